@@ -1,0 +1,32 @@
+# Flags every target of the project shares. Determinism: no fast-math and no
+# fused multiply-add contraction, so float results match across builds.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE
+  -Wall -Wextra -ffp-contract=off -fno-fast-math)
+if(CLIENT_WERROR)
+  target_compile_options(project_options INTERFACE -Werror)
+endif()
+if(CLIENT_SANITIZE)
+  target_compile_options(project_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Unit tests sit beside the code as <name>_test.cpp; one executable per folder.
+function(client_add_tests name dir)
+  file(GLOB test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(${name} ${test_sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main project_options)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "CLIENT_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+endfunction()
+
+# The sources of a folder, less its tests.
+function(client_sources out dir)
+  file(GLOB all CONFIGURE_DEPENDS "${dir}/*.cpp")
+  list(FILTER all EXCLUDE REGEX "_test\\.cpp$")
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
