@@ -1,0 +1,1 @@
+// Devserver support code lives in this folder.
