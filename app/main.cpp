@@ -1,1 +1,45 @@
-int main() { return 0; }
+// The client: starts the engine, registers the scenes, opens the first one
+// and runs the frame loop. There is no window system yet, so it always runs
+// headless; --headless steps with a fixed frame time and no pacing.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "command_line.h"
+#include "engine/app.h"
+#include "scene_registration.h"
+
+namespace {
+
+std::unique_ptr<engine::local_app_services> make_services() {
+  auto services = std::make_unique<engine::local_app_services>();
+  const char* lang = std::getenv("LANG");
+  if (lang && std::string(lang).starts_with("ko")) services->set_system_language("Korean");
+  return services;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const client::command_line cl = client::parse_command_line(argc, argv);
+  if (!cl.ok) {
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N]\n", cl.error.c_str());
+    return 2;
+  }
+
+  engine::app_config config;
+  config.services = make_services();
+  engine::app app(std::move(config));
+  app.add_scene_listener([](const std::string& in_name) {
+    std::printf("scene: %s\n", in_name.c_str());
+    std::fflush(stdout);
+  });
+  client::register_scenes(app);
+  if (!app.load_scene(client::FIRST_SCENE)) {
+    std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());
+    return 1;
+  }
+  app.run({.frames = cl.frames, .fixed_step = cl.headless});
+  return 0;
+}

@@ -1,1 +1,315 @@
-// Devserver support code lives in this folder.
+#include "devserver/devserver.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <regex>
+#include <thread>
+
+#include "devserver/answer_writer.h"
+
+namespace devserver {
+
+const char* kind_name(request_kind kind) {
+  switch (kind) {
+    case request_kind::game: return "game";
+    case request_kind::account: return "account";
+    case request_kind::mail: return "mail";
+    case request_kind::tool: return "tool";
+  }
+  return "game";
+}
+
+std::map<std::string, std::string> default_state() {
+  return {{"uid", "1000000000000001"}, {"db_idx", "1"},      {"nickname", "tester"},
+          {"login_count", "1"},        {"version", "0.0.0"}, {"access_token", "devtoken"}};
+}
+
+namespace {
+
+// The header our pre-routing step moves a multipart Content-Type to, so the
+// library hands us the raw body (its own parser keeps the parts in a map,
+// which loses their order).
+constexpr const char* RAW_CONTENT_TYPE_HEADER = "X-Devserver-Content-Type";
+
+struct route {
+  std::regex pattern;
+  request_kind kind;
+};
+
+// Order matters: the mail and operator paths also sit under "/varo".
+const std::vector<route>& routes() {
+  static const std::vector<route> table = {
+      {std::regex(R"(^(.*)/handler/([A-Za-z0-9_]+)\.php$)"), request_kind::game},
+      {std::regex(R"(^(.*/varo)/mail/([A-Za-z0-9_]+)\.php$)"), request_kind::mail},
+      {std::regex(R"(^(.*/varo/op_tool)/([A-Za-z0-9_]+)\.php$)"), request_kind::tool},
+      {std::regex(R"(^(.*/varo)/([A-Za-z0-9_]+)\.php$)"), request_kind::account},
+  };
+  return table;
+}
+
+void append_json_string(std::string& out, const std::string& text) {
+  out.push_back('"');
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out.push_back(static_cast<char>(c));
+        }
+    }
+  }
+  out.push_back('"');
+}
+
+int param_int(const httplib::Request& req, const char* key, int fallback) {
+  if (!req.has_param(key)) return fallback;
+  try {
+    return std::stoi(req.get_param_value(key));
+  } catch (...) {
+    return fallback;
+  }
+}
+
+}  // namespace
+
+std::string requests_to_json(const std::vector<recorded_request>& requests) {
+  std::string out = "[";
+  for (size_t i = 0; i < requests.size(); ++i) {
+    const auto& r = requests[i];
+    if (i) out += ",";
+    out += "{\"kind\":";
+    append_json_string(out, kind_name(r.kind));
+    out += ",\"prefix\":";
+    append_json_string(out, r.prefix);
+    out += ",\"name\":";
+    append_json_string(out, r.name);
+    out += ",\"fields\":[";
+    for (size_t f = 0; f < r.fields.size(); ++f) {
+      if (f) out += ",";
+      out += "[";
+      append_json_string(out, r.fields[f].name);
+      out += ",";
+      append_json_string(out, r.fields[f].value);
+      out += "]";
+    }
+    out += "]}";
+  }
+  out += "]";
+  return out;
+}
+
+struct server::impl {
+  options opts;
+  httplib::Server http;
+  std::thread thread;
+  int bound_port = -1;
+
+  mutable std::mutex mutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::vector<recorded_request> log;
+  std::map<std::pair<std::string, std::string>, std::deque<scripted_answer>> scripts;  // (prefix, name)
+  std::map<std::string, std::string> state = default_state();
+
+  explicit impl(options o) : opts(std::move(o)) {}
+
+  std::optional<scripted_answer> take_script(const std::string& prefix, const std::string& name) {
+    for (const auto& key : {std::make_pair(prefix, name), std::make_pair(std::string(), name)}) {
+      auto it = scripts.find(key);
+      if (it == scripts.end() || it->second.empty()) continue;
+      scripted_answer answer = it->second.front();
+      it->second.pop_front();
+      return answer;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<form_field> read_fields(const httplib::Request& req) {
+    std::string content_type = req.get_header_value(RAW_CONTENT_TYPE_HEADER);
+    auto boundary = multipart_boundary(content_type);
+    if (!boundary) return {};
+    auto fields = read_multipart(req.body, *boundary);
+    return fields ? std::move(*fields) : std::vector<form_field>{};
+  }
+
+  // Waits the scripted delay, or less when the server stops meanwhile.
+  void delay(int ms) {
+    if (ms <= 0) return;
+    std::unique_lock lock(mutex);
+    wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
+  }
+
+  void answer_protocol(const httplib::Request& req, httplib::Response& res, request_kind kind,
+                       const std::string& prefix, const std::string& name) {
+    std::optional<scripted_answer> script;
+    std::optional<std::string> body;
+    {
+      std::lock_guard lock(mutex);
+      log.push_back({kind, prefix, name, read_fields(req)});
+      script = take_script(prefix, name);
+      std::map<std::string, std::string> fill = state;
+      fill["base"] = "http://127.0.0.1:" + std::to_string(bound_port);
+      fill["port"] = std::to_string(bound_port);
+      if (script && script->body) body = fill_placeholders(*script->body, fill);
+      else if (auto fixture = load_fixture(opts.fixtures_dir, name)) body = fill_placeholders(*fixture, fill);
+    }
+    if (opts.verbose) std::fprintf(stderr, "devserver: %s %s%s\n", kind_name(kind), prefix.c_str(), name.c_str());
+    scripted_answer plan = script.value_or(scripted_answer{});
+    delay(plan.delay_ms);
+    res.status = plan.status;
+    std::string text = body.value_or("0|" + std::to_string(UNKNOWN_RESULT));
+    if (plan.drop) {
+      // Promise more bytes than we send, then fail: the client sees a
+      // connection closed in the middle of the answer.
+      res.set_content_provider(text.size() + 64, "text/plain",
+                               [](size_t, size_t, httplib::DataSink&) { return false; });
+      return;
+    }
+    res.set_content(text, "text/plain");
+  }
+
+  void handle_post(const httplib::Request& req, httplib::Response& res) {
+    std::smatch match;
+    for (const auto& r : routes()) {
+      if (!std::regex_match(req.path, match, r.pattern)) continue;
+      answer_protocol(req, res, r.kind, match[1].str(), match[2].str());
+      return;
+    }
+    res.status = 404;
+    res.set_content("not found", "text/plain");
+  }
+
+  void handle_script(const httplib::Request& req, httplib::Response& res) {
+    std::string name = req.get_param_value("name");
+    if (!is_safe_name(name)) {
+      res.status = 400;
+      return;
+    }
+    scripted_answer answer;
+    answer.status = param_int(req, "status", 200);
+    if (req.has_param("body")) answer.body = req.get_param_value("body");
+    answer.delay_ms = param_int(req, "delay_ms", 0);
+    answer.drop = param_int(req, "drop", 0) != 0;
+    std::lock_guard lock(mutex);
+    auto& queue = scripts[{req.get_param_value("prefix"), name}];
+    for (int i = 0; i < std::max(1, param_int(req, "count", 1)); ++i) queue.push_back(answer);
+    res.set_content("ok", "text/plain");
+  }
+
+  void install_routes(server& owner) {
+    http.set_tcp_nodelay(true);  // no delayed-ACK stall between header and body writes
+    http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+      // The request object is not const where the library made it; moving
+      // the header makes the library keep the body as raw bytes.
+      auto& writable = const_cast<httplib::Request&>(req);
+      auto it = writable.headers.find("Content-Type");
+      if (it != writable.headers.end() && multipart_boundary(it->second)) {
+        std::string value = it->second;
+        writable.headers.erase(it);
+        writable.headers.emplace(RAW_CONTENT_TYPE_HEADER, value);
+      }
+      return httplib::Server::HandlerResponse::Unhandled;
+    });
+    http.Get("/__requests", [&owner](const httplib::Request&, httplib::Response& res) {
+      res.set_content(requests_to_json(owner.requests()), "application/json");
+    });
+    http.Post("/__reset", [&owner](const httplib::Request&, httplib::Response& res) {
+      owner.reset();
+      res.set_content("ok", "text/plain");
+    });
+    http.Post("/__script", [this](const httplib::Request& req, httplib::Response& res) { handle_script(req, res); });
+    http.Post("/__state", [&owner](const httplib::Request& req, httplib::Response& res) {
+      owner.set_state(req.get_param_value("key"), req.get_param_value("value"));
+      res.set_content("ok", "text/plain");
+    });
+    http.Post(".*", [this](const httplib::Request& req, httplib::Response& res) { handle_post(req, res); });
+  }
+};
+
+server::server(options in_options) : impl_(std::make_unique<impl>(std::move(in_options))) {}
+
+server::~server() { stop(); }
+
+bool server::start() {
+  if (impl_->thread.joinable()) return true;
+  impl_->install_routes(*this);
+  // Loopback only: this server answers anyone who reaches it.
+  if (impl_->opts.port == 0) {
+    impl_->bound_port = impl_->http.bind_to_any_port("127.0.0.1");
+    if (impl_->bound_port <= 0) return false;
+  } else {
+    if (!impl_->http.bind_to_port("127.0.0.1", impl_->opts.port)) return false;
+    impl_->bound_port = impl_->opts.port;
+  }
+  impl_->thread = std::thread([this] { impl_->http.listen_after_bind(); });
+  while (!impl_->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return true;
+}
+
+void server::stop() {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->stopping = true;
+  }
+  impl_->wake.notify_all();
+  if (impl_->thread.joinable()) {
+    impl_->http.stop();
+    impl_->thread.join();
+  }
+}
+
+int server::port() const { return impl_->bound_port; }
+
+std::string server::base_url() const { return "http://127.0.0.1:" + std::to_string(impl_->bound_port); }
+
+void server::script(const std::string& name, const scripted_answer& answer, const std::string& prefix, int count) {
+  std::lock_guard lock(impl_->mutex);
+  auto& queue = impl_->scripts[{prefix, name}];
+  for (int i = 0; i < count; ++i) queue.push_back(answer);
+}
+
+void server::set_state(const std::string& key, const std::string& value) {
+  if (key.empty()) return;
+  std::lock_guard lock(impl_->mutex);
+  impl_->state[key] = value;
+}
+
+std::string server::state(const std::string& key) const {
+  std::lock_guard lock(impl_->mutex);
+  auto it = impl_->state.find(key);
+  return it == impl_->state.end() ? std::string() : it->second;
+}
+
+std::vector<recorded_request> server::requests() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->log;
+}
+
+std::vector<recorded_request> server::requests_named(const std::string& name) const {
+  std::vector<recorded_request> out;
+  for (auto& r : requests())
+    if (r.name == name) out.push_back(r);
+  return out;
+}
+
+void server::reset() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->log.clear();
+  impl_->scripts.clear();
+  impl_->state = default_state();
+}
+
+}  // namespace devserver

@@ -1,0 +1,41 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace client {
+
+namespace {
+
+bool read_count(std::string_view in_text, int64_t& out) {
+  int64_t value = 0;
+  const char* end = in_text.data() + in_text.size();
+  auto [ptr, ec] = std::from_chars(in_text.data(), end, value);
+  if (in_text.empty() || ec != std::errc{} || ptr != end || value < 0) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+command_line parse_command_line(int in_argc, const char* const* in_argv) {
+  command_line cl;
+  for (int i = 1; i < in_argc && cl.ok; ++i) {
+    const std::string_view arg = in_argv[i] ? in_argv[i] : "";
+    if (arg == "--headless") {
+      cl.headless = true;
+    } else if (arg == "--frames") {
+      if (i + 1 >= in_argc || !read_count(in_argv[i + 1] ? in_argv[i + 1] : "", cl.frames)) {
+        cl.ok = false;
+        cl.error = "--frames needs a whole number from 0 up";
+      }
+      ++i;
+    } else {
+      cl.ok = false;
+      cl.error = "unknown argument: " + std::string(arg);
+    }
+  }
+  return cl;
+}
+
+}  // namespace client

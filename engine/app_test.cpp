@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> g_log;
+
+// Writes every step of the frame it takes part in.
+class frame_probe : public component {
+  void start() override {
+    g_log.push_back("start");
+    start_routine(waits());
+    start_routine(waits_end());
+  }
+  void update() override { g_log.push_back("update"); }
+  void late_update() override { g_log.push_back("late_update"); }
+  void on_destroy() override { g_log.push_back("destroy"); }
+  routine waits() {
+    co_await next_frame();
+    g_log.push_back("routine");
+  }
+  routine waits_end() {
+    co_await next_frame();
+    co_await end_of_frame();
+    g_log.push_back("end_of_frame");
+    destroy(owner());
+    load_scene("next");
+  }
+};
+
+TEST(app, ticks_a_frame_in_the_documented_order) {
+  g_log.clear();
+  app a;
+  a.register_scene("next", [] { g_log.push_back("scene built"); });
+  a.add_scene_listener([](const std::string& in_name) { g_log.push_back("scene " + in_name); });
+  // Registered backwards: the phase decides, not the registration.
+  const tick_phase phases[] = {tick_phase::http, tick_phase::async_loads, tick_phase::skeletons,
+                               tick_phase::tweens, tick_phase::input};
+  const char* names[] = {"http", "async_loads", "skeletons", "tweens", "input"};
+  for (int i = 0; i < 5; ++i)
+    a.add_tick_hook(phases[i], [name = std::string(names[i])] { g_log.push_back(name); });
+  a.add_tick_hook(tick_phase::input, [] { g_log.push_back("frame " + std::to_string(frame_count() + 1)); });
+
+  create_object("probe")->add_component<frame_probe>();
+  a.step(0.1f);
+  g_log.clear();
+  a.step(0.1f);
+  EXPECT_THAT(g_log, ElementsAre("input", "frame 2", "update", "routine", "late_update", "tweens", "skeletons",
+                                 "async_loads", "http", "end_of_frame", "destroy", "scene built", "scene next"));
+}
+
+TEST(app, advances_time_with_the_scale_set_before_the_frame) {
+  app a;
+  EXPECT_EQ(a.set_time_scale(-1.0f), 0);
+  a.step(0.5f);
+  EXPECT_EQ(set_time_scale(2.0f), 1);
+  EXPECT_FLOAT_EQ(time_scale(), 2.0f);
+  EXPECT_FLOAT_EQ(current_time().scale, 1.0f) << "this frame keeps its scale";
+  a.step(0.5f);
+  a.step(-3.0f);
+  EXPECT_EQ(frame_count(), 3);
+  EXPECT_FLOAT_EQ(delta_time(), 0.0f) << "a negative frame time counts as none";
+  EXPECT_DOUBLE_EQ(time_since_start(), 1.5);
+  EXPECT_DOUBLE_EQ(current_time().unscaled_time, 1.0);
+  EXPECT_DOUBLE_EQ(realtime_since_startup(), 1.0);
+}
+
+TEST(app, hooks_can_be_removed_from_inside_and_step_refuses_to_nest) {
+  app a;
+  int runs = 0;
+  int nested = -1;
+  int id = 0;
+  id = a.add_tick_hook(tick_phase::tweens, [&] {
+    ++runs;
+    nested = a.step(0.1f);
+    a.remove_tick_hook(id);
+  });
+  EXPECT_GT(id, 0);
+  EXPECT_EQ(a.add_tick_hook(tick_phase::END, [] {}), 0);
+  EXPECT_EQ(a.add_tick_hook(tick_phase::input, nullptr), 0);
+  a.step(0.1f);
+  a.step(0.1f);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(nested, 0);
+  EXPECT_EQ(a.remove_tick_hook(id), 0);
+}
+
+TEST(app, run_stops_at_the_frame_count_or_on_quit) {
+  app a;
+  EXPECT_EQ(a.run({.frames = 5, .fixed_step = true}), 5);
+  EXPECT_EQ(frame_count(), 5);
+  a.add_tick_hook(tick_phase::input, [&] {
+    if (frame_count() == 6) services().quit();
+  });
+  EXPECT_EQ(a.run({.frames = -1, .fixed_step = true}), 2);
+}
+
+TEST(app, the_local_services_record_and_answer_what_tests_set) {
+  auto owned = std::make_unique<local_app_services>();
+  local_app_services& local = *owned;
+  app a({.services = std::move(owned)});
+  local.set_system_language("Korean");
+  services().open_url("https://example.invalid/terms");
+  set_target_frame_rate(60);
+  services().set_sleep_timeout(app_services::NEVER_SLEEP);
+  EXPECT_EQ(services().system_language(), "Korean");
+  EXPECT_THAT(local.opened_urls(), ElementsAre("https://example.invalid/terms"));
+  EXPECT_EQ(target_frame_rate(), 60);
+  EXPECT_EQ(local.sleep_timeout(), app_services::NEVER_SLEEP);
+  EXPECT_FALSE(local.quit_requested());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "frame/encrypt_obj.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "frame/encoding_helper.h"
+
+namespace {
+
+const encrypt_helper_base64 k_base64_helper;
+const encrypt_helper_strong k_strong_helper;
+
+const encrypt_helper_interface* helper_for(encrypt_obj_enum::encrypt_type in_type) {
+  if (in_type == encrypt_obj_enum::STRONG) return &k_strong_helper;
+  return &k_base64_helper;
+}
+
+// The whole text must be the number; anything else reads as zero.
+template <class T>
+T parse_whole(const std::string& in_str) {
+  T value{};
+  const char* first = in_str.data();
+  const char* last = first + in_str.size();
+  auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last) return T{};
+  return value;
+}
+
+template <class T>
+std::string integer_text(T in_value) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, in_value);
+  return std::string(buf, res.ptr);
+}
+
+}  // namespace
+
+std::string encrypt_helper_base64::encrypt(const std::string& in_str) const {
+  return encoding_helper::base64_encoding(in_str + STR_ADD);
+}
+
+std::string encrypt_helper_base64::decrypt(const std::string& in_str) const {
+  std::string decoded = encoding_helper::base64_decoding(in_str);
+  if (decoded.size() <= STR_ADD_LENGTH) return std::string();
+  decoded.resize(decoded.size() - STR_ADD_LENGTH);
+  return decoded;
+}
+
+std::string encrypt_helper_strong::encrypt(const std::string& in_str) const {
+  return encoding_helper::base64_encoding(in_str);
+}
+
+std::string encrypt_helper_strong::decrypt(const std::string& in_str) const {
+  return encoding_helper::base64_decoding(in_str);
+}
+
+template <class T>
+int encrypt_obj_abstract<T>::init_helper() {
+  if (enc_helper_ != nullptr) return 0;
+  enc_helper_ = helper_for(helper_type_);
+  return 1;
+}
+
+template <class T>
+std::string encrypt_obj_abstract<T>::encode_internal(const std::string& in_str) const {
+  if (enc_helper_ == nullptr) enc_helper_ = helper_for(helper_type_);
+  return enc_helper_->encrypt(in_str);
+}
+
+template <class T>
+std::string encrypt_obj_abstract<T>::decode_internal(const std::string& in_str) const {
+  if (enc_helper_ == nullptr) enc_helper_ = helper_for(helper_type_);
+  return enc_helper_->decrypt(in_str);
+}
+
+template <class T>
+bool encrypt_obj_abstract<T>::is_invalid() const {
+  if (str_backup_encrypt_.empty()) return false;
+  // A copy that is not base64 at all cannot come from our own writes.
+  if (!encoding_helper::try_base64_decoding(str_encrypt_) ||
+      !encoding_helper::try_base64_decoding(str_backup_encrypt_))
+    return true;
+  return !(decode(str_encrypt_) == decode(str_backup_encrypt_));
+}
+
+template class encrypt_obj_abstract<int32_t>;
+template class encrypt_obj_abstract<int64_t>;
+template class encrypt_obj_abstract<float>;
+template class encrypt_obj_abstract<bool>;
+template class encrypt_obj_abstract<std::string>;
+
+std::string encrypt_text<int32_t>::to_text(int32_t in_value) { return integer_text(in_value); }
+int32_t encrypt_text<int32_t>::from_text(const std::string& in_str) { return parse_whole<int32_t>(in_str); }
+
+std::string encrypt_text<int64_t>::to_text(int64_t in_value) { return integer_text(in_value); }
+int64_t encrypt_text<int64_t>::from_text(const std::string& in_str) { return parse_whole<int64_t>(in_str); }
+
+std::string encrypt_text<float>::to_text(float in_value) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, in_value, std::chars_format::general, 7);
+  return std::string(buf, res.ptr);
+}
+float encrypt_text<float>::from_text(const std::string& in_str) {
+  // NaN would never equal its own copy; read it as zero instead.
+  const float v = parse_whole<float>(in_str);
+  return std::isnan(v) ? 0.0f : v;
+}
+
+std::string encrypt_text<bool>::to_text(bool in_value) { return in_value ? "1" : "0"; }
+bool encrypt_text<bool>::from_text(const std::string& in_str) { return parse_whole<int64_t>(in_str) == 1; }

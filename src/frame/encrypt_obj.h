@@ -1,0 +1,214 @@
+#pragma once
+// Protected value holders: a value kept only as encoded text, twice. A read
+// decodes both copies and, when they disagree, the holder counts as tampered
+// with ("invalid"): it reads as the zero of its type and refuses changes made
+// with the check on, and add and sub, until a set with the check off.
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+class encrypt_obj_enum {
+ public:
+  enum encrypt_type : int32_t { BASE64 = 0, STRONG = 1 };
+};
+
+class encrypt_helper_interface {
+ public:
+  virtual ~encrypt_helper_interface() = default;
+  virtual std::string encrypt(const std::string& in_str) const = 0;
+  virtual std::string decrypt(const std::string& in_str) const = 0;
+};
+
+// Appends a fixed 8-character suffix before encoding, so the stored text is not
+// the plain encoding of the value; cuts 8 characters off after decoding.
+class encrypt_helper_base64 final : public encrypt_helper_interface {
+ public:
+  static constexpr const char* STR_ADD = "q7Vx#2mK";
+  static constexpr size_t STR_ADD_LENGTH = 8;
+
+  std::string encrypt(const std::string& in_str) const override;
+  // Empty when the decoded text is empty or not longer than the suffix.
+  std::string decrypt(const std::string& in_str) const override;
+};
+
+// Plain base64 both ways.
+class encrypt_helper_strong final : public encrypt_helper_interface {
+ public:
+  std::string encrypt(const std::string& in_str) const override;
+  std::string decrypt(const std::string& in_str) const override;
+};
+
+template <class T>
+class encrypt_obj_abstract {
+ public:
+  virtual ~encrypt_obj_abstract() = default;
+
+  // The value, or the zero of the type while invalid.
+  virtual T get_value() const = 0;
+  // Value to stored text.
+  virtual std::string encode(const T& in_value) const = 0;
+  // Stored text to value; the zero of the type for text that does not parse.
+  virtual T decode(const std::string& in_str) const = 0;
+
+  // Stores the value in both copies and returns 1; returns 0 and changes
+  // nothing when `in_need_check_invalid` is set and the holder is invalid.
+  int set_value(const T& in_value, bool in_need_check_invalid) {
+    if (in_need_check_invalid && is_invalid()) return 0;
+    str_encrypt_ = encode(in_value);
+    str_backup_encrypt_ = str_encrypt_;
+    return 1;
+  }
+
+  // True when the two copies decode to different values, or one of them is
+  // not readable at all (not base64).
+  bool is_invalid() const;
+
+  // Makes the encoder when there is none: 1; 0 when there already is one.
+  int init_helper();
+  // Pass the text through the encoder, making it first when needed.
+  std::string encode_internal(const std::string& in_str) const;
+  std::string decode_internal(const std::string& in_str) const;
+
+  encrypt_obj_enum::encrypt_type helper_type() const { return helper_type_; }
+
+ protected:
+  explicit encrypt_obj_abstract(encrypt_obj_enum::encrypt_type in_helper_type)
+      : helper_type_(in_helper_type) {
+    init_helper();
+  }
+  encrypt_obj_abstract(const encrypt_obj_abstract&) = default;
+  encrypt_obj_abstract& operator=(const encrypt_obj_abstract&) = default;
+
+  std::string str_encrypt_;
+  encrypt_obj_enum::encrypt_type helper_type_;
+  std::string str_backup_encrypt_;
+  mutable const encrypt_helper_interface* enc_helper_ = nullptr;  // stateless, shared
+};
+
+// The text form of each holder's value type (what is encoded).
+template <class T>
+struct encrypt_text;
+template <>
+struct encrypt_text<int32_t> {
+  static std::string to_text(int32_t in_value);
+  static int32_t from_text(const std::string& in_str);
+};
+template <>
+struct encrypt_text<int64_t> {
+  static std::string to_text(int64_t in_value);
+  static int64_t from_text(const std::string& in_str);
+};
+template <>
+struct encrypt_text<float> {
+  static std::string to_text(float in_value);
+  static float from_text(const std::string& in_str);
+};
+template <>
+struct encrypt_text<bool> {
+  static std::string to_text(bool in_value);
+  static bool from_text(const std::string& in_str);
+};
+template <>
+struct encrypt_text<std::string> {
+  static std::string to_text(const std::string& in_value) { return in_value; }
+  static std::string from_text(const std::string& in_str) { return in_str; }
+};
+
+// A holder over one value type; built with its default value already set.
+template <class T>
+class encrypt_obj_typed : public encrypt_obj_abstract<T> {
+ public:
+  T get_value() const override { return this->is_invalid() ? T{} : decode(this->str_encrypt_); }
+  std::string encode(const T& in_value) const override {
+    return this->encode_internal(encrypt_text<T>::to_text(in_value));
+  }
+  T decode(const std::string& in_str) const override {
+    return encrypt_text<T>::from_text(this->decode_internal(in_str));
+  }
+
+ protected:
+  encrypt_obj_typed(const T& in_default_value, encrypt_obj_enum::encrypt_type in_helper_type)
+      : encrypt_obj_abstract<T>(in_helper_type) {
+    this->set_value(in_default_value, false);
+  }
+};
+
+// A number holder: add and sub refuse (0) while invalid; integers wrap around.
+template <class T>
+class encrypt_obj_number : public encrypt_obj_typed<T> {
+ public:
+  int add_value(T in_value) {
+    if (this->is_invalid()) return 0;
+    this->set_value(wrap_add(this->get_value(), in_value), false);
+    return 1;
+  }
+  int sub_value(T in_value) {
+    if (this->is_invalid()) return 0;
+    this->set_value(wrap_sub(this->get_value(), in_value), false);
+    return 1;
+  }
+
+ protected:
+  using encrypt_obj_typed<T>::encrypt_obj_typed;
+
+ private:
+  // Integers wrap around in two's complement instead of overflowing.
+  static T wrap_add(T a, T b) {
+    if constexpr (std::is_integral_v<T>) {
+      using u = std::make_unsigned_t<T>;
+      return static_cast<T>(static_cast<u>(a) + static_cast<u>(b));
+    } else {
+      return a + b;
+    }
+  }
+  static T wrap_sub(T a, T b) {
+    if constexpr (std::is_integral_v<T>) {
+      using u = std::make_unsigned_t<T>;
+      return static_cast<T>(static_cast<u>(a) - static_cast<u>(b));
+    } else {
+      return a - b;
+    }
+  }
+};
+
+class encrypt_obj_int : public encrypt_obj_number<int32_t> {
+ public:
+  explicit encrypt_obj_int(int32_t in_default_value = 1,
+                           encrypt_obj_enum::encrypt_type in_helper_type = encrypt_obj_enum::BASE64)
+      : encrypt_obj_number(in_default_value, in_helper_type) {}
+};
+
+class encrypt_obj_long : public encrypt_obj_number<int64_t> {
+ public:
+  explicit encrypt_obj_long(int64_t in_default_value = 1,
+                            encrypt_obj_enum::encrypt_type in_helper_type = encrypt_obj_enum::BASE64)
+      : encrypt_obj_number(in_default_value, in_helper_type) {}
+};
+
+class encrypt_obj_num : public encrypt_obj_number<float> {
+ public:
+  explicit encrypt_obj_num(float in_default_value = 1.0f,
+                           encrypt_obj_enum::encrypt_type in_helper_type = encrypt_obj_enum::BASE64)
+      : encrypt_obj_number(in_default_value, in_helper_type) {}
+};
+
+class encrypt_obj_bool : public encrypt_obj_typed<bool> {
+ public:
+  explicit encrypt_obj_bool(bool in_default_value = false,
+                            encrypt_obj_enum::encrypt_type in_helper_type = encrypt_obj_enum::BASE64)
+      : encrypt_obj_typed(in_default_value, in_helper_type) {}
+};
+
+class encrypt_obj_string : public encrypt_obj_typed<std::string> {
+ public:
+  explicit encrypt_obj_string(const std::string& in_default_value = std::string(),
+                              encrypt_obj_enum::encrypt_type in_helper_type = encrypt_obj_enum::BASE64)
+      : encrypt_obj_typed(in_default_value, in_helper_type) {}
+};
+
+extern template class encrypt_obj_abstract<int32_t>;
+extern template class encrypt_obj_abstract<int64_t>;
+extern template class encrypt_obj_abstract<float>;
+extern template class encrypt_obj_abstract<bool>;
+extern template class encrypt_obj_abstract<std::string>;

@@ -1,0 +1,94 @@
+#include "frame/encrypt_obj.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/encoding_helper.h"
+
+namespace {
+
+// Stands for a change made from outside the program: one copy replaced.
+template <class Holder>
+class tampered : public Holder {
+ public:
+  using Holder::Holder;
+  void overwrite_main_copy(const std::string& in_text) { this->str_encrypt_ = in_text; }
+  const std::string& main_copy() const { return this->str_encrypt_; }
+};
+
+TEST(encrypt_obj_test, numbers_round_trip_and_add_and_sub) {
+  encrypt_obj_int i(5);
+  EXPECT_EQ(i.get_value(), 5);
+  EXPECT_EQ(i.add_value(3), 1);
+  EXPECT_EQ(i.get_value(), 8);
+  EXPECT_EQ(i.sub_value(10), 1);
+  EXPECT_EQ(i.get_value(), -2);
+
+  encrypt_obj_long l(INT64_MAX);
+  l.add_value(1);  // wraps around, no overflow
+  EXPECT_EQ(l.get_value(), INT64_MIN);
+
+  EXPECT_EQ(encrypt_obj_num(0.1f).get_value(), 0.1f);
+  EXPECT_EQ(encrypt_obj_num(1.23456789f).get_value(), 1.234568f);
+  EXPECT_EQ(encrypt_obj_int().get_value(), 1);
+  EXPECT_FALSE(encrypt_obj_bool().get_value());
+}
+
+TEST(encrypt_obj_test, stored_text_is_the_value_with_the_suffix_encoded) {
+  tampered<encrypt_obj_bool> b(true);
+  EXPECT_TRUE(b.get_value());
+  EXPECT_EQ(b.main_copy(),
+            encoding_helper::base64_encoding(std::string("1") + encrypt_helper_base64::STR_ADD));
+
+  tampered<encrypt_obj_string> s(std::string{});
+  EXPECT_EQ(s.get_value(), "");
+  EXPECT_FALSE(s.main_copy().empty());
+
+  tampered<encrypt_obj_string> strong("text", encrypt_obj_enum::STRONG);
+  EXPECT_EQ(strong.main_copy(), encoding_helper::base64_encoding("text"));
+  EXPECT_EQ(strong.get_value(), "text");
+}
+
+TEST(encrypt_obj_test, tampered_holder_reads_zero_and_refuses_checked_changes) {
+  tampered<encrypt_obj_int> h(5);
+  tampered<encrypt_obj_int> other(999);
+  h.overwrite_main_copy(other.main_copy());
+  EXPECT_TRUE(h.is_invalid());
+  EXPECT_EQ(h.get_value(), 0);
+  EXPECT_EQ(h.add_value(3), 0);
+  EXPECT_EQ(h.sub_value(3), 0);
+  EXPECT_EQ(h.set_value(7, true), 0);
+  EXPECT_EQ(h.get_value(), 0);
+  EXPECT_EQ(h.set_value(7, false), 1);  // an unchecked set makes it valid again
+  EXPECT_EQ(h.get_value(), 7);
+
+  tampered<encrypt_obj_string> s("name");
+  s.overwrite_main_copy("not base64!");
+  EXPECT_TRUE(s.is_invalid());
+  EXPECT_EQ(s.get_value(), "");
+}
+
+TEST(encrypt_obj_test, short_or_foreign_text_decodes_to_zero) {
+  const encrypt_obj_int i(1);
+  EXPECT_EQ(i.decode(encoding_helper::base64_encoding("12345678")), 0);  // only 8 characters
+  EXPECT_EQ(i.decode(encoding_helper::base64_encoding(std::string("x1") + encrypt_helper_base64::STR_ADD)),
+            0);
+  EXPECT_EQ(i.decode(""), 0);
+}
+
+TEST(encoding_helper_test, base64_matches_the_standard_and_rejects_bad_text) {
+  struct row {
+    const char* plain;
+    const char* encoded;
+  };
+  const row rows[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
+  for (const row& r : rows) {
+    EXPECT_EQ(encoding_helper::base64_encoding(r.plain), r.encoded);
+    EXPECT_EQ(encoding_helper::base64_decoding(r.encoded), r.plain);
+  }
+  for (const char* bad : {"Zg=", "Zg=a", "Z===", "Zm9*", "===="})
+    EXPECT_FALSE(encoding_helper::try_base64_decoding(bad).has_value()) << bad;
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "frame/json_helper.h"
+
+#include <limits>
+
+#include <rapidjson/error/en.h>
+
+#include "engine/text_resource.h"
+
+namespace json_detail {
+namespace {
+
+bool same_key(const rapidjson::Value& in_name, std::string_view in_key) {
+  return in_name.GetStringLength() == in_key.size() &&
+         std::char_traits<char>::compare(in_name.GetString(), in_key.data(), in_key.size()) == 0;
+}
+
+}  // namespace
+
+const rapidjson::Value* field_reader::find(std::string_view in_key) {
+  if (cursor_ != object_.MemberEnd() && same_key(cursor_->name, in_key)) return &(cursor_++)->value;
+  for (auto it = object_.MemberBegin(); it != object_.MemberEnd(); ++it) {
+    if (same_key(it->name, in_key)) {
+      cursor_ = it + 1;
+      return &it->value;
+    }
+  }
+  return nullptr;
+}
+
+void field_reader::operator()(std::string_view in_key, int32_t& out_value) {
+  const rapidjson::Value* v = find(in_key);
+  if (!v) return;
+  if (v->IsInt()) {
+    out_value = v->GetInt();
+  } else if (v->IsDouble()) {
+    double d = v->GetDouble();
+    if (std::trunc(d) == d && d >= std::numeric_limits<int32_t>::min() &&
+        d <= std::numeric_limits<int32_t>::max())
+      out_value = static_cast<int32_t>(d);
+  }
+}
+
+void field_reader::operator()(std::string_view in_key, float& out_value) {
+  const rapidjson::Value* v = find(in_key);
+  if (!v || !v->IsNumber()) return;
+  float f = static_cast<float>(v->GetDouble());
+  if (std::isfinite(f)) out_value = f;
+}
+
+void field_reader::operator()(std::string_view in_key, std::string& out_value) {
+  const rapidjson::Value* v = find(in_key);
+  if (v && v->IsString()) out_value.assign(v->GetString(), v->GetStringLength());
+}
+
+void field_writer::operator()(std::string_view in_key, const int32_t& in_value) {
+  writer_.Key(in_key.data(), static_cast<rapidjson::SizeType>(in_key.size()));
+  writer_.Int(in_value);
+}
+
+void field_writer::operator()(std::string_view in_key, const float& in_value) {
+  writer_.Key(in_key.data(), static_cast<rapidjson::SizeType>(in_key.size()));
+  if (!std::isfinite(in_value)) {
+    // JSON has no NaN or infinity; the reader gives such a field its default.
+    writer_.Null();
+    return;
+  }
+  // The shortest text that reads back as the same float ("0.1", not 0.10000000149).
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, in_value);
+  if (ec != std::errc{}) {
+    writer_.Double(static_cast<double>(in_value));
+    return;
+  }
+  writer_.RawValue(text, static_cast<size_t>(end - text), rapidjson::kNumberType);
+}
+
+void field_writer::operator()(std::string_view in_key, const std::string& in_value) {
+  writer_.Key(in_key.data(), static_cast<rapidjson::SizeType>(in_key.size()));
+  writer_.String(in_value.data(), static_cast<rapidjson::SizeType>(in_value.size()));
+}
+
+const rapidjson::Value* parse_infos(rapidjson::Document& io_doc, std::string_view in_json,
+                                    std::string* out_error) {
+  if (in_json.empty()) return nullptr;
+  auto fail = [&](std::string in_why) -> const rapidjson::Value* {
+    if (out_error) *out_error = std::move(in_why);
+    return nullptr;
+  };
+  // Iterative parsing: deep nesting in a damaged file cannot exhaust the stack.
+  io_doc.Parse<rapidjson::kParseIterativeFlag>(in_json.data(), in_json.size());
+  if (io_doc.HasParseError()) {
+    return fail(std::string("not valid JSON at offset ") + std::to_string(io_doc.GetErrorOffset()) +
+                ": " + rapidjson::GetParseError_En(io_doc.GetParseError()));
+  }
+  if (!io_doc.IsObject()) return fail("the text is not a JSON object");
+  auto infos = io_doc.FindMember("infos");
+  if (infos == io_doc.MemberEnd()) return nullptr;
+  if (!infos->value.IsArray()) return fail("\"infos\" is not an array");
+  return &infos->value;
+}
+
+}  // namespace json_detail
+
+json_helper& json_helper::instance() {
+  static json_helper helper;
+  return helper;
+}
+
+std::optional<std::string> json_helper::read_resource(std::string_view in_file_name) {
+  return engine::load_text_resource(in_file_name);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The timer types. Callers cancel, test and force timers by type; a unique start
+// replaces every running timer of its type.
+#include <cstdint>
+
+namespace ns_timer {
+
+class timer_enum {
+ public:
+  enum type : int32_t {
+    NONE = -1,
+    SKILL_ATTACK = 0,
+    SKILL_SUB = 1,
+    NOTICE = 2,
+    BULLET = 3,
+    CHECK_USE_SKILL = 4,
+    SKILL_OBJ_DO_EFFECT = 5,
+    SKILL_OBJ_COMPLETE = 6,
+    PARTICLE_MAKE = 7,
+    EFFECT_MAKE = 8,
+    DO_BUFF = 9,
+    SKILL_OBJ_EACH_MAKE = 10,
+    SKILL_MAKE_OBJ = 11,
+    TUTORIAL = 12,
+    TUTORIAL_END = 13,
+    TUTORIAL_CHECK = 14,
+    LEVEL_UP_HELP = 15,
+    ITEM_REFRESH = 16,
+    POPUP_READY = 17,
+    REWARD_BOX_COOLTIME = 18,
+    OBJ_MAKE_COOLTIME = 19,
+    SHOP_BANNER_HIDE = 20,
+    PICK_DELAY = 21,
+    SHAKE_ING = 22,
+    EQUIPMENT_PIC_ANI_DELAY = 23,
+    PACKET_WAIT = 24,
+    DISPATCH_SCENE_CHANGE = 25,
+    HP_GAUGE_HIDE = 26,
+    GUILD_BATTLE_COOLTIME = 27,
+    GUILD_STAGE_REWARD = 28,
+    GUILD_SEASON_END_COOLTIME = 29,
+    GUILD_REWARD_DAILY_COOLTIME = 30,
+    PVP_BASIC_SEASON_END_COOLTIME = 31,
+    HERO_INJURY_COOLTIME = 32,
+    SOLDIER_INJURY_COOLTIME = 33,
+    ZOOM_SAVE_TO_SERVER = 34,
+    NICKNAME_EXIST_TO_SERVER = 35,
+    EMAIL_EXIST_TO_SERVER = 36,
+    SAVE_GAME_INFO = 37,
+    REFRESH_DELAY = 38,
+    GUILD_MAP_REFRESH = 39,
+    GUILD_BATTLE_RESULT_GET = 40,
+    MODE_CHANGE = 41,
+    AD_COMPLETE = 42,
+    AUTO_CHECK_DELAY = 43,
+    EXP_BUY_HERO_DELAY = 44,
+    EXP_BUY_SOLDIER_DELAY = 45,
+    POPUP_SHOW_DELAY = 46,
+    RESERVED = 47,  // kept free so that the numbers after it stay stable
+    HERO_ROTATION = 48,
+    DEAD_DELAY = 49,
+    PACKAGE_DAILY_RESET_COOLTIME = 50,
+    PACKAGE_WEEKLY_RESET_COOLTIME = 51,
+    PACKAGE_MONTHLY_RESET_COOLTIME = 52,
+    AD_WATCH_COOLTIME = 53,
+    AD_RESET_COOLTIME = 54,
+    MISSION_DAILY_RESET_COOLTIME = 55,
+    GOODS_PERIOD_RESET_COOLTIME = 56,
+    ATTENDANCE_RESET_COOLTIME = 57,
+    MISSION_SET = 58,
+    CLICK_COUNT_RESET = 59,
+    OFFLINE_MODE_SET = 60,
+    DARK_EYE_PERIOD_COOLTIME = 61,
+    DARK_EYE_RESET_COOLTIME = 62,
+    ACCOUNT_TRY_DELAY = 63,
+    DUNGEON_KEY_RESET_COOLTIME = 64,
+    INFINITY_TOWER_RETURN_COOLTIME = 65,
+    END = 66,
+  };
+};
+
+}  // namespace ns_timer

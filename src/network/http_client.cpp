@@ -1,0 +1,178 @@
+#include "network/http_client.h"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <vector>
+
+namespace lib_network {
+namespace {
+
+void global_init_once() {
+  static const bool done = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+struct transfer {
+  uint64_t id = 0;
+  CURL* easy = nullptr;
+  curl_mime* mime = nullptr;
+  curl_slist* headers = nullptr;
+  std::string body;
+  size_t max_bytes = 0;
+  bool too_large = false;
+  http_client::done_fn done;
+  char error[CURL_ERROR_SIZE] = {};
+
+  ~transfer() {
+    if (mime) curl_mime_free(mime);
+    if (headers) curl_slist_free_all(headers);
+    if (easy) curl_easy_cleanup(easy);
+  }
+};
+
+struct http_client::impl {
+  CURLM* multi = nullptr;
+  uint64_t next_id = 1;
+  std::map<uint64_t, std::unique_ptr<transfer>> running;
+  std::vector<std::pair<done_fn, http_result>> failed_to_start;
+
+  static size_t write_body(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<transfer*>(user);
+    const size_t n = size * count;
+    if (t->body.size() + n > t->max_bytes) {
+      t->too_large = true;
+      return 0;  // aborts the transfer
+    }
+    t->body.append(data, n);
+    return n;
+  }
+
+  bool configure(transfer& t, const std::string& url, const form_data* form, const transfer_limits& limits) {
+    CURL* e = t.easy;
+    bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
+    // Addresses come from the server lists: speak only http(s), follow no
+    // redirect, keep certificate and host checks on.
+    ok &= curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok &= curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK;
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connect_timeout_ms);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, limits.low_speed_limit_bytes);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, limits.low_speed_time_s);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits.total_timeout_ms);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &impl::write_body);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+    // No "Expect: 100-continue" round trip before larger forms.
+    t.headers = curl_slist_append(nullptr, "Expect:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    if (form == nullptr || form->empty()) {
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, 0L);
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, "");
+      return ok;
+    }
+    t.mime = curl_mime_init(e);
+    for (const auto& section : *form) {  // parts go out in this order
+      curl_mimepart* part = curl_mime_addpart(t.mime);
+      ok &= part != nullptr && curl_mime_name(part, section.key.c_str()) == CURLE_OK &&
+            curl_mime_data(part, section.value.data(), section.value.size()) == CURLE_OK;
+    }
+    ok &= curl_easy_setopt(e, CURLOPT_MIMEPOST, t.mime) == CURLE_OK;
+    return ok;
+  }
+
+  void finish(CURLMsg* msg, std::vector<std::pair<done_fn, http_result>>& done) {
+    uint64_t id = 0;
+    for (auto& [key, t] : running)
+      if (t->easy == msg->easy_handle) id = key;
+    auto it = running.find(id);
+    if (it == running.end()) return;
+    std::unique_ptr<transfer> t = std::move(it->second);
+    running.erase(it);
+    curl_multi_remove_handle(multi, t->easy);
+    http_result result;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &result.status);
+    const CURLcode code = msg->data.result;
+    if (code != CURLE_OK) {
+      result.error = t->too_large ? "answer too large" : (t->error[0] ? t->error : curl_easy_strerror(code));
+    } else if (result.status < 200 || result.status > 299) {
+      result.error = "HTTP status " + std::to_string(result.status);
+    } else {
+      result.is_ok = true;
+      result.body = std::move(t->body);
+    }
+    done.emplace_back(std::move(t->done), std::move(result));
+  }
+};
+
+http_client::http_client() : impl_(std::make_unique<impl>()) {
+  global_init_once();
+  impl_->multi = curl_multi_init();
+}
+
+http_client::~http_client() {
+  for (auto& [id, t] : impl_->running) curl_multi_remove_handle(impl_->multi, t->easy);
+  impl_->running.clear();
+  if (impl_->multi) curl_multi_cleanup(impl_->multi);
+}
+
+uint64_t http_client::post(const std::string& in_url, const form_data* in_form, done_fn in_done) {
+  const uint64_t id = impl_->next_id++;
+  auto t = std::make_unique<transfer>();
+  t->id = id;
+  t->done = std::move(in_done);
+  t->max_bytes = limits_.max_answer_bytes;
+  t->easy = curl_easy_init();
+  bool ok = impl_->multi != nullptr && t->easy != nullptr && impl_->configure(*t, in_url, in_form, limits_) &&
+            curl_multi_add_handle(impl_->multi, t->easy) == CURLM_OK;
+  if (!ok) {
+    http_result failed;
+    failed.error = "transfer could not start";
+    impl_->failed_to_start.emplace_back(std::move(t->done), std::move(failed));
+    return id;
+  }
+  impl_->running.emplace(id, std::move(t));
+  int still_running = 0;
+  curl_multi_perform(impl_->multi, &still_running);  // the request leaves in this frame
+  return id;
+}
+
+void http_client::cancel(uint64_t in_id) {
+  auto it = impl_->running.find(in_id);
+  if (it == impl_->running.end()) return;
+  curl_multi_remove_handle(impl_->multi, it->second->easy);
+  impl_->running.erase(it);
+}
+
+void http_client::poll() {
+  std::vector<std::pair<done_fn, http_result>> done = std::move(impl_->failed_to_start);
+  impl_->failed_to_start.clear();
+  if (impl_->multi) {
+    int still_running = 0;
+    curl_multi_perform(impl_->multi, &still_running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left))
+      if (msg->msg == CURLMSG_DONE) impl_->finish(msg, done);
+  }
+  // Callbacks last: they may start or cancel transfers.
+  for (auto& [fn, result] : done)
+    if (fn) fn(result);
+}
+
+void http_client::wait(int in_timeout_ms) {
+  if (impl_->multi && !impl_->running.empty()) curl_multi_poll(impl_->multi, nullptr, 0, in_timeout_ms, nullptr);
+}
+
+int http_client::active_count() const {
+  return static_cast<int>(impl_->running.size() + impl_->failed_to_start.size());
+}
+
+}  // namespace lib_network

@@ -1,0 +1,67 @@
+#pragma once
+// The platform HTTP client: multipart POSTs over libcurl's multi interface.
+// Nothing runs on another thread: transfers make progress inside poll(),
+// which the transport calls once a frame, and every completion callback runs
+// there, on the caller's thread.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "network/packet_types.h"
+
+namespace lib_network {
+
+// Limits that keep a transfer that never ends from holding the queue; an
+// expired transfer fails like any other (the caller's retry path).
+struct transfer_limits {
+  long connect_timeout_ms = 10000;  // a server that never accepts
+  long low_speed_limit_bytes = 1;   // below this many bytes a second ...
+  long low_speed_time_s = 30;       // ... for this long, the transfer is dropped
+  long total_timeout_ms = 120000;   // outer bound for a server that trickles forever
+  size_t max_answer_bytes = size_t{64} << 20;  // a larger answer is a failure
+};
+
+struct http_result {
+  bool is_ok = false;  // transfer completed with a 2xx status
+  long status = 0;     // HTTP status, 0 when none arrived
+  std::string body;
+  std::string error;   // why it failed, for the log
+};
+
+class http_client {
+ public:
+  using done_fn = std::function<void(const http_result&)>;
+
+  http_client();
+  ~http_client();
+  http_client(const http_client&) = delete;
+  http_client& operator=(const http_client&) = delete;
+
+  // Starts a POST of the form's fields in their order (multipart/form-data;
+  // no form posts an empty body). Only http and https are spoken, no
+  // redirect is followed, TLS peer and host verification stay on. `in_done`
+  // runs from a later poll(), also when the transfer could not even start.
+  // Returns the transfer's id (never 0).
+  uint64_t post(const std::string& in_url, const form_data* in_form, done_fn in_done);
+  // Drops a transfer without calling its callback; unknown ids are ignored.
+  void cancel(uint64_t in_id);
+  // Moves every transfer on and runs the callbacks of those that finished.
+  void poll();
+  // Waits up to `in_timeout_ms` for socket activity; for tests and tools
+  // that pump the client by hand (the game never blocks).
+  void wait(int in_timeout_ms);
+  // Transfers started and not yet reported.
+  int active_count() const;
+
+  transfer_limits& limits() { return limits_; }
+
+  struct impl;
+
+ private:
+  std::unique_ptr<impl> impl_;
+  transfer_limits limits_;
+};
+
+}  // namespace lib_network

@@ -1,0 +1,230 @@
+#include "network/http_connect.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/app.h"
+#include "engine/time.h"
+#include "network/url_policy.h"
+#include "network/util_string.h"
+
+namespace lib_network {
+
+http_connect& http_connect::instance() {
+  static http_connect one(ip_info_mgr::instance());
+  return one;
+}
+
+http_connect::http_connect(ip_info_mgr& in_ip_mgr, real_clock in_clock)
+    : ip_mgr_(in_ip_mgr), clock_(std::move(in_clock)) {
+  if (!clock_) clock_ = [] { return engine::realtime_since_startup(); };
+}
+
+http_connect::~http_connect() {
+  // Only the app that is still current can be told; a gone app took its hooks with it.
+  if (app_ != nullptr && app_ == engine::app::current()) app_->remove_tick_hook(hook_id_);
+}
+
+int http_connect::attach(engine::app& in_app) {
+  if (app_ == &in_app) return 1;
+  if (app_ != nullptr && app_ == engine::app::current()) app_->remove_tick_hook(hook_id_);
+  hook_id_ = in_app.add_tick_hook(engine::tick_phase::http, [this] { poll(); });
+  app_ = hook_id_ > 0 ? &in_app : nullptr;
+  return hook_id_ > 0 ? 1 : 0;
+}
+
+void http_connect::log(const std::string& in_line) const {
+  if (log_) {
+    log_(in_line);
+    return;
+  }
+  std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(TAG.size()), TAG.data(), in_line.c_str());
+}
+
+http_connect::rotated_url http_connect::next_url(std::string_view in_name) {
+  std::string pattern = ip_mgr_.pop_full_ip();
+  if (pattern.empty()) return {};
+  std::string url = pattern;
+  if (size_t at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, in_name);
+  return {std::move(url), std::move(pattern)};
+}
+
+std::string http_connect::make_url(std::string_view in_name) { return next_url(in_name).url; }
+
+bool http_connect::is_exist(std::string_view in_name) const {
+  for (const auto& item : items_)
+    if (item->packet_name() == in_name) return true;
+  return false;
+}
+
+int http_connect::send(std::string_view in_name, std::optional<form_data> in_form, answer_callback in_callback,
+                       bool in_is_direct, bool in_is_unique) {
+  if (in_name.empty() || (is_error_ && !in_is_direct)) return 0;
+  if (in_is_unique && is_exist(in_name)) return 0;
+  rotated_url target = next_url(in_name);
+  if (target.url.empty()) return 0;
+  auto item = std::make_shared<packet_data>(in_name, target.url, std::move(in_form), std::move(in_callback),
+                                            target.server_ip);
+  return in_is_direct ? send_direct(*item) : enqueue(std::move(item));
+}
+
+int http_connect::send_with_url(std::string_view in_name, std::string_view in_url, std::optional<form_data> in_form,
+                                answer_callback in_callback, bool in_is_direct, bool in_is_unique) {
+  if (in_name.empty() || in_url.empty() || (is_error_ && !in_is_direct)) return 0;
+  if (in_is_unique && is_exist(in_name)) return 0;
+  if (!is_allowed_url(in_url)) {
+    log("refused address outside the policy for " + std::string(in_name));
+    return 0;
+  }
+  auto item = std::make_shared<packet_data>(in_name, in_url, std::move(in_form), std::move(in_callback), "");
+  return in_is_direct ? send_direct(*item) : enqueue(std::move(item));
+}
+
+int http_connect::enqueue(std::shared_ptr<packet_data> in_packet) {
+  if (add_item(std::move(in_packet)) == 0) return 0;
+  if (routine_ == routine_state::none) start_routine();  // an idle queue posts in this frame
+  return 1;
+}
+
+int http_connect::send_direct(const packet_data& in_packet) {
+  answer_callback callback = in_packet.callback();
+  client_.post(in_packet.url(), in_packet.data_list(), [callback](const http_result& in_result) {
+    if (!in_result.is_ok || !callback) return;  // a direct send fails silently
+    auto fields = retrieve_packet(in_result.body);
+    callback(fields ? &*fields : nullptr);
+  });
+  return 1;
+}
+
+int http_connect::resend() {
+  if (is_error_ || items_.empty()) return 0;
+  if (routine_ == routine_state::posting) client_.cancel(transfer_id_);
+  start_routine();
+  return 1;
+}
+
+int http_connect::reset(bool in_is_error) {
+  items_.clear();
+  is_error_ = in_is_error;
+  return 1;
+}
+
+std::optional<packet> http_connect::retrieve_packet(std::string_view in_text, bool) {
+  std::string_view text = util_string::instance().check_exception_string(in_text);
+  if (text.empty()) return std::nullopt;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  packet fields;
+  fields.reserve(static_cast<size_t>(std::count(at, end, '|')) + 1);
+  while (true) {
+    const char* bar = static_cast<const char*>(std::memchr(at, '|', static_cast<size_t>(end - at)));
+    if (bar == nullptr) {
+      fields.emplace_back(at, end);
+      return fields;
+    }
+    fields.emplace_back(at, bar);
+    at = bar + 1;
+  }
+}
+
+int http_connect::disconnect(const std::string& in_reason, const std::string& in_url) {
+  if (debug_log_) debug_log_(in_url);
+  if (!dispatch_disconnect(in_reason)) log("disconnect: " + in_reason + " (no listener)");
+  return 1;
+}
+
+bool http_connect::dispatch_disconnect(const std::string& in_reason) { return event_disconnect.dispatch(in_reason); }
+
+int http_connect::add_item(std::shared_ptr<packet_data> in_packet) {
+  if (!in_packet) return 0;
+  for (const auto& item : items_)
+    if (item == in_packet) return 0;
+  items_.push_back(std::move(in_packet));
+  return 1;
+}
+
+const packet_data* http_connect::get_item(int in_index) const {
+  if (in_index < 0 || in_index >= static_cast<int>(items_.size())) return nullptr;
+  return items_[in_index].get();
+}
+
+int http_connect::remove_item(const packet_data* in_packet) {
+  for (auto it = items_.begin(); it != items_.end(); ++it)
+    if (it->get() == in_packet) {
+      items_.erase(it);
+      return 1;
+    }
+  return 0;
+}
+
+void http_connect::start_routine() {
+  ++routine_id_;
+  routine_step();
+}
+
+void http_connect::routine_step() {
+  if (items_.empty()) {
+    routine_ = routine_state::none;
+    return;
+  }
+  std::shared_ptr<packet_data> item = items_.front();
+  routine_ = routine_state::posting;
+  const uint64_t routine = routine_id_;
+  transfer_id_ = client_.post(item->url(), item->data_list(), [this, routine, item](const http_result& in_result) {
+    on_transfer_done(routine, item, in_result);
+  });
+}
+
+void http_connect::on_transfer_done(uint64_t in_routine, const std::shared_ptr<packet_data>& in_item,
+                                    const http_result& in_result) {
+  if (in_routine != routine_id_ || routine_ != routine_state::posting) return;
+  if (in_result.is_ok) on_success(in_routine, in_item, in_result.body);
+  else on_failure(*in_item, in_result);
+}
+
+void http_connect::on_failure(packet_data& in_item, const http_result& in_result) {
+  log("transfer failed: " + in_item.packet_name() + " at " + in_item.url() + ": " + in_result.error);
+  // Only a game address handed out by the rotation is disabled and replaced,
+  // and it is the one this request used; a fixed address (account server)
+  // is tried again as it is.
+  if (in_item.is_rotated()) {
+    ip_mgr_.set_disable_item(in_item.server_ip());
+    rotated_url next = next_url(in_item.packet_name());
+    in_item.set_url(next.url);
+    in_item.set_server_ip(next.server_ip);
+  }
+  in_item.set_try_count(in_item.try_count() + 1);
+  if (in_item.try_count() >= MAX_TRY_COUNT) {
+    in_item.set_try_count(0);
+    routine_ = routine_state::none;  // stopped first, so a listener may resend at once
+    disconnect(in_item.packet_name(), in_item.url());
+    return;
+  }
+  routine_ = routine_state::wait_retry;
+  resume_time_ = clock_() + RETRY_DELAY_SECONDS;
+}
+
+void http_connect::on_success(uint64_t in_routine, const std::shared_ptr<packet_data>& in_item,
+                              const std::string& in_body) {
+  if (is_error_) {  // an answer after the error state is dropped
+    routine_ = routine_state::none;
+    return;
+  }
+  // Stays queued while its handler runs, so a unique twin sent from there is refused.
+  routine_ = routine_state::wait_frame;
+  resume_poll_ = poll_count_ + 1;
+  auto fields = retrieve_packet(in_body);
+  if (in_item->callback()) in_item->callback()(fields ? &*fields : nullptr);
+  remove_item(in_item.get());
+  (void)in_routine;  // a handler that restarted the routine set its own state
+}
+
+void http_connect::poll() {
+  ++poll_count_;
+  client_.poll();
+  if (routine_ == routine_state::wait_frame && poll_count_ >= resume_poll_) routine_step();
+  else if (routine_ == routine_state::wait_retry && clock_() >= resume_time_) routine_step();
+}
+
+}  // namespace lib_network

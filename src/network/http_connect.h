@@ -1,0 +1,144 @@
+#pragma once
+// lib_network::http_connect: the only way the client talks to its servers.
+//
+// One first-in first-out queue with exactly one request in flight: the head
+// is posted, its split answer goes to its handler, it leaves the queue, and
+// the next one is posted a frame later. A failed transfer (network error,
+// time-out, non-2xx status) is retried 3 s of real time later on the next
+// enabled game address; after the third failure in a row the disconnect event
+// is raised with the request name and the request waits at the head until
+// `resend`. Direct sends go at once beside the queue, without retry.
+//
+// Everything runs on the main thread: `poll` (the engine's http tick phase,
+// once a frame) moves the transfers on and runs the answer handlers. Form
+// values are never written to the log (they carry passwords and tokens).
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/multicast_event.h"
+#include "network/http_client.h"
+#include "network/ip_info_mgr.h"
+#include "network/packet_data.h"
+#include "network/packet_types.h"
+
+namespace engine {
+class app;
+}
+
+namespace lib_network {
+
+class http_connect {
+ public:
+  static constexpr std::string_view TAG = "lib_network.http_connect";
+  static constexpr int MAX_TRY_COUNT = 3;
+  static constexpr double RETRY_DELAY_SECONDS = 3.0;
+
+  using real_clock = std::function<double()>;  // real seconds, unaffected by game speed or pause
+  using log_sink = std::function<void(std::string_view in_line)>;
+  using debug_log_fn = std::function<void(const std::string& in_text)>;
+
+  // The client's one transport (rotation over ip_info_mgr::instance, the
+  // engine's real time). Tests may make their own.
+  static http_connect& instance();
+  // Null `in_clock`: the engine's real time since start.
+  explicit http_connect(ip_info_mgr& in_ip_mgr, real_clock in_clock = nullptr);
+  ~http_connect();
+  http_connect(const http_connect&) = delete;
+  http_connect& operator=(const http_connect&) = delete;
+
+  // Sends a request to the next game address ("{address}/handler/{name}.php").
+  // 1 when queued or sent; 0 when the name is empty, the transport is in the
+  // error state (queued sends only), `in_is_unique` and a request of that
+  // name is queued, or no game address is left. No form: no fields posted.
+  int send(std::string_view in_name, std::optional<form_data> in_form, answer_callback in_callback,
+           bool in_is_direct, bool in_is_unique);
+  // The same to a given full address (account server, operator endpoint);
+  // also 0 for an empty address or one outside the url policy.
+  int send_with_url(std::string_view in_name, std::string_view in_url, std::optional<form_data> in_form,
+                    answer_callback in_callback, bool in_is_direct, bool in_is_unique);
+  // The next game address with the request name filled in; empty when none is left.
+  std::string make_url(std::string_view in_name);
+  // True while a request of that name is queued (in flight, waiting, or its
+  // handler running).
+  bool is_exist(std::string_view in_name) const;
+  // After a disconnect: restarts the queue at its head. 0 in the error state
+  // or with an empty queue.
+  int resend();
+  // Empties the queue and sets the error state to the argument; a running
+  // queue routine is not stopped (an answer in flight is dropped in the error
+  // state). Returns 1.
+  int reset(bool in_is_error);
+  bool is_error() const { return is_error_; }
+
+  // The answer trim and split: nothing for a text empty before or after the
+  // trim, else the fields. `in_is_server_packet` has no effect.
+  static std::optional<packet> retrieve_packet(std::string_view in_text, bool in_is_server_packet = true);
+
+  // Sends `in_url` as the direct debug log (when a debug-log sender is set)
+  // and raises `event_disconnect` with the reason. Returns 1.
+  int disconnect(const std::string& in_reason, const std::string& in_url);
+  // Raises the event only; false when nobody listens.
+  bool dispatch_disconnect(const std::string& in_reason);
+  multicast_event<void(const std::string&)> event_disconnect;
+
+  // Who posts the debug log of a disconnect (the game's debug-log request);
+  // none: nothing is posted.
+  void set_debug_log(debug_log_fn in_fn) { debug_log_ = std::move(in_fn); }
+  void set_log_sink(log_sink in_sink) { log_ = std::move(in_sink); }
+
+  // Queue accessors. add_item refuses a request object already queued.
+  int add_item(std::shared_ptr<packet_data> in_packet);
+  const packet_data* get_item(int in_index) const;
+  int remove_item(const packet_data* in_packet);
+  int item_count() const { return static_cast<int>(items_.size()); }
+  bool is_routine_running() const { return routine_ != routine_state::none; }
+
+  // Once a frame: moves transfers on, runs finished handlers, resumes the queue.
+  void poll();
+  // Polls in `in_app`'s http tick phase until this transport is destroyed.
+  int attach(engine::app& in_app);
+  http_client& client() { return client_; }
+  ip_info_mgr& ip_mgr() { return ip_mgr_; }
+
+ private:
+  enum class routine_state { none, posting, wait_retry, wait_frame };
+  struct rotated_url {
+    std::string url;
+    std::string server_ip;
+  };
+
+  rotated_url next_url(std::string_view in_name);
+  int enqueue(std::shared_ptr<packet_data> in_packet);
+  int send_direct(const packet_data& in_packet);
+  void start_routine();
+  void routine_step();
+  void on_transfer_done(uint64_t in_routine, const std::shared_ptr<packet_data>& in_item, const http_result& in_result);
+  void on_failure(packet_data& in_item, const http_result& in_result);
+  void on_success(uint64_t in_routine, const std::shared_ptr<packet_data>& in_item, const std::string& in_body);
+  void log(const std::string& in_line) const;
+
+  ip_info_mgr& ip_mgr_;
+  real_clock clock_;
+  http_client client_;
+  std::deque<std::shared_ptr<packet_data>> items_;
+  bool is_error_ = false;
+
+  routine_state routine_ = routine_state::none;
+  uint64_t routine_id_ = 0;  // a restarted routine ignores the old one's transfer
+  uint64_t transfer_id_ = 0;
+  double resume_time_ = 0.0;
+  int64_t resume_poll_ = 0;
+  int64_t poll_count_ = 0;
+
+  debug_log_fn debug_log_;
+  log_sink log_;
+  engine::app* app_ = nullptr;
+  int hook_id_ = 0;
+};
+
+}  // namespace lib_network

@@ -1,0 +1,255 @@
+#include "network/http_connect.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "devserver/devserver.h"
+#include "engine/app.h"
+
+namespace {
+
+using lib_network::form_data;
+using lib_network::http_connect;
+using lib_network::ip_info_mgr;
+using lib_network::packet;
+
+// The client's transport against the devserver on loopback, driven frame by
+// frame by the engine's fixed step (its real time is steps * step), so the
+// 3 s retry waits cost no wall time.
+class transport_test : public ::testing::Test {
+ protected:
+  static constexpr float STEP = 0.05f;
+
+  void SetUp() override {
+    devserver::options opts;
+    opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+    opts.port = 0;
+    server_ = std::make_unique<devserver::server>(opts);
+    ASSERT_TRUE(server_->start());
+    ips_.reset();
+    for (const char* prefix : {"/s1", "/s2", "/s3"}) ips_.add_main_ip(server_->base_url() + prefix);
+    ips_.add_sub_ip(server_->base_url() + "/sub1");
+    ips_.seed(7);
+    ips_.refresh();
+    net_ = std::make_unique<http_connect>(ips_);
+    net_->set_log_sink([this](std::string_view l) { if (getenv("NETLOG")) fprintf(stderr, "%.2f %.*s\n", now(), (int)l.size(), l.data()); });
+    net_->attach(app_);
+    net_->event_disconnect.subscribe(this, &transport_test::on_disconnect);
+    ASSERT_EQ(net_->event_disconnect.count(), 1);
+  }
+  void TearDown() override {
+    net_.reset();
+    server_->stop();
+  }
+
+  void on_disconnect(const std::string& in_reason) { disconnects_.push_back(in_reason); }
+
+  // One frame; a short socket wait first lets loopback transfers finish.
+  void frame() {
+    net_->client().wait(20);
+    app_.step(STEP);
+  }
+  bool run_until(const std::function<bool()>& in_done, int in_max_frames = 600) {
+    for (int i = 0; i < in_max_frames && !in_done(); ++i) frame();
+    return in_done();
+  }
+  double now() const { return app_.time().realtime; }
+  std::vector<devserver::recorded_request> named(const std::string& in_name) const {
+    return server_->requests_named(in_name);
+  }
+  // Real times at which each request of `in_name` after the first `in_before`
+  // was first seen, until `in_done`.
+  std::vector<double> post_times(const std::string& in_name, size_t in_before, const std::function<bool()>& in_done) {
+    std::vector<double> times;
+    const size_t before = in_before;
+    for (int i = 0; i < 2000 && !in_done(); ++i) {
+      frame();
+      while (named(in_name).size() - before > times.size()) times.push_back(now());
+    }
+    return times;
+  }
+
+  engine::app app_;
+  std::unique_ptr<devserver::server> server_;
+  ip_info_mgr ips_;
+  std::unique_ptr<http_connect> net_;
+  std::vector<std::string> disconnects_;
+};
+
+TEST_F(transport_test, posts_fields_in_order_and_hands_the_split_answer_to_the_handler) {
+  std::optional<packet> answer;
+  form_data form = {{"uid", "42"}, {"value", "a b"}, {"pw", "secret"}, {"db_idx", "3"}};
+  ASSERT_EQ(net_->send("login2_req", form, [&](const packet* f) { answer = f ? *f : packet{}; }, false, true), 1);
+  EXPECT_EQ(net_->client().active_count(), 1);  // an idle queue posts in the frame of the send
+  ASSERT_TRUE(run_until([&] { return answer.has_value(); }));
+  EXPECT_EQ(*answer, (packet{"0", "1", "1", "tester", "1", "0.0.0", "devtoken"}));
+  auto got = named("login2_req");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].kind, devserver::request_kind::game);
+  EXPECT_EQ(got[0].fields, (std::vector<devserver::form_field>{{"uid", "42"}, {"value", "a b"}, {"pw", "secret"},
+                                                               {"db_idx", "3"}}));
+  // No form: no fields.
+  bool done = false;
+  net_->send("debug_log_req", std::nullopt, [&](const packet*) { done = true; }, false, false);
+  ASSERT_TRUE(run_until([&] { return done; }));
+  EXPECT_TRUE(named("debug_log_req")[0].fields.empty());
+}
+
+TEST_F(transport_test, one_request_in_flight_in_fifo_order_a_frame_apart) {
+  std::vector<std::string> order;
+  int64_t handled_frame = -1;
+  for (const char* name : {"version_set_req", "debug_log_req", "packet_slow_req"})
+    ASSERT_EQ(net_->send(name, std::nullopt,
+                         [&, name](const packet*) {
+                           order.push_back(name);
+                           handled_frame = app_.time().frame_count;
+                           EXPECT_LE(net_->client().active_count(), 0);  // nothing else in flight
+                         },
+                         false, false),
+              1);
+  EXPECT_EQ(net_->item_count(), 3);
+  EXPECT_EQ(net_->client().active_count(), 1);
+  ASSERT_TRUE(run_until([&] { return !order.empty(); }));
+  EXPECT_EQ(net_->client().active_count(), 0);  // the next post waits one frame
+  frame();
+  EXPECT_EQ(net_->client().active_count(), 1);
+  EXPECT_EQ(app_.time().frame_count, handled_frame + 1);
+  ASSERT_TRUE(run_until([&] { return order.size() == 3; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"version_set_req", "debug_log_req", "packet_slow_req"}));
+  auto log = server_->requests();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[1].name, "debug_log_req");
+  run_until([&] { return !net_->is_routine_running(); });
+  EXPECT_FALSE(net_->is_routine_running());
+}
+
+TEST_F(transport_test, unique_send_refused_while_its_twin_is_queued_or_handled) {
+  int answers = 0;
+  int inner = -1;
+  auto handler = [&](const packet*) {
+    ++answers;
+    if (answers == 1) inner = net_->send("login2_req", std::nullopt, nullptr, false, true);
+  };
+  EXPECT_EQ(net_->send("login2_req", std::nullopt, handler, false, true), 1);
+  EXPECT_EQ(net_->send("login2_req", std::nullopt, handler, false, true), 0);
+  EXPECT_EQ(net_->send("login2_req", std::nullopt, handler, false, false), 1);  // not unique: queued
+  ASSERT_TRUE(run_until([&] { return answers == 2; }));
+  EXPECT_EQ(inner, 0);  // refused from inside its own handler
+  run_until([&] { return !net_->is_exist("login2_req"); });
+  EXPECT_EQ(net_->send("login2_req", std::nullopt, nullptr, false, true), 1);
+}
+
+TEST_F(transport_test, failed_request_retried_three_s_apart_on_next_address_then_disconnect) {
+  server_->script("stage_clear3_req", {500, "no", 0, false}, "", 6);
+  ASSERT_EQ(net_->send("stage_clear3_req", form_data{{"uid", "1"}}, nullptr, false, true), 1);
+  const double start = now();
+  auto times = post_times("stage_clear3_req", 0, [&] { return !disconnects_.empty(); });
+  ASSERT_EQ(times.size(), 3u);
+  // 3 s apart plus the few frames a loopback transfer takes.
+  EXPECT_LE(times[0] - start, 0.3);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_GE(times[i] - times[i - 1], 3.0);
+    EXPECT_LE(times[i] - times[i - 1], 4.0);
+  }
+  EXPECT_EQ(disconnects_, (std::vector<std::string>{"stage_clear3_req"}));
+  auto got = named("stage_clear3_req");
+  EXPECT_NE(got[0].prefix, got[1].prefix);
+  EXPECT_NE(got[1].prefix, got[2].prefix);
+  EXPECT_NE(got[0].prefix, got[2].prefix);
+  EXPECT_EQ(net_->item_count(), 1);  // waits at the head for resend
+  EXPECT_FALSE(ips_.is_ip_enable(ip_info_mgr::MAIN));
+
+  // Resend: three fresh tries on the sub address; when it fails too there is
+  // no address left, so the request keeps its last one.
+  ASSERT_EQ(net_->resend(), 1);
+  times = post_times("stage_clear3_req", 3, [&] { return disconnects_.size() == 2; });
+  EXPECT_EQ(times.size(), 3u);
+  got = named("stage_clear3_req");
+  ASSERT_EQ(got.size(), 6u);
+  for (size_t i = 3; i < 6; ++i) EXPECT_EQ(got[i].prefix, "/sub1");
+  EXPECT_EQ(net_->send("hero_get4_req", std::nullopt, nullptr, false, false), 0);  // no address left
+}
+
+TEST_F(transport_test, rotation_skips_a_server_answering_500_and_moves_to_the_sub_list) {
+  for (const char* prefix : {"/s1", "/s2", "/s3"}) server_->script("hero_get4_req", {500, "down", 0, false}, prefix, 5);
+  bool handled = false;
+  ASSERT_EQ(net_->send("hero_get4_req", std::nullopt, [&](const packet*) { handled = true; }, false, true), 1);
+  // Three failures on the three mains: disconnect; resend reaches the sub list.
+  ASSERT_TRUE(run_until([&] { return !disconnects_.empty(); }, 2000));
+  ASSERT_EQ(net_->resend(), 1);
+  ASSERT_TRUE(run_until([&] { return handled; }));
+  auto got = named("hero_get4_req");
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[3].prefix, "/sub1");
+  EXPECT_EQ(ips_.current_type(), ip_info_mgr::SUB);
+  bool second = false;
+  net_->send("hero_get4_req", std::nullopt, [&](const packet*) { second = true; }, false, true);
+  ASSERT_TRUE(run_until([&] { return second; }));
+  EXPECT_EQ(named("hero_get4_req").back().prefix, "/sub1");
+}
+
+TEST_F(transport_test, account_server_request_retried_there_and_disables_no_game_address) {
+  server_->script("ip_get_req", {503, "busy", 0, false}, "", 2);
+  std::optional<packet> answer;
+  const std::string url = server_->base_url() + "/varo/ip_get_req.php";
+  ASSERT_EQ(net_->send_with_url("ip_get_req", url, std::nullopt, [&](const packet* f) { answer = *f; }, false, true), 1);
+  ASSERT_TRUE(run_until([&] { return answer.has_value(); }, 2000));
+  auto got = named("ip_get_req");
+  ASSERT_EQ(got.size(), 3u);
+  for (const auto& r : got) EXPECT_EQ(r.kind, devserver::request_kind::account);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(ips_.get_item(ip_info_mgr::MAIN, i)->is_enable());
+  EXPECT_EQ(net_->send_with_url("x_req", "http://example.com/varo/x.php", std::nullopt, nullptr, false, false), 0);
+}
+
+TEST_F(transport_test, error_state_drops_answers_and_refuses_queued_sends_but_not_direct_ones) {
+  bool first_handled = false;
+  ASSERT_EQ(net_->send("login2_req", std::nullopt, [&](const packet*) { first_handled = true; }, false, false), 1);
+  net_->reset(true);  // the server-error path, while the answer is in flight
+  EXPECT_EQ(net_->item_count(), 0);
+  EXPECT_EQ(net_->send("login2_req", std::nullopt, nullptr, false, false), 0);
+  EXPECT_EQ(net_->resend(), 0);
+  bool direct = false;
+  EXPECT_EQ(net_->send("debug_log_req", std::nullopt, [&](const packet*) { direct = true; }, true, false), 1);
+  EXPECT_FALSE(net_->is_exist("debug_log_req"));
+  ASSERT_TRUE(run_until([&] { return direct && !net_->is_routine_running(); }));
+  EXPECT_FALSE(first_handled);
+  EXPECT_EQ(named("login2_req").size(), 1u);
+  net_->reset(false);
+  EXPECT_EQ(net_->send("login2_req", std::nullopt, nullptr, false, false), 1);
+}
+
+TEST_F(transport_test, handler_setting_the_error_state_ends_the_queue) {
+  int second = 0;
+  net_->send("login2_req", std::nullopt, [&](const packet*) { net_->reset(true); }, false, false);
+  net_->send("version_set_req", std::nullopt, [&](const packet*) { ++second; }, false, false);
+  ASSERT_TRUE(run_until([&] { return net_->is_error() && !net_->is_routine_running(); }));
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(named("version_set_req").empty());
+}
+
+TEST_F(transport_test, dropped_connection_and_stalled_answer_take_the_retry_path) {
+  net_->client().limits().low_speed_time_s = 1;  // a stalled answer fails after 1 s
+  server_->script("login2_req", {200, std::nullopt, 0, true});       // closed mid-answer
+  server_->script("login2_req", {200, std::nullopt, 2500, false});  // stalls past the limit
+  std::optional<packet> answer;
+  net_->send("login2_req", std::nullopt, [&](const packet* f) { answer = *f; }, false, true);
+  ASSERT_TRUE(run_until([&] { return answer.has_value(); }, 4000));
+  EXPECT_EQ(named("login2_req").size(), 3u);
+  EXPECT_EQ((*answer)[1], "1");
+  EXPECT_TRUE(disconnects_.empty());
+}
+
+TEST_F(transport_test, direct_send_failure_is_silent_and_not_retried) {
+  server_->script("debug_log_req", {500, "no", 0, false}, "", 3);
+  bool handled = false;
+  ASSERT_EQ(net_->send("debug_log_req", std::nullopt, [&](const packet*) { handled = true; }, true, false), 1);
+  for (int i = 0; i < 100; ++i) frame();  // 5 s of real time
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(named("debug_log_req").size(), 1u);
+  EXPECT_TRUE(ips_.is_ip_enable(ip_info_mgr::MAIN));
+  EXPECT_TRUE(disconnects_.empty());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// Where the client's servers are: the account server's base (path ending in
+// "/varo"), the chat server and the operator endpoint (path ending in
+// "/varo/op_tool"). Defaults point at the devserver on loopback; the command
+// line or a settings file replaces them.
+//
+// Command line: --account-base URL, --chat-address URL, --op-tool-base URL,
+// --network-settings FILE. The file holds lines "key=value" with the keys
+// account_base, chat_address, op_tool_base; "#" starts a comment line.
+// Every address must pass lib_network::is_allowed_url; a refused one keeps the
+// previous value.
+#include <string>
+#include <string_view>
+
+namespace lib_network {
+
+class network_settings {
+ public:
+  static network_settings& instance();
+
+  static constexpr std::string_view DEFAULT_ACCOUNT_BASE = "http://127.0.0.1:18080/varo";
+  static constexpr std::string_view DEFAULT_CHAT_ADDRESS = "http://127.0.0.1:18080";
+  static constexpr std::string_view DEFAULT_OP_TOOL_BASE = "http://127.0.0.1:18080/varo/op_tool";
+
+  const std::string& account_base() const { return account_base_; }
+  const std::string& chat_address() const { return chat_address_; }
+  const std::string& op_tool_base() const { return op_tool_base_; }
+  // 1 when stored; 0 for an address outside the policy (the value stays).
+  int set_account_base(std::string_view in_url);
+  int set_chat_address(std::string_view in_url);
+  int set_op_tool_base(std::string_view in_url);
+  // Sets one value by its settings-file key; 0 for an unknown key or a refused address.
+  int set_value(std::string_view in_key, std::string_view in_value);
+
+  // Reads the options above from the command line, ignoring all others;
+  // 1 when every recognised option was accepted, else 0.
+  int apply_args(int in_argc, const char* const* in_argv);
+  // Reads a settings file; 0 when it cannot be read or a line was refused.
+  int load_file(const std::string& in_path);
+  // Back to the defaults.
+  void reset();
+
+  // "{account base}/{name}.php", "{account base}/mail/{name}.php" and
+  // "{op_tool base}/{name}.php".
+  std::string account_url(std::string_view in_name) const;
+  std::string account_mail_url(std::string_view in_name) const;
+  std::string op_tool_url(std::string_view in_name) const;
+
+ private:
+  std::string account_base_{DEFAULT_ACCOUNT_BASE};
+  std::string chat_address_{DEFAULT_CHAT_ADDRESS};
+  std::string op_tool_base_{DEFAULT_OP_TOOL_BASE};
+};
+
+}  // namespace lib_network
