@@ -16,6 +16,12 @@ bool read_count(std::string_view in_text, int64_t& out) {
   return true;
 }
 
+// Options that another owner reads (the network settings); here they are only skipped.
+bool is_passed_on_option(std::string_view in_arg) {
+  return in_arg == "--account-base" || in_arg == "--chat-address" || in_arg == "--op-tool-base" ||
+         in_arg == "--network-settings";
+}
+
 }  // namespace
 
 command_line parse_command_line(int in_argc, const char* const* in_argv) {
@@ -28,6 +34,12 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
       if (i + 1 >= in_argc || !read_count(in_argv[i + 1] ? in_argv[i + 1] : "", cl.frames)) {
         cl.ok = false;
         cl.error = "--frames needs a whole number from 0 up";
+      }
+      ++i;
+    } else if (is_passed_on_option(arg)) {
+      if (i + 1 >= in_argc) {
+        cl.ok = false;
+        cl.error = std::string(arg) + " needs a value";
       }
       ++i;
     } else {

@@ -8,6 +8,8 @@
 
 #include "command_line.h"
 #include "engine/app.h"
+#include "network/http_connect.h"
+#include "network/network_settings.h"
 #include "scene_registration.h"
 
 namespace {
@@ -24,7 +26,11 @@ std::unique_ptr<engine::local_app_services> make_services() {
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    return 2;
+  }
+  if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
+    std::fprintf(stderr, "client: a server address was refused (https, or http to loopback only)\n");
     return 2;
   }
 
@@ -35,6 +41,7 @@ int main(int argc, char** argv) {
     std::printf("scene: %s\n", in_name.c_str());
     std::fflush(stdout);
   });
+  lib_network::http_connect::instance().attach(app);
   client::register_scenes(app);
   if (!app.load_scene(client::FIRST_SCENE)) {
     std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());
