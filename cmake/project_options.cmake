@@ -2,7 +2,10 @@
 # fused multiply-add contraction, so float results match across builds.
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
-  -Wall -Wextra -ffp-contract=off -fno-fast-math)
+  -Wall -Wextra -ffp-contract=off -fno-fast-math
+  # GCC 12 reports false maybe-uninitialized warnings inside libstdc++'s
+  # <regex> and <functional> once optimising; they are not in our code.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 if(CLIENT_WERROR)
   target_compile_options(project_options INTERFACE -Werror)
 endif()

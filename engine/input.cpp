@@ -1,0 +1,87 @@
+#include "engine/input.h"
+
+#include <cmath>
+
+#include "engine/ui_state.h"
+
+namespace engine::input {
+namespace {
+
+bool valid(key_code in_key) {
+  const int k = static_cast<int>(in_key);
+  return k >= 0 && k < static_cast<int>(key_code::END);
+}
+
+size_t at(key_code in_key) { return static_cast<size_t>(in_key); }
+
+const detail::input_frame* snapshot() {
+  const detail::ui_state* s = detail::current_ui();
+  return s ? &s->snap : nullptr;
+}
+
+}  // namespace
+
+void feed_key(key_code in_key, bool in_down) {
+  detail::ui_state* s = detail::current_ui();
+  if (!s || !valid(in_key)) return;
+  bool& held = s->live.held[at(in_key)];
+  if (held == in_down) return;
+  held = in_down;
+  (in_down ? s->live.down : s->live.up)[at(in_key)] = true;
+}
+
+void feed_pointer(vec2 in_screen_pos) {
+  detail::ui_state* s = detail::current_ui();
+  if (!s || !std::isfinite(in_screen_pos.x) || !std::isfinite(in_screen_pos.y)) return;
+  s->live.pointer = in_screen_pos;
+}
+
+void feed_touch_count(int in_count) {
+  if (detail::ui_state* s = detail::current_ui()) s->live.touches = in_count > 0 ? in_count : 0;
+}
+
+void feed_wheel(float in_amount) {
+  detail::ui_state* s = detail::current_ui();
+  if (s && std::isfinite(in_amount)) s->live.wheel += in_amount;
+}
+
+void feed_clear() {
+  detail::ui_state* s = detail::current_ui();
+  if (!s) return;
+  for (size_t k = 0; k < s->live.held.size(); ++k)
+    if (s->live.held[k]) feed_key(static_cast<key_code>(k), false);
+  s->live.touches = 0;
+  s->live.wheel = 0.0f;
+}
+
+bool key(key_code in_key) {
+  const detail::input_frame* f = snapshot();
+  return f && valid(in_key) && f->held[at(in_key)];
+}
+
+bool key_down(key_code in_key) {
+  const detail::input_frame* f = snapshot();
+  return f && valid(in_key) && f->down[at(in_key)];
+}
+
+bool key_up(key_code in_key) {
+  const detail::input_frame* f = snapshot();
+  return f && valid(in_key) && f->up[at(in_key)];
+}
+
+vec2 pointer_position() {
+  const detail::input_frame* f = snapshot();
+  return f ? f->pointer : vec2{};
+}
+
+int touch_count() {
+  const detail::input_frame* f = snapshot();
+  return f ? f->touches : 0;
+}
+
+float wheel() {
+  const detail::input_frame* f = snapshot();
+  return f ? f->wheel : 0.0f;
+}
+
+}  // namespace engine::input

@@ -1,0 +1,31 @@
+#include "engine/ui_screen.h"
+
+#include <cmath>
+
+#include "engine/ui_state.h"
+
+namespace engine {
+
+vec2 screen_size() {
+  const detail::ui_state* s = detail::current_ui();
+  return s ? s->screen : detail::ui_state{}.screen;
+}
+
+int set_screen_size(vec2 in_size) {
+  detail::ui_state* s = detail::current_ui();
+  if (!s) return -1;
+  if (!std::isfinite(in_size.x) || !std::isfinite(in_size.y) || in_size.x < 1.0f || in_size.y < 1.0f) return 0;
+  s->screen = in_size;
+  return 1;
+}
+
+void set_sorting_layer_rank(std::function<int(std::string_view)> in_resolver) {
+  if (detail::ui_state* s = detail::current_ui()) s->sorting_layer_rank = std::move(in_resolver);
+}
+
+int sorting_layer_rank(std::string_view in_layer_name) {
+  const detail::ui_state* s = detail::current_ui();
+  return s && s->sorting_layer_rank ? s->sorting_layer_rank(in_layer_name) : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// The screen the UI is laid out for, and the order of the UI sorting layers.
+// Both belong to the current app; without an app the defaults are answered
+// and setters do nothing.
+#include <functional>
+#include <string_view>
+
+#include "engine/vec.h"
+
+namespace engine {
+
+// Screen size in pixels; 1360 x 768 until set.
+vec2 screen_size();
+// 1 when set; 0 for a size below 1 pixel or not finite (nothing changes); -1 without an app.
+int set_screen_size(vec2 in_size);
+
+// The rank of a sorting layer by name, bottom to top (a canvas on a higher
+// rank is drawn over, and hit before, one on a lower rank). The game tells
+// the engine its layer order once; until then, and for an empty resolver,
+// every name ranks 0.
+void set_sorting_layer_rank(std::function<int(std::string_view)> in_resolver);
+int sorting_layer_rank(std::string_view in_layer_name);
+
+}  // namespace engine
