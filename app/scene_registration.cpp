@@ -1,26 +1,125 @@
 #include "scene_registration.h"
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "engine/app.h"
+#include "engine/game_object.h"
+#include "frame/loading_obj_mgr.h"
+#include "frame/loading_title.h"
+#include "frame/login_loading.h"
+#include "frame/scene_enum.h"
+#include "frame/scene_info.h"
+#include "frame/scene_links.h"
+#include "frame/scene_loading.h"
+#include "frame/scene_login.h"
+#include "frame/scene_mgr.h"
+#include "frame/sound_loader.h"
+#include "frame/sound_mgr.h"
+#include "frame/startup_links.h"
+#include "frame/time_updater.h"
+#include "frame/timer.h"
+#include "engine/ui_event_system.h"
+#include "ui/esc_input_checker.h"
 
 namespace client {
 
 namespace {
 
-struct scene_row {
-  std::string_view name;
-  engine::scene_builder builder;
-};
+// --- services that outlive every scene, made by the first scene once ------------
 
-// Empty until the scene roots exist.
-void build_login() {}
+void make_persistent_services() {
+  if (!ns_scene::scene_mgr::instance()) {
+    engine::game_object* obj = engine::create_object("scene_mgr");
+    obj->add_component<ns_scene::scene_mgr>();
+  }
+  if (!loading_obj_mgr::instance()) loading_obj_mgr::make_object();
+  if (!ns_timer::timer::instance()) {
+    engine::game_object* obj = engine::create_object("timer");
+    obj->add_component<ns_timer::timer>();
+    obj->add_component<time_updater>();
+  }
+  if (!ns_input_checker::esc_input_checker::instance()) {
+    engine::game_object* obj = engine::create_object("input");
+    obj->add_component<ns_input_checker::esc_input_checker>();  // keeps itself across loads
+    obj->add_component<engine::event_system>();
+  }
+}
+
+// --- scene roots ---------------------------------------------------------------------
+
+void build_login() {
+  make_persistent_services();
+  engine::game_object* root = engine::create_object("scene_login");
+  engine::game_object* gauge = engine::create_object("loading_gauge", root);
+  engine::game_object* title = engine::create_object("loading_title", gauge);
+  engine::game_object* title_kr = engine::create_object("txt_title_kr", gauge);
+  engine::game_object* debug = engine::create_object("txt_debug", gauge);
+  auto* title_part = title->add_component<ns_scene_login::loading_title>();
+  gauge->add_component<ns_scene_login::login_loading>(title_part, title_kr, debug);
+  root->add_component<ns_scene_login::scene_login>(gauge);
+}
+
+void build_loading() {
+  engine::game_object* root = engine::create_object("scene_loading");
+  root->add_component<ns_scene_loading::scene_loading>();
+}
+
+// The scenes whose subsystems fill them in; until then each is an empty root
+// named after its file.
+const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders() {
+  static const std::map<std::string, engine::scene_builder, std::less<>> builders{
+      {"login", build_login},
+      {"loading", build_loading},
+  };
+  return builders;
+}
+
+engine::scene_builder empty_scene(const std::string& in_filename) {
+  return [in_filename] { engine::create_object(in_filename); };
+}
+
+// --- links from the frame to the subsystems built so far ------------------------------
+
+void connect_scene_links() {
+  ns_scene::scene_links& links = ns_scene::scene_links::instance();
+  links.stop_all_effects = [] {
+    if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance()) sound->stop_effect();
+  };
+  links.reset_back_key = [] {
+    if (auto* checker = ns_input_checker::esc_input_checker::instance()) checker->reset();
+  };
+}
+
+void connect_startup_links() {
+  ns_scene_login::startup_links& links = ns_scene_login::startup_links::instance();
+  links.has_sound_loader = [] { return ns_sound::sound_loader::instance() != nullptr; };
+  links.load_sound_effects = [] {
+    if (ns_sound::sound_loader* loader = ns_sound::sound_loader::instance()) loader->load();
+  };
+  links.play_bgm = [](int in_group) {
+    if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance())
+      sound->play_bgm(static_cast<ns_sound::sound_mgr::group_type>(in_group), -1, true);
+  };
+}
 
 }  // namespace
 
 void register_scenes(engine::app& in_app) {
-  const scene_row rows[] = {
-      {FIRST_SCENE, build_login},
-  };
-  for (const scene_row& row : rows) in_app.register_scene(row.name, row.builder);
+  connect_scene_links();
+  connect_startup_links();
+  ns_scene::util_scene_info table;
+  table.init();
+  std::set<std::string, std::less<>> registered;
+  for (int index = 0; index < ns_scene::scene_enum::END; ++index) {
+    const ns_scene::scene_info* row = table.get_item(index);
+    // The four dark-eye scenes share one file.
+    if (!row || !registered.insert(row->filename()).second) continue;
+    const auto found = scene_builders().find(row->filename());
+    in_app.register_scene(row->filename(),
+                          found != scene_builders().end() ? found->second : empty_scene(row->filename()));
+  }
 }
 
 }  // namespace client

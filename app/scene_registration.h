@@ -1,5 +1,6 @@
 #pragma once
-// The scenes the client knows, registered in one place that later scenes join.
+// The scenes the client knows and the services the first scene makes,
+// registered in one place that later scenes join.
 #include <string_view>
 
 namespace engine {
@@ -11,7 +12,9 @@ namespace client {
 // The scene the application opens in.
 inline constexpr std::string_view FIRST_SCENE = "login";
 
-// Registers every scene of the client with in_app.
+// Registers every scene file of the 27-scene table with in_app (a scene whose
+// subsystem is not built yet loads as an empty root) and connects the frame's
+// links to the subsystems built so far.
 void register_scenes(engine::app& in_app);
 
 }  // namespace client

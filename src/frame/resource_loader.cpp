@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/game_object.h"
+#include "frame/loading_mgr.h"
 #include "frame/log_mgr.h"
 
 namespace ns_loader {
@@ -39,11 +40,16 @@ void resource_loader::on_destroy() {
   if (ns_factory::template_loader::current() == this) ns_factory::template_loader::set_current(nullptr);
 }
 
-bool resource_loader::can_deliver() const { return is_active_and_enabled() && !is_destroying(); }
+bool resource_loader::can_deliver() const {
+  return is_active_and_enabled() && !is_destroying() && !owner()->is_destroying();
+}
 
 int resource_loader::log_error(std::string_view in_path, std::string_view in_reason) {
   log_mgr::instance().log_error(TAG, std::string(in_reason) + ": " + std::string(in_path));
-  if (hide_indicator()) hide_indicator()();
+  if (hide_indicator())
+    hide_indicator()();
+  else
+    loading_mgr::instance().hide_indicator();
   return 0;
 }
 

@@ -59,7 +59,8 @@ class resource_loader : public engine::component, public ns_factory::template_lo
   int load(const std::string& in_path, complete_callback in_on_complete, fail_callback in_on_fail,
            const obj_list& in_obj_list) override;
 
-  // What hides the busy indicator (the loading screen sets it); empty: nothing.
+  // Replaces what hides the busy indicator (tests count it); empty: the
+  // loading screen's hide_indicator.
   static void set_hide_indicator(std::function<void()> in_hide);
 
  protected:

@@ -1,0 +1,322 @@
+#include "engine/tween.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/random.h"
+#include "engine/ref.h"
+#include "engine/renderer.h"
+#include "engine/time.h"
+
+namespace engine {
+namespace {
+
+// The one place that decides the tweens' time base: scaled frame time.
+float tween_delta() noexcept { return delta_time(); }
+
+enum class tween_kind { value, move, fade, rotate, scale, shake };
+
+struct tween_state {
+  int id = 0;
+  tween_kind kind = tween_kind::value;
+  ref<game_object> target;
+  ref<component> listener;
+  bool has_listener = false;
+  tween_params params;
+  std::function<void(float)> on_update;
+  vec3 from{};
+  vec3 to{};
+  vec3 shake_offset{};  // the offset the last shake advance applied
+  float pass_time = 0.0f;
+  bool backwards = false;
+  int64_t born_frame = 0;
+  bool dead = false;
+
+  bool callbacks_allowed() const { return !has_listener || listener.get() != nullptr; }
+};
+
+vec3 lerp(vec3 in_a, vec3 in_b, float in_t) noexcept {
+  return {in_a.x + (in_b.x - in_a.x) * in_t, in_a.y + (in_b.y - in_a.y) * in_t,
+          in_a.z + (in_b.z - in_a.z) * in_t};
+}
+
+vec3 add(vec3 in_a, vec3 in_b) noexcept { return {in_a.x + in_b.x, in_a.y + in_b.y, in_a.z + in_b.z}; }
+vec3 sub(vec3 in_a, vec3 in_b) noexcept { return {in_a.x - in_b.x, in_a.y - in_b.y, in_a.z - in_b.z}; }
+
+// Moves the pass clock on by in_dt; answers the linear progress of the pass
+// and whether a tween_loop::none tween has ended.
+float advance_pass(tween_state& in_t, float in_dt, bool& out_finished) {
+  out_finished = false;
+  const float duration = in_t.params.duration;
+  if (duration <= 0.0f) {
+    out_finished = in_t.params.loop == tween_loop::none;
+    return 1.0f;
+  }
+  in_t.pass_time += in_dt;
+  if (in_t.params.loop == tween_loop::none) {
+    if (in_t.pass_time < duration) return in_t.pass_time / duration;
+    out_finished = true;
+    return 1.0f;
+  }
+  if (in_t.pass_time >= duration) {
+    // One large step may span many passes; count them instead of looping.
+    const float passes = std::floor(in_t.pass_time / duration);
+    in_t.pass_time -= passes * duration;
+    if (in_t.pass_time < 0.0f || in_t.pass_time >= duration) in_t.pass_time = 0.0f;
+    if (in_t.params.loop == tween_loop::ping_pong && std::fmod(passes, 2.0f) != 0.0f)
+      in_t.backwards = !in_t.backwards;
+  }
+  const float t = in_t.pass_time / duration;
+  return in_t.backwards ? 1.0f - t : t;
+}
+
+void apply_shake(tween_state& in_t, game_object& in_object, float in_strength) {
+  random_source& rnd = presentation_random();
+  vec3 offset{};
+  if (in_strength > 0.0f) {
+    const vec3 a = in_t.to;
+    offset = {rnd.range(-a.x, a.x) * in_strength, rnd.range(-a.y, a.y) * in_strength,
+              rnd.range(-a.z, a.z) * in_strength};
+  }
+  in_object.set_position(add(sub(in_object.position(), in_t.shake_offset), offset));
+  in_t.shake_offset = offset;
+}
+
+// Writes the property at eased progress in_e; a value tween hands it on.
+void apply(tween_state& in_t, game_object& in_object, float in_e, bool in_finished) {
+  switch (in_t.kind) {
+    case tween_kind::value: {
+      const float v = in_finished ? in_t.to.x : in_t.from.x + (in_t.to.x - in_t.from.x) * in_e;
+      if (in_t.on_update && in_t.callbacks_allowed()) in_t.on_update(v);
+      break;
+    }
+    case tween_kind::move:
+      in_object.set_position(in_finished ? in_t.to : lerp(in_t.from, in_t.to, in_e));
+      break;
+    case tween_kind::fade:
+      if (auto* r = in_object.get_component<renderer>()) {
+        color c = r->material_color();
+        c.a = in_finished ? in_t.to.x : in_t.from.x + (in_t.to.x - in_t.from.x) * in_e;
+        r->set_material_color(c);
+      }
+      break;
+    case tween_kind::rotate:
+      in_object.set_rotation(in_finished ? in_t.to.z : in_t.from.z + (in_t.to.z - in_t.from.z) * in_e);
+      break;
+    case tween_kind::scale:
+      in_object.set_local_scale(in_finished ? in_t.to : lerp(in_t.from, in_t.to, in_e));
+      break;
+    case tween_kind::shake:
+      apply_shake(in_t, in_object, in_finished ? 0.0f : 1.0f - in_e);
+      break;
+  }
+}
+
+class tween_system {
+ public:
+  int add(std::unique_ptr<tween_state> in_tween) {
+    in_tween->id = ++last_id_;
+    in_tween->born_frame = frame_count();
+    const int id = in_tween->id;
+    entries_.push_back(std::move(in_tween));
+    return id;
+  }
+
+  void tick() {
+    const float dt = tween_delta();
+    const int64_t frame = frame_count();
+    ticking_ = true;
+    // Tweens made by callbacks during this pass wait for the next frame.
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+      tween_state* t = entries_[i].get();  // stable: entries hold pointers
+      if (t->dead || t->born_frame >= frame) continue;
+      step(*t, dt);
+    }
+    ticking_ = false;
+    compact();
+  }
+
+  int stop_object(const game_object* in_object) {
+    int count = 0;
+    for (auto& t : entries_)
+      if (!t->dead && t->target.get() == in_object) {
+        end(*t);
+        ++count;
+      }
+    if (!ticking_) compact();
+    return count;
+  }
+
+  int stop_id(int in_id) {
+    for (auto& t : entries_)
+      if (!t->dead && t->id == in_id && t->target) {
+        end(*t);
+        if (!ticking_) compact();
+        return 1;
+      }
+    return 0;
+  }
+
+  int count(const game_object* in_object) const {
+    int n = 0;
+    for (const auto& t : entries_)
+      if (!t->dead && t->target && (!in_object || t->target.get() == in_object)) ++n;
+    return n;
+  }
+
+ private:
+  void step(tween_state& in_t, float in_dt) {
+    game_object* object = in_t.target.get();
+    if (!object) {
+      in_t.dead = true;
+      return;
+    }
+    bool finished = false;
+    const float linear = advance_pass(in_t, in_dt, finished);
+    apply(in_t, *object, ease_value(in_t.params.ease, linear), finished);
+    if (!finished || in_t.dead) return;  // an update callback may have stopped it
+    in_t.dead = true;
+    if (in_t.params.on_complete && in_t.callbacks_allowed()) {
+      auto done = std::move(in_t.params.on_complete);
+      done();
+    }
+  }
+
+  // Marks the tween stopped; a shake takes its offset back.
+  static void end(tween_state& in_t) {
+    in_t.dead = true;
+    if (in_t.kind != tween_kind::shake) return;
+    if (game_object* o = in_t.target.get()) o->set_position(sub(o->position(), in_t.shake_offset));
+    in_t.shake_offset = {};
+  }
+
+  void compact() {
+    std::erase_if(entries_, [](const std::unique_ptr<tween_state>& t) { return t->dead; });
+  }
+
+  std::vector<std::unique_ptr<tween_state>> entries_;
+  int last_id_ = 0;
+  bool ticking_ = false;
+};
+
+// One tween system per app. The app's tick hook holds it, so it goes when
+// the app goes; the weak entry only finds it.
+struct registry_entry {
+  const app* owner;
+  std::weak_ptr<tween_system> system;
+};
+
+std::vector<registry_entry>& registry() {
+  static std::vector<registry_entry> entries;
+  return entries;
+}
+
+tween_system* current_system(bool in_create) {
+  app* a = app::current();
+  if (!a) return nullptr;
+  auto& entries = registry();
+  std::erase_if(entries, [](const registry_entry& e) { return e.system.expired(); });
+  for (auto& e : entries)
+    if (e.owner == a) return e.system.lock().get();
+  if (!in_create) return nullptr;
+  auto made = std::make_shared<tween_system>();
+  a->add_tick_hook(tick_phase::tweens, [made] { made->tick(); });
+  entries.push_back({a, made});
+  return made.get();
+}
+
+bool finite(vec3 in_v) noexcept {
+  return std::isfinite(in_v.x) && std::isfinite(in_v.y) && std::isfinite(in_v.z);
+}
+
+bool valid_params(const tween_params& in_params) noexcept {
+  const auto loop = static_cast<int32_t>(in_params.loop);
+  const auto ease = static_cast<int32_t>(in_params.ease);
+  return std::isfinite(in_params.duration) && loop >= 0 && loop < static_cast<int32_t>(tween_loop::END) &&
+         ease >= 0 && ease < static_cast<int32_t>(tween_ease::END);
+}
+
+// Shared checks and registration of every start.
+int start(tween_kind in_kind, game_object* in_object, vec3 in_from, vec3 in_to, tween_params in_params,
+          std::function<void(float)> in_on_update = {}) {
+  if (!in_object || !finite(in_from) || !finite(in_to) || !valid_params(in_params)) return -1;
+  if (in_object->is_destroying()) return 0;
+  tween_system* system = current_system(true);
+  if (!system) return 0;
+  auto t = std::make_unique<tween_state>();
+  t->kind = in_kind;
+  t->target = in_object;
+  t->has_listener = in_params.listener != nullptr;
+  t->listener = in_params.listener;
+  t->from = in_from;
+  t->to = in_to;
+  t->on_update = std::move(in_on_update);
+  t->params = std::move(in_params);
+  t->params.listener = nullptr;  // kept as a ref above, never as a raw pointer
+  return system->add(std::move(t));
+}
+
+}  // namespace
+
+int tween_value(game_object* in_owner, float in_from, float in_to, tween_params in_params,
+                std::function<void(float)> in_on_update) {
+  return start(tween_kind::value, in_owner, {in_from, 0, 0}, {in_to, 0, 0}, std::move(in_params),
+               std::move(in_on_update));
+}
+
+int tween_move(game_object* in_object, vec3 in_position, tween_params in_params) {
+  if (!in_object) return -1;
+  return start(tween_kind::move, in_object, in_object->position(), in_position, std::move(in_params));
+}
+
+int tween_fade(game_object* in_object, float in_alpha, tween_params in_params) {
+  if (!in_object) return -1;
+  const renderer* r = in_object->get_component<renderer>();
+  if (!r) return std::isfinite(in_alpha) && valid_params(in_params) ? 0 : -1;
+  return start(tween_kind::fade, in_object, {r->material_color().a, 0, 0}, {in_alpha, 0, 0},
+               std::move(in_params));
+}
+
+int tween_rotate(game_object* in_object, vec3 in_euler_degrees, tween_params in_params) {
+  if (!in_object) return -1;
+  return start(tween_kind::rotate, in_object, {0, 0, in_object->rotation()}, in_euler_degrees,
+               std::move(in_params));
+}
+
+int tween_scale(game_object* in_object, vec3 in_scale, tween_params in_params) {
+  if (!in_object) return -1;
+  return start(tween_kind::scale, in_object, in_object->local_scale(), in_scale, std::move(in_params));
+}
+
+int tween_shake(game_object* in_object, vec3 in_amount, tween_params in_params) {
+  return start(tween_kind::shake, in_object, {}, in_amount, std::move(in_params));
+}
+
+int stop_tweens(game_object* in_object) {
+  if (!in_object) return 0;
+  tween_system* system = current_system(false);
+  return system ? system->stop_object(in_object) : 0;
+}
+
+int stop_tween(int in_id) {
+  tween_system* system = current_system(false);
+  return system && in_id > 0 ? system->stop_id(in_id) : 0;
+}
+
+int tween_count(const game_object* in_object) {
+  if (!in_object) return 0;
+  const tween_system* system = current_system(false);
+  return system ? system->count(in_object) : 0;
+}
+
+int tween_count() {
+  const tween_system* system = current_system(false);
+  return system ? system->count(nullptr) : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// The UI graphics: what a canvas draws and what a UI raycast can hit.
+//
+// engine::graphic is the common base: a colour (its alpha is the designed
+// transparency), the renderer's own alpha (multiplies the colour when drawn
+// without changing it, what whole-panel fades use), a material by name, and
+// whether it is a raycast target. A graphic is hit only when its object also
+// carries a rect_transform, it is active and enabled, and no canvas group
+// above it stops raycasts. Nothing is drawn: tests read these values.
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+class canvas;
+
+struct color {
+  float r = 1.0f;
+  float g = 1.0f;
+  float b = 1.0f;
+  float a = 1.0f;
+  friend bool operator==(const color&, const color&) = default;
+};
+
+class graphic : public component {
+ public:
+  const color& get_color() const noexcept { return color_; }
+  void set_color(const color& in_color) noexcept { color_ = in_color; }
+  float alpha() const noexcept { return color_.a; }
+  // Replaces the colour's alpha, keeping red, green and blue.
+  void set_alpha(float in_alpha) noexcept { color_.a = in_alpha; }
+
+  float renderer_alpha() const noexcept { return renderer_alpha_; }
+  void set_renderer_alpha(float in_alpha) noexcept { renderer_alpha_ = in_alpha; }
+  // What the player sees: colour alpha x renderer alpha x the canvas groups above.
+  float visible_alpha() const;
+
+  const std::string& material_name() const noexcept { return material_name_; }
+  // Empty: the default UI material.
+  void set_material_name(std::string_view in_name) { material_name_ = in_name; }
+
+  bool raycast_target() const noexcept { return raycast_target_; }
+  void set_raycast_target(bool in_target) noexcept { raycast_target_ = in_target; }
+  // Hit-testable now (see above).
+  bool is_raycastable() const;
+
+  // The nearest canvas above (or on) the object, null when none.
+  canvas* get_canvas() const;
+
+ private:
+  color color_{};
+  float renderer_alpha_ = 1.0f;
+  std::string material_name_;
+  bool raycast_target_ = true;
+};
+
+class image : public graphic {
+ public:
+  const sprite_ptr& get_sprite() const noexcept { return sprite_; }
+  // Null shows no sprite.
+  void set_sprite(sprite_ptr in_sprite) { sprite_ = std::move(in_sprite); }
+  // The sprite's name, empty without one.
+  std::string_view sprite_name() const noexcept;
+
+  // The filled share, 0..1 (gauges); values outside are clamped, NaN reads 0.
+  float fill_amount() const noexcept { return fill_amount_; }
+  void set_fill_amount(float in_amount) noexcept;
+
+ private:
+  sprite_ptr sprite_;
+  float fill_amount_ = 1.0f;
+};
+
+// A text label. The best-fit sizes bound the shrinking of a text that does
+// not fit (the layout is not computed here; the values are kept).
+class text : public graphic {
+ public:
+  const std::string& get_text() const noexcept { return text_; }
+  void set_text(std::string_view in_text) { text_ = in_text; }
+  int font_size() const noexcept { return font_size_; }
+  void set_font_size(int in_size) noexcept { font_size_ = in_size; }
+  bool best_fit() const noexcept { return best_fit_; }
+  void set_best_fit(bool in_best_fit) noexcept { best_fit_ = in_best_fit; }
+  int best_fit_min_size() const noexcept { return best_fit_min_size_; }
+  void set_best_fit_min_size(int in_size) noexcept { best_fit_min_size_ = in_size; }
+  int best_fit_max_size() const noexcept { return best_fit_max_size_; }
+  void set_best_fit_max_size(int in_size) noexcept { best_fit_max_size_ = in_size; }
+  // Colour tags in the content are honoured when drawn.
+  bool rich_text() const noexcept { return rich_text_; }
+  void set_rich_text(bool in_rich) noexcept { rich_text_ = in_rich; }
+
+ private:
+  std::string text_;
+  int font_size_ = 14;
+  int best_fit_min_size_ = 10;
+  int best_fit_max_size_ = 40;
+  bool best_fit_ = false;
+  bool rich_text_ = true;
+};
+
+// The second text kind, drawn as a mesh (crisper at large sizes). It holds
+// the same values; a lookup of `text` finds it too.
+class text_mesh : public text {};
+
+}  // namespace engine

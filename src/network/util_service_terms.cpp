@@ -1,0 +1,52 @@
+#include "network/util_service_terms.h"
+
+#include "frame/util_mgr.h"
+#include "network/http_connect.h"
+#include "network/packet_enum.h"
+#include "network/session.h"
+#include "network/session_links.h"
+#include "network/util_network.h"
+#include "ui/popup_enum.h"
+
+namespace ns_network {
+
+namespace {
+int show_terms_popup() {
+  return session::show_popup(ns_popup::popup_enum::to_int(ns_popup::popup_enum::index::SERVICE_TERMS), nullptr);
+}
+}  // namespace
+
+int util_service_terms::version_get() {
+  const session_links& links = session_links::instance();
+  if (!links.has_uid()) return show_terms_popup();
+  lib_network::http_connect* transport = owner_.transport();
+  if (!transport) return 0;
+  lib_network::form_data form;
+  util_network::instance().add_item(form, "uid", links.get_uid());
+  return transport->send(
+      packet_enum::SERVICE_TERMS_GET_REQ, form, [this](const lib_network::packet* in_fields) { onGetAns(in_fields); },
+      false, false);
+}
+
+void util_service_terms::onGetAns(const lib_network::packet* in_fields) {
+  if (!in_fields || in_fields->size() <= 2) return;
+  const util_mgr& util = util_mgr::instance();
+  const int current = util.convert_to_int(*in_fields, 1);
+  const int accepted = util.convert_to_int(*in_fields, 2);
+  if (accepted < current) {
+    show_terms_popup();
+    return;
+  }
+  owner_.dispatch_service_terms_succ();
+}
+
+int util_service_terms::version_set() {
+  const session_links& links = session_links::instance();
+  lib_network::http_connect* transport = owner_.transport();
+  if (!links.has_uid() || !transport) return 0;
+  lib_network::form_data form;
+  util_network::instance().add_item(form, "uid", links.get_uid());
+  return transport->send(packet_enum::SERVICE_TERMS_SET_REQ, form, nullptr, false, false);
+}
+
+}  // namespace ns_network

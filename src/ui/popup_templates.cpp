@@ -1,0 +1,115 @@
+#include "ui/popup_templates.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/common_confirm_popup.h"
+#include "ui/common_popup.h"
+#include "ui/exit_confirm.h"
+#include "ui/notice.h"
+#include "ui/popup_mgr.h"
+
+namespace ns_popup {
+
+namespace {
+
+using index = popup_enum::index;
+
+void build_common_popup(engine::game_object& in_root) {
+  build_popup_root(in_root);
+  build_text(in_root, "txt_title");
+  build_text(in_root, "txt_desc");
+  build_button(in_root, "btn_yes");
+  build_button(in_root, "btn_no");
+  build_button(in_root, "btn_close");
+  in_root.add_component<common_popup>();
+}
+
+void build_common_confirm_popup(engine::game_object& in_root) {
+  build_popup_root(in_root);
+  build_text(in_root, "txt_title");
+  build_text(in_root, "txt_desc");
+  build_button(in_root, "btn_confirm");
+  build_button(in_root, "btn_close");
+  in_root.add_component<common_confirm_popup>();
+}
+
+void build_exit_confirm(engine::game_object& in_root) {
+  build_popup_root(in_root);
+  build_text(in_root, "txt_title");
+  build_text(in_root, "txt_desc");
+  build_button(in_root, "btn_yes");
+  build_button(in_root, "btn_no");
+  in_root.add_component<exit_confirm>();
+}
+
+void build_notice(engine::game_object& in_root) {
+  build_popup_root(in_root);
+  build_text(in_root, "txt");
+  in_root.add_component<ns_notice::notice>();
+}
+
+struct builder_row {
+  index type;
+  void (*build)(engine::game_object&);
+};
+
+// Every popup that has a class. Later subsystems add their rows here.
+constexpr builder_row BUILDERS[] = {
+    {index::COMMON_POPUP, build_common_popup},
+    {index::COMMON_BIG_POPUP, build_common_popup},
+    {index::COMMON_CONFIRM_POPUP, build_common_confirm_popup},
+    {index::COMMON_CONFIRM_SCROLL_POPUP, build_common_confirm_popup},
+    {index::NOTICE, build_notice},
+    {index::EXIT_CONFIRM, build_exit_confirm},
+};
+
+}  // namespace
+
+popup_builder get_popup_builder(popup_enum::index in_index) {
+  for (const builder_row& row : BUILDERS)
+    if (row.type == in_index) return row.build;
+  return {};
+}
+
+int register_popup_templates() {
+  const util_popup_info& table = popup_mgr::instance().popup_info_table();
+  int count = 0;
+  for (const builder_row& row : BUILDERS) {
+    const std::string path = "prefab/popup/" + table.get_path(row.type) + "/" + table.get_filename(row.type);
+    if (table.get_item(row.type) && !engine::has_template(path))
+      count += engine::register_template(path, row.build) == 1 ? 1 : 0;
+  }
+  return count;
+}
+
+void build_popup_root(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>();
+  auto* bg = in_root.add_component<engine::image>();
+  bg->set_color(engine::color{0.0f, 0.0f, 0.0f, 0.6f});
+  bg->set_raycast_target(true);
+}
+
+engine::game_object* build_text(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  if (!obj) return nullptr;
+  obj->add_component<engine::rect_transform>();
+  obj->add_component<engine::text>();
+  return obj;
+}
+
+engine::game_object* build_button(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  if (!obj) return nullptr;
+  obj->add_component<engine::rect_transform>();
+  obj->add_component<engine::image>()->set_raycast_target(true);
+  obj->add_component<engine::button>();
+  build_text(*obj, "txt");
+  return obj;
+}
+
+}  // namespace ns_popup

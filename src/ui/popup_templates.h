@@ -1,0 +1,36 @@
+#pragma once
+// The popup templates ("prefab/popup/{folder}/{name}"), registered with the
+// current app. The list of popups that have a class lives in one place,
+// popup_templates.cpp; a later subsystem adds its popups' builders there.
+// A popup without a builder has no template: popup_mgr refuses to show it
+// (its show answers false) instead of pretending.
+#include <functional>
+
+#include "ui/popup_enum.h"
+
+namespace engine {
+class game_object;
+}
+
+namespace ns_popup {
+
+// Fills a fresh root object with the popup's component and widgets.
+using popup_builder = std::function<void(engine::game_object& in_root)>;
+
+// Registers the template of every popup that has a builder, under its
+// table path (both rows of a shared template get it once). Returns the
+// number registered now; paths already registered are left alone.
+int register_popup_templates();
+
+// The builder of the popup, empty when it has no class yet.
+popup_builder get_popup_builder(popup_enum::index in_index);
+
+// Adds the parts every popup root has: a full-screen dark background image
+// (the background click target) on a rect transform. Builders call it first.
+void build_popup_root(engine::game_object& in_root);
+// A child text "in_name" under in_parent.
+engine::game_object* build_text(engine::game_object& in_parent, const char* in_name);
+// A child button "in_name" with a label text "txt" under in_parent.
+engine::game_object* build_button(engine::game_object& in_parent, const char* in_name);
+
+}  // namespace ns_popup

@@ -1,0 +1,26 @@
+#pragma once
+// Looking up a popup's child widgets by name, for the popups' init.
+#include <string_view>
+
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "frame/log_mgr.h"
+
+namespace ns_popup {
+
+// The component T on the descendant at in_path; null, logged under in_tag, when missing.
+template <class T>
+T* find_widget(const engine::game_object* in_root, std::string_view in_path, std::string_view in_tag) {
+  engine::game_object* obj = in_root->find_child(in_path);
+  T* found = obj ? obj->get_component<T>() : nullptr;
+  if (!found) log_mgr::instance().log_error(in_tag, in_path);
+  return found;
+}
+
+// Sets a text when the widget exists.
+inline void set_text_if(engine::text* in_txt, std::string_view in_str) {
+  if (in_txt) in_txt->set_text(in_str);
+}
+
+}  // namespace ns_popup

@@ -1,0 +1,33 @@
+#include "ui/tween_alpha.h"
+
+#include "engine/game_object.h"
+#include "engine/renderer.h"
+
+namespace {
+
+// The colour of the object's renderer's material; nothing without a renderer.
+void set_color_material(engine::game_object* in_game_obj, const engine::color& in_color) {
+  if (!in_game_obj) return;
+  if (auto* r = in_game_obj->get_component<engine::renderer>()) r->set_material_color(in_color);
+}
+
+}  // namespace
+
+bool tween_alpha::start_tween() {
+  if (is_playing_) return false;
+  set_color_material(owner(), engine::color{1.0f, 1.0f, 1.0f, alpha_from_});
+  engine::tween_params p;
+  p.duration = duration_;
+  p.loop = loop_type_;
+  p.ease = ease_type_;
+  engine::tween_fade(owner(), alpha_to_, std::move(p));
+  is_playing_ = true;
+  return true;
+}
+
+bool tween_alpha::stop_tween() {
+  if (!is_playing_) return false;
+  is_playing_ = false;
+  engine::stop_tweens(owner());
+  return true;
+}
