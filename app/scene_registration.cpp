@@ -6,9 +6,14 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/ui_event_system.h"
+#include "frame/game_info_mgr.h"
 #include "frame/loading_obj_mgr.h"
 #include "frame/loading_title.h"
 #include "frame/login_loading.h"
+#include "frame/resource_loader.h"
+#include "frame/resource_objects.h"
+#include "frame/save_data_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_info.h"
 #include "frame/scene_links.h"
@@ -19,8 +24,11 @@
 #include "frame/sound_mgr.h"
 #include "frame/startup_links.h"
 #include "frame/time_updater.h"
+#include "ui/popup_layers.h"
+#include "ui/popup_setup.h"
 #include "frame/timer.h"
-#include "engine/ui_event_system.h"
+#include "network/session_popup_templates.h"
+#include "network/session_startup.h"
 #include "ui/esc_input_checker.h"
 
 namespace client {
@@ -35,6 +43,7 @@ void make_persistent_services() {
     obj->add_component<ns_scene::scene_mgr>();
   }
   if (!loading_obj_mgr::instance()) loading_obj_mgr::make_object();
+  if (!ns_loader::resource_loader::instance()) ns_loader::create_resource_objects();
   if (!ns_timer::timer::instance()) {
     engine::game_object* obj = engine::create_object("timer");
     obj->add_component<ns_timer::timer>();
@@ -58,6 +67,7 @@ void build_login() {
   engine::game_object* debug = engine::create_object("txt_debug", gauge);
   auto* title_part = title->add_component<ns_scene_login::loading_title>();
   gauge->add_component<ns_scene_login::login_loading>(title_part, title_kr, debug);
+  ns_popup::build_popup_layers(root);
   root->add_component<ns_scene_login::scene_login>(gauge);
 }
 
@@ -84,6 +94,10 @@ engine::scene_builder empty_scene(const std::string& in_filename) {
 
 void connect_scene_links() {
   ns_scene::scene_links& links = ns_scene::scene_links::instance();
+  links.is_new_player = [] { return game_info_mgr::instance().is_new_user(); };
+  links.clear_pause = [] { game_info_mgr::instance().set_is_pause(false); };
+  links.battle_end = [] { game_info_mgr::instance().battle_end(); };
+  links.is_guild_mode = [] { return game_info_mgr::instance().is_guild_mode(); };
   links.stop_all_effects = [] {
     if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance()) sound->stop_effect();
   };
@@ -94,6 +108,15 @@ void connect_scene_links() {
 
 void connect_startup_links() {
   ns_scene_login::startup_links& links = ns_scene_login::startup_links::instance();
+  links.is_new_player = [] { return game_info_mgr::instance().is_new_user(); };
+  links.is_guest = [] { return game_info_mgr::instance().is_guest(); };
+  links.is_nickname_empty = [] { return game_info_mgr::instance().nickname().empty(); };
+  links.clear_nickname = [] { game_info_mgr::instance().set_nickname(""); };
+  links.clear_uid = [] { game_info_mgr::instance().set_uid(""); };
+  links.advertising_id = [] { return game_info_mgr::instance().advertising_id(); };
+  links.load_save_data = [] {
+    ns_save_data::save_data_mgr::instance().load_client(ns_save_data::save_data_enum::GAME);
+  };
   links.has_sound_loader = [] { return ns_sound::sound_loader::instance() != nullptr; };
   links.load_sound_effects = [] {
     if (ns_sound::sound_loader* loader = ns_sound::sound_loader::instance()) loader->load();
@@ -109,6 +132,9 @@ void connect_startup_links() {
 void register_scenes(engine::app& in_app) {
   connect_scene_links();
   connect_startup_links();
+  ns_popup::install_popups();
+  ns_network::connect_session_startup();
+  ns_network::register_session_popup_templates();
   ns_scene::util_scene_info table;
   table.init();
   std::set<std::string, std::less<>> registered;

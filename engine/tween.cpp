@@ -15,9 +15,6 @@
 namespace engine {
 namespace {
 
-// The one place that decides the tweens' time base: scaled frame time.
-float tween_delta() noexcept { return delta_time(); }
-
 enum class tween_kind { value, move, fade, rotate, scale, shake };
 
 struct tween_state {
@@ -127,7 +124,7 @@ class tween_system {
   }
 
   void tick() {
-    const float dt = tween_delta();
+    const float dt = tween_delta_time();
     const int64_t frame = frame_count();
     ticking_ = true;
     // Tweens made by callbacks during this pass wait for the next frame.
@@ -262,6 +259,9 @@ int start(tween_kind in_kind, game_object* in_object, vec3 in_from, vec3 in_to, 
 }
 
 }  // namespace
+
+// The one place that decides the tweens' time base.
+float tween_delta_time() noexcept { return delta_time(); }
 
 int tween_value(game_object* in_owner, float in_from, float in_to, tween_params in_params,
                 std::function<void(float)> in_on_update) {

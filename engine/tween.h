@@ -6,8 +6,7 @@
 //
 // Time base: every tween advances by the scaled frame time (the game speed;
 // nothing moves while the game is paused). That choice is made in one place,
-// tween_delta() in tween.cpp; the UI alpha fades of src/ui follow the same
-// scaled time through their routine.
+// tween_delta_time(); the UI alpha fades of src/ui step by it too.
 //
 // Frame order: tweens advance once a frame in the app's tick_phase::tweens
 // (after the late updates), in the order they were made. A tween made during
@@ -79,6 +78,9 @@ int tween_scale(game_object* in_object, vec3 in_scale, tween_params in_params);
 // random source, up to +-in_amount per axis, shrinking to 0 along the ease
 // curve over each pass. The position carries no offset after the end.
 int tween_shake(game_object* in_object, vec3 in_amount, tween_params in_params);
+
+// The seconds tweens advance by in this frame: the scaled frame time.
+float tween_delta_time() noexcept;
 
 // Stops every tween of the object. Answers how many were running (0 for none,
 // a null object or no app).

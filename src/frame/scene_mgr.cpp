@@ -67,7 +67,10 @@ int scene_mgr::change_scene(int in_index, bool in_use_loading_scene, bool in_use
     return 0;
   }
   if (const auto& clear = links().clear_pause) clear();
-  if (in_is_init_load_time) loading_start_time_ = static_cast<float>(engine::realtime_since_startup());
+  if (in_is_init_load_time) {
+    loading_start_time_ = static_cast<float>(engine::realtime_since_startup());
+    is_timing_ = true;
+  }
 
   // One wait, one load: a request during the wait only retargets it.
   if (is_waiting_transition()) {
@@ -263,9 +266,12 @@ std::vector<int> scene_mgr::dark_eye_index_list() const { return index_list_of_t
 std::vector<int> scene_mgr::holly_index_list() const { return {scene_enum::PVP_BASIC}; }
 
 float scene_mgr::wait_delay() {
+  // Untimed, the formula would ask for a wait during the first 1.5 s of a run.
+  if (!is_timing_) return NOT_TIMED_DELAY;
   const float delay =
       loading_start_time_ + MIN_LOADING_TIME - static_cast<float>(engine::realtime_since_startup());
   loading_start_time_ = 0.0f;
+  is_timing_ = false;
   return delay;
 }
 

@@ -99,8 +99,9 @@ class scene_mgr : public engine::component {
   std::vector<int> holly_index_list() const;
   // Real seconds still to wait for the loading to last MIN_LOADING_TIME from
   // the timed start of the change; clears that start, so a second read in a
-  // row is a large negative value.
+  // row (or a read with no timed change) is NOT_TIMED_DELAY.
   float wait_delay();
+  static constexpr float NOT_TIMED_DELAY = -1.0e9f;
   // A transition wait is running.
   bool is_waiting_transition() const { return transition_handle_.running(); }
 
@@ -123,6 +124,7 @@ class scene_mgr : public engine::component {
   util_scene_info util_scene_info_;
   bool is_error_ = false;
   float loading_start_time_ = 0.0f;
+  bool is_timing_ = false;
   // The change a running transition wait will make.
   engine::routine_handle transition_handle_;
   int pending_index_ = scene_enum::NONE;

@@ -81,23 +81,15 @@ void exit_confirm::update() {
   if (!did_click() && engine::input::key_down(engine::key_code::enter)) onYesClick();
 }
 
-namespace {
-struct quit_action {
-  void quit() { game_mgr::instance().quit(); }
-};
-quit_action& quit_target() {
-  static quit_action action;
-  return action;
-}
-}  // namespace
-
-bool exit_confirm::toggle_quit_question() {
+bool exit_confirm::toggle_quit_question(std::function<void()> in_on_yes) {
   ns_popup::popup_mgr& mgr = ns_popup::popup_mgr::instance();
   if (mgr.is_show(ns_popup::popup_enum::index::EXIT_CONFIRM))
     return mgr.hide(ns_popup::popup_enum::index::EXIT_CONFIRM, true);
+  if (!in_on_yes) in_on_yes = [] { game_mgr::instance().quit(); };
   const lang_mgr& lang = lang_mgr::instance();
   logic::enums::callback yes;
-  yes.subscribe(&quit_target(), &quit_action::quit);
+  // The list's copy keeps the handler; this handle only leaves the local event.
+  subscription handle = yes.connect(std::move(in_on_yes));
   const std::any params[] = {lang.get_text("EXIT"), lang.get_text("EXIT_CONFIRM"), lang.get_text("YES"), yes,
                              logic::enums::callback{}};
   return mgr.show_using_params(ns_popup::popup_enum::index::EXIT_CONFIRM, params);

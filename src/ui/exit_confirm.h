@@ -2,6 +2,7 @@
 // exit_confirm: the quit, give-up or skip question, popup EXIT_CONFIRM.
 // Parameter list: 0 title, 1 question, 2 Yes label, 3 Yes callback
 // (required), 4 No callback (may be empty). Every close lifts the game's pause.
+#include <functional>
 #include <string_view>
 
 #include "engine/ref.h"
@@ -23,9 +24,10 @@ class exit_confirm : public ns_popup::popup {
   bool set_desc(std::string_view in_str);
   bool set_btn_yes(std::string_view in_str);
 
-  // Shows the question with the login scene's and the lobby's texts, whose
-  // Yes quits the game; hides it instead when it is already shown.
-  static bool toggle_quit_question();
+  // The back key of the login scene and the lobby: hides the question when
+  // it shows, otherwise shows it with "EXIT", "EXIT_CONFIRM" and "YES", whose
+  // Yes runs in_on_yes (empty: quit the game).
+  static bool toggle_quit_question(std::function<void()> in_on_yes = {});
 
  protected:
   void init() override;

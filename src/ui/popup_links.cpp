@@ -1,20 +1,14 @@
 #include "ui/popup_links.h"
 
+#include "frame/game_info_mgr.h"
 #include "frame/loading_mgr.h"
 #include "frame/sound_helper.h"
 #include "ui/esc_input_checker.h"
 
 namespace ns_popup::links {
 
-namespace {
-bool& pause_flag() {
-  static bool paused = false;
-  return paused;
-}
-}  // namespace
-
-bool is_pause() { return pause_flag(); }
-void set_pause(bool in_is_pause) { pause_flag() = in_is_pause; }
+bool is_pause() { return game_info_mgr::instance().is_pause(); }
+void set_pause(bool in_is_pause) { game_info_mgr::instance().set_is_pause(in_is_pause); }
 
 void show_indicator() { loading_mgr::instance().show_indicator(); }
 void hide_indicator() { loading_mgr::instance().hide_indicator(); }

@@ -12,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "frame/resource_loader.h"
+#include "frame/time_updater.h"
 #include "frame/timer.h"
 #include "frame/util_mgr.h"
 #include "ui/esc_input_checker.h"
@@ -51,6 +52,7 @@ class popup_fixture : public ::testing::Test {
   void SetUp() override {
     ns_popup::links::set_pause(false);
     engine::game_object* services = engine::create_object("services");
+    services->add_component<time_updater>();
     services->add_component<ns_timer::timer>();
     services->add_component<ns_loader::resource_loader>();
     services->add_component<ns_input_checker::esc_input_checker>();

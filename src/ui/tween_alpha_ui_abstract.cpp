@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/time.h"
+#include "engine/tween.h"
 #include "frame/util_mgr.h"
 
 namespace {
@@ -69,7 +69,7 @@ engine::routine tween_alpha_ui_abstract::run(uint64_t in_generation) {
   current_loop_count_ = 0;
   co_await engine::next_frame();
   for (;;) {
-    const float dt = engine::delta_time();
+    const float dt = engine::tween_delta_time();
     list_timer += dt;
     if (list_timer > LIST_REFRESH_SECONDS) {
       list_timer = 0.0f;

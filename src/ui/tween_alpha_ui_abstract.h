@@ -2,8 +2,8 @@
 // tween_alpha_ui_abstract: fades the alpha of a UI object (and, by default,
 // of everything under it) from `src_alpha_` to `dest_alpha_` and, with
 // ping-pong, back again, for `loop_count_` passes. It runs its own routine,
-// resumed once a frame by the scaled frame time, so the fade follows the game
-// speed. The routine's first step, inside start(), only sets up; time counts
+// resumed once a frame and stepped by the tweens' time base
+// (engine::tween_delta_time, scaled), so the fade follows the game speed. The routine's first step, inside start(), only sets up; time counts
 // from the next frame on. Subclasses say what is faded through the four
 // virtual operations.
 //
@@ -70,6 +70,8 @@ class tween_alpha_ui_abstract : public engine::component {
   virtual float get_alpha() = 0;
 
  protected:
+  // The engine's start call stays reachable beside the fade's start overloads.
+  using engine::component::start;
   void awake() override;
   void on_enable() override;
   void on_disable() override;

@@ -100,4 +100,24 @@ TEST_F(startup, a_return_to_the_login_scene_starts_at_the_platform_sign_in_witho
   EXPECT_FALSE(loading_mgr::instance().is_transsition_visible());
 }
 
+// No server runs here: the session's three answers are stood in for by
+// calling the handlers its events reach (a late real answer finds the brain
+// in another state and is dropped).
+TEST_F(startup, a_new_player_goes_from_the_atlases_to_the_intro_story) {
+  ASSERT_TRUE(run_until_state(login::IP_GET));
+  auto* scene = engine::find("scene_login")->get_component<ns_scene_login::scene_login>();
+  scene->onIpGetSecc();
+  scene->onVersionGetSucc();
+  scene->onMaintenanceCheckSucc();
+  ASSERT_TRUE(run_until_scene("story_cinema_intro"));
+
+  EXPECT_EQ(states_, (std::vector<int>{login::SAVE_DATA_LOAD, login::SOUND_LOAD, login::DATA_LOAD,
+                                       login::SAVE_DATA_LOAD_OFFLINE, login::IP_GET, login::VERSION_GET,
+                                       login::MAINTENANCE_CHECK, login::RESOURCE_LOAD, login::ENTER_GAME}));
+  EXPECT_EQ(progress_, (std::vector<int>{1, 3, 10, 15, 18, 20, 25, 30, 35, 40, 45, 46, 47, 48, 49, 50, 51, 52,
+                                         53, 54, 55, 56, 90, 91, 100}));
+  EXPECT_EQ(scenes_, (std::vector<std::string>{"login", "loading", "story_cinema_intro"}));
+  EXPECT_EQ(scene_mgr::instance()->current_origin_scene_index(), scene_enum::STORY_CINEMA_INTRO);
+}
+
 }  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The components that own a skeleton and its animation state:
+//   skeleton_animation  a skeleton placed in the world (drawn as a mesh; the
+//                       mesh_renderer on the same object has its sorting order)
+//   skeleton_graphic    a skeleton drawn as a UI graphic on a canvas
+//
+// Frame order: every animation state advances once a frame in the app's
+// tick_phase::skeletons (after the tweens), by the scaled frame time, in the
+// order their skeletons were set; each fires its events, then completions,
+// as engine/skeleton.h says. Only components that are enabled and active in
+// the hierarchy advance. A skeleton set during the phase first advances in
+// the next frame. Main thread only.
+#include <memory>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/renderer.h"
+#include "engine/skeleton.h"
+#include "engine/ui_graphic.h"
+#include "engine/vec.h"
+
+namespace engine {
+
+// Shared by both components: the pose and the state made from one description.
+class skeleton_holder {
+ public:
+  const std::shared_ptr<skeleton>& get_skeleton() const noexcept { return skeleton_; }
+  const std::shared_ptr<animation_state>& state() const noexcept { return state_; }
+  skeleton_data_ptr data() const { return skeleton_ ? skeleton_->data() : nullptr; }
+
+ protected:
+  // Replaces pose and state (the old state's listeners go with it) and
+  // registers the new state with the frame tick. 0 for null data.
+  int set_data(component* in_owner, skeleton_data_ptr in_data);
+
+ private:
+  std::shared_ptr<skeleton> skeleton_;
+  std::shared_ptr<animation_state> state_;
+};
+
+class skeleton_animation : public component, public skeleton_holder {
+ public:
+  // The description "skeleton/<name>" (engine/skeleton_data.h); 0 when missing.
+  int set_skeleton_data(std::string_view in_name);
+  int set_skeleton_data(skeleton_data_ptr in_data) { return set_data(this, std::move(in_data)); }
+  // The bone's position in the world: the object's position plus the bone's
+  // skeleton-space position times the object's scale (rotation is not
+  // applied). 0 (out unchanged) for
+  // no skeleton or an unknown bone.
+  int bone_world_position(std::string_view in_bone_name, vec2& out_position) const;
+};
+
+// The renderer of a world skeleton's mesh.
+class mesh_renderer : public renderer {
+ public:
+  int sorting_order() const noexcept { return sorting_order_; }
+  void set_sorting_order(int in_order) noexcept { sorting_order_ = in_order; }
+
+ private:
+  int sorting_order_ = 0;
+};
+
+class skeleton_graphic : public graphic, public skeleton_holder {
+ public:
+  int set_skeleton_data(std::string_view in_name);
+  int set_skeleton_data(skeleton_data_ptr in_data) { return set_data(this, std::move(in_data)); }
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/ui_layout.h"
+
+#include "engine/game_object.h"
+#include "engine/ui_rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+int rebuild_object(const game_object* in_object) {
+  int ran = 0;
+  for (const game_object* child : in_object->children()) ran += rebuild_object(child);
+  for (layout_controller* controller : in_object->get_components<layout_controller>()) {
+    if (!controller->is_active_and_enabled()) continue;
+    controller->set_layout();
+    ++ran;
+  }
+  return ran;
+}
+
+}  // namespace
+
+int force_rebuild_layout_immediate(rect_transform* in_rect) {
+  if (in_rect == nullptr) return 0;
+  return rebuild_object(in_rect->owner());
+}
+
+}  // namespace engine

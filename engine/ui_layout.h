@@ -1,0 +1,23 @@
+#pragma once
+// Automatic layout: components that size or place rectangles (layout
+// groups, size fitters) derive from layout_controller. Nothing lays itself
+// out on its own in this headless engine; a rebuild runs the controllers.
+#include "engine/component.h"
+
+namespace engine {
+
+class rect_transform;
+
+class layout_controller : public component {
+ public:
+  // Applies this controller's layout to its rectangle or its children.
+  virtual void set_layout() = 0;
+};
+
+// Rebuilds the layout under the rectangle at once: the controllers of its
+// descendants first, deepest first (a parent sizes itself from settled
+// children), then its own, each only while active and enabled. Returns how
+// many controllers ran; 0 for null.
+int force_rebuild_layout_immediate(rect_transform* in_rect);
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "network/session_popup_templates.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "network/session_popups.h"
+#include "ui/popup_mgr.h"
+#include "ui/popup_templates.h"
+
+namespace ns_network {
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+// The widgets the session popups share, then the popup's own component.
+template <class P>
+void build_session_popup(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  for (const char* name : {"txt_title", "txt_desc", "txt_version", "txt_debug"}) ns_popup::build_text(in_root, name);
+  engine::create_object("obj_uid_viewer", &in_root);
+  for (const char* name : {"btn_reconnect", "btn_exit", "btn_contact", "btn_update"})
+    ns_popup::build_button(in_root, name);
+  in_root.add_component<P>();
+}
+
+void build_developer_popup(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<developer_popup>();
+}
+
+struct builder_row {
+  index type;
+  void (*build)(engine::game_object&);
+};
+
+constexpr builder_row BUILDERS[] = {
+    {index::DISCONNECT, build_session_popup<disconnect_popup>},
+    {index::RELOGIN, build_session_popup<relogin_popup>},
+    {index::SERVER_EXCEPTION, build_session_popup<server_exception_popup>},
+    {index::UPDATE, build_session_popup<update_popup>},
+    {index::UPDATE_MAJOR, build_session_popup<update_major_popup>},
+    {index::UPDATE_MINOR, build_session_popup<update_minor_popup>},
+    {index::DEVELOPER, build_developer_popup},
+};
+
+}  // namespace
+
+int register_session_popup_templates() {
+  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
+  int count = 0;
+  for (const builder_row& row : BUILDERS) {
+    if (!table.get_item(row.type)) continue;
+    const std::string path = "prefab/popup/" + table.get_path(row.type) + "/" + table.get_filename(row.type);
+    if (!engine::has_template(path)) count += engine::register_template(path, row.build) == 1 ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace ns_network

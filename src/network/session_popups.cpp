@@ -1,0 +1,241 @@
+#include "network/session_popups.h"
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "frame/conf.h"
+#include "frame/game_event_mgr.h"
+#include "frame/game_mgr.h"
+#include "frame/lang_mgr.h"
+#include "frame/sound_helper.h"
+#include "frame/util_mgr.h"
+#include "network/session.h"
+#include "network/session_links.h"
+
+namespace ns_network {
+
+namespace {
+
+const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
+
+void set_text_if(engine::text* in_txt, std::string_view in_str) {
+  if (in_txt) in_txt->set_text(in_str);
+}
+
+std::string first_string(const logic::enums::obj_list& in_list) {
+  return util_mgr::instance().convert_to_type<std::string>(in_list, 0, std::string());
+}
+
+void end_tutorial() {
+  if (const auto& end = session_links::instance().tutorial_end_skip) end();
+}
+
+}  // namespace
+
+std::string format_text(std::string in_text, std::initializer_list<std::string_view> in_values) {
+  int n = 0;
+  for (std::string_view value : in_values) {
+    const std::string key = "{" + std::to_string(n++) + "}";
+    for (size_t at = in_text.find(key); at != std::string::npos; at = in_text.find(key, at + value.size()))
+      in_text.replace(at, key.size(), value);
+  }
+  return in_text;
+}
+
+// --- session_popup ------------------------------------------------------------
+
+std::string session_popup::str_version_line() {
+  return text_of("GAME_VERSION") + " : " + conf::CLIENT_VERSION();
+}
+
+void session_popup::init() {
+  set_hide_when_click_dark_layer(false);
+  txt_version_ = find_text("txt_version");
+  txt_desc_ = find_text("txt_desc");
+  obj_uid_viewer_ = owner()->find_child("obj_uid_viewer");
+  if (engine::game_object* viewer = obj_uid_viewer_.get()) viewer->set_active(false);
+  on_button("btn_contact", &session_popup::onContactClick);
+}
+
+engine::text* session_popup::find_text(std::string_view in_name) const {
+  engine::game_object* obj = owner()->find_child(in_name);
+  return obj ? obj->get_component<engine::text>() : nullptr;
+}
+
+void session_popup::on_button(std::string_view in_name, void (session_popup::*in_method)()) {
+  engine::game_object* obj = owner()->find_child(in_name);
+  engine::button* btn = obj ? obj->get_component<engine::button>() : nullptr;
+  if (btn) btn->add_on_click([this, in_method] { (this->*in_method)(); });
+}
+
+void session_popup::refresh_version() { set_text_if(txt_version_.get(), str_version_line()); }
+
+bool session_popup::begin_click() {
+  if (did_click() || did_quit_click_) return false;
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  return true;
+}
+
+void session_popup::onContactClick() {
+  if (!begin_click()) return;
+  game_mgr::instance().send_mail();
+}
+
+void session_popup::onExitClick() {
+  if (did_click() || did_quit_click_) return;
+  did_quit_click_ = true;
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  game_mgr::instance().quit();
+}
+
+void session_popup::onUpdateClick() {
+  if (!begin_click()) return;
+  if (engine::app* app = engine::app::current()) app->services().open_url(logic::enums::URL_VARO());
+}
+
+// --- disconnect_popup ---------------------------------------------------------
+
+void disconnect_popup::init() {
+  session_popup::init();
+  txt_debug_ = find_text("txt_debug");
+  on_button("btn_reconnect", static_cast<void (session_popup::*)()>(&disconnect_popup::onReconnectClick));
+  on_button("btn_exit", &session_popup::onExitClick);
+}
+
+bool disconnect_popup::set_info(const obj_list& in_obj_list) {
+  if (!in_obj_list) return false;
+  refresh_version();
+  if (engine::text* debug = txt_debug_.get()) {
+    debug->set_text(first_string(in_obj_list));
+    util_mgr::instance().set_visible_obj(debug, true);
+  }
+  game_event_mgr::instance().dispatch_goods_visible(false);
+  end_tutorial();
+  game_event_mgr::instance().dispatch_sleep_mode_visible(false);
+  return true;
+}
+
+void disconnect_popup::onReconnectClick() {
+  if (!begin_click()) return;
+  hide(true);
+  session::instance().reconnect();
+}
+
+// --- relogin_popup ------------------------------------------------------------
+
+std::string relogin_popup::str_desc(const std::string& in_reason) {
+  const std::string& text = text_of("ERROR_RELOGIN");
+  return in_reason.empty() ? text : text + "\n(" + in_reason + ")";
+}
+
+void relogin_popup::init() {
+  session_popup::init();
+  on_button("btn_reconnect", static_cast<void (session_popup::*)()>(&relogin_popup::onReconnectClick));
+}
+
+bool relogin_popup::set_info(const obj_list& in_obj_list) {
+  if (!in_obj_list) return false;
+  set_text_if(txt_desc_.get(), str_desc(first_string(in_obj_list)));
+  refresh_version();
+  game_event_mgr::instance().dispatch_goods_visible(false);
+  game_event_mgr::instance().dispatch_sleep_mode_visible(false);
+  return true;
+}
+
+void relogin_popup::onReconnectClick() {
+  if (!begin_click()) return;
+  hide(true);
+  game_mgr::instance().relogin();
+}
+
+// --- server_exception_popup ---------------------------------------------------
+
+namespace {
+
+struct exception_text_row {
+  int type;
+  const char* title;
+  const char* desc;
+};
+
+// Title and description keys by kind; the first row is the fallback.
+constexpr exception_text_row EXCEPTION_TEXTS[] = {
+    {logic::enums::SERVER_EXCEPTION_TYPE::NONE, "ERROR", "ERROR_NONE"},
+    {logic::enums::SERVER_EXCEPTION_TYPE::MAINTENANCE, "MAINTENANCE2", "MAINTENANCE_DESC"},
+    {logic::enums::SERVER_EXCEPTION_TYPE::BAN, "BAN", "BAN_DESC"},
+    {logic::enums::SERVER_EXCEPTION_TYPE::DUPLICATE, "DISCONNECT", "DISCONNECT_DESC"},
+};
+
+const exception_text_row& exception_row(int in_type) {
+  for (const exception_text_row& row : EXCEPTION_TEXTS)
+    if (row.type == in_type) return row;
+  return EXCEPTION_TEXTS[0];
+}
+
+}  // namespace
+
+const char* server_exception_popup::title_key(int in_type) { return exception_row(in_type).title; }
+const char* server_exception_popup::desc_key(int in_type) { return exception_row(in_type).desc; }
+
+void server_exception_popup::init() {
+  session_popup::init();
+  txt_title_ = find_text("txt_title");
+  on_button("btn_exit", &session_popup::onExitClick);
+}
+
+bool server_exception_popup::set_info(const obj_list& in_obj_list) {
+  if (!in_obj_list || in_obj_list->size() < 2) return false;
+  const util_mgr& util = util_mgr::instance();
+  const int type = util.convert_to_type<int32_t>(in_obj_list, 0, logic::enums::SERVER_EXCEPTION_TYPE::NONE);
+  const std::string text = util.convert_to_type<std::string>(in_obj_list, 1, std::string());
+  set_text_if(txt_title_.get(), text_of(title_key(type)));
+  set_text_if(txt_desc_.get(), text.empty() ? text_of(desc_key(type)) : text);
+  refresh_version();
+  end_tutorial();
+  game_event_mgr::instance().dispatch_sleep_mode_visible(false);
+  return true;
+}
+
+// --- update popups ------------------------------------------------------------
+
+void update_popup::init() {
+  session_popup::init();
+  on_button("btn_update", &session_popup::onUpdateClick);
+}
+
+bool update_popup::set_info(const obj_list& in_obj_list) {
+  if (!in_obj_list) return false;
+  set_text_if(txt_desc_.get(),
+              format_text(text_of("VERSION_ERROR"), {conf::CLIENT_VERSION(), first_string(in_obj_list)}));
+  game_event_mgr::instance().dispatch_goods_visible(false);
+  return true;
+}
+
+std::string update_major_popup::str_update_desc() {
+  return format_text(text_of("UPDATE_DESC"), {conf::CLIENT_VERSION()});
+}
+
+void update_major_popup::init() {
+  session_popup::init();
+  on_button("btn_update", &session_popup::onUpdateClick);
+}
+
+bool update_major_popup::set_info(const obj_list&) {
+  set_text_if(txt_desc_.get(), str_update_desc());
+  return true;
+}
+
+bool update_minor_popup::set_info(const obj_list& in_obj_list) {
+  if (const auto& clear = session_links::instance().set_need_show_update_minor_popup) clear(false);
+  return update_major_popup::set_info(in_obj_list);
+}
+
+// --- developer_popup ----------------------------------------------------------
+
+void developer_popup::init() {
+  engine::game_object* obj = owner()->find_child("btn_close");
+  if (engine::button* btn = obj ? obj->get_component<engine::button>() : nullptr)
+    btn->add_on_click([this] { onCloseClick(); });
+}
+
+}  // namespace ns_network

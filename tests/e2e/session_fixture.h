@@ -1,0 +1,176 @@
+#pragma once
+// The session against the devserver on loopback: an app whose frames drive a
+// transport of the test's own (the engine's fixed step is its real time, so
+// the 3 s retry waits cost no wall time), the popup services with their six
+// layers and templates, and the settings state seen through the session's
+// links as plain fields the test steers and reads.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/devserver.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "frame/game_mgr.h"
+#include "frame/resource_loader.h"
+#include "frame/time_updater.h"
+#include "frame/timer.h"
+#include "network/http_connect.h"
+#include "network/ip_info_mgr.h"
+#include "network/network_settings.h"
+#include "network/session.h"
+#include "network/session_links.h"
+#include "network/session_popup_templates.h"
+#include "ui/esc_input_checker.h"
+#include "ui/popup.h"
+#include "ui/popup_layers.h"
+#include "ui/popup_mgr.h"
+#include "ui/popup_templates.h"
+
+namespace session_e2e {
+
+using index = ns_popup::popup_enum::index;
+
+// What the settings state holds, as the session's links see it.
+struct game_info {
+  std::string uid = "1000000000000001";
+  int lang_type = 0;
+  bool need_show_update_minor_popup = false;
+  std::string maintenance_reserve_str = "unset";
+  bool paused = false;
+};
+
+class fixture : public ::testing::Test {
+ protected:
+  static constexpr float STEP = 0.05f;
+
+  void SetUp() override {
+    auto services = std::make_unique<engine::local_app_services>();
+    services_ = services.get();
+    engine::app_config config;
+    config.services = std::move(services);
+    app_ = std::make_unique<engine::app>(std::move(config));
+
+    devserver::options opts;
+    opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+    opts.port = 0;
+    server_ = std::make_unique<devserver::server>(opts);
+    ASSERT_TRUE(server_->start());
+    ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
+    ips_.seed(3);
+    ips_.reset();
+    ips_.add_main_ip(server_->base_url() + "/game1");
+    ips_.refresh();
+    net_ = std::make_unique<lib_network::http_connect>(ips_);
+    net_->set_log_sink([](std::string_view) {});
+    net_->attach(*app_);
+    net().set_transport(net_.get());
+    net().reset();
+    link_game_info();
+  }
+
+  void TearDown() override {
+    ns_popup::popup_mgr::instance().reset();
+    const std::vector<index> shown = ns_popup::popup_mgr::instance().index_list();
+    ns_popup::popup_mgr::instance().remove_item(shown);
+    net().set_transport(nullptr);
+    net().reset();
+    net_.reset();
+    server_->stop();
+    lib_network::network_settings::instance().reset();
+    ns_network::session_links::instance() = {};
+    app_.reset();
+  }
+
+  // The popup services of a scene: timers, template loads, back key, layers.
+  void make_popup_services() {
+    engine::game_object* obj = engine::create_object("services");
+    obj->add_component<time_updater>();
+    obj->add_component<ns_timer::timer>();
+    obj->add_component<ns_loader::resource_loader>();
+    obj->add_component<ns_input_checker::esc_input_checker>();
+    ns_popup::build_popup_layers(engine::create_object("ui"));
+    ns_popup::register_popup_templates();
+    ns_network::register_session_popup_templates();
+    ns_popup::popup_mgr::instance().reset();
+  }
+
+  void link_game_info() {
+    ns_network::session_links& links = ns_network::session_links::instance();
+    links.uid = [this] { return info_.uid; };
+    links.lang_type = [this] { return info_.lang_type; };
+    links.need_show_update_minor_popup = [this] { return info_.need_show_update_minor_popup; };
+    links.set_need_show_update_minor_popup = [this](bool in_value) { info_.need_show_update_minor_popup = in_value; };
+    links.maintenance_reserve_str = [this] { return info_.maintenance_reserve_str; };
+    links.set_maintenance_reserve_str = [this](const std::string& in_text) { info_.maintenance_reserve_str = in_text; };
+    links.set_pause = [this](bool in_value) { info_.paused = in_value; };
+  }
+
+  static ns_network::session& net() { return ns_network::session::instance(); }
+  // The server-list request of the device's region.
+  static std::string ip_name() {
+    return game_mgr::instance().server_type() == game_enum::US ? "ip_us_get_req" : "ip_get_req";
+  }
+
+  // One frame; a short socket wait first lets loopback transfers finish.
+  void frame() {
+    net_->client().wait(10);
+    app_->step(STEP);
+  }
+  bool run_until(const std::function<bool()>& in_done, int in_max_frames = 400) {
+    for (int i = 0; i < in_max_frames && !in_done(); ++i) frame();
+    return in_done();
+  }
+  // Lets pending answers and popup shows settle.
+  void settle(int in_frames = 20) {
+    for (int i = 0; i < in_frames; ++i) frame();
+  }
+
+  void answer(const std::string& in_name, const std::string& in_body, int in_count = 1) {
+    devserver::scripted_answer a;
+    a.body = in_body;
+    server_->script(in_name, a, "", in_count);
+  }
+  void fail(const std::string& in_name, int in_count) {
+    devserver::scripted_answer a;
+    a.status = 500;
+    server_->script(in_name, a, "", in_count);
+  }
+  size_t count_of(const std::string& in_name) const { return server_->requests_named(in_name).size(); }
+  std::vector<devserver::form_field> fields_of(const std::string& in_name, size_t in_at = 0) const {
+    auto got = server_->requests_named(in_name);
+    return in_at < got.size() ? got[in_at].fields : std::vector<devserver::form_field>{};
+  }
+
+  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  template <class P>
+  static P* popup_of(index in_index) {
+    return dynamic_cast<P*>(ns_popup::popup_mgr::instance().get_item(in_index));
+  }
+  // The text of a popup's child widget; empty when either is missing.
+  static std::string text_of(index in_index, const char* in_child) {
+    ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);
+    engine::game_object* obj = p ? p->owner()->find_child(in_child) : nullptr;
+    engine::text* txt = obj ? obj->get_component<engine::text>() : nullptr;
+    return txt ? txt->get_text() : std::string();
+  }
+  static bool click(index in_index, const char* in_button) {
+    ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);
+    engine::game_object* obj = p ? p->owner()->find_child(in_button) : nullptr;
+    engine::button* btn = obj ? obj->get_component<engine::button>() : nullptr;
+    return btn && btn->click() == 1;
+  }
+
+  engine::local_app_services* services_ = nullptr;
+  std::unique_ptr<engine::app> app_;
+  std::unique_ptr<devserver::server> server_;
+  lib_network::ip_info_mgr ips_;
+  std::unique_ptr<lib_network::http_connect> net_;
+  game_info info_;
+};
+
+}  // namespace session_e2e

@@ -1,0 +1,26 @@
+// Any file content: the two layers of the settings file are refused or read
+// without crashing, and a record that reads writes back to the same record.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/nrbf.h"
+#include "frame/game_info_saved_data.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::vector<uint8_t> inner;
+  std::vector<uint8_t> candidates[2] = {std::vector<uint8_t>(data, data + size), {}};
+  if (engine::nrbf::read_byte_array(data, size, inner) == 1) candidates[1] = inner;
+  for (const std::vector<uint8_t>& bytes : candidates) {
+    game_info_saved_data record;
+    std::string why;
+    if (game_info_saved_data::from_bytes(bytes, record, why) != 1) continue;
+    std::vector<uint8_t> again;
+    game_info_saved_data back;
+    if (record.to_bytes(again) != 1 || game_info_saved_data::from_bytes(again, back, why) != 1 || !(back == record)) {
+      std::abort();
+    }
+  }
+  return 0;
+}
