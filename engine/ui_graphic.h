@@ -10,20 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/color.h"
 #include "engine/component.h"
 #include "engine/sprite.h"
 
 namespace engine {
 
 class canvas;
-
-struct color {
-  float r = 1.0f;
-  float g = 1.0f;
-  float b = 1.0f;
-  float a = 1.0f;
-  friend bool operator==(const color&, const color&) = default;
-};
 
 class graphic : public component {
  public:

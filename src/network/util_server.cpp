@@ -75,7 +75,14 @@ void util_server::onMaintenanceGetAns(const lib_network::packet* in_fields) {
     return;
   }
   int index = 1;
-  if (maintenance_retrieve(in_fields, index) == 1) owner_.dispatch_maintenance_check_succ();
+  if (maintenance_retrieve(in_fields, index) == 1) {
+    owner_.dispatch_maintenance_check_succ();
+    return;
+  }
+  // No maintenance row at all: rather than leave the start-up waiting with
+  // nothing on screen, offer the relogin (a maintenance now has already
+  // shown its own popup and set the error state).
+  if (!owner_.transport() || !owner_.transport()->is_error()) owner_.server_error("onMaintenanceGetAns. empty");
 }
 
 int util_server::maintenance_retrieve(const lib_network::packet* in_fields, int& in_index) {

@@ -34,7 +34,9 @@ class util_server {
   int maintenance_get();
   // Result not 1: server error "onMaintenanceGetAns". Otherwise the
   // maintenance list decides: event_maintenance_check_succ when the reader
-  // lets the chain go on; nothing more when it stopped it.
+  // lets the chain go on; nothing more after a maintenance now (its popup
+  // shows); an answer without any row takes the server-error path
+  // "onMaintenanceGetAns. empty" so the start-up does not wait in silence.
   void onMaintenanceGetAns(const lib_network::packet* in_fields);
 
   // The readers: 1 lets the chain go on, 0 stops it (no rows, or an

@@ -29,7 +29,11 @@ int util_service_terms::version_get() {
 }
 
 void util_service_terms::onGetAns(const lib_network::packet* in_fields) {
-  if (!in_fields || in_fields->size() <= 2) return;
+  // A short answer would leave the start-up waiting with nothing on screen.
+  if (!in_fields || in_fields->size() <= 2) {
+    owner_.server_error("onServiceTermsGetAns. count");
+    return;
+  }
   const util_mgr& util = util_mgr::instance();
   const int current = util.convert_to_int(*in_fields, 1);
   const int accepted = util.convert_to_int(*in_fields, 2);

@@ -10,7 +10,7 @@ bool notice::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 4) return false;
   const util_mgr& u = util_mgr::instance();
   set_text(u.convert_to_type<std::string>(in_obj_list, 0, std::string()),
-           u.convert_to_type<ns_frame::color>(in_obj_list, 1, ns_frame::color{}));
+           u.convert_to_type<ns_frame::color>(in_obj_list, 1, ns_frame::color{0.0f, 0.0f, 0.0f, 0.0f}));
   set_duration(u.convert_to_type<float>(in_obj_list, 2, 0.0f));
   set_visible_bg(u.convert_to_type<bool>(in_obj_list, 3, false));
   return true;

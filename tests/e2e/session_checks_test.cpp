@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       maintenance_case{"0|1|0|anything|end", 1, "", index::NONE},
                       maintenance_case{"0|1|7|x|2|later|end", 1, "", index::NONE},  // the first row decides
                       maintenance_case{"0|1|1|Down until 10:00|end", 0, "unset", index::SERVER_EXCEPTION},
-                      maintenance_case{"0|1|end", 0, "unset", index::NONE},       // no rows: start-up waits
+                      maintenance_case{"0|1|end", 0, "unset", index::RELOGIN},  // no rows: not a silent wait
                       maintenance_case{"0|0|end", 0, "unset", index::RELOGIN}));
 
 TEST_F(session_checks, maintenance_now_shows_the_server_text_and_stops_the_transport) {
@@ -186,6 +186,46 @@ TEST_F(session_checks, maintenance_check_sends_nothing_before_a_language_is_chos
   EXPECT_EQ(net().check_exception(), 0);
   settle(5);
   EXPECT_EQ(server_->requests().size(), 0u);
+}
+
+// --- service terms ----------------------------------------------------------------
+
+struct terms_case {
+  const char* body;
+  int events;
+  bool relogin;
+};
+
+class terms_check : public session_checks, public ::testing::WithParamInterface<terms_case> {};
+
+TEST_P(terms_check, goes_on_when_the_accepted_terms_are_current) {
+  int events = 0;
+  subscription on_terms = net().event_service_terms_succ.connect([&] { ++events; });
+  answer("service_terms_get_req", GetParam().body);
+  ASSERT_EQ(net().service_terms_version_get(), 1);
+  ASSERT_TRUE(run_until([&] { return count_of("service_terms_get_req") == 1 && net_->item_count() == 0; }));
+  settle();
+  EXPECT_EQ(events, GetParam().events);
+  EXPECT_EQ(is_show(index::RELOGIN), GetParam().relogin);
+  EXPECT_EQ(fields_of("service_terms_get_req"), (std::vector<field>{{"uid", info_.uid}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(answers, terms_check,
+                         ::testing::Values(terms_case{"0|3|3", 1, false}, terms_case{"0|3|4", 1, false},
+                                           terms_case{"0|3|2", 0, false},  // the terms popup asks again
+                                           terms_case{"0|3", 0, true}));
+
+TEST_F(session_checks, terms_acceptance_is_recorded_only_for_a_player_with_a_uid) {
+  ASSERT_EQ(net().service_terms_version_set(), 1);
+  ASSERT_TRUE(run_until([&] { return count_of("service_terms_set_req") == 1; }));
+  EXPECT_EQ(fields_of("service_terms_set_req"), (std::vector<field>{{"uid", info_.uid}}));
+
+  info_.uid.clear();
+  EXPECT_EQ(net().service_terms_version_set(), 0);
+  net().service_terms_version_get();  // a new player gets the popup, no request
+  settle();
+  EXPECT_EQ(count_of("service_terms_set_req"), 1u);
+  EXPECT_EQ(count_of("service_terms_get_req"), 0u);
 }
 
 // --- exception check --------------------------------------------------------------

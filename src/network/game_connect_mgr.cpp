@@ -1,0 +1,227 @@
+#include "network/game_connect_mgr.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "engine/time.h"
+#include "frame/game_info_mgr.h"
+#include "frame/util_mgr.h"
+#include "network/http_connect.h"
+#include "network/packet_enum.h"
+#include "network/session.h"
+#include "network/session_links.h"
+#include "network/util_network.h"
+
+namespace {
+
+using ns_network::packet_enum;
+
+// The settings writes, in the order of their operations.
+enum write_kind : int {
+  STAGE_CURRENT,
+  GUILD_STAGE_CURRENT,
+  SKILL_CONTROL,
+  JOKER_CONTROL,
+  CAMERA_CONTROL,
+  REVIEW,
+  EFFECT,
+  SPEED,
+  MAP_FILTER,
+  ZOOM,
+  SOUND,
+  LANG,
+};
+
+struct write_row {
+  std::string_view request;
+  bool needs_uid;  // held back without a uid; otherwise sent and the form lacks "uid"
+};
+
+constexpr write_row SETTING_WRITES[] = {
+    {packet_enum::STAGE_CURRENT_SET_REQ, false},
+    {packet_enum::GUILD_STAGE_CURRENT_SET_REQ, false},
+    {packet_enum::SKILL_CONTROL_SET_REQ, true},
+    {packet_enum::JOKER_CONTROL_SET_REQ, true},
+    {packet_enum::CAMERA_CONTROL_SET_REQ, true},
+    {packet_enum::REVIEW_SET_REQ, true},
+    {packet_enum::EFFECT_SET_REQ, true},
+    {packet_enum::SPEED_SET_REQ, true},
+    {packet_enum::MAP_FILTER_SET_REQ, false},
+    {packet_enum::ZOOM_SET_REQ, false},
+    {packet_enum::SOUND_SET_REQ, true},
+    {packet_enum::LANG_SET_REQ, true},
+};
+
+std::string uid() { return ns_network::session_links::instance().get_uid(); }
+
+std::string str_bool(bool in_value) { return in_value ? "1" : "0"; }
+
+// A fractional setting on the wire: times 100, halves to even.
+std::string str_hundredths(float in_value) {
+  const float scaled = util_mgr::instance().convert_decimal_point(in_value * 100.0f, 0);
+  return std::to_string(static_cast<int64_t>(scaled));
+}
+
+// Shortest decimal text that reads back as the same number.
+std::string str_decimal(double in_value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, in_value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+}  // namespace
+
+game_connect_mgr& game_connect_mgr::instance() {
+  static game_connect_mgr one(ns_network::session::instance(), ns_game::basic_info_registry::instance());
+  return one;
+}
+
+game_connect_mgr::game_connect_mgr(ns_network::session& in_session, ns_game::basic_info_registry& in_registry,
+                                   real_clock in_clock)
+    : session_(in_session), clock_(std::move(in_clock)), registry_(in_registry) {
+  if (!clock_) clock_ = [] { return engine::realtime_since_startup(); };
+  registry_.set_reader(ns_game::BASIC_INFO_STEP_SETTINGS, [this](const lib_network::packet* in_fields, int& in_index) {
+    return etc_retrieve(in_fields, in_index);
+  });
+  registry_.set_action(ns_game::BASIC_INFO_STEP_RESET_OFFLINE_MODE,
+                       [] { game_info_mgr::instance().reset_offline_mode(); });
+}
+
+int game_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
+                           lib_network::answer_callback in_callback, bool in_is_direct, bool in_is_unique) {
+  lib_network::http_connect* transport = session_.transport();
+  if (!transport) return 0;
+  return transport->send(in_name, std::move(in_form), std::move(in_callback), in_is_direct, in_is_unique);
+}
+
+// --- basic info -----------------------------------------------------------------
+
+int game_connect_mgr::basic_info_get() {
+  packet_time_ = clock_();
+  session_.send_basic_info();
+  lib_network::form_data form;
+  const util_network& net = util_network::instance();
+  net.add_item(form, "uid", uid());
+  net.add_item(form, "db_idx", session_.str_db_index());
+  return send(packet_enum::BASIC_INFO_GET_REQ, std::move(form),
+              [this](const lib_network::packet* in_fields) { onBasicInfoGetAns(in_fields); }, false, true);
+}
+
+void game_connect_mgr::onBasicInfoGetAns(const lib_network::packet* in_fields) {
+  const double elapsed = clock_() - packet_time_;
+  if (elapsed > SLOW_ANSWER_SECONDS) packet_slow(elapsed);
+
+  last_walk_ = {};
+  const bool is_success = in_fields && util_mgr::instance().convert_to_int(*in_fields, 1, -1) == 1;
+  // A refused answer must not enter the game with empty stores.
+  if (!is_success) {
+    session_.server_error("onBasicInfoGetAns");
+    return;
+  }
+  last_walk_ = ns_game::basic_info_walk::run(in_fields, 1, registry_);
+  if (last_walk_.result != 1) {
+    session_.server_error("onBasicInfoGetAns. step " + std::to_string(last_walk_.failed_step));
+    return;
+  }
+  finish_download();
+}
+
+void game_connect_mgr::finish_download() {
+  if (links_.has_hero && links_.add_hero && !links_.has_hero(TIRN_HERO_INDEX)) links_.add_hero(TIRN_HERO_INDEX);
+  game_info_mgr& info = game_info_mgr::instance();
+  const int my_team = links_.guild_my_team ? links_.guild_my_team() : -1;
+  if (info.is_guild_mode() && my_team == -1) info.set_is_guild_mode(false);
+  session_.receive_basic_info();
+}
+
+int game_connect_mgr::etc_retrieve(const lib_network::packet* in_fields, int& in_index) const {
+  return util_retrieve_.etc_retrieve(in_fields, in_index);
+}
+
+int game_connect_mgr::packet_slow(double in_time) {
+  if (!(in_time >= SLOW_REPORT_MIN_SECONDS)) return 0;
+  lib_network::form_data form;
+  const util_network& net = util_network::instance();
+  net.add_item(form, "uid", uid());
+  net.add_item(form, "time", str_decimal(in_time));
+  net.add_item(form, "db_idx", session_.str_db_index());
+  return send(packet_enum::PACKET_SLOW_REQ, std::move(form), nullptr, false, false);
+}
+
+// --- settings writes ------------------------------------------------------------
+
+int game_connect_mgr::send_setting(int in_write, std::initializer_list<lib_network::form_section> in_values) {
+  const write_row& row = SETTING_WRITES[in_write];
+  const std::string player = uid();
+  if (row.needs_uid && player.empty()) return 0;
+  lib_network::form_data form;
+  const util_network& net = util_network::instance();
+  net.add_item(form, "uid", player);
+  for (const lib_network::form_section& value : in_values) net.add_item(form, value.key, value.value);
+  net.add_item(form, "db_idx", session_.str_db_index());
+  return send(row.request, std::move(form), nullptr, false, false);
+}
+
+int game_connect_mgr::stage_current_set(int in_index) {
+  if (in_index < 0) return 0;
+  return send_setting(STAGE_CURRENT, {{"value", std::to_string(in_index)}});
+}
+
+int game_connect_mgr::guild_stage_current_set(int in_index) {
+  if (in_index < 0) return 0;
+  return send_setting(GUILD_STAGE_CURRENT, {{"value", std::to_string(in_index)}});
+}
+
+int game_connect_mgr::skill_control_set(bool in_value) {
+  return send_setting(SKILL_CONTROL, {{"value", str_bool(in_value)}});
+}
+
+int game_connect_mgr::joker_control_set(bool in_value) {
+  return send_setting(JOKER_CONTROL, {{"value", str_bool(in_value)}});
+}
+
+int game_connect_mgr::camera_control_set(bool in_value) {
+  return send_setting(CAMERA_CONTROL, {{"value", str_bool(in_value)}});
+}
+
+int game_connect_mgr::review_set(bool in_value) { return send_setting(REVIEW, {{"value", str_bool(in_value)}}); }
+
+int game_connect_mgr::effect_set(bool in_value) { return send_setting(EFFECT, {{"value", str_bool(in_value)}}); }
+
+int game_connect_mgr::speed_set(float in_value) {
+  return send_setting(SPEED, {{"value", str_hundredths(in_value)}});
+}
+
+int game_connect_mgr::map_filter_set(map::map_enum::filter_type in_type) {
+  return send_setting(MAP_FILTER, {{"value", std::to_string(static_cast<int>(in_type))}});
+}
+
+int game_connect_mgr::zoom_set(float in_value) { return send_setting(ZOOM, {{"value", str_hundredths(in_value)}}); }
+
+int game_connect_mgr::sound_set(float in_bgm, float in_effect) {
+  return send_setting(SOUND, {{"bgm", str_hundredths(in_bgm)}, {"fx", str_hundredths(in_effect)}});
+}
+
+int game_connect_mgr::lang_set(lang_enum::lang_type in_lang_type) {
+  if (in_lang_type == lang_enum::NONE) return 0;
+  return send_setting(LANG, {{"lang", std::to_string(static_cast<int>(in_lang_type))}});
+}
+
+// --- debug log and the rest ----------------------------------------------------
+
+int game_connect_mgr::debug_log(const std::string& in_text, bool in_is_direct) {
+  const std::string player = uid();
+  if (in_text.empty() || player.empty()) return 0;
+  lib_network::form_data form;
+  const util_network& net = util_network::instance();
+  net.add_item(form, "uid", player);
+  net.add_item(form, "str", in_text);
+  net.add_item(form, "db_idx", session_.str_db_index());
+  return send(packet_enum::DEBUG_LOG_REQ, std::move(form), nullptr, in_is_direct, false);
+}
+
+void game_connect_mgr::onRewardIosVersionGet(const lib_network::packet* in_fields) {
+  if (!in_fields) return;
+  const int version = util_mgr::instance().convert_to_int(*in_fields, 1, -1);
+  if (version > 0) game_info_mgr::instance().set_reward_ios_version_server(version);
+}

@@ -1,0 +1,93 @@
+#include "ui/btn_goods.h"
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/util_mgr.h"
+
+namespace {
+
+void request_layout_refresh() {
+  if (const auto& refresh = ns_ui::picture_links::instance().layout_refresh) refresh();
+}
+
+engine::sprite_ptr goods_pic(int32_t in_goods_type) {
+  const auto& lookup = ns_ui::picture_links::instance().goods_pic;
+  return lookup ? lookup(in_goods_type) : nullptr;
+}
+
+}  // namespace
+
+// --- shared -------------------------------------------------------------------
+
+bool btn_goods_base::set_info(goods_type in_goods_type, int32_t in_value) {
+  if (in_value < 0) return false;
+  set_img(in_goods_type);
+  set_text(in_value);
+  request_layout_refresh();
+  return true;
+}
+
+bool btn_goods_base::set_img(goods_type in_goods_type) {
+  engine::image* icon = img_.get();
+  engine::sprite_ptr pic = goods_pic(in_goods_type);
+  if (!icon || !pic) return false;
+  icon->set_sprite(std::move(pic));
+  return true;
+}
+
+bool btn_goods_base::set_text(int64_t in_value) {
+  engine::text* label = txt_.get();
+  if (!label || in_value < 0) return false;
+  label->set_text(util_mgr::instance().str_num(in_value));
+  return true;
+}
+
+// --- btn_type1 ------------------------------------------------------------------
+
+void btn_type1::init() {
+  if (touch_checker_) return;
+  touch_checker_ = std::make_unique<ns_touch_checker::touch_checker_continuity_ui>(
+      owner(), owner(), engine::key_code::mouse0, TOUCH_INTERVAL_START, TOUCH_INTERVAL_NORMAL);
+  touch_checker_->event_touch.subscribe(this, &btn_type1::onTouch);
+}
+
+void btn_type1::update() {
+  if (touch_checker_) touch_checker_->update();
+}
+
+void btn_type1::on_destroy() {
+  if (touch_checker_) touch_checker_->dispose();
+  touch_checker_.reset();
+  event_touch.clear();
+}
+
+// --- btn_type2 ------------------------------------------------------------------
+
+bool btn_type2::set_img(goods_type in_goods_type) { return set_img_internal(goods_pic(in_goods_type), GOODS_ICON_SIZE); }
+
+bool btn_type2::set_info(const ns_ui::reward_value* in_reward_data) {
+  if (in_reward_data == nullptr) return false;
+  set_img(in_reward_data);
+  btn_goods_base::set_text(in_reward_data->value);
+  return true;
+}
+
+bool btn_type2::set_img(const ns_ui::reward_value* in_reward_data) {
+  if (in_reward_data == nullptr) return false;
+  if (in_reward_data->type == ns_reward::reward_enum::GOODS)
+    return set_img_internal(goods_pic(in_reward_data->index), GOODS_ICON_SIZE);
+  const auto& lookup = ns_ui::picture_links::instance().reward_pic;
+  return set_img_internal(lookup ? lookup(*in_reward_data) : nullptr, REWARD_ICON_SIZE);
+}
+
+bool btn_type2::set_img_internal(engine::sprite_ptr in_sprite, float in_size) {
+  engine::image* icon = img_.get();
+  if (!icon || !in_sprite) return false;
+  icon->set_sprite(std::move(in_sprite));
+  if (in_size < 1.0f) return true;
+  auto* rect = icon->get_component<engine::rect_transform>();
+  if (!rect) return false;
+  rect->set_size({in_size, in_size});
+  return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// canvas_exception: keeps layouts drawn for a wide screen inside narrower
+// screens. Once at wake, when the screen is as wide as the reference aspect
+// or narrower, the canvas scaler's reference height grows by reference
+// aspect / screen aspect, so the reference width still fits.
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/ui_canvas.h"
+
+class canvas_exception : public engine::component {
+ public:
+  void set_resolution(int in_x, int in_y) {
+    resolution_x_ = in_x;
+    resolution_y_ = in_y;
+  }
+  // Takes the scaler of the same object.
+  void init();
+  // False when there is no scaler, the reference height is below 1 or the
+  // screen is wider than the reference.
+  bool check_exception();
+
+ protected:
+  void awake() override {
+    init();
+    check_exception();
+  }
+
+ private:
+  int resolution_x_ = 1360;
+  int resolution_y_ = 768;
+  engine::ref<engine::canvas_scaler> scaler_;
+};

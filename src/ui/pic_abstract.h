@@ -1,0 +1,80 @@
+#pragma once
+// ns_pic::pic_abstract: the base of the portrait widgets (heroes, soldiers,
+// monsters, equipment, trophies). Layout references and show switches are
+// set before the object first wakes; set_info calls made before then are
+// kept ("reserved") and replayed at wake, which runs init, reset and
+// set_info_reserved in that order. Lookups go through ns_ui::picture_links.
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/sprite.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "ui/disposable_game_obj_interface.h"
+#include "ui/picture_links.h"
+
+namespace ns_pic {
+
+class pic_abstract : public engine::component, public disposable_game_obj_interface {
+ public:
+  void set_img_pic(engine::image* in_img) { img_pic_ = in_img; }
+  void set_sprite_empty(engine::sprite_ptr in_sprite) { sprite_empty_ = std::move(in_sprite); }
+  void set_btn(engine::button* in_btn, bool in_use_btn) {
+    btn_ = in_btn;
+    use_btn_ = in_use_btn;
+  }
+  void set_txt_name(engine::text* in_txt, bool in_use_name) {
+    txt_name_ = in_txt;
+    use_name_ = in_use_name;
+  }
+  void set_txt_lv(engine::text* in_txt, bool in_use_lv) {
+    txt_lv_ = in_txt;
+    use_lv_ = in_use_lv;
+  }
+
+  engine::game_object* get_game_obj() override { return owner(); }
+  // Once: false when it ran before; disables the button unless it is used.
+  virtual bool init();
+  // Hides name and level, shows the empty sprite.
+  virtual bool reset();
+  virtual bool set_info_reserved() = 0;
+
+  bool reset_pic();
+  // Null sprite or no portrait: false, unchanged.
+  bool set_pic(engine::sprite_ptr in_sprite);
+  bool set_color(const engine::color& in_color);
+  bool set_material_gray();
+  bool set_material_default();
+
+  bool btn_enabled() const;
+  void set_btn_enabled(bool in_enabled);
+  bool interactable() const;
+  void set_interactable(bool in_interactable);
+  bool did_init() const { return did_init_; }
+
+ protected:
+  void awake() override;
+
+  static ns_ui::picture_links& links() { return ns_ui::picture_links::instance(); }
+  // The sprite, or the empty sprite and false when there is none.
+  bool show_pic_or_empty(engine::sprite_ptr in_sprite);
+  // Shown only for a level above 0 with use_lv_; false without a label.
+  bool show_lv(int in_lv, std::string_view in_text);
+  // Shown only with use_name_; false without a label.
+  bool show_name(std::string_view in_text);
+  static void set_visible(engine::component* in_obj, bool in_visible);
+
+  engine::ref<engine::image> img_pic_;
+  engine::sprite_ptr sprite_empty_;
+  engine::ref<engine::button> btn_;
+  bool use_btn_ = false;
+  engine::ref<engine::text> txt_name_;
+  bool use_name_ = false;
+  engine::ref<engine::text> txt_lv_;
+  bool use_lv_ = true;
+  bool did_init_ = false;
+};
+
+}  // namespace ns_pic
