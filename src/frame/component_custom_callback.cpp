@@ -2,26 +2,17 @@
 
 namespace ns_custom::callback {
 
-ComponentCustomCallback::~ComponentCustomCallback() { life_.end(); }
+ComponentCustomCallback::~ComponentCustomCallback() { state_.end_life(); }
 
-bool ComponentCustomCallback::add_event() {
-  if (did_add_event_) return false;
-  did_add_event_ = true;
-  return true;
-}
+bool ComponentCustomCallback::add_event() { return state_.mark_added(); }
 
-bool ComponentCustomCallback::remove_event() {
-  if (!did_add_event_) return false;
-  did_add_event_ = false;
-  subscriptions_.clear();
-  return true;
-}
+bool ComponentCustomCallback::remove_event() { return state_.mark_removed(); }
 
 void ComponentCustomCallback::dispose() { remove_event(); }
 
 void ComponentCustomCallback::on_destroy() {
   dispose();
-  life_.end();
+  state_.end_life();
 }
 
 }  // namespace ns_custom::callback

@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "frame/disposable_interface.h"
+#include "frame/listener_state.h"
 #include "frame/multicast_event.h"
 
 namespace ns_custom::callback {
@@ -26,8 +27,8 @@ class ComponentCustomCallback : public engine::component, public disposable_inte
   // Unsubscribes through `remove_event` (the subclass's override runs).
   void dispose() override;
 
-  bool did_add_event() const { return did_add_event_; }
-  const life_token& listener_life() const { return life_; }
+  bool did_add_event() const { return state_.did_add_event(); }
+  const life_token& listener_life() const { return state_.life(); }
 
  protected:
   ComponentCustomCallback() = default;
@@ -38,13 +39,11 @@ class ComponentCustomCallback : public engine::component, public disposable_inte
   // Connects this object's handler and keeps the handle until `remove_event`.
   template <class Event, class T, class M>
   void listen(Event& in_event, T* in_self, M in_method) {
-    subscriptions_.push_back(in_event.connect(in_self, in_method));
+    state_.keep(in_event.connect(in_self, in_method));
   }
 
  private:
-  bool did_add_event_ = false;
-  std::vector<subscription> subscriptions_;
-  life_token life_;  // ended at destroy, and in the destructor at the latest
+  listener_state state_;
 };
 
 }  // namespace ns_custom::callback

@@ -4,21 +4,12 @@ namespace ns_custom::callback {
 
 CustomCallback::~CustomCallback() {
   // A destroyed listener is never called again, even by a dispatch under way.
-  life_.end();
+  state_.end_life();
 }
 
-bool CustomCallback::add_event() {
-  if (did_add_event_) return false;
-  did_add_event_ = true;
-  return true;
-}
+bool CustomCallback::add_event() { return state_.mark_added(); }
 
-bool CustomCallback::remove_event() {
-  if (!did_add_event_) return false;
-  did_add_event_ = false;
-  subscriptions_.clear();
-  return true;
-}
+bool CustomCallback::remove_event() { return state_.mark_removed(); }
 
 void CustomCallback::dispose() { remove_event(); }
 

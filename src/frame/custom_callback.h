@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/disposable_interface.h"
+#include "frame/listener_state.h"
 #include "frame/multicast_event.h"
 
 namespace ns_custom::callback {
@@ -36,8 +37,8 @@ class CustomCallback : public disposable_interface {
   // Unsubscribes through `remove_event` (the subclass's override runs).
   void dispose() override;
 
-  bool did_add_event() const { return did_add_event_; }
-  const life_token& listener_life() const { return life_; }
+  bool did_add_event() const { return state_.did_add_event(); }
+  const life_token& listener_life() const { return state_.life(); }
 
  protected:
   // See `make_custom_callback` for construction that ends with `init`.
@@ -46,13 +47,11 @@ class CustomCallback : public disposable_interface {
   // Connects this object's handler and keeps the handle until `remove_event`.
   template <class Event, class T, class M>
   void listen(Event& in_event, T* in_self, M in_method) {
-    subscriptions_.push_back(in_event.connect(in_self, in_method));
+    state_.keep(in_event.connect(in_self, in_method));
   }
 
  private:
-  bool did_add_event_ = false;
-  std::vector<subscription> subscriptions_;
-  life_token life_;  // ended first thing in the destructor
+  listener_state state_;
 };
 
 // Builds a T and, when `in_is_init` is true, runs its `init` before handing it

@@ -18,6 +18,7 @@
 #include "frame/disposable_interface.h"
 #include "frame/logic_enums.h"
 #include "ui/list_view_item_template.h"
+#include "ui/list_view_layout.h"
 
 namespace ListView {
 
@@ -106,6 +107,9 @@ class ListViewControllerBase : public engine::component, public disposable_inter
   virtual float axis_pitch() const { return item_size_.x; }
   // Records per line along the axis (grids), for ScrollTo.
   virtual int items_per_line() const { return 1; }
+  // Records whose index plus the data offset lies in the window are shown
+  // (one line before the view and one after it); the base is a single line.
+  virtual layout_math::window item_window() const { return {-1, num_items_}; }
 
   // The momentum step, with the scaled frame time.
   void ComputeScrolling();

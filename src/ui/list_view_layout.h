@@ -7,6 +7,8 @@
 // The scroll axis runs from the start (offset 0) to the end (negative
 // offsets). A "line" is one item (H, V) or one row or column of a grid.
 // Pure functions of their arguments; the controllers hold the state.
+#include <cstdint>
+
 #include "engine/vec.h"
 
 namespace ListView {
@@ -34,6 +36,8 @@ namespace layout_math {
 // The nearest integer, halves to the even neighbour; 0 for NaN, saturated to
 // the int range.
 int round_count(float in_value);
+// A wide integer saturated to the int range.
+int saturate(int64_t in_value);
 // A float offset or quotient as an int truncated toward zero, saturated; 0 for NaN.
 int truncate_to_int(float in_value);
 

@@ -2,6 +2,7 @@
 // the devserver on loopback: every answer case of the server-list, version
 // and maintenance checks, the forms the server received, the disconnect
 // popup after three failed tries and its resend, the relogin path.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct ip_case {
   const char* reason;
 };
 
+void PrintTo(const ip_case& c, std::ostream* os) { *os << "\"" << c.body << "\""; }
+
 class server_list_failure : public session_checks, public ::testing::WithParamInterface<ip_case> {};
 
 TEST_P(server_list_failure, shows_the_disconnect_popup_with_its_reason) {
@@ -80,6 +83,8 @@ struct version_case {
   bool minor_flag;
   index popup;  // NONE: none shown
 };
+
+void PrintTo(const version_case& c, std::ostream* os) { *os << "server \"" << c.body << "\" client " << c.client; }
 
 class version_check : public session_checks, public ::testing::WithParamInterface<version_case> {};
 
@@ -145,6 +150,8 @@ struct maintenance_case {
   index popup;
 };
 
+void PrintTo(const maintenance_case& c, std::ostream* os) { *os << "\"" << c.body << "\""; }
+
 class maintenance_check : public session_checks, public ::testing::WithParamInterface<maintenance_case> {};
 
 TEST_P(maintenance_check, answers_by_the_first_maintenance_row) {
@@ -196,6 +203,8 @@ struct terms_case {
   bool relogin;
 };
 
+void PrintTo(const terms_case& c, std::ostream* os) { *os << "\"" << c.body << "\""; }
+
 class terms_check : public session_checks, public ::testing::WithParamInterface<terms_case> {};
 
 TEST_P(terms_check, goes_on_when_the_accepted_terms_are_current) {
@@ -234,6 +243,8 @@ struct exception_case {
   const char* body;
   int kind;  // the exception popup's kind; NONE: none shown
 };
+
+void PrintTo(const exception_case& c, std::ostream* os) { *os << "\"" << c.body << "\""; }
 
 class exception_check : public session_checks, public ::testing::WithParamInterface<exception_case> {};
 
