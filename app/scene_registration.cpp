@@ -28,7 +28,9 @@
 #include "ui/popup_setup.h"
 #include "frame/timer.h"
 #include "network/session_popup_templates.h"
+#include "network/game_connect_startup.h"
 #include "network/session_startup.h"
+#include "network/login_startup.h"
 #include "ui/esc_input_checker.h"
 
 namespace client {
@@ -134,6 +136,8 @@ void register_scenes(engine::app& in_app) {
   connect_startup_links();
   ns_popup::install_popups();
   ns_network::connect_session_startup();
+  ns_network::connect_login_startup();
+  ns_network::connect_game_connect();
   ns_network::register_session_popup_templates();
   ns_scene::util_scene_info table;
   table.init();

@@ -61,6 +61,11 @@ class hook_list {
 }  // namespace detail
 
 namespace {
+
+uint64_t next_serial() {
+  static uint64_t last = 0;
+  return ++last;
+}
 app* g_current = nullptr;
 }
 
@@ -72,7 +77,8 @@ app::app(app_config in_config)
       time_(std::make_unique<frame_time>()),
       scheduler_(std::make_unique<detail::routine_scheduler>(*time_)),
       world_(std::make_unique<detail::world>(*scheduler_)),
-      hooks_(std::make_unique<detail::hook_list>()) {
+      hooks_(std::make_unique<detail::hook_list>()),
+      serial_(next_serial()) {
   g_current = this;
 }
 

@@ -104,6 +104,9 @@ class app {
   app_services& services() noexcept { return *services_; }
   random_source& logic_random() noexcept { return logic_random_; }
   random_source& presentation_random() noexcept { return presentation_random_; }
+  // A number no other app of this process has had: tells a new app apart
+  // from a destroyed one that stood at the same address.
+  uint64_t serial() const noexcept { return serial_; }
   // True between the start and the end of a step.
   bool in_frame() const noexcept { return in_frame_; }
   // Objects that exist now, being destroyed or not.
@@ -129,6 +132,7 @@ class app {
   std::vector<scene_listener> scene_listeners_;
   float requested_scale_ = 1.0f;
   bool in_frame_ = false;
+  uint64_t serial_;
 };
 
 }  // namespace engine

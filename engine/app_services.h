@@ -10,6 +10,24 @@
 
 namespace engine {
 
+// Screen orientations as the platform numbers them.
+enum class screen_orientation : int {
+  unknown = 0,
+  portrait = 1,
+  portrait_upside_down = 2,
+  landscape_left = 3,
+  landscape_right = 4,
+};
+
+// The part of the screen no notch or rounded corner covers, in screen
+// pixels from the bottom-left corner.
+struct safe_area_rect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+};
+
 class app_services {
  public:
   // A sleep time-out that keeps the screen on.
@@ -42,6 +60,9 @@ class app_services {
   virtual void set_target_frame_rate(int in_fps) = 0;
   // Frees memory no longer in use and unloads resources nothing refers to.
   virtual void collect_garbage() = 0;
+  // The device's orientation and safe area now.
+  virtual screen_orientation orientation() const = 0;
+  virtual safe_area_rect safe_area() const = 0;
 };
 
 class local_app_services : public app_services {
@@ -62,6 +83,8 @@ class local_app_services : public app_services {
   int target_frame_rate() const override { return target_frame_rate_; }
   void set_target_frame_rate(int in_fps) override { target_frame_rate_ = in_fps; }
   void collect_garbage() override { ++garbage_collections_; }
+  screen_orientation orientation() const override { return orientation_; }
+  safe_area_rect safe_area() const override { return safe_area_; }
 
   // Steering and inspection for tests and main.
   void set_data_path(std::string in_path) { data_path_ = std::move(in_path); }
@@ -74,6 +97,8 @@ class local_app_services : public app_services {
   int quit_count() const { return quit_count_; }
   const std::vector<std::string>& opened_urls() const { return opened_urls_; }
   int garbage_collections() const { return garbage_collections_; }
+  void set_orientation(screen_orientation in_orientation) { orientation_ = in_orientation; }
+  void set_safe_area(safe_area_rect in_area) { safe_area_ = in_area; }
 
  private:
   std::string data_path_;
@@ -87,6 +112,9 @@ class local_app_services : public app_services {
   int sleep_timeout_ = SYSTEM_SETTING;
   int target_frame_rate_ = -1;
   int garbage_collections_ = 0;
+  // A desktop window: landscape, no inset.
+  screen_orientation orientation_ = screen_orientation::landscape_left;
+  safe_area_rect safe_area_{0.0f, 0.0f, 1360.0f, 768.0f};
 };
 
 // The current app's services; without an app, a process-wide local instance.

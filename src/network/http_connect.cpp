@@ -23,14 +23,21 @@ http_connect::http_connect(ip_info_mgr& in_ip_mgr, real_clock in_clock)
 
 http_connect::~http_connect() {
   // Only the app that is still current can be told; a gone app took its hooks with it.
-  if (app_ != nullptr && app_ == engine::app::current()) app_->remove_tick_hook(hook_id_);
+  if (is_attached_to_current()) app_->remove_tick_hook(hook_id_);
+}
+
+bool http_connect::is_attached_to_current() const {
+  const engine::app* current = engine::app::current();
+  return app_ != nullptr && app_ == current && app_serial_ == current->serial();
 }
 
 int http_connect::attach(engine::app& in_app) {
-  if (app_ == &in_app) return 1;
-  if (app_ != nullptr && app_ == engine::app::current()) app_->remove_tick_hook(hook_id_);
+  // The address alone cannot tell a new app from a destroyed one at the same place.
+  if (app_ == &in_app && app_serial_ == in_app.serial()) return 1;
+  if (is_attached_to_current()) app_->remove_tick_hook(hook_id_);
   hook_id_ = in_app.add_tick_hook(engine::tick_phase::http, [this] { poll(); });
   app_ = hook_id_ > 0 ? &in_app : nullptr;
+  app_serial_ = in_app.serial();
   return hook_id_ > 0 ? 1 : 0;
 }
 

@@ -137,7 +137,11 @@ class http_connect {
 
   debug_log_fn debug_log_;
   log_sink log_;
+  // True when the app this transport polls in is the current one (not a new
+  // app that happens to stand where a destroyed one stood).
+  bool is_attached_to_current() const;
   engine::app* app_ = nullptr;
+  uint64_t app_serial_ = 0;
   int hook_id_ = 0;
 };
 

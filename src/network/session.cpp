@@ -13,6 +13,12 @@
 #include "network/util_server.h"
 #include "network/util_service_terms.h"
 #include "network/util_update.h"
+#include "network/util_user_account.h"
+#include "network/util_account.h"
+#include "network/util_login.h"
+#include "network/util_nickname.h"
+#include "network/util_platform.h"
+#include "network/util_register.h"
 #include "ui/popup_enum.h"
 #include "ui/popup_mgr.h"
 
@@ -48,6 +54,12 @@ void session::init() {
   util_update_ = std::make_unique<util_update>(*this);
   util_server_ = std::make_unique<util_server>(*this);
   util_service_terms_ = std::make_unique<util_service_terms>(*this);
+  util_user_account_ = std::make_unique<util_user_account>(*this);
+  util_platform_ = std::make_unique<util_platform>(*this);
+  util_login_ = std::make_unique<util_login>(*this);
+  util_account_ = std::make_unique<util_account>(*this);
+  util_register_ = std::make_unique<util_register>(*this);
+  util_nickname_ = std::make_unique<util_nickname>(*this);
   add_event();
 }
 

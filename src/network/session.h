@@ -33,6 +33,12 @@ class util_ip;
 class util_update;
 class util_server;
 class util_service_terms;
+class util_user_account;
+class util_platform;
+class util_login;
+class util_account;
+class util_register;
+class util_nickname;
 
 class session : public ns_custom::callback::CustomCallback {
  public:
@@ -136,6 +142,38 @@ class session : public ns_custom::callback::CustomCallback {
   int check_exception();
   int service_terms_version_get();
   int service_terms_version_set();
+  // The e-mail accounts (util_user_account; defined in session_user_account.cpp).
+  int user_account_register(const std::string& in_email, const std::string& in_pw, bool in_is_guest_connect);
+  int user_account_register_verify(const std::string& in_email, const std::string& in_code);
+  int user_account_login(const std::string& in_email, const std::string& in_pw, bool in_is_remember);
+  int user_account_login_auto(const std::string& in_email);
+  int user_account_logout(const std::string& in_email);
+  int user_account_email_exist(const std::string& in_email);
+  int nickname_get(const std::string& in_uid);
+  int pw_change_verify(const std::string& in_email, const std::string& in_pw);
+  int pw_change(const std::string& in_email, const std::string& in_pw);
+  int email_find(const std::string& in_nickname);
+  int pw_find(const std::string& in_email);
+  int pw_find_verify(const std::string& in_email, const std::string& in_code);
+  // Sign-in, login, account creation and registration, nickname
+  // (util_platform, util_login, util_account, util_register, util_nickname;
+  // defined in session_login.cpp). `register` is a reserved word, hence
+  // register_user.
+  int login();
+  int account_register();
+  int account_reset();
+  int register_user();
+  int uid_get(const std::string& in_platform_id, const std::string& in_advertising_id);
+  int platform_add(int in_platform_type, const std::string& in_platform_id);
+  int platform_update(const std::string& in_new_platform_id);
+  int platform_common_id_get();
+  int advertising_id_set(const std::string& in_advertising_id);
+  int nickname_exist(const std::string& in_nickname);
+  int nickname_set(const std::string& in_nickname);
+  int nickname_change(const std::string& in_nickname, int in_goods_type, int in_goods_index, int64_t in_goods_value);
+  // Adopts another account: the uid stored, the nickname cleared, both
+  // reserved battle results back to a loss, then platform_common_id_get.
+  int set_new_user(const std::string& in_uid);
 
   // --- own operations -------------------------------------------------------
   // Relogin flag off, transport reset without error (queue emptied, sends
@@ -178,6 +216,12 @@ class session : public ns_custom::callback::CustomCallback {
   util_update* get_util_update() const { return util_update_.get(); }
   util_server* get_util_server() const { return util_server_.get(); }
   util_service_terms* get_util_service_terms() const { return util_service_terms_.get(); }
+  util_user_account* get_util_user_account() const { return util_user_account_.get(); }
+  util_platform* get_util_platform() const { return util_platform_.get(); }
+  util_login* get_util_login() const { return util_login_.get(); }
+  util_account* get_util_account() const { return util_account_.get(); }
+  util_register* get_util_register() const { return util_register_.get(); }
+  util_nickname* get_util_nickname() const { return util_nickname_.get(); }
 
  private:
   lib_network::http_connect* transport_ = nullptr;
@@ -185,6 +229,12 @@ class session : public ns_custom::callback::CustomCallback {
   std::unique_ptr<util_update> util_update_;
   std::unique_ptr<util_server> util_server_;
   std::unique_ptr<util_service_terms> util_service_terms_;
+  std::unique_ptr<util_user_account> util_user_account_;
+  std::unique_ptr<util_platform> util_platform_;
+  std::unique_ptr<util_login> util_login_;
+  std::unique_ptr<util_account> util_account_;
+  std::unique_ptr<util_register> util_register_;
+  std::unique_ptr<util_nickname> util_nickname_;
 
   int db_index_ = -1;
   int login_count_ = -1;

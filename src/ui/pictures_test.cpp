@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/atlas_mgr.h"
 #include "ui/pic_items.h"
 #include "ui/pic_units.h"
 #include "ui/picture_links.h"
@@ -117,18 +118,27 @@ TEST_F(pictures_fixture, stars_follow_count_and_awakening_and_stay_for_an_unowne
 }
 
 TEST_F(pictures_fixture, the_mark_tells_party_from_joker_and_levels_below_1_hide) {
-  links.current_battle_scene_for_party = [] { return 2; };
-  links.is_party = [](int32_t, int32_t scene, int32_t hero) { return scene == 2 && hero == 7; };
-  links.is_joker = [](int32_t, int32_t scene, int32_t hero) { return scene == 2 && hero == 8; };
-  auto equip = sprite_named("symbol-equip");
-  auto joker = sprite_named("symbol-joker");
-  // The common atlas is not loaded in tests; the marks come through a layout with the sprites set.
+  ASSERT_NE(ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::COMMON, "general/common", "common"), nullptr);
+  int32_t scene = 2;
+  links.current_battle_scene_for_party = [&] { return scene; };
+  links.is_party = [](int32_t, int32_t in_scene, int32_t hero) { return in_scene == 2 && hero == 7; };
+  links.is_joker = [](int32_t, int32_t in_scene, int32_t hero) { return in_scene == 2 && hero == 8; };
   hero_layout l(1);
   l.root->set_active(true);
-  EXPECT_TRUE(l.hero->set_equip_internal(equip));
-  EXPECT_TRUE(l.mark->owner()->active_self());
-  l.hero->set_info(static_cast<ns_pic::hero_index>(9), 0, team_enum::MY_TEAM);
-  EXPECT_FALSE(l.mark->owner()->active_self());
+  struct row {
+    int32_t scene;
+    int hero;
+    const char* mark;  // empty: hidden
+  };
+  for (const row r : {row{2, 7, "symbol-equip"}, row{2, 8, "symbol-joker"}, row{6, 7, ""}, row{2, 9, ""}}) {
+    scene = r.scene;
+    l.hero->set_info(static_cast<ns_pic::hero_index>(r.hero), 0, team_enum::MY_TEAM);
+    const bool shown = *r.mark != '\0';
+    EXPECT_EQ(l.mark->owner()->active_self(), shown) << r.scene << " " << r.hero;
+    if (shown) {
+      EXPECT_EQ(sprite_of(l.mark), r.mark);
+    }
+  }
   EXPECT_FALSE(l.lv->owner()->active_self());
   l.hero->set_lv(-1);
   EXPECT_FALSE(l.lv->owner()->active_self());

@@ -1,0 +1,93 @@
+#include "network/login_startup.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_input_field.h"
+#include "frame/game_info_mgr.h"
+#include "frame/startup_links.h"
+#include "network/http_connect.h"
+#include "network/nickname_make_popup.h"
+#include "network/packet_enum.h"
+#include "network/platform_mgr.h"
+#include "network/session.h"
+#include "network/user_account_links.h"
+#include "network/util_network.h"
+#include "ui/popup_mgr.h"
+#include "ui/popup_templates.h"
+
+namespace ns_network {
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using ns_platform::platform_mgr;
+
+session& net() { return session::instance(); }
+
+// The reward-box clean-up sent with the basic-info download: "uid",
+// "db_idx", no answer handler.
+void reward_box_clean() {
+  lib_network::http_connect* transport = net().transport();
+  if (!transport) return;
+  lib_network::form_data form;
+  const util_network& util = util_network::instance();
+  util.add_item(form, "uid", game_info_mgr::instance().uid());
+  util.add_item(form, "db_idx", net().str_db_index());
+  transport->send(packet_enum::REWARD_BOX_CLEAN_REQ, form, nullptr, false, false);
+}
+
+void build_nickname_make_popup(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  engine::create_object("input_nickname", &in_root)->add_component<engine::input_field>();
+  for (const char* name : {"txt_title", "txt_nickname_help", "txt_connect_help"}) ns_popup::build_text(in_root, name);
+  for (const char* name : {"btn_confirm", "btn_connect", "btn_close"}) ns_popup::build_button(in_root, name);
+  in_root.add_component<nickname_make_popup>();
+}
+
+void connect_startup_states() {
+  ns_scene_login::startup_links& links = ns_scene_login::startup_links::instance();
+  links.platform_check_init = [] { platform_mgr::instance().check_init(); };
+  links.guest_login = [] { platform_mgr::instance().guest_login(); };
+  links.account_register = [] { net().account_register(); };
+  links.register_account = [] { net().register_user(); };
+  links.login = [] { net().login(); };
+  links.show_nickname_popup = [] { ns_popup::popup_mgr::instance().show(index::NICKNAME_MAKE, nullptr); };
+  links.reward_box_clean = reward_box_clean;
+  links.advertising_id_set = [](const std::string& in_id) { net().advertising_id_set(in_id); };
+}
+
+// What the e-mail account flows need of sign-in and of the session.
+void connect_user_accounts() {
+  user_account_links& links = user_account_links::instance();
+  links.is_pure_pc = [] { return platform_mgr::instance().is_pure_pc(); };
+  links.login_complete = [](const std::string& in_platform_id, const std::string& in_ad_id) {
+    platform_mgr::instance().login_complete(in_platform_id, in_ad_id);
+  };
+  links.platform_add = [](int in_platform, const std::string& in_id) { return net().platform_add(in_platform, in_id); };
+  links.platform_update = [](const std::string& in_id) { return net().platform_update(in_id); };
+  links.platform_logout = [] { platform_mgr::instance().logout(); };
+  links.set_new_user = [](const std::string& in_uid) { net().set_new_user(in_uid); };
+  links.account_reset = [] { return net().account_reset(); };
+}
+
+}  // namespace
+
+void connect_login_startup() {
+  platform_mgr::instance();  // subscribes to the hub's platform_login
+  connect_startup_states();
+  connect_user_accounts();
+  register_login_popup_templates();
+}
+
+int register_login_popup_templates() {
+  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
+  if (!table.get_item(index::NICKNAME_MAKE)) return 0;
+  const std::string path =
+      "prefab/popup/" + table.get_path(index::NICKNAME_MAKE) + "/" + table.get_filename(index::NICKNAME_MAKE);
+  if (engine::has_template(path)) return 0;
+  return engine::register_template(path, build_nickname_make_popup) == 1 ? 1 : 0;
+}
+
+}  // namespace ns_network

@@ -1,0 +1,17 @@
+#include "ui/scroll_links.h"
+
+namespace ns_scroll {
+
+scroll_links& scroll_links::instance() {
+  static scroll_links links;
+  return links;
+}
+
+void scroll_links::reset_to_defaults() { *this = scroll_links{}; }
+
+bool is_mobile_platform() {
+  const auto& f = scroll_links::instance().is_mobile_platform;
+  return f && f();
+}
+
+}  // namespace ns_scroll
