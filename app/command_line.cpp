@@ -36,6 +36,14 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
         cl.error = "--frames needs a whole number from 0 up";
       }
       ++i;
+    } else if (arg == "--data-dir") {
+      if (i + 1 >= in_argc || !in_argv[i + 1] || !*in_argv[i + 1]) {
+        cl.ok = false;
+        cl.error = "--data-dir needs a folder";
+      } else {
+        cl.data_dir = in_argv[i + 1];
+      }
+      ++i;
     } else if (is_passed_on_option(arg)) {
       if (i + 1 >= in_argc) {
         cl.ok = false;

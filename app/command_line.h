@@ -1,5 +1,5 @@
 #pragma once
-// The client's command line: [--headless] [--frames N].
+// The client's command line: [--headless] [--frames N] [--data-dir DIR].
 #include <cstdint>
 #include <string>
 
@@ -8,6 +8,7 @@ namespace client {
 struct command_line {
   bool headless = false;
   int64_t frames = -1;  // -1: until quit
+  std::string data_dir;  // the settings file's folder; empty: nothing is saved
   bool ok = true;
   std::string error;    // why parsing failed, when !ok
 };

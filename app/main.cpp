@@ -8,14 +8,19 @@
 
 #include "command_line.h"
 #include "engine/app.h"
+#include "frame/game_event_mgr.h"
+#include "frame/login_enums.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
 
 namespace {
 
-std::unique_ptr<engine::local_app_services> make_services() {
+std::unique_ptr<engine::local_app_services> make_services(const client::command_line& in_cl) {
   auto services = std::make_unique<engine::local_app_services>();
+  // Without a data folder the settings file (and with it the uid) is never kept.
+  services->set_data_path(in_cl.data_dir);
+  services->set_persistent_data_path(in_cl.data_dir);
   const char* lang = std::getenv("LANG");
   if (lang && std::string(lang).starts_with("ko")) services->set_system_language("Korean");
   return services;
@@ -26,7 +31,7 @@ std::unique_ptr<engine::local_app_services> make_services() {
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
@@ -35,10 +40,16 @@ int main(int argc, char** argv) {
   }
 
   engine::app_config config;
-  config.services = make_services();
+  config.services = make_services(cl);
   engine::app app(std::move(config));
   app.add_scene_listener([](const std::string& in_name) {
     std::printf("scene: %s\n", in_name.c_str());
+    std::fflush(stdout);
+  });
+  // Each start-up state announces itself on the hub's debug event.
+  const subscription on_state = game_event_mgr::instance().event_debug.connect([](const std::string& in_text) {
+    if (ns_scene_login::enums::state_type_of(in_text) == ns_scene_login::enums::NONE) return;
+    std::printf("state: %s\n", in_text.c_str());
     std::fflush(stdout);
   });
   lib_network::http_connect::instance().attach(app);

@@ -30,6 +30,8 @@
 #include "network/session_popup_templates.h"
 #include "network/game_connect_startup.h"
 #include "network/session_startup.h"
+#include "ui/tutorial_startup.h"
+#include "network/user_account_popup_templates.h"
 #include "network/login_startup.h"
 #include "ui/esc_input_checker.h"
 
@@ -136,9 +138,11 @@ void register_scenes(engine::app& in_app) {
   connect_startup_links();
   ns_popup::install_popups();
   ns_network::connect_session_startup();
+  ns_tutorial::connect_tutorial();
   ns_network::connect_login_startup();
   ns_network::connect_game_connect();
   ns_network::register_session_popup_templates();
+  ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;
   table.init();
   std::set<std::string, std::less<>> registered;

@@ -10,6 +10,7 @@
 #include <regex>
 #include <thread>
 
+#include "devserver/accounts.h"
 #include "devserver/answer_writer.h"
 
 namespace devserver {
@@ -123,8 +124,9 @@ struct server::impl {
   std::vector<recorded_request> log;
   std::map<std::pair<std::string, std::string>, std::deque<scripted_answer>> scripts;  // (prefix, name)
   std::map<std::string, std::string> state = default_state();
+  accounts players;
 
-  explicit impl(options o) : opts(std::move(o)) {}
+  explicit impl(options o) : opts(std::move(o)) { players.reset(state); }
 
   std::optional<scripted_answer> take_script(const std::string& prefix, const std::string& name) {
     for (const auto& key : {std::make_pair(prefix, name), std::make_pair(std::string(), name)}) {
@@ -160,10 +162,13 @@ struct server::impl {
       std::lock_guard lock(mutex);
       log.push_back({kind, prefix, name, read_fields(req)});
       script = take_script(prefix, name);
+      // Account requests answer from the kept accounts unless a test scripted them.
+      std::optional<std::string> kept = script ? std::nullopt : players.answer(name, log.back().fields, state);
       std::map<std::string, std::string> fill = state;
       fill["base"] = "http://127.0.0.1:" + std::to_string(bound_port);
       fill["port"] = std::to_string(bound_port);
       if (script && script->body) body = fill_placeholders(*script->body, fill);
+      else if (kept) body = std::move(kept);
       else if (auto fixture = load_fixture(opts.fixtures_dir, name)) body = fill_placeholders(*fixture, fill);
     }
     if (opts.verbose) std::fprintf(stderr, "devserver: %s %s%s\n", kind_name(kind), prefix.c_str(), name.c_str());
@@ -285,6 +290,8 @@ void server::set_state(const std::string& key, const std::string& value) {
   if (key.empty()) return;
   std::lock_guard lock(impl_->mutex);
   impl_->state[key] = value;
+  // The kept accounts start again from the state's player.
+  if (key == "uid" || key == "nickname") impl_->players.reset(impl_->state);
 }
 
 std::string server::state(const std::string& key) const {
@@ -310,6 +317,7 @@ void server::reset() {
   impl_->log.clear();
   impl_->scripts.clear();
   impl_->state = default_state();
+  impl_->players.reset(impl_->state);
 }
 
 }  // namespace devserver

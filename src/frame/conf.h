@@ -13,6 +13,9 @@ class conf {
   static constexpr bool is_offline_mode = false;
   static constexpr bool is_test = false;
   static constexpr bool is_debug = false;
+  // This is the PC build: no phone layouts, the mouse wheel scrolls lists,
+  // the window size can be chosen.
+  static constexpr bool is_mobile = false;
 
   // The account server's base (its request paths end in "/varo"), the chat
   // server and the operator tool's endpoint: the built-in defaults, on

@@ -13,14 +13,20 @@ int lang_mgr::current_lang_type() const {
   return lang_type_source_ ? lang_type_source_() : lang_enum::ENG;
 }
 
-std::string lang_mgr::get_filename() const {
-  return current_lang_type() == lang_enum::KR ? "lang/lang_kr" : "lang/lang_eng";
+std::string lang_mgr::get_filename() const { return filename_of(current_lang_type()); }
+
+std::string lang_mgr::filename_of(int in_lang_type) {
+  return in_lang_type == lang_enum::KR ? "lang/lang_kr" : "lang/lang_eng";
 }
 
 int lang_mgr::init(bool in_is_force) {
   if (!in_is_force && did_init_) return 0;
   did_init_ = true;
-  const std::string filename = get_filename();
+  return load(current_lang_type());
+}
+
+int lang_mgr::load(int in_lang_type) {
+  const std::string filename = filename_of(in_lang_type);
   std::string error;
   auto records = json_helper::instance().from_file<data_json>(filename, &error);
   if (!error.empty()) local_json_data::log_error("[lang] " + filename + ": " + error);

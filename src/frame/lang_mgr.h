@@ -35,9 +35,14 @@ class lang_mgr {
   // has no records; else the new table replaces the old one whole (a key
   // present twice takes the later text), `lang_loaded` is raised, and 1.
   int init(bool in_is_force);
+  // Loads the table of the given language, whatever the current one is, with
+  // init's results. A language change loads first and stores the choice only
+  // when this answered 1, so texts and setting never disagree.
+  int load(int in_lang_type);
 
   // "lang/lang_kr" for KR, "lang/lang_eng" for any other language.
   std::string get_filename() const;
+  static std::string filename_of(int in_lang_type);
 
   // The text of the key; "" for an empty or unknown key or before any load.
   const std::string& get_text(std::string_view in_index) const;

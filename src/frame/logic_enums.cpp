@@ -1,5 +1,7 @@
 #include "frame/logic_enums.h"
 
+#include "frame/conf.h"
+
 #include <array>
 
 namespace logic {
@@ -20,7 +22,7 @@ constexpr std::array<ns_frame::vec2, enums::ANCHOR_PRESET::END> k_anchor_points 
 }};
 
 // This is the PC build: never a mobile device.
-constexpr bool k_is_mobile = false;
+constexpr bool k_is_mobile = conf::is_mobile;
 
 const char* by_device(const char* in_mobile, const char* in_pc) { return k_is_mobile ? in_mobile : in_pc; }
 

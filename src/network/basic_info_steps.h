@@ -22,8 +22,10 @@ namespace ns_game {
 enum class basic_info_kind { action, rows, groups };
 
 struct basic_info_step {
-  int step;                // 1-based position in the walk
-  std::string_view owner;  // the store operation that owns the step
+  int step;  // 1-based position in the walk
+  // The store operation that owns the step (on the player's store where the
+  // owner keeps a player's and an opponent's).
+  std::string_view owner;
   basic_info_kind kind;
   int width;  // fields per row or group; 0 for an action
 };
@@ -54,44 +56,44 @@ inline constexpr std::array<basic_info_step, BASIC_INFO_STEP_COUNT> BASIC_INFO_S
     {13, "map::stage_info_mgr::set_after_load", action, 0},
     {14, "ns_dungeon::dungeon_info_mgr::reset", action, 0},
     {15, "ns_dungeon::dungeon_connect_mgr::dungeon_retrieve", rows, 4},
-    {16, "ns_party::party_info_mgr::reset (player)", action, 0},
+    {16, "ns_party::party_info_mgr::reset", action, 0},
     {17, "ns_party::party_connect_mgr::party_retrieve", rows, 4},
     {18, "ns_party::party_connect_mgr::joker_retrieve", groups, 4},
     {19, "ns_party::party_connect_mgr::set_retrieve", groups, 2},
-    {20, "ns_unit::hero::hero_info_mgr::reset (player)", action, 0},
+    {20, "ns_unit::hero::hero_info_mgr::reset", action, 0},
     {21, "ns_unit::hero::hero_connect_mgr::hero_retrieve", rows, 9},
-    {22, "ns_unit::soldier::soldier_info_mgr::reset (player)", action, 0},
+    {22, "ns_unit::soldier::soldier_info_mgr::reset", action, 0},
     {23, "ns_unit::soldier::soldier_connect_mgr::inventory_retrieve", rows, 1},
     {24, "ns_unit::soldier::soldier_connect_mgr::soldier_retrieve", rows, 16},
-    {25, "ns_soldier_equip::soldier_equip_info_mgr::reset (player)", action, 0},
+    {25, "ns_soldier_equip::soldier_equip_info_mgr::reset", action, 0},
     {26, "ns_soldier_equip::soldier_equip_connect_mgr::equip_retrieve", rows, 5},
-    {27, "ns_card::card_info_mgr::reset_items (player)", action, 0},
+    {27, "ns_card::card_info_mgr::reset_items", action, 0},
     {28, "ns_card::card_connect_mgr::inventory_retrieve", rows, 1},
     {29, "ns_card::card_connect_mgr::card_retrieve", rows, 6},
     {30, "ns_card::card_connect_mgr::card_ability_retrieve", rows, 7},
     {31, "ns_card::card_connect_mgr::card_stat_summoner_retrieve", rows, 6},
-    {32, "ns_card::card_info_mgr::set_after_load (player)", action, 0},
-    {33, "ns_card_equip::card_equip_info_mgr::reset (player)", action, 0},
+    {32, "ns_card::card_info_mgr::set_after_load", action, 0},
+    {33, "ns_card_equip::card_equip_info_mgr::reset", action, 0},
     {34, "ns_card_equip::card_equip_connect_mgr::equip_retrieve", groups, 4},
     {35, "ns_card_equip::card_equip_connect_mgr::set_retrieve", groups, 2},
-    {36, "ns_equipment::equipment_info_mgr::reset_items (player)", action, 0},
+    {36, "ns_equipment::equipment_info_mgr::reset_items", action, 0},
     {37, "ns_equipment::equipment_connect_mgr::inventory_retrieve", rows, 1},
     {38, "ns_equipment::equipment_connect_mgr::equipment_retrieve", rows, 7},
     {39, "ns_equipment::equipment_connect_mgr::equipment_stat_retrieve", rows, 3},
     {40, "ns_equipment::equipment_connect_mgr::equipment_ability_retrieve", rows, 6},
-    {41, "ns_equipment::equipment_info_mgr::set_after_load (player)", action, 0},
-    {42, "ns_equipment_equip::equipment_equip_info_mgr::reset (player)", action, 0},
+    {41, "ns_equipment::equipment_info_mgr::set_after_load", action, 0},
+    {42, "ns_equipment_equip::equipment_equip_info_mgr::reset", action, 0},
     {43, "ns_equipment_equip::equipment_equip_connect_mgr::equip_retrieve", rows, 4},
     {44, "ns_obj_make::obj_make_info_mgr::reset_items", action, 0},
     {45, "ns_obj_make::obj_make_connect_mgr::obj_make_retrieve", rows, 5},
     {46, "ns_obj_make::obj_make_connect_mgr::obj_make_equipment_retrieve", rows, 3},
     {47, "ns_obj_make::obj_make_mgr::check_start_timer", action, 0},
-    {48, "ns_trophy::trophy_info_mgr::reset (player)", action, 0},
+    {48, "ns_trophy::trophy_info_mgr::reset", action, 0},
     {49, "ns_trophy::trophy_connect_mgr::trophy_retrieve", rows, 2},
     {50, "ns_reward_box::reward_box_info_mgr::reset_items", action, 0},
     {51, "ns_reward_box::reward_box_connect_mgr::inventory_retrieve", rows, 1},
     {52, "ns_reward_box::reward_box_connect_mgr::reward_box_retrieve", rows, 4},
-    {53, "ns_tactics::tactics_info_mgr::reset (player)", action, 0},
+    {53, "ns_tactics::tactics_info_mgr::reset", action, 0},
     {54, "ns_tactics::tactics_connect_mgr::tactics_retrieve", rows, 5},
     {55, "ns_guild::guild_info_mgr::reset", action, 0},
     {56, "ns_guild::guild_connect_mgr::my_team_retrieve", rows, 2},

@@ -1,6 +1,7 @@
 #include "network/game_connect_mgr.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/time.h"
@@ -56,9 +57,11 @@ std::string uid() { return ns_network::session_links::instance().get_uid(); }
 
 std::string str_bool(bool in_value) { return in_value ? "1" : "0"; }
 
-// A fractional setting on the wire: times 100, halves to even.
+// A fractional setting on the wire: times 100, halves to even. A value that
+// is not finite or beyond an int is sent as 0 rather than converted blindly.
 std::string str_hundredths(float in_value) {
   const float scaled = util_mgr::instance().convert_decimal_point(in_value * 100.0f, 0);
+  if (!std::isfinite(scaled) || std::fabs(scaled) > 2.0e9f) return "0";
   return std::to_string(static_cast<int64_t>(scaled));
 }
 
@@ -210,14 +213,8 @@ int game_connect_mgr::lang_set(lang_enum::lang_type in_lang_type) {
 // --- debug log and the rest ----------------------------------------------------
 
 int game_connect_mgr::debug_log(const std::string& in_text, bool in_is_direct) {
-  const std::string player = uid();
-  if (in_text.empty() || player.empty()) return 0;
-  lib_network::form_data form;
-  const util_network& net = util_network::instance();
-  net.add_item(form, "uid", player);
-  net.add_item(form, "str", in_text);
-  net.add_item(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::DEBUG_LOG_REQ, std::move(form), nullptr, in_is_direct, false);
+  // One sender of "debug_log_req": the session's, which its error paths use too.
+  return session_.debug_log(in_text, in_is_direct);
 }
 
 void game_connect_mgr::onRewardIosVersionGet(const lib_network::packet* in_fields) {

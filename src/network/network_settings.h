@@ -12,15 +12,17 @@
 #include <string>
 #include <string_view>
 
+#include "frame/conf.h"
+
 namespace lib_network {
 
 class network_settings {
  public:
   static network_settings& instance();
 
-  static constexpr std::string_view DEFAULT_ACCOUNT_BASE = "http://127.0.0.1:18080/varo";
-  static constexpr std::string_view DEFAULT_CHAT_ADDRESS = "http://127.0.0.1:18080";
-  static constexpr std::string_view DEFAULT_OP_TOOL_BASE = "http://127.0.0.1:18080/varo/op_tool";
+  static constexpr std::string_view DEFAULT_ACCOUNT_BASE = conf::ACCOUNT_SERVER_URL;
+  static constexpr std::string_view DEFAULT_CHAT_ADDRESS = conf::CHAT_SERVER_URL;
+  static constexpr std::string_view DEFAULT_OP_TOOL_BASE = conf::OP_TOOL_URL;
 
   const std::string& account_base() const { return account_base_; }
   const std::string& chat_address() const { return chat_address_; }

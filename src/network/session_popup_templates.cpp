@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "network/service_terms_popup.h"
 #include "network/session_popups.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
@@ -44,6 +45,7 @@ constexpr builder_row BUILDERS[] = {
     {index::UPDATE_MAJOR, build_session_popup<update_major_popup>},
     {index::UPDATE_MINOR, build_session_popup<update_minor_popup>},
     {index::DEVELOPER, build_developer_popup},
+    {index::SERVICE_TERMS, build_service_terms_popup},
 };
 
 }  // namespace

@@ -2,9 +2,9 @@
 // What the e-mail account flows use of services built beside or above them
 // (platform sign-in, the session's account switch, account reset, the
 // device clipboard), gathered in one place that the application fills once.
-// A link left empty answers as "absent": the phone build (not a pure PC
-// build), a request refused (0), an empty clipboard, and a call that does
-// nothing.
+// A link left empty answers as "absent": a request refused (0), an empty
+// clipboard, a call that does nothing; the pure PC flag then follows the
+// build's phone flag (ns_ui::is_mobile).
 #include <functional>
 #include <string>
 
@@ -32,7 +32,7 @@ struct user_account_links {
 
   static user_account_links& instance();
 
-  bool get_is_pure_pc() const { return is_pure_pc && is_pure_pc(); }
+  bool get_is_pure_pc() const;
   std::string get_clipboard() const { return clipboard ? clipboard() : std::string(); }
 };
 

@@ -9,10 +9,11 @@
 #include "engine/ref.h"
 #include "network/user_account_form_popup.h"
 
+#include "ui/check_box.h"
+
 namespace engine {
 class text;
 }
-class check_box;
 
 // USER_ACCOUNT_LOGIN: e-mail, password, "remember"; register, password
 // find and e-mail find buttons ("btn_register", "btn_pw_find", "btn_email_find").

@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "frame/conf.h"
 #include "frame/game_event_mgr.h"
 #include "frame/log_mgr.h"
 #include "frame/tag_enum.h"
@@ -103,9 +104,19 @@ bool popup_mgr::show_using_params2(index in_index, layer in_layer, std::span<con
   return show_internal(in_index, util_mgr::instance().make_obj_list(in_obj_arr), in_layer);
 }
 
+bool popup_mgr::is_debug_only(index in_index) {
+  constexpr index DEBUG_ONLY[] = {index::STAGE_REWARD_DEBUG, index::GUILD_STAGE_REWARD_DEBUG,
+                                  index::GUILD_BUFF_DEBUG, index::MINING_REWARD_DEBUG, index::DEVELOPER};
+  return std::find(std::begin(DEBUG_ONLY), std::end(DEBUG_ONLY), in_index) != std::end(DEBUG_ONLY);
+}
+
 bool popup_mgr::can_show(index in_type, layer in_layer) {
   const popup_info* row = util_popup_info_.get_item(in_type);
   if (!row) return false;
+  if (!conf::is_debug && is_debug_only(in_type)) {
+    log_mgr::instance().log_error(TAG, "debug popup refused outside a debug build");
+    return false;
+  }
   if (!engine::has_template(template_path(in_type))) {
     log_mgr::instance().log_error(TAG, "no template for " + template_path(in_type));
     return false;

@@ -15,9 +15,9 @@
 // goods bar from the newest back-list entry.
 //
 // Results: `show` answers false whenever it is known at the call that nothing
-// will appear (NONE or an unknown index, no table row, no template registered
-// under the path, no layer container, the same popup's template already
-// loading); while paused, the deferred step's own result. A refusal that can
+// will appear (NONE or an unknown index, no table row, a debug-only popup
+// outside a debug build, no template registered under the path, no layer
+// container, the same popup's template already loading); while paused, the deferred step's own result. A refusal that can
 // only be known on a later frame (set_info refusing its parameters) is logged
 // under TAG; `is_show` stays false.
 //
@@ -105,6 +105,9 @@ class popup_mgr {
   // The back list, oldest first.
   const std::vector<index>& showing_index_list() const { return showing_index_list_; }
   bool is_loading_item(index in_index) const;
+  // The developer popup and the debug reward popups: shown only in a debug
+  // build (conf::is_debug); elsewhere `show` refuses them.
+  static bool is_debug_only(index in_index);
 
   // Raises goods_visible from the newest back-list entry; true when visible.
   bool check_show_goods();

@@ -5,6 +5,7 @@
 
 #include "frame/startup_links.h"
 #include "ui/exit_confirm.h"
+#include "ui/option_templates.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 
@@ -12,6 +13,7 @@ namespace ns_popup {
 
 int install_popups() {
   register_popup_templates();
+  option::register_option_popup_templates();
   ns_scene_login::startup_links::instance().on_back_key = [](std::function<void()> in_on_yes) {
     // The nickname popup owns the back key while it asks.
     if (popup_mgr::instance().is_show(popup_enum::index::NICKNAME_MAKE)) return;

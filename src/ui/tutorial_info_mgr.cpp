@@ -32,7 +32,7 @@ engine::nrbf::value items_to_array(const tutorial_info_mgr::item_map& in_items) 
 
 // The numbers of a little-endian int32 array; false for anything else.
 bool array_to_items(const engine::nrbf::array_object* in_array, tutorial_info_mgr::item_map& out_items) {
-  if (!in_array || in_array->element.binary != engine::nrbf::binary_type::PRIMITIVE_ARRAY ||
+  if (!in_array || in_array->element.binary != engine::nrbf::binary_type::PRIMITIVE ||
       in_array->element.primitive != primitive_type::INT32 || in_array->raw.size() % 4 != 0)
     return false;
   for (size_t at = 0; at < in_array->raw.size(); at += 4) {

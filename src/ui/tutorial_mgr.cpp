@@ -79,7 +79,7 @@ bool tutorial_mgr::start(index in_index, bool in_is_force) {
   battle.set_is_sleep_mode(false);
   engine::analytics_service().tutorial_start(tutorial_enum::str_index(in_index));
   event_tutorial_ui_init.dispatch(in_index, in_is_force);
-  if (current_state_ != INIT_ING) return current_state_ == PLAYING;
+  if (current_state_ != INIT_ING) return true;
   // A controller that could not make its overlay: put everything back.
   current_state_ = state_before;
   info.set_is_pause_but_time_passed(pause_before);
@@ -232,10 +232,10 @@ bool tutorial_mgr::skip_confirm() {
   if (!is_playing({tutorial_enum::NONE})) return false;
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   game_info_mgr& info = game_info_mgr::instance();
-  if (popups.is_show(ns_popup::popup_enum::COMMON_POPUP)) {
+  if (popups.is_show(ns_popup::popup_enum::index::COMMON_POPUP)) {
     // The back key again while the question shows: a "no".
     info.set_is_pause(false);
-    return popups.hide(ns_popup::popup_enum::COMMON_POPUP, true);
+    return popups.hide(ns_popup::popup_enum::index::COMMON_POPUP, true);
   }
   info.set_is_pause(true);
   const bool shown = popups.show_common_popup(lang_mgr::instance().get_text("TUTO"), skip_text(), skip_ok_, nullptr,

@@ -77,13 +77,18 @@ class tutorial_mgr {
   // and asks the scene's controller to make the overlay. With no controller
   // listening everything is put back as it was and the result is false.
   bool start(index in_index, bool in_is_force);
-  // Ends the running tutorial (see the .cpp for the order); false when the
-  // state is already END.
+  // Ends the running tutorial: talk icons and pending steps dropped, the
+  // battle unpaused, the script's end (its recording), the analytics skip or
+  // complete, state END, the script disposed, event_end. False when the
+  // state is already END. After a screen could not report its control the
+  // ending is not earned: nothing is recorded and no complete is sent.
   bool end(bool in_is_skip);
   // A tutorial runs and one entry is NONE or the running index. Entries
   // outside the tutorials count as INTRO. False for an empty list.
   bool is_playing(index_list in_list) const;
-  bool is_playing(std::initializer_list<index> in_list) const { return is_playing(index_list(in_list.begin(), in_list.size())); }
+  bool is_playing(std::initializer_list<index> in_list) const {
+    return is_playing(index_list(in_list.begin(), in_list.size()));
+  }
   // is_playing(CARD_FREE): the goods bar stays hidden meanwhile.
   bool is_playing_goods_hide() const { return is_playing({tutorial_enum::CARD_FREE}); }
   // When is_playing holds for an entry, schedules the next step after the

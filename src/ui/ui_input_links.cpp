@@ -4,6 +4,7 @@
 #include "frame/scene_mgr.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
+#include "ui/tutorial_mgr.h"
 
 namespace ns_ui {
 namespace {
@@ -38,8 +39,11 @@ void input_links::reset_to_defaults() {
     const ns_scene::scene_mgr* s = ns_scene::scene_mgr::instance();
     return s && s->is_current_scene_story();
   };
-  // Filled by their subsystems once they exist: the tutorial engine
-  // (is_tutorial_playing, tutorial_skip_confirm), the party editor
+  is_tutorial_playing = [] {
+    return ns_tutorial::tutorial_mgr::instance().is_playing({ns_tutorial::tutorial_enum::NONE});
+  };
+  tutorial_skip_confirm = [] { return ns_tutorial::tutorial_mgr::instance().skip_confirm(); };
+  // Filled by their subsystems once they exist: the party editor
   // (dispatch_party_equip_cancel) and the session state (set_is_scrolling).
 }
 

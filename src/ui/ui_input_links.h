@@ -21,7 +21,7 @@ struct input_links {
   // The object or one of its parents carries the popup base component.
   std::function<bool(const engine::game_object*)> is_in_popup;
   std::function<bool()> is_current_scene_story;
-  // Any tutorial is playing (the tutorial engine comes later).
+  // Any tutorial is playing.
   std::function<bool()> is_tutorial_playing;
   // The tutorial engine's skip question: true when it handled the key.
   std::function<bool()> tutorial_skip_confirm;
@@ -35,7 +35,7 @@ struct input_links {
   void reset_to_defaults();
 };
 
-// Whether any tutorial is playing; false while the tutorial engine is absent.
+// Whether any tutorial is playing (false when the entry is empty).
 bool is_tutorial_playing();
 
 }  // namespace ns_ui

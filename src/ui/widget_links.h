@@ -3,6 +3,7 @@
 // platform's phone flag and the unit stats' display names. instance()
 // starts wired to what the program has; tests replace single entries and
 // call reset_to_defaults after. An empty entry answers as "absent".
+#include "frame/conf.h"
 #include <functional>
 #include <string>
 
@@ -18,8 +19,8 @@ struct widget_links {
   void reset_to_defaults();
 };
 
-// The phone flag of this build, as the platform service defines it.
-inline constexpr bool k_is_mobile_build = true;
+// The phone flag of this build.
+inline constexpr bool k_is_mobile_build = conf::is_mobile;
 
 bool is_mobile();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/platform_sign_in.h"
 #include "frame/game_event_mgr.h"
 #include "frame/loading_mgr.h"
 #include "frame/login_enums.h"
@@ -87,6 +88,8 @@ TEST_F(startup, a_return_to_the_login_scene_starts_at_the_platform_sign_in_witho
 
   states_.clear();
   progress_.clear();
+  // A sign-in that never answers keeps the brain in PLATFORM_LOGIN.
+  engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::never_answers);
   ASSERT_EQ(mgr->change_scene(scene_enum::LOGIN, true, true, true), 1);
   ASSERT_TRUE(run_until_scene("login"));
   ASSERT_TRUE(run_until_state(login::PLATFORM_LOGIN));
@@ -98,6 +101,7 @@ TEST_F(startup, a_return_to_the_login_scene_starts_at_the_platform_sign_in_witho
   EXPECT_EQ(scenes_, (std::vector<std::string>{"login", "loading", "lobby", "loading", "login"}));
   EXPECT_EQ(mgr->prev_scene_index(), scene_enum::LOBBY);
   EXPECT_FALSE(loading_mgr::instance().is_transsition_visible());
+  engine::local_sign_in().reset();
 }
 
 // No server runs here: the session's three answers are stood in for by

@@ -1,0 +1,100 @@
+#include "devserver/accounts.h"
+
+namespace devserver {
+
+namespace {
+
+std::string field(const std::vector<form_field>& in_fields, const std::string& in_name) {
+  for (const auto& f : in_fields)
+    if (f.name == in_name) return f.value;
+  return {};
+}
+
+std::string value_of(const std::map<std::string, std::string>& in_state, const std::string& in_key) {
+  auto it = in_state.find(in_key);
+  return it == in_state.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+void accounts::reset(const std::map<std::string, std::string>& in_state) {
+  nicknames_.clear();
+  reserved_.clear();
+  taken_.clear();
+  platforms_.clear();
+  const std::string uid = value_of(in_state, "uid");
+  const std::string nickname = value_of(in_state, "nickname");
+  if (!uid.empty()) nicknames_[uid] = nickname;
+  if (!nickname.empty()) taken_.insert(nickname);
+}
+
+std::string accounts::nickname_of(const std::string& in_uid) const {
+  auto it = nicknames_.find(in_uid);
+  return it == nicknames_.end() ? std::string() : it->second;
+}
+
+std::optional<std::string> accounts::answer(const std::string& in_name, const std::vector<form_field>& in_fields,
+                                            const std::map<std::string, std::string>& in_state) {
+  const std::string uid = field(in_fields, "uid");
+  // Without a uid the fixture answers, as for any other request.
+  if (uid.empty() && in_name != "nickname_exist_req" && in_name != "uid_get_req") return std::nullopt;
+  // Lenient (the default): any uid not kept here plays as the state's player.
+  if (value_of(in_state, "strict_accounts") != "1" && !uid.empty() && !has_account(uid) && !reserved_.count(uid) &&
+      in_name != "account_register_req")
+    nicknames_[uid] = value_of(in_state, "nickname");
+  if (in_name == "login2_req") return login(uid, in_state);
+  if (in_name == "account_register_req") return account_register(uid);
+  if (in_name == "register4_req") return register_account(uid, in_state);
+  if (in_name == "nickname_exist_req") return taken_.count(field(in_fields, "nickname")) ? "0|1" : "0|0";
+  if (in_name == "nickname_set_req") return nickname_set(uid, field(in_fields, "nickname"));
+  if (in_name == "uid_get_req") return uid_get(field(in_fields, "platform_id"));
+  if (in_name == "platform_add_req") return platform_add(uid, field(in_fields, "platform_id"));
+  return std::nullopt;
+}
+
+// "0|result|db_idx|nickname|login_count|version|token"; result 0: no such account.
+std::string accounts::login(const std::string& in_uid, const std::map<std::string, std::string>& in_state) const {
+  if (!has_account(in_uid)) return "0|0|-1|-1|-1|-1|-1";
+  const std::string nickname = nickname_of(in_uid);
+  return "0|1|" + value_of(in_state, "db_idx") + "|" + (nickname.empty() ? "-1" : nickname) + "|" +
+         value_of(in_state, "login_count") + "|" + value_of(in_state, "version") + "|" +
+         value_of(in_state, "access_token");
+}
+
+// Reserves a free uid: "0|1|uid"; a uid in use: "0|0|".
+std::string accounts::account_register(const std::string& in_uid) {
+  if (in_uid.empty() || has_account(in_uid) || reserved_.count(in_uid)) return "0|0|";
+  reserved_.insert(in_uid);
+  return "0|1|" + in_uid;
+}
+
+// A reserved uid gets its account (no nickname yet): "0|1|db_idx|login_count|token".
+std::string accounts::register_account(const std::string& in_uid, const std::map<std::string, std::string>& in_state) {
+  if (!reserved_.erase(in_uid)) return "0|0|-1|-1|-1";
+  nicknames_[in_uid] = "";
+  return "0|1|" + value_of(in_state, "db_idx") + "|" + value_of(in_state, "login_count") + "|" +
+         value_of(in_state, "access_token");
+}
+
+// "0|1|nickname" when free and the uid has an account; "0|0|-1" otherwise.
+std::string accounts::nickname_set(const std::string& in_uid, const std::string& in_nickname) {
+  if (!has_account(in_uid) || in_nickname.empty() || taken_.count(in_nickname)) return "0|0|-1";
+  taken_.erase(nickname_of(in_uid));
+  nicknames_[in_uid] = in_nickname;
+  taken_.insert(in_nickname);
+  return "0|1|" + in_nickname;
+}
+
+// Field 1 is the linked uid, "-1" for none (this answer has no result code).
+std::string accounts::uid_get(const std::string& in_platform_id) const {
+  auto it = platforms_.find(in_platform_id);
+  return it == platforms_.end() ? "0|-1" : "0|" + it->second;
+}
+
+std::string accounts::platform_add(const std::string& in_uid, const std::string& in_platform_id) {
+  if (!has_account(in_uid) || in_platform_id.empty()) return "0|0|";
+  platforms_[in_platform_id] = in_uid;
+  return "0|1|" + in_platform_id;
+}
+
+}  // namespace devserver

@@ -1,0 +1,50 @@
+#pragma once
+// The game accounts the devserver keeps between requests, so that a whole
+// start-up can run against it: which uids have an account, which are only
+// reserved (created, not registered yet), each account's nickname, the
+// nicknames already taken and the platform ids linked to a uid.
+//
+// At start (and after reset) the state's "uid" has an account named after
+// the state's "nickname". Any other uid a request names plays as that
+// player too, unless the state's "strict_accounts" is "1": then only
+// accounts created and registered here (and the state's uid) exist, and a
+// login of another uid answers "no such account".
+// Not thread-safe: the server calls it under its lock.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devserver/multipart_reader.h"
+
+namespace devserver {
+
+class accounts {
+ public:
+  // Forgets everything, then opens the state's uid with its nickname.
+  void reset(const std::map<std::string, std::string>& in_state);
+
+  // The answer to a request whose answer depends on these accounts, with the
+  // state's values filled in; nothing for every other request name.
+  std::optional<std::string> answer(const std::string& in_name, const std::vector<form_field>& in_fields,
+                                    const std::map<std::string, std::string>& in_state);
+
+  bool has_account(const std::string& in_uid) const { return nicknames_.count(in_uid) > 0; }
+  std::string nickname_of(const std::string& in_uid) const;
+
+ private:
+  std::string login(const std::string& in_uid, const std::map<std::string, std::string>& in_state) const;
+  std::string account_register(const std::string& in_uid);
+  std::string register_account(const std::string& in_uid, const std::map<std::string, std::string>& in_state);
+  std::string nickname_set(const std::string& in_uid, const std::string& in_nickname);
+  std::string uid_get(const std::string& in_platform_id) const;
+  std::string platform_add(const std::string& in_uid, const std::string& in_platform_id);
+
+  std::map<std::string, std::string> nicknames_;  // uid -> nickname ("" none yet)
+  std::set<std::string> reserved_;                // created, not registered
+  std::set<std::string> taken_;                   // nicknames in use
+  std::map<std::string, std::string> platforms_;  // platform id -> uid
+};
+
+}  // namespace devserver

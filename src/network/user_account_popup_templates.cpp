@@ -1,0 +1,135 @@
+#include "network/user_account_popup_templates.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_graphic.h"
+#include "network/account_manage.h"
+#include "network/pw_popups.h"
+#include "network/user_account_popups.h"
+#include "ui/check_box.h"
+#include "ui/input_field.h"
+#include "ui/popup_mgr.h"
+#include "ui/popup_templates.h"
+
+namespace ns_network {
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+void build_input(engine::game_object& in_root, const char* in_name, bool in_is_secret) {
+  engine::game_object* obj = engine::create_object(in_name, &in_root);
+  if (!obj) return;
+  obj->add_component<ns_ui::input_field>()->set_is_secret(in_is_secret);
+}
+
+// A form popup: its inputs (secret ones hold passwords and codes), texts and
+// buttons, then its component.
+template <class P>
+void build_form(engine::game_object& in_root, std::initializer_list<const char*> in_inputs,
+                std::initializer_list<const char*> in_texts, std::initializer_list<const char*> in_buttons) {
+  ns_popup::build_popup_root(in_root);
+  for (const char* name : in_inputs) {
+    const std::string_view n = name;
+    build_input(in_root, name, n.starts_with("input_pw") || n == "input_code");
+  }
+  for (const char* name : in_texts) ns_popup::build_text(in_root, name);
+  ns_popup::build_button(in_root, "btn_ok");
+  ns_popup::build_button(in_root, "btn_close");
+  for (const char* name : in_buttons) ns_popup::build_button(in_root, name);
+  in_root.add_component<P>();
+}
+
+void build_login(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  engine::game_object* toggle = engine::create_object("toggle_remember", &in_root);
+  engine::game_object* check = engine::create_object("img_check", toggle);
+  auto* box = toggle->add_component<check_box>();
+  box->set_refs(check->add_component<engine::image>(), nullptr);
+  box->set_select(false);
+  build_input(in_root, "input_email", false);
+  build_input(in_root, "input_pw", true);
+  for (const char* name : {"btn_ok", "btn_close", "btn_register", "btn_pw_find", "btn_email_find"})
+    ns_popup::build_button(in_root, name);
+  in_root.add_component<user_account_login_popup>();
+}
+
+void build_register(engine::game_object& in_root) {
+  build_form<user_account_register_popup>(in_root, {"input_email", "input_pw", "input_pw_again"},
+                                          {"txt_email_help", "txt_pw_help", "txt_pw_again_help"}, {});
+}
+void build_register_verify(engine::game_object& in_root) {
+  build_form<user_account_register_verify_popup>(in_root, {"input_code"}, {}, {"btn_paste"});
+}
+void build_connect(engine::game_object& in_root) {
+  build_form<connect_popup>(in_root, {"input_email", "input_pw"}, {"txt_help"},
+                            {"btn_register", "btn_pw_find", "btn_email_find"});
+}
+void build_login_select(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  for (const char* name : {"btn_login", "btn_register", "btn_guest"}) ns_popup::build_button(in_root, name);
+  in_root.add_component<login_select>();
+}
+void build_pw_change_verify(engine::game_object& in_root) {
+  build_form<pw_change_verify_popup>(in_root, {"input_pw"}, {}, {});
+}
+void build_pw_change(engine::game_object& in_root) {
+  build_form<pw_change_popup>(in_root, {"input_pw", "input_pw_again"}, {"txt_pw_help", "txt_pw_again_help"}, {});
+}
+void build_pw_find(engine::game_object& in_root) { build_form<pw_find_popup>(in_root, {"input_email"}, {}, {}); }
+void build_pw_find_verify(engine::game_object& in_root) {
+  build_form<pw_find_verify_popup>(in_root, {"input_code"}, {}, {"btn_paste"});
+}
+void build_email_find(engine::game_object& in_root) { build_form<email_find_popup>(in_root, {"input"}, {}, {}); }
+void build_account_reset(engine::game_object& in_root) { build_form<account_reset_popup>(in_root, {"input"}, {}, {}); }
+
+void build_account_manage(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_popup::build_text(in_root, "txt_version");
+  ns_popup::build_text(in_root, "txt_help");
+  for (const char* name : {"btn_close", "btn_connect", "btn_nickname_change", "btn_pw_change", "btn_reset",
+                           "btn_delete", "btn_logout"})
+    ns_popup::build_button(in_root, name);
+  engine::game_object* viewer = engine::create_object("obj_uid_viewer", &in_root);
+  ns_popup::build_text(*viewer, "txt_uid");
+  ns_popup::build_button(*viewer, "btn_copy");
+  viewer->add_component<uid_viewer>();
+  in_root.add_component<ns_account::account_manage>();
+}
+
+struct builder_row {
+  index type;
+  void (*build)(engine::game_object&);
+};
+
+constexpr builder_row BUILDERS[] = {
+    {index::USER_ACCOUNT_LOGIN, build_login},
+    {index::USER_ACCOUNT_REGISTER, build_register},
+    {index::USER_ACCOUNT_REGISTER_VERIFY, build_register_verify},
+    {index::CONNECT, build_connect},
+    {index::LOGIN_SELECT, build_login_select},
+    {index::PW_CHANGE_VERIFY, build_pw_change_verify},
+    {index::PW_CHANGE, build_pw_change},
+    {index::PW_FIND, build_pw_find},
+    {index::PW_FIND_VERIFY, build_pw_find_verify},
+    {index::EMAIL_FIND, build_email_find},
+    {index::ACCOUNT_RESET, build_account_reset},
+    {index::ACCOUNT_MANAGE, build_account_manage},
+};
+
+}  // namespace
+
+int register_user_account_popup_templates() {
+  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
+  int count = 0;
+  for (const builder_row& row : BUILDERS) {
+    if (!table.get_item(row.type)) continue;
+    const std::string path = "prefab/popup/" + table.get_path(row.type) + "/" + table.get_filename(row.type);
+    if (!engine::has_template(path)) count += engine::register_template(path, row.build) == 1 ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace ns_network

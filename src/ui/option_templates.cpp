@@ -1,0 +1,81 @@
+#include "ui/option_templates.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_graphic.h"
+#include "ui/lang_select.h"
+#include "ui/option.h"
+#include "ui/popup_mgr.h"
+#include "ui/popup_templates.h"
+#include "ui/resolution_select.h"
+
+namespace option {
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+// A switch button with its "off" picture.
+void build_toggle(engine::game_object& in_root, const char* in_name) {
+  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
+  if (!btn) return;
+  engine::game_object* off = engine::create_object("img_off", btn);
+  btn->add_component<menu_toggle>()->set_img_off(off->add_component<engine::image>());
+}
+
+void build_option(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_popup::build_text(in_root, "txt_version");
+  ns_popup::build_text(in_root, "txt_help");
+  for (const char* name : {"btn_bgm", "btn_effect", "btn_damage", "btn_push"}) build_toggle(in_root, name);
+  for (const char* name : {"btn_close", "btn_coupon", "btn_review", "btn_zv", "btn_tirn", "btn_cafe", "btn_resolution",
+                           "btn_mail", "btn_facebook", "btn_developer", "btn_lang_select", "btn_account"})
+    ns_popup::build_button(in_root, name);
+  engine::create_object("obj_uid_viewer", &in_root);
+  in_root.add_component<option>();
+}
+
+void build_lang_select(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_popup::build_button(in_root, "btn_close");
+  engine::game_object* list = engine::create_object("menu", &in_root);
+  list->add_component<ns_lang_select::menu>()->set_item_template(std::string(ns_lang_select::ITEM_TEMPLATE));
+  in_root.add_component<ns_lang_select::lang_select>();
+}
+
+void build_resolution_select(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  for (const char* name : {"btn_close", "btn_full_screen", "btn_windowed", "btn_windowed_small", "btn_windowed_big"})
+    ns_popup::build_button(in_root, name);
+  in_root.add_component<resolution_select>();
+}
+
+struct builder_row {
+  index type;
+  void (*build)(engine::game_object&);
+};
+
+constexpr builder_row BUILDERS[] = {
+    {index::OPTION, build_option},
+    {index::LANG_SELECT, build_lang_select},
+    {index::RESOLUTION_SELECT, build_resolution_select},
+};
+
+}  // namespace
+
+int register_option_popup_templates() {
+  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
+  int count = 0;
+  if (!engine::has_template(ns_lang_select::ITEM_TEMPLATE))
+    engine::register_template(ns_lang_select::ITEM_TEMPLATE, ns_lang_select::build_item);
+  for (const builder_row& row : BUILDERS) {
+    if (!table.get_item(row.type)) continue;
+    const std::string path = "prefab/popup/" + table.get_path(row.type) + "/" + table.get_filename(row.type);
+    if (!engine::has_template(path)) count += engine::register_template(path, row.build) == 1 ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace option

@@ -1,0 +1,366 @@
+#include "ui/tutorial_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/analytics.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_event_system.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
+#include "frame/battle_mgr.h"
+#include "frame/game_info_mgr.h"
+#include "frame/rect.h"
+#include "frame/tag_enum.h"
+#include "frame/time_updater.h"
+#include "frame/timer.h"
+#include "ui/tuto_type_abstract.h"
+#include "ui/tuto_type_factory.h"
+#include "ui/tutorial_controller.h"
+#include "ui/tutorial_info_mgr.h"
+#include "ui/tutorial_mask.h"
+#include "ui/tutorial_ui.h"
+#include "ui/tutorial_ui_template.h"
+#include "ui/ui_input_links.h"
+
+namespace ns_tutorial {
+namespace {
+
+using engine::vec2;
+using analytics_kind = engine::local_analytics::kind;
+
+constexpr float DT = 1.0f / 64.0f;
+constexpr vec2 SCREEN{1080.0f, 1920.0f};
+
+// What the probe script saw: every step with its data.
+struct step_seen {
+  int step;
+  std::any data;
+};
+std::vector<step_seen>& steps_seen() {
+  static std::vector<step_seen> seen;
+  return seen;
+}
+int& probe_step_end() {
+  static int count = 3;
+  return count;
+}
+
+// Three steps, as a guide script that points at one button: block and wait,
+// ask the screen for the button, open the hole around it.
+class probe_script : public tuto_type_abstract {
+ public:
+  probe_script() : tuto_type_abstract(tutorial_enum::NEXT_STAGE, true) {}
+  bool set_step(int32_t in_step, const std::any& in_data) override {
+    steps_seen().push_back({in_step, in_data});
+    switch (in_step) {
+      case 0:
+        set_mask_all_area(MASK_KEEP_ALPHA, MASK_KEEP_ALPHA, MASK_FADE_SEC);
+        return next_step(0.01f);
+      case 1:
+        set_mask_all_area(MASK_KEEP_ALPHA, MASK_KEEP_ALPHA, MASK_FADE_SEC);
+        tutorial_mgr::instance().dispatch_state_change(tutorial_enum::state::FIND_RESULT_NEXT_STAGE_BTN);
+        return true;
+      case 2:
+        return set_mask_and_guide(in_data, MASK_ALPHA_DEFAULT);
+      default:
+        return in_step < step_end();
+    }
+  }
+
+ protected:
+  bool set_end() override {
+    set_step_end(probe_step_end());
+    return true;
+  }
+};
+
+// The screen that owns the button: answers the find code with it, and ends
+// the tutorial when it cannot.
+class probe_screen : public engine::component {
+ public:
+  engine::game_object* control = nullptr;
+  void on_state(tutorial_enum::state::value in_state, const std::any&) {
+    if (in_state != tutorial_enum::state::FIND_RESULT_NEXT_STAGE_BTN) return;
+    tutorial_mgr& mgr = tutorial_mgr::instance();
+    if (!mgr.next_step_using_obj(control, tutorial_enum::CLOSE_BTN_OFFSET)) mgr.end(false);
+  }
+
+ protected:
+  void awake() override { sub_ = tutorial_mgr::instance().event_state_change.connect(this, &probe_screen::on_state); }
+
+ private:
+  subscription sub_;
+};
+
+class tutorial_engine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::set_screen_size(SCREEN);
+    engine::create_object("time")->add_component<time_updater>();
+    engine::create_object("timer")->add_component<ns_timer::timer>();
+    engine::create_object("event_system")->add_component<engine::event_system>();
+    engine::game_object* screen = make_canvas("screen");
+    button_ = make_control(screen);
+    button_->get_component<engine::button>()->add_on_click([this] {
+      ++clicks_;
+      tutorial_mgr::instance().next_step_if_playing({tutorial_enum::NEXT_STAGE});
+    });
+    screen->add_component<probe_screen>()->control = button_;
+    tutorial_root_ = make_canvas("tutorial_canvas");  // a later root: drawn and hit in front
+    tutorial_root_->set_tag(tag_enum::TUTORIAL);
+    controller_ = engine::create_object("controller")->add_component<tutorial_controller>();
+    ASSERT_EQ(register_tutorial_ui_template(), 1);
+    tuto_type_factory::set_script<probe_script>(tutorial_enum::NEXT_STAGE);
+    reset_state();
+    a_.step(DT);
+  }
+  void TearDown() override {
+    tutorial_mgr::instance().end(false);
+    reset_state();
+    tuto_type_factory::clear_makers();
+  }
+  void reset_state() {
+    tutorial_mgr::instance().reset_for_test();
+    tutorial_info_mgr::instance().reset();
+    steps_seen().clear();
+    probe_step_end() = 3;
+    engine::local_analytics_service().clear();
+    game_info_mgr::instance().set_is_pause_but_time_passed(false);
+    game_info_mgr::instance().set_is_pause(false);
+    ns_ui::input_links::instance().reset_to_defaults();
+  }
+
+  static engine::game_object* make_canvas(const char* in_name) {
+    engine::game_object* o = engine::create_object(in_name);
+    o->add_component<engine::rect_transform>();
+    o->add_component<engine::canvas>();
+    o->add_component<engine::graphic_raycaster>();
+    return o;
+  }
+  // A 200 x 80 button whose top-left corner is 100 right of and 300 below
+  // the canvas's top-left corner.
+  static engine::game_object* make_control(engine::game_object* in_canvas) {
+    engine::game_object* o = engine::create_object("next_btn", in_canvas);
+    auto* rt = o->add_component<engine::rect_transform>();
+    rt->set_anchor_min({0.0f, 1.0f});
+    rt->set_anchor_max({0.0f, 1.0f});
+    rt->set_pivot({0.0f, 1.0f});
+    rt->set_size_delta({200.0f, 80.0f});
+    rt->set_anchored_position({100.0f, -300.0f});
+    o->add_component<engine::image>();
+    o->add_component<engine::button>();
+    return o;
+  }
+  void frames(int in_count) {
+    for (int i = 0; i < in_count; ++i) a_.step(DT);
+  }
+  // A press and a release at a point given from the canvas's top left, y down.
+  void tap(vec2 in_canvas_point) {
+    engine::input::feed_pointer({in_canvas_point.x, SCREEN.y - in_canvas_point.y});
+    engine::input::feed_key(engine::key_code::mouse0, true);
+    a_.step(DT);
+    engine::input::feed_key(engine::key_code::mouse0, false);
+    a_.step(DT);
+  }
+  // Starts the probe tutorial and runs it to its hole step.
+  void start_to_hole() {
+    ASSERT_TRUE(tutorial_mgr::instance().start(tutorial_enum::NEXT_STAGE, false));
+    frames(3);
+    ASSERT_EQ(tutorial_mgr::instance().current_step(), 2);
+  }
+  tutorial_mask* mask() const {
+    tutorial_ui* ui = controller_->get_tutorial_ui();
+    return ui ? ui->mask() : nullptr;
+  }
+  std::vector<engine::local_analytics::event> analytics() const {
+    return engine::local_analytics_service().events();
+  }
+  static engine::local_analytics::event event(analytics_kind in_kind) { return {in_kind, "NEXT_STAGE"}; }
+
+  engine::app a_;
+  engine::game_object* button_ = nullptr;
+  engine::game_object* tutorial_root_ = nullptr;
+  tutorial_controller* controller_ = nullptr;
+  int clicks_ = 0;
+};
+
+TEST_F(tutorial_engine, a_tutorial_plays_its_steps_to_the_end_and_is_recorded) {
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  std::vector<std::pair<int, bool>> ended;
+  subscription on_end = mgr.event_end.connect([&](tutorial_enum::index i, bool skip) { ended.push_back({i, skip}); });
+
+  ASSERT_TRUE(mgr.start(tutorial_enum::NEXT_STAGE, false));
+  EXPECT_EQ(mgr.current_state(), tutorial_mgr::PLAYING);
+  EXPECT_EQ(mgr.current_type(), tutorial_enum::NEXT_STAGE);
+  EXPECT_TRUE(game_info_mgr::instance().is_pause_but_time_passed());
+  EXPECT_TRUE(ns_ui::is_tutorial_playing());
+  EXPECT_NE(controller_->get_tutorial_ui(), nullptr);
+  EXPECT_FALSE(mgr.start(tutorial_enum::JOKER, true));  // one at a time
+  EXPECT_EQ(mgr.current_type(), tutorial_enum::NEXT_STAGE);
+
+  frames(3);
+  ASSERT_EQ(steps_seen().size(), 3u);
+  const auto* rect = std::any_cast<ns_rect::rect_xy>(&steps_seen()[2].data);
+  ASSERT_NE(rect, nullptr);
+  EXPECT_FLOAT_EQ(rect->x(), 110.0f);
+  EXPECT_FLOAT_EQ(rect->y(), 310.0f);
+  EXPECT_FLOAT_EQ(rect->width(), 180.0f);
+  EXPECT_FLOAT_EQ(rect->height(), 60.0f);
+
+  EXPECT_TRUE(mgr.next_step_if_playing({tutorial_enum::NONE}));
+  frames(1);
+  EXPECT_EQ(mgr.current_state(), tutorial_mgr::END);
+  EXPECT_EQ(mgr.prev_index(), tutorial_enum::NEXT_STAGE);
+  EXPECT_EQ(mgr.current_step(), -1);
+  EXPECT_TRUE(tutorial_info_mgr::instance().is_exist(tutorial_enum::NEXT_STAGE));
+  EXPECT_FALSE(game_info_mgr::instance().is_pause_but_time_passed());
+  EXPECT_FALSE(ns_ui::is_tutorial_playing());
+  EXPECT_EQ(controller_->get_tutorial_ui(), nullptr);
+  EXPECT_EQ(ended, (std::vector<std::pair<int, bool>>{{tutorial_enum::NEXT_STAGE, false}}));
+  EXPECT_EQ(analytics(), (std::vector{event(analytics_kind::tutorial_start), event(analytics_kind::tutorial_complete)}));
+  EXPECT_FALSE(mgr.start(tutorial_enum::NEXT_STAGE, false));  // finished now
+}
+
+TEST_F(tutorial_engine, skipping_ends_as_skipped_and_still_records_a_guide) {
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  EXPECT_FALSE(mgr.skip_confirm());  // nothing runs
+  start_to_hole();
+  // No popup layer in this scene: the question cannot show, so the game
+  // must not stay paused.
+  EXPECT_FALSE(mgr.skip_confirm());
+  EXPECT_FALSE(game_info_mgr::instance().is_pause());
+  EXPECT_TRUE(mgr.end(true));
+  EXPECT_FALSE(mgr.end(true));
+  EXPECT_TRUE(tutorial_info_mgr::instance().is_exist(tutorial_enum::NEXT_STAGE));
+  EXPECT_EQ(analytics(), (std::vector{event(analytics_kind::tutorial_start), event(analytics_kind::tutorial_skip)}));
+}
+
+TEST_F(tutorial_engine, a_tutorial_without_a_script_ends_at_once_unrecorded) {
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  for (tutorial_enum::index i : {tutorial_enum::INTRO, tutorial_enum::LEVEL_UP, tutorial_enum::JOKER}) {
+    EXPECT_TRUE(mgr.start(i, false)) << i;  // the controller listened
+    EXPECT_EQ(mgr.current_state(), tutorial_mgr::END);
+    EXPECT_FALSE(tutorial_info_mgr::instance().is_exist(i));
+  }
+  EXPECT_FALSE(ns_ui::is_tutorial_playing());
+}
+
+TEST_F(tutorial_engine, start_without_an_overlay_refuses_and_leaves_everything_as_it_was) {
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  battle_mgr::instance().set_is_sleep_mode(true);
+  tutorial_root_->set_tag("");  // a controller that finds no place for the overlay
+  EXPECT_FALSE(mgr.start(tutorial_enum::NEXT_STAGE, false));
+  engine::destroy(controller_->owner());  // and no controller at all
+  frames(1);
+  EXPECT_FALSE(mgr.start(tutorial_enum::NEXT_STAGE, false));
+  EXPECT_EQ(mgr.current_state(), tutorial_mgr::NONE);
+  EXPECT_FALSE(game_info_mgr::instance().is_pause_but_time_passed());
+  EXPECT_TRUE(battle_mgr::instance().is_sleep_mode());
+  battle_mgr::instance().set_is_sleep_mode(false);
+  EXPECT_EQ(analytics(), std::vector{event(analytics_kind::tutorial_start)});  // the first, rolled back
+}
+
+TEST_F(tutorial_engine, a_missing_control_ends_the_tutorial_without_recording_or_completing) {
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  button_->set_active(false);
+  ASSERT_TRUE(mgr.start(tutorial_enum::NEXT_STAGE, false));
+  frames(2);
+  EXPECT_EQ(mgr.current_state(), tutorial_mgr::END);
+  EXPECT_EQ(mgr.prev_index(), tutorial_enum::NEXT_STAGE);
+  EXPECT_FALSE(tutorial_info_mgr::instance().is_exist(tutorial_enum::NEXT_STAGE));
+  EXPECT_EQ(analytics(), std::vector{event(analytics_kind::tutorial_start)});
+  EXPECT_EQ(controller_->get_tutorial_ui(), nullptr);
+  button_->set_active(true);
+  EXPECT_TRUE(mgr.start(tutorial_enum::NEXT_STAGE, false));  // offered again
+}
+
+TEST_F(tutorial_engine, advances_requested_within_the_delay_both_happen_in_order) {
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  probe_step_end() = 5;  // two plain steps after the hole
+  start_to_hole();
+  EXPECT_TRUE(mgr.next_step(0.01f));
+  EXPECT_TRUE(mgr.next_step(0.01f));
+  EXPECT_EQ(mgr.current_step(), 3);  // the waiting one ran at the second call
+  frames(1);
+  EXPECT_EQ(mgr.current_step(), 4);
+  EXPECT_TRUE(mgr.next_step(-1.0f));  // a negative delay advances at once
+  EXPECT_EQ(mgr.current_state(), tutorial_mgr::END);
+}
+
+// --- the overlay ------------------------------------------------------------------
+
+struct panel_case {
+  const char* name;
+  float x, y, w, h;
+  // left, top, right, bottom: position (x, y) and size (w, h); w < 0: hidden
+  float panels[4][4];
+};
+
+TEST_F(tutorial_engine, the_mask_frames_the_hole_with_four_panels) {
+  start_to_hole();
+  const panel_case cases[] = {
+      {"hole", 100, 300, 200, 80,
+       {{0, -300, 100, 80}, {0, 0, 1080, 300}, {300, -300, 780, 80}, {0, -380, 1080, 1540}}},
+      {"top strip", 0, 0, 1080, 100, {{-1, 0, -1, 0}, {-1, 0, -1, 0}, {-1, 0, -1, 0}, {0, -100, 1080, 1820}}},
+      {"whole screen", 0, 0, 0, 0, {{-1, 0, -1, 0}, {0, 0, 1080, 1920}, {-1, 0, -1, 0}, {-1, 0, -1, 0}}},
+  };
+  for (const panel_case& c : cases) {
+    tutorial_mgr::instance().dispatch_mask_set(c.x, c.y, c.w, c.h, 0.5f, -1.0f, 0.0f);
+    const tutorial_mask_item* items[] = {mask()->item_left(), mask()->item_top(), mask()->item_right(),
+                                         mask()->item_bottom()};
+    for (int i = 0; i < 4; ++i) {
+      const float* want = c.panels[i];
+      const engine::game_object* o = items[i]->owner();
+      if (want[2] < 0.0f) {
+        EXPECT_FALSE(o->active_self()) << c.name << " panel " << i;
+        continue;
+      }
+      ASSERT_TRUE(o->active_self()) << c.name << " panel " << i;
+      const auto* rt = items[i]->rect_transform();
+      EXPECT_EQ(rt->anchored_position(), (vec2{want[0], want[1]})) << c.name << " panel " << i;
+      EXPECT_EQ(rt->size(), (vec2{want[2], want[3]})) << c.name << " panel " << i;
+      EXPECT_FLOAT_EQ(items[i]->get_component<engine::image>()->alpha(), 0.5f);  // no fade: at once
+    }
+  }
+}
+
+TEST_F(tutorial_engine, touches_in_the_hole_reach_the_control_and_others_are_caught) {
+  start_to_hole();
+  tap({50.0f, 50.0f});     // on the top panel
+  tap({50.0f, 340.0f});    // on the left panel, beside the button
+  EXPECT_EQ(clicks_, 0);
+  EXPECT_EQ(tutorial_mgr::instance().current_step(), 2);  // touches are off in a hole step
+  tap({200.0f, 340.0f});   // inside the hole, on the button
+  EXPECT_EQ(clicks_, 1);
+  frames(1);
+  EXPECT_TRUE(tutorial_info_mgr::instance().is_exist(tutorial_enum::NEXT_STAGE));
+}
+
+TEST_F(tutorial_engine, a_touch_or_enter_on_the_mask_advances_exactly_one_step_while_switched_on) {
+  start_to_hole();
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  mgr.dispatch_mask_set(0, 0, 0, 0, 0.0f, -1.0f, 0.3f);
+  mgr.dispatch_mask_touch_event_set(true);
+  engine::input::feed_key(engine::key_code::enter, true);
+  frames(1);
+  engine::input::feed_key(engine::key_code::enter, false);
+  EXPECT_FALSE(mask()->is_touch_enable());
+  engine::input::feed_key(engine::key_code::enter, true);
+  frames(1);
+  engine::input::feed_key(engine::key_code::enter, false);
+  frames(1);
+  EXPECT_EQ(mgr.current_state(), tutorial_mgr::END);  // one step past the last
+  EXPECT_EQ(clicks_, 0);
+}
+
+}  // namespace
+}  // namespace ns_tutorial

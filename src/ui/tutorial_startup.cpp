@@ -1,0 +1,47 @@
+#include "ui/tutorial_startup.h"
+
+#include <string_view>
+
+#include "network/basic_info_steps.h"
+#include "network/http_connect.h"
+#include "network/session.h"
+#include "ui/tutorial_connect_mgr.h"
+#include "ui/tutorial_info_mgr.h"
+#include "ui/tutorial_ui_template.h"
+
+namespace ns_tutorial {
+namespace {
+
+// The walk's step owned by that operation; -1 when none is.
+int step_of(std::string_view in_owner) {
+  for (const ns_game::basic_info_step& row : ns_game::BASIC_INFO_STEPS)
+    if (row.owner == in_owner) return row.step;
+  return -1;
+}
+
+tutorial_connect_links session_links() {
+  tutorial_connect_links links;
+  links.send = [](std::string_view in_name, lib_network::form_data in_form, lib_network::answer_callback in_callback) {
+    lib_network::http_connect* transport = ns_network::session::instance().transport();
+    return transport && transport->send(in_name, std::move(in_form), std::move(in_callback), false, false) == 1;
+  };
+  links.str_db_index = [] { return ns_network::session::instance().str_db_index(); };
+  return links;
+}
+
+}  // namespace
+
+void plug_basic_info(ns_game::basic_info_registry& in_registry) {
+  in_registry.set_action(step_of("ns_tutorial::tutorial_info_mgr::reset"), [] { tutorial_info_mgr::instance().reset(); });
+  in_registry.set_reader(step_of("ns_tutorial::tutorial_connect_mgr::tuto_retrieve"), [](const lib_network::packet* in_fields, int& in_index) {
+    return tutorial_connect_mgr::instance().tuto_retrieve(in_fields, in_index) ? 1 : 0;
+  });
+}
+
+void connect_tutorial() {
+  tutorial_connect_mgr::instance().set_links(session_links());
+  plug_basic_info(ns_game::basic_info_registry::instance());
+  register_tutorial_ui_template();
+}
+
+}  // namespace ns_tutorial

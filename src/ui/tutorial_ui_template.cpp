@@ -1,0 +1,134 @@
+#include "ui/tutorial_ui_template.h"
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/talk.h"
+#include "ui/tutorial_controller.h"
+#include "ui/tutorial_mask.h"
+#include "ui/tutorial_ui.h"
+#include "ui/tween_alpha_ui_image.h"
+#include "ui/tween_move.h"
+
+namespace ns_tutorial {
+namespace {
+
+using engine::vec2;
+
+constexpr vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr float ARROW_BOB_SEC = 0.5f;
+
+engine::rect_transform* stretch(engine::game_object& in_obj) {
+  auto* rect = in_obj.add_component<engine::rect_transform>();
+  rect->set_anchor_min({0.0f, 0.0f});
+  rect->set_anchor_max({1.0f, 1.0f});
+  rect->set_size_delta({0.0f, 0.0f});
+  rect->set_anchored_position({0.0f, 0.0f});
+  return rect;
+}
+
+engine::rect_transform* at_top_left(engine::game_object& in_obj, vec2 in_pivot, vec2 in_size) {
+  auto* rect = in_obj.add_component<engine::rect_transform>();
+  rect->set_anchor_min(TOP_LEFT);
+  rect->set_anchor_max(TOP_LEFT);
+  rect->set_pivot(in_pivot);
+  rect->set_size_delta(in_size);
+  rect->set_anchored_position({0.0f, 0.0f});
+  return rect;
+}
+
+engine::text* make_text(engine::game_object* in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, in_parent);
+  obj->add_component<engine::rect_transform>()->set_size_delta({600.0f, 160.0f});
+  auto* txt = obj->add_component<engine::text>();
+  txt->set_raycast_target(false);
+  return txt;
+}
+
+tutorial_mask_item* make_panel(engine::game_object* in_mask, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, in_mask);
+  at_top_left(*obj, TOP_LEFT, {0.0f, 0.0f});
+  auto* img = obj->add_component<engine::image>();
+  img->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+  auto* fade = obj->add_component<tween_alpha_ui_image>();
+  fade->set_is_auto_play(false);
+  fade->set_is_include_children(false);
+  fade->set_loop_count(1);
+  obj->add_component<tutorial_mask_click>();
+  auto* item = obj->add_component<tutorial_mask_item>();
+  item->set_tween(fade);
+  obj->set_active(false);
+  return item;
+}
+
+tutorial_mask* make_mask(engine::game_object& in_root) {
+  engine::game_object* obj = engine::create_object("mask", &in_root);
+  stretch(*obj);
+  auto* mask = obj->add_component<tutorial_mask>();
+  tutorial_mask_item* left = make_panel(obj, "left");
+  tutorial_mask_item* top = make_panel(obj, "top");
+  tutorial_mask_item* right = make_panel(obj, "right");
+  tutorial_mask_item* bottom = make_panel(obj, "bottom");
+  mask->set_items(left, top, right, bottom);
+  return mask;
+}
+
+engine::image* make_arrow(engine::game_object& in_root) {
+  engine::game_object* obj = engine::create_object("arrow", &in_root);
+  at_top_left(*obj, {0.5f, 0.0f}, {60.0f, 80.0f});
+  auto* img = obj->add_component<engine::image>();
+  img->set_raycast_target(false);
+  auto* bob = obj->add_component<tween_move>();
+  bob->set_is_play_auto(false);
+  bob->set_loop_type(engine::tween_loop::ping_pong);
+  bob->set_duration(ARROW_BOB_SEC);
+  return img;
+}
+
+talk* make_talk(engine::game_object& in_root, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_root);
+  obj->add_component<engine::rect_transform>()->set_size_delta({800.0f, 240.0f});
+  auto* bubble = obj->add_component<talk>();
+  engine::game_object* pic = engine::create_object("pic", obj);
+  pic->add_component<engine::rect_transform>()->set_size_delta({200.0f, 200.0f});
+  auto* img = pic->add_component<engine::image>();
+  img->set_raycast_target(false);
+  bubble->set_parts(make_text(obj, "name"), make_text(obj, "desc"), img);
+  return bubble;
+}
+
+engine::button* make_skip(engine::game_object& in_root, tutorial_ui* in_ui) {
+  engine::game_object* obj = engine::create_object("btn_skip", &in_root);
+  obj->add_component<engine::rect_transform>()->set_size_delta({160.0f, 80.0f});
+  obj->add_component<engine::image>();
+  auto* btn = obj->add_component<engine::button>();
+  engine::ref<tutorial_ui> ui(in_ui);
+  btn->add_on_click([ui] {
+    if (ui) ui->onSkipClick();
+  });
+  return btn;
+}
+
+}  // namespace
+
+void build_tutorial_ui(engine::game_object& in_root) {
+  stretch(in_root);
+  auto* ui = in_root.add_component<tutorial_ui>();
+  tutorial_ui::parts parts;
+  parts.mask = make_mask(in_root);
+  parts.img_arrow = make_arrow(in_root);
+  parts.txt_msg = make_text(&in_root, "msg");
+  parts.talk_left = make_talk(in_root, "talk_left");
+  parts.talk_right = make_talk(in_root, "talk_right");
+  parts.btn_skip = make_skip(in_root, ui);
+  ui->set_parts(parts);
+}
+
+int register_tutorial_ui_template() {
+  if (engine::has_template(tutorial_controller::DEFAULT_TEMPLATE)) return 0;
+  return engine::register_template(tutorial_controller::DEFAULT_TEMPLATE, build_tutorial_ui);
+}
+
+}  // namespace ns_tutorial

@@ -1,0 +1,308 @@
+// The e-mail account flows end to end: popups, requests with their exact
+// fields, the devserver's answers and what the player sees next.
+#include <string>
+
+#include "frame/conf.h"
+#include "network/pw_popups.h"
+#include "network/user_account_popups.h"
+#include "ui/check_box.h"
+#include "ui/popup_mgr.h"
+#include "user_account_fixture.h"
+
+namespace account_e2e {
+namespace {
+
+using ns_popup::popup_mgr;
+
+TEST_F(fixture, register_verify_and_link_flow) {
+  ASSERT_TRUE(open(index::USER_ACCOUNT_REGISTER));
+  type(index::USER_ACCOUNT_REGISTER, "input_email", "new@example.com");
+  type(index::USER_ACCOUNT_REGISTER, "input_pw", "secret1");
+  type(index::USER_ACCOUNT_REGISTER, "input_pw_again", "secret1");
+  answer("user_account_register_req", "0|1|new@example.com");
+  click_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok");
+
+  EXPECT_EQ(form_of("user_account_register_req"), (fields{{"email", "new@example.com"}, {"pw", "secret1"}}));
+  auto mails = server_->requests_named("register_verify");
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].kind, devserver::request_kind::mail);
+  EXPECT_EQ(form_of("register_verify"), (fields{{"email", "new@example.com"}}));
+  ASSERT_TRUE(is_show(index::USER_ACCOUNT_REGISTER_VERIFY));
+
+  // The code comes from the clipboard; the answer links the e-mail to this game account.
+  click_and_settle(index::USER_ACCOUNT_REGISTER_VERIFY, "btn_paste");
+  answer("user_account_register_verify_req", "0|1|new@example.com");
+  click_and_settle(index::USER_ACCOUNT_REGISTER_VERIFY, "btn_ok");
+  EXPECT_EQ(form_of("user_account_register_verify_req"),
+            (fields{{"email", "new@example.com"}, {"verify_code", "C0DE42"}}));
+  EXPECT_FALSE(is_show(index::USER_ACCOUNT_REGISTER));
+  EXPECT_FALSE(is_show(index::USER_ACCOUNT_REGISTER_VERIFY));
+  EXPECT_EQ(platform_adds_, (std::vector<std::pair<int, std::string>>{{0, "new@example.com"}}));
+  // Outside the login scene the player's data goes with the new account.
+  EXPECT_TRUE(ns_network::session::instance().get_util_user_account()->is_guest_connect_after_register());
+  EXPECT_EQ(game_info_mgr::instance().uid(), UID);
+}
+
+TEST_F(fixture, register_input_checks_never_reach_the_server) {
+  struct input_case {
+    const char* email;
+    const char* pw;
+    const char* pw_again;
+    const char* toast_key;
+  };
+  const input_case cases[] = {
+      {"", "abcd", "abcd", "REGISTER_ERROR_EMAIL_NULL"},
+      {"nodot@example", "abcd", "abcd", "EMAIL_TYPE_STRANGE"},
+      {"a@b.c", "", "abcd", "REGISTER_ERROR_PW_NULL"},
+      {"a@b.c", "abc", "abc", "REGISTER_ERROR_PW_LENGTH"},
+      {"a@b.c", "abcdefghijklmnopq", "abcdefghijklmnopq", "REGISTER_ERROR_PW_LENGTH"},
+      {"a@b.c", "abcd", "", "REGISTER_ERROR_PW_AGAIN_NULL"},
+      {"a@b.c", "abcd", "abce", "REGISTER_ERROR_PW_DIFFERENT"},
+  };
+  ASSERT_TRUE(open(index::USER_ACCOUNT_REGISTER));
+  for (const input_case& c : cases) {
+    type(index::USER_ACCOUNT_REGISTER, "input_email", c.email);
+    type(index::USER_ACCOUNT_REGISTER, "input_pw", c.pw);
+    type(index::USER_ACCOUNT_REGISTER, "input_pw_again", c.pw_again);
+    click_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok");
+    EXPECT_EQ(toast(), lang(c.toast_key)) << c.toast_key;
+  }
+  EXPECT_EQ(count_of("user_account_register_req"), 0u);
+  // The dot before the at sign still passes; 4 and 16 characters pass.
+  EXPECT_TRUE(user_account_register_popup::is_email_valid("first.last@host"));
+  EXPECT_TRUE(user_account_register_popup::is_email_valid("first.name@host"));
+  EXPECT_EQ(pw_rule::check_new_pw("abcd", "abcd"), "");
+  EXPECT_EQ(pw_rule::check_new_pw("abcdefghijklmnop", "abcdefghijklmnop"), "");
+  EXPECT_EQ(pw_rule::check_new_pw("ähä!", "ähä!"), "");  // four characters, more bytes
+}
+
+TEST_F(fixture, register_answers_re_enable_or_relogin) {
+  struct answer_case {
+    const char* body;
+    const char* toast_key;  // null: no toast
+  };
+  const answer_case cases[] = {
+      {"0|-2|", "REGISTER_ERROR_NICKNAME_LENGTH"},
+      {"0|-1|", "REGISTER_ERROR_EMAIL_EXIST"},
+      {"0|2|", nullptr},
+  };
+  ASSERT_TRUE(open(index::USER_ACCOUNT_REGISTER));
+  type(index::USER_ACCOUNT_REGISTER, "input_email", "a@b.c");
+  type(index::USER_ACCOUNT_REGISTER, "input_pw", "abcd");
+  type(index::USER_ACCOUNT_REGISTER, "input_pw_again", "abcd");
+  size_t sent = 0;
+  for (const answer_case& c : cases) {
+    popup_mgr::instance().hide(index::NOTICE, false);
+    settle(3);
+    answer("user_account_register_req", c.body);
+    click_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok");
+    EXPECT_EQ(count_of("user_account_register_req"), ++sent) << c.body;  // the popup accepts clicks again
+    EXPECT_EQ(toast(), c.toast_key ? lang(c.toast_key) : std::string()) << c.body;
+  }
+  answer("user_account_register_req", "0|1|");
+  click_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok");
+  ASSERT_TRUE(is_show(index::RELOGIN));
+  EXPECT_NE(text_of(index::RELOGIN, "txt_desc").find("user_account_register_ans. email"), std::string::npos);
+}
+
+TEST_F(fixture, email_in_use_check_sends_once_for_the_last_text) {
+  ASSERT_TRUE(open(index::USER_ACCOUNT_REGISTER));
+  type(index::USER_ACCOUNT_REGISTER, "input_email", "a@b.c");
+  frame();
+  type(index::USER_ACCOUNT_REGISTER, "input_email", "ab@b.c");
+  frame();
+  type(index::USER_ACCOUNT_REGISTER, "input_email", "abc@b.c");
+  EXPECT_EQ(text_of(index::USER_ACCOUNT_REGISTER, "txt_email_help"), "");
+  answer("user_account_email_exist_req", "0|1");
+  settle(20);  // 1 s
+  EXPECT_EQ(form_of("user_account_email_exist_req"), (fields{{"email", "abc@b.c"}}));
+  EXPECT_EQ(count_of("user_account_email_exist_req"), 1u);
+  EXPECT_EQ(text_of(index::USER_ACCOUNT_REGISTER, "txt_email_help"), lang("EMAIL_EXIST"));
+  // An invalid text says so and starts no check.
+  type(index::USER_ACCOUNT_REGISTER, "input_email", "abc");
+  settle(20);
+  EXPECT_EQ(text_of(index::USER_ACCOUNT_REGISTER, "txt_email_help"), lang("EMAIL_TYPE_STRANGE"));
+  EXPECT_EQ(count_of("user_account_email_exist_req"), 1u);
+}
+
+TEST_F(fixture, login_connects_after_the_question) {
+  ASSERT_TRUE(open(index::USER_ACCOUNT_LOGIN));
+  EXPECT_EQ(text_of(index::USER_ACCOUNT_LOGIN, "input_email"), "");  // inputs are no text widgets
+  auto* login = popup_of<user_account_login_popup>(index::USER_ACCOUNT_LOGIN);
+  ASSERT_NE(login, nullptr);
+  EXPECT_EQ(login->str_email(), "pid-device");  // filled from the saved platform id
+  type(index::USER_ACCOUNT_LOGIN, "input_email", "mail@example.com");
+  type(index::USER_ACCOUNT_LOGIN, "input_pw", "pw1234");
+  login->owner()->find_child("toggle_remember")->get_component<check_box>()->set_select(true);
+  devserver::scripted_answer slow;
+  slow.body = "0|1|mail-pid";
+  slow.delay_ms = 200;
+  server_->script("user_account_login_req", slow, "", 1);
+  ASSERT_TRUE(click(index::USER_ACCOUNT_LOGIN, "btn_ok"));
+  ASSERT_TRUE(click(index::USER_ACCOUNT_LOGIN, "btn_ok"));  // in flight: sends nothing
+  answer("nickname_get2_req", "0|mail_player|mail-pid");
+  ASSERT_TRUE(run_until([&] { return is_show(index::COMMON_CONFIRM_POPUP); }));
+  EXPECT_EQ(count_of("user_account_login_req"), 1u);
+  EXPECT_EQ(form_of("user_account_login_req"),
+            (fields{{"email", "mail@example.com"}, {"pw", "pw1234"}, {"remember", "1"}}));
+  EXPECT_EQ(form_of("nickname_get2_req"), (fields{{"platform_id", "mail-pid"}}));
+  EXPECT_FALSE(is_show(index::USER_ACCOUNT_LOGIN));
+  click_and_settle(index::COMMON_CONFIRM_POPUP, "btn_confirm");
+  EXPECT_EQ(platform_updates_, (std::vector<std::string>{"mail-pid"}));
+}
+
+TEST_F(fixture, login_failures_toast_and_re_enable) {
+  ASSERT_TRUE(open(index::CONNECT, {true}));
+  type(index::CONNECT, "input_email", "mail@example.com");
+  type(index::CONNECT, "input_pw", "wrong");
+  answer("user_account_login_req", "0|0|");
+  click_and_settle(index::CONNECT, "btn_ok");
+  EXPECT_EQ(toast(), lang("USER_ACCOUNT_LOGIN_FAIL"));
+  EXPECT_EQ(form_of("user_account_login_req"),
+            (fields{{"email", "mail@example.com"}, {"pw", "wrong"}, {"remember", "0"}}));
+  // The same account as the device's: refused with its toast, the popup usable again.
+  answer("user_account_login_req", "0|1|mail-pid");
+  answer("nickname_get2_req", "0|device_player|mail-pid");
+  click_and_settle(index::CONNECT, "btn_ok");
+  EXPECT_EQ(count_of("user_account_login_req"), 2u);
+  EXPECT_EQ(toast(), lang("CONNECT_ERROR_SAME"));
+  EXPECT_TRUE(platform_updates_.empty());
+}
+
+TEST_F(fixture, connect_popup_refuses_guests_and_connected_accounts) {
+  game_info_mgr::instance().set_platform_id("");  // a guest
+  popup_mgr::instance().show_using_params(index::CONNECT, std::vector<std::any>{true});
+  settle(5);
+  EXPECT_FALSE(is_show(index::CONNECT));
+  EXPECT_TRUE(is_show(index::USER_ACCOUNT_REGISTER));
+
+  game_info_mgr::instance().set_platform_id("pid-device");
+  game_info_mgr::instance().set_platform_id_common("mail@example.com");
+  popup_mgr::instance().show_using_params(index::CONNECT, std::vector<std::any>{true});
+  settle(5);
+  EXPECT_FALSE(is_show(index::CONNECT));
+  EXPECT_EQ(toast(), lang("CONNECTED_ALREADY"));
+  // In this build the login choice never shows; without an e-mail no password change.
+  ns_network::user_account_links::instance().is_pure_pc = [] { return false; };
+  popup_mgr::instance().show(index::LOGIN_SELECT, nullptr);
+  game_info_mgr::instance().set_platform_id_common("");
+  popup_mgr::instance().show(index::PW_CHANGE_VERIFY, nullptr);
+  settle(5);
+  EXPECT_FALSE(is_show(index::LOGIN_SELECT));
+  EXPECT_FALSE(is_show(index::PW_CHANGE_VERIFY));
+}
+
+TEST_F(fixture, login_auto_completes_the_sign_in) {
+  answer("user_account_login_auto_req", "0|1|mail@example.com");
+  ASSERT_EQ(ns_network::session::instance().user_account_login_auto("mail@example.com"), 1);
+  settle();
+  EXPECT_EQ(form_of("user_account_login_auto_req"), (fields{{"email", "mail@example.com"}}));
+  EXPECT_EQ(login_completes_, (std::vector<std::string>{"mail@example.com"}));
+  EXPECT_EQ(ns_network::session::instance().user_account_login_auto(""), 0);
+  EXPECT_EQ(ns_network::session::instance().user_account_logout("mail@example.com"), 1);
+  settle();
+  EXPECT_EQ(form_of("user_account_logout_req"), (fields{{"email", "mail@example.com"}}));
+}
+
+TEST_F(fixture, password_change_flow) {
+  game_info_mgr::instance().set_platform_id_common("mail@example.com");
+  ASSERT_TRUE(open(index::PW_CHANGE_VERIFY));
+  type(index::PW_CHANGE_VERIFY, "input_pw", "old-pw");
+  answer("pw_change_verify_req", "0|0|");
+  click_and_settle(index::PW_CHANGE_VERIFY, "btn_ok");
+  EXPECT_EQ(toast(), lang("PW_CHANGE_VERIFY_FAIL_PW"));
+  answer("pw_change_verify_req", "0|1|mail@example.com");
+  click_and_settle(index::PW_CHANGE_VERIFY, "btn_ok");
+  EXPECT_EQ(form_of("pw_change_verify_req", 1), (fields{{"email", "mail@example.com"}, {"pw", "old-pw"}}));
+  EXPECT_FALSE(is_show(index::PW_CHANGE_VERIFY));
+  ASSERT_TRUE(is_show(index::PW_CHANGE));
+
+  type(index::PW_CHANGE, "input_pw", "new-pw");
+  type(index::PW_CHANGE, "input_pw_again", "new-pw");
+  answer("pw_change_req", "0|1");
+  click_and_settle(index::PW_CHANGE, "btn_ok");
+  EXPECT_EQ(form_of("pw_change_req"), (fields{{"email", "mail@example.com"}, {"pw", "new-pw"}}));
+  EXPECT_FALSE(is_show(index::PW_CHANGE));
+  EXPECT_EQ(toast(), lang("PW_CHANGE_SUCC"));
+}
+
+TEST_F(fixture, password_reset_by_mail_code_flow) {
+  ASSERT_TRUE(open(index::PW_FIND));
+  type(index::PW_FIND, "input_email", "mail@example.com");
+  answer("pw_find_verify", "0|1|mail@example.com");
+  click_and_settle(index::PW_FIND, "btn_ok");
+  auto mails = server_->requests_named("pw_find_verify");
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].kind, devserver::request_kind::mail);
+  EXPECT_EQ(form_of("pw_find_verify"), (fields{{"email", "mail@example.com"}}));
+  EXPECT_FALSE(is_show(index::PW_FIND));
+  ASSERT_TRUE(is_show(index::PW_FIND_VERIFY));
+
+  type(index::PW_FIND_VERIFY, "input_code", "111");
+  answer("pw_find_verify_req", "0|-3|");
+  click_and_settle(index::PW_FIND_VERIFY, "btn_ok");
+  EXPECT_EQ(toast(), lang("REGISTER_VERIFY_ERROR_DIFF"));
+  type(index::PW_FIND_VERIFY, "input_code", "222");
+  answer("pw_find_verify_req", "0|1|mail@example.com");
+  click_and_settle(index::PW_FIND_VERIFY, "btn_ok");
+  EXPECT_EQ(form_of("pw_find_verify_req", 1), (fields{{"email", "mail@example.com"}, {"verify_code", "222"}}));
+  EXPECT_FALSE(is_show(index::PW_FIND_VERIFY));
+  EXPECT_TRUE(is_show(index::PW_CHANGE));
+}
+
+TEST_F(fixture, email_find_shows_the_address_or_says_none) {
+  ASSERT_TRUE(open(index::EMAIL_FIND));
+  type(index::EMAIL_FIND, "input", "someone");
+  answer("email_find_req", "0|1|-1");
+  click_and_settle(index::EMAIL_FIND, "btn_ok");
+  EXPECT_EQ(toast(), lang("EMAIL_NOT_EXIST2"));
+  EXPECT_TRUE(is_show(index::EMAIL_FIND));
+  answer("email_find_req", "0|1|some<b>one@example.com");
+  click_and_settle(index::EMAIL_FIND, "btn_ok");
+  EXPECT_EQ(form_of("email_find_req", 1), (fields{{"nickname", "someone"}}));
+  EXPECT_FALSE(is_show(index::EMAIL_FIND));
+  ASSERT_TRUE(is_show(index::COMMON_POPUP));
+  // The address is shown under its title and cannot open a text tag.
+  EXPECT_EQ(text_of(index::COMMON_POPUP, "txt_desc"), lang("EMAIL") + "\nsome<\u200Bb>one@example.com");
+}
+
+TEST_F(fixture, passwords_are_never_logged) {
+  std::vector<std::string> lines;
+  net_->set_log_sink([&](std::string_view in_line) { lines.emplace_back(in_line); });
+  fail("user_account_login_req", 1);
+  ASSERT_EQ(ns_network::session::instance().user_account_login("mail@example.com", "topsecret-pw", false), 1);
+  ASSERT_TRUE(run_until([&] { return count_of("user_account_login_req") >= 2; }, 200));
+  EXPECT_FALSE(lines.empty());
+  for (const std::string& line : lines) EXPECT_EQ(line.find("topsecret-pw"), std::string::npos) << line;
+  // Requests that lack a required value send nothing.
+  EXPECT_EQ(ns_network::session::instance().user_account_login("mail@example.com", "", true), 0);
+  EXPECT_EQ(ns_network::session::instance().pw_change("", "pw"), 0);
+}
+
+TEST_F(fixture, debug_popups_open_only_in_a_debug_build) {
+  for (index debug : {index::STAGE_REWARD_DEBUG, index::GUILD_STAGE_REWARD_DEBUG, index::GUILD_BUFF_DEBUG,
+                      index::MINING_REWARD_DEBUG, index::DEVELOPER}) {
+    EXPECT_TRUE(popup_mgr::is_debug_only(debug));
+    EXPECT_EQ(popup_mgr::instance().show(debug, nullptr), conf::is_debug);
+  }
+  EXPECT_FALSE(popup_mgr::is_debug_only(index::OPTION));
+  settle(5);
+  EXPECT_EQ(is_show(index::DEVELOPER), conf::is_debug);
+}
+
+TEST_F(fixture, account_screen_and_reset_word) {
+  ASSERT_TRUE(open(index::ACCOUNT_MANAGE));
+  ns_popup::popup* screen = popup_mgr::instance().get_item(index::ACCOUNT_MANAGE);
+  EXPECT_TRUE(screen->owner()->find_child("btn_connect")->active_self());
+  EXPECT_FALSE(screen->owner()->find_child("btn_pw_change")->active_self());
+  EXPECT_EQ(text_of(index::ACCOUNT_MANAGE, "txt_help"), lang("CONNECT_HELP2"));
+  EXPECT_TRUE(account_reset_popup::is_reset_word("ReSeT"));
+  EXPECT_FALSE(account_reset_popup::is_reset_word("RESET "));
+  click_and_settle(index::ACCOUNT_MANAGE, "btn_logout");
+  ASSERT_TRUE(is_show(index::COMMON_CONFIRM_POPUP));
+  click_and_settle(index::COMMON_CONFIRM_POPUP, "btn_confirm");
+  EXPECT_EQ(relogins_, 1);
+}
+
+}  // namespace
+}  // namespace account_e2e
