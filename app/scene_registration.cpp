@@ -1,5 +1,7 @@
 #include "scene_registration.h"
 
+#include "frame_links.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -136,6 +138,7 @@ void connect_startup_links() {
 void register_scenes(engine::app& in_app) {
   connect_scene_links();
   connect_startup_links();
+  connect_frame_links();
   ns_popup::install_popups();
   ns_network::connect_session_startup();
   ns_tutorial::connect_tutorial();

@@ -4,6 +4,7 @@
 // event hub's event_platform_login fires, and turns the outcome into a
 // platform id (then the server is asked for that id's uid) or a guest
 // sign-in. Main thread only; the platform's results arrive on it.
+#include "frame/conf.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ class platform_mgr final : public ns_custom::callback::CustomCallback {
   bool add_event() override;
   bool remove_event() override;
 
-  // Build constants of this (phone-like) build.
-  bool is_mobile() const { return true; }
+  // Build constants: the PC store build, signed in through the platform
+  // account service (not the pure-PC e-mail sign-in).
+  bool is_mobile() const { return conf::is_mobile; }
   bool is_pure_pc() const { return false; }
   bool is_ad_enable() const { return true; }
   // The variant's name; empty without one.

@@ -1,6 +1,6 @@
 #include "network/user_account_links.h"
 
-#include "ui/widget_links.h"
+#include "network/platform_mgr.h"
 
 namespace ns_network {
 
@@ -9,6 +9,6 @@ user_account_links& user_account_links::instance() {
   return links;
 }
 
-bool user_account_links::get_is_pure_pc() const { return is_pure_pc ? is_pure_pc() : !ns_ui::is_mobile(); }
+bool user_account_links::get_is_pure_pc() const { return is_pure_pc ? is_pure_pc() : ns_platform::platform_mgr::instance().is_pure_pc(); }
 
 }  // namespace ns_network

@@ -82,9 +82,9 @@ TEST_F(fixture, register_answers_re_enable_or_relogin) {
     const char* toast_key;  // null: no toast
   };
   const answer_case cases[] = {
-      {"0|-2|", "REGISTER_ERROR_NICKNAME_LENGTH"},
-      {"0|-1|", "REGISTER_ERROR_EMAIL_EXIST"},
-      {"0|2|", nullptr},
+      {"0|-2|-1", "REGISTER_ERROR_NICKNAME_LENGTH"},
+      {"0|-1|-1", "REGISTER_ERROR_EMAIL_EXIST"},
+      {"0|2|-1", nullptr},
   };
   ASSERT_TRUE(open(index::USER_ACCOUNT_REGISTER));
   type(index::USER_ACCOUNT_REGISTER, "input_email", "a@b.c");
@@ -99,7 +99,7 @@ TEST_F(fixture, register_answers_re_enable_or_relogin) {
     EXPECT_EQ(count_of("user_account_register_req"), ++sent) << c.body;  // the popup accepts clicks again
     EXPECT_EQ(toast(), c.toast_key ? lang(c.toast_key) : std::string()) << c.body;
   }
-  answer("user_account_register_req", "0|1|");
+  answer("user_account_register_req", "0|1||");  // the trailing bar is trimmed: field 2 empty
   click_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok");
   ASSERT_TRUE(is_show(index::RELOGIN));
   EXPECT_NE(text_of(index::RELOGIN, "txt_desc").find("user_account_register_ans. email"), std::string::npos);
@@ -155,7 +155,7 @@ TEST_F(fixture, login_failures_toast_and_re_enable) {
   ASSERT_TRUE(open(index::CONNECT, {true}));
   type(index::CONNECT, "input_email", "mail@example.com");
   type(index::CONNECT, "input_pw", "wrong");
-  answer("user_account_login_req", "0|0|");
+  answer("user_account_login_req", "0|0|-1");
   click_and_settle(index::CONNECT, "btn_ok");
   EXPECT_EQ(toast(), lang("USER_ACCOUNT_LOGIN_FAIL"));
   EXPECT_EQ(form_of("user_account_login_req"),
