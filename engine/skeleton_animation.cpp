@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/per_app_state.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/time.h"
@@ -38,23 +39,8 @@ class skeleton_system {
   std::vector<entry> entries_;
 };
 
-struct registry_entry {
-  const app* owner;
-  std::weak_ptr<skeleton_system> system;
-};
-
-// The app's tick hook holds its system, so the system goes with the app.
 skeleton_system* current_system() {
-  app* a = app::current();
-  if (!a) return nullptr;
-  static std::vector<registry_entry> entries;
-  std::erase_if(entries, [](const registry_entry& e) { return e.system.expired(); });
-  for (auto& e : entries)
-    if (e.owner == a) return e.system.lock().get();
-  auto made = std::make_shared<skeleton_system>();
-  a->add_tick_hook(tick_phase::skeletons, [made] { made->tick(); });
-  entries.push_back({a, made});
-  return made.get();
+  return detail::per_app_state<skeleton_system>(tick_phase::skeletons, [](skeleton_system& s) { s.tick(); });
 }
 
 }  // namespace

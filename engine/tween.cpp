@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/per_app_state.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/ref.h"
@@ -201,30 +202,8 @@ class tween_system {
   bool ticking_ = false;
 };
 
-// One tween system per app. The app's tick hook holds it, so it goes when
-// the app goes; the weak entry only finds it.
-struct registry_entry {
-  const app* owner;
-  std::weak_ptr<tween_system> system;
-};
-
-std::vector<registry_entry>& registry() {
-  static std::vector<registry_entry> entries;
-  return entries;
-}
-
 tween_system* current_system(bool in_create) {
-  app* a = app::current();
-  if (!a) return nullptr;
-  auto& entries = registry();
-  std::erase_if(entries, [](const registry_entry& e) { return e.system.expired(); });
-  for (auto& e : entries)
-    if (e.owner == a) return e.system.lock().get();
-  if (!in_create) return nullptr;
-  auto made = std::make_shared<tween_system>();
-  a->add_tick_hook(tick_phase::tweens, [made] { made->tick(); });
-  entries.push_back({a, made});
-  return made.get();
+  return detail::per_app_state<tween_system>(tick_phase::tweens, [](tween_system& s) { s.tick(); }, in_create);
 }
 
 bool finite(vec3 in_v) noexcept {

@@ -4,7 +4,10 @@
 
 #include "engine/app_services.h"
 #include "engine/time.h"
+#include "frame/conf.h"
+#include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
+#include "frame/scene_mgr.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
 
@@ -87,9 +90,19 @@ int game_mgr::quit() {
 }
 
 int game_mgr::relogin() {
-  if (relogin_steps_.clear_pause) relogin_steps_.clear_pause();
-  if (relogin_steps_.clear_guild_mode) relogin_steps_.clear_guild_mode();
-  if (relogin_steps_.change_to_login && relogin_steps_.change_to_login()) return 1;
+  if (relogin_steps_.clear_pause)
+    relogin_steps_.clear_pause();
+  else
+    game_info_mgr::instance().set_is_pause(false);
+  if (relogin_steps_.clear_guild_mode)
+    relogin_steps_.clear_guild_mode();
+  else
+    game_info_mgr::instance().set_is_guild_mode(false);
+  if (relogin_steps_.change_to_login) {
+    if (relogin_steps_.change_to_login()) return 1;
+  } else if (ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance()) {
+    if (scenes->change_scene(ns_scene::scene_enum::LOGIN, true, true, true) == 1) return 1;
+  }
   return quit();
 }
 
@@ -102,8 +115,13 @@ int game_mgr::check_action_time() {
 
 int game_mgr::send_mail() {
   engine::app_services& services = engine::services();
-  mail_fields fields = mail_source_ ? mail_source_() : mail_fields{};
-  if (!mail_source_) fields.version = services.version();
+  mail_fields fields;
+  if (mail_source_) {
+    fields = mail_source_();
+  } else {
+    const game_info_mgr& info = game_info_mgr::instance();
+    fields = {info.nickname(), info.uid(), info.platform_id(), {}, conf::CLIENT_VERSION()};
+  }
   std::string body(16, '\n');
   body += mail_rule;
   body += "\nDevice Model : " + services.device_model();
@@ -139,6 +157,20 @@ std::string game_mgr::escape_url(std::string_view in_url) {
     }
   }
   return out;
+}
+
+int game_mgr::show_coming_soon_popup(const std::string& in_str_title) {
+  if (!common_popup_) return 0;
+  return common_popup_(in_str_title, lang_mgr::instance().get_text("COMING_SOON"));
+}
+
+int game_mgr::show_plug() {
+  const forum_widget& w = forum_widget_;
+  const bool phone = w.is_phone ? w.is_phone() : conf::is_mobile;
+  if (!phone || !w.is_available || !w.is_available()) return 0;
+  if (w.set_position) w.set_position(0, 60);
+  if (w.open_home) w.open_home();
+  return 1;
 }
 
 int game_mgr::gc_collect() {

@@ -50,6 +50,7 @@ class game_mgr {
   // flags and asks for the login scene (with the loading scene, the transition
   // and the load time reset). 1 when the scene manager accepts; otherwise
   // (also without a scene manager yet) quits and returns `quit`'s result.
+  // A step left empty is done on the settings state and the scene manager.
   int relogin();
 
   // 1 and the time kept when at least ACTION_INTERVAL real seconds have passed
@@ -64,7 +65,8 @@ class game_mgr {
     std::string platform;  // the current sign-in platform's name
     std::string version;   // the client version
   };
-  // Unset, the player fields are empty and the version is the application's.
+  // Unset, the nickname, uid and platform id come from the settings state,
+  // the platform is empty and the version is the application's.
   void set_mail_fields_source(std::function<mail_fields()> in_source) { mail_source_ = std::move(in_source); }
   // Opens "mailto:{address}?subject={..}&body={..}" with the device, OS and
   // player details in the body. Returns 1.
@@ -72,6 +74,28 @@ class game_mgr {
   // The text escaped as a form value in UTF-8 (letters, digits and "*-._"
   // kept, every other byte %XX), with spaces as "%20" rather than "+".
   static std::string escape_url(std::string_view in_url);
+
+  // Shows the common popup with `in_str_title` and the text of "COMING_SOON"
+  // (no callbacks, closed by the back key, no close button) through the popup
+  // link; its result, 0 without the link.
+  int show_coming_soon_popup(const std::string& in_str_title);
+  // The popup manager's common popup without callbacks, closed by the back
+  // key, without a close button: 1 when shown.
+  void set_common_popup(std::function<int(const std::string& in_title, const std::string& in_desc)> in_show) {
+    common_popup_ = std::move(in_show);
+  }
+
+  // The forum widget, a platform service; any part may be left empty.
+  struct forum_widget {
+    std::function<bool()> is_phone;      // empty: this build's platform (conf::is_mobile)
+    std::function<bool()> is_available;  // empty: no widget
+    std::function<void(int in_x, int in_y)> set_position;
+    std::function<void()> open_home;
+  };
+  void set_forum_widget(forum_widget in_widget) { forum_widget_ = std::move(in_widget); }
+  // Opens the forum widget at its home page, placed at (0, 60): 1; 0 off the
+  // phone platforms or without the widget.
+  int show_plug();
 
   // Frees memory no longer in use and unloads resources nothing refers to. Returns 1.
   int gc_collect();
@@ -91,4 +115,6 @@ class game_mgr {
   bool did_quit_ = false;
   relogin_steps relogin_steps_;
   std::function<mail_fields()> mail_source_;
+  std::function<int(const std::string&, const std::string&)> common_popup_;
+  forum_widget forum_widget_;
 };

@@ -11,6 +11,8 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "frame/game_info_mgr.h"
+#include "frame/game_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/loading_mgr.h"
 #include "frame/loading_obj_mgr.h"
@@ -175,6 +177,25 @@ TEST_F(scene_mgr_fixture, a_second_change_during_the_wait_retargets_it_and_one_s
   EXPECT_EQ(mgr_->current_origin_scene_index(), scene_enum::LOBBY);
   EXPECT_EQ(mgr_->prev_scene_index(), scene_enum::LOGIN);
   EXPECT_FALSE(mgr_->is_error());
+}
+
+// Nothing wired: relogin still unpauses, leaves guild mode and goes back to
+// the login scene instead of quitting the application.
+TEST_F(scene_mgr_fixture, relogin_without_links_returns_to_the_login_scene) {
+  ASSERT_EQ(mgr_->change_scene(scene_enum::MAP, false, false, false), 1);
+  ASSERT_GT(frames_until_load("map"), 0);
+  game_info_mgr& info = game_info_mgr::instance();
+  info.set_is_guild_mode(true);
+  info.set_is_pause(true);
+  game_mgr relogin_mgr;
+  EXPECT_EQ(relogin_mgr.relogin(), 1);
+  EXPECT_FALSE(info.is_pause());
+  EXPECT_FALSE(info.is_guild_mode());
+  EXPECT_TRUE(loading_mgr::instance().is_transsition_visible());
+  EXPECT_GT(frames_until_load("login"), 0);
+  EXPECT_EQ(loads_, (std::vector<std::string>{"map", "loading", "login"}));
+  EXPECT_EQ(mgr_->current_origin_scene_index(), scene_enum::LOGIN);
+  EXPECT_EQ(static_cast<engine::local_app_services&>(app_.services()).quit_count(), 0);
 }
 
 TEST_F(scene_mgr_fixture, dark_eye_variants_are_real_changes_of_one_file) {

@@ -6,12 +6,14 @@
 
 #include "engine/time.h"
 #include "frame/game_info_mgr.h"
+#include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "network/session_links.h"
 #include "network/util_network.h"
+#include "ui/notice_mgr.h"
 
 namespace {
 
@@ -208,6 +210,48 @@ int game_connect_mgr::sound_set(float in_bgm, float in_effect) {
 int game_connect_mgr::lang_set(lang_enum::lang_type in_lang_type) {
   if (in_lang_type == lang_enum::NONE) return 0;
   return send_setting(LANG, {{"lang", std::to_string(static_cast<int>(in_lang_type))}});
+}
+
+// --- survey reward ----------------------------------------------------------------
+
+int game_connect_mgr::survey_set() {
+  if (game_info_mgr::instance().did_survey()) return 0;
+  lib_network::form_data form;
+  const util_network& net = util_network::instance();
+  net.add_item(form, "uid", uid());
+  net.add_item(form, "reward_type", std::to_string(SURVEY_REWARD_TYPE));
+  net.add_item(form, "reward_index", std::to_string(SURVEY_REWARD_INDEX));
+  net.add_item(form, "reward_value", std::to_string(SURVEY_REWARD_VALUE));
+  net.add_item(form, "db_idx", session_.str_db_index());
+  return send(packet_enum::SURVEY_SET_REQ, std::move(form),
+              [this](const lib_network::packet* in_fields) { onSurveySetAns(in_fields); }, false, false);
+}
+
+void game_connect_mgr::onSurveySetAns(const lib_network::packet* in_fields) {
+  if (!in_fields || in_fields->size() < 2) return;
+  game_info_mgr::instance().set_did_survey(true);
+  if (util_mgr::instance().convert_to_int(*in_fields, 1, -1) != 1) return;
+  const std::string reward =
+      links_.str_reward ? links_.str_reward(SURVEY_REWARD_TYPE, SURVEY_REWARD_INDEX, SURVEY_REWARD_VALUE) : "";
+  if (reward.empty()) return;
+  std::string text = lang_mgr::instance().get_text("REWARD_GACHA_DESC");
+  if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, reward);
+  ns_notice::notice_mgr::instance().show_notice(text);
+  if (links_.goods_each_get) links_.goods_each_get(SURVEY_REWARD_TYPE, SURVEY_REWARD_INDEX);
+}
+
+int game_connect_mgr::survey_get() {
+  lib_network::form_data form;
+  const util_network& net = util_network::instance();
+  net.add_item(form, "uid", uid());
+  net.add_item(form, "db_idx", session_.str_db_index());
+  return send(packet_enum::SURVEY_GET_REQ, std::move(form),
+              [this](const lib_network::packet* in_fields) { onSurveyGetAns(in_fields); }, false, true);
+}
+
+void game_connect_mgr::onSurveyGetAns(const lib_network::packet* in_fields) {
+  if (!in_fields || in_fields->size() <= 1) return;
+  game_info_mgr::instance().set_did_survey(util_mgr::instance().convert_to_int(*in_fields, 1, -1) > 0);
 }
 
 // --- debug log and the rest ----------------------------------------------------

@@ -15,6 +15,7 @@
 //
 // Every request goes through the session's transport; results are 1 when
 // it was queued or sent, 0 when refused or not sent. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -40,6 +41,11 @@ struct game_connect_links {
   std::function<void(int in_hero_index)> add_hero;
   // The player's guild team, -1 for none. Empty: none.
   std::function<int()> guild_my_team;
+  // The display text of a reward (reward type, index, value). Empty, or an
+  // empty text: the survey reward shows no notice and nothing is fetched.
+  std::function<std::string(int in_reward_type, int in_index, int64_t in_value)> str_reward;
+  // Asks the server again for the player's count of one goods entry. Empty: not asked.
+  std::function<int(int in_goods_type, int in_goods_index)> goods_each_get;
 };
 
 class game_connect_mgr final : public game_info_sender {
@@ -51,6 +57,10 @@ class game_connect_mgr final : public game_info_sender {
   static constexpr double SLOW_REPORT_MIN_SECONDS = 0.1;
   // The hero every player owns after the download.
   static constexpr int TIRN_HERO_INDEX = 31;
+  // The survey's reward: goods (reward type 0), star stones (index 1), 1000.
+  static constexpr int SURVEY_REWARD_TYPE = 0;
+  static constexpr int SURVEY_REWARD_INDEX = 1;
+  static constexpr int64_t SURVEY_REWARD_VALUE = 1000;
 
   using real_clock = std::function<double()>;
 
@@ -98,6 +108,20 @@ class game_connect_mgr final : public game_info_sender {
   int zoom_set(float in_value) override;                            // x 100 rounded; sent even without a uid
   int sound_set(float in_bgm, float in_effect);                     // "bgm", "fx" x 100; 0 without a uid
   int lang_set(lang_enum::lang_type in_lang_type) override;         // "lang"; 0 for NONE or without a uid
+
+  // --- survey reward ---
+  // "survey_set_req" ("uid", "reward_type" 0, "reward_index" 1,
+  // "reward_value" 1000, "db_idx"), queued, not unique; 0 once the survey
+  // was done.
+  int survey_set();
+  // Fewer than 2 fields: nothing. Else the survey is marked done; result 1
+  // also shows "REWARD_GACHA_DESC" with the reward's text and fetches the
+  // star stones again.
+  void onSurveySetAns(const lib_network::packet* in_fields);
+  // "survey_get_req" ("uid", "db_idx"), queued, unique.
+  int survey_get();
+  // More than 1 field: the survey is done exactly when field 1 is above 0.
+  void onSurveyGetAns(const lib_network::packet* in_fields);
 
   // --- debug log: "debug_log_req" ("uid", "str", "db_idx"), not unique, no
   // answer handler; direct (outside the queue, no retry, also in the error

@@ -197,7 +197,7 @@ TEST_F(game_connect_test, hero_tirn_is_added_once_when_missing) {
   std::vector<int> added;
   bool owned = false;
   mgr_->set_links({.has_hero = [&](int) { return owned; }, .add_hero = [&](int h) { added.push_back(h); },
-                   .guild_my_team = {}});
+                   .guild_my_team = {}, .str_reward = {}, .goods_each_get = {}});
   for (bool has : {false, true}) {
     owned = has;
     succ_count_ = 0;
@@ -317,6 +317,46 @@ TEST_F(game_connect_test, debug_log_goes_direct_even_in_the_error_state) {
   EXPECT_EQ(mgr_->debug_log("direct", true), 1);
   ASSERT_TRUE(run_until([this] { return !named("debug_log_req").empty(); }));
   EXPECT_EQ(fields_of(named("debug_log_req").at(0)), (fields{{"uid", UID}, {"str", "direct"}, {"db_idx", "7"}}));
+}
+
+TEST_F(game_connect_test, survey_reward_is_asked_once_and_its_answer_marks_the_survey_done) {
+  game_info_mgr& info = game_info_mgr::instance();
+  info.set_did_survey(false);
+  std::vector<std::pair<int, int>> fetched;
+  mgr_->set_links({.has_hero = {}, .add_hero = {}, .guild_my_team = {},
+                   .str_reward = [](int, int, int64_t) { return std::string("1000 star stones"); },
+                   .goods_each_get = [&](int in_type, int in_index) {
+                     fetched.emplace_back(in_type, in_index);
+                     return 1;
+                   }});
+  devserver::scripted_answer accepted;
+  accepted.body = "0|1";
+  server_->script("survey_set_req", accepted);
+  ASSERT_EQ(mgr_->survey_set(), 1);
+  drain();
+  const auto sent = named("survey_set_req");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(fields_of(sent[0]), (fields{{"uid", UID},
+                                        {"reward_type", "0"},
+                                        {"reward_index", "1"},
+                                        {"reward_value", "1000"},
+                                        {"db_idx", "7"}}));
+  EXPECT_TRUE(info.did_survey());
+  EXPECT_EQ(fetched, (std::vector<std::pair<int, int>>{{0, 1}}));
+  EXPECT_EQ(mgr_->survey_set(), 0);  // done: nothing more is sent
+
+  // The survey state as the server keeps it: field 1 above 0 is done.
+  for (const char* body : {"0|0", "0|1"}) {
+    devserver::scripted_answer state;
+    state.body = body;
+    server_->script("survey_get_req", state);
+    ASSERT_EQ(mgr_->survey_get(), 1);
+    drain();
+    EXPECT_EQ(info.did_survey(), std::string(body) == "0|1") << body;
+  }
+  EXPECT_EQ(fields_of(named("survey_get_req").at(0)), (fields{{"uid", UID}, {"db_idx", "7"}}));
+  EXPECT_EQ(fetched.size(), 1u);
+  info.set_did_survey(false);
 }
 
 }  // namespace

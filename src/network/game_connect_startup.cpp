@@ -5,6 +5,7 @@
 #include "frame/startup_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/session.h"
+#include "ui/btn_survey.h"
 
 namespace ns_network {
 
@@ -15,6 +16,7 @@ void connect_game_connect() {
   links.basic_info_get = [] { game_connect_mgr::instance().basic_info_get(); };
 
   game_info_mgr::instance().set_sender(&connect);
+  btn_survey_links::instance().survey_set = [] { return game_connect_mgr::instance().survey_set() == 1; };
   ns_sound::sound_mgr::set_links({
       .send_sound_set = [](float in_bgm, float in_effect) {
         return game_connect_mgr::instance().sound_set(in_bgm, in_effect) == 1;

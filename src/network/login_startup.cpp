@@ -8,12 +8,14 @@
 #include "frame/game_info_mgr.h"
 #include "frame/startup_links.h"
 #include "network/http_connect.h"
+#include "network/nickname_change_popup.h"
 #include "network/nickname_make_popup.h"
 #include "network/packet_enum.h"
 #include "network/platform_mgr.h"
 #include "network/session.h"
 #include "network/user_account_links.h"
 #include "network/util_network.h"
+#include "ui/btn_goods.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 
@@ -44,6 +46,28 @@ void build_nickname_make_popup(engine::game_object& in_root) {
   for (const char* name : {"txt_title", "txt_nickname_help", "txt_connect_help"}) ns_popup::build_text(in_root, name);
   for (const char* name : {"btn_confirm", "btn_connect", "btn_close"}) ns_popup::build_button(in_root, name);
   in_root.add_component<nickname_make_popup>();
+}
+
+void build_nickname_change_popup(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  engine::create_object("input_nickname", &in_root)->add_component<engine::input_field>();
+  for (const char* name : {"txt_title", "txt_nickname_help"}) ns_popup::build_text(in_root, name);
+  ns_popup::build_button(in_root, "btn_close");
+  // The confirm button shows its cost: a goods icon and the amount.
+  engine::game_object* confirm = ns_popup::build_button(in_root, "btn_confirm");
+  auto* cost = confirm->add_component<btn_type1>();
+  cost->set_img_ref(engine::create_object("img_goods", confirm)->add_component<engine::image>());
+  if (engine::game_object* label = confirm->find_child("txt")) cost->set_txt_ref(label->get_component<engine::text>());
+  in_root.add_component<nickname_change_popup>();
+}
+
+// Registers a popup's template under its table path, once.
+int register_popup_template(index in_index, void (*in_builder)(engine::game_object&)) {
+  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
+  if (!table.get_item(in_index)) return 0;
+  const std::string path = "prefab/popup/" + table.get_path(in_index) + "/" + table.get_filename(in_index);
+  if (engine::has_template(path)) return 0;
+  return engine::register_template(path, in_builder) == 1 ? 1 : 0;
 }
 
 void connect_startup_states() {
@@ -82,12 +106,8 @@ void connect_login_startup() {
 }
 
 int register_login_popup_templates() {
-  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
-  if (!table.get_item(index::NICKNAME_MAKE)) return 0;
-  const std::string path =
-      "prefab/popup/" + table.get_path(index::NICKNAME_MAKE) + "/" + table.get_filename(index::NICKNAME_MAKE);
-  if (engine::has_template(path)) return 0;
-  return engine::register_template(path, build_nickname_make_popup) == 1 ? 1 : 0;
+  return register_popup_template(index::NICKNAME_MAKE, build_nickname_make_popup) +
+         register_popup_template(index::NICKNAME_CHANGE, build_nickname_change_popup);
 }
 
 }  // namespace ns_network

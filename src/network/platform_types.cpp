@@ -6,6 +6,9 @@
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "network/platform_mgr.h"
+#include "network/session.h"
+#include "ui/popup_enum.h"
+#include "ui/popup_mgr.h"
 
 namespace ns_platform {
 
@@ -63,6 +66,21 @@ int type_app_store::login() {
     });
   });
   return 1;
+}
+
+// --- e-mail accounts only ----------------------------------------------------------
+
+int type_none::login() {
+  init();
+  const std::string saved = game_info_mgr::instance().platform_id();
+  if (ns_network::session::instance().user_account_login_auto(saved) == 1) return 1;
+  ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::LOGIN_SELECT, nullptr);
+  return 1;
+}
+
+int type_none::logout() {
+  ns_network::session::instance().user_account_logout(game_info_mgr::instance().platform_id());
+  return type_abstract::logout();
 }
 
 }  // namespace ns_platform

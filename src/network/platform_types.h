@@ -54,6 +54,17 @@ class type_app_store final : public type_abstract {
   std::string_view platform_name() const override { return "app_store"; }
 };
 
+// E-mail accounts only: the saved platform id is the e-mail account's.
+class type_none final : public type_abstract {
+ public:
+  // Signs in again with the saved e-mail account; without one (the request
+  // refused) the login selection popup opens.
+  int login() override;
+  // Signs the saved e-mail account out on the server, then the base's logout.
+  int logout() override;
+  std::string_view platform_name() const override { return "none"; }
+};
+
 class type_steam final : public type_abstract {
  public:
   // Not provided on this build: 0, and the sign-in never completes.

@@ -29,9 +29,9 @@ class util_login {
 
   // "login2_req" with "uid" only; queued, unique. The transport's result.
   int login();
-  // Result 0: event_account_make. Result -1 or a negative database index:
-  // the disconnect popup. Result 1: the login (see the source). Any other
-  // result, or fewer than 7 fields: the server-error path.
+  // Fewer than 7 fields: the server-error path. Result 0:
+  // event_account_make. Result -1 or a negative database index: the
+  // disconnect popup. Any other result is a login (see the source).
   void onLoginAns(const lib_network::packet* in_fields);
 
   // The client's version against `in_recent_version`.
