@@ -2,6 +2,7 @@
 
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
+#include "frame/game_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_tween.h"
 #include "network/util_string.h"
@@ -9,6 +10,7 @@
 #include "ui/list_view_scroller.h"
 #include "ui/notice_mgr.h"
 #include "ui/picture_links.h"
+#include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
 
 namespace client {
@@ -41,6 +43,11 @@ void connect_frame_links() {
   game_event_mgr::instance().set_is_playing_goods_hide(
       [] { return ns_tutorial::tutorial_mgr::instance().is_playing_goods_hide(); });
   ns_ui::picture_links::instance().layout_refresh = [] { layout_refresh::dispatch_refresh(); };
+  game_mgr::instance().set_common_popup([](const std::string& in_title, const std::string& in_desc) {
+    return ns_popup::popup_mgr::instance().show_common_popup(in_title, in_desc, {}, nullptr, {}, nullptr, true, false)
+               ? 1
+               : 0;
+  });
 }
 
 }  // namespace client

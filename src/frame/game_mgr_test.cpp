@@ -7,6 +7,7 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/text_refresh_order.h"
 #include "frame/time_updater.h"
@@ -142,6 +143,47 @@ TEST(game_mgr, send_mail_opens_a_mailto_url_with_the_player_details) {
                      "\nNickname : Nick\nUID : U1\nPlatform_id : P1\nPlatform : pc\nVersion : 1.2.3\n" + rule;
   EXPECT_EQ(url, "mailto:" + std::string(game_mgr::SUPPORT_MAIL) + "?subject=" +
                      game_mgr::escape_url(lang_mgr::instance().get_text("OPTION_MAIL")) + "&body=" + game_mgr::escape_url(body));
+}
+
+TEST(game_mgr, send_mail_without_a_source_takes_the_player_from_the_settings_state) {
+  engine::app app;
+  local_services(app).set_version("2.0.1");
+  game_info_mgr& info = game_info_mgr::instance();
+  info.set_nickname("Nick");
+  info.set_uid("U7");
+  game_mgr mgr;
+  EXPECT_EQ(mgr.send_mail(), 1);
+  ASSERT_EQ(local_services(app).opened_urls().size(), 1u);
+  const std::string& url = local_services(app).opened_urls()[0];
+  EXPECT_NE(url.find(game_mgr::escape_url("\nNickname : Nick\nUID : U7\n")), std::string::npos) << url;
+  EXPECT_NE(url.find(game_mgr::escape_url("\nVersion : 2.0.1\n")), std::string::npos) << url;
+  info.set_nickname("");
+  info.set_uid("");
+}
+
+TEST(game_mgr, coming_soon_popup_and_forum_widget_go_through_their_links) {
+  game_mgr mgr;
+  EXPECT_EQ(mgr.show_coming_soon_popup("Push"), 0) << "no popup link";
+  std::vector<std::string> shown;
+  mgr.set_common_popup([&](const std::string& in_title, const std::string& in_desc) {
+    shown = {in_title, in_desc};
+    return 1;
+  });
+  EXPECT_EQ(mgr.show_coming_soon_popup("Push"), 1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Push", lang_mgr::instance().get_text("COMING_SOON")}));
+
+  EXPECT_EQ(mgr.show_plug(), 0) << "no widget";
+  std::vector<int> placed;
+  int opened = 0;
+  bool phone = false;
+  mgr.set_forum_widget({[&] { return phone; }, [] { return true; },
+                        [&](int in_x, int in_y) { placed = {in_x, in_y}; }, [&] { ++opened; }});
+  EXPECT_EQ(mgr.show_plug(), 0) << "not a phone";
+  EXPECT_EQ(opened, 0);
+  phone = true;
+  EXPECT_EQ(mgr.show_plug(), 1);
+  EXPECT_EQ(placed, (std::vector<int>{0, 60}));
+  EXPECT_EQ(opened, 1);
 }
 
 TEST(game_mgr, reset_str_calls_the_joined_owners_in_their_order) {

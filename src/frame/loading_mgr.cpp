@@ -27,7 +27,10 @@ loading_mgr& loading_mgr::instance() {
   return mgr;
 }
 
-int loading_mgr::refresh_camera() { return 0; }
+int loading_mgr::refresh_camera() {
+  loading_obj_mgr* m = loading_obj_mgr::instance();
+  return m ? m->refresh_camera() : 0;
+}
 
 int loading_mgr::show_loading(bool in_use_tween, float in_time) {
   loading* l = screen();

@@ -7,9 +7,8 @@ class loading_mgr {
  public:
   static loading_mgr& instance();
 
-  // The canvas takes the scene's main camera when it has none. The overlays
-  // are drawn on the screen canvas in this client, which follows no camera:
-  // 0 (no canvas with a camera) for now.
+  // The canvas takes the scene's main camera when it has none: 1 when it has
+  // a camera afterwards, 0 without a canvas or a main camera.
   int refresh_camera();
   // in_time of 0 or less: the persistent object's show duration.
   int show_loading(bool in_use_tween, float in_time = 0.0f);

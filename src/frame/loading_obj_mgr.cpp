@@ -12,8 +12,15 @@ loading_obj_mgr* instance_ = nullptr;
 loading_obj_mgr* loading_obj_mgr::instance() { return instance_; }
 
 loading_obj_mgr::loading_obj_mgr(loading* in_loading, loading_indicator* in_indicator,
-                                 loading_transition* in_transition)
-    : loading_(in_loading), indicator_(in_indicator), transition_(in_transition) {}
+                                 loading_transition* in_transition, engine::canvas* in_canvas)
+    : loading_(in_loading), indicator_(in_indicator), transition_(in_transition), canvas_(in_canvas) {}
+
+int loading_obj_mgr::refresh_camera() {
+  engine::canvas* c = canvas_.get();
+  if (!c) return 0;
+  if (!c->world_camera()) c->set_world_camera(engine::camera::main());
+  return c->world_camera() ? 1 : 0;
+}
 
 engine::game_object* loading_obj_mgr::make_object() {
   engine::game_object* root = engine::create_object("loading_obj");
@@ -26,7 +33,9 @@ engine::game_object* loading_obj_mgr::make_object() {
   auto* s = screen->add_component<loading>();
   auto* i = indicator->add_component<loading_indicator>(contents);
   auto* t = transition->add_component<loading_transition>(i);
-  root->add_component<loading_obj_mgr>(s, i, t);
+  auto* c = root->add_component<engine::canvas>();
+  c->set_mode(engine::render_mode::camera);
+  root->add_component<loading_obj_mgr>(s, i, t, c);
   return root;
 }
 
@@ -40,6 +49,7 @@ void loading_obj_mgr::awake() {
   if (loading* l = loading_.get()) l->hide(false, 0.0f);
   if (loading_indicator* i = indicator_.get()) i->hide();
   if (loading_transition* t = transition_.get()) t->hide();
+  refresh_camera();
 }
 
 void loading_obj_mgr::on_destroy() {

@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/ui_canvas.h"
 #include "frame/loading.h"
 #include "frame/loading_indicator.h"
 #include "frame/loading_transition.h"
@@ -16,9 +17,14 @@ class loading_obj_mgr : public engine::component {
 
   static loading_obj_mgr* instance();
 
-  loading_obj_mgr(loading* in_loading, loading_indicator* in_indicator, loading_transition* in_transition);
+  loading_obj_mgr(loading* in_loading, loading_indicator* in_indicator, loading_transition* in_transition,
+                  engine::canvas* in_canvas = nullptr);
 
-  // Builds the persistent object with its three overlays ("loading" with its
+  // Gives the canvas the scene's main camera when it has none. 1 when the
+  // canvas has a camera afterwards; 0 without a canvas or a main camera.
+  int refresh_camera();
+
+  // Builds the persistent object (a camera canvas) with its three overlays ("loading" with its
   // "txt", "indicator" with its turning "contents", "transition") and returns
   // it; a later call while one lives builds one that removes itself.
   static engine::game_object* make_object();
@@ -44,6 +50,7 @@ class loading_obj_mgr : public engine::component {
   engine::ref<loading> loading_;
   engine::ref<loading_indicator> indicator_;
   engine::ref<loading_transition> transition_;
+  engine::ref<engine::canvas> canvas_;
   float show_loading_duration_ = 1.0f;
   float hide_loading_duration_ = 1.0f;
 };

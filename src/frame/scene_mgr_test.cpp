@@ -11,6 +11,7 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/ui_camera.h"
 #include "frame/game_info_mgr.h"
 #include "frame/game_mgr.h"
 #include "frame/lang_mgr.h"
@@ -179,11 +180,26 @@ TEST_F(scene_mgr_fixture, a_second_change_during_the_wait_retargets_it_and_one_s
   EXPECT_FALSE(mgr_->is_error());
 }
 
+// The loading canvas belongs to the scene that was left: each opening scene
+// gives it its own main camera.
+TEST_F(scene_mgr_fixture, refresh_camera_gives_the_loading_canvas_the_main_camera) {
+  EXPECT_EQ(loading_mgr::instance().refresh_camera(), 0) << "no main camera";
+  engine::game_object* cam = engine::create_object("main_camera");
+  cam->set_tag(engine::camera::MAIN_TAG);
+  cam->add_component<engine::camera>();
+  EXPECT_EQ(loading_mgr::instance().refresh_camera(), 1);
+  ASSERT_EQ(mgr_->change_scene(scene_enum::MAP, false, false, false), 1);
+  app_.step(FRAME);
+  ASSERT_EQ(loads_, (std::vector<std::string>{"map"}));
+  EXPECT_EQ(loading_mgr::instance().refresh_camera(), 0) << "that camera went with its scene";
+}
+
 // Nothing wired: relogin still unpauses, leaves guild mode and goes back to
 // the login scene instead of quitting the application.
 TEST_F(scene_mgr_fixture, relogin_without_links_returns_to_the_login_scene) {
   ASSERT_EQ(mgr_->change_scene(scene_enum::MAP, false, false, false), 1);
-  ASSERT_GT(frames_until_load("map"), 0);
+  app_.step(FRAME);
+  ASSERT_EQ(loads_, (std::vector<std::string>{"map"}));
   game_info_mgr& info = game_info_mgr::instance();
   info.set_is_guild_mode(true);
   info.set_is_pause(true);

@@ -56,6 +56,9 @@ void session::init() {
   util_service_terms_ = std::make_unique<util_service_terms>(*this);
   util_user_account_ = std::make_unique<util_user_account>(*this);
   util_platform_ = std::make_unique<util_platform>(*this);
+  // A platform account kept for another uid: the e-mail accounts' lookup
+  // lets the player switch to it.
+  util_platform_->set_nickname_get([this](const std::string& in_uid) { return nickname_get(in_uid); });
   util_login_ = std::make_unique<util_login>(*this);
   util_account_ = std::make_unique<util_account>(*this);
   util_register_ = std::make_unique<util_register>(*this);

@@ -11,16 +11,15 @@
 #include "frame/util_mgr.h"
 #include "network/session.h"
 #include "network/session_links.h"
+#include "ui/popup_widgets.h"
 
 namespace ns_network {
 
 namespace {
 
-const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
+using ns_popup::set_text_if;
 
-void set_text_if(engine::text* in_txt, std::string_view in_str) {
-  if (in_txt) in_txt->set_text(in_str);
-}
+const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
 
 std::string first_string(const logic::enums::obj_list& in_list) {
   return util_mgr::instance().convert_to_type<std::string>(in_list, 0, std::string());

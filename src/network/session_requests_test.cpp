@@ -188,4 +188,18 @@ TEST_F(session_requests, refused_requests_send_nothing) {
   EXPECT_TRUE(server_->requests().empty()) << server_->requests().front().name;
 }
 
+// The platform account belongs to another game account: the device asks for
+// that account's nickname, so the player can switch to it.
+TEST_F(session_requests, a_platform_account_of_another_uid_asks_for_that_accounts_nickname) {
+  devserver::scripted_answer other;
+  other.body = "0|2000000000000002";
+  server_->script("uid_get_req", other);
+  ASSERT_EQ(session_.uid_get("G-1", ""), 1);
+  drain();
+  const auto asked = server_->requests_named("nickname_get_req");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(fields_of(asked[0]), (fields{{"uid", "2000000000000002"}}));
+  EXPECT_EQ(game_info_mgr::instance().uid(), UID);  // nothing switched yet
+}
+
 }  // namespace

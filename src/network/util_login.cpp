@@ -21,6 +21,7 @@ namespace {
 
 // Result codes of the login answer.
 constexpr int RESULT_NO_ACCOUNT = 0;
+constexpr int RESULT_OK = 1;
 constexpr int RESULT_DB_ERROR = -1;
 
 // The three parts of a version text; false unless there are exactly three.
@@ -55,12 +56,15 @@ void util_login::onLoginAns(const lib_network::packet* in_fields) {
     owner_.server_error("onLoginAns obj_list");
     return;
   }
-  // Every code but "no account" and "database error" is a login; the
-  // database index guards what follows.
   switch (util_mgr::instance().convert_to_int(*in_fields, 1)) {
     case RESULT_NO_ACCOUNT: owner_.dispatch_account_make(); return;
     case RESULT_DB_ERROR: owner_.disconnect("onLoginAns. db error"); return;
-    default: break;
+    case RESULT_OK: break;
+    default:
+      // A code the protocol does not name is no login: treating it as one
+      // would enter the game on whatever the other fields hold.
+      owner_.server_error("onLoginAns. result");
+      return;
   }
   if (!apply_login(*in_fields)) return;
 

@@ -25,44 +25,23 @@ bool common_confirm_popup::set_info(const obj_list& in_obj_list) {
   const util_mgr& u = util_mgr::instance();
   set_title(u.convert_to_type<std::string>(in_obj_list, 0, std::string()));
   set_desc(u.convert_to_type<std::string>(in_obj_list, 1, std::string()));
-  callback_ok_ = u.convert_to_type<logic::enums::callback_with_obj>(in_obj_list, 2, {});
-  obj_ok_ = u.convert_to_type<obj_list>(in_obj_list, 3, nullptr);
-  callback_cancel_ = u.convert_to_type<logic::enums::callback_with_obj>(in_obj_list, 4, {});
-  obj_cancel_ = u.convert_to_type<obj_list>(in_obj_list, 5, nullptr);
+  callbacks_.set(in_obj_list, 2);
   const std::string label = u.convert_to_type<std::string>(in_obj_list, 6, std::string());
   if (!label.empty()) set_text_btn_confirm(label);
   set_is_hide_using_back_btn(u.convert_to_type<bool>(in_obj_list, 7, true));
-  do_callback_ = false;
   return true;
 }
 
 bool common_confirm_popup::set_title(std::string_view in_str) {
-  ns_popup::set_text_if(txt_title_.get(), in_str);
-  return txt_title_.get() != nullptr;
+  return ns_popup::set_text_if(txt_title_.get(), in_str);
 }
 
 bool common_confirm_popup::set_desc(std::string_view in_str) {
-  ns_popup::set_text_if(txt_desc_.get(), in_str);
-  return txt_desc_.get() != nullptr;
+  return ns_popup::set_text_if(txt_desc_.get(), in_str);
 }
 
 bool common_confirm_popup::set_text_btn_confirm(std::string_view in_str) {
-  ns_popup::set_text_if(txt_btn_confirm_.get(), in_str);
-  return txt_btn_confirm_.get() != nullptr;
-}
-
-bool common_confirm_popup::do_callback_ok() {
-  if (callback_ok_.empty() || do_callback_) return false;
-  do_callback_ = true;
-  callback_ok_.dispatch(obj_ok_);
-  return true;
-}
-
-bool common_confirm_popup::do_callback_cancel() {
-  if (callback_cancel_.empty() || do_callback_) return false;
-  do_callback_ = true;
-  callback_cancel_.dispatch(obj_cancel_);
-  return true;
+  return ns_popup::set_text_if(txt_btn_confirm_.get(), in_str);
 }
 
 void common_confirm_popup::onClickConfirm() {
@@ -86,10 +65,7 @@ bool common_confirm_popup::hide_internal() {
 
 void common_confirm_popup::dispose() {
   popup::dispose();
-  callback_ok_.clear();
-  callback_cancel_.clear();
-  obj_ok_.reset();
-  obj_cancel_.reset();
+  callbacks_.clear();
 }
 
 void common_confirm_popup::update() {

@@ -9,6 +9,7 @@
 
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
+#include "ui/once_callbacks.h"
 #include "ui/popup.h"
 
 class common_confirm_popup : public ns_popup::popup {
@@ -24,8 +25,9 @@ class common_confirm_popup : public ns_popup::popup {
   bool set_title(std::string_view in_str);
   bool set_desc(std::string_view in_str);
   bool set_text_btn_confirm(std::string_view in_str);
-  bool do_callback_ok();
-  bool do_callback_cancel();
+  // Run the callback once; false when it is missing or a callback already ran.
+  bool do_callback_ok() { return callbacks_.do_callback_ok(); }
+  bool do_callback_cancel() { return callbacks_.do_callback_cancel(); }
 
  protected:
   void init() override;
@@ -35,9 +37,5 @@ class common_confirm_popup : public ns_popup::popup {
   engine::ref<engine::text> txt_title_;
   engine::ref<engine::text> txt_desc_;
   engine::ref<engine::text> txt_btn_confirm_;
-  logic::enums::callback_with_obj callback_ok_;
-  obj_list obj_ok_;
-  logic::enums::callback_with_obj callback_cancel_;
-  obj_list obj_cancel_;
-  bool do_callback_ = false;
+  once_callbacks callbacks_;
 };

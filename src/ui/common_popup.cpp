@@ -26,12 +26,8 @@ bool common_popup::set_info(const obj_list& in_obj_list) {
   const util_mgr& u = util_mgr::instance();
   set_title(u.convert_to_type<std::string>(in_obj_list, 0, std::string()));
   set_desc(u.convert_to_type<std::string>(in_obj_list, 1, std::string()));
-  callback_ok_ = u.convert_to_type<logic::enums::callback_with_obj>(in_obj_list, 2, {});
-  obj_ok_ = u.convert_to_type<obj_list>(in_obj_list, 3, nullptr);
-  callback_cancel_ = u.convert_to_type<logic::enums::callback_with_obj>(in_obj_list, 4, {});
-  obj_cancel_ = u.convert_to_type<obj_list>(in_obj_list, 5, nullptr);
+  callbacks_.set(in_obj_list, 2);
   set_is_hide_using_back_btn(u.convert_to_type<bool>(in_obj_list, 6, true));
-  do_callback_ = false;
   if (is_one_btn())
     set_one_btn();
   else
@@ -40,13 +36,11 @@ bool common_popup::set_info(const obj_list& in_obj_list) {
 }
 
 bool common_popup::set_title(std::string_view in_str) {
-  ns_popup::set_text_if(txt_title_.get(), in_str);
-  return txt_title_.get() != nullptr;
+  return ns_popup::set_text_if(txt_title_.get(), in_str);
 }
 
 bool common_popup::set_desc(std::string_view in_str) {
-  ns_popup::set_text_if(txt_desc_.get(), in_str);
-  return txt_desc_.get() != nullptr;
+  return ns_popup::set_text_if(txt_desc_.get(), in_str);
 }
 
 void common_popup::set_one_btn() {
@@ -61,20 +55,6 @@ void common_popup::set_two_btn(bool in_is_use_close_btn) {
   util_mgr::instance().set_visible_obj(btn_close_.get(), in_is_use_close_btn);
   ns_popup::set_text_if(txt_yes_.get(), lang_mgr::instance().get_text("YES"));
   set_hide_when_click_dark_layer(false);
-}
-
-bool common_popup::do_callback_ok() {
-  if (callback_ok_.empty() || do_callback_) return false;
-  do_callback_ = true;
-  callback_ok_.dispatch(obj_ok_);
-  return true;
-}
-
-bool common_popup::do_callback_cancel() {
-  if (callback_cancel_.empty() || do_callback_) return false;
-  do_callback_ = true;
-  callback_cancel_.dispatch(obj_cancel_);
-  return true;
 }
 
 void common_popup::onClickYes() {
@@ -109,10 +89,7 @@ bool common_popup::hide_internal() {
 
 void common_popup::dispose() {
   popup::dispose();
-  callback_ok_.clear();
-  callback_cancel_.clear();
-  obj_ok_.reset();
-  obj_cancel_.reset();
+  callbacks_.clear();
 }
 
 void common_popup::update() {

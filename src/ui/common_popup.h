@@ -10,6 +10,7 @@
 #include "engine/ref.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "ui/once_callbacks.h"
 #include "ui/popup.h"
 
 class common_popup : public ns_popup::popup {
@@ -17,7 +18,7 @@ class common_popup : public ns_popup::popup {
   static constexpr std::string_view TAG = "common_popup";
 
   // No cancel callback.
-  bool is_one_btn() const { return callback_cancel_.empty(); }
+  bool is_one_btn() const { return !callbacks_.has_cancel(); }
 
   bool set_info(const obj_list& in_obj_list) override;
   void onCloseClick() override;
@@ -31,8 +32,8 @@ class common_popup : public ns_popup::popup {
   void set_one_btn();
   void set_two_btn(bool in_is_use_close_btn);
   // Run the callback once; false when it is missing or a callback already ran.
-  bool do_callback_ok();
-  bool do_callback_cancel();
+  bool do_callback_ok() { return callbacks_.do_callback_ok(); }
+  bool do_callback_cancel() { return callbacks_.do_callback_cancel(); }
 
  protected:
   void init() override;
@@ -44,9 +45,5 @@ class common_popup : public ns_popup::popup {
   engine::ref<engine::button> btn_no_;
   engine::ref<engine::button> btn_close_;
   engine::ref<engine::text> txt_yes_;
-  logic::enums::callback_with_obj callback_ok_;
-  obj_list obj_ok_;
-  logic::enums::callback_with_obj callback_cancel_;
-  obj_list obj_cancel_;
-  bool do_callback_ = false;
+  once_callbacks callbacks_;
 };

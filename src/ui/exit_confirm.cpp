@@ -36,18 +36,15 @@ bool exit_confirm::set_info(const obj_list& in_obj_list) {
 }
 
 bool exit_confirm::set_title(std::string_view in_str) {
-  ns_popup::set_text_if(txt_title_.get(), in_str);
-  return txt_title_.get() != nullptr;
+  return ns_popup::set_text_if(txt_title_.get(), in_str);
 }
 
 bool exit_confirm::set_desc(std::string_view in_str) {
-  ns_popup::set_text_if(txt_desc_.get(), in_str);
-  return txt_desc_.get() != nullptr;
+  return ns_popup::set_text_if(txt_desc_.get(), in_str);
 }
 
 bool exit_confirm::set_btn_yes(std::string_view in_str) {
-  ns_popup::set_text_if(txt_btn_yes_.get(), in_str);
-  return txt_btn_yes_.get() != nullptr;
+  return ns_popup::set_text_if(txt_btn_yes_.get(), in_str);
 }
 
 void exit_confirm::onYesClick() {

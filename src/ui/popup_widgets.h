@@ -18,9 +18,11 @@ T* find_widget(const engine::game_object* in_root, std::string_view in_path, std
   return found;
 }
 
-// Sets a text when the widget exists.
-inline void set_text_if(engine::text* in_txt, std::string_view in_str) {
-  if (in_txt) in_txt->set_text(in_str);
+// Sets a text when the widget exists; false when it does not.
+inline bool set_text_if(engine::text* in_txt, std::string_view in_str) {
+  if (!in_txt) return false;
+  in_txt->set_text(in_str);
+  return true;
 }
 
 }  // namespace ns_popup
