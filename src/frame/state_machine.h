@@ -168,6 +168,9 @@ class state_helper : public disposable_interface {
     if (!items_) return 0;
     for (int type : items_->order) items_->by_type.at(type)->dispose();
     items_.reset();
+    // The registry owned the states: a machine left pointing at them would
+    // run freed objects on its next update.
+    if (state_machine_) state_machine_->reset();
     return 1;
   }
   int dispose_state_machine() {

@@ -153,4 +153,15 @@ TEST_F(state_machine_test, dispose_disposes_each_state_once_without_exit) {
   EXPECT_EQ(helper_.dispose_state_machine(), 0);
 }
 
+TEST_F(state_machine_test, disposing_only_the_states_leaves_no_freed_state_current) {
+  helper_.change_state(2);
+  helper_.change_state(3);
+  o_.log.clear();
+  EXPECT_EQ(helper_.dispose_items(), 1);
+  EXPECT_EQ(helper_.current_state(), nullptr);
+  EXPECT_EQ(helper_.prev_state(), nullptr);
+  EXPECT_EQ(helper_.update(0.1f), 1);  // the machine still runs, with nothing current
+  EXPECT_TRUE(o_.log.empty());
+}
+
 }  // namespace
