@@ -13,6 +13,7 @@ namespace engine::nrbf {
 namespace {
 
 using detail::binary_array_type;
+using detail::fits;
 using detail::record_type;
 
 class cursor {
@@ -337,21 +338,6 @@ class reader {
   bool read_member_value(const type_info& in_type, int in_depth, value& out) {
     if (in_type.binary == binary_type::PRIMITIVE) return read_primitive(in_type.primitive, out);
     return read_value_record(in_depth, out) && fits(in_type, out);
-  }
-
-  // Whether a value read for a declared type is of a kind that type allows.
-  static bool fits(const type_info& in_type, const value& in_value) {
-    const value::kind k = in_value.get_kind();
-    if (k == value::kind::NULL_VALUE || k == value::kind::REFERENCE) return true;
-    switch (in_type.binary) {
-      case binary_type::STRING: return k == value::kind::STRING;
-      case binary_type::SYSTEM_CLASS:
-      case binary_type::CLASS: return k == value::kind::OBJECT;
-      case binary_type::OBJECT_ARRAY:
-      case binary_type::STRING_ARRAY:
-      case binary_type::PRIMITIVE_ARRAY: return k == value::kind::ARRAY;
-      default: return true;
-    }
   }
 
   bool read_array_info(int32_t& out_id, int32_t& out_length) {

@@ -3,6 +3,8 @@
 // reader and the writer (engine/nrbf.h has the public model).
 #include <cstdint>
 
+#include "engine/nrbf.h"
+
 namespace engine::nrbf::detail {
 
 // RecordTypeEnumeration.
@@ -44,5 +46,21 @@ constexpr int32_t MINOR_VERSION = 0;
 constexpr int32_t NO_HEADER_ID = -1;
 // A LengthPrefixedString carries at most this many bytes.
 constexpr uint32_t MAX_STRING_LENGTH = 0x7FFFFFFF;
+
+// Whether a value is of a kind its declared type allows (null and
+// references fit every type).
+inline bool fits(const type_info& in_type, const value& in_value) {
+  const value::kind k = in_value.get_kind();
+  if (k == value::kind::NULL_VALUE || k == value::kind::REFERENCE) return true;
+  switch (in_type.binary) {
+    case binary_type::STRING: return k == value::kind::STRING;
+    case binary_type::SYSTEM_CLASS:
+    case binary_type::CLASS: return k == value::kind::OBJECT;
+    case binary_type::OBJECT_ARRAY:
+    case binary_type::STRING_ARRAY:
+    case binary_type::PRIMITIVE_ARRAY: return k == value::kind::ARRAY;
+    default: return true;
+  }
+}
 
 }  // namespace engine::nrbf::detail

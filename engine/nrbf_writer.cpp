@@ -9,6 +9,7 @@ namespace engine::nrbf {
 namespace {
 
 using detail::binary_array_type;
+using detail::fits;
 using detail::record_type;
 
 // Deeper trees are refused rather than risking the stack.
@@ -187,20 +188,6 @@ class writer {
     }
     if (!fits(in_type, in_value)) return false;
     return write_value_record(in_value, in_depth);
-  }
-
-  static bool fits(const type_info& in_type, const value& in_value) {
-    const value::kind k = in_value.get_kind();
-    if (k == value::kind::NULL_VALUE || k == value::kind::REFERENCE) return true;
-    switch (in_type.binary) {
-      case binary_type::STRING: return k == value::kind::STRING;
-      case binary_type::SYSTEM_CLASS:
-      case binary_type::CLASS: return k == value::kind::OBJECT;
-      case binary_type::OBJECT_ARRAY:
-      case binary_type::STRING_ARRAY:
-      case binary_type::PRIMITIVE_ARRAY: return k == value::kind::ARRAY;
-      default: return true;
-    }
   }
 
   bool write_primitive(const value& in_value) {

@@ -107,36 +107,9 @@ bool pw_find_popup::is_key_blocked() const { return is_register_showing(); }
 
 // --- pw_find_verify_popup ------------------------------------------------------------
 
-void pw_find_verify_popup::init() {
-  user_account_form_popup::init();
-  set_hide_when_click_dark_layer(false);
-  bind("btn_paste", &pw_find_verify_popup::onPasteClick);
+int pw_find_verify_popup::send_code(const std::string& in_email, const std::string& in_code) {
+  return net().pw_find_verify(in_email, in_code);
 }
-
-bool pw_find_verify_popup::set_info(const obj_list& in_obj_list) {
-  email_ = first_string(in_obj_list);
-  if (email_.empty()) {
-    toast("ERROR_NONE");
-    return false;
-  }
-  focus(input_code_.get());
-  return true;
-}
-
-void pw_find_verify_popup::onOkClick() {
-  if (!begin_click(true)) return;
-  const std::string code = str_code();
-  if (code.empty()) return;
-  if (mark_sent(net().pw_find_verify(email_, code)) != 1) toast("ERROR_NONE");
-}
-
-void pw_find_verify_popup::onPasteClick() {
-  if (!begin_click(true)) return;
-  if (ns_ui::input_field* code = input_code_.get())
-    code->set_text(ns_network::user_account_links::instance().get_clipboard());
-}
-
-void pw_find_verify_popup::on_tab() { focus(input_code_.get()); }
 
 // --- email_find_popup ----------------------------------------------------------------
 

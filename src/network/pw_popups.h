@@ -58,21 +58,13 @@ class pw_find_popup : public user_account_form_popup {
   bool is_key_blocked() const override;
 };
 
-// PW_FIND_VERIFY [e-mail]: the mailed reset code; "btn_paste" takes the clipboard.
-class pw_find_verify_popup : public user_account_form_popup {
+// PW_FIND_VERIFY [e-mail]: the mailed reset code.
+class pw_find_verify_popup : public mail_code_popup {
  public:
   static constexpr std::string_view TAG = "pw_find_verify_popup";
-  bool set_info(const obj_list& in_obj_list) override;
-  void onOkClick() override;
-  void onPasteClick();
-  const std::string& email() const { return email_; }
 
  protected:
-  void init() override;
-  void on_tab() override;
-
- private:
-  std::string email_;
+  int send_code(const std::string& in_email, const std::string& in_code) override;
 };
 
 // EMAIL_FIND: the nickname whose e-mail is looked up.

@@ -1,12 +1,9 @@
 #include "network/session_popup_templates.h"
 
-#include <string>
-
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "network/service_terms_popup.h"
 #include "network/session_popups.h"
-#include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 
 namespace ns_network {
@@ -32,12 +29,7 @@ void build_developer_popup(engine::game_object& in_root) {
   in_root.add_component<developer_popup>();
 }
 
-struct builder_row {
-  index type;
-  void (*build)(engine::game_object&);
-};
-
-constexpr builder_row BUILDERS[] = {
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {index::DISCONNECT, build_session_popup<disconnect_popup>},
     {index::RELOGIN, build_session_popup<relogin_popup>},
     {index::SERVER_EXCEPTION, build_session_popup<server_exception_popup>},
@@ -50,15 +42,6 @@ constexpr builder_row BUILDERS[] = {
 
 }  // namespace
 
-int register_session_popup_templates() {
-  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
-  int count = 0;
-  for (const builder_row& row : BUILDERS) {
-    if (!table.get_item(row.type)) continue;
-    const std::string path = "prefab/popup/" + table.get_path(row.type) + "/" + table.get_filename(row.type);
-    if (!engine::has_template(path)) count += engine::register_template(path, row.build) == 1 ? 1 : 0;
-  }
-  return count;
-}
+int register_session_popup_templates() { return ns_popup::register_popup_builders(BUILDERS); }
 
 }  // namespace ns_network

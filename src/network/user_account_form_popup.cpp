@@ -4,7 +4,9 @@
 #include "engine/input.h"
 #include "engine/ui_button.h"
 #include "frame/sound_helper.h"
+#include "frame/util_mgr.h"
 #include "network/session.h"
+#include "network/user_account_links.h"
 #include "ui/notice_mgr.h"
 
 bool user_account_form_popup::add_event() {
@@ -68,6 +70,39 @@ ns_ui::input_field* user_account_form_popup::find_input(std::string_view in_name
   engine::game_object* obj = owner()->find_child(in_name);
   return obj ? obj->get_component<ns_ui::input_field>() : nullptr;
 }
+
+// --- mail_code_popup -------------------------------------------------------------------
+
+void mail_code_popup::init() {
+  user_account_form_popup::init();
+  set_hide_when_click_dark_layer(false);
+  bind("btn_paste", &mail_code_popup::onPasteClick);
+}
+
+bool mail_code_popup::set_info(const obj_list& in_obj_list) {
+  email_ = util_mgr::instance().convert_to_type<std::string>(in_obj_list, 0, std::string());
+  if (email_.empty()) {
+    toast("ERROR_NONE");
+    return false;
+  }
+  focus(input_code_.get());
+  return true;
+}
+
+void mail_code_popup::onOkClick() {
+  if (!begin_click(true)) return;
+  const std::string code = str_code();
+  if (code.empty()) return;
+  if (mark_sent(send_code(email_, code)) != 1) toast("ERROR_NONE");
+}
+
+void mail_code_popup::onPasteClick() {
+  if (!begin_click(true)) return;
+  if (ns_ui::input_field* code = input_code_.get())
+    code->set_text(ns_network::user_account_links::instance().get_clipboard());
+}
+
+void mail_code_popup::on_tab() { focus(input_code_.get()); }
 
 // --- pw_rule -----------------------------------------------------------------------
 

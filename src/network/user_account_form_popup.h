@@ -74,6 +74,26 @@ class user_account_form_popup : public ns_popup::popup {
   bool is_sending_ = false;
 };
 
+// The form of a code mailed to an e-mail, the list's first value; an empty
+// one is refused with the toast "ERROR_NONE". "btn_paste" takes the
+// clipboard; the main button sends a typed code with send_code.
+class mail_code_popup : public user_account_form_popup {
+ public:
+  bool set_info(const obj_list& in_obj_list) override;
+  void onOkClick() override;
+  void onPasteClick();
+  const std::string& email() const { return email_; }
+
+ protected:
+  void init() override;
+  void on_tab() override;
+  // The session's check of the code; its answer (1: sent).
+  virtual int send_code(const std::string& in_email, const std::string& in_code) = 0;
+
+ private:
+  std::string email_;
+};
+
 // The length rule of a new password, in characters (UTF-8 code points).
 struct pw_rule {
   static constexpr int PW_LENGTH_MIN = 4;

@@ -10,7 +10,6 @@
 #include "network/user_account_popups.h"
 #include "ui/check_box.h"
 #include "ui/input_field.h"
-#include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 
 namespace ns_network {
@@ -99,12 +98,7 @@ void build_account_manage(engine::game_object& in_root) {
   in_root.add_component<ns_account::account_manage>();
 }
 
-struct builder_row {
-  index type;
-  void (*build)(engine::game_object&);
-};
-
-constexpr builder_row BUILDERS[] = {
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {index::USER_ACCOUNT_LOGIN, build_login},
     {index::USER_ACCOUNT_REGISTER, build_register},
     {index::USER_ACCOUNT_REGISTER_VERIFY, build_register_verify},
@@ -121,15 +115,6 @@ constexpr builder_row BUILDERS[] = {
 
 }  // namespace
 
-int register_user_account_popup_templates() {
-  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
-  int count = 0;
-  for (const builder_row& row : BUILDERS) {
-    if (!table.get_item(row.type)) continue;
-    const std::string path = "prefab/popup/" + table.get_path(row.type) + "/" + table.get_filename(row.type);
-    if (!engine::has_template(path)) count += engine::register_template(path, row.build) == 1 ? 1 : 0;
-  }
-  return count;
-}
+int register_user_account_popup_templates() { return ns_popup::register_popup_builders(BUILDERS); }
 
 }  // namespace ns_network

@@ -65,10 +65,6 @@ bool is_login_scene() {
   return scenes && scenes->current_origin_scene_index() == ns_scene::scene_enum::LOGIN;
 }
 
-std::string first_string(const obj_list& in_list) {
-  return util_mgr::instance().convert_to_type<std::string>(in_list, 0, std::string());
-}
-
 }  // namespace
 
 // --- user_account_login_popup ---------------------------------------------------------
@@ -222,36 +218,9 @@ void user_account_register_popup::on_tab() {
 
 // --- user_account_register_verify_popup ------------------------------------------------
 
-void user_account_register_verify_popup::init() {
-  user_account_form_popup::init();
-  set_hide_when_click_dark_layer(false);
-  bind("btn_paste", &user_account_register_verify_popup::onPasteClick);
+int user_account_register_verify_popup::send_code(const std::string& in_email, const std::string& in_code) {
+  return net().user_account_register_verify(in_email, in_code);
 }
-
-bool user_account_register_verify_popup::set_info(const obj_list& in_obj_list) {
-  email_ = first_string(in_obj_list);
-  if (email_.empty()) {
-    toast("ERROR_NONE");
-    return false;
-  }
-  focus(input_code_.get());
-  return true;
-}
-
-void user_account_register_verify_popup::onOkClick() {
-  if (!begin_click(true)) return;
-  const std::string code = str_code();
-  if (code.empty()) return;
-  if (mark_sent(net().user_account_register_verify(email_, code)) != 1) toast("ERROR_NONE");
-}
-
-void user_account_register_verify_popup::onPasteClick() {
-  if (!begin_click(true)) return;
-  if (ns_ui::input_field* code = input_code_.get())
-    code->set_text(ns_network::user_account_links::instance().get_clipboard());
-}
-
-void user_account_register_verify_popup::on_tab() { focus(input_code_.get()); }
 
 // --- connect_popup -------------------------------------------------------------------
 

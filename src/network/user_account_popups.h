@@ -76,22 +76,13 @@ class user_account_register_popup : public user_account_form_popup {
   engine::ref<engine::text> txt_pw_again_help_;
 };
 
-// USER_ACCOUNT_REGISTER_VERIFY [e-mail]: the mailed code; "btn_paste" takes
-// the clipboard.
-class user_account_register_verify_popup : public user_account_form_popup {
+// USER_ACCOUNT_REGISTER_VERIFY [e-mail]: the mailed code.
+class user_account_register_verify_popup : public mail_code_popup {
  public:
   static constexpr std::string_view TAG = "user_account_register_verify_popup";
-  bool set_info(const obj_list& in_obj_list) override;
-  void onOkClick() override;
-  void onPasteClick();
-  const std::string& email() const { return email_; }
 
  protected:
-  void init() override;
-  void on_tab() override;
-
- private:
-  std::string email_;
+  int send_code(const std::string& in_email, const std::string& in_code) override;
 };
 
 // CONNECT [show register button]: logs in with an e-mail account to move

@@ -7,7 +7,6 @@
 #include "engine/ui_graphic.h"
 #include "ui/lang_select.h"
 #include "ui/option.h"
-#include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 #include "ui/resolution_select.h"
 
@@ -52,12 +51,7 @@ void build_resolution_select(engine::game_object& in_root) {
   in_root.add_component<resolution_select>();
 }
 
-struct builder_row {
-  index type;
-  void (*build)(engine::game_object&);
-};
-
-constexpr builder_row BUILDERS[] = {
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {index::OPTION, build_option},
     {index::LANG_SELECT, build_lang_select},
     {index::RESOLUTION_SELECT, build_resolution_select},
@@ -66,16 +60,9 @@ constexpr builder_row BUILDERS[] = {
 }  // namespace
 
 int register_option_popup_templates() {
-  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
-  int count = 0;
   if (!engine::has_template(ns_lang_select::ITEM_TEMPLATE))
     engine::register_template(ns_lang_select::ITEM_TEMPLATE, ns_lang_select::build_item);
-  for (const builder_row& row : BUILDERS) {
-    if (!table.get_item(row.type)) continue;
-    const std::string path = "prefab/popup/" + table.get_path(row.type) + "/" + table.get_filename(row.type);
-    if (!engine::has_template(path)) count += engine::register_template(path, row.build) == 1 ? 1 : 0;
-  }
-  return count;
+  return ns_popup::register_popup_builders(BUILDERS);
 }
 
 }  // namespace option

@@ -105,4 +105,30 @@ void pic_abstract::set_visible(engine::component* in_obj, bool in_visible) {
   util_mgr::instance().set_visible_obj(in_obj, in_visible);
 }
 
+bool pic_abstract::set_visible_if(engine::component* in_obj, bool in_visible) {
+  if (!in_obj) return false;
+  set_visible(in_obj, in_visible);
+  return true;
+}
+
+bool pic_abstract::reserve_index_lv(int32_t& out_index, int& out_lv, int32_t in_index, int in_lv) const {
+  if (did_init_) return false;
+  out_index = in_index;
+  out_lv = in_lv;
+  return true;
+}
+
+bool pic_abstract::show_hero_pic(engine::image* in_portrait, hero_index in_hero) {
+  if (!in_portrait) return false;
+  const int32_t hero = static_cast<int32_t>(in_hero);
+  engine::sprite_ptr pic = in_hero == hero_index::NONE ? nullptr : ask(links().hero_pic, engine::sprite_ptr(), hero);
+  if (pic) {
+    in_portrait->set_sprite(std::move(pic));
+    set_visible(in_portrait, true);
+    return true;
+  }
+  set_visible(in_portrait, false);
+  return false;
+}
+
 }  // namespace ns_pic

@@ -4,6 +4,7 @@
 // set before the object first wakes; set_info calls made before then are
 // kept ("reserved") and replayed at wake, which runs init, reset and
 // set_info_reserved in that order. Lookups go through ns_ui::picture_links.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,19 @@
 #include "engine/sprite.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "frame/battle_enums.h"
 #include "ui/disposable_game_obj_interface.h"
 #include "ui/picture_links.h"
 
 namespace ns_pic {
+
+using hero_index = ns_unit::hero::hero_enum::index;
+
+// The answer of an optional lookup link, or in_default when it is not set.
+template <class F, class... A>
+auto ask(const F& in_link, auto in_default, A... in_args) {
+  return in_link ? in_link(in_args...) : in_default;
+}
 
 class pic_abstract : public engine::component, public disposable_game_obj_interface {
  public:
@@ -65,6 +75,14 @@ class pic_abstract : public engine::component, public disposable_game_obj_interf
   // Shown only with use_name_; false without a label.
   bool show_name(std::string_view in_text);
   static void set_visible(engine::component* in_obj, bool in_visible);
+  // Shows or hides a mark; false when the widget is missing.
+  static bool set_visible_if(engine::component* in_obj, bool in_visible);
+  // Before wake, keeps an (index, level) call in the given fields and
+  // answers true; after wake false, and the caller shows the call itself.
+  bool reserve_index_lv(int32_t& out_index, int& out_lv, int32_t in_index, int in_lv) const;
+  // The hero's portrait on in_portrait (true); hidden (false) for the hero
+  // NONE or one without a sprite. False without a portrait widget.
+  bool show_hero_pic(engine::image* in_portrait, hero_index in_hero);
 
   engine::ref<engine::image> img_pic_;
   engine::sprite_ptr sprite_empty_;

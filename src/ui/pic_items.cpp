@@ -30,11 +30,6 @@ const grade_row* find_grade(int32_t in_grade) {
   return nullptr;
 }
 
-template <class F, class... A>
-auto ask(const F& in_link, auto in_default, A... in_args) {
-  return in_link ? in_link(in_args...) : in_default;
-}
-
 std::string reinforcement_text(int in_lv) {
   return ask(ns_ui::picture_links::instance().str_reinforcement_lv, std::string(), in_lv);
 }
@@ -153,34 +148,15 @@ hero_index pic_equipment::get_equipped_hero_index(team_type in_team, scene_index
 }
 
 bool pic_equipment::set_pic_hero(team_type in_team, scene_index in_scene_index, int32_t in_inventory_index) {
-  engine::image* portrait = img_pic_hero_.get();
-  if (!portrait) return false;
-  if (use_pic_hero_) {
-    const hero_index hero = get_equipped_hero_index(in_team, in_scene_index, in_inventory_index);
-    engine::sprite_ptr pic = hero == hero_index::NONE
-                                 ? nullptr
-                                 : ask(links().hero_pic, engine::sprite_ptr(), static_cast<int32_t>(hero));
-    if (pic) {
-      portrait->set_sprite(std::move(pic));
-      set_visible(portrait, true);
-      return true;
-    }
-  }
-  set_visible(portrait, false);
-  return false;
+  if (!img_pic_hero_) return false;
+  const hero_index hero =
+      use_pic_hero_ ? get_equipped_hero_index(in_team, in_scene_index, in_inventory_index) : hero_index::NONE;
+  return show_hero_pic(img_pic_hero_.get(), hero);
 }
 
-bool pic_equipment::set_lock(bool in_is_lock) {
-  if (!img_lock_) return false;
-  set_visible(img_lock_.get(), in_is_lock);
-  return true;
-}
+bool pic_equipment::set_lock(bool in_is_lock) { return set_visible_if(img_lock_.get(), in_is_lock); }
 
-bool pic_equipment::set_hidden(bool in_is_hidden) {
-  if (!img_hidden_) return false;
-  set_visible(img_hidden_.get(), in_is_hidden);
-  return true;
-}
+bool pic_equipment::set_hidden(bool in_is_hidden) { return set_visible_if(img_hidden_.get(), in_is_hidden); }
 
 bool pic_equipment::set_symbol(int32_t in_grade) {
   engine::image* symbol = img_symbol_.get();
@@ -238,11 +214,7 @@ bool pic_trophy::init() {
 }
 
 bool pic_trophy::set_info(int32_t in_trophy_index, int in_lv) {
-  if (!did_init_) {
-    trophy_index_reserved_ = in_trophy_index;
-    lv_reserved_ = in_lv;
-    return true;
-  }
+  if (reserve_index_lv(trophy_index_reserved_, lv_reserved_, in_trophy_index, in_lv)) return true;
   set_pic(in_trophy_index);
   set_lv(in_lv);
   set_name(in_trophy_index);

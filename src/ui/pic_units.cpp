@@ -9,11 +9,6 @@ namespace {
 
 using ns_unit::unit_enum;
 
-template <class F, class... A>
-auto ask(const F& in_link, auto in_default, A... in_args) {
-  return in_link ? in_link(in_args...) : in_default;
-}
-
 int32_t party_scene() { return ask(ns_ui::picture_links::instance().current_battle_scene_for_party, -1); }
 
 std::string unit_name(unit_enum::unit_type in_type, int32_t in_index) {
@@ -145,11 +140,7 @@ bool pic_soldier::set_info(const ns_ui::soldier_record* in_soldier_info) {
 }
 
 bool pic_soldier::set_info(int32_t in_soldier_index, int in_lv) {
-  if (!did_init_) {
-    soldier_index_reserved_ = in_soldier_index;
-    lv_reserved_ = in_lv;
-    return true;
-  }
+  if (reserve_index_lv(soldier_index_reserved_, lv_reserved_, in_soldier_index, in_lv)) return true;
   soldier_index_ = in_soldier_index;
   set_pic(in_soldier_index);
   set_lv(in_lv);
@@ -175,11 +166,7 @@ bool pic_soldier::set_lv(int in_lv) { return show_lv(in_lv, level_text(in_lv)); 
 
 bool pic_soldier::set_name(int32_t in_soldier_index) { return show_name(unit_name(unit_enum::SOLDIER, in_soldier_index)); }
 
-bool pic_soldier::set_lock(bool in_is_lock) {
-  if (!img_lock_) return false;
-  set_visible(img_lock_.get(), in_is_lock);
-  return true;
-}
+bool pic_soldier::set_lock(bool in_is_lock) { return set_visible_if(img_lock_.get(), in_is_lock); }
 
 hero_index pic_soldier::get_equipped_hero_index(team_type in_team, int32_t in_inventory_index) const {
   if (in_inventory_index < 0) return hero_index::NONE;
@@ -188,21 +175,9 @@ hero_index pic_soldier::get_equipped_hero_index(team_type in_team, int32_t in_in
 }
 
 bool pic_soldier::set_pic_hero(team_type in_team, int32_t in_inventory_index) {
-  engine::image* portrait = img_pic_hero_.get();
-  if (!portrait) return false;
-  if (use_hero_pic_) {
-    const hero_index hero = get_equipped_hero_index(in_team, in_inventory_index);
-    engine::sprite_ptr pic = hero == hero_index::NONE
-                                 ? nullptr
-                                 : ask(links().hero_pic, engine::sprite_ptr(), static_cast<int32_t>(hero));
-    if (pic) {
-      portrait->set_sprite(std::move(pic));
-      set_visible(portrait, true);
-      return true;
-    }
-  }
-  set_visible(portrait, false);
-  return false;
+  if (!img_pic_hero_) return false;
+  const hero_index hero = use_hero_pic_ ? get_equipped_hero_index(in_team, in_inventory_index) : hero_index::NONE;
+  return show_hero_pic(img_pic_hero_.get(), hero);
 }
 
 bool pic_soldier::reset() {
@@ -227,11 +202,7 @@ bool pic_soldier::set_info_reserved() {
 // --- monster ----------------------------------------------------------------------
 
 bool pic_monster::set_info(int32_t in_monster_index, int in_lv) {
-  if (!did_init_) {
-    monster_index_reserved_ = in_monster_index;
-    lv_reserved_ = in_lv;
-    return true;
-  }
+  if (reserve_index_lv(monster_index_reserved_, lv_reserved_, in_monster_index, in_lv)) return true;
   set_pic(in_monster_index);
   set_lv(in_lv);
   set_name(in_monster_index);

@@ -13,7 +13,6 @@
 namespace ns_pic {
 
 using team_type = ns_team::team_enum::team_type;
-using hero_index = ns_unit::hero::hero_enum::index;
 
 class pic_hero : public pic_abstract {
  public:

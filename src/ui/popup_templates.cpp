@@ -53,13 +53,8 @@ void build_notice(engine::game_object& in_root) {
   in_root.add_component<ns_notice::notice>();
 }
 
-struct builder_row {
-  index type;
-  void (*build)(engine::game_object&);
-};
-
 // Every popup that has a class. Later subsystems add their rows here.
-constexpr builder_row BUILDERS[] = {
+constexpr popup_builder_row BUILDERS[] = {
     {index::COMMON_POPUP, build_common_popup},
     {index::COMMON_BIG_POPUP, build_common_popup},
     {index::COMMON_CONFIRM_POPUP, build_common_confirm_popup},
@@ -71,21 +66,23 @@ constexpr builder_row BUILDERS[] = {
 }  // namespace
 
 popup_builder get_popup_builder(popup_enum::index in_index) {
-  for (const builder_row& row : BUILDERS)
+  for (const popup_builder_row& row : BUILDERS)
     if (row.type == in_index) return row.build;
   return {};
 }
 
-int register_popup_templates() {
+int register_popup_builders(std::span<const popup_builder_row> in_rows) {
   const util_popup_info& table = popup_mgr::instance().popup_info_table();
   int count = 0;
-  for (const builder_row& row : BUILDERS) {
+  for (const popup_builder_row& row : in_rows) {
+    if (!table.get_item(row.type)) continue;
     const std::string path = "prefab/popup/" + table.get_path(row.type) + "/" + table.get_filename(row.type);
-    if (table.get_item(row.type) && !engine::has_template(path))
-      count += engine::register_template(path, row.build) == 1 ? 1 : 0;
+    if (!engine::has_template(path)) count += engine::register_template(path, row.build) == 1 ? 1 : 0;
   }
   return count;
 }
+
+int register_popup_templates() { return register_popup_builders(BUILDERS); }
 
 void build_popup_root(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>();

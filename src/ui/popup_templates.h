@@ -5,6 +5,7 @@
 // A popup without a builder has no template: popup_mgr refuses to show it
 // (its show answers false) instead of pretending.
 #include <functional>
+#include <span>
 
 #include "ui/popup_enum.h"
 
@@ -21,6 +22,16 @@ using popup_builder = std::function<void(engine::game_object& in_root)>;
 // table path (both rows of a shared template get it once). Returns the
 // number registered now; paths already registered are left alone.
 int register_popup_templates();
+
+// One row of a subsystem's table of popup builders.
+struct popup_builder_row {
+  popup_enum::index type;
+  void (*build)(engine::game_object& in_root);
+};
+
+// Registers each row's template under its table path, skipping popups the
+// table lacks and paths already registered. Returns the number registered now.
+int register_popup_builders(std::span<const popup_builder_row> in_rows);
 
 // The builder of the popup, empty when it has no class yet.
 popup_builder get_popup_builder(popup_enum::index in_index);

@@ -1,36 +1,17 @@
 #include "ui/tween_alpha_ui_image.h"
 
-#include "ui/tween_alpha_ui_items.h"
+void tween_alpha_ui_image::init() { renderer_list_.init(); }
 
-void tween_alpha_ui_image::init() { renderer_list_.emplace(); }
-
-bool tween_alpha_ui_image::refresh_render_list() {
-  if (!renderer_list_) return false;
-  *renderer_list_ = tween_alpha_ui_items::collect(owner(), is_include_children());
-  return true;
-}
+bool tween_alpha_ui_image::refresh_render_list() { return renderer_list_.refresh(owner(), is_include_children()); }
 
 bool tween_alpha_ui_image::set_alpha(float in_alpha) {
-  if (!renderer_list_ || renderer_list_->empty()) return false;
-  for (const auto& item : *renderer_list_)
-    if (engine::graphic* g = item.get()) g->set_alpha(in_alpha);
-  return true;
+  return renderer_list_.set_each([in_alpha](engine::graphic& in_g) { in_g.set_alpha(in_alpha); });
 }
 
 float tween_alpha_ui_image::get_alpha() {
-  if (!renderer_list_) return 0.0f;
-  for (const auto& item : *renderer_list_)
-    if (const engine::graphic* g = item.get()) return g->alpha();
-  return 0.0f;
+  return renderer_list_.get_first([](const engine::graphic& in_g) { return in_g.alpha(); });
 }
 
-bool tween_alpha_ui_image::add_render_list(engine::graphic* in_item) {
-  if (!in_item || !renderer_list_) return false;
-  renderer_list_->emplace_back(in_item);
-  return true;
-}
+bool tween_alpha_ui_image::add_render_list(engine::graphic* in_item) { return renderer_list_.add(in_item); }
 
-engine::graphic* tween_alpha_ui_image::get_graphic(int in_index) const {
-  if (!renderer_list_ || in_index < 0 || in_index >= static_cast<int>(renderer_list_->size())) return nullptr;
-  return (*renderer_list_)[static_cast<size_t>(in_index)].get();
-}
+engine::graphic* tween_alpha_ui_image::get_graphic(int in_index) const { return renderer_list_.at(in_index); }

@@ -1,12 +1,9 @@
 #pragma once
 // tween_alpha_ui_image: the UI fade over UI graphics (images, texts and every
 // other UI graphic), by their colour's alpha; red, green and blue stay.
-#include <optional>
-#include <vector>
-
-#include "engine/ref.h"
 #include "engine/ui_graphic.h"
 #include "ui/tween_alpha_ui_abstract.h"
+#include "ui/tween_alpha_ui_items.h"
 
 class tween_alpha_ui_image : public tween_alpha_ui_abstract {
  public:
@@ -23,5 +20,5 @@ class tween_alpha_ui_image : public tween_alpha_ui_abstract {
   engine::graphic* get_graphic(int in_index) const;
 
  private:
-  std::optional<std::vector<engine::ref<engine::graphic>>> renderer_list_;
+  tween_alpha_ui_items::graphic_list renderer_list_;
 };

@@ -4,12 +4,9 @@
 // colour when drawn and leaves the colour itself alone (popups, the loading
 // screen and the login title fade this way). In the engine each graphic
 // carries its renderer's alpha, so the list holds the graphics.
-#include <optional>
-#include <vector>
-
-#include "engine/ref.h"
 #include "engine/ui_graphic.h"
 #include "ui/tween_alpha_ui_abstract.h"
+#include "ui/tween_alpha_ui_items.h"
 
 class tween_alpha_ui_renderer : public tween_alpha_ui_abstract {
  public:
@@ -26,5 +23,5 @@ class tween_alpha_ui_renderer : public tween_alpha_ui_abstract {
   engine::graphic* get_item(int in_index) const;
 
  private:
-  std::optional<std::vector<engine::ref<engine::graphic>>> renderer_list_;
+  tween_alpha_ui_items::graphic_list renderer_list_;
 };
