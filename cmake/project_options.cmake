@@ -3,9 +3,11 @@
 add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
   -Wall -Wextra -ffp-contract=off -fno-fast-math
-  # GCC 12 reports false maybe-uninitialized warnings inside libstdc++'s
-  # <regex> and <functional> once optimising; they are not in our code.
-  $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  # GCC 12 reports false maybe-uninitialized and restrict warnings inside
+  # libstdc++'s <regex>, <functional> and string code once optimising; they
+  # are not in our code.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(CLIENT_WERROR)
   target_compile_options(project_options INTERFACE -Werror)
 endif()

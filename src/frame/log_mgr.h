@@ -1,7 +1,10 @@
 #pragma once
-// The log service. This client keeps it silent: every operation accepts its
-// message and drops it. Errors that must reach the server go as a request
-// through the session, never through here.
+// The log service. Ordinary log lines are dropped: the client keeps its log
+// silent. Errors (a missing resource, scene or template, a refused popup, a
+// table that does not parse) are reported once each with the class's TAG
+// through the engine's diagnostics, so a maintainer sees them. Errors that
+// must reach the server go as a request through the session, never through
+// here.
 #include <string_view>
 
 class log_mgr {
@@ -11,9 +14,8 @@ class log_mgr {
   template <class T>
   void log(const T&) const {}
   void log(std::string_view, std::string_view) const {}
-  template <class T>
-  void log_error(const T&) const {}
-  void log_error(std::string_view, std::string_view) const {}
+  void log_error(std::string_view in_text) const;
+  void log_error(std::string_view in_tag, std::string_view in_text) const;
 
  private:
   log_mgr() = default;

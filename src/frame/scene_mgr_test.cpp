@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/diagnostics.h"
 #include "engine/game_object.h"
 #include "engine/ui_camera.h"
 #include "frame/game_info_mgr.h"
@@ -132,10 +133,19 @@ TEST_F(scene_mgr_fixture, the_scene_the_player_sees_follows_guild_mode_and_selec
 }
 
 TEST_F(scene_mgr_fixture, bad_and_same_scene_changes_are_refused_without_error) {
+  std::vector<std::string> reports;
+  engine::set_diagnostic_sink([&](std::string_view in_tag, std::string_view in_text) {
+    reports.push_back(std::string(in_tag) + " " + std::string(in_text));
+  });
   for (int index : {-1, 27, 1000, int(scene_enum::LOGIN)}) {
     SCOPED_TRACE(index);
     EXPECT_EQ(mgr_->change_scene(index, true, true, true), 0);
   }
+  engine::set_diagnostic_sink(nullptr);
+  // Each unknown index is reported once with the class's tag; the same scene is no error.
+  EXPECT_EQ(reports, (std::vector<std::string>{"ns_scene.scene_mgr change_scene: no scene -1",
+                                               "ns_scene.scene_mgr change_scene: no scene 27",
+                                               "ns_scene.scene_mgr change_scene: no scene 1000"}));
   run(0.5f);
   EXPECT_FALSE(mgr_->is_error());
   EXPECT_TRUE(loads_.empty());

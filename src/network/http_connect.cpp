@@ -1,10 +1,10 @@
 #include "network/http_connect.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/app.h"
+#include "engine/diagnostics.h"
 #include "engine/time.h"
 #include "network/url_policy.h"
 #include "network/util_string.h"
@@ -46,7 +46,7 @@ void http_connect::log(const std::string& in_line) const {
     log_(in_line);
     return;
   }
-  std::fprintf(stderr, "[%.*s] %s\n", static_cast<int>(TAG.size()), TAG.data(), in_line.c_str());
+  engine::report(TAG, in_line);
 }
 
 http_connect::rotated_url http_connect::next_url(std::string_view in_name) {
