@@ -43,19 +43,10 @@ class rect {
   float bottom_ = 0.0f;
 };
 
-class rect_center {
+// A width and height with their halves kept in step; the sized rectangles
+// below add their position to it.
+class rect_size {
  public:
-  rect_center() = default;
-  rect_center(float in_center_x, float in_center_y, float in_width, float in_height)
-      : center_x_(in_center_x), center_y_(in_center_y) {
-    set_width(in_width);
-    set_height(in_height);
-  }
-
-  float center_x() const noexcept { return center_x_; }
-  void set_center_x(float in_value) noexcept { center_x_ = in_value; }
-  float center_y() const noexcept { return center_y_; }
-  void set_center_y(float in_value) noexcept { center_y_ = in_value; }
   float width() const noexcept { return width_; }
   void set_width(float in_value) noexcept {
     width_ = in_value;
@@ -68,49 +59,52 @@ class rect_center {
   }
   float width_half() const noexcept { return width_half_; }
   float height_half() const noexcept { return height_half_; }
-  float top() const noexcept { return center_y_ + height_half_; }
+
+ protected:
+  rect_size() = default;
+  rect_size(float in_width, float in_height) {
+    set_width(in_width);
+    set_height(in_height);
+  }
 
  private:
-  float center_x_ = 0.0f;
-  float center_y_ = 0.0f;
   float width_ = 0.0f;
   float height_ = 0.0f;
   float width_half_ = 0.0f;
   float height_half_ = 0.0f;
 };
 
-class rect_xy {
+class rect_center : public rect_size {
+ public:
+  rect_center() = default;
+  rect_center(float in_center_x, float in_center_y, float in_width, float in_height)
+      : rect_size(in_width, in_height), center_x_(in_center_x), center_y_(in_center_y) {}
+
+  float center_x() const noexcept { return center_x_; }
+  void set_center_x(float in_value) noexcept { center_x_ = in_value; }
+  float center_y() const noexcept { return center_y_; }
+  void set_center_y(float in_value) noexcept { center_y_ = in_value; }
+  float top() const noexcept { return center_y_ + height_half(); }
+
+ private:
+  float center_x_ = 0.0f;
+  float center_y_ = 0.0f;
+};
+
+class rect_xy : public rect_size {
  public:
   rect_xy() = default;
-  rect_xy(float in_x, float in_y, float in_width, float in_height) : x_(in_x), y_(in_y) {
-    set_width(in_width);
-    set_height(in_height);
-  }
+  rect_xy(float in_x, float in_y, float in_width, float in_height)
+      : rect_size(in_width, in_height), x_(in_x), y_(in_y) {}
 
   float x() const noexcept { return x_; }
   void set_x(float in_value) noexcept { x_ = in_value; }
   float y() const noexcept { return y_; }
   void set_y(float in_value) noexcept { y_ = in_value; }
-  float width() const noexcept { return width_; }
-  void set_width(float in_value) noexcept {
-    width_ = in_value;
-    width_half_ = in_value * 0.5f;
-  }
-  float height() const noexcept { return height_; }
-  void set_height(float in_value) noexcept {
-    height_ = in_value;
-    height_half_ = in_value * 0.5f;
-  }
-  float width_half() const noexcept { return width_half_; }
-  float height_half() const noexcept { return height_half_; }
 
  private:
   float x_ = 0.0f;
   float y_ = 0.0f;
-  float width_ = 0.0f;
-  float height_ = 0.0f;
-  float width_half_ = 0.0f;
-  float height_half_ = 0.0f;
 };
 
 class rect_row_col {
