@@ -1,6 +1,6 @@
 # Sourced by the scripts: installs the Debian packages the build needs, once.
 CLIENT_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
-  rapidjson-dev libcurl4-openssl-dev libcpp-httplib-dev clang libclang-rt-14-dev libtweeny-dev)
+  rapidjson-dev libcurl4-openssl-dev libcpp-httplib-dev pkg-config clang libclang-rt-14-dev libtweeny-dev)
 
 client_install_deps() {
   local missing=()
