@@ -49,7 +49,7 @@ struct entry_row {
   void (*action)(scene_login*);
 };
 
-class state_entry_step : public login_state {
+class state_entry_step : public login_state_base {
  public:
   explicit state_entry_step(const entry_row& in_row) : row_(in_row) {}
   void enter(scene_login* s) override {
@@ -59,8 +59,6 @@ class state_entry_step : public login_state {
     row_.action(s);
   }
   void execute(scene_login*, float) override {}
-  void exit(scene_login*) override {}
-  void dispose() override {}
 
  private:
   entry_row row_;

@@ -20,14 +20,25 @@ using login_state = state<scene_login>;
 // Makes the state object of a type; null for numbers outside 0..15.
 std::unique_ptr<login_state> make_state(int in_type);
 
+// The common case: nothing to undo on exit and nothing to release.
+class login_state_base : public login_state {
+ public:
+  void exit(scene_login*) override {}
+  void dispose() override {}
+};
+
+// A state that walks its work one step per frame from `current_index_`.
+class stepped_login_state : public login_state_base {
+ protected:
+  int current_index_ = -1;
+};
+
 // The bodies, visible for tests of single states.
-class state_save_data_load final : public login_state {
+class state_save_data_load final : public login_state_base {
  public:
   static constexpr float WAIT_RETURNING_PLAYER = 0.3f;
   void enter(scene_login* s) override;
   void execute(scene_login* s, float in_time_elapsed) override;
-  void exit(scene_login*) override {}
-  void dispose() override {}
 
  private:
   float time_ = 0.0f;
@@ -35,64 +46,46 @@ class state_save_data_load final : public login_state {
   bool did_dispatch_ = false;
 };
 
-class state_sound_load final : public login_state {
+class state_sound_load final : public stepped_login_state {
  public:
   void enter(scene_login* s) override;
   void execute(scene_login* s, float in_time_elapsed) override;
   void exit(scene_login* s) override;
-  void dispose() override {}
-
- private:
-  int current_index_ = -1;
 };
 
-class state_data_load final : public login_state {
+class state_data_load final : public stepped_login_state {
  public:
   void enter(scene_login* s) override;
   void execute(scene_login* s, float in_time_elapsed) override;
-  void exit(scene_login*) override {}
-  void dispose() override {}
-
- private:
-  int current_index_ = -1;
 };
 
-class state_resource_load final : public login_state {
+class state_resource_load final : public stepped_login_state {
  public:
   // Steps with atlases; the step after them raises the completion.
   static constexpr int ATLAS_STEP_COUNT = 12;
   void enter(scene_login* s) override;
   void execute(scene_login* s, float in_time_elapsed) override;
-  void exit(scene_login*) override {}
-  void dispose() override {}
-
- private:
-  int current_index_ = -1;
 };
 
-class state_platform_login final : public login_state {
+class state_platform_login final : public login_state_base {
  public:
   static constexpr float MAX_TIME = 60.0f;
   void enter(scene_login* s) override;
   void execute(scene_login* s, float in_time_elapsed) override;
   void exit(scene_login* s) override;
-  void dispose() override {}
 
  private:
   float time_ = 0.0f;
   bool did_next_scene_ = false;
 };
 
-class state_enter_game final : public login_state {
+class state_enter_game final : public stepped_login_state {
  public:
   void enter(scene_login* s) override;
   void execute(scene_login* s, float in_time_elapsed) override;
-  void exit(scene_login*) override {}
-  void dispose() override {}
 
  private:
   void change_to_first_scene();
-  int current_index_ = -1;
 };
 
 }  // namespace ns_scene_login
