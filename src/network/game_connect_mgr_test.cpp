@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devserver/devserver.h"
+#include "support/loopback_devserver.h"
 #include "engine/app.h"
 #include "frame/game_info_mgr.h"
 #include "frame/resource_objects.h"
@@ -108,11 +109,8 @@ class game_connect_test : public ::testing::Test {
   static constexpr float STEP = 0.05f;
 
   void SetUp() override {
-    devserver::options opts;
-    opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
-    opts.port = 0;
-    server_ = std::make_unique<devserver::server>(opts);
-    ASSERT_TRUE(server_->start());
+    server_ = test_support::start_loopback_devserver();
+    ASSERT_TRUE(server_);
     ips_.reset();
     ips_.add_main_ip(server_->base_url() + "/game1");
     ips_.refresh();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "devserver/devserver.h"
+#include "support/loopback_devserver.h"
 #include "engine/app.h"
 
 namespace {
@@ -22,11 +23,8 @@ class transport_test : public ::testing::Test {
   static constexpr float STEP = 0.05f;
 
   void SetUp() override {
-    devserver::options opts;
-    opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
-    opts.port = 0;
-    server_ = std::make_unique<devserver::server>(opts);
-    ASSERT_TRUE(server_->start());
+    server_ = test_support::start_loopback_devserver();
+    ASSERT_TRUE(server_);
     ips_.reset();
     for (const char* prefix : {"/s1", "/s2", "/s3"}) ips_.add_main_ip(server_->base_url() + prefix);
     ips_.add_sub_ip(server_->base_url() + "/sub1");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devserver/devserver.h"
+#include "support/loopback_devserver.h"
 #include "engine/app.h"
 #include "frame/conf.h"
 #include "frame/game_info_mgr.h"
@@ -34,11 +35,8 @@ constexpr const char* ANY_NEW_UID = "<16 digits>";
 class session_requests : public ::testing::Test {
  protected:
   void SetUp() override {
-    devserver::options opts;
-    opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
-    opts.port = 0;
-    server_ = std::make_unique<devserver::server>(opts);
-    ASSERT_TRUE(server_->start());
+    server_ = test_support::start_loopback_devserver();
+    ASSERT_TRUE(server_);
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
     ips_.reset();
     ips_.add_main_ip(server_->base_url() + "/game1");

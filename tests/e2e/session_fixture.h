@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devserver/devserver.h"
+#include "support/loopback_devserver.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -55,11 +56,8 @@ class fixture : public ::testing::Test {
     config.services = std::move(services);
     app_ = std::make_unique<engine::app>(std::move(config));
 
-    devserver::options opts;
-    opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
-    opts.port = 0;
-    server_ = std::make_unique<devserver::server>(opts);
-    ASSERT_TRUE(server_->start());
+    server_ = test_support::start_loopback_devserver();
+    ASSERT_TRUE(server_);
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
     ips_.seed(3);
     ips_.reset();
