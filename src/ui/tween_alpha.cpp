@@ -1,5 +1,7 @@
 #include "ui/tween_alpha.h"
 
+#include <utility>
+
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 
@@ -13,21 +15,7 @@ void set_color_material(engine::game_object* in_game_obj, const engine::color& i
 
 }  // namespace
 
-bool tween_alpha::start_tween() {
-  if (is_playing_) return false;
+void tween_alpha::play(engine::tween_params in_params) {
   set_color_material(owner(), engine::color{1.0f, 1.0f, 1.0f, alpha_from_});
-  engine::tween_params p;
-  p.duration = duration_;
-  p.loop = loop_type_;
-  p.ease = ease_type_;
-  engine::tween_fade(owner(), alpha_to_, std::move(p));
-  is_playing_ = true;
-  return true;
-}
-
-bool tween_alpha::stop_tween() {
-  if (!is_playing_) return false;
-  is_playing_ = false;
-  engine::stop_tweens(owner());
-  return true;
+  engine::tween_fade(owner(), alpha_to_, std::move(in_params));
 }
