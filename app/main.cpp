@@ -10,7 +10,6 @@
 #include "engine/app.h"
 #include "frame/game_event_mgr.h"
 #include "frame/login_enums.h"
-#include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
 
@@ -52,8 +51,7 @@ int main(int argc, char** argv) {
     std::printf("state: %s\n", in_text.c_str());
     std::fflush(stdout);
   });
-  lib_network::http_connect::instance().attach(app);
-  client::register_scenes(app);
+  client::compose(app);
   if (!app.load_scene(client::FIRST_SCENE)) {
     std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());
     return 1;

@@ -31,11 +31,15 @@
 #include "frame/timer.h"
 #include "network/session_popup_templates.h"
 #include "network/game_connect_startup.h"
+#include "network/http_connect.h"
 #include "network/session_startup.h"
 #include "ui/tutorial_startup.h"
 #include "network/user_account_popup_templates.h"
 #include "network/login_startup.h"
 #include "ui/esc_input_checker.h"
+#include "ui/popup_mgr.h"
+#include "ui/tutorial_info_mgr.h"
+#include "ui/ui_raycast_mgr.h"
 
 namespace client {
 
@@ -100,36 +104,22 @@ engine::scene_builder empty_scene(const std::string& in_filename) {
 
 void connect_scene_links() {
   ns_scene::scene_links& links = ns_scene::scene_links::instance();
-  links.is_new_player = [] { return game_info_mgr::instance().is_new_user(); };
-  links.clear_pause = [] { game_info_mgr::instance().set_is_pause(false); };
-  links.battle_end = [] { game_info_mgr::instance().battle_end(); };
-  links.is_guild_mode = [] { return game_info_mgr::instance().is_guild_mode(); };
-  links.stop_all_effects = [] {
-    if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance()) sound->stop_effect();
-  };
   links.reset_back_key = [] {
     if (auto* checker = ns_input_checker::esc_input_checker::instance()) checker->reset();
   };
+  links.reset_popups = [] { ns_popup::popup_mgr::instance().reset(); };
 }
 
 void connect_startup_links() {
   ns_scene_login::startup_links& links = ns_scene_login::startup_links::instance();
-  links.is_new_player = [] { return game_info_mgr::instance().is_new_user(); };
-  links.is_guest = [] { return game_info_mgr::instance().is_guest(); };
-  links.is_nickname_empty = [] { return game_info_mgr::instance().nickname().empty(); };
-  links.clear_nickname = [] { game_info_mgr::instance().set_nickname(""); };
-  links.clear_uid = [] { game_info_mgr::instance().set_uid(""); };
-  links.advertising_id = [] { return game_info_mgr::instance().advertising_id(); };
-  links.load_save_data = [] {
-    ns_save_data::save_data_mgr::instance().load_client(ns_save_data::save_data_enum::GAME);
+  links.reset_ui_raycast = [] { ns_raycast::ui_raycast_mgr::instance().reset(); };
+  links.is_tutorial_done = [](int in_tutorial) {
+    return ns_tutorial::tutorial_info_mgr::instance().is_exist(static_cast<ns_tutorial::tutorial_enum::index>(in_tutorial));
   };
-  links.has_sound_loader = [] { return ns_sound::sound_loader::instance() != nullptr; };
-  links.load_sound_effects = [] {
-    if (ns_sound::sound_loader* loader = ns_sound::sound_loader::instance()) loader->load();
-  };
-  links.play_bgm = [](int in_group) {
-    if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance())
-      sound->play_bgm(static_cast<ns_sound::sound_mgr::group_type>(in_group), -1, true);
+  // Saved and reported to the server unless it was already marked.
+  links.mark_tutorial_done = [](int in_tutorial) {
+    ns_tutorial::tutorial_info_mgr::instance().push_data(static_cast<ns_tutorial::tutorial_enum::index>(in_tutorial),
+                                                         true, true);
   };
 }
 
@@ -157,6 +147,11 @@ void register_scenes(engine::app& in_app) {
     in_app.register_scene(row->filename(),
                           found != scene_builders().end() ? found->second : empty_scene(row->filename()));
   }
+}
+
+void compose(engine::app& in_app) {
+  lib_network::http_connect::instance().attach(in_app);
+  register_scenes(in_app);
 }
 
 }  // namespace client

@@ -17,4 +17,8 @@ inline constexpr std::string_view FIRST_SCENE = "login";
 // links to the subsystems built so far.
 void register_scenes(engine::app& in_app);
 
+// The client as main builds it: the transport hooked into in_app's frames,
+// then every scene and link registered.
+void compose(engine::app& in_app);
+
 }  // namespace client

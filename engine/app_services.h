@@ -63,6 +63,12 @@ class app_services {
   // The device's orientation and safe area now.
   virtual screen_orientation orientation() const = 0;
   virtual safe_area_rect safe_area() const = 0;
+  // The window's size in pixels and whether it fills the screen; a headless
+  // run only keeps the request.
+  virtual void set_window_mode(int in_width, int in_height, bool in_is_full_screen) = 0;
+  // The system clipboard's text ("" when it holds none) and replacing it.
+  virtual std::string clipboard_text() const = 0;
+  virtual void set_clipboard_text(std::string_view in_text) = 0;
 };
 
 class local_app_services : public app_services {
@@ -85,6 +91,12 @@ class local_app_services : public app_services {
   void collect_garbage() override { ++garbage_collections_; }
   screen_orientation orientation() const override { return orientation_; }
   safe_area_rect safe_area() const override { return safe_area_; }
+  void set_window_mode(int in_width, int in_height, bool in_is_full_screen) override {
+    window_mode_ = {in_width, in_height, in_is_full_screen};
+  }
+  // A clipboard of the process's own: headless there is no system one.
+  std::string clipboard_text() const override { return clipboard_; }
+  void set_clipboard_text(std::string_view in_text) override { clipboard_ = in_text; }
 
   // Steering and inspection for tests and main.
   void set_data_path(std::string in_path) { data_path_ = std::move(in_path); }
@@ -99,6 +111,12 @@ class local_app_services : public app_services {
   int garbage_collections() const { return garbage_collections_; }
   void set_orientation(screen_orientation in_orientation) { orientation_ = in_orientation; }
   void set_safe_area(safe_area_rect in_area) { safe_area_ = in_area; }
+  struct window_mode {
+    int width = 0;
+    int height = 0;
+    bool is_full_screen = false;
+  };
+  const window_mode& last_window_mode() const { return window_mode_; }
 
  private:
   std::string data_path_;
@@ -108,6 +126,8 @@ class local_app_services : public app_services {
   std::string device_model_ = "PC";
   std::string os_name_;
   std::vector<std::string> opened_urls_;
+  std::string clipboard_;
+  window_mode window_mode_;
   int quit_count_ = 0;
   int sleep_timeout_ = SYSTEM_SETTING;
   int target_frame_rate_ = -1;

@@ -1,5 +1,7 @@
 #include "frame/battle_mgr.h"
 
+#include "frame/scene_mgr.h"
+
 #include "frame/game_event_mgr.h"
 
 namespace {
@@ -176,10 +178,14 @@ bool battle_mgr::dispatch_auto_select_visible(bool in_is_visible) {
 }
 
 bool battle_mgr::in_battle_scene() const {
-    return scene_links_.is_battle_scene != nullptr && scene_links_.is_battle_scene();
+    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    return scenes != nullptr && scenes->is_current_scene_battle();
 }
 
-bool battle_mgr::in_pvp_scene() const { return scene_links_.is_pvp_scene != nullptr && scene_links_.is_pvp_scene(); }
+bool battle_mgr::in_pvp_scene() const {
+    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    return scenes != nullptr && scenes->is_current_scene_pvp();
+}
 
 ns_team::util_team_abstract* battle_mgr::util_team(bool in_is_my) const {
     ns_team::util_team_abstract* (*link)() = in_is_my ? team_links_.util_team_my : team_links_.util_team_enemy;

@@ -61,11 +61,6 @@ public:
         ns_soldier_equip::soldier_equip_info_mgr* (*soldier_equip_info_mgr_my)() = nullptr;
         ns_soldier_equip::soldier_equip_info_mgr* (*soldier_equip_info_mgr_enemy)() = nullptr;
     };
-    // What the scene manager says of the current scene.
-    struct scene_links {
-        bool (*is_battle_scene)() = nullptr;
-        bool (*is_pvp_scene)() = nullptr;
-    };
     // The side a battle unit belongs to (battle units).
     struct unit_links {
         team_type (*unit_team)(const ns_unit::unit* in_unit) = nullptr;
@@ -91,8 +86,10 @@ public:
 
     void set_team_links(const team_links& in_links) { team_links_ = in_links; }
     void set_store_links(const store_links& in_links) { store_links_ = in_links; }
-    void set_scene_links(const scene_links& in_links) { scene_links_ = in_links; }
     void set_unit_links(const unit_links& in_links) { unit_links_ = in_links; }
+    const team_links& current_team_links() const { return team_links_; }
+    const store_links& current_store_links() const { return store_links_; }
+    const unit_links& current_unit_links() const { return unit_links_; }
 
     // Does nothing.
     void init() {}
@@ -192,6 +189,5 @@ private:
 
     team_links team_links_;
     store_links store_links_;
-    scene_links scene_links_;
     unit_links unit_links_;
 };

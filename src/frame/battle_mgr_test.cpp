@@ -4,17 +4,28 @@
 
 #include <vector>
 
+#include "engine/app.h"
+#include "engine/game_object.h"
 #include "frame/game_event_mgr.h"
+#include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
 
 namespace {
 
 using ns_team::team_enum;
 
+// The current scene as the scene manager tells it: a lobby, a stage battle
+// or an arena battle.
 struct scene_state {
     bool battle = false;
     bool pvp = false;
+    void apply() const {
+        using ns_scene::scene_enum;
+        ns_scene::scene_mgr::instance()->reset_scene(pvp ? scene_enum::PVP_BASIC
+                                                         : battle ? scene_enum::GAME
+                                                                  : scene_enum::LOBBY);
+    }
 };
-scene_state g_scene;
 int g_disposed = 0;
 int g_idle_my = 0;
 int g_idle_enemy = 0;
@@ -61,11 +72,11 @@ battle_mgr::team_links fake_team_links() {
 class battle_mgr_test : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_scene = {};
+        engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+        set_scene({});
         g_disposed = g_idle_my = g_idle_enemy = 0;
         g_make_enemy_fails = false;
         mgr.set_team_links(fake_team_links());
-        mgr.set_scene_links({[] { return g_scene.battle; }, [] { return g_scene.pvp; }});
         mgr.set_unit_links({[](const ns_unit::unit* u) {
             return u == enemy_unit() ? team_enum::ENEMY_TEAM : team_enum::MY_TEAM;
         }});
@@ -76,14 +87,15 @@ protected:
         mgr.set_is_sleep_mode(false);
         mgr.set_team_links({});
         mgr.set_store_links({});
-        mgr.set_scene_links({});
         mgr.set_unit_links({});
     }
+    static void set_scene(const scene_state& in_scene) { in_scene.apply(); }
+    engine::app app_;
     battle_mgr& mgr = battle_mgr::instance();
 };
 
 TEST_F(battle_mgr_test, init_team_makes_both_sides_once_until_disposed) {
-    g_scene.battle = true;
+    set_scene({.battle = true});
     ASSERT_TRUE(mgr.init_team());
     ns_team::team_abstract* my = mgr.my_team();
     ASSERT_NE(my, nullptr);
@@ -101,7 +113,7 @@ TEST_F(battle_mgr_test, init_team_makes_both_sides_once_until_disposed) {
 }
 
 TEST_F(battle_mgr_test, init_team_keeps_no_side_when_one_cannot_be_made) {
-    g_scene.battle = true;
+    set_scene({.battle = true});
     g_make_enemy_fails = true;
     EXPECT_FALSE(mgr.init_team());
     EXPECT_EQ(mgr.my_team(), nullptr);
@@ -121,7 +133,7 @@ TEST_F(battle_mgr_test, team_queries_answer_null_outside_battle_scenes) {
     EXPECT_EQ(mgr.get_util_team(team_enum::MY_TEAM), nullptr);
     EXPECT_EQ(mgr.get_opponent_util_team(team_enum::ENEMY_TEAM), nullptr);
 
-    g_scene.battle = true;
+    set_scene({.battle = true});
     ns_team::team_abstract* my = mgr.my_team();
     ns_team::team_abstract* enemy = mgr.enemy_team();
     ASSERT_NE(my, enemy);
@@ -186,9 +198,8 @@ TEST_F(battle_mgr_test, only_the_enemy_outside_pvp_is_played_by_the_computer) {
         {false, team_enum::MY_TEAM, false},   {false, team_enum::NONE, false},
         {true, team_enum::MY_TEAM, false},
     };
-    g_scene.battle = true;
     for (const row& r : rows) {
-        g_scene.pvp = r.pvp;
+        set_scene({.battle = true, .pvp = r.pvp});
         EXPECT_EQ(mgr.is_cpu(r.team), r.cpu) << "pvp " << r.pvp << " team " << r.team;
     }
 }

@@ -55,6 +55,7 @@ class game_info_mgr final : public ns_save_data::save_data_interface {
 
   // --- higher subsystems ---
   void set_links(game_info_links in_links) { links_ = std::move(in_links); }
+  const game_info_links& links() const { return links_; }
   // The transport's settings requests (not owned); null: every send refused.
   void set_sender(game_info_sender* in_sender) { sender_ = in_sender; }
   // The result of the last settings request: 1 accepted, 0 refused, -1 none since init.

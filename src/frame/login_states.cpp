@@ -6,13 +6,17 @@
 #include "frame/atlas_enum.h"
 #include "frame/atlas_mgr.h"
 #include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
 #include "frame/game_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/loading_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_links.h"
 #include "frame/scene_login.h"
+#include "frame/save_data_mgr.h"
 #include "frame/scene_mgr.h"
+#include "frame/sound_loader.h"
+#include "frame/sound_mgr.h"
 #include "frame/startup_links.h"
 
 namespace ns_scene_login {
@@ -27,15 +31,12 @@ game_event_mgr& hub() { return game_event_mgr::instance(); }
 void call(const std::function<void()>& in_link) {
   if (in_link) in_link();
 }
-bool ask(const std::function<bool()>& in_link, bool in_absent) { return in_link ? in_link() : in_absent; }
-bool is_new_player() { return ask(links().is_new_player, true); }
+game_info_mgr& info() { return game_info_mgr::instance(); }
+bool is_new_player() { return info().is_new_user(); }
 
 void announce(state_type in_type) { hub().dispatch_debug(std::string(enums::str_state_type(in_type))); }
 void progress(int in_percent) { hub().dispatch_loading_progress(in_percent); }
 
-// Music groups of the sound manager.
-constexpr int BGM_GROUP_WORLD = 0;
-constexpr int BGM_GROUP_GAME = 1;
 // The tutorial and story marks made when entering with a uid.
 constexpr int TUTORIAL_STORY_MAP_INTRO = 25;
 constexpr int TUTORIAL_STORY_CINEMA_INTRO_1 = 21;
@@ -74,8 +75,8 @@ constexpr std::array<entry_row, 10> ENTRY_ROWS{{
     {state_type::SERVICE_TERMS_CHECK, 65, [](scene_login*) { call(links().service_terms_version_get); }},
     {state_type::ACCOUNT_MAKE, 73,
      [](scene_login*) {
-       call(links().clear_nickname);
-       call(links().clear_uid);
+       info().set_nickname("");
+       info().set_uid("");
        call(links().account_register);
      }},
     {state_type::REGISTER, 75, [](scene_login*) { call(links().register_account); }},
@@ -137,7 +138,7 @@ void state_save_data_load::enter(scene_login* s) {
   if (!s) return;
   announce(state_type::SAVE_DATA_LOAD);
   progress(10);
-  call(links().load_save_data);
+  ns_save_data::save_data_mgr::instance().load_client(ns_save_data::save_data_enum::GAME);
   lang_mgr::instance().init(false);
   if (is_new_player()) {
     hub().dispatch_login_title_visible(false);
@@ -173,7 +174,7 @@ void state_sound_load::enter(scene_login* s) {
 void state_sound_load::execute(scene_login* s, float) {
   if (!s) return;
   if (current_index_ == 0) {
-    if (ask(links().has_sound_loader, false)) call(links().load_sound_effects);
+    if (ns_sound::sound_loader* loader = ns_sound::sound_loader::instance()) loader->load();
     current_index_ = 1;
   } else if (current_index_ == 1) {
     current_index_ = -1;
@@ -182,9 +183,11 @@ void state_sound_load::execute(scene_login* s, float) {
 }
 
 void state_sound_load::exit(scene_login* s) {
-  if (!s || !links().play_bgm) return;
-  // A new player's first scene is the intro battle.
-  links().play_bgm(is_new_player() ? BGM_GROUP_GAME : BGM_GROUP_WORLD);
+  ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance();
+  if (!s || !sound) return;
+  // A new player's first scene is the intro battle; forced, a random track of the group.
+  sound->play_bgm(is_new_player() ? ns_sound::sound_enum::group_type::GAME : ns_sound::sound_enum::group_type::WORLD,
+                  -1, true);
 }
 
 // --- DATA_LOAD ------------------------------------------------------------------
@@ -258,7 +261,7 @@ void state_platform_login::execute(scene_login* s, float in_time_elapsed) {
   if (time_ < MAX_TIME) return;
   did_next_scene_ = true;
   // A player with a platform id keeps waiting for the platform's answer.
-  if (ask(links().is_guest, true)) call(links().guest_login);
+  if (info().is_guest()) call(links().guest_login);
 }
 
 void state_platform_login::exit(scene_login* s) {
@@ -271,10 +274,7 @@ void state_platform_login::exit(scene_login* s) {
 void state_enter_game::enter(scene_login* s) {
   if (!s) return;
   announce(state_type::ENTER_GAME);
-  if (links().advertising_id_set) {
-    const std::string id = links().advertising_id ? links().advertising_id() : std::string();
-    links().advertising_id_set(id);
-  }
+  if (links().advertising_id_set) links().advertising_id_set(info().advertising_id());
   current_index_ = 0;
 }
 

@@ -10,13 +10,6 @@
 namespace ns_scene {
 
 struct scene_links {
-  // Settings and session state.
-  std::function<bool()> is_new_player;  // the uid is empty
-  std::function<void()> clear_pause;
-  std::function<void()> battle_end;  // game speed 1, flags off, `battle_end` raised
-  std::function<bool()> is_guild_mode;
-  // Sound: stop every sound effect.
-  std::function<void()> stop_all_effects;
   // Back key: empty the back-key stack.
   std::function<void()> reset_back_key;
   // Session: the relogin path with a reason (popup, further sends stopped).

@@ -3,6 +3,7 @@
 #include "engine/app_services.h"
 #include "engine/game_object.h"
 #include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
 #include "frame/game_mgr.h"
 #include "frame/loading_mgr.h"
 #include "frame/scene_mgr.h"
@@ -102,7 +103,7 @@ int scene_login::set_visible_loading_gauge(bool in_is_visible) {
   return 1;
 }
 
-bool scene_login::is_new_player() const { return links().is_new_player ? links().is_new_player() : true; }
+bool scene_login::is_new_player() const { return game_info_mgr::instance().is_new_user(); }
 
 // --- transitions ---------------------------------------------------------------
 
@@ -117,7 +118,7 @@ void scene_login::onMaintenanceCheckSucc() { change_state(state_type::RESOURCE_L
 void scene_login::onResourceLoadSucc() {
   if (!brain_) return;
   if (is_new_player()) {
-    if (links().clear_nickname) links().clear_nickname();
+    game_info_mgr::instance().set_nickname("");
     change_state(state_type::ENTER_GAME, state_type::RESOURCE_LOAD);
     return;
   }
@@ -131,7 +132,7 @@ void scene_login::onPlatformLoginSucc() {
 void scene_login::onServiceTermsOk() {
   if (!brain_) return;
   if (is_new_player()) {
-    if (links().clear_nickname) links().clear_nickname();
+    game_info_mgr::instance().set_nickname("");
     change_state(state_type::ACCOUNT_MAKE, state_type::SERVICE_TERMS_CHECK);
     return;
   }
@@ -147,7 +148,7 @@ void scene_login::onLoginSucc() {
   if (!brain_) return;
   const int current = brain_->current_state_type();
   if (current != state_type::LOGIN && current != state_type::REGISTER) return;
-  const bool nickname_empty = links().is_nickname_empty ? links().is_nickname_empty() : true;
+  const bool nickname_empty = game_info_mgr::instance().nickname().empty();
   change_state(nickname_empty ? state_type::NICKNAME_MAKE : state_type::BASIC_INFO_GET, state_type::NONE);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
 #include "frame/loading.h"
 #include "frame/login_loading.h"
 #include "frame/startup_links.h"
@@ -24,11 +25,15 @@ class login_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     startup_links::instance() = {};
+    game_info_mgr::instance().reset_user_info();
     root_ = engine::create_object("scene_login");
     scene_ = root_->add_component<scene_login>();
     scene_->init_brain();
   }
-  void TearDown() override { startup_links::instance() = {}; }
+  void TearDown() override {
+    startup_links::instance() = {};
+    game_info_mgr::instance().reset_user_info();
+  }
 
   int current() const { return scene_->login_brain()->current_state_type(); }
 
@@ -102,8 +107,8 @@ TEST_F(login_fixture, handlers_move_only_from_the_expected_state) {
 }
 
 TEST_F(login_fixture, a_returning_player_goes_from_the_atlases_to_the_platform_sign_in) {
-  startup_links::instance().is_new_player = [] { return false; };
-  startup_links::instance().is_nickname_empty = [] { return false; };
+  game_info_mgr::instance().set_uid("1000000000000001");
+  game_info_mgr::instance().set_nickname("returning");
   scene_->change_state(state_type::RESOURCE_LOAD, state_type::NONE);
   std::vector<int> progress;
   subscription on_progress =
@@ -118,8 +123,7 @@ TEST_F(login_fixture, a_returning_player_goes_from_the_atlases_to_the_platform_s
 
 TEST_F(login_fixture, platform_sign_in_falls_back_to_guest_after_60_seconds_only_for_a_guest) {
   int guest_logins = 0;
-  bool guest = true;
-  startup_links::instance().is_guest = [&] { return guest; };
+  game_info_mgr::instance().set_platform_id("");
   startup_links::instance().guest_login = [&] { ++guest_logins; };
   auto run = [&](float in_seconds) {
     for (float t = 0.0f; t < in_seconds - 1e-3f; t += 0.5f) scene_->login_brain()->update_state(0.5f);
@@ -135,7 +139,7 @@ TEST_F(login_fixture, platform_sign_in_falls_back_to_guest_after_60_seconds_only
   run(10.0f);
   EXPECT_EQ(guest_logins, 1);  // once
 
-  guest = false;
+  game_info_mgr::instance().set_platform_id("G-PLAYER-7");
   scene_->change_state(state_type::SERVICE_TERMS_CHECK, state_type::NONE);
   scene_->change_state(state_type::PLATFORM_LOGIN, state_type::NONE);
   run(120.0f);

@@ -11,7 +11,9 @@
 #include "frame/loading_mgr.h"
 #include "frame/log_mgr.h"
 #include "frame/scene_countdown_owners.h"
+#include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
+#include "frame/sound_mgr.h"
 
 namespace ns_scene {
 
@@ -66,7 +68,7 @@ int scene_mgr::change_scene(int in_index, bool in_use_loading_scene, bool in_use
     log_mgr::instance().log_error(TAG, "change_scene: no scene " + std::to_string(in_index));
     return 0;
   }
-  if (const auto& clear = links().clear_pause) clear();
+  game_info_mgr::instance().set_is_pause(false);
   if (in_is_init_load_time) {
     loading_start_time_ = static_cast<float>(engine::realtime_since_startup());
     is_timing_ = true;
@@ -107,7 +109,7 @@ int scene_mgr::change_scene_internal(int in_index, bool in_use_loading_scene) {
   if (filename.empty()) return 0;
 
   loading_mgr& overlays = loading_mgr::instance();
-  if (!overlays.is_transsition_visible() && !ask(links().is_new_player, false))
+  if (!overlays.is_transsition_visible() && !game_info_mgr::instance().is_new_user())
     overlays.show_loading(current_scene_index_ != scene_enum::LOGIN, 0.0f);
   overlays.show_indicator();
   reset_obj();
@@ -141,11 +143,10 @@ int scene_mgr::load_scene(const std::string& in_name) {
 }
 
 int scene_mgr::reset_obj() {
-  const scene_links& l = links();
-  if (l.battle_end) l.battle_end();
-  if (l.stop_all_effects) l.stop_all_effects();
+  game_info_mgr::instance().battle_end();
+  if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance()) sound->stop_effect();
   scene_countdown_owners::instance().stop_all();
-  if (l.reset_back_key) l.reset_back_key();
+  if (const auto& reset_back_key = links().reset_back_key) reset_back_key();
   battle_mgr::instance().set_is_sleep_mode(false);
   return 1;
 }
@@ -236,7 +237,7 @@ int scene_mgr::current_scene_index() const {
   const int loaded = current_scene_index_;
   if (loaded == scene_enum::LOGIN || loaded == scene_enum::LOADING) return loaded;
   if (is_story_scene(loaded)) return loaded;
-  if (ask(links().is_guild_mode, false)) return is_guild_scene(loaded) ? loaded : scene_enum::GUILD_BATTLE;
+  if (game_info_mgr::instance().is_guild_mode()) return is_guild_scene(loaded) ? loaded : scene_enum::GUILD_BATTLE;
   if (const int dungeon = get_current_dungeon_index(); is_dungeon(dungeon)) return dungeon;
   if (get_current_pvp_index() != -1) return scene_enum::PVP_BASIC;
   if (const int dark_eye = get_current_dark_eye_index(); is_dark_eye(dark_eye)) return dark_eye;

@@ -122,8 +122,9 @@ TEST_F(scene_mgr_fixture, the_scene_the_player_sees_follows_guild_mode_and_selec
   links.dungeon_select_scene = {};
   links.is_infinity_tower_select_shown = [] { return true; };
   EXPECT_EQ(mgr_->current_scene_index(), scene_enum::INFINITY_TOWER);
-  links.is_guild_mode = [] { return true; };
+  game_info_mgr::instance().set_is_guild_mode(true);
   EXPECT_EQ(mgr_->current_scene_index(), scene_enum::GUILD_BATTLE);
+  game_info_mgr::instance().set_is_guild_mode(false);
 
   mgr_->reset_scene(scene_enum::GUILD_BATTLE_MONSTER);
   EXPECT_EQ(mgr_->current_battle_scene_index(), scene_enum::GUILD_BATTLE_MONSTER);

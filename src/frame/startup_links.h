@@ -16,18 +16,7 @@ namespace ns_scene_login {
 class scene_login;
 
 struct startup_links {
-  // --- settings and session state (empty: a new player, a guest) ---
-  std::function<bool()> is_new_player;  // the uid is empty
-  std::function<bool()> is_guest;       // no platform id
-  std::function<bool()> is_nickname_empty;
-  std::function<void()> clear_nickname;
-  std::function<void()> clear_uid;
-  std::function<std::string()> advertising_id;
   // --- local loads ---
-  std::function<void()> load_save_data;      // the settings file of save type GAME
-  std::function<bool()> has_sound_loader;    // the sound loader component exists
-  std::function<void()> load_sound_effects;
-  std::function<void(int in_group)> play_bgm;  // forced, track -1 (a random one of the group)
   std::function<void()> load_stage_data;     // the world map's stage data file, no notice
   // --- the session's requests and events ---
   std::function<void()> session_reset;

@@ -26,8 +26,6 @@ struct session_links {
   std::function<void()> tutorial_end_skip;
   // The community widget (phones only).
   std::function<void()> show_plug;
-  // Opens a web page (the store page of the update popups).
-  std::function<void(const std::string&)> open_url;
 
   static session_links& instance();
 

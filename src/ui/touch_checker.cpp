@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "frame/game_info_mgr.h"
 #include "frame/game_mgr.h"
 #include "ui/ui_input_links.h"
 #include "ui/ui_raycast_mgr.h"
@@ -18,7 +19,7 @@ bool is_held(engine::key_code in_key) {
 }
 
 void set_is_scrolling(bool in_value) {
-  if (const auto& f = ns_ui::input_links::instance().set_is_scrolling) f(in_value);
+  game_info_mgr::instance().set_is_scrolling(in_value);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/ui_button.h"
+#include "frame/game_info_mgr.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
@@ -47,7 +48,7 @@ class touch_checkers : public ::testing::Test {
     };
     links.is_popup_show_anything = [this] { return popup_showing_; };
     links.is_tutorial_playing = [this] { return tutorial_; };
-    links.set_is_scrolling = [this](bool v) { scrolling_ = v; };
+    game_info_mgr::instance().set_is_scrolling(false);
     ASSERT_TRUE(ns_raycast::ui_raycast_mgr::instance().reset());
   }
   void TearDown() override { ns_ui::input_links::instance().reset_to_defaults(); }
@@ -81,7 +82,7 @@ class touch_checkers : public ::testing::Test {
   engine::game_object* target_ = nullptr;
   bool popup_showing_ = false;
   bool tutorial_ = false;
-  bool scrolling_ = false;
+  static bool scrolling() { return game_info_mgr::instance().is_scrolling(); }
 };
 
 // --- raycast manager -------------------------------------------------------------
@@ -189,12 +190,12 @@ TEST_F(touch_checkers, a_drag_starts_past_a_tenth_of_a_unit_and_ends_once) {
   frame({CENTRE.x + 5.0f, CENTRE.y + 5.0f}, true);
   checker.update();
   EXPECT_TRUE(log.moves.empty());
-  EXPECT_FALSE(scrolling_);
+  EXPECT_FALSE(scrolling());
   // 7 px = 0.109 units on one axis: the drag starts with the whole move since the press.
   frame({CENTRE.x + 7.0f, CENTRE.y}, true);
   checker.update();
   EXPECT_EQ(checker.state(), mouse_state::DRAG);
-  EXPECT_TRUE(scrolling_);
+  EXPECT_TRUE(scrolling());
   ASSERT_EQ(log.moves.size(), 1u);
   EXPECT_EQ(log.moves[0], (vec2{7.0f / 64.0f, 0.0f}));
   frame({CENTRE.x + 7.0f, CENTRE.y}, true);  // no movement: nothing raised
@@ -208,7 +209,7 @@ TEST_F(touch_checkers, a_drag_starts_past_a_tenth_of_a_unit_and_ends_once) {
   frame(CENTRE, false);
   checker.update();
   EXPECT_EQ(log.ends, 1);
-  EXPECT_FALSE(scrolling_);
+  EXPECT_FALSE(scrolling());
   EXPECT_EQ(checker.state(), mouse_state::UP);
 }
 

@@ -43,8 +43,7 @@ void input_links::reset_to_defaults() {
     return ns_tutorial::tutorial_mgr::instance().is_playing({ns_tutorial::tutorial_enum::NONE});
   };
   tutorial_skip_confirm = [] { return ns_tutorial::tutorial_mgr::instance().skip_confirm(); };
-  // Filled by their subsystems once they exist: the party editor
-  // (dispatch_party_equip_cancel) and the session state (set_is_scrolling).
+  // The party editor fills dispatch_party_equip_cancel once it exists.
 }
 
 bool is_tutorial_playing() {

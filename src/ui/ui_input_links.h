@@ -27,8 +27,6 @@ struct input_links {
   std::function<bool()> tutorial_skip_confirm;
   // The party editor's `party_equip_cancel`: true when it had a listener.
   std::function<bool()> dispatch_party_equip_cancel;
-  // The session's click guard while a drag is under way.
-  std::function<void(bool)> set_is_scrolling;
 
   static input_links& instance();
   // Back to the program's wiring.

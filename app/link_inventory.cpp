@@ -1,0 +1,192 @@
+#include "link_inventory.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "frame/battle_mgr.h"
+#include "frame/game_info_mgr.h"
+#include "frame/scene_links.h"
+#include "frame/startup_links.h"
+#include "network/game_connect_mgr.h"
+#include "network/nickname_change_popup.h"
+#include "network/nickname_viewer.h"
+#include "network/session_links.h"
+#include "network/user_account_links.h"
+#include "network/util_packet_retrieve.h"
+#include "ui/btn_survey.h"
+#include "ui/option_links.h"
+#include "ui/picture_links.h"
+#include "ui/scroll_links.h"
+#include "ui/tutorial_connect_mgr.h"
+#include "ui/tutorial_links.h"
+#include "ui/ui_input_links.h"
+#include "ui/widget_links.h"
+
+namespace client {
+
+namespace {
+
+using members = std::initializer_list<std::pair<std::string_view, bool>>;
+
+void add(std::vector<link_slot>& out, std::string_view in_struct, members in_members) {
+  for (const auto& [member, is_filled] : in_members)
+    out.push_back({std::string(in_struct) + "." + std::string(member), is_filled});
+}
+
+}  // namespace
+
+std::vector<link_slot> composed_links() {
+  std::vector<link_slot> out;
+  {
+    const auto& l = ns_scene::scene_links::instance();
+    add(out, "scene_links", {{"reset_back_key", bool(l.reset_back_key)}, {"server_error", bool(l.server_error)},
+                {"reset_popups", bool(l.reset_popups)}, {"dungeon_select_scene", bool(l.dungeon_select_scene)},
+                {"is_pvp_select_shown", bool(l.is_pvp_select_shown)},
+                {"dark_eye_select_scene", bool(l.dark_eye_select_scene)},
+                {"is_infinity_tower_select_shown", bool(l.is_infinity_tower_select_shown)},
+                {"battle_scene_table_name", bool(l.battle_scene_table_name)},
+                {"pvp_set_label", bool(l.pvp_set_label)}});
+  }
+  {
+    const auto& l = ns_scene_login::startup_links::instance();
+    add(out, "startup_links", {{"load_stage_data", bool(l.load_stage_data)}, {"session_reset", bool(l.session_reset)},
+                {"session_check_add_event", bool(l.session_check_add_event)},
+                {"subscribe_session", bool(l.subscribe_session)}, {"ip_get", bool(l.ip_get)},
+                {"version_get", bool(l.version_get)}, {"maintenance_get", bool(l.maintenance_get)},
+                {"service_terms_version_get", bool(l.service_terms_version_get)},
+                {"account_register", bool(l.account_register)}, {"register_account", bool(l.register_account)},
+                {"login", bool(l.login)}, {"reset_basic_info", bool(l.reset_basic_info)},
+                {"basic_info_get", bool(l.basic_info_get)}, {"reward_box_clean", bool(l.reward_box_clean)},
+                {"advertising_id_set", bool(l.advertising_id_set)},
+                {"platform_check_init", bool(l.platform_check_init)}, {"guest_login", bool(l.guest_login)},
+                {"reset_ui_raycast", bool(l.reset_ui_raycast)}, {"show_nickname_popup", bool(l.show_nickname_popup)},
+                {"on_back_key", bool(l.on_back_key)}, {"repair_party_sets", bool(l.repair_party_sets)},
+                {"repair_soldier_equip_sets", bool(l.repair_soldier_equip_sets)},
+                {"refresh_team_buffs", bool(l.refresh_team_buffs)}, {"is_tutorial_done", bool(l.is_tutorial_done)},
+                {"mark_tutorial_done", bool(l.mark_tutorial_done)}, {"mark_story_seen", bool(l.mark_story_seen)}});
+  }
+  {
+    const auto& l = game_info_mgr::instance().links();
+    add(out, "game_info_links", {{"is_pvp_scene", bool(l.is_pvp_scene)},
+                {"current_scene_party_index", bool(l.current_scene_party_index)},
+                {"hide_notice", bool(l.hide_notice)}, {"stop_camera_shake", bool(l.stop_camera_shake)},
+                {"select_map_filter", bool(l.select_map_filter)}, {"is_list_scrolling", bool(l.is_list_scrolling)},
+                {"uid_seperate", bool(l.uid_seperate)}, {"team_gold_add_ratio", bool(l.team_gold_add_ratio)},
+                {"team_gold_add_when_fail_ratio", bool(l.team_gold_add_when_fail_ratio)}});
+  }
+  {
+    const auto& l = battle_mgr::instance().current_team_links();
+    add(out, "battle_mgr::team_links", {{"make_my_team", bool(l.make_my_team)},
+                {"make_enemy_team", bool(l.make_enemy_team)}, {"util_team_my", bool(l.util_team_my)},
+                {"util_team_enemy", bool(l.util_team_enemy)}});
+  }
+  {
+    const auto& l = battle_mgr::instance().current_store_links();
+    add(out, "battle_mgr::store_links", {{"hero_info_mgr_my", bool(l.hero_info_mgr_my)},
+                {"hero_info_mgr_enemy", bool(l.hero_info_mgr_enemy)},
+                {"soldier_info_mgr_my", bool(l.soldier_info_mgr_my)},
+                {"soldier_info_mgr_enemy", bool(l.soldier_info_mgr_enemy)},
+                {"soldier_equip_info_mgr_my", bool(l.soldier_equip_info_mgr_my)},
+                {"soldier_equip_info_mgr_enemy", bool(l.soldier_equip_info_mgr_enemy)}});
+  }
+  {
+    const auto& l = battle_mgr::instance().current_unit_links();
+    add(out, "battle_mgr::unit_links", {{"unit_team", bool(l.unit_team)}});
+  }
+  {
+    const auto& l = ns_ui::input_links::instance();
+    add(out, "input_links", {{"is_popup_show", bool(l.is_popup_show)},
+                {"is_popup_show_anything", bool(l.is_popup_show_anything)},
+                {"is_popup_hide_using_back_btn", bool(l.is_popup_hide_using_back_btn)},
+                {"hide_popup", bool(l.hide_popup)}, {"is_in_popup", bool(l.is_in_popup)},
+                {"is_current_scene_story", bool(l.is_current_scene_story)},
+                {"is_tutorial_playing", bool(l.is_tutorial_playing)},
+                {"tutorial_skip_confirm", bool(l.tutorial_skip_confirm)},
+                {"dispatch_party_equip_cancel", bool(l.dispatch_party_equip_cancel)}});
+  }
+  {
+    const auto& l = ns_ui::picture_links::instance();
+    add(out, "picture_links", {{"goods_pic", bool(l.goods_pic)}, {"reward_pic", bool(l.reward_pic)},
+                {"reward_box_key_pic", bool(l.reward_box_key_pic)},
+                {"reward_box_key_count", bool(l.reward_box_key_count)}, {"layout_refresh", bool(l.layout_refresh)},
+                {"hero_pic", bool(l.hero_pic)}, {"soldier_pic", bool(l.soldier_pic)},
+                {"monster_pic", bool(l.monster_pic)}, {"unit_name", bool(l.unit_name)}, {"str_lv", bool(l.str_lv)},
+                {"str_reinforcement_lv", bool(l.str_reinforcement_lv)}, {"owned_hero", bool(l.owned_hero)},
+                {"is_party", bool(l.is_party)}, {"is_joker", bool(l.is_joker)},
+                {"current_battle_scene_for_party", bool(l.current_battle_scene_for_party)},
+                {"owned_soldier", bool(l.owned_soldier)}, {"soldier_hero", bool(l.soldier_hero)},
+                {"equipment_pic", bool(l.equipment_pic)}, {"owned_equipment", bool(l.owned_equipment)},
+                {"equipment_data", bool(l.equipment_data)}, {"equipment_base_data", bool(l.equipment_base_data)},
+                {"equipment_wearer", bool(l.equipment_wearer)}, {"slot_symbol_pic", bool(l.slot_symbol_pic)},
+                {"trophy_pic", bool(l.trophy_pic)}, {"trophy_name", bool(l.trophy_name)},
+                {"trophy_data", bool(l.trophy_data)}, {"ability_data", bool(l.ability_data)},
+                {"stat_type", bool(l.stat_type)}, {"stat_icon", bool(l.stat_icon)}});
+  }
+  {
+    const auto& l = ns_ui::widget_links::instance();
+    add(out, "widget_links", {{"is_mobile", bool(l.is_mobile)}, {"stat_name", bool(l.stat_name)}});
+  }
+  {
+    const auto& l = ns_scroll::scroll_links::instance();
+    add(out, "scroll_links", {{"is_mobile_platform", bool(l.is_mobile_platform)},
+                {"auto_scroll_target_x", bool(l.auto_scroll_target_x)}});
+  }
+  {
+    const auto& l = option::option_links::instance();
+    add(out, "option_links", {{"show_plug", bool(l.show_plug)}, {"mission_set_value", bool(l.mission_set_value)},
+                {"set_resolution", bool(l.set_resolution)}});
+  }
+  {
+    const auto& l = btn_survey_links::instance();
+    add(out, "btn_survey_links", {{"survey_set", bool(l.survey_set)}});
+  }
+  {
+    const auto& l = ns_tutorial::tutorial_links::instance();
+    add(out, "tutorial_links", {{"remove_talk_icons", bool(l.remove_talk_icons)},
+                {"show_talk_icon", bool(l.show_talk_icon)}, {"unit_name", bool(l.unit_name)},
+                {"unit_big_pic", bool(l.unit_big_pic)}});
+  }
+  {
+    const auto& l = ns_tutorial::tutorial_connect_mgr::instance().links();
+    add(out, "tutorial_connect_links", {{"send", bool(l.send)}, {"str_db_index", bool(l.str_db_index)}});
+  }
+  {
+    const auto& l = ns_network::session_links::instance();
+    add(out, "session_links", {{"uid", bool(l.uid)}, {"lang_type", bool(l.lang_type)}, {"nickname", bool(l.nickname)},
+                {"need_show_update_minor_popup", bool(l.need_show_update_minor_popup)},
+                {"set_need_show_update_minor_popup", bool(l.set_need_show_update_minor_popup)},
+                {"maintenance_reserve_str", bool(l.maintenance_reserve_str)},
+                {"set_maintenance_reserve_str", bool(l.set_maintenance_reserve_str)},
+                {"set_pause", bool(l.set_pause)}, {"tutorial_end_skip", bool(l.tutorial_end_skip)},
+                {"show_plug", bool(l.show_plug)}});
+  }
+  {
+    const auto& l = ns_network::user_account_links::instance();
+    add(out, "user_account_links", {{"is_pure_pc", bool(l.is_pure_pc)}, {"login_complete", bool(l.login_complete)},
+                {"platform_add", bool(l.platform_add)}, {"platform_update", bool(l.platform_update)},
+                {"platform_logout", bool(l.platform_logout)}, {"set_new_user", bool(l.set_new_user)},
+                {"account_reset", bool(l.account_reset)}, {"clipboard", bool(l.clipboard)}});
+  }
+  {
+    const auto& l = ns_network::nickname_viewer_links::instance();
+    add(out, "nickname_viewer_links", {{"set_clipboard", bool(l.set_clipboard)}});
+  }
+  {
+    const auto& l = ns_network::nickname_change_links::instance();
+    add(out, "nickname_change_links", {{"sub_goods", bool(l.sub_goods)}});
+  }
+  {
+    const auto& l = game_connect_mgr::instance().links();
+    add(out, "game_connect_links", {{"has_hero", bool(l.has_hero)}, {"add_hero", bool(l.add_hero)},
+                {"guild_my_team", bool(l.guild_my_team)}, {"str_reward", bool(l.str_reward)},
+                {"goods_each_get", bool(l.goods_each_get)}});
+  }
+  {
+    const auto& l = ns_game::util_packet_retrieve::links();
+    add(out, "settings_row_links", {{"load_last_played_stage_index", bool(l.load_last_played_stage_index)},
+                {"load_last_played_guild_stage_index", bool(l.load_last_played_guild_stage_index)}});
+  }
+  return out;
+}
+
+}  // namespace client

@@ -1,0 +1,151 @@
+// The client as main composes it: every link through which a lower
+// subsystem reaches a higher one is filled, or stands on the one list of
+// links that a named later subsystem fills. The link structs are also read
+// from the headers, so a struct or member the inventory misses fails too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "link_inventory.h"
+#include "scene_registration.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path source_dir() {
+  const char* content = std::getenv("CLIENT_CONTENT_DIR");
+  return content ? fs::path(content).parent_path() / "src" : fs::path("src");
+}
+
+// The subsystem folders of the whole game, in subsystem order.
+const std::vector<std::string> ALL_FOLDERS{
+    "frame",  "ui",       "network", "goods",        "abilities",    "units",   "combat",
+    "heroes", "items",    "parties", "world_map",    "battle",       "guild",   "arena",
+    "battle_modes", "hero_screens", "item_screens", "shop", "services", "stories", "tools"};
+
+std::string read_file(const fs::path& in_path) {
+  std::ifstream in(in_path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string strip_comments(const std::string& in_text) {
+  return std::regex_replace(in_text, std::regex("//[^\n]*"), "");
+}
+
+// The statements at the struct body's own depth.
+std::vector<std::string> statements(const std::string& in_body) {
+  std::vector<std::string> out;
+  std::string current;
+  int depth = 0;
+  for (char c : in_body) {
+    if (c == '{') ++depth;
+    if (c == '}') --depth;
+    if (c == ';' && depth == 0) {
+      out.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  return out;
+}
+
+// A link member is a std::function (or the struct's own alias of one) or a
+// function pointer; its name is the last word before the initialiser.
+std::vector<std::string> link_members(const std::string& in_body) {
+  static const std::regex pointer_name(R"(\(\*(\w+)\))");
+  static const std::regex last_word(R"((\w+)\s*$)");
+  std::vector<std::string> names;
+  for (std::string statement : statements(in_body)) {
+    if (statement.find("using ") != std::string::npos) continue;
+    const bool is_function = statement.find("std::function<") != std::string::npos ||
+                             statement.find("sprite_of<") != std::string::npos;
+    std::smatch m;
+    if (std::regex_search(statement, m, pointer_name)) {
+      names.push_back(m[1]);
+      continue;
+    }
+    if (!is_function) continue;
+    statement = statement.substr(0, statement.find('='));
+    if (std::regex_search(statement, m, last_word)) names.push_back(m[1]);
+  }
+  return names;
+}
+
+// Every `*_links` struct in the game's headers with its link members; the
+// battle context's nested ones are named after it.
+std::map<std::string, std::vector<std::string>> declared_links() {
+  static const std::regex head(R"(struct (\w+_links) \{)");
+  std::map<std::string, std::vector<std::string>> out;
+  for (const auto& entry : fs::recursive_directory_iterator(source_dir())) {
+    if (entry.path().extension() != ".h") continue;
+    const std::string text = strip_comments(read_file(entry.path()));
+    const bool nested_in_battle_mgr = entry.path().filename() == "battle_mgr.h";
+    for (std::sregex_iterator it(text.begin(), text.end(), head), end; it != end; ++it) {
+      std::size_t at = static_cast<std::size_t>(it->position() + it->length());
+      const std::size_t start = at;
+      for (int depth = 1; depth > 0 && at < text.size(); ++at) depth += text[at] == '{' ? 1 : text[at] == '}' ? -1 : 0;
+      const std::string name = (nested_in_battle_mgr ? "battle_mgr::" : "") + (*it)[1].str();
+      for (const std::string& member : link_members(text.substr(start, at - 1 - start)))
+        out[name].push_back(name + "." + member);
+    }
+  }
+  return out;
+}
+
+class composition : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    client::compose(app_);
+    for (const client::link_slot& slot : client::composed_links()) slots_[slot.name] = slot.filled;
+    for (const client::link_filled_later& later : client::links_filled_later())
+      later_[std::string(later.name)] = std::string(later.folder);
+  }
+
+  engine::app app_;
+  std::map<std::string, bool> slots_;
+  std::map<std::string, std::string> later_;
+};
+
+TEST_F(composition, every_link_is_filled_or_waits_for_a_named_later_subsystem) {
+  for (const auto& [name, filled] : slots_) {
+    if (filled) continue;
+    EXPECT_TRUE(later_.contains(name)) << name << " is empty and no later subsystem is named to fill it";
+  }
+}
+
+TEST_F(composition, the_list_of_later_links_names_only_empty_links_of_subsystems_not_built) {
+  for (const auto& [name, folder] : later_) {
+    ASSERT_TRUE(slots_.contains(name)) << name << " is on the list but is no link";
+    EXPECT_FALSE(slots_[name]) << name << " is filled now: strike it from the list";
+    const bool known = std::find(ALL_FOLDERS.begin(), ALL_FOLDERS.end(), folder) != ALL_FOLDERS.end();
+    EXPECT_TRUE(known) << name << ": " << folder << " is no subsystem folder";
+    EXPECT_FALSE(fs::exists(source_dir() / folder)) << name << ": " << folder << " has landed and must fill it";
+  }
+}
+
+TEST_F(composition, the_inventory_reads_every_link_the_headers_declare) {
+  const auto declared = declared_links();
+  ASSERT_FALSE(declared.empty()) << "no headers under " << source_dir();
+  std::set<std::string> inventoried;
+  for (const auto& [name, filled] : slots_) inventoried.insert(name);
+  std::set<std::string> in_headers;
+  for (const auto& [owner, members] : declared) in_headers.insert(members.begin(), members.end());
+  for (const std::string& name : in_headers) EXPECT_TRUE(inventoried.contains(name)) << name << " is not inventoried";
+  for (const std::string& name : inventoried) EXPECT_TRUE(in_headers.contains(name)) << name << " is no declared link";
+}
+
+}  // namespace
