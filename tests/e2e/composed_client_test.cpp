@@ -1,0 +1,117 @@
+// The client exactly as main composes it, against the devserver: no test
+// fills a link or hands the session a transport of its own. A returning
+// player walks into the world map (the map intro tutorial is not done yet)
+// and has the cinema intro tutorial marked and reported; a disconnect during
+// a tutorial ends that tutorial as skipped, which records it.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/platform_sign_in.h"
+#include "frame/game_info_mgr.h"
+#include "frame/tag_enum.h"
+#include "network/http_connect.h"
+#include "network/network_settings.h"
+#include "scene_registration.h"
+#include "support/loopback_devserver.h"
+#include "ui/popup_mgr.h"
+#include "ui/tuto_type_abstract.h"
+#include "ui/tuto_type_factory.h"
+#include "ui/tutorial_controller.h"
+#include "ui/tutorial_info_mgr.h"
+#include "ui/tutorial_mgr.h"
+
+namespace {
+
+using ns_tutorial::tutorial_enum;
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr const char* KNOWN_UID = "1000000000000001";  // the devserver's player
+
+// A guide that waits on its first step until the player acts.
+class waiting_script : public ns_tutorial::tuto_type_abstract {
+ public:
+  waiting_script() : tuto_type_abstract(tutorial_enum::NEXT_STAGE, true) {}
+  bool set_step(int32_t in_step, const std::any&) override { return in_step == 0; }
+
+ protected:
+  bool set_end() override {
+    set_step_end(1);
+    return true;
+  }
+};
+
+class composed_client : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    server_ = test_support::start_loopback_devserver();
+    ASSERT_TRUE(server_);
+    server_->set_state("strict_accounts", "1");
+    ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
+    game_info_mgr::instance().set_uid(KNOWN_UID);
+    engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::fixed_id);
+    engine::local_sign_in().set_user_id("G-PLAYER-7");
+    client::compose(app_);
+    ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
+  }
+  void TearDown() override { engine::local_sign_in().reset(); }
+
+  template <class F>
+  bool run_until(F in_done, int in_max_frames = 1800) {
+    for (int i = 0; i < in_max_frames && !in_done(); ++i) {
+      // A short socket wait lets loopback answers arrive between frames.
+      lib_network::http_connect::instance().client().wait(10);
+      app_.step(FRAME);
+    }
+    return in_done();
+  }
+  bool reached_scene(const std::string& in_name) {
+    return run_until([&] { return app_.scene_name() == in_name; });
+  }
+
+  std::size_t server_list_requests() const {
+    return server_->requests_named("ip_get_req").size() + server_->requests_named("ip_us_get_req").size();
+  }
+
+  engine::app app_;
+  std::unique_ptr<devserver::server> server_;
+};
+
+TEST_F(composed_client, a_returning_player_enters_the_world_map_with_the_cinema_intro_marked) {
+  ASSERT_TRUE(reached_scene("map"));
+  run_until([&] { return !server_->requests_named("tuto_add_req").empty(); }, 120);
+
+  EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STORY_CINEMA_INTRO_1));
+  const auto adds = server_->requests_named("tuto_add_req");
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(adds[0].fields, (std::vector<devserver::form_field>{
+                                {"uid", KNOWN_UID}, {"idx", "21"}, {"db_idx", "1"}}));
+}
+
+TEST_F(composed_client, a_disconnect_during_a_tutorial_ends_it_as_skipped_and_records_it) {
+  // Every try of the first server request (the server list of the region)
+  // loses its connection.
+  devserver::scripted_answer dropped;
+  dropped.drop = true;
+  for (const char* name : {"ip_get_req", "ip_us_get_req"}) server_->script(name, dropped, "", 3);
+  ASSERT_TRUE(run_until([&] { return server_list_requests() == 1; }));
+  // The scene's tutorial overlay parent and controller.
+  engine::create_object("tutorial_canvas")->set_tag(tag_enum::TUTORIAL);
+  engine::create_object("tutorial")->add_component<ns_tutorial::tutorial_controller>();
+  ns_tutorial::tuto_type_factory::set_script<waiting_script>(tutorial_enum::NEXT_STAGE);
+  ns_tutorial::tutorial_mgr& tutorials = ns_tutorial::tutorial_mgr::instance();
+  ASSERT_TRUE(tutorials.start(tutorial_enum::NEXT_STAGE, true));
+  ASSERT_TRUE(run_until([&] { return tutorials.is_playing({tutorial_enum::NEXT_STAGE}); }, 60));
+
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::DISCONNECT); }));
+  EXPECT_EQ(server_list_requests(), 3u);
+  EXPECT_FALSE(tutorials.is_playing({tutorial_enum::NEXT_STAGE}));
+  EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::NEXT_STAGE));
+  ns_tutorial::tuto_type_factory::clear_makers();
+}
+
+}  // namespace
