@@ -10,6 +10,7 @@
 #include "engine/app.h"
 #include "frame/game_event_mgr.h"
 #include "frame/login_enums.h"
+#include "frame/save_data_mgr.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
 
@@ -57,5 +58,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   app.run({.frames = cl.frames, .fixed_step = cl.headless});
+  // However the run ended (a quit, the frame count), a settings change still
+  // waiting for its delayed write is written now: it may be a new uid.
+  ns_save_data::save_data_mgr::instance().complete_pending_save();
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "frame/conf.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
+#include "frame/save_data_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
@@ -85,6 +86,8 @@ int game_mgr::reset_str() { return text_refresh_order::instance().refresh_all();
 int game_mgr::quit() {
   if (did_quit_) return 0;
   did_quit_ = true;
+  // A value changed just before quitting (a new uid) would otherwise be lost.
+  ns_save_data::save_data_mgr::instance().complete_pending_save();
   engine::services().quit();
   return 1;
 }

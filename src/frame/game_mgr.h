@@ -36,7 +36,8 @@ class game_mgr {
   // Has every joined owner of cached texts re-read them (text_refresh_order). Returns 1.
   int reset_str();
 
-  // Asks the platform to quit: 1 the first time, 0 (nothing asked) afterwards.
+  // Completes a pending settings write, then asks the platform to quit: 1
+  // the first time, 0 (nothing written or asked) afterwards.
   int quit();
 
   // What relogin needs of higher subsystems; each step may be left empty.

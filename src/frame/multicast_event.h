@@ -204,15 +204,21 @@ class multicast_event<R(Args...)> {
   }
 
   // Calls every handler of the current list in order with the same arguments,
-  // ignoring their results. False, having called nothing, when the list is empty.
+  // ignoring their results. Whether a handler was called: false for an empty
+  // list and for one whose listeners have all been destroyed, since callers
+  // (the back key, the select screens) decide on whether somebody answered.
   bool dispatch(Args... in_args) const {
     if (!core_ || !core_->handlers || core_->handlers->empty()) return false;
     // Holding the list keeps it (and owned callables) alive even if a handler
     // destroys this event.
     const std::shared_ptr<const list> snapshot = core_->handlers;
-    for (const entry& e : *snapshot)
-      if (e.callable()) e.thunk(e.target, e.method, in_args...);
-    return true;
+    bool called = false;
+    for (const entry& e : *snapshot) {
+      if (!e.callable()) continue;
+      e.thunk(e.target, e.method, in_args...);
+      called = true;
+    }
+    return called;
   }
 
   // Number of entries whose listener still lives.

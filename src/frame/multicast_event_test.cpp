@@ -51,4 +51,41 @@ TEST(multicast_event_test, a_copy_keeps_its_own_list) {
   EXPECT_EQ(calls, 1);
 }
 
+// The answer says whether a live handler ran: the back key and the select
+// screens fall back to their own handling when nobody did.
+TEST(multicast_event_test, dispatch_answers_whether_a_live_handler_was_called) {
+  struct listener {
+    int calls = 0;
+    life_token life;
+    const life_token& listener_life() const { return life; }
+    void on() { ++calls; }
+  };
+  struct row {
+    const char* what;
+    int live;
+    int destroyed;
+    bool answer;
+  };
+  const row rows[] = {
+      {"none", 0, 0, false},
+      {"live", 1, 0, true},
+      {"destroyed", 0, 2, false},
+      {"destroyed before a live one", 1, 1, true},
+  };
+  for (const row& r : rows) {
+    multicast_event<void()> ev;
+    std::vector<std::unique_ptr<listener>> destroyed(r.destroyed);
+    for (auto& d : destroyed) {
+      d = std::make_unique<listener>();
+      ev.subscribe(d.get(), &listener::on);
+    }
+    std::vector<listener> live(r.live);
+    for (listener& l : live) ev.subscribe(&l, &listener::on);
+    // Gone, not yet dropped: the list still holds their entries.
+    destroyed.clear();
+    EXPECT_EQ(ev.dispatch(), r.answer) << r.what;
+    for (listener& l : live) EXPECT_EQ(l.calls, 1) << r.what;
+  }
+}
+
 }  // namespace

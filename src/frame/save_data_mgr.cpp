@@ -1,6 +1,7 @@
 #include "frame/save_data_mgr.h"
 
 #include "frame/game_info_mgr.h"
+#include "frame/timer.h"
 
 namespace ns_save_data {
 
@@ -22,6 +23,13 @@ bool save_data_mgr::save(save_data_enum::type in_type) {
 }
 
 bool save_data_mgr::save_client(save_data_enum::type in_type) { return save(in_type); }
+
+bool save_data_mgr::complete_pending_save() {
+  ns_timer::timer* timers = ns_timer::timer::instance();
+  if (!timers || !timers->is_exist(ns_timer::timer_enum::SAVE_GAME_INFO)) return false;
+  timers->remove_items(ns_timer::timer_enum::SAVE_GAME_INFO);
+  return save(save_data_enum::GAME);
+}
 
 bool save_data_mgr::load_client(save_data_enum::type in_type) {
   if (in_type != save_data_enum::GAME) return false;

@@ -26,6 +26,11 @@ class save_data_mgr {
   // GAME: the file utility's save / load of GAME; any other type: false.
   bool save(save_data_enum::type in_type);
   bool save_client(save_data_enum::type in_type);
+  // Writes GAME now when a delayed write of it is pending (the settings
+  // state waits 0.5 s after the last change), so that quitting loses nothing;
+  // the pending write is then dropped. False when none was pending or the
+  // write failed.
+  bool complete_pending_save();
   bool load_client(save_data_enum::type in_type);
   // Kept for the callers that name them; they do nothing.
   bool save_all_client() { return false; }

@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "frame/game_info_mgr.h"
 #include "frame/game_info_test_fixture.h"
+#include "frame/game_mgr.h"
 #include "frame/serializer.h"
 
 namespace {
@@ -69,6 +70,26 @@ TEST_F(settings_file_test, paused_time_does_not_count_towards_the_write) {
   run_seconds(0.4f);
   EXPECT_FALSE(std::filesystem::exists(settings_file()));
   EXPECT_EQ(count_writes(0.2f), 1);
+}
+
+// A uid stored just before closing must survive, or the next start makes a
+// new account.
+TEST_F(settings_file_test, quitting_writes_a_change_still_waiting_for_its_delay) {
+  EXPECT_FALSE(save_data_mgr::instance().complete_pending_save());  // nothing pending
+  EXPECT_FALSE(std::filesystem::exists(settings_file()));
+
+  mgr().set_uid("1234567890123456");
+  app_.step(FRAME);
+  game_mgr quitting;
+  EXPECT_EQ(quitting.quit(), 1);
+  EXPECT_EQ(services_->quit_count(), 1);
+  ASSERT_TRUE(std::filesystem::exists(settings_file()));
+  mgr().init();
+  ASSERT_TRUE(load());
+  EXPECT_EQ(mgr().uid(), "1234567890123456");
+
+  std::filesystem::remove(settings_file());
+  EXPECT_EQ(count_writes(1.0f), 0);  // the delayed write is not made again
 }
 
 TEST_F(settings_file_test, settings_round_trip_through_the_file_owner_only) {

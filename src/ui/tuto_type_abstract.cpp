@@ -13,7 +13,6 @@ bool tuto_type_abstract::end(bool in_is_skip) {
 }
 
 bool tuto_type_abstract::push_data(tutorial_enum::index in_index) {
-  if (!is_record_enable_) return false;
   return tutorial_info_mgr::instance().push_data(in_index, true, true);
 }
 

@@ -10,9 +10,8 @@
 // or another value agreed between a script and its screen.
 //
 // Recording: end records the tutorial unless it was skipped and the script
-// does not record skipped tutorials. Scripts record only through push_data,
-// so an ending the engine marks as not earned (a control that could not be
-// found) records nothing (set_is_record_enable(false)).
+// does not record skipped tutorials; an end because a screen could not report
+// its control is not a skip, so it records too.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -50,13 +49,10 @@ class tuto_type_abstract : public disposable_interface {
   virtual bool end(bool in_is_skip);
   // Nothing here; scripts that subscribed to events unsubscribe.
   void dispose() override {}
-  // False: push_data records nothing from now on.
-  void set_is_record_enable(bool in_value) { is_record_enable_ = in_value; }
-  bool is_record_enable() const { return is_record_enable_; }
 
   // --- for the steps ---
   // Records this tutorial (or another one, for two-part tutorials) with a
-  // save and a report to the server; false when refused or not earned.
+  // save and a report to the server; false when the store refuses it.
   bool push_data() { return push_data(index_); }
   bool push_data(tutorial_enum::index in_index);
   // The engine's next step after the delay, without data.
@@ -102,7 +98,6 @@ class tuto_type_abstract : public disposable_interface {
   tutorial_enum::index index_ = tutorial_enum::NONE;
   int32_t step_end_ = -1;
   bool is_push_data_when_skip_ = false;
-  bool is_record_enable_ = true;
 };
 
 // Makes a script of class T (default constructible) whole: constructor,

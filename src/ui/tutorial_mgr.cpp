@@ -94,7 +94,6 @@ bool tutorial_mgr::init_tutorial_ui_complete(index in_index, bool in_is_force) {
       tuto_type_ = std::move(script);
       current_state_ = PLAYING;
       current_index_ = in_index;
-      is_control_missing_ = false;
       show(0, {});
       return true;
     }
@@ -108,27 +107,20 @@ bool tutorial_mgr::end(bool in_is_skip) {
   remove_talk_icons();
   if (ns_timer::timer* timers = ns_timer::timer::instance()) timers->remove_items(TIMER_TYPE);
   game_info_mgr::instance().set_is_pause_but_time_passed(false);
-  // A screen that could not show its control did not let the player learn
-  // the lesson: nothing is recorded and no completion is reported.
-  const bool is_earned = in_is_skip || !is_control_missing_;
   if (tuto_type_) {
-    tuto_type_->set_is_record_enable(is_earned);
+    const script_call call(*this);
     tuto_type_->end(in_is_skip);
   }
   const std::string_view id = tutorial_enum::str_index(current_index_);
   if (in_is_skip)
     engine::analytics_service().tutorial_skip(id);
-  else if (is_earned)
+  else
     engine::analytics_service().tutorial_complete(id);
   prev_index_ = current_index_;
   current_step_ = -1;
   current_state_ = END;
   current_index_ = tutorial_enum::NONE;
-  is_control_missing_ = false;
-  if (tuto_type_) {
-    tuto_type_->dispose();
-    tuto_type_.reset();
-  }
+  retire_script();
   event_end.dispatch(prev_index_, in_is_skip);
   return true;
 }
@@ -153,10 +145,33 @@ bool tutorial_mgr::show(int32_t in_step, const std::any& in_data) {
 bool tutorial_mgr::set_step(int32_t in_step, const std::any& in_data) {
   if (!tuto_type_ || !tuto_type_->is_playing(in_step)) return false;
   current_step_ = in_step;
-  is_control_missing_ = false;
   event_tutorial_ui_reset.dispatch();
   remove_talk_icons();
-  return tuto_type_->set_step(in_step, in_data);
+  tuto_type_abstract* script = tuto_type_.get();
+  const script_call call(*this);
+  const bool done = script->set_step(in_step, in_data);
+  // A step that ended its own tutorial leaves nothing to end: a false here
+  // must not end a tutorial started since.
+  return done || tuto_type_.get() != script;
+}
+
+tutorial_mgr::script_call::script_call(tutorial_mgr& in_mgr) : mgr_(in_mgr) { ++mgr_.script_depth_; }
+
+tutorial_mgr::script_call::~script_call() {
+  if (--mgr_.script_depth_ == 0) mgr_.free_retired();
+}
+
+void tutorial_mgr::retire_script() {
+  if (!tuto_type_) return;
+  tuto_type_->dispose();
+  retired_.push_back(std::move(tuto_type_));
+  if (script_depth_ == 0) free_retired();
+}
+
+void tutorial_mgr::free_retired() {
+  // Taken out first: a script's destructor may reach the engine again.
+  std::vector<std::unique_ptr<tuto_type_abstract>> freed;
+  freed.swap(retired_);
 }
 
 bool tutorial_mgr::next_step_if_playing(float in_delay, index_list in_list) {
@@ -213,11 +228,7 @@ bool tutorial_mgr::next_step_using_obj(const engine::game_object* in_obj, float 
 
 bool tutorial_mgr::next_step_using_obj(const engine::rect_transform* in_rect, float in_offset_x, float in_offset_y,
                                        float in_offset_width, float in_offset_height) {
-  if (!in_rect || !in_rect->owner() || !in_rect->owner()->active_self()) {
-    // The screen ends the tutorial next; that end must not count as learnt.
-    if (current_index_ != tutorial_enum::NONE) is_control_missing_ = true;
-    return false;
-  }
+  if (!in_rect || !in_rect->owner() || !in_rect->owner()->active_self()) return false;
   const engine::vec2 p = top_left_in_root(*in_rect);
   const engine::vec2 size = in_rect->size();
   const engine::vec3 scale = in_rect->owner()->local_scale();
@@ -289,14 +300,12 @@ void tutorial_mgr::remove_talk_icons() const {
 }
 
 void tutorial_mgr::reset_for_test() {
-  if (tuto_type_) tuto_type_->dispose();
-  tuto_type_.reset();
+  retire_script();
   current_state_ = NONE;
   current_index_ = tutorial_enum::NONE;
   prev_index_ = tutorial_enum::NONE;
   current_step_ = -1;
   cinema_intro_camera_pos_x_ = 0.0f;
-  is_control_missing_ = false;
 }
 
 }  // namespace ns_tutorial

@@ -22,6 +22,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "frame/logic_enums.h"
 #include "engine/sprite.h"
@@ -80,8 +81,10 @@ class tutorial_mgr {
   // Ends the running tutorial: talk icons and pending steps dropped, the
   // battle unpaused, the script's end (its recording), the analytics skip or
   // complete, state END, the script disposed, event_end. False when the
-  // state is already END. After a screen could not report its control the
-  // ending is not earned: nothing is recorded and no complete is sent.
+  // state is already END. A screen that cannot report its control ends it
+  // this way, not skipped, so it is recorded and not offered again. Called
+  // from inside the script's own step, the script is freed only once the
+  // outermost call into a script has returned.
   bool end(bool in_is_skip);
   // A tutorial runs and one entry is NONE or the running index. Entries
   // outside the tutorials count as INTRO. False for an empty list.
@@ -183,6 +186,22 @@ class tutorial_mgr {
   std::string skip_text() const;
   void remove_talk_icons() const;
 
+  // Marks a call into a script; retired scripts are freed when the
+  // outermost one returns, since the script may be ending its own tutorial.
+  class script_call {
+   public:
+    explicit script_call(tutorial_mgr& in_mgr);
+    ~script_call();
+    script_call(const script_call&) = delete;
+    script_call& operator=(const script_call&) = delete;
+
+   private:
+    tutorial_mgr& mgr_;
+  };
+  // Disposes the running script and keeps it until no script call runs.
+  void retire_script();
+  void free_retired();
+
   std::unique_ptr<tuto_type_factory> tuto_type_factory_;
   std::unique_ptr<tuto_type_abstract> tuto_type_;
   state current_state_ = NONE;
@@ -192,9 +211,9 @@ class tutorial_mgr {
   float cinema_intro_camera_pos_x_ = 0.0f;
   logic::enums::callback_with_obj skip_ok_;
   logic::enums::callback_with_obj skip_cancel_;
-  // Set when a screen could not report its control; the end that follows
-  // records nothing (see end).
-  bool is_control_missing_ = false;
+  // Ended scripts whose own call may still be running (see script_call).
+  std::vector<std::unique_ptr<tuto_type_abstract>> retired_;
+  int32_t script_depth_ = 0;
   life_token life_;
 };
 

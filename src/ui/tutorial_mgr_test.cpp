@@ -53,12 +53,25 @@ int& probe_step_end() {
   static int count = 3;
   return count;
 }
+// Probe scripts that exist now, and how many existed when the find step
+// came back from asking the screen (which may end the tutorial meanwhile).
+int& probe_scripts_alive() {
+  static int count = 0;
+  return count;
+}
+int& probe_alive_after_find() {
+  static int count = -1;
+  return count;
+}
 
 // Three steps, as a guide script that points at one button: block and wait,
 // ask the screen for the button, open the hole around it.
 class probe_script : public tuto_type_abstract {
  public:
-  probe_script() : tuto_type_abstract(tutorial_enum::NEXT_STAGE, true) {}
+  probe_script() : tuto_type_abstract(tutorial_enum::NEXT_STAGE, true) { ++probe_scripts_alive(); }
+  ~probe_script() override { --probe_scripts_alive(); }
+  probe_script(const probe_script&) = delete;
+  probe_script& operator=(const probe_script&) = delete;
   bool set_step(int32_t in_step, const std::any& in_data) override {
     steps_seen().push_back({in_step, in_data});
     switch (in_step) {
@@ -68,7 +81,9 @@ class probe_script : public tuto_type_abstract {
       case 1:
         set_mask_all_area(MASK_KEEP_ALPHA, MASK_KEEP_ALPHA, MASK_FADE_SEC);
         tutorial_mgr::instance().dispatch_state_change(tutorial_enum::state::FIND_RESULT_NEXT_STAGE_BTN);
-        return true;
+        // The screen may have ended the tutorial; the script still reads its own fields.
+        probe_alive_after_find() = probe_scripts_alive();
+        return in_step < step_end();
       case 2:
         return set_mask_and_guide(in_data, MASK_ALPHA_DEFAULT);
       default:
@@ -133,6 +148,7 @@ class tutorial_engine : public ::testing::Test {
     tutorial_info_mgr::instance().reset();
     steps_seen().clear();
     probe_step_end() = 3;
+    probe_alive_after_find() = -1;
     engine::local_analytics_service().clear();
     game_info_mgr::instance().set_is_pause_but_time_passed(false);
     game_info_mgr::instance().set_is_pause(false);
@@ -269,18 +285,32 @@ TEST_F(tutorial_engine, start_without_an_overlay_refuses_and_leaves_everything_a
   EXPECT_EQ(analytics(), std::vector{event(analytics_kind::tutorial_start)});  // the first, rolled back
 }
 
-TEST_F(tutorial_engine, a_missing_control_ends_the_tutorial_without_recording_or_completing) {
+TEST_F(tutorial_engine, a_missing_control_ends_the_tutorial_not_skipped_and_records_it) {
   tutorial_mgr& mgr = tutorial_mgr::instance();
+  std::vector<std::pair<int, bool>> ended;
+  subscription on_end = mgr.event_end.connect([&](tutorial_enum::index i, bool skip) { ended.push_back({i, skip}); });
   button_->set_active(false);
   ASSERT_TRUE(mgr.start(tutorial_enum::NEXT_STAGE, false));
   frames(2);
   EXPECT_EQ(mgr.current_state(), tutorial_mgr::END);
   EXPECT_EQ(mgr.prev_index(), tutorial_enum::NEXT_STAGE);
-  EXPECT_FALSE(tutorial_info_mgr::instance().is_exist(tutorial_enum::NEXT_STAGE));
-  EXPECT_EQ(analytics(), std::vector{event(analytics_kind::tutorial_start)});
+  EXPECT_EQ(ended, (std::vector<std::pair<int, bool>>{{tutorial_enum::NEXT_STAGE, false}}));
+  EXPECT_TRUE(tutorial_info_mgr::instance().is_exist(tutorial_enum::NEXT_STAGE));
+  EXPECT_EQ(analytics(), (std::vector{event(analytics_kind::tutorial_start), event(analytics_kind::tutorial_complete)}));
   EXPECT_EQ(controller_->get_tutorial_ui(), nullptr);
   button_->set_active(true);
-  EXPECT_TRUE(mgr.start(tutorial_enum::NEXT_STAGE, false));  // offered again
+  EXPECT_FALSE(mgr.start(tutorial_enum::NEXT_STAGE, false));  // not asked again
+}
+
+TEST_F(tutorial_engine, a_script_ended_from_inside_its_own_step_is_freed_once_the_step_returns) {
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  button_->set_active(false);  // the screen ends the tutorial while step 1 runs
+  ASSERT_TRUE(mgr.start(tutorial_enum::NEXT_STAGE, false));
+  frames(2);
+  ASSERT_EQ(mgr.current_state(), tutorial_mgr::END);
+  EXPECT_EQ(probe_alive_after_find(), 1);
+  EXPECT_EQ(mgr.tuto_type(), nullptr);
+  EXPECT_EQ(probe_scripts_alive(), 0);
 }
 
 TEST_F(tutorial_engine, advances_requested_within_the_delay_both_happen_in_order) {
