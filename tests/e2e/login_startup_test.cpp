@@ -48,7 +48,6 @@ class login_startup : public session_e2e::fixture {
     });
     app_->add_scene_listener([this](const std::string& in_name) { scenes_.push_back(in_name); });
     client::register_scenes(*app_);
-    server_->set_state("strict_accounts", "1");
   }
   void TearDown() override {
     game_info_mgr::instance().reset_user_info();
