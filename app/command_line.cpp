@@ -1,7 +1,10 @@
 #include "command_line.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
+#include <system_error>
 
 namespace client {
 
@@ -20,6 +23,17 @@ bool read_count(std::string_view in_text, int64_t& out) {
 bool is_passed_on_option(std::string_view in_arg) {
   return in_arg == "--account-base" || in_arg == "--chat-address" || in_arg == "--op-tool-base" ||
          in_arg == "--network-settings";
+}
+
+// Why the network settings file cannot be read; empty when it can be. Only a
+// regular file is opened (a FIFO would block the start-up).
+std::string settings_file_problem(const std::string& in_path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(in_path, error);
+  if (!std::filesystem::exists(status)) return "--network-settings: no such file: " + in_path;
+  if (!std::filesystem::is_regular_file(status)) return "--network-settings: not a regular file: " + in_path;
+  if (!std::ifstream(in_path)) return "--network-settings: cannot read: " + in_path;
+  return {};
 }
 
 }  // namespace
@@ -45,9 +59,13 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
       }
       ++i;
     } else if (is_passed_on_option(arg)) {
-      if (i + 1 >= in_argc) {
+      if (i + 1 >= in_argc || !in_argv[i + 1]) {
         cl.ok = false;
         cl.error = std::string(arg) + " needs a value";
+      } else if (arg == "--network-settings") {
+        cl.network_settings_file = in_argv[i + 1];
+        cl.error = settings_file_problem(cl.network_settings_file);
+        cl.ok = cl.error.empty();
       }
       ++i;
     } else {

@@ -1,5 +1,8 @@
 #pragma once
-// The client's command line: [--headless] [--frames N] [--data-dir DIR].
+// The client's command line: [--headless] [--frames N] [--data-dir DIR];
+// the network options are read by the network settings, but a
+// --network-settings file that is missing or not a regular file is refused
+// here, with its own message.
 #include <cstdint>
 #include <string>
 
@@ -9,12 +12,14 @@ struct command_line {
   bool headless = false;
   int64_t frames = -1;  // -1: until quit
   std::string data_dir;  // the settings file's folder; empty: nothing is saved
+  std::string network_settings_file;  // empty: none given
   bool ok = true;
   std::string error;    // why parsing failed, when !ok
 };
 
-// Reads the arguments after the program name. An unknown argument or a
-// frame count that is not a whole number from 0 up makes ok false.
+// Reads the arguments after the program name. An unknown argument, a frame
+// count that is not a whole number from 0 up, or a network settings file
+// that does not exist or is not a regular file makes ok false.
 command_line parse_command_line(int in_argc, const char* const* in_argv);
 
 }  // namespace client

@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
-    std::fprintf(stderr, "client: a server address was refused (https, or http to loopback only)\n");
+    // The file exists (the command line checked): an address or a line of it was refused.
+    std::fprintf(stderr,
+                 "client: a network setting was refused (addresses: https, or http to loopback only; "
+                 "settings file lines: key=value)\n");
     return 2;
   }
 

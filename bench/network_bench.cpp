@@ -51,7 +51,7 @@ void bm_queue_requests_per_second(benchmark::State& state) {
   int answered = 0;
   for (auto _ : state) {
     const int target = answered + 1;
-    net.send("login2_req", lib_network::form_data{{"uid", "1"}, {"db_idx", "1"}},
+    net.send("reward_box_clean_req", lib_network::form_data{{"uid", "1"}, {"db_idx", "1"}},
              [&answered](const lib_network::packet*) { ++answered; }, false, false);
     // Frames as fast as the loopback allows: wait for the socket, then poll.
     while (answered < target || net.is_routine_running()) {

@@ -22,10 +22,16 @@ void accounts::reset(const std::map<std::string, std::string>& in_state) {
   reserved_.clear();
   taken_.clear();
   platforms_.clear();
+  versions_.clear();
   const std::string uid = value_of(in_state, "uid");
   const std::string nickname = value_of(in_state, "nickname");
-  if (!uid.empty()) nicknames_[uid] = nickname;
+  if (!uid.empty()) open_account(uid, nickname, value_of(in_state, "recorded_version"));
   if (!nickname.empty()) taken_.insert(nickname);
+}
+
+void accounts::open_account(const std::string& in_uid, const std::string& in_nickname, const std::string& in_version) {
+  nicknames_[in_uid] = in_nickname;
+  versions_[in_uid] = in_version;
 }
 
 std::string accounts::nickname_of(const std::string& in_uid) const {
@@ -38,13 +44,14 @@ std::optional<std::string> accounts::answer(const std::string& in_name, const st
   const std::string uid = field(in_fields, "uid");
   // Without a uid the fixture answers, as for any other request.
   if (uid.empty() && in_name != "nickname_exist_req" && in_name != "uid_get_req") return std::nullopt;
-  // Lenient (the default): any uid not kept here plays as the state's player.
-  if (value_of(in_state, "strict_accounts") != "1" && !uid.empty() && !has_account(uid) && !reserved_.count(uid) &&
+  // Lenient mode: any uid not kept here plays as the state's player.
+  if (value_of(in_state, "lenient_accounts") == "1" && !uid.empty() && !has_account(uid) && !reserved_.count(uid) &&
       in_name != "account_register_req")
-    nicknames_[uid] = value_of(in_state, "nickname");
+    open_account(uid, value_of(in_state, "nickname"), value_of(in_state, "recorded_version"));
   if (in_name == "login2_req") return login(uid, in_state);
+  if (in_name == "version_set_req") return version_set(uid, field(in_fields, "version"));
   if (in_name == "account_register_req") return account_register(uid);
-  if (in_name == "register4_req") return register_account(uid, in_state);
+  if (in_name == "register4_req") return register_account(uid, field(in_fields, "version"), in_state);
   if (in_name == "nickname_exist_req") return taken_.count(field(in_fields, "nickname")) ? "0|1" : "0|0";
   if (in_name == "nickname_set_req") return nickname_set(uid, field(in_fields, "nickname"));
   if (in_name == "uid_get_req") return uid_get(field(in_fields, "platform_id"));
@@ -57,8 +64,14 @@ std::string accounts::login(const std::string& in_uid, const std::map<std::strin
   if (!has_account(in_uid)) return "0|0|-1|-1|-1|-1|-1";
   const std::string nickname = nickname_of(in_uid);
   return "0|1|" + value_of(in_state, "db_idx") + "|" + (nickname.empty() ? "-1" : nickname) + "|" +
-         value_of(in_state, "login_count") + "|" + value_of(in_state, "version") + "|" +
-         value_of(in_state, "access_token");
+         value_of(in_state, "login_count") + "|" + versions_.at(in_uid) + "|" + value_of(in_state, "access_token");
+}
+
+// The account's recorded version becomes the one the client reports: "0|1".
+std::string accounts::version_set(const std::string& in_uid, const std::string& in_version) {
+  if (!has_account(in_uid) || in_version.empty()) return "0|0";
+  versions_[in_uid] = in_version;
+  return "0|1";
 }
 
 // Reserves a free uid: "0|1|uid"; a uid in use: "0|0|".
@@ -69,9 +82,10 @@ std::string accounts::account_register(const std::string& in_uid) {
 }
 
 // A reserved uid gets its account (no nickname yet): "0|1|db_idx|login_count|token".
-std::string accounts::register_account(const std::string& in_uid, const std::map<std::string, std::string>& in_state) {
+std::string accounts::register_account(const std::string& in_uid, const std::string& in_version,
+                                       const std::map<std::string, std::string>& in_state) {
   if (!reserved_.erase(in_uid)) return "0|0|-1|-1|-1";
-  nicknames_[in_uid] = "";
+  open_account(in_uid, "", in_version);
   return "0|1|" + value_of(in_state, "db_idx") + "|" + value_of(in_state, "login_count") + "|" +
          value_of(in_state, "access_token");
 }

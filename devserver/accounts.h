@@ -2,13 +2,17 @@
 // The game accounts the devserver keeps between requests, so that a whole
 // start-up can run against it: which uids have an account, which are only
 // reserved (created, not registered yet), each account's nickname, the
-// nicknames already taken and the platform ids linked to a uid.
+// nicknames already taken, the platform ids linked to a uid and the client
+// version each account has recorded.
 //
 // At start (and after reset) the state's "uid" has an account named after
-// the state's "nickname". Any other uid a request names plays as that
-// player too, unless the state's "strict_accounts" is "1": then only
-// accounts created and registered here (and the state's uid) exist, and a
-// login of another uid answers "no such account".
+// the state's "nickname", which recorded the state's "recorded_version".
+// Only accounts created and registered here (and the state's uid) exist: a
+// login of another uid answers "no such account". In lenient mode (the
+// state's "lenient_accounts" is "1", for tests that post uids of their own)
+// any other uid a request names plays as the state's player.
+// Registration records the version the client sends, "version_set_req"
+// replaces it; the login answer carries it.
 // Not thread-safe: the server calls it under its lock.
 #include <map>
 #include <optional>
@@ -34,9 +38,12 @@ class accounts {
   std::string nickname_of(const std::string& in_uid) const;
 
  private:
+  void open_account(const std::string& in_uid, const std::string& in_nickname, const std::string& in_version);
   std::string login(const std::string& in_uid, const std::map<std::string, std::string>& in_state) const;
+  std::string version_set(const std::string& in_uid, const std::string& in_version);
   std::string account_register(const std::string& in_uid);
-  std::string register_account(const std::string& in_uid, const std::map<std::string, std::string>& in_state);
+  std::string register_account(const std::string& in_uid, const std::string& in_version,
+                               const std::map<std::string, std::string>& in_state);
   std::string nickname_set(const std::string& in_uid, const std::string& in_nickname);
   std::string uid_get(const std::string& in_platform_id) const;
   std::string platform_add(const std::string& in_uid, const std::string& in_platform_id);
@@ -45,6 +52,7 @@ class accounts {
   std::set<std::string> reserved_;                // created, not registered
   std::set<std::string> taken_;                   // nicknames in use
   std::map<std::string, std::string> platforms_;  // platform id -> uid
+  std::map<std::string, std::string> versions_;   // uid -> recorded client version
 };
 
 }  // namespace devserver

@@ -12,22 +12,15 @@
 
 #include "devserver/accounts.h"
 #include "devserver/answer_writer.h"
+#include "devserver/protocol_table.h"
 
 namespace devserver {
 
-const char* kind_name(request_kind kind) {
-  switch (kind) {
-    case request_kind::game: return "game";
-    case request_kind::account: return "account";
-    case request_kind::mail: return "mail";
-    case request_kind::tool: return "tool";
-  }
-  return "game";
-}
-
 std::map<std::string, std::string> default_state() {
-  return {{"uid", "1000000000000001"}, {"db_idx", "1"},      {"nickname", "tester"},
-          {"login_count", "1"},        {"version", "0.0.0"}, {"access_token", "devtoken"}};
+  return {{"uid", "1000000000000001"},  {"db_idx", "1"},
+          {"nickname", "tester"},       {"login_count", "1"},
+          {"access_token", "devtoken"}, {"client_version", "0.0.0"},
+          {"recorded_version", "0.0.0"}, {"lenient_accounts", "0"}};
 }
 
 namespace {
@@ -84,19 +77,38 @@ int param_int(const httplib::Request& req, const char* key, int fallback) {
   }
 }
 
+// The members every entry of both logs opens with.
+template <class Entry>
+void append_json_head(std::string& out, const Entry& entry) {
+  out += "{\"kind\":";
+  append_json_string(out, kind_name(entry.kind));
+  out += ",\"prefix\":";
+  append_json_string(out, entry.prefix);
+  out += ",\"name\":";
+  append_json_string(out, entry.name);
+}
+
 }  // namespace
+
+std::string violations_to_json(const std::vector<violation>& violations) {
+  std::string out = "[";
+  for (size_t i = 0; i < violations.size(); ++i) {
+    if (i) out += ",";
+    append_json_head(out, violations[i]);
+    out += ",\"problem\":";
+    append_json_string(out, violations[i].problem);
+    out += "}";
+  }
+  out += "]";
+  return out;
+}
 
 std::string requests_to_json(const std::vector<recorded_request>& requests) {
   std::string out = "[";
   for (size_t i = 0; i < requests.size(); ++i) {
     const auto& r = requests[i];
     if (i) out += ",";
-    out += "{\"kind\":";
-    append_json_string(out, kind_name(r.kind));
-    out += ",\"prefix\":";
-    append_json_string(out, r.prefix);
-    out += ",\"name\":";
-    append_json_string(out, r.name);
+    append_json_head(out, r);
     out += ",\"fields\":[";
     for (size_t f = 0; f < r.fields.size(); ++f) {
       if (f) out += ",";
@@ -122,11 +134,18 @@ struct server::impl {
   std::condition_variable wake;
   bool stopping = false;
   std::vector<recorded_request> log;
+  std::vector<violation> broken;
   std::map<std::pair<std::string, std::string>, std::deque<scripted_answer>> scripts;  // (prefix, name)
-  std::map<std::string, std::string> state = default_state();
+  std::map<std::string, std::string> state;
   accounts players;
 
-  explicit impl(options o) : opts(std::move(o)) { players.reset(state); }
+  explicit impl(options o) : opts(std::move(o)) { start_state(); }
+
+  void start_state() {
+    state = default_state();
+    if (opts.lenient_accounts) state["lenient_accounts"] = "1";
+    players.reset(state);
+  }
 
   std::optional<scripted_answer> take_script(const std::string& prefix, const std::string& name) {
     for (const auto& key : {std::make_pair(prefix, name), std::make_pair(std::string(), name)}) {
@@ -154,6 +173,17 @@ struct server::impl {
     wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; });
   }
 
+  // Records the request's violation, if it has one; under the lock.
+  bool breaks_protocol(const recorded_request& request) {
+    if (!opts.check_protocol) return false;
+    std::optional<std::string> problem = check_request(request.kind, request.name, request.fields);
+    if (!problem) return false;
+    broken.push_back({request.kind, request.prefix, request.name, *problem});
+    std::fprintf(stderr, "devserver: protocol violation: %s %s: %s\n", kind_name(request.kind), request.name.c_str(),
+                 problem->c_str());
+    return true;
+  }
+
   void answer_protocol(const httplib::Request& req, httplib::Response& res, request_kind kind,
                        const std::string& prefix, const std::string& name) {
     std::optional<scripted_answer> script;
@@ -161,6 +191,10 @@ struct server::impl {
     {
       std::lock_guard lock(mutex);
       log.push_back({kind, prefix, name, read_fields(req)});
+      if (breaks_protocol(log.back())) {
+        res.set_content("0|" + std::to_string(PROTOCOL_VIOLATION_RESULT), "text/plain");
+        return;
+      }
       script = take_script(prefix, name);
       // Account requests answer from the kept accounts unless a test scripted them.
       std::optional<std::string> kept = script ? std::nullopt : players.answer(name, log.back().fields, state);
@@ -231,6 +265,9 @@ struct server::impl {
     http.Get("/__requests", [&owner](const httplib::Request&, httplib::Response& res) {
       res.set_content(requests_to_json(owner.requests()), "application/json");
     });
+    http.Get("/__violations", [&owner](const httplib::Request&, httplib::Response& res) {
+      res.set_content(violations_to_json(owner.violations()), "application/json");
+    });
     http.Post("/__reset", [&owner](const httplib::Request&, httplib::Response& res) {
       owner.reset();
       res.set_content("ok", "text/plain");
@@ -251,6 +288,13 @@ server::~server() { stop(); }
 bool server::start() {
   if (impl_->thread.joinable()) return true;
   impl_->install_routes(*this);
+  // The library's default also shares the port (SO_REUSEPORT), which lets a
+  // second devserver bind it and take half the requests. Only quick rebinds
+  // after a stop are allowed.
+  impl_->http.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   // Loopback only: this server answers anyone who reaches it.
   if (impl_->opts.port == 0) {
     impl_->bound_port = impl_->http.bind_to_any_port("127.0.0.1");
@@ -291,7 +335,7 @@ void server::set_state(const std::string& key, const std::string& value) {
   std::lock_guard lock(impl_->mutex);
   impl_->state[key] = value;
   // The kept accounts start again from the state's player.
-  if (key == "uid" || key == "nickname") impl_->players.reset(impl_->state);
+  if (key == "uid" || key == "nickname" || key == "recorded_version") impl_->players.reset(impl_->state);
 }
 
 std::string server::state(const std::string& key) const {
@@ -305,6 +349,11 @@ std::vector<recorded_request> server::requests() const {
   return impl_->log;
 }
 
+std::vector<violation> server::violations() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->broken;
+}
+
 std::vector<recorded_request> server::requests_named(const std::string& name) const {
   std::vector<recorded_request> out;
   for (auto& r : requests())
@@ -315,9 +364,9 @@ std::vector<recorded_request> server::requests_named(const std::string& name) co
 void server::reset() {
   std::lock_guard lock(impl_->mutex);
   impl_->log.clear();
+  impl_->broken.clear();
   impl_->scripts.clear();
-  impl_->state = default_state();
-  impl_->players.reset(impl_->state);
+  impl_->start_state();
 }
 
 }  // namespace devserver

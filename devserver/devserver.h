@@ -6,12 +6,18 @@
 // from fixture files or from answers a test scripted, and records every
 // request with its form fields in the order they were sent.
 //
+// Each request is checked against the devserver's own table of the protocol
+// (protocol_table.h); one that breaks it is answered with the result code
+// PROTOCOL_VIOLATION_RESULT and recorded as a violation.
+//
 // Control endpoints for tests driving it over HTTP:
-//   GET  /__requests  the recorded requests as JSON, in arrival order
+//   GET  /__requests    the recorded requests as JSON, in arrival order
+//   GET  /__violations  the recorded protocol violations as JSON
 //   POST /__reset     forget requests and scripts, state back to defaults
 //   POST /__script    queue answers: name, prefix, status, body, delay_ms, drop, count
 //   POST /__state     set one state value: key, value
-// It binds to 127.0.0.1 only and is a development tool, not part of the client.
+// It binds to 127.0.0.1 only, and alone: a second server on a port in use
+// fails to start. It is a development tool, not part of the client.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,17 +26,23 @@
 #include <vector>
 
 #include "devserver/multipart_reader.h"
+#include "devserver/request_kind.h"
 
 namespace devserver {
-
-enum class request_kind { game, account, mail, tool };
-const char* kind_name(request_kind kind);
 
 struct recorded_request {
   request_kind kind = request_kind::game;
   std::string prefix;  // path before "/handler" (game) or the "/varo" base itself
   std::string name;
   std::vector<form_field> fields;  // in the order the client sent them
+};
+
+// A request that broke the protocol, and how.
+struct violation {
+  request_kind kind = request_kind::game;
+  std::string prefix;
+  std::string name;
+  std::string problem;  // e.g. "missing field \"uid\""
 };
 
 // One scripted answer, used once, ahead of the fixture file.
@@ -45,10 +57,16 @@ struct options {
   std::string fixtures_dir;
   int port = 18080;  // 0 picks a free port
   bool verbose = false;  // print each request's kind and name (never values)
+  // Off only for tests of the transport itself, which post made-up forms.
+  bool check_protocol = true;
+  // The state's "lenient_accounts" at start and after every reset.
+  bool lenient_accounts = false;
 };
 
 // Result code of the answer to a name that has neither fixture nor script.
 inline constexpr int UNKNOWN_RESULT = -404;
+// Result code of the answer to a request that broke the protocol.
+inline constexpr int PROTOCOL_VIOLATION_RESULT = -400;
 
 class server {
  public:
@@ -57,7 +75,8 @@ class server {
   server(const server&) = delete;
   server& operator=(const server&) = delete;
 
-  // Binds 127.0.0.1 and serves on background threads; false when the bind failed.
+  // Binds 127.0.0.1 and serves on background threads; false when the bind
+  // failed (another server holds the port: ports are never shared).
   bool start();
   // Stops serving and wakes any delayed answer; safe to call twice.
   void stop();
@@ -74,6 +93,9 @@ class server {
   std::vector<recorded_request> requests() const;
   // Requests recorded so far whose name is `name`.
   std::vector<recorded_request> requests_named(const std::string& name) const;
+  // The protocol violations recorded so far, in arrival order.
+  std::vector<violation> violations() const;
+  // Forgets requests, violations and scripts; the state back to defaults.
   void reset();
 
   struct impl;
@@ -82,8 +104,12 @@ class server {
   std::unique_ptr<impl> impl_;
 };
 
-// The default state: uid, db_idx, nickname, login_count, version, access_token.
+// The default state: uid, db_idx, nickname, login_count, access_token,
+// client_version (the version the account server publishes),
+// recorded_version (the client version an account starts with) and
+// lenient_accounts ("1": any uid plays as the state's player).
 std::map<std::string, std::string> default_state();
 std::string requests_to_json(const std::vector<recorded_request>& requests);
+std::string violations_to_json(const std::vector<violation>& violations);
 
 }  // namespace devserver

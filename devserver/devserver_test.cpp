@@ -5,6 +5,7 @@
 
 #include "devserver/answer_writer.h"
 #include "devserver/multipart_reader.h"
+#include "devserver/protocol_table.h"
 
 namespace devserver {
 namespace {
@@ -55,6 +56,39 @@ TEST(answer_writer, fills_known_placeholders_only) {
   EXPECT_FALSE(is_safe_name(""));
 }
 
+struct protocol_case {
+  request_kind kind;
+  const char* name;
+  std::vector<form_field> fields;
+  std::optional<std::string> problem;
+};
+
+TEST(protocol_table, checks_name_server_and_fields_in_order) {
+  const std::vector<protocol_case> cases = {
+      {request_kind::game, "login2_req", {{"uid", "1"}}, std::nullopt},
+      {request_kind::account, "ip_get_req", {}, std::nullopt},
+      {request_kind::game, "sound_set_req", {{"uid", "1"}, {"bgm", "100"}, {"fx", "0"}, {"db_idx", "1"}},
+       std::nullopt},
+      // Before login the zoom goes out without a uid; nothing else may be left out.
+      {request_kind::game, "zoom_set_req", {{"value", "100"}, {"db_idx", "-1"}}, std::nullopt},
+      {request_kind::game, "speed_set_req", {{"value", "100"}, {"db_idx", "-1"}}, "missing field \"uid\""},
+      {request_kind::game, "login2_req", {}, "missing field \"uid\""},
+      {request_kind::game, "register4_req", {{"uid", "1"}, {"version", "1.0.0"}}, "missing field \"server_type\""},
+      {request_kind::game, "sound_set_req", {{"uid", "1"}, {"fx", "1"}, {"bgm", "1"}, {"db_idx", "1"}},
+       "field \"fx\" before \"bgm\""},
+      {request_kind::game, "version_set_req", {{"version", "1.0.0"}, {"uid", "1"}},
+       "field \"version\" before \"uid\""},
+      {request_kind::game, "zoom_set_req", {{"value", "1"}, {"uid", "1"}, {"db_idx", "1"}},
+       "field \"uid\" after \"value\""},
+      {request_kind::game, "sound_set_req", {{"uid", "1"}, {"bgm", "1"}, {"bgm", "1"}}, "repeated field \"bgm\""},
+      {request_kind::game, "login2_req", {{"uid", "1"}, {"pw", "x"}}, "unexpected field \"pw\""},
+      {request_kind::game, "login2_req", {{"uid", ""}}, "empty field \"uid\""},
+      {request_kind::game, "no_such_req", {}, "unknown request"},
+      {request_kind::account, "login2_req", {{"uid", "1"}}, "sent to the account server, belongs to the game server"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(check_request(c.kind, c.name, c.fields), c.problem) << c.name;
+}
+
 class devserver_http : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -73,10 +107,10 @@ class devserver_http : public ::testing::Test {
 };
 
 TEST_F(devserver_http, answers_from_fixtures_and_records_ordered_fields) {
-  auto res = post_form("/game1/handler/login2_req.php", {{"uid", "55", "", ""}, {"db_idx", "-1", "", ""}});
+  auto res = post_form("/game1/handler/reward_box_clean_req.php", {{"uid", "55", "", ""}, {"db_idx", "-1", "", ""}});
   ASSERT_TRUE(res);
   EXPECT_EQ(res->status, 200);
-  EXPECT_EQ(res->body, "0|1|1|tester|1|0.0.0|devtoken");
+  EXPECT_EQ(res->body, "0|1");
   auto ip = client_->Post("/varo/ip_get_req.php");
   ASSERT_TRUE(ip);
   const std::string base = server_->base_url();
@@ -86,10 +120,11 @@ TEST_F(devserver_http, answers_from_fixtures_and_records_ordered_fields) {
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].kind, request_kind::game);
   EXPECT_EQ(log[0].prefix, "/game1");
-  EXPECT_EQ(log[0].name, "login2_req");
+  EXPECT_EQ(log[0].name, "reward_box_clean_req");
   EXPECT_EQ(log[0].fields, (std::vector<form_field>{{"uid", "55"}, {"db_idx", "-1"}}));
   EXPECT_EQ(log[1].kind, request_kind::account);
   EXPECT_TRUE(log[1].fields.empty());
+  EXPECT_TRUE(server_->violations().empty());
 
   auto json = client_->Get("/__requests");
   ASSERT_TRUE(json);
@@ -97,13 +132,14 @@ TEST_F(devserver_http, answers_from_fixtures_and_records_ordered_fields) {
 }
 
 TEST_F(devserver_http, routes_mail_and_operator_paths) {
-  ASSERT_TRUE(client_->Post("/varo/mail/register_verify.php"));
+  ASSERT_TRUE(post_form("/varo/mail/register_verify.php", {{"email", "a@b.c", "", ""}}));
   ASSERT_TRUE(client_->Post("/x/varo/op_tool/coupon_type_get_req.php"));
   auto log = server_->requests();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].kind, request_kind::mail);
   EXPECT_EQ(log[1].kind, request_kind::tool);
   EXPECT_EQ(log[1].prefix, "/x/varo/op_tool");
+  EXPECT_EQ(server_->violations().size(), 1u);  // the client sends no operator request
   auto other = client_->Post("/nowhere");
   ASSERT_TRUE(other);
   EXPECT_EQ(other->status, 404);
@@ -112,22 +148,30 @@ TEST_F(devserver_http, routes_mail_and_operator_paths) {
 TEST_F(devserver_http, scripted_answers_come_first_then_fixture_and_unknown_fails) {
   server_->script("login2_req", {500, "boom", 0, false}, "/game1");
   server_->script("login2_req", {200, "0|7|{uid}", 0, false});
-  auto first = client_->Post("/game2/handler/login2_req.php");  // prefix script does not apply
-  auto second = client_->Post("/game1/handler/login2_req.php");
-  auto third = client_->Post("/game1/handler/login2_req.php");
+  const httplib::MultipartFormDataItems login = {{"uid", "1000000000000001", "", ""}};
+  auto first = post_form("/game2/handler/login2_req.php", login);  // prefix script does not apply
+  auto second = post_form("/game1/handler/login2_req.php", login);
+  auto third = post_form("/game1/handler/login2_req.php", login);
   ASSERT_TRUE(first && second && third);
   EXPECT_EQ(first->body, "0|7|1000000000000001");
   EXPECT_EQ(second->status, 500);
   EXPECT_EQ(third->body, "0|1|1|tester|1|0.0.0|devtoken");
-  auto unknown = client_->Post("/g/handler/no_such_req.php");
+  options raw;
+  raw.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+  raw.port = 0;
+  raw.check_protocol = false;
+  server unchecked(raw);
+  ASSERT_TRUE(unchecked.start());
+  auto unknown = httplib::Client("127.0.0.1", unchecked.port()).Post("/g/handler/no_such_req.php");
   ASSERT_TRUE(unknown);
   EXPECT_EQ(unknown->status, 200);
   EXPECT_EQ(unknown->body, "0|-404");
+  EXPECT_TRUE(unchecked.violations().empty());
 }
 
 TEST_F(devserver_http, dropped_connection_is_a_transport_error) {
   server_->script("login2_req", {200, std::nullopt, 0, true});
-  auto res = client_->Post("/g/handler/login2_req.php");
+  auto res = post_form("/g/handler/login2_req.php", {{"uid", "1000000000000001", "", ""}});
   EXPECT_FALSE(res && res->status == 200 && !res->body.empty() && res->body[0] == '0');
   EXPECT_EQ(server_->requests().size(), 1u);
 }
@@ -135,16 +179,97 @@ TEST_F(devserver_http, dropped_connection_is_a_transport_error) {
 TEST_F(devserver_http, control_endpoints_script_state_and_reset) {
   ASSERT_TRUE(client_->Post("/__state?key=uid&value=77"));
   ASSERT_TRUE(client_->Post("/__script?name=account_register_req&status=503&count=2"));
-  auto a = client_->Post("/g/handler/account_register_req.php");
-  auto b = client_->Post("/g/handler/account_register_req.php");
-  auto c = client_->Post("/g/handler/account_register_req.php");
-  ASSERT_TRUE(a && b && c);
+  const httplib::MultipartFormDataItems uid = {{"uid", "88", "", ""}};
+  auto a = post_form("/g/handler/account_register_req.php", uid);
+  auto b = post_form("/g/handler/account_register_req.php", uid);
+  auto c = post_form("/g/handler/account_register_req.php", uid);
+  auto d = post_form("/g/handler/account_register_req.php", {{"uid", "77", "", ""}});
+  ASSERT_TRUE(a && b && c && d);
   EXPECT_EQ(a->status, 503);
   EXPECT_EQ(b->status, 503);
-  EXPECT_EQ(c->body, "0|1|77");
+  EXPECT_EQ(c->body, "0|1|88");
+  EXPECT_EQ(d->body, "0|0|");  // the state's uid has its account
   ASSERT_TRUE(client_->Post("/__reset"));
   EXPECT_TRUE(server_->requests().empty());
   EXPECT_EQ(server_->state("uid"), "1000000000000001");
+}
+
+TEST_F(devserver_http, a_request_breaking_the_protocol_is_refused_and_recorded) {
+  server_->script("register4_req", {200, "0|1|1|1|tok", 0, false});
+  auto res = post_form("/game1/handler/register4_req.php",
+                       {{"uid", "5", "", ""}, {"server_type", "0", "", ""}, {"version", "1.0.0", "", ""}});
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(res->body, "0|" + std::to_string(PROTOCOL_VIOLATION_RESULT));
+  ASSERT_EQ(server_->violations().size(), 1u);
+  const violation v = server_->violations()[0];
+  EXPECT_EQ(v.kind, request_kind::game);
+  EXPECT_EQ(v.prefix, "/game1");
+  EXPECT_EQ(v.name, "register4_req");
+  EXPECT_EQ(v.problem, "field \"server_type\" before \"version\"");
+  EXPECT_EQ(server_->requests().size(), 1u);  // still recorded as sent
+  auto json = client_->Get("/__violations");
+  ASSERT_TRUE(json);
+  EXPECT_EQ(json->body, R"([{"kind":"game","prefix":"/game1","name":"register4_req",)"
+                        R"("problem":"field \"server_type\" before \"version\""}])");
+  // The refused request used no script; the next good one gets it.
+  auto good = post_form("/game1/handler/register4_req.php",
+                        {{"uid", "5", "", ""}, {"version", "1.0.0", "", ""}, {"server_type", "0", "", ""}});
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->body, "0|1|1|1|tok");
+  ASSERT_TRUE(client_->Post("/__reset"));
+  EXPECT_TRUE(server_->violations().empty());
+}
+
+TEST_F(devserver_http, a_second_server_cannot_bind_a_port_in_use) {
+  options same;
+  same.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+  same.port = server_->port();
+  server second(same);
+  EXPECT_FALSE(second.start());
+  // The first one still gets every request.
+  ASSERT_TRUE(client_->Post("/varo/ip_get_req.php"));
+  EXPECT_EQ(server_->requests().size(), 1u);
+  // Once it stops, the port can be bound again at once.
+  server_->stop();
+  server third(same);
+  EXPECT_TRUE(third.start());
+}
+
+// The version the account server publishes and the one an account recorded
+// are staged apart; an account's version follows what the client reports.
+TEST_F(devserver_http, published_and_recorded_versions_are_separate_states) {
+  const std::string uid = server_->state("uid");
+  auto login = [&](const std::string& in_uid) {
+    auto res = post_form("/g/handler/login2_req.php", {{"uid", in_uid, "", ""}});
+    return res ? res->body : std::string("no answer");
+  };
+  server_->set_state("client_version", "1.4.0");
+  server_->set_state("recorded_version", "1.2.0");
+  auto published = client_->Post("/varo/version_play_store_req.php");
+  ASSERT_TRUE(published);
+  EXPECT_EQ(published->body, "0|1.4.0");
+  EXPECT_EQ(login(uid), "0|1|1|tester|1|1.2.0|devtoken");
+  ASSERT_TRUE(post_form("/g/handler/version_set_req.php", {{"uid", uid, "", ""}, {"version", "1.3.0", "", ""}}));
+  EXPECT_EQ(login(uid), "0|1|1|tester|1|1.3.0|devtoken");
+  // A new account records the version its registration sends.
+  ASSERT_TRUE(post_form("/g/handler/account_register_req.php", {{"uid", "7", "", ""}}));
+  ASSERT_TRUE(post_form("/g/handler/register4_req.php",
+                        {{"uid", "7", "", ""}, {"version", "1.1.0", "", ""}, {"server_type", "0", "", ""}}));
+  EXPECT_EQ(login("7"), "0|1|1|-1|1|1.1.0|devtoken");
+  EXPECT_TRUE(server_->violations().empty());
+}
+
+TEST_F(devserver_http, an_unknown_uid_is_unknown_unless_accounts_are_lenient) {
+  auto login = [&](const std::string& in_uid) {
+    auto res = post_form("/g/handler/login2_req.php", {{"uid", in_uid, "", ""}});
+    return res ? res->body : std::string("no answer");
+  };
+  EXPECT_EQ(login("42"), "0|0|-1|-1|-1|-1|-1");
+  server_->set_state("lenient_accounts", "1");
+  EXPECT_EQ(login("42"), "0|1|1|tester|1|0.0.0|devtoken");
+  ASSERT_TRUE(client_->Post("/__reset"));  // a reset is strict again
+  EXPECT_EQ(login("43"), "0|0|-1|-1|-1|-1|-1");
 }
 
 }  // namespace

@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
 
   devserver::server server(opts);
   if (!server.start()) {
-    std::fprintf(stderr, "devserver: cannot bind 127.0.0.1:%d\n", opts.port);
+    std::fprintf(stderr,
+                 "devserver: cannot listen on 127.0.0.1:%d: the port is in use (another devserver?) or not "
+                 "permitted\n",
+                 opts.port);
     return 1;
   }
   std::printf("devserver listening on %s (fixtures %s)\n", server.base_url().c_str(), opts.fixtures_dir.c_str());

@@ -1,9 +1,10 @@
 // The whole start-up from the real scene registration against the devserver
 // on loopback: a returning player signed in with a platform account, a new
 // player, an unknown account (creation, registration, nickname), a taken
-// nickname, a slow basic-info answer and a login result the protocol does
-// not name. Each asserts the requests in the order the devserver got them,
-// with their form fields.
+// nickname, a slow basic-info answer, a login result the protocol does not
+// name and the account's recorded version against the client's. Each
+// asserts the requests in the order the devserver got them, with their form
+// fields.
 #include <algorithm>
 #include <regex>
 #include <string>
@@ -48,7 +49,6 @@ class login_startup : public session_e2e::fixture {
     });
     app_->add_scene_listener([this](const std::string& in_name) { scenes_.push_back(in_name); });
     client::register_scenes(*app_);
-    server_->set_state("strict_accounts", "1");
   }
   void TearDown() override {
     game_info_mgr::instance().reset_user_info();
@@ -247,5 +247,42 @@ TEST_F(login_startup, a_login_result_the_protocol_does_not_name_takes_the_server
   EXPECT_EQ(fields_of("debug_log_req"),
             (fields{{"uid", KNOWN_UID}, {"str", "onLoginAns. result"}, {"db_idx", "-1"}}));
 }
+
+// The version the server recorded for the account, staged apart from the
+// version it publishes (left older than the client): the login compares the
+// client's own against it.
+struct recorded_version_case {
+  const char* recorded;
+  bool reports_version;  // "version_set_req" with the client's version
+  bool enters_game;      // else the required-update popup stops the start-up
+};
+
+class recorded_version : public login_startup, public ::testing::WithParamInterface<recorded_version_case> {};
+
+TEST_P(recorded_version, login_compares_the_client_with_the_account_version) {
+  const recorded_version_case c = GetParam();
+  services_->set_version("1.2.3");
+  server_->set_state("recorded_version", c.recorded);
+  game_info_mgr::instance().set_uid(KNOWN_UID);
+  start();
+  if (c.enters_game) {
+    ASSERT_TRUE(reached_scene("map"));
+  } else {
+    ASSERT_TRUE(run_until([&] { return is_show(index::UPDATE); }, 1200));
+    settle(40);
+    EXPECT_EQ(current_state(), login::LOGIN);
+    EXPECT_EQ(count_of("basic_info_get15_req"), 0u);
+  }
+  EXPECT_EQ(count_of("login2_req"), 1u);
+  EXPECT_EQ(count_of("version_set_req"), c.reports_version ? 1u : 0u);
+  if (c.reports_version) {
+    EXPECT_EQ(fields_of("version_set_req"), (fields{{"uid", KNOWN_UID}, {"version", "1.2.3"}}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(versions, recorded_version,
+                         ::testing::Values(recorded_version_case{"1.2.3", false, true},
+                                           recorded_version_case{"1.2.2", true, true},
+                                           recorded_version_case{"1.3.0", false, false}));
 
 }  // namespace

@@ -56,7 +56,7 @@ class fixture : public ::testing::Test {
     config.services = std::move(services);
     app_ = std::make_unique<engine::app>(std::move(config));
 
-    server_ = test_support::start_loopback_devserver();
+    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
     ASSERT_TRUE(server_);
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
     ips_.seed(3);
@@ -72,6 +72,8 @@ class fixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // Every request the test made the client send kept the protocol.
+    if (server_) test_support::expect_no_violations(*server_);
     ns_popup::popup_mgr::instance().reset();
     const std::vector<index> shown = ns_popup::popup_mgr::instance().index_list();
     ns_popup::popup_mgr::instance().remove_item(shown);

@@ -1,19 +1,40 @@
 #pragma once
 // A devserver for one test: the packaged fixtures, a free port on 127.0.0.1,
 // already listening; null when it could not start.
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "devserver/devserver.h"
 
 namespace test_support {
 
-inline std::unique_ptr<devserver::server> start_loopback_devserver() {
+struct loopback_mode {
+  bool check_protocol;    // requests are checked against the protocol table
+  bool lenient_accounts;  // any uid a request names plays as the devserver's player
+};
+// What the game server would accept: tests of the client's requests and
+// every end-to-end test, which end with `expect_no_violations`.
+inline constexpr loopback_mode PROTOCOL_MODE{true, false};
+// For the transport's own tests, which post made-up forms and uids.
+inline constexpr loopback_mode TRANSPORT_MODE{false, true};
+
+inline std::unique_ptr<devserver::server> start_loopback_devserver(loopback_mode in_mode = TRANSPORT_MODE) {
   devserver::options opts;
   opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
   opts.port = 0;
+  opts.check_protocol = in_mode.check_protocol;
+  opts.lenient_accounts = in_mode.lenient_accounts;
   auto server = std::make_unique<devserver::server>(opts);
   if (!server->start()) return nullptr;
   return server;
+}
+
+// Fails the running test once for each request that broke the protocol.
+inline void expect_no_violations(const devserver::server& in_server) {
+  for (const devserver::violation& v : in_server.violations())
+    ADD_FAILURE() << "protocol violation: " << devserver::kind_name(v.kind) << " " << v.prefix << " " << v.name
+                  << ": " << v.problem;
 }
 
 }  // namespace test_support

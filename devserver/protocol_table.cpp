@@ -1,0 +1,143 @@
+#include "devserver/protocol_table.h"
+
+#include <algorithm>
+
+namespace devserver {
+
+namespace {
+
+constexpr field_rule may_be_empty(std::string_view name) { return {name, false}; }
+
+using enum request_kind;
+
+// The requests the client sends, by subsystem: server lists and version
+// (account server), the session's start-up checks, login and accounts,
+// the player-state download and settings writes, tutorials, nicknames,
+// e-mail accounts and platform sign-in.
+const std::vector<request_rule>& table() {
+  static const std::vector<request_rule> rows = {
+      {"ip_get_req", account, {}},
+      {"ip_us_get_req", account, {}},
+      {"version_play_store_req", account, {}},
+      {"register_verify", mail, {{"email"}}},
+      {"pw_find_verify", mail, {{"email"}}},
+
+      {"maintenance_get_req", game, {{"lang_type"}}},
+      {"exception_info_get_req", game, {{"uid"}, {"lang_type"}, {"db_idx"}}},
+      {"service_terms_get_req", game, {{"uid"}}},
+      {"service_terms_set_req", game, {{"uid"}}},
+
+      {"login2_req", game, {{"uid"}}},
+      {"version_set_req", game, {{"uid"}, {"version"}}},
+      {"account_register_req", game, {{"uid"}}},
+      {"register4_req", game, {{"uid"}, {"version"}, {"server_type"}}},
+      {"account_reset2_req", game, {{"uid"}, {"uid_new"}, {"db_idx"}}},
+
+      {"basic_info_get15_req", game, {{"uid"}, {"db_idx"}}},
+      {"reward_box_clean_req", game, {{"uid"}, {"db_idx"}}},
+      {"packet_slow_req", game, {{"uid"}, {"time"}, {"db_idx"}}},
+      {"debug_log_req", game, {{"uid"}, {"str"}, {"db_idx"}}},
+      {"survey_set_req", game, {{"uid"}, {"reward_type"}, {"reward_index"}, {"reward_value"}, {"db_idx"}}},
+      {"survey_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"stage_current_set_req", game, {{"uid"}, {"value"}, {"db_idx"}}},
+      {"guild_stage_current_set_req", game, {{"uid"}, {"value"}, {"db_idx"}}},
+      {"skill_control_set_req", game, {{"uid"}, {"value"}, {"db_idx"}}},
+      {"joker_control_set_req", game, {{"uid"}, {"value"}, {"db_idx"}}},
+      {"camera_control_set_req", game, {{"uid"}, {"value"}, {"db_idx"}}},
+      {"review_set_req", game, {{"uid"}, {"value"}, {"db_idx"}}},
+      {"effect_set_req", game, {{"uid"}, {"value"}, {"db_idx"}}},
+      {"speed_set_req", game, {{"uid"}, {"value"}, {"db_idx"}}},
+      // These two are sent before login too, without a uid.
+      {"map_filter_set_req", game, {may_be_empty("uid"), {"value"}, {"db_idx"}}},
+      {"zoom_set_req", game, {may_be_empty("uid"), {"value"}, {"db_idx"}}},
+      {"sound_set_req", game, {{"uid"}, {"bgm"}, {"fx"}, {"db_idx"}}},
+      {"lang_set_req", game, {{"uid"}, {"lang"}, {"db_idx"}}},
+
+      {"tuto_add_req", game, {{"uid"}, {"idx"}, {"db_idx"}}},
+      {"tuto_get_req", game, {{"uid"}, {"db_idx"}}},
+
+      {"nickname_exist_req", game, {{"nickname"}}},
+      {"nickname_set_req", game, {{"uid"}, {"nickname"}}},
+      {"nickname_change_req", game,
+       {{"uid"}, {"nickname"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}}},
+
+      {"user_account_register_req", game, {{"email"}, {"pw"}}},
+      {"user_account_register_verify_req", game, {{"email"}, {"verify_code"}}},
+      {"user_account_login_req", game, {{"email"}, {"pw"}, {"remember"}}},
+      {"user_account_login_auto_req", game, {{"email"}}},
+      {"user_account_logout_req", game, {{"email"}}},
+      {"user_account_email_exist_req", game, {{"email"}}},
+      {"nickname_get_req", game, {{"uid"}}},
+      {"nickname_get2_req", game, {{"platform_id"}}},
+      {"pw_change_verify_req", game, {{"email"}, {"pw"}}},
+      {"pw_change_req", game, {{"email"}, {"pw"}}},
+      {"email_find_req", game, {{"nickname"}}},
+      {"pw_find_verify_req", game, {{"email"}, {"verify_code"}}},
+
+      {"uid_get_req", game, {{"type"}, {"platform_id"}}},
+      {"platform_add_req", game, {{"type"}, {"platform_id"}, {"uid"}}},
+      {"platform_update_req", game, {{"type"}, {"platform_id"}, {"new_platform_id"}}},
+      {"platform_common_id_get_req", game, {{"uid"}}},
+      {"user_idfa_set_req", game, {{"uid"}, {"idfa"}}},
+  };
+  return rows;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::optional<size_t> rule_index(const request_rule& rule, std::string_view name) {
+  for (size_t i = 0; i < rule.fields.size(); ++i)
+    if (rule.fields[i].name == name) return i;
+  return std::nullopt;
+}
+
+bool is_sent(const std::vector<form_field>& fields, std::string_view name) {
+  return std::any_of(fields.begin(), fields.end(), [&](const form_field& f) { return f.name == name; });
+}
+
+// The first required field of rule positions [from, to) that `before` skips:
+// sent later (out of order) or not at all (missing).
+std::optional<std::string> skipped_required(const request_rule& rule, size_t from, size_t to,
+                                            const std::vector<form_field>& fields, const std::string* before) {
+  for (size_t i = from; i < to; ++i) {
+    const field_rule& r = rule.fields[i];
+    if (!r.required) continue;
+    if (before && is_sent(fields, r.name)) return "field " + quoted(*before) + " before " + quoted(r.name);
+    return "missing field " + quoted(r.name);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> check_fields(const request_rule& rule, const std::vector<form_field>& fields) {
+  size_t next = 0;  // the first rule position the next sent field may take
+  for (const form_field& f : fields) {
+    if (f.value.empty()) return "empty field " + quoted(f.name);
+    const std::optional<size_t> at = rule_index(rule, f.name);
+    if (!at) return "unexpected field " + quoted(f.name);
+    if (*at + 1 == next) return "repeated field " + quoted(f.name);
+    if (*at < next) return "field " + quoted(f.name) + " after " + quoted(rule.fields[next - 1].name);
+    if (auto problem = skipped_required(rule, next, *at, fields, &f.name)) return problem;
+    next = *at + 1;
+  }
+  return skipped_required(rule, next, rule.fields.size(), fields, nullptr);
+}
+
+}  // namespace
+
+const request_rule* find_request_rule(std::string_view name) {
+  for (const request_rule& rule : table())
+    if (rule.name == name) return &rule;
+  return nullptr;
+}
+
+std::optional<std::string> check_request(request_kind kind, std::string_view name,
+                                         const std::vector<form_field>& fields) {
+  const request_rule* rule = find_request_rule(name);
+  if (!rule) return "unknown request";
+  if (rule->kind != kind)
+    return std::string("sent to the ") + kind_name(kind) + " server, belongs to the " + kind_name(rule->kind) +
+           " server";
+  return check_fields(*rule, fields);
+}
+
+}  // namespace devserver
