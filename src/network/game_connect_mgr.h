@@ -76,6 +76,8 @@ class game_connect_mgr final : public game_info_sender {
   game_connect_mgr& operator=(const game_connect_mgr&) = delete;
 
   void set_links(game_connect_links in_links) { links_ = std::move(in_links); }
+  // The links in place, for compositions that fill single entries.
+  game_connect_links& links() { return links_; }
 
   // --- basic info ---
   // Notes the send time, counts one player-state request in, and queues
