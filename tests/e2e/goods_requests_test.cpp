@@ -10,6 +10,7 @@
 #include "frame/game_event_mgr.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/goods_mgr.h"
+#include "network/http_connect.h"
 #include "session_fixture.h"
 
 namespace {
@@ -127,16 +128,7 @@ TEST_F(goods_requests, a_get_answer_resets_then_sets_its_rows_and_skips_rows_nam
 TEST_F(goods_requests, damaged_get_answers_change_nothing_and_take_the_server_error_path) {
   goods().set_goods(reward::GOODS, goods_enum::GOLD, 99);
   for (const char* body : {"0|1|-1|0|0|1500", "0|1|-1|0|0|end", "0|1", "0|0|-1|0|0|1500|end"}) {
-    const lib_network::packet fields = [&] {
-      lib_network::packet out;
-      std::string text = body;
-      for (size_t start = 0;;) {
-        const size_t bar = text.find('|', start);
-        out.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-        if (bar == std::string::npos) return out;
-        start = bar + 1;
-      }
-    }();
+    const lib_network::packet fields = *lib_network::http_connect::retrieve_packet(body);
     connect().onGoodsGetAns(&fields);
     EXPECT_EQ(goods().get_value(reward::GOODS, goods_enum::GOLD), 99) << body;
   }
