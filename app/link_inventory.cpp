@@ -7,6 +7,8 @@
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
 #include "frame/startup_links.h"
+#include "goods/goods_mgr.h"
+#include "goods/goods_store_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/nickname_change_popup.h"
 #include "network/nickname_viewer.h"
@@ -185,6 +187,23 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_game::util_packet_retrieve::links();
     add(out, "settings_row_links", {{"load_last_played_stage_index", bool(l.load_last_played_stage_index)},
                 {"load_last_played_guild_stage_index", bool(l.load_last_played_guild_stage_index)}});
+  }
+  {
+    const auto& l = ns_goods::goods_store_links::instance();
+    add(out, "goods_store_links", {{"hero_free_refresh", bool(l.hero_free_refresh)},
+                {"equipment_free_refresh", bool(l.equipment_free_refresh)},
+                {"equipment_analyze_refresh", bool(l.equipment_analyze_refresh)},
+                {"card_free_refresh", bool(l.card_free_refresh)},
+                {"equipment_ingredient_refresh", bool(l.equipment_ingredient_refresh)},
+                {"card_ingredient_refresh", bool(l.card_ingredient_refresh)},
+                {"upgrade_ingredient_refresh", bool(l.upgrade_ingredient_refresh)},
+                {"soul_stone_refresh", bool(l.soul_stone_refresh)},
+                {"dungeon_key_refresh", bool(l.dungeon_key_refresh)}, {"mission_flag", bool(l.mission_flag)}});
+  }
+  {
+    const auto& l = ns_goods::goods_mgr::instance().links();
+    add(out, "goods_mgr_links", {{"show_goods_shortage_popup", bool(l.show_goods_shortage_popup)},
+                {"str_reward_name", bool(l.str_reward_name)}});
   }
   return out;
 }

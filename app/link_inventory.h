@@ -16,9 +16,9 @@ struct link_slot {
 
 std::vector<link_slot> composed_links();
 
-// A link that stays empty until a later subsystem lands and fills it; the
-// folder is that subsystem's. When it lands it fills the link and strikes it
-// from this list.
+// A link that stays empty until later work of a subsystem fills it; the
+// folder is that subsystem's. The work that fills the link strikes it from
+// this list.
 struct link_filled_later {
   std::string_view name;
   std::string_view folder;

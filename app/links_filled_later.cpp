@@ -4,14 +4,12 @@ namespace client {
 
 namespace {
 
-// The links the client leaves empty today, each with the subsystem folder
-// that fills it when it lands. Nothing else may stay empty.
+// The links the client leaves empty today, each with the folder of the
+// subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
-    // goods and rewards
-    {"game_connect_links.goods_each_get", "goods"},
+    // goods: the reward names and pictures
     {"game_connect_links.str_reward", "goods"},
-    {"nickname_change_links.sub_goods", "goods"},
-    {"picture_links.reward_box_key_count", "goods"},
+    {"goods_mgr_links.str_reward_name", "goods"},
     {"picture_links.reward_pic", "goods"},
     // abilities and stats
     {"picture_links.ability_data", "abilities"},
@@ -38,6 +36,8 @@ constexpr link_filled_later LATER[] = {
     {"picture_links.owned_hero", "heroes"},
     {"picture_links.owned_soldier", "heroes"},
     {"tutorial_links.unit_big_pic", "heroes"},
+    {"goods_store_links.hero_free_refresh", "heroes"},
+    {"goods_store_links.upgrade_ingredient_refresh", "heroes"},
     // equipment, cards and who wears what
     {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
     {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
@@ -48,6 +48,12 @@ constexpr link_filled_later LATER[] = {
     {"picture_links.equipment_wearer", "items"},
     {"picture_links.slot_symbol_pic", "items"},
     {"startup_links.repair_soldier_equip_sets", "items"},
+    {"goods_store_links.equipment_free_refresh", "items"},
+    {"goods_store_links.equipment_analyze_refresh", "items"},
+    {"goods_store_links.equipment_ingredient_refresh", "items"},
+    {"goods_store_links.card_free_refresh", "items"},
+    {"goods_store_links.card_ingredient_refresh", "items"},
+    {"goods_store_links.soul_stone_refresh", "items"},
     // parties
     {"input_links.dispatch_party_equip_cancel", "parties"},
     {"picture_links.is_party", "parties"},
@@ -74,11 +80,15 @@ constexpr link_filled_later LATER[] = {
     {"scene_links.is_infinity_tower_select_shown", "arena"},
     {"scene_links.battle_scene_table_name", "arena"},
     {"scene_links.pvp_set_label", "arena"},
+    {"goods_store_links.dungeon_key_refresh", "arena"},
+    // shop
+    {"goods_mgr_links.show_goods_shortage_popup", "shop"},
     // missions, trophies and player services
     {"option_links.mission_set_value", "services"},
     {"picture_links.trophy_pic", "services"},
     {"picture_links.trophy_name", "services"},
     {"picture_links.trophy_data", "services"},
+    {"goods_store_links.mission_flag", "services"},
     // stories
     {"startup_links.mark_story_seen", "stories"},
 };

@@ -1,6 +1,7 @@
 #include "scene_registration.h"
 
 #include "frame_links.h"
+#include "goods_links.h"
 
 #include <map>
 #include <set>
@@ -134,6 +135,7 @@ void register_scenes(engine::app& in_app) {
   ns_tutorial::connect_tutorial();
   ns_network::connect_login_startup();
   ns_network::connect_game_connect();
+  connect_goods_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

@@ -12,7 +12,7 @@ using enum request_kind;
 
 // The requests the client sends, by subsystem: server lists and version
 // (account server), the session's start-up checks, login and accounts,
-// the player-state download and settings writes, tutorials, nicknames,
+// the player-state download, goods and settings writes, tutorials, nicknames,
 // e-mail accounts and platform sign-in.
 const std::vector<request_rule>& table() {
   static const std::vector<request_rule> rows = {
@@ -35,6 +35,11 @@ const std::vector<request_rule>& table() {
 
       {"basic_info_get15_req", game, {{"uid"}, {"db_idx"}}},
       {"reward_box_clean_req", game, {{"uid"}, {"db_idx"}}},
+
+      {"goods_add2_req", game, {{"uid"}, {"type"}, {"idx"}, {"value"}, {"detail"}, {"access_token"}, {"db_idx"}}},
+      {"goods_sub_req", game, {{"uid"}, {"type"}, {"idx"}, {"value"}, {"detail"}, {"db_idx"}}},
+      {"goods_get2_req", game, {{"uid"}, {"db_idx"}}},
+      {"goods_each_get2_req", game, {{"uid"}, {"type"}, {"index"}, {"db_idx"}}},
       {"packet_slow_req", game, {{"uid"}, {"time"}, {"db_idx"}}},
       {"debug_log_req", game, {{"uid"}, {"str"}, {"db_idx"}}},
       {"survey_set_req", game, {{"uid"}, {"reward_type"}, {"reward_index"}, {"reward_value"}, {"db_idx"}}},

@@ -9,31 +9,13 @@
 
 #include "engine/game_object.h"
 #include "engine/random.h"
+#include "frame/number_text.h"
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-std::string_view trim(std::string_view in_str) {
-  while (!in_str.empty() && is_space(in_str.front())) in_str.remove_prefix(1);
-  while (!in_str.empty() && is_space(in_str.back())) in_str.remove_suffix(1);
-  return in_str;
-}
-
-// Sign and digits only, the whole (trimmed) text, inside the type's range.
-template <class I>
-std::optional<I> parse_integer(std::string_view in_str) {
-  std::string_view s = trim(in_str);
-  if (!s.empty() && s.front() == '+') {
-    s.remove_prefix(1);
-    if (!s.empty() && s.front() == '-') return std::nullopt;
-  }
-  if (s.empty()) return std::nullopt;
-  I value{};
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return value;
-}
+using number_text::is_space;
+using number_text::parse_integer;
+using number_text::trim;
 
 // Optional sign, digits with "," separators in the whole part, ".", exponent.
 std::optional<float> parse_decimal(std::string_view in_str) {

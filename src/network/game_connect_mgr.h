@@ -27,6 +27,7 @@
 #include "network/basic_info_walk.h"
 #include "network/packet_types.h"
 #include "network/util_packet_retrieve.h"
+#include "ui/pic_enums.h"
 
 namespace ns_network {
 class session;
@@ -58,9 +59,9 @@ class game_connect_mgr final : public game_info_sender {
   // The hero every player owns after the download.
   static constexpr int TIRN_HERO_INDEX = 31;
   // The survey's reward: goods (reward type 0), star stones (index 1), 1000.
-  static constexpr int SURVEY_REWARD_TYPE = 0;
-  static constexpr int SURVEY_REWARD_INDEX = 1;
-  static constexpr int64_t SURVEY_REWARD_VALUE = 1000;
+  static constexpr int SURVEY_REWARD_TYPE = ns_reward::reward_enum::SURVEY_REWARD_TYPE;
+  static constexpr int SURVEY_REWARD_INDEX = ns_reward::reward_enum::SURVEY_REWARD_INDEX;
+  static constexpr int64_t SURVEY_REWARD_VALUE = ns_reward::reward_enum::SURVEY_REWARD_VALUE;
 
   using real_clock = std::function<double()>;
 
@@ -76,6 +77,8 @@ class game_connect_mgr final : public game_info_sender {
 
   void set_links(game_connect_links in_links) { links_ = std::move(in_links); }
   const game_connect_links& links() const { return links_; }
+  // The links in place, for compositions that fill single entries.
+  game_connect_links& links() { return links_; }
 
   // --- basic info ---
   // Notes the send time, counts one player-state request in, and queues

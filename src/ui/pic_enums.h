@@ -14,7 +14,56 @@ class goods_enum {
 namespace ns_reward {
 class reward_enum {
  public:
-  enum type : int32_t { NONE = -1, GOODS = 0 };
+  // What a reward triple's index names; there is no kind 8.
+  enum type : int32_t {
+    NONE = -1,
+    GOODS = 0,
+    HERO = 1,
+    HERO_FREE = 2,
+    EQUIPMENT = 3,
+    EQUIPMENT_FREE = 4,
+    EQUIPMENT_HIDDEN = 5,
+    EQUIPMENT_ANALYZE = 6,
+    SOLDIER = 7,
+    CARD = 9,
+    CARD_FREE = 10,
+    REWARD_BOX = 11,
+    REWARD_BOX_KEY = 12,
+    BOSS_INGREDIENT = 13,
+    EQUIPMENT_INGREDIENT = 14,
+    CARD_INGREDIENT = 15,
+    UPGRADE_INGREDIENT = 16,
+    TROPHY = 17,
+    COLLECTION = 18,
+    STORY_NOTE = 19,
+    TROPHY_RANDOM = 20,
+    REWARD_GACHA_ONE_MORE = 21,
+    EQUIPMENT_HIDDEN_RANDOM = 22,
+    OBJ_MAKE = 23,
+    SOUL_STONE = 24,
+    DUNGEON_KEY = 25,
+    END = 26
+  };
+  // Which server refetch follows a reward the server granted.
+  // (Scoped: their value names repeat those of `type`.)
+  enum class take_type : int32_t { NONE = -1, GOODS = 0, RESERVE = 1, HERO = 2, TROPHY = 3, END = 4 };
+  // Where an item can be obtained.
+  enum class take_info_type : int32_t {
+    NONE = -1,
+    STAGE = 0,
+    GUILD_BATTLE = 1,
+    DUNGEON = 2,
+    PVP_BASIC = 3,
+    AD = 4,
+    EQUIPMENT_DISASSEMBLE = 5,
+    CARD_DISASSEMBLE = 6,
+    OBJ_MAKE = 7,
+    END = 8
+  };
+  // The survey's reward: 1000 star stones.
+  static constexpr int32_t SURVEY_REWARD_TYPE = GOODS;
+  static constexpr int32_t SURVEY_REWARD_INDEX = 1;
+  static constexpr int64_t SURVEY_REWARD_VALUE = 1000;
 };
 }  // namespace ns_reward
 

@@ -29,11 +29,6 @@ engine::sprite_ptr goods_sprite(int32_t in_goods_type) {
   }
 }
 
-engine::sprite_ptr key_sprite(int32_t in_key_index) {
-  if (in_key_index < 0 || in_key_index >= ns_reward_box_key::reward_box_key_enum::END) return nullptr;
-  return common_sprite("reward_box_key-" + std::to_string(in_key_index));
-}
-
 std::string level_text(int32_t in_lv) {
   if (in_lv < 0) return {};
   std::string text = lang_mgr::instance().get_text("LV");
@@ -49,6 +44,11 @@ engine::sprite_ptr common_sprite(std::string_view in_name) {
   return ns_atlas::atlas_mgr::instance().get_sprite(atlas_enum::COMMON, in_name);
 }
 
+engine::sprite_ptr reward_box_key_sprite(int32_t in_key_index) {
+  if (in_key_index < 0 || in_key_index >= ns_reward_box_key::reward_box_key_enum::END) return nullptr;
+  return common_sprite("reward_box_key-" + std::to_string(in_key_index));
+}
+
 picture_links& picture_links::instance() {
   static picture_links links = [] {
     picture_links made;
@@ -61,7 +61,7 @@ picture_links& picture_links::instance() {
 void picture_links::reset_to_defaults() {
   *this = picture_links{};
   goods_pic = goods_sprite;
-  reward_box_key_pic = key_sprite;
+  reward_box_key_pic = reward_box_key_sprite;
   hero_pic = [](int32_t i) { return numbered_sprite(atlas_enum::HERO_PIC, i); };
   soldier_pic = [](int32_t i) { return numbered_sprite(atlas_enum::SOLDIER_PIC, i); };
   monster_pic = [](int32_t i) { return numbered_sprite(atlas_enum::MONSTER_PIC, i); };

@@ -123,5 +123,7 @@ struct picture_links {
 
 // The common-atlas sprite of a name; null when the atlas or the name is missing.
 engine::sprite_ptr common_sprite(std::string_view in_name);
+// The common-atlas sprite "reward_box_key-{grade}" for the key grades 0..5; null otherwise.
+engine::sprite_ptr reward_box_key_sprite(int32_t in_key_index);
 
 }  // namespace ns_ui

@@ -17,6 +17,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/login_enums.h"
+#include "goods/goods_mgr.h"
 #include "frame/scene_login.h"
 #include "network/nickname_make_popup.h"
 #include "scene_registration.h"
@@ -125,6 +126,14 @@ TEST_F(login_startup, a_returning_platform_player_walks_every_state_into_the_wor
   EXPECT_EQ(net().db_index(), 1);
   EXPECT_EQ(net().access_token(), "devtoken");
   EXPECT_FALSE(net().is_new_user_from_guest());
+  // The basic-info answer's goods rows are in the wallet and the stores.
+  const ns_goods::goods_mgr& goods = ns_goods::goods_mgr::instance();
+  using reward = ns_reward::reward_enum;
+  EXPECT_EQ(goods.get_value(reward::GOODS, ns_goods::goods_enum::GOLD), 15000);
+  EXPECT_EQ(goods.get_value(reward::GOODS, ns_goods::goods_enum::STAR_STONE), 1500);
+  EXPECT_EQ(goods.get_value(reward::GOODS, ns_goods::goods_enum::RUBY), 120);
+  EXPECT_EQ(goods.get_value(reward::REWARD_BOX_KEY, ns_reward_box_key::reward_box_key_enum::B), 3);
+  EXPECT_EQ(goods.get_value(reward::REWARD_GACHA_ONE_MORE, 0), 1);
 }
 
 TEST_F(login_startup, a_new_player_goes_from_the_atlases_straight_to_the_intro_story) {

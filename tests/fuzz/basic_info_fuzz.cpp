@@ -1,5 +1,6 @@
 // Any answer text: split as the transport does and walked through the 71
-// basic-info steps with every list step plugged with the shared row reader.
+// basic-info steps with every list step plugged with the shared row reader,
+// the goods list (step 3) with the goods rows' own reader into the stores.
 // The walk never reads outside the fields, a walk that succeeds leaves every
 // step on an "end", and a failed walk runs no plugged call.
 #include <cstdint>
@@ -8,25 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "goods/goods_connect_mgr.h"
 #include "network/basic_info_walk.h"
+#include "network/http_connect.h"
 #include "network/util_network.h"
-#include "network/util_string.h"
 
 namespace {
 
-// The transport's trim and split (kept here so the target needs no HTTP client).
-std::optional<lib_network::packet> split(std::string_view in_text) {
-  const std::string_view text = util_string::instance().check_exception_string(in_text);
-  if (text.empty()) return std::nullopt;
-  lib_network::packet fields;
-  size_t start = 0;
-  while (true) {
-    const size_t bar = text.find('|', start);
-    fields.emplace_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-    if (bar == std::string_view::npos) return fields;
-    start = bar + 1;
-  }
-}
+constexpr int GOODS_STEP = 3;
 
 struct plugged {
   ns_game::basic_info_registry registry;
@@ -40,9 +30,12 @@ struct plugged {
         continue;
       }
       const int width = row.width;
-      registry.set_reader(row.step, [this, width](const lib_network::packet* in_fields, int& in_index) {
+      registry.set_reader(row.step, [this, width, step = row.step](const lib_network::packet* in_fields, int& in_index) {
         ++calls;
-        util_network::instance().retrive_packet(in_fields, width, in_index);
+        if (step == GOODS_STEP)
+          ns_goods::goods_connect_mgr::instance().goods_retrieve(in_fields, in_index);
+        else
+          util_network::instance().retrive_packet(in_fields, width, in_index);
         if (in_index < 0 || static_cast<size_t>(in_index) >= in_fields->size() || (*in_fields)[in_index] != "end")
           off_end = true;
         return 1;
@@ -55,7 +48,7 @@ struct plugged {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto fields = split(text);
+  const auto fields = lib_network::http_connect::retrieve_packet(text);
   if (!fields) return 0;
   plugged p;
   const auto result = ns_game::basic_info_walk::run(&*fields, 1, p.registry);

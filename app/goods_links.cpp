@@ -1,0 +1,63 @@
+// The goods subsystem joined to the client: its two basic-info steps, its
+// key table's load and text-refresh steps, and the goods entries that the
+// session, the nickname change and the pictures left open.
+#include "goods_links.h"
+
+#include "frame/table_load_order.h"
+#include "frame/text_refresh_order.h"
+#include "goods/goods_connect_mgr.h"
+#include "goods/goods_mgr.h"
+#include "goods/reward_box_key_data.h"
+#include "goods/reward_box_key_info_mgr.h"
+#include "network/basic_info_steps.h"
+#include "network/game_connect_mgr.h"
+#include "network/nickname_change_popup.h"
+#include "ui/picture_links.h"
+
+namespace client {
+namespace {
+
+constexpr int STEP_RESET_GOODS = 2;
+constexpr int STEP_GOODS_RETRIEVE = 3;
+
+void connect_basic_info() {
+  ns_game::basic_info_registry& registry = ns_game::basic_info_registry::instance();
+  registry.set_action(STEP_RESET_GOODS, [] { ns_goods::goods_mgr::instance().reset_goods(); });
+  registry.set_reader(STEP_GOODS_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
+    return ns_goods::goods_connect_mgr::instance().goods_retrieve(in_fields, io_index) ? 1 : 0;
+  });
+}
+
+void connect_key_table() {
+  ns_reward_box_key::local_data& table = ns_reward_box_key::local_data::instance();
+  table_load_order::instance().join(table);
+  text_refresh_order::instance().join(text_refresh_order::REWARD_BOX_KEY, [&table] { return table.reset_str(); });
+}
+
+void connect_open_goods_links() {
+  game_connect_mgr::instance().links().goods_each_get = [](int in_type, int in_index) {
+    return ns_goods::goods_connect_mgr::instance().goods_each_get(in_type, in_index, false) ? 1 : 0;
+  };
+  // The nickname change takes its cost after its own confirm popup: the
+  // wallet's after-process on, no report (the change request carries the
+  // cost), the shortage popup on.
+  ns_network::nickname_change_links::instance().sub_goods = [](int in_type, int64_t in_value,
+                                                               const std::string& in_reason) {
+    return ns_goods::goods_mgr::instance().sub_goods(ns_reward::reward_enum::GOODS, in_type, in_value, in_reason,
+                                                     true, false, true);
+  };
+  ns_ui::picture_links::instance().reward_box_key_count = [](int32_t in_index) {
+    return ns_reward_box_key::reward_box_key_info_mgr::instance().get_count(
+        static_cast<ns_reward_box_key::reward_box_key_enum::index>(in_index));
+  };
+}
+
+}  // namespace
+
+void connect_goods_links() {
+  connect_basic_info();
+  connect_key_table();
+  connect_open_goods_links();
+}
+
+}  // namespace client
