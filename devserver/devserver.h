@@ -9,7 +9,7 @@
 // Control endpoints for tests driving it over HTTP:
 //   GET  /__requests  the recorded requests as JSON, in arrival order
 //   POST /__reset     forget requests and scripts, state back to defaults
-//   POST /__script    queue answers: name, prefix, status, body, delay_ms, drop, count
+//   POST /__script    queue answers: name, prefix, status, body, delay_ms, drop, hang_up, count
 //   POST /__state     set one state value: key, value
 // It binds to 127.0.0.1 only and is a development tool, not part of the client.
 #include <cstdint>
@@ -39,6 +39,7 @@ struct scripted_answer {
   std::optional<std::string> body;  // nothing: the fixture's answer
   int delay_ms = 0;                 // wait before answering
   bool drop = false;                // send the headers, then close mid-body
+  bool hang_up = false;             // close the connection without a byte of answer
 };
 
 struct options {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "devserver/devserver.h"
@@ -31,7 +32,7 @@ class transport_test : public ::testing::Test {
     ips_.seed(7);
     ips_.refresh();
     net_ = std::make_unique<http_connect>(ips_);
-    net_->set_log_sink([this](std::string_view l) { if (getenv("NETLOG")) fprintf(stderr, "%.2f %.*s\n", now(), (int)l.size(), l.data()); });
+    net_->set_log_sink([this](std::string_view in_line) { log_.emplace_back(in_line); });
     net_->attach(app_);
     net_->event_disconnect.subscribe(this, &transport_test::on_disconnect);
     ASSERT_EQ(net_->event_disconnect.count(), 1);
@@ -42,6 +43,13 @@ class transport_test : public ::testing::Test {
   }
 
   void on_disconnect(const std::string& in_reason) { disconnects_.push_back(in_reason); }
+  // Failed tries the transport logged for a request.
+  int failures_of(const std::string& in_name) const {
+    const std::string start = "transfer failed: " + in_name + " ";
+    return static_cast<int>(std::count_if(log_.begin(), log_.end(), [&](const std::string& in_line) {
+      return in_line.rfind(start, 0) == 0;
+    }));
+  }
 
   // One frame; a short socket wait first lets loopback transfers finish.
   void frame() {
@@ -73,6 +81,7 @@ class transport_test : public ::testing::Test {
   ip_info_mgr ips_;
   std::unique_ptr<http_connect> net_;
   std::vector<std::string> disconnects_;
+  std::vector<std::string> log_;
 };
 
 TEST_F(transport_test, posts_fields_in_order_and_hands_the_split_answer_to_the_handler) {
@@ -237,6 +246,20 @@ TEST_F(transport_test, dropped_connection_and_stalled_answer_take_the_retry_path
   EXPECT_EQ(named("login2_req").size(), 3u);
   EXPECT_EQ((*answer)[1], "1");
   EXPECT_TRUE(disconnects_.empty());
+}
+
+TEST_F(transport_test, a_connection_dying_without_an_answer_is_one_counted_attempt_each_time) {
+  // A first answer leaves a connection the client could use again.
+  bool warmed = false;
+  net_->send("version_set_req", std::nullopt, [&](const packet*) { warmed = true; }, false, false);
+  ASSERT_TRUE(run_until([&] { return warmed; }));
+  devserver::scripted_answer hang_up;
+  hang_up.hang_up = true;
+  server_->script("login2_req", hang_up, "", 3);
+  ASSERT_EQ(net_->send("login2_req", std::nullopt, nullptr, false, true), 1);
+  ASSERT_TRUE(run_until([&] { return !disconnects_.empty(); }, 2000));
+  EXPECT_EQ(named("login2_req").size(), 3u);  // every request the server saw was one of the three tries
+  EXPECT_EQ(failures_of("login2_req"), 3);
 }
 
 TEST_F(transport_test, direct_send_failure_is_silent_and_not_retried) {
