@@ -1,6 +1,8 @@
 #include "devserver/devserver.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -74,6 +76,25 @@ int param_int(const httplib::Request& req, const char* key, int fallback) {
     return std::stoi(req.get_param_value(key));
   } catch (...) {
     return fallback;
+  }
+}
+
+// Shuts the socket a request came on, so the library's answer never leaves
+// and the client sees its connection die without an answer. The library does
+// not hand the socket to a handler; it is the one whose two ends are the
+// request's ports.
+void hang_up(const httplib::Request& req) {
+  for (int fd = 0; fd < 65536; ++fd) {
+    sockaddr_in local{};
+    sockaddr_in peer{};
+    socklen_t size = sizeof local;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET) continue;
+    size = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;
+    if (ntohs(local.sin_port) == req.local_port && ntohs(peer.sin_port) == req.remote_port) {
+      ::shutdown(fd, SHUT_RDWR);
+      return;
+    }
   }
 }
 
@@ -210,6 +231,7 @@ struct server::impl {
     delay(plan.delay_ms);
     res.status = plan.status;
     std::string text = body.value_or("0|" + std::to_string(UNKNOWN_RESULT));
+    if (plan.hang_up) hang_up(req);
     if (plan.drop) {
       // Promise more bytes than we send, then fail: the client sees a
       // connection closed in the middle of the answer.
@@ -242,6 +264,7 @@ struct server::impl {
     if (req.has_param("body")) answer.body = req.get_param_value("body");
     answer.delay_ms = param_int(req, "delay_ms", 0);
     answer.drop = param_int(req, "drop", 0) != 0;
+    answer.hang_up = param_int(req, "hang_up", 0) != 0;
     std::lock_guard lock(mutex);
     auto& queue = scripts[{req.get_param_value("prefix"), name}];
     for (int i = 0; i < std::max(1, param_int(req, "count", 1)); ++i) queue.push_back(answer);

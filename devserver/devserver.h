@@ -14,7 +14,7 @@
 //   GET  /__requests    the recorded requests as JSON, in arrival order
 //   GET  /__violations  the recorded protocol violations as JSON
 //   POST /__reset     forget requests and scripts, state back to defaults
-//   POST /__script    queue answers: name, prefix, status, body, delay_ms, drop, count
+//   POST /__script    queue answers: name, prefix, status, body, delay_ms, drop, hang_up, count
 //   POST /__state     set one state value: key, value
 // It binds to 127.0.0.1 only, and alone: a second server on a port in use
 // fails to start. It is a development tool, not part of the client.
@@ -51,6 +51,7 @@ struct scripted_answer {
   std::optional<std::string> body;  // nothing: the fixture's answer
   int delay_ms = 0;                 // wait before answering
   bool drop = false;                // send the headers, then close mid-body
+  bool hang_up = false;             // close the connection without a byte of answer
 };
 
 struct options {

@@ -1,8 +1,8 @@
 #include "engine/text_resource.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "engine/regular_file.h"
 
 namespace engine {
 namespace {
@@ -20,6 +20,8 @@ std::string default_dir() {
 // Resource paths are names inside the package, never a way out of it.
 bool is_safe_path(std::string_view in_path) {
   if (in_path.empty() || in_path.front() == '/' || in_path.front() == '\\') return false;
+  // The system would stop at a NUL and read another file than the one checked.
+  if (in_path.find('\0') != std::string_view::npos) return false;
   size_t start = 0;
   while (start <= in_path.size()) {
     size_t end = in_path.find('/', start);
@@ -46,11 +48,7 @@ std::optional<std::string> load_text_resource(std::string_view in_path) {
   size_t slash = in_path.rfind('/');
   std::string_view last = slash == std::string_view::npos ? in_path : in_path.substr(slash + 1);
   if (last.find('.') == std::string_view::npos) path += ".json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return read_regular_file(path);
 }
 
 }  // namespace engine

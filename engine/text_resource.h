@@ -13,8 +13,8 @@ const std::string& content_dir();
 // Points the loader at another folder (tests with fixtures); empty restores the default.
 void set_content_dir(std::string_view in_dir);
 
-// The file's text, or nothing when the path is empty, escapes the content
-// folder ("..", absolute) or names no readable file.
+// The file's text, or nothing when the path is empty, holds a NUL, escapes
+// the content folder ("..", absolute) or names no readable regular file.
 std::optional<std::string> load_text_resource(std::string_view in_path);
 
 }  // namespace engine

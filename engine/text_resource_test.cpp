@@ -33,6 +33,8 @@ TEST_F(text_resource_test, refuses_missing_empty_and_escaping_paths) {
   for (const char* path : {"data/skill", "", "/etc/passwd", "../x", "data/../../x", "data\\hero"}) {
     EXPECT_FALSE(engine::load_text_resource(path).has_value()) << path;
   }
+  // The name checked would not be the file opened: the system stops at the NUL.
+  EXPECT_FALSE(engine::load_text_resource(std::string_view("notes.txt\0/../x", 15)).has_value());
 }
 
 }  // namespace

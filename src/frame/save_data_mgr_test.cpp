@@ -262,6 +262,15 @@ TEST_F(settings_file_test, unreadable_files_leave_the_defaults) {
   EXPECT_FALSE(load());
 }
 
+TEST_F(settings_file_test, a_fifo_at_the_settings_path_is_not_opened_and_the_player_is_new) {
+  // Opening it for reading would wait for a writer that never comes.
+  ASSERT_EQ(::mkfifo(settings_file().c_str(), 0600), 0);
+  mgr().init();
+  EXPECT_FALSE(load());
+  EXPECT_TRUE(mgr().is_new_user());
+  std::filesystem::remove(settings_file());
+}
+
 TEST_F(settings_file_test, only_the_game_type_has_a_provider_and_a_file) {
   save_data_mgr& registry = save_data_mgr::instance();
   EXPECT_FALSE(registry.save(save_data_enum::HERO));

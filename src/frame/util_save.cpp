@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app_services.h"
+#include "engine/regular_file.h"
 #include "frame/save_data_mgr.h"
 #include "frame/serializer.h"
 
@@ -60,23 +61,11 @@ bool replace_file(const std::string& in_path, const std::vector<uint8_t>& in_byt
   return true;
 }
 
+// Only a regular file: opening a FIFO planted at the path would hang the start-up.
 std::optional<std::vector<uint8_t>> read_file(const std::string& in_path) {
-  const int fd = ::open(in_path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || bytes.size() + static_cast<size_t>(n) > util_save::MAX_FILE_SIZE) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
-  }
-  ::close(fd);
-  return bytes;
+  const std::optional<std::string> bytes = engine::read_regular_file(in_path, util_save::MAX_FILE_SIZE);
+  if (!bytes) return std::nullopt;
+  return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
 }  // namespace

@@ -64,6 +64,12 @@ struct http_client::impl {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // A connection that served one request is never used again: libcurl
+    // would re-send a POST on its own, at once and to the same address, when
+    // a reused connection died without an answer, so one try of ours could
+    // reach the server twice. Each try is one fresh connection.
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connect_timeout_ms);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, limits.low_speed_limit_bytes);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, limits.low_speed_time_s);

@@ -70,7 +70,7 @@ int http_connect::send(std::string_view in_name, std::optional<form_data> in_for
   if (in_name.empty() || (is_error_ && !in_is_direct)) return 0;
   if (in_is_unique && is_exist(in_name)) return 0;
   rotated_url target = next_url(in_name);
-  if (target.url.empty()) return 0;
+  if (target.url.empty()) return refuse(in_name, in_is_direct, "no game address left");
   auto item = std::make_shared<packet_data>(in_name, target.url, std::move(in_form), std::move(in_callback),
                                             target.server_ip);
   return in_is_direct ? send_direct(*item) : enqueue(std::move(item));
@@ -80,12 +80,17 @@ int http_connect::send_with_url(std::string_view in_name, std::string_view in_ur
                                 answer_callback in_callback, bool in_is_direct, bool in_is_unique) {
   if (in_name.empty() || in_url.empty() || (is_error_ && !in_is_direct)) return 0;
   if (in_is_unique && is_exist(in_name)) return 0;
-  if (!is_allowed_url(in_url)) {
-    log("refused address outside the policy for " + std::string(in_name));
-    return 0;
-  }
+  if (!is_allowed_url(in_url)) return refuse(in_name, in_is_direct, "address outside the policy");
   auto item = std::make_shared<packet_data>(in_name, in_url, std::move(in_form), std::move(in_callback), "");
   return in_is_direct ? send_direct(*item) : enqueue(std::move(item));
+}
+
+int http_connect::refuse(std::string_view in_name, bool in_is_direct, std::string_view in_why) {
+  const std::string name(in_name);
+  log("refused " + name + ": " + std::string(in_why));
+  // A direct send fails silently (it is the debug log of the error paths).
+  if (!in_is_direct) event_send_refused.dispatch(name);
+  return 0;
 }
 
 int http_connect::enqueue(std::shared_ptr<packet_data> in_packet) {
@@ -96,8 +101,10 @@ int http_connect::enqueue(std::shared_ptr<packet_data> in_packet) {
 
 int http_connect::send_direct(const packet_data& in_packet) {
   answer_callback callback = in_packet.callback();
-  client_.post(in_packet.url(), in_packet.data_list(), [callback](const http_result& in_result) {
+  const uint64_t session = session_id_;
+  client_.post(in_packet.url(), in_packet.data_list(), [this, callback, session](const http_result& in_result) {
     if (!in_result.is_ok || !callback) return;  // a direct send fails silently
+    if (session != session_id_) return;         // sent before a reset: its handler belongs to the old session
     auto fields = retrieve_packet(in_result.body);
     callback(fields ? &*fields : nullptr);
   });
@@ -114,6 +121,18 @@ int http_connect::resend() {
 int http_connect::reset(bool in_is_error) {
   items_.clear();
   is_error_ = in_is_error;
+  // Nothing begun before the reset may reach the new session: the queued
+  // transfer is dropped with its routine (its answer would run the old
+  // handler, its failure would count tries and raise a disconnect), and the
+  // answers of direct sends still on their way skip their handlers. A direct
+  // send's request itself still goes out (the debug log of an error path).
+  if (routine_ == routine_state::posting) client_.cancel(transfer_id_);
+  routine_ = routine_state::none;
+  ++routine_id_;
+  ++session_id_;
+  // A new session (the login scene's start) talks to the game servers again
+  // even when an outage had disabled every address.
+  if (!in_is_error) ip_mgr_.revive();
   return 1;
 }
 
@@ -186,7 +205,7 @@ void http_connect::routine_step() {
 void http_connect::on_transfer_done(uint64_t in_routine, const std::shared_ptr<packet_data>& in_item,
                                     const http_result& in_result) {
   if (in_routine != routine_id_ || routine_ != routine_state::posting) return;
-  if (in_result.is_ok) on_success(in_routine, in_item, in_result.body);
+  if (in_result.is_ok) on_success(in_item, in_result.body);
   else on_failure(*in_item, in_result);
 }
 
@@ -212,19 +231,17 @@ void http_connect::on_failure(packet_data& in_item, const http_result& in_result
   resume_time_ = clock_() + RETRY_DELAY_SECONDS;
 }
 
-void http_connect::on_success(uint64_t in_routine, const std::shared_ptr<packet_data>& in_item,
-                              const std::string& in_body) {
-  if (is_error_) {  // an answer after the error state is dropped
-    routine_ = routine_state::none;
-    return;
-  }
+void http_connect::on_success(const std::shared_ptr<packet_data>& in_item, const std::string& in_body) {
+  // A game server answered after every address had been given up (the
+  // resend of the disconnect popup): the outage is over, so the lists are
+  // usable again instead of refusing every later request.
+  if (in_item->is_rotated()) ip_mgr_.revive();
   // Stays queued while its handler runs, so a unique twin sent from there is refused.
   routine_ = routine_state::wait_frame;
   resume_poll_ = poll_count_ + 1;
   auto fields = retrieve_packet(in_body);
   if (in_item->callback()) in_item->callback()(fields ? &*fields : nullptr);
-  remove_item(in_item.get());
-  (void)in_routine;  // a handler that restarted the routine set its own state
+  remove_item(in_item.get());  // a handler that restarted the routine set its own state
 }
 
 void http_connect::poll() {

@@ -55,10 +55,12 @@ class http_connect {
   // 1 when queued or sent; 0 when the name is empty, the transport is in the
   // error state (queued sends only), `in_is_unique` and a request of that
   // name is queued, or no game address is left. No form: no fields posted.
+  // A queued send refused for want of an address raises event_send_refused.
   int send(std::string_view in_name, std::optional<form_data> in_form, answer_callback in_callback,
            bool in_is_direct, bool in_is_unique);
   // The same to a given full address (account server, operator endpoint);
-  // also 0 for an empty address or one outside the url policy.
+  // also 0 for an empty address or one outside the url policy (which raises
+  // event_send_refused for a queued send).
   int send_with_url(std::string_view in_name, std::string_view in_url, std::optional<form_data> in_form,
                     answer_callback in_callback, bool in_is_direct, bool in_is_unique);
   // The next game address with the request name filled in; empty when none is left.
@@ -69,9 +71,10 @@ class http_connect {
   // After a disconnect: restarts the queue at its head. 0 in the error state
   // or with an empty queue.
   int resend();
-  // Empties the queue and sets the error state to the argument; a running
-  // queue routine is not stopped (an answer in flight is dropped in the error
-  // state). Returns 1.
+  // Empties the queue and sets the error state to the argument. Every
+  // transfer it did not finish is void: the queued one is dropped with its
+  // routine, and a direct send's answer no longer reaches its handler.
+  // Returns 1.
   int reset(bool in_is_error);
   bool is_error() const { return is_error_; }
 
@@ -85,6 +88,10 @@ class http_connect {
   // Raises the event only; false when nobody listens.
   bool dispatch_disconnect(const std::string& in_reason);
   multicast_event<void(const std::string&)> event_disconnect;
+  // A queued send refused because it had no usable address (request name):
+  // its caller would wait for an answer that never comes, so the session
+  // takes its server-error path. Direct sends fail silently.
+  multicast_event<void(const std::string&)> event_send_refused;
 
   // Who posts the debug log of a disconnect (the game's debug-log request);
   // none: nothing is posted.
@@ -119,7 +126,8 @@ class http_connect {
   void routine_step();
   void on_transfer_done(uint64_t in_routine, const std::shared_ptr<packet_data>& in_item, const http_result& in_result);
   void on_failure(packet_data& in_item, const http_result& in_result);
-  void on_success(uint64_t in_routine, const std::shared_ptr<packet_data>& in_item, const std::string& in_body);
+  void on_success(const std::shared_ptr<packet_data>& in_item, const std::string& in_body);
+  int refuse(std::string_view in_name, bool in_is_direct, std::string_view in_why);
   void log(const std::string& in_line) const;
 
   ip_info_mgr& ip_mgr_;
@@ -131,6 +139,7 @@ class http_connect {
   routine_state routine_ = routine_state::none;
   uint64_t routine_id_ = 0;  // a restarted routine ignores the old one's transfer
   uint64_t transfer_id_ = 0;
+  uint64_t session_id_ = 0;  // counts resets; a direct send's answer from before one is dropped
   double resume_time_ = 0.0;
   int64_t resume_poll_ = 0;
   int64_t poll_count_ = 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "devserver/devserver.h"
 #include "support/loopback_devserver.h"
@@ -12,6 +15,7 @@ namespace {
 
 using lib_network::form_data;
 using lib_network::http_connect;
+using lib_network::ip_info;
 using lib_network::ip_info_mgr;
 using lib_network::packet;
 
@@ -31,7 +35,7 @@ class transport_test : public ::testing::Test {
     ips_.seed(7);
     ips_.refresh();
     net_ = std::make_unique<http_connect>(ips_);
-    net_->set_log_sink([this](std::string_view l) { if (getenv("NETLOG")) fprintf(stderr, "%.2f %.*s\n", now(), (int)l.size(), l.data()); });
+    net_->set_log_sink([this](std::string_view in_line) { log_.emplace_back(in_line); });
     net_->attach(app_);
     net_->event_disconnect.subscribe(this, &transport_test::on_disconnect);
     ASSERT_EQ(net_->event_disconnect.count(), 1);
@@ -42,6 +46,29 @@ class transport_test : public ::testing::Test {
   }
 
   void on_disconnect(const std::string& in_reason) { disconnects_.push_back(in_reason); }
+  static devserver::scripted_answer slow(int in_delay_ms) {
+    devserver::scripted_answer answer;
+    answer.delay_ms = in_delay_ms;
+    return answer;
+  }
+  // Frames until the wall clock has passed a scripted delay, so an answer
+  // that was due has arrived if it was going to.
+  void outlast(int in_delay_ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(in_delay_ms + 100));
+    for (int i = 0; i < 5; ++i) frame();
+  }
+  int enabled_mains() const {
+    int count = 0;
+    for (int i = 0; const ip_info* item = ips_.get_item(ip_info_mgr::MAIN, i); ++i) count += item->is_enable();
+    return count;
+  }
+  // Failed tries the transport logged for a request.
+  int failures_of(const std::string& in_name) const {
+    const std::string start = "transfer failed: " + in_name + " ";
+    return static_cast<int>(std::count_if(log_.begin(), log_.end(), [&](const std::string& in_line) {
+      return in_line.rfind(start, 0) == 0;
+    }));
+  }
 
   // One frame; a short socket wait first lets loopback transfers finish.
   void frame() {
@@ -73,6 +100,7 @@ class transport_test : public ::testing::Test {
   ip_info_mgr ips_;
   std::unique_ptr<http_connect> net_;
   std::vector<std::string> disconnects_;
+  std::vector<std::string> log_;
 };
 
 TEST_F(transport_test, posts_fields_in_order_and_hands_the_split_answer_to_the_handler) {
@@ -138,7 +166,7 @@ TEST_F(transport_test, unique_send_refused_while_its_twin_is_queued_or_handled) 
   EXPECT_EQ(net_->send("login2_req", std::nullopt, nullptr, false, true), 1);
 }
 
-TEST_F(transport_test, failed_request_retried_three_s_apart_on_next_address_then_disconnect) {
+TEST_F(transport_test, failed_request_retried_three_s_apart_until_no_address_is_left_then_an_answer_revives_them) {
   server_->script("stage_clear3_req", {500, "no", 0, false}, "", 6);
   ASSERT_EQ(net_->send("stage_clear3_req", form_data{{"uid", "1"}}, nullptr, false, true), 1);
   const double start = now();
@@ -166,7 +194,25 @@ TEST_F(transport_test, failed_request_retried_three_s_apart_on_next_address_then
   got = named("stage_clear3_req");
   ASSERT_EQ(got.size(), 6u);
   for (size_t i = 3; i < 6; ++i) EXPECT_EQ(got[i].prefix, "/sub1");
-  EXPECT_EQ(net_->send("hero_get4_req", std::nullopt, nullptr, false, false), 0);  // no address left
+  // No address left: a new request is refused, and not in silence.
+  std::vector<std::string> refused;
+  subscription on_refused = net_->event_send_refused.connect([&](const std::string& in_name) {
+    refused.push_back(in_name);
+  });
+  EXPECT_EQ(net_->send("hero_get4_req", std::nullopt, nullptr, false, false), 0);
+  EXPECT_EQ(net_->send("debug_log_req", std::nullopt, nullptr, true, false), 0);  // a direct one fails silently
+  EXPECT_EQ(refused, (std::vector<std::string>{"hero_get4_req"}));
+
+  // The outage ends: the resend's answer makes every address usable again.
+  bool answered = false;
+  server_->reset();
+  ASSERT_EQ(net_->resend(), 1);
+  ASSERT_TRUE(run_until([&] { return net_->item_count() == 0; }));
+  EXPECT_EQ(enabled_mains(), 3);
+  EXPECT_EQ(ips_.current_type(), ip_info_mgr::MAIN);
+  ASSERT_EQ(net_->send("hero_get4_req", std::nullopt, [&](const packet*) { answered = true; }, false, false), 1);
+  ASSERT_TRUE(run_until([&] { return answered; }));
+  EXPECT_NE(named("hero_get4_req").back().prefix, "/sub1");
 }
 
 TEST_F(transport_test, rotation_skips_a_server_answering_500_and_moves_to_the_sub_list) {
@@ -202,19 +248,50 @@ TEST_F(transport_test, account_server_request_retried_there_and_disables_no_game
 
 TEST_F(transport_test, error_state_drops_answers_and_refuses_queued_sends_but_not_direct_ones) {
   bool first_handled = false;
+  server_->script("login2_req", slow(200));
   ASSERT_EQ(net_->send("login2_req", std::nullopt, [&](const packet*) { first_handled = true; }, false, false), 1);
-  net_->reset(true);  // the server-error path, while the answer is in flight
+  ASSERT_TRUE(run_until([&] { return named("login2_req").size() == 1; }));
+  net_->reset(true);  // the server-error path, while the answer is on its way
   EXPECT_EQ(net_->item_count(), 0);
   EXPECT_EQ(net_->send("login2_req", std::nullopt, nullptr, false, false), 0);
   EXPECT_EQ(net_->resend(), 0);
   bool direct = false;
   EXPECT_EQ(net_->send("debug_log_req", std::nullopt, [&](const packet*) { direct = true; }, true, false), 1);
   EXPECT_FALSE(net_->is_exist("debug_log_req"));
-  ASSERT_TRUE(run_until([&] { return direct && !net_->is_routine_running(); }));
+  ASSERT_TRUE(run_until([&] { return direct; }));
+  outlast(200);
   EXPECT_FALSE(first_handled);
-  EXPECT_EQ(named("login2_req").size(), 1u);
+  EXPECT_FALSE(net_->is_routine_running());
   net_->reset(false);
   EXPECT_EQ(net_->send("login2_req", std::nullopt, nullptr, false, false), 1);
+}
+
+TEST_F(transport_test, a_reset_voids_every_transfer_it_did_not_finish) {
+  // An answer on its way, queued and direct, when the login scene starts a new session.
+  server_->script("login2_req", slow(200));
+  server_->script("debug_log_req", slow(200));
+  int old_handlers = 0;
+  net_->send("login2_req", std::nullopt, [&](const packet*) { ++old_handlers; }, false, true);
+  net_->send("debug_log_req", std::nullopt, [&](const packet*) { ++old_handlers; }, true, false);
+  ASSERT_TRUE(run_until([&] { return server_->requests().size() == 2; }));
+  net_->reset(false);
+  bool fresh = false;
+  ASSERT_EQ(net_->send("login2_req", std::nullopt, [&](const packet*) { fresh = true; }, false, true), 1);
+  EXPECT_EQ(net_->client().active_count(), 2);  // posted at once beside the direct send, not behind the void one
+  ASSERT_TRUE(run_until([&] { return fresh; }));
+  outlast(200);
+  EXPECT_EQ(old_handlers, 0);
+
+  // A third failing try on its way: it counts nothing and raises no disconnect in the new session.
+  server_->script("stage_clear3_req", {500, "no", 0, false}, "", 2);
+  server_->script("stage_clear3_req", {500, "no", 200, false});
+  net_->send("stage_clear3_req", std::nullopt, nullptr, false, true);
+  ASSERT_TRUE(run_until([&] { return named("stage_clear3_req").size() == 3; }, 2000));
+  net_->reset(false);
+  outlast(200);
+  EXPECT_TRUE(disconnects_.empty());
+  EXPECT_EQ(enabled_mains(), 1);  // the two failures before the reset disabled theirs, the void one nothing
+  EXPECT_FALSE(net_->is_routine_running());
 }
 
 TEST_F(transport_test, handler_setting_the_error_state_ends_the_queue) {
@@ -237,6 +314,20 @@ TEST_F(transport_test, dropped_connection_and_stalled_answer_take_the_retry_path
   EXPECT_EQ(named("login2_req").size(), 3u);
   EXPECT_EQ((*answer)[1], "1");
   EXPECT_TRUE(disconnects_.empty());
+}
+
+TEST_F(transport_test, a_connection_dying_without_an_answer_is_one_counted_attempt_each_time) {
+  // A first answer leaves a connection the client could use again.
+  bool warmed = false;
+  net_->send("version_set_req", std::nullopt, [&](const packet*) { warmed = true; }, false, false);
+  ASSERT_TRUE(run_until([&] { return warmed; }));
+  devserver::scripted_answer hang_up;
+  hang_up.hang_up = true;
+  server_->script("login2_req", hang_up, "", 3);
+  ASSERT_EQ(net_->send("login2_req", std::nullopt, nullptr, false, true), 1);
+  ASSERT_TRUE(run_until([&] { return !disconnects_.empty(); }, 2000));
+  EXPECT_EQ(named("login2_req").size(), 3u);  // every request the server saw was one of the three tries
+  EXPECT_EQ(failures_of("login2_req"), 3);
 }
 
 TEST_F(transport_test, direct_send_failure_is_silent_and_not_retried) {

@@ -129,6 +129,15 @@ int ip_info_mgr::set_disable_item(std::string_view in_full_ip) {
   return found;
 }
 
+int ip_info_mgr::revive() {
+  if (is_ip_enable(MAIN) || is_ip_enable(SUB)) return 0;
+  if (main_ip_items_.empty() && sub_ip_items_.empty()) return 0;
+  for (auto* list : {&main_ip_items_, &sub_ip_items_})
+    for (auto& item : *list) item.set_is_enable(true);
+  refresh();
+  return 1;
+}
+
 const ip_info* ip_info_mgr::get_item(type in_list, int in_index) const {
   const auto* list = list_of(in_list);
   if (list == nullptr || in_index < 0 || in_index >= static_cast<int>(list->size())) return nullptr;

@@ -1,7 +1,10 @@
 #include "network/network_settings.h"
 
 #include <array>
-#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/regular_file.h"
 
 #include "network/url_policy.h"
 
@@ -67,8 +70,10 @@ int network_settings::apply_args(int in_argc, const char* const* in_argv) {
 }
 
 int network_settings::load_file(const std::string& in_path) {
-  std::ifstream file(in_path);
-  if (!file) return 0;
+  // A FIFO or device given as the file would hang the start-up.
+  std::optional<std::string> text = engine::read_regular_file(in_path, MAX_FILE_SIZE);
+  if (!text) return 0;
+  std::istringstream file(*text);
   int ok = 1;
   std::string line;
   while (std::getline(file, line)) {

@@ -9,6 +9,7 @@
 // account_base, chat_address, op_tool_base; "#" starts a comment line.
 // Every address must pass lib_network::is_allowed_url; a refused one keeps the
 // previous value.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,10 @@ class network_settings {
   // Reads the options above from the command line, ignoring all others;
   // 1 when every recognised option was accepted, else 0.
   int apply_args(int in_argc, const char* const* in_argv);
-  // Reads a settings file; 0 when it cannot be read or a line was refused.
+  // Three addresses; a larger file is not a network-settings file.
+  static constexpr size_t MAX_FILE_SIZE = 64u << 10;
+  // Reads a settings file; 0 when it is no regular file, is larger than
+  // MAX_FILE_SIZE, cannot be read or a line was refused.
   int load_file(const std::string& in_path);
   // Back to the defaults.
   void reset();

@@ -70,6 +70,7 @@ bool session::add_event() {
   if (!transport_) return false;
   if (!CustomCallback::add_event()) return false;
   listen(transport_->event_disconnect, this, &session::onDisconnect);
+  listen(transport_->event_send_refused, this, &session::on_send_refused);
   return true;
 }
 
@@ -164,6 +165,8 @@ int session::show_loading() { return loading_mgr::instance().show_indicator(); }
 int session::hide_loading() { return loading_mgr::instance().hide_indicator(); }
 
 void session::onDisconnect(const std::string& in_reason) { disconnect(in_reason); }
+
+void session::on_send_refused(const std::string& in_name) { server_error(in_name + ". refused"); }
 
 int session::show_popup(int in_index, logic::enums::obj_list in_params) {
   return ns_popup::popup_mgr::instance().show(static_cast<ns_popup::popup_enum::index>(in_index), in_params) ? 1 : 0;

@@ -107,7 +107,8 @@ class session : public ns_custom::callback::CustomCallback {
 
   // Builds the protocol classes and tries to subscribe to the transport.
   void init() override;
-  // Subscribes onDisconnect to the transport's disconnect event, once. False
+  // Subscribes onDisconnect to the transport's disconnect event and
+  // on_send_refused to its refusal event, once. False
   // (and nothing recorded, so a later call can still subscribe) without a
   // transport; false when already subscribed.
   bool add_event() override;
@@ -208,6 +209,10 @@ class session : public ns_custom::callback::CustomCallback {
   int hide_loading();
   // The disconnect event of the transport.
   void onDisconnect(const std::string& in_reason);
+  // A queued request the transport refused for want of a usable address: no
+  // answer will come, so the caller's wait ends on the server-error path
+  // (reason "<name>. refused") instead of in silence.
+  void on_send_refused(const std::string& in_name);
 
   // Opens a popup with its parameters (popup_mgr). Whether it was scheduled.
   static int show_popup(int in_index, logic::enums::obj_list in_params);

@@ -21,7 +21,6 @@ namespace {
 
 // Result codes of the login answer.
 constexpr int RESULT_NO_ACCOUNT = 0;
-constexpr int RESULT_OK = 1;
 constexpr int RESULT_DB_ERROR = -1;
 
 // The three parts of a version text; false unless there are exactly three.
@@ -56,15 +55,11 @@ void util_login::onLoginAns(const lib_network::packet* in_fields) {
     owner_.server_error("onLoginAns obj_list");
     return;
   }
+  // Every result but these two is a login (the server may use codes above 1).
   switch (util_mgr::instance().convert_to_int(*in_fields, 1)) {
     case RESULT_NO_ACCOUNT: owner_.dispatch_account_make(); return;
     case RESULT_DB_ERROR: owner_.disconnect("onLoginAns. db error"); return;
-    case RESULT_OK: break;
-    default:
-      // A code the protocol does not name is no login: treating it as one
-      // would enter the game on whatever the other fields hold.
-      owner_.server_error("onLoginAns. result");
-      return;
+    default: break;
   }
   if (!apply_login(*in_fields)) return;
 

@@ -31,7 +31,7 @@ class util_login {
   int login();
   // Fewer than 7 fields: the server-error path. Result 0:
   // event_account_make. Result -1 or a negative database index: the
-  // disconnect popup. Any other result is a login (see the source).
+  // disconnect popup. Any other result is a login.
   void onLoginAns(const lib_network::packet* in_fields);
 
   // The client's version against `in_recent_version`.

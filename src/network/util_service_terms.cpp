@@ -1,5 +1,7 @@
 #include "network/util_service_terms.h"
 
+#include <optional>
+
 #include "frame/util_mgr.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
@@ -13,6 +15,15 @@ namespace ns_network {
 namespace {
 int show_terms_popup() {
   return session::show_popup(ns_popup::popup_enum::to_int(ns_popup::popup_enum::index::SERVICE_TERMS), nullptr);
+}
+
+// A terms version field as an integer; nothing when it is not one (a text
+// that is a number reads the same whatever the default).
+std::optional<int> read_version(const lib_network::packet& in_fields, int in_index) {
+  const util_mgr& util = util_mgr::instance();
+  const int value = util.convert_to_int(in_fields, in_index, 0);
+  if (value != util.convert_to_int(in_fields, in_index, 1)) return std::nullopt;
+  return value;
 }
 }  // namespace
 
@@ -34,10 +45,10 @@ void util_service_terms::onGetAns(const lib_network::packet* in_fields) {
     owner_.server_error("onServiceTermsGetAns. count");
     return;
   }
-  const util_mgr& util = util_mgr::instance();
-  const int current = util.convert_to_int(*in_fields, 1);
-  const int accepted = util.convert_to_int(*in_fields, 2);
-  if (accepted < current) {
+  const std::optional<int> current = read_version(*in_fields, 1);
+  const std::optional<int> accepted = read_version(*in_fields, 2);
+  // Consent that cannot be shown to be current is asked for again.
+  if (!current || !accepted || *accepted < *current) {
     show_terms_popup();
     return;
   }

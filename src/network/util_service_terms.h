@@ -19,9 +19,10 @@ class util_service_terms {
   // No uid: shows SERVICE_TERMS and returns whether it was scheduled.
   // Otherwise "service_terms_get_req" with "uid", queued, not unique.
   int version_get();
-  // Field 1 the current version, field 2 the accepted one (default -1). Two
-  // fields or fewer: the server-error path "onServiceTermsGetAns. count".
-  // Accepted older: SERVICE_TERMS. Else event_service_terms_succ.
+  // Field 1 the current version, field 2 the accepted one. Two fields or
+  // fewer: the server-error path "onServiceTermsGetAns. count". Accepted
+  // older, or either not an integer: SERVICE_TERMS. Else
+  // event_service_terms_succ.
   void onGetAns(const lib_network::packet* in_fields);
   // "service_terms_set_req" with "uid", queued, not unique, no answer
   // handler; 0 without a uid.

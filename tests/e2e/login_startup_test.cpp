@@ -1,10 +1,9 @@
 // The whole start-up from the real scene registration against the devserver
 // on loopback: a returning player signed in with a platform account, a new
 // player, an unknown account (creation, registration, nickname), a taken
-// nickname, a slow basic-info answer, a login result the protocol does not
-// name and the account's recorded version against the client's. Each
-// asserts the requests in the order the devserver got them, with their form
-// fields.
+// nickname, a slow basic-info answer, a login result of 2 and the
+// account's recorded version against the client's. Each asserts the requests
+// in the order the devserver got them, with their form fields.
 #include <algorithm>
 #include <regex>
 #include <string>
@@ -242,19 +241,19 @@ TEST_F(login_startup, a_basic_info_answer_later_than_5_s_is_reported_with_its_ti
   EXPECT_EQ(slow[2], (field{"db_idx", "1"}));
 }
 
-TEST_F(login_startup, a_login_result_the_protocol_does_not_name_takes_the_server_error_path) {
+TEST_F(login_startup, a_login_result_of_2_is_a_login) {
   game_info_mgr::instance().set_uid(KNOWN_UID);
   answer("login2_req", "0|2|5|-1|7|" + conf::CLIENT_VERSION() + "|tok");
   start();
-  ASSERT_TRUE(run_until([&] { return is_show(index::RELOGIN); }, 1200));
-  settle(40);
-  EXPECT_EQ(current_state(), login::LOGIN);
-  EXPECT_TRUE(net().need_relogin());
-  EXPECT_TRUE(net_->is_error());
-  EXPECT_EQ(net().db_index(), -1);
-  EXPECT_EQ(count_of("basic_info_get15_req"), 0u);
-  EXPECT_EQ(fields_of("debug_log_req"),
-            (fields{{"uid", KNOWN_UID}, {"str", "onLoginAns. result"}, {"db_idx", "-1"}}));
+  // No nickname: the login goes on to the first-nickname popup.
+  ASSERT_TRUE(run_until([&] { return current_state() == login::NICKNAME_MAKE; }, 1200));
+  EXPECT_EQ(net().db_index(), 5);
+  EXPECT_EQ(net().login_count(), 7);
+  EXPECT_EQ(net().access_token(), "tok");
+  EXPECT_TRUE(game_info_mgr::instance().nickname().empty());
+  EXPECT_EQ(count_of("version_set_req"), 0u);  // the recorded version is the client's own
+  EXPECT_FALSE(net_->is_error());
+  EXPECT_FALSE(is_show(index::RELOGIN));
 }
 
 // The version the server recorded for the account, staged apart from the

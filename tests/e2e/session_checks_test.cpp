@@ -200,6 +200,7 @@ TEST_F(session_checks, maintenance_check_sends_nothing_before_a_language_is_chos
 struct terms_case {
   const char* body;
   int events;
+  bool popup;  // the terms popup asks again
   bool relogin;
 };
 
@@ -215,14 +216,17 @@ TEST_P(terms_check, goes_on_when_the_accepted_terms_are_current) {
   ASSERT_TRUE(run_until([&] { return count_of("service_terms_get_req") == 1 && net_->item_count() == 0; }));
   settle();
   EXPECT_EQ(events, GetParam().events);
+  EXPECT_EQ(is_show(index::SERVICE_TERMS), GetParam().popup);
   EXPECT_EQ(is_show(index::RELOGIN), GetParam().relogin);
   EXPECT_EQ(fields_of("service_terms_get_req"), (std::vector<field>{{"uid", info_.uid}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(answers, terms_check,
-                         ::testing::Values(terms_case{"0|3|3", 1, false}, terms_case{"0|3|4", 1, false},
-                                           terms_case{"0|3|2", 0, false},  // the terms popup asks again
-                                           terms_case{"0|3", 0, true}));
+                         ::testing::Values(terms_case{"0|3|3", 1, false, false}, terms_case{"0|3|4", 1, false, false},
+                                           terms_case{"0|3|2", 0, true, false},
+                                           // a version that cannot be read is no consent
+                                           terms_case{"0|3|x", 0, true, false}, terms_case{"0|v3|3", 0, true, false},
+                                           terms_case{"0|3| |", 0, true, false}, terms_case{"0|3", 0, false, true}));
 
 TEST_F(session_checks, terms_acceptance_is_recorded_only_for_a_player_with_a_uid) {
   ASSERT_EQ(net().service_terms_version_set(), 1);
@@ -306,6 +310,38 @@ TEST_F(session_checks, three_failed_tries_show_the_disconnect_popup_and_resend_p
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }, 400));
   EXPECT_EQ(count_of(ip_name()), 6u);
   EXPECT_EQ(ip_events_, 0);
+}
+
+// The fixture's one game address fails three times: no address is left.
+class session_outage : public session_checks {
+ protected:
+  void lose_every_address() {
+    fail("maintenance_get_req", 3);
+    ASSERT_EQ(net().maintenance_get(), 1);
+    ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }, 400));
+    settle();
+  }
+};
+
+TEST_F(session_outage, the_resends_answer_lets_the_next_request_go_out) {
+  lose_every_address();
+  ASSERT_TRUE(click(index::DISCONNECT, "btn_reconnect"));
+  ASSERT_TRUE(run_until([&] { return maintenance_events_ == 1; }));
+  ASSERT_EQ(net().check_exception(), 1);
+  ASSERT_TRUE(run_until([&] { return count_of("exception_info_get_req") == 1; }));
+  EXPECT_FALSE(is_show(index::RELOGIN));
+}
+
+TEST_F(session_outage, a_request_without_an_address_takes_the_relogin_path_and_the_relogin_sends_again) {
+  lose_every_address();
+  EXPECT_EQ(net().check_exception(), 0);
+  ASSERT_TRUE(run_until([] { return is_show(index::RELOGIN); }));
+  EXPECT_NE(text_of(index::RELOGIN, "txt_desc").find("(exception_info_get_req. refused)"), std::string::npos);
+  EXPECT_TRUE(net().need_relogin());
+
+  net().reset();  // the login scene's start after the relogin
+  ASSERT_EQ(net().check_exception(), 1);
+  ASSERT_TRUE(run_until([&] { return count_of("exception_info_get_req") == 1; }));
 }
 
 TEST_F(session_checks, resend_after_a_failed_answer_finds_nothing_to_send) {
