@@ -109,7 +109,7 @@ class game_connect_test : public ::testing::Test {
   static constexpr float STEP = 0.05f;
 
   void SetUp() override {
-    server_ = test_support::start_loopback_devserver();
+    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
     ASSERT_TRUE(server_);
     ips_.reset();
     ips_.add_main_ip(server_->base_url() + "/game1");
@@ -125,6 +125,7 @@ class game_connect_test : public ::testing::Test {
     mgr_ = std::make_unique<game_connect_mgr>(session_, registry_, [this] { return now_; });
   }
   void TearDown() override {
+    test_support::expect_no_violations(*server_);
     ns_network::session_links::instance().uid = nullptr;
     session_.set_transport(nullptr);
     net_.reset();

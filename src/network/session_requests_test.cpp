@@ -35,7 +35,7 @@ constexpr const char* ANY_NEW_UID = "<16 digits>";
 class session_requests : public ::testing::Test {
  protected:
   void SetUp() override {
-    server_ = test_support::start_loopback_devserver();
+    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
     ASSERT_TRUE(server_);
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
     ips_.reset();
@@ -55,6 +55,7 @@ class session_requests : public ::testing::Test {
     info.set_uid(UID);
   }
   void TearDown() override {
+    test_support::expect_no_violations(*server_);
     ns_network::session_links& links = ns_network::session_links::instance();
     links.uid = nullptr;
     links.lang_type = nullptr;

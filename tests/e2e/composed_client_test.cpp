@@ -48,9 +48,8 @@ class waiting_script : public ns_tutorial::tuto_type_abstract {
 class composed_client : public ::testing::Test {
  protected:
   void SetUp() override {
-    server_ = test_support::start_loopback_devserver();
+    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
     ASSERT_TRUE(server_);
-    server_->set_state("strict_accounts", "1");
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
     game_info_mgr::instance().set_uid(KNOWN_UID);
     engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::fixed_id);
@@ -58,7 +57,10 @@ class composed_client : public ::testing::Test {
     client::compose(app_);
     ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
   }
-  void TearDown() override { engine::local_sign_in().reset(); }
+  void TearDown() override {
+    test_support::expect_no_violations(*server_);
+    engine::local_sign_in().reset();
+  }
 
   template <class F>
   bool run_until(F in_done, int in_max_frames = 1800) {
