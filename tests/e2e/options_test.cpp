@@ -121,6 +121,12 @@ TEST_F(options_fixture, menu_follows_language_and_build) {
   EXPECT_EQ(services_->opened_urls().back().rfind("mailto:", 0), 0u);
 }
 
+TEST_F(options_fixture, the_developer_popup_opens_in_every_build) {
+  ASSERT_TRUE(open(index::OPTION));
+  click_and_settle(index::OPTION, "btn_developer");
+  EXPECT_TRUE(is_show(index::DEVELOPER));
+}
+
 TEST_F(options_fixture, language_change_stores_reports_and_relogs_in) {
   ASSERT_TRUE(open(index::OPTION));
   click_and_settle(index::OPTION, "btn_lang_select");
