@@ -13,7 +13,7 @@
 #include "ui/lang_select.h"
 #include "ui/option.h"
 #include "ui/option_links.h"
-#include "ui/widget_links.h"
+#include "frame/conf.h"
 #include "user_account_fixture.h"
 
 namespace account_e2e {
@@ -112,7 +112,7 @@ TEST_F(options_fixture, menu_follows_language_and_build) {
   EXPECT_FALSE(p->owner()->find_child("btn_cafe")->active_self());  // ENG
   EXPECT_FALSE(p->owner()->find_child("btn_push")->active_self());
   EXPECT_TRUE(p->owner()->find_child("btn_coupon")->active_self());
-  EXPECT_EQ(p->owner()->find_child("btn_resolution")->active_self(), !ns_ui::is_mobile());
+  EXPECT_EQ(p->owner()->find_child("btn_resolution")->active_self(), !conf::is_mobile);
   EXPECT_EQ(text_of(index::OPTION, "txt_help"), lang("CONNECT_HELP2"));
   EXPECT_EQ(text_of(index::OPTION, "txt_version"), lang("GAME_VERSION") + " : " + conf::CLIENT_VERSION());
 
