@@ -1,8 +1,8 @@
 #pragma once
 // What the scroll components ask of the battle scene framework, in one
-// place. Tests replace single entries and call
-// reset_to_defaults after. An empty entry answers as "absent": no unit for
-// the camera to follow. (The phone build flag is conf::is_mobile.)
+// place. Tests replace single entries and call reset_to_defaults after. An
+// empty entry answers as "absent": no unit for the camera to follow. (The
+// phone build flag is conf::is_mobile.)
 #include <functional>
 
 namespace ns_scroll {
