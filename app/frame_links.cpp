@@ -17,8 +17,6 @@
 #include "ui/notice_mgr.h"
 #include "ui/option_links.h"
 #include "ui/picture_links.h"
-#include "ui/scroll_links.h"
-#include "ui/widget_links.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
 
@@ -73,8 +71,6 @@ void connect_platform_links() {
   option::option_links::instance().set_resolution = [](int in_width, int in_height, bool in_is_full_screen) {
     engine::services().set_window_mode(in_width, in_height, in_is_full_screen);
   };
-  ns_ui::widget_links::instance().is_mobile = [] { return conf::is_mobile; };
-  ns_scroll::scroll_links::instance().is_mobile_platform = [] { return conf::is_mobile; };
 }
 
 }  // namespace

@@ -126,12 +126,11 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_ui::widget_links::instance();
-    add(out, "widget_links", {{"is_mobile", bool(l.is_mobile)}, {"stat_name", bool(l.stat_name)}});
+    add(out, "widget_links", {{"stat_name", bool(l.stat_name)}});
   }
   {
     const auto& l = ns_scroll::scroll_links::instance();
-    add(out, "scroll_links", {{"is_mobile_platform", bool(l.is_mobile_platform)},
-                {"auto_scroll_target_x", bool(l.auto_scroll_target_x)}});
+    add(out, "scroll_links", {{"auto_scroll_target_x", bool(l.auto_scroll_target_x)}});
   }
   {
     const auto& l = option::option_links::instance();

@@ -8,6 +8,9 @@ target_compile_options(project_options INTERFACE
   # are not in our code.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Debug builds (the dev, ci and fuzz presets) are developer builds: the
+# client's debug popups are reachable there (conf::is_debug), never in release.
+target_compile_definitions(project_options INTERFACE $<$<CONFIG:Debug>:CLIENT_DEBUG>)
 if(CLIENT_WERROR)
   target_compile_options(project_options INTERFACE -Werror)
 endif()

@@ -108,6 +108,7 @@ int app::step(float in_unscaled_dt) {
   run_hooks(tick_phase::async_loads);
   run_hooks(tick_phase::http);
   scheduler_->resume_end_of_frame();
+  world_->queue_due_destroys(time_->time);
   world_->run_destroys();
   world_->run_scene_load([this](const std::string& in_name) { notify_scene(in_name); });
 

@@ -179,6 +179,15 @@ void destroy(game_object* in_object) {
   if (in_object) in_object->world_->destroy(*in_object);
 }
 
+void destroy(game_object* in_object, float in_delay) {
+  if (!in_object) return;
+  if (!(in_delay > 0.0f)) {
+    destroy(in_object);
+    return;
+  }
+  in_object->world_->destroy_at(*in_object, time_since_start() + static_cast<double>(in_delay));
+}
+
 void destroy(component* in_component) {
   if (in_component && in_component->owner()) in_component->owner()->world_->destroy(*in_component);
 }

@@ -146,6 +146,7 @@ class game_object : public object {
   friend class detail::world;
   friend class component;
   friend void destroy(game_object* in_object);
+  friend void destroy(game_object* in_object, float in_delay);
   friend void destroy(component* in_component);
   explicit game_object(detail::world& in_world, std::string_view in_name);
 
@@ -189,6 +190,11 @@ game_object* create_object(std::string_view in_name, game_object* in_parent = nu
 // frame (called outside a frame: at the end of the next one). Null, an object
 // already being destroyed, and calls without an app are harmless.
 void destroy(game_object* in_object);
+// Destroys the object at the end of the first frame whose scaled time
+// (time_since_start) has reached the time of this call plus in_delay
+// seconds: paused time holds it back. A delay of 0 or less, or not a number,
+// is the plain destroy above. Harmless when the object goes earlier.
+void destroy(game_object* in_object, float in_delay);
 // Destroys one component at the end of the frame; the same rules.
 void destroy(component* in_component);
 // The first active object, in creation order, named in_name; or, for a path

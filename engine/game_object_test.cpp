@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/app.h"
 #include "engine/engine_test_support.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 
 namespace engine {
 namespace {
@@ -57,6 +60,30 @@ TEST(destroy, what_on_destroy_destroys_goes_in_the_same_frame) {
   a.step(0.1f);
   EXPECT_EQ(a.object_count(), 0);
   EXPECT_EQ(log.back(), "second:on_destroy");
+}
+
+TEST(destroy, a_delayed_destroy_waits_for_scaled_time) {
+  app a;
+  ref<game_object> later(create_object("later"));
+  ref<game_object> now(create_object("now"));
+  ref<game_object> gone_first(create_object("gone first"));
+  destroy(later.get(), 0.3f);
+  destroy(now.get(), std::numeric_limits<float>::quiet_NaN());  // not a number: at once
+  destroy(gone_first.get(), 0.3f);
+  destroy(gone_first.get());
+  a.step(0.125f);
+  EXPECT_FALSE(now);
+  EXPECT_FALSE(gone_first);
+  EXPECT_TRUE(later);
+  ASSERT_EQ(set_time_scale(0.0f), 1);
+  for (int i = 0; i < 10; ++i) a.step(0.125f);
+  EXPECT_TRUE(later) << "paused time does not count";
+  set_time_scale(1.0f);
+  a.step(0.125f);  // scaled time 0.25
+  EXPECT_TRUE(later);
+  EXPECT_FALSE(later->is_destroying());
+  a.step(0.125f);  // 0.375: due
+  EXPECT_FALSE(later);
 }
 
 TEST(destroy, the_app_end_destroys_everything_with_callbacks) {

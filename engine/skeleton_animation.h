@@ -1,7 +1,8 @@
 #pragma once
 // The components that own a skeleton and its animation state:
 //   skeleton_animation  a skeleton placed in the world (drawn as a mesh; the
-//                       mesh_renderer on the same object has its sorting order)
+//                       mesh_renderer of engine/renderer.h on the same object has
+//                       its sorting order)
 //   skeleton_graphic    a skeleton drawn as a UI graphic on a canvas
 //
 // Frame order: every animation state advances once a frame in the app's
@@ -48,16 +49,6 @@ class skeleton_animation : public component, public skeleton_holder {
   // applied). 0 (out unchanged) for
   // no skeleton or an unknown bone.
   int bone_world_position(std::string_view in_bone_name, vec2& out_position) const;
-};
-
-// The renderer of a world skeleton's mesh.
-class mesh_renderer : public renderer {
- public:
-  int sorting_order() const noexcept { return sorting_order_; }
-  void set_sorting_order(int in_order) noexcept { sorting_order_ = in_order; }
-
- private:
-  int sorting_order_ = 0;
 };
 
 class skeleton_graphic : public graphic, public skeleton_holder {

@@ -2,9 +2,9 @@
 // The UI graphics: what a canvas draws and what a UI raycast can hit.
 //
 // engine::graphic is the common base: a colour (its alpha is the designed
-// transparency), the renderer's own alpha (multiplies the colour when drawn
-// without changing it, what whole-panel fades use), a material by name, and
-// whether it is a raycast target. A graphic is hit only when its object also
+// transparency), the renderer's own colour and alpha (multiply the colour
+// when drawn without changing it; whole-panel fades use the alpha), a
+// material by name, and whether it is a raycast target. A graphic is hit only when its object also
 // carries a rect_transform, it is active and enabled, and no canvas group
 // above it stops raycasts. Nothing is drawn: tests read these values.
 #include <string>
@@ -28,6 +28,13 @@ class graphic : public component {
 
   float renderer_alpha() const noexcept { return renderer_alpha_; }
   void set_renderer_alpha(float in_alpha) noexcept { renderer_alpha_ = in_alpha; }
+  // The renderer's own colour, multiplied on top of the colour when drawn;
+  // its alpha is the renderer alpha above. White until set.
+  color renderer_color() const noexcept { return {renderer_tint_.r, renderer_tint_.g, renderer_tint_.b, renderer_alpha_}; }
+  void set_renderer_color(const color& in_color) noexcept {
+    renderer_tint_ = in_color;
+    renderer_alpha_ = in_color.a;
+  }
   // What the player sees: colour alpha x renderer alpha x the canvas groups above.
   float visible_alpha() const;
 
@@ -46,6 +53,7 @@ class graphic : public component {
  private:
   color color_{};
   float renderer_alpha_ = 1.0f;
+  color renderer_tint_{};  // its alpha is unused: renderer_alpha_ holds it
   std::string material_name_;
   bool raycast_target_ = true;
 };

@@ -197,6 +197,19 @@ void world::destroy(component& in_component) {
   destroy_queue_.push_back({{}, ref<component>(&in_component)});
 }
 
+void world::destroy_at(game_object& in_object, double in_due) {
+  timed_destroys_.push_back({ref<game_object>(&in_object), in_due});
+}
+
+void world::queue_due_destroys(double in_now) {
+  std::erase_if(timed_destroys_, [this, in_now](const timed_destroy& t) {
+    if (!t.object) return true;
+    if (t.due > in_now) return false;
+    destroy(*t.object);
+    return true;
+  });
+}
+
 void world::run_destroys() {
   if (destroying_now_) return;
   destroying_now_ = true;

@@ -37,6 +37,12 @@ class world {
   // --- destroy ---
   void destroy(game_object& in_object);
   void destroy(component& in_component);
+  // Queues the object for the destroy phase of the first frame whose scaled
+  // time reaches in_due.
+  void destroy_at(game_object& in_object, double in_due);
+  // Moves the timed destroys that are due at scaled time in_now, in the
+  // order they were asked for, to this frame's destroys.
+  void queue_due_destroys(double in_now);
   // Tears down everything destroyed so far, including what that destroys.
   void run_destroys();
   // Destroys every object, kept or not (the app's end).
@@ -94,6 +100,11 @@ class world {
   std::vector<component*> update_list_;  // creation order
   std::vector<ref<component>> start_queue_;
   std::vector<pending_destroy> destroy_queue_;
+  struct timed_destroy {
+    ref<game_object> object;
+    double due;
+  };
+  std::vector<timed_destroy> timed_destroys_;  // in call order
   std::vector<ref<game_object>> held_objects_;
   int hold_depth_ = 0;
   int game_code_depth_ = 0;

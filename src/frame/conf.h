@@ -12,7 +12,12 @@ class conf {
   static constexpr int REWARD_IOS_VERSION = 29;
   static constexpr bool is_offline_mode = false;
   static constexpr bool is_test = false;
+  // A developer build (CMake's Debug type): the debug popups can be opened.
+#ifdef CLIENT_DEBUG
+  static constexpr bool is_debug = true;
+#else
   static constexpr bool is_debug = false;
+#endif
   // This is the PC build: no phone layouts, the mouse wheel scrolls lists,
   // the window size can be chosen.
   static constexpr bool is_mobile = false;

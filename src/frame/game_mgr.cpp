@@ -169,8 +169,7 @@ int game_mgr::show_coming_soon_popup(const std::string& in_str_title) {
 
 int game_mgr::show_plug() {
   const forum_widget& w = forum_widget_;
-  const bool phone = w.is_phone ? w.is_phone() : conf::is_mobile;
-  if (!phone || !w.is_available || !w.is_available()) return 0;
+  if (!conf::is_mobile || !w.is_available || !w.is_available()) return 0;
   if (w.set_position) w.set_position(0, 60);
   if (w.open_home) w.open_home();
   return 1;

@@ -88,7 +88,6 @@ class game_mgr {
 
   // The forum widget, a platform service; any part may be left empty.
   struct forum_widget {
-    std::function<bool()> is_phone;      // empty: this build's platform (conf::is_mobile)
     std::function<bool()> is_available;  // empty: no widget
     std::function<void(int in_x, int in_y)> set_position;
     std::function<void()> open_home;

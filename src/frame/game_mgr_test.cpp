@@ -7,6 +7,7 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "frame/conf.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/text_refresh_order.h"
@@ -175,15 +176,13 @@ TEST(game_mgr, coming_soon_popup_and_forum_widget_go_through_their_links) {
   EXPECT_EQ(mgr.show_plug(), 0) << "no widget";
   std::vector<int> placed;
   int opened = 0;
-  bool phone = false;
-  mgr.set_forum_widget({[&] { return phone; }, [] { return true; },
-                        [&](int in_x, int in_y) { placed = {in_x, in_y}; }, [&] { ++opened; }});
-  EXPECT_EQ(mgr.show_plug(), 0) << "not a phone";
-  EXPECT_EQ(opened, 0);
-  phone = true;
-  EXPECT_EQ(mgr.show_plug(), 1);
-  EXPECT_EQ(placed, (std::vector<int>{0, 60}));
-  EXPECT_EQ(opened, 1);
+  mgr.set_forum_widget({[] { return true; }, [&](int in_x, int in_y) { placed = {in_x, in_y}; }, [&] { ++opened; }});
+  // The widget exists on the phone builds only.
+  EXPECT_EQ(mgr.show_plug(), conf::is_mobile ? 1 : 0);
+  EXPECT_EQ(opened, conf::is_mobile ? 1 : 0);
+  if (conf::is_mobile) {
+    EXPECT_EQ(placed, (std::vector<int>{0, 60}));
+  }
 }
 
 TEST(game_mgr, reset_str_calls_the_joined_owners_in_their_order) {

@@ -2,7 +2,7 @@
 
 #include "frame/game_event_mgr.h"
 #include "frame/json_helper.h"
-#include "frame/local_data_abstract.h"
+#include "frame/log_mgr.h"
 
 lang_mgr& lang_mgr::instance() {
   static lang_mgr mgr;
@@ -29,7 +29,7 @@ int lang_mgr::load(int in_lang_type) {
   const std::string filename = filename_of(in_lang_type);
   std::string error;
   auto records = json_helper::instance().from_file<data_json>(filename, &error);
-  if (!error.empty()) local_json_data::log_error("[lang] " + filename + ": " + error);
+  if (!error.empty()) log_mgr::instance().log_error("lang", filename + ": " + error);
   if (!records || records->empty()) return 0;
   auto items = std::make_unique<text_map>();
   items->reserve(records->size());

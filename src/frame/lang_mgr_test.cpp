@@ -4,7 +4,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/diagnostics.h"
 #include "frame/game_event_mgr.h"
 #include "frame/json_helper.h"
 #include "frame/layer_mgr.h"
@@ -57,9 +59,16 @@ TEST_F(lang_mgr_test, switching_language_loads_its_table_raises_lang_loaded_and_
   lang_type_ = lang_enum::NONE;
   EXPECT_EQ(lang_.get_filename(), "lang/lang_eng");
   content_.write("lang/lang_eng", "{broken");
+  std::vector<std::string> reports;
+  engine::set_diagnostic_sink([&](std::string_view in_tag, std::string_view in_text) {
+    reports.push_back(std::string(in_tag) + " " + std::string(in_text));
+  });
   EXPECT_EQ(lang_.init(true), 0);
+  engine::set_diagnostic_sink(nullptr);
   EXPECT_EQ(lang_.get_text("YES"), "예");
   EXPECT_EQ(loaded_events_, 2);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].rfind("lang lang/lang_eng: ", 0), 0u) << reports[0];
 }
 
 TEST(lang_mgr, language_names_are_fixed) {

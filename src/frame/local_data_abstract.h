@@ -14,22 +14,16 @@
 //     std::shared_ptr<hero_data> make_data(const json_data* in_data) override;
 //   };
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "frame/data_struct.h"
 #include "frame/json_helper.h"
+#include "frame/log_mgr.h"
 
 namespace local_json_data {
-
-// Where table load failures go: standard error unless a sink is set (tests).
-// An empty sink restores standard error.
-void set_log_sink(std::function<void(std::string_view)> in_sink);
-void log_error(std::string_view in_message);
 
 // What the load order needs of any table, whatever its model type.
 class local_data_base {
@@ -65,7 +59,7 @@ class local_data_abstract : public local_data_base {
 
   // Builds the table from its file: 0 (and an earlier load kept) for an empty
   // path, a missing or malformed text, no "infos" or no records; a malformed
-  // text is logged with the tag and path. Otherwise replaces the models with
+  // text is reported (engine diagnostics) with the tag and path. Otherwise replaces the models with
   // one per record that `make_data` accepts, calls `load_complete` and
   // `dispatch_load_complete`, and returns 1.
   int load_data() override;
@@ -110,7 +104,7 @@ int local_data_abstract<Model, Record>::load_data() {
   if (filename_.empty()) return 0;
   std::string error;
   auto records = json_helper::instance().from_file<Record>(filename_, &error);
-  if (!error.empty()) log_error("[" + tag_ + "] " + filename_ + ": " + error);
+  if (!error.empty()) log_mgr::instance().log_error(tag_, filename_ + ": " + error);
   if (!records || records->empty()) return 0;
   data_ = std::make_unique<map_type>();
   for (size_t i = 0; i < records->size(); ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "frame/test_content_dir.h"
 
 namespace {
@@ -51,9 +52,11 @@ class item_table : public local_json_data::local_data_abstract<item_model, item_
 class local_data_abstract_test : public testing::Test {
  protected:
   void SetUp() override {
-    local_json_data::set_log_sink([this](std::string_view in_line) { log_.emplace_back(in_line); });
+    engine::set_diagnostic_sink([this](std::string_view in_tag, std::string_view in_text) {
+      log_.push_back(std::string(in_tag) + " " + std::string(in_text));
+    });
   }
-  void TearDown() override { local_json_data::set_log_sink({}); }
+  void TearDown() override { engine::set_diagnostic_sink(nullptr); }
 
   test_content_dir content_;
   item_table table_;

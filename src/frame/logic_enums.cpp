@@ -21,10 +21,7 @@ constexpr std::array<ns_frame::vec2, enums::ANCHOR_PRESET::END> k_anchor_points 
     {1.0f, 0.0f},
 }};
 
-// This is the PC build: never a mobile device.
-constexpr bool k_is_mobile = conf::is_mobile;
-
-const char* by_device(const char* in_mobile, const char* in_pc) { return k_is_mobile ? in_mobile : in_pc; }
+const char* by_device(const char* in_mobile, const char* in_pc) { return conf::is_mobile ? in_mobile : in_pc; }
 
 }  // namespace
 

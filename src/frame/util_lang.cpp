@@ -1,11 +1,9 @@
 #include "frame/util_lang.h"
 
+#include "frame/conf.h"
 #include "frame/lang_mgr.h"
 
 namespace {
-// This is the PC build: never a phone.
-constexpr bool k_is_phone = false;
-
 std::string text_of(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 }  // namespace
 
@@ -37,4 +35,4 @@ int32_t util_lang::get_name_sub_type_using_num(int64_t in_num) const {
   }
 }
 
-std::string util_lang::str_click() const { return text_of(k_is_phone ? "TOUCH" : "CLICK"); }
+std::string util_lang::str_click() const { return text_of(conf::is_mobile ? "TOUCH" : "CLICK"); }

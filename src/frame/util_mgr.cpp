@@ -9,6 +9,10 @@
 
 #include "engine/game_object.h"
 #include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
+#include "engine/ui_outline.h"
 #include "frame/number_text.h"
 
 namespace {
@@ -143,6 +147,22 @@ bool equals_ignore_case(std::string_view a, std::string_view b) {
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
+}
+
+// `in_set` on the object's first UI graphic, or on every active one in it and
+// its descendants; 0 when there is none.
+template <class F>
+int for_each_graphic(engine::game_object* in_game_obj, bool in_is_include_children, F in_set) {
+  if (in_game_obj == nullptr) return 0;
+  if (!in_is_include_children) {
+    engine::graphic* g = in_game_obj->get_component<engine::graphic>();
+    if (g == nullptr) return 0;
+    in_set(*g);
+    return 1;
+  }
+  const auto graphics = in_game_obj->get_components_in_children<engine::graphic>();
+  for (engine::graphic* g : graphics) in_set(*g);
+  return graphics.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -388,23 +408,116 @@ bool util_mgr::has_parent(const engine::game_object* in_src_obj,
   return false;
 }
 
-int util_mgr::dispose(engine::game_object* in_game_obj) const {
-  if (in_game_obj == nullptr) return 0;
-  engine::destroy(in_game_obj);
+int util_mgr::set_visible_outline(engine::game_object* in_game_obj, bool in_is_enalbed) const {
+  engine::outline* effect = in_game_obj ? in_game_obj->get_component<engine::outline>() : nullptr;
+  if (effect == nullptr) return 0;
+  effect->set_enabled(in_is_enalbed);
   return 1;
 }
 
-int util_mgr::dispose(engine::component* in_obj) const {
-  return in_obj == nullptr ? 0 : dispose(in_obj->owner());
+int util_mgr::set_visible_outline(engine::component* in_obj, bool in_is_enalbed) const {
+  return in_obj == nullptr ? 0 : set_visible_outline(in_obj->owner(), in_is_enalbed);
 }
 
-std::vector<engine::game_object*>* util_mgr::dispose_game_obj_list(std::vector<engine::game_object*>* in_list,
-                                                                   bool in_is_null) const {
-  if (in_list == nullptr) return nullptr;
-  if (in_list->empty()) return in_list;
-  for (engine::game_object* obj : *in_list)
-    if (obj != nullptr) engine::destroy(obj);
-  if (in_is_null) return nullptr;
-  in_list->clear();
-  return in_list;
+// --- sprites and UI graphics ---------------------------------------------------------
+
+int util_mgr::set_sorting_order(engine::game_object* in_game_obj, int in_order) const {
+  if (in_game_obj == nullptr) return 0;
+  const auto renderers = in_game_obj->get_components_in_children<engine::sprite_renderer>(true);
+  for (engine::sprite_renderer* r : renderers) r->set_sorting_order(in_order);
+  return renderers.empty() ? 0 : 1;
+}
+
+int util_mgr::set_alpha(engine::game_object* in_game_obj, float in_alpha) const {
+  if (in_game_obj == nullptr) return 0;
+  for (engine::sprite_renderer* r : in_game_obj->get_components_in_children<engine::sprite_renderer>()) {
+    engine::color c = r->get_color();
+    c.a = in_alpha;
+    r->set_color(c);
+  }
+  return 1;
+}
+
+int util_mgr::set_alpha_ui(engine::game_object* in_game_obj, float in_alpha, bool in_is_include_children) const {
+  return for_each_graphic(in_game_obj, in_is_include_children,
+                          [in_alpha](engine::graphic& in_g) { in_g.set_alpha(in_alpha); });
+}
+
+int util_mgr::set_alpha_ui(engine::component* in_obj, float in_alpha, bool in_is_include_children) const {
+  return in_obj == nullptr ? 0 : set_alpha_ui(in_obj->owner(), in_alpha, in_is_include_children);
+}
+
+int util_mgr::set_alpha_ui(engine::graphic* in_graphic, float in_alpha) const {
+  if (in_graphic == nullptr) return 0;
+  in_graphic->set_alpha(in_alpha);
+  return 1;
+}
+
+int util_mgr::set_alpha_ui_renderer(engine::game_object* in_game_obj, float in_alpha,
+                                    bool in_is_include_children) const {
+  return for_each_graphic(in_game_obj, in_is_include_children,
+                          [in_alpha](engine::graphic& in_g) { in_g.set_renderer_alpha(in_alpha); });
+}
+
+int util_mgr::set_alpha_ui_renderer(engine::component* in_obj, float in_alpha, bool in_is_include_children) const {
+  return in_obj == nullptr ? 0 : set_alpha_ui_renderer(in_obj->owner(), in_alpha, in_is_include_children);
+}
+
+int util_mgr::set_color(engine::graphic* in_graphic, const ns_frame::color& in_color) const {
+  if (in_graphic == nullptr) return 0;
+  in_graphic->set_color(in_color);
+  return 1;
+}
+
+int util_mgr::set_color(engine::graphic* in_graphic, std::string_view in_str_color) const {
+  return set_color(in_graphic, convert_color_using_string(in_str_color, ns_frame::color{}));
+}
+
+int util_mgr::set_color_material(engine::graphic* in_graphic, const ns_frame::color& in_color) const {
+  if (in_graphic == nullptr) return 0;
+  in_graphic->set_renderer_color(in_color);
+  return 1;
+}
+
+int util_mgr::set_color_material(engine::game_object* in_game_obj, const ns_frame::color& in_color) const {
+  engine::renderer* r = in_game_obj ? in_game_obj->get_component<engine::renderer>() : nullptr;
+  if (r == nullptr) return 0;
+  r->set_material_color(in_color);
+  return 1;
+}
+
+int util_mgr::reset_mesh_renderer_setting(engine::mesh_renderer* in_mesh_renderer) const {
+  if (in_mesh_renderer == nullptr) return 0;
+  in_mesh_renderer->set_use_light_probes(false);
+  in_mesh_renderer->set_use_reflection_probes(false);
+  in_mesh_renderer->set_shadow_casting_mode(engine::mesh_renderer::shadow_casting::OFF);
+  in_mesh_renderer->set_receive_shadows(false);
+  in_mesh_renderer->set_motion_vector_mode(engine::mesh_renderer::motion_vectors::FORCE_NO_MOTION);
+  in_mesh_renderer->set_allow_occlusion_when_dynamic(false);
+  return 1;
+}
+
+int util_mgr::set_text(engine::text* in_txt, std::string_view in_str, std::string_view in_str_default) const {
+  if (in_txt == nullptr) return 0;
+  in_txt->set_text(in_str.empty() ? in_str_default : in_str);
+  return 1;
+}
+
+int util_mgr::set_text(engine::input_field* in_input_field, std::string_view in_str,
+                       std::string_view in_str_default) const {
+  if (in_input_field == nullptr) return 0;
+  in_input_field->set_text(in_str.empty() ? in_str_default : in_str);
+  return 1;
+}
+
+// --- destroying -------------------------------------------------------------------------
+
+int util_mgr::dispose(engine::game_object* in_game_obj, float in_delay) const {
+  if (in_game_obj == nullptr) return 0;
+  engine::destroy(in_game_obj, in_delay);
+  return 1;
+}
+
+int util_mgr::dispose(engine::component* in_obj, float in_delay) const {
+  return in_obj == nullptr ? 0 : dispose(in_obj->owner(), in_delay);
 }

@@ -15,13 +15,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "frame/disposable_game_obj_interface.h"
 #include "frame/disposable_interface.h"
 #include "frame/frame_types.h"
 #include "frame/logic_enums.h"
 
 namespace engine {
-class game_object;
-class component;
+class graphic;
+class input_field;
+class mesh_renderer;
+class text;
 }  // namespace engine
 
 class util_mgr {
@@ -176,6 +180,12 @@ class util_mgr {
   // The descendant by name or "a/b" path, inactive ones included.
   engine::game_object* find_game_obj(const engine::game_object* in_parent,
                                      std::string_view in_obj_name) const;
+  // The component of type T on that descendant; null when either is absent.
+  template <class T>
+  T* find_obj(const engine::game_object* in_parent, std::string_view in_obj_name) const {
+    const engine::game_object* found = find_game_obj(in_parent, in_obj_name);
+    return found ? found->get_component<T>() : nullptr;
+  }
   int set_visible_obj(engine::game_object* in_game_obj, bool in_is_visible) const;
   int set_visible_obj(engine::component* in_obj, bool in_is_visible) const;
   // Active in the whole parent chain when `in_is_check_children`, else its own flag.
@@ -183,33 +193,93 @@ class util_mgr {
   bool is_visible(const engine::component* in_obj, bool in_is_check_children) const;
   // True when `in_parent_obj` is `in_src_obj` or one of its ancestors.
   bool has_parent(const engine::game_object* in_src_obj, const engine::game_object* in_parent_obj) const;
-  // Destroys the object (of a component: its object) at the end of the frame.
-  int dispose(engine::game_object* in_game_obj) const;
-  int dispose(engine::component* in_obj) const;
+  // Enables or disables the object's outline effect; 0 when it has none.
+  int set_visible_outline(engine::game_object* in_game_obj, bool in_is_enalbed) const;
+  int set_visible_outline(engine::component* in_obj, bool in_is_enalbed) const;
+
+  // --- sprites and UI graphics ---------------------------------------------------
+  // Every sprite renderer of the object and its descendants, inactive ones
+  // included; 0 when there is none.
+  int set_sorting_order(engine::game_object* in_game_obj, int in_order) const;
+  // The colour alpha of every active sprite renderer of the object and its
+  // descendants; red, green and blue stay.
+  int set_alpha(engine::game_object* in_game_obj, float in_alpha) const;
+  // The colour alpha of the object's UI graphic, or of every active UI graphic
+  // in it and its descendants; 0 when there is none.
+  int set_alpha_ui(engine::game_object* in_game_obj, float in_alpha, bool in_is_include_children) const;
+  int set_alpha_ui(engine::component* in_obj, float in_alpha, bool in_is_include_children) const;
+  int set_alpha_ui(engine::graphic* in_graphic, float in_alpha) const;
+  // The render alpha (multiplied on top of the colour) of the object's UI
+  // graphic, or of every active one in it and its descendants; 0 when none.
+  int set_alpha_ui_renderer(engine::game_object* in_game_obj, float in_alpha, bool in_is_include_children) const;
+  int set_alpha_ui_renderer(engine::component* in_obj, float in_alpha, bool in_is_include_children) const;
+  int set_color(engine::graphic* in_graphic, const ns_frame::color& in_color) const;
+  // An HTML colour text (convert_color_using_string); white when it does not parse.
+  int set_color(engine::graphic* in_graphic, std::string_view in_str_color) const;
+  // The render colour of a UI graphic (not its colour property).
+  int set_color_material(engine::graphic* in_graphic, const ns_frame::color& in_color) const;
+  // The colour of the object's renderer's material; 0 when it has no renderer.
+  int set_color_material(engine::game_object* in_game_obj, const ns_frame::color& in_color) const;
+  // Light and reflection probes, shadow casting and receiving, motion vectors
+  // (forced to no motion) and dynamic occlusion off.
+  int reset_mesh_renderer_setting(engine::mesh_renderer* in_mesh_renderer) const;
+  // Shows `in_str`, or `in_str_default` when `in_str` is empty. A text covers
+  // both label kinds (plain and mesh).
+  int set_text(engine::text* in_txt, std::string_view in_str, std::string_view in_str_default = {}) const;
+  int set_text(engine::input_field* in_input_field, std::string_view in_str,
+               std::string_view in_str_default = {}) const;
+
+  // --- destroying ---------------------------------------------------------------------
+  // Destroys the object (of a component: its object) after `in_delay` seconds
+  // of scaled time; 0 (the default) at the end of the frame.
+  int dispose(engine::game_object* in_game_obj, float in_delay = 0.0f) const;
+  int dispose(engine::component* in_obj, float in_delay = 0.0f) const;
   // Calls `dispose` and returns null, so a caller can clear its field at once.
   template <class D>
   requires std::derived_from<D, disposable_interface> D* dispose(D* in_item) const {
     if (in_item != nullptr) in_item->dispose();
     return nullptr;
   }
-  // Destroys every non-null object (or disposes every element); then null when
-  // `in_is_null`, else the same list emptied. Null stays null.
+  // Destroys the engine object the item owns (at the end of the frame) and
+  // returns null. An item that is also a disposable_interface is disposed by
+  // the form above instead.
+  template <class D>
+  requires(std::derived_from<D, disposable_game_obj_interface> && !std::derived_from<D, disposable_interface>)
+  D* dispose(D* in_item) const {
+    if (in_item != nullptr) engine::destroy(in_item->get_game_obj());
+    return nullptr;
+  }
+  // Destroys every non-null object (or the object every element owns, or
+  // disposes every element); then null when `in_is_null`, else the same list
+  // emptied. Null stays null; an empty list is returned unchanged.
   std::vector<engine::game_object*>* dispose_game_obj_list(std::vector<engine::game_object*>* in_list,
-                                                           bool in_is_null) const;
+                                                           bool in_is_null) const {
+    return dispose_each(in_list, in_is_null, [](engine::game_object* in_obj) { engine::destroy(in_obj); });
+  }
+  template <class D>
+  requires std::derived_from<D, disposable_game_obj_interface> std::vector<D*>
+  *dispose_game_obj_list(std::vector<D*>* in_list, bool in_is_null) const {
+    return dispose_each(in_list, in_is_null, [](D* in_item) { engine::destroy(in_item->get_game_obj()); });
+  }
   template <class D>
   requires std::derived_from<D, disposable_interface> std::vector<D*>
   *dispose_list(std::vector<D*>* in_list, bool in_is_null) const {
-    if (in_list == nullptr) return nullptr;
-    if (in_list->empty()) return in_list;
-    for (D* item : *in_list)
-      if (item != nullptr) item->dispose();
-    if (in_is_null) return nullptr;
-    in_list->clear();
-    return in_list;
+    return dispose_each(in_list, in_is_null, [](D* in_item) { in_item->dispose(); });
   }
 
  private:
   util_mgr() = default;
+  // The walk the list disposers share: `in_release` on every non-null element.
+  template <class E, class F>
+  std::vector<E*>* dispose_each(std::vector<E*>* in_list, bool in_is_null, F in_release) const {
+    if (in_list == nullptr) return nullptr;
+    if (in_list->empty()) return in_list;
+    for (E* item : *in_list)
+      if (item != nullptr) in_release(item);
+    if (in_is_null) return nullptr;
+    in_list->clear();
+    return in_list;
+  }
   std::string str_num_long(int64_t in_value) const;
   std::string str_num_float(float in_value) const;
 };

@@ -8,6 +8,10 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/renderer.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
+#include "engine/ui_outline.h"
 #include "frame/logic_enums.h"
 #include "frame/util_lang.h"
 
@@ -154,6 +158,131 @@ TEST(util_mgr_test, object_helpers_skip_null_and_walk_the_tree) {
   EXPECT_EQ(u.dispose_game_obj_list(&list, false), &list);
   EXPECT_TRUE(list.empty());
   EXPECT_EQ(u.dispose_game_obj_list(nullptr, false), nullptr);
+}
+
+TEST(util_mgr_test, sprite_and_graphic_helpers_reach_the_right_components) {
+  engine::app app;
+  engine::game_object* root = engine::create_object("root");
+  engine::game_object* hidden = engine::create_object("hidden", root);
+  hidden->set_active(false);
+  auto* sprite = root->add_component<engine::sprite_renderer>();
+  auto* hidden_sprite = hidden->add_component<engine::sprite_renderer>();
+  sprite->set_color({0.2f, 0.4f, 0.6f, 1.0f});
+  EXPECT_EQ(u.set_sorting_order(root, 7), 1);
+  EXPECT_EQ(hidden_sprite->sorting_order(), 7) << "inactive renderers included";
+  EXPECT_EQ(u.set_alpha(root, 0.5f), 1);
+  EXPECT_EQ(sprite->get_color(), (engine::color{0.2f, 0.4f, 0.6f, 0.5f}));
+  EXPECT_EQ(hidden_sprite->get_color().a, 1.0f);
+
+  engine::game_object* panel = engine::create_object("panel");
+  auto* back = panel->add_component<engine::image>();
+  back->set_color({0.1f, 0.2f, 0.3f, 1.0f});
+  auto* label = engine::create_object("label", panel)->add_component<engine::text>();
+  EXPECT_EQ(u.set_alpha_ui(panel, 0.25f, false), 1);
+  EXPECT_EQ(back->get_color(), (engine::color{0.1f, 0.2f, 0.3f, 0.25f}));
+  EXPECT_EQ(label->alpha(), 1.0f);
+  EXPECT_EQ(u.set_alpha_ui(back, 0.75f, true), 1);
+  EXPECT_EQ(label->alpha(), 0.75f);
+  EXPECT_EQ(u.set_alpha_ui_renderer(panel, 0.5f, true), 1);
+  EXPECT_EQ(label->renderer_alpha(), 0.5f);
+  EXPECT_EQ(label->alpha(), 0.75f) << "the colour stays";
+  EXPECT_EQ(u.set_sorting_order(panel, 1), 0) << "no sprite renderer";
+  EXPECT_EQ(u.set_alpha_ui(root, 1.0f, true), 0) << "no UI graphic";
+
+  EXPECT_EQ(u.set_color(label, "#FF000080"), 1);
+  EXPECT_EQ(label->get_color(), (engine::color{1.0f, 0.0f, 0.0f, 128.0f / 255.0f}));
+  EXPECT_EQ(u.set_color(label, "not a colour"), 1);
+  EXPECT_EQ(label->get_color(), engine::color{}) << "white";
+  EXPECT_EQ(u.set_color_material(label, {0.5f, 0.5f, 0.5f, 0.2f}), 1);
+  EXPECT_EQ(label->renderer_color(), (engine::color{0.5f, 0.5f, 0.5f, 0.2f}));
+  EXPECT_EQ(label->get_color(), engine::color{});
+  EXPECT_EQ(u.set_color_material(root, {0.0f, 1.0f, 0.0f, 1.0f}), 1);
+  EXPECT_EQ(sprite->material_color(), (engine::color{0.0f, 1.0f, 0.0f, 1.0f}));
+  EXPECT_EQ(u.set_color_material(panel, {}), 0) << "no renderer";
+
+  auto* effect = panel->add_component<engine::outline>();
+  EXPECT_EQ(u.set_visible_outline(back, false), 1);
+  EXPECT_FALSE(effect->enabled());
+  EXPECT_EQ(u.set_visible_outline(root, true), 0) << "no outline";
+
+  auto* mesh = root->add_component<engine::mesh_renderer>();
+  EXPECT_EQ(u.reset_mesh_renderer_setting(mesh), 1);
+  EXPECT_FALSE(mesh->use_light_probes() || mesh->use_reflection_probes() || mesh->receive_shadows() ||
+               mesh->allow_occlusion_when_dynamic());
+  EXPECT_EQ(mesh->shadow_casting_mode(), engine::mesh_renderer::shadow_casting::OFF);
+  EXPECT_EQ(mesh->motion_vector_mode(), engine::mesh_renderer::motion_vectors::FORCE_NO_MOTION);
+
+  EXPECT_EQ(u.find_obj<engine::text>(panel, "label"), label);
+  EXPECT_EQ(u.find_obj<engine::image>(panel, "label"), nullptr);
+  EXPECT_EQ(u.find_obj<engine::text>(panel, "missing"), nullptr);
+
+  engine::graphic* no_graphic = nullptr;
+  engine::game_object* no_obj = nullptr;
+  EXPECT_EQ(u.set_alpha(no_obj, 0.0f) + u.set_alpha_ui(no_graphic, 0.0f) + u.set_alpha_ui(no_obj, 0.0f, true) +
+                u.set_alpha_ui_renderer(no_obj, 0.0f, true) + u.set_color(no_graphic, "red") +
+                u.set_color_material(no_graphic, {}) + u.set_visible_outline(no_obj, true) +
+                u.reset_mesh_renderer_setting(nullptr) + u.set_sorting_order(no_obj, 0),
+            0);
+}
+
+TEST(util_mgr_test, set_text_shows_the_default_for_an_empty_text) {
+  engine::app app;
+  engine::game_object* obj = engine::create_object("texts");
+  auto* plain = obj->add_component<engine::text>();
+  auto* mesh = engine::create_object("mesh", obj)->add_component<engine::text_mesh>();
+  auto* field = obj->add_component<engine::input_field>();
+  for (engine::text* t : {plain, static_cast<engine::text*>(mesh)}) {
+    EXPECT_EQ(u.set_text(t, "", "fallback"), 1);
+    EXPECT_EQ(t->get_text(), "fallback");
+    u.set_text(t, "shown", "fallback");
+    EXPECT_EQ(t->get_text(), "shown");
+  }
+  EXPECT_EQ(u.set_text(field, "", "fallback"), 1);
+  EXPECT_EQ(field->text(), "fallback");
+  u.set_text(field, "typed");
+  EXPECT_EQ(field->text(), "typed");
+  EXPECT_EQ(u.set_text(static_cast<engine::text*>(nullptr), "x"), 0);
+  EXPECT_EQ(u.set_text(static_cast<engine::input_field*>(nullptr), "x"), 0);
+}
+
+// An item that owns an engine object, and one that is also disposable.
+struct owning_item : disposable_game_obj_interface {
+  engine::game_object* obj = nullptr;
+  engine::game_object* get_game_obj() override { return obj; }
+};
+struct owning_disposable : owning_item, disposable_interface {
+  int disposed = 0;
+  void dispose() override { ++disposed; }
+};
+
+TEST(util_mgr_test, dispose_waits_for_its_delay_and_handles_owning_items) {
+  engine::app app;
+  engine::ref<engine::game_object> later(engine::create_object("later"));
+  EXPECT_EQ(u.dispose(later->add_component<engine::text>(), 0.25f), 1);
+  app.step(0.125f);
+  EXPECT_TRUE(later);
+  app.step(0.125f);
+  EXPECT_FALSE(later);
+
+  owning_item item;
+  item.obj = engine::create_object("owned");
+  engine::ref<engine::game_object> owned(item.obj);
+  EXPECT_EQ(u.dispose(&item), nullptr);
+  owning_disposable both;
+  both.obj = engine::create_object("kept");
+  engine::ref<engine::game_object> kept(both.obj);
+  EXPECT_EQ(u.dispose(&both), nullptr);
+  EXPECT_EQ(both.disposed, 1);
+  owning_item listed;
+  listed.obj = engine::create_object("listed");
+  engine::ref<engine::game_object> listed_obj(listed.obj);
+  std::vector<owning_item*> list = {&listed, nullptr};
+  EXPECT_EQ(u.dispose_game_obj_list(&list, true), nullptr);
+  app.step(0.125f);
+  EXPECT_FALSE(owned);
+  EXPECT_FALSE(listed_obj);
+  EXPECT_TRUE(kept) << "a disposable item is disposed, not destroyed";
+  EXPECT_EQ(u.dispose(static_cast<engine::game_object*>(nullptr), 1.0f), 0);
 }
 
 TEST(logic_enums_test, anchor_presets) {

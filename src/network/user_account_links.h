@@ -4,7 +4,7 @@
 // device clipboard), gathered in one place that the application fills once.
 // A link left empty answers as "absent": a request refused (0), an empty
 // clipboard, a call that does nothing; the pure PC flag then follows the
-// build's phone flag (ns_ui::is_mobile).
+// build's phone flag (conf::is_mobile).
 #include <functional>
 #include <string>
 

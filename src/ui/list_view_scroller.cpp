@@ -5,7 +5,7 @@
 #include "engine/input.h"
 #include "ui/ui_input_links.h"
 #include "ui/ui_raycast_mgr.h"
-#include "ui/widget_links.h"
+#include "frame/conf.h"
 
 namespace ListView {
 namespace {
@@ -109,7 +109,7 @@ bool ListViewScrollerUI::compute_raycast() {
 }
 
 void ListViewScrollerUI::handle_wheel() {
-  if (ns_ui::is_mobile()) return;
+  if (conf::is_mobile) return;
   const float amount = engine::input::wheel();
   if (amount == 0.0f || !compute_raycast()) return;
   if (ListViewControllerBase* l = list()) l->scroll_wheel(amount);

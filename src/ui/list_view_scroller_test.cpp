@@ -85,16 +85,13 @@ TEST_F(list_view_scroller, input_is_ignored_while_a_tutorial_runs_and_a_drag_und
   EXPECT_FALSE(l->is_scrolling());
 }
 
-TEST_F(list_view_scroller, the_wheel_scrolls_the_list_under_the_pointer_on_desktop_only) {
+TEST_F(list_view_scroller, the_wheel_scrolls_the_list_under_the_pointer) {
   list_v* l = make_list<list_v>({400, 500}, 20);
   frame(at(0, 0), false, -2.0f);
   EXPECT_FLOAT_EQ(l->scrollOffset, -60);
   frame(at(300, 0), false, -2.0f);  // not over the list
   EXPECT_FLOAT_EQ(l->scrollOffset, -60);
   frame(at(0, 0), false, 1.0f);
-  EXPECT_FLOAT_EQ(l->scrollOffset, -30);
-  ns_ui::widget_links::instance().is_mobile = [] { return true; };
-  frame(at(0, 0), false, -2.0f);
   EXPECT_FLOAT_EQ(l->scrollOffset, -30);
 }
 

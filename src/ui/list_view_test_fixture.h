@@ -19,7 +19,6 @@
 #include "ui/list_view_controller_ui.h"
 #include "ui/ui_input_links.h"
 #include "ui/ui_raycast_mgr.h"
-#include "ui/widget_links.h"
 
 namespace ListView::test {
 
@@ -67,11 +66,9 @@ class list_view_fixture : public ::testing::Test {
     });
     auto& links = ns_ui::input_links::instance();
     links.is_tutorial_playing = [this] { return tutorial_; };
-    ns_ui::widget_links::instance().is_mobile = [] { return false; };
   }
   void TearDown() override {
     ns_ui::input_links::instance().reset_to_defaults();
-    ns_ui::widget_links::instance().reset_to_defaults();
   }
 
   // A list of layout T with a view of in_range, filled with in_count records

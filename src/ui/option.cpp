@@ -16,7 +16,6 @@
 #include "ui/option_links.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_widgets.h"
-#include "ui/widget_links.h"
 
 namespace option {
 
@@ -140,7 +139,7 @@ bool option::set_info(const obj_list&) {
 void option::set_menu_visible() {
   set_visible(btn_coupon_.get(), true);
   if (game_info_mgr::instance().lang_type() != lang_enum::KR) set_visible(btn_cafe_.get(), false);
-  if (ns_ui::is_mobile()) {
+  if (conf::is_mobile) {
     set_visible(btn_resolution_.get(), false);
   } else {
     set_visible(btn_zv_.get(), false);
@@ -261,7 +260,7 @@ void option::onCouponClick() {
 void option::onCafeClick() {
   if (!begin_click()) return;
   const option_links& links = option_links::instance();
-  const bool shown = ns_ui::is_mobile() && links.show_plug && links.show_plug();
+  const bool shown = conf::is_mobile && links.show_plug && links.show_plug();
   if (!shown) open_url(logic::enums::URL_NAVER_CAFE());
   if (links.mission_set_value) links.mission_set_value(MISSION_CAFE, 1);
 }

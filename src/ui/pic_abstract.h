@@ -14,7 +14,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "frame/battle_enums.h"
-#include "ui/disposable_game_obj_interface.h"
+#include "frame/disposable_game_obj_interface.h"
 #include "ui/picture_links.h"
 
 namespace ns_pic {

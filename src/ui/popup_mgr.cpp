@@ -106,7 +106,7 @@ bool popup_mgr::show_using_params2(index in_index, layer in_layer, std::span<con
 
 bool popup_mgr::is_debug_only(index in_index) {
   constexpr index DEBUG_ONLY[] = {index::STAGE_REWARD_DEBUG, index::GUILD_STAGE_REWARD_DEBUG,
-                                  index::GUILD_BUFF_DEBUG, index::MINING_REWARD_DEBUG, index::DEVELOPER};
+                                  index::GUILD_BUFF_DEBUG, index::MINING_REWARD_DEBUG};
   return std::find(std::begin(DEBUG_ONLY), std::end(DEBUG_ONLY), in_index) != std::end(DEBUG_ONLY);
 }
 

@@ -105,8 +105,8 @@ class popup_mgr {
   // The back list, oldest first.
   const std::vector<index>& showing_index_list() const { return showing_index_list_; }
   bool is_loading_item(index in_index) const;
-  // The developer popup and the debug reward popups: shown only in a debug
-  // build (conf::is_debug); elsewhere `show` refuses them.
+  // The four debug reward popups: shown only in a debug build
+  // (conf::is_debug); elsewhere `show` refuses them.
   static bool is_debug_only(index in_index);
 
   // Raises goods_visible from the newest back-list entry; true when visible.

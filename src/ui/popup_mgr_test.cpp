@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/input.h"
+#include "frame/conf.h"
 #include "frame/template_loader.h"
 #include "frame/game_event_mgr.h"
 #include "frame/tag_enum.h"
@@ -81,6 +82,25 @@ TEST_F(popup_mgr_test, shows_that_cannot_appear_answer_false) {
   EXPECT_FALSE(show(index::CARD_ALBUM, {std::string("x")}));      // no class yet: no template
   step(3);
   EXPECT_TRUE(mgr().index_list().empty());
+}
+
+TEST_F(popup_mgr_test, only_the_debug_reward_popups_follow_the_build_type) {
+  const index debug[] = {index::STAGE_REWARD_DEBUG, index::GUILD_STAGE_REWARD_DEBUG, index::GUILD_BUFF_DEBUG,
+                         index::MINING_REWARD_DEBUG};
+  for (const char* name : {"stage_reward_debug", "guild_stage_reward_debug", "guild_buff_debug",
+                           "mining_reward_debug"})
+    engine::register_template(std::string("prefab/popup/map/") + name, [](engine::game_object& in_root) {
+      ns_popup::build_popup_root(in_root);
+      in_root.add_component<test_popup>();
+    });
+  for (index i : debug) {
+    EXPECT_TRUE(ns_popup::popup_mgr::is_debug_only(i));
+    EXPECT_EQ(show(i, {std::string("x")}), conf::is_debug) << static_cast<int>(i);
+  }
+  step(2);
+  for (index i : debug) EXPECT_EQ(mgr().is_show(i), conf::is_debug) << static_cast<int>(i);
+  EXPECT_FALSE(ns_popup::popup_mgr::is_debug_only(index::DEVELOPER));
+  EXPECT_FALSE(ns_popup::popup_mgr::is_debug_only(index::OPTION));
 }
 
 // A loader whose next load fails on the following frame, as a broken resource would.

@@ -10,7 +10,7 @@
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "ui/ui_input_links.h"
-#include "ui/widget_links.h"
+#include "frame/conf.h"
 
 namespace ns_scroll {
 namespace {
@@ -40,7 +40,7 @@ void scroll::init() {
   target_camera_transform_ = target_camera_->owner();
   pointer_event_data_.emplace();
   graphic_raycaster_ = scene_raycasters();
-  move_offset_ = ns_ui::is_mobile() ? MOVE_OFFSET_MOBILE : MOVE_OFFSET_OTHER;
+  move_offset_ = conf::is_mobile ? MOVE_OFFSET_MOBILE : MOVE_OFFSET_OTHER;
   set_bound();
   reset_camera_pos();
 }

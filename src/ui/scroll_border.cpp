@@ -8,7 +8,7 @@
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
-#include "ui/scroll_links.h"
+#include "frame/conf.h"
 #include "ui/ui_input_links.h"
 
 namespace ns_scroll {
@@ -38,7 +38,7 @@ scroll_border::STATE_VERTICAL::value scroll_border::find_vertical(float in_y) co
 
 bool scroll_border::is_allowed() const {
   const auto& popup = ns_ui::input_links::instance().is_popup_show_anything;
-  return target_transform_ && !is_mobile_platform() && game_info_mgr::instance().is_scroll_enable() &&
+  return target_transform_ && !conf::is_mobile && game_info_mgr::instance().is_scroll_enable() &&
          !is_mouse_pressed() && !(popup && popup()) && !ns_ui::is_tutorial_playing();
 }
 

@@ -1,16 +1,13 @@
 #pragma once
-// What the scroll components ask of the platform and of the battle scene
-// framework, in one place. Tests replace single entries and call
-// reset_to_defaults after. An empty entry answers as "absent": not a mobile
-// platform (this is the PC build) and no unit for the camera to follow.
+// What the scroll components ask of the battle scene framework, in one
+// place. Tests replace single entries and call reset_to_defaults after. An
+// empty entry answers as "absent": no unit for the camera to follow. (The
+// phone build flag is conf::is_mobile.)
 #include <functional>
 
 namespace ns_scroll {
 
 struct scroll_links {
-  // The client runs on a mobile platform (not the same as the phone build
-  // constant, which only picks the drag factor).
-  std::function<bool()> is_mobile_platform;
   // The world x of the player's side's auto-scroll target unit: the battle
   // context's own side, when it is the player's side class, gives its
   // `auto_scroll_target_id`, and an id of 0 or more its unit. False when
@@ -20,7 +17,5 @@ struct scroll_links {
   static scroll_links& instance();
   void reset_to_defaults();
 };
-
-bool is_mobile_platform();
 
 }  // namespace ns_scroll

@@ -14,10 +14,10 @@
 #include "frame/time_updater.h"
 #include "ui/scroll_auto.h"
 #include "ui/scroll_border.h"
+#include "frame/conf.h"
 #include "ui/scroll_links.h"
 #include "ui/scroll_ui.h"
 #include "ui/ui_input_links.h"
-#include "ui/widget_links.h"
 
 namespace ns_scroll {
 namespace {
@@ -51,13 +51,11 @@ class battle_scroll : public ::testing::Test {
     links.is_tutorial_playing = [this] { return tutorial_; };
     start_sub_ = battle_mgr::instance().event_scroll_manual_start.connect([this] { ++starts_; });
     end_sub_ = battle_mgr::instance().event_scroll_manual_end.connect([this] { ++ends_; });
-    ns_ui::widget_links::instance().is_mobile = [] { return false; };
     game_info_mgr::instance().battle_start();
   }
   ~battle_scroll() override {
     game_info_mgr::instance().battle_end();
     ns_ui::input_links::instance().reset_to_defaults();
-    ns_ui::widget_links::instance().reset_to_defaults();
     scroll_links::instance().reset_to_defaults();
     input::feed_clear();
   }
@@ -122,24 +120,16 @@ TEST_F(battle_scroll, the_camera_starts_at_the_left_end_inside_the_field_bounds)
 }
 
 TEST_F(battle_scroll, a_dragged_pixel_moves_the_camera_by_the_build_factor) {
-  struct drag_case {
-    bool is_phone;
-    float per_pixel;
-  };
-  for (const drag_case c : {drag_case{true, 0.009f}, drag_case{false, 0.02f}}) {
-    ns_ui::widget_links::instance().is_mobile = [c] { return c.is_phone; };
-    scroll* s = make_scroll();
-    EXPECT_FLOAT_EQ(s->move_offset(), c.per_pixel);
-    press(CENTRE);
-    move_to({CENTRE.x - 100.0f, CENTRE.y});  // finger left, camera right
-    EXPECT_NEAR(camera_x(), -12.0f + 100.0f * c.per_pixel, 1e-4f) << c.is_phone;
-    EXPECT_EQ(s->state(), mouse_state::DRAG);
-    release();
-    engine::destroy(s->owner());
-    step();
-  }
-  EXPECT_EQ(starts_, 2);
-  EXPECT_EQ(ends_, 2);
+  const float per_pixel = conf::is_mobile ? 0.009f : 0.02f;
+  scroll* s = make_scroll();
+  EXPECT_FLOAT_EQ(s->move_offset(), per_pixel);
+  press(CENTRE);
+  move_to({CENTRE.x - 100.0f, CENTRE.y});  // finger left, camera right
+  EXPECT_NEAR(camera_x(), -12.0f + 100.0f * per_pixel, 1e-4f);
+  EXPECT_EQ(s->state(), mouse_state::DRAG);
+  release();
+  EXPECT_EQ(starts_, 1);
+  EXPECT_EQ(ends_, 1);
 }
 
 TEST_F(battle_scroll, the_camera_is_clamped_to_the_right_bound) {
@@ -236,7 +226,7 @@ TEST_F(battle_scroll, the_mouse_near_an_edge_moves_the_target_each_frame_until_a
   input::feed_pointer({1500.0f, 950.0f});  // right and top: both axes
   step();
   EXPECT_EQ(target->local_position(), (engine::vec3{-2.0f, 1.0f, 0.0f}));
-  scroll_links::instance().is_mobile_platform = [] { return true; };
+  popup_ = true;  // an open popup stops it
   step();
   EXPECT_EQ(target->local_position(), (engine::vec3{-2.0f, 1.0f, 0.0f}));
   EXPECT_EQ(ends_, 2);

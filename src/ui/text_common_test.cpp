@@ -8,7 +8,7 @@
 #include "frame/test_content_dir.h"
 #include "ui/alarm_count.h"
 #include "ui/text_resizer.h"
-#include "ui/widget_links.h"
+#include "frame/conf.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ class text_widgets_test : public ::testing::Test {
     content_.write("lang/lang_eng", R"({"infos":[{"i":"TITLE","s":"Heroes"}]})");
     ASSERT_EQ(lang_mgr::instance().init(true), 1);
   }
-  void TearDown() override { ns_ui::widget_links::instance().reset_to_defaults(); }
 
   // An inactive object with a label and a text_common: set it up, then wake it.
   text_common* make_text(engine::text** out_txt = nullptr) {
@@ -97,7 +96,6 @@ TEST_F(text_widgets_test, resizer_sizes_by_type_and_build) {
                       {text_resizer::NORMAL, false, 18}, {text_resizer::SMALL, false, 16},
                       {text_resizer::NONE, true, 30},   {text_resizer::NONE, false, 12}};
   for (const row& r : rows) {
-    ns_ui::widget_links::instance().is_mobile = [&r] { return r.mobile; };
     engine::game_object* obj = engine::create_object("sized");
     obj->set_active(false);
     engine::text* plain = obj->add_component<engine::text>();
@@ -107,6 +105,8 @@ TEST_F(text_widgets_test, resizer_sizes_by_type_and_build) {
     resizer->set_font_size(12);
     resizer->set_font_size_mobile(30);
     obj->set_active(true);
+    EXPECT_EQ(r.mobile ? resizer->get_font_size_mobile() : resizer->get_font_size_normal(), r.size);
+    if (r.mobile != conf::is_mobile) continue;  // the labels get this build's size
     for (engine::text* t : {plain, static_cast<engine::text*>(mesh)}) {
       EXPECT_EQ(t->font_size(), r.size) << r.type << " mobile " << r.mobile;
       EXPECT_EQ(t->best_fit_max_size(), r.size);

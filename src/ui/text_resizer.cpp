@@ -1,7 +1,7 @@
 #include "ui/text_resizer.h"
 
 #include "engine/game_object.h"
-#include "ui/widget_links.h"
+#include "frame/conf.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void text_resizer::init() {
     }
 }
 
-int text_resizer::get_font_size() const { return ns_ui::is_mobile() ? get_font_size_mobile() : get_font_size_normal(); }
+int text_resizer::get_font_size() const { return conf::is_mobile ? get_font_size_mobile() : get_font_size_normal(); }
 
 // 25/23/21 and 20/18/16: two points smaller per step after TITLE.
 int text_resizer::get_font_size_mobile() const {

@@ -9,9 +9,4 @@ widget_links& widget_links::instance() {
 
 void widget_links::reset_to_defaults() { *this = widget_links{}; }
 
-bool is_mobile() {
-  const auto& link = widget_links::instance().is_mobile;
-  return link ? link() : k_is_mobile_build;
-}
-
 }  // namespace ns_ui

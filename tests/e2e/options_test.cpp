@@ -13,7 +13,7 @@
 #include "ui/lang_select.h"
 #include "ui/option.h"
 #include "ui/option_links.h"
-#include "ui/widget_links.h"
+#include "frame/conf.h"
 #include "user_account_fixture.h"
 
 namespace account_e2e {
@@ -112,13 +112,19 @@ TEST_F(options_fixture, menu_follows_language_and_build) {
   EXPECT_FALSE(p->owner()->find_child("btn_cafe")->active_self());  // ENG
   EXPECT_FALSE(p->owner()->find_child("btn_push")->active_self());
   EXPECT_TRUE(p->owner()->find_child("btn_coupon")->active_self());
-  EXPECT_EQ(p->owner()->find_child("btn_resolution")->active_self(), !ns_ui::is_mobile());
+  EXPECT_EQ(p->owner()->find_child("btn_resolution")->active_self(), !conf::is_mobile);
   EXPECT_EQ(text_of(index::OPTION, "txt_help"), lang("CONNECT_HELP2"));
   EXPECT_EQ(text_of(index::OPTION, "txt_version"), lang("GAME_VERSION") + " : " + conf::CLIENT_VERSION());
 
   click_and_settle(index::OPTION, "btn_mail");
   ASSERT_FALSE(services_->opened_urls().empty());
   EXPECT_EQ(services_->opened_urls().back().rfind("mailto:", 0), 0u);
+}
+
+TEST_F(options_fixture, the_developer_popup_opens_in_every_build) {
+  ASSERT_TRUE(open(index::OPTION));
+  click_and_settle(index::OPTION, "btn_developer");
+  EXPECT_TRUE(is_show(index::DEVELOPER));
 }
 
 TEST_F(options_fixture, language_change_stores_reports_and_relogs_in) {

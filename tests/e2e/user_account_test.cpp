@@ -2,7 +2,6 @@
 // fields, the devserver's answers and what the player sees next.
 #include <string>
 
-#include "frame/conf.h"
 #include "network/pw_popups.h"
 #include "network/user_account_popups.h"
 #include "ui/check_box.h"
@@ -277,17 +276,6 @@ TEST_F(fixture, passwords_are_never_logged) {
   // Requests that lack a required value send nothing.
   EXPECT_EQ(ns_network::session::instance().user_account_login("mail@example.com", "", true), 0);
   EXPECT_EQ(ns_network::session::instance().pw_change("", "pw"), 0);
-}
-
-TEST_F(fixture, debug_popups_open_only_in_a_debug_build) {
-  for (index debug : {index::STAGE_REWARD_DEBUG, index::GUILD_STAGE_REWARD_DEBUG, index::GUILD_BUFF_DEBUG,
-                      index::MINING_REWARD_DEBUG, index::DEVELOPER}) {
-    EXPECT_TRUE(popup_mgr::is_debug_only(debug));
-    EXPECT_EQ(popup_mgr::instance().show(debug, nullptr), conf::is_debug);
-  }
-  EXPECT_FALSE(popup_mgr::is_debug_only(index::OPTION));
-  settle(5);
-  EXPECT_EQ(is_show(index::DEVELOPER), conf::is_debug);
 }
 
 TEST_F(fixture, account_screen_and_reset_word) {
