@@ -5,6 +5,7 @@
 
 #include "abilities/ability_links.h"
 #include "abilities/ability_local_data.h"
+#include "abilities/ability_stat_data.h"
 #include "frame/lang_mgr.h"
 
 class ability_test : public ::testing::Test {
