@@ -16,19 +16,27 @@ ability_container_data_stat_item::ability_container_data_stat_item(const ability
 
 bool ability_container_data_stat_item::add_value(buff_type in_buff_type, float in_value) {
   if (in_value == 0.0f || in_buff_type == ns_unit::stat_enum::BUFF_NONE) return false;
-  if (const auto& held = items_.get_item(in_buff_type)) return held->add_value(in_value) == 1;
-  return items_.add(in_buff_type, std::make_shared<encrypt_obj_num>(in_value)) == 1;
+  for (auto& [type, value] : items_)
+    if (type == in_buff_type) return value.add_value(in_value) == 1;
+  items_.emplace_back(in_buff_type, encrypt_obj_num(in_value));
+  return true;
+}
+
+std::vector<ability_container_data_stat_item::buff_type> ability_container_data_stat_item::index_list() const {
+  std::vector<buff_type> list;
+  for (const auto& item : items_) list.push_back(item.first);
+  return list;
 }
 
 bool ability_container_data_stat_item::copy(const ability_container_data_stat_item& in_src) {
-  for (buff_type type : in_src.index_list()) add_value(type, in_src.get_buff_value(type));
+  for (const auto& [type, value] : in_src.items_) add_value(type, value.get_value());
   return true;
 }
 
 bool ability_container_data_stat_item::clone(const ability_container_data_stat_item& in_src) {
   maker_team_ = in_src.maker_team_;
   maker_unit_id_ = in_src.maker_unit_id_;
-  items_.reset();
+  items_.clear();
   return copy(in_src);
 }
 
@@ -39,12 +47,14 @@ float ability_container_data_stat_item::get_buff_value(buff_type in_buff_type) c
 
 const encrypt_obj_num* ability_container_data_stat_item::get_buff_value_encyprt(buff_type in_buff_type) const {
   if (in_buff_type == ns_unit::stat_enum::BUFF_NONE) return nullptr;
-  return items_.get_item(in_buff_type).get();
+  for (const auto& [type, value] : items_)
+    if (type == in_buff_type) return &value;
+  return nullptr;
 }
 
 float ability_container_data_stat_item::total_value() const {
   float total = 0.0f;
-  for (buff_type type : items_.index_list()) total += get_buff_value(type);
+  for (const auto& item : items_) total += item.second.get_value();
   return total;
 }
 

@@ -8,7 +8,7 @@
 
 #include "abilities/ability_container_data.h"
 #include "frame/battle_enums.h"
-#include "frame/data_struct.h"
+#include <utility>
 #include "frame/encrypt_obj.h"
 
 namespace ns_ability {
@@ -34,14 +34,17 @@ class ability_container_data_stat_item {
   float get_buff_value(buff_type in_buff_type) const;
   const encrypt_obj_num* get_buff_value_encyprt(buff_type in_buff_type) const;
   float total_value() const;
-  const std::vector<buff_type>& index_list() const { return items_.index_list(); }
+  // The sources in the order they were first added.
+  std::vector<buff_type> index_list() const;
   team_type maker_team() const { return maker_team_; }
   int32_t maker_unit_id() const { return maker_unit_id_; }
 
  private:
   team_type maker_team_ = ns_team::team_enum::NONE;
   int32_t maker_unit_id_ = -1;
-  data_struct<buff_type, std::shared_ptr<encrypt_obj_num>> items_;
+  // One value per source, in insertion order; a handful at most, so a walk
+  // beats a hash map here (battle code sums these on every hit).
+  std::vector<std::pair<buff_type, encrypt_obj_num>> items_;
 };
 
 class ability_container_data_stat final : public ability_container_data {
