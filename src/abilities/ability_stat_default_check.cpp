@@ -6,7 +6,7 @@ namespace ns_ability {
 
 bool ability_stat_default_data::check_exception() const {
   if (level_up_type() != ability_enum::levelup_type::NONE && !(level_up_value() > 0.0f)) return true;
-  return ability_mgr::instance().check_exception(&ability_data_, -1);
+  return ability_mgr::instance().check_exception(&numbers_, -1);
 }
 
 }  // namespace ns_ability
