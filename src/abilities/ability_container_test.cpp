@@ -126,4 +126,39 @@ TEST_F(ability_container_test, clone_is_deep_and_copy_merges_again_each_time) {
   EXPECT_TRUE(copy.index_list()->empty());
 }
 
+// Stand-ins for battle units: the links read side and id from the address.
+struct fake_unit {
+  team_enum::team_type team;
+  int32_t id;
+  bool alive;
+};
+const ns_unit::unit* as_unit(const fake_unit& in_unit) { return reinterpret_cast<const ns_unit::unit*>(&in_unit); }
+const fake_unit& of(const ns_unit::unit* in_unit) { return *reinterpret_cast<const fake_unit*>(in_unit); }
+
+TEST_F(ability_container_test, unit_forms_read_the_unit_links_and_copy_keeps_makers_still_in_battle) {
+  const fake_unit one{MY, 1, true};
+  const fake_unit gone{MY, 2, false};
+  const auto atk = numbers(ability_enum::STAT_ATK_ADD, 0.1f);
+  EXPECT_FALSE(box_.refresh_ability(&atk, false, stat_enum::HERO, as_unit(one)));  // no links yet
+
+  ns_ability::ability_links& links = ns_ability::ability_links::instance();
+  links.unit_team = [](const ns_unit::unit* u) { return of(u).team; };
+  links.unit_id = [](const ns_unit::unit* u) { return of(u).id; };
+  links.unit_exists = [](const ns_unit::unit* u) { return of(u).alive; };
+  ASSERT_TRUE(box_.refresh_ability(&atk, false, stat_enum::HERO, as_unit(one)));
+  ASSERT_TRUE(box_.refresh_ability(&atk, false, stat_enum::HERO, as_unit(gone)));
+  const auto revival = numbers(ability_enum::REVIVAL_DIRECT, 1.0f);
+  ASSERT_TRUE(box_.refresh_ability(&revival, false, stat_enum::HERO, as_unit(gone)));
+
+  const ability_container::unit_list battle = {as_unit(one), as_unit(gone)};
+  ability_container target;
+  ASSERT_TRUE(target.copy(&box_, &battle));
+  EXPECT_FLOAT_EQ(target.get_stat_value(ability_enum::STAT_ATK_ADD), 0.2f);  // the entry's maker is unit 1
+  EXPECT_FALSE(target.has_ability_bool(ability_enum::REVIVAL_DIRECT));     // made by a unit that is gone
+
+  EXPECT_FALSE(box_.reset_after_revival(nullptr));
+  EXPECT_TRUE(box_.reset_after_revival(as_unit(one)));  // forced: whoever made it
+  EXPECT_FALSE(box_.has_ability_bool(ability_enum::REVIVAL_DIRECT));
+}
+
 }  // namespace

@@ -57,9 +57,34 @@ class ability_mgr {
   util_level_up::numbers_ptr calc_ability_stat(util_level_up::numbers_ptr in_data, int in_lv,
                                                ability_enum::levelup_type in_type, float in_value) const;
 
-  // --- texts ---
+  // --- texts (util_str builds them) ---
   const util_str& str() const { return util_str_; }
   std::string str_desc(int32_t in_index) const { return util_str_.str_desc(in_index); }
+  std::string str_ability_using_data(const ability_stat_data* in_data, int32_t in_skill_attack, int32_t in_skill_index,
+                                     std::string_view in_str_color, bool in_use_brief,
+                                     bool in_is_remove_enable) const {
+    return util_str_.str_ability_using_data(in_data, in_skill_attack, in_skill_index, in_str_color, in_use_brief,
+                                            in_is_remove_enable);
+  }
+  std::string str_ability_minmax_using_data(const ability_stat_minmax_data* in_data, int32_t in_skill_index,
+                                            std::string_view in_str_color, bool in_use_brief,
+                                            bool in_is_remove_enable) const {
+    return util_str_.str_ability_minmax_using_data(in_data, in_skill_index, in_str_color, in_use_brief,
+                                                   in_is_remove_enable);
+  }
+  std::string str_ability_diff(const ability_stat_data* in_src, const ability_stat_data* in_target,
+                               int32_t in_skill_attack, int32_t in_skill_index, std::string_view in_str_color,
+                               std::string_view in_str_diff_color, bool in_is_remove_enable) const {
+    return util_str_.str_ability_diff(in_src, in_target, in_skill_attack, in_skill_index, in_str_color,
+                                      in_str_diff_color, in_is_remove_enable);
+  }
+  std::string str_src_unit(int32_t in_src_stat_index) const { return util_str_.str_src_unit(in_src_stat_index); }
+  bool check_add_src_type(const std::string& in_str_src_unit, std::string& io_str) const {
+    return util_str_.check_add_src_type(in_str_src_unit, io_str);
+  }
+  bool check_add_infinity(int32_t in_index, bool in_is_remove_enable, std::string& io_str) const {
+    return util_str_.check_add_infinity(in_index, in_is_remove_enable, io_str);
+  }
 
   // Opens the ability help in the common big popup.
   bool show_ability_help_popup() const;

@@ -7,7 +7,7 @@ using ns_ability::ability_enum;
 using ns_skill::skill_enum;
 
 std::string brief(const ns_ability::ability_stat_data& in_data, int32_t in_skill_attack = -1) {
-  return ns_ability::ability_mgr::instance().str().str_ability_using_data(&in_data, in_skill_attack, -1, "", true,
+  return ns_ability::ability_mgr::instance().str_ability_using_data(&in_data, in_skill_attack, -1, "", true,
                                                                           true);
 }
 
