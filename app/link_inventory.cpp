@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "abilities/ability_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -203,6 +204,19 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_goods::goods_mgr::instance().links();
     add(out, "goods_mgr_links", {{"show_goods_shortage_popup", bool(l.show_goods_shortage_popup)},
                 {"str_reward_name", bool(l.str_reward_name)}});
+  }
+  {
+    const auto& l = ns_ability::ability_links::instance();
+    add(out, "ability_links", {{"skill_index_of", bool(l.skill_index_of)}, {"buff_index_of", bool(l.buff_index_of)},
+                {"equipment_sub_index_of", bool(l.equipment_sub_index_of)}, {"skill_row", bool(l.skill_row)},
+                {"skill_name", bool(l.skill_name)}, {"str_prob", bool(l.str_prob)}, {"str_range", bool(l.str_range)},
+                {"str_range_circle", bool(l.str_range_circle)}, {"str_target_type", bool(l.str_target_type)},
+                {"check_add_range_type2", bool(l.check_add_range_type2)},
+                {"is_attack_sub_weapon", bool(l.is_attack_sub_weapon)},
+                {"make_summon_data", bool(l.make_summon_data)}, {"summon_ratio", bool(l.summon_ratio)},
+                {"stat_name", bool(l.stat_name)}, {"unit_team", bool(l.unit_team)}, {"unit_id", bool(l.unit_id)},
+                {"unit_exists", bool(l.unit_exists)}, {"roll_ability", bool(l.roll_ability)},
+                {"show_lock_notice", bool(l.show_lock_notice)}});
   }
   return out;
 }

@@ -12,7 +12,6 @@ constexpr link_filled_later LATER[] = {
     {"goods_mgr_links.str_reward_name", "goods"},
     {"picture_links.reward_pic", "goods"},
     // abilities and stats
-    {"picture_links.ability_data", "abilities"},
     {"picture_links.stat_type", "abilities"},
     {"picture_links.stat_icon", "abilities"},
     // battle units
@@ -20,7 +19,24 @@ constexpr link_filled_later LATER[] = {
     {"picture_links.unit_name", "units"},
     {"tutorial_links.unit_name", "units"},
     {"widget_links.stat_name", "units"},
-    // combat: effects and team-wide buffs
+    {"ability_links.skill_index_of", "units"},
+    {"ability_links.buff_index_of", "units"},
+    {"ability_links.equipment_sub_index_of", "units"},
+    {"ability_links.summon_ratio", "units"},
+    {"ability_links.stat_name", "units"},
+    {"ability_links.make_summon_data", "units"},
+    {"ability_links.unit_team", "units"},
+    {"ability_links.unit_id", "units"},
+    {"ability_links.unit_exists", "units"},
+    // combat: skills, sub-weapons, effects and team-wide buffs
+    {"ability_links.skill_row", "combat"},
+    {"ability_links.skill_name", "combat"},
+    {"ability_links.str_prob", "combat"},
+    {"ability_links.str_range", "combat"},
+    {"ability_links.str_range_circle", "combat"},
+    {"ability_links.str_target_type", "combat"},
+    {"ability_links.check_add_range_type2", "combat"},
+    {"ability_links.is_attack_sub_weapon", "combat"},
     {"tutorial_links.remove_talk_icons", "combat"},
     {"tutorial_links.show_talk_icon", "combat"},
     {"game_info_links.team_gold_add_ratio", "combat"},
@@ -54,6 +70,7 @@ constexpr link_filled_later LATER[] = {
     {"goods_store_links.card_free_refresh", "items"},
     {"goods_store_links.card_ingredient_refresh", "items"},
     {"goods_store_links.soul_stone_refresh", "items"},
+    {"ability_links.roll_ability", "items"},
     // parties
     {"input_links.dispatch_party_equip_cancel", "parties"},
     {"picture_links.is_party", "parties"},

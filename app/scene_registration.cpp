@@ -1,5 +1,6 @@
 #include "scene_registration.h"
 
+#include "ability_links.h"
 #include "frame_links.h"
 #include "goods_links.h"
 
@@ -130,6 +131,7 @@ void register_scenes(engine::app& in_app) {
   connect_scene_links();
   connect_startup_links();
   connect_frame_links();
+  connect_ability_links();
   ns_popup::install_popups();
   ns_network::connect_session_startup();
   ns_tutorial::connect_tutorial();

@@ -75,13 +75,14 @@ std::string encrypt_obj_abstract<T>::decode_internal(const std::string& in_str) 
 }
 
 template <class T>
-bool encrypt_obj_abstract<T>::is_invalid() const {
-  if (str_backup_encrypt_.empty()) return false;
+void encrypt_obj_abstract<T>::set_stored_text(const std::string& in_text, const std::string& in_backup_text) {
+  str_encrypt_ = in_text;
+  str_backup_encrypt_ = in_backup_text;
   // A copy that is not base64 at all cannot come from our own writes.
-  if (!encoding_helper::try_base64_decoding(str_encrypt_) ||
-      !encoding_helper::try_base64_decoding(str_backup_encrypt_))
-    return true;
-  return !(decode(str_encrypt_) == decode(str_backup_encrypt_));
+  text_unreadable_ = !encoding_helper::try_base64_decoding(str_encrypt_) ||
+                     !encoding_helper::try_base64_decoding(str_backup_encrypt_);
+  value_ = decode(str_encrypt_);
+  backup_value_ = decode(str_backup_encrypt_);
 }
 
 template class encrypt_obj_abstract<int32_t>;

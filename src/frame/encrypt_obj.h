@@ -1,8 +1,10 @@
 #pragma once
-// Protected value holders: a value kept only as encoded text, twice. A read
-// decodes both copies and, when they disagree, the holder counts as tampered
-// with ("invalid"): it reads as the zero of its type and refuses changes made
-// with the check on, and add and sub, until a set with the check off.
+// Protected value holders: a value kept as encoded text, twice, and beside
+// each text its decoded binary form, so a read costs a compare instead of a
+// decode. When the two copies disagree (or a stored text is not base64) the
+// holder counts as tampered with ("invalid"): it reads as the zero of its type
+// and refuses changes made with the check on, and add and sub, until a set
+// with the check off. The texts stay what files hold.
 
 #include <cstdint>
 #include <string>
@@ -57,12 +59,23 @@ class encrypt_obj_abstract {
     if (in_need_check_invalid && is_invalid()) return 0;
     str_encrypt_ = encode(in_value);
     str_backup_encrypt_ = str_encrypt_;
+    // The binary form is what the text reads back as (floats keep 7 digits).
+    value_ = decode(str_encrypt_);
+    backup_value_ = value_;
+    text_unreadable_ = false;
     return 1;
   }
 
-  // True when the two copies decode to different values, or one of them is
-  // not readable at all (not base64).
-  bool is_invalid() const;
+  // True when the two copies hold different values, or a stored text is not
+  // readable at all (not base64).
+  bool is_invalid() const { return text_unreadable_ || !(value_ == backup_value_); }
+
+  // The two stored texts (the form files hold).
+  const std::string& stored_text() const { return str_encrypt_; }
+  const std::string& stored_backup_text() const { return str_backup_encrypt_; }
+  // Puts stored texts back (as read from a file): each binary copy is decoded
+  // from its own text, so texts that disagree read as tampered.
+  void set_stored_text(const std::string& in_text, const std::string& in_backup_text);
 
   // Makes the encoder when there is none: 1; 0 when there already is one.
   int init_helper();
@@ -80,10 +93,17 @@ class encrypt_obj_abstract {
   encrypt_obj_abstract(const encrypt_obj_abstract&) = default;
   encrypt_obj_abstract& operator=(const encrypt_obj_abstract&) = default;
 
+  // The value, unchecked: only for a caller that checked is_invalid.
+  const T& binary_value() const { return value_; }
+
+ private:
   std::string str_encrypt_;
   encrypt_obj_enum::encrypt_type helper_type_;
   std::string str_backup_encrypt_;
   mutable const encrypt_helper_interface* enc_helper_ = nullptr;  // stateless, shared
+  T value_{};
+  T backup_value_{};
+  bool text_unreadable_ = false;
 };
 
 // The text form of each holder's value type (what is encoded).
@@ -119,7 +139,7 @@ struct encrypt_text<std::string> {
 template <class T>
 class encrypt_obj_typed : public encrypt_obj_abstract<T> {
  public:
-  T get_value() const override { return this->is_invalid() ? T{} : decode(this->str_encrypt_); }
+  T get_value() const override { return this->is_invalid() ? T{} : this->binary_value(); }
   std::string encode(const T& in_value) const override {
     return this->encode_internal(encrypt_text<T>::to_text(in_value));
   }

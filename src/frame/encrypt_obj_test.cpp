@@ -13,8 +13,8 @@ template <class Holder>
 class tampered : public Holder {
  public:
   using Holder::Holder;
-  void overwrite_main_copy(const std::string& in_text) { this->str_encrypt_ = in_text; }
-  const std::string& main_copy() const { return this->str_encrypt_; }
+  void overwrite_main_copy(const std::string& in_text) { this->set_stored_text(in_text, this->stored_backup_text()); }
+  const std::string& main_copy() const { return this->stored_text(); }
 };
 
 TEST(encrypt_obj_test, numbers_round_trip_and_add_and_sub) {
@@ -92,3 +92,14 @@ TEST(encoding_helper_test, base64_matches_the_standard_and_rejects_bad_text) {
 }
 
 }  // namespace
+
+TEST(encrypt_obj_test, stored_texts_put_back_read_as_their_value) {
+  const encrypt_obj_num src(0.25f);
+  encrypt_obj_num copy(0.0f);
+  copy.set_stored_text(src.stored_text(), src.stored_backup_text());
+  EXPECT_FALSE(copy.is_invalid());
+  EXPECT_EQ(copy.get_value(), 0.25f);
+  copy.set_stored_text(src.stored_text(), encrypt_obj_num(0.5f).stored_text());
+  EXPECT_TRUE(copy.is_invalid());
+  EXPECT_EQ(copy.get_value(), 0.0f);
+}
