@@ -1,5 +1,6 @@
 #pragma once
-// The client's command line: [--headless] [--frames N] [--data-dir DIR].
+// The client's command line: [--headless] [--frames N] [--data-dir DIR]
+// [--screenshot FILE].
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,7 @@ struct command_line {
   bool headless = false;
   int64_t frames = -1;  // -1: until quit
   std::string data_dir;  // the settings file's folder; empty: nothing is saved
+  std::string screenshot;  // a PNG of the last frame is written here; needs the window
   bool ok = true;
   std::string error;    // why parsing failed, when !ok
 };
