@@ -59,6 +59,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());
     return 1;
   }
-  client::run_client(app, cl);
-  return 0;
+  return client::run_client(app, cl);
 }

@@ -19,13 +19,16 @@ struct window_loop {
   engine::window::sdl_window& window;
   const command_line& cl;
   int64_t frames = 0;
+  bool shot_written = false;
 
   bool operator()() {
     ++frames;
     window.paint(app);
     const bool last = frames == cl.frames || app.services().quit_requested();
-    if (last && !cl.screenshot.empty() && window.save_png(cl.screenshot) == 1)
+    if (last && !cl.screenshot.empty() && window.save_png(cl.screenshot) == 1) {
+      shot_written = true;
       std::printf("screenshot: %s\n", cl.screenshot.c_str());
+    }
     window.present();
     window.pump_events();
     return true;
@@ -36,7 +39,7 @@ struct window_loop {
 
 void quit_from_window() { game_mgr::instance().quit(); }
 
-int64_t run_client(engine::app& in_app, const command_line& in_cl) {
+int run_client(engine::app& in_app, const command_line& in_cl) {
   std::unique_ptr<engine::window::sdl_window> window;
   if (!in_cl.headless) {
     engine::window::window_options options;
@@ -45,19 +48,21 @@ int64_t run_client(engine::app& in_app, const command_line& in_cl) {
     window = engine::window::sdl_window::open(options);
   }
   if (!window) {
-    if (!in_cl.screenshot.empty()) std::fprintf(stderr, "client: no window, so no screenshot\n");
-    return in_app.run({.frames = in_cl.frames, .fixed_step = in_cl.headless});
+    in_app.run({.frames = in_cl.frames, .fixed_step = in_cl.headless});
+    if (in_cl.screenshot.empty()) return 0;
+    std::fprintf(stderr, "client: no window, so no screenshot\n");
+    return 1;
   }
   window->set_close_handler(quit_from_window);
   option::option_links::instance().set_resolution = [w = window.get()](int in_width, int in_height, bool in_full) {
     w->resize(in_width, in_height, in_full);
   };
   // A screenshot run steps fixed frames, so the picture is the same each time.
-  const int64_t ran = in_app.run({.frames = in_cl.frames,
-                                  .fixed_step = !in_cl.screenshot.empty(),
-                                  .after_frame = window_loop{in_app, *window, in_cl}});
+  // The loop is held here (the run gets a call into it) to read its result.
+  window_loop loop{in_app, *window, in_cl};
+  in_app.run({.frames = in_cl.frames, .fixed_step = !in_cl.screenshot.empty(), .after_frame = [&loop] { return loop(); }});
   option::option_links::instance().set_resolution = nullptr;
-  return ran;
+  return in_cl.screenshot.empty() || loop.shot_written ? 0 : 1;
 }
 
 }  // namespace client

@@ -50,14 +50,6 @@ run_texture font_cache::run(std::string_view in_text, int in_pixel_size) {
   return tex;
 }
 
-int font_cache::measure(std::string_view in_text, int in_pixel_size) {
-  TTF_Font* f = in_text.empty() ? nullptr : font(in_pixel_size);
-  int w = 0;
-  int h = 0;
-  if (!f || TTF_SizeUTF8(f, std::string(in_text).c_str(), &w, &h) != 0) return 0;
-  return w;
-}
-
 void font_cache::end_frame() {
   for (auto it = runs_.begin(); it != runs_.end();) {
     if (it->second.used + 1 < frame_) {

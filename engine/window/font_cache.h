@@ -35,8 +35,6 @@ class font_cache {
   TTF_Font* font(int in_pixel_size);
   // The run drawn white at the size; an empty texture for empty text or no font.
   run_texture run(std::string_view in_text, int in_pixel_size);
-  // The width of the text at the size without making a texture; 0 without a font.
-  int measure(std::string_view in_text, int in_pixel_size);
   // Frees the run textures not used since the previous call (once a frame).
   void end_frame();
 

@@ -43,6 +43,11 @@ SDL_FRect bounds(const screen_quad& in_quad) {
 
 float length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+// How wide a run draws without a font: half its size per byte.
+float placeholder_width(const text_run& in_run, int in_pixel_size) {
+  return static_cast<float>(in_run.text.size()) * static_cast<float>(in_pixel_size) * 0.5f;
+}
+
 float share(float in_part, float in_whole) { return in_whole > 0.0f ? in_part / in_whole : 0.0f; }
 
 // The current animation's name on track 0, empty when none plays.
@@ -179,12 +184,17 @@ void scene_painter::paint_text_block(const std::string& in_content, const color&
   const int column = in_anchor % 3, row = in_anchor / 3;
   float y = in_box.y + (in_box.h - block) * static_cast<float>(row) / 2.0f;
   for (const text_line& line : lines) {
+    // The run textures first: their widths place the line without measuring again.
+    std::vector<run_texture> textures;
     float width = 0.0f;
-    for (const text_run& run : line) width += static_cast<float>(fonts_.measure(run.text, in_pixel_size));
-    float x = in_box.x + (in_box.w - width) * static_cast<float>(column) / 2.0f;
     for (const text_run& run : line) {
-      const SDL_Color c = tint_of(run.tint, run.tint.a * in_tint.a);
-      const run_texture tex = fonts_.run(run.text, in_pixel_size);
+      textures.push_back(fonts_.run(run.text, in_pixel_size));
+      width += textures.back().texture ? static_cast<float>(textures.back().width) : placeholder_width(run, in_pixel_size);
+    }
+    float x = in_box.x + (in_box.w - width) * static_cast<float>(column) / 2.0f;
+    for (size_t i = 0; i < line.size(); ++i) {
+      const SDL_Color c = tint_of(line[i].tint, line[i].tint.a * in_tint.a);
+      const run_texture& tex = textures[i];
       if (tex.texture) {
         SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex.texture, c.a);
@@ -192,8 +202,8 @@ void scene_painter::paint_text_block(const std::string& in_content, const color&
         SDL_RenderCopyF(renderer_, tex.texture, nullptr, &at);
         x += static_cast<float>(tex.width);
       } else {
-        // No font: a bar where the line would be, so the text's place still shows.
-        const float w = static_cast<float>(run.text.size() * static_cast<size_t>(in_pixel_size)) * 0.5f;
+        // No font: a bar where the run would be, so the text's place still shows.
+        const float w = placeholder_width(line[i], in_pixel_size);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         const SDL_FRect bar{x, y + line_height * 0.4f, w, std::max(1.0f, line_height * 0.2f)};
         SDL_RenderFillRectF(renderer_, &bar);
