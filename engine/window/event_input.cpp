@@ -53,7 +53,7 @@ std::string without_last_char(std::string in_text) {
 
 int feed_mouse_button(const SDL_MouseButtonEvent& in_event, int in_height) {
   key_code key{};
-  if (in_event.which == SDL_TOUCH_MOUSEID || !mouse_key(in_event.button, key)) return 0;
+  if (!mouse_key(in_event.button, key)) return 0;
   const bool down = in_event.state == SDL_PRESSED;
   input::feed_pointer(engine_point(in_event.x, in_event.y, in_height));
   input::feed_key(key, down);
