@@ -1,5 +1,5 @@
 // Drawing the login scene with a common popup open at 1280 x 720 with the
-// software renderer (offscreen, nothing shown): the CPU cost of one frame's
+// software renderer (SDL's dummy driver, nothing shown): the CPU cost of one frame's
 // drawing, without the game's step.
 #include <benchmark/benchmark.h>
 
@@ -24,11 +24,11 @@ void open_login_with_popup(engine::app& io_app) {
 }
 
 void BM_window_paint_login_with_popup(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   engine::app app;
   auto window = engine::window::sdl_window::open({.width = 1280, .height = 720, .software = true, .hidden = true});
   if (!window) {
-    state.SkipWithError("no offscreen window");
+    state.SkipWithError("no window on the dummy driver");
     return;
   }
   open_login_with_popup(app);

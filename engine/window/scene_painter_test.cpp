@@ -27,7 +27,7 @@ constexpr int H = 100;
 class scene_painter_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0);
+    ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr);
@@ -44,7 +44,6 @@ class scene_painter_test : public ::testing::Test {
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
-    TTF_Quit();
   }
   // An image of the size at a screen position (centre), on the canvas or the given parent.
   image* make_image(vec2 in_centre, vec2 in_size, color in_color, game_object* in_parent = nullptr) {

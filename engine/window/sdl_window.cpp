@@ -54,8 +54,7 @@ std::unique_ptr<sdl_window> sdl_window::open(const window_options& in_options) {
   std::unique_ptr<sdl_window> out(new sdl_window());
   if (!env_set("SDL_VIDEODRIVER") && shows_nothing(SDL_GetCurrentVideoDriver()))
     return refuse("no display for a window");
-  if (TTF_Init() != 0) return refuse_sdl("the font library did not start");
-  out->ttf_started_ = true;
+  if (!TTF_WasInit() && TTF_Init() != 0) return refuse_sdl("the font library did not start");
   IMG_Init(IMG_INIT_PNG);
   const Uint32 flags = in_options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   out->window_ = SDL_CreateWindow(in_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -73,13 +72,13 @@ std::unique_ptr<sdl_window> sdl_window::open(const window_options& in_options) {
   return out;
 }
 
+// SDL's video, font and image libraries stay started until the process
+// ends: quitting them unloads the display drivers, whose memory would then
+// be lost instead of kept, and a later window would load them all again.
 sdl_window::~sdl_window() {
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (ttf_started_) TTF_Quit();
-  IMG_Quit();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int sdl_window::pump_events() {

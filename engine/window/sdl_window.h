@@ -67,7 +67,6 @@ class sdl_window {
   std::function<void()> on_close_;
   int width_ = 0;
   int height_ = 0;
-  bool ttf_started_ = false;
 };
 
 }  // namespace engine::window

@@ -53,9 +53,9 @@ TEST(sdl_window, no_display_or_a_driver_that_cannot_start_gives_one_line_and_no_
   }
 }
 
-TEST(sdl_window, an_offscreen_window_sets_the_screen_size_and_resizes_it) {
+TEST(sdl_window, a_window_sets_the_screen_size_and_resizes_it) {
   app a;
-  scoped_env video("SDL_VIDEODRIVER", "offscreen");
+  scoped_env video("SDL_VIDEODRIVER", "dummy");
   std::unique_ptr<sdl_window> w = sdl_window::open({.width = 640, .height = 360, .software = true});
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(screen_size(), (vec2{640, 360}));

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/app.h"
@@ -26,12 +27,16 @@ constexpr int HEIGHT = 720;
 constexpr engine::color GAUGE_FILL{0.95f, 0.65f, 0.15f, 1.0f};
 constexpr engine::color GAUGE_BACK{0.15f, 0.15f, 0.18f, 1.0f};
 
+// SDL keeps memory it never frees when an X11 window closes (D-Bus); the
+// sanitizer builds' client would report it as ours.
+constexpr const char* SDL_LEAK_SUPPRESSIONS = "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\n";
+
 std::string artefact(const char* in_name) { return std::string(WINDOW_ARTEFACT_DIR) + "/" + in_name; }
 
 class login_screenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_ = open_offscreen(WIDTH, HEIGHT);
+    window_ = open_test_window(WIDTH, HEIGHT);
     ASSERT_NE(window_, nullptr);
     client::register_scenes(app_);
     ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
@@ -98,14 +103,18 @@ TEST_F(login_screenshot, a_common_popup_shows_its_button_where_its_rectangle_is)
 }
 
 // The client itself: --screenshot writes the frame after --frames frames,
-// under Xvfb when it is installed, else on SDL's offscreen driver.
+// under Xvfb when it is installed, else on SDL's dummy driver.
 TEST(client_screenshot, the_client_writes_a_png_of_its_last_frame) {
   const std::string png = artefact("client_login.png");
   std::filesystem::remove(png);
   const std::string data = artefact("client-data");
   std::filesystem::create_directories(data);
+  // The sanitizer builds' client gets the same leak patterns as this test.
+  const std::string suppressions = artefact("sdl_leaks.supp");
+  std::ofstream(suppressions) << SDL_LEAK_SUPPRESSIONS;
   const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-  const std::string prefix = xvfb ? "env -u SDL_VIDEODRIVER xvfb-run -a " : "SDL_VIDEODRIVER=offscreen ";
+  const std::string prefix = "LSAN_OPTIONS=suppressions=" + suppressions +
+                             (xvfb ? " xvfb-run -a env -u SDL_VIDEODRIVER " : " SDL_VIDEODRIVER=dummy ");
   const std::string command = prefix + CLIENT_EXECUTABLE + " --frames 20 --screenshot " + png + " --data-dir " + data +
                               " >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;

@@ -1,5 +1,5 @@
 #pragma once
-// A window on SDL's offscreen driver with the software renderer, so the
+// A window on SDL's dummy driver with the software renderer, so the
 // window tests run on any machine, with or without a display; events are
 // pushed into SDL's own queue as a player's would arrive.
 #include <SDL2/SDL.h>
@@ -15,8 +15,8 @@
 
 namespace window_test {
 
-inline std::unique_ptr<engine::window::sdl_window> open_offscreen(int in_width, int in_height) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+inline std::unique_ptr<engine::window::sdl_window> open_test_window(int in_width, int in_height) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   engine::window::window_options options;
   options.width = in_width;
   options.height = in_height;

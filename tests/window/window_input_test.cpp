@@ -22,7 +22,7 @@ constexpr float FRAME = 1.0f / 60.0f;
 class window_input : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_ = open_offscreen(640, 480);
+    window_ = open_test_window(640, 480);
     ASSERT_NE(window_, nullptr);
     window_->set_close_handler([this] { ++closes_; });
     engine::create_object("event_system")->add_component<engine::event_system>();
@@ -136,7 +136,7 @@ TEST_F(window_input, the_close_button_quits_through_the_games_quit_path) {
 class window_wheel : public ListView::test::list_view_fixture {};
 
 TEST_F(window_wheel, the_wheel_scrolls_a_list_view) {
-  auto window = open_offscreen(1024, 512);
+  auto window = open_test_window(1024, 512);
   ASSERT_NE(window, nullptr);
   ListView::test::list_v* l = make_list<ListView::test::list_v>({400, 500}, 20);
   SDL_Event move{};
