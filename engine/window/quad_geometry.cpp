@@ -96,6 +96,26 @@ void build_quad(const screen_quad& in_quad, const quad_style& in_style, std::vec
   }
 }
 
+bool upright_cover(const screen_quad& in_quad, const quad_style& in_style, SDL_FRect& out_destination,
+                   SDL_FRect& out_source) {
+  const SDL_FPoint& bl = in_quad[0];
+  const SDL_FPoint& tr = in_quad[2];
+  const bool upright = bl.x == in_quad[1].x && bl.y == in_quad[3].y && tr.x == in_quad[3].x && tr.y == in_quad[1].y;
+  // Window y grows downwards, so an unmirrored quad has its top above its bottom.
+  if (!upright || tr.x < bl.x || tr.y > bl.y) return false;
+  if (in_style.type == image_type::sliced || (in_style.type == image_type::filled && in_style.method == fill_method::radial))
+    return false;
+  const float fill = std::clamp(std::isfinite(in_style.fill) ? in_style.fill : 0.0f, 0.0f, 1.0f);
+  const bool filled = in_style.type == image_type::filled;
+  const float fx = filled && in_style.method == fill_method::horizontal ? fill : 1.0f;
+  const float fy = filled && in_style.method == fill_method::vertical ? fill : 1.0f;
+  const float w = tr.x - bl.x;
+  const float h = bl.y - tr.y;
+  out_destination = {bl.x, bl.y - h * fy, w * fx, h * fy};
+  out_source = {0.0f, 1.0f - fy, fx, fy};
+  return true;
+}
+
 void build_wrapped_quad(const screen_quad& in_quad, SDL_FPoint in_offset, SDL_Color in_tint,
                         std::vector<SDL_Vertex>& out_vertices) {
   const mapper map{in_quad, in_tint};

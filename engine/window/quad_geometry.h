@@ -29,6 +29,14 @@ struct quad_style {
 // Appends the triangles (three vertices each) to out_vertices.
 void build_quad(const screen_quad& in_quad, const quad_style& in_style, std::vector<SDL_Vertex>& out_vertices);
 
+// The common case as one rectangle: an upright quad covered simply or filled
+// left to right or bottom to top. out_destination is in window pixels,
+// out_source the part of the texture as shares of its size (origin top
+// left). False when the quad is turned or mirrored, or the style needs
+// triangles; nothing is written then.
+bool upright_cover(const screen_quad& in_quad, const quad_style& in_style, SDL_FRect& out_destination,
+                   SDL_FRect& out_source);
+
 // The same parallelogram with its texture scrolled by in_offset (texture
 // sizes; the texture wraps), as up to four pieces.
 void build_wrapped_quad(const screen_quad& in_quad, SDL_FPoint in_offset, SDL_Color in_tint,

@@ -158,8 +158,33 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
     style.texture_border = {share(b.left, static_cast<float>(tw)), share(b.bottom, static_cast<float>(th)),
                             share(b.right, static_cast<float>(tw)), share(b.top, static_cast<float>(th))};
   }
+  SDL_FRect dst;
+  SDL_FRect share_of;
+  if (tex && upright_cover(in_quad, style, dst, share_of)) {
+    // One blit or fill: far cheaper than triangles for the software renderer.
+    paint_rect(tex, dst, share_of, style.tint);
+    return;
+  }
   build_quad(in_quad, style, vertices_);
   submit(tex);
+}
+
+void scene_painter::paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
+                               SDL_Color in_tint) {
+  if (in_destination.w <= 0.0f || in_destination.h <= 0.0f) return;
+  if (in_texture == textures_.white()) {
+    SDL_SetRenderDrawColor(renderer_, in_tint.r, in_tint.g, in_tint.b, in_tint.a);
+    SDL_RenderFillRectF(renderer_, &in_destination);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(in_texture, nullptr, nullptr, &tw, &th);
+  const SDL_Rect src{static_cast<int>(in_source.x * static_cast<float>(tw)), static_cast<int>(in_source.y * static_cast<float>(th)),
+                     std::max(1, static_cast<int>(std::lround(in_source.w * static_cast<float>(tw)))),
+                     std::max(1, static_cast<int>(std::lround(in_source.h * static_cast<float>(th))))};
+  SDL_SetTextureColorMod(in_texture, in_tint.r, in_tint.g, in_tint.b);
+  SDL_SetTextureAlphaMod(in_texture, in_tint.a);
+  SDL_RenderCopyF(renderer_, in_texture, &src, &in_destination);
 }
 
 void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) {

@@ -41,6 +41,8 @@ class scene_painter {
   void paint_world(const draw_list& in_list);
   void paint_graphic(const graphic& in_graphic);
   void paint_image(const image& in_image, const screen_quad& in_quad);
+  void paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
+                  SDL_Color in_tint);
   void paint_text(const text& in_text, const screen_quad& in_quad);
   void paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich, int in_pixel_size,
                         int in_anchor, const SDL_FRect& in_box);
