@@ -12,6 +12,8 @@
 #include "engine/app.h"
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
+#include "engine/renderer.h"
+#include "engine/ui_camera.h"
 #include "engine/text_resource.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
@@ -146,6 +148,20 @@ TEST_F(scene_painter_test, an_undecodable_png_and_a_missing_font_give_one_line_e
   EXPECT_TRUE(is(at(32, 32), want.r, want.g, want.b));
   EXPECT_TRUE(is(at(132, 32), want.r, want.g, want.b));
   std::filesystem::remove_all(dir);
+}
+
+TEST_F(scene_painter_test, world_objects_draw_through_the_main_camera_tinted_by_their_material) {
+  game_object* cam = create_object("camera");
+  cam->set_tag(camera::MAIN_TAG);
+  cam->add_component<camera>()->set_orthographic_size(5.0f);  // 10 units high: 10 px per unit
+  game_object* tile = create_object("tile");
+  tile->set_position({-5.0f, 0.0f, 0.0f});  // 50 px left of the centre
+  tile->set_local_scale({2.0f, 2.0f, 1.0f});
+  tile->add_component<renderer>()->set_material_color({1, 0, 0, 1});
+  paint();
+  const SDL_Color base = placeholder_color("tile");
+  EXPECT_TRUE(is(at(42, 42), base.r, 0, 0));
+  EXPECT_FALSE(is(at(62, 42), base.r, 0, 0));
 }
 
 TEST(placeholder, initials_come_from_the_parts_of_the_name) {
