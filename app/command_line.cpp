@@ -50,12 +50,12 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
         cl.error = "--frames needs a whole number from 0 up";
       }
       ++i;
-    } else if (arg == "--data-dir") {
+    } else if (arg == "--data-dir" || arg == "--screenshot") {
       if (i + 1 >= in_argc || !in_argv[i + 1] || !*in_argv[i + 1]) {
         cl.ok = false;
-        cl.error = "--data-dir needs a folder";
+        cl.error = arg == "--data-dir" ? "--data-dir needs a folder" : "--screenshot needs a file";
       } else {
-        cl.data_dir = in_argv[i + 1];
+        (arg == "--data-dir" ? cl.data_dir : cl.screenshot) = in_argv[i + 1];
       }
       ++i;
     } else if (is_passed_on_option(arg)) {
@@ -72,6 +72,10 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
       cl.ok = false;
       cl.error = "unknown argument: " + std::string(arg);
     }
+  }
+  if (cl.ok && cl.headless && !cl.screenshot.empty()) {
+    cl.ok = false;
+    cl.error = "--screenshot draws in the window; it cannot be used with --headless";
   }
   return cl;
 }

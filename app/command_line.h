@@ -1,8 +1,8 @@
 #pragma once
-// The client's command line: [--headless] [--frames N] [--data-dir DIR];
-// the network options are read by the network settings, but a
-// --network-settings file that is missing or not a regular file is refused
-// here, with its own message.
+// The client's command line: [--headless] [--frames N] [--data-dir DIR]
+// [--screenshot FILE]; the network options are read by the network settings,
+// but a --network-settings file that is missing or not a regular file is
+// refused here, with its own message.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +13,7 @@ struct command_line {
   int64_t frames = -1;  // -1: until quit
   std::string data_dir;  // the settings file's folder; empty: nothing is saved
   std::string network_settings_file;  // empty: none given
+  std::string screenshot;  // a PNG of the last frame is written here; needs the window
   bool ok = true;
   std::string error;    // why parsing failed, when !ok
 };

@@ -1,6 +1,6 @@
 // The client: starts the engine, registers the scenes, opens the first one
-// and runs the frame loop. There is no window system yet, so it always runs
-// headless; --headless steps with a fixed frame time and no pacing.
+// and runs the frame loop, in a window when one can be opened (see
+// window_frontend.h); --headless steps with a fixed frame time and no pacing.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "frame/save_data_mgr.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
+#include "window_frontend.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::unique_ptr<engine::local_app_services> make_services(const client::command_
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
@@ -60,9 +61,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());
     return 1;
   }
-  app.run({.frames = cl.frames, .fixed_step = cl.headless});
-  // However the run ended (a quit, the frame count), a settings change still
-  // waiting for its delayed write is written now: it may be a new uid.
+  const int code = client::run_client(app, cl);
+  // However the run ended (a quit, the frame count, the window closed), a
+  // settings change still waiting for its delayed write is written now: it
+  // may be a new uid.
   ns_save_data::save_data_mgr::instance().complete_pending_save();
-  return 0;
+  return code;
 }

@@ -3,6 +3,7 @@
 #include "ability_links.h"
 #include "frame_links.h"
 #include "goods_links.h"
+#include "login_view.h"
 
 #include <map>
 #include <set>
@@ -80,6 +81,7 @@ void build_login() {
   auto* title_part = title->add_component<ns_scene_login::loading_title>();
   gauge->add_component<ns_scene_login::login_loading>(title_part, title_kr, debug);
   ns_popup::build_popup_layers(root);
+  build_login_view(*root, *gauge);
   root->add_component<ns_scene_login::scene_login>(gauge);
 }
 

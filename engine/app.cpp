@@ -145,6 +145,7 @@ int64_t app::run(const run_options& in_options) {
       last = now;
     }
     ++frames;
+    if (in_options.after_frame && !in_options.after_frame()) break;
     if (!in_options.fixed_step)
       std::this_thread::sleep_until(last + std::chrono::duration_cast<clock::duration>(frame_length));
   }

@@ -77,6 +77,9 @@ class app {
   struct run_options {
     int64_t frames = -1;     // stop after this many frames; -1: until quit
     bool fixed_step = false; // true: each frame is 1/target fps, no sleeping
+    // Called after each frame (a window draws and reads its events here);
+    // false stops the loop. Empty: nothing is called.
+    std::function<bool()> after_frame = nullptr;
   };
   // The frame loop: steps until the services' quit or the frame count, with
   // a real clock paced to the target frame rate (60 by default) unless

@@ -6,7 +6,8 @@
 // when drawn without changing it; whole-panel fades use the alpha), a
 // material by name, and whether it is a raycast target. A graphic is hit only when its object also
 // carries a rect_transform, it is active and enabled, and no canvas group
-// above it stops raycasts. Nothing is drawn: tests read these values.
+// above it stops raycasts. The window back end (engine/window/) draws them;
+// headless runs and tests read these values.
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,21 @@ class graphic : public component {
   bool raycast_target_ = true;
 };
 
+// How an image covers its rectangle: the whole sprite stretched, nine
+// slices (corners kept at their size by the border, edges and middle
+// stretched), or only the filled share.
+enum class image_type { simple, sliced, filled };
+// Filled images grow left to right, bottom to top, or clockwise from the top.
+enum class fill_method { horizontal, vertical, radial };
+// The nine-slice border in canvas units, measured inwards from each edge.
+struct slice_border {
+  float left = 0.0f;
+  float bottom = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+  friend bool operator==(const slice_border&, const slice_border&) = default;
+};
+
 class image : public graphic {
  public:
   const sprite_ptr& get_sprite() const noexcept { return sprite_; }
@@ -69,10 +85,26 @@ class image : public graphic {
   // The filled share, 0..1 (gauges); values outside are clamped, NaN reads 0.
   float fill_amount() const noexcept { return fill_amount_; }
   void set_fill_amount(float in_amount) noexcept;
+  image_type type() const noexcept { return type_; }
+  void set_type(image_type in_type) noexcept { type_ = in_type; }
+  engine::fill_method get_fill_method() const noexcept { return fill_method_; }
+  void set_fill_method(engine::fill_method in_method) noexcept { fill_method_ = in_method; }
+  const slice_border& border() const noexcept { return border_; }
+  void set_border(const slice_border& in_border) noexcept { border_ = in_border; }
 
  private:
   sprite_ptr sprite_;
   float fill_amount_ = 1.0f;
+  image_type type_ = image_type::simple;
+  engine::fill_method fill_method_ = engine::fill_method::horizontal;
+  slice_border border_{};
+};
+
+// Where a text's lines sit in its rectangle.
+enum class text_anchor {
+  upper_left, upper_center, upper_right,
+  middle_left, middle_center, middle_right,
+  lower_left, lower_center, lower_right
 };
 
 // A text label. The best-fit sizes bound the shrinking of a text that does
@@ -92,6 +124,8 @@ class text : public graphic {
   // Colour tags in the content are honoured when drawn.
   bool rich_text() const noexcept { return rich_text_; }
   void set_rich_text(bool in_rich) noexcept { rich_text_ = in_rich; }
+  text_anchor alignment() const noexcept { return alignment_; }
+  void set_alignment(text_anchor in_alignment) noexcept { alignment_ = in_alignment; }
 
  private:
   std::string text_;
@@ -100,6 +134,7 @@ class text : public graphic {
   int best_fit_max_size_ = 40;
   bool best_fit_ = false;
   bool rich_text_ = true;
+  text_anchor alignment_ = text_anchor::middle_center;
 };
 
 // The second text kind, drawn as a mesh (crisper at large sizes). It holds

@@ -1,0 +1,83 @@
+#include "login_view.h"
+
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/login_loading.h"
+
+namespace client {
+
+namespace {
+
+constexpr engine::color GAUGE_BACK{0.15f, 0.15f, 0.18f, 1.0f};
+constexpr engine::color GAUGE_FILL{0.95f, 0.65f, 0.15f, 1.0f};
+
+// Copies the gauge's progress into its picture and text after every update.
+class login_gauge_view : public engine::component {
+ public:
+  login_gauge_view(engine::image* in_fill, engine::text* in_label) : fill_(in_fill), label_(in_label) {}
+
+ protected:
+  void late_update() override {
+    const auto* loading = get_component<ns_scene_login::login_loading>();
+    if (!loading) return;
+    // Anchored again each frame: the anchored position is kept as a local
+    // position, which a change of the screen size would move.
+    if (auto* rt = get_component<engine::rect_transform>()) rt->set_anchored_position({0.0f, GAUGE_BOTTOM_GAP});
+    if (engine::image* fill = fill_.get()) fill->set_fill_amount(loading->gauge_fill());
+    if (engine::text* label = label_.get()) label->set_text(loading->gauge_text());
+  }
+
+ private:
+  engine::ref<engine::image> fill_;
+  engine::ref<engine::text> label_;
+};
+
+engine::rect_transform* stretch(engine::game_object& in_object) {
+  auto* rt = in_object.get_or_add_component<engine::rect_transform>();
+  rt->set_anchor_min({0.0f, 0.0f});
+  rt->set_anchor_max({1.0f, 1.0f});
+  rt->set_size_delta({0.0f, 0.0f});
+  rt->set_anchored_position({0.0f, 0.0f});
+  return rt;
+}
+
+template <class T>
+T* add_stretched(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  stretch(*obj);
+  T* part = obj->add_component<T>();
+  part->set_raycast_target(false);
+  return part;
+}
+
+}  // namespace
+
+void build_login_view(engine::game_object& in_root, engine::game_object& in_gauge) {
+  in_root.add_component<engine::rect_transform>();
+  in_root.add_component<engine::canvas>();
+  in_root.add_component<engine::graphic_raycaster>();
+  for (engine::game_object* child : in_root.children())
+    if (child != &in_gauge) stretch(*child);
+
+  auto* rt = in_gauge.add_component<engine::rect_transform>();
+  rt->set_anchor_min({0.5f, 0.0f});
+  rt->set_anchor_max({0.5f, 0.0f});
+  rt->set_size_delta({GAUGE_WIDTH, GAUGE_HEIGHT});
+  rt->set_anchored_position({0.0f, GAUGE_BOTTOM_GAP});
+  add_stretched<engine::image>(in_gauge, "gauge_back")->set_color(GAUGE_BACK);
+  auto* fill = add_stretched<engine::image>(in_gauge, "gauge_fill");
+  fill->set_color(GAUGE_FILL);
+  fill->set_type(engine::image_type::filled);
+  fill->set_fill_method(engine::fill_method::horizontal);
+  fill->set_fill_amount(0.0f);
+  auto* label = add_stretched<engine::text>(in_gauge, "gauge_text");
+  label->set_font_size(16);
+  in_gauge.add_component<login_gauge_view>(fill, label);
+}
+
+}  // namespace client

@@ -1,0 +1,71 @@
+#include "window_frontend.h"
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include "engine/app.h"
+#include "engine/window/sdl_window.h"
+#include "frame/game_mgr.h"
+#include "ui/option_links.h"
+
+namespace client {
+
+namespace {
+
+// Draws, writes the screenshot when the last frame has run, shows the
+// frame, then reads the player's input for the next one.
+struct window_loop {
+  engine::app& app;
+  engine::window::sdl_window& window;
+  const command_line& cl;
+  int64_t frames = 0;
+  bool shot_written = false;
+
+  bool operator()() {
+    ++frames;
+    window.paint(app);
+    const bool last = frames == cl.frames || app.services().quit_requested();
+    if (last && !cl.screenshot.empty() && window.save_png(cl.screenshot) == 1) {
+      shot_written = true;
+      std::printf("screenshot: %s\n", cl.screenshot.c_str());
+    }
+    window.present();
+    window.pump_events();
+    return true;
+  }
+};
+
+}  // namespace
+
+void quit_from_window() { game_mgr::instance().quit(); }
+
+int run_client(engine::app& in_app, const command_line& in_cl) {
+  std::unique_ptr<engine::window::sdl_window> window;
+  if (!in_cl.headless) {
+    engine::window::window_options options;
+    options.width = 0;  // the engine's screen size
+    options.height = 0;
+    window = engine::window::sdl_window::open(options);
+  }
+  if (!window) {
+    in_app.run({.frames = in_cl.frames, .fixed_step = in_cl.headless});
+    if (in_cl.screenshot.empty()) return 0;
+    std::fprintf(stderr, "client: no window, so no screenshot\n");
+    return 1;
+  }
+  window->set_close_handler(quit_from_window);
+  // The window takes the window sizes while it is open.
+  auto headless_resolution = option::option_links::instance().set_resolution;
+  option::option_links::instance().set_resolution = [w = window.get()](int in_width, int in_height, bool in_full) {
+    w->resize(in_width, in_height, in_full);
+  };
+  // A screenshot run steps fixed frames, so the picture is the same each time.
+  // The loop is held here (the run gets a call into it) to read its result.
+  window_loop loop{in_app, *window, in_cl};
+  in_app.run({.frames = in_cl.frames, .fixed_step = !in_cl.screenshot.empty(), .after_frame = [&loop] { return loop(); }});
+  option::option_links::instance().set_resolution = std::move(headless_resolution);
+  return in_cl.screenshot.empty() || loop.shot_written ? 0 : 1;
+}
+
+}  // namespace client

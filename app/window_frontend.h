@@ -1,0 +1,23 @@
+#pragma once
+// The client's choice of back end and its frame loop. Unless --headless,
+// the client opens a window at the engine's screen size and draws every
+// frame; when no window can be opened (no display, no video driver) one line
+// says so and it runs headless, paced as before. In the window, the close
+// button quits through the game's own quit path, the options popup's window
+// sizes resize it, and --screenshot writes the frame after the last one run.
+#include "command_line.h"
+
+namespace engine {
+class app;
+}
+
+namespace client {
+
+// Runs the frames the command line asks for. Returns the exit code: 0, or 1
+// when a screenshot was asked for and none could be written.
+int run_client(engine::app& in_app, const command_line& in_cl);
+
+// The window's close button: what the game does when the player quits.
+void quit_from_window();
+
+}  // namespace client

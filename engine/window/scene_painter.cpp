@@ -1,0 +1,256 @@
+#include "engine/window/scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/renderer.h"
+#include "engine/skeleton_animation.h"
+#include "engine/ui_camera.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/window/draw_list.h"
+#include "engine/window/rich_text.h"
+
+namespace engine::window {
+
+namespace {
+
+constexpr SDL_Color BACKGROUND{24, 26, 32, 255};
+constexpr float BONE_BOX = 6.0f;
+constexpr int LABEL_SIZE = 12;
+
+Uint8 to_byte(float in_value) {
+  const float v = std::isfinite(in_value) ? std::clamp(in_value, 0.0f, 1.0f) : 0.0f;
+  return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+SDL_Color tint_of(const color& in_color, float in_alpha) {
+  return {to_byte(in_color.r), to_byte(in_color.g), to_byte(in_color.b), to_byte(in_alpha)};
+}
+
+SDL_FRect bounds(const screen_quad& in_quad) {
+  float x0 = in_quad[0].x, x1 = x0, y0 = in_quad[0].y, y1 = y0;
+  for (const SDL_FPoint& p : in_quad) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// How wide a run draws without a font: half its size per byte.
+float placeholder_width(const text_run& in_run, int in_pixel_size) {
+  return static_cast<float>(in_run.text.size()) * static_cast<float>(in_pixel_size) * 0.5f;
+}
+
+float share(float in_part, float in_whole) { return in_whole > 0.0f ? in_part / in_whole : 0.0f; }
+
+// The current animation's name on track 0, empty when none plays.
+std::string animation_name(const skeleton_holder& in_holder) {
+  const auto& state = in_holder.state();
+  const track_entry_ptr entry = state ? state->get_current(0) : nullptr;
+  return entry && entry->animation() ? entry->animation()->name : std::string();
+}
+
+}  // namespace
+
+scene_painter::scene_painter(SDL_Renderer* in_renderer, std::string in_font_path)
+    : renderer_(in_renderer), fonts_(in_renderer, std::move(in_font_path)), textures_(in_renderer, fonts_) {}
+
+SDL_FPoint scene_painter::to_window(float in_x, float in_y) const {
+  return {in_x, static_cast<float>(height_) - in_y};
+}
+
+void scene_painter::submit(SDL_Texture* in_texture) {
+  if (vertices_.empty()) return;
+  SDL_RenderGeometry(renderer_, in_texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  vertices_.clear();
+}
+
+void scene_painter::paint(app& in_app) {
+  int width = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+  SDL_RenderClear(renderer_);
+  const draw_list list = collect_draw_list(in_app);
+  paint_world(list);
+  for (const graphic* g : list.ui) paint_graphic(*g);
+  fonts_.end_frame();
+}
+
+void scene_painter::paint_world(const draw_list& in_list) {
+  const camera* cam = camera::main();
+  if (!cam) return;
+  for (const draw_list::world_item& item : in_list.world) {
+    const vec3 at = item.object->position();
+    const vec3 scale = item.object->lossy_scale();
+    const float turn = item.object->rotation() * 3.14159265f / 180.0f;
+    auto corner = [&](float in_x, float in_y) {
+      const float x = in_x * scale.x, y = in_y * scale.y;
+      const vec2 w{at.x + x * std::cos(turn) - y * std::sin(turn), at.y + x * std::sin(turn) + y * std::cos(turn)};
+      const vec2 s = cam->world_to_screen(w);
+      return to_window(s.x, s.y);
+    };
+    if (item.skeleton) {
+      std::vector<SDL_FPoint> points;
+      if (const auto& sk = item.skeleton->get_skeleton())
+        for (const skeleton_bone& b : sk->bones()) points.push_back(corner(b.world_x, b.world_y));
+      paint_bones(*item.skeleton, points, corner(0.0f, 0.0f));
+      continue;
+    }
+    const screen_quad quad{corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, 0.5f), corner(0.5f, -0.5f)};
+    const color& c = item.body->material_color();
+    const vec2 offset = item.body->main_texture_offset();
+    build_wrapped_quad(quad, {offset.x, offset.y}, tint_of(c, c.a), vertices_);
+    submit(textures_.placeholder(item.object->name()));
+  }
+}
+
+void scene_painter::paint_graphic(const graphic& in_graphic) {
+  const auto* rt = in_graphic.get_component<rect_transform>();
+  const canvas* c = in_graphic.get_canvas();
+  if (!rt || !c) return;
+  const canvas* root = c->root_canvas();
+  const auto corners = rt->world_corners();
+  screen_quad quad;
+  for (size_t i = 0; i < 4; ++i) {
+    const vec2 s = root->world_to_screen({corners[i].x, corners[i].y});
+    quad[i] = to_window(s.x, s.y);
+  }
+  if (const auto* img = dynamic_cast<const image*>(&in_graphic)) {
+    paint_image(*img, quad);
+  } else if (const auto* txt = dynamic_cast<const text*>(&in_graphic)) {
+    paint_text(*txt, quad);
+  } else if (const auto* sk = dynamic_cast<const skeleton_graphic*>(&in_graphic)) {
+    std::vector<SDL_FPoint> points;
+    if (const auto& pose = sk->get_skeleton())
+      for (const skeleton_bone& b : pose->bones()) {
+        const vec2 s = root->world_to_screen(rt->local_to_world({b.world_x, b.world_y}));
+        points.push_back(to_window(s.x, s.y));
+      }
+    const vec2 pivot = root->world_to_screen(rt->local_to_world({0.0f, 0.0f}));
+    paint_bones(*sk, points, to_window(pivot.x, pivot.y));
+  }
+}
+
+void scene_painter::paint_image(const image& in_image, const screen_quad& in_quad) {
+  const float alpha = in_image.visible_alpha();
+  if (alpha <= 0.0f) return;
+  SDL_Texture* tex = in_image.get_sprite() ? textures_.get(*in_image.get_sprite()) : textures_.white();
+  quad_style style;
+  style.type = in_image.type();
+  style.method = in_image.get_fill_method();
+  style.fill = in_image.fill_amount();
+  style.tint = tint_of(in_image.get_color(), alpha);
+  if (style.type == image_type::sliced) {
+    const ui_rect r = in_image.get_component<rect_transform>()->rect();
+    const slice_border& b = in_image.border();
+    int tw = 0, th = 0;
+    if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float w = std::fabs(r.width), h = std::fabs(r.height);
+    style.rect_border = {share(b.left, w), share(b.bottom, h), share(b.right, w), share(b.top, h)};
+    style.texture_border = {share(b.left, static_cast<float>(tw)), share(b.bottom, static_cast<float>(th)),
+                            share(b.right, static_cast<float>(tw)), share(b.top, static_cast<float>(th))};
+  }
+  SDL_FRect dst;
+  SDL_FRect share_of;
+  if (tex && upright_cover(in_quad, style, dst, share_of)) {
+    // One blit or fill: far cheaper than triangles for the software renderer.
+    paint_rect(tex, dst, share_of, style.tint);
+    return;
+  }
+  build_quad(in_quad, style, vertices_);
+  submit(tex);
+}
+
+void scene_painter::paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
+                               SDL_Color in_tint) {
+  if (in_destination.w <= 0.0f || in_destination.h <= 0.0f) return;
+  if (in_texture == textures_.white()) {
+    SDL_SetRenderDrawColor(renderer_, in_tint.r, in_tint.g, in_tint.b, in_tint.a);
+    SDL_RenderFillRectF(renderer_, &in_destination);
+    return;
+  }
+  int tw = 0, th = 0;
+  SDL_QueryTexture(in_texture, nullptr, nullptr, &tw, &th);
+  const SDL_Rect src{static_cast<int>(in_source.x * static_cast<float>(tw)), static_cast<int>(in_source.y * static_cast<float>(th)),
+                     std::max(1, static_cast<int>(std::lround(in_source.w * static_cast<float>(tw)))),
+                     std::max(1, static_cast<int>(std::lround(in_source.h * static_cast<float>(th))))};
+  SDL_SetTextureColorMod(in_texture, in_tint.r, in_tint.g, in_tint.b);
+  SDL_SetTextureAlphaMod(in_texture, in_tint.a);
+  SDL_RenderCopyF(renderer_, in_texture, &src, &in_destination);
+}
+
+void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) {
+  const float alpha = in_text.visible_alpha();
+  if (alpha <= 0.0f || in_text.get_text().empty()) return;
+  const ui_rect r = in_text.get_component<rect_transform>()->rect();
+  // Pixels per canvas unit along the rectangle's height.
+  const float scale = r.height != 0.0f ? length(in_quad[0], in_quad[1]) / std::fabs(r.height) : 1.0f;
+  const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
+  color tint = in_text.get_color();
+  tint.a = alpha;
+  paint_text_block(in_text.get_text(), tint, in_text.rich_text(), size, static_cast<int>(in_text.alignment()),
+                   bounds(in_quad));
+}
+
+void scene_painter::paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich,
+                                     int in_pixel_size, int in_anchor, const SDL_FRect& in_box) {
+  const std::vector<text_line> lines = layout_runs(in_content, in_tint, in_rich);
+  TTF_Font* font = fonts_.font(in_pixel_size);
+  const float line_height = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(in_pixel_size);
+  const float block = line_height * static_cast<float>(lines.size());
+  const int column = in_anchor % 3, row = in_anchor / 3;
+  float y = in_box.y + (in_box.h - block) * static_cast<float>(row) / 2.0f;
+  for (const text_line& line : lines) {
+    // The run textures first: their widths place the line without measuring again.
+    std::vector<run_texture> textures;
+    float width = 0.0f;
+    for (const text_run& run : line) {
+      textures.push_back(fonts_.run(run.text, in_pixel_size));
+      width += textures.back().texture ? static_cast<float>(textures.back().width) : placeholder_width(run, in_pixel_size);
+    }
+    float x = in_box.x + (in_box.w - width) * static_cast<float>(column) / 2.0f;
+    for (size_t i = 0; i < line.size(); ++i) {
+      const SDL_Color c = tint_of(line[i].tint, line[i].tint.a * in_tint.a);
+      const run_texture& tex = textures[i];
+      if (tex.texture) {
+        SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex.texture, c.a);
+        const SDL_FRect at{x, y, static_cast<float>(tex.width), static_cast<float>(tex.height)};
+        SDL_RenderCopyF(renderer_, tex.texture, nullptr, &at);
+        x += static_cast<float>(tex.width);
+      } else {
+        // No font: a bar where the run would be, so the text's place still shows.
+        const float w = placeholder_width(line[i], in_pixel_size);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect bar{x, y + line_height * 0.4f, w, std::max(1.0f, line_height * 0.2f)};
+        SDL_RenderFillRectF(renderer_, &bar);
+        x += w;
+      }
+    }
+    y += line_height;
+  }
+}
+
+void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points,
+                                SDL_FPoint in_label) {
+  color tint = in_holder.get_skeleton() ? in_holder.get_skeleton()->get_color() : color{};
+  SDL_SetRenderDrawColor(renderer_, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), to_byte(tint.a));
+  for (const SDL_FPoint& p : in_points) {
+    const SDL_FRect box{p.x - BONE_BOX / 2.0f, p.y - BONE_BOX / 2.0f, BONE_BOX, BONE_BOX};
+    SDL_RenderDrawRectF(renderer_, &box);
+  }
+  const std::string name = animation_name(in_holder);
+  if (name.empty()) return;
+  const SDL_FRect box{in_label.x - 100.0f, in_label.y, 200.0f, static_cast<float>(LABEL_SIZE) * 2.0f};
+  paint_text_block(name, tint, false, LABEL_SIZE, static_cast<int>(text_anchor::upper_center), box);
+}
+
+}  // namespace engine::window

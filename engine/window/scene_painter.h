@@ -1,0 +1,60 @@
+#pragma once
+// Draws one app's tree into an SDL renderer in the order of draw_list.h:
+// images as their sprite texture (see sprite_textures.h) with colour, the
+// alpha of their canvas groups, fill and nine-slice; texts with the font,
+// their size (times the canvas scale), colour, alignment and colour tags;
+// world objects through the main camera (position, scale, rotation, z order,
+// material colour, texture offset); skeletons as a box per bone and the
+// current animation's name. Drawing reads the tree and never changes it.
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/window/font_cache.h"
+#include "engine/window/quad_geometry.h"
+#include "engine/window/sprite_textures.h"
+
+namespace engine {
+class app;
+class graphic;
+class image;
+class text;
+class skeleton_holder;
+class rect_transform;
+struct color;
+}  // namespace engine
+
+namespace engine::window {
+
+struct draw_list;
+
+class scene_painter {
+ public:
+  scene_painter(SDL_Renderer* in_renderer, std::string in_font_path);
+
+  // Clears to the background and draws the app's tree (not presented).
+  void paint(app& in_app);
+  font_cache& fonts() noexcept { return fonts_; }
+
+ private:
+  void paint_world(const draw_list& in_list);
+  void paint_graphic(const graphic& in_graphic);
+  void paint_image(const image& in_image, const screen_quad& in_quad);
+  void paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
+                  SDL_Color in_tint);
+  void paint_text(const text& in_text, const screen_quad& in_quad);
+  void paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich, int in_pixel_size,
+                        int in_anchor, const SDL_FRect& in_box);
+  void paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points, SDL_FPoint in_label);
+  void submit(SDL_Texture* in_texture);
+  SDL_FPoint to_window(float in_x, float in_y) const;
+
+  SDL_Renderer* renderer_;
+  font_cache fonts_;
+  sprite_textures textures_;
+  std::vector<SDL_Vertex> vertices_;
+  int height_ = 0;
+};
+
+}  // namespace engine::window

@@ -1,0 +1,176 @@
+// Drawing into a software renderer on a plain surface (no video driver):
+// the engine's order, fills, alpha and the bad-input placeholders.
+#include "engine/window/scene_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/diagnostics.h"
+#include "engine/game_object.h"
+#include "engine/renderer.h"
+#include "engine/ui_camera.h"
+#include "engine/text_resource.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
+
+namespace engine::window {
+namespace {
+
+constexpr int W = 200;
+constexpr int H = 100;
+
+class scene_painter_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr);
+    set_screen_size({W, H});
+    set_diagnostic_sink([this](std::string_view in_tag, std::string_view in_text) {
+      lines_.push_back(std::string(in_tag) + " " + std::string(in_text));
+    });
+    canvas_ = create_object("canvas");
+    canvas_->add_component<canvas>();
+  }
+  void TearDown() override {
+    set_diagnostic_sink({});
+    set_content_dir(CLIENT_CONTENT_DIR_DEFAULT);
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  // An image of the size at a screen position (centre), on the canvas or the given parent.
+  image* make_image(vec2 in_centre, vec2 in_size, color in_color, game_object* in_parent = nullptr) {
+    game_object* o = create_object("img", in_parent ? in_parent : canvas_);
+    auto* rt = o->add_component<rect_transform>();
+    rt->set_size_delta(in_size);
+    rt->set_anchored_position({in_centre.x - W / 2.0f, in_centre.y - H / 2.0f});
+    image* img = o->add_component<image>();
+    img->set_color(in_color);
+    return img;
+  }
+  void paint(const std::string& in_font = DEFAULT_FONT_PATH) {
+    app_.step(0.0f);
+    if (!painter_) painter_ = std::make_unique<scene_painter>(renderer_, in_font);
+    painter_->paint(app_);
+  }
+  // The pixel at the screen point (origin bottom left).
+  SDL_Color at(float in_x, float in_y) const {
+    const auto* p = static_cast<const Uint8*>(surface_->pixels) + (H - 1 - static_cast<int>(in_y)) * surface_->pitch +
+                    static_cast<int>(in_x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  static bool is(SDL_Color in_pixel, Uint8 in_r, Uint8 in_g, Uint8 in_b) {
+    auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    return near(in_pixel.r, in_r) && near(in_pixel.g, in_g) && near(in_pixel.b, in_b);
+  }
+
+  app app_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<scene_painter> painter_;
+  game_object* canvas_ = nullptr;
+  std::vector<std::string> lines_;
+};
+
+TEST_F(scene_painter_test, later_siblings_and_higher_sorting_orders_draw_on_top) {
+  make_image({50, 50}, {40, 40}, {1, 0, 0, 1});
+  make_image({50, 50}, {20, 20}, {0, 1, 0, 1});  // later sibling: on top
+  // A nested canvas that sorts higher draws over a later root canvas's image.
+  game_object* front = create_object("front", canvas_);
+  front->add_component<rect_transform>()->set_size_delta({W, H});
+  auto* nested = front->add_component<canvas>();
+  nested->set_override_sorting(true);
+  nested->set_sorting_order(5);
+  make_image({150, 50}, {20, 20}, {0, 0, 1, 1}, front);
+  game_object* later_root = create_object("later");
+  later_root->add_component<canvas>();
+  make_image({150, 50}, {40, 40}, {1, 1, 0, 1}, later_root);
+  paint();
+  EXPECT_TRUE(is(at(50, 50), 0, 255, 0));
+  EXPECT_TRUE(is(at(35, 50), 255, 0, 0));
+  EXPECT_TRUE(is(at(150, 50), 0, 0, 255));
+  EXPECT_TRUE(is(at(135, 50), 255, 255, 0));
+}
+
+TEST_F(scene_painter_test, fills_cover_only_their_share_and_groups_fade) {
+  image* h = make_image({50, 50}, {80, 20}, {1, 0, 0, 1});
+  h->set_type(image_type::filled);
+  h->set_fill_amount(0.25f);  // x 10..30 of 10..90
+  image* r = make_image({150, 50}, {60, 60}, {0, 0, 1, 1});
+  r->set_type(image_type::filled);
+  r->set_fill_method(fill_method::radial);
+  r->set_fill_amount(0.25f);  // clockwise from the top: the upper right quarter
+  paint();
+  EXPECT_TRUE(is(at(12, 50), 255, 0, 0));
+  EXPECT_TRUE(is(at(28, 50), 255, 0, 0));
+  EXPECT_FALSE(is(at(32, 50), 255, 0, 0));
+  EXPECT_TRUE(is(at(165, 65), 0, 0, 255));
+  EXPECT_FALSE(is(at(135, 65), 0, 0, 255));
+  EXPECT_FALSE(is(at(165, 35), 0, 0, 255));
+
+  canvas_->add_component<canvas_group>()->set_alpha(0.0f);
+  paint();
+  EXPECT_FALSE(is(at(12, 50), 255, 0, 0));
+}
+
+TEST_F(scene_painter_test, an_undecodable_png_and_a_missing_font_give_one_line_each_and_placeholders) {
+  const auto dir = std::filesystem::temp_directory_path() / "painter_content";
+  std::filesystem::create_directories(dir / "atlas/test");
+  std::ofstream(dir / "atlas/test/broken.png") << "not a png";
+  set_content_dir(dir.string());
+  auto broken = std::make_shared<const sprite>(sprite{"broken", "atlas/test"});
+  image* a = make_image({50, 50}, {40, 40}, {1, 1, 1, 1});
+  a->set_sprite(broken);
+  make_image({150, 50}, {40, 40}, {1, 1, 1, 1})->set_sprite(broken);
+  game_object* label = create_object("label", canvas_);
+  label->add_component<rect_transform>()->set_size_delta({W, 20});
+  label->add_component<text>()->set_text("hello");
+  paint("/nonexistent/font.ttf");
+  paint("/nonexistent/font.ttf");
+  int png_lines = 0, font_lines = 0;
+  for (const std::string& l : lines_) {
+    png_lines += l.find("broken.png") != std::string::npos;
+    font_lines += l.find("no font") != std::string::npos;
+  }
+  EXPECT_EQ(png_lines, 1);
+  EXPECT_EQ(font_lines, 1);
+  // The placeholder's flat colour, the same for both images of the sprite.
+  const SDL_Color want = placeholder_color("broken");
+  EXPECT_TRUE(is(at(32, 32), want.r, want.g, want.b));
+  EXPECT_TRUE(is(at(132, 32), want.r, want.g, want.b));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(scene_painter_test, world_objects_draw_through_the_main_camera_tinted_by_their_material) {
+  game_object* cam = create_object("camera");
+  cam->set_tag(camera::MAIN_TAG);
+  cam->add_component<camera>()->set_orthographic_size(5.0f);  // 10 units high: 10 px per unit
+  game_object* tile = create_object("tile");
+  tile->set_position({-5.0f, 0.0f, 0.0f});  // 50 px left of the centre
+  tile->set_local_scale({2.0f, 2.0f, 1.0f});
+  tile->add_component<renderer>()->set_material_color({1, 0, 0, 1});
+  paint();
+  const SDL_Color base = placeholder_color("tile");
+  EXPECT_TRUE(is(at(42, 42), base.r, 0, 0));
+  EXPECT_FALSE(is(at(62, 42), base.r, 0, 0));
+}
+
+TEST(placeholder, initials_come_from_the_parts_of_the_name) {
+  EXPECT_EQ(initials("goods-gold"), "GG");
+  EXPECT_EQ(initials("btn_ok_big_red"), "BOB");
+  EXPECT_EQ(initials("icon"), "I");
+  EXPECT_EQ(initials("--"), "");
+  EXPECT_EQ(placeholder_color("goods-gold").r, placeholder_color("goods-gold").r);
+}
+
+}  // namespace
+}  // namespace engine::window

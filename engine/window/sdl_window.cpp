@@ -1,0 +1,125 @@
+#include "engine/window/sdl_window.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "engine/diagnostics.h"
+#include "engine/ui_screen.h"
+#include "engine/window/event_input.h"
+#include "engine/window/scene_painter.h"
+
+namespace engine::window {
+
+namespace {
+
+constexpr const char* TAG = "window";
+
+std::unique_ptr<sdl_window> refuse(const std::string& in_what) {
+  report(TAG, in_what + "; running headless");
+  return nullptr;
+}
+
+std::unique_ptr<sdl_window> refuse_sdl(const std::string& in_what) {
+  return refuse(in_what + " (" + SDL_GetError() + ")");
+}
+
+bool env_set(const char* in_name) {
+  const char* value = std::getenv(in_name);
+  return value && *value;
+}
+
+// SDL falls back to drivers that show nothing; only a driver asked for by
+// name (SDL_VIDEODRIVER, as tests and screenshots do) may be one of those.
+bool has_display() {
+  if (env_set("SDL_VIDEODRIVER")) return true;
+  return env_set("DISPLAY") || env_set("WAYLAND_DISPLAY");
+}
+
+bool shows_nothing(const char* in_driver) {
+  const std::string name = in_driver ? in_driver : "";
+  return name == "offscreen" || name == "dummy";
+}
+
+}  // namespace
+
+std::unique_ptr<sdl_window> sdl_window::open(const window_options& in_options) {
+  const vec2 screen = screen_size();
+  const int w = in_options.width > 0 ? in_options.width : static_cast<int>(screen.x);
+  const int h = in_options.height > 0 ? in_options.height : static_cast<int>(screen.y);
+  if (!has_display()) return refuse("no display for a window");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse_sdl("no video driver for a window");
+  std::unique_ptr<sdl_window> out(new sdl_window());
+  if (!env_set("SDL_VIDEODRIVER") && shows_nothing(SDL_GetCurrentVideoDriver()))
+    return refuse("no display for a window");
+  if (!TTF_WasInit() && TTF_Init() != 0) return refuse_sdl("the font library did not start");
+  IMG_Init(IMG_INIT_PNG);
+  const Uint32 flags = in_options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  out->window_ = SDL_CreateWindow(in_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!out->window_) return refuse_sdl("the window could not be opened");
+  Uint32 renderer_flags = in_options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (in_options.vsync) renderer_flags |= SDL_RENDERER_PRESENTVSYNC;
+  out->renderer_ = SDL_CreateRenderer(out->window_, -1, renderer_flags);
+  if (!out->renderer_ && !in_options.software) out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!out->renderer_) return refuse_sdl("no renderer for the window");
+  out->painter_ = std::make_unique<scene_painter>(out->renderer_, in_options.font_path);
+  out->width_ = w;
+  out->height_ = h;
+  set_screen_size({static_cast<float>(w), static_cast<float>(h)});
+  SDL_StartTextInput();
+  return out;
+}
+
+// SDL's video, font and image libraries stay started until the process
+// ends: quitting them unloads the display drivers, whose memory would then
+// be lost instead of kept, and a later window would load them all again.
+sdl_window::~sdl_window() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+int sdl_window::pump_events() {
+  int count = 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      width_ = e.window.data1;
+      height_ = e.window.data2;
+      set_screen_size({static_cast<float>(width_), static_cast<float>(height_)});
+      continue;
+    }
+    count += feed_event(e, height_, on_close_);
+  }
+  return count;
+}
+
+void sdl_window::paint(app& in_app) { painter_->paint(in_app); }
+
+void sdl_window::present() { SDL_RenderPresent(renderer_); }
+
+int sdl_window::resize(int in_width, int in_height, bool in_full_screen) {
+  if (in_width < 1 || in_height < 1) return 0;
+  SDL_SetWindowFullscreen(window_, in_full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_SetWindowSize(window_, in_width, in_height);
+  SDL_RenderSetLogicalSize(renderer_, in_full_screen ? in_width : 0, in_full_screen ? in_height : 0);
+  width_ = in_width;
+  height_ = in_height;
+  set_screen_size({static_cast<float>(in_width), static_cast<float>(in_height)});
+  return 1;
+}
+
+int sdl_window::save_png(const std::string& in_path) const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  const bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+                  IMG_SavePNG(s, in_path.c_str()) == 0;
+  if (!ok) report(TAG, "the screenshot " + in_path + " could not be written (" + SDL_GetError() + ")");
+  SDL_FreeSurface(s);
+  return ok ? 1 : 0;
+}
+
+}  // namespace engine::window

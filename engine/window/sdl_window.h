@@ -1,0 +1,72 @@
+#pragma once
+// engine::window::sdl_window: the window back end. One window at the
+// engine's screen size with an SDL renderer (software or accelerated, vsync
+// off unless asked), the painter that draws the current app's tree into it,
+// the events read into the engine's input, and PNG screenshots.
+//
+// Opening never crashes: without a display, with a video driver that cannot
+// start or a window that cannot be made, open() reports one diagnostics
+// line and returns null, and the caller runs headless.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/window/font_cache.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+class app;
+}
+
+namespace engine::window {
+
+class scene_painter;
+
+struct window_options {
+  std::string title = "client";
+  int width = 1360;   // 0 or less: the engine's screen size
+  int height = 768;
+  bool software = false;  // the software renderer (tests, benchmarks)
+  bool vsync = false;
+  bool hidden = false;    // no window shown (benchmarks)
+  std::string font_path = DEFAULT_FONT_PATH;
+};
+
+class sdl_window {
+ public:
+  static std::unique_ptr<sdl_window> open(const window_options& in_options);
+  ~sdl_window();
+  sdl_window(const sdl_window&) = delete;
+  sdl_window& operator=(const sdl_window&) = delete;
+
+  // Called when the player closes the window.
+  void set_close_handler(std::function<void()> in_handler) { on_close_ = std::move(in_handler); }
+  // Reads every waiting event into the engine's input; returns how many
+  // meant something to the game.
+  int pump_events();
+  // Draws the app's tree into the back buffer; present() shows it.
+  void paint(app& in_app);
+  void present();
+  // Resizes the window and the engine's screen; 0 for a size below 1.
+  // Full screen keeps the size as the drawing size on the whole display.
+  int resize(int in_width, int in_height, bool in_full_screen = false);
+  // The painted frame (before present) as a PNG; 0 (one diagnostics line) when it cannot be written.
+  int save_png(const std::string& in_path) const;
+  int width() const noexcept { return width_; }
+  int height() const noexcept { return height_; }
+  SDL_Renderer* renderer() const noexcept { return renderer_; }
+
+ private:
+  sdl_window() = default;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<scene_painter> painter_;
+  std::function<void()> on_close_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace engine::window

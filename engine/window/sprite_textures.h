@@ -1,0 +1,49 @@
+#pragma once
+// The textures images show. A sprite's picture is the PNG
+// content/<sheet>/<name>.png when the content pack has one (the sheet is the
+// path its sprites were loaded from, e.g. atlas/general/common/common);
+// otherwise, or when that PNG cannot be decoded (one diagnostics line), a
+// placeholder: a flat colour derived from the sprite name with the name's
+// initials, so every screen is readable without art. World objects without
+// a sprite use the placeholder of their object's name.
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/sprite.h"
+
+namespace engine::window {
+
+class font_cache;
+
+// The placeholder colour of a name: the same for the same name in every run.
+SDL_Color placeholder_color(std::string_view in_name);
+// Up to three capitals: the first letter of each part of the name, parts
+// split at '-', '_', '.', '/' and spaces.
+std::string initials(std::string_view in_name);
+
+class sprite_textures {
+ public:
+  sprite_textures(SDL_Renderer* in_renderer, font_cache& in_fonts);
+  ~sprite_textures();
+  sprite_textures(const sprite_textures&) = delete;
+  sprite_textures& operator=(const sprite_textures&) = delete;
+
+  SDL_Texture* get(const sprite& in_sprite);
+  SDL_Texture* placeholder(std::string_view in_name);
+  // A one-pixel white texture, for images without a sprite.
+  SDL_Texture* white();
+
+ private:
+  SDL_Texture* load_png(const std::string& in_path);
+  SDL_Texture* make_placeholder(std::string_view in_name);
+
+  SDL_Renderer* renderer_;
+  font_cache& fonts_;
+  std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  SDL_Texture* white_ = nullptr;
+};
+
+}  // namespace engine::window
