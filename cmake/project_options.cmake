@@ -19,6 +19,16 @@ if(CLIENT_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzz build: every library gets the fuzzer's coverage instrumentation
+# (without its main, which only the fuzz targets link) and both sanitizers.
+# RapidJSON's own headers trip the undefined-behaviour check inside its parser
+# stack; the ignorelist silences only those headers, our code stays checked.
+if(CLIENT_FUZZ)
+  target_compile_options(project_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+    -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/ubsan_ignorelist.txt)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # Unit tests sit beside the code as <name>_test.cpp; one executable per folder.
 function(client_add_tests name dir)

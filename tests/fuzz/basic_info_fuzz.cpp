@@ -1,22 +1,29 @@
-// Any answer text: split as the transport does and walked through the 71
-// basic-info steps with every list step plugged with the shared row reader,
-// the goods list (step 3) with the goods rows' own reader into the stores.
-// The walk never reads outside the fields, a walk that succeeds leaves every
-// step on an "end", and a failed walk runs no plugged call.
+// Any answer text, split by the transport's own split and walked through the
+// 71 basic-info steps twice:
+// - with every list step plugged with the shared row reader: the walk never
+//   reads outside the fields, a walk that succeeds leaves every step on an
+//   "end", and a failed walk runs no plugged call;
+// - with the readers the composed client plugs in (settings row, tutorials,
+//   goods):
+//   an answer that measures well is walked whole by them (a real reader that
+//   stops off its list's "end" is a reader's fault), and a damaged one
+//   leaves the settings state exactly as it was.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "goods/goods_connect_mgr.h"
+#include "composed_app.h"
+#include "frame/game_info_mgr.h"
+#include "fuzz_support.h"
 #include "network/basic_info_walk.h"
+#include "network/game_connect_mgr.h"
 #include "network/http_connect.h"
 #include "network/util_network.h"
 
 namespace {
-
-constexpr int GOODS_STEP = 3;
 
 struct plugged {
   ns_game::basic_info_registry registry;
@@ -30,12 +37,9 @@ struct plugged {
         continue;
       }
       const int width = row.width;
-      registry.set_reader(row.step, [this, width, step = row.step](const lib_network::packet* in_fields, int& in_index) {
+      registry.set_reader(row.step, [this, width](const lib_network::packet* in_fields, int& in_index) {
         ++calls;
-        if (step == GOODS_STEP)
-          ns_goods::goods_connect_mgr::instance().goods_retrieve(in_fields, in_index);
-        else
-          util_network::instance().retrive_packet(in_fields, width, in_index);
+        util_network::instance().retrive_packet(in_fields, width, in_index);
         if (in_index < 0 || static_cast<size_t>(in_index) >= in_fields->size() || (*in_fields)[in_index] != "end")
           off_end = true;
         return 1;
@@ -44,15 +48,31 @@ struct plugged {
   }
 };
 
+void walk_plugged(const lib_network::packet& in_fields) {
+  plugged p;
+  const auto result = ns_game::basic_info_walk::run(&in_fields, 1, p.registry);
+  if (result.result == 1 && (p.calls != 71 || p.off_end)) std::abort();
+  if (result.result != 1 && p.calls != 0) std::abort();
+}
+
+void walk_composed(const lib_network::packet& in_fields) {
+  static const std::unique_ptr<engine::app> app = fuzz_support::make_composed_app();
+  game_connect_mgr::instance();  // plugs its steps into the client's registry
+  game_info_mgr& info = game_info_mgr::instance();
+  const game_info_mgr::saved_data before = info.make_saved_data();
+  ns_game::basic_info_walk::positions ends{};
+  const auto measured = ns_game::basic_info_walk::measure(in_fields, 1, ends);
+  const auto result = ns_game::basic_info_walk::run(&in_fields, 1, ns_game::basic_info_registry::instance());
+  if (measured.result == 1 && result.result != 1) std::abort();
+  if (result.result != 1 && !(info.make_saved_data() == before)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto fields = lib_network::http_connect::retrieve_packet(text);
+  const auto fields = lib_network::http_connect::retrieve_packet(fuzz_support::as_text(data, size));
   if (!fields) return 0;
-  plugged p;
-  const auto result = ns_game::basic_info_walk::run(&*fields, 1, p.registry);
-  if (result.result == 1 && (p.calls != 71 || p.off_end)) std::abort();
-  if (result.result != 1 && p.calls != 0) std::abort();
+  walk_plugged(*fields);
+  walk_composed(*fields);
   return 0;
 }

@@ -1,0 +1,172 @@
+// Any answer to any request of the start-up, login, account and tutorial
+// protocols, fed through the composed client: the input's first line names
+// the request, the rest is the answer body. The request is made by its real
+// operation through the session (so its real handler is the one that gets
+// the answer), the body goes through the transport's own split, and the
+// handler runs with the client composed as `main` composes it (links,
+// popups, scenes), followed by a few frames so that what it scheduled runs.
+//
+// Which operation makes which request is learnt at start by making each one
+// and looking at the queue, so the table below names operations only.
+// FUZZ_LIST_REQUESTS=1 prints the requests that can be fuzzed.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "composed_app.h"
+#include "frame/game_info_mgr.h"
+#include "fuzz_support.h"
+#include "network/game_connect_mgr.h"
+#include "network/http_connect.h"
+#include "network/ip_info_mgr.h"
+#include "network/session.h"
+#include "ui/popup_mgr.h"
+#include "ui/tutorial_connect_mgr.h"
+#include "ui/tutorial_enum.h"
+
+namespace {
+
+using ns_network::session;
+
+constexpr const char* UID = "1000000000000001";
+constexpr const char* EMAIL = "knight@example.com";
+constexpr const char* PW = "password1";
+
+// Every operation that sends a request with an answer handler.
+const std::vector<std::function<void()>>& operations() {
+  static const std::vector<std::function<void()>> ops = {
+      [] { session::instance().ip_get(); },
+      [] { session::instance().version_get(); },
+      [] { session::instance().maintenance_get(); },
+      [] { session::instance().check_exception(); },
+      [] { session::instance().service_terms_version_get(); },
+      [] { session::instance().login(); },
+      [] { session::instance().account_register(); },
+      [] { session::instance().account_reset(); },
+      [] { session::instance().register_user(); },
+      [] { session::instance().uid_get("platform-id", "advertising-id"); },
+      [] { session::instance().platform_add(1, "platform-id"); },
+      [] { session::instance().platform_update("new-platform-id"); },
+      [] { session::instance().platform_common_id_get(); },
+      [] { session::instance().advertising_id_set("advertising-id"); },
+      [] { session::instance().nickname_exist("knight"); },
+      [] { session::instance().nickname_set("knight"); },
+      [] { session::instance().nickname_change("knight", 0, 1, 100); },
+      [] { session::instance().nickname_get(UID); },
+      [] { session::instance().user_account_register(EMAIL, PW, false); },
+      [] { session::instance().user_account_register_verify(EMAIL, "123456"); },
+      [] { session::instance().user_account_login(EMAIL, PW, true); },
+      [] { session::instance().user_account_login_auto(EMAIL); },
+      [] { session::instance().user_account_logout(EMAIL); },
+      [] { session::instance().user_account_email_exist(EMAIL); },
+      [] { session::instance().pw_change_verify(EMAIL, PW); },
+      [] { session::instance().pw_change(EMAIL, PW); },
+      [] { session::instance().email_find("knight"); },
+      [] { session::instance().pw_find(EMAIL); },
+      [] { session::instance().pw_find_verify(EMAIL, "123456"); },
+      [] { game_connect_mgr::instance().basic_info_get(); },
+      [] { game_connect_mgr::instance().survey_set(); },
+      [] { game_connect_mgr::instance().survey_get(); },
+      [] { ns_tutorial::tutorial_connect_mgr::instance().tuto_add(static_cast<ns_tutorial::tutorial_enum::index>(21)); },
+      [] { ns_tutorial::tutorial_connect_mgr::instance().tuto_get(); },
+  };
+  return ops;
+}
+
+// The client as main composes it, with a transport that is never polled:
+// nothing leaves the process, requests only wait in its queue.
+struct composed_client {
+  lib_network::ip_info_mgr ips;
+  std::unique_ptr<lib_network::http_connect> transport;
+  std::unique_ptr<engine::app> app;
+  std::map<std::string, size_t, std::less<>> operation_of;  // request name -> operation
+
+  composed_client() {
+    ips.seed(1);
+    ips.add_main_ip("http://127.0.0.1:9/game1");
+    ips.refresh();
+    fresh_transport();
+    app = fuzz_support::make_composed_app();
+    app->load_scene(client::FIRST_SCENE);
+    frames(5);
+    learn_operations();
+  }
+
+  // A new transport for each input, so no request or transfer of one input
+  // reaches the next.
+  void fresh_transport() {
+    auto next = std::make_unique<lib_network::http_connect>(ips);
+    next->set_log_sink([](std::string_view) {});
+    session::instance().set_transport(next.get());
+    transport = std::move(next);
+  }
+
+  void frames(int in_count) {
+    for (int i = 0; i < in_count; ++i) app->step(0.05f);
+  }
+
+  // The player of every input: signed in, known to the server.
+  void reset_state() {
+    fresh_transport();
+    session::instance().reset();
+    session::instance().set_db_index(7);
+    game_info_mgr::instance().set_uid(UID);
+  }
+
+  // The queued requests that have an answer handler, by name.
+  std::vector<const lib_network::packet_data*> answered_requests() const {
+    std::vector<const lib_network::packet_data*> out;
+    for (int i = 0; i < transport->item_count(); ++i)
+      if (const lib_network::packet_data* p = transport->get_item(i); p && p->callback()) out.push_back(p);
+    return out;
+  }
+
+  void learn_operations() {
+    for (size_t op = 0; op < operations().size(); ++op) {
+      reset_state();
+      operations()[op]();
+      for (const lib_network::packet_data* p : answered_requests()) operation_of.emplace(p->packet_name(), op);
+    }
+    if (std::getenv("FUZZ_LIST_REQUESTS"))
+      for (const auto& [name, op] : operation_of) std::printf("%s\n", name.c_str());
+  }
+
+  void answer(std::string_view in_name, std::string_view in_body) {
+    const auto op = operation_of.find(in_name);
+    if (op == operation_of.end()) return;
+    reset_state();
+    operations()[op->second]();
+    lib_network::answer_callback handler;
+    for (const lib_network::packet_data* p : answered_requests())
+      if (p->packet_name() == in_name) handler = p->callback();
+    if (!handler) return;
+    transport->reset(false);  // the request has left the queue, as after a transfer
+    const auto fields = lib_network::http_connect::retrieve_packet(in_body);
+    handler(fields ? &*fields : nullptr);
+    frames(3);
+    close_popups();
+  }
+
+  static void close_popups() {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    popups.reset();
+    popups.remove_item(popups.index_list());
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static composed_client* the_client = new composed_client();  // lives as long as the process
+  const std::string_view text = fuzz_support::as_text(data, size);
+  const size_t newline = text.find('\n');
+  if (newline == std::string_view::npos) return 0;
+  the_client->answer(text.substr(0, newline), text.substr(newline + 1));
+  return 0;
+}
