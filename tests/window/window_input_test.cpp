@@ -1,5 +1,6 @@
 // Real input through the window: SDL events pushed into the queue reach the
 // game's handlers through the same input snapshot the headless tests feed.
+#include <filesystem>
 #include <string>
 
 #include "engine/app.h"
@@ -8,6 +9,7 @@
 #include "engine/ui_event_system.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
+#include "frame/game_info_test_fixture.h"
 #include "frame/game_mgr.h"
 #include "ui/esc_input_checker.h"
 #include "ui/list_view_test_fixture.h"
@@ -130,6 +132,26 @@ TEST_F(window_input, the_close_button_quits_through_the_games_quit_path) {
   EXPECT_EQ(frames, 1);  // the loop ended at the first frame after the close
   EXPECT_TRUE(app_.services().quit_requested());
   EXPECT_EQ(game_mgr::instance().quit(), 0);  // the game's own quit was the one that ran
+}
+
+// Closing the window quits through the game's quit, which writes a settings
+// change still waiting for its delay (a uid stored just before closing).
+class window_close : public game_info_test::settings_fixture {};
+
+TEST_F(window_close, the_close_button_writes_a_pending_settings_change) {
+  auto window = open_test_window(320, 240);
+  ASSERT_NE(window, nullptr);
+  window->set_close_handler(client::quit_from_window);
+  game_mgr::instance() = game_mgr();
+  mgr().set_uid("1234567890123456");
+  app_.step(FRAME);
+  ASSERT_FALSE(std::filesystem::exists(settings_file()));
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  window->pump_events();
+  EXPECT_TRUE(std::filesystem::exists(settings_file()));
+  EXPECT_EQ(services_->quit_count(), 1);
 }
 
 // The wheel over a list view scrolls it, through the window's events.
