@@ -1,22 +1,18 @@
 #include "goods/reward_box_answer.h"
 
-#include "frame/number_text.h"
+#include "goods/answer_fields.h"
 #include "network/basic_info_walk.h"
 #include "network/util_network.h"
 
 namespace ns_reward_box::reward_box_answer {
 namespace {
 
+using ns_goods::answer_fields::field_as;
+
 constexpr int BOX_ROW_WIDTH = 4;
 constexpr int RESERVE_ROW_WIDTH = 3;
 // The reserved rows start after field 1.
 constexpr int RESERVE_ROWS_AFTER = 1;
-
-template <class I>
-I field_as(lib_network::packet_row in_fields, size_t in_position, I in_default) {
-  if (in_position >= in_fields.size()) return in_default;
-  return number_text::parse_integer<I>(in_fields[in_position]).value_or(in_default);
-}
 
 // The whole list's rows of `in_width`, or null (position unchanged).
 std::optional<lib_network::packet_rows> whole_rows(const lib_network::packet* in_fields, int in_width,

@@ -64,13 +64,6 @@ class reward_box_requests : public session_e2e::fixture {
       if (r.name != "debug_log_req") names.push_back(r.name);
     return names;
   }
-  std::vector<std::string> error_tags() const {
-    std::vector<std::string> tags;
-    for (const auto& r : server_->requests_named("debug_log_req"))
-      for (const field& f : r.fields)
-        if (f.name == "str") tags.push_back(f.value);
-    return tags;
-  }
 
   test_content_dir content_;
   std::vector<std::string> reports_;
