@@ -1,8 +1,12 @@
 #include "goods/reward_box_mgr.h"
 
+#include <any>
+#include <vector>
+
 #include "frame/lang_mgr.h"
 #include "frame/timer.h"
 #include "goods/reward_box_connect_mgr.h"
+#include "goods/reward_box_info.h"
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_key_info_mgr.h"
 #include "goods/reward_box_links.h"
@@ -13,11 +17,18 @@ namespace ns_reward_box {
 namespace {
 
 using key_grade = ns_reward_box_key::reward_box_key_enum::index;
+using popup_index = ns_popup::popup_enum::index;
 
 reward_box_info_mgr& store() { return reward_box_info_mgr::instance(); }
 const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
 
 bool is_wait_over(const reward_box_info& in_box) { return in_box.state() == reward_box_enum::COMPLETE; }
+
+// 1 when the popup manager took the show.
+int show_popup(popup_index in_index, std::any in_param) {
+  auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(in_param)});
+  return ns_popup::popup_mgr::instance().show(in_index, params) ? 1 : 0;
+}
 
 }  // namespace
 
@@ -45,6 +56,18 @@ std::string reward_box_mgr::str_name(int32_t in_grade) const {
 engine::sprite_ptr reward_box_mgr::get_pic(int32_t in_grade) const {
   if (in_grade < 0 || in_grade >= reward_box_enum::END) return nullptr;
   return ns_ui::common_sprite("reward_box-" + std::to_string(in_grade));
+}
+
+int reward_box_mgr::show_overview(int32_t in_grade) const {
+  if (in_grade == reward_box_enum::NONE) return 0;
+  return show_popup(popup_index::REWARD_BOX_OVERVIEW, std::any(in_grade));
+}
+
+int reward_box_mgr::show_overview_have(int32_t in_slot) const { return show_overview_have(store().get_item(in_slot)); }
+
+int reward_box_mgr::show_overview_have(const std::shared_ptr<reward_box_info>& in_box) const {
+  if (!in_box) return 0;
+  return show_popup(popup_index::REWARD_BOX_OVERVIEW_HAVE, std::any(in_box));
 }
 
 bool reward_box_mgr::check_inventory_max(int32_t in_count, bool in_show_popup) {

@@ -39,6 +39,12 @@ class reward_box_mgr {
   // "reward_box-0".."-5" of the common atlas; null for other grades.
   engine::sprite_ptr get_pic(int32_t in_grade) const;
 
+  // The grade's overview popup with [grade]; 0 for grade -1.
+  int show_overview(int32_t in_grade) const;
+  // The held-box popup with [held box]; 0 for a negative or empty slot, or no box.
+  int show_overview_have(int32_t in_slot) const;
+  int show_overview_have(const std::shared_ptr<reward_box_info>& in_box) const;
+
   // n boxes would not fit (n = 0: the inventory is full); false for n < 0.
   // When full and asked, shows the inventory-full confirm as well.
   bool check_inventory_max(int32_t in_count, bool in_show_popup);

@@ -90,7 +90,10 @@ TEST_F(reward_box_requests, each_request_sends_its_fields_in_order) {
   EXPECT_EQ(boxes().index_list(), (std::vector<int32_t>{1}));
 
   EXPECT_TRUE(ns_reward::reward_connect_mgr::instance().reserve_clean());
+  // A take without the report sends nothing.
+  ASSERT_NE(ns_reward::reward_mgr::instance().take(reward::GOODS, 1, 300, {}, false, true, false), nullptr);
   settle();
+  EXPECT_EQ(count_of("goods_add2_req"), 0u);
   EXPECT_EQ(fields_of("reward_reserve_clean_req"), (fields{{"uid", UID}, {"db_idx", "7"}}));
 }
 
@@ -201,6 +204,7 @@ TEST_F(reward_box_requests, a_reserved_answer_without_rows_or_with_cut_rows_clea
   EXPECT_EQ(count_of("reward_reserve_get_req"), 5u);
   EXPECT_EQ(count_of("reward_reserve_clean_req"), 0u);
   EXPECT_EQ(boxes().count(), 0);
+  EXPECT_TRUE(reports_.empty());  // no take-result popup was asked for
 }
 
 }  // namespace
