@@ -6,7 +6,9 @@
 #include "goods/count_limit_reward_box.h"
 #include "goods/reward_box_answer.h"
 #include "goods/reward_box_connect_mgr.h"
+#include "goods/reward_box_links.h"
 #include "goods/reward_box_mgr.h"
+#include "goods/user_info_mgr.h"
 #include "goods/reward_box_test_fixture.h"
 
 namespace ns_reward_box {
@@ -165,6 +167,39 @@ TEST_F(reward_box_store_test, a_box_list_that_is_cut_keeps_the_held_boxes) {
   const packet none = split("0|1|end");
   connect.onRewardboxGetAns(&none);
   EXPECT_EQ(boxes().count(), 0);
+}
+
+TEST_F(reward_box_store_test, the_full_confirm_opens_the_warehouse_and_a_short_expansion_the_shop) {
+  content_.write("lang/lang_eng", R"({"infos":[{"i":"REWARD_BOX","s":"Boxes"},{"i":"INVENTORY_FULL","s":"Full"}]})");
+  ASSERT_EQ(lang_mgr::instance().init(true), 1);
+  int warehouse = 0;
+  reward_box_links::instance().show_warehouse_reward_box = [&warehouse] { ++warehouse; };
+  hold({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  EXPECT_FALSE(reward_box_mgr::instance().check_inventory_max(0, true));
+  hold({11});
+  EXPECT_TRUE(reward_box_mgr::instance().check_inventory_max(0, true));
+  step(14);
+  ns_popup::popup* confirm = mgr().get_item(popup_test::index::COMMON_CONFIRM_POPUP);
+  ASSERT_NE(confirm, nullptr);
+  confirm->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
+  step(12);
+  EXPECT_EQ(warehouse, 1);
+  reward_box_links::instance() = {};
+
+  std::vector<int64_t> asked;
+  ns_goods::goods_mgr::instance().set_links({.show_goods_shortage_popup =
+                                                 [&asked](int32_t, int64_t in_needed) {
+                                                   asked.push_back(in_needed);
+                                                   return true;
+                                                 },
+                                             .str_reward_name = {}});
+  count_limit_reward_box control;
+  control.onInventoryAdd(std::make_shared<std::vector<std::any>>(std::vector<std::any>{100}));
+  EXPECT_EQ(asked, (std::vector<int64_t>{100}));
+  ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::STAR_STONE, 100);
+  control.onInventoryAdd(std::make_shared<std::vector<std::any>>(std::vector<std::any>{100}));
+  EXPECT_EQ(asked.size(), 1u);  // held: the request instead
+  ns_goods::goods_mgr::instance().set_links({});
 }
 
 }  // namespace
