@@ -45,7 +45,7 @@ struct json_reward_data {
   }
 };
 
-using reward_list = std::vector<std::shared_ptr<ns_reward::reward_minmax_data>>;
+using reward_minmax_list = std::vector<std::shared_ptr<ns_reward::reward_minmax_data>>;
 
 // One box grade: name, wait, key price and prizes (in file order).
 class reward_box_data {
@@ -58,7 +58,7 @@ class reward_box_data {
   int32_t cooltime() const { return cooltime_; }
   int32_t key_index() const { return key_index_; }
   int32_t key_count() const { return key_count_; }
-  const reward_list& get_reward_list() const { return reward_list_; }
+  const reward_minmax_list& reward_list() const { return reward_list_; }
   void add_reward(std::shared_ptr<ns_reward::reward_minmax_data> in_reward);
   // Resolves the name again (after a language change).
   void reset_str();
@@ -70,7 +70,7 @@ class reward_box_data {
   int32_t cooltime_ = -1;
   int32_t key_index_ = -1;
   int32_t key_count_ = -1;
-  reward_list reward_list_;
+  reward_minmax_list reward_list_;
 };
 
 class local_data final : public local_json_data::local_data_abstract<reward_box_data, json_data> {

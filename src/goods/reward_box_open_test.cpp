@@ -73,7 +73,7 @@ TEST_F(reward_box_open_test, prizes_that_cannot_be_taken_now_are_never_drawn) {
   EXPECT_EQ(boxes().count(), 1);
 
   // With gold beside it, only gold is ever drawn.
-  reward_list prizes = mgr_box().get_data(1)->get_reward_list();
+  reward_minmax_list prizes = mgr_box().get_data(1)->reward_list();
   prizes.push_back(std::make_shared<ns_reward::reward_minmax_data>(0, 0, 3, 3));
   for (int i = 0; i < 20; ++i) {
     const auto drawn = mgr_box().get_util_open().get_random_reward_data(&prizes);

@@ -44,7 +44,7 @@ TEST_F(reward_box_store_test, tables_keep_rows_at_their_grade_and_only_valid_pri
   EXPECT_EQ(mgr.get_data(1), nullptr);  // record 1 said grade 5
   ASSERT_NE(mgr.get_data(2), nullptr);
   EXPECT_EQ(reports, (std::vector<std::string>{"reward_box data: record 1 dropped: its grade is not its position"}));
-  const reward_list& prizes = mgr.get_data(0)->get_reward_list();
+  const reward_minmax_list& prizes = mgr.get_data(0)->reward_list();
   ASSERT_EQ(prizes.size(), 2u);
   EXPECT_EQ(prizes[0]->index(), 1);
   EXPECT_EQ(prizes[1]->type(), 12);

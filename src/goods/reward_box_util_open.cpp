@@ -74,7 +74,7 @@ int util_open::open_after_packet_receive(const reward_box_info* in_box, bool in_
     notice_error(NOT_COMPLETE);
     return 0;
   }
-  const auto prize = get_random_reward_data(&row->get_reward_list());
+  const auto prize = get_random_reward_data(&row->reward_list());
   if (!prize) {
     notice_error(NOT_EXIST_REWARD);
     return 0;
@@ -101,7 +101,7 @@ void util_open::show_result(int32_t in_grade, const std::shared_ptr<ns_reward::r
   ns_popup::popup_mgr::instance().show(popup_index::REWARD_BOX_RESULT, std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_grade, in_prize}));
 }
 
-std::shared_ptr<ns_reward::reward_data> util_open::get_random_reward_data(const reward_list* in_list) const {
+std::shared_ptr<ns_reward::reward_data> util_open::get_random_reward_data(const reward_minmax_list* in_list) const {
   if (!in_list || in_list->empty()) return nullptr;
   std::vector<size_t> takeable;
   for (size_t i = 0; i < in_list->size(); ++i)

@@ -35,7 +35,7 @@ class util_open {
   int open_after_packet_receive(const reward_box_info* in_box, bool in_is_force);
   // A prize drawn uniformly among those that may be taken now; null when
   // none may.
-  std::shared_ptr<ns_reward::reward_data> get_random_reward_data(const reward_list* in_list) const;
+  std::shared_ptr<ns_reward::reward_data> get_random_reward_data(const reward_minmax_list* in_list) const;
   // The red toast of the error.
   void notice_error(int32_t in_error) const;
 
