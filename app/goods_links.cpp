@@ -1,14 +1,21 @@
-// The goods subsystem joined to the client: its two basic-info steps, its
-// key table's load and text-refresh steps, and the goods entries that the
-// session, the nickname change and the pictures left open.
+// The goods subsystem joined to the client: its basic-info steps, its
+// tables' load and text-refresh steps, the box countdown's scene stop, and
+// the goods entries that the session, the login states, the nickname change
+// and the pictures left open.
 #include "goods_links.h"
 
+#include "frame/scene_countdown_owners.h"
+#include "frame/startup_links.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/goods_mgr.h"
 #include "goods/reward_box_key_data.h"
 #include "goods/reward_box_key_info_mgr.h"
+#include "goods/reward_box_connect_mgr.h"
+#include "goods/reward_box_data.h"
+#include "goods/reward_box_info_mgr.h"
+#include "goods/reward_box_mgr.h"
 #include "network/basic_info_steps.h"
 #include "network/game_connect_mgr.h"
 #include "network/nickname_change_popup.h"
@@ -19,6 +26,11 @@ namespace {
 
 constexpr int STEP_RESET_GOODS = 2;
 constexpr int STEP_GOODS_RETRIEVE = 3;
+constexpr int STEP_RESET_REWARD_BOXES = 50;
+constexpr int STEP_REWARD_BOX_INVENTORY = 51;
+constexpr int STEP_REWARD_BOXES = 52;
+
+ns_reward_box::reward_box_connect_mgr& box_connect() { return ns_reward_box::reward_box_connect_mgr::instance(); }
 
 void connect_basic_info() {
   ns_game::basic_info_registry& registry = ns_game::basic_info_registry::instance();
@@ -26,12 +38,33 @@ void connect_basic_info() {
   registry.set_reader(STEP_GOODS_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
     return ns_goods::goods_connect_mgr::instance().goods_retrieve(in_fields, io_index) ? 1 : 0;
   });
+  registry.set_action(STEP_RESET_REWARD_BOXES, [] { ns_reward_box::reward_box_info_mgr::instance().reset_items(); });
+  registry.set_reader(STEP_REWARD_BOX_INVENTORY, [](const lib_network::packet* in_fields, int& io_index) {
+    return box_connect().inventory_retrieve(in_fields, io_index);
+  });
+  registry.set_reader(STEP_REWARD_BOXES, [](const lib_network::packet* in_fields, int& io_index) {
+    return box_connect().reward_box_retrieve(in_fields, io_index);
+  });
 }
 
 void connect_key_table() {
   ns_reward_box_key::local_data& table = ns_reward_box_key::local_data::instance();
   table_load_order::instance().join(table);
   text_refresh_order::instance().join(text_refresh_order::REWARD_BOX_KEY, [&table] { return table.reset_str(); });
+}
+
+// The box table right after the key table, then its prizes.
+void connect_box_tables() {
+  ns_reward_box::local_data& boxes = ns_reward_box::local_data::instance();
+  table_load_order::instance().join(boxes);
+  table_load_order::instance().join(ns_reward_box::local_data_reward::instance());
+  text_refresh_order::instance().join(text_refresh_order::REWARD_BOX, [&boxes] { return boxes.reset_str(); });
+}
+
+void connect_reward_boxes() {
+  ns_scene_login::startup_links::instance().reward_box_clean = [] { box_connect().clean(); };
+  ns_scene::scene_countdown_owners::instance().set_stop(ns_scene::scene_countdown_owners::REWARD_BOX,
+                                                         [] { ns_reward_box::reward_box_mgr::instance().stop_timer(); });
 }
 
 void connect_open_goods_links() {
@@ -57,6 +90,8 @@ void connect_open_goods_links() {
 void connect_goods_links() {
   connect_basic_info();
   connect_key_table();
+  connect_box_tables();
+  connect_reward_boxes();
   connect_open_goods_links();
 }
 

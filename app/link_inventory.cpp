@@ -10,6 +10,8 @@
 #include "frame/startup_links.h"
 #include "goods/goods_mgr.h"
 #include "goods/goods_store_links.h"
+#include "goods/reward_box_links.h"
+#include "goods/reward_take_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/nickname_change_popup.h"
 #include "network/nickname_viewer.h"
@@ -217,6 +219,25 @@ std::vector<link_slot> composed_links() {
                 {"stat_name", bool(l.stat_name)}, {"unit_team", bool(l.unit_team)}, {"unit_id", bool(l.unit_id)},
                 {"unit_exists", bool(l.unit_exists)}, {"roll_ability", bool(l.roll_ability)},
                 {"show_lock_notice", bool(l.show_lock_notice)}});
+  }
+  {
+    const auto& l = ns_reward::reward_take_links::instance();
+    add(out, "reward_take_links", {{"hero_add", bool(l.hero_add)}, {"hero_get", bool(l.hero_get)},
+                {"soldier_add", bool(l.soldier_add)}, {"is_soldier_full", bool(l.is_soldier_full)},
+                {"equipment_add_copy", bool(l.equipment_add_copy)},
+                {"equipment_make_add", bool(l.equipment_make_add)},
+                {"equipment_hidden_add", bool(l.equipment_hidden_add)},
+                {"equipment_hidden_list", bool(l.equipment_hidden_list)},
+                {"equipment_hidden_index_of_item", bool(l.equipment_hidden_index_of_item)},
+                {"is_equipment_full", bool(l.is_equipment_full)}, {"card_add", bool(l.card_add)},
+                {"is_card_full", bool(l.is_card_full)}, {"trophy_add", bool(l.trophy_add)},
+                {"trophy_take_random", bool(l.trophy_take_random)}, {"trophy_exists", bool(l.trophy_exists)},
+                {"trophy_get", bool(l.trophy_get)}, {"story_note_push", bool(l.story_note_push)},
+                {"obj_make_add", bool(l.obj_make_add)}});
+  }
+  {
+    const auto& l = ns_reward_box::reward_box_links::instance();
+    add(out, "reward_box_links", {{"show_warehouse_reward_box", bool(l.show_warehouse_reward_box)}});
   }
   return out;
 }

@@ -54,6 +54,10 @@ constexpr link_filled_later LATER[] = {
     {"tutorial_links.unit_big_pic", "heroes"},
     {"goods_store_links.hero_free_refresh", "heroes"},
     {"goods_store_links.upgrade_ingredient_refresh", "heroes"},
+    {"reward_take_links.hero_add", "heroes"},
+    {"reward_take_links.hero_get", "heroes"},
+    {"reward_take_links.soldier_add", "heroes"},
+    {"reward_take_links.is_soldier_full", "heroes"},
     // equipment, cards and who wears what
     {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
     {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
@@ -71,6 +75,16 @@ constexpr link_filled_later LATER[] = {
     {"goods_store_links.card_ingredient_refresh", "items"},
     {"goods_store_links.soul_stone_refresh", "items"},
     {"ability_links.roll_ability", "items"},
+    {"reward_take_links.equipment_add_copy", "items"},
+    {"reward_take_links.equipment_make_add", "items"},
+    {"reward_take_links.equipment_hidden_add", "items"},
+    {"reward_take_links.equipment_hidden_list", "items"},
+    {"reward_take_links.equipment_hidden_index_of_item", "items"},
+    {"reward_take_links.is_equipment_full", "items"},
+    {"reward_take_links.card_add", "items"},
+    {"reward_take_links.is_card_full", "items"},
+    {"reward_take_links.obj_make_add", "items"},
+    {"reward_box_links.show_warehouse_reward_box", "items"},
     // parties
     {"input_links.dispatch_party_equip_cancel", "parties"},
     {"picture_links.is_party", "parties"},
@@ -106,8 +120,13 @@ constexpr link_filled_later LATER[] = {
     {"picture_links.trophy_name", "services"},
     {"picture_links.trophy_data", "services"},
     {"goods_store_links.mission_flag", "services"},
+    {"reward_take_links.trophy_add", "services"},
+    {"reward_take_links.trophy_take_random", "services"},
+    {"reward_take_links.trophy_exists", "services"},
+    {"reward_take_links.trophy_get", "services"},
     // stories
     {"startup_links.mark_story_seen", "stories"},
+    {"reward_take_links.story_note_push", "stories"},
 };
 
 }  // namespace

@@ -36,6 +36,14 @@ const std::vector<request_rule>& table() {
       {"basic_info_get15_req", game, {{"uid"}, {"db_idx"}}},
       {"reward_box_clean_req", game, {{"uid"}, {"db_idx"}}},
 
+      {"reward_box_add2_req", game, {{"uid"}, {"inven"}, {"idx"}, {"min"}, {"is_force"}, {"db_idx"}}},
+      {"reward_box_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"reward_box_receive3_req", game,
+       {{"uid"}, {"inven"}, {"is_direct"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}}},
+      {"reward_box_inventory_add_req", game, {{"uid"}, {"db_idx"}}},
+      {"reward_reserve_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"reward_reserve_clean_req", game, {{"uid"}, {"db_idx"}}},
+
       {"goods_add2_req", game, {{"uid"}, {"type"}, {"idx"}, {"value"}, {"detail"}, {"access_token"}, {"db_idx"}}},
       {"goods_sub_req", game, {{"uid"}, {"type"}, {"idx"}, {"value"}, {"detail"}, {"db_idx"}}},
       {"goods_get2_req", game, {{"uid"}, {"db_idx"}}},

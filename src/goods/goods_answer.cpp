@@ -1,21 +1,17 @@
 #include "goods/goods_answer.h"
 
-#include "frame/number_text.h"
+#include "goods/answer_fields.h"
 #include "network/basic_info_walk.h"
 #include "network/util_network.h"
 
 namespace ns_goods::goods_answer {
 namespace {
 
+using answer_fields::field_as;
+
 constexpr int ROW_WIDTH = 3;
 // The get answer's rows start after its field 2.
 constexpr int GET_ROWS_AFTER = 2;
-
-template <class I>
-I field_as(lib_network::packet_row in_fields, size_t in_index, I in_default) {
-  if (in_index >= in_fields.size()) return in_default;
-  return number_text::parse_integer<I>(in_fields[in_index]).value_or(in_default);
-}
 
 }  // namespace
 

@@ -5,16 +5,12 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_input_field.h"
-#include "frame/game_info_mgr.h"
 #include "frame/startup_links.h"
-#include "network/http_connect.h"
 #include "network/nickname_change_popup.h"
 #include "network/nickname_make_popup.h"
-#include "network/packet_enum.h"
 #include "network/platform_mgr.h"
 #include "network/session.h"
 #include "network/user_account_links.h"
-#include "network/util_network.h"
 #include "ui/btn_goods.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
@@ -27,18 +23,6 @@ using index = ns_popup::popup_enum::index;
 using ns_platform::platform_mgr;
 
 session& net() { return session::instance(); }
-
-// The reward-box clean-up sent with the basic-info download: "uid",
-// "db_idx", no answer handler.
-void reward_box_clean() {
-  lib_network::http_connect* transport = net().transport();
-  if (!transport) return;
-  lib_network::form_data form;
-  const util_network& util = util_network::instance();
-  util.add_item(form, "uid", game_info_mgr::instance().uid());
-  util.add_item(form, "db_idx", net().str_db_index());
-  transport->send(packet_enum::REWARD_BOX_CLEAN_REQ, form, nullptr, false, false);
-}
 
 void build_nickname_make_popup(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
@@ -78,7 +62,6 @@ void connect_startup_states() {
   links.register_account = [] { net().register_user(); };
   links.login = [] { net().login(); };
   links.show_nickname_popup = [] { ns_popup::popup_mgr::instance().show(index::NICKNAME_MAKE, nullptr); };
-  links.reward_box_clean = reward_box_clean;
   links.advertising_id_set = [](const std::string& in_id) { net().advertising_id_set(in_id); };
 }
 

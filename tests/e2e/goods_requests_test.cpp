@@ -43,14 +43,6 @@ class goods_requests : public session_e2e::fixture {
   }
   static ns_goods::goods_mgr& goods() { return ns_goods::goods_mgr::instance(); }
   static ns_goods::goods_connect_mgr& connect() { return ns_goods::goods_connect_mgr::instance(); }
-  // The debug-log reports of the server-error path.
-  std::vector<std::string> error_tags() const {
-    std::vector<std::string> tags;
-    for (const auto& r : server_->requests_named("debug_log_req"))
-      for (const field& f : r.fields)
-        if (f.name == "str") tags.push_back(f.value);
-    return tags;
-  }
 
   std::vector<std::string> reports_;
 };

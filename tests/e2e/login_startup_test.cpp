@@ -17,6 +17,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/login_enums.h"
 #include "goods/goods_mgr.h"
+#include "goods/reward_box_info_mgr.h"
 #include "frame/scene_login.h"
 #include "network/nickname_make_popup.h"
 #include "scene_registration.h"
@@ -133,6 +134,12 @@ TEST_F(login_startup, a_returning_platform_player_walks_every_state_into_the_wor
   EXPECT_EQ(goods.get_value(reward::GOODS, ns_goods::goods_enum::RUBY), 120);
   EXPECT_EQ(goods.get_value(reward::REWARD_BOX_KEY, ns_reward_box_key::reward_box_key_enum::B), 3);
   EXPECT_EQ(goods.get_value(reward::REWARD_GACHA_ONE_MORE, 0), 1);
+  // Its box blocks: the size, a waiting and a finished box; the received one is skipped.
+  const ns_reward_box::reward_box_info_mgr& boxes = ns_reward_box::reward_box_info_mgr::instance();
+  EXPECT_EQ(boxes.inventory_count(), 18);
+  EXPECT_EQ(boxes.index_list(), (std::vector<int32_t>{0, 1}));
+  EXPECT_GE(boxes.get_item(0)->remain_cooltime_sec(), 1790);  // its countdown may have begun
+  EXPECT_EQ(boxes.get_item(1)->state(), ns_reward_box::reward_box_enum::COMPLETE);
 }
 
 TEST_F(login_startup, a_new_player_goes_from_the_atlases_straight_to_the_intro_story) {

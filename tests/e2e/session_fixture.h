@@ -146,6 +146,15 @@ class fixture : public ::testing::Test {
     return in_at < got.size() ? got[in_at].fields : std::vector<devserver::form_field>{};
   }
 
+  // The debug-log reports of the server-error path, in order.
+  std::vector<std::string> error_tags() const {
+    std::vector<std::string> tags;
+    for (const auto& r : server_->requests_named("debug_log_req"))
+      for (const devserver::form_field& f : r.fields)
+        if (f.name == "str") tags.push_back(f.value);
+    return tags;
+  }
+
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   template <class P>
   static P* popup_of(index in_index) {

@@ -4,10 +4,10 @@
 //   reads outside the fields, a walk that succeeds leaves every step on an
 //   "end", and a failed walk runs no plugged call;
 // - with the readers the composed client plugs in (settings row, tutorials,
-//   goods):
-//   an answer that measures well is walked whole by them (a real reader that
-//   stops off its list's "end" is a reader's fault), and a damaged one
-//   leaves the settings state exactly as it was.
+//   goods, reward boxes): an answer that measures well is walked whole by
+//   them (a real reader that stops off its list's "end" is a reader's
+//   fault), a damaged one leaves the settings state exactly as it was, and
+//   the box inventory keeps its size range either way.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +18,7 @@
 #include "composed_app.h"
 #include "frame/game_info_mgr.h"
 #include "fuzz_support.h"
+#include "goods/reward_box_info_mgr.h"
 #include "network/basic_info_walk.h"
 #include "network/game_connect_mgr.h"
 #include "network/http_connect.h"
@@ -74,5 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!fields) return 0;
   walk_plugged(*fields);
   walk_composed(*fields);
+  // However the answer reads, the box inventory keeps its size range.
+  const int32_t box_size = ns_reward_box::reward_box_info_mgr::instance().inventory_count();
+  if (box_size < 12 || box_size > 120) std::abort();
   return 0;
 }

@@ -1,0 +1,69 @@
+#include "goods/reward_connect_mgr.h"
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/diagnostics.h"
+#include "goods/reward_box_answer.h"
+#include "goods/reward_mgr.h"
+#include "network/http_connect.h"
+#include "network/packet_enum.h"
+#include "network/session.h"
+#include "network/session_links.h"
+#include "network/util_network.h"
+
+namespace ns_reward {
+namespace {
+
+using ns_network::packet_enum;
+namespace answer = ns_reward_box::reward_box_answer;
+
+void report_untaken(const answer::reserve_row& in_row) {
+  engine::report(reward_connect_mgr::TAG, "reserved reward " + std::to_string(in_row.type) + "|" +
+                                              std::to_string(in_row.index) + "|" + std::to_string(in_row.value) +
+                                              " not taken");
+}
+
+}  // namespace
+
+reward_connect_mgr& reward_connect_mgr::instance() {
+  static reward_connect_mgr mgr(ns_network::session::instance());
+  return mgr;
+}
+
+bool reward_connect_mgr::send_uid_only(std::string_view in_name, bool in_with_answer, bool in_is_unique) {
+  lib_network::http_connect* transport = session_.transport();
+  if (!transport) return false;
+  lib_network::form_data form;
+  util_network::instance().add_item(form, "uid", ns_network::session_links::instance().get_uid());
+  util_network::instance().add_item(form, "db_idx", session_.str_db_index());
+  lib_network::answer_callback callback;
+  if (in_with_answer) callback = [this](const lib_network::packet* in_fields) { onReserveGetAns(in_fields); };
+  return transport->send(in_name, std::move(form), std::move(callback), false, in_is_unique) == 1;
+}
+
+bool reward_connect_mgr::reserve_get() { return send_uid_only(packet_enum::REWARD_RESERVE_GET_REQ, true, true); }
+
+bool reward_connect_mgr::reserve_clean() {
+  return send_uid_only(packet_enum::REWARD_RESERVE_CLEAN_REQ, false, false);
+}
+
+void reward_connect_mgr::onReserveGetAns(const lib_network::packet* in_fields) {
+  if (!in_fields || answer::int_field(*in_fields, 1, -1) != 1) return;
+  const auto rows = answer::read_reserve_rows(*in_fields);
+  if (!rows || rows->empty()) return;
+  auto taken = std::make_shared<reward_data_list>();
+  const reward_mgr& rewards = reward_mgr::instance();
+  for (const answer::reserve_row& row : *rows) {
+    const auto result = rewards.take(row.type, row.index, row.value, std::any(), true, true, true);
+    if (result)
+      taken->add_item(result->get_reward_data().get());
+    else
+      report_untaken(row);
+  }
+  reserve_clean();
+  rewards.show_take_result_popup(taken, false);
+}
+
+}  // namespace ns_reward
