@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "abilities/tactics_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -185,6 +186,13 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_game::util_packet_retrieve::links();
     add(out, "settings_row_links", {{"load_last_played_stage_index", bool(l.load_last_played_stage_index)},
                 {"load_last_played_guild_stage_index", bool(l.load_last_played_guild_stage_index)}});
+  }
+  {
+    const auto& l = ns_tactics::tactics_links::instance();
+    add(out, "tactics_links", {{"owned_heroes", bool(l.owned_heroes)}, {"hero_lv", bool(l.hero_lv)},
+                {"hero_name", bool(l.hero_name)}, {"party_heroes", bool(l.party_heroes)},
+                {"is_guild_my_region", bool(l.is_guild_my_region)},
+                {"guild_party_heroes", bool(l.guild_party_heroes)}});
   }
   return out;
 }

@@ -38,6 +38,9 @@ constexpr link_filled_later LATER[] = {
     {"picture_links.owned_hero", "heroes"},
     {"picture_links.owned_soldier", "heroes"},
     {"tutorial_links.unit_big_pic", "heroes"},
+    {"tactics_links.owned_heroes", "heroes"},
+    {"tactics_links.hero_lv", "heroes"},
+    {"tactics_links.hero_name", "heroes"},
     // equipment, cards and who wears what
     {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
     {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
@@ -54,6 +57,7 @@ constexpr link_filled_later LATER[] = {
     {"picture_links.is_joker", "parties"},
     {"picture_links.soldier_hero", "parties"},
     {"startup_links.repair_party_sets", "parties"},
+    {"tactics_links.party_heroes", "parties"},
     // world map and stages
     {"game_info_links.select_map_filter", "world_map"},
     {"settings_row_links.load_last_played_stage_index", "world_map"},
@@ -67,6 +71,8 @@ constexpr link_filled_later LATER[] = {
     // guild war
     {"game_connect_links.guild_my_team", "guild"},
     {"settings_row_links.load_last_played_guild_stage_index", "guild"},
+    {"tactics_links.is_guild_my_region", "guild"},
+    {"tactics_links.guild_party_heroes", "guild"},
     // arena, dungeons, dark eye and infinity tower
     {"scene_links.dungeon_select_scene", "arena"},
     {"scene_links.is_pvp_select_shown", "arena"},

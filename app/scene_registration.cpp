@@ -1,6 +1,7 @@
 #include "scene_registration.h"
 
 #include "frame_links.h"
+#include "tactics_links.h"
 
 #include <map>
 #include <set>
@@ -129,6 +130,7 @@ void register_scenes(engine::app& in_app) {
   connect_scene_links();
   connect_startup_links();
   connect_frame_links();
+  connect_tactics_links();
   ns_popup::install_popups();
   ns_network::connect_session_startup();
   ns_tutorial::connect_tutorial();

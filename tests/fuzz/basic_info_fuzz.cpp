@@ -1,5 +1,6 @@
 // Any answer text: split as the transport does and walked through the 71
-// basic-info steps with every list step plugged with the shared row reader.
+// basic-info steps with every list step plugged with the shared row reader,
+// except the tactics section (step 54), which gets the store's own reader.
 // The walk never reads outside the fields, a walk that succeeds leaves every
 // step on an "end", and a failed walk runs no plugged call.
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "abilities/tactics_connect_mgr.h"
 #include "network/basic_info_walk.h"
 #include "network/util_network.h"
 #include "network/util_string.h"
@@ -28,6 +30,8 @@ std::optional<lib_network::packet> split(std::string_view in_text) {
   }
 }
 
+constexpr int TACTICS_STEP = 54;
+
 struct plugged {
   ns_game::basic_info_registry registry;
   int calls = 0;
@@ -40,9 +44,12 @@ struct plugged {
         continue;
       }
       const int width = row.width;
-      registry.set_reader(row.step, [this, width](const lib_network::packet* in_fields, int& in_index) {
+      registry.set_reader(row.step, [this, width, row](const lib_network::packet* in_fields, int& in_index) {
         ++calls;
-        util_network::instance().retrive_packet(in_fields, width, in_index);
+        if (row.step == TACTICS_STEP)
+          ns_tactics::tactics_connect_mgr::instance().tactics_retrieve(in_fields, in_index);
+        else
+          util_network::instance().retrive_packet(in_fields, width, in_index);
         if (in_index < 0 || static_cast<size_t>(in_index) >= in_fields->size() || (*in_fields)[in_index] != "end")
           off_end = true;
         return 1;

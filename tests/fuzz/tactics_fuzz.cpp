@@ -1,0 +1,59 @@
+// Any answer text: split as the transport does, handed to the
+// "tactics_get_req" answer and to the tactics section reader. Neither reads
+// outside the fields; the reader stops on the field array; a get answer
+// whose section is not whole rows closed by "end" leaves the store as it was.
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "abilities/tactics_connect_mgr.h"
+#include "abilities/tactics_info_mgr.h"
+#include "engine/diagnostics.h"
+#include "network/basic_info_walk.h"
+#include "network/util_string.h"
+
+namespace {
+
+std::optional<lib_network::packet> split(std::string_view in_text) {
+  const std::string_view text = util_string::instance().check_exception_string(in_text);
+  if (text.empty()) return std::nullopt;
+  lib_network::packet fields;
+  size_t start = 0;
+  while (true) {
+    const size_t bar = text.find('|', start);
+    fields.emplace_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    if (bar == std::string_view::npos) return fields;
+    start = bar + 1;
+  }
+}
+
+constexpr int SCENE = 2, HERO = 1, ACTION = 0, ORDER = 0;
+constexpr int MARK = 12345;  // a type no server sends
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool quiet = [] {
+    engine::set_diagnostic_sink([](std::string_view, std::string_view) {});
+    return true;
+  }();
+  (void)quiet;
+  const auto fields = split(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!fields) return 0;
+  ns_tactics::tactics_info_mgr_my& store = ns_tactics::tactics_info_mgr_my::instance();
+  ns_tactics::tactics_connect_mgr& mgr = ns_tactics::tactics_connect_mgr::instance();
+
+  store.init();
+  store.set_type(SCENE, HERO, ACTION, ORDER, MARK, false, false);
+  mgr.onTacticsGetAns(&*fields);
+  const bool whole = fields->size() >= 2 && (*fields)[1] == "1" &&
+                     ns_game::basic_info_walk::list_end(*fields, 1, ns_tactics::tactics_connect_mgr::ROW_WIDTH) >= 0;
+  if (!whole && store.get_type(SCENE, HERO, ACTION, ORDER) != MARK) std::abort();
+
+  int index = 1;
+  mgr.tactics_retrieve(&*fields, index);
+  if (index < 1 || static_cast<size_t>(index) >= fields->size()) std::abort();
+  return 0;
+}
