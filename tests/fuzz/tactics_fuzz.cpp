@@ -11,6 +11,7 @@
 #include "abilities/tactics_connect_mgr.h"
 #include "abilities/tactics_info_mgr.h"
 #include "engine/diagnostics.h"
+#include "frame/util_mgr.h"
 #include "network/basic_info_walk.h"
 #include "network/util_string.h"
 
@@ -48,10 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   store.init();
   store.set_type(SCENE, HERO, ACTION, ORDER, MARK, false, false);
   mgr.onTacticsGetAns(&*fields);
-  const bool whole = fields->size() >= 2 && (*fields)[1] == "1" &&
+  const bool whole = fields->size() >= 2 && util_mgr::instance().convert_to_int(*fields, 1, -1) == 1 &&
                      ns_game::basic_info_walk::list_end(*fields, 1, ns_tactics::tactics_connect_mgr::ROW_WIDTH) >= 0;
   if (!whole && store.get_type(SCENE, HERO, ACTION, ORDER) != MARK) std::abort();
 
+  if (fields->size() < 2) return 0;  // no section to read
   int index = 1;
   mgr.tactics_retrieve(&*fields, index);
   if (index < 1 || static_cast<size_t>(index) >= fields->size()) std::abort();
