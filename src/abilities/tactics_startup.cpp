@@ -2,7 +2,7 @@
 
 #include "abilities/tactics_connect_mgr.h"
 #include "abilities/tactics_info_mgr.h"
-//POPUP#include "abilities/tactics_popup_templates.h"
+#include "abilities/tactics_popup_templates.h"
 #include "abilities/tactics_tables.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
@@ -46,7 +46,7 @@ void install_tactics() {
   join_basic_info();
   ns_platform::logout_resets::instance().set_reset(ns_platform::logout_resets::TACTICS,
                                                    [] { tactics_info_mgr_my::instance().reset_tactics_all(); });
-  //POPUP register_tactics_popup_templates();
+  register_tactics_popup_templates();
 }
 
 }  // namespace ns_tactics
