@@ -34,7 +34,11 @@ void set_visible(const engine::ref<engine::dropdown>& in_dd, bool in_visible) {
 
 int tactics_item_data::clone(const tactics_item_data* in_source) {
   if (!in_source) return 0;
-  *this = *in_source;
+  order_ = in_source->order_;
+  type_ = in_source->type_;
+  scene_index_ = in_source->scene_index_;
+  hero_index_ = in_source->hero_index_;
+  action_ = in_source->action_;
   return 1;
 }
 
@@ -54,7 +58,6 @@ void tactics_item::init(local_data* in_table) {
         if (self) self->onTypeSelect(static_cast<dd_type>(at));
       });
   }
-  data_ = tactics_item_data();
   local_data_instance_ = in_table;
   type1_ = type2_ = type3_ = 0;
   refresh_dropdown(TYPE1);
@@ -72,7 +75,7 @@ int tactics_item::refresh(const tactics_item_data* in_data) {
 int tactics_item::refresh(int in_scene, int in_hero, int in_action, const std::string& in_title) {
   const tactics_info* info = tactics_info_mgr_my::instance().get_tactics_info(in_scene, in_hero, in_action);
   if (!info) return 0;
-  data_ = tactics_item_data(0);
+  data_.set_order(0);
   data_.set_dungeon_index(in_scene);
   data_.set_hero_index(in_hero);
   data_.set_action(in_action);

@@ -19,11 +19,12 @@
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "frame/multicast_event.h"
+#include "ui/list_view_item.h"
 
 namespace ns_tactics::manage {
 
 // Which scene, hero, action and order a row edits, and the type it shows.
-class tactics_item_data {
+class tactics_item_data : public ListView::ListViewItemInspectorData {
  public:
   explicit tactics_item_data(int in_order = -1) : order_(in_order) {}
   // Copies all five fields; 0 for no source.

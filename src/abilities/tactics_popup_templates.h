@@ -1,9 +1,8 @@
 #pragma once
-// The templates of the tactics popups and their entries. TACTICS_MANAGE has
-// no template yet, so showing it answers false.
+// The templates of the tactics popups and of their list entries.
 namespace ns_tactics {
 
-// Registers the save-slot popup and its slot entry. The number registered now.
+// Registers TACTICS_SAVE, TACTICS_MANAGE and their entries. The number registered now.
 int register_tactics_popup_templates();
 
 }  // namespace ns_tactics
