@@ -51,6 +51,18 @@ int tactics_info_mgr::saved_data::from_bytes(const std::vector<uint8_t>& in_byte
   return 1;
 }
 
+std::vector<uint8_t> tactics_info_mgr::saved_data::serialize() const {
+  return serializer::ObjectToByteArraySerialize(to_bytes()).value_or(std::vector<uint8_t>{});
+}
+
+std::optional<tactics_info_mgr::saved_data> tactics_info_mgr::saved_data::deserialize(
+    const std::vector<uint8_t>& in_bytes) {
+  if (in_bytes.empty()) return std::nullopt;
+  const std::optional<std::vector<uint8_t>> inner = serializer::DeserializeByteArray(in_bytes);
+  if (!inner) return std::nullopt;
+  return serializer::Deserialize<saved_data>(*inner);
+}
+
 // --- both sides -----------------------------------------------------------------
 
 tactics_info_mgr::tactics_info_mgr(ns_team::team_enum::team_type in_team) : team_(in_team) {
@@ -86,14 +98,11 @@ std::vector<uint8_t> tactics_info_mgr::save_to_data() {
         for (int order = 0; order < info->count(); ++order)
           data.items.push_back({scene, hero, action, order, info->get_type(order)});
       }
-  return serializer::ObjectToByteArraySerialize(data.to_bytes()).value_or(std::vector<uint8_t>{});
+  return data.serialize();
 }
 
 bool tactics_info_mgr::load_from_data(const std::vector<uint8_t>& in_bytes) {
-  if (in_bytes.empty()) return false;
-  const std::optional<std::vector<uint8_t>> inner = serializer::DeserializeByteArray(in_bytes);
-  if (!inner) return false;
-  const std::optional<saved_data> data = serializer::Deserialize<saved_data>(*inner);
+  const std::optional<saved_data> data = saved_data::deserialize(in_bytes);
   if (!data) return false;
   init();
   for (const saved_data::row& r : data->items) set_type(r.scene, r.hero, r.action, r.order, r.type, false, false);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class tactics_info_mgr : public ns_save_data::save_data_interface {
     std::vector<row> items;
     std::vector<uint8_t> to_bytes() const;
     static int from_bytes(const std::vector<uint8_t>& in_bytes, saved_data& out, std::string& out_why);
+    // The record in the settings service's byte form; empty when it cannot be made.
+    std::vector<uint8_t> serialize() const;
+    // A record from that form; nothing for missing or unreadable bytes.
+    static std::optional<saved_data> deserialize(const std::vector<uint8_t>& in_bytes);
   };
 
   // The enemy store for ENEMY_TEAM, the player's for any other value.

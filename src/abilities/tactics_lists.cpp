@@ -93,31 +93,24 @@ int move_item::refresh(int in_scene, int in_hero, int in_action, const std::stri
 
 std::string move_item::str_desc(int in_type) const {
   using type = tactics_enum::type;
-  const char* key = nullptr;
-  switch (in_type) {
-    case type::MOVE_FORMATION:
-      key = action_ == tactics_enum::MOVE_DEFENSE ? "TACTICS_HELP_MOVE_DEFENSE_FORMATION"
-                                                  : "TACTICS_HELP_MOVE_FORMATION";
-      break;
-    case type::MOVE_SQUAD:
-      key = "TACTICS_HELP_MOVE_SQUAD";
-      break;
-    case type::MOVE_CHARGE:
-      key = "TACTICS_HELP_MOVE_CHARGE";
-      break;
-    case type::MOVE_DEFENSE_LINE:
-      key = "TACTICS_HELP_MOVE_DEFENSE_LINE";
-      break;
-    case type::MOVE_DEFENSE_LINE_OVER:
-      key = "TACTICS_HELP_MOVE_DEFENSE_LINE_OVER";
-      break;
-    case type::MOVE_DEFENSE_CRYSTAL:
-      key = "TACTICS_HELP_MOVE_DEFENSE_CRYSTAL";
-      break;
-    default:
-      return {};
-  }
-  return lang_mgr::instance().get_text(key);
+  struct desc_row {
+    int type;
+    const char* key;
+  };
+  static constexpr desc_row DESCS[] = {
+      {type::MOVE_SQUAD, "TACTICS_HELP_MOVE_SQUAD"},
+      {type::MOVE_CHARGE, "TACTICS_HELP_MOVE_CHARGE"},
+      {type::MOVE_DEFENSE_LINE, "TACTICS_HELP_MOVE_DEFENSE_LINE"},
+      {type::MOVE_DEFENSE_LINE_OVER, "TACTICS_HELP_MOVE_DEFENSE_LINE_OVER"},
+      {type::MOVE_DEFENSE_CRYSTAL, "TACTICS_HELP_MOVE_DEFENSE_CRYSTAL"},
+  };
+  // Formation reads as waiting in formation on the defence row.
+  if (in_type == type::MOVE_FORMATION)
+    return lang_mgr::instance().get_text(action_ == tactics_enum::MOVE_DEFENSE ? "TACTICS_HELP_MOVE_DEFENSE_FORMATION"
+                                                                               : "TACTICS_HELP_MOVE_FORMATION");
+  for (const desc_row& row : DESCS)
+    if (row.type == in_type) return lang_mgr::instance().get_text(row.key);
+  return {};
 }
 
 void move_item::set_desc(int in_type) {

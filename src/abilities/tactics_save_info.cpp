@@ -8,7 +8,6 @@
 #include "abilities/tactics_info_mgr.h"
 #include "frame/save_data_enum.h"
 #include "frame/save_data_mgr.h"
-#include "frame/serializer.h"
 #include "ui/popup_mgr.h"
 
 namespace ns_tactics {
@@ -98,14 +97,11 @@ std::vector<uint8_t> tactics_save_info_mgr::save_to_data() {
       for (int order = 0; order < tactics_enum::ORDER_COUNT; ++order)
         data.items.push_back({slot, 0, action, order, rules[static_cast<size_t>(action)][static_cast<size_t>(order)]});
   }
-  return serializer::ObjectToByteArraySerialize(data.to_bytes()).value_or(std::vector<uint8_t>{});
+  return data.serialize();
 }
 
 bool tactics_save_info_mgr::load_from_data(const std::vector<uint8_t>& in_bytes) {
-  if (in_bytes.empty()) return false;
-  const std::optional<std::vector<uint8_t>> inner = serializer::DeserializeByteArray(in_bytes);
-  if (!inner) return false;
-  const std::optional<saved_data> data = serializer::Deserialize<saved_data>(*inner);
+  const std::optional<saved_data> data = saved_data::deserialize(in_bytes);
   if (!data) return false;
   init_items();
   for (const saved_data::row& r : data->items) {

@@ -11,24 +11,10 @@
 
 #include "abilities/tactics_connect_mgr.h"
 #include "network/basic_info_walk.h"
+#include "tests/fuzz/fuzz_split.h"
 #include "network/util_network.h"
-#include "network/util_string.h"
 
 namespace {
-
-// The transport's trim and split (kept here so the target needs no HTTP client).
-std::optional<lib_network::packet> split(std::string_view in_text) {
-  const std::string_view text = util_string::instance().check_exception_string(in_text);
-  if (text.empty()) return std::nullopt;
-  lib_network::packet fields;
-  size_t start = 0;
-  while (true) {
-    const size_t bar = text.find('|', start);
-    fields.emplace_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-    if (bar == std::string_view::npos) return fields;
-    start = bar + 1;
-  }
-}
 
 constexpr int TACTICS_STEP = 54;
 
@@ -62,7 +48,7 @@ struct plugged {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto fields = split(text);
+  const auto fields = fuzz::split(text);
   if (!fields) return 0;
   plugged p;
   const auto result = ns_game::basic_info_walk::run(&*fields, 1, p.registry);

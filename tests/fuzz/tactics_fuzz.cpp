@@ -13,22 +13,9 @@
 #include "engine/diagnostics.h"
 #include "frame/util_mgr.h"
 #include "network/basic_info_walk.h"
-#include "network/util_string.h"
+#include "tests/fuzz/fuzz_split.h"
 
 namespace {
-
-std::optional<lib_network::packet> split(std::string_view in_text) {
-  const std::string_view text = util_string::instance().check_exception_string(in_text);
-  if (text.empty()) return std::nullopt;
-  lib_network::packet fields;
-  size_t start = 0;
-  while (true) {
-    const size_t bar = text.find('|', start);
-    fields.emplace_back(text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-    if (bar == std::string_view::npos) return fields;
-    start = bar + 1;
-  }
-}
 
 constexpr int SCENE = 2, HERO = 1, ACTION = 0, ORDER = 0;
 constexpr int MARK = 12345;  // a type no server sends
@@ -41,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)quiet;
-  const auto fields = split(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto fields = fuzz::split(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!fields) return 0;
   ns_tactics::tactics_info_mgr_my& store = ns_tactics::tactics_info_mgr_my::instance();
   ns_tactics::tactics_connect_mgr& mgr = ns_tactics::tactics_connect_mgr::instance();
