@@ -5,6 +5,7 @@
 // sub-choice values (type1..type3) and of the team-wide kinds (all attack,
 // all move). Every table keys its rows by their position in the file.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -166,33 +167,43 @@ class local_all_data : public local_json_data::local_data_abstract<tactics_all_d
   using local_data_abstract::local_data_abstract;
 };
 
-// One concrete class per file, each a single instance.
-#define TACTICS_TABLE(name, base, tag, path)        \
-  class name : public base {                        \
-   public:                                          \
-    static name& instance() {                       \
-      static name table;                            \
-      return table;                                 \
-    }                                               \
-                                                    \
-   private:                                         \
-    name() : base(tag, path) {}                     \
-  };
+// A table's tag or resource path as a template argument.
+template <std::size_t N>
+struct table_name {
+  char value[N];
+  // Implicit, so that a string literal is the argument.
+  constexpr table_name(const char (&in_text)[N]) {
+    for (std::size_t i = 0; i < N; ++i) value[i] = in_text[i];
+  }
+};
 
-TACTICS_TABLE(local_data_attack, local_data, "tactics attack data", "data/tactics_attack")
-TACTICS_TABLE(local_data_skill_attack, local_data, "tactics skill_attack data", "data/tactics_skill_attack")
-TACTICS_TABLE(local_data_heal, local_data, "tactics hehal data", "data/tactics_heal")
-TACTICS_TABLE(local_data_buff, local_data, "tactics buff data", "data/tactics_buff")
-TACTICS_TABLE(local_data_debuff, local_data, "tactics debuff data", "data/tactics_debuff")
-TACTICS_TABLE(local_data_move, local_data, "tactics move data", "data/tactics_move")
-TACTICS_TABLE(local_data_move_defense, local_data, "tactics move_defense data", "data/tactics_move_defense")
-TACTICS_TABLE(local_type1_data, local_type_data, "tactics type1 data", "data/tactics_type1")
-TACTICS_TABLE(local_type2_data, local_type_data, "tactics type2 data", "data/tactics_type2")
-TACTICS_TABLE(local_type3_data, local_type_data, "tactics type3 data", "data/tactics_type3")
-TACTICS_TABLE(local_all_attack_data, local_all_data, "tactics all attack data", "data/tactics_all_attack")
-TACTICS_TABLE(local_all_move_data, local_all_data, "tactics all move data", "data/tactics_all_move")
+// One concrete table per file, each a single instance made on first use.
+template <class Base, table_name Tag, table_name Path>
+class tactics_table final : public Base {
+ public:
+  static tactics_table& instance() {
+    static tactics_table table;
+    return table;
+  }
 
-#undef TACTICS_TABLE
+ private:
+  tactics_table() : Base(Tag.value, Path.value) {}
+};
+
+using local_data_attack = tactics_table<local_data, "tactics attack data", "data/tactics_attack">;
+using local_data_skill_attack =
+    tactics_table<local_data, "tactics skill_attack data", "data/tactics_skill_attack">;
+using local_data_heal = tactics_table<local_data, "tactics hehal data", "data/tactics_heal">;
+using local_data_buff = tactics_table<local_data, "tactics buff data", "data/tactics_buff">;
+using local_data_debuff = tactics_table<local_data, "tactics debuff data", "data/tactics_debuff">;
+using local_data_move = tactics_table<local_data, "tactics move data", "data/tactics_move">;
+using local_data_move_defense =
+    tactics_table<local_data, "tactics move_defense data", "data/tactics_move_defense">;
+using local_type1_data = tactics_table<local_type_data, "tactics type1 data", "data/tactics_type1">;
+using local_type2_data = tactics_table<local_type_data, "tactics type2 data", "data/tactics_type2">;
+using local_type3_data = tactics_table<local_type_data, "tactics type3 data", "data/tactics_type3">;
+using local_all_attack_data = tactics_table<local_all_data, "tactics all attack data", "data/tactics_all_attack">;
+using local_all_move_data = tactics_table<local_all_data, "tactics all move data", "data/tactics_all_move">;
 
 // The thirteen tables in their load order (base, the seven action tables,
 // type1..type3, all attack, all move).
