@@ -38,7 +38,8 @@ tactics_all_info::tactics_all_info() {
 }
 
 tactics_info* tactics_all_info::get_item(int in_action) const {
-  return items_.get_item(static_cast<tactics_enum::action>(in_action)).get();
+  const auto* info = items_.find_item(static_cast<tactics_enum::action>(in_action));
+  return info ? info->get() : nullptr;
 }
 
 int tactics_all_info::clone(const tactics_all_info* in_source) {
@@ -49,7 +50,7 @@ int tactics_all_info::clone(const tactics_all_info* in_source) {
 }
 
 tactics_all_info* tactics_dungeon_info::get_item(int in_hero, bool in_is_add) {
-  if (tactics_all_info* info = items_.get_item(in_hero).get()) return info;
+  if (const auto* info = items_.find_item(in_hero)) return info->get();
   return in_is_add ? add_item(in_hero) : nullptr;
 }
 

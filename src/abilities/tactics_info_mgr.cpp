@@ -109,7 +109,10 @@ bool tactics_info_mgr::load_from_data(const std::vector<uint8_t>& in_bytes) {
   return true;
 }
 
-tactics_dungeon_info* tactics_info_mgr::get_item(int in_scene) const { return items_.get_item(in_scene).get(); }
+tactics_dungeon_info* tactics_info_mgr::get_item(int in_scene) const {
+  const auto* scene = items_.find_item(in_scene);
+  return scene ? scene->get() : nullptr;
+}
 
 tactics_all_info* tactics_info_mgr::get_tactics_all_info(int in_scene, int in_hero) const {
   tactics_dungeon_info* scene = get_item(in_scene);
