@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "abilities/ability_links.h"
+#include "abilities/tactics_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -238,6 +239,13 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_reward_box::reward_box_links::instance();
     add(out, "reward_box_links", {{"show_warehouse_reward_box", bool(l.show_warehouse_reward_box)}});
+  }
+  {
+    const auto& l = ns_tactics::tactics_links::instance();
+    add(out, "tactics_links", {{"owned_heroes", bool(l.owned_heroes)}, {"hero_lv", bool(l.hero_lv)},
+                {"hero_name", bool(l.hero_name)}, {"party_heroes", bool(l.party_heroes)},
+                {"is_guild_my_region", bool(l.is_guild_my_region)},
+                {"guild_party_heroes", bool(l.guild_party_heroes)}});
   }
   return out;
 }

@@ -58,6 +58,9 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.hero_get", "heroes"},
     {"reward_take_links.soldier_add", "heroes"},
     {"reward_take_links.is_soldier_full", "heroes"},
+    {"tactics_links.owned_heroes", "heroes"},
+    {"tactics_links.hero_lv", "heroes"},
+    {"tactics_links.hero_name", "heroes"},
     // equipment, cards and who wears what
     {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
     {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
@@ -91,6 +94,7 @@ constexpr link_filled_later LATER[] = {
     {"picture_links.is_joker", "parties"},
     {"picture_links.soldier_hero", "parties"},
     {"startup_links.repair_party_sets", "parties"},
+    {"tactics_links.party_heroes", "parties"},
     // world map and stages
     {"game_info_links.select_map_filter", "world_map"},
     {"settings_row_links.load_last_played_stage_index", "world_map"},
@@ -104,6 +108,8 @@ constexpr link_filled_later LATER[] = {
     // guild war
     {"game_connect_links.guild_my_team", "guild"},
     {"settings_row_links.load_last_played_guild_stage_index", "guild"},
+    {"tactics_links.is_guild_my_region", "guild"},
+    {"tactics_links.guild_party_heroes", "guild"},
     // arena, dungeons, dark eye and infinity tower
     {"scene_links.dungeon_select_scene", "arena"},
     {"scene_links.is_pvp_select_shown", "arena"},

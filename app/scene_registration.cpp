@@ -4,6 +4,7 @@
 #include "frame_links.h"
 #include "goods_links.h"
 #include "login_view.h"
+#include "tactics_links.h"
 
 #include <map>
 #include <set>
@@ -134,6 +135,7 @@ void register_scenes(engine::app& in_app) {
   connect_startup_links();
   connect_frame_links();
   connect_ability_links();
+  connect_tactics_links();
   ns_popup::install_popups();
   ns_network::connect_session_startup();
   ns_tutorial::connect_tutorial();

@@ -12,8 +12,8 @@ using enum request_kind;
 
 // The requests the client sends, by subsystem: server lists and version
 // (account server), the session's start-up checks, login and accounts,
-// the player-state download, goods and settings writes, tutorials, nicknames,
-// e-mail accounts and platform sign-in.
+// the player-state download, goods, reward boxes, tactics and settings
+// writes, tutorials, nicknames, e-mail accounts and platform sign-in.
 const std::vector<request_rule>& table() {
   static const std::vector<request_rule> rows = {
       {"ip_get_req", account, {}},
@@ -48,6 +48,9 @@ const std::vector<request_rule>& table() {
       {"goods_sub_req", game, {{"uid"}, {"type"}, {"idx"}, {"value"}, {"detail"}, {"db_idx"}}},
       {"goods_get2_req", game, {{"uid"}, {"db_idx"}}},
       {"goods_each_get2_req", game, {{"uid"}, {"type"}, {"index"}, {"db_idx"}}},
+
+      {"tactics_set_req", game, {{"uid"}, {"dungeon"}, {"hero"}, {"action"}, {"order"}, {"type"}, {"db_idx"}}},
+      {"tactics_get_req", game, {{"uid"}, {"db_idx"}}},
       {"packet_slow_req", game, {{"uid"}, {"time"}, {"db_idx"}}},
       {"debug_log_req", game, {{"uid"}, {"str"}, {"db_idx"}}},
       {"survey_set_req", game, {{"uid"}, {"reward_type"}, {"reward_index"}, {"reward_value"}, {"db_idx"}}},

@@ -80,6 +80,13 @@ class data_struct {
     return it == items_.end() ? V{} : it->second;
   }
 
+  // The stored value itself, without a copy; null when the key is absent.
+  // For hot reads of object values, whose copies cost a reference count.
+  const V* find_item(const K& in_key) const {
+    auto it = items_.find(in_key);
+    return it == items_.end() ? nullptr : &it->second;
+  }
+
   // The value of the key at that position of the key list; the default for a
   // negative position or one at or beyond `count`.
   V get_item_using_list_index(int in_index) const {

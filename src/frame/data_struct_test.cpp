@@ -45,6 +45,10 @@ TEST(data_struct_test, object_values_refuse_null_and_absent_removal) {
   EXPECT_EQ(map.add(1, first), 1);
   EXPECT_EQ(map.add(1, nullptr), 0);
   EXPECT_EQ(map.get_item(1), first);
+  ASSERT_NE(map.find_item(1), nullptr);
+  EXPECT_EQ(*map.find_item(1), first);
+  EXPECT_EQ(first.use_count(), 2);  // the find copied nothing
+  EXPECT_EQ(map.find_item(7), nullptr);
   EXPECT_EQ(map.add(2, nullptr), 0);
   EXPECT_FALSE(map.has_item(2));
   EXPECT_EQ(map.remove(7), 0);

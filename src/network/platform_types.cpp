@@ -5,6 +5,7 @@
 #include "engine/platform_sign_in.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
+#include "network/logout_resets.h"
 #include "network/platform_mgr.h"
 #include "network/session.h"
 #include "ui/popup_enum.h"
@@ -24,6 +25,7 @@ int type_abstract::init() {
 int type_abstract::logout() {
   game_info_mgr::instance().reset_user_info();
   battle_mgr::instance().reset();
+  logout_resets::instance().reset_all();
   return 1;
 }
 

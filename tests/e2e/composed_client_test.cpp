@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "abilities/tactics_info_mgr.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/platform_sign_in.h"
@@ -92,6 +93,17 @@ TEST_F(composed_client, a_returning_player_enters_the_world_map_with_the_cinema_
   ASSERT_EQ(adds.size(), 1u);
   EXPECT_EQ(adds[0].fields, (std::vector<devserver::form_field>{
                                 {"uid", KNOWN_UID}, {"idx", "21"}, {"db_idx", "1"}}));
+}
+
+TEST_F(composed_client, the_basic_info_download_fills_the_player_tactics_over_their_defaults) {
+  ASSERT_TRUE(reached_scene("map"));
+  const ns_tactics::tactics_info_mgr& tactics = ns_tactics::tactics_info_mgr_my::instance();
+  // The fixture's rows: (GAME, hero 31) attack 0 and move 0, (PVP_BASIC, hero 5) heal 1.
+  EXPECT_EQ(tactics.get_type(2, 31, ns_tactics::tactics_enum::ATTACK, 0), 18);
+  EXPECT_EQ(tactics.get_type(2, 31, ns_tactics::tactics_enum::MOVE, 0), 26);
+  EXPECT_EQ(tactics.get_type(7, 5, ns_tactics::tactics_enum::HEAL, 1), 9);
+  // Orders the server does not list keep the tables' defaults.
+  EXPECT_EQ(tactics.get_type(7, 5, ns_tactics::tactics_enum::HEAL, 0), 36);
 }
 
 TEST_F(composed_client, a_disconnect_during_a_tutorial_ends_it_as_skipped_and_records_it) {

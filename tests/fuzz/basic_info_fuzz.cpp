@@ -4,10 +4,10 @@
 //   reads outside the fields, a walk that succeeds leaves every step on an
 //   "end", and a failed walk runs no plugged call;
 // - with the readers the composed client plugs in (settings row, tutorials,
-//   goods, reward boxes): an answer that measures well is walked whole by
-//   them (a real reader that stops off its list's "end" is a reader's
-//   fault), a damaged one leaves the settings state exactly as it was, and
-//   the box inventory keeps its size range either way.
+//   goods, reward boxes, tactics): an answer that measures well is walked
+//   whole by them (a real reader that stops off its list's "end" is a
+//   reader's fault), a damaged one leaves the settings state exactly as it
+//   was, and the box inventory keeps its size range either way.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>

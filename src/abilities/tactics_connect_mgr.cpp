@@ -1,0 +1,94 @@
+#include "abilities/tactics_connect_mgr.h"
+
+#include <string>
+
+#include "abilities/tactics_info_mgr.h"
+#include "engine/diagnostics.h"
+#include "frame/util_mgr.h"
+#include "network/basic_info_walk.h"
+#include "network/http_connect.h"
+#include "network/packet_enum.h"
+#include "network/session.h"
+#include "network/session_links.h"
+#include "network/util_network.h"
+
+namespace ns_tactics {
+
+namespace {
+
+int field_int(const lib_network::packet_row& in_row, int in_at) {
+  return util_mgr::instance().convert_to_int(in_row, in_at, -1);
+}
+
+}  // namespace
+
+int util_packet_retrieve::tactics_retrieve(const lib_network::packet* in_fields, int& io_index) const {
+  auto rows = util_network::instance().retrive_packet(in_fields, tactics_connect_mgr::ROW_WIDTH, io_index);
+  if (!rows) return 0;
+  tactics_info_mgr& store = tactics_info_mgr_my::instance();
+  int read = 0;
+  for (const lib_network::packet_row& row : *rows) {
+    const int scene = field_int(row, 0), hero = field_int(row, 1), action = field_int(row, 2);
+    const int order = field_int(row, 3), type = field_int(row, 4);
+    if (scene == -1 || hero == -1 || action == -1 || order < 0) continue;
+    read += store.set_type(scene, hero, action, order, type, false, false);
+  }
+  return read > 0 ? 1 : 0;
+}
+
+tactics_connect_mgr& tactics_connect_mgr::instance() {
+  static tactics_connect_mgr mgr;
+  return mgr;
+}
+
+int tactics_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
+                              lib_network::answer_callback in_callback) {
+  lib_network::http_connect* transport = ns_network::session::instance().transport();
+  if (!transport) return 0;
+  return transport->send(in_name, std::move(in_form), std::move(in_callback), false, false);
+}
+
+int tactics_connect_mgr::tactics_set(int in_scene, int in_hero, int in_action, int in_order, int in_type) {
+  if (in_order < 0 || in_scene == -1 || in_hero == -1 || in_action == -1) return 0;
+  const util_network& net = util_network::instance();
+  lib_network::form_data form;
+  net.add_item(form, "uid", ns_network::session_links::instance().get_uid());
+  net.add_item(form, "dungeon", std::to_string(in_scene));
+  net.add_item(form, "hero", std::to_string(in_hero));
+  net.add_item(form, "action", std::to_string(in_action));
+  net.add_item(form, "order", std::to_string(in_order));
+  net.add_item(form, "type", std::to_string(in_type));
+  net.add_item(form, "db_idx", ns_network::session::instance().str_db_index());
+  return send(ns_network::packet_enum::TACTICS_SET_REQ, std::move(form),
+              [this](const lib_network::packet* in_fields) { onTacticsSetAns(in_fields); });
+}
+
+int tactics_connect_mgr::tactics_get() {
+  const util_network& net = util_network::instance();
+  lib_network::form_data form;
+  net.add_item(form, "uid", ns_network::session_links::instance().get_uid());
+  net.add_item(form, "db_idx", ns_network::session::instance().str_db_index());
+  return send(ns_network::packet_enum::TACTICS_GET_REQ, std::move(form),
+              [this](const lib_network::packet* in_fields) { onTacticsGetAns(in_fields); });
+}
+
+void tactics_connect_mgr::onTacticsSetAns(const lib_network::packet* in_fields) {
+  if (!in_fields || in_fields->size() < 2) return;
+  if (util_mgr::instance().convert_to_int(*in_fields, 1, -1) != 1) tactics_get();
+}
+
+void tactics_connect_mgr::onTacticsGetAns(const lib_network::packet* in_fields) {
+  if (!in_fields || in_fields->size() < 2) return;
+  if (util_mgr::instance().convert_to_int(*in_fields, 1, -1) != 1) return;
+  // Measured first: a damaged section must not cost the player the rules
+  // the store holds now.
+  if (ns_game::basic_info_walk::list_end(*in_fields, 1, ROW_WIDTH) < 0) {
+    engine::report(TAG, "tactics_get_req answer: the tactics section is cut or not in rows of 5; kept the rules");
+    return;
+  }
+  tactics_info_mgr_my::instance().reset();
+  int index = 1;
+  util_retrieve_.tactics_retrieve(in_fields, index);
+}
+
+}  // namespace ns_tactics
