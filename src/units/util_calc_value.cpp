@@ -1,0 +1,45 @@
+#include "units/util_calc_value.h"
+
+namespace ns_unit {
+
+namespace {
+constexpr float kAttackSpeedRatioMin = -0.9f;
+}
+
+float util_calc_value::calc_type1(const stat_item_abstract* in_item) {
+  if (in_item == nullptr) return 0.0f;
+  const float x = in_item->total_buff_value() + in_item->origin_value();
+  return x + (in_item->total_buff_ratio() + in_item->revise_buff_ratio()) * x;
+}
+
+float util_calc_value::calc_type2(const stat_item_abstract* in_item) {
+  if (in_item == nullptr) return 0.0f;
+  return in_item->total_buff_value() + (in_item->total_buff_ratio() + in_item->origin_value());
+}
+
+float util_calc_value::calc_type3(const stat_item_abstract* in_item) {
+  if (in_item == nullptr) return 0.0f;
+  float s = in_item->total_buff_ratio() + in_item->total_buff_value();
+  if (s < kAttackSpeedRatioMin) s = kAttackSpeedRatioMin;
+  return in_item->origin_value() / (s + 1.0f);
+}
+
+float util_calc_origin_value::calc_type1(const stat_item_abstract* in_item) {
+  if (in_item == nullptr) return 0.0f;
+  const float base = in_item->origin_value() + in_item->origin_buff_value();
+  return base + base * in_item->origin_buff_ratio();
+}
+
+float util_calc_origin_value::calc_type2(const stat_item_abstract* in_item) {
+  if (in_item == nullptr) return 0.0f;
+  return in_item->origin_value() + in_item->origin_buff_value() + in_item->origin_buff_ratio();
+}
+
+float util_calc_origin_value::calc_type3(const stat_item_abstract* in_item) {
+  if (in_item == nullptr) return 0.0f;
+  const float base = in_item->origin_value() + in_item->origin_buff_value();
+  if (in_item->origin_buff_ratio() == -1.0f) return base;
+  return base / (in_item->origin_buff_ratio() + 1.0f);
+}
+
+}  // namespace ns_unit
