@@ -24,6 +24,7 @@
 #include "ui/tutorial_links.h"
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
+#include "units/unit_links.h"
 
 namespace client {
 
@@ -217,6 +218,11 @@ std::vector<link_slot> composed_links() {
                 {"stat_name", bool(l.stat_name)}, {"unit_team", bool(l.unit_team)}, {"unit_id", bool(l.unit_id)},
                 {"unit_exists", bool(l.unit_exists)}, {"roll_ability", bool(l.roll_ability)},
                 {"show_lock_notice", bool(l.show_lock_notice)}});
+  }
+  {
+    const auto& l = ns_unit::unit_links::instance();
+    add(out, "unit_links", {{"check_skill_exception", bool(l.check_skill_exception)},
+                {"buff_using_ability", bool(l.buff_using_ability)}, {"equipment_stats", bool(l.equipment_stats)}});
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include "ability_links.h"
 #include "frame_links.h"
 #include "goods_links.h"
+#include "unit_links.h"
 
 #include <map>
 #include <set>
@@ -132,6 +133,7 @@ void register_scenes(engine::app& in_app) {
   connect_startup_links();
   connect_frame_links();
   connect_ability_links();
+  connect_unit_links();
   ns_popup::install_popups();
   ns_network::connect_session_startup();
   ns_tutorial::connect_tutorial();

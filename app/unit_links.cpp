@@ -1,0 +1,26 @@
+#include "unit_links.h"
+
+#include "abilities/ability_links.h"
+#include "combat/converter_tables.h"
+#include "ui/picture_links.h"
+#include "ui/widget_links.h"
+#include "units/stat_mgr.h"
+
+namespace client {
+
+void connect_unit_links() {
+  ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
+  abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };
+  abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };
+  abilities.equipment_sub_index_of = [](int32_t in_index) {
+    return converter_ability_equipment_sub_mgr::instance().get_equipment_sub_index(in_index);
+  };
+  abilities.stat_name = [](int32_t in_stat) { return ns_unit::stat_mgr::instance().str_name(in_stat); };
+
+  ns_ui::widget_links::instance().stat_name = [](int in_stat) { return ns_unit::stat_mgr::instance().str_name(in_stat); };
+  ns_ui::picture_links& pictures = ns_ui::picture_links::instance();
+  pictures.stat_type = [](int32_t in_index) { return converter_ability_stat_mgr::instance().get_stat_type(in_index); };
+  pictures.stat_icon = [](int32_t in_stat) { return ns_unit::stat_mgr::instance().get_stat_icon(in_stat); };
+}
+
+}  // namespace client
