@@ -1,14 +1,29 @@
 #include "unit_links.h"
 
 #include "abilities/ability_links.h"
+#include "combat/bullet_local_data.h"
+#include "combat/buff_local_data.h"
 #include "combat/converter_tables.h"
+#include "frame/table_load_order.h"
 #include "ui/picture_links.h"
 #include "ui/widget_links.h"
 #include "units/stat_mgr.h"
 
 namespace client {
 
+namespace {
+
+void join_combat_tables() {
+  table_load_order& order = table_load_order::instance();
+  order.join(ns_buff::local_data::instance());
+  order.join(ns_bullet::local_data::instance());
+  order.join(ns_bullet::local_bullet_unit_data::instance());
+}
+
+}  // namespace
+
 void connect_unit_links() {
+  join_combat_tables();
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };
   abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };
