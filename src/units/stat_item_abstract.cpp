@@ -140,6 +140,15 @@ float stat_item_abstract::get_total_value(const buff_list_type& in_list) {
 
 float stat_item_abstract::revise_buff_ratio() const { return get_buff_ratio(kRevise); }
 
+stat_item_abstract::buff_terms stat_item_abstract::terms() const {
+  buff_terms t;
+  for (const unit_stat_buff_info& b : buff_list_) (b.id() == kRevise ? t.revise : t.ratio) += b.ratio();
+  for (const unit_stat_buff_info& b : buff_value_list_) {
+    if (b.id() != kRevise) t.value += b.ratio();
+  }
+  return t;
+}
+
 float stat_item_abstract::get_total_buff_using_value(stat_enum::buff_type in_buff_type) const {
   if (in_buff_type == stat_enum::BUFF_NONE) return get_total_value(buff_value_list_);
   return sum_if(buff_value_list_, [in_buff_type](const unit_stat_buff_info& b) { return b.buff_type() == in_buff_type; });

@@ -72,6 +72,14 @@ class stat_item_abstract {
   float get_total_buff_using_value(stat_enum::buff_type in_buff_type) const;
   // The sum of the permanent corrections of the ratio list.
   float revise_buff_ratio() const;
+  // The formula terms in one walk of each list: ratios and amounts without
+  // permanent corrections, and the corrections of the ratio list.
+  struct buff_terms {
+    float ratio = 0.0f;
+    float revise = 0.0f;
+    float value = 0.0f;
+  };
+  buff_terms terms() const;
 
   int reset_buff(bool in_is_except_global_buff, bool in_is_calc_value);
   // Removes the permanent buffs of that maker (team NONE / negative id: any); no recomputation.

@@ -8,18 +8,21 @@ constexpr float kAttackSpeedRatioMin = -0.9f;
 
 float util_calc_value::calc_type1(const stat_item_abstract* in_item) {
   if (in_item == nullptr) return 0.0f;
-  const float x = in_item->total_buff_value() + in_item->origin_value();
-  return x + (in_item->total_buff_ratio() + in_item->revise_buff_ratio()) * x;
+  const stat_item_abstract::buff_terms t = in_item->terms();
+  const float x = t.value + in_item->origin_value();
+  return x + (t.ratio + t.revise) * x;
 }
 
 float util_calc_value::calc_type2(const stat_item_abstract* in_item) {
   if (in_item == nullptr) return 0.0f;
-  return in_item->total_buff_value() + (in_item->total_buff_ratio() + in_item->origin_value());
+  const stat_item_abstract::buff_terms t = in_item->terms();
+  return t.value + (t.ratio + in_item->origin_value());
 }
 
 float util_calc_value::calc_type3(const stat_item_abstract* in_item) {
   if (in_item == nullptr) return 0.0f;
-  float s = in_item->total_buff_ratio() + in_item->total_buff_value();
+  const stat_item_abstract::buff_terms t = in_item->terms();
+  float s = t.ratio + t.value;
   if (s < kAttackSpeedRatioMin) s = kAttackSpeedRatioMin;
   return in_item->origin_value() / (s + 1.0f);
 }
