@@ -222,6 +222,7 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_unit::unit_links::instance();
     add(out, "unit_links", {{"check_skill_exception", bool(l.check_skill_exception)},
+                {"bullet_indices_of", bool(l.bullet_indices_of)},
                 {"buff_using_ability", bool(l.buff_using_ability)}, {"equipment_stats", bool(l.equipment_stats)}});
   }
   return out;

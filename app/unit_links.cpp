@@ -2,12 +2,14 @@
 
 #include "abilities/ability_links.h"
 #include "combat/bullet_local_data.h"
+#include "combat/bullet_mgr.h"
 #include "combat/buff_local_data.h"
 #include "combat/converter_tables.h"
 #include "frame/table_load_order.h"
 #include "ui/picture_links.h"
 #include "ui/widget_links.h"
 #include "units/stat_mgr.h"
+#include "units/unit_links.h"
 
 namespace client {
 
@@ -20,10 +22,19 @@ void join_combat_tables() {
   order.join(ns_bullet::local_bullet_unit_data::instance());
 }
 
+std::vector<int32_t> bullet_indices_of(int32_t in_bullet_unit_type) {
+  std::vector<int32_t> indices;
+  if (const auto row = ns_bullet::bullet_mgr::instance().get_bullet_unit_data(in_bullet_unit_type)) {
+    for (const ns_unit::unit_bullet_info& info : row->bullet_info_list()) indices.push_back(info.bullet_index());
+  }
+  return indices;
+}
+
 }  // namespace
 
 void connect_unit_links() {
   join_combat_tables();
+  ns_unit::unit_links::instance().bullet_indices_of = bullet_indices_of;
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };
   abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };

@@ -26,6 +26,8 @@ struct unit_links {
   std::function<bool(int32_t in_skill_index, float in_ratio, float in_probability, float in_cooltime,
                      int32_t in_target_type, float in_range_circle)>
       check_skill_exception;
+  // Combat: the bullet indices of a bullet-unit row, in order; none for a missing row.
+  std::function<std::vector<int32_t>(int32_t in_bullet_unit_type)> bullet_indices_of;
   // Combat: the ability ratio pass, then the value pass, onto the stats.
   std::function<void(unit_stat& io_stat, const ns_ability::ability_container& in_abilities, int32_t in_scene_index,
                      ns_team::team_enum::team_type in_team, int32_t in_unit_type, int32_t in_unit_index)>
