@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "units/stat_summoner_data.h"
 #include "units/unit_base_stat.h"
 #include "units/unit_stat.h"
 
@@ -92,6 +93,18 @@ TEST(stat_mgr_test, texts_without_language_rows) {
   EXPECT_EQ(mgr.str_percent(4.0f), "400%");
   EXPECT_EQ(mgr.str_buff_name(stat_enum::ETC), "");
   EXPECT_EQ(mgr.get_stat_icon(stat_enum::NONE), nullptr);
+}
+
+TEST(stat_mgr_test, summoner_share_keeps_its_order_and_copies_by_value) {
+  stat_summoner_data share(0.1f, 0.2f, 0.3f, 0.4f, 0.5f);
+  const stat_summoner_data copy(share);
+  share.set_hp_ratio(0.9f);
+  EXPECT_EQ(copy.attack_ratio(), 0.1f);
+  EXPECT_EQ(copy.defense_ratio(), 0.2f);
+  EXPECT_EQ(copy.skill_attack_ratio(), 0.3f);
+  EXPECT_EQ(copy.skill_defense_ratio(), 0.4f);
+  EXPECT_EQ(copy.hp_ratio(), 0.5f);
+  EXPECT_EQ(share.hp_ratio(), 0.9f);
 }
 
 }  // namespace
