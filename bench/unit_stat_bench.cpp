@@ -31,14 +31,17 @@ ns_unit::unit_base_stat hero_row() {
   return row;
 }
 
+// 1,000 computations spread over state.range(0) stat sets (a battle holds
+// up to a few hundred units; 1,000 distinct sets also measure cache misses).
 void BM_full_stat_computation(benchmark::State& state) {
-  constexpr int UNITS = 1000;
-  std::vector<ns_unit::unit_stat> stats(UNITS);
+  const auto units = static_cast<size_t>(state.range(0));
+  std::vector<ns_unit::unit_stat> stats(units);
   const ns_unit::unit_base_stat row = hero_row();
   const ns_unit::stat_mgr& mgr = ns_unit::stat_mgr::instance();
   for (auto _ : state) {
     float sum = 0.0f;
-    for (ns_unit::unit_stat& stat : stats) {
+    for (int n = 0; n < 1000; ++n) {
+      ns_unit::unit_stat& stat = stats[static_cast<size_t>(n) % units];
       stat.reset();
       stat.set_using_base_stat(&row);
       mgr.refresh_stat(ns_unit::unit_enum::HERO, &stat, &row, 30, 3, 1, 2);
@@ -53,7 +56,7 @@ void BM_full_stat_computation(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_full_stat_computation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_full_stat_computation)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_timer_lists_update(benchmark::State& state) {
   using C = ns_unit::cooltime_enum;
