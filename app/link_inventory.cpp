@@ -27,6 +27,7 @@
 #include "ui/tutorial_links.h"
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
+#include "units/unit_links.h"
 
 namespace client {
 
@@ -246,6 +247,12 @@ std::vector<link_slot> composed_links() {
                 {"hero_name", bool(l.hero_name)}, {"party_heroes", bool(l.party_heroes)},
                 {"is_guild_my_region", bool(l.is_guild_my_region)},
                 {"guild_party_heroes", bool(l.guild_party_heroes)}});
+  }
+  {
+    const auto& l = ns_unit::unit_links::instance();
+    add(out, "unit_links", {{"check_skill_exception", bool(l.check_skill_exception)},
+                {"bullet_indices_of", bool(l.bullet_indices_of)}, {"buff_using_ability", bool(l.buff_using_ability)},
+                {"equipment_stats", bool(l.equipment_stats)}});
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include "goods_links.h"
 #include "login_view.h"
 #include "tactics_links.h"
+#include "unit_links.h"
 
 #include <map>
 #include <set>
@@ -136,6 +137,7 @@ void register_scenes(engine::app& in_app) {
   connect_frame_links();
   connect_ability_links();
   connect_tactics_links();
+  connect_unit_links();
   ns_popup::install_popups();
   ns_network::connect_session_startup();
   ns_tutorial::connect_tutorial();

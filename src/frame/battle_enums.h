@@ -34,6 +34,78 @@ public:
         SUB = 7,
         END_ATTACK = 8,
     };
+
+    // The unit constants.
+    static constexpr float BULLET_ATTACK_INTERVAL = 0.0f;
+    static constexpr float DEFAULT_KNOCK_BACK_DISTANCE_USING_SKILL = 0.5f;
+    static constexpr int ITEM_DEFAULT_ID_HERO_LIST_MY_TEAM = 0;
+    static constexpr int ITEM_DEFAULT_ID_HERO_LIST_ENEMY_TEAM = 1000;
+    static constexpr int ITEM_DEFAULT_ID_SOLDIER_LIST_MY_TEAM = 2000;
+    static constexpr int ITEM_DEFAULT_ID_SOLDIER_LIST_ENEMY_TEAM = 3000;
+    static constexpr int ITEM_DEFAULT_ID_MONSTER_LIST_MY_TEAM = 4000;
+    static constexpr int ITEM_DEFAULT_ID_MONSTER_LIST_ENEMY_TEAM = 5000;
+    static constexpr int ITEM_DEFAULT_ID_GAME_OBJ_LIST_MY_TEAM = 6000;
+    static constexpr int ITEM_DEFAULT_ID_GAME_OBJ_LIST_ENEMY_TEAM = 7000;
+    static constexpr int SQUAD_ID_DEFENSE_OBJ = 9998;
+    static constexpr int MAKER_ID_CARD = 9999;
+    static constexpr float RANGE_OFFSET_ADD_SHORT_RANGE_WHEN_DEFENSE_LINE_EXIST = 0.5f;
+    static constexpr int MAX_CURSE = 100;
+    static constexpr float STAT_TRANSFER_RATIO_MAX = 0.3f;
+    static constexpr float JOKER_EXP_RATIO = 0.7f;
+    static constexpr float BERSERKER_ATK_RATIO = 0.1f;
+    static constexpr float BERSERKER_DEF_RATIO = -0.2f;
+    static constexpr float BERSERKER_ATK_SPEED_RATIO = 1.0f;
+    static constexpr float BERSERKER_MOVE_SPEED_RATIO = 1.0f;
+    static constexpr const char* STR_COLOR_LV = "#FFFFFF";
+    static constexpr const char* STR_COLOR_STAR = "#00FF33";
+    static constexpr const char* STR_COLOR_AWAKENING = "#CC33FF";
+    static constexpr const char* STR_COLOR_GOLD_AWAKENING = "#CC33FF";
+    static constexpr const char* STR_COLOR_TRANSCEDENCE = "#FF0099";
+    static constexpr float TOWER_FLOOR_Y_OFFSET = 0.5f;
+    static constexpr float RANGE_OFFSET_MAX = 7.0f;
+    static constexpr float HP_GAUGE_HIDE_TIME = 3.0f;
+    static constexpr int TEST_LV = 30;
+
+    // The enumerations below are scoped: their NONEs, GROUNDs and SKILLs
+    // would collide in the class scope.
+    // The brain's states.
+    enum class state_type : int {
+        NONE = -1, IDLE = 0, IDLE_COOLTIME = 1, MOVE = 2, MOVE_SQUAD = 3, MOVE_FORMATION = 4,
+        MOVE_DEFENSE_LINE = 5, MOVE_DEFENSE_CRYSTAL = 6, ATTACK = 7, ATTACK_MAKE = 8, DEAD = 9,
+        DEAD_ANI = 10, READY = 11, READY_DEFENSE = 12, READY_DEFENSE_LINE = 13,
+        READY_DEFENSE_MONSTER = 14, USE_SKILL = 15, HURT = 16, DAZZLE = 17, STUN = 18, FLAT = 19,
+        SKILL_TORNADO = 20, SKILL_RUSH = 21, SKILL_FLAT_MOVE = 22, DEFENSE = 23, APPEAR = 24, END = 25,
+    };
+    enum class range_type : int { NONE = -1, SHORT = 0, LONG = 1 };
+    // CHANGE: starts each life in the sky.
+    enum class pos_type : int { NONE = -1, GROUND = 0, SKY = 1, GROUND_AND_SKY = 2, CHANGE = 3 };
+    // Which layers a unit can hit.
+    enum class attack_pos_type : int { LOGIC = -1, BOTH = 0, GROUND = 1, SKY = 2, NONE = 3 };
+    enum class dir : int { NONE = 0, LEFT = 1, RIGHT = 2 };
+    enum class slot_pos : int { TOP = 0, MID = 1, BTM = 2 };
+    // The hit kind; chooses the hit effect and sound.
+    enum class damage_type : int {
+        NONE = -1, NORMAL = 0, CRITICAL = 1, SKILL = 2, SKILL_DPS = 3, BOMB1 = 4, BOMB2 = 5,
+        ATTACK_GUN = 6, ATTACK_AKADI = 7, REFLECT = 8, BOMB_SMALL = 9, BOMB_BIG = 10,
+        SKILL_DIRECT = 11, KENJI_SWORD = 12, THUNDER = 13, BOMB_BLUE = 14, PARTICLE_BOMB_RED = 15,
+        PARTICLE_BOMB_BLUE = 16, PARTICLE_SLASH = 17, THUNDER_BLACK = 18,
+        PARTICLE_CRITICAL_SHORT = 19, PARTICLE_CRITICAL_LONG = 20, PARTICLE_FIST_HIT = 21,
+        SKILL_UNABLE_DODGE = 22, NORMAL_SWORD = 23, NORMAL_BOW = 24, NORMAL_CANE = 25, DUST1 = 26,
+        END = 27,
+    };
+    enum class damage_reduce_unit_type : int { ALL = 0, HERO = 1, PET = 2 };
+    enum class damage_reduce_attack_type : int { ALL = 0, NORMAL = 1, SKILL = 2 };
+    enum class range_priority : int { DISABLE = -1, VERY_LOW = 0, LOW = 1, HIGH = 2, VERY_HIGH = 3 };
+    // How a unit came into the battle.
+    enum class make_type : int {
+        NONE = -1, NORMAL = 0, SUMMON_USING_ATTACK = 1, SUMMON_USING_SKILL = 2,
+        SUMMON_USING_ABILITY = 3, DROOBY = 4, MONSTER_CARD = 5, END = 6,
+    };
+    enum class hp_gauge_type : int { MY_TEAM = 0, ENEMY_TEAM = 1, POISON = 2 };
+    enum class normal_attack_type : int {
+        NONE = -1, NORMAL = 0, UNIT1_2TIMES = 1, UNIT1_3TIMES = 2, UNIT2 = 3, ALL = 4, EMPTY = 5,
+        RANGE = 6, SUMMON = 7, END = 8,
+    };
 };
 
 class stat_enum {
@@ -88,8 +160,85 @@ public:
     static constexpr float MOVE_SPEED_MAX = 5.0f;
     static constexpr float ATTACK_SPEED_MIN = 0.2f;
     static constexpr float RESISTANCE_RAITO_MAX = 1.0f;
+    // Kinds of level label.
+    static constexpr int LV_TYPE_LEVEL = 0;
+    static constexpr int LV_TYPE_REINFORCEMENT = 1;
+    static constexpr int LV_TYPE_TRANSCEDENCE = 2;
 };
+
+class cooltime_enum {
+public:
+    // The shortest ability cooldown that gets a timer.
+    static constexpr float ACTIVE_COOLTIME_MIN = 1.0f;
+    // Unit, side and card timers (0-13), buff timers (14-31), ability timers (32-82).
+    enum type : int {
+        NONE = -1,
+        ATTACK, SKILL, HP_GAUGE_HIDE, CURSE_GAUGE_HIDE, TWINKLE, CHECK_USE_SKILL, LIVE,
+        SKILL_ANI_END_FORCE, STATE_CHANGE_IDLE_COOLTIME_TO_BASIC, BOMB_DEAD, TARGET_RESET,
+        DELAY_AFTER_USE, TEAM_LEFT_RIGHT_UNIT_REFRESH, CHECK_USE_REVIVAL_SKILL,
+        BUFF_ATK_SPEED_ADD, BUFF_ATK_ADD, BUFF_SHIELD, BUFF_DAZZLE, BUFF_POISON, BUFF_SHOCK,
+        BUFF_CLOCKING, BUFF_BERSERKER, BUFF_BLEEDING, BUFF_SLOW, BUFF_TIME_STOP, BUFF_GRAVITY,
+        BUFF_STUN, BUFF_PUMPKIN_BLOOD, BUFF_DEF_ADD, BUFF_RESISTANCE_ALL_ADD, BUFF_FLAT,
+        BUFF_DAZZLE_ATTACK,
+        ABILITY_SLOW, ABILITY_MAKE_MARTIN_BALL_TWO, ABILITY_MAKE_MARTIN_BALL_BIG_TWO,
+        ABILITY_MAKE_MARTIN, ABILITY_EQUIPMENT_SUB_IRON_BALL, ABILITY_EQUIPMENT_SUB_VARO_SWORD,
+        ABILITY_SKILL_BLEEDING, ABILITY_SKILL_CLOCKING, ABILITY_SKILL_BERSERKER, ABILITY_MAKE_SLIME,
+        ABILITY_MAKE_SLIME_S, ABILITY_SKILL_MAKE_GHOST, ABILITY_SKILL_SHIELD, ABILITY_SKILL_FIREBALL,
+        ABILITY_SKILL_FIREBALL_EACH, ABILITY_ATK_SPEED_UP, ABILITY_ATK_SPEED_UP_ONE,
+        ABILITY_SONATA_ENEMY_ONE, ABILITY_SONATA_ENEMY_ALL, ABILITY_SKILL_FIREBALL_USING_CARD,
+        ABILITY_SONATA_USING_CARD, ABILITY_MAKE_SLIME_KING_ONCE, ABILITY_MAKE_SKELETON_KING_ONCE,
+        ABILITY_MAKE_MARTIN_ONCE, ABILITY_SKILL_DRAGONS_CLAW, ABILITY_SKILL_SWORD_JUDGE,
+        ABILITY_SKILL_THUNDER_BLACK, ABILITY_SKILL_DRAGON_FIRE, ABILITY_MAKE_SWORD_SPIRIT,
+        ABILITY_EQUIPMENT_SUB_GAIL_SWORD, ABILITY_EQUIPMENT_SUB_FIRE, ABILITY_EQUIPMENT_SUB_ARROW,
+        ABILITY_MAKE_SKELETON_BOMB, ABILITY_MAKE_SKELETON_HIGH, ABILITY_MAKE_SKELETON_MAGICIAN,
+        ABILITY_TIME_STOP, ABILITY_SKILL_THUNDER_BLACK__EACH, ABILITY_REVIVAL_IF_BLACK_BALL_EXIST,
+        ABILITY_MAKE_DWARF, ABILITY_MAKE_DWARF_DARK, ABILITY_MAKE_DWARF_RED, ABILITY_MAKE_SLIME_DARK,
+        ABILITY_MAKE_SLIME_BIG, ABILITY_SKILL_PINK_FLARE, ABILITY_SKILL_PINK_FLARE_THREE,
+        ABILITY_MAKE_MARIN_MINI, ABILITY_SKILL_IRONBALL, ABILITY_MAKE_MONSTER_NORMAL,
+        ABILITY_MAKE_MONSTER_BOSS, ABILITY_SKILL_HEAL_PRING, ABILITY_CURSE,
+        END,
+    };
+};
+static_assert(cooltime_enum::BUFF_ATK_SPEED_ADD == 14 && cooltime_enum::ABILITY_SLOW == 32);
+static_assert(cooltime_enum::ABILITY_REVIVAL_IF_BLACK_BALL_EXIST == 69 && cooltime_enum::END == 83);
 }  // namespace ns_unit
+
+namespace ns_buff {
+class buff_enum {
+public:
+    // Ids of lasting stat changes: permanent, and a permanent correction.
+    static constexpr int ID_TYPE_INFINITY = 9992;
+    static constexpr int ID_TYPE_INFINITY_REVISE = 9993;
+    static constexpr float DEFAULT_DPS_RATIO = 1.0f;
+    enum index : int {
+        NONE = -1, POISON = 0, DAZZLE = 1, SHOCK = 2, SHIELD = 3, ATK_SPEED_ADD = 4, ATK_ADD = 5,
+        CRITICAL_PROB_UP = 6, DEF_ADD = 7, CLOCKING = 8, HEAL = 9, CURSE = 10, BERSERKER = 11,
+        BLEEDING = 12, SLOW = 13, TIME_STOP = 14, GRAVITY = 15, STUN = 16, HEAL_STATUS = 17,
+        WIND_PRESSURE = 18, ATK_UP_USING_SKILL_ATK = 19, PUMPKIN_BLOOD = 20, RESISTANCE_ALL_ADD = 21,
+        FLAT = 22, CURSE_HEAL = 23, DAZZLE_ATTACK = 24, END = 25,
+    };
+    // A good or a bad status.
+    enum class type : int { NONE = -1, BUFF = 0, DEBUFF = 1 };
+};
+}  // namespace ns_buff
+
+namespace ns_bullet {
+class bullet_enum {
+public:
+    // World units per second; a row's speed offset adds to it.
+    static constexpr float DEFAULT_VEL = 8.0f;
+    // Every number from 0 below END is a bullet; only these have names.
+    enum index : int {
+        NONE = -1, DARK_AARON_LEFT = 0, DARK_AARON_RIGHT = 1, IRONBALL_SPINE = 24,
+        IRONBALL_DURIAN = 25, BULLET_SMALL_BLUE = 42, BULLET_SMALL_FIRE = 43,
+        BULLET_SMALL_GREEN = 44, BULLET_SMALL_PINK = 45, END = 46,
+    };
+    enum class move_type : int { NONE = -1, LINEAR = 0, CURVE = 1 };
+    enum class shape : int { NONE = -1, CIRCLE = 0, ETC = 1 };
+    // The kind of projectile view.
+    enum class item_type : int { NONE = 0, IMG = 1, PARTICLE = 2, SPINE = 3 };
+};
+}  // namespace ns_bullet
 
 namespace ns_unit::hero {
 class hero_enum {

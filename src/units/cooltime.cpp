@@ -1,0 +1,173 @@
+#include "units/cooltime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace ns_unit {
+
+bool cooltime::init() {
+  items_.clear();
+  use_count_dic_.clear();
+  id_ = 0;
+  is_disposed_ = false;
+  return true;
+}
+
+int32_t cooltime::add_item(cooltime_enum::type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
+                           bool in_use_dispatch_1sec_passed, bool in_is_reset_force,
+                           logic::enums::obj_list in_additional_info_list) {
+  // A non-finite duration would make a timer that never ends.
+  if (!std::isfinite(in_duration) || in_duration <= 0.0f || is_disposed_ || in_type == cooltime_enum::NONE) return -1;
+  if (in_is_unique) {
+    if (cooltime_info* running = get_item(in_type)) {
+      int32_t& count = use_count_dic_[in_type];
+      if (count == 0) count = 1;
+      if (in_is_reset_force || in_duration > running->remain_time()) {
+        running->reset(in_duration, std::move(in_additional_info_list));
+      }
+      return running->id();
+    }
+  }
+  items_.push_back(std::make_shared<cooltime_info>(in_type, in_duration, in_is_buff_type, id_,
+                                                   in_use_dispatch_1sec_passed, std::move(in_additional_info_list)));
+  ++use_count_dic_[in_type];
+  return id_++;
+}
+
+cooltime_info* cooltime::get_item(cooltime_enum::type in_type) const {
+  const auto it = std::find_if(items_.begin(), items_.end(), [in_type](const item_ptr& i) { return i->type() == in_type; });
+  return it == items_.end() ? nullptr : it->get();
+}
+
+cooltime_info* cooltime::get_item_at(int32_t in_position) const {
+  if (in_position < 0 || in_position >= count()) return nullptr;
+  return items_[static_cast<size_t>(in_position)].get();
+}
+
+float cooltime::remain_time(cooltime_enum::type in_type) const {
+  const cooltime_info* item = get_item(in_type);
+  return item ? item->remain_time() : 0.0f;
+}
+
+int32_t cooltime::get_use_count(cooltime_enum::type in_type) const {
+  const auto it = use_count_dic_.find(in_type);
+  return it == use_count_dic_.end() ? 0 : it->second;
+}
+
+bool cooltime::add_use_count(cooltime_enum::type in_type) {
+  if (is_disposed_) return false;
+  ++use_count_dic_[in_type];
+  return true;
+}
+
+bool cooltime::sub_use_count(cooltime_enum::type in_type) {
+  if (is_disposed_ || get_use_count(in_type) == 0) return false;
+  lower_count(in_type);
+  return true;
+}
+
+bool cooltime::reset_use_count(cooltime_enum::type in_type) {
+  if (is_disposed_ || get_use_count(in_type) < 1) return false;
+  use_count_dic_[in_type] = 0;
+  return true;
+}
+
+void cooltime::lower_count(cooltime_enum::type in_type) {
+  const auto it = use_count_dic_.find(in_type);
+  if (it != use_count_dic_.end() && it->second > 0) --it->second;
+}
+
+bool cooltime::check_passed_1sec(const cooltime_info& in_item) {
+  if (!in_item.use_dispatch_1sec_passed() || event_cooltime_1sec_passed.empty()) return false;
+  if (std::floor(in_item.prev_time()) == std::floor(in_item.current_time())) return false;
+  return event_cooltime_1sec_passed.dispatch(in_item.type(), in_item.remain_time(), in_item.id());
+}
+
+bool cooltime::update(float in_time_elapsed, bool in_is_only_buff_type) {
+  if (is_disposed_ || items_.empty()) return false;
+  const size_t visit_count = items_.size();
+  std::vector<item_ptr> finished;
+  for (size_t i = 0; i < visit_count && i < items_.size(); ++i) {
+    // Held so a tick handler that removes the timer leaves it readable here.
+    const item_ptr item = items_[i];
+    if (in_is_only_buff_type && !item->is_buff_type()) continue;
+    item->set_current_time(item->current_time() + in_time_elapsed);
+    check_passed_1sec(*item);
+    if (item->is_complete()) finished.push_back(item);
+  }
+  if (!finished.empty()) set_complete(finished);
+  return true;
+}
+
+void cooltime::set_complete(const std::vector<item_ptr>& in_finished) {
+  for (const item_ptr& item : in_finished) {
+    // An earlier end handler may have restarted or removed it.
+    if (!item->is_complete() || !erase(item.get())) continue;
+    lower_count(item->type());
+    if (item->id() >= 0 && item->type() != cooltime_enum::NONE) {
+      event_cooltime_end.dispatch(item->type(), item->id(), item->additional_info_list());
+    }
+  }
+}
+
+bool cooltime::erase(const cooltime_info* in_item) {
+  const auto it = std::find_if(items_.begin(), items_.end(), [in_item](const item_ptr& i) { return i.get() == in_item; });
+  if (it == items_.end()) return false;
+  items_.erase(it);
+  return true;
+}
+
+std::vector<int32_t> cooltime::remove_item(cooltime_enum::type in_type) {
+  std::vector<int32_t> ids;
+  if (in_type == cooltime_enum::NONE || is_disposed_ || items_.empty()) return ids;
+  std::erase_if(items_, [&](const item_ptr& i) {
+    if (i->type() != in_type) return false;
+    ids.push_back(i->id());
+    return true;
+  });
+  use_count_dic_[in_type] = 0;
+  return ids;
+}
+
+bool cooltime::remove_items(const std::vector<cooltime_info*>& in_items) {
+  if (in_items.empty()) return false;
+  // One count per removed timer: zeroing the type would deny its other running timers.
+  for (const cooltime_info* item : in_items) {
+    if (item == nullptr) continue;
+    const cooltime_enum::type type = item->type();
+    if (erase(item)) lower_count(type);
+  }
+  return true;
+}
+
+bool cooltime::remove_item(const cooltime_info* in_item) {
+  if (in_item == nullptr) return false;
+  erase(in_item);
+  return true;
+}
+
+bool cooltime::reset() {
+  if (is_disposed_) return false;
+  items_.clear();
+  use_count_dic_.clear();
+  id_ = 0;
+  return true;
+}
+
+bool cooltime::reset_items() {
+  if (is_disposed_) return false;
+  items_.clear();
+  return true;
+}
+
+void cooltime::dispose() {
+  id_ = 0;
+  event_cooltime_end = end_event{};
+  event_cooltime_1sec_passed = tick_event{};
+  items_.clear();
+  use_count_dic_.clear();
+  is_disposed_ = true;
+}
+
+}  // namespace ns_unit

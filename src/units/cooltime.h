@@ -1,0 +1,79 @@
+#pragma once
+// A list of typed count-up timers that its owner (a unit, a battle side, a
+// battle card) advances once a frame. Ends are raised after all advances of
+// a pass, in the order the timers were added; handlers may add and remove
+// timers of the same list meanwhile.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "frame/battle_enums.h"
+#include "frame/disposable_interface.h"
+#include "frame/logic_enums.h"
+#include "frame/multicast_event.h"
+#include "units/cooltime_info.h"
+
+namespace ns_unit {
+
+class cooltime : public disposable_interface {
+ public:
+  using end_event = multicast_event<void(cooltime_enum::type, int32_t, const logic::enums::obj_list&)>;
+  using tick_event = multicast_event<void(cooltime_enum::type, float, int32_t)>;
+
+  cooltime() = default;
+  ~cooltime() override = default;
+
+  // Raised for each timer that reached its duration, after it left the list.
+  end_event event_cooltime_end;
+  // Raised when a ticking timer crosses a whole second: type, remaining seconds, id.
+  tick_event event_cooltime_1sec_passed;
+
+  bool init();
+  // The timer id, or -1 for a duration that is not a positive finite
+  // number, type NONE or a disposed list.
+  int32_t add_item(cooltime_enum::type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
+                   bool in_use_dispatch_1sec_passed, bool in_is_reset_force,
+                   logic::enums::obj_list in_additional_info_list = nullptr);
+  // The first running timer of the type; null when none.
+  cooltime_info* get_item(cooltime_enum::type in_type) const;
+  // The timer at that list position; null outside the list.
+  cooltime_info* get_item_at(int32_t in_position) const;
+  bool is_exist(cooltime_enum::type in_type) const { return get_use_count(in_type) > 0; }
+  // Remaining seconds of the first timer of the type; 0 when none runs.
+  float remain_time(cooltime_enum::type in_type) const;
+  int32_t get_use_count(cooltime_enum::type in_type) const;
+  bool add_use_count(cooltime_enum::type in_type);
+  bool sub_use_count(cooltime_enum::type in_type);
+  bool reset_use_count(cooltime_enum::type in_type);
+
+  // Advances every timer (buff timers only when asked), raises ticks, then ends.
+  bool update(float in_time_elapsed, bool in_is_only_buff_type);
+
+  // Removes every timer of the type without end events; their ids.
+  std::vector<int32_t> remove_item(cooltime_enum::type in_type);
+  // Removes these timers without end events; each lowers its type's count by one.
+  bool remove_items(const std::vector<cooltime_info*>& in_items);
+  bool remove_item(const cooltime_info* in_item);
+
+  bool reset();
+  bool reset_items();
+  void dispose() override;
+
+  int32_t count() const { return static_cast<int32_t>(items_.size()); }
+
+ private:
+  using item_ptr = std::shared_ptr<cooltime_info>;
+
+  bool check_passed_1sec(const cooltime_info& in_item);
+  void set_complete(const std::vector<item_ptr>& in_finished);
+  bool erase(const cooltime_info* in_item);
+  void lower_count(cooltime_enum::type in_type);
+
+  std::vector<item_ptr> items_;
+  std::map<cooltime_enum::type, int32_t> use_count_dic_;
+  int32_t id_ = 0;
+  bool is_disposed_ = false;
+};
+
+}  // namespace ns_unit
