@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "abilities/ability_links.h"
+#include "abilities/battle_stat_links.h"
+#include "abilities/chemistry_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -217,6 +219,20 @@ std::vector<link_slot> composed_links() {
                 {"stat_name", bool(l.stat_name)}, {"unit_team", bool(l.unit_team)}, {"unit_id", bool(l.unit_id)},
                 {"unit_exists", bool(l.unit_exists)}, {"roll_ability", bool(l.roll_ability)},
                 {"show_lock_notice", bool(l.show_lock_notice)}});
+  }
+  {
+    const auto& l = ns_chemistry::chemistry_links::instance();
+    add(out, "chemistry_links", {{"party_of", bool(l.party_of)}, {"current_set_index", bool(l.current_set_index)},
+                {"has_hero_store", bool(l.has_hero_store)}, {"has_hero", bool(l.has_hero)},
+                {"hero_row", bool(l.hero_row)}, {"team_ability_ratio", bool(l.team_ability_ratio)},
+                {"reset_global_part", bool(l.reset_global_part)}, {"add_global_buff", bool(l.add_global_buff)},
+                {"reset_did_refresh_stat", bool(l.reset_did_refresh_stat)}});
+  }
+  {
+    const auto& l = ns_battle_stat::battle_stat_links::instance();
+    add(out, "battle_stat_links", {{"read_unit", l.read_unit != nullptr}, {"get_pic", bool(l.get_pic)},
+                {"unit_name", bool(l.unit_name)}, {"show_soldier_overview", bool(l.show_soldier_overview)},
+                {"show_hero_manage", bool(l.show_hero_manage)}});
   }
   return out;
 }

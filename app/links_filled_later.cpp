@@ -15,6 +15,10 @@ constexpr link_filled_later LATER[] = {
     {"picture_links.stat_type", "abilities"},
     {"picture_links.stat_icon", "abilities"},
     // battle units
+    {"battle_stat_links.read_unit", "units"},
+    {"battle_stat_links.get_pic", "units"},
+    {"battle_stat_links.unit_name", "units"},
+    {"chemistry_links.reset_did_refresh_stat", "units"},
     {"battle_mgr::unit_links.unit_team", "units"},
     {"picture_links.unit_name", "units"},
     {"tutorial_links.unit_name", "units"},
@@ -29,6 +33,9 @@ constexpr link_filled_later LATER[] = {
     {"ability_links.unit_id", "units"},
     {"ability_links.unit_exists", "units"},
     // combat: skills, sub-weapons, effects and team-wide buffs
+    {"chemistry_links.team_ability_ratio", "combat"},
+    {"chemistry_links.reset_global_part", "combat"},
+    {"chemistry_links.add_global_buff", "combat"},
     {"ability_links.skill_row", "combat"},
     {"ability_links.skill_name", "combat"},
     {"ability_links.str_prob", "combat"},
@@ -43,6 +50,9 @@ constexpr link_filled_later LATER[] = {
     {"game_info_links.team_gold_add_when_fail_ratio", "combat"},
     {"startup_links.refresh_team_buffs", "combat"},
     // heroes and soldiers
+    {"chemistry_links.has_hero_store", "heroes"},
+    {"chemistry_links.has_hero", "heroes"},
+    {"chemistry_links.hero_row", "heroes"},
     {"battle_mgr::store_links.hero_info_mgr_my", "heroes"},
     {"battle_mgr::store_links.hero_info_mgr_enemy", "heroes"},
     {"battle_mgr::store_links.soldier_info_mgr_my", "heroes"},
@@ -72,6 +82,8 @@ constexpr link_filled_later LATER[] = {
     {"goods_store_links.soul_stone_refresh", "items"},
     {"ability_links.roll_ability", "items"},
     // parties
+    {"chemistry_links.party_of", "parties"},
+    {"chemistry_links.current_set_index", "parties"},
     {"input_links.dispatch_party_equip_cancel", "parties"},
     {"picture_links.is_party", "parties"},
     {"picture_links.is_joker", "parties"},
@@ -106,6 +118,9 @@ constexpr link_filled_later LATER[] = {
     {"picture_links.trophy_name", "services"},
     {"picture_links.trophy_data", "services"},
     {"goods_store_links.mission_flag", "services"},
+    // hero and soldier screens
+    {"battle_stat_links.show_soldier_overview", "hero_screens"},
+    {"battle_stat_links.show_hero_manage", "hero_screens"},
     // stories
     {"startup_links.mark_story_seen", "stories"},
 };

@@ -1,0 +1,22 @@
+// Chemistry and the battle statistics joined to the client. Their links
+// (parties, heroes, team-wide buffs, battle units and the unit screens) stay
+// empty until those subsystems exist; see links_filled_later.cpp.
+#include "chemistry_links.h"
+
+#include "abilities/chemistry_help.h"
+#include "ui/popup_templates.h"
+
+namespace client {
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {index::CHEMISTRY_HELP, ns_chemistry::build_chemistry_help},
+};
+
+}  // namespace
+
+void connect_chemistry_links() { ns_popup::register_popup_builders(BUILDERS); }
+
+}  // namespace client
