@@ -6,6 +6,7 @@
 #include "abilities/ability_links.h"
 #include "abilities/battle_stat_links.h"
 #include "abilities/chemistry_links.h"
+#include "abilities/stat_format_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -233,6 +234,14 @@ std::vector<link_slot> composed_links() {
     add(out, "battle_stat_links", {{"read_unit", l.read_unit != nullptr}, {"get_pic", bool(l.get_pic)},
                 {"unit_name", bool(l.unit_name)}, {"show_soldier_overview", bool(l.show_soldier_overview)},
                 {"show_hero_manage", bool(l.show_hero_manage)}});
+  }
+  {
+    const auto& l = ns_stat::stat_format_links::instance();
+    add(out, "stat_format_links", {{"str_name", bool(l.str_name)}, {"str_stat", bool(l.str_stat)},
+                {"str_stat_range", bool(l.str_stat_range)}, {"str_diff_color", bool(l.str_diff_color)},
+                {"convert_value_for_viewing", bool(l.convert_value_for_viewing)},
+                {"get_stat_icon", bool(l.get_stat_icon)}, {"str_buff_name", bool(l.str_buff_name)},
+                {"str_percent", bool(l.str_percent)}});
   }
   return out;
 }
