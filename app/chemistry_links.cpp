@@ -1,9 +1,10 @@
-// Chemistry and the battle statistics joined to the client. Their links
+// Chemistry, the battle statistics and the stat detail popup joined to the client. Their links
 // (parties, heroes, team-wide buffs, battle units and the unit screens) stay
 // empty until those subsystems exist; see links_filled_later.cpp.
 #include "chemistry_links.h"
 
 #include "abilities/chemistry_help.h"
+#include "abilities/stat_detail.h"
 #include "ui/popup_templates.h"
 
 namespace client {
@@ -13,6 +14,7 @@ using index = ns_popup::popup_enum::index;
 
 constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {index::CHEMISTRY_HELP, ns_chemistry::build_chemistry_help},
+    {index::STAT_DETAIL, ns_stat_detail::build_stat_detail},
 };
 
 }  // namespace

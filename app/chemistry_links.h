@@ -1,6 +1,7 @@
 #pragma once
-// Joins chemistry and the battle statistics to the client: their popup
-// templates, and the links they reach the subsystems above them through.
+// Joins chemistry, the battle statistics and the stat detail popup to the
+// client: their popup templates, and the links they reach the subsystems
+// above them through.
 
 namespace client {
 

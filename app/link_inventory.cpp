@@ -6,6 +6,7 @@
 #include "abilities/ability_links.h"
 #include "abilities/battle_stat_links.h"
 #include "abilities/chemistry_links.h"
+#include "abilities/stat_detail_links.h"
 #include "abilities/stat_format_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -242,6 +243,10 @@ std::vector<link_slot> composed_links() {
                 {"convert_value_for_viewing", bool(l.convert_value_for_viewing)},
                 {"get_stat_icon", bool(l.get_stat_icon)}, {"str_buff_name", bool(l.str_buff_name)},
                 {"str_percent", bool(l.str_percent)}});
+  }
+  {
+    const auto& l = ns_stat_detail::stat_detail_links::instance();
+    add(out, "stat_detail_links", {{"refresh_unit", bool(l.refresh_unit)}, {"scene_name", bool(l.scene_name)}});
   }
   return out;
 }

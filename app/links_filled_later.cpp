@@ -59,6 +59,7 @@ constexpr link_filled_later LATER[] = {
     {"startup_links.refresh_team_buffs", "combat"},
     // heroes and soldiers
     {"chemistry_links.has_hero_store", "heroes"},
+    {"stat_detail_links.refresh_unit", "heroes"},
     {"chemistry_links.has_hero", "heroes"},
     {"chemistry_links.hero_row", "heroes"},
     {"battle_mgr::store_links.hero_info_mgr_my", "heroes"},
@@ -102,6 +103,7 @@ constexpr link_filled_later LATER[] = {
     {"settings_row_links.load_last_played_stage_index", "world_map"},
     {"startup_links.load_stage_data", "world_map"},
     // battle scene framework and sides
+    {"stat_detail_links.scene_name", "battle"},
     {"battle_mgr::team_links.make_my_team", "battle"},
     {"battle_mgr::team_links.make_enemy_team", "battle"},
     {"battle_mgr::team_links.util_team_my", "battle"},
