@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "abilities/battle_stat_info_mgr.h"
+#include "abilities/battle_stat_item.h"
 #include "abilities/battle_stat_item_data.h"
 #include "abilities/battle_stat_mgr.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
 #include "frame/battle_enums.h"
+#include "frame/lang_mgr.h"
 #include "frame/shared_enums.h"
 
 namespace {
@@ -154,6 +159,74 @@ TEST_F(battle_stat_test, a_total_below_one_shows_every_row_at_zero) {
   EXPECT_EQ(row.percent(), 0.0f);
   EXPECT_TRUE(row.calc_percent(10));
   EXPECT_EQ(row.percent(), 0.0f);  // clamped to [0, 1]
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ns_battle_stat;
+
+// One list item over text and image objects.
+class battle_stat_item_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lang_mgr::instance().init(true);
+    engine::game_object* root = engine::create_object("item");
+    auto text = [root](const char* name) { return engine::create_object(name, root)->add_component<engine::text>(); };
+    rank_ = text("txt_rank");
+    name_ = text("txt_name");
+    lv_ = text("txt_lv");
+    percent_ = text("txt_percent");
+    value_ = text("txt_value");
+    pic_ = engine::create_object("img_pic", root)->add_component<engine::image>();
+    gauge_ = engine::create_object("img_gauge", root)->add_component<engine::image>();
+    item_ = root->add_component<item>();
+    item_->set_refs(rank_, name_, pic_, gauge_, lv_, percent_, value_);
+    battle_stat_links& l = battle_stat_links::instance();
+    l.unit_name = [](int type, int index) { return "unit" + std::to_string(type) + "_" + std::to_string(index); };
+    l.show_soldier_overview = [this](int inventory) { opened_.push_back(inventory); return true; };
+    l.show_hero_manage = [this](int, int hero) { opened_.push_back(1000 + hero); return true; };
+  }
+  void TearDown() override { battle_stat_links::instance().reset_to_defaults(); }
+
+  void bind(int rank, int team, int unit_type, int32_t value, int64_t total) {
+    auto row = std::make_shared<battle_stat_unit_info>(unit_view{1, team, unit_type, 12, 40, 7});
+    row->add_value(value);
+    row->calc_percent(total);
+    item_->Setup(std::make_shared<item_data>(rank, team, row, total));
+  }
+
+  engine::app app_;
+  engine::text *rank_ = nullptr, *name_ = nullptr, *lv_ = nullptr, *percent_ = nullptr, *value_ = nullptr;
+  engine::image *pic_ = nullptr, *gauge_ = nullptr;
+  item* item_ = nullptr;
+  std::vector<int> opened_;
+};
+
+TEST_F(battle_stat_item_test, a_row_shows_rank_name_value_gauge_and_rounded_share) {
+  bind(2, 0, ns_unit::unit_enum::SOLDIER, 12345, 16460);
+  EXPECT_EQ(rank_->get_text(), "#2");
+  EXPECT_EQ(name_->get_text(), "unit1_12");
+  EXPECT_EQ(value_->get_text(), "12,345");
+  EXPECT_EQ(percent_->get_text(), "75%");
+  EXPECT_NEAR(gauge_->fill_amount(), 0.75f, 1e-4);
+  EXPECT_FALSE(pic_->owner()->active_self());  // no portrait
+  const std::pair<float, const char*> shares[] = {{1.0f / 3, "33.3%"}, {0.25f, "25%"}, {0.0f, "0%"}, {1.0f, "100%"}};
+  for (const auto& [share, text] : shares) EXPECT_EQ(item::str_percent(share), text);
+}
+
+TEST_F(battle_stat_item_test, portrait_taps_open_my_units_screens_and_ignore_enemy_rows) {
+  bind(1, 1, ns_unit::unit_enum::HERO, 5, 5);
+  item_->onPicClick();
+  EXPECT_TRUE(opened_.empty());
+  bind(1, 0, ns_unit::unit_enum::SOLDIER, 5, 5);
+  item_->onPicClick();
+  bind(1, 0, ns_unit::unit_enum::HERO, 5, 5);
+  item_->onPicClick();
+  bind(1, 0, ns_unit::unit_enum::MONSTER, 5, 5);
+  item_->onPicClick();
+  EXPECT_EQ(opened_, (std::vector<int>{40, 1012}));
 }
 
 }  // namespace
