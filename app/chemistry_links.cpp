@@ -3,6 +3,7 @@
 // empty until those subsystems exist; see links_filled_later.cpp.
 #include "chemistry_links.h"
 
+#include "abilities/battle_stat_popup.h"
 #include "abilities/chemistry_help.h"
 #include "abilities/stat_detail.h"
 #include "ui/popup_templates.h"
@@ -19,6 +20,9 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 
 }  // namespace
 
-void connect_chemistry_links() { ns_popup::register_popup_builders(BUILDERS); }
+void connect_chemistry_links() {
+  ns_popup::register_popup_builders(BUILDERS);
+  ns_battle_stat::register_battle_stat_templates();
+}
 
 }  // namespace client

@@ -7,12 +7,15 @@
 #include "abilities/battle_stat_info_mgr.h"
 #include "abilities/battle_stat_item.h"
 #include "abilities/battle_stat_item_data.h"
+#include "abilities/battle_stat_list.h"
 #include "abilities/battle_stat_mgr.h"
+#include "abilities/battle_stat_popup.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "frame/battle_enums.h"
 #include "frame/lang_mgr.h"
 #include "frame/shared_enums.h"
+#include "ui/popup_test_support.h"
 
 namespace {
 
@@ -34,6 +37,12 @@ bool read_test_unit(const ns_unit::unit* in_unit, unit_view& out_view) {
   return true;
 }
 
+unit make_unit(int id, int team) {
+  unit u;
+  u.view = unit_view{id, team, 0, 100 + id, -1, 5};
+  return u;
+}
+
 class battle_stat_test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,11 +55,7 @@ class battle_stat_test : public ::testing::Test {
     battle_stat_links::instance().reset_to_defaults();
   }
 
-  static unit make(int id, int team) {
-    unit u;
-    u.view = unit_view{id, team, 0, 100 + id, -1, 5};
-    return u;
-  }
+  static unit make(int id, int team) { return make_unit(id, team); }
   static int32_t value_of(int team, int type, int id) {
     const battle_stat_info* table = battle_stat_info_mgr::get_info_mgr(team).get_item(type);
     const battle_stat_unit_info* row = table ? table->get_item(id) : nullptr;
@@ -227,6 +232,68 @@ TEST_F(battle_stat_item_test, portrait_taps_open_my_units_screens_and_ignore_ene
   bind(1, 0, ns_unit::unit_enum::MONSTER, 5, 5);
   item_->onPicClick();
   EXPECT_EQ(opened_, (std::vector<int>{40, 1012}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ns_battle_stat;
+using popup_test::index;
+
+class battle_stat_popup_test : public popup_test::popup_fixture {
+ protected:
+  void SetUp() override {
+    popup_fixture::SetUp();
+    lang_mgr::instance().init(true);
+    register_battle_stat_templates();
+    battle_stat_links::instance().read_unit = read_test_unit;
+    battle_stat_mgr::instance().reset_stores();
+  }
+  void TearDown() override {
+    battle_stat_mgr::instance().reset_stores();
+    battle_stat_links::instance().reset_to_defaults();
+    popup_fixture::TearDown();
+  }
+  battle_stat* open() {
+    show(index::BATTLE_STAT, {});
+    step(2);
+    return dynamic_cast<battle_stat*>(mgr().get_item(index::BATTLE_STAT));
+  }
+  static engine::game_object* page(battle_stat* in_popup, const char* in_name) {
+    return in_popup->owner()->find_child("contents")->find_child("contents")->find_child(in_name);
+  }
+  static std::string help_of(battle_stat* in_popup, const char* in_page) {
+    return page(in_popup, in_page)->find_child("txt_help")->get_component<engine::text>()->get_text();
+  }
+  static list* list_of(battle_stat* in_popup, const char* in_page, const char* in_list) {
+    return page(in_popup, in_page)->find_child(in_list)->get_component<list>();
+  }
+};
+
+TEST_F(battle_stat_popup_test, opens_on_kill_with_both_sides_ranked_and_pages_fill_once) {
+  const unit mine = make_unit(1, 0), theirs = make_unit(2, 1);
+  battle_stat_mgr::instance().add_value(bse::KILL, theirs, 1);
+  battle_stat_mgr::instance().add_attack(ns_unit::unit_enum::SKILL, mine, theirs, 80);
+  battle_stat* popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->parts().current_type(), battle_stat::KILL);
+  EXPECT_TRUE(page(popup, "kill")->active_self());
+  EXPECT_EQ(list_of(popup, "kill", "list_my_team")->data_count(), 0);
+  EXPECT_EQ(list_of(popup, "kill", "list_enemy_team")->data_count(), 1);
+
+  popup->set_part(battle_stat::ATTACK_SKILL);
+  EXPECT_EQ(list_of(popup, "attack_skill", "list_my_team")->data_count(), 1);
+  EXPECT_FALSE(page(popup, "kill")->active_self());
+  EXPECT_EQ(help_of(popup, "attack_skill"), "Damage dealt by skill attacks.");
+  popup->set_part(battle_stat::HURT_TOTAL);
+  EXPECT_EQ(help_of(popup, "hurt_total"), "Damage taken from attacks.");
+  EXPECT_EQ(list_of(popup, "hurt_total", "list_enemy_team")->data_count(), 1);
+  // A later hit does not change a page already built.
+  battle_stat_mgr::instance().add_attack(ns_unit::unit_enum::SKILL, theirs, mine, 5);
+  popup->set_part(battle_stat::KILL);
+  popup->set_part(battle_stat::ATTACK_SKILL);
+  EXPECT_EQ(list_of(popup, "attack_skill", "list_enemy_team")->data_count(), 0);
 }
 
 }  // namespace
