@@ -53,6 +53,13 @@ bool stat_item::set_info(int32_t in_stat_index, float in_value, bool in_sec, boo
   return set_value(in_stat_index, in_value, in_sec, in_percent);
 }
 
+bool stat_item::set_info(int32_t in_stat_index, const ns_stat_detail::unit_stat_view* in_unit_stat, bool in_sec,
+                         bool in_percent) {
+  if (!in_unit_stat || in_stat_index < 0 || in_stat_index >= ns_unit::stat_enum::END) return false;
+  return set_info(in_stat_index, in_unit_stat->value_for_viewing[static_cast<size_t>(in_stat_index)], in_sec,
+                  in_percent);
+}
+
 std::string stat_item_diff::str_diff(int32_t in_stat_index, float in_diff_value, bool in_sec, bool in_percent) {
   const std::string sign = in_diff_value > 0.0f ? "+" : "";
   const auto& color = stat_format_links::instance().str_diff_color;

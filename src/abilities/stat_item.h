@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "abilities/stat_detail_data.h"
 #include "abilities/stat_symbol.h"
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -40,6 +41,9 @@ class stat_item : public stat_item_base {
   // Icon, name and the given value; false for stat -1.
   bool set_info(int32_t in_stat_index, float in_value, bool in_is_using_sec_attack_speed,
                 bool in_is_using_percent_move_speed);
+  // The same with the unit's value for viewing; false also without the stats.
+  bool set_info(int32_t in_stat_index, const ns_stat_detail::unit_stat_view* in_unit_stat,
+                bool in_is_using_sec_attack_speed, bool in_is_using_percent_move_speed);
   bool set_info_hidden(int32_t in_stat_index) { return set_info_hidden_base(in_stat_index); }
 };
 

@@ -127,6 +127,11 @@ TEST_F(stat_widgets_test, missing_references_refuse_only_their_own_setter) {
   EXPECT_EQ(value_->get_text(), "12");
   EXPECT_FALSE(w->set_symbol(ATTACK));
   EXPECT_TRUE(w->reset());
+  ns_stat_detail::unit_stat_view view;
+  view.value_for_viewing[ATTACK_SPEED] = 1.5f;
+  EXPECT_TRUE(w->set_info(ATTACK_SPEED, &view, true, false));
+  EXPECT_EQ(value_->get_text(), "1.5s");
+  EXPECT_FALSE(w->set_info(ATTACK_SPEED, nullptr, true, false));
 }
 
 using ns_stat_detail::stat_buff_entry;
