@@ -2,38 +2,53 @@
 
 namespace ns_battle_stat {
 
-int32_t battle_stat_info::add_value(const unit_view& in_unit, int32_t in_value) {
-  if (!items_ || in_value == 0 || in_unit.id < 0) return -1;
-  std::shared_ptr<battle_stat_unit_info> row = items_->get_item(in_unit.id);
-  if (!row) {
-    row = std::make_shared<battle_stat_unit_info>(in_unit);
-    items_->add(in_unit.id, row);
+void battle_stat_info::reset() {
+  ids_.clear();
+  rows_.clear();
+  place_by_id_.clear();
+  place_far_.clear();
+}
+
+int32_t battle_stat_info::place_of(int32_t in_unit_id) const {
+  if (in_unit_id < DIRECT_IDS) {
+    const size_t at = static_cast<size_t>(in_unit_id);
+    return at < place_by_id_.size() ? place_by_id_[at] : 0;
   }
-  return row->add_value(in_value);
+  const auto it = place_far_.find(in_unit_id);
+  return it == place_far_.end() ? 0 : it->second;
+}
+
+int32_t battle_stat_info::add_value(const unit_view& in_unit, int32_t in_value) {
+  if (in_value == 0 || in_unit.id < 0) return -1;
+  int32_t place = place_of(in_unit.id);
+  if (place == 0) {
+    rows_.push_back(std::make_shared<battle_stat_unit_info>(in_unit));
+    ids_.push_back(in_unit.id);
+    place = static_cast<int32_t>(rows_.size());
+    if (in_unit.id < DIRECT_IDS) {
+      const size_t at = static_cast<size_t>(in_unit.id);
+      if (at >= place_by_id_.size()) place_by_id_.resize(at + 1, 0);
+      place_by_id_[at] = place;
+    } else {
+      place_far_[in_unit.id] = place;
+    }
+  }
+  return rows_[static_cast<size_t>(place - 1)]->add_value(in_value);
 }
 
 const battle_stat_unit_info* battle_stat_info::get_item(int32_t in_unit_id) const {
-  if (!items_ || in_unit_id < 0) return nullptr;
-  return items_->get_item(in_unit_id).get();
+  if (in_unit_id < 0) return nullptr;
+  const int32_t place = place_of(in_unit_id);
+  return place > 0 ? rows_[static_cast<size_t>(place - 1)].get() : nullptr;
 }
 
-const std::vector<int32_t>& battle_stat_info::index_list() const {
-  static const std::vector<int32_t> none;
-  return items_ ? items_->index_list() : none;
-}
+const std::vector<int32_t>& battle_stat_info::index_list() const { return ids_; }
 
-std::vector<std::shared_ptr<battle_stat_unit_info>> battle_stat_info::item_list() const {
-  std::vector<std::shared_ptr<battle_stat_unit_info>> out;
-  out.reserve(index_list().size());
-  for (int32_t id : index_list())
-    if (auto row = items_->get_item(id)) out.push_back(std::move(row));
-  return out;
-}
+std::vector<std::shared_ptr<battle_stat_unit_info>> battle_stat_info::item_list() const { return rows_; }
 
 int64_t battle_stat_info::total_value() const {
   int64_t total = 0;
-  for (int32_t id : index_list())
-    if (const battle_stat_unit_info* row = get_item(id)) total += row->value();
+  for (const auto& row : rows_) total += row->value();
   return total;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "abilities/battle_stat_unit_info.h"
-#include "frame/data_struct.h"
+#include <unordered_map>
 
 namespace ns_battle_stat {
 
@@ -14,13 +14,11 @@ class battle_stat_info {
  public:
   battle_stat_info() { init(); }
 
-  void init() { items_ = std::make_unique<data_struct<int32_t, std::shared_ptr<battle_stat_unit_info>>>(); }
-  void reset() {
-    if (items_) items_->reset();
-  }
+  void init() { reset(); }
+  void reset();
 
   // Adds to the unit's row, making it on first use; the new sum, or -1 for
-  // no map, a unit with no id or a value of 0.
+  // a unit with no id or a value of 0.
   int32_t add_value(const unit_view& in_unit, int32_t in_value);
 
   const battle_stat_unit_info* get_item(int32_t in_unit_id) const;
@@ -31,7 +29,17 @@ class battle_stat_info {
   int64_t total_value() const;
 
  private:
-  std::unique_ptr<data_struct<int32_t, std::shared_ptr<battle_stat_unit_info>>> items_;
+  // 1 + the row's place in rows_ for a unit id, 0 for none.
+  int32_t place_of(int32_t in_unit_id) const;
+
+  // Rows and their unit ids in first-scored order. The hit path looks a row
+  // up four times a hit, so battle ids (small, dense) index a plain vector;
+  // any larger id goes to the map.
+  static constexpr int32_t DIRECT_IDS = 1 << 16;
+  std::vector<int32_t> ids_;
+  std::vector<std::shared_ptr<battle_stat_unit_info>> rows_;
+  std::vector<int32_t> place_by_id_;
+  std::unordered_map<int32_t, int32_t> place_far_;
 };
 
 }  // namespace ns_battle_stat

@@ -55,11 +55,13 @@ bool battle_stat_mgr::add_attack_kind(bse::type in_attack_kind, bse::type in_hur
   unit_view attacker;
   unit_view hurt;
   if (in_value == 0 || !read(in_attack_unit, attacker) || !read(in_hurt_unit, hurt)) return false;
-  // Each unit is read once; the four sums go in the fixed order.
-  add_to_side(bse::ATTACK_TOTAL, attacker, in_value);
-  add_to_side(in_attack_kind, attacker, in_value);
-  add_to_side(bse::HURT_TOTAL, hurt, in_value);
-  add_to_side(in_hurt_kind, hurt, in_value);
+  // Each unit and its side are looked up once; the four sums go in the fixed order.
+  battle_stat_info_mgr& attack_side = battle_stat_info_mgr::get_info_mgr(attacker.team);
+  battle_stat_info_mgr& hurt_side = battle_stat_info_mgr::get_info_mgr(hurt.team);
+  attack_side.add_value(bse::ATTACK_TOTAL, attacker, in_value);
+  attack_side.add_value(in_attack_kind, attacker, in_value);
+  hurt_side.add_value(bse::HURT_TOTAL, hurt, in_value);
+  hurt_side.add_value(in_hurt_kind, hurt, in_value);
   return true;
 }
 

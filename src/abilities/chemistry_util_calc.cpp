@@ -35,17 +35,25 @@ bool is_same_home(int32_t a, int32_t b) {
 
 }  // namespace
 
-std::optional<std::vector<int32_t>> util_calc::get_border_slot(int32_t in_slot, bool in_is_clockwise) {
-  if (in_slot == ps::NONE) return std::nullopt;
+int util_calc::border_walk(int32_t in_slot, bool in_is_clockwise, std::array<int32_t, 8>& out_slots) {
+  if (in_slot == ps::NONE) return -1;
   const bool is_centre = in_slot == ps::MID_MID;
   const int start = is_centre ? 0 : ring_position(in_slot);
-  if (start < 0) return std::nullopt;
+  if (start < 0) return -1;
   const int n = static_cast<int>(RING.size());
   const int step = in_is_clockwise ? 1 : n - 1;
-  std::vector<int32_t> out;
-  if (is_centre) out.push_back(RING[0]);
-  for (int pos = (start + step) % n; pos != start; pos = (pos + step) % n) out.push_back(RING[static_cast<std::size_t>(pos)]);
-  return out;
+  int count = 0;
+  if (is_centre) out_slots[static_cast<size_t>(count++)] = RING[0];
+  for (int pos = (start + step) % n; pos != start; pos = (pos + step) % n)
+    out_slots[static_cast<size_t>(count++)] = RING[static_cast<size_t>(pos)];
+  return count;
+}
+
+std::optional<std::vector<int32_t>> util_calc::get_border_slot(int32_t in_slot, bool in_is_clockwise) {
+  std::array<int32_t, 8> slots{};
+  const int count = border_walk(in_slot, in_is_clockwise, slots);
+  if (count < 0) return std::nullopt;
+  return std::vector<int32_t>(slots.begin(), slots.begin() + count);
 }
 
 ce::line_type util_calc::calc_line_type(const hero_row_view* in_src, const hero_row_view* in_dst) {
@@ -110,49 +118,51 @@ int32_t util_calc::get_total_line_score(const chemistry_data* in_data, int32_t i
   return total;
 }
 
-std::optional<hero_row_view> util_calc::usable_hero_row(int32_t in_team, const party_view& in_party, int32_t in_slot,
-                                                        int32_t* out_hero_index) const {
+party_grid party_grid::read(int32_t in_team, const party_view& in_party) {
   const chemistry_links& links = chemistry_links::instance();
-  const int32_t hero = hero_at(in_party, in_slot);
-  if (hero < 0 || !links.has_hero || !links.has_hero(in_team, hero) || !links.hero_row) return std::nullopt;
-  if (out_hero_index) *out_hero_index = hero;
-  return links.hero_row(hero);
+  party_grid grid;
+  grid.hero_index.fill(-1);
+  for (int32_t slot = 0; slot < ps::END; ++slot) {
+    const int32_t hero = hero_at(in_party, slot);
+    const size_t at = static_cast<size_t>(slot);
+    grid.hero_index[at] = hero;
+    if (hero >= 0 && links.has_hero && links.has_hero(in_team, hero) && links.hero_row) grid.rows[at] = links.hero_row(hero);
+  }
+  return grid;
 }
 
-bool util_calc::calc_chemistry_slot_internal(int32_t in_team, const party_view& in_party, int32_t in_src_slot,
+bool util_calc::calc_chemistry_slot_internal(const party_grid& in_party, int32_t in_src_slot,
                                              const hero_row_view& in_src_row, int32_t in_slot, int32_t& io_score,
                                              chemistry_data& io_result) const {
   if (in_slot == ps::NONE || in_slot == in_src_slot) return false;
-  const std::optional<hero_row_view> row = usable_hero_row(in_team, in_party, in_slot, nullptr);
+  const hero_row_view* row = in_party.row_at(in_slot);
   if (!row) return false;
-  const ce::line_type type = calc_line_type(&in_src_row, &*row);
+  const ce::line_type type = calc_line_type(&in_src_row, row);
   io_result.add_line_item(in_src_slot, in_slot, type);
   io_score += get_line_score(type);
   return true;
 }
 
-void util_calc::calc_chemistry_walk(int32_t in_team, const party_view& in_party, int32_t in_src_slot,
-                                    const hero_row_view& in_src_row, const std::vector<int32_t>& in_slots,
-                                    int32_t& io_score, chemistry_data& io_result) const {
+void util_calc::calc_chemistry_walk(const party_grid& in_party, int32_t in_src_slot, const hero_row_view& in_src_row,
+                                    std::span<const int32_t> in_slots, int32_t& io_score,
+                                    chemistry_data& io_result) const {
   const bool is_centre = in_src_slot == ps::MID_MID;
   for (int32_t slot : in_slots) {
-    const bool made = calc_chemistry_slot_internal(in_team, in_party, in_src_slot, in_src_row, slot, io_score, io_result);
+    const bool made = calc_chemistry_slot_internal(in_party, in_src_slot, in_src_row, slot, io_score, io_result);
     if (made && !is_centre) return;
   }
 }
 
-bool util_calc::calc_chemistry_slot(int32_t in_team, const party_view& in_party, int32_t in_slot,
-                                    chemistry_data& io_result) const {
-  if (in_slot < 0) return false;
-  int32_t hero = -1;
-  const std::optional<hero_row_view> row = usable_hero_row(in_team, in_party, in_slot, &hero);
+bool util_calc::calc_chemistry_slot(const party_grid& in_party, int32_t in_slot, chemistry_data& io_result) const {
+  const hero_row_view* row = in_party.row_at(in_slot);
   if (!row) return false;
+  const int32_t hero = in_party.hero_index[static_cast<size_t>(in_slot)];
   int32_t score = 0;
-  if (in_slot != ps::MID_MID)
-    calc_chemistry_slot_internal(in_team, in_party, in_slot, *row, ps::MID_MID, score, io_result);
+  if (in_slot != ps::MID_MID) calc_chemistry_slot_internal(in_party, in_slot, *row, ps::MID_MID, score, io_result);
   for (bool clockwise : {true, false}) {
-    const std::optional<std::vector<int32_t>> walk = get_border_slot(in_slot, clockwise);
-    if (walk) calc_chemistry_walk(in_team, in_party, in_slot, *row, *walk, score, io_result);
+    std::array<int32_t, 8> walk{};
+    const int count = border_walk(in_slot, clockwise, walk);
+    if (count > 0) calc_chemistry_walk(in_party, in_slot, *row, std::span(walk.data(), static_cast<size_t>(count)), score, io_result);
     if (in_slot == ps::MID_MID) break;  // the centre's one walk covers the whole ring
   }
   io_result.add_slot_item(in_slot, hero, get_slot_buff_type(score));
@@ -180,7 +190,8 @@ std::shared_ptr<chemistry_data> util_calc::calc_chemistry(int32_t in_team, int32
   const std::optional<party_view> party = links.party_of(in_team, in_scene, in_stage_index, in_set_index);
   if (!party || !party->is_party_full) return nullptr;
   auto result = std::make_shared<chemistry_data>(in_team, in_scene, in_stage_index, party->set_index);
-  for (const party_view::slot_hero& item : party->slots) calc_chemistry_slot(in_team, *party, item.slot, *result);
+  const party_grid grid = party_grid::read(in_team, *party);
+  for (const party_view::slot_hero& item : party->slots) calc_chemistry_slot(grid, item.slot, *result);
   calc_team_score(in_team, in_scene, *result);
   return result;
 }

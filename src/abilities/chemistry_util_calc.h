@@ -2,9 +2,11 @@
 // The chemistry calculation: lines between neighbouring heroes, each hero's
 // slot score and buff type, and the team score. Draws nothing; reads parties,
 // heroes and team-wide buffs through chemistry_links.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,20 @@
 #include "abilities/chemistry_links.h"
 
 namespace ns_chemistry {
+
+// A party's heroes by slot with their rows, read once per computation; a
+// slot without a usable hero (empty, not in the side's store, no row) has none.
+struct party_grid {
+  std::array<int32_t, party_slot::END> hero_index{};
+  std::array<std::optional<hero_row_view>, party_slot::END> rows{};
+
+  static party_grid read(int32_t in_team, const party_view& in_party);
+  const hero_row_view* row_at(int32_t in_slot) const {
+    return in_slot >= 0 && in_slot < party_slot::END && rows[static_cast<size_t>(in_slot)]
+               ? &*rows[static_cast<size_t>(in_slot)]
+               : nullptr;
+  }
+};
 
 class util_calc {
  public:
@@ -37,23 +53,19 @@ class util_calc {
 
   // One hero's slot: its lines, score and buff type; false when the slot
   // holds no usable hero.
-  bool calc_chemistry_slot(int32_t in_team, const party_view& in_party, int32_t in_slot,
-                           chemistry_data& io_result) const;
+  bool calc_chemistry_slot(const party_grid& in_party, int32_t in_slot, chemistry_data& io_result) const;
   // Adds the side's team score to the result.
   void calc_team_score(int32_t in_team, int32_t in_scene, chemistry_data& io_result) const;
 
  private:
   // A walk along a list of slots; a ring hero stops at its first line.
-  void calc_chemistry_walk(int32_t in_team, const party_view& in_party, int32_t in_src_slot,
-                           const hero_row_view& in_src_row, const std::vector<int32_t>& in_slots,
-                           int32_t& io_score, chemistry_data& io_result) const;
+  void calc_chemistry_walk(const party_grid& in_party, int32_t in_src_slot, const hero_row_view& in_src_row,
+                           std::span<const int32_t> in_slots, int32_t& io_score, chemistry_data& io_result) const;
+  // The walk of get_border_slot into a fixed array; its length, -1 for none.
+  static int border_walk(int32_t in_slot, bool in_is_clockwise, std::array<int32_t, 8>& out_slots);
   // One line from the source slot to the slot; false when none was made.
-  bool calc_chemistry_slot_internal(int32_t in_team, const party_view& in_party, int32_t in_src_slot,
-                                    const hero_row_view& in_src_row, int32_t in_slot, int32_t& io_score,
-                                    chemistry_data& io_result) const;
-  // The row of the hero at the slot, when the side holds that hero.
-  std::optional<hero_row_view> usable_hero_row(int32_t in_team, const party_view& in_party, int32_t in_slot,
-                                               int32_t* out_hero_index) const;
+  bool calc_chemistry_slot_internal(const party_grid& in_party, int32_t in_src_slot, const hero_row_view& in_src_row,
+                                    int32_t in_slot, int32_t& io_score, chemistry_data& io_result) const;
 };
 
 }  // namespace ns_chemistry
