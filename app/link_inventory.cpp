@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "abilities/ability_links.h"
+#include "abilities/battle_stat_links.h"
+#include "abilities/chemistry_links.h"
+#include "abilities/stat_detail_links.h"
+#include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -253,6 +257,32 @@ std::vector<link_slot> composed_links() {
     add(out, "unit_links", {{"check_skill_exception", bool(l.check_skill_exception)},
                 {"bullet_indices_of", bool(l.bullet_indices_of)}, {"buff_using_ability", bool(l.buff_using_ability)},
                 {"equipment_stats", bool(l.equipment_stats)}});
+  }
+  {
+    const auto& l = ns_chemistry::chemistry_links::instance();
+    add(out, "chemistry_links", {{"party_of", bool(l.party_of)}, {"current_set_index", bool(l.current_set_index)},
+                {"has_hero_store", bool(l.has_hero_store)}, {"has_hero", bool(l.has_hero)},
+                {"hero_row", bool(l.hero_row)}, {"team_ability_ratio", bool(l.team_ability_ratio)},
+                {"reset_global_part", bool(l.reset_global_part)}, {"add_global_buff", bool(l.add_global_buff)},
+                {"reset_did_refresh_stat", bool(l.reset_did_refresh_stat)}});
+  }
+  {
+    const auto& l = ns_stat::stat_format_links::instance();
+    add(out, "stat_format_links", {{"str_name", bool(l.str_name)}, {"str_stat", bool(l.str_stat)},
+                {"str_stat_range", bool(l.str_stat_range)}, {"str_diff_color", bool(l.str_diff_color)},
+                {"convert_value_for_viewing", bool(l.convert_value_for_viewing)},
+                {"get_stat_icon", bool(l.get_stat_icon)}, {"str_buff_name", bool(l.str_buff_name)},
+                {"str_percent", bool(l.str_percent)}});
+  }
+  {
+    const auto& l = ns_stat_detail::stat_detail_links::instance();
+    add(out, "stat_detail_links", {{"refresh_unit", bool(l.refresh_unit)}, {"scene_name", bool(l.scene_name)}});
+  }
+  {
+    const auto& l = ns_battle_stat::battle_stat_links::instance();
+    add(out, "battle_stat_links", {{"read_unit", bool(l.read_unit)}, {"get_pic", bool(l.get_pic)},
+                {"unit_name", bool(l.unit_name)}, {"show_soldier_overview", bool(l.show_soldier_overview)},
+                {"show_hero_manage", bool(l.show_hero_manage)}});
   }
   return out;
 }

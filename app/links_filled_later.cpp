@@ -12,6 +12,10 @@ constexpr link_filled_later LATER[] = {
     {"goods_mgr_links.str_reward_name", "goods"},
     {"picture_links.reward_pic", "goods"},
     // battle units
+    {"battle_stat_links.read_unit", "units"},
+    {"battle_stat_links.get_pic", "units"},
+    {"battle_stat_links.unit_name", "units"},
+    {"chemistry_links.reset_did_refresh_stat", "units"},
     {"battle_mgr::unit_links.unit_team", "units"},
     {"picture_links.unit_name", "units"},
     {"tutorial_links.unit_name", "units"},
@@ -21,6 +25,9 @@ constexpr link_filled_later LATER[] = {
     {"ability_links.unit_id", "units"},
     {"ability_links.unit_exists", "units"},
     // combat: skills, sub-weapons, effects and team-wide buffs
+    {"chemistry_links.team_ability_ratio", "combat"},
+    {"chemistry_links.reset_global_part", "combat"},
+    {"chemistry_links.add_global_buff", "combat"},
     {"ability_links.skill_row", "combat"},
     {"unit_links.check_skill_exception", "combat"},
     {"unit_links.buff_using_ability", "combat"},
@@ -38,6 +45,10 @@ constexpr link_filled_later LATER[] = {
     {"game_info_links.team_gold_add_when_fail_ratio", "combat"},
     {"startup_links.refresh_team_buffs", "combat"},
     // heroes and soldiers
+    {"chemistry_links.has_hero_store", "heroes"},
+    {"stat_detail_links.refresh_unit", "heroes"},
+    {"chemistry_links.has_hero", "heroes"},
+    {"chemistry_links.hero_row", "heroes"},
     {"battle_mgr::store_links.hero_info_mgr_my", "heroes"},
     {"battle_mgr::store_links.hero_info_mgr_enemy", "heroes"},
     {"battle_mgr::store_links.soldier_info_mgr_my", "heroes"},
@@ -84,6 +95,8 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.obj_make_add", "items"},
     {"reward_box_links.show_warehouse_reward_box", "items"},
     // parties
+    {"chemistry_links.party_of", "parties"},
+    {"chemistry_links.current_set_index", "parties"},
     {"input_links.dispatch_party_equip_cancel", "parties"},
     {"picture_links.is_party", "parties"},
     {"picture_links.is_joker", "parties"},
@@ -95,6 +108,7 @@ constexpr link_filled_later LATER[] = {
     {"settings_row_links.load_last_played_stage_index", "world_map"},
     {"startup_links.load_stage_data", "world_map"},
     // battle scene framework and sides
+    {"stat_detail_links.scene_name", "battle"},
     {"battle_mgr::team_links.make_my_team", "battle"},
     {"battle_mgr::team_links.make_enemy_team", "battle"},
     {"battle_mgr::team_links.util_team_my", "battle"},
@@ -125,6 +139,9 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.trophy_take_random", "services"},
     {"reward_take_links.trophy_exists", "services"},
     {"reward_take_links.trophy_get", "services"},
+    // hero and soldier screens
+    {"battle_stat_links.show_soldier_overview", "hero_screens"},
+    {"battle_stat_links.show_hero_manage", "hero_screens"},
     // stories
     {"startup_links.mark_story_seen", "stories"},
     {"reward_take_links.story_note_push", "stories"},

@@ -1,6 +1,7 @@
 #include "unit_links.h"
 
 #include "abilities/ability_links.h"
+#include "abilities/stat_format_links.h"
 #include "combat/bullet_local_data.h"
 #include "combat/bullet_mgr.h"
 #include "combat/buff_local_data.h"
@@ -30,9 +31,29 @@ std::vector<int32_t> bullet_indices_of(int32_t in_bullet_unit_type) {
   return indices;
 }
 
+// The stat widgets and the stat detail popup show their texts with the unit
+// stats' formatting.
+void connect_stat_format_links() {
+  ns_stat::stat_format_links& links = ns_stat::stat_format_links::instance();
+  const auto stats = []() -> const ns_unit::stat_mgr& { return ns_unit::stat_mgr::instance(); };
+  links.str_name = [stats](int32_t in_stat) { return stats().str_name(in_stat); };
+  links.str_stat = [stats](int32_t in_stat, float in_value, bool in_need_title, bool in_is_sec, bool in_is_percent) {
+    return stats().str_stat(in_stat, in_value, in_need_title, in_is_sec, in_is_percent);
+  };
+  links.str_stat_range = [stats](int32_t in_stat, float in_min, float in_max, bool in_is_sec, bool in_is_percent) {
+    return stats().str_stat(in_stat, in_min, in_max, false, in_is_sec, in_is_percent);
+  };
+  links.str_diff_color = ns_unit::stat_mgr::str_diff_color;
+  links.convert_value_for_viewing = ns_unit::stat_mgr::convert_value_for_viewing;
+  links.get_stat_icon = [stats](int32_t in_stat) { return stats().get_stat_icon(in_stat); };
+  links.str_buff_name = [stats](int32_t in_buff) { return stats().str_buff_name(in_buff); };
+  links.str_percent = [stats](float in_ratio) { return stats().str_percent(in_ratio); };
+}
+
 }  // namespace
 
 void connect_unit_links() {
+  connect_stat_format_links();
   join_combat_tables();
   ns_unit::unit_links::instance().bullet_indices_of = bullet_indices_of;
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();

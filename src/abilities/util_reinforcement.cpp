@@ -1,28 +1,8 @@
 #include "abilities/util_reinforcement.h"
 
+#include "abilities/stat_percent_unit.h"
+
 namespace ns_stat_obj {
-
-namespace {
-
-// Every stat but the flat ones, range and the display-only ones is a percentage.
-bool is_percent_unit(int in_stat_index) {
-  using ns_unit::stat_enum;
-  switch (in_stat_index) {
-    case stat_enum::ATTACK:
-    case stat_enum::DEFENSE:
-    case stat_enum::SKILL_ATTACK:
-    case stat_enum::SKILL_DEFENSE:
-    case stat_enum::HP:
-    case stat_enum::RANGE:
-    case stat_enum::NORMAL_ATTACK_TYPE:
-    case stat_enum::DPS:
-      return false;
-    default:
-      return true;
-  }
-}
-
-}  // namespace
 
 float util_reinforcement::get_add_ratio(int in_stat_index) {
   const auto at = static_cast<unsigned>(in_stat_index);
