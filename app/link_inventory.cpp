@@ -24,6 +24,7 @@
 #include "ui/tutorial_links.h"
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
+#include "world_map/world_map_links.h"
 
 namespace client {
 
@@ -49,6 +50,14 @@ std::vector<link_slot> composed_links() {
                 {"is_infinity_tower_select_shown", bool(l.is_infinity_tower_select_shown)},
                 {"battle_scene_table_name", bool(l.battle_scene_table_name)},
                 {"pvp_set_label", bool(l.pvp_set_label)}});
+  }
+  {
+    const auto& l = map::world_map_links::instance();
+    add(out, "world_map_links", {{"set_dungeon_stage_index", bool(l.set_dungeon_stage_index)},
+                {"set_dark_eye_stage_index", bool(l.set_dark_eye_stage_index)},
+                {"set_infinity_tower_stage_index", bool(l.set_infinity_tower_stage_index)},
+                {"has_recipe", bool(l.has_recipe)}, {"set_recipe_stage", bool(l.set_recipe_stage)},
+                {"is_boss", bool(l.is_boss)}, {"check_clear_prev_stage", bool(l.check_clear_prev_stage)}});
   }
   {
     const auto& l = ns_scene_login::startup_links::instance();

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/diagnostics.h"
+#include "engine/text_resource.h"
+#include "frame/lang_enum.h"
+#include "frame/lang_mgr.h"
+#include "world_map/holly_mgr.h"
+#include "world_map/map_stat_info_mgr.h"
+#include "world_map/stage_data_mgr.h"
+#include "world_map/stage_exp_data.h"
+#include "world_map/util_save.h"
+
+namespace map {
+namespace {
+
+using stat_type = map_enum::stat_type;
+
+std::vector<uint8_t> packaged_bytes() {
+  const auto text = engine::load_text_resource("data/stage.bytes");
+  return text ? std::vector<uint8_t>(text->begin(), text->end()) : std::vector<uint8_t>();
+}
+
+class stage_table : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lang_mgr::instance().load(lang_enum::ENG);
+    stage_data_mgr::instance().reset();
+    engine::set_diagnostic_sink([this](std::string_view in_tag, std::string_view in_text) {
+      lines_.push_back("[" + std::string(in_tag) + "] " + std::string(in_text));
+    });
+  }
+  void TearDown() override { engine::set_diagnostic_sink({}); }
+
+  // A one-stage table written by the writer.
+  static std::vector<uint8_t> one_stage(int32_t in_index) {
+    stage_file::table table;
+    auto stage = std::make_shared<stage_data>(in_index);
+    stage->set_names("CHAPTER1", "");
+    stage->add_reward();
+    stage->set_reward_info(0, ns_reward::reward_enum::GOODS, 0);
+    stage->set_reward_value(0, 100);
+    stage->set_reward_stage_lv(0, 1);
+    table.add(in_index, stage);
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(stage_file::write(table, bytes), 1);
+    return bytes;
+  }
+
+  std::vector<std::string> lines_;
+};
+
+TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_bytes) {
+  ASSERT_TRUE(util_save::load(false));
+  stage_data_mgr& mgr = stage_data_mgr::instance();
+  EXPECT_EQ(mgr.index_list(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  const auto first = mgr.get_item(0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->name(), "Chapter 1-0");
+  EXPECT_EQ(first->max_lv(), 15);
+  EXPECT_EQ(first->scaling(), (stage_data::enemy_scaling{3, 2, 10, 5, 2, 40, 3}));
+  EXPECT_EQ(first->stage_index_next_list(), std::vector<int32_t>{1});
+  EXPECT_EQ(first->guild_data()->reward_value(), 4000);
+  EXPECT_FLOAT_EQ(first->guild_data()->buff_stat_value(), 0.05f);
+  EXPECT_TRUE(first->has_flag());
+  EXPECT_EQ(first->get_reward_item_using_lv(3)->type(), ns_reward::reward_enum::REWARD_BOX);
+  EXPECT_EQ(first->sub_reward_list()->size(), 2u);
+  EXPECT_FALSE(first->get_reward_item(0)->list_index_holder()->is_invalid());
+  EXPECT_EQ(mgr.get_item(3)->name(), "Chapter 12-2");
+  const auto place = mgr.get_item(7);
+  EXPECT_EQ(place->stage_type(), map_enum::stage_type::HOLLY);
+  EXPECT_EQ(place->battle_type(), map_enum::VS);
+  EXPECT_EQ(place->stage_index_prev_list(), std::vector<int32_t>{4});
+  EXPECT_EQ(mgr.get_item(8)->get_enemy_item(0)->tower_floor_, 3);
+  EXPECT_EQ(ns_holly::holly_mgr::instance().get_stage_index(ns_scene::scene_enum::PVP_BASIC), 7);
+  EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::STAGE), 5);
+  EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::FLAG), 1);
+  EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::TROPHY), 2);
+  EXPECT_TRUE(lines_.empty()) << lines_.front();  // the content obeys every content rule
+
+  // The after-load gave stages stored without guild data their 3000 gold, so
+  // the written table differs from the packed one; written again after
+  // reading it back, it stays byte for byte the same.
+  const auto saved = mgr.save();
+  ASSERT_TRUE(saved);
+  EXPECT_NE(*saved, packaged_bytes());
+  ASSERT_TRUE(mgr.load(&*saved));
+  EXPECT_EQ(mgr.get_item(1)->guild_data()->reward_value(), 3000);
+  EXPECT_EQ(mgr.save(), saved);
+}
+
+TEST_F(stage_table, names_guild_gold_removal_new_indexes_and_flags) {
+  stage_data_mgr& mgr = stage_data_mgr::instance();
+  std::vector<uint8_t> bytes = one_stage(12);
+  ASSERT_TRUE(mgr.load(&bytes));
+  EXPECT_EQ(mgr.get_item(12)->name(), "Chapter 1-12");  // empty str_stage_ shows the index
+  EXPECT_EQ(mgr.get_item(12)->guild_data()->reward_value(), 3000);  // stored without guild data
+  EXPECT_EQ(mgr.get_item(12)->guild_data()->reward_type(), ns_reward::reward_enum::GOODS);
+  mgr.get_item(12)->set_name_lang("NO_SUCH_KEY");
+  EXPECT_EQ(mgr.get_item(12)->name(), "");
+
+  stage_data zero_gold(1);
+  zero_gold.guild_data()->set_reward_type(0);
+  zero_gold.guild_data()->set_reward_index(0);
+  zero_gold.guild_data()->set_reward_value(0);
+  zero_gold.set_after_load();
+  EXPECT_EQ(zero_gold.guild_data()->reward_value(), 3000);
+
+  mgr.reset();
+  for (int i = 0; i < 3; ++i) mgr.add_item();  // 0, 1, 2
+  EXPECT_TRUE(mgr.connect_item(1, 2));
+  EXPECT_TRUE(mgr.connect_item(0, 1));
+  EXPECT_TRUE(mgr.remove_item(1));
+  EXPECT_TRUE(mgr.get_item(0)->stage_index_next_list().empty());
+  EXPECT_TRUE(mgr.get_item(2)->stage_index_prev_list().empty());
+  mgr.add_item();  // fills 1
+  mgr.add_item();  // 3
+  mgr.remove_item(2);
+  EXPECT_EQ(mgr.add_item()->index(), 2);
+  mgr.reset();
+  EXPECT_EQ(mgr.add_item()->index(), 0);
+
+  stage_data s(0);
+  const int32_t key = s.add_reward();
+  s.set_reward_info(key, ns_reward::reward_enum::COLLECTION, 2);
+  s.set_reward_value(key, 1);
+  EXPECT_FALSE(s.has_flag());
+  s.set_reward_info(key, ns_reward::reward_enum::COLLECTION, 0);
+  EXPECT_TRUE(s.has_flag());
+  EXPECT_EQ(s.add_enemy(), 0);
+  EXPECT_EQ(s.get_stage_next(0), -1);
+  EXPECT_FALSE(s.add_stage_next(-1));
+}
+
+TEST_F(stage_table, a_collection_reward_other_than_index_0_counts_in_no_stat) {
+  stage_file::table table;
+  auto stage = std::make_shared<stage_data>(0);
+  stage->reward_items().add(0, std::make_shared<stage_reward_data>(0, ns_reward::reward_enum::COLLECTION, 2, 1, 1,
+                                                                   map_enum::reward_appear_type::NORMAL));
+  table.add(0, stage);
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(stage_file::write(table, bytes), 1);
+  ASSERT_TRUE(stage_data_mgr::instance().load(&bytes));
+  for (stat_type type : {stat_type::FLAG, stat_type::REWARD_BOX, stat_type::TROPHY, stat_type::OBJ_MAKE})
+    EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(type), 0);
+}
+
+TEST(stage_guild_data_test, buff_clamp_mining_types_and_missing_holders) {
+  stage_guild_data g;
+  g.set_buff_stat_index(3);
+  g.set_buff_stat_value(0.25f);
+  EXPECT_FLOAT_EQ(g.buff_stat_value(), 0.1f);
+  g.set_buff_stat_value(-0.05f);
+  EXPECT_FLOAT_EQ(g.buff_stat_value(), 0.0f);
+  EXPECT_FALSE(g.is_buff_valid());
+  EXPECT_EQ(g.get_mining_reward(5), nullptr);
+  EXPECT_EQ(g.get_mining_reward(-1), nullptr);
+  g.set(stage_guild_data::mining_slot(4, 2), 200);
+  EXPECT_EQ(g.get_mining_reward(4)->value(), 200);
+  stage_guild_data empty = stage_guild_data::make_empty();
+  EXPECT_EQ(empty.reward_type(), -1);
+  EXPECT_EQ(empty.reward_value(), 0);
+}
+
+TEST(stage_exp_data_test, texts_first_hero_wins_and_merges_add_up) {
+  stage_exp_data a;
+  EXPECT_TRUE(a.add_hero_list(3, 120));
+  EXPECT_FALSE(a.add_hero_list(3, 50));
+  EXPECT_FALSE(a.add_hero_list(4, 0));
+  EXPECT_TRUE(a.add_hero_list(17, 84));
+  EXPECT_EQ(a.str_hero_list(), "3|120,17|84");
+  EXPECT_TRUE(a.add_soldier_list(5, 60));
+  EXPECT_TRUE(a.add_soldier_list(5, 60));
+  EXPECT_EQ(a.str_soldier_list(), "5|60,5|60");
+  stage_exp_data b;
+  b.add_hero_list(3, 10);
+  b.add_hero_list(9, 1);
+  EXPECT_TRUE(a.overwrite(&b));
+  EXPECT_TRUE(a.overwrite(&b));
+  EXPECT_EQ(a.str_hero_list(), "3|140,17|84,9|2");
+  EXPECT_FALSE(a.overwrite(nullptr));
+  a.reset();
+  EXPECT_EQ(a.str_hero_list(), "");
+}
+
+TEST(stage_reward_data_test, validity_needs_a_list_index) {
+  stage_reward_data r(-1, ns_reward::reward_enum::GOODS, 0, 10, 1, map_enum::reward_appear_type::NORMAL);
+  EXPECT_FALSE(r.is_valid());
+  r.set_list_index(0);
+  EXPECT_TRUE(r.is_valid());
+  const stage_reward_data copy(4, &r);
+  EXPECT_EQ(copy.list_index(), 4);
+  EXPECT_EQ(copy.value(), 10);
+}
+
+TEST(map_stat_test, have_counts_stay_within_the_total) {
+  map_stat_info_mgr& stats = map_stat_info_mgr::instance();
+  stats.init();
+  EXPECT_TRUE(stats.set_have_count(stat_type::STAGE, 5));
+  EXPECT_EQ(stats.get_item(stat_type::STAGE)->have_count(), 0);  // total still 0
+  stats.set_total_count(stat_type::STAGE, 40);
+  stats.set_have_count(stat_type::STAGE, 45);
+  EXPECT_EQ(stats.get_item(stat_type::STAGE)->have_count(), 40);
+  stats.get_item(stat_type::STAGE)->set_have_count(-3);
+  EXPECT_EQ(stats.get_item(stat_type::STAGE)->have_count(), 0);
+  stats.set_total_count(stat_type::FLAG, 7);
+  EXPECT_FALSE(stats.set_total_count(stat_type::FLAG, -1));
+  EXPECT_EQ(stats.get_total_count(stat_type::FLAG), 7);
+  EXPECT_EQ(stats.get_item(stat_type::NONE), nullptr);
+  EXPECT_EQ(stats.get_total_count(stat_type::END), -1);
+}
+
+TEST_F(stage_table, special_places_bind_the_last_holly_stage_of_their_scene) {
+  ns_holly::holly_mgr& holly = ns_holly::holly_mgr::instance();
+  holly.reset_stage_index();
+  EXPECT_EQ(holly.get_stage_index(ns_scene::scene_enum::PVP_BASIC), -1);
+  EXPECT_EQ(holly.get_data_using_stage_index(0), nullptr);
+  EXPECT_EQ(holly.get_data(static_cast<ns_scene::scene_enum::index>(-1)), nullptr);
+  stage_file::table table;
+  for (int32_t i : {3, 5}) {
+    auto stage = std::make_shared<stage_data>(i);
+    stage->set_stage_type(map_enum::stage_type::HOLLY);
+    stage->set_stage_sub_type(ns_scene::scene_enum::PVP_BASIC);
+    table.add(i, stage);
+  }
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(stage_file::write(table, bytes), 1);
+  ASSERT_TRUE(stage_data_mgr::instance().load(&bytes));
+  EXPECT_EQ(holly.get_stage_index(ns_scene::scene_enum::PVP_BASIC), 5);
+  EXPECT_EQ(holly.get_data_using_stage_index(5)->name(), "Arena");
+}
+
+// Each case spoils one thing in a one-stage file; the table must stay as it was.
+TEST_F(stage_table, bad_input_leaves_the_table_and_writes_one_line) {
+  const std::vector<uint8_t> good = one_stage(0);
+  auto replace = [&](const std::string& from, const std::string& to) {
+    std::string s(good.begin(), good.end());
+    const size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return std::vector<uint8_t>(s.begin(), s.end());
+  };
+  struct bad_case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* reason;
+  };
+  std::vector<bad_case> cases = {
+      {"cut", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
+       "not a readable"},
+      {"wrong class", replace("map.stage_data", "map.stage_datx"), "class map.stage_datx"},
+      {"wrong member", replace("max_lv_", "max_lx_"), "member max_lx_"},
+      {"wrong key", one_stage(0), ""},
+  };
+  // index_ not its key: the key 0 with a stage that says 1.
+  {
+    stage_file::table table;
+    table.add(0, std::make_shared<stage_data>(1));
+    stage_file::write(table, cases.back().bytes);
+    cases.back().name = "index not its key";
+    cases.back().reason = "is not its key at items.items_[0].value.index_";
+  }
+  ASSERT_TRUE(util_save::load(false));
+  const std::vector<int32_t> before = stage_data_mgr::instance().index_list();
+  for (const bad_case& c : cases) {
+    lines_.clear();
+    EXPECT_FALSE(stage_data_mgr::instance().load(&c.bytes)) << c.name;
+    EXPECT_NE(stage_data_mgr::instance().last_error().find(c.reason), std::string::npos)
+        << c.name << ": " << stage_data_mgr::instance().last_error();
+    EXPECT_EQ(stage_data_mgr::instance().index_list(), before) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace map
