@@ -27,7 +27,7 @@ struct bad_input {
 // so a refusal says where it happened.
 class reader {
  public:
-  explicit reader(const document& in_doc) : doc_(in_doc) {}
+  explicit reader(const document& in_doc) : doc_(in_doc) { visited_.insert(in_doc.root_id()); }
 
   [[noreturn]] void fail(const std::string& in_reason) const {
     std::string where;

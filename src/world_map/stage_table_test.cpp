@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/diagnostics.h"
+#include "engine/nrbf.h"
 #include "engine/text_resource.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
@@ -18,10 +21,30 @@ namespace {
 
 using stat_type = map_enum::stat_type;
 
+// A content folder holding only the given stage file, for the test's life.
+struct testing_content {
+  std::filesystem::path dir;
+  testing_content(const std::string& in_name, const std::vector<uint8_t>& in_bytes)
+      : dir(std::filesystem::temp_directory_path() / in_name) {
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream out(dir / "data" / "stage.bytes", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(in_bytes.data()), static_cast<std::streamsize>(in_bytes.size()));
+    out.close();
+    engine::set_content_dir(dir.string());
+  }
+  ~testing_content() {
+    engine::set_content_dir("");
+    std::filesystem::remove_all(dir);
+  }
+};
+
 std::vector<uint8_t> packaged_bytes() {
   const auto text = engine::load_text_resource("data/stage.bytes");
   return text ? std::vector<uint8_t>(text->begin(), text->end()) : std::vector<uint8_t>();
 }
+
+constexpr size_t PINNED_SIZE = 3520;
+constexpr uint64_t PINNED_HASH = 12462826402841434840ull;
 
 class stage_table : public ::testing::Test {
  protected:
@@ -89,6 +112,22 @@ TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_byte
   ASSERT_TRUE(mgr.load(&*saved));
   EXPECT_EQ(mgr.get_item(1)->guild_data()->reward_value(), 3000);
   EXPECT_EQ(mgr.save(), saved);
+}
+
+// The byte form of a bare one-stage file, pinned: a change of any class,
+// library or member name, member order or declared type shows here.
+TEST_F(stage_table, a_one_stage_file_keeps_its_bytes) {
+  stage_file::table table;
+  table.add(0, std::make_shared<stage_data>(0));
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(stage_file::write(table, bytes), 1);
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
+  EXPECT_EQ(bytes.size(), PINNED_SIZE);
+  EXPECT_EQ(hash, PINNED_HASH);
+  const std::vector<uint8_t> header = {0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00,
+                                       0x00, 0x00, 0x00, 0x00, 0x00};
+  EXPECT_TRUE(std::equal(header.begin(), header.end(), bytes.begin()));
 }
 
 TEST_F(stage_table, names_guild_gold_removal_new_indexes_and_flags) {
@@ -232,45 +271,116 @@ TEST_F(stage_table, special_places_bind_the_last_holly_stage_of_their_scene) {
   EXPECT_EQ(holly.get_data_using_stage_index(5)->name(), "Arena");
 }
 
-// Each case spoils one thing in a one-stage file; the table must stay as it was.
+// The stream's model of a file, to spoil one thing in it.
+struct stream {
+  engine::nrbf::document doc;
+  engine::nrbf::value root;
+
+  explicit stream(const std::vector<uint8_t>& in_bytes) {
+    EXPECT_EQ(engine::nrbf::read(in_bytes.data(), in_bytes.size(), doc), 1);
+    root = doc.root();
+  }
+  static engine::nrbf::class_object& object_of(const engine::nrbf::value& in_value) {
+    return const_cast<engine::nrbf::class_object&>(*in_value.get_object());
+  }
+  static engine::nrbf::member& member_of(engine::nrbf::class_object& in_object, std::string_view in_name) {
+    return const_cast<engine::nrbf::member&>(*in_object.find(in_name));
+  }
+  // The root's stage map, and its n-th stage.
+  engine::nrbf::class_object& stage_map() { return object_of(member_of(object_of(root), "items").data); }
+  engine::nrbf::class_object& stage(size_t in_n) {
+    const auto* items = member_of(stage_map(), "items_").data.get_array();
+    return object_of(member_of(object_of(items->items[in_n]), "value").data);
+  }
+  // The first reward entry's list index holder of stage n.
+  engine::nrbf::class_object& list_index_holder(size_t in_n) {
+    auto& rewards = object_of(member_of(stage(in_n), "reward_items_").data);
+    const auto* items = member_of(rewards, "items_").data.get_array();
+    auto& entry = object_of(member_of(object_of(items->items[0]), "value").data);
+    return object_of(member_of(entry, "list_index_e_").data);
+  }
+  void set_key_list(std::vector<int32_t> in_keys) {
+    auto array = std::make_shared<engine::nrbf::array_object>();
+    array->element = engine::nrbf::type_info::of_primitive(engine::nrbf::primitive_type::INT32);
+    for (int32_t k : in_keys)
+      for (int b = 0; b < 4; ++b) array->raw.push_back(static_cast<uint8_t>(static_cast<uint32_t>(k) >> (8 * b)));
+    member_of(stage_map(), "index_list_").data = engine::nrbf::value::array(array);
+  }
+  std::vector<uint8_t> bytes() const {
+    std::vector<uint8_t> out;
+    EXPECT_EQ(engine::nrbf::write(root, out), 1);
+    return out;
+  }
+};
+
+std::vector<uint8_t> two_stages() {
+  stage_file::table table;
+  for (int32_t i : {0, 1}) table.add(i, std::make_shared<stage_data>(i));
+  std::vector<uint8_t> bytes;
+  stage_file::write(table, bytes);
+  return bytes;
+}
+
+// Each case spoils one thing in a small file; the table must stay as it was,
+// and the load reports the reason with the record path once.
 TEST_F(stage_table, bad_input_leaves_the_table_and_writes_one_line) {
+  using engine::nrbf::value;
   const std::vector<uint8_t> good = one_stage(0);
-  auto replace = [&](const std::string& from, const std::string& to) {
-    std::string s(good.begin(), good.end());
-    const size_t at = s.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) s.replace(at, from.size(), to);
-    return std::vector<uint8_t>(s.begin(), s.end());
+  auto spoil = [](std::vector<uint8_t> in_bytes, auto in_change) {
+    stream s(in_bytes);
+    in_change(s);
+    return s.bytes();
   };
+  auto holder_text = [&](std::string in_text) {
+    return spoil(good, [&](stream& s) { stream::member_of(s.list_index_holder(0), "str_encrypt_").data = value::string(in_text); });
+  };
+  const std::string not_a_number = encrypt_helper_base64().encrypt("12a");
   struct bad_case {
     const char* name;
     std::vector<uint8_t> bytes;
     const char* reason;
   };
-  std::vector<bad_case> cases = {
+  const bad_case cases[] = {
       {"cut", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
-       "not a readable"},
-      {"wrong class", replace("map.stage_data", "map.stage_datx"), "class map.stage_datx"},
-      {"wrong member", replace("max_lv_", "max_lx_"), "member max_lx_"},
-      {"wrong key", one_stage(0), ""},
+       "not a readable binary object stream at root"},
+      {"wrong class", spoil(good, [](stream& s) { s.stage(0).class_name = "map.stage_datx"; }),
+       "class map.stage_datx where map.stage_data belongs at items.items_[0].value"},
+      {"wrong member", spoil(good, [](stream& s) { s.stage(0).members[6].name = "max_lx_"; }),
+       "member max_lx_ where max_lv_ belongs at items.items_[0].value"},
+      {"wrong declared type", spoil(good, [](stream& s) {
+         auto& m = stream::member_of(s.stage(0), "max_lv_");
+         m.type = engine::nrbf::type_info::of_string();
+         m.data = value::string("15");
+       }),
+       "wrong declared type of max_lv_ at items.items_[0].value"},
+      {"holder text no base64", holder_text("!!!!"),
+       "not base64 at items.items_[0].value.reward_items_.items_[0].value.list_index_e_.str_encrypt_"},
+      {"holder text no number", holder_text(not_a_number), "not a number at"},
+      {"key list names a missing key", spoil(good, [](stream& s) { s.set_key_list({5}); }),
+       "missing key 5 at items.index_list_"},
+      {"key listed twice", spoil(two_stages(), [](stream& s) { s.set_key_list({0, 0}); }),
+       "key 0 listed twice at items.index_list_"},
+      {"index not its key", spoil(good, [](stream& s) { stream::member_of(s.stage(0), "index_").data = value::int32(1); }),
+       "index 1 is not its key at items.items_[0].value.index_"},
+      {"reference cycle", spoil(good, [](stream& s) { stream::member_of(s.stage(0), "guild_data_").data = value::reference(1); }),
+       "reference cycle or shared object at items.items_[0].value.guild_data_"},
   };
-  // index_ not its key: the key 0 with a stage that says 1.
-  {
-    stage_file::table table;
-    table.add(0, std::make_shared<stage_data>(1));
-    stage_file::write(table, cases.back().bytes);
-    cases.back().name = "index not its key";
-    cases.back().reason = "is not its key at items.items_[0].value.index_";
-  }
   ASSERT_TRUE(util_save::load(false));
-  const std::vector<int32_t> before = stage_data_mgr::instance().index_list();
+  const std::vector<uint8_t> before = *stage_data_mgr::instance().save();
   for (const bad_case& c : cases) {
-    lines_.clear();
     EXPECT_FALSE(stage_data_mgr::instance().load(&c.bytes)) << c.name;
     EXPECT_NE(stage_data_mgr::instance().last_error().find(c.reason), std::string::npos)
         << c.name << ": " << stage_data_mgr::instance().last_error();
-    EXPECT_EQ(stage_data_mgr::instance().index_list(), before) << c.name;
+    EXPECT_EQ(stage_data_mgr::instance().save(), before) << c.name;
   }
+
+  // Through the resource: false, one line naming the resource.
+  const testing_content bad_content("stage_table_bad", cases[1].bytes);
+  lines_.clear();
+  EXPECT_FALSE(util_save::load(false));
+  ASSERT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(lines_[0].rfind("[util_save] data/stage: class map.stage_datx", 0), 0u) << lines_[0];
+  EXPECT_EQ(stage_data_mgr::instance().save(), before);
 }
 
 }  // namespace
