@@ -5,6 +5,7 @@
 #include "network/basic_info_steps.h"
 #include "world_map/holly_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
+#include "world_map/map_stat_overview.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/util_save.h"
 
@@ -23,6 +24,7 @@ void connect_world_map_links() {
   order.join(text_refresh_order::HOLLY, [] { return ns_holly::holly_mgr::instance().reset_str(); });
   ns_game::basic_info_registry::instance().set_action(STEP_RESET_MAP_STAT_HAVE_COUNT,
                                                       [] { map::map_stat_info_mgr::instance().reset_have_count(); });
+  map::register_map_popup_templates();
 }
 
 }  // namespace client

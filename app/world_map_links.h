@@ -3,7 +3,8 @@
 namespace client {
 
 // The world map joined to the client: the stage file's start-up load, its
-// text-refresh steps and the basic-info step that clears the map stats.
+// text-refresh steps, the basic-info step that clears the map stats and
+// the map stat overview popup.
 void connect_world_map_links();
 
 }  // namespace client
