@@ -18,7 +18,9 @@ using engine::nrbf::value;
 
 constexpr int MAX_DEPTH = 32;
 
-// Thrown inside the reader only; read() turns it into its answer.
+// Thrown by the reader at the first refusal and caught by read(), which
+// answers 0: it never leaves this file, and it spares every step of the walk
+// a check of its own.
 struct bad_input {
   std::string why;
 };

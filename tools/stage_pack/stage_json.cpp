@@ -34,6 +34,15 @@ const json* array_of(const json& in_obj, const char* in_name) {
   return it != in_obj.MemberEnd() && it->value.IsArray() ? &it->value : nullptr;
 }
 
+// A list of stage indexes; empty when missing.
+std::vector<int32_t> index_list_of(const json& in_obj, const char* in_name) {
+  std::vector<int32_t> out;
+  if (const json* list = array_of(in_obj, in_name))
+    for (const json& n : list->GetArray())
+      if (n.IsInt()) out.push_back(n.GetInt());
+  return out;
+}
+
 void read_enemies(const json& in_stage, map::stage_data& io_stage) {
   const json* list = array_of(in_stage, "enemies");
   if (!list) return;
@@ -107,12 +116,7 @@ map::stage_data_ptr read_stage(const json& in_stage) {
   read_enemies(in_stage, *stage);
   read_rewards(in_stage, *stage);
   read_guild(in_stage, *stage);
-  std::vector<int32_t> prev, next;
-  for (int64_t n : ints_of(in_stage, "prev", array_of(in_stage, "prev") ? array_of(in_stage, "prev")->Size() : 0, -1))
-    prev.push_back(static_cast<int32_t>(n));
-  for (int64_t n : ints_of(in_stage, "next", array_of(in_stage, "next") ? array_of(in_stage, "next")->Size() : 0, -1))
-    next.push_back(static_cast<int32_t>(n));
-  stage->set_stage_index_lists(std::move(prev), std::move(next));
+  stage->set_stage_index_lists(index_list_of(in_stage, "prev"), index_list_of(in_stage, "next"));
   const auto pos = in_stage.FindMember("pos");
   if (pos != in_stage.MemberEnd() && pos->value.IsArray() && pos->value.Size() == 2 && pos->value[0].IsNumber() &&
       pos->value[1].IsNumber())
