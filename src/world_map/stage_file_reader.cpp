@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/nrbf.h"
@@ -196,17 +197,16 @@ class reader {
     data_struct<int32_t, V> out;
     in("index_list_", [&] {
       if (order.size() != entries.size()) fail("key list does not match the entries");
-      std::unordered_set<int32_t> keys;
-      for (const auto& [key, v] : entries)
-        if (!keys.insert(key).second) fail("key " + std::to_string(key) + " twice");
-      std::unordered_set<int32_t> seen;
+      std::unordered_map<int32_t, size_t> position;  // key -> entry
+      for (size_t i = 0; i < entries.size(); ++i)
+        if (!position.emplace(entries[i].first, i).second)
+          fail("key " + std::to_string(entries[i].first) + " twice");
       for (int32_t key : order) {
-        if (!keys.count(key)) fail("missing key " + std::to_string(key));
-        if (!seen.insert(key).second) fail("key " + std::to_string(key) + " listed twice");
+        const auto it = position.find(key);
+        if (it == position.end()) fail("missing key " + std::to_string(key));
+        if (out.has_item(key)) fail("key " + std::to_string(key) + " listed twice");
+        out.add(key, entries[it->second].second);
       }
-      for (int32_t key : order)
-        for (auto& [k, v] : entries)
-          if (k == key) out.add(key, v);
       return 0;
     });
     return out;
