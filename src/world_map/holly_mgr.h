@@ -61,7 +61,7 @@ class holly_mgr {
   bool check_clear_prev_stage(scene_index in_scene, bool in_is_show_popup) const;
   int reset_str();
   const std::vector<scene_index>& index_list() const { return util_holly_data_.index_list(); }
-  // Unbinds every place (a table load starts from here; tests).
+  // Unbinds every place; each stage table load starts from here.
   void reset_stage_index();
 
  private:

@@ -65,7 +65,9 @@ std::optional<std::vector<uint8_t>> stage_data_mgr::save() const {
 
 void stage_data_mgr::set_after_load() {
   int normal_count = 0;
-  std::array<int, 10> counts{};
+  stat_counts counts{};
+  // A place stays bound only to a stage of the table just read.
+  ns_holly::holly_mgr::instance().reset_stage_index();
   for (int32_t key : items_.index_list()) {
     stage_data& stage = *items_.get_item(key);
     stage.set_after_load();
@@ -96,7 +98,7 @@ void stage_data_mgr::register_stage(const stage_data& in_stage, int& io_normal_c
   }
 }
 
-void stage_data_mgr::count_rewards(const stage_data& in_stage, std::array<int, 10>& io_counts) {
+void stage_data_mgr::count_rewards(const stage_data& in_stage, stat_counts& io_counts) {
   const world_map_links& links = world_map_links::instance();
   for (int32_t key : in_stage.reward_index_list()) {
     const auto entry = in_stage.get_reward_item(key);

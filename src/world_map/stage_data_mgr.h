@@ -41,10 +41,13 @@ class stage_data_mgr {
   bool disconnect_item(int32_t in_src, int32_t in_dest);
 
  private:
+  // Valid reward entries by map stat kind.
+  using stat_counts = std::array<int, static_cast<size_t>(map_enum::stat_type::END)>;
+
   stage_data_mgr() = default;
   void set_after_load();
   void register_stage(const stage_data& in_stage, int& io_normal_count);
-  void count_rewards(const stage_data& in_stage, std::array<int, 10>& io_counts);
+  void count_rewards(const stage_data& in_stage, stat_counts& io_counts);
 
   stage_file::table items_;
   std::string last_error_;
