@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/nrbf.h"
 #include "world_map/stage_data_mgr.h"
 
 namespace {
@@ -49,5 +50,16 @@ void BM_stage_file_load(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_stage_file_load)->Unit(benchmark::kMillisecond);
+
+// The part of the load that is the generic stream reader alone (for comparison).
+void BM_stage_file_stream_only(benchmark::State& state) {
+  const std::vector<uint8_t>& bytes = file_bytes();
+  for (auto _ : state) {
+    engine::nrbf::document doc;
+    benchmark::DoNotOptimize(engine::nrbf::read(bytes.data(), bytes.size(), doc));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_stage_file_stream_only)->Unit(benchmark::kMillisecond);
 
 }  // namespace
