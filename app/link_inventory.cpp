@@ -32,6 +32,7 @@
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
 #include "units/unit_links.h"
+#include "world_map/world_map_links.h"
 
 namespace client {
 
@@ -283,6 +284,14 @@ std::vector<link_slot> composed_links() {
     add(out, "battle_stat_links", {{"read_unit", bool(l.read_unit)}, {"get_pic", bool(l.get_pic)},
                 {"unit_name", bool(l.unit_name)}, {"show_soldier_overview", bool(l.show_soldier_overview)},
                 {"show_hero_manage", bool(l.show_hero_manage)}});
+  }
+  {
+    const auto& l = map::world_map_links::instance();
+    add(out, "world_map_links", {{"set_dungeon_stage_index", bool(l.set_dungeon_stage_index)},
+                {"set_dark_eye_stage_index", bool(l.set_dark_eye_stage_index)},
+                {"set_infinity_tower_stage_index", bool(l.set_infinity_tower_stage_index)},
+                {"has_recipe", bool(l.has_recipe)}, {"set_recipe_stage", bool(l.set_recipe_stage)},
+                {"is_boss", bool(l.is_boss)}, {"check_clear_prev_stage", bool(l.check_clear_prev_stage)}});
   }
   return out;
 }

@@ -106,7 +106,13 @@ constexpr link_filled_later LATER[] = {
     // world map and stages
     {"game_info_links.select_map_filter", "world_map"},
     {"settings_row_links.load_last_played_stage_index", "world_map"},
-    {"startup_links.load_stage_data", "world_map"},
+    {"world_map_links.check_clear_prev_stage", "world_map"},
+    {"world_map_links.is_boss", "units"},
+    {"world_map_links.has_recipe", "items"},
+    {"world_map_links.set_recipe_stage", "items"},
+    {"world_map_links.set_dungeon_stage_index", "arena"},
+    {"world_map_links.set_dark_eye_stage_index", "arena"},
+    {"world_map_links.set_infinity_tower_stage_index", "arena"},
     // battle scene framework and sides
     {"stat_detail_links.scene_name", "battle"},
     {"battle_mgr::team_links.make_my_team", "battle"},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "engine/nrbf.h"
@@ -306,8 +307,9 @@ class reader {
       if (it == libraries_.end()) return false;
       meta.library = it->second;
     }
-    if (!metas_.emplace(id, meta).second) return false;
-    return read_members(id, meta, in_depth, out);
+    auto shared = std::make_shared<const class_meta>(std::move(meta));
+    if (!metas_.emplace(id, shared).second) return false;
+    return read_members(id, *shared, in_depth, out);
   }
 
   bool read_class_with_id(int in_depth, value& out) {
@@ -315,8 +317,9 @@ class reader {
     if (!in_.i32(id) || !in_.i32(metadata_id)) return false;
     auto it = metas_.find(metadata_id);
     if (it == metas_.end()) return false;
-    const class_meta meta = it->second;  // copy: the map may grow while members are read
-    return read_members(id, meta, in_depth, out);
+    // Held, not copied: the map may grow while members are read.
+    const std::shared_ptr<const class_meta> meta = it->second;
+    return read_members(id, *meta, in_depth, out);
   }
 
   bool read_members(int32_t in_id, const class_meta& in_meta, int in_depth, value& out) {
@@ -419,7 +422,7 @@ class reader {
   document& doc_;
   const read_limits& limits_;
   std::map<int32_t, std::string> libraries_;
-  std::map<int32_t, class_meta> metas_;
+  std::map<int32_t, std::shared_ptr<const class_meta>> metas_;
   size_t elements_ = 0;
 };
 

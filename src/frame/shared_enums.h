@@ -14,6 +14,64 @@ class team_enum {
 namespace map {
 class map_enum {
  public:
+  static constexpr int START_STAGE_INDEX = 0;  // always playable, never a link target
+  static constexpr int GOLD_BASE = 400;
+  static constexpr int GOLD_ADD_USING_UNIT_LV = 20;
+  static constexpr int GOLD_MAX = 6000;
+  static constexpr int GOLD_MAX_ALL = 18000;
+  static constexpr int EXP_BASE = 45;
+  static constexpr int EXP_MAX = 3000;
+  static constexpr int EXP_ADD_USING_UNIT_LV = 4;
+  static constexpr int ENEMY_MAX_COUNT = 150;
+  static constexpr float ZOOM_MAX = 1.0f;
+  static constexpr float ZOOM_DEFAULT = 0.8f;
+  static constexpr int BG_COUNT_NORMAL = 11;
+  static constexpr int FIELD_COUNT_NORMAL = 11;
+  static constexpr float FAIL_EXP_RATIO = 0.1f;
+  static constexpr int STAY_ENABLE_STAGE_LV = 11;
+
+  // The enumerations added with the stage table are scoped: their value names
+  // repeat one another and those of the two below.
+  enum class stage_type : int { NORMAL = 0, DUNGEON = 1, DARK_EYE = 2, INFINITY_TOWER = 3, HOLLY = 4, ETC2 = 5 };
+  // The answer of every check whether a stage may start.
+  enum class start_result : int {
+    OK = 0,
+    FAIL = 1,
+    FAIL_NOT_CLEAR_PREV = 2,
+    FAIL_BETA = 3,
+    FAIL_SAME_GUILD = 4,
+    FAIL_REGION_MAX = 5,
+    FAIL_NOT_CLEAR = 6,
+    FAIL_MY_REGION_NEAR = 7,
+  };
+  // The world map's collection counters.
+  enum class stat_type : int {
+    NONE = -1,
+    STAGE = 0,
+    STAGE_15 = 1,
+    FLAG = 2,
+    REWARD_BOX = 3,
+    STORY_NOTE = 4,
+    TROPHY = 5,
+    OBJ_MAKE = 6,
+    DUNGEON = 7,
+    HOLLY = 8,
+    DARK_EYE = 9,
+    END = 10,
+  };
+  // How a link between two stage nodes is drawn.
+  enum class line_type : int {
+    NORMAL = 0,
+    CLEAR = 1,
+    MAX_LV = 2,
+    MAX_LV_15 = 3,
+    GUILD_TEAM_1 = 4,
+    GUILD_TEAM_2 = 5,
+    GUILD_TEAM_3 = 6,
+  };
+  // A fixed reward of a stage level, or a candidate of the reward card.
+  enum class reward_appear_type : int { NORMAL = 0, SUB = 1 };
+
   // Who attacks in a stage battle.
   enum battle_type : int { DEFENSE = 0, OFFENSE = 1, VS = 2 };
   // What the world map writes under each stage node (kept in the settings).

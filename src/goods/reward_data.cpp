@@ -2,6 +2,13 @@
 
 namespace ns_reward {
 
+void reward_data::set_holders(std::optional<encrypt_obj_int> in_type, std::optional<encrypt_obj_int> in_index,
+                              std::optional<encrypt_obj_long> in_value) {
+  type_e_ = std::move(in_type);
+  index_e_ = std::move(in_index);
+  value_e_ = std::move(in_value);
+}
+
 reward_data::reward_data() : reward_data(reward_enum::NONE, -1, -1) {}
 
 reward_data::reward_data(int32_t in_type, int32_t in_index, int64_t in_value)

@@ -32,6 +32,14 @@ class reward_data {
   // A type other than -1 and a value above 0; the index is not checked.
   bool is_valid() const { return type() != reward_enum::NONE && value() > 0; }
 
+  // The holders as a file stores them; null when absent.
+  const encrypt_obj_int* type_holder() const { return type_e_ ? &*type_e_ : nullptr; }
+  const encrypt_obj_int* index_holder() const { return index_e_ ? &*index_e_ : nullptr; }
+  const encrypt_obj_long* value_holder() const { return value_e_ ? &*value_e_ : nullptr; }
+  // Puts holders read from a file back as they are (absent ones stay absent).
+  void set_holders(std::optional<encrypt_obj_int> in_type, std::optional<encrypt_obj_int> in_index,
+                   std::optional<encrypt_obj_long> in_value);
+
  private:
   std::optional<encrypt_obj_int> type_e_;
   std::optional<encrypt_obj_int> index_e_;
