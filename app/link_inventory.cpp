@@ -11,6 +11,7 @@
 #include "goods/goods_mgr.h"
 #include "goods/goods_store_links.h"
 #include "goods/reward_box_links.h"
+#include "goods/reward_name_links.h"
 #include "goods/reward_take_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/nickname_change_popup.h"
@@ -238,6 +239,21 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_reward_box::reward_box_links::instance();
     add(out, "reward_box_links", {{"show_warehouse_reward_box", bool(l.show_warehouse_reward_box)}});
+  }
+  {
+    const auto& l = ns_reward::reward_name_links::instance();
+    add(out, "reward_name_links", {{"hero_name", bool(l.hero_name)}, {"hero_free_name", bool(l.hero_free_name)},
+                {"soldier_name", bool(l.soldier_name)}, {"equipment_name", bool(l.equipment_name)},
+                {"equipment_free_name", bool(l.equipment_free_name)},
+                {"equipment_analyze_name", bool(l.equipment_analyze_name)},
+                {"equipment_analyze_pic", bool(l.equipment_analyze_pic)},
+                {"equipment_type_name", bool(l.equipment_type_name)},
+                {"equipment_base_name", bool(l.equipment_base_name)},
+                {"hidden_base_equipment", bool(l.hidden_base_equipment)}, {"card_name", bool(l.card_name)},
+                {"card_free_name", bool(l.card_free_name)}, {"ingredient_name", bool(l.ingredient_name)},
+                {"ingredient_pic", bool(l.ingredient_pic)}, {"ingredient_name_value", bool(l.ingredient_name_value)},
+                {"recipe_reward", bool(l.recipe_reward)}, {"trophy_list_exists", bool(l.trophy_list_exists)},
+                {"story_note_name", bool(l.story_note_name)}});
   }
   return out;
 }

@@ -7,10 +7,6 @@ namespace {
 // The links the client leaves empty today, each with the folder of the
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
-    // goods: the reward names and pictures
-    {"game_connect_links.str_reward", "goods"},
-    {"goods_mgr_links.str_reward_name", "goods"},
-    {"picture_links.reward_pic", "goods"},
     // abilities and stats
     {"picture_links.stat_type", "abilities"},
     {"picture_links.stat_icon", "abilities"},
@@ -58,6 +54,9 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.hero_get", "heroes"},
     {"reward_take_links.soldier_add", "heroes"},
     {"reward_take_links.is_soldier_full", "heroes"},
+    {"reward_name_links.hero_name", "heroes"},
+    {"reward_name_links.hero_free_name", "heroes"},
+    {"reward_name_links.soldier_name", "heroes"},
     // equipment, cards and who wears what
     {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
     {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
@@ -85,6 +84,19 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.is_card_full", "items"},
     {"reward_take_links.obj_make_add", "items"},
     {"reward_box_links.show_warehouse_reward_box", "items"},
+    {"reward_name_links.equipment_name", "items"},
+    {"reward_name_links.equipment_free_name", "items"},
+    {"reward_name_links.equipment_analyze_name", "items"},
+    {"reward_name_links.equipment_analyze_pic", "items"},
+    {"reward_name_links.equipment_type_name", "items"},
+    {"reward_name_links.equipment_base_name", "items"},
+    {"reward_name_links.hidden_base_equipment", "items"},
+    {"reward_name_links.card_name", "items"},
+    {"reward_name_links.card_free_name", "items"},
+    {"reward_name_links.ingredient_name", "items"},
+    {"reward_name_links.ingredient_pic", "items"},
+    {"reward_name_links.ingredient_name_value", "items"},
+    {"reward_name_links.recipe_reward", "items"},
     // parties
     {"input_links.dispatch_party_equip_cancel", "parties"},
     {"picture_links.is_party", "parties"},
@@ -124,9 +136,11 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.trophy_take_random", "services"},
     {"reward_take_links.trophy_exists", "services"},
     {"reward_take_links.trophy_get", "services"},
+    {"reward_name_links.trophy_list_exists", "services"},
     // stories
     {"startup_links.mark_story_seen", "stories"},
     {"reward_take_links.story_note_push", "stories"},
+    {"reward_name_links.story_note_name", "stories"},
 };
 
 }  // namespace
