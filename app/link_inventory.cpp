@@ -12,6 +12,7 @@
 #include "goods/goods_store_links.h"
 #include "goods/reward_box_links.h"
 #include "goods/reward_name_links.h"
+#include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/nickname_change_popup.h"
@@ -206,7 +207,8 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_goods::goods_mgr::instance().links();
     add(out, "goods_mgr_links", {{"show_goods_shortage_popup", bool(l.show_goods_shortage_popup)},
-                {"str_reward_name", bool(l.str_reward_name)}});
+                {"str_reward_name", bool(l.str_reward_name)}, {"show_shop", bool(l.show_shop)},
+                {"show_ruby_shop", bool(l.show_ruby_shop)}});
   }
   {
     const auto& l = ns_ability::ability_links::instance();
@@ -254,6 +256,26 @@ std::vector<link_slot> composed_links() {
                 {"ingredient_pic", bool(l.ingredient_pic)}, {"ingredient_name_value", bool(l.ingredient_name_value)},
                 {"recipe_reward", bool(l.recipe_reward)}, {"trophy_list_exists", bool(l.trophy_list_exists)},
                 {"story_note_name", bool(l.story_note_name)}});
+  }
+  {
+    const auto& l = ns_reward::reward_overview_links::instance();
+    add(out, "reward_overview_links", {{"show_hero_free", bool(l.show_hero_free)},
+                {"show_equipment", bool(l.show_equipment)}, {"show_equipment_free", bool(l.show_equipment_free)},
+                {"show_equipment_hidden", bool(l.show_equipment_hidden)},
+                {"show_equipment_have", bool(l.show_equipment_have)}, {"show_card_free", bool(l.show_card_free)},
+                {"show_trophy", bool(l.show_trophy)}, {"show_trophy_random", bool(l.show_trophy_random)},
+                {"is_story_note_owned", bool(l.is_story_note_owned)},
+                {"show_story_note_viewer", bool(l.show_story_note_viewer)},
+                {"show_story_note_overview", bool(l.show_story_note_overview)},
+                {"show_obj_make", bool(l.show_obj_make)},
+                {"show_equipment_disassemble", bool(l.show_equipment_disassemble)},
+                {"show_card_disassemble", bool(l.show_card_disassemble)},
+                {"show_warehouse_obj_make", bool(l.show_warehouse_obj_make)},
+                {"show_stage_select", bool(l.show_stage_select)}, {"move_map_to_stage", bool(l.move_map_to_stage)},
+                {"show_dungeon_select", bool(l.show_dungeon_select)}, {"show_pvp_select", bool(l.show_pvp_select)},
+                {"guild_enable", bool(l.guild_enable)}, {"guild_mode_off", bool(l.guild_mode_off)},
+                {"has_guild_team", bool(l.has_guild_team)}, {"str_stage_name", bool(l.str_stage_name)},
+                {"str_dungeon_name", bool(l.str_dungeon_name)}});
   }
   return out;
 }

@@ -57,6 +57,7 @@ constexpr link_filled_later LATER[] = {
     {"reward_name_links.hero_name", "heroes"},
     {"reward_name_links.hero_free_name", "heroes"},
     {"reward_name_links.soldier_name", "heroes"},
+    {"reward_overview_links.show_hero_free", "heroes"},
     // equipment, cards and who wears what
     {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
     {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
@@ -97,6 +98,15 @@ constexpr link_filled_later LATER[] = {
     {"reward_name_links.ingredient_pic", "items"},
     {"reward_name_links.ingredient_name_value", "items"},
     {"reward_name_links.recipe_reward", "items"},
+    {"reward_overview_links.show_equipment", "items"},
+    {"reward_overview_links.show_equipment_free", "items"},
+    {"reward_overview_links.show_equipment_hidden", "items"},
+    {"reward_overview_links.show_equipment_have", "items"},
+    {"reward_overview_links.show_card_free", "items"},
+    {"reward_overview_links.show_obj_make", "items"},
+    {"reward_overview_links.show_equipment_disassemble", "items"},
+    {"reward_overview_links.show_card_disassemble", "items"},
+    {"reward_overview_links.show_warehouse_obj_make", "items"},
     // parties
     {"input_links.dispatch_party_equip_cancel", "parties"},
     {"picture_links.is_party", "parties"},
@@ -107,6 +117,9 @@ constexpr link_filled_later LATER[] = {
     {"game_info_links.select_map_filter", "world_map"},
     {"settings_row_links.load_last_played_stage_index", "world_map"},
     {"startup_links.load_stage_data", "world_map"},
+    {"reward_overview_links.show_stage_select", "world_map"},
+    {"reward_overview_links.move_map_to_stage", "world_map"},
+    {"reward_overview_links.str_stage_name", "world_map"},
     // battle scene framework and sides
     {"battle_mgr::team_links.make_my_team", "battle"},
     {"battle_mgr::team_links.make_enemy_team", "battle"},
@@ -116,6 +129,9 @@ constexpr link_filled_later LATER[] = {
     // guild war
     {"game_connect_links.guild_my_team", "guild"},
     {"settings_row_links.load_last_played_guild_stage_index", "guild"},
+    {"reward_overview_links.guild_enable", "guild"},
+    {"reward_overview_links.guild_mode_off", "guild"},
+    {"reward_overview_links.has_guild_team", "guild"},
     // arena, dungeons, dark eye and infinity tower
     {"scene_links.dungeon_select_scene", "arena"},
     {"scene_links.is_pvp_select_shown", "arena"},
@@ -124,8 +140,13 @@ constexpr link_filled_later LATER[] = {
     {"scene_links.battle_scene_table_name", "arena"},
     {"scene_links.pvp_set_label", "arena"},
     {"goods_store_links.dungeon_key_refresh", "arena"},
+    {"reward_overview_links.show_dungeon_select", "arena"},
+    {"reward_overview_links.show_pvp_select", "arena"},
+    {"reward_overview_links.str_dungeon_name", "arena"},
     // shop
     {"goods_mgr_links.show_goods_shortage_popup", "shop"},
+    {"goods_mgr_links.show_shop", "shop"},
+    {"goods_mgr_links.show_ruby_shop", "shop"},
     // missions, trophies and player services
     {"option_links.mission_set_value", "services"},
     {"picture_links.trophy_pic", "services"},
@@ -137,10 +158,15 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.trophy_exists", "services"},
     {"reward_take_links.trophy_get", "services"},
     {"reward_name_links.trophy_list_exists", "services"},
+    {"reward_overview_links.show_trophy", "services"},
+    {"reward_overview_links.show_trophy_random", "services"},
     // stories
     {"startup_links.mark_story_seen", "stories"},
     {"reward_take_links.story_note_push", "stories"},
     {"reward_name_links.story_note_name", "stories"},
+    {"reward_overview_links.is_story_note_owned", "stories"},
+    {"reward_overview_links.show_story_note_viewer", "stories"},
+    {"reward_overview_links.show_story_note_overview", "stories"},
 };
 
 }  // namespace

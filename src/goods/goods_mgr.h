@@ -23,6 +23,10 @@ struct goods_mgr_links {
   // The display name of a reward kind's item (reward type, index); empty
   // text while unset.
   std::function<std::string(int32_t in_reward_type, int32_t in_index)> str_reward_name;
+  // The shop on a tab (tab, popup layer, sub tab) and the ruby shop, which
+  // the currency counters open; true when it opened.
+  std::function<bool(int32_t in_tab, int32_t in_layer, int32_t in_sub_tab)> show_shop;
+  std::function<bool()> show_ruby_shop;
 };
 
 class goods_mgr {
