@@ -16,6 +16,7 @@
 #include "goods/reward_box_data.h"
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_mgr.h"
+#include "goods/reward_templates.h"
 #include "goods/reward_util_pic.h"
 #include "goods/reward_util_str.h"
 #include "network/basic_info_steps.h"
@@ -113,6 +114,8 @@ void connect_goods_links() {
   connect_reward_boxes();
   connect_open_goods_links();
   connect_reward_names();
+  ns_reward::register_reward_pic_templates();
+  ns_reward::register_reward_popup_templates();
 }
 
 }  // namespace client

@@ -247,6 +247,7 @@ std::vector<link_slot> composed_links() {
     add(out, "reward_name_links", {{"hero_name", bool(l.hero_name)}, {"hero_free_name", bool(l.hero_free_name)},
                 {"soldier_name", bool(l.soldier_name)}, {"equipment_name", bool(l.equipment_name)},
                 {"equipment_free_name", bool(l.equipment_free_name)},
+                {"equipment_free_symbol", bool(l.equipment_free_symbol)},
                 {"equipment_analyze_name", bool(l.equipment_analyze_name)},
                 {"equipment_analyze_pic", bool(l.equipment_analyze_pic)},
                 {"equipment_type_name", bool(l.equipment_type_name)},

@@ -87,6 +87,7 @@ constexpr link_filled_later LATER[] = {
     {"reward_box_links.show_warehouse_reward_box", "items"},
     {"reward_name_links.equipment_name", "items"},
     {"reward_name_links.equipment_free_name", "items"},
+    {"reward_name_links.equipment_free_symbol", "items"},
     {"reward_name_links.equipment_analyze_name", "items"},
     {"reward_name_links.equipment_analyze_pic", "items"},
     {"reward_name_links.equipment_type_name", "items"},

@@ -23,6 +23,7 @@ struct reward_name_links {
   // --- equipment ---
   name_of equipment_name;       // by equipment index
   name_of equipment_free_name;  // by pick type
+  sprite_of equipment_free_symbol;  // the grade symbol of a pick type; null: none
   name_of equipment_analyze_name;
   sprite_of equipment_analyze_pic;
   name_of equipment_type_name;  // "EQUIPMENT" for types outside the four

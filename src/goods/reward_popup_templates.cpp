@@ -1,0 +1,73 @@
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "goods/reward_overview.h"
+#include "goods/reward_take_result.h"
+#include "goods/reward_templates.h"
+#include "goods/take_info.h"
+#include "ui/popup_templates.h"
+
+namespace ns_reward {
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+void build_texts(engine::game_object& in_root, std::initializer_list<const char*> in_names) {
+  for (const char* name : in_names) ns_popup::build_text(in_root, name);
+}
+
+void build_overview(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_texts(in_root, {"txt_name", "txt_count", "txt_desc"});
+  engine::create_object("pic_obj_transform", &in_root);
+  engine::game_object* panel = engine::create_object("take_info", &in_root);
+  engine::create_object("list", panel);
+  panel->add_component<overview::take_info>();
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<overview::reward_overview>();
+}
+
+void build_take_result(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_texts(in_root, {"txt_help"});
+  engine::create_object("list", &in_root);
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<take_result::reward_take_result>();
+}
+
+void build_take_result_single(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_texts(in_root, {"txt_name", "txt_count", "txt_desc", "txt_help"});
+  engine::create_object("pic_obj_transform", &in_root);
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<take_result::reward_take_result_single>();
+}
+
+void build_take_info_item(engine::game_object& in_root) {
+  ns_popup::build_text(in_root, "txt");
+  ns_popup::build_button(in_root, "btn");
+  in_root.add_component<overview::take_info_item>();
+}
+
+void build_take_result_item(engine::game_object& in_root) {
+  ns_popup::build_text(in_root, "txt");
+  engine::create_object("pic_obj_transform", &in_root);
+  in_root.add_component<take_result::item>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {index::REWARD_OVERVIEW, build_overview},
+    {index::REWARD_TAKE_RESULT, build_take_result},
+    {index::REWARD_TAKE_RESULT_SINGLE, build_take_result_single},
+};
+
+}  // namespace
+
+int register_reward_popup_templates() {
+  int made = engine::register_template(overview::take_info::ITEM_TEMPLATE, build_take_info_item) == 1 ? 1 : 0;
+  made += engine::register_template(take_result::item::TEMPLATE, build_take_result_item) == 1 ? 1 : 0;
+  return made + ns_popup::register_popup_builders(BUILDERS);
+}
+
+}  // namespace ns_reward
