@@ -96,6 +96,11 @@ void reward_box_overview_have::init() {
     if (auto* btn = direct->owner()->get_component<engine::button>()) btn->add_on_click([this] { onDirectOpenClick(); });
   }
   ns_popup::set_text_if(txt_cooltime_.get(), "");
+  // The confirm may outlive this popup: the handler reaches it through a ref.
+  const engine::ref<engine::component> self = this;
+  confirm_sub_ = confirm_ok_.connect([self](const obj_list&) {
+    if (auto* popup = dynamic_cast<reward_box_overview_have*>(self.get())) popup->open_using_key();
+  });
 }
 
 bool reward_box_overview_have::add_event() {
@@ -155,12 +160,8 @@ void reward_box_overview_have::onDirectOpenClick() {
   std::string desc = text("REWARD_BOX_OPEN_CONFIRM");
   ns_goods::fill_text(desc, "{1}", util_mgr::instance().str_num(row->key_count()));
   ns_goods::fill_text(desc, "{0}", ns_reward_box_key::reward_box_key_mgr::instance().str_name(row->key_index()));
-  const engine::ref<engine::component> self = this;
-  logic::enums::callback_with_obj on_ok;
-  on_ok.connect([self](const obj_list&) {
-    if (auto* popup = dynamic_cast<reward_box_overview_have*>(self.get())) popup->open_using_key();
-  });
-  ns_popup::popup_mgr::instance().show_common_popup(text("REWARD_BOX"), desc, on_ok, nullptr, {}, nullptr, true, false);
+  ns_popup::popup_mgr::instance().show_common_popup(text("REWARD_BOX"), desc, confirm_ok_, nullptr, {}, nullptr, true,
+                                                    false);
 }
 
 void reward_box_overview_have::open_using_key() {

@@ -61,6 +61,8 @@ class reward_box_overview_have final : public ns_popup::popup {
   engine::ref<::btn_type4> btn_direct_open_;
   std::shared_ptr<reward_box_info> info_;
   bool is_latched_ = false;
+  logic::enums::callback_with_obj confirm_ok_;
+  subscription confirm_sub_;
 };
 
 class reward_box_result final : public ns_popup::popup {
