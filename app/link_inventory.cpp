@@ -11,6 +11,7 @@
 #include "goods/goods_mgr.h"
 #include "goods/goods_store_links.h"
 #include "goods/reward_box_links.h"
+#include "goods/reward_gacha_links.h"
 #include "goods/reward_name_links.h"
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
@@ -257,6 +258,12 @@ std::vector<link_slot> composed_links() {
                 {"ingredient_pic", bool(l.ingredient_pic)}, {"ingredient_name_value", bool(l.ingredient_name_value)},
                 {"recipe_reward", bool(l.recipe_reward)}, {"trophy_list_exists", bool(l.trophy_list_exists)},
                 {"story_note_name", bool(l.story_note_name)}});
+  }
+  {
+    const auto& l = ns_reward::reward_gacha_links::instance();
+    add(out, "reward_gacha_links", {{"stage", bool(l.stage)}, {"stage_record", bool(l.stage_record)},
+                {"stage_gold", bool(l.stage_gold)}, {"add_reward", bool(l.add_reward)},
+                {"map_reward_take", bool(l.map_reward_take)}});
   }
   {
     const auto& l = ns_reward::reward_overview_links::instance();
