@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "goods/reward_box_test_fixture.h"
+#include "frame/game_event_mgr.h"
+#include "goods/reward_gacha.h"
 #include "goods/reward_gacha_one_more.h"
+#include "goods/reward_templates.h"
 #include "goods/reward_gacha_pick.h"
 #include "goods/reward_gacha_util_make_data.h"
 
@@ -21,7 +24,9 @@ class reward_gacha_test : public reward_box_test::fixture {
  protected:
   void SetUp() override {
     fixture::SetUp();
-    content_.write("lang/lang_eng", R"({"infos":[{"i":"ERROR_NONE","s":"something went wrong"}]})");
+    content_.write("lang/lang_eng", R"({"infos":[{"i":"ERROR_NONE","s":"something went wrong"},)"
+                                    R"({"i":"REWARD_GACHA_TITLE","s":"pick {1} of {0}"},{"i":"REWARD_GACHA_SELECT","s":"card {0}"},)"
+                                    R"({"i":"REWARD_GACHA_TITLE_ONE_MORE","s":"one more"}]})");
     ASSERT_EQ(lang_mgr::instance().init(true), 1);
     set_stage({});
     reward_gacha_links& links = reward_gacha_links::instance();
@@ -132,6 +137,66 @@ TEST_F(reward_gacha_test, a_second_pick_whose_ticket_was_refetched_away_is_not_f
   EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(r::GOODS, 0), gold_before);
   EXPECT_EQ(recorded.size(), 1u);
   EXPECT_EQ(toast(), "something went wrong");
+}
+
+class reward_gacha_popup_test : public reward_gacha_test {
+ protected:
+  void SetUp() override {
+    reward_gacha_test::SetUp();
+    register_reward_pic_templates();
+    register_reward_popup_templates();
+    set_stage({gold(0, 100), gold(1, 200), gold(2, 300)});
+    hides_ = game_event_mgr::instance().event_reward_card_hide.connect([this] { ++hides; });
+  }
+  reward_gacha* open() {
+    EXPECT_TRUE(show(popup_test::index::REWARD_GACHA, {STAGE}));
+    step(20);
+    return dynamic_cast<reward_gacha*>(mgr().get_item(popup_test::index::REWARD_GACHA));
+  }
+  static std::string title(const reward_gacha* in_popup) {
+    return in_popup->owner()->find_child("txt_title")->get_component<engine::text>()->get_text();
+  }
+
+  subscription hides_;
+  int hides = 0;
+};
+
+TEST_F(reward_gacha_popup_test, one_card_turns_takes_and_leaves_the_popup_closing) {
+  reward_gacha* gacha = open();
+  ASSERT_NE(gacha, nullptr);
+  EXPECT_EQ(title(gacha), "pick 1 of 3");
+  gacha->onCardClick(gacha->card(1));
+  gacha->onCardClick(gacha->card(2));  // one pick allowed, one already turning
+  EXPECT_EQ(title(gacha), "card 2");
+  step(10);
+  EXPECT_GT(gacha->card(1)->angle(), 0.0f);
+  EXPECT_EQ(gacha->card(2)->current_ani_state(), reward_item::ani_state::IDLE);
+  step(40);
+  EXPECT_EQ(gacha->card(1)->angle(), 0.0f);
+  EXPECT_EQ(gacha->pick().pick_count(), 1);
+  EXPECT_EQ(recorded.size(), 1u);
+  EXPECT_TRUE(gacha->did_show_all());
+  // Outside a battle the popup waits; a tap on an unturned card closes it.
+  gacha->onCardClick(gacha->card(0));
+  step(20);
+  EXPECT_FALSE(mgr().is_show(popup_test::index::REWARD_GACHA));
+  EXPECT_EQ(hides, 1);
+}
+
+TEST_F(reward_gacha_popup_test, a_ticket_allows_a_second_card) {
+  ASSERT_TRUE(tickets().add_item(1, false, false, ""));
+  reward_gacha* gacha = open();
+  ASSERT_NE(gacha, nullptr);
+  EXPECT_EQ(title(gacha), "pick 2 of 3");
+  gacha->onCardClick(gacha->card(0));
+  step(50);
+  EXPECT_EQ(title(gacha), "one more");
+  EXPECT_FALSE(gacha->did_show_all());
+  gacha->onCardClick(gacha->card(2));
+  step(50);
+  EXPECT_EQ(gacha->pick().pick_count(), 2);
+  EXPECT_EQ(tickets().get_count(), 0);
+  EXPECT_TRUE(gacha->did_show_all());
 }
 
 }  // namespace

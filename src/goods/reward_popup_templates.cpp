@@ -3,6 +3,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "goods/reward_box_popups.h"
+#include "goods/reward_gacha.h"
 #include "goods/reward_overview.h"
 #include "goods/reward_take_result.h"
 #include "goods/reward_templates.h"
@@ -90,6 +91,23 @@ void build_key_overview(engine::game_object& in_root) {
                                                               {"btn_close"});
 }
 
+void build_gacha(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_texts(in_root, {"txt_title", "txt_desc"});
+  engine::create_object("card_transform", &in_root);
+  in_root.add_component<reward_gacha>();
+}
+
+void build_card(engine::game_object& in_root) {
+  build_image(in_root, "img_question");
+  build_texts(in_root, {"txt_title"});
+  engine::create_object("pic_obj_transform", &in_root);
+  engine::game_object* graphic = engine::create_object("obj_graphic", &in_root);
+  graphic->add_component<engine::image>();
+  graphic->add_component<engine::button>();
+  in_root.add_component<reward_item>();
+}
+
 void build_take_info_item(engine::game_object& in_root) {
   ns_popup::build_text(in_root, "txt");
   ns_popup::build_button(in_root, "btn");
@@ -106,6 +124,7 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {index::REWARD_OVERVIEW, build_overview},
     {index::REWARD_TAKE_RESULT, build_take_result},
     {index::REWARD_TAKE_RESULT_SINGLE, build_take_result_single},
+    {index::REWARD_GACHA, build_gacha},
     {index::REWARD_BOX_RESULT, build_box_result},
     {index::REWARD_BOX_OVERVIEW, build_box_overview},
     {index::REWARD_BOX_OVERVIEW_HAVE, build_box_overview_have},
@@ -117,6 +136,7 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 int register_reward_popup_templates() {
   int made = engine::register_template(overview::take_info::ITEM_TEMPLATE, build_take_info_item) == 1 ? 1 : 0;
   made += engine::register_template(take_result::item::TEMPLATE, build_take_result_item) == 1 ? 1 : 0;
+  made += engine::register_template(reward_item::TEMPLATE, build_card) == 1 ? 1 : 0;
   return made + ns_popup::register_popup_builders(BUILDERS);
 }
 
