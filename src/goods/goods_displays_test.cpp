@@ -9,7 +9,9 @@
 #include "goods/counted_stores.h"
 #include "goods/goods_counter.h"
 #include "goods/goods_mgr.h"
+#include "frame/material_mgr.h"
 #include "goods/goods_slot.h"
+#include "goods/reward_name_links.h"
 #include "goods/goods_test_fixture.h"
 #include "goods/reward_slot.h"
 #include "goods/user_info_mgr.h"
@@ -144,6 +146,20 @@ TEST_F(goods_displays_test, the_reward_slot_writes_amounts_from_two_and_keeps_64
   EXPECT_FALSE(reward->set_info(r::GOODS, goods_enum::GOLD, -1, false, false));
   EXPECT_FALSE(reward->set_info(r::NONE, 0, 5, false, false));
   EXPECT_EQ(reward->value(), int64_t{3'000'000'000});
+}
+
+TEST_F(goods_displays_test, the_reward_slot_greys_an_amount_below_one_when_filtered) {
+  engine::create_object("materials")->add_component<lib_material::material_mgr>("ui/gray");
+  auto stone = std::make_shared<const engine::sprite>(engine::sprite{"stone", "test"});
+  ns_reward::reward_name_links::instance().ingredient_pic = [stone](int32_t, int32_t) { return stone; };
+  ns_reward::slot* reward = wake(make<ns_reward::slot>({"txt_value"}, true));
+  engine::image* img = reward->owner()->find_child("img_pic")->get_component<engine::image>();
+  EXPECT_TRUE(reward->set_info(r::SOUL_STONE, 0, 0, true, false));
+  EXPECT_EQ(img->material_name(), "ui/gray");
+  EXPECT_EQ(img->get_sprite(), stone);
+  EXPECT_TRUE(reward->set_info(r::SOUL_STONE, 0, 0, false, false));
+  EXPECT_EQ(img->material_name(), "");
+  ns_reward::reward_name_links::instance() = {};
 }
 
 }  // namespace
