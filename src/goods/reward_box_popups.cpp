@@ -51,6 +51,14 @@ bool show_row(const engine::component* in_c, int32_t in_grade, bool in_bracket) 
   return true;
 }
 
+// Points the playing tutorial at a popup's control; ends the tutorial when that fails.
+void point_tutorial_at(const engine::component* in_popup, const char* in_name) {
+  if (!in_popup->owner()->active_in_hierarchy()) return;
+  ns_tutorial::tutorial_mgr& tutorial = ns_tutorial::tutorial_mgr::instance();
+  engine::game_object* target = in_popup->owner()->find_child(in_name);
+  if (!target || !tutorial.next_step_using_obj(target, 0.0f)) tutorial.end(false);
+}
+
 bool is_free_pick(int32_t in_type) { return in_type == r::HERO_FREE || in_type == r::EQUIPMENT_FREE || in_type == r::CARD_FREE; }
 
 }  // namespace
@@ -106,7 +114,12 @@ void reward_box_overview_have::init() {
 bool reward_box_overview_have::add_event() {
   if (!popup::add_event()) return false;
   listen(reward_box_mgr::instance().event_cooltime_refresh, this, &reward_box_overview_have::onCooltimeRefresh);
+  listen(ns_tutorial::tutorial_mgr::instance().event_state_change, this, &reward_box_overview_have::onTutorialState);
   return true;
+}
+
+void reward_box_overview_have::onTutorialState(tutorial_enum::state::value in_state, const std::any&) {
+  if (in_state == tutorial_enum::state::FIND_REWARD_BOX_OPEN_BTN) point_tutorial_at(this, "btn_direct_open");
 }
 
 bool reward_box_overview_have::set_info(const obj_list& in_obj_list) {
@@ -190,6 +203,16 @@ bool reward_box_result::set_info(const obj_list& in_obj_list) {
   if (engine::game_object* use = owner()->find_child("btn_use")) use->set_active(is_free_pick(prize->type()));
   tutorial_next();
   return true;
+}
+
+bool reward_box_result::add_event() {
+  if (!popup::add_event()) return false;
+  listen(ns_tutorial::tutorial_mgr::instance().event_state_change, this, &reward_box_result::onTutorialState);
+  return true;
+}
+
+void reward_box_result::onTutorialState(tutorial_enum::state::value in_state, const std::any&) {
+  if (in_state == tutorial_enum::state::FIND_REWARD_BOX_RESULT_CLOSE_BTN) point_tutorial_at(this, "btn_confirm");
 }
 
 void reward_box_result::onCloseClick() {

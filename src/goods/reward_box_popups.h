@@ -3,6 +3,7 @@
 // a held box with its countdown and its two ways of opening
 // (REWARD_BOX_OVERVIEW_HAVE, [held box]), an opening's result
 // (REWARD_BOX_RESULT, [grade, prize]), and the box inventory's cell.
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "goods/reward_data.h"
 #include "ui/btn_type4.h"
 #include "ui/popup.h"
+#include "ui/tutorial_enum.h"
 
 namespace ns_reward_box {
 
@@ -44,6 +46,7 @@ class reward_box_overview_have final : public ns_popup::popup {
   bool add_event() override;
   bool set_info(const obj_list& in_obj_list) override;
   void onCooltimeRefresh(int32_t in_slot);
+  void onTutorialState(ns_tutorial::tutorial_enum::state::value in_state, const std::any& in_data);
   void onOpenClick();
   void onDirectOpenClick();
   // The key opening (after the confirm, or at once in the tutorial).
@@ -69,9 +72,11 @@ class reward_box_result final : public ns_popup::popup {
  public:
   static constexpr std::string_view TAG = "reward_box.reward_box_result";
 
+  bool add_event() override;
   bool set_info(const obj_list& in_obj_list) override;
   void onCloseClick() override;
   void onUseClick();
+  void onTutorialState(ns_tutorial::tutorial_enum::state::value in_state, const std::any& in_data);
 
  protected:
   void init() override;
