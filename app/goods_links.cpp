@@ -16,6 +16,9 @@
 #include "goods/reward_box_data.h"
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_mgr.h"
+#include "goods/reward_templates.h"
+#include "goods/reward_util_pic.h"
+#include "goods/reward_util_str.h"
 #include "network/basic_info_steps.h"
 #include "network/game_connect_mgr.h"
 #include "network/nickname_change_popup.h"
@@ -85,6 +88,23 @@ void connect_open_goods_links() {
   };
 }
 
+// Reward names and sprites for the shortage text, the survey notice and the
+// goods buttons.
+void connect_reward_names() {
+  ns_goods::goods_mgr& goods = ns_goods::goods_mgr::instance();
+  ns_goods::goods_mgr_links links = goods.links();
+  links.str_reward_name = [](int32_t in_type, int32_t in_index) {
+    return ns_reward::util_str().str_reward(in_type, in_index, false);
+  };
+  goods.set_links(std::move(links));
+  game_connect_mgr::instance().links().str_reward = [](int in_type, int in_index, int64_t in_value) {
+    return ns_reward::util_str().str_reward(in_type, in_index, in_value, false, true);
+  };
+  ns_ui::picture_links::instance().reward_pic = [](const ns_ui::reward_value& in_reward) {
+    return ns_reward::util_pic().get_pic(in_reward.type, in_reward.index);
+  };
+}
+
 }  // namespace
 
 void connect_goods_links() {
@@ -93,6 +113,9 @@ void connect_goods_links() {
   connect_box_tables();
   connect_reward_boxes();
   connect_open_goods_links();
+  connect_reward_names();
+  ns_reward::register_reward_pic_templates();
+  ns_reward::register_reward_popup_templates();
 }
 
 }  // namespace client

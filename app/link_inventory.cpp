@@ -16,6 +16,9 @@
 #include "goods/goods_mgr.h"
 #include "goods/goods_store_links.h"
 #include "goods/reward_box_links.h"
+#include "goods/reward_gacha_links.h"
+#include "goods/reward_name_links.h"
+#include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/nickname_change_popup.h"
@@ -212,7 +215,8 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_goods::goods_mgr::instance().links();
     add(out, "goods_mgr_links", {{"show_goods_shortage_popup", bool(l.show_goods_shortage_popup)},
-                {"str_reward_name", bool(l.str_reward_name)}});
+                {"str_reward_name", bool(l.str_reward_name)}, {"show_shop", bool(l.show_shop)},
+                {"show_ruby_shop", bool(l.show_ruby_shop)}});
   }
   {
     const auto& l = ns_ability::ability_links::instance();
@@ -292,6 +296,48 @@ std::vector<link_slot> composed_links() {
                 {"set_infinity_tower_stage_index", bool(l.set_infinity_tower_stage_index)},
                 {"has_recipe", bool(l.has_recipe)}, {"set_recipe_stage", bool(l.set_recipe_stage)},
                 {"is_boss", bool(l.is_boss)}, {"check_clear_prev_stage", bool(l.check_clear_prev_stage)}});
+  }
+  {
+    const auto& l = ns_reward::reward_name_links::instance();
+    add(out, "reward_name_links", {{"hero_name", bool(l.hero_name)}, {"hero_free_name", bool(l.hero_free_name)},
+                {"soldier_name", bool(l.soldier_name)}, {"equipment_name", bool(l.equipment_name)},
+                {"equipment_free_name", bool(l.equipment_free_name)},
+                {"equipment_free_symbol", bool(l.equipment_free_symbol)},
+                {"equipment_analyze_name", bool(l.equipment_analyze_name)},
+                {"equipment_analyze_pic", bool(l.equipment_analyze_pic)},
+                {"equipment_type_name", bool(l.equipment_type_name)},
+                {"equipment_base_name", bool(l.equipment_base_name)},
+                {"hidden_base_equipment", bool(l.hidden_base_equipment)}, {"card_name", bool(l.card_name)},
+                {"card_free_name", bool(l.card_free_name)}, {"ingredient_name", bool(l.ingredient_name)},
+                {"ingredient_pic", bool(l.ingredient_pic)}, {"ingredient_name_value", bool(l.ingredient_name_value)},
+                {"recipe_reward", bool(l.recipe_reward)}, {"trophy_list_exists", bool(l.trophy_list_exists)},
+                {"story_note_name", bool(l.story_note_name)}});
+  }
+  {
+    const auto& l = ns_reward::reward_overview_links::instance();
+    add(out, "reward_overview_links", {{"show_hero_free", bool(l.show_hero_free)},
+                {"show_equipment", bool(l.show_equipment)}, {"show_equipment_free", bool(l.show_equipment_free)},
+                {"show_equipment_hidden", bool(l.show_equipment_hidden)},
+                {"show_equipment_have", bool(l.show_equipment_have)}, {"show_card_free", bool(l.show_card_free)},
+                {"show_trophy", bool(l.show_trophy)}, {"show_trophy_random", bool(l.show_trophy_random)},
+                {"is_story_note_owned", bool(l.is_story_note_owned)},
+                {"show_story_note_viewer", bool(l.show_story_note_viewer)},
+                {"show_story_note_overview", bool(l.show_story_note_overview)},
+                {"show_obj_make", bool(l.show_obj_make)},
+                {"show_equipment_disassemble", bool(l.show_equipment_disassemble)},
+                {"show_card_disassemble", bool(l.show_card_disassemble)},
+                {"show_warehouse_obj_make", bool(l.show_warehouse_obj_make)},
+                {"show_stage_select", bool(l.show_stage_select)}, {"move_map_to_stage", bool(l.move_map_to_stage)},
+                {"show_dungeon_select", bool(l.show_dungeon_select)}, {"show_pvp_select", bool(l.show_pvp_select)},
+                {"guild_enable", bool(l.guild_enable)}, {"guild_mode_off", bool(l.guild_mode_off)},
+                {"has_guild_team", bool(l.has_guild_team)}, {"str_stage_name", bool(l.str_stage_name)},
+                {"str_dungeon_name", bool(l.str_dungeon_name)}});
+  }
+  {
+    const auto& l = ns_reward::reward_gacha_links::instance();
+    add(out, "reward_gacha_links", {{"stage", bool(l.stage)}, {"stage_record", bool(l.stage_record)},
+                {"stage_gold", bool(l.stage_gold)}, {"add_reward", bool(l.add_reward)},
+                {"map_reward_take", bool(l.map_reward_take)}});
   }
   return out;
 }

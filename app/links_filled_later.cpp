@@ -7,10 +7,6 @@ namespace {
 // The links the client leaves empty today, each with the folder of the
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
-    // goods: the reward names and pictures
-    {"game_connect_links.str_reward", "goods"},
-    {"goods_mgr_links.str_reward_name", "goods"},
-    {"picture_links.reward_pic", "goods"},
     // battle units
     {"battle_stat_links.read_unit", "units"},
     {"battle_stat_links.get_pic", "units"},
@@ -67,6 +63,10 @@ constexpr link_filled_later LATER[] = {
     {"tactics_links.owned_heroes", "heroes"},
     {"tactics_links.hero_lv", "heroes"},
     {"tactics_links.hero_name", "heroes"},
+    {"reward_name_links.hero_name", "heroes"},
+    {"reward_name_links.hero_free_name", "heroes"},
+    {"reward_name_links.soldier_name", "heroes"},
+    {"reward_overview_links.show_hero_free", "heroes"},
     // equipment, cards and who wears what
     {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
     {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
@@ -94,6 +94,29 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.is_card_full", "items"},
     {"reward_take_links.obj_make_add", "items"},
     {"reward_box_links.show_warehouse_reward_box", "items"},
+    {"reward_name_links.equipment_name", "items"},
+    {"reward_name_links.equipment_free_name", "items"},
+    {"reward_name_links.equipment_free_symbol", "items"},
+    {"reward_name_links.equipment_analyze_name", "items"},
+    {"reward_name_links.equipment_analyze_pic", "items"},
+    {"reward_name_links.equipment_type_name", "items"},
+    {"reward_name_links.equipment_base_name", "items"},
+    {"reward_name_links.hidden_base_equipment", "items"},
+    {"reward_name_links.card_name", "items"},
+    {"reward_name_links.card_free_name", "items"},
+    {"reward_name_links.ingredient_name", "items"},
+    {"reward_name_links.ingredient_pic", "items"},
+    {"reward_name_links.ingredient_name_value", "items"},
+    {"reward_name_links.recipe_reward", "items"},
+    {"reward_overview_links.show_equipment", "items"},
+    {"reward_overview_links.show_equipment_free", "items"},
+    {"reward_overview_links.show_equipment_hidden", "items"},
+    {"reward_overview_links.show_equipment_have", "items"},
+    {"reward_overview_links.show_card_free", "items"},
+    {"reward_overview_links.show_obj_make", "items"},
+    {"reward_overview_links.show_equipment_disassemble", "items"},
+    {"reward_overview_links.show_card_disassemble", "items"},
+    {"reward_overview_links.show_warehouse_obj_make", "items"},
     // parties
     {"chemistry_links.party_of", "parties"},
     {"chemistry_links.current_set_index", "parties"},
@@ -113,6 +136,14 @@ constexpr link_filled_later LATER[] = {
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
     {"world_map_links.set_infinity_tower_stage_index", "arena"},
+    {"reward_gacha_links.stage", "world_map"},
+    {"reward_gacha_links.stage_record", "world_map"},
+    {"reward_gacha_links.stage_gold", "world_map"},
+    {"reward_gacha_links.add_reward", "world_map"},
+    {"reward_gacha_links.map_reward_take", "world_map"},
+    {"reward_overview_links.show_stage_select", "world_map"},
+    {"reward_overview_links.move_map_to_stage", "world_map"},
+    {"reward_overview_links.str_stage_name", "world_map"},
     // battle scene framework and sides
     {"stat_detail_links.scene_name", "battle"},
     {"battle_mgr::team_links.make_my_team", "battle"},
@@ -125,6 +156,9 @@ constexpr link_filled_later LATER[] = {
     {"settings_row_links.load_last_played_guild_stage_index", "guild"},
     {"tactics_links.is_guild_my_region", "guild"},
     {"tactics_links.guild_party_heroes", "guild"},
+    {"reward_overview_links.guild_enable", "guild"},
+    {"reward_overview_links.guild_mode_off", "guild"},
+    {"reward_overview_links.has_guild_team", "guild"},
     // arena, dungeons, dark eye and infinity tower
     {"scene_links.dungeon_select_scene", "arena"},
     {"scene_links.is_pvp_select_shown", "arena"},
@@ -133,8 +167,13 @@ constexpr link_filled_later LATER[] = {
     {"scene_links.battle_scene_table_name", "arena"},
     {"scene_links.pvp_set_label", "arena"},
     {"goods_store_links.dungeon_key_refresh", "arena"},
+    {"reward_overview_links.show_dungeon_select", "arena"},
+    {"reward_overview_links.show_pvp_select", "arena"},
+    {"reward_overview_links.str_dungeon_name", "arena"},
     // shop
     {"goods_mgr_links.show_goods_shortage_popup", "shop"},
+    {"goods_mgr_links.show_shop", "shop"},
+    {"goods_mgr_links.show_ruby_shop", "shop"},
     // missions, trophies and player services
     {"option_links.mission_set_value", "services"},
     {"picture_links.trophy_pic", "services"},
@@ -145,12 +184,19 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.trophy_take_random", "services"},
     {"reward_take_links.trophy_exists", "services"},
     {"reward_take_links.trophy_get", "services"},
+    {"reward_name_links.trophy_list_exists", "services"},
+    {"reward_overview_links.show_trophy", "services"},
+    {"reward_overview_links.show_trophy_random", "services"},
     // hero and soldier screens
     {"battle_stat_links.show_soldier_overview", "hero_screens"},
     {"battle_stat_links.show_hero_manage", "hero_screens"},
     // stories
     {"startup_links.mark_story_seen", "stories"},
     {"reward_take_links.story_note_push", "stories"},
+    {"reward_name_links.story_note_name", "stories"},
+    {"reward_overview_links.is_story_note_owned", "stories"},
+    {"reward_overview_links.show_story_note_viewer", "stories"},
+    {"reward_overview_links.show_story_note_overview", "stories"},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "goods/goods_kinds.h"
+#include "goods/text_fill.h"
 #include "goods/user_info_mgr.h"
 #include "ui/popup_mgr.h"
 
@@ -20,10 +21,6 @@ bool is_wallet_index(int32_t in_index) { return in_index <= goods_enum::KEY_STON
 const goods_kind* counted_kind(int32_t in_type, int32_t in_index) {
   const goods_kind* kind = find_goods_kind(in_type);
   return kind && in_index <= kind->highest_index ? kind : nullptr;
-}
-
-void replace(std::string& io_text, std::string_view in_key, const std::string& in_value) {
-  if (const size_t at = io_text.find(in_key); at != std::string::npos) io_text.replace(at, in_key.size(), in_value);
 }
 
 }  // namespace
@@ -94,10 +91,10 @@ std::string goods_mgr::str_shortage(int32_t in_type, int32_t in_index, int64_t i
   const util_mgr& util = util_mgr::instance();
   std::string text = lang_mgr::instance().get_text("NOT_ENOUGH_GOODS");
   // Last placeholder first, so a name holding "{2}" is not filled in again.
-  replace(text, "{3}", util.str_num(in_needed));
-  replace(text, "{2}", util.str_color(util.str_num(get_value(in_type, in_index)), SHORTAGE_COLOR));
-  replace(text, "{1}", std::string());
-  replace(text, "{0}", links_.str_reward_name ? links_.str_reward_name(in_type, in_index) : std::string());
+  fill_text(text, "{3}", util.str_num(in_needed));
+  fill_text(text, "{2}", util.str_color(util.str_num(get_value(in_type, in_index)), SHORTAGE_COLOR));
+  fill_text(text, "{1}", std::string());
+  fill_text(text, "{0}", links_.str_reward_name ? links_.str_reward_name(in_type, in_index) : std::string());
   return text;
 }
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/sprite.h"
+#include "goods/goods_util_str.h"
 #include "ui/pic_enums.h"
 
 namespace ns_goods {
@@ -21,6 +23,10 @@ struct goods_mgr_links {
   // The display name of a reward kind's item (reward type, index); empty
   // text while unset.
   std::function<std::string(int32_t in_reward_type, int32_t in_index)> str_reward_name;
+  // The shop on a tab (tab, popup layer, sub tab) and the ruby shop, which
+  // the currency counters open; true when it opened.
+  std::function<bool(int32_t in_tab, int32_t in_layer, int32_t in_sub_tab)> show_shop;
+  std::function<bool()> show_ruby_shop;
 };
 
 class goods_mgr {
@@ -55,6 +61,22 @@ class goods_mgr {
   // the held amount in red, {3} the needed amount.
   std::string str_shortage(int32_t in_type, int32_t in_index, int64_t in_needed) const;
 
+  // Currency and cost texts and sprites (goods_util_str.h).
+  engine::sprite_ptr get_goods_pic(int32_t in_goods_type) const { return util_str_.get_goods_pic(in_goods_type); }
+  engine::sprite_ptr get_goods_reward_pic(int32_t in_goods_type) const {
+    return util_str_.get_goods_reward_pic(in_goods_type);
+  }
+  std::string str_goods(int32_t in_goods_type) const { return util_str_.str_goods(in_goods_type); }
+  std::string str_goods(int32_t in_type, int32_t in_index, int64_t in_need) const {
+    return util_str_.str_goods(in_type, in_index, in_need);
+  }
+  std::string str_cost(int32_t in_goods_type, int64_t in_cost, bool in_add_name) const {
+    return util_str_.str_cost(in_goods_type, in_cost, in_add_name);
+  }
+  std::string str_cost(int32_t in_type, int32_t in_index, int32_t in_value, bool in_new_line) const {
+    return util_str_.str_cost(in_type, in_index, in_value, in_new_line);
+  }
+
   // The wallet, then every counted kind, to 0. True.
   bool reset_goods();
 
@@ -64,6 +86,7 @@ class goods_mgr {
   static bool is_valid_change(int32_t in_type, int32_t in_index, int64_t in_value);
 
   goods_mgr_links links_;
+  util_str util_str_;
 };
 
 }  // namespace ns_goods

@@ -28,7 +28,9 @@ class goods_mgr_test : public popup_test::popup_fixture {
                              shop_asked.push_back(std::to_string(in_type) + "x" + std::to_string(in_needed));
                              return true;
                            },
-                       .str_reward_name = {}});
+                       .str_reward_name = {},
+                       .show_shop = {},
+                       .show_ruby_shop = {}});
     refreshes_ = user_info_mgr::instance().event_goods_refresh.connect([this](int32_t t) { refreshed.push_back(t); });
   }
   void TearDown() override {

@@ -192,7 +192,9 @@ TEST_F(reward_box_store_test, the_full_confirm_opens_the_warehouse_and_a_short_e
                                                    asked.push_back(in_needed);
                                                    return true;
                                                  },
-                                             .str_reward_name = {}});
+                                             .str_reward_name = {},
+                                             .show_shop = {},
+                                             .show_ruby_shop = {}});
   count_limit_reward_box control;
   control.onInventoryAdd(std::make_shared<std::vector<std::any>>(std::vector<std::any>{100}));
   EXPECT_EQ(asked, (std::vector<int64_t>{100}));

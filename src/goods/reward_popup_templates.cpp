@@ -1,0 +1,143 @@
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "goods/reward_box_popups.h"
+#include "goods/reward_gacha.h"
+#include "goods/reward_overview.h"
+#include "goods/reward_take_result.h"
+#include "goods/reward_templates.h"
+#include "goods/take_info.h"
+#include "ui/popup_templates.h"
+
+namespace ns_reward {
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+void build_texts(engine::game_object& in_root, std::initializer_list<const char*> in_names) {
+  for (const char* name : in_names) ns_popup::build_text(in_root, name);
+}
+
+void build_overview(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_texts(in_root, {"txt_name", "txt_count", "txt_desc"});
+  engine::create_object("pic_obj_transform", &in_root);
+  engine::game_object* panel = engine::create_object("take_info", &in_root);
+  engine::create_object("list", panel);
+  panel->add_component<overview::take_info>();
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<overview::reward_overview>();
+}
+
+void build_take_result(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_texts(in_root, {"txt_help"});
+  engine::create_object("list", &in_root);
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<take_result::reward_take_result>();
+}
+
+void build_take_result_single(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_texts(in_root, {"txt_name", "txt_count", "txt_desc", "txt_help"});
+  engine::create_object("pic_obj_transform", &in_root);
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<take_result::reward_take_result_single>();
+}
+
+void build_image(engine::game_object& in_root, const char* in_name) {
+  if (engine::game_object* obj = engine::create_object(in_name, &in_root)) obj->add_component<engine::image>();
+}
+
+template <class P>
+void build_box_popup(engine::game_object& in_root, std::initializer_list<const char*> in_texts,
+                     std::initializer_list<const char*> in_buttons) {
+  ns_popup::build_popup_root(in_root);
+  build_image(in_root, "img_pic");
+  build_texts(in_root, in_texts);
+  for (const char* name : in_buttons) ns_popup::build_button(in_root, name);
+  in_root.add_component<P>();
+}
+
+// The key button: a title, the key's picture and "owned/needed".
+void build_key_button(engine::game_object& in_root) {
+  engine::game_object* btn = engine::create_object("btn_direct_open", &in_root);
+  btn->add_component<engine::button>();
+  engine::text* title = ns_popup::build_text(*btn, "txt_title")->get_component<engine::text>();
+  build_image(*btn, "img_goods");
+  engine::text* cost = ns_popup::build_text(*btn, "txt_cost")->get_component<engine::text>();
+  btn->add_component<btn_type4>()->set_refs(title, btn->find_child("img_goods")->get_component<engine::image>(), cost);
+}
+
+void build_box_overview(engine::game_object& in_root) {
+  build_box_popup<ns_reward_box::reward_box_overview>(in_root, {"txt_name", "txt_desc", "txt_reward_list"},
+                                                      {"btn_close"});
+}
+void build_box_overview_have(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_image(in_root, "img_pic");
+  build_texts(in_root, {"txt_name", "txt_cooltime", "txt_reward_list"});
+  ns_popup::build_button(in_root, "btn_open");
+  ns_popup::build_button(in_root, "btn_close");
+  build_key_button(in_root);
+  in_root.add_component<ns_reward_box::reward_box_overview_have>();
+}
+void build_box_result(engine::game_object& in_root) {
+  build_box_popup<ns_reward_box::reward_box_result>(in_root, {"txt_name", "txt_reward"}, {"btn_confirm", "btn_use"});
+}
+void build_key_overview(engine::game_object& in_root) {
+  build_box_popup<ns_reward_box_key::reward_box_key_overview>(in_root, {"txt_name", "txt_count", "txt_desc"},
+                                                              {"btn_close"});
+}
+
+void build_gacha(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_texts(in_root, {"txt_title", "txt_desc"});
+  engine::create_object("card_transform", &in_root);
+  in_root.add_component<reward_gacha>();
+}
+
+void build_card(engine::game_object& in_root) {
+  build_image(in_root, "img_question");
+  build_texts(in_root, {"txt_title"});
+  engine::create_object("pic_obj_transform", &in_root);
+  engine::game_object* graphic = engine::create_object("obj_graphic", &in_root);
+  graphic->add_component<engine::image>();
+  graphic->add_component<engine::button>();
+  in_root.add_component<reward_item>();
+}
+
+void build_take_info_item(engine::game_object& in_root) {
+  ns_popup::build_text(in_root, "txt");
+  ns_popup::build_button(in_root, "btn");
+  in_root.add_component<overview::take_info_item>();
+}
+
+void build_take_result_item(engine::game_object& in_root) {
+  ns_popup::build_text(in_root, "txt");
+  engine::create_object("pic_obj_transform", &in_root);
+  in_root.add_component<take_result::item>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {index::REWARD_OVERVIEW, build_overview},
+    {index::REWARD_TAKE_RESULT, build_take_result},
+    {index::REWARD_TAKE_RESULT_SINGLE, build_take_result_single},
+    {index::REWARD_GACHA, build_gacha},
+    {index::REWARD_BOX_RESULT, build_box_result},
+    {index::REWARD_BOX_OVERVIEW, build_box_overview},
+    {index::REWARD_BOX_OVERVIEW_HAVE, build_box_overview_have},
+    {index::REWARD_BOX_KEY_OVERVIEW, build_key_overview},
+};
+
+}  // namespace
+
+int register_reward_popup_templates() {
+  int made = engine::register_template(overview::take_info::ITEM_TEMPLATE, build_take_info_item) == 1 ? 1 : 0;
+  made += engine::register_template(take_result::item::TEMPLATE, build_take_result_item) == 1 ? 1 : 0;
+  made += engine::register_template(reward_item::TEMPLATE, build_card) == 1 ? 1 : 0;
+  return made + ns_popup::register_popup_builders(BUILDERS);
+}
+
+}  // namespace ns_reward
