@@ -100,6 +100,10 @@ class unit_data {
   int32_t get_count_hurt_dps_item(int32_t in_buff_index) const;
   void reset_hurt_dps_items();
 
+  // Cleared, every timer advance of the frame does nothing.
+  bool need_update_cooltime() const { return need_update_cooltime_; }
+  void set_need_update_cooltime(bool in_value) { need_update_cooltime_ = in_value; }
+
   void reset_target() { target_id_ = -1; }
   int32_t target_id() const { return target_id_; }
   void set_target_id(int32_t in_id) { target_id_ = in_id; }
