@@ -1,0 +1,102 @@
+#include "units/unit.h"
+
+#include "engine/game_object.h"
+#include "engine/physics.h"
+
+namespace ns_unit {
+
+void unit::dispose() {
+  ComponentCustomCallback::dispose();
+  if (brain_) brain_->dispose();
+  brain_.reset();
+  rect_.reset();
+}
+
+bool unit::init_brain() {
+  if (!brain_) brain_ = std::make_unique<brain_abstract<unit>>(this);
+  return true;
+}
+
+std::optional<ns_rect::rect_center> unit::take_child_rect(const char* in_name) const {
+  if (owner() == nullptr) return std::nullopt;
+  engine::game_object* child = owner()->find_child(in_name);
+  if (child == nullptr || child->is_destroying()) return std::nullopt;
+  std::optional<ns_rect::rect_center> read;
+  if (const auto* box = child->get_component<engine::box_collider>())
+    read = ns_rect::rect_center(box->center().x, box->center().y, box->size().x, box->size().y);
+  engine::destroy(child);
+  return read;
+}
+
+bool unit::set_rect() {
+  if (data() == nullptr) return false;
+  if (const auto body = take_child_rect("rect")) data()->set_rect(&*body);
+  if (const auto attack = take_child_rect("attack_rect")) {
+    const ns_rect::rect_center heights(0.0f, attack->center_y(), 0.0f, attack->height());
+    data()->set_attack_rect(&heights);
+  }
+  if (const auto foot = take_child_rect("btm_rect")) data()->set_btm_rect(&*foot);
+  return true;
+}
+
+bool unit::update_brain(float in_time_elapsed, bool in_need_update_cooltime) {
+  return brain_ && brain_->update(in_time_elapsed, in_need_update_cooltime);
+}
+
+int32_t unit::add_cooltime(cooltime_enum::type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
+                           bool in_use_dispatch_1sec_passed, bool in_is_reset_force) {
+  if (!brain_) return -1;
+  return brain_->add_cooltime(in_type, in_duration, in_is_buff_type, in_is_unique, in_use_dispatch_1sec_passed,
+                              in_is_reset_force);
+}
+
+bool unit::set_state(st in_type, st in_check_current_type) {
+  if (!brain_) return false;
+  return brain_->change_state(static_cast<int>(in_type), static_cast<int>(in_check_current_type)) == 1;
+}
+
+bool unit::is_stun_ing() const {
+  return is_exist_cooltime(cooltime_enum::BUFF_TIME_STOP) || is_exist_cooltime(cooltime_enum::BUFF_SHOCK) ||
+         is_exist_cooltime(cooltime_enum::BUFF_STUN);
+}
+
+bool unit::is_attack_cooltime_ok() const {
+  return stat() != nullptr && stat()->attack_speed() >= brain_abstract<unit>::ATTACK_SPEED_MIN &&
+         !is_exist_cooltime(cooltime_enum::ATTACK);
+}
+
+float unit::x() const { return owner() ? owner()->local_position().x : 0.0f; }
+float unit::y() const { return owner() ? owner()->local_position().y : 0.0f; }
+float unit::z() const { return owner() ? owner()->local_position().z : 0.0f; }
+
+void unit::set_x(float in_x) {
+  if (owner() == nullptr) return;
+  engine::vec3 p = owner()->local_position();
+  p.x = in_x;
+  owner()->set_local_position(p);
+}
+
+void unit::set_y(float in_y) {
+  if (owner() == nullptr) return;
+  engine::vec3 p = owner()->local_position();
+  p.y = in_y;
+  p.z = refresh_pos_z(in_y);
+  owner()->set_local_position(p);
+}
+
+float unit::refresh_pos_z(float in_y) const {
+  if (data() == nullptr || data()->pos_type() != unit_enum::pos_type::SKY) return in_y;
+  const float z = in_y + SKY_Z_OFFSET;
+  return z < SKY_Z_MIN ? SKY_Z_MIN : z;
+}
+
+const ns_rect::rect& unit::fill_rect(float in_height) {
+  if (!rect_) rect_.emplace();
+  *rect_ = ns_rect::rect(left(), right(), bottom() + in_height, bottom());
+  return *rect_;
+}
+
+const ns_rect::rect& unit::rect() { return fill_rect(height()); }
+const ns_rect::rect& unit::rect_using_attack_rect() { return fill_rect(attack_rect_height()); }
+
+}  // namespace ns_unit

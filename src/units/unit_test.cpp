@@ -1,0 +1,91 @@
+#include "units/unit.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/physics.h"
+
+namespace ns_unit {
+namespace {
+
+using st = unit_enum::state_type;
+
+// A unit object with the template's rectangle children.
+class unit_test : public ::testing::Test {
+ protected:
+  unit_test() {
+    root_ = engine::create_object("unit");
+    unit_ = root_->add_component<unit>();
+    unit_->init_brain();
+    unit_->data()->set_max_hp(100);
+    unit_->data()->set_hp(100);
+  }
+  void add_box(const char* in_name, engine::vec3 in_center, engine::vec3 in_size) {
+    engine::game_object* child = engine::create_object(in_name, root_);
+    auto* box = child->add_component<engine::box_collider>();
+    box->set_center(in_center);
+    box->set_size(in_size);
+  }
+  engine::app app_;
+  engine::game_object* root_ = nullptr;
+  unit* unit_ = nullptr;
+};
+
+TEST_F(unit_test, set_rect_reads_the_children_once_and_a_missing_attack_rect_stays_unset) {
+  add_box("rect", {0.1f, 0.5f, 0.0f}, {0.8f, 1.2f, 1.0f});
+  add_box("btm_rect", {0.2f, 0.0f, 0.0f}, {0.6f, 0.1f, 1.0f});
+  ASSERT_TRUE(unit_->set_rect());
+  EXPECT_FLOAT_EQ(unit_->width(), 0.8f);
+  EXPECT_FLOAT_EQ(unit_->height(), 1.2f);
+  EXPECT_FLOAT_EQ(unit_->data()->btm_rect()->center_x(), 0.2f);
+  EXPECT_EQ(unit_->attack_rect_height(), 0.0f);
+  const ns_rect::rect attack = unit_->rect_using_attack_rect();
+  EXPECT_EQ(attack.top(), attack.bottom());
+  EXPECT_TRUE(root_->find_child("rect")->is_destroying());
+
+  // The children are gone: a second read keeps the first rectangles.
+  add_box("attack_rect_late", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
+  ASSERT_TRUE(unit_->set_rect());
+  EXPECT_FLOAT_EQ(unit_->height(), 1.2f);
+}
+
+TEST_F(unit_test, the_attack_rect_gives_only_its_height) {
+  add_box("rect", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f});
+  add_box("attack_rect", {3.0f, 1.0f, 0.0f}, {5.0f, 2.0f, 1.0f});
+  unit_->set_rect();
+  unit_->set_x(2.0f);
+  unit_->set_y(1.0f);
+  const ns_rect::rect body = unit_->rect();
+  EXPECT_EQ(body, ns_rect::rect(1.5f, 2.5f, 2.0f, 1.0f));
+  const ns_rect::rect attack = unit_->rect_using_attack_rect();
+  EXPECT_EQ(attack, ns_rect::rect(1.5f, 2.5f, 3.0f, 1.0f));
+  EXPECT_FLOAT_EQ(unit_->z(), 1.0f);  // a ground unit's z is its y
+}
+
+TEST_F(unit_test, dead_states_need_a_dead_unit_and_stun_kinds_read_the_timers) {
+  EXPECT_FALSE(unit_->set_state_dead_ani());
+  unit_->brain()->dead(false);
+  EXPECT_TRUE(unit_->set_state_dead_ani());
+  EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::DEAD_ANI));
+
+  EXPECT_FALSE(unit_->is_stun_ing());
+  unit_->add_cooltime(cooltime_enum::BUFF_SHOCK, 1.0f, true, true, false, true);
+  EXPECT_TRUE(unit_->is_stun_ing());
+}
+
+TEST_F(unit_test, the_tick_runs_the_brain_and_a_disposed_unit_answers_neutrally) {
+  unit_->add_cooltime(cooltime_enum::ATTACK, 0.5f, false, true, false, true);
+  unit_->set_state_idle_cooltime();
+  EXPECT_TRUE(unit_->update_brain(0.6f, true));
+  EXPECT_FALSE(unit_->is_exist_cooltime(cooltime_enum::ATTACK));
+
+  unit_->dispose();
+  EXPECT_FALSE(unit_->update_brain(0.1f, true));
+  EXPECT_TRUE(unit_->is_dead());
+  EXPECT_EQ(unit_->id(), -1);
+  EXPECT_FALSE(unit_->set_state_idle());
+}
+
+}  // namespace
+}  // namespace ns_unit
