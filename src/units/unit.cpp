@@ -12,6 +12,14 @@ void unit::dispose() {
   rect_.reset();
 }
 
+bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {
+  if (in_make_data == nullptr || (!in_is_reuse && did_init_)) return false;
+  if (!in_is_reuse) init_brain();
+  if (data() == nullptr || !data()->set_make_info(*in_make_data)) return false;
+  did_init_ = true;
+  return true;
+}
+
 bool unit::init_brain() {
   if (!brain_) brain_ = std::make_unique<brain_abstract<unit>>(this);
   return true;

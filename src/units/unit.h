@@ -8,15 +8,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "frame/component_custom_callback.h"
+#include "frame/pool_abstract.h"
 #include "frame/rect.h"
 #include "units/brain_abstract.h"
+#include "units/unit_make_data.h"
 
 namespace ns_unit {
 
-class unit : public ns_custom::callback::ComponentCustomCallback {
+class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool::pool_item {
  public:
   static constexpr const char* TAG = "ns_unit.unit";
   using st = unit_enum::state_type;
@@ -27,6 +30,15 @@ class unit : public ns_custom::callback::ComponentCustomCallback {
   ~unit() override = default;
 
   void dispose() override;
+  // Units are pooled by unit type and kind index (unit_pool), not by this.
+  bool is_same_index(int) const override { return false; }
+  engine::game_object* get_game_obj() const override { return owner(); }
+  // False without make data or for a second first init; a reuse keeps the
+  // brain and takes only the new make data.
+  virtual bool init(const unit_make_data* in_make_data, bool in_is_reuse);
+  virtual unit_enum::unit_type unit_type() const { return unit_enum::NONE; }
+  // The file name of the kind's static data; empty when the kind has none.
+  virtual std::string file_name() const { return {}; }
   // Makes a plain brain when none exists.
   virtual bool init_brain();
   brain_abstract<unit>* brain() const { return brain_.get(); }
@@ -59,6 +71,9 @@ class unit : public ns_custom::callback::ComponentCustomCallback {
   unit_data* data() const { return brain_ ? brain_->data() : nullptr; }
   unit_stat* stat() const { return brain_ ? brain_->stat() : nullptr; }
   int32_t id() const { return data() ? data()->id_ : -1; }
+  int32_t index() const { return data() ? data()->index_ : -1; }
+  ns_team::team_enum::team_type team() const { return data() ? data()->team_ : ns_team::team_enum::NONE; }
+  bool did_init() const { return did_init_; }
   int32_t hp() const { return brain_ ? brain_->hp() : 0; }
   bool is_dead() const { return !brain_ || brain_->is_dead(); }
   int current_state_type() const { return brain_ ? brain_->current_state_type() : -1; }
@@ -102,6 +117,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback {
   const ns_rect::rect& fill_rect(float in_height);
 
   std::optional<ns_rect::rect> rect_;
+  bool did_init_ = false;
 };
 
 }  // namespace ns_unit
