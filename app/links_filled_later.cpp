@@ -8,18 +8,13 @@ namespace {
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
     // battle units
-    {"battle_stat_links.read_unit", "units"},
     {"battle_stat_links.get_pic", "units"},
     {"battle_stat_links.unit_name", "units"},
     {"chemistry_links.reset_did_refresh_stat", "units"},
-    {"battle_mgr::unit_links.unit_team", "units"},
     {"picture_links.unit_name", "units"},
     {"tutorial_links.unit_name", "units"},
     {"ability_links.summon_ratio", "units"},
     {"ability_links.make_summon_data", "units"},
-    {"ability_links.unit_team", "units"},
-    {"ability_links.unit_id", "units"},
-    {"ability_links.unit_exists", "units"},
     // combat: skills, sub-weapons, effects and team-wide buffs
     {"chemistry_links.team_ability_ratio", "combat"},
     {"chemistry_links.reset_global_part", "combat"},

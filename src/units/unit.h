@@ -73,7 +73,11 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   int32_t id() const { return data() ? data()->id_ : -1; }
   int32_t index() const { return data() ? data()->index_ : -1; }
   ns_team::team_enum::team_type team() const { return data() ? data()->team_ : ns_team::team_enum::NONE; }
+  int32_t inventory_index() const { return data() ? data()->inventory_index_ : -1; }
+  int32_t lv() const { return data() ? data()->lv() : -1; }
   bool did_init() const { return did_init_; }
+  // Still a battle unit: not being destroyed and not disposed.
+  bool is_in_battle_life() const { return brain_ != nullptr && !is_destroying(); }
   int32_t hp() const { return brain_ ? brain_->hp() : 0; }
   bool is_dead() const { return !brain_ || brain_->is_dead(); }
   int current_state_type() const { return brain_ ? brain_->current_state_type() : -1; }
