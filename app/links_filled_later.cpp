@@ -22,6 +22,8 @@ constexpr link_filled_later LATER[] = {
     {"ability_links.skill_row", "combat"},
     {"unit_links.check_skill_exception", "combat"},
     {"unit_links.buff_using_ability", "combat"},
+    {"unit_links.do_before_dead", "combat"},
+    {"unit_links.do_after_revival", "combat"},
     {"unit_links.equipment_stats", "items"},
     {"ability_links.skill_name", "combat"},
     {"ability_links.str_prob", "combat"},

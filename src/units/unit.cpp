@@ -1,7 +1,11 @@
 #include "units/unit.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "units/stat_round.h"
+#include "units/unit_links.h"
 
 namespace ns_unit {
 
@@ -61,6 +65,63 @@ int32_t unit::add_cooltime(cooltime_enum::type in_type, float in_duration, bool 
 bool unit::set_state(st in_type, st in_check_current_type) {
   if (!brain_) return false;
   return brain_->change_state(static_cast<int>(in_type), static_cast<int>(in_check_current_type)) == 1;
+}
+
+bool unit::add_hp(int32_t in_value) {
+  if (in_value < 1 || is_dead() || brain_->is_max_hp()) return false;
+  return brain_->add_hp(in_value);
+}
+
+bool unit::add_curse(int32_t in_value) {
+  if (in_value < 1 || is_dead()) return false;
+  data()->set_curse(data()->curse() + in_value);
+  if (data()->is_max_curse()) dead(false, true, true);
+  return true;
+}
+
+bool unit::sub_curse(int32_t in_value) {
+  if (in_value < 1 || is_dead()) return false;
+  data()->set_curse(data()->curse() - in_value);
+  return true;
+}
+
+bool unit::reset_curse() {
+  if (data() == nullptr) return false;
+  data()->reset_curse(0);
+  return true;
+}
+
+bool unit::dead(bool in_is_direct, bool in_is_enable_dead_list, bool in_is_enable_do_before_dead) {
+  if (!brain_ || (is_dead() && (brain_->is_dead_state() || brain_->is_dead_ani_state()))) return false;
+  brain_->dead(in_is_enable_dead_list);
+  const unit_links& links = unit_links::instance();
+  if (in_is_enable_do_before_dead && links.do_before_dead) {
+    links.do_before_dead(*this);
+    if (!is_dead()) return false;
+  }
+  data()->reset_tower_info();
+  return set_state(in_is_direct ? st::DEAD : st::DEAD_ANI);
+}
+
+bool unit::revival(const unit_revival_data& in_revival_data, bool) {
+  if (!in_revival_data.is_valid() || data() == nullptr || brain_->ability_data() == nullptr) return false;
+  const int32_t max = data()->max_hp();
+  const int32_t share = round_half_even_int(in_revival_data.hp_ratio_ * static_cast<float>(max));
+  // A share that rounds to 0 would leave the unit alive with no hp.
+  data()->set_hp(std::max(1, std::min(share, max)));
+  set_base_info_after_revival(in_revival_data);
+  const unit_links& links = unit_links::instance();
+  if (links.do_after_revival) links.do_after_revival(*this, in_revival_data.invincible_time_);
+  return true;
+}
+
+bool unit::set_base_info_after_revival(const unit_revival_data& in_revival_data) {
+  if (data() == nullptr) return false;
+  if (in_revival_data.unit_id_ >= 0) data()->id_ = in_revival_data.unit_id_;
+  data()->squad_id_ = in_revival_data.squad_id_;
+  data()->make_type_ = in_revival_data.make_type_;
+  data()->maker_id_ = in_revival_data.maker_id_;
+  return true;
 }
 
 bool unit::is_stun_ing() const {

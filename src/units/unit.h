@@ -16,6 +16,7 @@
 #include "frame/rect.h"
 #include "units/brain_abstract.h"
 #include "units/unit_make_data.h"
+#include "units/unit_revival_data.h"
 
 namespace ns_unit {
 
@@ -66,6 +67,23 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // Only a dead unit (hp below 1) goes there.
   bool set_state_dead() { return is_dead() && set_state(st::DEAD); }
   bool set_state_dead_ani() { return is_dead() && set_state(st::DEAD_ANI); }
+
+  // --- life ---------------------------------------------------------------------------
+  // Refused for a value below 1, a dead unit or one at max hp.
+  bool add_hp(int32_t in_value);
+  // May take hp below 0; the caller decides about death.
+  virtual bool sub_hp(int32_t in_value) { return brain_ && brain_->sub_hp(in_value); }
+  // A curse above 99 kills the unit.
+  bool add_curse(int32_t in_value);
+  bool sub_curse(int32_t in_value);
+  bool reset_curse();
+  int32_t curse() const { return data() ? data()->curse() : -1; }
+  // Once per life: refused while already in DEAD or DEAD_ANI, and when a
+  // before-dead ability brought hp back.
+  bool dead(bool in_is_direct, bool in_is_enable_dead_list, bool in_is_enable_do_before_dead);
+  // Hp share of the revival (at least 1), then the dead unit's identity.
+  virtual bool revival(const unit_revival_data& in_revival_data, bool in_is_dispatch);
+  bool set_base_info_after_revival(const unit_revival_data& in_revival_data);
 
   // --- questions -------------------------------------------------------------------
   unit_data* data() const { return brain_ ? brain_->data() : nullptr; }

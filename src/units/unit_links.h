@@ -20,6 +20,8 @@ class equipment_info;
 namespace ns_unit {
 
 class unit_stat;
+class unit;
+class unit_revival_data;
 
 struct unit_links {
   // Combat and skills: true when a unit row's skill values do not fit the skill tables.
@@ -36,6 +38,11 @@ struct unit_links {
   std::function<std::optional<std::vector<stat_data>>(const ns_equipment::equipment_info& in_equipment,
                                                       int32_t in_hero_index)>
       equipment_stats;
+
+  // Combat: the unit's before-dead abilities (they may bring hp back).
+  std::function<void(unit& io_unit)> do_before_dead;
+  // Combat: the after-revival abilities with the invincible time.
+  std::function<void(unit& io_unit, float in_invincible_time)> do_after_revival;
 
   static unit_links& instance();
   void reset_to_defaults() { *this = unit_links{}; }

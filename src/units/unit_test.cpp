@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "units/unit_links.h"
 
 namespace ns_unit {
 namespace {
@@ -18,8 +19,14 @@ class unit_test : public ::testing::Test {
     root_ = engine::create_object("unit");
     unit_ = root_->add_component<unit>();
     unit_->init_brain();
+    test_owner_reset();
+  }
+  // A fresh life: full hp, no curse, no state.
+  void test_owner_reset() {
     unit_->data()->set_max_hp(100);
     unit_->data()->set_hp(100);
+    unit_->reset_curse();
+    unit_->brain()->change_state(static_cast<int>(st::IDLE));
   }
   void add_box(const char* in_name, engine::vec3 in_center, engine::vec3 in_size) {
     engine::game_object* child = engine::create_object(in_name, root_);
@@ -85,6 +92,60 @@ TEST_F(unit_test, the_tick_runs_the_brain_and_a_disposed_unit_answers_neutrally)
   EXPECT_TRUE(unit_->is_dead());
   EXPECT_EQ(unit_->id(), -1);
   EXPECT_FALSE(unit_->set_state_idle());
+}
+
+}  // namespace
+}  // namespace ns_unit
+
+namespace ns_unit {
+namespace {
+
+TEST_F(unit_test, a_full_curse_kills) {
+  const struct {
+    int32_t first, second;
+    bool dies;
+  } cases[] = {{70, 30, true}, {70, 29, false}, {100, 0, true}};
+  for (const auto& c : cases) {
+    test_owner_reset();
+    unit_->add_curse(c.first);
+    unit_->add_curse(c.second);
+    EXPECT_EQ(unit_->is_dead(), c.dies) << c.first << " + " << c.second;
+    EXPECT_EQ(unit_->current_state_type() == static_cast<int>(st::DEAD_ANI), c.dies);
+  }
+}
+
+TEST_F(unit_test, a_unit_dies_once_per_life_unless_a_before_dead_ability_saves_it) {
+  unit_links::instance().do_before_dead = [](unit& in_unit) { in_unit.data()->set_hp(1); };
+  EXPECT_FALSE(unit_->dead(false, true, true));
+  EXPECT_EQ(unit_->hp(), 1);
+  EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::IDLE));
+  unit_links::instance().reset_to_defaults();
+
+  unit_->data()->tower_floor_ = 2;
+  EXPECT_TRUE(unit_->dead(true, false, true));
+  EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::DEAD));
+  EXPECT_EQ(unit_->data()->tower_floor_, -1);
+  EXPECT_FALSE(unit_->dead(false, true, true));
+  EXPECT_FALSE(unit_->add_hp(10));  // the dead take no hp
+}
+
+TEST_F(unit_test, revival_gives_the_hp_share_at_least_one_and_the_old_identity) {
+  unit_->data()->id_ = 4001;
+  unit_->data()->set_max_hp(1000);
+  const struct {
+    float ratio;
+    bool accepted;
+    int32_t hp;
+  } cases[] = {{0.25f, true, 250}, {1.5f, true, 1000}, {0.0004f, true, 1}, {0.0f, false, 0}};
+  for (const auto& c : cases) {
+    unit_->data()->set_hp(0);
+    const unit_revival_data revival(unit_, c.ratio);
+    unit_->data()->id_ = 4009;
+    EXPECT_EQ(unit_->revival(revival, false), c.accepted) << c.ratio;
+    EXPECT_EQ(unit_->hp(), c.hp) << c.ratio;
+    EXPECT_EQ(unit_->id(), c.accepted ? 4001 : 4009);
+    unit_->data()->id_ = 4001;
+  }
 }
 
 }  // namespace
