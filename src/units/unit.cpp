@@ -124,6 +124,41 @@ bool unit::set_base_info_after_revival(const unit_revival_data& in_revival_data)
   return true;
 }
 
+bool unit::set_basic_state() {
+  if (is_dead()) return false;
+  const st basic = data()->basic_state_;
+  if (basic == st::IDLE_COOLTIME) return set_state(basic);
+  if (unit_state_table::is_moving(static_cast<int>(basic))) return set_state_move_internal(basic);
+  if (basic >= st::READY && basic <= st::READY_DEFENSE_MONSTER) return set_state(basic);
+  return false;
+}
+
+bool unit::set_state_move_internal(st in_move) {
+  if (is_dead()) return false;
+  if (is_stun_ing()) return set_state_stun();
+  if (is_exist_cooltime(cooltime_enum::BUFF_DAZZLE)) return set_state_dazzle();
+  set_state(in_move);
+  return true;
+}
+
+bool unit::reset_basic_state(st in_state, bool in_is_change, bool in_is_change_force) {
+  if (data() == nullptr) return false;
+  st chosen = in_state;
+  if (chosen != st::IDLE_COOLTIME) {
+    const bool defence = chosen == st::MOVE_DEFENSE_LINE || chosen == st::MOVE_DEFENSE_CRYSTAL ||
+                         chosen == st::READY_DEFENSE || chosen == st::READY_DEFENSE_LINE;
+    const bool monster_kind = unit_type() == unit_enum::GAME_OBJ || unit_type() == unit_enum::MONSTER;
+    if (brain_->move_vel() <= 0.0f) chosen = st::READY;
+    else if (defence && monster_kind) chosen = st::MOVE;
+  }
+  // A short-range unit's defence-line reach belongs to the old basic state.
+  if (chosen != data()->basic_state_ && data()->range_type() == unit_enum::range_type::SHORT)
+    data()->set_range_offset_add(0.0f);
+  data()->basic_state_ = chosen;
+  if (in_is_change && (in_is_change_force || brain_->is_action_enable_state())) set_state_appear();
+  return true;
+}
+
 bool unit::is_stun_ing() const {
   return is_exist_cooltime(cooltime_enum::BUFF_TIME_STOP) || is_exist_cooltime(cooltime_enum::BUFF_SHOCK) ||
          is_exist_cooltime(cooltime_enum::BUFF_STUN);

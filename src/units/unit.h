@@ -64,6 +64,15 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool set_state_stun() { return set_state(st::STUN); }
   bool set_state_dazzle() { return set_state(st::DAZZLE); }
   bool set_state_flat() { return set_state(st::FLAT); }
+  // The record's basic state: IDLE_COOLTIME and the ready states directly,
+  // the moves through `set_state_move_internal`; others refused.
+  bool set_basic_state();
+  // Dead: refused; a stun-kind timer: STUN; BUFF_DAZZLE: DAZZLE; already
+  // moving: still true.
+  bool set_state_move_internal(st in_move);
+  bool set_state_move() { return set_state_move_internal(st::MOVE); }
+  // Stores the basic state a choice made; APPEAR follows when asked.
+  bool reset_basic_state(st in_state, bool in_is_change, bool in_is_change_force);
   // Only a dead unit (hp below 1) goes there.
   bool set_state_dead() { return is_dead() && set_state(st::DEAD); }
   bool set_state_dead_ani() { return is_dead() && set_state(st::DEAD_ANI); }

@@ -150,3 +150,47 @@ TEST_F(unit_test, revival_gives_the_hp_share_at_least_one_and_the_old_identity) 
 
 }  // namespace
 }  // namespace ns_unit
+
+namespace ns_unit {
+namespace {
+
+class test_monster_kind : public unit {
+ public:
+  unit_enum::unit_type unit_type() const override { return unit_enum::MONSTER; }
+};
+
+TEST_F(unit_test, reset_basic_state_adapts_the_choice_to_kind_and_speed) {
+  auto* monster = engine::create_object("monster")->add_component<test_monster_kind>();
+  monster->init_brain();
+  const struct {
+    unit* who;
+    float move_speed;
+    st chosen, stored;
+  } cases[] = {
+      {monster, 1.0f, st::READY_DEFENSE, st::MOVE},       {unit_, 1.0f, st::READY_DEFENSE, st::READY_DEFENSE},
+      {unit_, 0.0f, st::MOVE_FORMATION, st::READY},       {monster, 0.0f, st::IDLE_COOLTIME, st::IDLE_COOLTIME},
+      {monster, 1.0f, st::MOVE_DEFENSE_CRYSTAL, st::MOVE},
+  };
+  for (const auto& c : cases) {
+    c.who->stat()->set_origin_value(stat_enum::MOVE_SPEED, c.move_speed);
+    EXPECT_TRUE(c.who->reset_basic_state(c.chosen, false, false));
+    EXPECT_EQ(c.who->data()->basic_state_, c.stored) << static_cast<int>(c.chosen);
+  }
+  EXPECT_TRUE(unit_->reset_basic_state(st::READY, true, true));
+  EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::APPEAR));
+}
+
+TEST_F(unit_test, the_basic_move_gives_way_to_stun_and_answers_true_when_already_moving) {
+  unit_->data()->basic_state_ = st::MOVE;
+  EXPECT_TRUE(unit_->set_basic_state());
+  EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::MOVE));
+  EXPECT_TRUE(unit_->set_basic_state());  // already moving
+  unit_->add_cooltime(cooltime_enum::BUFF_STUN, 1.0f, true, true, false, true);
+  EXPECT_TRUE(unit_->set_basic_state());
+  EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::STUN));
+  unit_->data()->basic_state_ = st::IDLE;
+  EXPECT_FALSE(unit_->set_basic_state());
+}
+
+}  // namespace
+}  // namespace ns_unit
