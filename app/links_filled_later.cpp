@@ -24,6 +24,8 @@ constexpr link_filled_later LATER[] = {
     {"unit_links.buff_using_ability", "combat"},
     {"unit_links.do_before_dead", "combat"},
     {"unit_links.do_after_revival", "combat"},
+    {"unit_links.use_ability_when_cooltime_end", "combat"},
+    {"unit_links.buff_end", "combat"},
     {"unit_links.equipment_stats", "items"},
     {"ability_links.skill_name", "combat"},
     {"ability_links.str_prob", "combat"},

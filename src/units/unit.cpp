@@ -1,9 +1,13 @@
 #include "units/unit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
+#include "frame/util_mgr.h"
 #include "units/stat_round.h"
 #include "units/unit_links.h"
 
@@ -14,6 +18,58 @@ void unit::dispose() {
   if (brain_) brain_->dispose();
   brain_.reset();
   rect_.reset();
+}
+
+bool unit::add_event() {
+  if (!ComponentCustomCallback::add_event()) return false;
+  if (cooltime* timers = brain_ ? brain_->cooltime_list() : nullptr) {
+    listen(timers->event_cooltime_end, this, &unit::onCooltimeEnd);
+    listen(timers->event_cooltime_1sec_passed, this, &unit::onCooltime1SecPassed);
+  }
+  return true;
+}
+
+// The base undoes every `listen`.
+bool unit::remove_event() { return ComponentCustomCallback::remove_event(); }
+
+void unit::onCooltimeEnd(cooltime_enum::type in_type, int32_t in_cooltime_id, const logic::enums::obj_list&) {
+  if (in_type == cooltime_enum::NONE || !game_info_mgr::instance().is_game_ing()) return;
+  switch (in_type) {
+    case cooltime_enum::LIVE:
+      dead(true, false, false);
+      return;
+    case cooltime_enum::STATE_CHANGE_IDLE_COOLTIME_TO_BASIC:
+      if (current_state_type() == static_cast<int>(st::IDLE_COOLTIME)) set_basic_state();
+      return;
+    case cooltime_enum::TARGET_RESET:
+      restart_target_reset();
+      return;
+    case cooltime_enum::ATTACK: case cooltime_enum::SKILL: case cooltime_enum::CHECK_USE_SKILL:
+    case cooltime_enum::HP_GAUGE_HIDE: case cooltime_enum::CURSE_GAUGE_HIDE: case cooltime_enum::TWINKLE:
+    case cooltime_enum::SKILL_ANI_END_FORCE: case cooltime_enum::BOMB_DEAD:
+    case cooltime_enum::CHECK_USE_REVIVAL_SKILL:
+      return;  // their reactions need the attack and skill kinds and the overlay
+    default:
+      break;
+  }
+  const unit_links& links = unit_links::instance();
+  if (links.use_ability_when_cooltime_end && links.use_ability_when_cooltime_end(*this, in_type, in_cooltime_id))
+    return;
+  if (links.buff_end) links.buff_end(*this, in_type, in_cooltime_id);
+}
+
+void unit::onCooltime1SecPassed(cooltime_enum::type in_type, float in_remain_time, int32_t) {
+  if (in_type == cooltime_enum::BOMB_DEAD)
+    game_event_mgr::instance().event_bomb_time_refresh.dispatch(static_cast<int32_t>(std::ceil(in_remain_time)));
+}
+
+void unit::restart_target_reset() {
+  if (!brain_) return;
+  const int type = current_state_type();
+  const bool holding = type == static_cast<int>(st::MOVE_DEFENSE_LINE) || type == static_cast<int>(st::READY) ||
+                       type == static_cast<int>(st::READY_DEFENSE) || type == static_cast<int>(st::READY_DEFENSE_LINE);
+  brain_->add_target_reset_cooltime(util_mgr::instance().random_value(1.0f, holding ? 2.0f : 3.0f));
+  brain_->reset_target();
 }
 
 bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {

@@ -31,6 +31,14 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   ~unit() override = default;
 
   void dispose() override;
+  // Subscribes to the timer list's end and one-second events.
+  bool add_event() override;
+  bool remove_event() override;
+  // Ended timers; ignored for NONE and while no battle game runs.
+  virtual void onCooltimeEnd(cooltime_enum::type in_type, int32_t in_cooltime_id,
+                             const logic::enums::obj_list& in_additional_info_list);
+  // BOMB_DEAD: the bomb countdown in whole seconds, rounded up.
+  virtual void onCooltime1SecPassed(cooltime_enum::type in_type, float in_remain_time, int32_t in_cooltime_id);
   // Units are pooled by unit type and kind index (unit_pool), not by this.
   bool is_same_index(int) const override { return false; }
   engine::game_object* get_game_obj() const override { return owner(); }
@@ -146,6 +154,9 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // The box of the named child as centre and size; none without child or box.
   std::optional<ns_rect::rect_center> take_child_rect(const char* in_name) const;
   const ns_rect::rect& fill_rect(float in_height);
+
+  // A new TARGET_RESET timer (1 to 2 s while holding a line or ready, else 1 to 3 s), then no target.
+  void restart_target_reset();
 
   std::optional<ns_rect::rect> rect_;
   bool did_init_ = false;

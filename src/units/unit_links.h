@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "abilities/unit_stat_data.h"
+#include "frame/battle_enums.h"
 #include "frame/shared_enums.h"
 
 namespace ns_ability {
@@ -43,6 +44,12 @@ struct unit_links {
   std::function<void(unit& io_unit)> do_before_dead;
   // Combat: the after-revival abilities with the invincible time.
   std::function<void(unit& io_unit, float in_invincible_time)> do_after_revival;
+
+  // Combat: lets the abilities react to an ended timer; true when one did.
+  std::function<bool(unit& io_unit, cooltime_enum::type in_type, int32_t in_cooltime_id)>
+      use_ability_when_cooltime_end;
+  // Combat: ends the buff of an ended buff timer.
+  std::function<void(unit& io_unit, cooltime_enum::type in_type, int32_t in_cooltime_id)> buff_end;
 
   static unit_links& instance();
   void reset_to_defaults() { *this = unit_links{}; }

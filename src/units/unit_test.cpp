@@ -5,6 +5,8 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
 #include "units/unit_links.h"
 
 namespace ns_unit {
@@ -190,6 +192,60 @@ TEST_F(unit_test, the_basic_move_gives_way_to_stun_and_answers_true_when_already
   EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::STUN));
   unit_->data()->basic_state_ = st::IDLE;
   EXPECT_FALSE(unit_->set_basic_state());
+}
+
+}  // namespace
+}  // namespace ns_unit
+
+namespace ns_unit {
+namespace {
+
+// A subscribed unit in a running battle game.
+class unit_timer_test : public unit_test {
+ protected:
+  unit_timer_test() {
+    unit_->add_event();
+    unit_->set_state_idle_cooltime();  // a state whose step advances every timer
+    game_info_mgr::instance().battle_start();
+  }
+  ~unit_timer_test() override { game_info_mgr::instance().battle_end(); }
+  void run(float in_seconds) {
+    for (float t = 0.0f; t < in_seconds; t += 0.1f) unit_->update_brain(0.1f, true);
+  }
+};
+
+TEST_F(unit_timer_test, a_lifetime_end_kills_directly_and_nothing_reacts_outside_a_battle_game) {
+  unit_->add_cooltime(cooltime_enum::LIVE, 0.25f, false, true, false, true);
+  game_info_mgr::instance().battle_end();
+  run(0.3f);
+  EXPECT_FALSE(unit_->is_dead());
+
+  game_info_mgr::instance().battle_start();
+  unit_->add_cooltime(cooltime_enum::LIVE, 0.25f, false, true, false, true);
+  run(0.3f);
+  EXPECT_TRUE(unit_->is_dead());
+  EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::DEAD));
+  EXPECT_FALSE(unit_->data()->is_enable_dead_list_);
+}
+
+TEST_F(unit_timer_test, a_target_reset_end_drops_the_target_and_starts_again) {
+  unit_->brain()->set_target_id(7);
+  unit_->brain()->change_state(static_cast<int>(st::READY));
+  unit_->add_cooltime(cooltime_enum::TARGET_RESET, 0.05f, false, true, false, true);
+  run(0.1f);
+  EXPECT_EQ(unit_->data()->target_id(), -1);
+  const float next = unit_->brain()->get_remain_cooltime(cooltime_enum::TARGET_RESET);
+  EXPECT_GE(next, 0.9f);  // 1 to 2 s drawn, then one step of the pass
+  EXPECT_LE(next, 2.0f);
+}
+
+TEST_F(unit_timer_test, the_bomb_countdown_rounds_up) {
+  std::vector<int32_t> shown;
+  auto sub = game_event_mgr::instance().event_bomb_time_refresh.connect([&](int32_t in_sec) { shown.push_back(in_sec); });
+  unit_->add_cooltime(cooltime_enum::BOMB_DEAD, 2.5f, false, true, true, true);
+  run(2.0f);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), 2);  // 1.5 s left after the first whole second
 }
 
 }  // namespace
