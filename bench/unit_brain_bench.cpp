@@ -15,13 +15,13 @@ constexpr float FRAME = 1.0f / 60.0f;
 void BM_idle_cooltime_pass(benchmark::State& state) {
   engine::app app;
   std::vector<ns_unit::unit*> units;
-  const cooltime_enum::type types[] = {cooltime_enum::ATTACK,       cooltime_enum::SKILL,
-                                       cooltime_enum::TARGET_RESET, cooltime_enum::LIVE,
-                                       cooltime_enum::BUFF_STUN,    cooltime_enum::BUFF_SHIELD};
+  const ns_unit::cooltime_enum::type types[] = {ns_unit::cooltime_enum::ATTACK,       ns_unit::cooltime_enum::SKILL,
+                                       ns_unit::cooltime_enum::TARGET_RESET, ns_unit::cooltime_enum::LIVE,
+                                       ns_unit::cooltime_enum::BUFF_STUN,    ns_unit::cooltime_enum::BUFF_SHIELD};
   for (int i = 0; i < state.range(0); ++i) {
     auto* u = engine::create_object("unit")->add_component<ns_unit::unit>();
     u->init_brain();
-    for (cooltime_enum::type type : types) u->add_cooltime(type, 1e9f, false, true, true, true);
+    for (ns_unit::cooltime_enum::type type : types) u->add_cooltime(type, 1e9f, false, true, true, true);
     u->set_state_idle_cooltime();
     units.push_back(u);
   }
