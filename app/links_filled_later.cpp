@@ -8,18 +8,13 @@ namespace {
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
     // battle units
-    {"battle_stat_links.read_unit", "units"},
     {"battle_stat_links.get_pic", "units"},
     {"battle_stat_links.unit_name", "units"},
     {"chemistry_links.reset_did_refresh_stat", "units"},
-    {"battle_mgr::unit_links.unit_team", "units"},
     {"picture_links.unit_name", "units"},
     {"tutorial_links.unit_name", "units"},
     {"ability_links.summon_ratio", "units"},
     {"ability_links.make_summon_data", "units"},
-    {"ability_links.unit_team", "units"},
-    {"ability_links.unit_id", "units"},
-    {"ability_links.unit_exists", "units"},
     // combat: skills, sub-weapons, effects and team-wide buffs
     {"chemistry_links.team_ability_ratio", "combat"},
     {"chemistry_links.reset_global_part", "combat"},
@@ -27,6 +22,10 @@ constexpr link_filled_later LATER[] = {
     {"ability_links.skill_row", "combat"},
     {"unit_links.check_skill_exception", "combat"},
     {"unit_links.buff_using_ability", "combat"},
+    {"unit_links.do_before_dead", "combat"},
+    {"unit_links.do_after_revival", "combat"},
+    {"unit_links.use_ability_when_cooltime_end", "combat"},
+    {"unit_links.buff_end", "combat"},
     {"unit_links.equipment_stats", "items"},
     {"ability_links.skill_name", "combat"},
     {"ability_links.str_prob", "combat"},

@@ -1,15 +1,18 @@
 #include "unit_links.h"
 
 #include "abilities/ability_links.h"
+#include "abilities/battle_stat_links.h"
 #include "abilities/stat_format_links.h"
 #include "combat/bullet_local_data.h"
 #include "combat/bullet_mgr.h"
 #include "combat/buff_local_data.h"
 #include "combat/converter_tables.h"
+#include "frame/battle_mgr.h"
 #include "frame/table_load_order.h"
 #include "ui/picture_links.h"
 #include "ui/widget_links.h"
 #include "units/stat_mgr.h"
+#include "units/unit.h"
 #include "units/unit_links.h"
 
 namespace client {
@@ -50,9 +53,32 @@ void connect_stat_format_links() {
   links.str_percent = [stats](float in_ratio) { return stats().str_percent(in_ratio); };
 }
 
+ns_team::team_enum::team_type unit_team(const ns_unit::unit* in_unit) {
+  return in_unit != nullptr ? in_unit->team() : ns_team::team_enum::NONE;
+}
+
+bool read_unit(const ns_unit::unit* in_unit, ns_battle_stat::unit_view& out_view) {
+  if (in_unit == nullptr || !in_unit->is_in_battle_life()) return false;
+  out_view = {in_unit->id(),    in_unit->team(),          static_cast<int32_t>(in_unit->unit_type()),
+              in_unit->index(), in_unit->inventory_index(), in_unit->lv()};
+  return true;
+}
+
+// The abilities, the statistics and the battle context ask the battle units
+// their side, id and whether they still take part.
+void connect_battle_unit_readers() {
+  battle_mgr::instance().set_unit_links({unit_team});
+  ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
+  abilities.unit_team = unit_team;
+  abilities.unit_id = [](const ns_unit::unit* in_unit) { return in_unit != nullptr ? in_unit->id() : -1; };
+  abilities.unit_exists = [](const ns_unit::unit* in_unit) { return in_unit != nullptr && in_unit->is_in_battle_life(); };
+  ns_battle_stat::battle_stat_links::instance().read_unit = read_unit;
+}
+
 }  // namespace
 
 void connect_unit_links() {
+  connect_battle_unit_readers();
   connect_stat_format_links();
   join_combat_tables();
   ns_unit::unit_links::instance().bullet_indices_of = bullet_indices_of;

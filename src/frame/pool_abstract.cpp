@@ -20,10 +20,14 @@ int pool_abstract::push(pool_item* in_item) {
 }
 
 pool_item* pool_abstract::pop(int in_index) {
+    return pop_if([in_index](const pool_item& in_item) { return in_item.is_same_index(in_index); });
+}
+
+pool_item* pool_abstract::pop_if(const std::function<bool(const pool_item&)>& in_accept) {
     if (!items_) return nullptr;
     drop_dead();
     for (auto it = items_->rbegin(); it != items_->rend(); ++it) {
-        if (!it->item->is_same_index(in_index)) continue;
+        if (!in_accept(*it->item)) continue;
         pool_item* found = it->item;
         items_->erase(std::next(it).base());
         return found;

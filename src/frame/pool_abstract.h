@@ -10,6 +10,7 @@
 // out: lookups drop such entries without touching them. `dispose` forgets the
 // items without destroying them. No size limit. Main thread only.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     int push(pool_item* in_item);
     // Takes out the newest live item of the kind; null when there is none.
     pool_item* pop(int in_index);
+    // Takes out the newest live item the test accepts; null when there is none.
+    pool_item* pop_if(const std::function<bool(const pool_item&)>& in_accept);
     // Takes out the newest live item of any kind; null when there is none.
     pool_item* pop_last();
     // Forgets the list (the objects stay); a later push starts a new one.

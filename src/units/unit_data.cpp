@@ -1,5 +1,7 @@
 #include "units/unit_data.h"
 
+#include "units/unit_make_data.h"
+
 #include <algorithm>
 
 #include "units/unit_base_stat.h"
@@ -206,6 +208,25 @@ int32_t unit_data::get_count_hurt_dps_item(int32_t in_buff_index) const {
 
 void unit_data::reset_hurt_dps_items() {
   if (hurt_dps_items_) hurt_dps_items_->reset();
+}
+
+}  // namespace ns_unit
+
+namespace ns_unit {
+
+bool unit_data::set_make_info(const unit_make_data& in_make_data) {
+  id_ = in_make_data.id();
+  squad_id_ = in_make_data.squad_id();
+  index_ = in_make_data.index();
+  team_ = in_make_data.team();
+  make_type_ = in_make_data.make_type();
+  maker_id_ = in_make_data.maker_id();
+  live_duration_ = in_make_data.live_duration();
+  tower_id_ = in_make_data.tower_id();
+  tower_floor_ = in_make_data.tower_floor();
+  tower_floor_max_ = in_make_data.tower_floor_max();
+  return set_lv_info(in_make_data.lv(), in_make_data.awakening_lv(), in_make_data.transcedence_lv(),
+                     in_make_data.star());
 }
 
 }  // namespace ns_unit

@@ -21,6 +21,7 @@
 namespace ns_unit {
 
 struct unit_base_stat;
+class unit_make_data;
 
 class unit_data {
  public:
@@ -39,6 +40,8 @@ class unit_data {
   void set_name_info(std::string in_name, int32_t in_name_sub_type);
   bool set_lv_info(int32_t in_lv, int32_t in_awakening_lv, int32_t in_transcedence_lv, int32_t in_star);
   bool set_base_stat_info(const unit_base_stat* in_base_stat, int32_t in_unit_sub_type);
+  // Identity, levels and placement of a make record; false without levels.
+  bool set_make_info(const unit_make_data& in_make_data);
   bool set_bullet_info(const std::vector<unit_bullet_info>* in_list);
 
   // Hp, curse, levels: a dropped holder reads 0 (hp), -1 (curse, levels).
@@ -99,6 +102,10 @@ class unit_data {
   bool remove_hurt_dps_item(int32_t in_cooltime_id);
   int32_t get_count_hurt_dps_item(int32_t in_buff_index) const;
   void reset_hurt_dps_items();
+
+  // Cleared, every timer advance of the frame does nothing.
+  bool need_update_cooltime() const { return need_update_cooltime_; }
+  void set_need_update_cooltime(bool in_value) { need_update_cooltime_ = in_value; }
 
   void reset_target() { target_id_ = -1; }
   int32_t target_id() const { return target_id_; }

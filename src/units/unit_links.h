@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "abilities/unit_stat_data.h"
+#include "frame/battle_enums.h"
 #include "frame/shared_enums.h"
 
 namespace ns_ability {
@@ -20,6 +21,8 @@ class equipment_info;
 namespace ns_unit {
 
 class unit_stat;
+class unit;
+class unit_revival_data;
 
 struct unit_links {
   // Combat and skills: true when a unit row's skill values do not fit the skill tables.
@@ -36,6 +39,17 @@ struct unit_links {
   std::function<std::optional<std::vector<stat_data>>(const ns_equipment::equipment_info& in_equipment,
                                                       int32_t in_hero_index)>
       equipment_stats;
+
+  // Combat: the unit's before-dead abilities (they may bring hp back).
+  std::function<void(unit& io_unit)> do_before_dead;
+  // Combat: the after-revival abilities with the invincible time.
+  std::function<void(unit& io_unit, float in_invincible_time)> do_after_revival;
+
+  // Combat: lets the abilities react to an ended timer; true when one did.
+  std::function<bool(unit& io_unit, cooltime_enum::type in_type, int32_t in_cooltime_id)>
+      use_ability_when_cooltime_end;
+  // Combat: ends the buff of an ended buff timer.
+  std::function<void(unit& io_unit, cooltime_enum::type in_type, int32_t in_cooltime_id)> buff_end;
 
   static unit_links& instance();
   void reset_to_defaults() { *this = unit_links{}; }

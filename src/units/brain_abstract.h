@@ -1,0 +1,170 @@
+#pragma once
+// The brain every battle unit thinks with: its state machine over the 25
+// unit states, its timer list, runtime record, stats and abilities. The unit
+// forwards nearly every question and command here. Generic over the owner so
+// the states receive the owner itself; the owner provides `update_cooltime`
+// and `update_cooltime_buff` (forwarded back here), which the states' steps
+// call first.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "abilities/ability_container.h"
+#include "frame/scene_brain.h"
+#include "frame/util_mgr.h"
+#include "units/cooltime.h"
+#include "units/unit_data.h"
+#include "units/unit_stat.h"
+#include "units/unit_state_table.h"
+
+namespace ns_unit {
+
+template <class O>
+class brain_abstract : public scene_brain<O, unit_state_table::END> {
+  using base = scene_brain<O, unit_state_table::END>;
+  using st = unit_enum::state_type;
+
+ public:
+  static constexpr const char* TAG = "ns_unit.brain_abstract";
+  static constexpr float ATTACK_SPEED_MIN = 0.2f;
+  static constexpr float TARGET_RESET_MIN = 0.1f;
+
+  explicit brain_abstract(O* in_owner) {
+    base::init(in_owner);
+    ability_data_ = std::make_unique<ns_ability::ability_container>();
+    data_ = std::make_unique<unit_data>();
+    cooltime_ = std::make_unique<cooltime>();
+    stat_ = std::make_unique<unit_stat>();
+  }
+  ~brain_abstract() override = default;
+
+  cooltime* cooltime_list() const { return cooltime_.get(); }
+  unit_data* data() const { return data_.get(); }
+  unit_stat* stat() const { return stat_.get(); }
+  ns_ability::ability_container* ability_data() const { return ability_data_.get(); }
+
+  // Runs the current state's step; the flag says whether its timer advances count.
+  bool update(float in_time_elapsed, bool in_need_update_cooltime) {
+    if (!data_) return false;
+    data_->set_need_update_cooltime(in_need_update_cooltime);
+    base::update_state(in_time_elapsed);
+    return true;
+  }
+  bool update_cooltime(float in_time_elapsed) { return advance(in_time_elapsed, false); }
+  bool update_cooltime_buff(float in_time_elapsed) { return advance(in_time_elapsed, true); }
+
+  // --- timers ---------------------------------------------------------------
+  int32_t add_cooltime(cooltime_enum::type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
+                       bool in_use_dispatch_1sec_passed, bool in_is_reset_force) {
+    if (!cooltime_) return -1;
+    return cooltime_->add_item(in_type, in_duration, in_is_buff_type, in_is_unique, in_use_dispatch_1sec_passed,
+                               in_is_reset_force);
+  }
+  bool is_exist_cooltime(cooltime_enum::type in_type) const { return cooltime_ && cooltime_->is_exist(in_type); }
+  std::vector<int32_t> remove_cooltime(cooltime_enum::type in_type) {
+    return cooltime_ ? cooltime_->remove_item(in_type) : std::vector<int32_t>{};
+  }
+  bool reset_cooltime() { return cooltime_ && cooltime_->reset(); }
+  float get_remain_cooltime(cooltime_enum::type in_type) const {
+    return cooltime_ ? cooltime_->remain_time(in_type) : -1.0f;
+  }
+  float skill_remain_cooltime() const { return cooltime_ ? cooltime_->remain_time(cooltime_enum::SKILL) : 0.0f; }
+
+  // A unit whose attack speed is below 0.2 never gets an attack timer; a
+  // running one restarts with the new duration.
+  bool add_attack_cooltime() {
+    if (!stat_ || is_dead()) return false;
+    const float speed = stat_->attack_speed();
+    if (speed < ATTACK_SPEED_MIN) return false;
+    return add_cooltime(cooltime_enum::ATTACK, speed, false, true, false, true) >= 0;
+  }
+  // A time below 0.1 s becomes a logic-random 1 to 3 s.
+  bool add_target_reset_cooltime(float in_time) {
+    if (!stat_ || is_dead()) return false;
+    const float duration = in_time < TARGET_RESET_MIN ? util_mgr::instance().random_value(1.0f, 3.0f) : in_time;
+    return add_cooltime(cooltime_enum::TARGET_RESET, duration, false, true, false, true) >= 0;
+  }
+
+  // --- record -----------------------------------------------------------------
+  bool add_hp(int32_t in_value) {
+    if (in_value < 1 || !data_) return false;
+    const int32_t sum = data_->hp() + in_value;
+    data_->set_hp(sum < data_->max_hp() ? sum : data_->max_hp());
+    return true;
+  }
+  // May go below 0; the caller decides about death.
+  bool sub_hp(int32_t in_value) {
+    if (in_value <= 0 || !data_) return false;
+    data_->set_hp(data_->hp() - in_value);
+    return true;
+  }
+  bool dead(bool in_is_enable_dead_list) {
+    if (!data_) return false;
+    data_->set_hp(0);
+    data_->is_enable_dead_list_ = in_is_enable_dead_list;
+    return true;
+  }
+  void reset_target() {
+    if (data_) data_->reset_target();
+  }
+  bool set_target_id(int32_t in_id) {
+    if (!data_ || data_->target_id() == in_id) return false;
+    data_->set_target_id(in_id);
+    return true;
+  }
+
+  // --- questions --------------------------------------------------------------
+  bool is_dead() const { return !data_ || data_->hp() < 1; }
+  int32_t hp() const { return data_ ? data_->hp() : 0; }
+  int32_t max_hp() const { return data_ ? data_->max_hp() : 0; }
+  bool is_max_hp() const { return data_ && data_->is_max_hp(); }
+  float move_vel() const { return stat_ ? stat_->move_speed() : 0.0f; }
+  bool is_critical() const { return stat_ && util_mgr::instance().random_value(0.0f, 1.0f) <= stat_->critical_prob(); }
+
+  bool is_action_enable_state() const { return unit_state_table::is_action_enable(base::current_state_type()); }
+  bool is_moving_state() const { return unit_state_table::is_moving(base::current_state_type()); }
+  bool is_skill_ing_state() const { return unit_state_table::is_skill_ing(base::current_state_type()); }
+  bool is_state(st in_type) const { return base::current_state_type() == static_cast<int>(in_type); }
+  bool is_dead_state() const { return is_state(st::DEAD); }
+  bool is_dead_ani_state() const { return is_state(st::DEAD_ANI); }
+  bool is_hurt_state() const { return is_state(st::HURT); }
+  bool is_skill_use_state() const { return is_state(st::USE_SKILL); }
+  bool is_skill_tornado_state() const { return is_state(st::SKILL_TORNADO); }
+  bool is_skill_rush_state() const { return is_state(st::SKILL_RUSH); }
+  bool is_skill_flat_move_state() const { return is_state(st::SKILL_FLAT_MOVE); }
+
+  // Record, timers, stats, abilities, then the states.
+  void dispose() {
+    if (data_) data_->dispose();
+    data_.reset();
+    if (cooltime_) cooltime_->dispose();
+    cooltime_.reset();
+    if (stat_) stat_->dispose();
+    stat_.reset();
+    if (ability_data_) ability_data_->dispose();
+    ability_data_.reset();
+    if (base::helper() != nullptr) base::helper()->dispose();
+  }
+
+ protected:
+  // The states whose own behaviour comes with their kinds' work advance the
+  // timers by the table and do nothing else.
+  std::unique_ptr<state<O>> make_state(int in_type) const override {
+    if (!unit_state_table::is_valid(in_type)) return nullptr;
+    return std::make_unique<unit_state_base<O>>(unit_state_table::timer_step(in_type));
+  }
+
+ private:
+  bool advance(float in_time_elapsed, bool in_is_only_buff) {
+    if (!cooltime_ || !data_ || !data_->need_update_cooltime()) return false;
+    return cooltime_->update(in_time_elapsed, in_is_only_buff);
+  }
+
+  std::unique_ptr<cooltime> cooltime_;
+  std::unique_ptr<unit_data> data_;
+  std::unique_ptr<unit_stat> stat_;
+  std::unique_ptr<ns_ability::ability_container> ability_data_;
+};
+
+}  // namespace ns_unit

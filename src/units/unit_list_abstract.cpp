@@ -1,0 +1,88 @@
+#include "units/unit_list_abstract.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "frame/battle_mgr.h"
+#include "units/unit.h"
+#include "units/unit_pool.h"
+
+namespace ns_unit {
+
+namespace {
+
+const char* team_short_name(ns_team::team_enum::team_type in_team) {
+  if (in_team == ns_team::team_enum::MY_TEAM) return "m";
+  if (in_team == ns_team::team_enum::ENEMY_TEAM) return "e";
+  return "n";
+}
+
+}  // namespace
+
+unit_list_abstract::unit_list_abstract(team_type in_team, int32_t in_item_default_id,
+                                       unit_enum::unit_type in_unit_type)
+    : team_(in_team), item_last_id_(in_item_default_id), item_default_id_(in_item_default_id),
+      unit_type_(in_unit_type) {
+  unit_list_abstract::init();
+}
+
+void unit_list_abstract::init() { reset_init(); }
+
+void unit_list_abstract::dispose() {
+  unit_id_items_.reset();
+  factory_.reset();
+  team_ = ns_team::team_enum::NONE;
+  item_last_id_ = item_default_id_ = 0;
+}
+
+void unit_list_abstract::reset_init() {
+  unit_id_items_.emplace();
+  reset_last_item_id();
+}
+
+unit* unit_list_abstract::make_item(const unit_make_data* in_make_data, bool in_is_dispatch, bool) {
+  if (in_make_data == nullptr) return nullptr;
+  unit* made = make_item_internal(*in_make_data);
+  if (made == nullptr) return nullptr;
+  set_instance_name(made);
+  if (engine::game_object* obj = made->get_game_obj()) obj->set_active(true);
+  if (in_is_dispatch) battle_mgr::instance().event_unit_add.dispatch(made);
+  return made;
+}
+
+unit* unit_list_abstract::make_item_internal(const unit_make_data& in_make_data) {
+  if (unit* pooled = unit_pool::instance().pop(unit_type_, in_make_data.index())) {
+    return pooled->init(&in_make_data, true) ? pooled : nullptr;
+  }
+  return factory_ ? factory_->make(in_make_data) : nullptr;
+}
+
+bool unit_list_abstract::set_instance_name(unit* in_unit) {
+  if (in_unit == nullptr || in_unit->get_game_obj() == nullptr) return false;
+  const std::string file = in_unit->file_name();
+  if (file.empty()) return false;
+  in_unit->get_game_obj()->set_name(std::string(team_short_name(in_unit->team())) + "_" + file + "_" +
+                                    std::to_string(in_unit->id()));
+  return true;
+}
+
+bool unit_list_abstract::add_unit_id(int32_t in_id) {
+  if (in_id < 0 || !unit_id_items_) return false;
+  unit_id_items_->push_back(in_id);
+  return true;
+}
+
+bool unit_list_abstract::remove_unit_id(int32_t in_id) {
+  if (in_id < 0 || !unit_id_items_) return false;
+  const auto it = std::find(unit_id_items_->begin(), unit_id_items_->end(), in_id);
+  if (it == unit_id_items_->end()) return false;
+  unit_id_items_->erase(it);
+  return true;
+}
+
+int32_t unit_list_abstract::get_unit_id(int32_t in_position) const {
+  if (!unit_id_items_ || in_position < 0 || in_position >= unit_count()) return -1;
+  return (*unit_id_items_)[static_cast<size_t>(in_position)];
+}
+
+}  // namespace ns_unit
