@@ -263,7 +263,8 @@ std::vector<link_slot> composed_links() {
                 {"bullet_indices_of", bool(l.bullet_indices_of)}, {"buff_using_ability", bool(l.buff_using_ability)},
                 {"equipment_stats", bool(l.equipment_stats)}, {"do_before_dead", bool(l.do_before_dead)},
                 {"do_after_revival", bool(l.do_after_revival)},
-                {"use_ability_when_cooltime_end", bool(l.use_ability_when_cooltime_end)}, {"buff_end", bool(l.buff_end)}});
+                {"use_ability_when_cooltime_end", bool(l.use_ability_when_cooltime_end)},
+                {"buff_end", bool(l.buff_end)}});
   }
   {
     const auto& l = ns_chemistry::chemistry_links::instance();
