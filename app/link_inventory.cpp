@@ -35,6 +35,7 @@
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
 #include "units/unit_links.h"
+#include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
 
 namespace client {
@@ -296,6 +297,11 @@ std::vector<link_slot> composed_links() {
                 {"set_infinity_tower_stage_index", bool(l.set_infinity_tower_stage_index)},
                 {"has_recipe", bool(l.has_recipe)}, {"set_recipe_stage", bool(l.set_recipe_stage)},
                 {"is_boss", bool(l.is_boss)}, {"check_clear_prev_stage", bool(l.check_clear_prev_stage)}});
+  }
+  {
+    const auto& l = map::stage_info_links::instance();
+    add(out, "stage_info_links", {{"has_story_note", bool(l.has_story_note)},
+                {"push_story_note", bool(l.push_story_note)}, {"send_reward_receive", bool(l.send_reward_receive)}});
   }
   {
     const auto& l = ns_reward::reward_name_links::instance();

@@ -197,6 +197,9 @@ constexpr link_filled_later LATER[] = {
     {"reward_overview_links.is_story_note_owned", "stories"},
     {"reward_overview_links.show_story_note_viewer", "stories"},
     {"reward_overview_links.show_story_note_overview", "stories"},
+    {"stage_info_links.has_story_note", "stories"},
+    {"stage_info_links.push_story_note", "stories"},
+    {"stage_info_links.send_reward_receive", "world_map"},
 };
 
 }  // namespace

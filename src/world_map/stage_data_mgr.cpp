@@ -3,6 +3,7 @@
 #include "frame/util_mgr.h"
 #include "world_map/holly_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
+#include "world_map/reward_stat.h"
 #include "world_map/world_map_links.h"
 
 namespace map {
@@ -10,18 +11,6 @@ namespace {
 
 using stat_type = map_enum::stat_type;
 using reward_type = ns_reward::reward_enum::type;
-
-// The map stat kind a reward counts as.
-stat_type stat_of(const stage_reward_data& in_entry) {
-  switch (in_entry.type()) {
-    case reward_type::REWARD_BOX: return stat_type::REWARD_BOX;
-    case reward_type::TROPHY:
-    case reward_type::TROPHY_RANDOM: return stat_type::TROPHY;
-    case reward_type::COLLECTION: return in_entry.index() == 0 ? stat_type::FLAG : stat_type::NONE;
-    case reward_type::OBJ_MAKE: return stat_type::OBJ_MAKE;
-    default: return stat_type::NONE;
-  }
-}
 
 template <class F, class... A>
 void call(const F& in_link, A... in_args) {
@@ -105,7 +94,7 @@ void stage_data_mgr::count_rewards(const stage_data& in_stage, stat_counts& io_c
     if (!entry || !entry->is_valid()) continue;
     if (entry->type() == reward_type::OBJ_MAKE && links.has_recipe && links.has_recipe(entry->index()))
       call(links.set_recipe_stage, entry->index(), in_stage.index(), entry->stage_lv());
-    const stat_type stat = stat_of(*entry);
+    const stat_type stat = reward_stat_of(*entry);
     if (stat != stat_type::NONE) ++io_counts[static_cast<size_t>(stat)];
   }
 }
