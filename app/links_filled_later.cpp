@@ -199,7 +199,8 @@ constexpr link_filled_later LATER[] = {
     {"reward_overview_links.show_story_note_overview", "stories"},
     {"stage_info_links.has_story_note", "stories"},
     {"stage_info_links.push_story_note", "stories"},
-    {"stage_info_links.send_reward_receive", "world_map"},
+    {"stage_connect_links.add_daily_stage_clear", "services"},
+    {"stage_connect_links.refresh_mail_count", "services"},
 };
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include "world_map/map_stat_overview.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
-#include "world_map/util_packet_retrieve.h"
+#include "world_map/stage_connect_mgr.h"
+#include "world_map/stage_info_links.h"
 #include "world_map/util_save.h"
 
 namespace client {
@@ -19,16 +20,20 @@ constexpr int STEP_RESET_STAGE_INFO = 10;
 constexpr int STEP_STAGE_RETRIEVE = 11;
 constexpr int STEP_REWARD_RETRIEVE = 12;
 constexpr int STEP_STAGE_INFO_AFTER_LOAD = 13;
+constexpr int STEP_STAGE_REWARD11_RETRIEVE = 71;
 
 void plug_stage_progress(ns_game::basic_info_registry& io_registry) {
   io_registry.set_action(STEP_RESET_STAGE_INFO, [] { map::stage_info_mgr::instance().reset(); });
   io_registry.set_reader(STEP_STAGE_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
-    return map::util_packet_retrieve().stage_retrieve(in_fields, io_index) ? 1 : 0;
+    return map::stage_connect_mgr::instance().stage_retrieve(in_fields, io_index) ? 1 : 0;
   });
   io_registry.set_reader(STEP_REWARD_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
-    return map::util_packet_retrieve().reward_retrieve(in_fields, io_index) ? 1 : 0;
+    return map::stage_connect_mgr::instance().reward_retrieve(in_fields, io_index) ? 1 : 0;
   });
   io_registry.set_action(STEP_STAGE_INFO_AFTER_LOAD, [] { map::stage_info_mgr::instance().set_after_load(); });
+  io_registry.set_reader(STEP_STAGE_REWARD11_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
+    return map::stage_connect_mgr::instance().stage_reward11_retrieve(in_fields, io_index) ? 1 : 0;
+  });
 }
 
 }  // namespace
@@ -42,6 +47,9 @@ void connect_world_map_links() {
   ns_game::basic_info_registry& registry = ns_game::basic_info_registry::instance();
   registry.set_action(STEP_RESET_MAP_STAT_HAVE_COUNT, [] { map::map_stat_info_mgr::instance().reset_have_count(); });
   plug_stage_progress(registry);
+  map::stage_info_links::instance().send_reward_receive = [](const map::stage_reward_receipt& in_receipt) {
+    map::stage_connect_mgr::instance().reward_receive(in_receipt);
+  };
   map::register_map_popup_templates();
 }
 
