@@ -4,6 +4,7 @@
 #include "world_map/holly_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/reward_stat.h"
+#include "world_map/util_connect.h"
 #include "world_map/world_map_links.h"
 
 namespace map {
@@ -123,33 +124,17 @@ int stage_data_mgr::reset_str() {
 }
 
 bool stage_data_mgr::is_connected(int32_t in_src, int32_t in_dest) const {
-  const auto src = get_item(in_src);
-  return src && src->is_connected(in_dest);
+  return util_connect(*this).is_connected(in_src, in_dest);
 }
 
 bool stage_data_mgr::is_connected_next(int32_t in_src, int32_t in_dest) const {
-  const auto src = get_item(in_src);
-  return src && src->is_connected_next(in_dest);
+  return util_connect(*this).is_connected_next(in_src, in_dest);
 }
 
-// Links are kept on both sides; the first stage is never a link target.
-bool stage_data_mgr::connect_item(int32_t in_src, int32_t in_dest) {
-  const auto src = get_item(in_src);
-  const auto dest = get_item(in_dest);
-  if (!src || !dest || in_src == in_dest || in_dest == map_enum::START_STAGE_INDEX || src->is_connected(in_dest))
-    return false;
-  src->add_stage_next(in_dest);
-  dest->add_stage_prev(in_src);
-  return true;
-}
+bool stage_data_mgr::connect_item(int32_t in_src, int32_t in_dest) { return util_connect(*this).connect(in_src, in_dest); }
 
 bool stage_data_mgr::disconnect_item(int32_t in_src, int32_t in_dest) {
-  const auto src = get_item(in_src);
-  const auto dest = get_item(in_dest);
-  if (!src || !dest) return false;
-  const bool removed = src->remove_stage_next(in_dest);
-  dest->remove_stage_prev(in_src);
-  return removed;
+  return util_connect(*this).disconnect_item(in_src, in_dest);
 }
 
 }  // namespace map
