@@ -35,6 +35,7 @@
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
 #include "units/unit_links.h"
+#include "world_map/map_mgr_links.h"
 #include "world_map/stage_connect_links.h"
 #include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
@@ -303,6 +304,10 @@ std::vector<link_slot> composed_links() {
     const auto& l = map::stage_info_links::instance();
     add(out, "stage_info_links", {{"has_story_note", bool(l.has_story_note)},
                 {"push_story_note", bool(l.push_story_note)}, {"send_reward_receive", bool(l.send_reward_receive)}});
+  }
+  {
+    const auto& l = map::map_mgr_links::instance();
+    add(out, "map_mgr_links", {{"guild_last_played_stage_index", bool(l.guild_last_played_stage_index)}});
   }
   {
     const auto& l = map::stage_connect_links::instance();

@@ -1,15 +1,20 @@
 #include "world_map_links.h"
 
+#include "frame/game_info_mgr.h"
 #include "frame/startup_links.h"
+#include "goods/reward_overview_links.h"
+#include "network/util_packet_retrieve.h"
 #include "frame/text_refresh_order.h"
 #include "network/basic_info_steps.h"
 #include "world_map/holly_mgr.h"
+#include "world_map/map_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/map_stat_overview.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
 #include "world_map/stage_connect_mgr.h"
 #include "world_map/stage_info_links.h"
+#include "world_map/world_map_links.h"
 #include "world_map/util_save.h"
 
 namespace client {
@@ -36,6 +41,26 @@ void plug_stage_progress(ns_game::basic_info_registry& io_registry) {
   });
 }
 
+// The map manager as the owner of the settings' filter and played stage, the
+// unlock rule of the mode entries and the reward overview's stage moves.
+void connect_map_mgr() {
+  map::map_mgr& maps = map::map_mgr::instance();
+  game_info_links info = game_info_mgr::instance().links();
+  info.select_map_filter = [&maps](map::map_enum::filter_type in_type) { maps.dispatch_filter_select(in_type); };
+  game_info_mgr::instance().set_links(std::move(info));
+  ns_game::settings_row_links row = ns_game::util_packet_retrieve::links();
+  row.load_last_played_stage_index = [&maps](int32_t in_index) { maps.load_last_played_stage_index(in_index); };
+  ns_game::util_packet_retrieve::set_links(std::move(row));
+  map::world_map_links::instance().check_clear_prev_stage = [&maps](int32_t in_stage_index, const std::string&, bool) {
+    return maps.check_clear_prev_stage(in_stage_index);
+  };
+  ns_reward::reward_overview_links& overview = ns_reward::reward_overview_links::instance();
+  overview.show_stage_select = [&maps](int32_t in_stage_index) {
+    return maps.show_stage_select(in_stage_index, 0, -1, false);
+  };
+  overview.move_map_to_stage = [&maps](int32_t in_stage_index) { return maps.dispatch_move_to_stage(in_stage_index, 0.0f); };
+}
+
 }  // namespace
 
 void connect_world_map_links() {
@@ -47,6 +72,7 @@ void connect_world_map_links() {
   ns_game::basic_info_registry& registry = ns_game::basic_info_registry::instance();
   registry.set_action(STEP_RESET_MAP_STAT_HAVE_COUNT, [] { map::map_stat_info_mgr::instance().reset_have_count(); });
   plug_stage_progress(registry);
+  connect_map_mgr();
   map::stage_info_links::instance().send_reward_receive = [](const map::stage_reward_receipt& in_receipt) {
     map::stage_connect_mgr::instance().reward_receive(in_receipt);
   };
