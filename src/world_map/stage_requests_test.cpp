@@ -14,11 +14,13 @@
 #include "network/session.h"
 #include "network/session_links.h"
 #include "support/loopback_devserver.h"
+#include "world_map/map_mgr.h"
 #include "world_map/stage_connect_links.h"
 #include "world_map/stage_connect_mgr.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_links.h"
 #include "world_map/stage_info_mgr.h"
+#include "world_map/util_reward.h"
 
 namespace map {
 namespace {
@@ -214,13 +216,51 @@ TEST_F(stage_requests, a_cut_progress_answer_keeps_the_progress_and_releases_the
   EXPECT_EQ(progress(0)->lv(), 6);
 }
 
-TEST_F(stage_requests, the_catch_up_claim_sends_a_dash_for_no_reward_and_only_once) {
-  ASSERT_TRUE(mgr().stage_reward11_receive(nullptr));
+TEST_F(stage_requests, the_catch_up_claims_levels_11_to_14_once) {
+  // Nothing cleared past level 10: the claim goes with "-".
+  ASSERT_TRUE(util_reward().check_not_received_reward());
   drain();
-  const fields expected = {{"uid", UID}, {"reward_list", "-"}, {"db_idx", "7"}};
-  EXPECT_EQ(sent("stage_reward11_receive_req"), std::vector<fields>{expected});
+  const fields none = {{"uid", UID}, {"reward_list", "-"}, {"db_idx", "7"}};
+  EXPECT_EQ(sent("stage_reward11_receive_req"), std::vector<fields>{none});
   EXPECT_TRUE(mgr().is_stage_reward11_received());
-  EXPECT_FALSE(mgr().stage_reward11_receive(nullptr));
+  EXPECT_FALSE(util_reward().check_not_received_reward());
+
+  // Stage 3 cleared up to 20, stage 4 up to 12; gold entry per level lv x 10.
+  server_->reset();
+  mgr().set_stage_reward11_received(false);
+  for (int stage = 3; stage <= 4; ++stage) {
+    const auto data = stage_data_mgr::instance().add_item();
+    data->set_max_lv(20);
+    for (int lv = 10; lv <= 15; ++lv) {
+      const int32_t key = data->add_reward();
+      data->set_reward_info(key, 0, 0);
+      data->set_reward_value(key, lv * 10);
+      data->set_reward_stage_lv(key, lv);
+    }
+  }
+  stage_info_mgr::instance().load_from_server(3, 21, -1, 0);
+  stage_info_mgr::instance().load_from_server(4, 13, -1, 0);
+  ASSERT_TRUE(util_reward().check_not_received_reward());
+  drain();
+  const int total = (110 + 120 + 130 + 140) + (110 + 120);
+  const fields summed = {{"uid", UID}, {"reward_list", "0|0|" + std::to_string(total)}, {"db_idx", "7"}};
+  EXPECT_EQ(sent("stage_reward11_receive_req"), std::vector<fields>{summed});
+}
+
+TEST_F(stage_requests, the_played_stage_is_reported_only_when_it_changes) {
+  map_mgr& maps = map_mgr::instance();
+  maps.load_last_played_stage_index(-1);
+  maps.set_last_played_stage_index_game(5);
+  maps.set_last_played_stage_index_game(5);
+  maps.set_last_played_stage_index_game(-3);
+  drain();
+  const fields expected = {{"uid", UID}, {"value", "5"}, {"db_idx", "7"}};
+  EXPECT_EQ(sent("stage_current_set_req"), std::vector<fields>{expected});
+  maps.set_last_played_stage_index_game(6);
+  EXPECT_EQ(maps.prev_played_stage_index(), 5);
+  EXPECT_EQ(maps.last_played_stage_index_game(), 6);
+  drain();
+  maps.load_last_played_stage_index(-1);
 }
 
 }  // namespace
