@@ -4,6 +4,7 @@
 
 #include "frame/game_info_mgr.h"
 #include "world_map/map_mgr.h"
+#include "world_map/map_sprites.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
 
@@ -89,6 +90,17 @@ TEST_F(map_manager, filters_fields_and_stage_select) {
   EXPECT_EQ(maps().get_bg_index(s44.get()), 0);
   EXPECT_FALSE(maps().show_stage_select(-1, 0, -1, false));
   EXPECT_FALSE(maps().show_stage_select(3, 0, -1, false));  // no stage select popup yet
+}
+
+TEST(map_sprites, names_by_kind_and_nothing_outside_the_range) {
+  EXPECT_EQ(map_sprites::get_battle_type_sprite(2), "stage-vs");
+  EXPECT_EQ(map_sprites::get_battle_type_max_15_sprite(0), "stage-defense_max_15");
+  EXPECT_EQ(map_sprites::get_battle_type_clear_sprite(3), "");
+  EXPECT_EQ(map_sprites::get_line_sprite(map_enum::line_type::GUILD_TEAM_3), "line-guild_team3");
+  EXPECT_EQ(map_sprites::get_map_icon_pic(map_enum::stat_type::OBJ_MAKE), "map_icon-scroll");
+  EXPECT_EQ(map_sprites::get_map_icon_pic(map_enum::stat_type::NONE), "");
+  EXPECT_EQ(map_sprites::get_stage_type_obj_path(map_enum::stage_type::HOLLY), "prefab/stage_etc/ui/holly");
+  EXPECT_EQ(map_sprites::get_stage_type_obj_path(map_enum::stage_type::NORMAL), "");
 }
 
 }  // namespace
