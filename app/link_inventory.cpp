@@ -35,6 +35,9 @@
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
 #include "units/unit_links.h"
+#include "world_map/map_mgr_links.h"
+#include "world_map/stage_connect_links.h"
+#include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
 
 namespace client {
@@ -299,6 +302,20 @@ std::vector<link_slot> composed_links() {
                 {"set_infinity_tower_stage_index", bool(l.set_infinity_tower_stage_index)},
                 {"has_recipe", bool(l.has_recipe)}, {"set_recipe_stage", bool(l.set_recipe_stage)},
                 {"is_boss", bool(l.is_boss)}, {"check_clear_prev_stage", bool(l.check_clear_prev_stage)}});
+  }
+  {
+    const auto& l = map::stage_info_links::instance();
+    add(out, "stage_info_links", {{"has_story_note", bool(l.has_story_note)},
+                {"push_story_note", bool(l.push_story_note)}, {"send_reward_receive", bool(l.send_reward_receive)}});
+  }
+  {
+    const auto& l = map::map_mgr_links::instance();
+    add(out, "map_mgr_links", {{"guild_last_played_stage_index", bool(l.guild_last_played_stage_index)}});
+  }
+  {
+    const auto& l = map::stage_connect_links::instance();
+    add(out, "stage_connect_links", {{"add_daily_stage_clear", bool(l.add_daily_stage_clear)},
+                {"refresh_mail_count", bool(l.refresh_mail_count)}});
   }
   {
     const auto& l = ns_reward::reward_name_links::instance();

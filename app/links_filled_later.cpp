@@ -126,9 +126,6 @@ constexpr link_filled_later LATER[] = {
     {"startup_links.repair_party_sets", "parties"},
     {"tactics_links.party_heroes", "parties"},
     // world map and stages
-    {"game_info_links.select_map_filter", "world_map"},
-    {"settings_row_links.load_last_played_stage_index", "world_map"},
-    {"world_map_links.check_clear_prev_stage", "world_map"},
     {"world_map_links.is_boss", "units"},
     {"world_map_links.has_recipe", "items"},
     {"world_map_links.set_recipe_stage", "items"},
@@ -140,8 +137,6 @@ constexpr link_filled_later LATER[] = {
     {"reward_gacha_links.stage_gold", "world_map"},
     {"reward_gacha_links.add_reward", "world_map"},
     {"reward_gacha_links.map_reward_take", "world_map"},
-    {"reward_overview_links.show_stage_select", "world_map"},
-    {"reward_overview_links.move_map_to_stage", "world_map"},
     {"reward_overview_links.str_stage_name", "world_map"},
     // battle scene framework and sides
     {"stat_detail_links.scene_name", "battle"},
@@ -196,6 +191,11 @@ constexpr link_filled_later LATER[] = {
     {"reward_overview_links.is_story_note_owned", "stories"},
     {"reward_overview_links.show_story_note_viewer", "stories"},
     {"reward_overview_links.show_story_note_overview", "stories"},
+    {"stage_info_links.has_story_note", "stories"},
+    {"stage_info_links.push_story_note", "stories"},
+    {"map_mgr_links.guild_last_played_stage_index", "guild"},
+    {"stage_connect_links.add_daily_stage_clear", "services"},
+    {"stage_connect_links.refresh_mail_count", "services"},
 };
 
 }  // namespace

@@ -1,18 +1,65 @@
 #include "world_map_links.h"
 
+#include "frame/game_info_mgr.h"
 #include "frame/startup_links.h"
+#include "goods/reward_overview_links.h"
+#include "network/util_packet_retrieve.h"
 #include "frame/text_refresh_order.h"
 #include "network/basic_info_steps.h"
 #include "world_map/holly_mgr.h"
+#include "world_map/map_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/map_stat_overview.h"
 #include "world_map/stage_data_mgr.h"
+#include "world_map/stage_info_mgr.h"
+#include "world_map/stage_connect_mgr.h"
+#include "world_map/stage_info_links.h"
+#include "world_map/world_map_links.h"
 #include "world_map/util_save.h"
 
 namespace client {
 namespace {
 
 constexpr int STEP_RESET_MAP_STAT_HAVE_COUNT = 1;
+constexpr int STEP_RESET_STAGE_INFO = 10;
+constexpr int STEP_STAGE_RETRIEVE = 11;
+constexpr int STEP_REWARD_RETRIEVE = 12;
+constexpr int STEP_STAGE_INFO_AFTER_LOAD = 13;
+constexpr int STEP_STAGE_REWARD11_RETRIEVE = 71;
+
+void plug_stage_progress(ns_game::basic_info_registry& io_registry) {
+  io_registry.set_action(STEP_RESET_STAGE_INFO, [] { map::stage_info_mgr::instance().reset(); });
+  io_registry.set_reader(STEP_STAGE_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
+    return map::stage_connect_mgr::instance().stage_retrieve(in_fields, io_index) ? 1 : 0;
+  });
+  io_registry.set_reader(STEP_REWARD_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
+    return map::stage_connect_mgr::instance().reward_retrieve(in_fields, io_index) ? 1 : 0;
+  });
+  io_registry.set_action(STEP_STAGE_INFO_AFTER_LOAD, [] { map::stage_info_mgr::instance().set_after_load(); });
+  io_registry.set_reader(STEP_STAGE_REWARD11_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
+    return map::stage_connect_mgr::instance().stage_reward11_retrieve(in_fields, io_index) ? 1 : 0;
+  });
+}
+
+// The map manager as the owner of the settings' filter and played stage, the
+// unlock rule of the mode entries and the reward overview's stage moves.
+void connect_map_mgr() {
+  map::map_mgr& maps = map::map_mgr::instance();
+  game_info_links info = game_info_mgr::instance().links();
+  info.select_map_filter = [&maps](map::map_enum::filter_type in_type) { maps.dispatch_filter_select(in_type); };
+  game_info_mgr::instance().set_links(std::move(info));
+  ns_game::settings_row_links row = ns_game::util_packet_retrieve::links();
+  row.load_last_played_stage_index = [&maps](int32_t in_index) { maps.load_last_played_stage_index(in_index); };
+  ns_game::util_packet_retrieve::set_links(std::move(row));
+  map::world_map_links::instance().check_clear_prev_stage = [&maps](int32_t in_stage_index, const std::string&, bool) {
+    return maps.check_clear_prev_stage(in_stage_index);
+  };
+  ns_reward::reward_overview_links& overview = ns_reward::reward_overview_links::instance();
+  overview.show_stage_select = [&maps](int32_t in_stage_index) {
+    return maps.show_stage_select(in_stage_index, 0, -1, false);
+  };
+  overview.move_map_to_stage = [&maps](int32_t in_stage_index) { return maps.dispatch_move_to_stage(in_stage_index, 0.0f); };
+}
 
 }  // namespace
 
@@ -22,8 +69,13 @@ void connect_world_map_links() {
   text_refresh_order& order = text_refresh_order::instance();
   order.join(text_refresh_order::STAGE_DATA, [] { return map::stage_data_mgr::instance().reset_str(); });
   order.join(text_refresh_order::HOLLY, [] { return ns_holly::holly_mgr::instance().reset_str(); });
-  ns_game::basic_info_registry::instance().set_action(STEP_RESET_MAP_STAT_HAVE_COUNT,
-                                                      [] { map::map_stat_info_mgr::instance().reset_have_count(); });
+  ns_game::basic_info_registry& registry = ns_game::basic_info_registry::instance();
+  registry.set_action(STEP_RESET_MAP_STAT_HAVE_COUNT, [] { map::map_stat_info_mgr::instance().reset_have_count(); });
+  plug_stage_progress(registry);
+  connect_map_mgr();
+  map::stage_info_links::instance().send_reward_receive = [](const map::stage_reward_receipt& in_receipt) {
+    map::stage_connect_mgr::instance().reward_receive(in_receipt);
+  };
   map::register_map_popup_templates();
 }
 

@@ -12,7 +12,7 @@ using enum request_kind;
 
 // The requests the client sends, by subsystem: server lists and version
 // (account server), the session's start-up checks, login and accounts,
-// the player-state download, goods, reward boxes, tactics and settings
+// the player-state download, goods, reward boxes, stage progress, tactics and settings
 // writes, tutorials, nicknames, e-mail accounts and platform sign-in.
 const std::vector<request_rule>& table() {
   static const std::vector<request_rule> rows = {
@@ -48,6 +48,18 @@ const std::vector<request_rule>& table() {
       {"goods_sub_req", game, {{"uid"}, {"type"}, {"idx"}, {"value"}, {"detail"}, {"db_idx"}}},
       {"goods_get2_req", game, {{"uid"}, {"db_idx"}}},
       {"goods_each_get2_req", game, {{"uid"}, {"type"}, {"index"}, {"db_idx"}}},
+
+      {"stage_clear3_req", game,
+       {{"uid"}, {"idx"}, {"lv"}, {"lv_reward"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"clear_time"},
+        {"db_idx"}, may_be_empty("exp_hero_list"), may_be_empty("exp_soldier_list")}},
+      {"stage_fail_req", game,
+       {{"uid"}, {"idx"}, {"lv"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"},
+        may_be_empty("exp_hero_list"), may_be_empty("exp_soldier_list")}},
+      {"stage_get3_req", game, {{"uid"}, {"db_idx"}}},
+      {"stage_reward_receive2_req", game,
+       {{"uid"}, {"idx"}, {"list_idx"}, {"stage_lv"}, {"reward_type"}, {"reward_idx"}, {"reward_value"},
+        {"appear_type"}, {"is_received"}, {"db_idx"}}},
+      {"stage_reward11_receive_req", game, {{"uid"}, {"reward_list"}, {"db_idx"}}},
 
       {"tactics_set_req", game, {{"uid"}, {"dungeon"}, {"hero"}, {"action"}, {"order"}, {"type"}, {"db_idx"}}},
       {"tactics_get_req", game, {{"uid"}, {"db_idx"}}},

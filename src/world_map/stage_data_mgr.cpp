@@ -3,6 +3,8 @@
 #include "frame/util_mgr.h"
 #include "world_map/holly_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
+#include "world_map/reward_stat.h"
+#include "world_map/util_connect.h"
 #include "world_map/world_map_links.h"
 
 namespace map {
@@ -10,18 +12,6 @@ namespace {
 
 using stat_type = map_enum::stat_type;
 using reward_type = ns_reward::reward_enum::type;
-
-// The map stat kind a reward counts as.
-stat_type stat_of(const stage_reward_data& in_entry) {
-  switch (in_entry.type()) {
-    case reward_type::REWARD_BOX: return stat_type::REWARD_BOX;
-    case reward_type::TROPHY:
-    case reward_type::TROPHY_RANDOM: return stat_type::TROPHY;
-    case reward_type::COLLECTION: return in_entry.index() == 0 ? stat_type::FLAG : stat_type::NONE;
-    case reward_type::OBJ_MAKE: return stat_type::OBJ_MAKE;
-    default: return stat_type::NONE;
-  }
-}
 
 template <class F, class... A>
 void call(const F& in_link, A... in_args) {
@@ -105,7 +95,7 @@ void stage_data_mgr::count_rewards(const stage_data& in_stage, stat_counts& io_c
     if (!entry || !entry->is_valid()) continue;
     if (entry->type() == reward_type::OBJ_MAKE && links.has_recipe && links.has_recipe(entry->index()))
       call(links.set_recipe_stage, entry->index(), in_stage.index(), entry->stage_lv());
-    const stat_type stat = stat_of(*entry);
+    const stat_type stat = reward_stat_of(*entry);
     if (stat != stat_type::NONE) ++io_counts[static_cast<size_t>(stat)];
   }
 }
@@ -134,33 +124,17 @@ int stage_data_mgr::reset_str() {
 }
 
 bool stage_data_mgr::is_connected(int32_t in_src, int32_t in_dest) const {
-  const auto src = get_item(in_src);
-  return src && src->is_connected(in_dest);
+  return util_connect(*this).is_connected(in_src, in_dest);
 }
 
 bool stage_data_mgr::is_connected_next(int32_t in_src, int32_t in_dest) const {
-  const auto src = get_item(in_src);
-  return src && src->is_connected_next(in_dest);
+  return util_connect(*this).is_connected_next(in_src, in_dest);
 }
 
-// Links are kept on both sides; the first stage is never a link target.
-bool stage_data_mgr::connect_item(int32_t in_src, int32_t in_dest) {
-  const auto src = get_item(in_src);
-  const auto dest = get_item(in_dest);
-  if (!src || !dest || in_src == in_dest || in_dest == map_enum::START_STAGE_INDEX || src->is_connected(in_dest))
-    return false;
-  src->add_stage_next(in_dest);
-  dest->add_stage_prev(in_src);
-  return true;
-}
+bool stage_data_mgr::connect_item(int32_t in_src, int32_t in_dest) { return util_connect(*this).connect(in_src, in_dest); }
 
 bool stage_data_mgr::disconnect_item(int32_t in_src, int32_t in_dest) {
-  const auto src = get_item(in_src);
-  const auto dest = get_item(in_dest);
-  if (!src || !dest) return false;
-  const bool removed = src->remove_stage_next(in_dest);
-  dest->remove_stage_prev(in_src);
-  return removed;
+  return util_connect(*this).disconnect_item(in_src, in_dest);
 }
 
 }  // namespace map

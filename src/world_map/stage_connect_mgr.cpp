@@ -1,0 +1,276 @@
+#include "world_map/stage_connect_mgr.h"
+
+#include <string>
+
+#include "engine/diagnostics.h"
+#include "frame/battle_mgr.h"
+#include "frame/game_event_mgr.h"
+#include "frame/util_mgr.h"
+#include "goods/goods_connect_mgr.h"
+#include "goods/reward_mgr.h"
+#include "network/basic_info_walk.h"
+#include "network/http_connect.h"
+#include "network/packet_enum.h"
+#include "network/session.h"
+#include "network/session_links.h"
+#include "network/util_network.h"
+#include "world_map/stage_connect_links.h"
+#include "world_map/stage_data_mgr.h"
+#include "world_map/stage_info_mgr.h"
+
+namespace map {
+namespace {
+
+using ns_network::packet_enum;
+
+constexpr int STAGE_ROW_WIDTH = 4;
+constexpr int REWARD_ROW_WIDTH = 2;
+
+int result_code(const lib_network::packet* in_fields) {
+  return in_fields ? util_mgr::instance().convert_to_int(*in_fields, 1, -1) : -1;
+}
+
+// A form that starts with the player's uid.
+lib_network::form_data uid_form() {
+  lib_network::form_data form;
+  util_network::instance().add_item(form, "uid", ns_network::session_links::instance().get_uid());
+  return form;
+}
+
+void add(lib_network::form_data& io_form, std::string_view in_key, const std::string& in_value) {
+  util_network::instance().add_item(io_form, in_key, in_value);
+}
+
+void add_db_index(lib_network::form_data& io_form) {
+  add(io_form, "db_idx", ns_network::session::instance().str_db_index());
+}
+
+// The experience lists close a report; empty lists are left out.
+void add_exp_lists(lib_network::form_data& io_form, const stage_exp_data* in_exp) {
+  if (!in_exp) return;
+  add(io_form, "exp_hero_list", in_exp->str_hero_list());
+  add(io_form, "exp_soldier_list", in_exp->str_soldier_list());
+}
+
+}  // namespace
+
+stage_connect_links& stage_connect_links::instance() {
+  static stage_connect_links links;
+  return links;
+}
+
+stage_connect_mgr& stage_connect_mgr::instance() {
+  static stage_connect_mgr mgr;
+  return mgr;
+}
+
+int stage_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
+                            void (stage_connect_mgr::*in_handler)(const lib_network::packet*), bool in_is_unique) {
+  lib_network::http_connect* transport = ns_network::session::instance().transport();
+  if (!transport) return 0;
+  return transport->send(
+      in_name, std::move(in_form), [this, in_handler](const lib_network::packet* in_fields) { (this->*in_handler)(in_fields); },
+      false, in_is_unique);
+}
+
+int stage_connect_mgr::stage_clear(const stage_info* in_progress, int32_t in_gold, const stage_exp_data* in_exp,
+                                   int32_t in_clear_time, bool in_is_check_reserved, int32_t in_clear_count) {
+  if (!in_progress) return NO_PROGRESS;
+  if (in_clear_count < 1) return BAD_CLEAR_COUNT;
+  if (is_holdable(*in_progress, in_is_check_reserved)) {
+    // Another stage's clears go first; when they cannot, this clear is sent
+    // alone so that the held ones stay one stage's.
+    const bool other_held = held_.count > 0 && held_.stage_index != in_progress->index();
+    if (!other_held || stage_clear_reserved(true) == 1) return hold_clear(*in_progress, in_gold, in_exp, in_clear_time);
+  }
+  return send_clear(*in_progress, in_gold, in_exp, in_clear_time, in_clear_count);
+}
+
+bool stage_connect_mgr::is_holdable(const stage_info& in_progress, bool in_is_check_reserved) const {
+  if (!in_is_check_reserved || battle_mgr::instance().auto_type() != game_enum::NEXT_LV_LAST_LV_REPEAT) return false;
+  const auto stage = stage_data_mgr::instance().get_item(in_progress.index());
+  return stage && stage->max_lv() < in_progress.lv();
+}
+
+int stage_connect_mgr::hold_clear(const stage_info& in_progress, int32_t in_gold, const stage_exp_data* in_exp,
+                                  int32_t in_clear_time) {
+  if (!held_.exp) held_.exp.emplace();
+  held_.exp->overwrite(in_exp);
+  held_.gold += in_gold;
+  ++held_.count;
+  held_.stage_index = in_progress.index();
+  held_.clear_time = in_clear_time;
+  if (held_.count < STAGE_CLEAR_RESERVED_COUNT_MAX) {
+    do_process_after_stage_clear();
+    return 1;
+  }
+  // A refused full batch stays held, this clear included, for the next
+  // attempt; the caller learns of the refusal.
+  return stage_clear_reserved(true);
+}
+
+int stage_connect_mgr::stage_clear_reserved(bool in_is_goods_get) {
+  if (held_.count < 1) return NOTHING_HELD;
+  if (held_.gold < 1) return NO_HELD_GOLD;
+  if (!held_.exp) return NO_HELD_EXP;
+  const stage_info_ptr progress = stage_info_mgr::instance().get_item(held_.stage_index, false);
+  if (!progress) return NO_HELD_PROGRESS;
+  const int sent = send_clear(*progress, held_.gold, &*held_.exp, held_.clear_time, held_.count);
+  if (sent != 1) return sent;
+  if (in_is_goods_get) ns_goods::goods_connect_mgr::instance().goods_each_get(0, 0, false);
+  held_ = {};
+  return 1;
+}
+
+int stage_connect_mgr::send_clear(const stage_info& in_progress, int32_t in_gold, const stage_exp_data* in_exp,
+                                  int32_t in_clear_time, int32_t in_clear_count) {
+  stage_clear_count_ = in_clear_count;
+  ns_network::session& session = ns_network::session::instance();
+  session.show_loading();
+  lib_network::form_data form = uid_form();
+  add(form, "idx", std::to_string(in_progress.index()));
+  add(form, "lv", std::to_string(in_progress.lv()));
+  add(form, "lv_reward", std::to_string(in_progress.lv_for_reward()));
+  add(form, "goods_type", "0");
+  add(form, "goods_index", "0");
+  add(form, "goods_value", std::to_string(in_gold));
+  add(form, "clear_time", std::to_string(in_clear_time));
+  add_db_index(form);
+  add_exp_lists(form, in_exp);
+  if (send(packet_enum::STAGE_CLEAR_REQ, std::move(form), &stage_connect_mgr::onStageClearAns) == 1) return 1;
+  // No answer will come to take the indicator down or count the clears.
+  session.hide_loading();
+  stage_clear_count_ = 0;
+  return SEND_REFUSED;
+}
+
+void stage_connect_mgr::do_process_after_stage_clear() {
+  if (stage_clear_count_ > 0) {
+    const stage_connect_links& links = stage_connect_links::instance();
+    if (links.add_daily_stage_clear) links.add_daily_stage_clear(stage_clear_count_);
+    stage_clear_count_ = 0;
+  }
+  game_event_mgr::instance().dispatch_stage_clear_packet_receive();
+}
+
+void stage_connect_mgr::onStageClearAns(const lib_network::packet* in_fields) {
+  ns_network::session::instance().hide_loading();
+  if (result_code(in_fields) != 1) {
+    ns_network::session::instance().server_error("stage_clear_ans");
+    return;
+  }
+  do_process_after_stage_clear();
+}
+
+bool stage_connect_mgr::stage_fail(const stage_info* in_progress, int32_t in_gold, const stage_exp_data* in_exp) {
+  if (!in_progress) return false;
+  ns_network::session& session = ns_network::session::instance();
+  session.show_loading();
+  lib_network::form_data form = uid_form();
+  add(form, "idx", std::to_string(in_progress->index()));
+  add(form, "lv", std::to_string(in_progress->lv()));
+  add(form, "goods_type", "0");
+  add(form, "goods_index", "0");
+  add(form, "goods_value", std::to_string(in_gold));
+  add_db_index(form);
+  add_exp_lists(form, in_exp);
+  if (send(packet_enum::STAGE_FAIL_REQ, std::move(form), &stage_connect_mgr::onStageFailAns) == 1) return true;
+  session.hide_loading();
+  return false;
+}
+
+void stage_connect_mgr::onStageFailAns(const lib_network::packet* in_fields) {
+  ns_network::session::instance().hide_loading();
+  if (result_code(in_fields) != 1) {
+    ns_network::session::instance().server_error("stage_fail_ans");
+    return;
+  }
+  game_event_mgr::instance().dispatch_stage_fail_packet_receive();
+}
+
+bool stage_connect_mgr::stage_get() {
+  ns_network::session& session = ns_network::session::instance();
+  session.send_basic_info();
+  lib_network::form_data form = uid_form();
+  add_db_index(form);
+  if (send(packet_enum::STAGE_GET_REQ, std::move(form), &stage_connect_mgr::onStageGetAns) == 1) return true;
+  // Nothing will answer: the pending fetch must not wait for ever.
+  session.receive_basic_info();
+  return false;
+}
+
+void stage_connect_mgr::onStageGetAns(const lib_network::packet* in_fields) {
+  ns_network::session& session = ns_network::session::instance();
+  if (in_fields && in_fields->size() >= 2 && result_code(in_fields) == 1) {
+    // Both sections measured before the store is emptied: a damaged answer
+    // must not cost the player the progress held now.
+    const int stage_end = ns_game::basic_info_walk::list_end(*in_fields, 1, STAGE_ROW_WIDTH);
+    if (stage_end < 0 || ns_game::basic_info_walk::list_end(*in_fields, stage_end, REWARD_ROW_WIDTH) < 0) {
+      engine::report(TAG, "stage_get_ans: a section is cut or not in whole rows; kept the progress");
+      session.receive_basic_info();
+      session.server_error("stage_get_ans");
+      return;
+    }
+    stage_info_mgr& progress = stage_info_mgr::instance();
+    progress.reset();
+    int index = 1;
+    util_retrieve_.stage_retrieve(in_fields, index);
+    util_retrieve_.reward_retrieve(in_fields, index);
+    progress.set_after_load();
+  }
+  session.receive_basic_info();
+}
+
+bool stage_connect_mgr::reward_receive(const stage_reward_receipt& in_receipt) {
+  if (in_receipt.appear_type == static_cast<int32_t>(map_enum::reward_appear_type::SUB)) return true;
+  if (in_receipt.reward_value < 1 || in_receipt.reward_type == -1 || in_receipt.stage_lv < 1 ||
+      in_receipt.stage_index < 0 || in_receipt.list_index < 0)
+    return false;
+  lib_network::form_data form = uid_form();
+  add(form, "idx", std::to_string(in_receipt.stage_index));
+  add(form, "list_idx", std::to_string(in_receipt.list_index));
+  add(form, "stage_lv", std::to_string(in_receipt.stage_lv));
+  add(form, "reward_type", std::to_string(in_receipt.reward_type));
+  add(form, "reward_idx", std::to_string(in_receipt.reward_index));
+  add(form, "reward_value", std::to_string(in_receipt.reward_value));
+  add(form, "appear_type", std::to_string(in_receipt.appear_type));
+  add(form, "is_received", in_receipt.is_received ? "1" : "0");
+  add_db_index(form);
+  return send(packet_enum::STAGE_REWARD_RECEIVE_REQ, std::move(form), &stage_connect_mgr::onRewardReceiveAns) == 1;
+}
+
+void stage_connect_mgr::onRewardReceiveAns(const lib_network::packet* in_fields) {
+  // A refused confirmation: the server's progress replaces ours.
+  if (in_fields && in_fields->size() >= 2 && result_code(in_fields) != 1) stage_get();
+}
+
+bool stage_connect_mgr::stage_reward11_receive(std::shared_ptr<ns_reward::reward_data_list> in_list) {
+  if (is_stage_reward11_received_) return false;
+  const std::string text = in_list ? in_list->str_list() : std::string();
+  stage_reward11_reward_list_ = std::move(in_list);
+  lib_network::form_data form = uid_form();
+  add(form, "reward_list", text.empty() ? "-" : text);
+  add_db_index(form);
+  return send(packet_enum::STAGE_REWARD11_RECEIVE_REQ, std::move(form), &stage_connect_mgr::onStageReward11ReceiveAns,
+              true) == 1;
+}
+
+void stage_connect_mgr::onStageReward11ReceiveAns(const lib_network::packet* in_fields) {
+  // Marked whatever the result, so it is not claimed twice in one session.
+  is_stage_reward11_received_ = true;
+  if (result_code(in_fields) != 1) return;
+  ns_reward::reward_mgr::instance().show_take_result_popup(stage_reward11_reward_list_, false);
+  const stage_connect_links& links = stage_connect_links::instance();
+  if (links.refresh_mail_count) links.refresh_mail_count();
+  stage_reward11_reward_list_.reset();
+}
+
+bool stage_connect_mgr::stage_reward11_retrieve(const lib_network::packet* in_fields, int& io_index) {
+  const auto rows = util_network::instance().retrive_packet(in_fields, 1, io_index);
+  if (!rows || rows->empty()) return false;
+  const std::string& flag = (*rows)[0][0];
+  is_stage_reward11_received_ = flag == "1" || flag == "true" || flag == "True";
+  return true;
+}
+
+}  // namespace map
