@@ -10,6 +10,7 @@
 #include "goods/reward_box_connect_mgr.h"
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_mgr.h"
+#include "goods/text_fill.h"
 #include "goods/user_info_mgr.h"
 #include "ui/count_limit.h"
 #include "ui/popup_mgr.h"
@@ -22,11 +23,6 @@ constexpr int COST_STEP = 200;
 
 reward_box_info_mgr& store() { return reward_box_info_mgr::instance(); }
 const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
-
-void fill(std::string& io_text, std::string_view in_key, const std::string& in_value) {
-  const size_t at = io_text.find(in_key);
-  if (at != std::string::npos) io_text.replace(at, in_key.size(), in_value);
-}
 
 }  // namespace
 
@@ -68,10 +64,10 @@ bool count_limit_reward_box::show_add_confirm_popup() {
   if (cost <= 0) return false;
   const util_mgr& util = util_mgr::instance();
   std::string text = text_of("SLOT_ADD_CONFIRM");
-  fill(text, "{0}", std::to_string(reward_box_enum::ADD_INVENTORY_COUNT));
-  fill(text, "{1}", util.str_num(size));
-  fill(text, "{2}", util.str_num(size + reward_box_enum::ADD_INVENTORY_COUNT));
-  fill(text, "{3}", util.str_color(util.str_num(cost), ns_goods::goods_mgr::SHORTAGE_COLOR));
+  ns_goods::fill_text(text, "{0}", std::to_string(reward_box_enum::ADD_INVENTORY_COUNT));
+  ns_goods::fill_text(text, "{1}", util.str_num(size));
+  ns_goods::fill_text(text, "{2}", util.str_num(size + reward_box_enum::ADD_INVENTORY_COUNT));
+  ns_goods::fill_text(text, "{3}", util.str_color(util.str_num(cost), ns_goods::goods_mgr::SHORTAGE_COLOR));
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &count_limit_reward_box::onInventoryAdd);
   auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{cost});
