@@ -1,7 +1,6 @@
 #include "goods/reward_box_mgr.h"
 
 #include <any>
-#include <vector>
 
 #include "frame/lang_mgr.h"
 #include "frame/timer.h"
@@ -26,8 +25,7 @@ bool is_wait_over(const reward_box_info& in_box) { return in_box.state() == rewa
 
 // 1 when the popup manager took the show.
 int show_popup(popup_index in_index, std::any in_param) {
-  auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::move(in_param)});
-  return ns_popup::popup_mgr::instance().show(in_index, params) ? 1 : 0;
+  return ns_popup::popup_mgr::instance().show_using_params(in_index, {&in_param, 1}) ? 1 : 0;
 }
 
 }  // namespace

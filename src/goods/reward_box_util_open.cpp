@@ -1,6 +1,7 @@
 #include "goods/reward_box_util_open.h"
 
 #include <any>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,8 @@ int util_open::open_after_packet_receive(const reward_box_info* in_box, bool in_
 }
 
 void util_open::show_result(int32_t in_grade, const std::shared_ptr<ns_reward::reward_data>& in_prize) {
-  ns_popup::popup_mgr::instance().show(popup_index::REWARD_BOX_RESULT, std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_grade, in_prize}));
+  const std::array<std::any, 2> params = {in_grade, in_prize};
+  ns_popup::popup_mgr::instance().show_using_params(popup_index::REWARD_BOX_RESULT, params);
 }
 
 std::shared_ptr<ns_reward::reward_data> util_open::get_random_reward_data(const reward_minmax_list* in_list) const {

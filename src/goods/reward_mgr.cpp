@@ -21,8 +21,8 @@ int32_t boxed_index(const std::any& in_data) {
   return index ? *index : -1;
 }
 
-bool show_popup(popup_index in_index, std::vector<std::any> in_params) {
-  return ns_popup::popup_mgr::instance().show(in_index, std::make_shared<std::vector<std::any>>(std::move(in_params)));
+bool show_popup(popup_index in_index, const std::vector<std::any>& in_params) {
+  return ns_popup::popup_mgr::instance().show_using_params(in_index, in_params);
 }
 
 }  // namespace
