@@ -40,15 +40,15 @@ void set_pic(const engine::component* in_c, engine::sprite_ptr in_pic) {
 
 void tutorial_next() { ns_tutorial::tutorial_mgr::instance().next_step_if_playing({tutorial_enum::REWARD_BOX}); }
 
-// Picture, "<name>" and prize list of a grade; false without a row.
-bool show_row(const engine::component* in_c, int32_t in_grade, bool in_bracket) {
-  const auto row = reward_box_mgr::instance().get_data(in_grade);
-  if (!row) return false;
+// Picture, "<name>" and prize list of a grade; the row shown, null without one.
+std::shared_ptr<reward_box_data> show_row(const engine::component* in_c, int32_t in_grade, bool in_bracket) {
+  auto row = reward_box_mgr::instance().get_data(in_grade);
+  if (!row) return nullptr;
   set_pic(in_c, reward_box_mgr::instance().get_pic(in_grade));
   ns_popup::set_text_if(find_text(in_c, "txt_name"), in_bracket ? "<" + row->name() + ">" : row->name());
   if (engine::game_object* list = in_c->owner()->find_child("txt_reward_list"))
     if (auto* txt = list->get_component<engine::text>()) txt->set_text(str_reward_list(*row));
-  return true;
+  return row;
 }
 
 // Points the playing tutorial at a popup's control; ends the tutorial when that fails.
@@ -77,8 +77,8 @@ std::string str_cooltime(int32_t in_sec) { return ns_time::time_mgr::instance().
 bool reward_box_overview::set_info(const obj_list& in_obj_list) {
   int32_t grade = -1;
   if (!ns_reward::has_params(in_obj_list, 1) || !ns_reward::read_param(in_obj_list, 0, grade)) return false;
-  const auto row = reward_box_mgr::instance().get_data(grade);
-  if (!row || !show_row(this, grade, true)) return false;
+  const auto row = show_row(this, grade, true);
+  if (!row) return false;
   reward_box_index_ = grade;
   std::string desc = text("REWARD_BOX_DESC1");
   if (row->cooltime() >= 1) desc += "\n" + ns_goods::filled_text(text("REWARD_BOX_DESC2"), std::to_string(row->cooltime()));
