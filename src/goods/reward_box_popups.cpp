@@ -260,8 +260,7 @@ bool reward_box_key_overview::set_info(const obj_list& in_obj_list) {
     return false;
   const reward_box_key_mgr& keys = reward_box_key_mgr::instance();
   if (!keys.get_data(grade)) return false;
-  if (engine::game_object* obj = owner()->find_child("img_pic"))
-    if (auto* img = obj->get_component<engine::image>(); img && keys.get_pic(grade)) img->set_sprite(keys.get_pic(grade));
+  ns_reward_box::set_pic(this, keys.get_pic(grade));
   ns_popup::set_text_if(ns_popup::find_widget<engine::text>(owner(), "txt_name", TAG), "<" + keys.str_name(grade) + ">");
   const ns_reward::reward_data key(ns_reward::reward_enum::REWARD_BOX_KEY, grade, 1);
   ns_popup::set_text_if(ns_popup::find_widget<engine::text>(owner(), "txt_desc", TAG),
