@@ -72,7 +72,7 @@ class goods_info_mgr {
                         const std::string& in_reason) {
     if (in_count < 1 || !items_) return false;
     if (static_cast<int64_t>(get_count(in_index)) + in_count > std::numeric_limits<int32_t>::max()) return false;
-    if (!items_->has_item(in_index)) items_->add(in_index, std::make_shared<goods_info<T>>(in_index));
+    ensure_item(in_index);
     if (!set_count(in_index, get_count(in_index) + in_count, in_need_save, true)) return false;
     if (in_is_send_server) goods_store_detail::report_add(type_, get_index_int(in_index), in_count, in_reason);
     return true;
@@ -94,7 +94,7 @@ class goods_info_mgr {
   // saves and announces. True when the count changed.
   bool set_item(T in_index, int32_t in_count) {
     if (in_count < 0 || !items_) return false;
-    if (!items_->has_item(in_index)) items_->add(in_index, std::make_shared<goods_info<T>>(in_index));
+    ensure_item(in_index);
     return set_count(in_index, in_count, true, true);
   }
 
@@ -150,6 +150,11 @@ class goods_info_mgr {
     if (!in_list || in_list->empty()) return false;
     out_index = util_mgr::instance().convert_to_type<T>(in_list, 0, T{});
     return true;
+  }
+
+  // Creates the entry of the index, at 0, when absent; the map must exist.
+  void ensure_item(T in_index) {
+    if (!items_->has_item(in_index)) items_->add(in_index, std::make_shared<goods_info<T>>(in_index));
   }
 
   std::string tag_;
