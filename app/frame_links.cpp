@@ -1,6 +1,7 @@
 #include "frame_links.h"
 
 #include "engine/app_services.h"
+#include "frame/battle_mgr.h"
 #include "frame/conf.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -32,10 +33,7 @@ int party_scene_index() {
 
 void connect_game_info_links() {
   game_info_links links;
-  links.is_pvp_scene = [] {
-    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-    return scenes && scenes->is_current_scene_pvp();
-  };
+  links.is_pvp_scene = [] { return battle_mgr::instance().in_pvp_scene(); };
   links.current_scene_party_index = party_scene_index;
   links.hide_notice = [] { ns_notice::notice_mgr::instance().hide_notice(); };
   links.stop_camera_shake = [] { util_tween::instance().stop_shake(); };

@@ -21,6 +21,7 @@
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
 #include "network/game_connect_mgr.h"
+#include "network/logout_resets.h"
 #include "network/nickname_change_popup.h"
 #include "network/nickname_viewer.h"
 #include "network/session_links.h"
@@ -358,6 +359,13 @@ std::vector<link_slot> composed_links() {
     add(out, "reward_gacha_links", {{"stage", bool(l.stage)}, {"stage_record", bool(l.stage_record)},
                 {"stage_gold", bool(l.stage_gold)}, {"add_reward", bool(l.add_reward)},
                 {"map_reward_take", bool(l.map_reward_take)}});
+  }
+  {
+    // A registration list read like links: one row per owner.
+    const auto& l = ns_platform::logout_resets::instance();
+    using o = ns_platform::logout_resets;
+    add(out, "logout_resets", {{"TACTICS", l.has_reset(o::TACTICS)}, {"CHAT", l.has_reset(o::CHAT)},
+                {"DARK_EYE", l.has_reset(o::DARK_EYE)}});
   }
   return out;
 }

@@ -90,6 +90,9 @@ public:
     const team_links& current_team_links() const { return team_links_; }
     const store_links& current_store_links() const { return store_links_; }
     const unit_links& current_unit_links() const { return unit_links_; }
+    // What the scene manager says of the current scene; false without one.
+    bool in_battle_scene() const;
+    bool in_pvp_scene() const;
 
     // Does nothing.
     void init() {}
@@ -177,8 +180,6 @@ public:
 private:
     battle_mgr() = default;
 
-    bool in_battle_scene() const;
-    bool in_pvp_scene() const;
     ns_team::util_team_abstract* util_team(bool in_is_my) const;
 
     std::unique_ptr<ns_team::team_abstract> my_team_;

@@ -10,7 +10,6 @@
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
 #include "frame/lang_mgr.h"
-#include "frame/scene_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/timer.h"
 #include "frame/util_mgr.h"
@@ -35,10 +34,7 @@ void set_child_active(const engine::component* in_c, const char* in_name, bool i
 
 std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-bool is_in_battle() {
-  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  return scenes && scenes->is_current_scene_battle();
-}
+bool is_in_battle() { return battle_mgr::instance().in_battle_scene(); }
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
-#include "frame/scene_mgr.h"
 #include "frame/sound_helper.h"
 #include "goods/reward_overview_links.h"
 #include "ui/notice_mgr.h"
@@ -32,10 +32,7 @@ constexpr int32_t GUILD_SHOW_REGISTER = 2;
 
 const reward_overview_links& links() { return reward_overview_links::instance(); }
 
-bool is_in_battle() {
-  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  return scenes && scenes->is_current_scene_battle();
-}
+bool is_in_battle() { return battle_mgr::instance().in_battle_scene(); }
 
 void error_notice(const std::string& in_key) { ns_notice::notice_mgr::instance().show_error_notice(in_key); }
 

@@ -3,8 +3,8 @@
 #include <any>
 #include <vector>
 
+#include "frame/battle_mgr.h"
 #include "frame/loading_mgr.h"
-#include "frame/scene_mgr.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session_links.h"
@@ -128,9 +128,8 @@ int session::disconnect(const std::string& in_reason) {
 }
 
 int session::set_error() {
-  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   const session_links& links = session_links::instance();
-  if (scenes && scenes->is_current_scene_battle() && links.set_pause) links.set_pause(true);
+  if (battle_mgr::instance().in_battle_scene() && links.set_pause) links.set_pause(true);
   if (transport_) transport_->reset(true);
   return 1;
 }

@@ -155,7 +155,11 @@ TEST_F(composition, the_inventory_reads_every_link_the_headers_declare) {
   std::set<std::string> in_headers;
   for (const auto& [owner, members] : declared) in_headers.insert(members.begin(), members.end());
   for (const std::string& name : in_headers) EXPECT_TRUE(inventoried.contains(name)) << name << " is not inventoried";
-  for (const std::string& name : inventoried) EXPECT_TRUE(in_headers.contains(name)) << name << " is no declared link";
+  for (const std::string& name : inventoried) {
+    // Registration lists are inventoried too; only links structs are declared in headers.
+    if (!name.substr(0, name.find('.')).ends_with("_links")) continue;
+    EXPECT_TRUE(in_headers.contains(name)) << name << " is no declared link";
+  }
 }
 
 }  // namespace
