@@ -1,5 +1,7 @@
 #include "frame/scene_countdown_owners.h"
 
+#include <array>
+
 #include "frame/scene_links.h"
 
 namespace ns_scene {
@@ -24,27 +26,6 @@ scene_links& scene_links::instance() {
 scene_countdown_owners& scene_countdown_owners::instance() {
   static scene_countdown_owners owners;
   return owners;
-}
-
-int scene_countdown_owners::set_stop(int in_owner, std::function<void()> in_stop) {
-  if (in_owner < 0 || in_owner >= END) return 0;
-  stops_[static_cast<std::size_t>(in_owner)] = std::move(in_stop);
-  return 1;
-}
-
-bool scene_countdown_owners::has_stop(int in_owner) const {
-  if (in_owner < 0 || in_owner >= END) return false;
-  return static_cast<bool>(stops_[static_cast<std::size_t>(in_owner)]);
-}
-
-int scene_countdown_owners::stop_all() const {
-  int ran = 0;
-  for (const auto& stop : stops_) {
-    if (!stop) continue;
-    stop();
-    ++ran;
-  }
-  return ran;
 }
 
 std::string_view scene_countdown_owners::str_owner(int in_owner) {

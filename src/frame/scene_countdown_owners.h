@@ -3,9 +3,11 @@
 // order the scene manager stops them. The list is fixed here; each owner's
 // subsystem fills its row with the call that removes its pending timers.
 // A row left empty is skipped. Main thread only.
-#include <array>
 #include <functional>
+#include <utility>
 #include <string_view>
+
+#include "frame/call_rows.h"
 
 namespace ns_scene {
 
@@ -36,16 +38,16 @@ class scene_countdown_owners {
 
   // Sets (or, with an empty call, clears) the owner's stop call. 0 for an
   // owner outside the list.
-  int set_stop(int in_owner, std::function<void()> in_stop);
-  bool has_stop(int in_owner) const;
+  int set_stop(int in_owner, std::function<void()> in_stop) { return stops_.set(in_owner, std::move(in_stop)); }
+  bool has_stop(int in_owner) const { return stops_.has(in_owner); }
   // Calls every filled row in list order; returns how many ran.
-  int stop_all() const;
+  int stop_all() const { return stops_.call_all(); }
 
   static std::string_view str_owner(int in_owner);
 
  private:
   scene_countdown_owners() = default;
-  std::array<std::function<void()>, END> stops_;
+  call_rows<END> stops_;
 };
 
 }  // namespace ns_scene

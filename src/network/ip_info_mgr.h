@@ -48,9 +48,10 @@ class ip_info_mgr {
   // address a failed request actually used, even when other requests took
   // addresses since. 1 when one was found.
   int set_disable_item(std::string_view in_full_ip);
-  // When both lists hold addresses and every one is disabled: enables them
+  // When the lists hold addresses and every one is disabled: enables them
   // all again and chooses the list and start anew (refresh). 1 when it did;
-  // while any address is enabled the lists stay as they are.
+  // while any address is enabled, or with no address at all, the lists stay
+  // as they are.
   int revive();
   // The entry, or null outside the list.
   const ip_info* get_item(type in_list, int in_index) const;

@@ -12,6 +12,7 @@
 
 #include "devserver/devserver.h"
 #include "support/loopback_devserver.h"
+#include "support/loopback_transport.h"
 #include "engine/app.h"
 #include "frame/conf.h"
 #include "frame/game_info_mgr.h"
@@ -38,12 +39,7 @@ class session_requests : public ::testing::Test {
     server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
     ASSERT_TRUE(server_);
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
-    ips_.reset();
-    ips_.add_main_ip(server_->base_url() + "/game1");
-    ips_.refresh();
-    net_ = std::make_unique<lib_network::http_connect>(ips_);
-    net_->set_log_sink([](std::string_view) {});
-    net_->attach(app_);
+    net_ = test_support::open_game_transport(ips_, *server_, app_);
     session_.init();
     session_.set_transport(net_.get());
     session_.set_db_index(7);

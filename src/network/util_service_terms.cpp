@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "frame/number_text.h"
 #include "frame/util_mgr.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
@@ -17,13 +18,10 @@ int show_terms_popup() {
   return session::show_popup(ns_popup::popup_enum::to_int(ns_popup::popup_enum::index::SERVICE_TERMS), nullptr);
 }
 
-// A terms version field as an integer; nothing when it is not one (a text
-// that is a number reads the same whatever the default).
-std::optional<int> read_version(const lib_network::packet& in_fields, int in_index) {
-  const util_mgr& util = util_mgr::instance();
-  const int value = util.convert_to_int(in_fields, in_index, 0);
-  if (value != util.convert_to_int(in_fields, in_index, 1)) return std::nullopt;
-  return value;
+// A terms version field as an integer; nothing when it is not one.
+std::optional<int> read_version(const lib_network::packet& in_fields, std::size_t in_index) {
+  if (in_index >= in_fields.size()) return std::nullopt;
+  return number_text::parse_integer<int>(in_fields[in_index]);
 }
 }  // namespace
 
