@@ -91,11 +91,10 @@ int32_t stage_info_mgr::get_clear_time(int32_t in_stage_index) const {
 bool stage_info_mgr::load_from_server(int32_t in_stage_index, int32_t in_lv, int32_t in_lv_for_reward,
                                       int32_t in_clear_time) {
   if (in_lv < 1 || in_stage_index < 0 || items_.has_item(in_stage_index)) return false;
-  auto record = std::make_shared<stage_info>(in_stage_index);
+  const stage_info_ptr record = add_item(in_stage_index);
   record->set_lv(in_lv);
   record->set_lv_for_reward(in_lv_for_reward);
   record->set_clear_time(in_clear_time);
-  items_.add(in_stage_index, record);
   return true;
 }
 
