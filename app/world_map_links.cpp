@@ -27,18 +27,19 @@ constexpr int STEP_REWARD_RETRIEVE = 12;
 constexpr int STEP_STAGE_INFO_AFTER_LOAD = 13;
 constexpr int STEP_STAGE_REWARD11_RETRIEVE = 71;
 
+// A basic info step read by one of the stage requests' readers.
+template <auto in_read>
+int read_stage_step(const lib_network::packet* in_fields, int& io_index) {
+  return (map::stage_connect_mgr::instance().*in_read)(in_fields, io_index) ? 1 : 0;
+}
+
 void plug_stage_progress(ns_game::basic_info_registry& io_registry) {
   io_registry.set_action(STEP_RESET_STAGE_INFO, [] { map::stage_info_mgr::instance().reset(); });
-  io_registry.set_reader(STEP_STAGE_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
-    return map::stage_connect_mgr::instance().stage_retrieve(in_fields, io_index) ? 1 : 0;
-  });
-  io_registry.set_reader(STEP_REWARD_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
-    return map::stage_connect_mgr::instance().reward_retrieve(in_fields, io_index) ? 1 : 0;
-  });
+  io_registry.set_reader(STEP_STAGE_RETRIEVE, read_stage_step<&map::stage_connect_mgr::stage_retrieve>);
+  io_registry.set_reader(STEP_REWARD_RETRIEVE, read_stage_step<&map::stage_connect_mgr::reward_retrieve>);
   io_registry.set_action(STEP_STAGE_INFO_AFTER_LOAD, [] { map::stage_info_mgr::instance().set_after_load(); });
-  io_registry.set_reader(STEP_STAGE_REWARD11_RETRIEVE, [](const lib_network::packet* in_fields, int& io_index) {
-    return map::stage_connect_mgr::instance().stage_reward11_retrieve(in_fields, io_index) ? 1 : 0;
-  });
+  io_registry.set_reader(STEP_STAGE_REWARD11_RETRIEVE,
+                         read_stage_step<&map::stage_connect_mgr::stage_reward11_retrieve>);
 }
 
 // The map manager as the owner of the settings' filter and played stage, the

@@ -7,43 +7,18 @@
 #include <map>
 #include <utility>
 
+#include "engine/json_read.h"
 #include "engine/text_resource.h"
 
 namespace engine {
 namespace {
 
+using json_read::read_array;
+using json_read::read_bool;
+using json_read::read_float;
+using json_read::read_int;
+using json_read::read_string;
 using json_value = rapidjson::Value;
-
-std::string read_string(const json_value& in_obj, const char* in_key) {
-  auto it = in_obj.FindMember(in_key);
-  if (it == in_obj.MemberEnd() || !it->value.IsString()) return {};
-  return std::string(it->value.GetString(), it->value.GetStringLength());
-}
-
-float read_float(const json_value& in_obj, const char* in_key, float in_default) {
-  auto it = in_obj.FindMember(in_key);
-  if (it == in_obj.MemberEnd() || !it->value.IsNumber()) return in_default;
-  const float v = static_cast<float>(it->value.GetDouble());
-  return std::isfinite(v) ? v : in_default;
-}
-
-int32_t read_int(const json_value& in_obj, const char* in_key, int32_t in_default) {
-  auto it = in_obj.FindMember(in_key);
-  if (it == in_obj.MemberEnd() || !it->value.IsInt()) return in_default;
-  return it->value.GetInt();
-}
-
-bool read_bool(const json_value& in_obj, const char* in_key, bool in_default) {
-  auto it = in_obj.FindMember(in_key);
-  if (it == in_obj.MemberEnd() || !it->value.IsBool()) return in_default;
-  return it->value.GetBool();
-}
-
-const json_value* read_array(const json_value& in_obj, const char* in_key) {
-  auto it = in_obj.FindMember(in_key);
-  if (it == in_obj.MemberEnd() || !it->value.IsArray()) return nullptr;
-  return &it->value;
-}
 
 void read_bones(const json_value& in_doc, skeleton_data& out_data) {
   const json_value* list = read_array(in_doc, "bones");

@@ -21,6 +21,17 @@ float sum_if(const stat_item_abstract::buff_list_type& in_list, auto in_pred) {
   return total;
 }
 
+// The first entry with the id, or with the ratio.
+template <typename List>
+auto find_id(List& in_list, int32_t in_id) {
+  return std::find_if(in_list.begin(), in_list.end(), [in_id](const unit_stat_buff_info& b) { return b.id() == in_id; });
+}
+template <typename List>
+auto find_ratio(List& in_list, float in_ratio) {
+  return std::find_if(in_list.begin(), in_list.end(),
+                      [in_ratio](const unit_stat_buff_info& b) { return b.ratio() == in_ratio; });
+}
+
 }  // namespace
 
 stat_item_abstract::stat_item_abstract(stat_enum::index in_index, float in_min, float in_max)
@@ -94,11 +105,11 @@ int stat_item_abstract::buff_value(float in_value, int32_t in_id, stat_enum::buf
 
 bool stat_item_abstract::is_exist_buff(int32_t in_id, const buff_list_type& in_list) const {
   if (is_permanent(in_id) || in_id < 0) return false;
-  return std::any_of(in_list.begin(), in_list.end(), [in_id](const unit_stat_buff_info& b) { return b.id() == in_id; });
+  return find_id(in_list, in_id) != in_list.end();
 }
 
 int stat_item_abstract::remove_buff(int32_t in_id) {
-  const auto it = std::find_if(buff_list_.begin(), buff_list_.end(), [in_id](const unit_stat_buff_info& b) { return b.id() == in_id; });
+  const auto it = find_id(buff_list_, in_id);
   if (it == buff_list_.end()) return 0;
   buff_list_.erase(it);
   return 1;
@@ -114,7 +125,7 @@ int stat_item_abstract::restore_using_ratio(float in_ratio) {
   if (in_ratio == 0.0f) return 0;
   // The matched entry itself: the permanent ids repeat, so the first entry
   // with its id may be another buff.
-  const auto it = std::find_if(buff_list_.begin(), buff_list_.end(), [in_ratio](const unit_stat_buff_info& b) { return b.ratio() == in_ratio; });
+  const auto it = find_ratio(buff_list_, in_ratio);
   if (it == buff_list_.end()) return 0;
   buff_list_.erase(it);
   calc_value();
@@ -122,7 +133,7 @@ int stat_item_abstract::restore_using_ratio(float in_ratio) {
 }
 
 int32_t stat_item_abstract::get_id_using_value(float in_ratio) const {
-  const auto it = std::find_if(buff_list_.begin(), buff_list_.end(), [in_ratio](const unit_stat_buff_info& b) { return b.ratio() == in_ratio; });
+  const auto it = find_ratio(buff_list_, in_ratio);
   return it == buff_list_.end() ? -1 : it->id();
 }
 

@@ -52,6 +52,16 @@ void add_exp_lists(lib_network::form_data& io_form, const stage_exp_data* in_exp
   add(io_form, "exp_soldier_list", in_exp->str_soldier_list());
 }
 
+// An answer to a request shown with the loading indicator: takes the
+// indicator down and reports a refusal to the session.
+bool loading_answer_ok(const lib_network::packet* in_fields, const std::string& in_reason) {
+  ns_network::session& session = ns_network::session::instance();
+  session.hide_loading();
+  if (result_code(in_fields) == 1) return true;
+  session.server_error(in_reason);
+  return false;
+}
+
 }  // namespace
 
 stage_connect_links& stage_connect_links::instance() {
@@ -154,12 +164,7 @@ void stage_connect_mgr::do_process_after_stage_clear() {
 }
 
 void stage_connect_mgr::onStageClearAns(const lib_network::packet* in_fields) {
-  ns_network::session::instance().hide_loading();
-  if (result_code(in_fields) != 1) {
-    ns_network::session::instance().server_error("stage_clear_ans");
-    return;
-  }
-  do_process_after_stage_clear();
+  if (loading_answer_ok(in_fields, "stage_clear_ans")) do_process_after_stage_clear();
 }
 
 bool stage_connect_mgr::stage_fail(const stage_info* in_progress, int32_t in_gold, const stage_exp_data* in_exp) {
@@ -180,11 +185,7 @@ bool stage_connect_mgr::stage_fail(const stage_info* in_progress, int32_t in_gol
 }
 
 void stage_connect_mgr::onStageFailAns(const lib_network::packet* in_fields) {
-  ns_network::session::instance().hide_loading();
-  if (result_code(in_fields) != 1) {
-    ns_network::session::instance().server_error("stage_fail_ans");
-    return;
-  }
+  if (!loading_answer_ok(in_fields, "stage_fail_ans")) return;
   game_event_mgr::instance().dispatch_stage_fail_packet_receive();
 }
 

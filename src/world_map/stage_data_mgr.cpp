@@ -96,7 +96,7 @@ void stage_data_mgr::count_rewards(const stage_data& in_stage, stat_counts& io_c
     if (entry->type() == reward_type::OBJ_MAKE && links.has_recipe && links.has_recipe(entry->index()))
       call(links.set_recipe_stage, entry->index(), in_stage.index(), entry->stage_lv());
     const stat_type stat = reward_stat_of(*entry);
-    if (stat != stat_type::NONE) ++io_counts[static_cast<size_t>(stat)];
+    if (stat != stat_type::NONE) count_stat(io_counts, stat);
   }
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // The stage table: stage index to stage, read once at start-up from the
 // stage data file; the map tool edits and writes the same instance.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "world_map/reward_stat.h"
 #include "world_map/stage_file.h"
 
 namespace map {
@@ -41,9 +41,6 @@ class stage_data_mgr {
   bool disconnect_item(int32_t in_src, int32_t in_dest);
 
  private:
-  // Valid reward entries by map stat kind.
-  using stat_counts = std::array<int, static_cast<size_t>(map_enum::stat_type::END)>;
-
   stage_data_mgr() = default;
   void set_after_load();
   void register_stage(const stage_data& in_stage, int& io_normal_count);

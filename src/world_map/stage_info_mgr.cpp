@@ -1,7 +1,5 @@
 #include "world_map/stage_info_mgr.h"
 
-#include <array>
-
 #include "frame/save_data_mgr.h"
 #include "ui/tutorial_info_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
@@ -14,13 +12,10 @@ namespace map {
 namespace {
 
 using stat_type = map_enum::stat_type;
-using stat_counts = std::array<int32_t, static_cast<size_t>(stat_type::END)>;
 
 // Levels after which a normal stage counts as cleared ten and fifteen times.
 constexpr int32_t STAGE_STAT_LV = 11;
 constexpr int32_t STAGE_15_STAT_LV = 16;
-
-void count(stat_counts& io_counts, stat_type in_type) { ++io_counts[static_cast<size_t>(in_type)]; }
 
 // The note of a cleared stage that the story-note store does not hold yet.
 void push_story_note(const stage_data& in_stage) {
@@ -33,11 +28,11 @@ void push_story_note(const stage_data& in_stage) {
 void count_record(const stage_info& in_record, const stage_data& in_stage, stat_counts& io_counts) {
   const int32_t lv = in_record.lv();
   if (lv >= STAGE_STAT_LV && in_stage.stage_type() == map_enum::stage_type::NORMAL) {
-    count(io_counts, stat_type::STAGE);
-    if (lv >= STAGE_15_STAT_LV) count(io_counts, stat_type::STAGE_15);
+    count_stat(io_counts, stat_type::STAGE);
+    if (lv >= STAGE_15_STAT_LV) count_stat(io_counts, stat_type::STAGE_15);
   }
   if (lv >= 2) {
-    if (in_stage.has_flag()) count(io_counts, stat_type::FLAG);
+    if (in_stage.has_flag()) count_stat(io_counts, stat_type::FLAG);
     push_story_note(in_stage);
   }
   for (int32_t list_index : in_record.reward_index_list()) {
@@ -45,7 +40,7 @@ void count_record(const stage_info& in_record, const stage_data& in_stage, stat_
     if (!entry) continue;
     const stat_type stat = reward_stat_of(*entry);
     if (stat == stat_type::REWARD_BOX || stat == stat_type::TROPHY || stat == stat_type::OBJ_MAKE)
-      count(io_counts, stat);
+      count_stat(io_counts, stat);
   }
 }
 
@@ -96,11 +91,10 @@ int32_t stage_info_mgr::get_clear_time(int32_t in_stage_index) const {
 bool stage_info_mgr::load_from_server(int32_t in_stage_index, int32_t in_lv, int32_t in_lv_for_reward,
                                       int32_t in_clear_time) {
   if (in_lv < 1 || in_stage_index < 0 || items_.has_item(in_stage_index)) return false;
-  auto record = std::make_shared<stage_info>(in_stage_index);
+  const stage_info_ptr record = add_item(in_stage_index);
   record->set_lv(in_lv);
   record->set_lv_for_reward(in_lv_for_reward);
   record->set_clear_time(in_clear_time);
-  items_.add(in_stage_index, record);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/json_read.h"
 #include "world_map/stage_file.h"
 
 namespace stage_pack {
@@ -9,10 +10,8 @@ namespace {
 
 using json = rapidjson::Value;
 
-int32_t int_of(const json& in_obj, const char* in_name, int32_t in_default) {
-  const auto it = in_obj.FindMember(in_name);
-  return it != in_obj.MemberEnd() && it->value.IsInt() ? it->value.GetInt() : in_default;
-}
+using engine::json_read::read_array;
+using engine::json_read::read_int;
 
 std::string text_of(const json& in_obj, const char* in_name) {
   const auto it = in_obj.FindMember(in_name);
@@ -29,29 +28,24 @@ std::vector<int64_t> ints_of(const json& in_obj, const char* in_name, size_t in_
   return out;
 }
 
-const json* array_of(const json& in_obj, const char* in_name) {
-  const auto it = in_obj.FindMember(in_name);
-  return it != in_obj.MemberEnd() && it->value.IsArray() ? &it->value : nullptr;
-}
-
 // A list of stage indexes; empty when missing.
 std::vector<int32_t> index_list_of(const json& in_obj, const char* in_name) {
   std::vector<int32_t> out;
-  if (const json* list = array_of(in_obj, in_name))
+  if (const json* list = read_array(in_obj, in_name))
     for (const json& n : list->GetArray())
       if (n.IsInt()) out.push_back(n.GetInt());
   return out;
 }
 
 void read_enemies(const json& in_stage, map::stage_data& io_stage) {
-  const json* list = array_of(in_stage, "enemies");
+  const json* list = read_array(in_stage, "enemies");
   if (!list) return;
   for (const json& e : list->GetArray()) {
     if (!e.IsObject()) continue;
     auto unit = std::make_shared<map::stage_unit_data>();
     const auto u = ints_of(e, "unit", 2, -1);
     unit->data_ = {static_cast<ns_unit::unit_enum::unit_type>(u[0]), static_cast<int32_t>(u[1])};
-    unit->stage_lv_ = int_of(e, "stage_lv", -1);
+    unit->stage_lv_ = read_int(e, "stage_lv", -1);
     const auto count = ints_of(e, "count", 2, -1);
     unit->count_min_ = static_cast<int32_t>(count[0]);
     unit->count_max_ = static_cast<int32_t>(count[1]);
@@ -62,21 +56,21 @@ void read_enemies(const json& in_stage, map::stage_data& io_stage) {
     unit->tower_unit_type_ = static_cast<ns_unit::unit_enum::unit_type>(tower[0]);
     unit->tower_unit_index_ = static_cast<int32_t>(tower[1]);
     unit->tower_floor_ = static_cast<int32_t>(tower[2]);
-    io_stage.enemy_items().add(int_of(e, "key", 0), unit);
+    io_stage.enemy_items().add(read_int(e, "key", 0), unit);
   }
 }
 
 void read_rewards(const json& in_stage, map::stage_data& io_stage) {
-  const json* list = array_of(in_stage, "rewards");
+  const json* list = read_array(in_stage, "rewards");
   if (!list) return;
   for (const json& r : list->GetArray()) {
     if (!r.IsObject()) continue;
-    const int32_t key = int_of(r, "key", 0);
+    const int32_t key = read_int(r, "key", 0);
     const auto reward = ints_of(r, "reward", 3, -1);
     io_stage.reward_items().add(
         key, std::make_shared<map::stage_reward_data>(
                  key, static_cast<int32_t>(reward[0]), static_cast<int32_t>(reward[1]), reward[2],
-                 int_of(r, "stage_lv", -1), static_cast<map::map_enum::reward_appear_type>(int_of(r, "appear", 0))));
+                 read_int(r, "stage_lv", -1), static_cast<map::map_enum::reward_appear_type>(read_int(r, "appear", 0))));
   }
 }
 
@@ -94,7 +88,7 @@ void read_guild(const json& in_stage, map::stage_data& io_stage) {
   for (int i = 0; i < 15; ++i)
     guild->set(static_cast<map::stage_guild_data::slot>(map::stage_guild_data::MINING_TYPE + i),
                static_cast<int32_t>(mining[static_cast<size_t>(i)]));
-  guild->set_buff_stat_index(int_of(it->value, "buff_stat_index", -1));
+  guild->set_buff_stat_index(read_int(it->value, "buff_stat_index", -1));
   const auto value = it->value.FindMember("buff_stat_value");
   if (value != it->value.MemberEnd() && value->value.IsNumber())
     guild->set_buff_stat_value(value->value.GetFloat());
@@ -102,12 +96,12 @@ void read_guild(const json& in_stage, map::stage_data& io_stage) {
 }
 
 map::stage_data_ptr read_stage(const json& in_stage) {
-  auto stage = std::make_shared<map::stage_data>(int_of(in_stage, "index", -1));
+  auto stage = std::make_shared<map::stage_data>(read_int(in_stage, "index", -1));
   stage->set_names(text_of(in_stage, "name_lang"), text_of(in_stage, "str_stage"));
-  stage->set_stage_type(static_cast<map::map_enum::stage_type>(int_of(in_stage, "stage_type", 0)));
-  stage->set_stage_sub_type(int_of(in_stage, "stage_sub_type", -1));
-  stage->set_battle_type(static_cast<map::map_enum::battle_type>(int_of(in_stage, "battle_type", 0)));
-  stage->set_max_lv(int_of(in_stage, "max_lv", 1));
+  stage->set_stage_type(static_cast<map::map_enum::stage_type>(read_int(in_stage, "stage_type", 0)));
+  stage->set_stage_sub_type(read_int(in_stage, "stage_sub_type", -1));
+  stage->set_battle_type(static_cast<map::map_enum::battle_type>(read_int(in_stage, "battle_type", 0)));
+  stage->set_max_lv(read_int(in_stage, "max_lv", 1));
   const auto count = ints_of(in_stage, "enemy_count", 3, 0);
   const auto lv = ints_of(in_stage, "enemy_lv", 4, 0);
   stage->scaling() = {static_cast<int32_t>(count[0]), static_cast<int32_t>(count[1]), static_cast<int32_t>(count[2]),
@@ -121,8 +115,8 @@ map::stage_data_ptr read_stage(const json& in_stage) {
   if (pos != in_stage.MemberEnd() && pos->value.IsArray() && pos->value.Size() == 2 && pos->value[0].IsNumber() &&
       pos->value[1].IsNumber())
     stage->set_pos({pos->value[0].GetFloat(), pos->value[1].GetFloat()});
-  stage->set_story_event_index(int_of(in_stage, "story_event", -1));
-  stage->set_story_toon_index(int_of(in_stage, "story_toon", -1));
+  stage->set_story_event_index(read_int(in_stage, "story_event", -1));
+  stage->set_story_toon_index(read_int(in_stage, "story_toon", -1));
   return stage;
 }
 
@@ -131,18 +125,18 @@ map::stage_data_ptr read_stage(const json& in_stage) {
 std::optional<std::vector<uint8_t>> pack(std::string_view in_json, std::string& out_why) {
   rapidjson::Document doc;
   doc.Parse(in_json.data(), in_json.size());
-  const json* stages = doc.IsObject() ? array_of(doc, "stages") : nullptr;
+  const json* stages = doc.IsObject() ? read_array(doc, "stages") : nullptr;
   if (!stages) {
     out_why = "no \"stages\" array";
     return std::nullopt;
   }
   map::stage_file::table table;
   for (const json& s : stages->GetArray()) {
-    if (!s.IsObject() || int_of(s, "index", -1) < 0) {
+    if (!s.IsObject() || read_int(s, "index", -1) < 0) {
       out_why = "a stage without an index";
       return std::nullopt;
     }
-    table.add(int_of(s, "index", -1), read_stage(s));
+    table.add(read_int(s, "index", -1), read_stage(s));
   }
   std::vector<uint8_t> bytes;
   if (map::stage_file::write(table, bytes) != 1) {
