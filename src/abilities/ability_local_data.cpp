@@ -1,9 +1,6 @@
 #include "abilities/ability_local_data.h"
 
 #include <string>
-#include <vector>
-
-#include "engine/diagnostics.h"
 
 namespace ns_ability {
 
@@ -21,14 +18,9 @@ local_data::model_ptr local_data::make_data(const json_data* in_data) {
 }
 
 int local_data::load_complete() {
-  std::vector<int32_t> misplaced;
-  for (int32_t key : data_->index_list())
-    if (data_->get_item(key)->index() != key) misplaced.push_back(key);
-  for (int32_t key : misplaced) {
-    engine::report(TAG, "record at " + std::to_string(key) + " names ability " +
-                            std::to_string(data_->get_item(key)->index()) + "; dropped");
-    data_->remove(key);
-  }
+  drop_misplaced([](int32_t in_key, int32_t in_index) {
+    return "record at " + std::to_string(in_key) + " names ability " + std::to_string(in_index) + "; dropped";
+  });
   return 1;
 }
 

@@ -19,8 +19,7 @@ namespace {
 
 std::string replaced(std::string_view in_key, const std::string& in_value) {
   std::string out = lang_mgr::instance().get_text(in_key);
-  for (size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + in_value.size()))
-    out.replace(at, 3, in_value);
+  ns_ability::util_str::replace_all(out, "{0}", in_value);
   return out;
 }
 

@@ -24,11 +24,7 @@ std::string text(std::string_view in_key) { return lang_mgr::instance().get_text
 std::string fill(std::string_view in_key, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
   std::string out = text(in_key);
   const std::string_view values[] = {a, b, c};
-  for (int i = 0; i < 3; ++i) {
-    const std::string place = "{" + std::to_string(i) + "}";
-    for (size_t at = out.find(place); at != std::string::npos; at = out.find(place, at + values[i].size()))
-      out.replace(at, place.size(), values[i]);
-  }
+  for (int i = 0; i < 3; ++i) ns_ability::util_str::replace_all(out, "{" + std::to_string(i) + "}", values[i]);
   return out;
 }
 

@@ -1,8 +1,5 @@
 #include "abilities/tactics_tables.h"
 
-#include <vector>
-
-#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 
 namespace ns_tactics {
@@ -85,14 +82,9 @@ local_base_data::model_ptr local_base_data::make_data(const json_base_data* in_d
 }
 
 int local_base_data::load_complete() {
-  std::vector<int32_t> misplaced;
-  for (int32_t position : data_->index_list())
-    if (data_->get_item(position)->index() != position) misplaced.push_back(position);
-  for (int32_t position : misplaced) {
-    engine::report(tag_, "row " + std::to_string(position) + " has \"i\" " +
-                             std::to_string(data_->get_item(position)->index()) + ": dropped");
-    data_->remove(position);
-  }
+  drop_misplaced([](int32_t in_position, int32_t in_index) {
+    return "row " + std::to_string(in_position) + " has \"i\" " + std::to_string(in_index) + ": dropped";
+  });
   return 1;
 }
 

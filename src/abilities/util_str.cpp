@@ -14,13 +14,8 @@ namespace {
 
 const std::string& text(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
 
-void replace_all(std::string& io_str, std::string_view in_from, std::string_view in_to) {
-  for (size_t at = io_str.find(in_from); at != std::string::npos; at = io_str.find(in_from, at + in_to.size()))
-    io_str.replace(at, in_from.size(), in_to);
-}
-
 std::string replaced(std::string in_template, std::string_view in_to) {
-  replace_all(in_template, "{0}", in_to);
+  util_str::replace_all(in_template, "{0}", in_to);
   return in_template;
 }
 
@@ -31,6 +26,11 @@ std::string str_percent_value(float in_value) {
 std::string str_pair(const std::string& in_min, const std::string& in_max) { return in_min + "~" + in_max; }
 
 }  // namespace
+
+void util_str::replace_all(std::string& io_str, std::string_view in_from, std::string_view in_to) {
+  for (size_t at = io_str.find(in_from); at != std::string::npos; at = io_str.find(in_from, at + in_to.size()))
+    io_str.replace(at, in_from.size(), in_to);
+}
 
 std::string util_str::str_float(float in_value) {
   char buf[32];

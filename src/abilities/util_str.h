@@ -54,6 +54,8 @@ class util_str {
 
   // A float with up to seven significant digits and no trailing zeros.
   static std::string str_float(float in_value);
+  // Replaces every occurrence of `in_from`; a replacement is not searched again.
+  static void replace_all(std::string& io_str, std::string_view in_from, std::string_view in_to);
 
  private:
   // The row whose description and side an ability uses (its base when it has one).

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "frame/data_struct.h"
 #include "frame/json_helper.h"
 #include "frame/log_mgr.h"
@@ -96,6 +97,20 @@ class local_data_abstract : public local_data_base {
   }
 
  protected:
+  // For tables whose lookups by a record's own index read the key: drops every
+  // model whose `index()` is not its key, reporting each under the tag with
+  // `in_describe(key, index)`. Call from `load_complete`.
+  template <class Describe>
+  void drop_misplaced(Describe&& in_describe) {
+    std::vector<int32_t> misplaced;
+    for (int32_t key : data_->index_list())
+      if (data_->get_item(key)->index() != key) misplaced.push_back(key);
+    for (int32_t key : misplaced) {
+      engine::report(tag_, in_describe(key, data_->get_item(key)->index()));
+      data_->remove(key);
+    }
+  }
+
   std::unique_ptr<map_type> data_;
 };
 
