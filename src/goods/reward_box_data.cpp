@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 
 namespace ns_reward_box {
@@ -32,13 +31,9 @@ local_data::model_ptr local_data::make_data(const json_data* in_data) {
 }
 
 int local_data::load_complete() {
-  std::vector<int32_t> misplaced;
-  for (int32_t key : data_->index_list())
-    if (data_->get_item(key)->index() != key) misplaced.push_back(key);
-  for (int32_t key : misplaced) {
-    engine::report(TAG, "record " + std::to_string(key) + " dropped: its grade is not its position");
-    data_->remove(key);
-  }
+  drop_misplaced([](int32_t in_key, int32_t) {
+    return "record " + std::to_string(in_key) + " dropped: its grade is not its position";
+  });
   return 1;
 }
 
