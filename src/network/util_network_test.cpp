@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include <set>
 
 #include "network/http_connect.h"
@@ -124,6 +126,15 @@ TEST(util_string, list_clean_up_and_uid_groups) {
   EXPECT_EQ(util.str_uid_seperate("1234567812345678"), "1234-5678-1234-5678");
   EXPECT_EQ(util.str_uid_seperate(""), "");
   EXPECT_EQ(util.str_uid_seperate("12345"), "1234-5");
+}
+
+TEST(util_string, wire_real_is_general_with_seven_digits_under_any_locale) {
+  const char* previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  EXPECT_EQ(util_string::str_wire_real(0.25), "0.25");
+  EXPECT_EQ(util_string::str_wire_real(1.0 / 3.0), "0.3333333");
+  EXPECT_EQ(util_string::str_wire_real(2.0), "2");
+  EXPECT_EQ(util_string::str_wire_real(-1234.5678), "-1234.568");
+  if (previous) std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(packet_enum, catalogue_holds_every_name_once_in_order) {

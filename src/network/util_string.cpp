@@ -1,4 +1,6 @@
 #include "network/util_string.h"
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -48,5 +50,15 @@ std::string util_string::str_uid_seperate(std::string_view in_uid) const {
     if (i) out.push_back('-');
     out.append(in_uid.substr(i, 4));
   }
+  return out;
+}
+
+std::string util_string::str_wire_real(double in_value) {
+  // to_chars ignores the locale; the replace keeps that promise should the
+  // formatting ever move to a locale-aware call.
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), in_value, std::chars_format::general, 7);
+  std::string out(buffer, result.ptr);
+  std::replace(out.begin(), out.end(), ',', '.');
   return out;
 }

@@ -20,4 +20,7 @@ class util_string {
   // The uid in groups of four characters joined by "-"; a last group shorter
   // than four is written as it is ("12345" gives "1234-5"). Empty for empty.
   std::string str_uid_seperate(std::string_view in_uid) const;
+  // A real as a form value: the general form with at most seven significant
+  // digits (0.25, 0.3333333), always with "." whatever the locale.
+  static std::string str_wire_real(double in_value);
 };
