@@ -311,7 +311,15 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = map::map_mgr_links::instance();
-    add(out, "map_mgr_links", {{"guild_last_played_stage_index", bool(l.guild_last_played_stage_index)}});
+    add(out, "map_mgr_links",
+        {{"guild_last_played_stage_index", bool(l.guild_last_played_stage_index)},
+         {"set_guild_last_played_stage_index", bool(l.set_guild_last_played_stage_index)},
+         {"guild_last_played_stage_data", bool(l.guild_last_played_stage_data)},
+         {"party_add_exp", bool(l.party_add_exp)},
+         {"is_story_seen", bool(l.is_story_seen)},
+         {"start_story", bool(l.start_story)},
+         {"str_story_num", bool(l.str_story_num)},
+         {"monster_type", bool(l.monster_type)}});
   }
   {
     const auto& l = map::stage_connect_links::instance();

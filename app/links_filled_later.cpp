@@ -137,7 +137,6 @@ constexpr link_filled_later LATER[] = {
     {"reward_gacha_links.stage_gold", "world_map"},
     {"reward_gacha_links.add_reward", "world_map"},
     {"reward_gacha_links.map_reward_take", "world_map"},
-    {"reward_overview_links.str_stage_name", "world_map"},
     // battle scene framework and sides
     {"stat_detail_links.scene_name", "battle"},
     {"battle_mgr::team_links.make_my_team", "battle"},
@@ -196,6 +195,13 @@ constexpr link_filled_later LATER[] = {
     {"stage_info_links.has_story_note", "stories"},
     {"stage_info_links.push_story_note", "stories"},
     {"map_mgr_links.guild_last_played_stage_index", "guild"},
+    {"map_mgr_links.set_guild_last_played_stage_index", "guild"},
+    {"map_mgr_links.guild_last_played_stage_data", "guild"},
+    {"map_mgr_links.party_add_exp", "parties"},
+    {"map_mgr_links.is_story_seen", "stories"},
+    {"map_mgr_links.start_story", "stories"},
+    {"map_mgr_links.str_story_num", "stories"},
+    {"map_mgr_links.monster_type", "units"},
     {"stage_connect_links.add_daily_stage_clear", "services"},
     {"stage_connect_links.refresh_mail_count", "services"},
 };

@@ -15,7 +15,6 @@
 #include "world_map/stage_connect_mgr.h"
 #include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
-#include "world_map/util_save.h"
 
 namespace client {
 namespace {
@@ -52,21 +51,25 @@ void connect_map_mgr() {
   ns_game::settings_row_links row = ns_game::util_packet_retrieve::links();
   row.load_last_played_stage_index = [&maps](int32_t in_index) { maps.load_last_played_stage_index(in_index); };
   ns_game::util_packet_retrieve::set_links(std::move(row));
-  map::world_map_links::instance().check_clear_prev_stage = [&maps](int32_t in_stage_index, const std::string&, bool) {
-    return maps.check_clear_prev_stage(in_stage_index);
+  map::world_map_links::instance().check_clear_prev_stage = [&maps](int32_t in_stage_index, const std::string& in_title,
+                                                                    bool in_show_popup) {
+    return maps.check_clear_prev_stage(in_stage_index, in_title, in_show_popup);
   };
   ns_reward::reward_overview_links& overview = ns_reward::reward_overview_links::instance();
   overview.show_stage_select = [&maps](int32_t in_stage_index) {
     return maps.show_stage_select(in_stage_index, 0, -1, false);
   };
   overview.move_map_to_stage = [&maps](int32_t in_stage_index) { return maps.dispatch_move_to_stage(in_stage_index, 0.0f); };
+  overview.str_stage_name = [&maps](int32_t in_stage_index, int32_t in_stage_level) {
+    return maps.str_stage_name_with_lv(in_stage_index, in_stage_level);
+  };
 }
 
 }  // namespace
 
 void connect_world_map_links() {
   // The start-up ignores the answer: a table that did not read stays empty.
-  ns_scene_login::startup_links::instance().load_stage_data = [] { map::util_save::load(false); };
+  ns_scene_login::startup_links::instance().load_stage_data = [] { map::map_mgr::instance().load(false); };
   text_refresh_order& order = text_refresh_order::instance();
   order.join(text_refresh_order::STAGE_DATA, [] { return map::stage_data_mgr::instance().reset_str(); });
   order.join(text_refresh_order::HOLLY, [] { return ns_holly::holly_mgr::instance().reset_str(); });

@@ -4,6 +4,9 @@
 #include <array>
 
 #include "frame/game_info_mgr.h"
+#include "frame/lang_mgr.h"
+#include "frame/util_mgr.h"
+#include "goods/text_fill.h"
 #include "network/game_connect_mgr.h"
 #include "ui/popup_enum.h"
 #include "ui/popup_mgr.h"
@@ -78,9 +81,38 @@ bool map_mgr::is_normal_stage(int32_t in_stage_index) const {
   return stage && stage->stage_type() == map_enum::stage_type::NORMAL;
 }
 
-bool map_mgr::check_clear_prev_stage(int32_t in_stage_index) const {
+bool map_mgr::check_clear_prev_stage(int32_t in_stage_index, const std::string& in_title, bool in_show_popup) const {
   const auto stage = stage_of(in_stage_index);
-  return stage && check_play_enable_connected(stage.get()) == start_result::OK;
+  if (!stage) return false;
+  if (check_play_enable_connected(stage.get()) == start_result::OK) return true;
+  if (in_show_popup) show_clear_prev_stage_popup(*stage, in_title);
+  return false;
+}
+
+void map_mgr::show_clear_prev_stage_popup(const stage_data& in_stage, const std::string& in_title) const {
+  const std::vector<int32_t>& prev = in_stage.stage_index_prev_list();
+  const std::vector<int32_t>& next = in_stage.stage_index_next_list();
+  const int32_t picked = !prev.empty() ? prev.front() : !next.empty() ? next.front() : -1;
+  const auto target = picked < 0 ? nullptr : stage_of(picked);
+  if (!target) return;
+  const lang_mgr& lang = lang_mgr::instance();
+  std::string message = lang.get_text("DUNGEON_FAIL_NOT_CLEAR_PREV");
+  ns_goods::fill_text(message, "{0}", util_mgr::instance().str_color(target->name(), "#FF0000"));
+  logic::enums::callback_with_obj on_ok;
+  on_ok.subscribe(&instance(), &map_mgr::onMovePrevStage);
+  const auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{picked});
+  ns_popup::popup_mgr::instance().show_common_confirm_popup(in_title, message, on_ok, params, {}, nullptr,
+                                                            lang.get_text("CONFIRM"), true);
+}
+
+void map_mgr::onMovePrevStage(const logic::enums::obj_list& in_list) {
+  const int32_t stage_index = util_mgr::instance().convert_to_type<int32_t>(in_list, 0, -1);
+  if (stage_index < 0) return;
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  using enum ns_popup::popup_enum::index;
+  for (const auto popup : {DUNGEON_SELECT, PVP_BASIC_SELECT, DARK_EYE_SELECT})
+    popups.hide(popup, true);
+  show_stage_select(stage_index, STAGE_SELECT_TYPE_STAGE, -1, false);
 }
 
 void map_mgr::set_last_played_stage_index_game(int32_t in_index) {
@@ -88,6 +120,25 @@ void map_mgr::set_last_played_stage_index_game(int32_t in_index) {
   prev_played_stage_index_ = last_played_stage_index_;
   last_played_stage_index_ = in_index;
   game_connect_mgr::instance().stage_current_set(in_index);
+}
+
+int32_t map_mgr::last_played_stage_index() const {
+  if (!game_info_mgr::instance().is_guild_mode()) return last_played_stage_index_;
+  const map_mgr_links& links = map_mgr_links::instance();
+  return links.guild_last_played_stage_index ? links.guild_last_played_stage_index() : -1;
+}
+
+void map_mgr::set_last_played_stage_index(int32_t in_index) {
+  if (!game_info_mgr::instance().is_guild_mode()) return set_last_played_stage_index_game(in_index);
+  const map_mgr_links& links = map_mgr_links::instance();
+  if (links.set_guild_last_played_stage_index) links.set_guild_last_played_stage_index(in_index);
+}
+
+stage_data_ptr map_mgr::last_played_stage_data() const {
+  if (!game_info_mgr::instance().is_guild_mode())
+    return last_played_stage_index_ < 0 ? nullptr : stage_of(last_played_stage_index_);
+  const map_mgr_links& links = map_mgr_links::instance();
+  return links.guild_last_played_stage_data ? links.guild_last_played_stage_data() : nullptr;
 }
 
 void map_mgr::load_last_played_stage_index(int32_t in_index) {
@@ -105,8 +156,7 @@ bool map_mgr::is_moved_on(const stage_data& in_stage) const {
 
 int32_t map_mgr::recent_play_stage_index() const {
   if (game_info_mgr::instance().is_guild_mode()) {
-    const map_mgr_links& links = map_mgr_links::instance();
-    const int32_t region = links.guild_last_played_stage_index ? links.guild_last_played_stage_index() : -1;
+    const int32_t region = last_played_stage_index();
     if (region >= 0) return region;
   }
   const auto stage = last_played_stage_index_ < 0 ? nullptr : stage_of(last_played_stage_index_);
@@ -137,11 +187,6 @@ bool map_mgr::refresh_map_filter() {
   else
     settings.set_map_filter_type(map_enum::DEFAULT);
   return true;
-}
-
-std::string map_mgr::str_stage_name(int32_t in_stage_index) const {
-  const auto stage = stage_of(in_stage_index);
-  return stage ? stage->name() : std::string();
 }
 
 int32_t map_mgr::get_bg_index(const stage_data* in_stage) const {

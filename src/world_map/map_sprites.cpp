@@ -41,6 +41,13 @@ std::string_view get_battle_type_max_15_sprite(int32_t in_battle_type) {
               in_battle_type);
 }
 
+std::string_view get_battle_type_sprite_guild(int32_t in_guild_type) {
+  const std::string_view team = pick(sprites3{sprite_name_common::STAGE_GUILD_TEAM_1, sprite_name_common::STAGE_GUILD_TEAM_2,
+                                              sprite_name_common::STAGE_GUILD_TEAM_3},
+                                     in_guild_type);
+  return team.empty() ? sprite_name_common::STAGE_GUILD_BG : team;
+}
+
 std::string_view get_line_sprite(map_enum::line_type in_type) {
   static constexpr std::array<std::string_view, 7> LINES = {
       sprite_name_common2::STAGE_LINE_NORMAL,       sprite_name_common2::STAGE_LINE_CLEAR,

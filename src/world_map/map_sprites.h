@@ -15,6 +15,8 @@ std::string_view get_battle_type_sprite(int32_t in_battle_type);
 std::string_view get_battle_type_clear_sprite(int32_t in_battle_type);
 std::string_view get_battle_type_max_sprite(int32_t in_battle_type);
 std::string_view get_battle_type_max_15_sprite(int32_t in_battle_type);
+// Guild team TEAM_1..TEAM_3 (0..2) of a region; "stage-guild_bg" for any other.
+std::string_view get_battle_type_sprite_guild(int32_t in_guild_type);
 // Second common atlas.
 std::string_view get_line_sprite(map_enum::line_type in_type);
 std::string_view get_map_icon_pic(map_enum::stat_type in_type);
