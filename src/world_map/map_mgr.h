@@ -8,6 +8,7 @@
 // A single instance created on first use. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ class map_mgr : public map_events {
                                           int32_t in_scene_index, int32_t in_clear_count) const;
   std::shared_ptr<stage_exp_data> add_exp(int32_t in_enemy_lv, float in_ratio, int32_t in_scene_index,
                                           int32_t in_clear_count) const;
+  std::optional<util_reward::granted_list> take_must_reward_without_gacha(const stage_info* in_progress) const;
   bool check_not_received_reward() const;
   bool save() const;
   bool load(bool in_show_notice) const;

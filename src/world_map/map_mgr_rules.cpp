@@ -64,6 +64,10 @@ std::shared_ptr<stage_exp_data> map_mgr::add_exp(int32_t in_enemy_lv, float in_r
   return give_exp(get_exp(in_enemy_lv), in_ratio, in_scene_index, in_clear_count);
 }
 
+std::optional<util_reward::granted_list> map_mgr::take_must_reward_without_gacha(const stage_info* in_progress) const {
+  return util_reward_.take_must_reward_without_gacha(in_progress);
+}
+
 bool map_mgr::check_not_received_reward() const { return util_reward_.check_not_received_reward(); }
 bool map_mgr::save() const { return util_save::save(); }
 bool map_mgr::load(bool in_show_notice) const { return util_save::load(in_show_notice); }

@@ -4,6 +4,7 @@
 
 #include "ui/pic_enums.h"
 #include "ui/tutorial_info_mgr.h"
+#include "world_map/map_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_links.h"
@@ -144,6 +145,43 @@ TEST_F(stage_progress, login_rows_load_and_recount_skipping_unreadable_numbers) 
   EXPECT_EQ(have(stat_type::REWARD_BOX), 1);  // the one reward row on a recorded stage
   progress.reset();
   EXPECT_FALSE(progress.set_after_load());
+}
+
+}  // namespace
+}  // namespace map
+
+namespace map {
+namespace {
+
+// The fixed rewards of a first clear: NORMAL entries of the level just
+// cleared, each once, announced with the map's reward-take event.
+TEST_F(stage_progress, a_clear_grants_the_due_normal_entries_of_its_level_once) {
+  const auto stage = stage_data_mgr::instance().get_item(0);
+  const int32_t gold_lv1 = add_entry(*stage, ns_reward::reward_enum::GOODS, 0, 50, appear::NORMAL);
+  const int32_t gold_lv2 = add_entry(*stage, ns_reward::reward_enum::GOODS, 0, 70, appear::NORMAL);
+  stage->set_reward_stage_lv(gold_lv2, 2);
+  stage_info_mgr::instance().load_from_server(0, 2, 1, 0);
+  const auto progress = stage_info_mgr::instance().get_item(0, false);
+  std::vector<int64_t> announced;
+  const auto on_take = map_mgr::instance().event_reward_take_succ.connect(
+      [&announced](const std::shared_ptr<ns_reward::reward_full_data>& in_result) { announced.push_back(in_result->value()); });
+
+  const auto granted = map_mgr::instance().take_must_reward_without_gacha(progress.get());
+  ASSERT_TRUE(granted.has_value());
+  std::vector<int64_t> values;
+  for (const auto& result : *granted) values.push_back(result->value());
+  EXPECT_EQ(values, (std::vector<int64_t>{1, 50}));  // the box and the level-1 gold; not SUB, not level 2
+  EXPECT_EQ(announced, values);
+  EXPECT_TRUE(progress->is_exist_reward(gold_lv1));
+  ASSERT_EQ(receipts_.size(), 2u);
+  EXPECT_FALSE(receipts_[1].is_received);
+  EXPECT_EQ(receipts_[1].list_index, gold_lv1);
+
+  // Taken once: a second call grants nothing; no reward level, or no record, gives none.
+  EXPECT_TRUE(map_mgr::instance().take_must_reward_without_gacha(progress.get())->empty());
+  progress->set_lv_for_reward(0);
+  EXPECT_FALSE(map_mgr::instance().take_must_reward_without_gacha(progress.get()).has_value());
+  EXPECT_FALSE(map_mgr::instance().take_must_reward_without_gacha(nullptr).has_value());
 }
 
 }  // namespace
