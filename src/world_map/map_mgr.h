@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "frame/logic_enums.h"
 #include "frame/shared_enums.h"
 #include "world_map/map_events.h"
@@ -107,6 +108,12 @@ class map_mgr : public map_events {
   std::string str_story_event(int32_t in_tutorial_index) const;
   std::string str_story_toon(int32_t in_story_index) const;
 
+  // --- the current stage's node ---
+  // Set by the node list when it builds the nodes and cleared when it
+  // disposes them; the current stage marker reads it. Null once destroyed.
+  engine::game_object* transform_current_stage() const { return transform_current_stage_.get(); }
+  void set_transform_current_stage(engine::game_object* in_node) { transform_current_stage_ = in_node; }
+
   // --- filter ---
   bool is_proper_map_filter_type(map_enum::filter_type in_type) const;
   // Raises the stored filter, or stores DEFAULT when it is not proper here.
@@ -143,6 +150,7 @@ class map_mgr : public map_events {
 
   bool is_story_scene_pending(int32_t in_tutorial_index) const;
 
+  engine::ref<engine::game_object> transform_current_stage_;
   util_enemy util_enemy_;
   util_exp util_exp_;
   util_gold util_gold_;
