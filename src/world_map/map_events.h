@@ -35,8 +35,9 @@ class map_events {
   bool dispatch_unload() const { return event_unload.dispatch(); }
   bool dispatch_zoom(float in_ratio) const { return event_zoom.dispatch(in_ratio); }
   bool dispatch_zoom_set(float in_ratio) const { return event_zoom_set.dispatch(in_ratio); }
+  // Refuses a missing result.
   bool dispatch_reward_take(const std::shared_ptr<ns_reward::reward_full_data>& in_result) const {
-    return event_reward_take_succ.dispatch(in_result);
+    return in_result && event_reward_take_succ.dispatch(in_result);
   }
   bool dispatch_filter_select(map_enum::filter_type in_type) const { return event_filter_select.dispatch(in_type); }
   bool dispatch_filter_make() const { return event_filter_make.dispatch(); }

@@ -150,6 +150,9 @@ TEST_F(map_manager, events_answer_whether_somebody_listened_and_refuse_negative_
   const auto circle = m.event_appear_circle_show.connect(on_stage);
   const auto refresh = m.event_map_refresh.connect(on_stage);
   const auto loaded = m.event_loaded.connect([&calls](bool) { ++calls; });
+  const auto taken = m.event_reward_take_succ.connect(
+      [&calls](const std::shared_ptr<ns_reward::reward_full_data>& in_result) { calls += in_result ? 1 : 100; });
+  EXPECT_FALSE(m.dispatch_reward_take(nullptr));
   EXPECT_FALSE(m.dispatch_move_to_stage(-1, 0.5f));
   EXPECT_FALSE(m.dispatch_appear_circle_show(-1));
   EXPECT_TRUE(m.dispatch_map_refresh(-1));  // -1 is "every stage" here
