@@ -248,10 +248,8 @@ void hero_connect_mgr::onPickAns(const packet* in_fields) {
   }
 }
 
-void hero_connect_mgr::clear_pick() {
-  pick_hero_index_list_.clear();
-  has_pick_list_ = false;
-}
+// The list stays (empty): an answer after the first is -98, not -99.
+void hero_connect_mgr::clear_pick() { pick_hero_index_list_.clear(); }
 
 int32_t hero_connect_mgr::do_after_pick() {
   if (!has_pick_list_) return -99;
