@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "abilities/ability_local_data.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_lists.h"
 #include "heroes/hero_mgr.h"
@@ -26,6 +27,23 @@ TEST_F(hero_store, table_rows_sit_at_their_position_and_read_their_keys) {
   EXPECT_EQ(table().get_data_using_index(3)->score(), -1.0f);
   EXPECT_TRUE(table().get_data_using_index(3)->job().empty());
   EXPECT_EQ(table().get_data_using_index(3)->get_ability_item(0), nullptr);
+}
+
+// Slot 1 empty, slot 3 unusable (no ratio): the kept abilities close up.
+TEST_F(hero_store, growth_abilities_keep_slot_order_without_gaps) {
+  content_.write("data/ability", R"({"infos":[{"i":0,"t":2,"s_t":-1,"b_i":-1,"e_t":1,"i_i":0}]})");
+  ASSERT_EQ(ns_ability::local_data::instance().load_data(), 1);
+  content_.write("data/hero", R"({"infos":[{"i":0,"b_h":300,"ab1_i":-1,)"
+                              R"("ab2_i":0,"ab2_r":0.1,"ab2_p":1,"ab2_t_t":2,"ab3_i":0,"ab3_p":1,"ab3_t_t":2,)"
+                              R"("ab4_i":0,"ab4_r":0.3,"ab4_p":1,"ab4_t_t":2}]})");
+  ASSERT_EQ(table().load_data(), 1);
+  const auto row = table().get_data_using_index(0);
+  ns_ability::local_data::instance().dispose();
+  ASSERT_EQ(row->ability_dic().size(), 2u);
+  EXPECT_FLOAT_EQ(row->get_ability_item(0)->ratio(), 0.1f);
+  EXPECT_FLOAT_EQ(row->get_ability_item(1)->ratio(), 0.3f);
+  EXPECT_EQ(row->get_ability_item(2), nullptr);
+  EXPECT_EQ(row->get_ability_item(-1), nullptr);
 }
 
 TEST_F(hero_store, a_records_level_and_cap_follow_its_growth) {
