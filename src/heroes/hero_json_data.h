@@ -28,6 +28,14 @@ struct json_data : ns_unit::unit_json_data {
   int32_t ht = -1;
   std::array<ability_slot, ABILITY_SLOT_COUNT> ab{};
 
+  // The slot keys in the order of ability_slot's members: "ab1_i" .. "ab4_t_t".
+  static constexpr const char* SLOT_KEYS[ABILITY_SLOT_COUNT][8] = {
+      {"ab1_i", "ab1_r", "ab1_p", "ab1_d", "ab1_c", "ab1_ra", "ab1_ra2", "ab1_t_t"},
+      {"ab2_i", "ab2_r", "ab2_p", "ab2_d", "ab2_c", "ab2_ra", "ab2_ra2", "ab2_t_t"},
+      {"ab3_i", "ab3_r", "ab3_p", "ab3_d", "ab3_c", "ab3_ra", "ab3_ra2", "ab3_t_t"},
+      {"ab4_i", "ab4_r", "ab4_p", "ab4_d", "ab4_c", "ab4_ra", "ab4_ra2", "ab4_t_t"},
+  };
+
   template <class Self, class Visitor>
   static void visit_fields(Self& in_self, Visitor& in_visit) {
     ns_unit::unit_json_data::visit_fields(in_self, in_visit);
@@ -35,30 +43,18 @@ struct json_data : ns_unit::unit_json_data {
     in_visit("p_e", in_self.p_e);
     in_visit("t", in_self.t);
     in_visit("ht", in_self.ht);
-    static const std::array<std::array<std::string, 8>, ABILITY_SLOT_COUNT> keys = slot_keys();
     for (int slot = 0; slot < ABILITY_SLOT_COUNT; ++slot) {
       auto& a = in_self.ab[static_cast<size_t>(slot)];
-      const auto& k = keys[static_cast<size_t>(slot)];
-      in_visit(k[0].c_str(), a.i);
-      in_visit(k[1].c_str(), a.r);
-      in_visit(k[2].c_str(), a.p);
-      in_visit(k[3].c_str(), a.d);
-      in_visit(k[4].c_str(), a.c);
-      in_visit(k[5].c_str(), a.ra);
-      in_visit(k[6].c_str(), a.ra2);
-      in_visit(k[7].c_str(), a.t_t);
+      const char* const* k = SLOT_KEYS[slot];
+      in_visit(k[0], a.i);
+      in_visit(k[1], a.r);
+      in_visit(k[2], a.p);
+      in_visit(k[3], a.d);
+      in_visit(k[4], a.c);
+      in_visit(k[5], a.ra);
+      in_visit(k[6], a.ra2);
+      in_visit(k[7], a.t_t);
     }
-  }
-
- private:
-  // "ab1_i", "ab1_r", ... "ab4_t_t".
-  static std::array<std::array<std::string, 8>, ABILITY_SLOT_COUNT> slot_keys() {
-    static constexpr const char* SUFFIX[] = {"_i", "_r", "_p", "_d", "_c", "_ra", "_ra2", "_t_t"};
-    std::array<std::array<std::string, 8>, ABILITY_SLOT_COUNT> out{};
-    for (int slot = 0; slot < ABILITY_SLOT_COUNT; ++slot)
-      for (int k = 0; k < 8; ++k)
-        out[static_cast<size_t>(slot)][static_cast<size_t>(k)] = "ab" + std::to_string(slot + 1) + SUFFIX[k];
-    return out;
   }
 };
 

@@ -15,6 +15,7 @@
 #include "session_fixture.h"
 #include "ui/popup.h"
 #include "ui/popup_templates.h"
+#include "ui/tutorial_mgr.h"
 
 namespace {
 
@@ -122,11 +123,17 @@ TEST_F(hero_requests, a_disagreeing_star_answer_pushes_the_clients_record_then_r
 
 TEST_F(hero_requests, a_duplicate_pick_opens_the_overview_and_a_late_answer_is_a_protocol_error) {
   own_tirn_at_star_2();
+  // The scene's tutorial controller is asked to make the duplicate tutorial's overlay.
+  std::vector<ns_tutorial::tutorial_enum::index> started;
+  auto controller = ns_tutorial::tutorial_mgr::instance().event_tutorial_ui_init.connect(
+      [&](ns_tutorial::tutorial_enum::index in_index, bool) { started.push_back(in_index); });
   ASSERT_TRUE(connect().pick(0, 3, 300, {TIRN}, true, false, false, false));
   settle();
   EXPECT_EQ(fields_of("hero_pick2_req"), (fields{{"uid", UID}, {"goods_type", "0"}, {"goods_index", "3"},
                                                  {"goods_value", "300"}, {"hero_list", "31"}, {"db_idx", "7"}}));
   EXPECT_TRUE(is_show(ns_popup::popup_enum::index::HERO_OVERVIEW));
+  EXPECT_EQ(started, (std::vector<ns_tutorial::tutorial_enum::index>{ns_tutorial::tutorial_enum::HERO_SAME}));
+  ns_tutorial::tutorial_mgr::instance().end(false);  // nothing made its overlay
   EXPECT_EQ(count_of("goods_each_get2_req"), 1u);
 
   const packet late{"0", "1", "0", "3"};
