@@ -20,6 +20,7 @@
 #include "goods/reward_name_links.h"
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
+#include "heroes/hero_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/logout_resets.h"
 #include "network/nickname_change_popup.h"
@@ -367,6 +368,14 @@ std::vector<link_slot> composed_links() {
     add(out, "reward_gacha_links", {{"stage", bool(l.stage)}, {"stage_record", bool(l.stage_record)},
                 {"stage_gold", bool(l.stage_gold)}, {"add_reward", bool(l.add_reward)},
                 {"map_reward_take", bool(l.map_reward_take)}});
+  }
+  {
+    const auto& l = ns_unit::hero::hero_links::instance();
+    add(out, "hero_links", {{"refresh_stat", bool(l.refresh_stat)}, {"refresh_global_buff", bool(l.refresh_global_buff)},
+                {"make_factory", bool(l.make_factory)}, {"has_wear_store", bool(l.has_wear_store)},
+                {"has_party_store", bool(l.has_party_store)}, {"is_party", bool(l.is_party)},
+                {"mission_set_value", bool(l.mission_set_value)}, {"daily_mission_add", bool(l.daily_mission_add)},
+                {"str_level", bool(l.str_level)}});
   }
   {
     // A registration list read like links: one row per owner.

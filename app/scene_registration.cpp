@@ -5,6 +5,7 @@
 #include "goods_links.h"
 #include "chemistry_links.h"
 #include "world_map_links.h"
+#include "hero_links.h"
 #include "login_view.h"
 #include "tactics_links.h"
 #include "unit_links.h"
@@ -148,6 +149,7 @@ void register_scenes(engine::app& in_app) {
   connect_goods_links();
   connect_chemistry_links();
   connect_world_map_links();
+  connect_hero_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

@@ -243,9 +243,50 @@ public:
 namespace ns_unit::hero {
 class hero_enum {
 public:
-    // A hero by its row in the hero table; NONE for no hero. The named
-    // values come with the hero table.
-    enum index : int { NONE = -1 };
+    // A hero by its row in the hero table (also its unit index); NONE for no hero.
+    enum index : int {
+        NONE = -1,
+        RACHAEL = 0, ARINA, ANNA, MATILDA, LENNON, LENA, ROMI, ROSE, GOLDY, RIA, ALICE, VARO, CLARE,
+        CINDY, ELENA, DARK_AARON, MEI, MIU, SCARLET, CARIB, PRING, POBI, ELLY, RONI, ROEN, RACCOON, TORA,
+        ENID, DEVI, JOE, KENJI, TIRN, AMBER, DNISS, MORGAN, BILLHELM, RON, PUPU, MOLLY, TOBI, KAI,
+        END = 41,
+    };
+    // Soldiers use the same values as their sub types.
+    enum class type : int { NONE = -1, ATTACK = 0, MAGIC = 1, DEFENSE = 2, SUB = 3, SUMMON = 4, SPECIAL = 5, HEAL = 6 };
+    enum class grow_type : int { NONE = -1, STAR_ADD = 0, AWAKENING = 1, TRANSCEDENCE = 2 };
+    enum class grow_result : int { NONE = -1, ABILITY = 0, SOLDIER_SLOT_OPEN = 1 };
+    enum class pick_type : int { NONE = -1, NORMAL = 0, SELECT_NOT_HAVE = 1, SELECT = 2, END = 3 };
+    enum class home_type : int { NONE = -1, EAST = 0, WEST = 1, SOUTH = 2, NORTH = 3, UNKNOWN = 4, END = 5 };
+
+    static constexpr int EXP_BASE = 20;
+    static constexpr int EXP_INC = 24;
+    static constexpr int STAR_MAX = 5;
+    static constexpr int AWAKENING_MAX = 2;
+    static constexpr int GOLD_AWAKENING_MAX = 10;
+    static constexpr int TRANSCEDENCE_MAX = 4;
+    static constexpr int MAX_LV_ADD_USING_STAR = 10;
+    static constexpr int MAX_LV_ADD_USING_AWAKENING = 10;
+    static constexpr int MAX_LV_ADD_USING_GOLD_AWAKENING = 3;
+    static constexpr int MAX_LV_ADD_USING_TRANSCEDENCE = 10;
+    static constexpr float TRANSCEDENCE_BUFF_RATIO = 0.07f;
+    // Goods type indexes (GOLD 0, STAR_STONE 1, RUBY 3) and upgrade ingredient grades (C 0, B 1, A 2).
+    static constexpr int GOODS_TYPE_STAR_ADD = 0;
+    static constexpr int GOODS_TYPE_AWAKENING = 1;
+    static constexpr int GOODS_TYPE_TRANSCEDENCE = 3;
+    static constexpr int GOODS_TYPE_GOLD_AWAKENING = 0;
+    static constexpr int GOODS_TYPE_COMPOSE = 3;
+    static constexpr int COMPOSE_VALUE = 100;
+    static constexpr int COMPOSE_CARD_COUNT = 50;
+    static constexpr int UPGRADE_INGREDIENT_INDEX_STAR_ADD = 0;
+    static constexpr int UPGRADE_INGREDIENT_INDEX_AWAKENING = 1;
+    static constexpr int UPGRADE_INGREDIENT_INDEX_TRANSCEDENCE = 2;
+    static constexpr int UPGRADE_INGREDIENT_INDEX_GOLD_AWAKENING = 0;
+    static constexpr index CINEMA_INTRO_HERO_ARR[] = {TIRN, ELENA, ALICE, ARINA, DNISS, PRING, LENA};
+    static constexpr int CINEMA_INTRO_HERO_LV = 10;
+    static constexpr float CINEMA_INTRO_DWARF_POS_X = 6.5f;
+
+    // The enumerator name ("ARINA"); empty outside 0..END-1.
+    static const char* str_index(int in_index);
 };
 }  // namespace ns_unit::hero
 

@@ -7,6 +7,8 @@
 
 #include <any>
 #include <memory>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "abilities/tactics_info_mgr.h"
@@ -15,6 +17,7 @@
 #include "engine/platform_sign_in.h"
 #include "frame/game_info_mgr.h"
 #include "frame/tag_enum.h"
+#include "heroes/hero_info_mgr.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
@@ -126,6 +129,38 @@ TEST_F(composed_client, a_disconnect_during_a_tutorial_ends_it_as_skipped_and_re
   EXPECT_FALSE(tutorials.is_playing({tutorial_enum::NEXT_STAGE}));
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::NEXT_STAGE));
   ns_tutorial::tuto_type_factory::clear_makers();
+}
+
+TEST_F(composed_client, the_login_fills_the_hero_store_from_its_rows) {
+  ASSERT_TRUE(reached_scene("map"));
+  const ns_unit::hero::hero_info_mgr_my& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  ASSERT_EQ(heroes.count(), 2);
+  const auto tirn = heroes.get_item(ns_unit::hero::hero_enum::TIRN);
+  ASSERT_TRUE(tirn);
+  EXPECT_EQ(tirn->exp(), 120);
+  EXPECT_EQ(tirn->lv(), 3);
+  EXPECT_EQ(tirn->star(), 1);
+  EXPECT_EQ(heroes.get_item(ns_unit::hero::hero_enum::MATILDA)->star(), 2);
+  EXPECT_TRUE(server_->requests_named("hero_add_req").empty());  // TIRN is owned
+}
+
+TEST_F(composed_client, a_login_without_tirn_gives_it_and_reports_the_gift) {
+  std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/basic_info_get15_req.txt");
+  std::stringstream body;
+  body << file.rdbuf();
+  std::string answer = body.str();
+  const std::string tirn_row = "31|120|1|0|0|0|0|0|0|";
+  ASSERT_NE(answer.find(tirn_row), std::string::npos);
+  answer.erase(answer.find(tirn_row), tirn_row.size());
+  devserver::scripted_answer scripted;
+  scripted.body = answer;
+  server_->script("basic_info_get15_req", scripted, "", 1);
+
+  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(run_until([&] { return !server_->requests_named("hero_add_req").empty(); }, 120));
+  EXPECT_EQ(server_->requests_named("hero_add_req")[0].fields,
+            (std::vector<devserver::form_field>{{"uid", KNOWN_UID}, {"idx", "31"}, {"db_idx", "1"}}));
+  EXPECT_TRUE(ns_unit::hero::hero_info_mgr_my::instance().get_item(ns_unit::hero::hero_enum::TIRN));
 }
 
 }  // namespace

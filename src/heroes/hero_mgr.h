@@ -1,0 +1,133 @@
+#pragma once
+// The hero facade: table access, pictures and template paths, the hero popups
+// by index, and the 21 hero events screens listen to. Each `dispatch_<stem>`
+// raises `event_<stem>` and answers true, or false without raising when a
+// guard fails or nobody listens. It holds no hero data of its own.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sprite.h"
+#include "frame/battle_enums.h"
+#include "frame/multicast_event.h"
+#include "frame/shared_enums.h"
+#include "heroes/hero_data.h"
+#include "heroes/hero_review_data.h"
+
+namespace ns_unit::hero {
+
+class hero_info;
+
+class hero_mgr {
+ public:
+  using team_type = ns_team::team_enum::team_type;
+  using hero_index = hero_enum::index;
+  static constexpr const char* UI_PATH = "prefab/unit/hero/ui/{0}";
+
+  using delegate_cooltime_set = void(team_type, hero_index, int32_t);
+  using delegate_hp_set = void(team_type, hero_index, int32_t, int32_t, int32_t);
+  using delegate_hp_type_set = void(team_type, hero_index, unit_enum::hp_gauge_type);
+  using delegate_ingame_refresh = void();
+  using delegate_refresh = void(hero_index);
+  using delegate_select = void(hero_index);
+  using delegate_select_root = void(hero_index);
+  using delegate_select_change = void(int32_t);
+  using delegate_ability_part_set = void(int32_t);
+  using delegate_curse_set = void(team_type, hero_index, int32_t, int32_t);
+  using delegate_curse_visible = void(team_type, hero_index, bool);
+  using delegate_pick = void(hero_index, hero_enum::pick_type, bool);
+  using delegate_refresh_free = void(hero_enum::pick_type);
+  using delegate_buff_visible = void(team_type, hero_index, int32_t, bool);
+  using delegate_skill_use = void(team_type, hero_index);
+  using delegate_injury_cooltime_refresh = void(hero_index);
+  using delegate_review_score_refresh = void(hero_index, float);
+  using delegate_review_set_complete = void();
+  using delegate_review_refresh = void(hero_index, const hero_review_list*);
+  using delegate_revival = void(team_type, hero_index);
+  using delegate_compose_select = void(hero_index, int32_t);
+
+  static hero_mgr& instance();
+  hero_mgr(const hero_mgr&) = delete;
+  hero_mgr& operator=(const hero_mgr&) = delete;
+
+  // The table row; null for an unknown hero.
+  std::shared_ptr<hero_data> get_data(int32_t in_index) const;
+  engine::sprite_ptr get_pic(int32_t in_index) const;
+  engine::sprite_ptr get_pic_big(int32_t in_index) const;
+  // Empty without a row or a file name.
+  std::string get_ui_path(int32_t in_index) const;
+  bool is_tanker(int32_t in_index) const;
+  bool is_pick_enable_when_tuto(int32_t in_index) const { return in_index != hero_enum::GOLDY; }
+  float get_score(int32_t in_index) const;
+  bool set_score(int32_t in_index, float in_score) const;
+  // Clears the new flag, reports it and raises the refresh; false when not new.
+  bool set_new_false(hero_info* in_info);
+  // Some pick-enabled hero the player does not own yet.
+  bool has_pick_enable_hero() const;
+  // "NAME_WITH_JOB" with the job and the name; empty without a row.
+  std::string str_name_with_job(int32_t in_index) const;
+  // The hero part of the team-wide buffs; false while the stat rules are not linked.
+  bool refresh_global_buff(bool in_is_force, bool in_need_dispatch) const;
+
+  // The popups; false for a -1 index or a missing or empty list.
+  bool show_manage(int32_t in_scene, hero_info* in_info) const;
+  bool show_overview(hero_info* in_info, int32_t in_lv, team_type in_team, bool in_is_show_pick_again_btn,
+                     bool in_is_free, bool in_is_deploy_enable) const;
+  bool show_select_list(hero_enum::pick_type in_pick_type, bool in_is_free) const;
+  bool show_select_overview(hero_info* in_info, hero_enum::pick_type in_pick_type, bool in_is_free) const;
+  bool show_pick_multi_result(const std::vector<hero_index>& in_list) const;
+  bool show_overview_list(const std::vector<std::shared_ptr<hero_data>>* in_list, int32_t in_index) const;
+  bool show_detail(hero_info* in_info) const;
+  bool show_pick_free(hero_enum::pick_type in_pick_type) const;
+  bool show_review(hero_info* in_info) const;
+
+  bool dispatch_cooltime_set(team_type in_team, hero_index in_hero, int32_t in_sec);
+  bool dispatch_hp_set(team_type in_team, hero_index in_hero, int32_t in_hp, int32_t in_hp_max, int32_t in_hp_prev);
+  bool dispatch_hp_type_set(team_type in_team, hero_index in_hero, unit_enum::hp_gauge_type in_type);
+  bool dispatch_ingame_refresh() { return event_ingame_refresh.dispatch(); }
+  bool dispatch_refresh(hero_index in_hero) { return event_refresh.dispatch(in_hero); }
+  bool dispatch_select(hero_index in_hero) { return event_select.dispatch(in_hero); }
+  bool dispatch_select_root(hero_index in_hero);
+  bool dispatch_select_change(int32_t in_offset);
+  bool dispatch_ability_part_set(int32_t in_type) { return event_ability_part_set.dispatch(in_type); }
+  bool dispatch_curse_set(team_type in_team, hero_index in_hero, int32_t in_value, int32_t in_max);
+  bool dispatch_curse_visible(team_type in_team, hero_index in_hero, bool in_visible);
+  bool dispatch_pick(hero_index in_hero, hero_enum::pick_type in_pick_type, bool in_is_free);
+  bool dispatch_refresh_free(hero_enum::pick_type in_type) { return event_refresh_free.dispatch(in_type); }
+  bool dispatch_buff_visible(team_type in_team, hero_index in_hero, int32_t in_buff, bool in_visible);
+  bool dispatch_skill_use(team_type in_team, hero_index in_hero);
+  bool dispatch_injury_cooltime_refresh(hero_index in_hero) { return event_injury_cooltime_refresh.dispatch(in_hero); }
+  bool dispatch_review_score_refresh(hero_index in_hero, float in_score);
+  bool dispatch_review_set_complete() { return event_review_set_complete.dispatch(); }
+  bool dispatch_review_refresh(hero_index in_hero, const hero_review_list* in_list);
+  bool dispatch_revival(team_type in_team, hero_index in_hero);
+  bool dispatch_compose_select(hero_index in_hero, int32_t in_count);
+
+  multicast_event<delegate_cooltime_set> event_cooltime_set;
+  multicast_event<delegate_hp_set> event_hp_set;
+  multicast_event<delegate_hp_type_set> event_hp_type_set;
+  multicast_event<delegate_ingame_refresh> event_ingame_refresh;
+  multicast_event<delegate_refresh> event_refresh;
+  multicast_event<delegate_select> event_select;
+  multicast_event<delegate_select_root> event_select_root;
+  multicast_event<delegate_select_change> event_select_change;
+  multicast_event<delegate_ability_part_set> event_ability_part_set;
+  multicast_event<delegate_curse_set> event_curse_set;
+  multicast_event<delegate_curse_visible> event_curse_visible;
+  multicast_event<delegate_pick> event_pick;
+  multicast_event<delegate_refresh_free> event_refresh_free;
+  multicast_event<delegate_buff_visible> event_buff_visible;
+  multicast_event<delegate_skill_use> event_skill_use;
+  multicast_event<delegate_injury_cooltime_refresh> event_injury_cooltime_refresh;
+  multicast_event<delegate_review_score_refresh> event_review_score_refresh;
+  multicast_event<delegate_review_set_complete> event_review_set_complete;
+  multicast_event<delegate_review_refresh> event_review_refresh;
+  multicast_event<delegate_revival> event_revival;
+  multicast_event<delegate_compose_select> event_compose_select;
+
+ private:
+  hero_mgr() = default;
+};
+
+}  // namespace ns_unit::hero
