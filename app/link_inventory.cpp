@@ -36,6 +36,7 @@
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
 #include "units/unit_links.h"
+#include "units/unit_view_links.h"
 #include "world_map/map_mgr_links.h"
 #include "world_map/stage_connect_links.h"
 #include "world_map/stage_info_links.h"
@@ -359,6 +360,10 @@ std::vector<link_slot> composed_links() {
     add(out, "reward_gacha_links", {{"stage", bool(l.stage)}, {"stage_record", bool(l.stage_record)},
                 {"stage_gold", bool(l.stage_gold)}, {"add_reward", bool(l.add_reward)},
                 {"map_reward_take", bool(l.map_reward_take)}});
+  }
+  {
+    const auto& l = ns_unit::unit_view_links::instance();
+    add(out, "unit_view_links", {{"buff_row", bool(l.buff_row)}});
   }
   {
     // A registration list read like links: one row per owner.

@@ -6,6 +6,7 @@
 #include "combat/bullet_local_data.h"
 #include "combat/bullet_mgr.h"
 #include "combat/buff_local_data.h"
+#include "combat/buff_mgr.h"
 #include "combat/converter_tables.h"
 #include "frame/battle_mgr.h"
 #include "frame/table_load_order.h"
@@ -14,6 +15,7 @@
 #include "units/stat_mgr.h"
 #include "units/unit.h"
 #include "units/unit_links.h"
+#include "units/unit_view_links.h"
 
 namespace client {
 
@@ -75,6 +77,14 @@ void connect_battle_unit_readers() {
   ns_battle_stat::battle_stat_links::instance().read_unit = read_unit;
 }
 
+// The part of a buff row its icon needs.
+std::optional<ns_unit::buff_icon_row> buff_icon_row_of(int32_t in_buff_index) {
+  const auto row = ns_buff::buff_mgr::instance().get_data(in_buff_index);
+  if (!row) return std::nullopt;
+  return ns_unit::buff_icon_row{row->index(), static_cast<int32_t>(row->buff_type()), row->filename(),
+                                row->show_pos(), row->anchor()};
+}
+
 }  // namespace
 
 void connect_unit_links() {
@@ -82,6 +92,7 @@ void connect_unit_links() {
   connect_stat_format_links();
   join_combat_tables();
   ns_unit::unit_links::instance().bullet_indices_of = bullet_indices_of;
+  ns_unit::unit_view_links::instance().buff_row = buff_icon_row_of;
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };
   abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };
