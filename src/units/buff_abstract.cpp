@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "frame/util_mgr.h"
-#include "frame/util_transform.h"
+#include "units/view_frame.h"
 
 namespace ns_buff {
 
@@ -24,11 +24,9 @@ bool buff_abstract::init() {
 }
 
 bool buff_abstract::set_rect() {
-  engine::box_collider* box = rect_collider_.get();
-  if (box == nullptr) return false;
-  rect_ = ns_rect::rect_center(box->center().x, box->center().y, box->size().x, box->size().y);
-  engine::destroy(box->owner());
-  rect_collider_ = nullptr;
+  auto frame = ns_unit::take_frame_rect(rect_collider_);
+  if (!frame) return false;
+  rect_ = *frame;
   return true;
 }
 
@@ -48,13 +46,7 @@ bool buff_abstract::set_info(const row* in_row) {
 }
 
 bool buff_abstract::reset_model_pos(int32_t in_anchor) {
-  engine::game_object* picture = model_obj_.get();
-  if (picture == nullptr) return false;
-  const engine::vec2 offset = util_transform::instance().calc_anchor(
-      static_cast<util_transform::anchor>(in_anchor), rect_.center_x(), rect_.center_y(), rect_.width_half(),
-      rect_.height_half());
-  picture->set_local_position({offset.x, offset.y, 0.0f});
-  return true;
+  return ns_unit::place_by_anchor(model_obj_.get(), rect_, in_anchor);
 }
 
 void buff_abstract::play_show() {
