@@ -11,6 +11,7 @@
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
+#include "engine/ref.h"
 #include "engine/templates.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -34,13 +35,16 @@ inline void build_particle(engine::game_object& in_root) {
   auto* main = in_root.add_component<engine::particle_system>();
   main->set_duration(0.5f);
   main->set_start_lifetime(0.5f);
-  engine::create_object("sparks", &in_root)->add_component<engine::particle_system>();
+  auto* sparks = engine::create_object("sparks", &in_root)->add_component<engine::particle_system>();
+  sparks->set_duration(0.25f);
+  sparks->set_start_lifetime(0.25f);
 }
 
 struct scene {
   engine::app the_app;
   std::vector<std::string> reports;
   int built = 0;  // template instances made
+  engine::ref<engine::game_object> last_built;
 
   scene() {
     engine::set_diagnostic_sink([this](std::string_view, std::string_view in_text) { reports.emplace_back(in_text); });
@@ -53,6 +57,7 @@ struct scene {
   void register_counted(const std::string& in_path, void (*in_build)(engine::game_object&)) {
     engine::register_template(in_path, [this, in_build](engine::game_object& in_root) {
       ++built;
+      last_built = &in_root;
       in_build(in_root);
     });
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/converter_tables.h"
+#include "combat/effect_factory.h"
 #include "combat/particle_mgr.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
@@ -63,9 +64,10 @@ bool effect_mgr::dispatch_make(int32_t in_type, float in_center_x, float in_cent
                                engine::game_object* in_parent, bool in_is_loop) {
   if (in_type < 0 || in_type >= effect_enum::END || event_make.empty()) return false;
   const int32_t particle = converter_effect_particle_mgr::instance().get_particle_type(in_type);
+  // Effects leave the scale at 0 for their drawing's own size; a particle needs one above 0.
   if (particle >= 0)
     return ns_particle::particle_mgr::instance().show_particle(particle, in_center_x, in_center_y, in_delay_sec,
-                                                               in_scale_x);
+                                                               effect_factory::calc_scale(in_scale_x));
   // The parent travels as a ref: one destroyed during the delay reads as none.
   auto values = std::make_shared<std::vector<std::any>>(std::vector<std::any>{
       in_type, in_center_x, in_center_y, in_width_half, in_height_half, engine::vec2{in_scale_x, in_scale_y},

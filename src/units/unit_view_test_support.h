@@ -1,6 +1,7 @@
 #pragma once
 // Test helpers for the unit views: a battle unit with a body box, and the
 // templates of icons, effects and particles built the way the game's are.
+#include <cstdint>
 #include <string>
 
 #include "engine/game_object.h"
@@ -17,6 +18,8 @@ inline ns_unit::unit* make_unit(const std::string& in_name, float in_width, floa
   engine::game_object* root = engine::create_object(in_name);
   auto* made = root->add_component<ns_unit::unit>();
   made->init_brain();
+  static int32_t next_id = 0;
+  made->data()->id_ = next_id++;
   auto add_box = [root](const char* in_box, engine::vec3 in_center, engine::vec3 in_size) {
     auto* box = engine::create_object(in_box, root)->add_component<engine::box_collider>();
     box->set_center(in_center);
