@@ -363,7 +363,7 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_unit::unit_view_links::instance();
-    add(out, "unit_view_links", {{"buff_row", bool(l.buff_row)}});
+    add(out, "unit_view_links", {{"buff_row", bool(l.buff_row)}, {"unit_row", bool(l.unit_row)}});
   }
   {
     // A registration list read like links: one row per owner.
