@@ -68,11 +68,14 @@ bool effect_mgr::dispatch_make(int32_t in_type, float in_center_x, float in_cent
   if (particle >= 0)
     return ns_particle::particle_mgr::instance().show_particle(particle, in_center_x, in_center_y, in_delay_sec,
                                                                effect_factory::calc_scale(in_scale_x));
+  // No delay: the completion at once, without packing the values.
+  if (in_delay_sec <= 0.0f)
+    return event_make.dispatch(in_type, in_center_x, in_center_y, in_width_half, in_height_half, in_scale_x,
+                               in_scale_y, in_parent, in_is_loop);
   // The parent travels as a ref: one destroyed during the delay reads as none.
   auto values = std::make_shared<std::vector<std::any>>(std::vector<std::any>{
       in_type, in_center_x, in_center_y, in_width_half, in_height_half, engine::vec2{in_scale_x, in_scale_y},
       engine::ref<engine::game_object>(in_parent), in_is_loop});
-  if (in_delay_sec <= 0.0f) return dispatch_make(values);
   ns_timer::timer* timer = ns_timer::timer::instance();
   if (timer == nullptr) return false;
   return timer->start_using_sec(ns_timer::timer_enum::EFFECT_MAKE, in_delay_sec, false,
