@@ -58,7 +58,7 @@ void effect_factory::set_pos(effect_abstract* in_item, int32_t in_show_pos, floa
   const engine::vec2 p = util_transform::instance().calc_pos(static_cast<util_transform::anchor>(in_show_pos),
                                                              in_center_x, in_center_y, in_width_half, in_height_half);
   engine::game_object* object = in_item->owner();
-  object->set_parent(nullptr, true);
+  if (object->parent() != nullptr) object->set_parent(nullptr, true);
   object->set_position({p.x, p.y, 0.0f});
   object->set_local_scale({calc_scale(in_scale_x), calc_scale(in_scale_y), 1.0f});
   if (in_parent != nullptr) object->set_parent(in_parent, true);

@@ -100,10 +100,14 @@ bool effect_list::reset_all() {
 }
 
 bool effect_list::reset_using_type(int32_t in_type) {
+  // One pass: the kind's effects are collected and taken out together.
   std::vector<effect_abstract*> found;
-  for (const auto& item : items_)
-    if (effect_abstract* e = item.get(); e != nullptr && e->type() == in_type) found.push_back(e);
-  for (effect_abstract* e : found) remove_item(e);
+  std::erase_if(items_, [&](const engine::ref<effect_abstract>& r) {
+    effect_abstract* e = r.get();
+    if (e == nullptr || e->type() != in_type) return false;
+    found.push_back(e);
+    return true;
+  });
   reset(found);
   return !found.empty();
 }

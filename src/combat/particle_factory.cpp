@@ -80,7 +80,7 @@ bool particle_factory::set_info(particle_item* in_item, float in_x, float in_y, 
     in_x = p.x;
     in_y = p.y + lift;
   }
-  object->set_parent(nullptr, true);
+  if (object->parent() != nullptr) object->set_parent(nullptr, true);
   object->set_position({in_x, in_y, POS_Z});
   if (in_scale <= 0.0f) return false;
   in_item->set_scale(in_scale);

@@ -153,9 +153,12 @@ bool particle_list::reset_all() {
 bool particle_list::reset_using_unit(int32_t in_unit_id) {
   std::erase_if(pending_, [in_unit_id](const auto& p) { return p.second == in_unit_id; });
   std::vector<particle_item*> found;
-  for (const auto& r : items_)
-    if (particle_item* p = r.get(); p != nullptr && p->unit_id() == in_unit_id) found.push_back(p);
-  for (particle_item* p : found) remove_item(p);
+  std::erase_if(items_, [&](const engine::ref<particle_item>& r) {
+    particle_item* p = r.get();
+    if (p == nullptr || p->unit_id() != in_unit_id) return false;
+    found.push_back(p);
+    return true;
+  });
   reset(found);
   return !found.empty();
 }
