@@ -10,6 +10,8 @@
 #include "combat/effect_mgr.h"
 #include "combat/particle_mgr.h"
 #include "combat/particle_world.h"
+#include "engine/audio.h"
+#include "frame/sound_mgr.h"
 
 namespace {
 
@@ -161,11 +163,18 @@ TEST_F(particle_fixture, the_soul_explosion_stands_half_a_body_higher_and_visual
   EXPECT_FLOAT_EQ(soul->owner()->position().x, 2.0f);
   EXPECT_FLOAT_EQ(soul->owner()->position().y, 1.1f);
   EXPECT_EQ(soul->unit_id(), -1);
+  engine::game_object* sound = engine::create_object("sound");
+  auto* audio = sound->add_component<engine::audio_source>();
+  auto* sounds = sound->add_component<ns_sound::sound_mgr>();
+  engine::register_audio_clip("sound/effect/appear", 0.5f);
+  sounds->add_effect(ns_sound::sound_enum::effect_type::APPEAR, engine::load_audio_clip("sound/effect/appear"));
   game_info_mgr::instance().use_effect_set(false, false);
-  EXPECT_TRUE(mgr.show_particle_appear(hero));  // the sound is still asked for
+  EXPECT_TRUE(mgr.show_particle_appear(hero));
   game_info_mgr::instance().use_effect_set(true, false);
   run(1);
-  EXPECT_EQ(list->live_count(), 1);
+  EXPECT_EQ(list->live_count(), 1);  // nothing shown, but the sound was asked for
+  ASSERT_FALSE(audio->history().empty());
+  EXPECT_EQ(audio->history().back().path, "sound/effect/appear");
 }
 
 TEST(particle_world, holds_one_weather_object_until_a_full_reset) {
