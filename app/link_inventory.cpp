@@ -363,7 +363,11 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_unit::unit_view_links::instance();
-    add(out, "unit_view_links", {{"buff_row", bool(l.buff_row)}, {"unit_row", bool(l.unit_row)}});
+    add(out, "unit_view_links", {{"buff_row", bool(l.buff_row)}, {"unit_row", bool(l.unit_row)},
+                {"show_effect", bool(l.show_effect)}, {"show_skill_symbol", bool(l.show_skill_symbol)},
+                {"show_appear_particle", bool(l.show_appear_particle)},
+                {"show_buff_particle", bool(l.show_buff_particle)},
+                {"hide_buff_particle", bool(l.hide_buff_particle)}});
   }
   {
     // A registration list read like links: one row per owner.

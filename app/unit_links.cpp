@@ -8,6 +8,8 @@
 #include "combat/buff_local_data.h"
 #include "combat/buff_mgr.h"
 #include "combat/converter_tables.h"
+#include "combat/effect_mgr.h"
+#include "combat/particle_mgr.h"
 #include "frame/battle_mgr.h"
 #include "frame/table_load_order.h"
 #include "ui/picture_links.h"
@@ -85,6 +87,28 @@ std::optional<ns_unit::buff_icon_row> buff_icon_row_of(int32_t in_buff_index) {
                                 row->show_pos(), row->anchor()};
 }
 
+// What a unit shows of itself through the battle's effects and particles.
+void connect_unit_views() {
+  ns_unit::unit_view_links& views = ns_unit::unit_view_links::instance();
+  views.buff_row = buff_icon_row_of;
+  views.show_effect = [](int32_t in_type, ns_unit::unit& in_unit, float in_scale_x, float in_scale_y) {
+    return ns_effect::effect_mgr::instance().dispatch_make(in_type, &in_unit, 0.0f, in_scale_x, in_scale_y, nullptr,
+                                                           false);
+  };
+  views.show_skill_symbol = [](ns_unit::unit& in_unit) {
+    return ns_effect::effect_mgr::instance().show_skill_symbol(&in_unit);
+  };
+  views.show_appear_particle = [](ns_unit::unit& in_unit) {
+    return ns_particle::particle_mgr::instance().show_particle_appear(&in_unit);
+  };
+  views.show_buff_particle = [](ns_unit::unit& in_unit, int32_t in_buff_index) {
+    return ns_particle::particle_mgr::instance().show_particle_buff(&in_unit, in_buff_index, true);
+  };
+  views.hide_buff_particle = [](ns_unit::unit& in_unit, int32_t in_buff_index) {
+    return ns_particle::particle_mgr::instance().hide_particle_buff(&in_unit, in_buff_index);
+  };
+}
+
 }  // namespace
 
 void connect_unit_links() {
@@ -92,7 +116,7 @@ void connect_unit_links() {
   connect_stat_format_links();
   join_combat_tables();
   ns_unit::unit_links::instance().bullet_indices_of = bullet_indices_of;
-  ns_unit::unit_view_links::instance().buff_row = buff_icon_row_of;
+  connect_unit_views();
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };
   abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };

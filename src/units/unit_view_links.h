@@ -10,6 +10,7 @@
 
 namespace ns_unit {
 
+class unit;
 class unit_local_data;
 
 // The part of a buff table row that its icon needs.
@@ -26,6 +27,16 @@ struct unit_view_links {
   std::function<std::optional<buff_icon_row>(int32_t in_buff_index)> buff_row;
   // Units: the catalogue row of a unit type and kind index; none when missing.
   std::function<std::shared_ptr<const unit_local_data>(int32_t in_unit_type, int32_t in_unit_index)> unit_row;
+  // Combat: an effect at the unit's rectangle at once, unattached, not looping
+  // (BOMB1 at 4 x 4 after "boom", at 1 x 1 for each unit of a wiped-out side).
+  std::function<bool(int32_t in_effect_type, unit& in_unit, float in_scale_x, float in_scale_y)> show_effect;
+  // Combat: the skill symbol over a unit that starts a skill.
+  std::function<bool(unit& in_unit)> show_skill_symbol;
+  // Combat: the appear circle under a unit that enters the field.
+  std::function<bool(unit& in_unit)> show_appear_particle;
+  // Combat: the circle of a buff that starts on the unit, and its end with the buff's last timer.
+  std::function<bool(unit& in_unit, int32_t in_buff_index)> show_buff_particle;
+  std::function<bool(unit& in_unit, int32_t in_buff_index)> hide_buff_particle;
 
   static unit_view_links& instance();
   void reset_to_defaults() { *this = unit_view_links{}; }
