@@ -15,7 +15,6 @@ void effect_list::awake() {
 
 bool effect_list::init() {
   if (factory_) return false;
-  pool_ = std::make_unique<ns_pool::scene_pool>();
   factory_ = std::make_unique<effect_factory>([this, alive = listener_life().state()](effect_abstract* in_effect) {
     if (*alive) onMakeComplete(in_effect);
   });
@@ -35,8 +34,7 @@ bool effect_list::remove_event() { return ComponentCustomCallback::remove_event(
 void effect_list::dispose() {
   ComponentCustomCallback::dispose();
   if (factory_) factory_->dispose();
-  if (pool_) pool_->dispose();
-  items_.clear();
+  items_.dispose();
 }
 
 void effect_list::onMake(int32_t in_type, float in_center_x, float in_center_y, float in_width_half,
@@ -91,23 +89,14 @@ void effect_list::onRemove(int32_t in_type) {
 }
 
 bool effect_list::reset_all() {
-  std::vector<effect_abstract*> all;
-  for (const auto& item : items_)
-    if (effect_abstract* e = item.get()) all.push_back(e);
-  items_.clear();
+  const std::vector<effect_abstract*> all = items_.take_if([](const effect_abstract&) { return true; });
   reset(all);
   return !all.empty();
 }
 
 bool effect_list::reset_using_type(int32_t in_type) {
-  // One pass: the kind's effects are collected and taken out together.
-  std::vector<effect_abstract*> found;
-  std::erase_if(items_, [&](const engine::ref<effect_abstract>& r) {
-    effect_abstract* e = r.get();
-    if (e == nullptr || e->type() != in_type) return false;
-    found.push_back(e);
-    return true;
-  });
+  const std::vector<effect_abstract*> found =
+      items_.take_if([in_type](const effect_abstract& e) { return e.type() == in_type; });
   reset(found);
   return !found.empty();
 }
@@ -119,21 +108,10 @@ void effect_list::reset(const std::vector<effect_abstract*>& in_list) {
   }
 }
 
-effect_abstract* effect_list::pop_item(int32_t in_type) {
-  return pool_ ? dynamic_cast<effect_abstract*>(pool_->pop(in_type)) : nullptr;
-}
-
-void effect_list::add_item(effect_abstract* in_effect) {
-  if (in_effect != nullptr) items_.emplace_back(in_effect);
-}
-
-void effect_list::remove_item(effect_abstract* in_effect) {
-  std::erase_if(items_, [in_effect](const engine::ref<effect_abstract>& r) { return r.get() == in_effect; });
-}
-
-void effect_list::push_item(effect_abstract* in_effect) {
-  if (pool_ && in_effect != nullptr) pool_->push(in_effect);
-}
+effect_abstract* effect_list::pop_item(int32_t in_type) { return items_.pop(in_type); }
+void effect_list::add_item(effect_abstract* in_effect) { items_.add(in_effect); }
+void effect_list::remove_item(effect_abstract* in_effect) { items_.remove(in_effect); }
+void effect_list::push_item(effect_abstract* in_effect) { items_.push(in_effect); }
 
 void effect_list::onComplete(effect_abstract* in_effect) {
   if (in_effect == nullptr) return;
@@ -143,10 +121,7 @@ void effect_list::onComplete(effect_abstract* in_effect) {
 }
 
 int effect_list::live_count(int32_t in_type) const {
-  return static_cast<int>(std::count_if(items_.begin(), items_.end(), [in_type](const auto& r) {
-    const effect_abstract* e = r.get();
-    return e != nullptr && e->type() == in_type;
-  }));
+  return items_.count_if([in_type](const effect_abstract& e) { return e.type() == in_type; });
 }
 
 }  // namespace ns_effect

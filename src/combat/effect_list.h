@@ -15,7 +15,7 @@
 #include "combat/effect_abstract.h"
 #include "combat/effect_enum.h"
 #include "combat/effect_factory.h"
-#include "combat/scene_pool.h"
+#include "combat/live_items.h"
 #include "engine/ref.h"
 #include "frame/component_custom_callback.h"
 
@@ -44,7 +44,7 @@ class effect_list : public ns_custom::callback::ComponentCustomCallback {
   void push_item(effect_abstract* in_effect);
   void onComplete(effect_abstract* in_effect);
 
-  int live_count() const { return static_cast<int>(items_.size()); }
+  int live_count() const { return items_.count(); }
   int live_count(int32_t in_type) const;
 
  protected:
@@ -54,9 +54,8 @@ class effect_list : public ns_custom::callback::ComponentCustomCallback {
   void reset(const std::vector<effect_abstract*>& in_list);
   bool is_removed_since(int32_t in_type, uint64_t in_stamp) const;
 
-  std::unique_ptr<ns_pool::scene_pool> pool_;
+  live_items<effect_abstract> items_;
   std::unique_ptr<effect_factory> factory_;
-  std::vector<engine::ref<effect_abstract>> items_;
   uint64_t removal_serial_ = 0;
   uint64_t removed_all_at_ = 0;
   std::array<uint64_t, effect_enum::END> removed_at_{};

@@ -16,7 +16,6 @@ void particle_list::awake() {
 
 bool particle_list::init() {
   if (factory_) return false;
-  pool_ = std::make_unique<ns_pool::scene_pool>();
   factory_ = std::make_unique<particle_factory>([this, alive = listener_life().state()](particle_item* in_item) {
     if (*alive) onItemMakeComplete(in_item);
   });
@@ -35,8 +34,7 @@ bool particle_list::add_event() {
 void particle_list::dispose() {
   ComponentCustomCallback::dispose();
   if (factory_) factory_->dispose();
-  if (pool_) pool_->dispose();
-  items_.clear();
+  items_.dispose();
   pending_.clear();
 }
 
@@ -104,28 +102,16 @@ bool particle_list::remove_item(int32_t in_type, int32_t in_unit_id) {
   return true;
 }
 
-void particle_list::remove_item(particle_item* in_item) {
-  std::erase_if(items_, [in_item](const engine::ref<particle_item>& r) { return r.get() == in_item; });
-}
+void particle_list::remove_item(particle_item* in_item) { items_.remove(in_item); }
 
 particle_item* particle_list::get_item(int32_t in_type, int32_t in_unit_id) const {
-  for (const auto& r : items_)
-    if (particle_item* p = r.get(); p != nullptr && p->particle_type() == in_type && p->unit_id() == in_unit_id)
-      return p;
-  return nullptr;
+  return items_.find_if(
+      [&](const particle_item& p) { return p.particle_type() == in_type && p.unit_id() == in_unit_id; });
 }
 
-particle_item* particle_list::pop_item(int32_t in_type) {
-  return pool_ ? dynamic_cast<particle_item*>(pool_->pop(in_type)) : nullptr;
-}
-
-void particle_list::add_item(particle_item* in_item) {
-  if (in_item != nullptr) items_.emplace_back(in_item);
-}
-
-void particle_list::push_item(particle_item* in_item) {
-  if (pool_ && in_item != nullptr) pool_->push(in_item);
-}
+particle_item* particle_list::pop_item(int32_t in_type) { return items_.pop(in_type); }
+void particle_list::add_item(particle_item* in_item) { items_.add(in_item); }
+void particle_list::push_item(particle_item* in_item) { items_.push(in_item); }
 
 void particle_list::onComplete(particle_item* in_item) {
   if (in_item == nullptr) return;
@@ -142,23 +128,15 @@ void particle_list::onReset(int32_t in_unit_id) {
 
 bool particle_list::reset_all() {
   pending_.clear();
-  std::vector<particle_item*> all;
-  for (const auto& r : items_)
-    if (particle_item* p = r.get()) all.push_back(p);
-  items_.clear();
+  const std::vector<particle_item*> all = items_.take_if([](const particle_item&) { return true; });
   reset(all);
   return !all.empty();
 }
 
 bool particle_list::reset_using_unit(int32_t in_unit_id) {
   std::erase_if(pending_, [in_unit_id](const auto& p) { return p.second == in_unit_id; });
-  std::vector<particle_item*> found;
-  std::erase_if(items_, [&](const engine::ref<particle_item>& r) {
-    particle_item* p = r.get();
-    if (p == nullptr || p->unit_id() != in_unit_id) return false;
-    found.push_back(p);
-    return true;
-  });
+  const std::vector<particle_item*> found =
+      items_.take_if([in_unit_id](const particle_item& p) { return p.unit_id() == in_unit_id; });
   reset(found);
   return !found.empty();
 }

@@ -12,7 +12,7 @@
 
 #include "combat/particle_factory.h"
 #include "combat/particle_item.h"
-#include "combat/scene_pool.h"
+#include "combat/live_items.h"
 #include "engine/ref.h"
 #include "frame/component_custom_callback.h"
 
@@ -48,7 +48,7 @@ class particle_list : public ns_custom::callback::ComponentCustomCallback {
   bool reset_all();
   bool reset_using_unit(int32_t in_unit_id);
 
-  int live_count() const { return static_cast<int>(items_.size()); }
+  int live_count() const { return items_.count(); }
 
  protected:
   void awake() override;
@@ -58,9 +58,8 @@ class particle_list : public ns_custom::callback::ComponentCustomCallback {
   bool is_pending(int32_t in_type, int32_t in_unit_id) const;
   bool take_pending(int32_t in_type, int32_t in_unit_id);
 
-  std::unique_ptr<ns_pool::scene_pool> pool_;
+  ns_effect::live_items<particle_item> items_;
   std::unique_ptr<particle_factory> factory_;
-  std::vector<engine::ref<particle_item>> items_;
   std::vector<std::pair<int32_t, int32_t>> pending_;  // kind and unit id of loads for units
 };
 
