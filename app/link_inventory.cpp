@@ -37,6 +37,7 @@
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
 #include "units/unit_links.h"
+#include "units/unit_view_links.h"
 #include "world_map/map_mgr_links.h"
 #include "world_map/stage_connect_links.h"
 #include "world_map/stage_info_links.h"
@@ -376,6 +377,14 @@ std::vector<link_slot> composed_links() {
                 {"has_party_store", bool(l.has_party_store)}, {"is_party", bool(l.is_party)},
                 {"mission_set_value", bool(l.mission_set_value)}, {"daily_mission_add", bool(l.daily_mission_add)},
                 {"str_level", bool(l.str_level)}});
+  }
+  {
+    const auto& l = ns_unit::unit_view_links::instance();
+    add(out, "unit_view_links", {{"buff_row", bool(l.buff_row)}, {"unit_row", bool(l.unit_row)},
+                {"show_effect", bool(l.show_effect)}, {"show_skill_symbol", bool(l.show_skill_symbol)},
+                {"show_appear_particle", bool(l.show_appear_particle)},
+                {"show_buff_particle", bool(l.show_buff_particle)},
+                {"hide_buff_particle", bool(l.hide_buff_particle)}});
   }
   {
     // A registration list read like links: one row per owner.

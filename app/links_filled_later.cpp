@@ -12,6 +12,7 @@ constexpr link_filled_later LATER[] = {
     {"battle_stat_links.unit_name", "units"},
     {"chemistry_links.reset_did_refresh_stat", "units"},
     {"picture_links.unit_name", "units"},
+    {"unit_view_links.unit_row", "units"},
     {"tutorial_links.unit_name", "units"},
     {"ability_links.summon_ratio", "units"},
     {"ability_links.make_summon_data", "units"},

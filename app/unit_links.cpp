@@ -6,7 +6,10 @@
 #include "combat/bullet_local_data.h"
 #include "combat/bullet_mgr.h"
 #include "combat/buff_local_data.h"
+#include "combat/buff_mgr.h"
 #include "combat/converter_tables.h"
+#include "combat/effect_mgr.h"
+#include "combat/particle_mgr.h"
 #include "frame/battle_mgr.h"
 #include "frame/table_load_order.h"
 #include "ui/picture_links.h"
@@ -14,6 +17,7 @@
 #include "units/stat_mgr.h"
 #include "units/unit.h"
 #include "units/unit_links.h"
+#include "units/unit_view_links.h"
 
 namespace client {
 
@@ -75,6 +79,36 @@ void connect_battle_unit_readers() {
   ns_battle_stat::battle_stat_links::instance().read_unit = read_unit;
 }
 
+// The part of a buff row its icon needs.
+std::optional<ns_unit::buff_icon_row> buff_icon_row_of(int32_t in_buff_index) {
+  const auto row = ns_buff::buff_mgr::instance().get_data(in_buff_index);
+  if (!row) return std::nullopt;
+  return ns_unit::buff_icon_row{row->index(), static_cast<int32_t>(row->buff_type()), row->filename(),
+                                row->show_pos(), row->anchor()};
+}
+
+// What a unit shows of itself through the battle's effects and particles.
+void connect_unit_views() {
+  ns_unit::unit_view_links& views = ns_unit::unit_view_links::instance();
+  views.buff_row = buff_icon_row_of;
+  views.show_effect = [](int32_t in_type, ns_unit::unit& in_unit, float in_scale_x, float in_scale_y) {
+    return ns_effect::effect_mgr::instance().dispatch_make(in_type, &in_unit, 0.0f, in_scale_x, in_scale_y, nullptr,
+                                                           false);
+  };
+  views.show_skill_symbol = [](ns_unit::unit& in_unit) {
+    return ns_effect::effect_mgr::instance().show_skill_symbol(&in_unit);
+  };
+  views.show_appear_particle = [](ns_unit::unit& in_unit) {
+    return ns_particle::particle_mgr::instance().show_particle_appear(&in_unit);
+  };
+  views.show_buff_particle = [](ns_unit::unit& in_unit, int32_t in_buff_index) {
+    return ns_particle::particle_mgr::instance().show_particle_buff(&in_unit, in_buff_index, true);
+  };
+  views.hide_buff_particle = [](ns_unit::unit& in_unit, int32_t in_buff_index) {
+    return ns_particle::particle_mgr::instance().hide_particle_buff(&in_unit, in_buff_index);
+  };
+}
+
 }  // namespace
 
 void connect_unit_links() {
@@ -82,6 +116,7 @@ void connect_unit_links() {
   connect_stat_format_links();
   join_combat_tables();
   ns_unit::unit_links::instance().bullet_indices_of = bullet_indices_of;
+  connect_unit_views();
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };
   abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };

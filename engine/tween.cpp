@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-enum class tween_kind { value, move, fade, rotate, scale, shake };
+enum class tween_kind { value, move, fade, color, rotate, scale, shake };
 
 struct tween_state {
   int id = 0;
@@ -28,6 +28,8 @@ struct tween_state {
   std::function<void(float)> on_update;
   vec3 from{};
   vec3 to{};
+  color from_color{};
+  color to_color{};
   vec3 shake_offset{};  // the offset the last shake advance applied
   float pass_time = 0.0f;
   bool backwards = false;
@@ -49,6 +51,12 @@ vec3 sub(vec3 in_a, vec3 in_b) noexcept { return {in_a.x - in_b.x, in_a.y - in_b
 // and whether a tween_loop::none tween has ended.
 float advance_pass(tween_state& in_t, float in_dt, bool& out_finished) {
   out_finished = false;
+  if (in_t.params.delay > 0.0f) {
+    in_t.params.delay -= in_dt;
+    if (in_t.params.delay > 0.0f) return -1.0f;
+    in_dt = -in_t.params.delay;
+    in_t.params.delay = 0.0f;
+  }
   const float duration = in_t.params.duration;
   if (duration <= 0.0f) {
     out_finished = in_t.params.loop == tween_loop::none;
@@ -84,6 +92,11 @@ void apply_shake(tween_state& in_t, game_object& in_object, float in_strength) {
   in_t.shake_offset = offset;
 }
 
+color lerp_color(const color& in_a, const color& in_b, float in_t) noexcept {
+  return {in_a.r + (in_b.r - in_a.r) * in_t, in_a.g + (in_b.g - in_a.g) * in_t,
+          in_a.b + (in_b.b - in_a.b) * in_t, in_a.a + (in_b.a - in_a.a) * in_t};
+}
+
 // Writes the property at eased progress in_e; a value tween hands it on.
 void apply(tween_state& in_t, game_object& in_object, float in_e, bool in_finished) {
   switch (in_t.kind) {
@@ -101,6 +114,10 @@ void apply(tween_state& in_t, game_object& in_object, float in_e, bool in_finish
         c.a = in_finished ? in_t.to.x : in_t.from.x + (in_t.to.x - in_t.from.x) * in_e;
         r->set_material_color(c);
       }
+      break;
+    case tween_kind::color:
+      if (auto* r = in_object.get_component<renderer>())
+        r->set_material_color(in_finished ? in_t.to_color : lerp_color(in_t.from_color, in_t.to_color, in_e));
       break;
     case tween_kind::rotate:
       in_object.set_rotation(in_finished ? in_t.to.z : in_t.from.z + (in_t.to.z - in_t.from.z) * in_e);
@@ -160,6 +177,14 @@ class tween_system {
     return 0;
   }
 
+  void set_colors(int in_id, const color& in_from, const color& in_to) {
+    for (auto& t : entries_)
+      if (t->id == in_id) {
+        t->from_color = in_from;
+        t->to_color = in_to;
+      }
+  }
+
   int count(const game_object* in_object) const {
     int n = 0;
     for (const auto& t : entries_)
@@ -176,6 +201,7 @@ class tween_system {
     }
     bool finished = false;
     const float linear = advance_pass(in_t, in_dt, finished);
+    if (linear < 0.0f) return;  // still waiting out its delay
     apply(in_t, *object, ease_value(in_t.params.ease, linear), finished);
     if (!finished || in_t.dead) return;  // an update callback may have stopped it
     in_t.dead = true;
@@ -213,7 +239,7 @@ bool finite(vec3 in_v) noexcept {
 bool valid_params(const tween_params& in_params) noexcept {
   const auto loop = static_cast<int32_t>(in_params.loop);
   const auto ease = static_cast<int32_t>(in_params.ease);
-  return std::isfinite(in_params.duration) && loop >= 0 && loop < static_cast<int32_t>(tween_loop::END) &&
+  return std::isfinite(in_params.duration) && std::isfinite(in_params.delay) && loop >= 0 && loop < static_cast<int32_t>(tween_loop::END) &&
          ease >= 0 && ease < static_cast<int32_t>(tween_ease::END);
 }
 
@@ -259,6 +285,19 @@ int tween_fade(game_object* in_object, float in_alpha, tween_params in_params) {
   if (!r) return std::isfinite(in_alpha) && valid_params(in_params) ? 0 : -1;
   return start(tween_kind::fade, in_object, {r->material_color().a, 0, 0}, {in_alpha, 0, 0},
                std::move(in_params));
+}
+
+int tween_color(game_object* in_object, color in_color, tween_params in_params) {
+  if (!in_object) return -1;
+  const renderer* r = in_object->get_component<renderer>();
+  const bool finite_color = std::isfinite(in_color.r) && std::isfinite(in_color.g) && std::isfinite(in_color.b) &&
+                            std::isfinite(in_color.a);
+  if (!finite_color) return -1;
+  if (!r) return valid_params(in_params) ? 0 : -1;
+  const color from = r->material_color();
+  const int id = start(tween_kind::color, in_object, {}, {}, std::move(in_params));
+  if (id > 0) current_system(false)->set_colors(id, from, in_color);
+  return id;
 }
 
 int tween_rotate(game_object* in_object, vec3 in_euler_degrees, tween_params in_params) {

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/color.h"
 #include "engine/tween_ease.h"
 #include "engine/vec.h"
 
@@ -45,6 +46,9 @@ struct tween_params {
   float duration = 1.0f;
   tween_loop loop = tween_loop::none;
   tween_ease ease = tween_ease::linear;
+  // Seconds of tween time that pass before the first pass begins; the
+  // property is not touched meanwhile. Time left over carries into the pass.
+  float delay = 0.0f;
   // The component the callbacks belong to: once it is destroyed they are
   // skipped (the tween itself runs on). Null: no such check.
   component* listener = nullptr;
@@ -67,6 +71,9 @@ int tween_move(game_object* in_object, vec3 in_position, tween_params in_params)
 // from its alpha now to in_alpha. 0 (refused) when the object has no renderer;
 // a renderer removed later makes the tween change nothing.
 int tween_fade(game_object* in_object, float in_alpha, tween_params in_params);
+// The material colour (all four channels) of the object's renderer, from its
+// colour now to in_color. 0 (refused) when the object has no renderer.
+int tween_color(game_object* in_object, color in_color, tween_params in_params);
 // The world rotation, from where it is now to in_euler_degrees.z. The
 // transform is 2D, so x and y have nothing to turn and are ignored. The angle
 // is interpolated as given (no shortest path): 0 to 720 turns twice.

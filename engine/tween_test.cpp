@@ -187,6 +187,38 @@ TEST(tween_library, move_rotate_scale_and_fade_end_exactly_on_their_targets) {
   EXPECT_EQ(r->material_color(), (color{1, 1, 1, 0.25f}));
 }
 
+TEST(tween_library, a_delay_holds_the_property_and_its_leftover_carries_into_the_pass) {
+  app a;
+  game_object* o = create_object("o");
+  std::vector<float> seen;
+  tween_params p = one_second();
+  p.delay = 0.375f;
+  ASSERT_GT(tween_value(o, 0.0f, 8.0f, p, [&](float v) { seen.push_back(v); }), 0);
+  for (int i = 0; i < 6; ++i) a.step(DT);
+  // 0.25 waits; 0.5 leaves 0.125 of the pass; then 0.375, 0.625, 0.875, end.
+  EXPECT_THAT(seen, ElementsAre(1.0f, 3.0f, 5.0f, 7.0f, 8.0f));
+  tween_params bad = one_second();
+  bad.delay = NAN;
+  EXPECT_EQ(tween_value(o, 0.0f, 1.0f, bad, {}), -1);
+}
+
+TEST(tween_library, a_colour_tween_blends_all_channels_and_ping_pongs_back) {
+  app a;
+  game_object* o = create_object("o");
+  EXPECT_EQ(tween_color(o, {1, 0, 0, 1}, one_second()), 0);  // no renderer
+  auto* r = o->add_component<renderer>();
+  tween_params p = one_second(tween_loop::ping_pong);
+  p.duration = 0.5f;
+  ASSERT_GT(tween_color(o, {1, 0, 0, 0.5f}, p), 0);
+  a.step(DT);
+  EXPECT_EQ(r->material_color(), (color{1, 0.5f, 0.5f, 0.75f}));
+  a.step(DT);
+  EXPECT_EQ(r->material_color(), (color{1, 0, 0, 0.5f}));
+  a.step(DT);
+  a.step(DT);
+  EXPECT_EQ(r->material_color(), (color{}));
+}
+
 TEST(tween_library, a_shake_moves_around_the_object_and_gives_its_offset_back) {
   app a;
   game_object* o = create_object("o");

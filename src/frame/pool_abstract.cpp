@@ -1,6 +1,6 @@
 #include "frame/pool_abstract.h"
 
-#include <iterator>
+#include <cstddef>
 
 namespace ns_pool {
 
@@ -23,13 +23,19 @@ pool_item* pool_abstract::pop(int in_index) {
     return pop_if([in_index](const pool_item& in_item) { return in_item.is_same_index(in_index); });
 }
 
+// Walks from the newest back; dead entries met on the way are dropped, so a
+// lookup costs the distance to what it finds, not the pool's size.
 pool_item* pool_abstract::pop_if(const std::function<bool(const pool_item&)>& in_accept) {
     if (!items_) return nullptr;
-    drop_dead();
-    for (auto it = items_->rbegin(); it != items_->rend(); ++it) {
-        if (!in_accept(*it->item)) continue;
-        pool_item* found = it->item;
-        items_->erase(std::next(it).base());
+    for (size_t i = items_->size(); i-- > 0;) {
+        entry& e = (*items_)[i];
+        if (!e.life) {
+            items_->erase(items_->begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!in_accept(*e.item)) continue;
+        pool_item* found = e.item;
+        items_->erase(items_->begin() + static_cast<std::ptrdiff_t>(i));
         return found;
     }
     return nullptr;
@@ -37,7 +43,7 @@ pool_item* pool_abstract::pop_if(const std::function<bool(const pool_item&)>& in
 
 pool_item* pool_abstract::pop_last() {
     if (!items_) return nullptr;
-    drop_dead();
+    while (!items_->empty() && !items_->back().life) items_->pop_back();
     if (items_->empty()) return nullptr;
     pool_item* last = items_->back().item;
     items_->pop_back();
@@ -50,10 +56,6 @@ int pool_abstract::dispose_items() {
     if (!items_) return 0;
     items_.reset();
     return 1;
-}
-
-void pool_abstract::drop_dead() {
-    std::erase_if(*items_, [](const entry& e) { return !e.life; });
 }
 
 }  // namespace ns_pool

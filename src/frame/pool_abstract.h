@@ -60,7 +60,6 @@ private:
         pool_item* item = nullptr;
         engine::ref<engine::object> life;  // the item itself, or its game object
     };
-    void drop_dead();
 
     std::optional<std::vector<entry>> items_;
 };
