@@ -281,7 +281,8 @@ std::vector<link_slot> composed_links() {
                 {"get_hurt_effect_type", bool(l.get_hurt_effect_type)}, {"make_effect", bool(l.make_effect)},
                 {"make_damage_string", bool(l.make_damage_string)}, {"make_kill_string", bool(l.make_kill_string)},
                 {"after_hurt", bool(l.after_hurt)}, {"after_attack", bool(l.after_attack)},
-                {"side_units", bool(l.side_units)}, {"make_bullet", bool(l.make_bullet)}});
+                {"side_units", bool(l.side_units)}, {"make_bullet", bool(l.make_bullet)},
+                {"weapon_sub_type", bool(l.weapon_sub_type)}, {"make_attack_kind", bool(l.make_attack_kind)}});
   }
   {
     const auto& l = ns_chemistry::chemistry_links::instance();

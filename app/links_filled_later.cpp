@@ -46,6 +46,8 @@ constexpr link_filled_later LATER[] = {
     {"hurt_links.after_hurt", "combat"},
     {"hurt_links.after_attack", "combat"},
     {"hurt_links.make_bullet", "combat"},
+    {"hurt_links.make_attack_kind", "combat"},
+    {"hurt_links.weapon_sub_type", "items"},
     {"hurt_links.main_unit", "units"},
     {"hurt_links.is_boss", "units"},
     {"hurt_links.monster_sub_type", "units"},

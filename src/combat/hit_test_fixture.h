@@ -16,6 +16,7 @@
 #include "abilities/ability_stat_data.h"
 #include "abilities/battle_stat_links.h"
 #include "abilities/battle_stat_mgr.h"
+#include "combat/bullet_obj_data.h"
 #include "combat/hurt_links.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
@@ -23,6 +24,7 @@
 #include "frame/test_content_dir.h"
 #include "frame/timer.h"
 #include "units/unit.h"
+#include "units/unit_base_stat.h"
 
 namespace ns_unit {
 
@@ -98,6 +100,10 @@ class hit_test : public ::testing::Test {
     links.after_attack = [this](unit*, unit&, int32_t, bool, int32_t, bool, int32_t, float, float, float,
                                 const ns_rect::rect_center&, int32_t) { ++after_attack_calls_; };
     links.buff_shield_hurt = [this](unit&) { ++shield_reactions_; };
+    links.make_bullet = [this](std::shared_ptr<ns_bullet::bullet_obj_data> in_bullet, int32_t in_delay_frame) {
+      bullets_.push_back({std::move(in_bullet), in_delay_frame});
+      return true;
+    };
     links.side_units = [this](ns_team::team_enum::team_type in_team, const unit* in_except) {
       std::vector<unit*> list;
       for (test_unit* u : units_)
@@ -119,10 +125,20 @@ class hit_test : public ::testing::Test {
     u->data()->set_hp(1000);
     const ns_rect::rect_center body(0.0f, 0.5f, 1.0f, 1.0f);
     u->data()->set_rect(&body);
+    set_base(*u, unit_enum::pos_type::GROUND);
     u->set_x(in_x);
     u->brain()->change_state(static_cast<int>(unit_enum::state_type::IDLE));
     units_.push_back(u);
     return u;
+  }
+  static void set_base(unit& io_unit, unit_enum::pos_type in_pos_type,
+                       unit_enum::normal_attack_type in_attack_type = unit_enum::normal_attack_type::NORMAL,
+                       float in_range_offset = 0.0f) {
+    unit_base_stat base;
+    base.pos_type = in_pos_type;
+    base.normal_attack_type = in_attack_type;
+    base.range_offset = in_range_offset;
+    io_unit.data()->set_base_stat_info(&base, 0);
   }
   static void set_stat(unit& io_unit, stat_enum::index in_index, float in_value) {
     io_unit.stat()->set_origin_value(in_index, in_value);
@@ -139,6 +155,11 @@ class hit_test : public ::testing::Test {
   std::vector<test_unit*> units_;
   std::vector<effect_seen> effects_;
   std::vector<number_seen> numbers_;
+  struct bullet_seen {
+    std::shared_ptr<ns_bullet::bullet_obj_data> bullet;
+    int32_t delay_frame;
+  };
+  std::vector<bullet_seen> bullets_;
   std::vector<int32_t> kill_counts_;
   int after_hurt_calls_ = 0;
   int after_attack_calls_ = 0;

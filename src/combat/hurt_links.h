@@ -2,10 +2,11 @@
 // What the hit path asks of the parts that are built beside it: the unit's
 // own reactions (its main unit, hurt reaction, knock-back, boss and monster
 // facts, its overlay), the effect manager's pictures and numbers, the
-// abilities that run after a hit, the battle sides' unit lists (splash) and
-// the bullet manager. Filled in app/. An empty entry answers "absent": the
-// unit is its own main unit, no boss, monster sub type -1, no reaction, no
-// picture, no ability, no side units, no bullet.
+// abilities that run after a hit, the battle sides' unit lists (splash), the
+// bullet manager, a hero's weapon and the normal-attack kinds. Filled in
+// app/. An empty entry answers "absent": the unit is its own main unit, no
+// boss, monster sub type -1, no reaction, no picture, no ability, no side
+// units, no bullet, no weapon, no attack kind.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "frame/frame_types.h"
 #include "frame/rect.h"
 #include "frame/shared_enums.h"
+#include "combat/unit_attack_spec.h"
 
 namespace ns_bullet {
 struct bullet_obj_data;
@@ -23,6 +25,7 @@ struct bullet_obj_data;
 namespace ns_unit {
 
 class unit;
+class unit_attack_abstract;
 
 struct hurt_links {
   // Units: the unit that takes a hit for this one (a defence cube stands for its tower).
@@ -65,6 +68,11 @@ struct hurt_links {
   std::function<std::vector<unit*>(ns_team::team_enum::team_type in_team, const unit* in_except)> side_units;
   // Combat (bullet manager): takes a finished bullet record and fires it after that many frames.
   std::function<bool(std::shared_ptr<ns_bullet::bullet_obj_data> in_bullet, int32_t in_delay_frame)> make_bullet;
+  // Items: the weapon sub type of a hero (SWORD 0, BOW 1, CANE 2), -1 without one.
+  std::function<int32_t(int32_t in_hero_index)> weapon_sub_type;
+  // Combat (normal attacks): builds the normal-attack kind object a choice names.
+  std::function<std::shared_ptr<unit_attack_abstract>(const unit_attack_spec& in_spec, unit& io_unit)>
+      make_attack_kind;
 
   static hurt_links& instance();
   void reset_to_defaults() { *this = hurt_links{}; }
