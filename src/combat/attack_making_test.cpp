@@ -2,6 +2,8 @@
 
 #include "combat/hit_test_fixture.h"
 #include "combat/util_attack.h"
+#include "combat/util_hurt.h"
+#include "frame/timer.h"
 #include "combat/util_attack_make.h"
 #include "combat/util_bullet.h"
 #include "combat/util_splash.h"
@@ -52,6 +54,31 @@ TEST_F(attack_making_test, splash_reaches_its_range_as_a_radius_one_frame_apart)
     EXPECT_FALSE(b.is_main_target);
     EXPECT_FALSE(b.use_hurt_ani);
   }
+}
+
+TEST_F(attack_making_test, splash_hits_land_one_frame_apart_and_start_no_after_attack_abilities) {
+  engine::create_object("timer")->add_component<ns_timer::timer>();
+  hurt_links::instance().make_bullet = [](std::shared_ptr<ns_bullet::bullet_obj_data> in_bullet, int32_t in_delay) {
+    return ns_timer::timer::instance()->start(
+               ns_timer::timer_enum::BULLET, in_delay,
+               [in_bullet](const ns_timer::timer_obj_list&) {
+                 util_hurt::instance().hurt(in_bullet->target.get(), in_bullet.get());
+               },
+               {}, false) != 0;
+  };
+  std::vector<test_unit*> targets;
+  for (float x : {1.0f, 2.0f, 3.0f}) targets.push_back(make_unit(team::ENEMY_TEAM, unit_enum::HERO, x));
+  ASSERT_TRUE(util_splash::instance().attack(splash(team::ENEMY_TEAM)));
+  const auto hit_count = [&] {
+    return std::count_if(targets.begin(), targets.end(), [](const test_unit* u) { return u->hp() < 1000; });
+  };
+  EXPECT_EQ(hit_count(), 1) << "the first target within the call";
+  for (int frame = 1; frame <= 2; ++frame) {
+    app_.step(1.0f / 60.0f);
+    EXPECT_EQ(hit_count(), 1 + frame) << frame;
+  }
+  EXPECT_EQ(after_attack_calls_, 0);
+  EXPECT_EQ(after_hurt_calls_, 3);
 }
 
 TEST_F(attack_making_test, splash_sides_layers_the_excepted_unit_and_refusals) {
