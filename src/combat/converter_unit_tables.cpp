@@ -96,48 +96,49 @@ const converter_skill_target_type_hero_mgr& converter_skill_target_type_hero_mgr
   return table;
 }
 
-// Target type HERO_UNIQUE_<name> to hero <name>; one row for each of the 41 heroes.
+// Each single-hero target type to the hero it names (hero indices by number: one row per hero).
 void converter_skill_target_type_hero_mgr::init() {
   combat_converter::init();
-  add_rows({{71, 0},    // RACHAEL
-            {30, 1},    // ARINA
-            {72, 2},    // ANNA
-            {31, 7},    // ROSE
-            {32, 14},   // ELENA
-            {33, 13},   // CINDY
-            {38, 5},    // LENA
-            {39, 15},   // DARK_AARON
-            {40, 31},   // TIRN
-            {41, 10},   // ALICE
-            {42, 11},   // VARO
-            {43, 3},    // MATILDA
-            {44, 12},   // CLARE
-            {45, 30},   // KENJI
-            {46, 29},   // JOE
-            {47, 4},    // LENNON
-            {48, 6},    // ROMI
-            {49, 27},   // ENID
-            {50, 28},   // DEVI
-            {51, 16},   // MEI
-            {52, 20},   // PRING
-            {53, 17},   // MIU
-            {54, 18},   // SCARLET
-            {55, 25},   // RACCOON
-            {56, 22},   // ELLY
-            {57, 24},   // ROEN
-            {58, 23},   // RONI
-            {59, 21},   // POBI
-            {60, 26},   // TORA
-            {73, 8},    // GOLDY
-            {74, 9},    // RIA
-            {75, 19},   // CARIB
-            {76, 32},   // AMBER
-            {77, 33},   // DNISS
-            {78, 34},   // MORGAN
-            {79, 35},   // BILLHELM
-            {80, 36},   // RON
-            {81, 37},   // PUPU
-            {82, 38},   // MOLLY
-            {83, 39},   // TOBI
+  using T = ns_skill::skill_enum;
+  add_rows({{T::HERO_UNIQUE_RACHAEL, 0},
+            {T::HERO_UNIQUE_ARINA, 1},
+            {T::HERO_UNIQUE_ANNA, 2},
+            {T::HERO_UNIQUE_ROSE, 7},
+            {T::HERO_UNIQUE_ELENA, 14},
+            {T::HERO_UNIQUE_CINDY, 13},
+            {T::HERO_UNIQUE_LENA, 5},
+            {T::HERO_UNIQUE_DARK_AARON, 15},
+            {T::HERO_UNIQUE_TIRN, 31},
+            {T::HERO_UNIQUE_ALICE, 10},
+            {T::HERO_UNIQUE_VARO, 11},
+            {T::HERO_UNIQUE_MATILDA, 3},
+            {T::HERO_UNIQUE_CLARE, 12},
+            {T::HERO_UNIQUE_KENJI, 30},
+            {T::HERO_UNIQUE_JOE, 29},
+            {T::HERO_UNIQUE_LENNON, 4},
+            {T::HERO_UNIQUE_ROMI, 6},
+            {T::HERO_UNIQUE_ENID, 27},
+            {T::HERO_UNIQUE_DEVI, 28},
+            {T::HERO_UNIQUE_MEI, 16},
+            {T::HERO_UNIQUE_PRING, 20},
+            {T::HERO_UNIQUE_MIU, 17},
+            {T::HERO_UNIQUE_SCARLET, 18},
+            {T::HERO_UNIQUE_RACCOON, 25},
+            {T::HERO_UNIQUE_ELLY, 22},
+            {T::HERO_UNIQUE_ROEN, 24},
+            {T::HERO_UNIQUE_RONI, 23},
+            {T::HERO_UNIQUE_POBI, 21},
+            {T::HERO_UNIQUE_TORA, 26},
+            {T::HERO_UNIQUE_GOLDY, 8},
+            {T::HERO_UNIQUE_RIA, 9},
+            {T::HERO_UNIQUE_CARIB, 19},
+            {T::HERO_UNIQUE_AMBER, 32},
+            {T::HERO_UNIQUE_DNISS, 33},
+            {T::HERO_UNIQUE_MORGAN, 34},
+            {T::HERO_UNIQUE_BILLHELM, 35},
+            {T::HERO_UNIQUE_RON, 36},
+            {T::HERO_UNIQUE_PUPU, 37},
+            {T::HERO_UNIQUE_MOLLY, 38},
+            {T::HERO_UNIQUE_TOBY, 39},
             {84, 40}});  // KAI
 }
