@@ -91,14 +91,22 @@ TEST_F(util_hurt_test, the_damage_formula) {
   }
 }
 
-TEST_F(util_hurt_test, the_cinema_battle_deals_fixed_damage) {
+TEST_F(util_hurt_test, scene_rules_cinema_damage_and_no_flash_in_the_slime_dungeon) {
   engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
   ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO);
   const attacker_facts none;
   EXPECT_EQ(util_hurt::instance().calc_damage(foe_, 5000, unit_enum::NORMAL, 0.0f, 0.0f, 0.0f, none), 1);
   EXPECT_EQ(util_hurt::instance().calc_damage(me_, 5000, unit_enum::NORMAL, 0.0f, 0.0f, 0.0f, none), 0);
   EXPECT_EQ(util_hurt::instance().calc_damage(me_, 5000, unit_enum::SKILL, 0.0f, 0.0f, 0.0f, none), 1);
+
+  int flashes = 0;
+  hurt_links::instance().set_twinkle = [&](unit&) { ++flashes; };
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::DUNGEON_SLIME);
+  ASSERT_TRUE(util_hurt::instance().hurt(hit(unit_enum::NORMAL)));
+  EXPECT_EQ(flashes, 0);
   ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::NONE);
+  ASSERT_TRUE(util_hurt::instance().hurt(hit(unit_enum::NORMAL)));
+  EXPECT_EQ(flashes, 1);
 }
 
 TEST_F(util_hurt_test, an_overkill_books_what_was_left_counts_the_kill_and_still_runs_the_attackers_abilities) {
