@@ -7,6 +7,7 @@
 #include "combat/hit_test_fixture.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
+#include "units/unit_links.h"
 
 namespace ns_unit {
 namespace {
@@ -122,6 +123,28 @@ TEST_F(util_hurt_test, an_overkill_books_what_was_left_counts_the_kill_and_still
   EXPECT_EQ(kill_counts_, std::vector<int32_t>{1});
   EXPECT_EQ(after_attack_calls_, 1);
   EXPECT_EQ(after_hurt_calls_, 1);
+}
+
+TEST_F(util_hurt_test, a_kill_has_no_hurt_state_or_knock_back_unless_a_before_dead_ability_revives) {
+  int reactions = 0;
+  int pushes = 0;
+  hurt_links::instance().do_after_hurt = [&](unit&, unit*) { ++reactions; };
+  hurt_links::instance().knock_back = [&](unit&, unit*, float, unit_enum::attack_type) { ++pushes; };
+  hurt_args kill = hit(unit_enum::NORMAL, 5000);
+  kill.use_hurt_ani = true;
+  ASSERT_TRUE(util_hurt::instance().hurt(kill));
+  EXPECT_EQ(reactions + pushes, 0);
+
+  unit_links::instance().do_before_dead = [](unit& io_unit) { io_unit.data()->set_hp(1); };
+  test_unit* saved = make_unit(team::ENEMY_TEAM);
+  kill.target = saved;
+  ASSERT_TRUE(util_hurt::instance().hurt(kill));
+  unit_links::instance().reset_to_defaults();
+  EXPECT_FALSE(saved->is_dead());
+  EXPECT_EQ(saved->current_state_type(), static_cast<int>(unit_enum::state_type::HURT));
+  EXPECT_EQ(reactions, 1);
+  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(after_hurt_calls_, 2);
 }
 
 TEST_F(util_hurt_test, cloaked_and_shielded_units_take_nothing) {
