@@ -195,7 +195,7 @@ TEST_F(attack_making_test, normal_attack_kinds_by_unit) {
     unit_enum::unit_type type;
     int32_t index;
     nat attack_type;
-    unit_attack_spec expected;
+    unit_attack_choice expected;
   };
   const kind_case cases[] = {
       {"ANNA", unit_enum::HERO, 2, nat::UNIT2, {k::MAKE_MONSTER_NORMAL_RANDOM}},
@@ -216,7 +216,7 @@ TEST_F(attack_making_test, normal_attack_kinds_by_unit) {
     set_base(*u, pos::GROUND, c.attack_type, 3.0f);
     EXPECT_EQ(maker.choose_unit_attack(u), c.expected) << c.name;
   }
-  EXPECT_EQ(maker.choose_unit_attack(nullptr), unit_attack_spec{});
+  EXPECT_EQ(maker.choose_unit_attack(nullptr), unit_attack_choice{});
   EXPECT_EQ(maker.make_unit_attack(source_), nullptr) << "nobody builds kinds yet";
 }
 

@@ -16,7 +16,7 @@
 #include "frame/frame_types.h"
 #include "frame/rect.h"
 #include "frame/shared_enums.h"
-#include "combat/unit_attack_spec.h"
+#include "combat/unit_attack_choice.h"
 
 namespace ns_bullet {
 struct bullet_obj_data;
@@ -71,7 +71,7 @@ struct hurt_links {
   // Items: the weapon sub type of a hero (SWORD 0, BOW 1, CANE 2), -1 without one.
   std::function<int32_t(int32_t in_hero_index)> weapon_sub_type;
   // Combat (normal attacks): builds the normal-attack kind object a choice names.
-  std::function<std::shared_ptr<unit_attack_abstract>(const unit_attack_spec& in_spec, unit& io_unit)>
+  std::function<std::shared_ptr<unit_attack_abstract>(const unit_attack_choice& in_choice, unit& io_unit)>
       make_attack_kind;
 
   static hurt_links& instance();

@@ -19,13 +19,13 @@ constexpr int32_t MARTIN_KING = 47, DWARF = 67, DWARF_DARK = 68, DWARF_RED = 69;
 }  // namespace
 
 std::shared_ptr<unit_attack_abstract> util_attack_make::make_unit_attack(unit* in_unit) const {
-  const unit_attack_spec spec = choose_unit_attack(in_unit);
+  const unit_attack_choice choice = choose_unit_attack(in_unit);
   const auto& build = hurt_links::instance().make_attack_kind;
-  if (!in_unit || spec.kind == kind::NONE || !build) return nullptr;
-  return build(spec, *in_unit);
+  if (!in_unit || choice.kind == kind::NONE || !build) return nullptr;
+  return build(choice, *in_unit);
 }
 
-unit_attack_spec util_attack_make::choose_unit_attack(const unit* in_unit) const {
+unit_attack_choice util_attack_make::choose_unit_attack(const unit* in_unit) const {
   if (!in_unit) return {};
   switch (in_unit->unit_type()) {
     case unit_enum::HERO:
@@ -40,7 +40,7 @@ unit_attack_spec util_attack_make::choose_unit_attack(const unit* in_unit) const
   }
 }
 
-unit_attack_spec util_attack_make::make_unit_attack_hero(int32_t in_hero_index, const unit& in_unit) const {
+unit_attack_choice util_attack_make::make_unit_attack_hero(int32_t in_hero_index, const unit& in_unit) const {
   switch (in_hero_index) {
     case hero_index::ANNA:
       return {kind::MAKE_MONSTER_NORMAL_RANDOM};
@@ -53,7 +53,7 @@ unit_attack_spec util_attack_make::make_unit_attack_hero(int32_t in_hero_index, 
   }
 }
 
-unit_attack_spec util_attack_make::make_unit_attack_monster(int32_t in_monster_index, const unit& in_unit) const {
+unit_attack_choice util_attack_make::make_unit_attack_monster(int32_t in_monster_index, const unit& in_unit) const {
   switch (in_monster_index) {
     case monster_index::MARTIN_KING:
       return {kind::MAKE_MARTIN_RANDOM};
@@ -66,7 +66,7 @@ unit_attack_spec util_attack_make::make_unit_attack_monster(int32_t in_monster_i
   }
 }
 
-unit_attack_spec util_attack_make::make_unit_attack_common(const unit* in_unit) const {
+unit_attack_choice util_attack_make::make_unit_attack_common(const unit* in_unit) const {
   if (!in_unit || !in_unit->data()) return {};
   const unit_data& data = *in_unit->data();
   switch (data.normal_attack_type()) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "combat/unit_attack_spec.h"
+#include "combat/unit_attack_choice.h"
 
 namespace ns_unit {
 
@@ -18,10 +18,10 @@ class util_attack_make {
 
   // The new kind object built from `choose_unit_attack`; none for NONE or while nobody builds kinds.
   std::shared_ptr<unit_attack_abstract> make_unit_attack(unit* in_unit) const;
-  unit_attack_spec choose_unit_attack(const unit* in_unit) const;
-  unit_attack_spec make_unit_attack_hero(int32_t in_hero_index, const unit& in_unit) const;
-  unit_attack_spec make_unit_attack_monster(int32_t in_monster_index, const unit& in_unit) const;
-  unit_attack_spec make_unit_attack_common(const unit* in_unit) const;
+  unit_attack_choice choose_unit_attack(const unit* in_unit) const;
+  unit_attack_choice make_unit_attack_hero(int32_t in_hero_index, const unit& in_unit) const;
+  unit_attack_choice make_unit_attack_monster(int32_t in_monster_index, const unit& in_unit) const;
+  unit_attack_choice make_unit_attack_common(const unit* in_unit) const;
 };
 
 }  // namespace ns_unit

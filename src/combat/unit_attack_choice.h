@@ -16,12 +16,12 @@ enum class unit_attack_kind : int {
   MAKE_MARTIN_RANDOM = 6,         // unit_attack_make_martin_random
 };
 
-struct unit_attack_spec {
+struct unit_attack_choice {
   unit_attack_kind kind = unit_attack_kind::NONE;
   float attack_interval = 0.0f;
   float range = 0.0f;
   int32_t count = 0;
-  friend bool operator==(const unit_attack_spec&, const unit_attack_spec&) = default;
+  friend bool operator==(const unit_attack_choice&, const unit_attack_choice&) = default;
 };
 
 }  // namespace ns_unit
