@@ -9,6 +9,7 @@
 #include "abilities/stat_detail_links.h"
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
+#include "combat/hurt_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -271,6 +272,19 @@ std::vector<link_slot> composed_links() {
                 {"do_after_revival", bool(l.do_after_revival)},
                 {"use_ability_when_cooltime_end", bool(l.use_ability_when_cooltime_end)},
                 {"buff_end", bool(l.buff_end)}});
+  }
+  {
+    const auto& l = ns_unit::hurt_links::instance();
+    add(out, "hurt_links", {{"main_unit", bool(l.main_unit)}, {"is_boss", bool(l.is_boss)},
+                {"monster_sub_type", bool(l.monster_sub_type)}, {"do_after_hurt", bool(l.do_after_hurt)},
+                {"knock_back", bool(l.knock_back)}, {"refresh_hp_gauge", bool(l.refresh_hp_gauge)},
+                {"set_twinkle", bool(l.set_twinkle)}, {"buff_shield_hurt", bool(l.buff_shield_hurt)},
+                {"hurt_effect_default_type", bool(l.hurt_effect_default_type)},
+                {"get_hurt_effect_type", bool(l.get_hurt_effect_type)}, {"make_effect", bool(l.make_effect)},
+                {"make_damage_string", bool(l.make_damage_string)}, {"make_kill_string", bool(l.make_kill_string)},
+                {"after_hurt", bool(l.after_hurt)}, {"after_attack", bool(l.after_attack)},
+                {"side_units", bool(l.side_units)}, {"make_bullet", bool(l.make_bullet)},
+                {"weapon_sub_type", bool(l.weapon_sub_type)}, {"make_attack_kind", bool(l.make_attack_kind)}});
   }
   {
     const auto& l = ns_chemistry::chemistry_links::instance();

@@ -10,8 +10,10 @@
 #include "combat/converter_tables.h"
 #include "combat/effect_mgr.h"
 #include "combat/particle_mgr.h"
+#include "combat/skill_local_data.h"
 #include "frame/battle_mgr.h"
 #include "frame/table_load_order.h"
+#include "frame/text_refresh_order.h"
 #include "ui/picture_links.h"
 #include "ui/widget_links.h"
 #include "units/stat_mgr.h"
@@ -28,6 +30,11 @@ void join_combat_tables() {
   order.join(ns_buff::local_data::instance());
   order.join(ns_bullet::local_data::instance());
   order.join(ns_bullet::local_bullet_unit_data::instance());
+  order.join(ns_skill::local_active_data::instance());
+  order.join(ns_skill::local_passive_data::instance());
+  order.join(ns_skill::local_data::instance());
+  text_refresh_order::instance().join(text_refresh_order::SKILL,
+                                      [] { return ns_skill::local_data::instance().reset_str(); });
 }
 
 std::vector<int32_t> bullet_indices_of(int32_t in_bullet_unit_type) {

@@ -130,6 +130,7 @@ class unit_data {
   int32_t find_target_first_reset_count_ = 0;
 
   const std::string& name() const { return name_; }
+  int32_t unit_sub_type() const { return unit_sub_type_; }
   unit_enum::pos_type pos_type() const { return pos_type_; }
   unit_enum::attack_pos_type attack_pos_type() const { return attack_pos_type_; }
   unit_enum::range_type range_type() const { return range_type_; }

@@ -113,7 +113,12 @@ TEST(client_screenshot, the_client_writes_a_png_of_its_last_frame) {
   const std::string suppressions = artefact("sdl_leaks.supp");
   std::ofstream(suppressions) << SDL_LEAK_SUPPRESSIONS;
   const bool xvfb = std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-  const std::string prefix = "LSAN_OPTIONS=suppressions=" + suppressions +
+  // The sanitizer guesses a dynamic TLS block's extent from an old glibc
+  // header layout whenever the block happens to start 16 bytes past a page;
+  // at exit the leak tracer then reads that made-up range and crashes, so
+  // whether the client passes hangs on its heap layout. Our code keeps no
+  // heap roots in thread-local storage, so the block need not be tracked.
+  const std::string prefix = "LSAN_OPTIONS=intercept_tls_get_addr=0:suppressions=" + suppressions +
                              (xvfb ? " xvfb-run -a env -u SDL_VIDEODRIVER " : " SDL_VIDEODRIVER=dummy ");
   const std::string command = prefix + CLIENT_EXECUTABLE + " --frames 20 --screenshot " + png + " --data-dir " + data +
                               " >/dev/null 2>&1";
