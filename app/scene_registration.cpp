@@ -9,6 +9,7 @@
 #include "login_view.h"
 #include "tactics_links.h"
 #include "unit_links.h"
+#include "combat_links.h"
 
 #include <map>
 #include <set>
@@ -141,6 +142,7 @@ void register_scenes(engine::app& in_app) {
   connect_ability_links();
   connect_tactics_links();
   connect_unit_links();
+  connect_combat_links();
   ns_popup::install_popups();
   ns_network::connect_session_startup();
   ns_tutorial::connect_tutorial();
