@@ -141,8 +141,9 @@ int32_t card_info_mgr::add_item(const card_info* in_info, bool in_is_save, bool 
 }
 
 bool card_info_mgr::push_item(card_ptr in_info) {
-  if (!in_info || in_info->inventory_index() < 0) return false;
-  return items_.add(in_info->inventory_index(), std::move(in_info)) == 1;
+  const int32_t index = in_info ? in_info->inventory_index() : -1;
+  if (index < 0) return false;
+  return items_.add(index, std::move(in_info)) == 1;
 }
 
 int32_t card_info_mgr::get_level(int32_t in_inventory_index) const {
