@@ -4,13 +4,12 @@
 // link emptied around each test.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "abilities/ability_links.h"
 #include "abilities/ability_local_data.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
@@ -44,8 +43,6 @@ inline void reset_card_state() {
   ns_ability::ability_links::instance().reset_to_defaults();
 }
 
-// The pick gate lets one action through per 0.2 s of real time.
-inline void wait_action_gap() { std::this_thread::sleep_for(std::chrono::milliseconds(210)); }
 
 class card_fixture : public ::testing::Test {
  protected:
@@ -65,6 +62,14 @@ class card_fixture : public ::testing::Test {
   // Adds a card of the catalogue index with rolled values; its inventory index.
   static int32_t add(int32_t in_card_index) {
     return store().add_item(static_cast<ns_card::card_enum::index>(in_card_index), false, true, false);
+  }
+
+  // The pick gate lets one action through per 0.2 s of the app's real time,
+  // which every app starts again at 0: moves it past every earlier action.
+  void wait_action_gap() {
+    static double mark = 0.0;
+    mark = std::max(mark, engine::realtime_since_startup()) + 1.0;
+    while (engine::realtime_since_startup() < mark) app_.step(0.5f);
   }
 
   engine::app app_;
