@@ -69,7 +69,12 @@ int util_packet_retrieve::read_groups(const lib_network::packet* in_fields, int&
       break;
     }
     std::array<int32_t, DECK_ROW_WIDTH> values{};
-    for (int i = 0; i < in_width; ++i) values[static_cast<size_t>(i)] = u.convert_to_int(*in_fields, ++io_index, -1);
+    bool whole = true;
+    for (int i = 0; i < in_width && whole; ++i) {
+      whole = (*in_fields)[static_cast<size_t>(++io_index)] != "end";  // a short group: dropped, stop on its "end"
+      values[static_cast<size_t>(i)] = u.convert_to_int(*in_fields, io_index, -1);
+    }
+    if (!whole) break;
     in_take(values);
   }
   return 1;

@@ -28,8 +28,9 @@ class util_packet_retrieve {
 
   // Each reads its groups from the field after `io_index` until an "end"
   // (consumed, the index left on it) or the end of the fields. A group cut
-  // by the end of the fields is dropped and never read past. 0 for no
-  // fields or a negative index, else 1.
+  // by the end of the fields or by an "end" is dropped and never read past.
+  // Fields that are not numbers read -1. 0 for no fields or a negative
+  // index, else 1.
   int equip_retrieve(const lib_network::packet* in_fields, int& io_index) const;
   int set_retrieve(const lib_network::packet* in_fields, int& io_index) const;
 
