@@ -3,6 +3,7 @@
 #include "items/card_equip_total_mgr.h"
 #include "items/card_test_support.h"
 #include "items/card_util_warning.h"
+#include "network/session.h"
 
 namespace {
 
@@ -87,6 +88,17 @@ TEST_F(card_decks, a_refetch_of_one_scene_empties_only_that_scene) {
   ns_card_equip::card_equip_connect_mgr::instance().onEquipGetAns(&answer);
   EXPECT_FALSE(decks().is_equipped(S::DUNGEON_BOSS, a));
   EXPECT_TRUE(decks().is_equipped(S::GAME, b));
+}
+
+TEST_F(card_decks, a_refused_refetch_outside_the_download_announces_nothing) {
+  int finished = 0;
+  auto hook = ns_network::session::instance().event_basic_info_get_succ.connect([&finished] { ++finished; });
+  const int32_t a = add(0);
+  decks().equip_set(S::GAME, 0, 0, a, false, false);
+  const lib_network::packet refused = {"0", "0"};
+  ns_card_equip::card_equip_connect_mgr::instance().onEquipGetAns(&refused);
+  EXPECT_EQ(finished, 0);
+  EXPECT_TRUE(decks().is_equipped(S::GAME, a));
 }
 
 TEST_F(card_decks, deck_rows_are_placed_by_the_rule_and_cut_groups_are_dropped) {

@@ -84,7 +84,10 @@ bool card_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
 void card_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->empty()) return;
   if (card_request::result_of(in_fields) != 1) {
-    ns_network::session::instance().receive_basic_info();
+    // Counts one finished part only while a download is counting: a refused
+    // refetch outside it must not announce a finished download.
+    ns_network::session& session = ns_network::session::instance();
+    if (session.send_basic_info_count() > 0) session.receive_basic_info();
     return;
   }
   card_equip_info_mgr_my& store = card_equip_info_mgr_my::instance();
