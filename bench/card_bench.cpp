@@ -87,16 +87,24 @@ lib_network::packet login_sections() {
   return f;
 }
 
-void read_login_sections(const lib_network::packet& in_fields) {
+// Steps 27 to 32 (cards) when `in_parts` & 1, steps 33 to 35 (decks) when & 2.
+void read_login_sections(const lib_network::packet& in_fields, int in_parts = 3) {
   const auto& cards = ns_card::card_connect_mgr::instance();
   const auto& decks = ns_card_equip::card_equip_connect_mgr::instance();
   int i = 1;
-  ns_card::card_info_mgr_my::instance().reset_items();
-  cards.inventory_retrieve(&in_fields, i);
-  cards.card_retrieve(&in_fields, i);
-  cards.card_ability_retrieve(&in_fields, i);
-  cards.card_stat_summoner_retrieve(&in_fields, i);
-  ns_card::card_info_mgr_my::instance().set_after_load();
+  if (in_parts & 1) {
+    ns_card::card_info_mgr_my::instance().reset_items();
+    cards.inventory_retrieve(&in_fields, i);
+    cards.card_retrieve(&in_fields, i);
+    cards.card_ability_retrieve(&in_fields, i);
+    cards.card_stat_summoner_retrieve(&in_fields, i);
+    ns_card::card_info_mgr_my::instance().set_after_load();
+  } else {
+    for (int list = 0; list < 4; ++list)
+      while (in_fields[static_cast<size_t>(++i)] != "end") {
+      }
+  }
+  if (!(in_parts & 2)) return;
   ns_card_equip::card_equip_info_mgr_my::instance().reset();
   decks.equip_retrieve(&in_fields, i);
   decks.set_retrieve(&in_fields, i);
@@ -107,10 +115,13 @@ void card_login_steps(benchmark::State& state) {
   load_catalogue(app);
   ns_card_equip::card_equip_info_mgr_my::instance().reset();
   const lib_network::packet fields = login_sections();
-  for (auto _ : state) read_login_sections(fields);
+  read_login_sections(fields);
+  const int parts = static_cast<int>(state.range(0));
+  for (auto _ : state) read_login_sections(fields, parts);
   benchmark::DoNotOptimize(ns_card::card_info_mgr_my::instance().count());
 }
-BENCHMARK(card_login_steps)->Unit(benchmark::kMicrosecond);
+// 3: every step; 1: the cards only; 2: the decks only.
+BENCHMARK(card_login_steps)->Arg(3)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void card_party_list(benchmark::State& state) {
   engine::app app;

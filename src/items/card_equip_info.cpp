@@ -47,7 +47,8 @@ bool card_equip_info_abstract::exchange(int32_t in_dest_slot, int32_t in_src_inv
 
 bool card_equip_info_abstract::reset() {
   if (!items_ || items_->count() == 0) return false;
-  for (int32_t slot : items_->index_list()) get_item(slot)->set_value(-1, true);
+  for (int32_t slot : items_->index_list())
+    if (encrypt_obj_int* holder = get_item(slot); holder->get_value() != -1) holder->set_value(-1, true);
   return true;
 }
 

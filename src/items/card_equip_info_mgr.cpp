@@ -48,6 +48,17 @@ card_equip_info_mgr::record_ptr card_equip_info_mgr::make_record(int32_t in_scen
   return std::make_shared<card_equip_dungeon_info>(team(), in_scene, sets, card_equip_enum::MAX_SLOT_COUNT);
 }
 
+bool card_equip_info_mgr::reset() {
+  if (index_list().empty()) init();
+  for (int32_t scene : index_list()) {
+    card_equip_dungeon_info* record = get_item(scene);
+    record->reset();
+    record->set_current_set_index(0);
+  }
+  save();
+  return true;
+}
+
 bool card_equip_info_mgr::reset_item(int32_t in_scene) {
   card_equip_dungeon_info* scene = get_item(in_scene);
   if (!scene) return false;

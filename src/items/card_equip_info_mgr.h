@@ -18,6 +18,9 @@ class card_equip_info_mgr : public ns_items::scene_store_base<card_equip_dungeon
   static card_equip_info_mgr& get_info_mgr(team_type in_team);
   static int32_t set_count_of(int32_t in_scene);
 
+  // Empties every deck and puts every scene back on set 0; the records are
+  // made again only when the store has none (the same result as `init`).
+  bool reset() override;
   bool reset_item(int32_t in_scene);
   card_equip_info* get_equip_info(int32_t in_scene, int32_t in_set) const;
   int32_t get_inventory_index(int32_t in_scene, int32_t in_set, int32_t in_slot) const;

@@ -73,8 +73,7 @@ bool util_equip_set::equip_set(ns_team::team_enum::team_type in_team, const plac
         return show_set_confirm_popup(-1, p);
     }
   }
-  const std::vector<std::any> list = p.to_list();
-  return equip_set_internal(&list);
+  return run(p);
 }
 
 bool util_equip_set::check_set_enable(const placement& p) const {
@@ -124,7 +123,10 @@ bool util_equip_set::place(const placement& p, int32_t& out_subject) const {
 
 bool util_equip_set::equip_set_internal(const std::vector<std::any>* in_list) {
   placement p;
-  if (!placement::from_list(in_list, p)) return false;
+  return placement::from_list(in_list, p) && run(p);
+}
+
+bool util_equip_set::run(const placement& p) {
   const card_links& links = card_links::instance();
   if (is_guild_scene(p.scene) && links.guild_reset_slot &&
       links.guild_reset_slot(p.inventory_index, p.stage, false) == 0)

@@ -45,6 +45,8 @@ class util_equip_set {
  private:
   void onConfirm(const logic::enums::obj_list& in_list) { equip_set_internal(in_list.get()); }
   bool place(const placement& p, int32_t& out_subject) const;
+  // The placement itself, with the notice (the confirmed or unconfirmed path).
+  bool run(const placement& p);
 };
 
 class card_equip_total_mgr {

@@ -39,7 +39,16 @@ bool clamp_ratio(Get in_get, Set in_set, const card_ratio_range& in_range) {
 }  // namespace
 
 card_info::card_info(int32_t in_inventory_index, card_enum::index in_card_index)
-    : inventory_index_e_(in_inventory_index), card_index_e_(in_card_index), lv_e_(0), fail_count_e_(0) {
+    : card_info(in_inventory_index, in_card_index, 0, 0, false, true) {}
+
+card_info::card_info(int32_t in_inventory_index, card_enum::index in_card_index, int32_t in_lv, int32_t in_fail_count,
+                     bool in_is_lock, bool in_is_new)
+    : inventory_index_e_(in_inventory_index),
+      card_index_e_(in_card_index),
+      lv_e_(in_lv < 0 ? 0 : in_lv),
+      fail_count_e_(in_fail_count),
+      is_lock_(in_is_lock),
+      is_new_(in_is_new) {
   set_data();
 }
 

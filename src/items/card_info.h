@@ -21,6 +21,9 @@ class card_info {
   using ability_ptr = std::shared_ptr<ns_ability::ability_stat_data>;
 
   card_info(int32_t in_inventory_index, card_enum::index in_card_index);
+  // A card as the server holds it (level, failed reinforcements, flags).
+  card_info(int32_t in_inventory_index, card_enum::index in_card_index, int32_t in_lv, int32_t in_fail_count,
+            bool in_is_lock, bool in_is_new);
   virtual ~card_info() = default;
 
   bool set_data();

@@ -60,8 +60,8 @@ bool card_info_mgr::load_from_server(int32_t in_inventory_index, card_enum::inde
                                      int32_t in_fail_count, bool in_is_lock, bool in_is_new) {
   if (in_card_index == card_enum::NONE || in_inventory_index < 0 || items_.has_item(in_inventory_index))
     return false;
-  auto card = std::make_shared<card_info>(in_inventory_index, in_card_index);
-  card->load_from_server(in_lv, in_fail_count, in_is_lock, in_is_new);
+  auto card = std::make_shared<card_info>(in_inventory_index, in_card_index, in_lv, in_fail_count, in_is_lock,
+                                          in_is_new);
   return items_.add(in_inventory_index, std::move(card)) == 1;
 }
 
