@@ -1,6 +1,7 @@
 #include "items/card_equip_info.h"
 
 #include "items/card_info_mgr.h"
+#include "items/protected_int_cache.h"
 
 namespace ns_card_equip {
 
@@ -16,7 +17,7 @@ void card_equip_info_abstract::init(int32_t in_slot_count) {
   items_.reset();
   if (in_slot_count < 1) return;
   items_ = std::make_unique<data_struct<int32_t, std::shared_ptr<encrypt_obj_int>>>();
-  for (int32_t slot = 0; slot < in_slot_count; ++slot) items_->add(slot, std::make_shared<encrypt_obj_int>(-1));
+  for (int32_t slot = 0; slot < in_slot_count; ++slot) items_->add(slot, std::make_shared<encrypt_obj_int>(ns_items::protected_int(-1)));
 }
 
 equip_result card_equip_info_abstract::equip_set(int32_t in_slot, int32_t in_inventory_index,
@@ -28,7 +29,7 @@ equip_result card_equip_info_abstract::equip_set(int32_t in_slot, int32_t in_inv
   encrypt_obj_int* holder = get_item(in_slot);
   if (!holder) return equip_result::FAIL;
   if (in_is_enable_check) return equip_result::SUCC;
-  return holder->set_value(in_inventory_index, true) ? equip_result::SUCC : equip_result::FAIL;
+  return ns_items::write_protected(*holder, in_inventory_index) ? equip_result::SUCC : equip_result::FAIL;
 }
 
 bool card_equip_info_abstract::exchange(int32_t in_dest_slot, int32_t in_src_inventory_index,
@@ -40,15 +41,15 @@ bool card_equip_info_abstract::exchange(int32_t in_dest_slot, int32_t in_src_inv
   if (!dest) return false;
   if (in_is_enable_check) return true;
   const int32_t former = dest->get_value();
-  dest->set_value(in_src_inventory_index, true);
-  get_item(from)->set_value(former, true);
+  ns_items::write_protected(*dest, in_src_inventory_index);
+  ns_items::write_protected(*get_item(from), former);
   return true;
 }
 
 bool card_equip_info_abstract::reset() {
   if (!items_ || items_->count() == 0) return false;
   for (int32_t slot : items_->index_list())
-    if (encrypt_obj_int* holder = get_item(slot); holder->get_value() != -1) holder->set_value(-1, true);
+    ns_items::write_protected(*get_item(slot), -1);
   return true;
 }
 

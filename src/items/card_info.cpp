@@ -12,6 +12,7 @@
 #include "items/card_mgr.h"
 #include "items/card_connect_mgr.h"
 #include "items/card_util_stat_make.h"
+#include "items/protected_int_cache.h"
 
 namespace ns_card {
 
@@ -43,10 +44,10 @@ card_info::card_info(int32_t in_inventory_index, card_enum::index in_card_index)
 
 card_info::card_info(int32_t in_inventory_index, card_enum::index in_card_index, int32_t in_lv, int32_t in_fail_count,
                      bool in_is_lock, bool in_is_new)
-    : inventory_index_e_(in_inventory_index),
-      card_index_e_(in_card_index),
-      lv_e_(in_lv < 0 ? 0 : in_lv),
-      fail_count_e_(in_fail_count),
+    : inventory_index_e_(ns_items::protected_int(in_inventory_index)),
+      card_index_e_(ns_items::protected_int(in_card_index)),
+      lv_e_(ns_items::protected_int(in_lv < 0 ? 0 : in_lv)),
+      fail_count_e_(ns_items::protected_int(in_fail_count)),
       is_lock_(in_is_lock),
       is_new_(in_is_new) {
   set_data();
@@ -59,8 +60,8 @@ bool card_info::set_data() {
 
 bool card_info::clone(const card_info* in_src) {
   if (!in_src) return false;
-  card_index_e_.set_value(in_src->card_index(), false);
-  lv_e_.set_value(in_src->level(), false);
+  card_index_e_ = ns_items::protected_int(in_src->card_index());
+  lv_e_ = ns_items::protected_int(in_src->level());
   is_lock_ = in_src->is_lock_;
   clone_ability(*in_src);
   clone_stat_summoner(*in_src);
@@ -121,9 +122,19 @@ bool card_info::load_ability_from_server(int32_t in_ability_index, int32_t in_ab
   if (in_ability_list_index < 0 || in_ability_index == -1 || !card_data_) return false;
   auto entry = card_data_->get_ability_using_index(in_ability_list_index);
   if (!entry) return false;
-  ability_ = std::make_shared<ns_ability::ability_stat_data>(
-      static_cast<ns_ability::ability_enum::index>(in_ability_index), in_ratio, in_prob, in_cooltime, in_duration,
-      entry->range(), entry->range_circle(), entry->target_type(), entry->src_stat_index());
+  const auto* prototype = card_data_->normal_data()->get_prototype(in_ability_list_index);
+  if (prototype && prototype->index() == in_ability_index) {
+    // The entry's fixed numbers are encoded once per table row; only the rolled ones are written.
+    ability_ = std::make_shared<ns_ability::ability_stat_data>(*prototype);
+    ability_->set_ratio(in_ratio);
+    ability_->set_probability(in_prob);
+    ability_->set_cooltime(in_cooltime);
+    ability_->set_duration(in_duration);
+  } else {
+    ability_ = std::make_shared<ns_ability::ability_stat_data>(
+        static_cast<ns_ability::ability_enum::index>(in_ability_index), in_ratio, in_prob, in_cooltime, in_duration,
+        entry->range(), entry->range_circle(), entry->target_type(), entry->src_stat_index());
+  }
   ability_list_index_ = in_ability_list_index;
   return true;
 }

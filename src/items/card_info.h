@@ -10,6 +10,7 @@
 #include "abilities/ability_stat_data.h"
 #include "frame/encrypt_obj.h"
 #include "items/card_enum.h"
+#include "items/protected_int_cache.h"
 #include "units/stat_summoner_data.h"
 
 namespace ns_card {
@@ -49,12 +50,12 @@ class card_info {
   card_enum::index card_index() const { return static_cast<card_enum::index>(card_index_e_.get_value()); }
   int32_t level() const { return lv_e_.get_value(); }
   void set_level(int32_t in_lv) {
-    if (in_lv >= 0) lv_e_.set_value(in_lv, true);
+    if (in_lv >= 0) ns_items::write_protected(lv_e_, in_lv);
   }
   int32_t max_level() const { return card_enum::MAX_LV_DEFAULT; }
   bool is_max_lv() const { return level() > card_enum::MAX_LV_DEFAULT - 1; }
   int32_t reinforcement_fail_count() const { return fail_count_e_.get_value(); }
-  void set_reinforcement_fail_count(int32_t in_value) { fail_count_e_.set_value(in_value, true); }
+  void set_reinforcement_fail_count(int32_t in_value) { ns_items::write_protected(fail_count_e_, in_value); }
   bool is_lock() const { return is_lock_; }
   void set_is_lock(bool in_value) { is_lock_ = in_value; }
   bool is_new() const { return is_new_; }

@@ -23,6 +23,9 @@ class card_normal_data {
   // Appends an entry the ability range check accepts.
   bool ability_add(const ns_ability::ability_stat_minmax_default_data& in_entry);
   ability_ptr get_ability_using_index(int32_t in_list_index) const;
+  // The entry's fixed numbers (index, range, range circle, target type, source
+  // stat) as a held ability, for server values to be written into a copy.
+  const ns_ability::ability_stat_data* get_prototype(int32_t in_list_index) const;
 
   int32_t index() const { return index_; }
   const std::vector<ability_ptr>& ability_list() const { return ability_list_; }
@@ -31,6 +34,7 @@ class card_normal_data {
  private:
   int32_t index_ = -1;
   std::vector<ability_ptr> ability_list_;
+  std::vector<ns_ability::ability_stat_data> prototypes_;
 };
 
 }  // namespace ns_card
