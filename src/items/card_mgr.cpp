@@ -52,6 +52,12 @@ bool show(popup_index in_index, Params... in_params) {
 
 bool is_guild_mode() { return game_info_mgr::instance().is_guild_mode(); }
 
+// The refusal of a manage popup opened in the wrong mode: the generic error toast.
+bool refuse() {
+  ns_notice::notice_mgr::instance().show_error_notice("");
+  return false;
+}
+
 int32_t party_scene() {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   return scenes ? scenes->current_battle_scene_index_for_party() : -1;
@@ -130,12 +136,12 @@ bool card_mgr::show_album(int32_t in_scene, int32_t in_tab) const {
 }
 
 bool card_mgr::show_manage(int32_t in_scene, manage_tab in_tab, int32_t in_inventory_index) const {
-  if (is_guild_mode()) return ns_notice::notice_mgr::instance().show_error_notice("") && false;
+  if (is_guild_mode()) return refuse();
   return show(popup_index::CARD_MANAGE, in_scene, static_cast<int32_t>(in_tab), in_inventory_index);
 }
 
 bool card_mgr::show_manage_guild(int32_t in_stage_index, manage_tab in_tab, int32_t in_inventory_index) const {
-  if (!is_guild_mode()) return ns_notice::notice_mgr::instance().show_error_notice("") && false;
+  if (!is_guild_mode()) return refuse();
   return show(popup_index::CARD_MANAGE_GUILD, in_stage_index, static_cast<int32_t>(in_tab), in_inventory_index);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui_graphic.h"
+#include "frame/game_info_mgr.h"
 #include "items/card_equip_total_mgr.h"
 #include "items/card_test_support.h"
 #include "ui/popup_test_support.h"
@@ -49,6 +50,16 @@ TEST_F(card_notices, slot_errors_and_placements_show_in_the_toast) {
   EXPECT_EQ(text_of(index::NOTICE, "txt"), "Battle Cry +2 placed.");
   EXPECT_TRUE(place(S::GAME, -1, 1, -1));  // the notice names the card that stood there
   EXPECT_EQ(text_of(index::NOTICE, "txt"), "Battle Cry +2 removed.");
+}
+
+TEST_F(card_notices, manage_popups_refuse_the_wrong_mode_with_the_error_toast) {
+  game_info_mgr::instance().set_is_guild_mode(true);
+  EXPECT_FALSE(ns_card::card_mgr::instance().show_manage(S::GAME, ns_card::card_mgr::manage_tab::MANAGE, -1));
+  game_info_mgr::instance().set_is_guild_mode(false);
+  step(2);
+  EXPECT_EQ(text_of(index::NOTICE, "txt"), lang_mgr::instance().get_text("ERROR_NONE"));
+  EXPECT_FALSE(ns_card::card_mgr::instance().show_manage_guild(3, ns_card::card_mgr::manage_tab::PARTY, -1));
+  EXPECT_FALSE(mgr().is_show(index::CARD_MANAGE));
 }
 
 TEST_F(card_notices, a_card_leaving_another_region_is_confirmed_naming_it_in_red) {
