@@ -22,6 +22,7 @@
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
 #include "heroes/hero_links.h"
+#include "items/card_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/logout_resets.h"
 #include "network/nickname_change_popup.h"
@@ -406,6 +407,20 @@ std::vector<link_slot> composed_links() {
     using o = ns_platform::logout_resets;
     add(out, "logout_resets", {{"TACTICS", l.has_reset(o::TACTICS)}, {"CHAT", l.has_reset(o::CHAT)},
                 {"DARK_EYE", l.has_reset(o::DARK_EYE)}});
+  }
+  {
+    const auto& l = ns_card::card_links::instance();
+    add(out, "card_links", {{"is_boss_monster", bool(l.is_boss_monster)}, {"reset_card_part", bool(l.reset_card_part)},
+                {"add_card_buff", bool(l.add_card_buff)}, {"reset_did_refresh_stat", bool(l.reset_did_refresh_stat)},
+                {"shop_row", bool(l.shop_row)}, {"mission_set_value", bool(l.mission_set_value)},
+                {"guild_viewing_stage_index", bool(l.guild_viewing_stage_index)},
+                {"convert_stage_index_using_my_region", bool(l.convert_stage_index_using_my_region)},
+                {"guild_is_equipped", bool(l.guild_is_equipped)}, {"guild_stage_of", bool(l.guild_stage_of)},
+                {"guild_slot_of", bool(l.guild_slot_of)}, {"guild_inventory_at", bool(l.guild_inventory_at)},
+                {"guild_check_equip_set_enable", bool(l.guild_check_equip_set_enable)},
+                {"guild_equip_set", bool(l.guild_equip_set)}, {"guild_reset_slot", bool(l.guild_reset_slot)},
+                {"guild_party_get", bool(l.guild_party_get)}, {"str_stage_name", bool(l.str_stage_name)},
+                {"reinforcement_prob", bool(l.reinforcement_prob)}});
   }
   return out;
 }

@@ -18,6 +18,8 @@
 #include "frame/login_enums.h"
 #include "goods/goods_mgr.h"
 #include "goods/reward_box_info_mgr.h"
+#include "items/card_equip_info_mgr.h"
+#include "items/card_info_mgr.h"
 #include "frame/scene_login.h"
 #include "network/nickname_make_popup.h"
 #include "scene_registration.h"
@@ -140,6 +142,20 @@ TEST_F(login_startup, a_returning_platform_player_walks_every_state_into_the_wor
   EXPECT_EQ(boxes.index_list(), (std::vector<int32_t>{0, 1}));
   EXPECT_GE(boxes.get_item(0)->remain_cooltime_sec(), 1790);  // its countdown may have begun
   EXPECT_EQ(boxes.get_item(1)->state(), ns_reward_box::reward_box_enum::COMPLETE);
+  // Its card blocks: the slots, two normal cards with their abilities, a
+  // monster card with its ratios, all within the tables (no repair sent),
+  // and a deck of the stage battle.
+  const ns_card::card_info_mgr& cards = ns_card::card_info_mgr_my::instance();
+  EXPECT_EQ(cards.inventory_count(), 120);
+  ASSERT_EQ(cards.index_list(), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_FLOAT_EQ(cards.get_item(0)->ability()->ratio(), 0.15f);
+  EXPECT_EQ(cards.get_item(1)->ability()->index(), 995);
+  EXPECT_FLOAT_EQ(cards.get_item(2)->stat_summoner()->hp_ratio(), 0.6f);
+  const std::vector<std::string> sent = names();
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "card_update_req"), 0);
+  const auto& decks = ns_card_equip::card_equip_info_mgr_my::instance();
+  EXPECT_EQ(decks.get_inventory_index(ns_scene::scene_enum::GAME, 0, 1), 1);
+  EXPECT_EQ(decks.get_inventory_index(ns_scene::scene_enum::GAME, 0, 4), 2);
 }
 
 TEST_F(login_startup, a_new_player_goes_from_the_atlases_straight_to_the_intro_story) {

@@ -1,0 +1,154 @@
+#include <clocale>
+#include <locale>
+#include <memory>
+
+#include "devserver/devserver.h"
+#include "goods/user_info_mgr.h"
+#include "items/card_connect_mgr.h"
+#include "items/card_equip_connect_mgr.h"
+#include "items/card_test_support.h"
+#include "network/http_connect.h"
+#include "network/ip_info_mgr.h"
+#include "network/session.h"
+#include "network/session_links.h"
+#include "support/loopback_devserver.h"
+
+namespace {
+
+using fields = std::vector<std::pair<std::string, std::string>>;
+using ns_card::card_enum;
+constexpr const char* UID = "1000000000000001";
+
+// A numeric facet that writes a decimal comma, as some platforms do.
+struct comma_numpunct : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+class card_requests : public card_test::card_fixture {
+ protected:
+  void SetUp() override {
+    card_fixture::SetUp();
+    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+    ASSERT_TRUE(server_);
+    ips_.reset();
+    ips_.add_main_ip(server_->base_url() + "/game1");
+    ips_.refresh();
+    net_ = std::make_unique<lib_network::http_connect>(ips_);
+    net_->set_log_sink([](std::string_view) {});
+    net_->attach(app_);
+    session().set_transport(net_.get());
+    session().set_db_index(7);
+    ns_network::session_links::instance().uid = [] { return std::string(UID); };
+  }
+  void TearDown() override {
+    test_support::expect_no_violations(*server_);
+    ns_network::session_links::instance().uid = nullptr;
+    session().set_transport(nullptr);
+    net_.reset();
+    server_->stop();
+    card_fixture::TearDown();
+  }
+  static ns_network::session& session() { return ns_network::session::instance(); }
+  void drain() {
+    for (int i = 0; i < 400 && net_->item_count() > 0; ++i) {
+      net_->client().wait(20);
+      app_.step(0.05f);
+    }
+  }
+  std::vector<fields> sent(const std::string& in_name) const {
+    std::vector<fields> out;
+    for (const auto& request : server_->requests_named(in_name)) {
+      fields f;
+      for (const auto& field : request.fields) f.emplace_back(field.name, field.value);
+      out.push_back(std::move(f));
+    }
+    return out;
+  }
+  static std::string value(const fields& in_fields, const std::string& in_key) {
+    for (const auto& [k, v] : in_fields)
+      if (k == in_key) return v;
+    return "<none>";
+  }
+
+  std::unique_ptr<devserver::server> server_;
+  lib_network::ip_info_mgr ips_;
+  std::unique_ptr<lib_network::http_connect> net_;
+};
+
+TEST_F(card_requests, an_eleven_card_pick_goes_out_in_one_request) {
+  ns_card::card_links::instance().shop_row = [](int32_t) { return std::optional(ns_card::shop_cost_view{1, 300}); };
+  ns_user::user_info_mgr::instance().set_goods(1, 1000);
+  wait_action_gap();
+  ASSERT_TRUE(ns_card::card_mgr::instance().pick_normal_10());
+  drain();
+  const auto picks = sent("card_pick3_req");
+  ASSERT_EQ(picks.size(), 1u);
+  const std::string list = value(picks[0], "card_list");
+  EXPECT_EQ(std::count(list.begin(), list.end(), ','), 10);
+  EXPECT_EQ(value(picks[0], "goods_type"), "0");
+  EXPECT_EQ(value(picks[0], "goods_index"), "1");
+  EXPECT_EQ(value(picks[0], "goods_value"), "300");
+  EXPECT_EQ(sent("goods_each_get2_req").size(), 1u);  // the answer refetches what was paid
+}
+
+TEST_F(card_requests, reals_are_written_with_a_point_under_a_decimal_comma_locale) {
+  ASSERT_TRUE(store().load_from_server(0, card_enum::TYPE0, 0, 0, false, false));
+  ASSERT_TRUE(store().load_ability_from_server(0, 1, 0, 0.25f, 1, 3, 10));
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new comma_numpunct));
+  const char* c_previous = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  const bool sent_add = ns_card::card_connect_mgr::instance().card_add(store().get_item(0).get(), false);
+  std::locale::global(previous);
+  if (c_previous) std::setlocale(LC_NUMERIC, "C");
+  ASSERT_TRUE(sent_add);
+  drain();
+  const auto adds = sent("card_add2_req");
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_EQ(value(adds[0], "ability_list"), "0|0|0|1|0.25|1|3|10");
+  EXPECT_EQ(value(adds[0], "stat_summoner"), "<none>");
+  EXPECT_EQ(sent("card_get4_req").size(), 1u);  // the add's answer refetches the store
+  EXPECT_EQ(store().count(), 2);                // ...which now holds the fixture's cards
+}
+
+TEST_F(card_requests, a_disassembly_sends_only_real_indices) {
+  const std::vector<int32_t> list = {3, -1, 7};
+  ASSERT_TRUE(ns_card::card_connect_mgr::instance().disassemble(&list, "0|0|500"));
+  drain();
+  const auto parts = sent("card_disassemble3_req");
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(value(parts[0], "inven_list"), "3,7");
+  // Success refetches cards, decks and goods.
+  EXPECT_EQ(sent("card_get4_req").size(), 1u);
+  EXPECT_EQ(sent("card_equip_get3_req").size(), 1u);
+  EXPECT_EQ(sent("goods_get2_req").size(), 1u);
+}
+
+TEST_F(card_requests, repaired_cards_are_reported_in_one_update) {
+  for (int32_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(store().load_from_server(i, card_enum::TYPE0, 0, 0, false, false));
+    ASSERT_TRUE(store().load_ability_from_server(i, 1, 0, 0.9f, 1, 3, 10));
+  }
+  EXPECT_TRUE(store().set_after_load());
+  drain();
+  const auto updates = sent("card_update_req");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(value(updates[0], "ability_list"), "0|0|0|1|0.2|1|3|10,1|0|0|1|0.2|1|3|10");
+}
+
+TEST_F(card_requests, deck_changes_and_set_choices_reach_the_server) {
+  const int32_t a = add(0);
+  ASSERT_TRUE(decks().equip_set(ns_scene::scene_enum::GUILD_BATTLE, 0, 2, a, true, false));
+  ASSERT_TRUE(decks().set_current_set_index(ns_scene::scene_enum::GAME, 3, true));
+  ASSERT_TRUE(ns_card_equip::card_equip_connect_mgr::instance().unequip_all(a));
+  drain();
+  const auto sets = sent("card_equip_set2_req");
+  ASSERT_EQ(sets.size(), 1u);
+  EXPECT_EQ(value(sets[0], "is_guild"), "1");
+  EXPECT_EQ(value(sets[0], "equip_list"), "2|" + std::to_string(a));
+  ASSERT_EQ(sent("card_equip_set_set_req").size(), 1u);
+  EXPECT_EQ(value(sent("card_equip_set_set_req")[0], "set"), "3");
+  // The take-out answer refetches every deck: the fixture's rows land in GAME.
+  EXPECT_EQ(sent("card_equip_get3_req").size(), 1u);
+  EXPECT_EQ(decks().get_inventory_index(ns_scene::scene_enum::GAME, 0, 1), 1);
+}
+
+}  // namespace
