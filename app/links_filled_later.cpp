@@ -123,7 +123,6 @@ constexpr link_filled_later LATER[] = {
     {"card_links.guild_equip_set", "guild"},
     {"card_links.guild_reset_slot", "guild"},
     {"card_links.guild_party_get", "guild"},
-    {"card_links.str_stage_name", "world_map"},
     {"card_links.reinforcement_prob", "items"},
     // parties
     {"chemistry_links.party_of", "parties"},

@@ -3,6 +3,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/startup_links.h"
 #include "goods/reward_overview_links.h"
+#include "items/card_links.h"
 #include "network/util_packet_retrieve.h"
 #include "frame/text_refresh_order.h"
 #include "network/basic_info_steps.h"
@@ -81,6 +82,10 @@ void connect_world_map_links() {
     map::stage_connect_mgr::instance().reward_receive(in_receipt);
   };
   map::register_map_popup_templates();
+  // Region decks name their stage as the map does.
+  ns_card::card_links::instance().str_stage_name = [](int32_t in_stage) {
+    return map::map_mgr::instance().str_stage_name(in_stage);
+  };
 }
 
 }  // namespace client
