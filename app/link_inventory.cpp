@@ -20,6 +20,7 @@
 #include "goods/reward_name_links.h"
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
+#include "items/equipment_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/logout_resets.h"
 #include "network/nickname_change_popup.h"
@@ -359,6 +360,12 @@ std::vector<link_slot> composed_links() {
     add(out, "reward_gacha_links", {{"stage", bool(l.stage)}, {"stage_record", bool(l.stage_record)},
                 {"stage_gold", bool(l.stage_gold)}, {"add_reward", bool(l.add_reward)},
                 {"map_reward_take", bool(l.map_reward_take)}});
+  }
+  {
+    const auto& l = ns_equipment::equipment_links::instance();
+    add(out, "equipment_links", {{"shop_row", bool(l.shop_row)}, {"mission_set_value", bool(l.mission_set_value)},
+                {"wearer", bool(l.wearer)}, {"unequip_all", bool(l.unequip_all)}, {"equip_get", bool(l.equip_get)},
+                {"refresh_hero", bool(l.refresh_hero)}, {"reinforcement_prob", bool(l.reinforcement_prob)}});
   }
   {
     // A registration list read like links: one row per owner.
