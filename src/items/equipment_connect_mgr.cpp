@@ -13,6 +13,8 @@
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"
 #include "items/equipment_mgr.h"
+#include "engine/diagnostics.h"
+#include "network/basic_info_walk.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -273,9 +275,23 @@ bool equipment_connect_mgr::inventory_retrieve(const lib_network::packet* in_fie
 
 // --- answers ---
 
+// The three lists each reach their "end" after whole rows.
+bool equipment_connect_mgr::is_whole_refetch(const lib_network::packet& in_fields) {
+  int at = ROWS_AFTER;
+  for (int width : {util_packet_retrieve::EQUIPMENT_WIDTH, util_packet_retrieve::STAT_WIDTH,
+                    util_packet_retrieve::ABILITY_WIDTH}) {
+    at = ns_game::basic_info_walk::list_end(in_fields, at, width);
+    if (at < 0) return false;
+  }
+  return true;
+}
+
 void equipment_connect_mgr::onEquipmentGetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->size() < ANSWER_MIN_FIELDS) return;
-  if (result_of(*in_fields) == 1) {
+  const bool is_ok = result_of(*in_fields) == 1;
+  // A damaged list would shift every row after it: the store stays as it was.
+  if (is_ok && !is_whole_refetch(*in_fields)) engine::report(TAG, "equipment_get4_req: rows not whole, answer left out");
+  if (is_ok && is_whole_refetch(*in_fields)) {
     my_store().init_items();
     int index = ROWS_AFTER;
     util_retrieve_.equipment_retrieve(in_fields, index, my_store());

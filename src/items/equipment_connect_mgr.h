@@ -100,6 +100,7 @@ class equipment_connect_mgr {
   std::string db_index() const;
   // The result field; -1 when absent or not a number.
   static int32_t result_of(const lib_network::packet& in_fields);
+  static bool is_whole_refetch(const lib_network::packet& in_fields);
   void refetch_goods_of_answer(const lib_network::packet& in_fields);
   void show_reinforcement_succ_notice(const equipment_info& in_item) const;
   void show_reinforcement_fail_notice(const equipment_info& in_item) const;

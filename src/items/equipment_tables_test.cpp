@@ -73,7 +73,7 @@ TEST_F(equipment_tables, the_pick_list_filters_by_type_and_grade_and_sorts_highe
             (std::vector<int32_t>{4}));
   const std::vector<int32_t> none;
   EXPECT_EQ(ids(local_data::instance().get_pick_enable_data_list_using_type_and_grade(-1, &none)),
-            (std::vector<int32_t>{1, 0, 4, 6, 7, 8}));
+            (std::vector<int32_t>{1, 0, 4, 9, 6, 7, 8}));
   EXPECT_EQ(ids(local_data::instance().get_pick_enable_data_list_using_type_and_grade(0, nullptr)),
             (std::vector<int32_t>{0, 4, 6, 7}));
   EXPECT_EQ(ids(local_data::instance().get_pick_enable_data_list_using_type_and_grade_minmax(-1, 3, 4)),

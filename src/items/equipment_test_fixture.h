@@ -8,6 +8,7 @@
 //   0 cane A (pick, ability row 0)   1 ring SET (pick)   2 sword A
 //   3 cane of grade 7                4 sword B unique (pick)
 //   5 ring naming stat row 20        6, 7 cane D (pick)  8 shield D (pick)
+//   9 necklace C (pick)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,7 +56,7 @@ inline void write_catalogue(test_content_dir& io_content) {
                    R"({"infos":[{"i":0,"o_i":0,"ba_i":0,"g":3,"p_e":1},{"i":1,"ba_i":1,"g":4,"p_e":1},)"
                    R"({"i":2,"ba_i":2,"g":3},{"i":3,"ba_i":0,"g":7},{"i":4,"ba_i":2,"g":2,"p_e":1,"i_u":1},)"
                    R"({"i":5,"ba_i":1,"g":0,"s_i":20},{"i":6,"ba_i":0,"g":0,"p_e":1},)"
-                   R"({"i":7,"ba_i":0,"g":0,"p_e":1},{"i":8,"ba_i":3,"g":0,"p_e":1}]})");
+                   R"({"i":7,"ba_i":0,"g":0,"p_e":1},{"i":8,"ba_i":3,"g":0,"p_e":1},{"i":9,"ba_i":4,"g":1,"p_e":1}]})");
   io_content.write("data/equipment_set",
                    R"({"infos":[{"i":0,"i_w1":0,"i_w2":2,"i_s1":3,"i_r1":1,"i_n1":-1},{"i":1,"i_w1":-1,"i_r1":1}]})");
   io_content.write("data/equipment_deck", R"({"infos":[{"i":0,"e_i":1,"b_m1_i":0,"b_m1_c":2,"b_m2_i":1,"b_m2_c":0}]})");
