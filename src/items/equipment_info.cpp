@@ -71,8 +71,9 @@ int equipment_info::clone(const equipment_info* in_src) {
 }
 
 int equipment_info::load_from_server(int32_t in_lv, int32_t in_fail_count, bool in_is_lock, bool in_is_new) {
-  set_reinforcement_lv(in_lv);
-  set_reinforcement_fail_count(in_fail_count);
+  // A protected set encodes; a read is a compare, so equal values are left alone.
+  if (reinforcement_lv() != in_lv) set_reinforcement_lv(in_lv);
+  if (reinforcement_fail_count() != in_fail_count) set_reinforcement_fail_count(in_fail_count);
   is_lock_ = in_is_lock;
   set_is_new(in_is_new);
   return 1;

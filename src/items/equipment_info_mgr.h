@@ -25,7 +25,8 @@ class equipment_info_struct {
  public:
   using info_ptr = std::shared_ptr<equipment_info>;
 
-  explicit equipment_info_struct(equipment_enum::type in_type = equipment_enum::type::NONE) : type_(in_type) {}
+  equipment_info_struct() = default;
+  explicit equipment_info_struct(equipment_enum::type in_type) : type_(in_type) {}
 
   void init() { items_.reset(); }
   void reset() { init(); }
@@ -48,7 +49,7 @@ class equipment_info_struct {
   template <class Match>
   info_ptr find(Match&& in_match) const;
 
-  equipment_enum::type type_;
+  equipment_enum::type type_ = equipment_enum::type::NONE;
   data_struct<int32_t, info_ptr> items_;
 };
 

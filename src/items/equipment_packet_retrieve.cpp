@@ -1,6 +1,9 @@
 #include "items/equipment_packet_retrieve.h"
 
+#include <memory>
+
 #include "frame/util_mgr.h"
+#include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "network/util_network.h"
 
@@ -32,11 +35,19 @@ bool util_packet_retrieve::equipment_retrieve(const lib_network::packet* in_fiel
 
 bool util_packet_retrieve::equipment_stat_retrieve(const lib_network::packet* in_fields, int& io_index,
                                                    equipment_info_mgr& io_store) const {
+  // An item's stat rows come together: the item found for one row serves the next.
+  int32_t last_index = -1;
+  std::shared_ptr<equipment_info> last_item;
   return read_rows(in_fields, STAT_WIDTH, io_index, [&](lib_network::packet_row in_row) {
     const int32_t stat_index = int_at(in_row, 1);
-    if (stat_index < 0 || stat_index >= ns_unit::stat_enum::END) return;
+    const int32_t inventory_index = int_at(in_row, 0);
+    if (stat_index < 0 || stat_index >= ns_unit::stat_enum::END || inventory_index < 0) return;
+    if (inventory_index != last_index) {
+      last_index = inventory_index;
+      last_item = io_store.get_info_using_inventory_index(inventory_index);
+    }
     const ns_unit::stat_data stat(static_cast<ns_unit::stat_enum::index>(stat_index), real_at(in_row, 2));
-    io_store.load_stat_from_server(int_at(in_row, 0), &stat);
+    if (last_item) last_item->load_stat_from_server(&stat);
   });
 }
 

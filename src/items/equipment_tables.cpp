@@ -71,7 +71,13 @@ local_hidden_data& local_hidden_data::instance() {
   return table;
 }
 
+void local_data::dispose() {
+  pick_lists_.clear();
+  loaded_table::dispose();
+}
+
 int local_data::load_complete() {
+  pick_lists_.clear();
   for (int32_t key : data_->index_list()) {
     const auto& row = data_->get_item(key);
     if (row->is_stat_row_missing())
@@ -104,12 +110,17 @@ std::optional<local_data::row_list> local_data::get_pick_enable_data_list_using_
     int32_t in_type, const std::vector<int32_t>* in_grades) const {
   if (item_count() == 0) return std::nullopt;
   const auto grades = make_grade_list(in_grades);
+  const bool is_single = grades && grades->size() == 1;
+  if (is_single) {
+    if (const auto kept = pick_lists_.find({in_type, grades->front()}); kept != pick_lists_.end()) return kept->second;
+  }
   row_list rows = filter([&](const equipment_data& in_row) {
     const auto base = in_row.base_data();
     return in_row.pick_enable2() && base && (in_type == -1 || type_of(*base) == in_type) &&
            grade_listed(grades, in_row.grade());
   });
   sort_for_pick(rows);
+  if (is_single) pick_lists_[{in_type, grades->front()}] = rows;
   return rows;
 }
 

@@ -3,6 +3,8 @@
 // The ability and stat tables serve only the loading of the catalogue rows
 // and are released after start-up; the rows keep their own copies.
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -97,9 +99,13 @@ class local_data final : public loaded_table<equipment_data, json_data> {
 
   // Reports every row whose stat row is missing, once, with its position.
   int load_complete() override;
+  void dispose() override;
 
  private:
   local_data() : loaded_table("equipment data", "data/equipment") {}
+  // Picks ask for one type and one grade again and again over read-only
+  // rows: those lists are kept once made.
+  mutable std::map<std::pair<int32_t, int32_t>, row_list> pick_lists_;
   template <class Keep>
   row_list filter(Keep&& in_keep) const;
 };
