@@ -167,7 +167,9 @@ TEST_F(equipment_requests, an_analysis_item_without_stats_is_listed_alone_and_th
   EXPECT_EQ(sent("equipment_get4_req").size(), 1u);
   EXPECT_EQ(my().total_size(), 4);
   EXPECT_EQ(my().get_info_using_inventory_index(2)->base_index_for_hidden(), 1);
-  EXPECT_FALSE(equipment_connect_mgr::instance().analyze(0, 1, new std::vector<std::shared_ptr<equipment_info>>{hidden}));
+  // No item with a stat text: nothing to send.
+  const std::vector<std::shared_ptr<equipment_info>> unknown_only = {hidden};
+  EXPECT_FALSE(equipment_connect_mgr::instance().analyze(0, 1, &unknown_only));
 }
 
 TEST_F(equipment_requests, damaged_refetch_rows_read_minus_one_and_a_cut_list_changes_nothing) {
