@@ -201,4 +201,13 @@ TEST_F(equipment_requests, damaged_refetch_rows_read_minus_one_and_a_cut_list_ch
   EXPECT_FALSE(session().need_relogin());
 }
 
+TEST_F(equipment_requests, a_refetch_the_transport_refuses_leaves_the_player_state_count_as_it_was) {
+  ASSERT_TRUE(equipment_connect_mgr::instance().equipment_get());
+  EXPECT_FALSE(equipment_connect_mgr::instance().equipment_get());  // unique: one is queued
+  EXPECT_EQ(session().send_basic_info_count(), 1);
+  drain();
+  EXPECT_EQ(session().send_basic_info_count(), 0);
+  EXPECT_EQ(sent("equipment_get4_req").size(), 1u);
+}
+
 }  // namespace
