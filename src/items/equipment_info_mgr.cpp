@@ -298,9 +298,9 @@ bool equipment_info_mgr::check_exception() const {
   return std::any_of(items_.begin(), items_.end(), [](const equipment_info_struct& g) { return g.check_exception(); });
 }
 
-int equipment_info_mgr::inventory_count_set(int32_t in_count, bool in_need_save) {
+int equipment_info_mgr::inventory_count_set(int32_t in_count, bool in_need_save, bool in_raise_event) {
   inventory_count_ = std::clamp(in_count, equipment_enum::DEFAULT_INVENTORY_COUNT, equipment_enum::MAX_INVENTORY_COUNT);
-  equipment_mgr::instance().dispatch_inventory_refresh();
+  if (in_raise_event) equipment_mgr::instance().dispatch_inventory_refresh();
   if (in_need_save) save();
   return 1;
 }

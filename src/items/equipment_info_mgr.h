@@ -111,8 +111,9 @@ class equipment_info_mgr {
   int32_t new_inventory_index() const;
   bool check_exception() const;
 
-  // Clamped to 100..300; raises the manager's inventory event. 1.
-  int inventory_count_set(int32_t in_count, bool in_need_save);
+  // Clamped to 100..300; raises the manager's inventory event unless told
+  // not to (the login raises nothing). 1.
+  int inventory_count_set(int32_t in_count, bool in_need_save, bool in_raise_event = true);
 
  protected:
   equipment_info_mgr() { init(); }

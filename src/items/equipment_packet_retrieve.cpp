@@ -63,7 +63,7 @@ bool util_packet_retrieve::inventory_retrieve(const lib_network::packet* in_fiel
                                               equipment_info_mgr& io_store) const {
   bool is_first = true;
   return read_rows(in_fields, SLOT_WIDTH, io_index, [&](lib_network::packet_row in_row) {
-    if (is_first) io_store.inventory_count_set(int_at(in_row, 0), true);
+    if (is_first) io_store.inventory_count_set(int_at(in_row, 0), true, false);
     is_first = false;
   });
 }

@@ -21,7 +21,8 @@ class util_packet_retrieve {
   bool equipment_stat_retrieve(const lib_network::packet* in_fields, int& io_index, equipment_info_mgr& io_store) const;
   bool equipment_ability_retrieve(const lib_network::packet* in_fields, int& io_index,
                                   equipment_info_mgr& io_store) const;
-  // The first one-field row sets the slot count (saved); the rest are consumed.
+  // The first one-field row sets the slot count (saved, no event: the login
+  // raises none); the rest are consumed.
   bool inventory_retrieve(const lib_network::packet* in_fields, int& io_index, equipment_info_mgr& io_store) const;
 };
 

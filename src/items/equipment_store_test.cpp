@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/equipment_connect_mgr.h"
 #include "items/equipment_test_fixture.h"
 
 namespace {
@@ -117,6 +118,31 @@ TEST_F(equipment_store, analysis_and_clone_change_only_what_they_should) {
   EXPECT_FLOAT_EQ(copy.get_stat(0)->value_, source.get_stat(0)->value_);
   EXPECT_EQ(copy.ability_count(), 1);
   EXPECT_EQ(copy.inventory_index(), 9);
+}
+
+TEST_F(equipment_store, the_login_lists_fill_the_store_in_order_and_raise_nothing) {
+  int events = 0;
+  auto items = mgr().event_item_refresh.connect([&](int32_t) { ++events; });
+  auto slots = mgr().event_inventory_refresh.connect([&] { ++events; });
+  auto refresh = mgr().event_refresh.connect([&] { ++events; });
+  const lib_network::packet fields = {"x", "140", "90", "end", "0", "0", "2", "0", "0", "-1", "1", "end",
+                                      "0", "6", "0.15", "0", "0", "95", "end", "0", "0", "0.1", "0.2", "3", "6", "end"};
+  equipment_connect_mgr& connect = equipment_connect_mgr::instance();
+  int at = 0;
+  my().reset_items();
+  EXPECT_TRUE(connect.inventory_retrieve(&fields, at));
+  EXPECT_TRUE(connect.equipment_retrieve(&fields, at));
+  EXPECT_TRUE(connect.equipment_stat_retrieve(&fields, at));
+  EXPECT_TRUE(connect.equipment_ability_retrieve(&fields, at));
+  my().set_after_load();
+  EXPECT_EQ(at, static_cast<int>(fields.size()) - 1);  // on the last "end"
+  EXPECT_EQ(my().inventory_count(), 140);               // the first slot row only
+  const auto item = my().get_info_using_inventory_index(0);
+  ASSERT_TRUE(item);
+  ASSERT_EQ(item->stat_count(), 2);
+  EXPECT_EQ(item->get_stat(0)->index_, ns_unit::stat_enum::ATTACK);  // sorted by stat
+  EXPECT_EQ(item->ability_count(), 1);
+  EXPECT_EQ(events, 0);
 }
 
 }  // namespace
