@@ -23,6 +23,7 @@
 #include "goods/reward_take_links.h"
 #include "heroes/hero_links.h"
 #include "items/card_links.h"
+#include "items/equipment_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/logout_resets.h"
 #include "network/nickname_change_popup.h"
@@ -400,6 +401,12 @@ std::vector<link_slot> composed_links() {
                 {"show_appear_particle", bool(l.show_appear_particle)},
                 {"show_buff_particle", bool(l.show_buff_particle)},
                 {"hide_buff_particle", bool(l.hide_buff_particle)}});
+  }
+  {
+    const auto& l = ns_equipment::equipment_links::instance();
+    add(out, "equipment_links", {{"shop_row", bool(l.shop_row)}, {"mission_set_value", bool(l.mission_set_value)},
+                {"wearer", bool(l.wearer)}, {"unequip_all", bool(l.unequip_all)}, {"equip_get", bool(l.equip_get)},
+                {"refresh_hero", bool(l.refresh_hero)}, {"reinforcement_prob", bool(l.reinforcement_prob)}});
   }
   {
     // A registration list read like links: one row per owner.

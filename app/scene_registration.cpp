@@ -3,6 +3,7 @@
 #include "ability_links.h"
 #include "frame_links.h"
 #include "goods_links.h"
+#include "equipment_links.h"
 #include "chemistry_links.h"
 #include "world_map_links.h"
 #include "hero_links.h"
@@ -150,6 +151,7 @@ void register_scenes(engine::app& in_app) {
   ns_network::connect_login_startup();
   ns_network::connect_game_connect();
   connect_goods_links();
+  connect_equipment_links();
   connect_chemistry_links();
   connect_world_map_links();
   connect_hero_links();

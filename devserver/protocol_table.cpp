@@ -142,6 +142,26 @@ const std::vector<request_rule>& table() {
       {"platform_update_req", game, {{"type"}, {"platform_id"}, {"new_platform_id"}}},
       {"platform_common_id_get_req", game, {{"uid"}}},
       {"user_idfa_set_req", game, {{"uid"}, {"idfa"}}},
+
+      // Equipment: the client makes every item and reports it; an item
+      // without stats or abilities leaves those lists out.
+      {"equipment_get4_req", game, {{"uid"}, {"db_idx"}}},
+      {"equipment_add2_req", game,
+       {{"uid"}, {"equipment_list"}, {"is_force"}, {"db_idx"}, may_be_empty("stat_list"),
+        may_be_empty("ability_list")}},
+      {"equipment_lock_set_req", game, {{"uid"}, {"inven"}, {"lock"}, {"db_idx"}}},
+      {"equipment_sell_req", game,
+       {{"uid"}, {"inven_list"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}}},
+      {"equipment_disassemble2_req", game, {{"uid"}, {"inven_list"}, {"ingredient_list"}, {"db_idx"}}},
+      {"equipment_pick3_req", game,
+       {{"uid"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"equipment_list"}, {"db_idx"},
+        may_be_empty("stat_list"), may_be_empty("ability_list")}},
+      {"equipment_reinforcement_req", game, {{"uid"}, {"inven"}, {"succ"}, {"goods_list"}, {"db_idx"}}},
+      {"equipment_analyze2_req", game,
+       {{"uid"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"equipment_list"}, {"stat_list"}, {"db_idx"},
+        may_be_empty("ability_list")}},
+      {"equipment_inventory_add_req", game, {{"uid"}, {"db_idx"}}},
+      {"equipment_new_set_req", game, {{"uid"}, {"idx"}, {"db_idx"}}},
   };
   return rows;
 }

@@ -61,7 +61,8 @@ class stat_obj_info {
   int stat_count() const { return stat_list_ ? static_cast<int>(stat_list_->size()) : 0; }
   int ability_count() const { return ability_list_ ? static_cast<int>(ability_list_->size()) : 0; }
 
- private:
+ protected:
+  // Owned kinds change these: analysis names the object, the server sets the lock.
   encrypt_obj_int inventory_index_e_;
   encrypt_obj_int obj_index_e_;
   encrypt_obj_int max_reinforcement_lv_e_;
