@@ -5,10 +5,8 @@
 #include "abilities/ability_links.h"
 #include "abilities/ability_local_data.h"
 #include "abilities/ability_mgr.h"
-#include "frame/lang_mgr.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
-#include "ui/notice_mgr.h"
 #include "ui/picture_links.h"
 
 namespace client {
@@ -33,9 +31,6 @@ std::optional<ns_ui::ability_row> ability_row_of(int32_t in_index) {
 void connect_ability_links() {
   join_ability_table();
   ns_ui::picture_links::instance().ability_data = ability_row_of;
-  ns_ability::ability_links::instance().show_lock_notice = [](bool in_is_lock) {
-    ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text(in_is_lock ? "LOCK_NOTI" : "UNLOCK_NOTI"));
-  };
 }
 
 }  // namespace client

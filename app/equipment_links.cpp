@@ -9,6 +9,7 @@
 
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
+#include "abilities/ability_links.h"
 #include "goods/goods_store_links.h"
 #include "goods/reward_name_links.h"
 #include "goods/reward_overview_links.h"
@@ -194,6 +195,10 @@ void connect_equipment_links() {
   connect_reward_take();
   connect_reward_names();
   connect_open_links();
+  // A card's or a soldier's lock shows the equipment's notice.
+  ns_ability::ability_links::instance().show_lock_notice = [](bool in_is_lock) {
+    ns_equipment::equipment_mgr::instance().noti_toggle_lock(in_is_lock);
+  };
 }
 
 }  // namespace client
