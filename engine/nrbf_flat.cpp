@@ -45,6 +45,7 @@ bool flat_document::get_object(const flat_value& in_value, flat_object& out_obje
   const record& r = records_[in_value.index];
   const layout& l = layouts_[r.shape];
   out_object.layout = r.shape;
+  out_object.first_member = l.first;
   out_object.class_name = l.class_name;
   out_object.library = l.library;
   out_object.is_system = l.is_system;

@@ -55,7 +55,8 @@ struct flat_value {
 
 // A class object: its shared layout and its own member values.
 struct flat_object {
-  uint32_t layout = 0;  // the shared layout's number: objects of one layout have the same class and members
+  uint32_t layout = 0;        // the shared layout's number: objects of one layout have the same class and members
+  uint32_t first_member = 0;  // its members' number among all layouts' members
   std::string_view class_name;
   std::string_view library;  // empty for a system class
   bool is_system = false;
@@ -92,6 +93,7 @@ class flat_document {
   // Objects and arrays are records numbered 0..record_count()-1 (a value's `index`).
   size_t record_count() const { return records_.size(); }
   size_t layout_count() const { return layouts_.size(); }
+  size_t layout_member_count() const { return member_types_.size(); }
   // Every object id defined, in the order read, with its value.
   size_t defined_count() const { return defined_.size(); }
   int32_t defined_id(size_t in_i) const { return defined_ids_[in_i]; }

@@ -56,8 +56,8 @@ bool encoding_helper::is_base64(std::string_view in_str) {
 std::optional<std::string> encoding_helper::try_base64_decoding(std::string_view in_str) {
   if (!is_base64(in_str)) return std::nullopt;
   const size_t pad = in_str.empty() || in_str.back() != '=' ? 0 : in_str[in_str.size() - 2] == '=' ? 2 : 1;
-  std::string out;
-  out.reserve(in_str.size() / 4 * 3);
+  std::string out(in_str.size() / 4 * 3 - pad, '\0');
+  size_t at = 0;
   for (size_t i = 0; i < in_str.size(); i += 4) {
     const size_t chars = i + 4 == in_str.size() ? 4 - pad : 4;
     uint32_t n = 0;
@@ -65,9 +65,9 @@ std::optional<std::string> encoding_helper::try_base64_decoding(std::string_view
       const int v = k < chars ? k_reverse[static_cast<unsigned char>(in_str[i + k])] : 0;
       n = n << 6 | static_cast<uint32_t>(v);
     }
-    out += static_cast<char>((n >> 16) & 0xFF);
-    if (chars > 2) out += static_cast<char>((n >> 8) & 0xFF);
-    if (chars > 3) out += static_cast<char>(n & 0xFF);
+    out[at++] = static_cast<char>((n >> 16) & 0xFF);
+    if (chars > 2) out[at++] = static_cast<char>((n >> 8) & 0xFF);
+    if (chars > 3) out[at++] = static_cast<char>(n & 0xFF);
   }
   return out;
 }

@@ -97,6 +97,9 @@ class encrypt_obj_abstract {
   }
   encrypt_obj_abstract(const encrypt_obj_abstract&) = default;
   encrypt_obj_abstract& operator=(const encrypt_obj_abstract&) = default;
+  // Moves take the texts instead of copying them (holders are passed by value).
+  encrypt_obj_abstract(encrypt_obj_abstract&&) noexcept = default;
+  encrypt_obj_abstract& operator=(encrypt_obj_abstract&&) noexcept = default;
 
   // The value, unchecked: only for a caller that checked is_invalid.
   const T& binary_value() const { return value_; }

@@ -37,12 +37,23 @@ struct bad_input {
   std::string why;
 };
 
+// The classes of a map of int keys to a value class.
+struct map_names {
+  explicit map_names(std::string_view in_value) : value(in_value), map(map_class(in_value)), entry(map_entry_class(in_value)) {}
+  std::string_view value;
+  std::string map;
+  std::string entry;
+};
+
 // Walks the stream with the schema: every step names the member it takes,
 // so a refusal says where it happened.
 class reader {
  public:
   explicit reader(const flat_document& in_doc)
-      : doc_(in_doc), visited_(in_doc.record_count(), 0), layout_checked_(in_doc.layout_count(), 0) {}
+      : doc_(in_doc),
+        visited_(in_doc.record_count(), 0),
+        layout_class_(in_doc.layout_count(), nullptr),
+        declared_class_(in_doc.layout_member_count(), nullptr) {}
 
   [[noreturn]] void fail(const std::string& in_reason) const {
     std::string where;
@@ -76,17 +87,18 @@ class reader {
                      std::initializer_list<std::string_view> in_members) {
     return object(in_value, in_class, [&](const flat_object& o) { check_members(o, in_members); });
   }
-  // The same with the members checked by `in_check`. A layout is checked once:
-  // every class of the schema has one member list.
+  // The same with the members checked by `in_check`. A layout is checked
+  // once for a class (every class of the schema has one member list); the
+  // class names the schema passes are kept, so a repeat is a pointer compare.
   template <class F>
   flat_object object(const flat_value& in_value, std::string_view in_class, F in_check) {
     flat_object o;
     if (!doc_.get_object(resolve(in_value), o)) fail("not an object of " + std::string(in_class));
+    const char*& checked = layout_class_[o.layout];
+    if (checked == in_class.data()) return o;
     check_class(o, in_class);
-    if (layout_checked_[o.layout] == 0) {
-      in_check(o);
-      layout_checked_[o.layout] = 1;
-    }
+    if (checked == nullptr) in_check(o);
+    checked = in_class.data();
     return o;
   }
   void check_class(const flat_object& in_object, std::string_view in_class) const {
@@ -152,8 +164,12 @@ class reader {
   auto class_member(const flat_object& in_object, size_t in_index, std::string_view in_class, F in_step) {
     const flat_value& m = at(in_object, in_index, binary_type::CLASS);
     const std::string_view name = in_object.names[in_index];
-    if (in_object.types[in_index].class_name != in_class)
-      in(name, [&]() -> int { fail("declared class " + std::string(in_object.types[in_index].class_name)); });
+    const char*& checked = declared_class_[in_object.first_member + in_index];
+    if (checked != in_class.data()) {
+      if (in_object.types[in_index].class_name != in_class)
+        in(name, [&]() -> int { fail("declared class " + std::string(in_object.types[in_index].class_name)); });
+      checked = in_class.data();
+    }
     return in(name, [&] { return in_step(m); });
   }
 
@@ -207,8 +223,8 @@ class reader {
 
   // A data_struct of int keys: its entries in index_list_ order.
   template <class V, class F>
-  data_struct<int32_t, V> map(const flat_value& in_value, std::string_view in_value_class, size_t in_max, F in_read) {
-    const flat_object o = object(in_value, map_class(in_value_class), {"items_", "index_list_"});
+  data_struct<int32_t, V> map(const flat_value& in_value, const map_names& in_names, size_t in_max, F in_read) {
+    const flat_object o = object(in_value, in_names.map, {"items_", "index_list_"});
     std::vector<std::pair<int32_t, V>> entries;
     const flat_value& items = at(o, 0, binary_type::OBJECT_ARRAY);
     in("items_", [&] {
@@ -216,12 +232,11 @@ class reader {
       if (!doc_.get_array(resolve(items), a) || a.element.binary != binary_type::OBJECT) fail("not an object array");
       if (a.items.size() > in_max) fail("too many entries");
       entries.reserve(a.items.size());
-      const std::string entry_class = map_entry_class(in_value_class);
       for (size_t i = 0; i < a.items.size(); ++i)
         in({}, [&] {
-          const flat_object e = object(a.items[i], entry_class, {"key", "value"});
+          const flat_object e = object(a.items[i], in_names.entry, {"key", "value"});
           const int32_t key = int32(e, 0);
-          entries.emplace_back(key, class_member(e, 1, in_value_class, [&](const flat_value& v) { return in_read(v, key); }));
+          entries.emplace_back(key, class_member(e, 1, in_names.value, [&](const flat_value& v) { return in_read(v, key); }));
           return 0;
         }, i);
       return 0;
@@ -310,8 +325,8 @@ class reader {
 
   table root() {
     const flat_object o = object(doc_.root(), SAVE_DATA_CLASS, {"items"});
-    return class_member(o, 0, map_class(STAGE_CLASS), [&](const flat_value& v) {
-      return map<stage_data_ptr>(v, STAGE_CLASS, MAX_STAGES,
+    return class_member(o, 0, stages_.map, [&](const flat_value& v) {
+      return map<stage_data_ptr>(v, stages_, MAX_STAGES,
                                  [&](const flat_value& s, int32_t key) { return stage(s, key); });
     });
   }
@@ -326,8 +341,13 @@ class reader {
   const flat_document& doc_;
   std::array<step, MAX_DEPTH> path_{};
   size_t depth_ = 0;
-  std::vector<uint8_t> visited_;         // by record
-  std::vector<uint8_t> layout_checked_;  // by layout
+  std::vector<uint8_t> visited_;  // by record
+  // The class name each layout (each layout member's declared class) was
+  // last found to be; null before it was checked.
+  std::vector<const char*> layout_class_;
+  std::vector<const char*> declared_class_;
+  // Kept for the walk: the class checks above keep their addresses.
+  const map_names stages_{STAGE_CLASS}, units_{UNIT_CLASS}, rewards_{REWARD_CLASS};
 };
 
 stage_data_ptr reader::stage(const flat_value& in_value, int32_t in_key) {
@@ -340,7 +360,7 @@ stage_data_ptr reader::stage(const flat_value& in_value, int32_t in_key) {
        "story_toon_index_"});
   const int32_t index = int32(o, 0);
   if (index != in_key) in("index_", [&]() -> int { fail("index " + std::to_string(index) + " is not its key"); });
-  auto out = std::make_shared<stage_data>(index);
+  auto out = std::make_shared<stage_data>(index, stage_data::from_file_tag{});
   // Names are built after load (reset_str), so the fields are set directly.
   const std::string name_lang = text(o, 1);
   const std::string str_stage = text(o, 2);
@@ -350,12 +370,12 @@ stage_data_ptr reader::stage(const flat_value& in_value, int32_t in_key) {
   out->set_max_lv(int32(o, 6));
   stage_data::enemy_scaling& s = out->scaling();
   s = {int32(o, 7), int32(o, 8), int32(o, 9), int32(o, 10), int32(o, 11), int32(o, 12), int32(o, 13)};
-  out->enemy_items() = class_member(o, 14, map_class(UNIT_CLASS), [&](const flat_value& v) {
-    return map<std::shared_ptr<stage_unit_data>>(v, UNIT_CLASS, MAX_ENTRIES,
+  out->enemy_items() = class_member(o, 14, units_.map, [&](const flat_value& v) {
+    return map<std::shared_ptr<stage_unit_data>>(v, units_, MAX_ENTRIES,
                                                  [&](const flat_value& u, int32_t) { return unit(u); });
   });
-  out->reward_items() = class_member(o, 15, map_class(REWARD_CLASS), [&](const flat_value& v) {
-    return map<stage_reward_data_ptr>(v, REWARD_CLASS, MAX_ENTRIES,
+  out->reward_items() = class_member(o, 15, rewards_.map, [&](const flat_value& v) {
+    return map<stage_reward_data_ptr>(v, rewards_, MAX_ENTRIES,
                                       [&](const flat_value& r, int32_t) { return reward(r); });
   });
   out->set_guild_data(class_member(o, 16, GUILD_CLASS, [&](const flat_value& v) { return guild(v); }));
