@@ -2,6 +2,7 @@
 
 #include "frame/game_info_mgr.h"
 #include "frame/startup_links.h"
+#include "goods/reward_gacha_links.h"
 #include "goods/reward_overview_links.h"
 #include "network/util_packet_retrieve.h"
 #include "frame/text_refresh_order.h"
@@ -15,6 +16,7 @@
 #include "world_map/stage_connect_mgr.h"
 #include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
+#include "world_map/util_exp_gold.h"
 #include "world_map/util_save.h"
 
 namespace client {
@@ -62,6 +64,32 @@ void connect_map_mgr() {
   overview.move_map_to_stage = [&maps](int32_t in_stage_index) { return maps.dispatch_move_to_stage(in_stage_index, 0.0f); };
 }
 
+// The card flip's view of the stage table: a stage's top level and reward
+// entries in the stage's order, and its gold at a level.
+ns_reward::stage_row stage_row_of(const map::stage_data& in_stage) {
+  ns_reward::stage_row row;
+  row.max_lv = in_stage.max_lv();
+  const map::stage_data::reward_map& rewards = in_stage.reward_items();
+  for (int32_t key : rewards.index_list()) {
+    const map::stage_reward_data_ptr r = rewards.get_item(key);
+    row.rewards.push_back({r->list_index(), r->type(), r->index(), r->value(), r->stage_lv(),
+                           static_cast<int32_t>(r->get_appear_type())});
+  }
+  return row;
+}
+
+void connect_reward_gacha_stage_table() {
+  ns_reward::reward_gacha_links& gacha = ns_reward::reward_gacha_links::instance();
+  gacha.stage = [](int32_t in_stage_index) -> std::optional<ns_reward::stage_row> {
+    const map::stage_data_ptr stage = map::stage_data_mgr::instance().get_item(in_stage_index);
+    if (!stage) return std::nullopt;
+    return stage_row_of(*stage);
+  };
+  gacha.stage_gold = [](int32_t in_stage_index, int32_t in_lv) -> int64_t {
+    return map::util_gold().get_gold(in_stage_index, in_lv);
+  };
+}
+
 }  // namespace
 
 void connect_world_map_links() {
@@ -78,6 +106,7 @@ void connect_world_map_links() {
     map::stage_connect_mgr::instance().reward_receive(in_receipt);
   };
   map::register_map_popup_templates();
+  connect_reward_gacha_stage_table();
 }
 
 }  // namespace client

@@ -16,6 +16,10 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "goods/reward_gacha_links.h"
+#include "world_map/stage_data_mgr.h"
+#include "world_map/util_exp_gold.h"
+#include "world_map/util_save.h"
 #include "link_inventory.h"
 #include "scene_registration.h"
 
@@ -160,6 +164,28 @@ TEST_F(composition, the_inventory_reads_every_link_the_headers_declare) {
     if (!name.substr(0, name.find('.')).ends_with("_links")) continue;
     EXPECT_TRUE(in_headers.contains(name)) << name << " is no declared link";
   }
+}
+
+// The card flip reads its stages from the loaded stage table.
+TEST_F(composition, the_card_flip_reads_stages_and_gold_from_the_stage_table) {
+  ASSERT_TRUE(map::util_save::load(false));
+  const ns_reward::reward_gacha_links& gacha = ns_reward::reward_gacha_links::instance();
+  const map::stage_data_ptr table_stage = map::stage_data_mgr::instance().get_item(0);
+  ASSERT_TRUE(table_stage);
+  const std::optional<ns_reward::stage_row> row = gacha.stage(0);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->max_lv, 15);
+  const auto& rewards = table_stage->reward_items();
+  ASSERT_EQ(row->rewards.size(), static_cast<size_t>(rewards.count()));
+  for (size_t i = 0; i < row->rewards.size(); ++i) {
+    const auto r = rewards.get_item_using_list_index(static_cast<int>(i));
+    EXPECT_EQ(row->rewards[i].list_index, r->list_index());
+    EXPECT_EQ(row->rewards[i].stage_lv, r->stage_lv());
+    EXPECT_EQ(row->rewards[i].appear_type, static_cast<int32_t>(r->get_appear_type()));
+  }
+  EXPECT_FALSE(gacha.stage(12345));
+  EXPECT_EQ(gacha.stage_gold(0, 3), map::util_gold().get_gold(0, 3));
+  EXPECT_GT(gacha.stage_gold(0, 3), 0);
 }
 
 }  // namespace
