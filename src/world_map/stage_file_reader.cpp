@@ -39,7 +39,8 @@ struct bad_input {
 
 // The classes of a map of int keys to a value class.
 struct map_names {
-  explicit map_names(std::string_view in_value) : value(in_value), map(map_class(in_value)), entry(map_entry_class(in_value)) {}
+  explicit map_names(std::string_view in_value)
+      : value(in_value), map(map_class(in_value)), entry(map_entry_class(in_value)) {}
   std::string_view value;
   std::string map;
   std::string entry;
@@ -236,7 +237,8 @@ class reader {
         in({}, [&] {
           const flat_object e = object(a.items[i], in_names.entry, {"key", "value"});
           const int32_t key = int32(e, 0);
-          entries.emplace_back(key, class_member(e, 1, in_names.value, [&](const flat_value& v) { return in_read(v, key); }));
+          entries.emplace_back(
+              key, class_member(e, 1, in_names.value, [&](const flat_value& v) { return in_read(v, key); }));
           return 0;
         }, i);
       return 0;
