@@ -127,11 +127,6 @@ constexpr link_filled_later LATER[] = {
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
     {"world_map_links.set_infinity_tower_stage_index", "arena"},
-    {"reward_gacha_links.stage", "world_map"},
-    {"reward_gacha_links.stage_record", "world_map"},
-    {"reward_gacha_links.stage_gold", "world_map"},
-    {"reward_gacha_links.add_reward", "world_map"},
-    {"reward_gacha_links.map_reward_take", "world_map"},
     // battle scene framework and sides
     {"stat_detail_links.scene_name", "battle"},
     {"battle_mgr::team_links.make_my_team", "battle"},

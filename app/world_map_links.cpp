@@ -2,6 +2,7 @@
 
 #include "frame/game_info_mgr.h"
 #include "frame/startup_links.h"
+#include "goods/reward_gacha_links.h"
 #include "goods/reward_overview_links.h"
 #include "items/card_links.h"
 #include "network/util_packet_retrieve.h"
@@ -16,6 +17,8 @@
 #include "world_map/stage_connect_mgr.h"
 #include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
+#include "world_map/util_exp_gold.h"
+#include "world_map/util_save.h"
 
 namespace client {
 namespace {
@@ -66,6 +69,48 @@ void connect_map_mgr() {
   };
 }
 
+// The card flip's view of the stage table: a stage's top level and reward
+// entries in the stage's order, and its gold at a level.
+ns_reward::stage_row stage_row_of(const map::stage_data& in_stage) {
+  ns_reward::stage_row row;
+  row.max_lv = in_stage.max_lv();
+  const map::stage_data::reward_map& rewards = in_stage.reward_items();
+  for (int32_t key : rewards.index_list()) {
+    const map::stage_reward_data_ptr r = rewards.get_item(key);
+    row.rewards.push_back({r->list_index(), r->type(), r->index(), r->value(), r->stage_lv(),
+                           static_cast<int32_t>(r->get_appear_type())});
+  }
+  return row;
+}
+
+void connect_reward_gacha_stage_table() {
+  ns_reward::reward_gacha_links& gacha = ns_reward::reward_gacha_links::instance();
+  gacha.stage = [](int32_t in_stage_index) -> std::optional<ns_reward::stage_row> {
+    const map::stage_data_ptr stage = map::stage_data_mgr::instance().get_item(in_stage_index);
+    if (!stage) return std::nullopt;
+    return stage_row_of(*stage);
+  };
+  gacha.stage_gold = [](int32_t in_stage_index, int32_t in_lv) -> int64_t {
+    return map::util_gold().get_gold(in_stage_index, in_lv);
+  };
+  gacha.stage_record = [](int32_t in_stage_index) -> std::optional<ns_reward::stage_record_data> {
+    const map::stage_info_ptr record = map::stage_info_mgr::instance().get_item(in_stage_index, false);
+    if (!record) return std::nullopt;
+    return ns_reward::stage_record_data{record->lv(), record->lv_for_reward()};
+  };
+  // The drawn card is the stage's own entry at its list index, taken as the
+  // map's fixed rewards are.
+  gacha.add_reward = [](int32_t in_stage_index, const ns_reward::stage_reward_entry& in_entry, int32_t in_lv) {
+    const map::stage_data_ptr stage = map::stage_data_mgr::instance().get_item(in_stage_index);
+    if (!stage) return false;
+    const map::stage_reward_data_ptr entry = stage->reward_items().get_item(in_entry.list_index);
+    return entry && map::stage_info_mgr::instance().add_reward(in_stage_index, entry.get(), in_lv, false);
+  };
+  gacha.map_reward_take = [](const std::shared_ptr<ns_reward::reward_full_data>& in_result) {
+    map::map_mgr::instance().dispatch_reward_take(in_result);
+  };
+}
+
 }  // namespace
 
 void connect_world_map_links() {
@@ -86,6 +131,7 @@ void connect_world_map_links() {
   ns_card::card_links::instance().str_stage_name = [](int32_t in_stage) {
     return map::map_mgr::instance().str_stage_name(in_stage);
   };
+  connect_reward_gacha_stage_table();
 }
 
 }  // namespace client

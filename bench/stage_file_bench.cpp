@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/nrbf.h"
+#include "engine/nrbf_flat.h"
+#include "world_map/stage_file.h"
 #include "world_map/stage_data_mgr.h"
 
 namespace {
@@ -51,11 +52,23 @@ void BM_stage_file_load(benchmark::State& state) {
 }
 BENCHMARK(BM_stage_file_load)->Unit(benchmark::kMillisecond);
 
-// The part of the load that is the generic stream reader alone (for comparison).
+// The parts of the load, for comparison: the schema walk into a table (no after-load)...
+void BM_stage_file_read_only(benchmark::State& state) {
+  const std::vector<uint8_t>& bytes = file_bytes();
+  for (auto _ : state) {
+    map::stage_file::table table;
+    std::string why;
+    benchmark::DoNotOptimize(map::stage_file::read(bytes.data(), bytes.size(), table, why));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_stage_file_read_only)->Unit(benchmark::kMillisecond);
+
+// ... and the stream reader alone.
 void BM_stage_file_stream_only(benchmark::State& state) {
   const std::vector<uint8_t>& bytes = file_bytes();
   for (auto _ : state) {
-    engine::nrbf::document doc;
+    engine::nrbf::flat_document doc;
     benchmark::DoNotOptimize(engine::nrbf::read(bytes.data(), bytes.size(), doc));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));

@@ -47,20 +47,23 @@ constexpr int32_t NO_HEADER_ID = -1;
 // A LengthPrefixedString carries at most this many bytes.
 constexpr uint32_t MAX_STRING_LENGTH = 0x7FFFFFFF;
 
-// Whether a value is of a kind its declared type allows (null and
-// references fit every type).
-inline bool fits(const type_info& in_type, const value& in_value) {
-  const value::kind k = in_value.get_kind();
-  if (k == value::kind::NULL_VALUE || k == value::kind::REFERENCE) return true;
-  switch (in_type.binary) {
-    case binary_type::STRING: return k == value::kind::STRING;
+// Whether a value of that kind fits its declared type (null and references
+// fit every type).
+inline bool fits(binary_type in_binary, value::kind in_kind) {
+  if (in_kind == value::kind::NULL_VALUE || in_kind == value::kind::REFERENCE) return true;
+  switch (in_binary) {
+    case binary_type::STRING: return in_kind == value::kind::STRING;
     case binary_type::SYSTEM_CLASS:
-    case binary_type::CLASS: return k == value::kind::OBJECT;
+    case binary_type::CLASS: return in_kind == value::kind::OBJECT;
     case binary_type::OBJECT_ARRAY:
     case binary_type::STRING_ARRAY:
-    case binary_type::PRIMITIVE_ARRAY: return k == value::kind::ARRAY;
+    case binary_type::PRIMITIVE_ARRAY: return in_kind == value::kind::ARRAY;
     default: return true;
   }
+}
+
+inline bool fits(const type_info& in_type, const value& in_value) {
+  return fits(in_type.binary, in_value.get_kind());
 }
 
 }  // namespace engine::nrbf::detail

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nrbf_flat.h"
 #include "engine/random.h"
 
 namespace engine::nrbf {
@@ -292,6 +293,52 @@ TEST(nrbf, random_and_mutated_bytes_never_crash) {
     for (uint8_t& b : noise) b = static_cast<uint8_t>(rng.range(0, 256));
     EXPECT_EQ(read(noise.data(), noise.size(), doc), 0);
   }
+}
+
+// The flat document: one layout per class shape, texts and packed arrays as
+// views of the input, a member of the record's own class (its layout known
+// before its members are read), ids far outside the dense range.
+TEST(nrbf_flat, shares_layouts_views_the_input_and_finds_any_id) {
+  const std::vector<uint8_t> bytes = hand_built_record(false);
+  flat_document doc;
+  ASSERT_EQ(read(bytes.data(), bytes.size(), doc), 1);
+  flat_object rec;
+  ASSERT_TRUE(doc.get_object(doc.root(), rec));
+  ASSERT_EQ(rec.size(), 6u);
+  EXPECT_EQ(rec.class_name, "rec+data");
+  EXPECT_EQ(rec.names[3], "pvp");
+  EXPECT_EQ(rec.types[3].class_name, "ns.pvp+result");
+  const std::string_view uid = doc.text(rec.values[0]);
+  EXPECT_EQ(uid, "1234");
+  EXPECT_TRUE(uid.data() > reinterpret_cast<const char*>(bytes.data()) &&
+              uid.data() < reinterpret_cast<const char*>(bytes.data() + bytes.size()));
+  flat_object pvp, guild;
+  ASSERT_TRUE(doc.get_object(rec.values[3], pvp));
+  ASSERT_TRUE(doc.get_object(rec.values[4], guild));
+  EXPECT_EQ(pvp.layout, guild.layout);
+  int32_t n = 0;
+  EXPECT_TRUE(pvp.values[0].get_int32(n));
+  EXPECT_EQ(n, 1);
+
+  bytes_builder b;
+  b.u8(0).i32(-5).i32(-1).i32(1).i32(0);
+  b.u8(12).i32(2).text(LIB);
+  b.u8(5).i32(-5).text("node").i32(2).text("next").text("keys").u8(4).u8(7).text("node").i32(2).u8(8).i32(2);
+  b.u8(1).i32(1000000).i32(-5);          // next: ClassWithId of the enclosing record's layout
+  b.u8(10).u8(15).i32(9).i32(1).u8(8).i32(42);  // its next null, its keys [42]
+  b.u8(15).i32(8).i32(2).u8(8).i32(7).i32(-1);  // the outer keys [7, -1]
+  b.u8(11);
+  ASSERT_EQ(read(b.out.data(), b.out.size(), doc), 1);
+  flat_object outer, inner;
+  ASSERT_TRUE(doc.get_object(doc.root(), outer));
+  ASSERT_TRUE(doc.find(1000000) && doc.get_object(*doc.find(1000000), inner));
+  EXPECT_EQ(inner.layout, outer.layout);
+  EXPECT_TRUE(inner.values[0].is_null());
+  flat_array keys;
+  ASSERT_TRUE(doc.get_array(outer.values[1], keys));
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys.raw[4], 0xFF);
+  EXPECT_EQ(doc.find(-5)->index, doc.root().index);
 }
 
 }  // namespace

@@ -43,28 +43,31 @@ std::string encoding_helper::base64_encoding(std::string_view in_str) {
   return out;
 }
 
-std::optional<std::string> encoding_helper::try_base64_decoding(std::string_view in_str) {
-  if (in_str.empty()) return std::string();
-  if (in_str.size() % 4 != 0) return std::nullopt;
+bool encoding_helper::is_base64(std::string_view in_str) {
+  if (in_str.size() % 4 != 0) return false;
   size_t pad = 0;
-  if (in_str.back() == '=') pad = in_str[in_str.size() - 2] == '=' ? 2 : 1;
-  std::string out;
-  out.reserve(in_str.size() / 4 * 3);
+  if (!in_str.empty() && in_str.back() == '=') pad = in_str[in_str.size() - 2] == '=' ? 2 : 1;
+  for (size_t i = 0; i + pad < in_str.size(); ++i) {
+    if (k_reverse[static_cast<unsigned char>(in_str[i])] < 0) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> encoding_helper::try_base64_decoding(std::string_view in_str) {
+  if (!is_base64(in_str)) return std::nullopt;
+  const size_t pad = in_str.empty() || in_str.back() != '=' ? 0 : in_str[in_str.size() - 2] == '=' ? 2 : 1;
+  std::string out(in_str.size() / 4 * 3 - pad, '\0');
+  size_t at = 0;
   for (size_t i = 0; i < in_str.size(); i += 4) {
-    const bool last = i + 4 == in_str.size();
-    const size_t chars = last ? 4 - pad : 4;
+    const size_t chars = i + 4 == in_str.size() ? 4 - pad : 4;
     uint32_t n = 0;
     for (size_t k = 0; k < 4; ++k) {
-      int v = 0;
-      if (k < chars) {
-        v = k_reverse[static_cast<unsigned char>(in_str[i + k])];
-        if (v < 0) return std::nullopt;
-      }
+      const int v = k < chars ? k_reverse[static_cast<unsigned char>(in_str[i + k])] : 0;
       n = n << 6 | static_cast<uint32_t>(v);
     }
-    out += static_cast<char>((n >> 16) & 0xFF);
-    if (chars > 2) out += static_cast<char>((n >> 8) & 0xFF);
-    if (chars > 3) out += static_cast<char>(n & 0xFF);
+    out[at++] = static_cast<char>((n >> 16) & 0xFF);
+    if (chars > 2) out[at++] = static_cast<char>((n >> 8) & 0xFF);
+    if (chars > 3) out[at++] = static_cast<char>(n & 0xFF);
   }
   return out;
 }

@@ -14,4 +14,6 @@ class encoding_helper {
   // The decoded bytes, or nothing when the text is not well-formed base64
   // (wrong length, a foreign character, misplaced padding). Empty decodes to empty.
   static std::optional<std::string> try_base64_decoding(std::string_view in_str);
+  // Whether the text is well-formed base64, checked without decoding it.
+  static bool is_base64(std::string_view in_str);
 };

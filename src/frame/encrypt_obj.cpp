@@ -18,12 +18,20 @@ const encrypt_helper_interface* helper_for(encrypt_obj_enum::encrypt_type in_typ
 
 // The whole text must be the number; anything else reads as zero.
 template <class T>
-T parse_whole(const std::string& in_str) {
-  T value{};
+bool parse_whole(const std::string& in_str, T& out_value) {
+  out_value = T{};
   const char* first = in_str.data();
   const char* last = first + in_str.size();
-  auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last) return T{};
+  auto [end, ec] = std::from_chars(first, last, out_value);
+  if (ec == std::errc() && end == last && !in_str.empty()) return true;
+  out_value = T{};
+  return false;
+}
+
+template <class T>
+T parse_whole(const std::string& in_str) {
+  T value{};
+  parse_whole(in_str, value);
   return value;
 }
 
@@ -85,6 +93,16 @@ void encrypt_obj_abstract<T>::set_stored_text(const std::string& in_text, const 
   backup_value_ = decode(str_backup_encrypt_);
 }
 
+template <class T>
+bool encrypt_obj_abstract<T>::set_stored_text_once(std::string in_text) {
+  str_encrypt_ = in_text;
+  str_backup_encrypt_ = std::move(in_text);
+  text_unreadable_ = !encoding_helper::is_base64(str_encrypt_);
+  const bool whole = !text_unreadable_ && encrypt_text<T>::parse(decode_internal(str_encrypt_), value_);
+  backup_value_ = value_;
+  return whole;
+}
+
 template class encrypt_obj_abstract<int32_t>;
 template class encrypt_obj_abstract<int64_t>;
 template class encrypt_obj_abstract<float>;
@@ -93,9 +111,15 @@ template class encrypt_obj_abstract<std::string>;
 
 std::string encrypt_text<int32_t>::to_text(int32_t in_value) { return integer_text(in_value); }
 int32_t encrypt_text<int32_t>::from_text(const std::string& in_str) { return parse_whole<int32_t>(in_str); }
+bool encrypt_text<int32_t>::parse(const std::string& in_str, int32_t& out_value) {
+  return parse_whole(in_str, out_value);
+}
 
 std::string encrypt_text<int64_t>::to_text(int64_t in_value) { return integer_text(in_value); }
 int64_t encrypt_text<int64_t>::from_text(const std::string& in_str) { return parse_whole<int64_t>(in_str); }
+bool encrypt_text<int64_t>::parse(const std::string& in_str, int64_t& out_value) {
+  return parse_whole(in_str, out_value);
+}
 
 std::string encrypt_text<float>::to_text(float in_value) {
   char buf[32];
@@ -103,10 +127,22 @@ std::string encrypt_text<float>::to_text(float in_value) {
   return std::string(buf, res.ptr);
 }
 float encrypt_text<float>::from_text(const std::string& in_str) {
+  float v = 0.0f;
+  parse(in_str, v);
+  return v;
+}
+bool encrypt_text<float>::parse(const std::string& in_str, float& out_value) {
+  const bool whole = parse_whole(in_str, out_value);
   // NaN would never equal its own copy; read it as zero instead.
-  const float v = parse_whole<float>(in_str);
-  return std::isnan(v) ? 0.0f : v;
+  if (std::isnan(out_value)) out_value = 0.0f;
+  return whole;
 }
 
 std::string encrypt_text<bool>::to_text(bool in_value) { return in_value ? "1" : "0"; }
 bool encrypt_text<bool>::from_text(const std::string& in_str) { return parse_whole<int64_t>(in_str) == 1; }
+bool encrypt_text<bool>::parse(const std::string& in_str, bool& out_value) {
+  int64_t n = 0;
+  const bool whole = parse_whole(in_str, n);
+  out_value = n == 1;
+  return whole;
+}

@@ -76,6 +76,11 @@ class encrypt_obj_abstract {
   // Puts stored texts back (as read from a file): each binary copy is decoded
   // from its own text, so texts that disagree read as tampered.
   void set_stored_text(const std::string& in_text, const std::string& in_backup_text);
+  // Puts one stored text back into both copies (a file that keeps one),
+  // decoding it once: the holder never reads as tampered with. False when
+  // the text is not base64 or its decoded form is not wholly a value (the
+  // holder then reads as it would after set_stored_text).
+  bool set_stored_text_once(std::string in_text);
 
   // Makes the encoder when there is none: 1; 0 when there already is one.
   int init_helper();
@@ -92,6 +97,9 @@ class encrypt_obj_abstract {
   }
   encrypt_obj_abstract(const encrypt_obj_abstract&) = default;
   encrypt_obj_abstract& operator=(const encrypt_obj_abstract&) = default;
+  // Moves take the texts instead of copying them (holders are passed by value).
+  encrypt_obj_abstract(encrypt_obj_abstract&&) noexcept = default;
+  encrypt_obj_abstract& operator=(encrypt_obj_abstract&&) noexcept = default;
 
   // The value, unchecked: only for a caller that checked is_invalid.
   const T& binary_value() const { return value_; }
@@ -113,26 +121,38 @@ template <>
 struct encrypt_text<int32_t> {
   static std::string to_text(int32_t in_value);
   static int32_t from_text(const std::string& in_str);
+  // True when the text is wholly a value; out is the value read (the zero otherwise).
+  static bool parse(const std::string& in_str, int32_t& out_value);
 };
 template <>
 struct encrypt_text<int64_t> {
   static std::string to_text(int64_t in_value);
   static int64_t from_text(const std::string& in_str);
+  // True when the text is wholly a value; out is the value read (the zero otherwise).
+  static bool parse(const std::string& in_str, int64_t& out_value);
 };
 template <>
 struct encrypt_text<float> {
   static std::string to_text(float in_value);
   static float from_text(const std::string& in_str);
+  // True when the text is wholly a value; out is the value read (the zero otherwise).
+  static bool parse(const std::string& in_str, float& out_value);
 };
 template <>
 struct encrypt_text<bool> {
   static std::string to_text(bool in_value);
   static bool from_text(const std::string& in_str);
+  // True when the text is wholly a value; out is the value read (the zero otherwise).
+  static bool parse(const std::string& in_str, bool& out_value);
 };
 template <>
 struct encrypt_text<std::string> {
   static std::string to_text(const std::string& in_value) { return in_value; }
   static std::string from_text(const std::string& in_str) { return in_str; }
+  static bool parse(const std::string& in_str, std::string& out_value) {
+    out_value = in_str;
+    return true;
+  }
 };
 
 // A holder over one value type; built with its default value already set.

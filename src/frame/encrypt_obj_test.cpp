@@ -91,6 +91,33 @@ TEST(encoding_helper_test, base64_matches_the_standard_and_rejects_bad_text) {
     EXPECT_FALSE(encoding_helper::try_base64_decoding(bad).has_value()) << bad;
 }
 
+// A file keeps one copy of a holder: read back once into both, so it never
+// reads as tampered with; text that is no base64 or no whole value is refused.
+TEST(encrypt_obj_test, one_stored_text_fills_both_copies) {
+  struct text_case {
+    std::string text;
+    encrypt_obj_enum::encrypt_type kind;
+    bool reads;
+    int32_t value;
+    bool invalid;
+  };
+  const text_case cases[] = {
+      {encrypt_helper_base64().encrypt("-12"), encrypt_obj_enum::BASE64, true, -12, false},
+      {encoding_helper::base64_encoding("40"), encrypt_obj_enum::STRONG, true, 40, false},
+      {encrypt_helper_base64().encrypt("4x"), encrypt_obj_enum::BASE64, false, 0, false},
+      {encoding_helper::base64_encoding("5"), encrypt_obj_enum::BASE64, false, 0, false},  // shorter than the suffix
+      {"ab=c", encrypt_obj_enum::BASE64, false, 0, true},
+  };
+  for (const text_case& c : cases) {
+    encrypt_obj_int holder(7, c.kind);
+    EXPECT_EQ(holder.set_stored_text_once(c.text), c.reads) << c.text;
+    EXPECT_EQ(holder.get_value(), c.value) << c.text;
+    EXPECT_EQ(holder.is_invalid(), c.invalid) << c.text;
+    EXPECT_EQ(holder.stored_text(), c.text);
+    EXPECT_EQ(holder.stored_backup_text(), c.text);
+  }
+}
+
 }  // namespace
 
 TEST(encrypt_obj_test, stored_texts_put_back_read_as_their_value) {

@@ -32,6 +32,8 @@ int64_t reward_value_max(int32_t in_type) {
 
 stage_data::stage_data(int32_t in_index) : index_(in_index) {}
 
+stage_data::stage_data(int32_t in_index, from_file_tag) : index_(in_index), guild_data_(nullptr) {}
+
 void stage_data::set_name_lang(std::string in_value) {
   name_lang_ = std::move(in_value);
   reset_str();

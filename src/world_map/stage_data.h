@@ -35,6 +35,10 @@ class stage_data {
   };
 
   explicit stage_data(int32_t in_index);
+  // A stage about to be filled from a file: no default guild data made (the
+  // file's is put in, and after-load makes the default where it has none).
+  struct from_file_tag {};
+  stage_data(int32_t in_index, from_file_tag);
 
   // --- fields ---
   int32_t index() const { return index_; }

@@ -299,6 +299,16 @@ struct stream {
     auto& entry = object_of(member_of(object_of(items->items[0]), "value").data);
     return object_of(member_of(entry, "list_index_e_").data);
   }
+  // The id an object member's value has in the stream (the writer keeps the
+  // ids of everything before a change).
+  int32_t id_of(engine::nrbf::class_object& in_object, std::string_view in_member) {
+    const engine::nrbf::class_object* target = member_of(in_object, in_member).data.get_object();
+    for (int32_t id = 1; id < 100000; ++id) {
+      const engine::nrbf::value* v = doc.find(id);
+      if (v && v->get_object() == target) return id;
+    }
+    return 0;
+  }
   void set_key_list(std::vector<int32_t> in_keys) {
     auto array = std::make_shared<engine::nrbf::array_object>();
     array->element = engine::nrbf::type_info::of_primitive(engine::nrbf::primitive_type::INT32);
@@ -364,6 +374,10 @@ TEST_F(stage_table, bad_input_leaves_the_table_and_writes_one_line) {
        "index 1 is not its key at items.items_[0].value.index_"},
       {"reference cycle", spoil(good, [](stream& s) { stream::member_of(s.stage(0), "guild_data_").data = value::reference(1); }),
        "reference cycle or shared object at items.items_[0].value.guild_data_"},
+      {"shared object", spoil(two_stages(), [](stream& s) {
+         stream::member_of(s.stage(1), "guild_data_").data = value::reference(s.id_of(s.stage(0), "guild_data_"));
+       }),
+       "reference cycle or shared object at items.items_[1].value.guild_data_"},
   };
   ASSERT_TRUE(util_save::load(false));
   const std::vector<uint8_t> before = *stage_data_mgr::instance().save();

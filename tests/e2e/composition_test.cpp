@@ -2,6 +2,7 @@
 // subsystem reaches a higher one is filled, or stands on the one list of
 // links that a named later subsystem fills. The link structs are also read
 // from the headers, so a struct or member the inventory misses fails too.
+#include <any>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,12 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "goods/reward_gacha_links.h"
+#include "world_map/map_mgr.h"
+#include "world_map/stage_info_mgr.h"
+#include "world_map/stage_data_mgr.h"
+#include "world_map/util_exp_gold.h"
+#include "world_map/util_save.h"
 #include "link_inventory.h"
 #include "scene_registration.h"
 
@@ -160,6 +167,59 @@ TEST_F(composition, the_inventory_reads_every_link_the_headers_declare) {
     if (!name.substr(0, name.find('.')).ends_with("_links")) continue;
     EXPECT_TRUE(in_headers.contains(name)) << name << " is no declared link";
   }
+}
+
+// The card flip reads its stages from the loaded stage table.
+TEST_F(composition, the_card_flip_reads_stages_and_gold_from_the_stage_table) {
+  ASSERT_TRUE(map::util_save::load(false));
+  const ns_reward::reward_gacha_links& gacha = ns_reward::reward_gacha_links::instance();
+  const map::stage_data_ptr table_stage = map::stage_data_mgr::instance().get_item(0);
+  ASSERT_TRUE(table_stage);
+  const std::optional<ns_reward::stage_row> row = gacha.stage(0);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->max_lv, 15);
+  const auto& rewards = table_stage->reward_items();
+  ASSERT_EQ(row->rewards.size(), static_cast<size_t>(rewards.count()));
+  for (size_t i = 0; i < row->rewards.size(); ++i) {
+    const auto r = rewards.get_item_using_list_index(static_cast<int>(i));
+    EXPECT_EQ(row->rewards[i].list_index, r->list_index());
+    EXPECT_EQ(row->rewards[i].stage_lv, r->stage_lv());
+    EXPECT_EQ(row->rewards[i].appear_type, static_cast<int32_t>(r->get_appear_type()));
+  }
+  EXPECT_FALSE(gacha.stage(12345));
+  EXPECT_EQ(gacha.stage_gold(0, 3), map::util_gold().get_gold(0, 3));
+  EXPECT_GT(gacha.stage_gold(0, 3), 0);
+}
+
+// A drawn card is recorded on the player's stage record and the map hears of the take.
+TEST_F(composition, the_card_flip_records_its_take_on_the_stage_record) {
+  ASSERT_TRUE(map::util_save::load(false));
+  const ns_reward::reward_gacha_links& gacha = ns_reward::reward_gacha_links::instance();
+  map::stage_info_mgr& records = map::stage_info_mgr::instance();
+  records.reset();
+  EXPECT_FALSE(gacha.stage_record(0));
+  ASSERT_TRUE(records.load_from_server(0, 6, 6, 0));
+  const std::optional<ns_reward::stage_record_data> record = gacha.stage_record(0);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->lv, 6);
+  const ns_reward::stage_row row = *gacha.stage(0);
+  const ns_reward::stage_reward_entry sub = row.rewards.back();  // a sub entry of the sample stage
+  ASSERT_EQ(sub.appear_type, ns_reward::stage_reward_entry::APPEAR_SUB);
+  EXPECT_TRUE(gacha.add_reward(0, sub, 6));
+  EXPECT_TRUE(records.get_item(0, false)->is_exist_reward(sub.list_index));
+  ns_reward::stage_reward_entry unknown = sub;
+  unknown.list_index = 999;
+  EXPECT_FALSE(gacha.add_reward(0, unknown, 6));
+  EXPECT_FALSE(gacha.add_reward(12345, sub, 6));
+
+  int takes = 0;
+  {
+    const auto taken = map::map_mgr::instance().event_reward_take_succ.connect(
+        [&](const std::shared_ptr<ns_reward::reward_full_data>&) { ++takes; });
+    gacha.map_reward_take(std::make_shared<ns_reward::reward_full_data>(0, 0, 100, std::any()));
+  }
+  EXPECT_EQ(takes, 1);
+  records.reset();
 }
 
 }  // namespace
