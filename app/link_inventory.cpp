@@ -268,7 +268,13 @@ std::vector<link_slot> composed_links() {
                 {"equipment_stats", bool(l.equipment_stats)}, {"do_before_dead", bool(l.do_before_dead)},
                 {"do_after_revival", bool(l.do_after_revival)},
                 {"use_ability_when_cooltime_end", bool(l.use_ability_when_cooltime_end)},
-                {"buff_end", bool(l.buff_end)}});
+                {"buff_end", bool(l.buff_end)}, {"make_view", bool(l.make_view)},
+                {"make_unit_attack", bool(l.make_unit_attack)}, {"make_unit_skill", bool(l.make_unit_skill)},
+                {"skill_facts", bool(l.skill_facts)}, {"ability_cooltime_type", bool(l.ability_cooltime_type)},
+                {"use_skill", bool(l.use_skill)}, {"is_dps_cooltime", bool(l.is_dps_cooltime)},
+                {"hurt_dps", bool(l.hurt_dps)}, {"berserker_end", bool(l.berserker_end)},
+                {"show_bomb_effect", bool(l.show_bomb_effect)}, {"show_skill_symbol", bool(l.show_skill_symbol)},
+                {"dispatch_hero_skill_use", bool(l.dispatch_hero_skill_use)}});
   }
   {
     const auto& l = ns_chemistry::chemistry_links::instance();

@@ -6,6 +6,7 @@
 #include "combat/bullet_local_data.h"
 #include "combat/bullet_mgr.h"
 #include "combat/buff_local_data.h"
+#include "combat/buff_mgr.h"
 #include "combat/converter_tables.h"
 #include "frame/battle_mgr.h"
 #include "frame/table_load_order.h"
@@ -81,7 +82,16 @@ void connect_unit_links() {
   connect_battle_unit_readers();
   connect_stat_format_links();
   join_combat_tables();
-  ns_unit::unit_links::instance().bullet_indices_of = bullet_indices_of;
+  ns_unit::unit_links& units = ns_unit::unit_links::instance();
+  units.bullet_indices_of = bullet_indices_of;
+  units.ability_cooltime_type = [](int32_t in_ability_index) {
+    return static_cast<ns_unit::cooltime_enum::type>(
+        converter_cooltime_ability_mgr::instance().get_cooltime_type(in_ability_index));
+  };
+  units.is_dps_cooltime = [](ns_unit::cooltime_enum::type in_type) {
+    const int32_t buff = converter_cooltime_buff_mgr::instance().get_buff_index(in_type);
+    return buff >= 0 && ns_buff::buff_mgr::instance().is_dps_attack(buff);
+  };
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };
   abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };

@@ -34,6 +34,12 @@ bool g_make_enemy_fails = false;
 class fake_team : public ns_team::team_abstract {
 public:
     void init() override {}
+    int battle_type() const override { return -1; }
+    ns_unit::unit* get_unit(int32_t) const override { return nullptr; }
+    const std::vector<int32_t>& get_unit_index_list() const override { return ids; }
+    void reset_target() override {}
+    int32_t get_alive_unit_count(bool, bool) const override { return 0; }
+    std::vector<int32_t> ids;
     void dispose() override {
         ++g_disposed;
         team_abstract::dispose();
@@ -43,6 +49,15 @@ public:
 struct fake_util : ns_team::util_team_abstract {
     explicit fake_util(int& in_count) : count(in_count) {}
     void set_state_idle() override { ++count; }
+    int get_team_type() const override { return 0; }
+    ns_unit::unit* get_unit_using_id(int32_t) const override { return nullptr; }
+    std::vector<ns_unit::unit*> get_unit_list(const ns_unit::unit*, bool, const ns_unit::unit*, float,
+                                              bool) const override {
+        return {};
+    }
+    std::vector<ns_unit::unit*> get_unit_list_using_tower_id(int32_t) const override { return {}; }
+    ns_unit::unit* get_unit_using_floor(int32_t, int32_t) const override { return nullptr; }
+    bool get_is_defense_line_exist() const override { return false; }
     int& count;
 };
 fake_util g_util_my(g_idle_my);

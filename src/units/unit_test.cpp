@@ -7,6 +7,7 @@
 #include "engine/physics.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
+#include "support/unit_view_recorder.h"
 #include "units/unit_links.h"
 
 namespace ns_unit {
@@ -21,6 +22,9 @@ class unit_test : public ::testing::Test {
     root_ = engine::create_object("unit");
     unit_ = root_->add_component<unit>();
     unit_->init_brain();
+    auto view = std::make_unique<test_support::unit_view_recorder>();
+    view_ = view.get();
+    unit_->set_view(std::move(view));
     test_owner_reset();
   }
   // A fresh life: full hp, no curse, no state.
@@ -38,6 +42,7 @@ class unit_test : public ::testing::Test {
   }
   engine::app app_;
   engine::game_object* root_ = nullptr;
+  test_support::unit_view_recorder* view_ = nullptr;
   unit* unit_ = nullptr;
 };
 
