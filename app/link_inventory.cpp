@@ -35,6 +35,7 @@
 #include "ui/tutorial_links.h"
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
+#include "combat/bullet_links.h"
 #include "units/unit_links.h"
 #include "world_map/map_mgr_links.h"
 #include "world_map/stage_connect_links.h"
@@ -275,6 +276,10 @@ std::vector<link_slot> composed_links() {
                 {"hurt_dps", bool(l.hurt_dps)}, {"berserker_end", bool(l.berserker_end)},
                 {"show_bomb_effect", bool(l.show_bomb_effect)}, {"show_skill_symbol", bool(l.show_skill_symbol)},
                 {"dispatch_hero_skill_use", bool(l.dispatch_hero_skill_use)}});
+  }
+  {
+    const auto& l = ns_bullet::bullet_links::instance();
+    add(out, "bullet_links", {{"hurt", bool(l.hurt)}});
   }
   {
     const auto& l = ns_chemistry::chemistry_links::instance();
