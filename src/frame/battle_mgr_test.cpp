@@ -50,6 +50,7 @@ struct fake_util : ns_team::util_team_abstract {
     explicit fake_util(int& in_count) : count(in_count) {}
     void set_state_idle() override { ++count; }
     int get_team_type() const override { return 0; }
+    float crystal_x() const override { return 0.0f; }
     ns_unit::unit* get_unit_using_id(int32_t) const override { return nullptr; }
     std::vector<ns_unit::unit*> get_unit_list(const ns_unit::unit*, bool, const ns_unit::unit*, float,
                                               bool) const override {

@@ -43,6 +43,8 @@ public:
     // Puts every unit of the side into its idle state.
     virtual void set_state_idle() = 0;
     virtual int get_team_type() const = 0;
+    // The x of the crystal line the side stands behind.
+    virtual float crystal_x() const = 0;
     // The side's unit with that id; null for ids below 0 or when absent.
     virtual ns_unit::unit* get_unit_using_id(int32_t in_id) const = 0;
     // The side's units in its order, without missing ones and the excepted

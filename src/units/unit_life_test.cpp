@@ -2,6 +2,7 @@
 // timers, basic-state choice and towers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "abilities/ability_test_fixture.h"
@@ -16,6 +17,8 @@
 #include "units/unit_links.h"
 #include "units/unit_mgr.h"
 #include "units/unit_skill_abstract.h"
+#include "units/util_knock_back.h"
+#include "units/util_move_during_attack.h"
 #include "units/util_unit.h"
 
 namespace ns_unit {
@@ -274,6 +277,88 @@ TEST_F(unit_life_test, basic_state_choice) {
   ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO);
   EXPECT_EQ(choose(hero, 0, false), st::READY);
   tactics.set_all_move_type(1, all::UNIT);
+}
+
+// Each unit's state, hp, x and y folded frame by frame over 600 frames.
+uint64_t battle_hash(test_battle& io_battle, const std::vector<unit*>& in_units) {
+  uint64_t hash = 1469598103934665603ull;
+  const auto fold = [&hash](uint64_t in_value) { hash = (hash ^ in_value) * 1099511628211ull; };
+  for (int frame = 0; frame < 600; ++frame) {
+    io_battle.frame(FRAME);
+    for (const unit* each : in_units) {
+      fold(static_cast<uint64_t>(each->current_state_type() + 1));
+      fold(static_cast<uint64_t>(each->hp()));
+      fold(static_cast<uint64_t>(std::lround(each->x() * 1000.0f)));
+      fold(static_cast<uint64_t>(std::lround(each->y() * 1000.0f)));
+    }
+  }
+  return hash;
+}
+
+TEST_F(unit_life_test, a_battle_replays_alike_from_the_same_seed_and_differently_from_another) {
+  int32_t next_id = 1;
+  std::vector<unit*> units;
+  const auto run = [&](uint64_t in_seed) {
+    for (unit* each : units) each->dead(true, false, false);
+    battle_.frame(FRAME);  // the last run's units leave
+    units.clear();
+    app_.logic_random().seed(in_seed);
+    for (int i = 0; i < 4; ++i) {
+      const auto team = i % 2 == 0 ? team_enum::MY_TEAM : team_enum::ENEMY_TEAM;
+      unit* monster = make(team, unit_enum::MONSTER, next_id++, 0, -1, static_cast<float>(i));
+      give_skill(monster, 3.0f);
+      monster->reset(true);
+      monster->data()->basic_state_ = st::IDLE_COOLTIME;
+      monster->set_state_idle_cooltime();
+      units.push_back(monster);
+    }
+    return battle_hash(battle_, units);
+  };
+  const uint64_t first = run(7);
+  EXPECT_EQ(run(7), first);
+  EXPECT_NE(run(8), first);
+}
+
+TEST_F(unit_life_test, a_ground_unit_steps_away_from_a_teammate_above_it_within_the_ground) {
+  const ns_rect::rect_center body(0.0f, 0.5f, 1.0f, 1.0f);
+  const struct {
+    float y;
+    bool steps;
+  } cases[] = {{0.5f, true}, {-1.95f, false}};
+  int32_t id = 1;
+  for (const auto& c : cases) {
+    unit* mover = make(team_enum::MY_TEAM, unit_enum::HERO, id++);
+    unit* mate = make(team_enum::MY_TEAM, unit_enum::HERO, id++);
+    for (unit* each : {mover, mate}) each->data()->set_rect(&body);
+    mover->set_y(c.y);
+    mate->set_y(c.y + 0.2f);
+    util_move_during_attack spreader;
+    EXPECT_EQ(spreader.find_dest_for_move_when_overlap_same_team(mover), mate);
+    EXPECT_EQ(spreader.move_y_when_overlap_same_team(mover, mate, 0.1f, nullptr), c.steps) << c.y;
+    EXPECT_FLOAT_EQ(mover->y(), c.steps ? c.y - 0.1f : c.y);
+    mate->set_y(10.0f);  // out of the way of the next case
+  }
+}
+
+TEST_F(unit_life_test, knock_back_pushes_by_side_or_position_less_the_resistance) {
+  auto* view = new test_support::unit_view_recorder();
+  auto* hero = test_battle::make_unit(test_battle::make_data(team_enum::MY_TEAM, unit_enum::HERO, 1), 0.0f, 0.0f,
+                                      std::unique_ptr<unit_view>(view));
+  hero->stat()->set_origin_value(stat_enum::RESISTANCE_KNOCK_BACK, 0.5f);
+  ASSERT_TRUE(util_knock_back::instance().knock_back(hero, nullptr, 2.0f, unit_enum::SKILL));
+  ASSERT_EQ(view->pushes.size(), 1u);
+  EXPECT_FLOAT_EQ(view->pushes[0].first, -1.0f);  // my side goes left
+  EXPECT_NEAR(view->pushes[0].second, 0.1f + 0.4f * 0.9f / 1.9f, 1e-6f);
+
+  view->knock_back_ing = false;
+  hero->stat()->set_origin_value(stat_enum::RESISTANCE_KNOCK_BACK, 0.0f);
+  unit* attacker = make(team_enum::ENEMY_TEAM, unit_enum::MONSTER, 1001, 0, -1, 1.0f);
+  ASSERT_TRUE(util_knock_back::instance().knock_back(hero, attacker, 0.0f, unit_enum::NORMAL));
+  EXPECT_FLOAT_EQ(view->pushes[1].first, -0.03f);  // away from the attacker
+  EXPECT_FLOAT_EQ(view->pushes[1].second, 0.1f);
+
+  hero->stat()->set_origin_value(stat_enum::RESISTANCE_KNOCK_BACK, 1.0f);
+  EXPECT_FALSE(util_knock_back::instance().knock_back(hero, attacker, 2.0f, unit_enum::SKILL));
 }
 
 TEST_F(unit_life_test, summoned_units_stack_around_the_base_height) {

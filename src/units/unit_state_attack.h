@@ -4,6 +4,7 @@
 // DEFENSE (holds and checks its target every 2 s).
 
 #include "units/unit_state_base.h"
+#include "units/util_move_during_attack.h"
 
 namespace ns_unit {
 
@@ -14,6 +15,7 @@ class state_attack : public unit_state_base<O> {
   void enter(O* s) override {
     if (s == nullptr) return;
     s->ani_idle(false, true, false);
+    move_during_attack_.reset();
   }
   void execute(O* s, float in_time_elapsed) override {
     if (s == nullptr) return;
@@ -21,6 +23,7 @@ class state_attack : public unit_state_base<O> {
     if (!is_attack_allowed(*s)) return;
     O* target = s->target_unit();
     if (target != nullptr && target != s && target->is_hurt_enable() && s->is_in_attack_range(*target)) {
+      move_during_attack_.move(s, target, in_time_elapsed);
       hit(*s, *target);
       return;
     }
@@ -48,6 +51,8 @@ class state_attack : public unit_state_base<O> {
     s.add_attack_cooltime();
     s.attack(&in_target, true);
   }
+
+  util_move_during_attack move_during_attack_;
 };
 
 template <class O>

@@ -45,6 +45,14 @@ class unit_view {
   // Moves the model object to the unit's y plus the difference (bouncing
   // ease-out) after the delay; false when it cannot.
   virtual bool move_model_y(float in_diff_y, float in_duration, float in_delay) = 0;
+  // The model object's pushes: its x, whether one runs, a skill push or a
+  // normal push to an x over a time, and stopping a running one (its
+  // position reset fires first).
+  virtual float model_x() const = 0;
+  virtual bool is_knock_back_ing() const = 0;
+  virtual bool knock_back_skill(float in_target_x, float in_duration) = 0;
+  virtual bool knock_back_normal(float in_target_x, float in_duration) = 0;
+  virtual void stop_knock_back() = 0;
   // The red hit flash with the tint shader; false when the shader cannot be set.
   virtual bool set_twinkle() = 0;
   virtual bool reset_twinkle() = 0;

@@ -1,6 +1,7 @@
 #include "units/util_unit.h"
 
 #include "frame/battle_mgr.h"
+#include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
 #include "units/unit.h"
 #include "units/unit_links.h"
@@ -33,6 +34,39 @@ bool util_unit::dead_all(ns_team::util_team_abstract* in_util_team) const {
   }
   battle_mgr::instance().set_dead_all_team(static_cast<ns_team::team_enum::team_type>(in_util_team->get_team_type()));
   return true;
+}
+
+namespace {
+
+float crystal_x_of(ns_team::team_enum::team_type in_team) {
+  const ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(in_team);
+  return side != nullptr ? side->crystal_x() : 0.0f;
+}
+
+}  // namespace
+
+bool util_unit::is_start_pos_x_exception(float in_pos_x, float in_width_half,
+                                         ns_team::team_enum::team_type in_team) const {
+  if (in_team == ns_team::team_enum::MY_TEAM) return in_pos_x + in_width_half < crystal_x_of(ns_team::team_enum::MY_TEAM);
+  return crystal_x_of(ns_team::team_enum::ENEMY_TEAM) < in_pos_x - in_width_half;
+}
+
+float util_unit::check_pos_x_exception(float in_current_pos_x, float in_new_pos_x, float in_width_half,
+                                       ns_team::team_enum::team_type in_team,
+                                       bool in_is_check_start_pos_exception) const {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (scenes != nullptr && scenes->is_current_scene_cinema_battle()) return in_new_pos_x;
+  const bool my = in_team == ns_team::team_enum::MY_TEAM;
+  const float my_crystal = crystal_x_of(ns_team::team_enum::MY_TEAM);
+  const float enemy_crystal = crystal_x_of(ns_team::team_enum::ENEMY_TEAM);
+  if (in_is_check_start_pos_exception) {
+    if (is_start_pos_x_exception(in_new_pos_x, in_width_half, in_team))
+      return my ? my_crystal + in_width_half : enemy_crystal - in_width_half;
+    if (is_start_pos_x_exception(in_current_pos_x, in_width_half, in_team)) return in_current_pos_x;
+  }
+  if (my && in_new_pos_x + in_width_half > enemy_crystal) return enemy_crystal - in_width_half;
+  if (!my && in_new_pos_x - in_width_half < my_crystal) return my_crystal + in_width_half;
+  return in_new_pos_x;
 }
 
 float util_unit::find_tower_pos_y(const unit* in_unit, int32_t in_floor, float in_base_y) const {

@@ -27,6 +27,13 @@ class util_unit {
   // battle records the side as wiped out. False without side or units.
   bool dead_all(ns_team::util_team_abstract* in_util_team) const;
 
+  // The unit lies entirely behind its own side's crystal line.
+  bool is_start_pos_x_exception(float in_pos_x, float in_width_half, ns_team::team_enum::team_type in_team) const;
+  // No unit passes the other side's crystal line; with the start check a unit
+  // behind its own line steps just in front of it or stays.
+  float check_pos_x_exception(float in_current_pos_x, float in_new_pos_x, float in_width_half,
+                              ns_team::team_enum::team_type in_team, bool in_is_check_start_pos_exception) const;
+
   // The base y for a unit outside a tower; else its tower's base y plus 0.5
   // per floor (-1: its own floor), 0.1 higher unless it is a defense cube.
   float find_tower_pos_y(const unit* in_unit, int32_t in_floor, float in_base_y) const;

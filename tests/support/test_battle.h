@@ -123,6 +123,7 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
     for (ns_unit::unit* each : all()) each->set_state_idle();
   }
   int get_team_type() const override { return team_; }
+  float crystal_x() const override { return crystal_x_; }
   ns_unit::unit* get_unit_using_id(int32_t in_id) const override { return in_id < 0 ? nullptr : get_unit(in_id); }
   std::vector<ns_unit::unit*> get_unit_list(const ns_unit::unit* in_except_unit, bool in_is_find_dead_unit,
                                             const ns_unit::unit* in_src_unit, float in_range,
@@ -154,6 +155,7 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
 
   int battle_type_ = 0;
   bool has_defense_line_ = false;
+  float crystal_x_ = 0.0f;
   std::vector<int32_t> dead_list_;
 
  private:
@@ -191,6 +193,8 @@ class test_battle {
     links.util_team_enemy = []() -> ns_team::util_team_abstract* { return sides()[1]; };
     battle_mgr::instance().set_team_links(links);
     battle_mgr::instance().init_team();
+    my().crystal_x_ = -20.0f;
+    enemy().crystal_x_ = 20.0f;
     add_ = battle_mgr::instance().event_unit_add.connect([](ns_unit::unit* in_unit) {
       sides()[0]->add(in_unit);
       sides()[1]->add(in_unit);

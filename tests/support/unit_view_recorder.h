@@ -40,6 +40,17 @@ class unit_view_recorder : public ns_unit::unit_view {
     model_drops.push_back(in_diff_y);
     return true;
   }
+  float model_x() const override { return 0.0f; }
+  bool is_knock_back_ing() const override { return knock_back_ing; }
+  bool knock_back_skill(float in_target_x, float in_duration) override {
+    pushes.push_back({in_target_x, in_duration});
+    return knock_back_ing = true;
+  }
+  bool knock_back_normal(float in_target_x, float in_duration) override {
+    pushes.push_back({in_target_x, in_duration});
+    return true;
+  }
+  void stop_knock_back() override { knock_back_ing = false; }
   bool set_twinkle() override { return ++twinkles > 0; }
   bool reset_twinkle() override { return true; }
   engine::vec2 take_moved_pos() override { return std::exchange(moved, engine::vec2{}); }
@@ -58,6 +69,8 @@ class unit_view_recorder : public ns_unit::unit_view {
 
   std::vector<std::string> played;
   std::vector<float> model_drops;
+  std::vector<std::pair<float, float>> pushes;  // target x, duration
+  bool knock_back_ing = false;
   engine::vec2 moved{};
   float speed = 1.0f, alpha = 1.0f, scale_y = 1.0f;
   bool is_flip = false, is_stopped = false, attack_ani_ing = false;
