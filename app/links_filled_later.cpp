@@ -37,6 +37,7 @@ constexpr link_filled_later LATER[] = {
     {"unit_links.show_bomb_effect", "combat"},
     {"unit_links.show_skill_symbol", "combat"},
     {"unit_links.dispatch_hero_skill_use", "heroes"},
+    {"unit_links.dispatch_hero_revival", "heroes"},
     {"bullet_links.hurt", "combat"},
     {"ability_links.skill_name", "combat"},
     {"ability_links.str_prob", "combat"},

@@ -15,6 +15,10 @@
 #include "units/unit_attack_abstract.h"
 #include "units/unit_base_stat.h"
 #include "units/unit_links.h"
+#include "units/unit_list_abstract.h"
+#include "units/unit_pool.h"
+#include "units/unit_revival_data.h"
+#include "units/unit_template_factory.h"
 #include "units/unit_mgr.h"
 #include "units/unit_skill_abstract.h"
 #include "units/util_knock_back.h"
@@ -359,6 +363,47 @@ TEST_F(unit_life_test, knock_back_pushes_by_side_or_position_less_the_resistance
 
   hero->stat()->set_origin_value(stat_enum::RESISTANCE_KNOCK_BACK, 1.0f);
   EXPECT_FALSE(util_knock_back::instance().knock_back(hero, attacker, 2.0f, unit_enum::SKILL));
+}
+
+// The enemy's monster list, made through its template factory.
+class test_monster_list : public unit_list_abstract {
+ public:
+  test_monster_list() : unit_list_abstract(team_enum::ENEMY_TEAM, 5000, unit_enum::MONSTER) {
+    factory_ = std::make_unique<unit_template_factory>("test monster factory", unit_enum::MONSTER);
+  }
+};
+
+TEST_F(unit_life_test, lists_make_from_the_template_and_revive_with_the_old_id_while_it_is_free) {
+  test_support::direct_template_loader loader;
+  test_support::register_test_kind_template("monster");
+  unit_pool::instance().dispose();
+  test_monster_list list;
+  const unit_make_data first = test_battle::make_data(team_enum::ENEMY_TEAM, unit_enum::MONSTER, list.next_item_id());
+  unit* made = list.make_item(&first, true, true);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(loader.loads, 1);
+  EXPECT_EQ(made->id(), 5001);
+  EXPECT_EQ(made->get_game_obj()->name(), "e_test_5001");
+  EXPECT_FLOAT_EQ(made->height(), 1.0f);  // the template's rectangles were read
+  EXPECT_EQ(battle_.enemy().get_unit(5001), made);
+
+  made->dead(true, true, false);
+  battle_.frame(FRAME);  // taken out into the pool
+  unit_revival_data record(made, 0.001f);  // rounds to 0 hp
+  record.pos_ = {2.0f, -0.5f};
+  const unit_make_data again = test_battle::make_data(team_enum::ENEMY_TEAM, unit_enum::MONSTER, list.next_item_id());
+  ASSERT_TRUE(list.revival_internal(&again, &record));
+  unit* revived = battle_.enemy().get_unit(5001);
+  ASSERT_EQ(revived, made);  // the pooled object, no second load
+  EXPECT_EQ(loader.loads, 1);
+  EXPECT_EQ(revived->hp(), 1);
+  EXPECT_FLOAT_EQ(revived->x(), 2.0f);
+
+  unit_revival_data taken = record;
+  const unit_make_data third = test_battle::make_data(team_enum::ENEMY_TEAM, unit_enum::MONSTER, list.next_item_id());
+  ASSERT_TRUE(list.revival_internal(&third, &taken));
+  EXPECT_EQ(taken.unit_id_, 5003);  // 5001 is held: the new id stays
+  unit_pool::instance().dispose();
 }
 
 TEST_F(unit_life_test, summoned_units_stack_around_the_base_height) {

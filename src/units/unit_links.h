@@ -88,6 +88,8 @@ struct unit_links {
   std::function<void(unit& io_unit, float in_scale)> show_bomb_effect;
   // Combat: the skill symbol over the unit.
   std::function<void(unit& io_unit)> show_skill_symbol;
+  // Heroes: the hero catalogue's revival event for that hero of that side.
+  std::function<void(ns_team::team_enum::team_type in_team, int32_t in_hero_index)> dispatch_hero_revival;
   // Heroes: the hero store's skill-use event for the hero bar.
   std::function<void(unit& io_unit)> dispatch_hero_skill_use;
 

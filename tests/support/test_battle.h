@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/physics.h"
 #include "engine/ref.h"
+#include "engine/templates.h"
 #include "frame/battle_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
+#include "frame/template_loader.h"
 #include "units/unit.h"
 #include "units/unit_catalogue.h"
 #include "units/unit_json_data.h"
@@ -41,6 +44,14 @@ class test_unit_kind : public ns_unit::unit {
     return true;
   }
   bool is_defense_cube() const override { return is_cube_; }
+  // As the kinds do: a new object subscribes, reads its rectangles and makes its kinds.
+  bool init(const ns_unit::unit_make_data* in_make_data, bool in_is_reuse) override {
+    if (!unit::init(in_make_data, in_is_reuse)) return false;
+    if (in_is_reuse) return true;
+    add_event();
+    set_rect();
+    return init_after();
+  }
 
   ns_unit::unit_enum::unit_type type_ = ns_unit::unit_enum::MONSTER;
   int32_t max_hp_ = 100;
@@ -57,7 +68,9 @@ class test_catalogue : public ns_unit::unit_catalogue {
     row.i = in_index;
     row.m = in_move_speed;
     row.a_s = in_attack_speed;
+    row.f = "test";
     kinds_[in_index] = std::make_unique<ns_unit::unit_local_data>();
+    kinds_[in_index]->set_base_info(&row);
     kinds_[in_index]->set_base_stat(&row);
   }
   const ns_unit::unit_local_data* get_local_data(int32_t in_index) const override {
@@ -178,6 +191,40 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
   // A destroyed unit reads as missing.
   std::unordered_map<int32_t, engine::ref<ns_unit::unit>> units_;
 };
+
+// Loads the engine's registered templates at once; nothing asynchronous.
+class direct_template_loader : public ns_factory::template_loader {
+ public:
+  direct_template_loader() { set_current(this); }
+  ~direct_template_loader() override { set_current(nullptr); }
+  direct_template_loader(const direct_template_loader&) = delete;
+  direct_template_loader& operator=(const direct_template_loader&) = delete;
+  int load(const std::string& in_path, complete_callback in_on_complete, fail_callback,
+           const logic::enums::obj_list& in_obj_list) override {
+    return load_direct(in_path, std::move(in_on_complete), in_obj_list);
+  }
+  int load_direct(const std::string& in_path, complete_callback in_on_complete,
+                  const logic::enums::obj_list& in_obj_list) override {
+    if (!in_on_complete || !engine::has_template(in_path)) return 0;
+    ++loads;
+    in_on_complete(in_path, {in_path}, in_obj_list);
+    return 1;
+  }
+  int loads = 0;
+};
+
+// The test kind's object template under "unit/{type}/normal/test": the unit
+// component and its three rectangle children.
+inline void register_test_kind_template(const std::string& in_type_word) {
+  engine::register_template("unit/" + in_type_word + "/normal/test", [](engine::game_object& io_root) {
+    io_root.add_component<test_unit_kind>();
+    for (const char* name : {"rect", "attack_rect", "btm_rect"}) {
+      auto* box = engine::create_object(name, &io_root)->add_component<engine::box_collider>();
+      box->set_center({0.0f, 0.5f, 0.0f});
+      box->set_size({1.0f, 1.0f, 1.0f});
+    }
+  });
+}
 
 // Installs the two sides in the battle context of a stage battle scene and
 // enters announced units into their side.
