@@ -9,10 +9,7 @@ namespace {
 constexpr link_filled_later LATER[] = {
     // battle units
     {"battle_stat_links.get_pic", "units"},
-    {"battle_stat_links.unit_name", "units"},
     {"chemistry_links.reset_did_refresh_stat", "units"},
-    {"picture_links.unit_name", "units"},
-    {"tutorial_links.unit_name", "units"},
     {"ability_links.summon_ratio", "units"},
     {"ability_links.make_summon_data", "units"},
     // combat: skills, sub-weapons, effects and team-wide buffs

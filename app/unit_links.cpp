@@ -13,7 +13,9 @@
 #include "ui/picture_links.h"
 #include "ui/widget_links.h"
 #include "units/stat_mgr.h"
+#include "ui/tutorial_links.h"
 #include "units/unit.h"
+#include "units/unit_mgr.h"
 #include "units/unit_links.h"
 
 namespace client {
@@ -76,10 +78,21 @@ void connect_battle_unit_readers() {
   ns_battle_stat::battle_stat_links::instance().read_unit = read_unit;
 }
 
+// The statistics, pictures and tutorials name a kind as the unit manager does.
+void connect_unit_names() {
+  const auto name = [](int32_t in_type, int32_t in_index) {
+    return ns_unit::unit_mgr::instance().str_unit_name(in_type, in_index);
+  };
+  ns_battle_stat::battle_stat_links::instance().unit_name = name;
+  ns_ui::picture_links::instance().unit_name = name;
+  ns_tutorial::tutorial_links::instance().unit_name = name;
+}
+
 }  // namespace
 
 void connect_unit_links() {
   connect_battle_unit_readers();
+  connect_unit_names();
   connect_stat_format_links();
   join_combat_tables();
   ns_unit::unit_links& units = ns_unit::unit_links::instance();

@@ -108,6 +108,12 @@ bool unit_mgr::is_tanker(unit_enum::unit_type in_type, int32_t in_index) const {
   return kinds != nullptr && kinds->is_tanker(in_index);
 }
 
+std::string unit_mgr::str_unit_name(int32_t in_type, int32_t in_index) const {
+  if (in_type < 0 || in_index < 0) return {};
+  const unit_local_data* kind = get_unit_local_data(static_cast<unit_enum::unit_type>(in_type), in_index);
+  return kind != nullptr ? kind->name() : std::string();
+}
+
 int unit_mgr::calc_range_type_priority(unit_enum::attack_pos_type in_src_attack_pos_type,
                                        unit_enum::pos_type in_dest_pos_type) {
   using apt = unit_enum::attack_pos_type;

@@ -58,6 +58,8 @@ class unit_mgr {
   bool is_bomb_type(const unit* in_unit) const;
   bool is_dwarf(const unit* in_unit) const;
   bool is_tanker(unit_enum::unit_type in_type, int32_t in_index) const;
+  // The kind's display name; empty for type -1, an index below 0 or no static data.
+  std::string str_unit_name(int32_t in_type, int32_t in_index) const;
 
   // --- layers and sides ------------------------------------------------------------------
   // DISABLE when the attacker's layers exclude the target's layer, else HIGH.
