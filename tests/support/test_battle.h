@@ -21,7 +21,9 @@
 #include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
 #include "frame/template_loader.h"
+#include "units/cooltime.h"
 #include "units/unit.h"
+#include "units/unit_revival_data.h"
 #include "units/unit_catalogue.h"
 #include "units/unit_json_data.h"
 #include "units/unit_local_data.h"
@@ -102,7 +104,7 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
     ids_.push_back(in_unit->id());
     return true;
   }
-  void update(float in_time_elapsed, bool in_need_update_cooltime) {
+  void update(float in_time_elapsed, bool in_need_update_cooltime) override {
     std::vector<int32_t> dead;
     for (const int32_t id : std::vector<int32_t>(ids_)) {
       ns_unit::unit* each = get_unit(id);
@@ -112,6 +114,37 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
     }
     if (dead.size() > MAX_REMOVE_PER_FRAME) dead.resize(MAX_REMOVE_PER_FRAME);
     for (const int32_t id : dead) remove(id);
+    if (in_need_update_cooltime) cooltime_.update(in_time_elapsed, false);
+  }
+  int32_t get_right_unit_id() const override {
+    const ns_unit::unit* right = nullptr;
+    for (const ns_unit::unit* each : all())
+      if (right == nullptr || each->right() > right->right()) right = each;
+    return right != nullptr ? right->id() : -1;
+  }
+  float get_move_vel_formation() const override { return slowest(all()); }
+  float get_move_vel_squad(const ns_unit::unit* in_unit) const override {
+    if (in_unit == nullptr) return 0.0f;
+    const ns_unit::unit* hero = in_unit->unit_type() == ns_unit::unit_enum::HERO ? in_unit : get_unit(in_unit->maker_id());
+    if (hero == nullptr || hero->unit_type() != ns_unit::unit_enum::HERO) return in_unit->move_vel();
+    std::vector<ns_unit::unit*> squad;
+    for (ns_unit::unit* each : all())
+      if (each == hero || each->maker_id() == hero->id()) squad.push_back(each);
+    return slowest(squad);
+  }
+  const ns_unit::unit_revival_data* get_last_dead_unit_revival_data(int in_unit_type, int32_t in_unit_index,
+                                                                   int32_t in_squad_id) const override {
+    for (auto it = dead_records_.rbegin(); it != dead_records_.rend(); ++it) {
+      if (in_unit_type >= 0 && it->unit_type_ != in_unit_type) continue;
+      if (in_unit_index >= 0 && it->unit_index_ != in_unit_index) continue;
+      if (in_squad_id >= 0 && it->squad_id_ != in_squad_id) continue;
+      return &*it;
+    }
+    return nullptr;
+  }
+  int32_t add_cooltime(int in_cooltime_type, float in_duration) override {
+    return cooltime_.add_item(static_cast<ns_unit::cooltime_enum::type>(in_cooltime_type), in_duration, false, true,
+                              false, true);
   }
 
   int battle_type() const override { return battle_type_; }
@@ -137,6 +170,64 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
   }
   int get_team_type() const override { return team_; }
   float crystal_x() const override { return crystal_x_; }
+  float start_origin_x() const override { return crystal_x_; }
+  ns_unit::unit* get_unit_using_type(int in_unit_type, int32_t in_unit_index,
+                                     int32_t in_inventory_index) const override {
+    for (ns_unit::unit* each : all())
+      if (each->unit_type() == in_unit_type && each->index() == in_unit_index &&
+          (in_inventory_index < 0 || each->inventory_index() == in_inventory_index))
+        return each;
+    return nullptr;
+  }
+  std::vector<ns_unit::unit*> get_unit_list_using_rect(int32_t in_cell_index, const ns_unit::unit* in_except_unit,
+                                                       bool in_is_find_dead_unit, const ns_unit::unit* in_src_unit,
+                                                       float in_range, bool in_is_find_defense_obj) const override {
+    std::vector<ns_unit::unit*> found;
+    if (in_cell_index < 0) return found;
+    for (ns_unit::unit* each :
+         get_unit_list(in_except_unit, in_is_find_dead_unit, in_src_unit, in_range, in_is_find_defense_obj))
+      if (each->data()->pos_rect_index() == in_cell_index) found.push_back(each);
+    return found;
+  }
+  std::vector<ns_unit::unit*> get_unit_list_in_squad(const ns_unit::unit* in_src_unit, bool in_include_src,
+                                                     bool in_include_dead) const override {
+    std::vector<ns_unit::unit*> found;
+    if (in_src_unit == nullptr || in_src_unit->squad_id() < 0) return found;
+    for (ns_unit::unit* each : get_unit_list_using_squad_id(in_src_unit->squad_id()))
+      if ((in_include_src || each != in_src_unit) && (in_include_dead || !each->is_dead())) found.push_back(each);
+    return found;
+  }
+  std::vector<ns_unit::unit*> get_unit_list_using_squad_id(int32_t in_squad_id) const override {
+    std::vector<ns_unit::unit*> found;
+    if (in_squad_id < 0) return found;
+    for (ns_unit::unit* each : all())
+      if (each->squad_id() == in_squad_id) found.push_back(each);
+    return found;
+  }
+  std::vector<ns_unit::unit*> get_attack_enable_unit_list(const ns_unit::unit* in_src_unit, bool in_is_check_range,
+                                                          float in_range_add, bool in_is_enable_empty) const override {
+    return attack_enable(all(), in_src_unit, in_is_check_range, in_range_add, in_is_enable_empty);
+  }
+  std::vector<ns_unit::unit*> get_attack_enable_unit_list_using_rect(const ns_unit::unit* in_src_unit,
+                                                                    int32_t in_cell_index, bool in_is_check_range,
+                                                                    float in_range_add,
+                                                                    bool in_is_enable_empty) const override {
+    const std::vector<ns_unit::unit*> cell = get_unit_list_using_rect(in_cell_index, nullptr, true, nullptr, -1.0f, true);
+    if (cell.empty()) return {};
+    return attack_enable(cell, in_src_unit, in_is_check_range, in_range_add, in_is_enable_empty);
+  }
+  bool save_saved_target(const ns_unit::unit* in_unit, ns_unit::unit* in_target) override {
+    const int64_t key = saved_key(in_unit);
+    if (key < 0) return false;
+    saved_targets_[key] = engine::ref<ns_unit::unit>(in_target);
+    return true;
+  }
+  ns_unit::unit* get_saved_target(const ns_unit::unit* in_unit, bool in_is_check_hurtable) const override {
+    const auto found = saved_targets_.find(saved_key(in_unit));
+    ns_unit::unit* target = found != saved_targets_.end() ? found->second.get() : nullptr;
+    if (target == nullptr || target->is_dead() || (in_is_check_hurtable && !target->is_hurt_enable())) return nullptr;
+    return target;
+  }
   ns_unit::unit* get_unit_using_id(int32_t in_id) const override { return in_id < 0 ? nullptr : get_unit(in_id); }
   std::vector<ns_unit::unit*> get_unit_list(const ns_unit::unit* in_except_unit, bool in_is_find_dead_unit,
                                             const ns_unit::unit* in_src_unit, float in_range,
@@ -172,6 +263,36 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
   std::vector<int32_t> dead_list_;
 
  private:
+  static float slowest(const std::vector<ns_unit::unit*>& in_units) {
+    float slowest = 0.0f;
+    for (const ns_unit::unit* each : in_units)
+      if (each->move_vel() > 0.0f && (slowest == 0.0f || each->move_vel() < slowest)) slowest = each->move_vel();
+    return slowest;
+  }
+  // Position type, range type and cell; -1 for a unit without cell.
+  static int64_t saved_key(const ns_unit::unit* in_unit) {
+    if (in_unit == nullptr || in_unit->data() == nullptr || in_unit->data()->pos_rect_index() < 0) return -1;
+    const ns_unit::unit_data& record = *in_unit->data();
+    return (static_cast<int64_t>(record.pos_type()) + 1) * 1000000 + static_cast<int64_t>(record.range_type()) * 100000 +
+           record.pos_rect_index();
+  }
+  // Within reach: the source's body widened by its reach plus the extra range overlaps.
+  static std::vector<ns_unit::unit*> attack_enable(const std::vector<ns_unit::unit*>& in_units,
+                                                   const ns_unit::unit* in_src_unit, bool in_is_check_range,
+                                                   float in_range_add, bool in_is_enable_empty) {
+    if (in_units.size() == 1 && !in_is_enable_empty) return in_units;
+    std::vector<ns_unit::unit*> found;
+    for (ns_unit::unit* each : in_units) {
+      if (each == in_src_unit || each->is_dead() || !each->is_hurt_enable() || each->is_shield_ing()) continue;
+      if (in_is_check_range && in_src_unit != nullptr) {
+        const float reach = in_src_unit->range_offset() + (in_range_add > 0.0f ? in_range_add : 0.0f);
+        if (each->right() <= in_src_unit->left() - reach || each->left() >= in_src_unit->right() + reach) continue;
+      }
+      found.push_back(each);
+    }
+    if (found.empty() && !in_is_enable_empty && !in_units.empty()) found.push_back(in_units.front());
+    return found;
+  }
   std::vector<ns_unit::unit*> all() const {
     std::vector<ns_unit::unit*> found;
     for (const int32_t id : ids_)
@@ -180,13 +301,19 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
   }
   void remove(int32_t in_id) {
     ns_unit::unit* each = get_unit(in_id);
-    if (each->data()->is_enable_dead_list_) dead_list_.push_back(in_id);
+    if (each->data()->is_enable_dead_list_) {
+      dead_list_.push_back(in_id);
+      dead_records_.emplace_back(each, 1.0f);
+    }
     ns_unit::unit_pool::instance().push(each);
     units_.erase(in_id);
     ids_.erase(std::find(ids_.begin(), ids_.end(), in_id));
   }
 
   team_type team_;
+  ns_unit::cooltime cooltime_;
+  std::vector<ns_unit::unit_revival_data> dead_records_;
+  std::unordered_map<int64_t, engine::ref<ns_unit::unit>> saved_targets_;
   std::vector<int32_t> ids_;
   // A destroyed unit reads as missing.
   std::unordered_map<int32_t, engine::ref<ns_unit::unit>> units_;
