@@ -84,6 +84,7 @@ struct fake_util : ns_team::util_team_abstract {
     std::vector<ns_unit::unit*> get_unit_list_using_tower_id(int32_t) const override { return {}; }
     ns_unit::unit* get_unit_using_floor(int32_t, int32_t) const override { return nullptr; }
     bool get_is_defense_line_exist() const override { return false; }
+    bool set_pos_rect(int32_t, int32_t, int32_t) override { return false; }
     int& count;
 };
 fake_util g_util_my(g_idle_my);

@@ -105,6 +105,9 @@ public:
     virtual std::vector<ns_unit::unit*> get_unit_list_using_tower_id(int32_t in_tower_id) const = 0;
     // The unit on that floor of that tower; null when none.
     virtual ns_unit::unit* get_unit_using_floor(int32_t in_tower_id, int32_t in_floor) const = 0;
+    // Moves the unit's id from the previous to the new cell of the side's cell
+    // table; false for an id below 0.
+    virtual bool set_pos_rect(int32_t in_unit_id, int32_t in_prev_index, int32_t in_new_index) = 0;
     // The side holds a defense line object.
     virtual bool get_is_defense_line_exist() const = 0;
 };

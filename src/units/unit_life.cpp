@@ -6,9 +6,9 @@
 #include "engine/game_object.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
-#include "frame/util_collision.h"
 #include "units/unit.h"
 #include "units/unit_links.h"
+#include "units/util_unit_collision.h"
 
 namespace ns_unit {
 
@@ -184,11 +184,7 @@ unit* unit::target_unit() const {
 }
 
 bool unit::is_in_attack_range(const unit& in_target) const {
-  float src_left = left();
-  float src_right = right();
-  if (target_dir() == unit_enum::dir::LEFT) src_left -= range_offset();
-  else src_right += range_offset();
-  return util_collision::is_collision_horizontal(src_left, src_right, in_target.left(), in_target.right());
+  return util_unit_collision::instance().is_collision_horizontal_using_range(this, &in_target, true);
 }
 
 // --- guarded state requests ---------------------------------------------------------------

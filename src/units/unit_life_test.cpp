@@ -24,6 +24,7 @@
 #include "units/util_knock_back.h"
 #include "units/util_move_during_attack.h"
 #include "units/util_unit.h"
+#include "units/util_unit_move.h"
 
 namespace ns_unit {
 namespace {
@@ -404,6 +405,35 @@ TEST_F(unit_life_test, lists_make_from_the_template_and_revive_with_the_old_id_w
   ASSERT_TRUE(list.revival_internal(&third, &taken));
   EXPECT_EQ(taken.unit_id_, 5003);  // 5001 is held: the new id stays
   unit_pool::instance().dispose();
+}
+
+TEST_F(unit_life_test, steps_stop_at_the_crystal_line_and_the_ground_and_teleports_need_a_fitting_gap) {
+  const ns_rect::rect_center body(0.0f, 0.5f, 1.0f, 1.0f);
+  unit* walker = make(team_enum::MY_TEAM, unit_enum::HERO, 1, 0, -1, 19.0f);
+  unit* target = make(team_enum::ENEMY_TEAM, unit_enum::MONSTER, 1001, 0, -1, 25.0f);
+  for (unit* each : {walker, target}) each->data()->set_rect(&body);
+  walker->set_dir(unit_enum::dir::RIGHT, true);
+  const util_unit_move& mover = util_unit_move::instance();
+  EXPECT_TRUE(mover.move_x_internal(walker, 1.0f, false));
+  EXPECT_FLOAT_EQ(walker->right(), 20.0f);  // the enemy's crystal line
+  EXPECT_FALSE(mover.move_x_internal(walker, 1.0f, false));
+
+  target->set_y(2.0f);
+  walker->data()->set_pos_type(unit_enum::pos_type::GROUND);
+  EXPECT_TRUE(mover.move_y(walker, target, 1.0f, false));
+  EXPECT_FLOAT_EQ(walker->y(), 0.6f);  // a ground unit stays on the ground
+
+  const struct {
+    float gap, range;
+    bool lands;
+  } cases[] = {{0.2f, 2.0f, false}, {3.0f, 2.0f, false}, {1.5f, 2.0f, true}};
+  target->set_y(0.0f);
+  for (const auto& c : cases) {
+    walker->set_x(target->left() - c.gap - walker->width_half());
+    walker->set_y(0.0f);
+    EXPECT_EQ(mover.teleport(walker, target, c.range), c.lands) << c.gap;
+    if (c.lands) EXPECT_FLOAT_EQ(walker->right(), target->left() + 0.1f);
+  }
 }
 
 TEST_F(unit_life_test, summoned_units_stack_around_the_base_height) {

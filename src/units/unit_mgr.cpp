@@ -13,6 +13,7 @@
 #include "units/unit.h"
 #include "units/unit_catalogue.h"
 #include "units/unit_local_data.h"
+#include "units/world_rect_mgr.h"
 
 namespace ns_unit {
 
@@ -148,6 +149,18 @@ std::string unit_mgr::get_file_path(unit_enum::unit_type in_type, int32_t in_ind
 bool unit_mgr::battle_start(unit* in_unit, bool in_is_exist_defense_line) const {
   if (in_unit == nullptr || !reset_basic_state(in_unit, true, in_is_exist_defense_line)) return false;
   if (in_unit->data() != nullptr) in_unit->data()->reset_pos_rect();
+  refresh_pos_rect(in_unit);
+  return true;
+}
+
+bool unit_mgr::refresh_pos_rect(unit* in_unit) const {
+  if (in_unit == nullptr || in_unit->data() == nullptr) return false;
+  const int32_t prev = in_unit->data()->pos_rect_index();
+  const int32_t index = logic::world_rect_mgr::instance().get_index(in_unit->x(), in_unit->y());
+  if (index == prev) return false;
+  in_unit->data()->set_pos_rect_index(index);
+  if (ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(in_unit->team()))
+    side->set_pos_rect(in_unit->id(), prev, index);
   return true;
 }
 

@@ -83,6 +83,8 @@ class unit_mgr {
   bool reset_basic_state(unit* in_unit, bool in_is_change_force, bool in_is_exist_defense_line) const {
     return util_basic_state_.reset_basic_state(in_unit, in_is_change_force, in_is_exist_defense_line);
   }
+  // The unit's grid cell from its position; the side's cell table follows.
+  bool refresh_pos_rect(unit* in_unit) const;
   // Counts 1, 2, 3, 4 give base − 0.2, + 0.4, + 0, + 0.6.
   static float new_pos_y_when_summon(float in_default_pos_y, int32_t in_count, unit_enum::pos_type in_summoner_pos_type,
                                      unit_enum::pos_type in_pos_type);

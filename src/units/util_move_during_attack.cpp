@@ -9,6 +9,7 @@
 #include "frame/util_collision.h"
 #include "frame/util_mgr.h"
 #include "units/unit.h"
+#include "units/util_unit_collision.h"
 #include "units/world_rect_mgr.h"
 
 namespace ns_unit {
@@ -23,18 +24,10 @@ bool is_cinema_intro() {
   return scenes != nullptr && scenes->current_battle_scene_index_for_party() == ns_scene::scene_enum::STORY_CINEMA_INTRO;
 }
 
-bool overlaps_horizontally(const unit& in_a, const unit& in_b) {
-  return util_collision::is_collision_horizontal(in_a.left(), in_a.right(), in_b.left(), in_b.right());
-}
-
-bool overlaps_body(const unit& in_a, const unit& in_b) {
-  return overlaps_horizontally(in_a, in_b) &&
-         util_collision::is_collision_vertical(in_a.top(), in_a.bottom(), in_b.top(), in_b.bottom());
-}
+bool overlaps_body(const unit& in_a, const unit& in_b) { return util_unit_collision::instance().is_collision(&in_a, &in_b); }
 
 bool overlaps_attack_rect_vertically(const unit& in_a, const unit& in_b) {
-  return util_collision::is_collision_vertical(in_a.bottom() + in_a.attack_rect_height(), in_a.bottom(),
-                                               in_b.bottom() + in_b.attack_rect_height(), in_b.bottom());
+  return util_unit_collision::instance().is_collision_vertical_using_attack_rect(&in_a, &in_b);
 }
 
 // The unit's own cell and the eight around it (every unit shares the one
