@@ -436,6 +436,31 @@ TEST_F(unit_life_test, steps_stop_at_the_crystal_line_and_the_ground_and_telepor
   }
 }
 
+TEST_F(unit_life_test, layer_reach_and_placement_beside_a_unit) {
+  using apt = unit_enum::attack_pos_type;
+  using pt = unit_enum::pos_type;
+  constexpr int DISABLE = static_cast<int>(unit_enum::range_priority::DISABLE);
+  constexpr int HIGH = static_cast<int>(unit_enum::range_priority::HIGH);
+  const struct {
+    apt attacker;
+    pt target;
+    int priority;
+  } cases[] = {{apt::GROUND, pt::SKY, DISABLE},          {apt::GROUND, pt::GROUND_AND_SKY, HIGH},
+               {apt::SKY, pt::GROUND_AND_SKY, DISABLE},  {apt::SKY, pt::SKY, HIGH},
+               {apt::NONE, pt::SKY, HIGH}};
+  for (const auto& c : cases)
+    EXPECT_EQ(unit_mgr::calc_range_type_priority(c.attacker, c.target), c.priority) << static_cast<int>(c.attacker);
+
+  const ns_rect::rect_center body(0.0f, 0.5f, 1.0f, 1.0f);
+  unit* mine = make(team_enum::MY_TEAM, unit_enum::HERO, 1, 0, -1, 4.0f);
+  unit* theirs = make(team_enum::ENEMY_TEAM, unit_enum::HERO, 1001, 0, -1, 4.0f);
+  for (unit* each : {mine, theirs}) each->data()->set_rect(&body);
+  EXPECT_FLOAT_EQ(unit_mgr::new_pos_x_from_unit_forward(mine), 4.7f);
+  EXPECT_FLOAT_EQ(unit_mgr::new_pos_x_from_unit_back(mine), 3.3f);
+  EXPECT_FLOAT_EQ(unit_mgr::new_pos_x_from_unit_forward(theirs), 3.3f);
+  EXPECT_EQ(unit_mgr::instance().get_leader_index(mine), 0);
+}
+
 TEST_F(unit_life_test, summoned_units_stack_around_the_base_height) {
   const auto sky = unit_enum::pos_type::SKY, ground = unit_enum::pos_type::GROUND;
   const float base = 0.3f;

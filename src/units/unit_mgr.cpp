@@ -134,6 +134,74 @@ ns_team::team_enum::team_type unit_mgr::get_opponent_team(ns_team::team_enum::te
   return in_team == ns_team::team_enum::MY_TEAM ? ns_team::team_enum::ENEMY_TEAM : ns_team::team_enum::MY_TEAM;
 }
 
+bool unit_mgr::is_enable_attack_sky(unit_enum::attack_pos_type in_type) {
+  return in_type == unit_enum::attack_pos_type::BOTH || in_type == unit_enum::attack_pos_type::SKY;
+}
+
+bool unit_mgr::is_ground_type(unit_enum::pos_type in_type) {
+  return in_type == unit_enum::pos_type::GROUND || in_type == unit_enum::pos_type::GROUND_AND_SKY;
+}
+
+bool unit_mgr::is_same_pos_type(unit_enum::pos_type in_src, unit_enum::pos_type in_dest) {
+  const auto both = unit_enum::pos_type::GROUND_AND_SKY;
+  return in_src == both || in_dest == both || in_src == in_dest;
+}
+
+bool unit_mgr::is_near_range(unit_enum::range_type in_src, unit_enum::range_type in_dest) {
+  return in_src == unit_enum::range_type::SHORT && in_dest != unit_enum::range_type::SHORT;
+}
+
+bool unit_mgr::is_same_squad(const unit* in_src, const unit* in_dest) {
+  if (in_src == nullptr || in_dest == nullptr) return false;
+  return in_src == in_dest || in_src->squad_id() == in_dest->squad_id();
+}
+
+bool unit_mgr::is_enable_attack_tower_unit(const unit* in_src) {
+  if (in_src == nullptr || in_src->data() == nullptr) return false;
+  return in_src->data()->range_type() == unit_enum::range_type::LONG || !is_ground_type(in_src->data()->pos_type());
+}
+
+bool unit_mgr::is_bomb_attack(unit_enum::damage_type in_type) {
+  using dt = unit_enum::damage_type;
+  switch (in_type) {
+    case dt::BOMB1: case dt::BOMB2: case dt::BOMB_SMALL: case dt::BOMB_BIG: case dt::BOMB_BLUE:
+    case dt::PARTICLE_BOMB_RED: case dt::PARTICLE_BOMB_BLUE: return true;
+    default: return false;
+  }
+}
+
+bool unit_mgr::is_skill_attack(unit_enum::attack_type in_type, bool in_is_dps_include) {
+  if (in_type == unit_enum::SKILL_DPS) return in_is_dps_include;
+  return in_type == unit_enum::SKILL || in_type == unit_enum::SKILL_UNABLE_DODGE || in_type == unit_enum::SKILL_DIRECT;
+}
+
+float unit_mgr::new_pos_x_from_unit_forward(const unit* in_unit) {
+  return in_unit != nullptr ? new_pos_x_from_unit_forward(in_unit->team(), in_unit->right(), in_unit->left()) : 0.0f;
+}
+
+float unit_mgr::new_pos_x_from_unit_back(const unit* in_unit) {
+  return in_unit != nullptr ? new_pos_x_from_unit_back(in_unit->team(), in_unit->right(), in_unit->left()) : 0.0f;
+}
+
+float unit_mgr::new_pos_x_from_unit_forward(ns_team::team_enum::team_type in_team, float in_right, float in_left) {
+  return in_team == ns_team::team_enum::MY_TEAM ? in_right + PLACE_GAP : in_left - PLACE_GAP;
+}
+
+float unit_mgr::new_pos_x_from_unit_back(ns_team::team_enum::team_type in_team, float in_right, float in_left) {
+  return in_team == ns_team::team_enum::MY_TEAM ? in_left - PLACE_GAP : in_right + PLACE_GAP;
+}
+
+int32_t unit_mgr::get_leader_index(const unit* in_unit) const {
+  if (in_unit == nullptr) return -1;
+  const auto leads = [](const unit* in_each) { return in_each->unit_type() == unit_enum::HERO && in_each->maker_id() < 0; };
+  if (leads(in_unit)) return in_unit->index();
+  const ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(in_unit->team());
+  if (side == nullptr) return -1;
+  for (const unit* each : side->get_unit_list_in_squad(in_unit, true, true))
+    if (leads(each)) return each->index();
+  return -1;
+}
+
 std::string unit_mgr::get_file_path_internal(unit_enum::unit_type in_type, const std::string& in_variant,
                                              const std::string& in_filename) {
   const char* word = type_word(in_type);

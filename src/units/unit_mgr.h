@@ -38,6 +38,7 @@ class unit_mgr {
   static constexpr float SUMMON_SKY_Y = 2.15f;
   static constexpr float SUMMON_GROUND_Y = -0.7f;
   static constexpr float SUMMON_Y_STEP = 0.2f;
+  static constexpr float PLACE_GAP = 0.2f;
 
   static unit_mgr& instance();
   unit_mgr(const unit_mgr&) = delete;
@@ -67,6 +68,23 @@ class unit_mgr {
                                       unit_enum::pos_type in_dest_pos_type);
   static int calc_range_type_priority(const unit* in_src, const unit* in_dest);
   static ns_team::team_enum::team_type get_opponent_team(ns_team::team_enum::team_type in_team);
+  static bool is_enable_attack_sky(unit_enum::attack_pos_type in_type);
+  static bool is_sky_type(unit_enum::pos_type in_type) { return in_type == unit_enum::pos_type::SKY; }
+  static bool is_ground_type(unit_enum::pos_type in_type);
+  // Either is GROUND_AND_SKY, or both are equal.
+  static bool is_same_pos_type(unit_enum::pos_type in_src, unit_enum::pos_type in_dest);
+  // A short-range source against a target that is not short-range.
+  static bool is_near_range(unit_enum::range_type in_src, unit_enum::range_type in_dest);
+  static bool is_same_squad(const unit* in_src, const unit* in_dest);
+  // Long-range, or neither GROUND nor GROUND_AND_SKY.
+  static bool is_enable_attack_tower_unit(const unit* in_src);
+  static bool is_bomb_attack(unit_enum::attack_type in_type) { return in_type == unit_enum::BOMB; }
+  static bool is_bomb_attack(unit_enum::damage_type in_type);
+  // SKILL, SKILL_UNABLE_DODGE and SKILL_DIRECT; SKILL_DPS only when asked.
+  static bool is_skill_attack(unit_enum::attack_type in_type, bool in_is_dps_include);
+  static bool is_monster_big_kind(unit_enum::unit_type in_type) {
+    return in_type == unit_enum::MONSTER_BIG || in_type == unit_enum::MONSTER_BIG_OBJ;
+  }
   // Whenever the unit exists; the side is not examined.
   static bool is_in_side(const unit* in_unit, ns_team::team_enum::team_type) { return in_unit != nullptr; }
 
@@ -83,6 +101,14 @@ class unit_mgr {
   bool reset_basic_state(unit* in_unit, bool in_is_change_force, bool in_is_exist_defense_line) const {
     return util_basic_state_.reset_basic_state(in_unit, in_is_change_force, in_is_exist_defense_line);
   }
+  // Beside a unit: my side's forward is to the right.
+  static float new_pos_x_from_unit_forward(const unit* in_unit);
+  static float new_pos_x_from_unit_back(const unit* in_unit);
+  static float new_pos_x_from_unit_forward(ns_team::team_enum::team_type in_team, float in_right, float in_left);
+  static float new_pos_x_from_unit_back(ns_team::team_enum::team_type in_team, float in_right, float in_left);
+  // A hero made by no unit leads itself; otherwise the first such hero of the
+  // unit's squad; -1 without one.
+  int32_t get_leader_index(const unit* in_unit) const;
   // The unit's grid cell from its position; the side's cell table follows.
   bool refresh_pos_rect(unit* in_unit) const;
   // Counts 1, 2, 3, 4 give base − 0.2, + 0.4, + 0, + 0.6.
