@@ -74,6 +74,22 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // Records the facing; turns the model only when asked or able to move.
   bool set_dir(unit_enum::dir in_dir, bool in_is_reset);
 
+  // BOTH or SKY layers, or a skill that attacks; the sub-weapons join with
+  // their own subsystem.
+  bool check_enable_attack_sky() const;
+  // Names the object, the abilities and the stats (for their log lines).
+  bool name_set(const std::string& in_name);
+  // The side target finding searches: the other one while the DAZZLE_ATTACK
+  // icon shows.
+  int team_for_find_target() const;
+  // The circle of the AGRO ability; -1 without abilities.
+  float agro_range() const;
+  bool has_agro_squad() const;
+  int hurt_effect_default_type() const { return 1; }
+  bool is_teleport_ing() const { return false; }
+  bool is_shield_pet_pochi_ing() const { return false; }
+  bool is_shield_pet_lala_ing() const { return false; }
+
   // Reads the template's "rect", "attack_rect" and "btm_rect" boxes into the
   // record and destroys those children, so a second call finds none.
   bool set_rect();

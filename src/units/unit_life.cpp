@@ -8,6 +8,7 @@
 #include "frame/game_event_mgr.h"
 #include "units/unit.h"
 #include "units/unit_links.h"
+#include "units/unit_mgr.h"
 #include "units/util_unit_collision.h"
 
 namespace ns_unit {
@@ -136,6 +137,40 @@ void unit::leave_battle_life() {
   if (view_) view_->reset_model_obj();
   ani_idle(false, true, false);
   hide(false);
+}
+
+// --- questions ---------------------------------------------------------------------------
+
+bool unit::check_enable_attack_sky() const {
+  if (data() == nullptr) return false;
+  if (unit_mgr::is_enable_attack_sky(data()->attack_pos_type())) return true;
+  const std::optional<unit_skill_facts> facts = brain_abstract<unit>::skill_facts(skill_index());
+  return facts && facts->is_action_attack;
+}
+
+bool unit::name_set(const std::string& in_name) {
+  if (owner() != nullptr) owner()->set_name(in_name);
+  if (brain_ && brain_->ability_data() != nullptr) brain_->ability_data()->set_unit_name(in_name);
+  if (stat() != nullptr) stat()->set_unit_name(in_name);
+  return true;
+}
+
+int unit::team_for_find_target() const {
+  const bool dazzled = view_ && view_->is_buff_showing(ns_buff::buff_enum::DAZZLE_ATTACK);
+  if (!dazzled) return team();
+  if (team() == ns_team::team_enum::MY_TEAM) return ns_team::team_enum::ENEMY_TEAM;
+  if (team() == ns_team::team_enum::ENEMY_TEAM) return ns_team::team_enum::MY_TEAM;
+  return -1;
+}
+
+float unit::agro_range() const {
+  const ns_ability::ability_container* abilities = brain_ ? brain_->ability_data() : nullptr;
+  return abilities != nullptr ? abilities->get_range_circle(ns_ability::ability_enum::AGRO) : -1.0f;
+}
+
+bool unit::has_agro_squad() const {
+  const ns_ability::ability_container* abilities = brain_ ? brain_->ability_data() : nullptr;
+  return abilities != nullptr && abilities->has_ability_bool(ns_ability::ability_enum::AGRO_SQUAD);
 }
 
 // --- attacks --------------------------------------------------------------------------------

@@ -37,6 +37,7 @@ struct unit_skill_facts {
   bool is_multi = false;
   bool is_use_one_time = false;
   bool is_direct_start = false;
+  bool is_action_attack = false;  // the active data's action type is ATTACK
 };
 
 struct unit_links {

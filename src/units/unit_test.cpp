@@ -255,3 +255,18 @@ TEST_F(unit_timer_test, the_bomb_countdown_rounds_up) {
 
 }  // namespace
 }  // namespace ns_unit
+
+namespace ns_unit {
+namespace {
+
+TEST_F(unit_test, a_dazzle_attack_icon_turns_target_finding_to_the_own_side) {
+  unit_->data()->team_ = ns_team::team_enum::MY_TEAM;
+  EXPECT_EQ(unit_->team_for_find_target(), ns_team::team_enum::MY_TEAM);
+  ASSERT_TRUE(unit_->buff_show(ns_buff::buff_enum::DAZZLE_ATTACK, 1.0f));
+  EXPECT_EQ(unit_->team_for_find_target(), ns_team::team_enum::ENEMY_TEAM);
+  unit_->data()->team_ = ns_team::team_enum::NONE;
+  EXPECT_EQ(unit_->team_for_find_target(), -1);
+}
+
+}  // namespace
+}  // namespace ns_unit

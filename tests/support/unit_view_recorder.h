@@ -62,12 +62,13 @@ class unit_view_recorder : public ns_unit::unit_view {
   bool show_curse_gauge() override { return true; }
   void hide_curse_gauge() override {}
   void reset_gauge_pos(float) override {}
-  bool buff_show(int32_t, float) override { return true; }
-  bool buff_hide(int32_t) override { return true; }
-  bool is_buff_showing(int32_t) const override { return false; }
-  void reset_buff() override {}
+  bool buff_show(int32_t in_buff_index, float) override { return buffs.insert(in_buff_index).second; }
+  bool buff_hide(int32_t in_buff_index) override { return buffs.erase(in_buff_index) > 0; }
+  bool is_buff_showing(int32_t in_buff_index) const override { return buffs.count(in_buff_index) > 0; }
+  void reset_buff() override { buffs.clear(); }
 
   std::vector<std::string> played;
+  std::set<int32_t> buffs;
   std::vector<float> model_drops;
   std::vector<std::pair<float, float>> pushes;  // target x, duration
   bool knock_back_ing = false;
