@@ -22,7 +22,7 @@ constexpr link_filled_later LATER[] = {
     {"unit_links.do_before_dead", "combat"},
     {"unit_links.do_after_revival", "combat"},
     {"unit_links.use_ability_when_cooltime_end", "combat"},
-    {"unit_links.buff_end", "combat"},
+    {"unit_links.status_restore", "combat"},
     {"unit_links.equipment_stats", "items"},
     {"unit_links.make_view", "units"},
     {"unit_links.make_unit_attack", "combat"},

@@ -101,6 +101,12 @@ void connect_unit_links() {
     return static_cast<ns_unit::cooltime_enum::type>(
         converter_cooltime_ability_mgr::instance().get_cooltime_type(in_ability_index));
   };
+  units.buff_index_of_cooltime = [](ns_unit::cooltime_enum::type in_type) {
+    return converter_cooltime_buff_mgr::instance().get_buff_index(in_type);
+  };
+  units.cooltime_of_buff = [](int32_t in_buff_index) {
+    return static_cast<ns_unit::cooltime_enum::type>(converter_cooltime_buff_mgr::instance().get_cooltime_index(in_buff_index));
+  };
   units.is_dps_cooltime = [](ns_unit::cooltime_enum::type in_type) {
     const int32_t buff = converter_cooltime_buff_mgr::instance().get_buff_index(in_type);
     return buff >= 0 && ns_buff::buff_mgr::instance().is_dps_attack(buff);

@@ -229,6 +229,10 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   virtual bool buff_show(int32_t in_buff_index, float in_ratio);
   virtual bool buff_hide(int32_t in_buff_index);
   bool reset_buff();
+  // An ended buff timer: its buff is undone; the icon goes with the type's last timer.
+  bool buff_end(cooltime_enum::type in_type, int32_t in_cooltime_id);
+  // Takes the buff away early: every timer of its type, each undone.
+  bool recover_status(int32_t in_buff_index);
   virtual bool clocking();
   bool unclocking();
   bool refresh_model_speed();

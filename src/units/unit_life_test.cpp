@@ -461,6 +461,34 @@ TEST_F(unit_life_test, layer_reach_and_placement_beside_a_unit) {
   EXPECT_EQ(unit_mgr::instance().get_leader_index(mine), 0);
 }
 
+TEST_F(unit_life_test, an_ended_buff_timer_undoes_its_buff_and_the_last_one_takes_the_icon) {
+  std::vector<int32_t> restored;
+  unit_links& links = unit_links::instance();
+  links.buff_index_of_cooltime = [](cooltime_enum::type in_type) {
+    return in_type == cooltime_enum::BUFF_STUN ? static_cast<int32_t>(ns_buff::buff_enum::STUN) : -1;
+  };
+  links.cooltime_of_buff = [](int32_t) { return cooltime_enum::BUFF_STUN; };
+  links.status_restore = [&restored](unit&, int32_t, cooltime_enum::type, int32_t in_id) { restored.push_back(in_id); };
+  unit* hero = make(team_enum::MY_TEAM, unit_enum::HERO, 1);
+  hero->set_state_idle_cooltime();
+  const int32_t first = hero->add_cooltime(cooltime_enum::BUFF_STUN, 0.5f, true, false, false, false);
+  const int32_t second = hero->add_cooltime(cooltime_enum::BUFF_STUN, 1.0f, true, false, false, false);
+  hero->buff_show(ns_buff::buff_enum::STUN, 1.0f);
+  const auto* view = static_cast<const test_support::unit_view_recorder*>(hero->view());
+  hero->update_brain(0.6f, true);
+  EXPECT_EQ(restored, std::vector<int32_t>({first}));
+  EXPECT_TRUE(view->is_buff_showing(ns_buff::buff_enum::STUN));
+  hero->update_brain(0.5f, true);
+  EXPECT_EQ(restored, std::vector<int32_t>({first, second}));
+  EXPECT_FALSE(view->is_buff_showing(ns_buff::buff_enum::STUN));
+
+  game_info_mgr::instance().battle_end();  // no game: no reaction at all
+  hero->add_cooltime(cooltime_enum::BUFF_STUN, 0.1f, true, false, false, false);
+  hero->update_brain(0.2f, true);
+  EXPECT_EQ(restored.size(), 2u);
+  game_info_mgr::instance().battle_start();
+}
+
 TEST_F(unit_life_test, summoned_units_stack_around_the_base_height) {
   const auto sky = unit_enum::pos_type::SKY, ground = unit_enum::pos_type::GROUND;
   const float base = 0.3f;

@@ -64,8 +64,13 @@ struct unit_links {
   // Combat: lets the abilities react to an ended timer; true when one did.
   std::function<bool(unit& io_unit, cooltime_enum::type in_type, int32_t in_cooltime_id)>
       use_ability_when_cooltime_end;
-  // Combat: ends the buff of an ended buff timer.
-  std::function<void(unit& io_unit, cooltime_enum::type in_type, int32_t in_cooltime_id)> buff_end;
+  // Combat: undoes one timed buff of the unit (the buff path's restore).
+  std::function<void(unit& io_unit, int32_t in_buff_index, cooltime_enum::type in_type, int32_t in_cooltime_id)>
+      status_restore;
+  // Combat conversion tables: the buff of a timer type and the timer type of
+  // a buff; -1 and NONE when unmapped.
+  std::function<int32_t(cooltime_enum::type in_type)> buff_index_of_cooltime;
+  std::function<cooltime_enum::type(int32_t in_buff_index)> cooltime_of_buff;
 
   // Views: the unit's model, model object and overlay; empty: no view.
   std::function<std::unique_ptr<unit_view>(unit& io_unit)> make_view;

@@ -192,7 +192,30 @@ void unit::onCooltimeEnd(cooltime_enum::type in_type, int32_t in_cooltime_id, co
   const unit_links& links = unit_links::instance();
   if (links.use_ability_when_cooltime_end && links.use_ability_when_cooltime_end(*this, in_type, in_cooltime_id))
     return;
-  if (links.buff_end) links.buff_end(*this, in_type, in_cooltime_id);
+  buff_end(in_type, in_cooltime_id);
+}
+
+bool unit::buff_end(cooltime_enum::type in_type, int32_t in_cooltime_id) {
+  const unit_links& links = unit_links::instance();
+  const int32_t buff = links.buff_index_of_cooltime ? links.buff_index_of_cooltime(in_type) : -1;
+  if (buff < 0) return false;
+  if (links.status_restore) links.status_restore(*this, buff, in_type, in_cooltime_id);
+  // Another timer of the type keeps the icon.
+  if (!is_exist_cooltime(in_type)) buff_hide(buff);
+  return true;
+}
+
+bool unit::recover_status(int32_t in_buff_index) {
+  const unit_links& links = unit_links::instance();
+  if (in_buff_index < 0 || !links.cooltime_of_buff) return false;
+  const cooltime_enum::type type = links.cooltime_of_buff(in_buff_index);
+  if (type == cooltime_enum::NONE) return false;
+  const std::vector<int32_t> removed = remove_cooltime(type);
+  if (removed.empty()) return false;
+  for (const int32_t id : removed)
+    if (id >= 0 && links.status_restore) links.status_restore(*this, in_buff_index, type, id);
+  buff_hide(in_buff_index);
+  return true;
 }
 
 void unit::onCooltime1SecPassed(cooltime_enum::type in_type, float in_remain_time, int32_t in_cooltime_id) {
