@@ -400,10 +400,18 @@ TEST_F(unit_life_test, lists_make_from_the_template_and_revive_with_the_old_id_w
   EXPECT_EQ(revived->hp(), 1);
   EXPECT_FLOAT_EQ(revived->x(), 2.0f);
 
+  // A summon at a place begins its battle at once.
+  const unit_make_data summon = test_battle::make_data(team_enum::ENEMY_TEAM, unit_enum::MONSTER, list.next_item_id());
+  unit* placed = util_unit::instance().make_unit(&list, &summon, 3.0f, 0.25f, true, true);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_FLOAT_EQ(placed->x(), 3.0f);
+  EXPECT_EQ(placed->basic_state(), st::MOVE);
+  EXPECT_EQ(state(placed), static_cast<int>(st::MOVE));  // no appear animation without a view
+
   unit_revival_data taken = record;
   const unit_make_data third = test_battle::make_data(team_enum::ENEMY_TEAM, unit_enum::MONSTER, list.next_item_id());
   ASSERT_TRUE(list.revival_internal(&third, &taken));
-  EXPECT_EQ(taken.unit_id_, 5003);  // 5001 is held: the new id stays
+  EXPECT_EQ(taken.unit_id_, 5004);  // 5001 is held: the new id stays
   unit_pool::instance().dispose();
 }
 

@@ -5,6 +5,7 @@
 #include "frame/team_abstract.h"
 #include "units/unit.h"
 #include "units/unit_links.h"
+#include "units/unit_list_abstract.h"
 #include "units/unit_mgr.h"
 
 namespace ns_unit {
@@ -67,6 +68,20 @@ float util_unit::check_pos_x_exception(float in_current_pos_x, float in_new_pos_
   if (my && in_new_pos_x + in_width_half > enemy_crystal) return enemy_crystal - in_width_half;
   if (!my && in_new_pos_x - in_width_half < my_crystal) return my_crystal + in_width_half;
   return in_new_pos_x;
+}
+
+unit* util_unit::make_unit(unit_list_abstract* in_unit_list, const unit_make_data* in_make_data, float in_pos_x,
+                           float in_pos_y, bool in_is_reset_opponent_target, bool in_is_after_process) const {
+  if (in_unit_list == nullptr || in_make_data == nullptr) return nullptr;
+  unit* made = in_unit_list->make_item(in_make_data, true, true);
+  if (made == nullptr) return nullptr;
+  const ns_team::util_team_abstract* side = util_team_of(made->team());
+  if (side == nullptr) return nullptr;
+  made->set_x(in_pos_x);
+  made->set_y(in_pos_y);
+  if (in_is_after_process) unit_mgr::instance().battle_start(made, side->get_is_defense_line_exist());
+  if (in_is_reset_opponent_target) made->reset_opponent_target();
+  return made;
 }
 
 float util_unit::find_tower_pos_y(const unit* in_unit, int32_t in_floor, float in_base_y) const {

@@ -14,6 +14,8 @@ class util_team_abstract;
 namespace ns_unit {
 
 class unit;
+class unit_list_abstract;
+class unit_make_data;
 
 class util_unit {
  public:
@@ -33,6 +35,11 @@ class util_unit {
   // behind its own line steps just in front of it or stays.
   float check_pos_x_exception(float in_current_pos_x, float in_new_pos_x, float in_width_half,
                               ns_team::team_enum::team_type in_team, bool in_is_check_start_pos_exception) const;
+
+  // A unit made through the list at (x, y), announced and reset; with the
+  // after-process its battle begins; the units targeting it may drop it.
+  unit* make_unit(unit_list_abstract* in_unit_list, const unit_make_data* in_make_data, float in_pos_x,
+                  float in_pos_y, bool in_is_reset_opponent_target, bool in_is_after_process) const;
 
   // The base y for a unit outside a tower; else its tower's base y plus 0.5
   // per floor (-1: its own floor), 0.1 higher unless it is a defense cube.
