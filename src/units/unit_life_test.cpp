@@ -440,7 +440,9 @@ TEST_F(unit_life_test, steps_stop_at_the_crystal_line_and_the_ground_and_telepor
     walker->set_x(target->left() - c.gap - walker->width_half());
     walker->set_y(0.0f);
     EXPECT_EQ(mover.teleport(walker, target, c.range), c.lands) << c.gap;
-    if (c.lands) EXPECT_FLOAT_EQ(walker->right(), target->left() + 0.1f);
+    if (c.lands) {
+      EXPECT_FLOAT_EQ(walker->right(), target->left() + 0.1f);
+    }
   }
 }
 
