@@ -278,7 +278,8 @@ std::vector<link_slot> composed_links() {
                 {"hurt_dps", bool(l.hurt_dps)}, {"berserker_end", bool(l.berserker_end)},
                 {"show_bomb_effect", bool(l.show_bomb_effect)}, {"show_skill_symbol", bool(l.show_skill_symbol)},
                 {"dispatch_hero_skill_use", bool(l.dispatch_hero_skill_use)},
-                {"dispatch_hero_revival", bool(l.dispatch_hero_revival)}});
+                {"dispatch_hero_revival", bool(l.dispatch_hero_revival)},
+                {"last_played_stage_battle_type", bool(l.last_played_stage_battle_type)}});
   }
   {
     const auto& l = ns_bullet::bullet_links::instance();

@@ -35,6 +35,7 @@ constexpr link_filled_later LATER[] = {
     {"unit_links.show_skill_symbol", "combat"},
     {"unit_links.dispatch_hero_skill_use", "heroes"},
     {"unit_links.dispatch_hero_revival", "heroes"},
+    {"unit_links.last_played_stage_battle_type", "world_map"},
     {"bullet_links.hurt", "combat"},
     {"ability_links.skill_name", "combat"},
     {"ability_links.str_prob", "combat"},

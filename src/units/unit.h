@@ -154,7 +154,8 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   }
   // Every unit of the other side drops its target.
   bool reset_opponent_target();
-  virtual bool do_after_attack() { return true; }
+  // Tells the unit manager an attack happened, for tutorials.
+  virtual bool do_after_attack();
   // The unit its target id names, on the other side or on its own; null when gone.
   unit* target_unit() const;
   // The target overlaps horizontally once the reach is added on the facing side.

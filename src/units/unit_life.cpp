@@ -175,6 +175,11 @@ bool unit::has_agro_squad() const {
 
 // --- attacks --------------------------------------------------------------------------------
 
+bool unit::do_after_attack() {
+  unit_mgr::instance().check_tuto_after_attack(this);
+  return true;
+}
+
 bool unit::attack(unit* in_target, bool in_is_multi_enable) {
   return unit_attack() != nullptr && unit_attack()->attack_ready(in_target, in_is_multi_enable);
 }

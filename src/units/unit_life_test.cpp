@@ -499,6 +499,18 @@ TEST_F(unit_life_test, an_ended_buff_timer_undoes_its_buff_and_the_last_one_take
   game_info_mgr::instance().battle_start();
 }
 
+TEST_F(unit_life_test, the_tutorial_check_after_an_attack_runs_once_per_reset_and_only_for_my_side) {
+  unit_mgr& mgr = unit_mgr::instance();
+  unit* theirs = make(team_enum::ENEMY_TEAM, unit_enum::HERO, 1001);
+  unit* mine = make(team_enum::MY_TEAM, unit_enum::HERO, 1);
+  mgr.set_need_check_tuto_after_attack(true);
+  theirs->do_after_attack();
+  EXPECT_TRUE(mgr.need_check_tuto_after_attack());
+  mine->do_after_attack();
+  EXPECT_FALSE(mgr.need_check_tuto_after_attack());
+  EXPECT_FALSE(mgr.check_tuto_after_attack(mine));
+}
+
 TEST_F(unit_life_test, summoned_units_stack_around_the_base_height) {
   const auto sky = unit_enum::pos_type::SKY, ground = unit_enum::pos_type::GROUND;
   const float base = 0.3f;

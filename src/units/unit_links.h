@@ -94,6 +94,9 @@ struct unit_links {
   std::function<void(unit& io_unit, float in_scale)> show_bomb_effect;
   // Combat: the skill symbol over the unit.
   std::function<void(unit& io_unit)> show_skill_symbol;
+  // World map: the battle type of the last played stage (DEFENSE 0,
+  // OFFENSE 1, VS 2); -1 without one.
+  std::function<int()> last_played_stage_battle_type;
   // Heroes: the hero catalogue's revival event for that hero of that side.
   std::function<void(ns_team::team_enum::team_type in_team, int32_t in_hero_index)> dispatch_hero_revival;
   // Heroes: the hero store's skill-use event for the hero bar.

@@ -12,6 +12,8 @@
 #include "frame/team_abstract.h"
 #include "units/unit.h"
 #include "units/unit_catalogue.h"
+#include "ui/tutorial_mgr.h"
+#include "units/unit_links.h"
 #include "units/unit_local_data.h"
 #include "units/world_rect_mgr.h"
 
@@ -263,6 +265,20 @@ ns_tactics::tactics_info* unit_mgr::get_tactics_info(const unit* in_unit, int in
 int unit_mgr::get_tactics_type(const unit* in_unit, int in_action, int in_order) const {
   const ns_tactics::tactics_info* info = get_tactics_info(in_unit, in_action);
   return info != nullptr ? info->get_type(in_order) : 0;
+}
+
+bool unit_mgr::check_tuto_after_attack(const unit* in_unit) {
+  if (in_unit == nullptr || !need_check_tuto_after_attack_ || in_unit->team() != ns_team::team_enum::MY_TEAM ||
+      in_unit->data() == nullptr)
+    return false;
+  need_check_tuto_after_attack_ = false;
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (scenes == nullptr || scenes->current_scene_index() != ns_scene::scene_enum::GAME) return false;
+  ns_tutorial::tutorial_mgr& tutorials = ns_tutorial::tutorial_mgr::instance();
+  if (tutorials.start(ns_tutorial::tutorial_enum::HERO_SKILL, false)) return true;
+  const unit_links& links = unit_links::instance();
+  const int battle_type = links.last_played_stage_battle_type ? links.last_played_stage_battle_type() : -1;
+  return battle_type == STAGE_BATTLE_TYPE_DEFENSE && tutorials.start(ns_tutorial::tutorial_enum::TACTICS_ALL_MOVE, false);
 }
 
 float unit_mgr::get_skill_cooltime(float in_origin_time, const ns_ability::ability_container* in_ability_data) const {

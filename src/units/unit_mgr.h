@@ -39,6 +39,7 @@ class unit_mgr {
   static constexpr float SUMMON_GROUND_Y = -0.7f;
   static constexpr float SUMMON_Y_STEP = 0.2f;
   static constexpr float PLACE_GAP = 0.2f;
+  static constexpr int STAGE_BATTLE_TYPE_DEFENSE = 0;
 
   static unit_mgr& instance();
   unit_mgr(const unit_mgr&) = delete;
@@ -125,6 +126,9 @@ class unit_mgr {
   // not below 1 s; unchanged without abilities.
   float get_skill_cooltime(float in_origin_time, const ns_ability::ability_container* in_ability_data) const;
 
+  // Once per battle reset, after my side's first attack in a stage battle:
+  // the skill tutorial, or in a defence stage the team-wide move tutorial.
+  bool check_tuto_after_attack(const unit* in_unit);
   bool need_check_tuto_after_attack() const { return need_check_tuto_after_attack_; }
   void set_need_check_tuto_after_attack(bool in_value) { need_check_tuto_after_attack_ = in_value; }
 
