@@ -39,6 +39,7 @@
 #include "ui/tutorial_links.h"
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
+#include "combat/bullet_links.h"
 #include "units/unit_links.h"
 #include "units/unit_view_links.h"
 #include "world_map/map_mgr_links.h"
@@ -273,7 +274,21 @@ std::vector<link_slot> composed_links() {
                 {"equipment_stats", bool(l.equipment_stats)}, {"do_before_dead", bool(l.do_before_dead)},
                 {"do_after_revival", bool(l.do_after_revival)},
                 {"use_ability_when_cooltime_end", bool(l.use_ability_when_cooltime_end)},
-                {"buff_end", bool(l.buff_end)}});
+                {"status_restore", bool(l.status_restore)},
+                {"buff_index_of_cooltime", bool(l.buff_index_of_cooltime)},
+                {"cooltime_of_buff", bool(l.cooltime_of_buff)}, {"make_view", bool(l.make_view)},
+                {"make_unit_attack", bool(l.make_unit_attack)}, {"make_unit_skill", bool(l.make_unit_skill)},
+                {"skill_facts", bool(l.skill_facts)}, {"ability_cooltime_type", bool(l.ability_cooltime_type)},
+                {"use_skill", bool(l.use_skill)}, {"is_dps_cooltime", bool(l.is_dps_cooltime)},
+                {"hurt_dps", bool(l.hurt_dps)}, {"berserker_end", bool(l.berserker_end)},
+                {"show_bomb_effect", bool(l.show_bomb_effect)}, {"show_skill_symbol", bool(l.show_skill_symbol)},
+                {"dispatch_hero_skill_use", bool(l.dispatch_hero_skill_use)},
+                {"dispatch_hero_revival", bool(l.dispatch_hero_revival)},
+                {"last_played_stage_battle_type", bool(l.last_played_stage_battle_type)}});
+  }
+  {
+    const auto& l = ns_bullet::bullet_links::instance();
+    add(out, "bullet_links", {{"hurt", bool(l.hurt)}});
   }
   {
     const auto& l = ns_unit::hurt_links::instance();

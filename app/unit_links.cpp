@@ -17,7 +17,9 @@
 #include "ui/picture_links.h"
 #include "ui/widget_links.h"
 #include "units/stat_mgr.h"
+#include "ui/tutorial_links.h"
 #include "units/unit.h"
+#include "units/unit_mgr.h"
 #include "units/unit_links.h"
 #include "units/unit_view_links.h"
 
@@ -116,13 +118,39 @@ void connect_unit_views() {
   };
 }
 
+// The statistics, pictures and tutorials name a kind as the unit manager does.
+void connect_unit_names() {
+  const auto name = [](int32_t in_type, int32_t in_index) {
+    return ns_unit::unit_mgr::instance().str_unit_name(in_type, in_index);
+  };
+  ns_battle_stat::battle_stat_links::instance().unit_name = name;
+  ns_ui::picture_links::instance().unit_name = name;
+  ns_tutorial::tutorial_links::instance().unit_name = name;
+}
+
 }  // namespace
 
 void connect_unit_links() {
   connect_battle_unit_readers();
+  connect_unit_names();
   connect_stat_format_links();
   join_combat_tables();
-  ns_unit::unit_links::instance().bullet_indices_of = bullet_indices_of;
+  ns_unit::unit_links& units = ns_unit::unit_links::instance();
+  units.bullet_indices_of = bullet_indices_of;
+  units.ability_cooltime_type = [](int32_t in_ability_index) {
+    return static_cast<ns_unit::cooltime_enum::type>(
+        converter_cooltime_ability_mgr::instance().get_cooltime_type(in_ability_index));
+  };
+  units.buff_index_of_cooltime = [](ns_unit::cooltime_enum::type in_type) {
+    return converter_cooltime_buff_mgr::instance().get_buff_index(in_type);
+  };
+  units.cooltime_of_buff = [](int32_t in_buff_index) {
+    return static_cast<ns_unit::cooltime_enum::type>(converter_cooltime_buff_mgr::instance().get_cooltime_index(in_buff_index));
+  };
+  units.is_dps_cooltime = [](ns_unit::cooltime_enum::type in_type) {
+    const int32_t buff = converter_cooltime_buff_mgr::instance().get_buff_index(in_type);
+    return buff >= 0 && ns_buff::buff_mgr::instance().is_dps_attack(buff);
+  };
   connect_unit_views();
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };

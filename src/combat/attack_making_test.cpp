@@ -41,18 +41,18 @@ TEST_F(attack_making_test, splash_reaches_its_range_as_a_radius_one_frame_apart)
   test_unit* second = make_unit(team::ENEMY_TEAM, unit_enum::HERO, -2.0f);
   ASSERT_TRUE(util_splash::instance().attack(splash(team::ENEMY_TEAM, 1.5f)));
   ASSERT_EQ(bullets_.size(), 2u);
-  EXPECT_EQ(bullets_[0].bullet->target.get(), near);
-  EXPECT_EQ(bullets_[1].bullet->target.get(), second);
+  EXPECT_EQ(bullets_[0].bullet->target(), near);
+  EXPECT_EQ(bullets_[1].bullet->target(), second);
   EXPECT_EQ(bullets_[0].delay_frame, 0);
   EXPECT_EQ(bullets_[1].delay_frame, 1);
   for (const bullet_seen& seen : bullets_) {
     const ns_bullet::bullet_obj_data& b = *seen.bullet;
-    EXPECT_FLOAT_EQ(b.damage_add_ratio, 0.75f) << "0.5 from the splash ratio plus the given 0.25";
-    EXPECT_EQ(b.attack_type, unit_enum::SUB);
-    EXPECT_EQ(b.bullet_index, -1);
-    EXPECT_EQ(b.critical_ratio, 0.0f);
-    EXPECT_FALSE(b.is_main_target);
-    EXPECT_FALSE(b.use_hurt_ani);
+    EXPECT_FLOAT_EQ(b.damage_add_ratio(), 0.75f) << "0.5 from the splash ratio plus the given 0.25";
+    EXPECT_EQ(b.attack_type(), unit_enum::SUB);
+    EXPECT_EQ(b.bullet_index(), -1);
+    EXPECT_EQ(b.critical_ratio(), 0.0f);
+    EXPECT_FALSE(b.is_main_target());
+    EXPECT_FALSE(b.use_hurt_ani());
   }
 }
 
@@ -62,7 +62,7 @@ TEST_F(attack_making_test, splash_hits_land_one_frame_apart_and_start_no_after_a
     return ns_timer::timer::instance()->start(
                ns_timer::timer_enum::BULLET, in_delay,
                [in_bullet](const ns_timer::timer_obj_list&) {
-                 util_hurt::instance().hurt(in_bullet->target.get(), in_bullet.get());
+                 util_hurt::instance().hurt(in_bullet->target(), in_bullet.get());
                },
                {}, false) != 0;
   };
@@ -93,7 +93,7 @@ TEST_F(attack_making_test, splash_sides_layers_the_excepted_unit_and_refusals) {
   all.except_unit = theirs;
   ASSERT_TRUE(util_splash::instance().attack(all));
   std::vector<const unit*> hit;
-  for (const bullet_seen& seen : bullets_) hit.push_back(seen.bullet->target.get());
+  for (const bullet_seen& seen : bullets_) hit.push_back(seen.bullet->target());
   EXPECT_EQ(hit, (std::vector<const unit*>{mine, both})) << "the player's side first; the source never hits itself";
 
   EXPECT_EQ(util_splash::instance().find_target({}, team::ENEMY_TEAM, pos::SKY, nullptr, 4.0f),
@@ -122,8 +122,8 @@ TEST_F(attack_making_test, a_bullet_starts_at_the_centre_only_for_exactly_0_0_an
   args.bullet_pos = {0.0f, 0.01f};
   ASSERT_TRUE(util_attack::instance().make_bullet(args));
   ASSERT_EQ(bullets_.size(), 2u);
-  EXPECT_EQ(bullets_[0].bullet->start_pos, (engine::vec2{2.0f, source_->center_y()}));
-  EXPECT_EQ(bullets_[1].bullet->start_pos, (engine::vec2{0.0f, 0.01f}));
+  EXPECT_EQ((engine::vec2{bullets_[0].bullet->start_pos_x(), bullets_[0].bullet->start_pos_y()}), (engine::vec2{2.0f, source_->center_y()}));
+  EXPECT_EQ((engine::vec2{bullets_[1].bullet->start_pos_x(), bullets_[1].bullet->start_pos_y()}), (engine::vec2{0.0f, 0.01f}));
 
   args.target = source_;
   EXPECT_FALSE(util_attack::instance().make_bullet(args));
@@ -152,7 +152,7 @@ TEST_F(attack_making_test, the_critical_roll_is_one_draw_when_the_bullet_is_made
   args.critical_ratio = 2.0f;
   for (int i = 0; i < 8; ++i) {
     ASSERT_TRUE(attack.make_bullet(args));
-    EXPECT_EQ(bullets_.back().bullet->critical_ratio, predicted.value() <= 0.5f ? 2.0f : 0.0f) << i;
+    EXPECT_EQ(bullets_.back().bullet->critical_ratio(), predicted.value() <= 0.5f ? 2.0f : 0.0f) << i;
   }
 }
 

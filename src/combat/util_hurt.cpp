@@ -56,18 +56,18 @@ bool util_hurt::hurt(unit* in_unit, const ns_bullet::bullet_obj_data* in_bullet)
   if (!in_bullet) return false;
   hurt_args args;
   args.target = in_unit;
-  args.from = in_bullet->from.get();
-  args.attack = in_bullet->attack;
-  args.attack_type = in_bullet->attack_type;
-  args.damage_type = in_bullet->damage_type;
-  args.attack_add_ratio = in_bullet->attack_add_ratio;
-  args.damage_add_ratio = in_bullet->damage_add_ratio;
-  args.critical_ratio = in_bullet->critical_ratio;
-  args.knock_back_distance = in_bullet->knock_back_distance;
-  args.use_hurt_ani = in_bullet->use_hurt_ani;
-  args.is_main_target = in_bullet->is_main_target;
-  args.hit_rect = in_bullet->hit_rect;
-  args.bullet_index = in_bullet->bullet_index;
+  args.from = in_bullet->from();
+  args.attack = in_bullet->attack();
+  args.attack_type = in_bullet->attack_type();
+  args.damage_type = in_bullet->damage_type();
+  args.attack_add_ratio = in_bullet->attack_add_ratio();
+  args.damage_add_ratio = in_bullet->damage_add_ratio();
+  args.critical_ratio = in_bullet->critical_ratio();
+  args.knock_back_distance = in_bullet->knock_back_distance();
+  args.use_hurt_ani = in_bullet->use_hurt_ani();
+  args.is_main_target = in_bullet->is_main_target();
+  if (in_bullet->hit_rect()) args.hit_rect = *in_bullet->hit_rect();
+  args.bullet_index = in_bullet->bullet_index();
   return hurt(args);
 }
 

@@ -34,6 +34,20 @@ bool g_make_enemy_fails = false;
 class fake_team : public ns_team::team_abstract {
 public:
     void init() override {}
+    int battle_type() const override { return -1; }
+    ns_unit::unit* get_unit(int32_t) const override { return nullptr; }
+    const std::vector<int32_t>& get_unit_index_list() const override { return ids; }
+    void reset_target() override {}
+    int32_t get_alive_unit_count(bool, bool) const override { return 0; }
+    void update(float, bool) override {}
+    int32_t get_right_unit_id() const override { return -1; }
+    float get_move_vel_formation() const override { return 0.0f; }
+    float get_move_vel_squad(const ns_unit::unit*) const override { return 0.0f; }
+    const ns_unit::unit_revival_data* get_last_dead_unit_revival_data(int, int32_t, int32_t) const override {
+        return nullptr;
+    }
+    int32_t add_cooltime(int, float) override { return -1; }
+    std::vector<int32_t> ids;
     void dispose() override {
         ++g_disposed;
         team_abstract::dispose();
@@ -43,6 +57,34 @@ public:
 struct fake_util : ns_team::util_team_abstract {
     explicit fake_util(int& in_count) : count(in_count) {}
     void set_state_idle() override { ++count; }
+    int get_team_type() const override { return 0; }
+    float crystal_x() const override { return 0.0f; }
+    float start_origin_x() const override { return 0.0f; }
+    ns_unit::unit* get_unit_using_type(int, int32_t, int32_t) const override { return nullptr; }
+    std::vector<ns_unit::unit*> get_unit_list_using_rect(int32_t, const ns_unit::unit*, bool, const ns_unit::unit*,
+                                                         float, bool) const override {
+        return {};
+    }
+    std::vector<ns_unit::unit*> get_unit_list_in_squad(const ns_unit::unit*, bool, bool) const override { return {}; }
+    std::vector<ns_unit::unit*> get_unit_list_using_squad_id(int32_t) const override { return {}; }
+    std::vector<ns_unit::unit*> get_attack_enable_unit_list(const ns_unit::unit*, bool, float, bool) const override {
+        return {};
+    }
+    std::vector<ns_unit::unit*> get_attack_enable_unit_list_using_rect(const ns_unit::unit*, int32_t, bool, float,
+                                                                      bool) const override {
+        return {};
+    }
+    bool save_saved_target(const ns_unit::unit*, ns_unit::unit*) override { return false; }
+    ns_unit::unit* get_saved_target(const ns_unit::unit*, bool) const override { return nullptr; }
+    ns_unit::unit* get_unit_using_id(int32_t) const override { return nullptr; }
+    std::vector<ns_unit::unit*> get_unit_list(const ns_unit::unit*, bool, const ns_unit::unit*, float,
+                                              bool) const override {
+        return {};
+    }
+    std::vector<ns_unit::unit*> get_unit_list_using_tower_id(int32_t) const override { return {}; }
+    ns_unit::unit* get_unit_using_floor(int32_t, int32_t) const override { return nullptr; }
+    bool get_is_defense_line_exist() const override { return false; }
+    bool set_pos_rect(int32_t, int32_t, int32_t) override { return false; }
     int& count;
 };
 fake_util g_util_my(g_idle_my);

@@ -4,7 +4,15 @@
 // from team_abstract and its two per-side utilities from util_team_abstract,
 // and tells the context how to reach them (battle_mgr::set_team_links).
 
+#include <cstdint>
+#include <vector>
+
 #include "frame/custom_callback.h"
+
+namespace ns_unit {
+class unit;
+class unit_revival_data;
+}
 
 namespace ns_team {
 
@@ -13,6 +21,34 @@ namespace ns_team {
 class team_abstract : public ns_custom::callback::CustomCallback {
 public:
     ~team_abstract() override = default;
+
+    // OFFENSE 0, DEFENSE 1, NONE -1.
+    virtual int battle_type() const = 0;
+    // The side's unit with that id; null when absent.
+    virtual ns_unit::unit* get_unit(int32_t in_id) const = 0;
+    // The unit ids in the side's order (insertion order).
+    virtual const std::vector<int32_t>& get_unit_index_list() const = 0;
+    // The visible units, optionally with the dead or dying ones and the battlefield objects.
+    virtual int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const = 0;
+    // Every unit of the side drops its target.
+    virtual void reset_target() = 0;
+    // One frame of the side: each living, initialised unit's brain in id
+    // order, then the units in DEAD leave (at most 10 a frame); then, when
+    // the flag is set, the side's cards and its own timers advance.
+    virtual void update(float in_time_elapsed, bool in_need_update_cooltime) = 0;
+    // The id of the side's right-most unit; -1 without one.
+    virtual int32_t get_right_unit_id() const = 0;
+    // The slowest non-zero move speed of the side.
+    virtual float get_move_vel_formation() const = 0;
+    // For a hero or a unit made by one, the slowest non-zero move speed of the
+    // hero and the soldiers it made; for other units their own.
+    virtual float get_move_vel_squad(const ns_unit::unit* in_unit) const = 0;
+    // The revival record of the side's latest dead unit matching the filters
+    // (-1 for any); null without one.
+    virtual const ns_unit::unit_revival_data* get_last_dead_unit_revival_data(int in_unit_type, int32_t in_unit_index,
+                                                                             int32_t in_squad_id) const = 0;
+    // A timer on the side's own timer list; its id or -1.
+    virtual int32_t add_cooltime(int in_cooltime_type, float in_duration) = 0;
 
 protected:
     team_abstract() = default;
@@ -24,6 +60,56 @@ public:
     virtual ~util_team_abstract() = default;
     // Puts every unit of the side into its idle state.
     virtual void set_state_idle() = 0;
+    virtual int get_team_type() const = 0;
+    // The x of the crystal line the side stands behind, and the side's start x.
+    virtual float crystal_x() const = 0;
+    virtual float start_origin_x() const = 0;
+    // The side's unit with that id; null for ids below 0 or when absent.
+    virtual ns_unit::unit* get_unit_using_id(int32_t in_id) const = 0;
+    // The side's units in its order, without missing ones and the excepted
+    // unit, without dead units and defense objects unless asked; with a range
+    // above 0 and a source, only those overlapping the source's span widened
+    // by the range on both sides.
+    virtual std::vector<ns_unit::unit*> get_unit_list(const ns_unit::unit* in_except_unit, bool in_is_find_dead_unit,
+                                                      const ns_unit::unit* in_src_unit, float in_range,
+                                                      bool in_is_find_defense_obj) const = 0;
+    // The first unit of that type and index (and inventory index when 0 or more).
+    virtual ns_unit::unit* get_unit_using_type(int in_unit_type, int32_t in_unit_index,
+                                               int32_t in_inventory_index) const = 0;
+    // The same as get_unit_list over the unit ids of one cell.
+    virtual std::vector<ns_unit::unit*> get_unit_list_using_rect(int32_t in_cell_index,
+                                                                 const ns_unit::unit* in_except_unit,
+                                                                 bool in_is_find_dead_unit,
+                                                                 const ns_unit::unit* in_src_unit, float in_range,
+                                                                 bool in_is_find_defense_obj) const = 0;
+    // The units of the source's squad in the side's order; none for a negative squad.
+    virtual std::vector<ns_unit::unit*> get_unit_list_in_squad(const ns_unit::unit* in_src_unit, bool in_include_src,
+                                                               bool in_include_dead) const = 0;
+    virtual std::vector<ns_unit::unit*> get_unit_list_using_squad_id(int32_t in_squad_id) const = 0;
+    // The units the source may attack (present, not itself, alive, hurtable,
+    // not shielded, within reach when asked); a side of one unit answers it,
+    // and an empty answer holds the side's first unit unless empty lists are allowed.
+    virtual std::vector<ns_unit::unit*> get_attack_enable_unit_list(const ns_unit::unit* in_src_unit,
+                                                                    bool in_is_check_range, float in_range_add,
+                                                                    bool in_is_enable_empty) const = 0;
+    virtual std::vector<ns_unit::unit*> get_attack_enable_unit_list_using_rect(const ns_unit::unit* in_src_unit,
+                                                                              int32_t in_cell_index,
+                                                                              bool in_is_check_range,
+                                                                              float in_range_add,
+                                                                              bool in_is_enable_empty) const = 0;
+    // One saved target per position type, range type and cell of the unit.
+    virtual bool save_saved_target(const ns_unit::unit* in_unit, ns_unit::unit* in_target) = 0;
+    // The saved target when it is alive and, when asked, hurtable; null otherwise.
+    virtual ns_unit::unit* get_saved_target(const ns_unit::unit* in_unit, bool in_is_check_hurtable) const = 0;
+    // The side's units of that tower in its order; none for ids below 0.
+    virtual std::vector<ns_unit::unit*> get_unit_list_using_tower_id(int32_t in_tower_id) const = 0;
+    // The unit on that floor of that tower; null when none.
+    virtual ns_unit::unit* get_unit_using_floor(int32_t in_tower_id, int32_t in_floor) const = 0;
+    // Moves the unit's id from the previous to the new cell of the side's cell
+    // table; false for an id below 0.
+    virtual bool set_pos_rect(int32_t in_unit_id, int32_t in_prev_index, int32_t in_new_index) = 0;
+    // The side holds a defense line object.
+    virtual bool get_is_defense_line_exist() const = 0;
 };
 
 }  // namespace ns_team

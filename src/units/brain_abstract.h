@@ -6,15 +6,23 @@
 // and `update_cooltime_buff` (forwarded back here), which the states' steps
 // call first.
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <vector>
 
 #include "abilities/ability_container.h"
+#include "abilities/ability_mgr.h"
 #include "frame/scene_brain.h"
 #include "frame/util_mgr.h"
 #include "units/cooltime.h"
+#include "units/stat_round.h"
+#include "units/unit_attack_abstract.h"
 #include "units/unit_data.h"
+#include "units/unit_links.h"
+#include "units/unit_skill_abstract.h"
+#include "units/unit_states.h"
 #include "units/unit_stat.h"
 #include "units/unit_state_table.h"
 
@@ -43,6 +51,28 @@ class brain_abstract : public scene_brain<O, unit_state_table::END> {
   unit_data* data() const { return data_.get(); }
   unit_stat* stat() const { return stat_.get(); }
   ns_ability::ability_container* ability_data() const { return ability_data_.get(); }
+  unit_attack_abstract* unit_attack() const { return unit_attack_.get(); }
+  unit_skill_abstract* unit_skill() const { return unit_skill_.get(); }
+
+  // Makes the attack and the skill kind, each only once.
+  bool init_after(O* in_unit) {
+    if (in_unit == nullptr) return false;
+    init_unit_attack(*in_unit);
+    init_unit_skill(*in_unit);
+    return true;
+  }
+  bool init_unit_attack(O& io_unit) {
+    const unit_links& links = unit_links::instance();
+    if (unit_attack_ || !links.make_unit_attack) return false;
+    unit_attack_ = links.make_unit_attack(io_unit);
+    return unit_attack_ != nullptr;
+  }
+  bool init_unit_skill(O& io_unit) {
+    const unit_links& links = unit_links::instance();
+    if (unit_skill_ || !links.make_unit_skill) return false;
+    unit_skill_ = links.make_unit_skill(io_unit, true);
+    return unit_skill_ != nullptr;
+  }
 
   // Runs the current state's step; the flag says whether its timer advances count.
   bool update(float in_time_elapsed, bool in_need_update_cooltime) {
@@ -84,6 +114,57 @@ class brain_abstract : public scene_brain<O, unit_state_table::END> {
     if (!stat_ || is_dead()) return false;
     const float duration = in_time < TARGET_RESET_MIN ? util_mgr::instance().random_value(1.0f, 3.0f) : in_time;
     return add_cooltime(cooltime_enum::TARGET_RESET, duration, false, true, false, true) >= 0;
+  }
+
+  // A unique ability timer of the ability's cooldown; a longer remaining time is kept.
+  bool check_add_ability_cooltime(const ns_ability::ability_stat_data* in_ability, bool) {
+    if (in_ability == nullptr || !cooltime_) return false;
+    if (!(in_ability->cooltime() >= cooltime_enum::ACTIVE_COOLTIME_MIN)) return false;
+    if (ns_ability::ability_mgr::is_active_but_passive(in_ability->index())) return false;
+    const unit_links& links = unit_links::instance();
+    const cooltime_enum::type type =
+        links.ability_cooltime_type ? links.ability_cooltime_type(in_ability->index()) : cooltime_enum::NONE;
+    if (type == cooltime_enum::NONE) return false;
+    return add_cooltime(type, in_ability->cooltime(), false, true, false, false) >= 0;
+  }
+
+  // --- skill ------------------------------------------------------------------
+  // The skill starts from any state when active but passive, else only where
+  // action is possible and for an active skill.
+  bool set_state_skill(O* in_unit) {
+    if (in_unit == nullptr || !unit_skill_ || !data_) return false;
+    const int32_t skill = data_->skill_index();
+    if (skill < 0 || is_skill_use_state() || is_dead()) return false;
+    const std::optional<unit_skill_facts> facts = skill_facts(skill);
+    const bool passive = facts && (facts->is_active_but_passive || facts->is_stage_pass);
+    if (!passive && (!is_action_enable_state() || !facts || !facts->is_active)) return false;
+    unit_skill_->refresh_target();
+    if (!unit_skill_->is_enable_use()) {
+      unit_skill_->reset();
+      return false;
+    }
+    const bool changed = base::change_state(static_cast<int>(st::USE_SKILL), -1) == 1;
+    if (passive && changed) {
+      data_->set_use_skill_count(data_->use_skill_count() + 1);
+      data_->did_use_skill_ = true;
+    }
+    return changed;
+  }
+
+  // The use limit of the skill in a battle; below 1 means none.
+  bool reset_max_use_skill_count() {
+    if (!data_) return false;
+    data_->set_max_use_skill_count(-1);
+    if (!ability_data_) return false;
+    const std::optional<int32_t> limit = max_use_skill_count();
+    if (!limit) return false;
+    data_->set_max_use_skill_count(*limit);
+    return true;
+  }
+
+  static std::optional<unit_skill_facts> skill_facts(int32_t in_skill_index) {
+    const unit_links& links = unit_links::instance();
+    return links.skill_facts ? links.skill_facts(in_skill_index) : std::nullopt;
   }
 
   // --- record -----------------------------------------------------------------
@@ -133,6 +214,9 @@ class brain_abstract : public scene_brain<O, unit_state_table::END> {
   bool is_skill_tornado_state() const { return is_state(st::SKILL_TORNADO); }
   bool is_skill_rush_state() const { return is_state(st::SKILL_RUSH); }
   bool is_skill_flat_move_state() const { return is_state(st::SKILL_FLAT_MOVE); }
+  bool is_skill_move_state() const {
+    return is_skill_tornado_state() || is_skill_rush_state() || is_skill_flat_move_state();
+  }
 
   // Record, timers, stats, abilities, then the states.
   void dispose() {
@@ -145,17 +229,34 @@ class brain_abstract : public scene_brain<O, unit_state_table::END> {
     if (ability_data_) ability_data_->dispose();
     ability_data_.reset();
     if (base::helper() != nullptr) base::helper()->dispose();
+    unit_attack_.reset();
+    unit_skill_.reset();
   }
 
  protected:
-  // The states whose own behaviour comes with their kinds' work advance the
-  // timers by the table and do nothing else.
-  std::unique_ptr<state<O>> make_state(int in_type) const override {
-    if (!unit_state_table::is_valid(in_type)) return nullptr;
-    return std::make_unique<unit_state_base<O>>(unit_state_table::timer_step(in_type));
-  }
+  std::unique_ptr<state<O>> make_state(int in_type) const override { return make_unit_state<O>(in_type); }
 
  private:
+  // None: the skill has no limit.
+  std::optional<int32_t> max_use_skill_count() const {
+    namespace si = unit_skill_index;
+    const int32_t skill = data_->skill_index();
+    const std::optional<unit_skill_facts> facts = skill_facts(skill);
+    const float ratio = data_->skill_data().ratio;
+    if (facts && facts->is_active_but_passive) {
+      int32_t limit = round_half_even_int(ratio);
+      // Only the agro attack has a count-adding ability.
+      if (skill == si::AGRO_SKILL_ATK)
+        limit += round_half_even_int(ability_data_->get_ratio(ns_ability::ability_enum::AGRO_SKILL_ATK_COUNT_ADD, false));
+      return limit;
+    }
+    if (skill == si::MAKE_SWORD_SPIRIT && ability_data_->has_ability_bool(ns_ability::ability_enum::SWORD_SPIRIT_DURATION_INFINITY))
+      return 1;
+    if (skill == si::MAKE_DWARF || skill == si::STAGE_PASS_INFINITY_TOWER) return 1;
+    if (skill == si::UNIQUE_HERO_TORA) return ratio > 0.0f ? static_cast<int32_t>(std::ceil(0.3f / std::fabs(ratio))) : 0;
+    return std::nullopt;
+  }
+
   bool advance(float in_time_elapsed, bool in_is_only_buff) {
     if (!cooltime_ || !data_ || !data_->need_update_cooltime()) return false;
     return cooltime_->update(in_time_elapsed, in_is_only_buff);
@@ -165,6 +266,8 @@ class brain_abstract : public scene_brain<O, unit_state_table::END> {
   std::unique_ptr<unit_data> data_;
   std::unique_ptr<unit_stat> stat_;
   std::unique_ptr<ns_ability::ability_container> ability_data_;
+  std::unique_ptr<unit_attack_abstract> unit_attack_;
+  std::unique_ptr<unit_skill_abstract> unit_skill_;
 };
 
 }  // namespace ns_unit

@@ -2,32 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "units/unit.h"
+
 namespace ns_unit {
 namespace {
 
 using st = unit_enum::state_type;
 
-// The least owner a brain needs: it forwards the states' timer advances.
-struct test_owner {
-  brain_abstract<test_owner> brain{this};
-  bool update_cooltime(float in_time) { return brain.update_cooltime(in_time); }
-  bool update_cooltime_buff(float in_time) { return brain.update_cooltime_buff(in_time); }
-};
-
+// The brain of a bare unit: no view, no kinds, hp 1.
 class brain_abstract_test : public ::testing::Test {
  protected:
-  brain_abstract<test_owner>& brain() { return owner_.brain; }
-  // Which of a plain and a buff timer of 1 s the state's step moves by 0.5 s.
+  brain_abstract_test() {
+    unit_ = engine::create_object("unit")->add_component<unit>();
+    unit_->init_brain();
+  }
+  brain_abstract<unit>& brain() { return *unit_->brain(); }
+  // Which of a plain and a buff timer of 1 s the state's step moves by 0.5 s
+  // (the timers start after the state's entry, which may drop some).
   std::pair<bool, bool> advanced_in(st in_state) {
+    brain().change_state(static_cast<int>(in_state));
     brain().reset_cooltime();
     brain().add_cooltime(cooltime_enum::ATTACK, 1.0f, false, true, false, true);
     brain().add_cooltime(cooltime_enum::BUFF_STUN, 1.0f, true, true, false, true);
-    brain().change_state(static_cast<int>(in_state));
     brain().update(0.5f, true);
     return {brain().get_remain_cooltime(cooltime_enum::ATTACK) < 1.0f,
             brain().get_remain_cooltime(cooltime_enum::BUFF_STUN) < 1.0f};
   }
-  test_owner owner_;
+  engine::app app_;
+  unit* unit_ = nullptr;
 };
 
 TEST_F(brain_abstract_test, registers_exactly_the_25_states) {

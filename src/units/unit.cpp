@@ -15,6 +15,8 @@ namespace ns_unit {
 
 void unit::dispose() {
   ComponentCustomCallback::dispose();
+  kill_tween();
+  view_.reset();
   if (brain_) brain_->dispose();
   brain_.reset();
   rect_.reset();
@@ -22,6 +24,7 @@ void unit::dispose() {
 
 bool unit::add_event() {
   if (!ComponentCustomCallback::add_event()) return false;
+  if (view_) subscribe_view();
   if (cooltime* timers = brain_ ? brain_->cooltime_list() : nullptr) {
     listen(timers->event_cooltime_end, this, &unit::onCooltimeEnd);
     listen(timers->event_cooltime_1sec_passed, this, &unit::onCooltime1SecPassed);
@@ -32,53 +35,23 @@ bool unit::add_event() {
 // The base undoes every `listen`.
 bool unit::remove_event() { return ComponentCustomCallback::remove_event(); }
 
-void unit::onCooltimeEnd(cooltime_enum::type in_type, int32_t in_cooltime_id, const logic::enums::obj_list&) {
-  if (in_type == cooltime_enum::NONE || !game_info_mgr::instance().is_game_ing()) return;
-  switch (in_type) {
-    case cooltime_enum::LIVE:
-      dead(true, false, false);
-      return;
-    case cooltime_enum::STATE_CHANGE_IDLE_COOLTIME_TO_BASIC:
-      if (current_state_type() == static_cast<int>(st::IDLE_COOLTIME)) set_basic_state();
-      return;
-    case cooltime_enum::TARGET_RESET:
-      restart_target_reset();
-      return;
-    case cooltime_enum::ATTACK: case cooltime_enum::SKILL: case cooltime_enum::CHECK_USE_SKILL:
-    case cooltime_enum::HP_GAUGE_HIDE: case cooltime_enum::CURSE_GAUGE_HIDE: case cooltime_enum::TWINKLE:
-    case cooltime_enum::SKILL_ANI_END_FORCE: case cooltime_enum::BOMB_DEAD:
-    case cooltime_enum::CHECK_USE_REVIVAL_SKILL:
-      return;  // their reactions need the attack and skill kinds and the overlay
-    default:
-      break;
-  }
-  const unit_links& links = unit_links::instance();
-  if (links.use_ability_when_cooltime_end && links.use_ability_when_cooltime_end(*this, in_type, in_cooltime_id))
-    return;
-  if (links.buff_end) links.buff_end(*this, in_type, in_cooltime_id);
-}
-
-void unit::onCooltime1SecPassed(cooltime_enum::type in_type, float in_remain_time, int32_t) {
-  if (in_type == cooltime_enum::BOMB_DEAD)
-    game_event_mgr::instance().event_bomb_time_refresh.dispatch(static_cast<int32_t>(std::ceil(in_remain_time)));
-}
-
-void unit::restart_target_reset() {
-  if (!brain_) return;
-  const int type = current_state_type();
-  const bool holding = type == static_cast<int>(st::MOVE_DEFENSE_LINE) || type == static_cast<int>(st::READY) ||
-                       type == static_cast<int>(st::READY_DEFENSE) || type == static_cast<int>(st::READY_DEFENSE_LINE);
-  brain_->add_target_reset_cooltime(util_mgr::instance().random_value(1.0f, holding ? 2.0f : 3.0f));
-  brain_->reset_target();
-}
-
 bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {
   if (in_make_data == nullptr || (!in_is_reuse && did_init_)) return false;
-  if (!in_is_reuse) init_brain();
+  if (view_) {
+    view_->hide_hp_gauge();
+    view_->hide_curse_gauge();
+  }
+  if (!in_is_reuse) {
+    init_brain();
+    const unit_links& links = unit_links::instance();
+    if (!view_ && links.make_view) set_view(links.make_view(*this));
+  }
   if (data() == nullptr || !data()->set_make_info(*in_make_data)) return false;
   did_init_ = true;
   return true;
 }
+
+bool unit::init_after() { return brain_ && brain_->init_after(this); }
 
 bool unit::init_brain() {
   if (!brain_) brain_ = std::make_unique<brain_abstract<unit>>(this);
@@ -104,6 +77,7 @@ bool unit::set_rect() {
     data()->set_attack_rect(&heights);
   }
   if (const auto foot = take_child_rect("btm_rect")) data()->set_btm_rect(&*foot);
+  if (view_ && data()->rect()) view_->set_model_rect(*data()->rect());
   return true;
 }
 
@@ -125,25 +99,28 @@ bool unit::set_state(st in_type, st in_check_current_type) {
 
 bool unit::add_hp(int32_t in_value) {
   if (in_value < 1 || is_dead() || brain_->is_max_hp()) return false;
-  return brain_->add_hp(in_value);
+  brain_->add_hp(in_value);
+  return refresh_hp_gauge();
 }
 
 bool unit::add_curse(int32_t in_value) {
   if (in_value < 1 || is_dead()) return false;
   data()->set_curse(data()->curse() + in_value);
   if (data()->is_max_curse()) dead(false, true, true);
-  return true;
+  return refresh_curse_gauge();
 }
 
 bool unit::sub_curse(int32_t in_value) {
   if (in_value < 1 || is_dead()) return false;
   data()->set_curse(data()->curse() - in_value);
-  return true;
+  return refresh_curse_gauge();
 }
 
 bool unit::reset_curse() {
   if (data() == nullptr) return false;
   data()->reset_curse(0);
+  refresh_curse_gauge();
+  hide_curse_gauge(false);
   return true;
 }
 
@@ -155,6 +132,9 @@ bool unit::dead(bool in_is_direct, bool in_is_enable_dead_list, bool in_is_enabl
     links.do_before_dead(*this);
     if (!is_dead()) return false;
   }
+  if (view_) view_->hide_hp_gauge();
+  hide_curse_gauge(false);
+  check_tower_destroy();
   data()->reset_tower_info();
   return set_state(in_is_direct ? st::DEAD : st::DEAD_ANI);
 }
@@ -165,7 +145,11 @@ bool unit::revival(const unit_revival_data& in_revival_data, bool) {
   const int32_t share = round_half_even_int(in_revival_data.hp_ratio_ * static_cast<float>(max));
   // A share that rounds to 0 would leave the unit alive with no hp.
   data()->set_hp(std::max(1, std::min(share, max)));
+  refresh_hp_gauge();
+  show_hp_gauge();
   set_base_info_after_revival(in_revival_data);
+  reset_opponent_target();
+  brain_->ability_data()->reset_after_revival(this);
   const unit_links& links = unit_links::instance();
   if (links.do_after_revival) links.do_after_revival(*this, in_revival_data.invincible_time_);
   return true;
@@ -233,6 +217,13 @@ void unit::set_x(float in_x) {
   if (owner() == nullptr) return;
   engine::vec3 p = owner()->local_position();
   p.x = in_x;
+  owner()->set_local_position(p);
+}
+
+void unit::set_z(float in_z) {
+  if (owner() == nullptr) return;
+  engine::vec3 p = owner()->local_position();
+  p.z = in_z;
   owner()->set_local_position(p);
 }
 

@@ -14,7 +14,10 @@
 #include "frame/component_custom_callback.h"
 #include "frame/pool_abstract.h"
 #include "frame/rect.h"
+#include "engine/color.h"
+#include "engine/vec.h"
 #include "units/brain_abstract.h"
+#include "units/unit_view.h"
 #include "units/unit_make_data.h"
 #include "units/unit_revival_data.h"
 
@@ -51,6 +54,41 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // Makes a plain brain when none exists.
   virtual bool init_brain();
   brain_abstract<unit>* brain() const { return brain_.get(); }
+  // The model, model object and overlay; null without view.
+  unit_view* view() const { return view_.get(); }
+  // Takes a view (the unit hears its model events once subscribed).
+  void set_view(std::unique_ptr<unit_view> in_view);
+  // The brain makes the attack and skill kinds.
+  bool init_after();
+  unit_attack_abstract* unit_attack() const { return brain_ ? brain_->unit_attack() : nullptr; }
+  unit_skill_abstract* unit_skill() const { return brain_ ? brain_->unit_skill() : nullptr; }
+
+  // Back to the start of a battle life; with detail also stats, hp and the
+  // timers of a new life.
+  virtual bool reset(bool in_need_reset_detail);
+  // Rebuilds the stats for this battle; the kinds know how.
+  virtual bool reset_stat() { return false; }
+  bool reset_sorting_order();
+  // My side faces right, the enemy left; the cinema intro the other way round.
+  bool reset_dir();
+  // Records the facing; turns the model only when asked or able to move.
+  bool set_dir(unit_enum::dir in_dir, bool in_is_reset);
+
+  // BOTH or SKY layers, or a skill that attacks; the sub-weapons join with
+  // their own subsystem.
+  bool check_enable_attack_sky() const;
+  // Names the object, the abilities and the stats (for their log lines).
+  bool name_set(const std::string& in_name);
+  // The side target finding searches: the other one while the DAZZLE_ATTACK
+  // icon shows.
+  int team_for_find_target() const;
+  // The circle of the AGRO ability; -1 without abilities.
+  float agro_range() const;
+  bool has_agro_squad() const;
+  int hurt_effect_default_type() const { return 1; }
+  bool is_teleport_ing() const { return false; }
+  bool is_shield_pet_pochi_ing() const { return false; }
+  bool is_shield_pet_lala_ing() const { return false; }
 
   // Reads the template's "rect", "attack_rect" and "btm_rect" boxes into the
   // record and destroys those children, so a second call finds none.
@@ -63,6 +101,15 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   int32_t add_cooltime(cooltime_enum::type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
                        bool in_use_dispatch_1sec_passed, bool in_is_reset_force);
   bool is_exist_cooltime(cooltime_enum::type in_type) const { return brain_ && brain_->is_exist_cooltime(in_type); }
+
+  bool add_attack_cooltime() { return brain_ && brain_->add_attack_cooltime(); }
+  std::vector<int32_t> remove_cooltime(cooltime_enum::type in_type) {
+    return brain_ ? brain_->remove_cooltime(in_type) : std::vector<int32_t>{};
+  }
+  bool reset_cooltime() { return brain_ && brain_->reset_cooltime(); }
+  float get_remain_cooltime(cooltime_enum::type in_type) const {
+    return brain_ ? brain_->get_remain_cooltime(in_type) : -1.0f;
+  }
 
   // --- state requests (each: whether the state changed) ---------------------------
   bool set_state(st in_type, st in_check_current_type = st::NONE);
@@ -81,9 +128,152 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool set_state_move() { return set_state_move_internal(st::MOVE); }
   // Stores the basic state a choice made; APPEAR follows when asked.
   bool reset_basic_state(st in_state, bool in_is_change, bool in_is_change_force);
+  // DEFENSE or ATTACK_MAKE by the attack kind, else ATTACK.
+  bool set_state_attack();
+  // Not for an unhurtable or stunned unit; unless forced, not while using a
+  // skill or flattened.
+  bool set_state_hurt(bool in_is_force);
+  virtual bool set_state_skill();
+  bool set_state_skill_tornado() { return set_state_skill_move(st::SKILL_TORNADO); }
+  bool set_state_skill_rush() { return set_state_skill_move(st::SKILL_RUSH); }
+  bool set_state_skill_flat_move() { return set_state_skill_move(st::SKILL_FLAT_MOVE); }
   // Only a dead unit (hp below 1) goes there.
   bool set_state_dead() { return is_dead() && set_state(st::DEAD); }
   bool set_state_dead_ani() { return is_dead() && set_state(st::DEAD_ANI); }
+
+  // --- attacks ------------------------------------------------------------------------
+  bool attack(unit* in_target, bool in_is_multi_enable);
+  // Between attacks: the target joins as an extra and is hit at once.
+  bool attack_during_attack_ing(unit* in_target);
+  bool attack_target_reset();
+  bool attack_state_end();
+  // A present, hurtable target becomes the brain's target; otherwise none.
+  virtual bool set_attack_target(unit* in_target);
+  void reset_target() {
+    if (brain_) brain_->reset_target();
+  }
+  // Every unit of the other side drops its target.
+  bool reset_opponent_target();
+  // Tells the unit manager an attack happened, for tutorials.
+  virtual bool do_after_attack();
+  // The unit its target id names, on the other side or on its own; null when gone.
+  unit* target_unit() const;
+  // The target overlaps horizontally once the reach is added on the facing side.
+  bool is_in_attack_range(const unit& in_target) const;
+  // Turns to the side the other unit stands on.
+  bool face(const unit& in_other);
+  bool is_attack_force() const { return data() && data()->is_attack_force_; }
+  void set_attack_force(bool in_value) {
+    if (data()) data()->is_attack_force_ = in_value;
+  }
+  virtual int32_t calc_atk(const unit* in_target) const;
+
+  // --- animations (false without view; most refused while dead, cloaked
+  // without motion or waiting for the bomb) -------------------------------------------
+  bool ani_idle(bool in_is_force, bool in_use_blending, bool in_is_check_cancel);
+  virtual bool ani_walk() { return play_guarded("walk", true, true); }
+  bool ani_run() { return play_guarded("run", true, true); }
+  bool ani_appear() { return play_guarded("appear", false, false); }
+  bool ani_attack_start() { return play_guarded("attack", false, false); }
+  bool ani_skill() { return play_guarded("skill", false, false); }
+  bool ani_hurt() { return play_guarded("hurt", false, false); }
+  bool ani_dead() { return view_ && view_->play("dead", false, false); }
+  bool ani_using_name(const std::string& in_name, bool in_is_loop, bool in_use_blending) {
+    return view_ && view_->play(in_name, in_is_loop, in_use_blending);
+  }
+  bool ani_stop();
+  bool ani_resume();
+  bool model_tween_scale(float in_x, float in_y, float in_z, float in_duration);
+  bool is_hurt_ani_ing() const { return view_ && view_->is_hurt_ani_ing(); }
+  bool is_skill_ani_ing() const { return view_ && view_->is_skill_ani_ing(); }
+  bool is_attack_ani_ing() const { return view_ && view_->is_attack_ani_ing(); }
+  bool is_ani_ing() const { return is_hurt_ani_ing() || is_skill_ani_ing() || is_attack_ani_ing(); }
+  bool has_appear_ani() const { return view_ && view_->has_ani("appear"); }
+  virtual bool is_clocking_and_no_motion() const { return false; }
+
+  // --- model events -------------------------------------------------------------------
+  void onAttack(std::vector<engine::vec2> in_bullet_pos_list);
+  void onAttackAniEnd();
+  void onSkill(int32_t in_value);
+  void onSkillAniEnd();
+  void onDeadAniEnd();
+  void onHurtAniEnd() { set_basic_state(); }
+  void onAppearAniEnd() { set_basic_state(); }
+  void onAniEnd(std::string in_name);
+  void onModelObjPosReset();
+  // The bomb's explosion: the other side dies, then this unit.
+  bool explode();
+  // A tower unit back at its floor height.
+  bool reset_tower_pos();
+  // A dying tower bottom takes its tower down.
+  bool check_tower_destroy();
+  // The red hit flash, at most once per 0.3 s.
+  bool set_twinkle();
+  bool reset_twinkle() { return view_ && view_->reset_twinkle(); }
+  // Defense cubes stand exactly on their floor.
+  virtual bool is_defense_cube() const { return false; }
+  bool refresh_target_unit_skill();
+
+  // --- showing and gauges -------------------------------------------------------------
+  bool show(bool in_is_use_tween);
+  bool hide(bool in_is_use_tween);
+  bool is_visible() const;
+  bool kill_tween();
+  virtual bool reset_gauge_pos();
+  virtual bool refresh_hp_gauge();
+  virtual bool show_hp_gauge();
+  virtual bool set_hp_gauge_normal();
+  virtual bool set_hp_gauge_poison();
+  virtual bool refresh_curse_gauge();
+  virtual bool show_curse_gauge();
+  virtual bool hide_curse_gauge(bool in_is_hide_cooltime);
+  virtual bool buff_show(int32_t in_buff_index, float in_ratio);
+  virtual bool buff_hide(int32_t in_buff_index);
+  bool reset_buff();
+  // An ended buff timer: its buff is undone; the icon goes with the type's last timer.
+  bool buff_end(cooltime_enum::type in_type, int32_t in_cooltime_id);
+  // Takes the buff away early: every timer of its type, each undone.
+  bool recover_status(int32_t in_buff_index);
+  virtual bool clocking();
+  bool unclocking();
+  bool refresh_model_speed();
+  virtual engine::color default_color() const { return {}; }
+  // Cloaked, shielded and similar units cannot be hit.
+  bool is_hurt_enable() const;
+
+  // --- skill readiness ----------------------------------------------------------------
+  // The skill's cooldown after abilities; -1 without skill.
+  float skill_cooltime() const;
+  // The first cooldown of a life; -1 means the normal one.
+  float get_skill_cooltime_first() const;
+  virtual int32_t add_skill_cooltime(float in_cooltime);
+  bool add_skill_wating_cooltime();
+  bool is_skill_use_enable() const;
+  bool check_use_skill(bool in_is_check_auto);
+  bool use_skill();
+  bool check_start_attack_make();
+  bool add_ability_cooltime(bool in_is_first);
+  bool check_add_live_cooltime();
+  bool check_add_revival_skill_cooltime();
+  virtual bool dispatch_skill_cooltime_set(float) { return false; }
+  virtual bool check_use_character_unique_ability() { return false; }
+  virtual bool is_skill_auto() const { return true; }
+  // The hero's in-battle bar shows this unit.
+  virtual bool is_ingame_ui_enable() const { return false; }
+  virtual bool is_boss() const { return false; }
+  virtual bool print_stat() { return false; }
+  int32_t skill_index() const { return data() ? data()->skill_index() : -1; }
+  void set_did_use_skill(bool in_value) {
+    if (data()) data()->did_use_skill_ = in_value;
+  }
+  bool reset_unit_skill();
+  bool reset_unit_attack();
+  // The skill symbol over the unit.
+  void show_skill_symbol();
+  // The skill animation plays: the symbol shows and a hero tells its bar.
+  void announce_skill_use();
+  // Entering DEAD: the reward drops, buffs and timers go, the unit hides.
+  void leave_battle_life();
 
   // --- life ---------------------------------------------------------------------------
   // Refused for a value below 1, a dead unit or one at max hp.
@@ -94,6 +284,10 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool add_curse(int32_t in_value);
   bool sub_curse(int32_t in_value);
   bool reset_curse();
+  bool reset_hp();
+  virtual bool do_after_hurt(unit* in_from);
+  // One tick of the damage-over-time buff of that timer.
+  bool hurt_using_dps(int32_t in_cooltime_id);
   int32_t curse() const { return data() ? data()->curse() : -1; }
   // Once per life: refused while already in DEAD or DEAD_ANI, and when a
   // before-dead ability brought hp back.
@@ -110,12 +304,28 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   ns_team::team_enum::team_type team() const { return data() ? data()->team_ : ns_team::team_enum::NONE; }
   int32_t inventory_index() const { return data() ? data()->inventory_index_ : -1; }
   int32_t lv() const { return data() ? data()->lv() : -1; }
+  int32_t maker_id() const { return data() ? data()->maker_id_ : -1; }
+  int32_t tower_id() const { return data() ? data()->tower_id_ : -1; }
+  int32_t squad_id() const { return data() ? data()->squad_id_ : -1; }
+  unit_enum::make_type make_type() const { return data() ? data()->make_type_ : unit_enum::make_type::NORMAL; }
+  int32_t target_id() const { return data() ? data()->target_id() : -1; }
+  unit_enum::dir target_dir() const { return data() ? data()->target_dir_ : unit_enum::dir::NONE; }
+  st basic_state() const { return data() ? data()->basic_state_ : st::NONE; }
+  float range_offset() const { return data() ? data()->range_offset() : 0.0f; }
+  float move_vel() const { return brain_ ? brain_->move_vel() : 0.0f; }
+  int32_t max_hp() const { return brain_ ? brain_->max_hp() : 0; }
+  bool is_tuto_ing() const { return data() && data()->is_tuto_ing_; }
+  bool did_reset() const { return data() && data()->did_reset_; }
+  bool did_use_skill() const { return data() && data()->did_use_skill_; }
   bool did_init() const { return did_init_; }
   // Still a battle unit: not being destroyed and not disposed.
   bool is_in_battle_life() const { return brain_ != nullptr && !is_destroying(); }
   int32_t hp() const { return brain_ ? brain_->hp() : 0; }
   bool is_dead() const { return !brain_ || brain_->is_dead(); }
   int current_state_type() const { return brain_ ? brain_->current_state_type() : -1; }
+  bool is_state(st in_type) const { return brain_ && brain_->is_state(in_type); }
+  bool is_action_enable_state() const { return brain_ && brain_->is_action_enable_state(); }
+  bool is_skill_ing_state() const { return brain_ && brain_->is_skill_ing_state(); }
   bool is_stun_ing() const;
   bool is_flat_ing() const { return is_exist_cooltime(cooltime_enum::BUFF_FLAT); }
   bool is_clocking() const { return is_exist_cooltime(cooltime_enum::BUFF_CLOCKING); }
@@ -131,6 +341,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // Sets y and z from it.
   void set_y(float in_y);
   float z() const;
+  void set_z(float in_z);
   // y itself, but for sky units y − 5 and not below −9.
   float refresh_pos_z(float in_y) const;
   float width() const { return data() ? data()->rect_width() : 0.0f; }
@@ -151,6 +362,13 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   std::unique_ptr<brain_abstract<unit>> brain_;
 
  private:
+  // An animation the unit refuses while dead, cloaked without motion or bombing.
+  bool is_motion_blocked() const;
+  bool play_guarded(const char* in_name, bool in_is_loop, bool in_use_blending);
+  bool set_state_skill_move(st in_type);
+  void reset_look();
+  bool reset_life_timers();
+  void subscribe_view();
   // The box of the named child as centre and size; none without child or box.
   std::optional<ns_rect::rect_center> take_child_rect(const char* in_name) const;
   const ns_rect::rect& fill_rect(float in_height);
@@ -158,6 +376,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // A new TARGET_RESET timer (1 to 2 s while holding a line or ready, else 1 to 3 s), then no target.
   void restart_target_reset();
 
+  std::unique_ptr<unit_view> view_;
   std::optional<ns_rect::rect> rect_;
   bool did_init_ = false;
 };

@@ -88,7 +88,14 @@ bool unit_data::set_base_stat_info(const unit_base_stat* in_base_stat, int32_t i
   unit_sub_type_ = in_unit_sub_type;
   normal_attack_type_ = in_base_stat->normal_attack_type;
   set_bullet_info(&in_base_stat->bullet_info_list());
+  set_skill_info(*in_base_stat);
   return true;
+}
+
+void unit_data::set_skill_info(const unit_base_stat& in_base_stat) {
+  skill_data_ = {in_base_stat.skill_index,     in_base_stat.skill_ratio, in_base_stat.skill_probability,
+                 in_base_stat.skill_duration,  in_base_stat.skill_cooltime, in_base_stat.skill_range,
+                 in_base_stat.skill_range_circle, in_base_stat.skill_target_type};
 }
 
 bool unit_data::set_bullet_info(const std::vector<unit_bullet_info>* in_list) {

@@ -17,6 +17,7 @@
 #include "frame/shared_enums.h"
 #include "units/hurt_dps_data.h"
 #include "units/unit_bullet_info.h"
+#include "units/unit_skill_data.h"
 
 namespace ns_unit {
 
@@ -43,6 +44,10 @@ class unit_data {
   // Identity, levels and placement of a make record; false without levels.
   bool set_make_info(const unit_make_data& in_make_data);
   bool set_bullet_info(const std::vector<unit_bullet_info>* in_list);
+  void set_skill_info(const unit_base_stat& in_base_stat);
+  const unit_skill_data& skill_data() const { return skill_data_; }
+  int32_t skill_index() const { return skill_data_.index; }
+  float skill_cooltime() const { return skill_data_.cooltime; }
 
   // Hp, curse, levels: a dropped holder reads 0 (hp), -1 (curse, levels).
   int32_t hp() const { return hp_e_ ? hp_e_->get_value() : 0; }
@@ -128,10 +133,18 @@ class unit_data {
   unit_enum::state_type basic_state_ = unit_enum::state_type::NONE;
   bool is_enable_dead_list_ = false;
   int32_t find_target_first_reset_count_ = 0;
+  bool is_tuto_ing_ = false;
+  bool is_moving_overlap_ = false;
+  bool is_attack_force_ = false;
+  bool did_reset_ = false;
+  bool did_use_skill_ = false;
 
   const std::string& name() const { return name_; }
   int32_t unit_sub_type() const { return unit_sub_type_; }
   unit_enum::pos_type pos_type() const { return pos_type_; }
+  unit_enum::pos_type pos_type_origin() const { return pos_type_origin_; }
+  unit_enum::dir default_dir() const { return default_dir_; }
+  void set_pos_type(unit_enum::pos_type in_type) { pos_type_ = in_type; }
   unit_enum::attack_pos_type attack_pos_type() const { return attack_pos_type_; }
   unit_enum::range_type range_type() const { return range_type_; }
   unit_enum::normal_attack_type normal_attack_type() const { return normal_attack_type_; }
@@ -180,8 +193,8 @@ class unit_data {
   int32_t max_use_skill_count_ = -1;
   int32_t use_skill_count_ = 0;
   bool need_update_cooltime_ = false;
-  bool is_attack_force_ = false;
   std::vector<unit_bullet_info> bullet_info_list_;
+  unit_skill_data skill_data_;
   std::unique_ptr<data_struct<int32_t, std::shared_ptr<hurt_dps_data>>> hurt_dps_items_;
 };
 

@@ -4,6 +4,7 @@
 // amiss, the ability passes and the equipment list add nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,21 @@ namespace ns_unit {
 class unit_stat;
 class unit;
 class unit_revival_data;
+class unit_view;
+class unit_attack_abstract;
+class unit_skill_abstract;
+class hurt_dps_data;
+
+// What the skill tables say of one skill.
+struct unit_skill_facts {
+  bool is_active_but_passive = false;  // stage pass not counted
+  bool is_stage_pass = false;          // active but passive only with the stage pass counted
+  bool is_active = false;              // use type ACTIVE
+  bool is_multi = false;
+  bool is_use_one_time = false;
+  bool is_direct_start = false;
+  bool is_action_attack = false;  // the active data's action type is ATTACK
+};
 
 struct unit_links {
   // Combat and skills: true when a unit row's skill values do not fit the skill tables.
@@ -48,8 +64,43 @@ struct unit_links {
   // Combat: lets the abilities react to an ended timer; true when one did.
   std::function<bool(unit& io_unit, cooltime_enum::type in_type, int32_t in_cooltime_id)>
       use_ability_when_cooltime_end;
-  // Combat: ends the buff of an ended buff timer.
-  std::function<void(unit& io_unit, cooltime_enum::type in_type, int32_t in_cooltime_id)> buff_end;
+  // Combat: undoes one timed buff of the unit (the buff path's restore).
+  std::function<void(unit& io_unit, int32_t in_buff_index, cooltime_enum::type in_type, int32_t in_cooltime_id)>
+      status_restore;
+  // Combat conversion tables: the buff of a timer type and the timer type of
+  // a buff; -1 and NONE when unmapped.
+  std::function<int32_t(cooltime_enum::type in_type)> buff_index_of_cooltime;
+  std::function<cooltime_enum::type(int32_t in_buff_index)> cooltime_of_buff;
+
+  // Views: the unit's model, model object and overlay; empty: no view.
+  std::function<std::unique_ptr<unit_view>(unit& io_unit)> make_view;
+  // Combat: the unit's normal-attack kind; empty: none.
+  std::function<std::unique_ptr<unit_attack_abstract>(unit& io_unit)> make_unit_attack;
+  // Combat: the unit's skill kind for its own skill; empty: none.
+  std::function<std::unique_ptr<unit_skill_abstract>(unit& io_unit, bool in_need_delay)> make_unit_skill;
+  // Combat: the skill table's answers for a skill; none without row.
+  std::function<std::optional<unit_skill_facts>(int32_t in_skill_index)> skill_facts;
+  // Combat: the timer type of an ability's cooldown; NONE for an unmapped ability.
+  std::function<cooltime_enum::type(int32_t in_ability_index)> ability_cooltime_type;
+  // Combat: makes the skill's effect data for the unit and uses the skill.
+  std::function<bool(unit& io_unit)> use_skill;
+  // Combat: whether the buff mapped to the timer type hurts over time.
+  std::function<bool(cooltime_enum::type in_type)> is_dps_cooltime;
+  // Combat: one damage-over-time hit of the entry on the unit.
+  std::function<bool(unit& io_unit, const hurt_dps_data& in_entry)> hurt_dps;
+  // Combat: ends the berserker look, restoring its stat changes when asked.
+  std::function<void(unit& io_unit, int32_t in_cooltime_id, bool in_need_restore_detail)> berserker_end;
+  // Combat: the BOMB1 explosion effect at the unit's centre, of its half size times the scale.
+  std::function<void(unit& io_unit, float in_scale)> show_bomb_effect;
+  // Combat: the skill symbol over the unit.
+  std::function<void(unit& io_unit)> show_skill_symbol;
+  // World map: the battle type of the last played stage (DEFENSE 0,
+  // OFFENSE 1, VS 2); -1 without one.
+  std::function<int()> last_played_stage_battle_type;
+  // Heroes: the hero catalogue's revival event for that hero of that side.
+  std::function<void(ns_team::team_enum::team_type in_team, int32_t in_hero_index)> dispatch_hero_revival;
+  // Heroes: the hero store's skill-use event for the hero bar.
+  std::function<void(unit& io_unit)> dispatch_hero_skill_use;
 
   static unit_links& instance();
   void reset_to_defaults() { *this = unit_links{}; }

@@ -5,7 +5,11 @@
 #include "engine/game_object.h"
 #include "frame/battle_mgr.h"
 #include "units/unit.h"
+#include "frame/team_abstract.h"
+#include "units/unit_links.h"
+#include "units/unit_mgr.h"
 #include "units/unit_pool.h"
+#include "units/unit_revival_data.h"
 
 namespace ns_unit {
 
@@ -40,12 +44,15 @@ void unit_list_abstract::reset_init() {
   reset_last_item_id();
 }
 
-unit* unit_list_abstract::make_item(const unit_make_data* in_make_data, bool in_is_dispatch, bool) {
+unit* unit_list_abstract::make_item(const unit_make_data* in_make_data, bool in_is_dispatch, bool in_need_reset_detail) {
   if (in_make_data == nullptr) return nullptr;
   unit* made = make_item_internal(*in_make_data);
   if (made == nullptr) return nullptr;
   set_instance_name(made);
   if (engine::game_object* obj = made->get_game_obj()) obj->set_active(true);
+  made->reset(in_need_reset_detail);
+  // The appear state shows the model again.
+  if (made->has_appear_ani() && made->view() != nullptr) made->view()->set_model_visible(false);
   if (in_is_dispatch) battle_mgr::instance().event_unit_add.dispatch(made);
   return made;
 }
@@ -55,6 +62,26 @@ unit* unit_list_abstract::make_item_internal(const unit_make_data& in_make_data)
     return pooled->init(&in_make_data, true) ? pooled : nullptr;
   }
   return factory_ ? factory_->make(in_make_data) : nullptr;
+}
+
+bool unit_list_abstract::revival_internal(const unit_make_data* in_make_data, unit_revival_data* io_revival_data) {
+  if (in_make_data == nullptr || io_revival_data == nullptr || !io_revival_data->is_valid()) return false;
+  unit* made = make_item(in_make_data, false, true);
+  if (made == nullptr) return false;
+  battle_mgr& battle = battle_mgr::instance();
+  const ns_team::util_team_abstract* side = battle.get_util_team(made->team());
+  if (side == nullptr) return false;
+  made->set_x(io_revival_data->pos_.x);
+  made->set_y(io_revival_data->pos_.y);
+  // The old id returns only while no unit of the side holds it.
+  if (side->get_unit_using_id(io_revival_data->unit_id_) != nullptr) io_revival_data->unit_id_ = made->id();
+  if (!made->revival(*io_revival_data, true)) return false;
+  battle.event_unit_add.dispatch(made);
+  unit_mgr::instance().battle_start(made, side->get_is_defense_line_exist());
+  const unit_links& links = unit_links::instance();
+  if (made->unit_type() == unit_enum::HERO && links.dispatch_hero_revival)
+    links.dispatch_hero_revival(made->team(), made->index());
+  return true;
 }
 
 bool unit_list_abstract::set_instance_name(unit* in_unit) {

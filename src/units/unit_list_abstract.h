@@ -18,6 +18,7 @@
 namespace ns_unit {
 
 class unit;
+class unit_revival_data;
 
 class unit_list_abstract {
  public:
@@ -35,6 +36,10 @@ class unit_list_abstract {
   // None without make data or when neither pool nor factory gives a unit.
   unit* make_item(const unit_make_data* in_make_data, bool in_is_dispatch, bool in_need_reset_detail);
   unit* make_item_internal(const unit_make_data& in_make_data);
+  // Brings a unit back from a revival record with the make data the per-type
+  // list built: made and reset, placed, revived (keeping the old id when it
+  // is free), announced and started in the battle.
+  bool revival_internal(const unit_make_data* in_make_data, unit_revival_data* io_revival_data);
   // "{m|e|n}_{file}_{id}"; nothing without unit or file name.
   static bool set_instance_name(unit* in_unit);
 

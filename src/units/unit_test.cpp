@@ -7,6 +7,7 @@
 #include "engine/physics.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
+#include "support/unit_view_recorder.h"
 #include "units/unit_links.h"
 
 namespace ns_unit {
@@ -21,6 +22,9 @@ class unit_test : public ::testing::Test {
     root_ = engine::create_object("unit");
     unit_ = root_->add_component<unit>();
     unit_->init_brain();
+    auto view = std::make_unique<test_support::unit_view_recorder>();
+    view_ = view.get();
+    unit_->set_view(std::move(view));
     test_owner_reset();
   }
   // A fresh life: full hp, no curse, no state.
@@ -38,6 +42,7 @@ class unit_test : public ::testing::Test {
   }
   engine::app app_;
   engine::game_object* root_ = nullptr;
+  test_support::unit_view_recorder* view_ = nullptr;
   unit* unit_ = nullptr;
 };
 
@@ -246,6 +251,21 @@ TEST_F(unit_timer_test, the_bomb_countdown_rounds_up) {
   run(2.0f);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.front(), 2);  // 1.5 s left after the first whole second
+}
+
+}  // namespace
+}  // namespace ns_unit
+
+namespace ns_unit {
+namespace {
+
+TEST_F(unit_test, a_dazzle_attack_icon_turns_target_finding_to_the_own_side) {
+  unit_->data()->team_ = ns_team::team_enum::MY_TEAM;
+  EXPECT_EQ(unit_->team_for_find_target(), ns_team::team_enum::MY_TEAM);
+  ASSERT_TRUE(unit_->buff_show(ns_buff::buff_enum::DAZZLE_ATTACK, 1.0f));
+  EXPECT_EQ(unit_->team_for_find_target(), ns_team::team_enum::ENEMY_TEAM);
+  unit_->data()->team_ = ns_team::team_enum::NONE;
+  EXPECT_EQ(unit_->team_for_find_target(), -1);
 }
 
 }  // namespace

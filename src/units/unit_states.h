@@ -1,0 +1,41 @@
+#pragma once
+// The state object of each unit state type. The moving, waiting and skill
+// movement states only advance their timers until their behaviour is built.
+
+#include <memory>
+
+#include "units/unit_state_attack.h"
+#include "units/unit_state_base.h"
+#include "units/unit_state_buff.h"
+#include "units/unit_state_dead.h"
+#include "units/unit_state_idle.h"
+#include "units/unit_state_table.h"
+#include "units/unit_state_use_skill.h"
+
+namespace ns_unit {
+
+// None outside 0..24.
+template <class O>
+std::unique_ptr<state<O>> make_unit_state(int in_type) {
+  using st = unit_enum::state_type;
+  switch (static_cast<st>(in_type)) {
+    case st::IDLE: return std::make_unique<state_idle<O>>();
+    case st::IDLE_COOLTIME: return std::make_unique<state_idle_cooltime<O>>();
+    case st::APPEAR: return std::make_unique<state_appear<O>>();
+    case st::ATTACK: return std::make_unique<state_attack<O>>();
+    case st::ATTACK_MAKE: return std::make_unique<state_attack_make<O>>();
+    case st::DEFENSE: return std::make_unique<state_defense<O>>();
+    case st::DEAD: return std::make_unique<state_dead<O>>();
+    case st::DEAD_ANI: return std::make_unique<state_dead_ani<O>>();
+    case st::USE_SKILL: return std::make_unique<state_use_skill<O>>();
+    case st::HURT: return std::make_unique<state_hurt<O>>();
+    case st::DAZZLE: return std::make_unique<state_dazzle<O>>();
+    case st::STUN: return std::make_unique<state_stun<O>>();
+    case st::FLAT: return std::make_unique<state_flat<O>>();
+    default: break;
+  }
+  if (!unit_state_table::is_valid(in_type)) return nullptr;
+  return std::make_unique<unit_state_base<O>>(unit_state_table::timer_step(in_type));
+}
+
+}  // namespace ns_unit
