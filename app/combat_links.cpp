@@ -1,8 +1,11 @@
 #include "combat_links.h"
 
+#include "combat/bullet_links.h"
+#include "combat/bullet_mgr.h"
 #include "combat/converter_unit_tables.h"
 #include "combat/effect_mgr.h"
 #include "combat/hurt_links.h"
+#include "combat/util_hurt.h"
 #include "units/unit.h"
 
 namespace client {
@@ -28,6 +31,14 @@ void connect_combat_links() {
   };
   hurt.make_kill_string = [](ns_unit::unit* in_unit, int32_t in_kill_count) {
     ns_effect::effect_mgr::instance().dispatch_make_kill_string(in_unit, in_kill_count);
+  };
+
+  // A made shot flies through the bullet manager and lands through the hit path.
+  hurt.make_bullet = [](std::shared_ptr<ns_bullet::bullet_obj_data> in_bullet, int32_t in_delay_frame) {
+    return ns_bullet::bullet_mgr::instance().make_bullet(std::move(in_bullet), in_delay_frame);
+  };
+  ns_bullet::bullet_links::instance().hurt = [](ns_unit::unit& io_target, const ns_bullet::bullet_obj_data& in_record) {
+    return ns_unit::util_hurt::instance().hurt(&io_target, &in_record);
   };
 }
 
