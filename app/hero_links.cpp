@@ -13,11 +13,13 @@
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
 #include "goods/goods_store_links.h"
+#include "goods/upgrade_ingredient_mgr.h"
 #include "goods/reward_name_links.h"
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_info_mgr.h"
+#include "heroes/hero_links.h"
 #include "heroes/hero_local_data.h"
 #include "heroes/hero_mgr.h"
 #include "network/basic_info_steps.h"
@@ -114,6 +116,17 @@ void connect_chemistry_and_tactics() {
   };
 }
 
+// The upgrade materials announce through their facade; the growth popups name them.
+void connect_materials() {
+  using ns_upgrade_ingredient::upgrade_ingredient_mgr;
+  ns_goods::goods_store_links::instance().upgrade_ingredient_refresh = [](int32_t in_index) {
+    upgrade_ingredient_mgr::instance().dispatch_refresh(in_index);
+  };
+  ns_unit::hero::hero_links::instance().str_upgrade_ingredient_name = [](int32_t in_index) {
+    return upgrade_ingredient_mgr::instance().str_name(in_index);
+  };
+}
+
 void connect_pictures() {
   ns_ui::picture_links::instance().owned_hero = [](int32_t in_team,
                                                    int32_t in_index) -> std::optional<ns_ui::hero_record> {
@@ -136,6 +149,7 @@ void connect_hero_links() {
   connect_rewards();
   connect_chemistry_and_tactics();
   connect_pictures();
+  connect_materials();
 }
 
 }  // namespace client
