@@ -67,12 +67,6 @@ void connect_stores() {
   };
 }
 
-std::string str_free(int32_t in_pick_type) {
-  static constexpr const char* KEYS[] = {"HERO_FREE_NORMAL", "HERO_FREE_SELECT_NOT_HAVE", "HERO_FREE_SELECT"};
-  if (in_pick_type < 0 || in_pick_type > 2) return {};
-  return lang_mgr::instance().get_text(KEYS[in_pick_type]);
-}
-
 void connect_rewards() {
   ns_reward::reward_take_links& take = ns_reward::reward_take_links::instance();
   take.hero_add = [](int32_t in_index, bool in_need_save, bool in_is_send_server) {
@@ -84,7 +78,7 @@ void connect_rewards() {
     const auto row = hero_mgr::instance().get_data(in_index);
     return row ? row->name() : std::string();
   };
-  names.hero_free_name = str_free;
+  names.hero_free_name = [](int32_t in_pick_type) { return hero_mgr::instance().str_free(in_pick_type); };
   ns_reward::reward_overview_links::instance().show_hero_free = [](int32_t in_pick_type) {
     return hero_mgr::instance().show_pick_free(static_cast<hero_enum::pick_type>(in_pick_type));
   };

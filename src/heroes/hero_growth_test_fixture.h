@@ -40,7 +40,8 @@ class growth_fixture : public fixture {
                                     R"({"i":"FREE_SHORTAGE","s":"No ticket"},{"i":"HERO_PICK_FAIL_EXIST","s":"Owned"},)"
                                     R"({"i":"PICK_PROB","s":"Odds"},{"i":"HERO_PICK_PROB","s":"{0} heroes, {1}% each"},)"
                                     R"({"i":"HERO_PICK_SELECT_NOT_HAVE","s":"Choose"},{"i":"PICK","s":"Pick"},)"
-                                    R"({"i":"HERO_SELECT_CONFIRM","s":"{0} for {1}?"},{"i":"NAME_WITH_JOB","s":"{0} {1}"})"
+                                    R"({"i":"HERO_SELECT_CONFIRM","s":"{0} for {1}?"},{"i":"NAME_WITH_JOB","s":"{0} {1}"},)"
+                                    R"({"i":"TYPE_BUFF","s":"Support"},{"i":"HERO_CARD_COUNT","s":"{0} cards"})"
                                     "]}");
     ASSERT_EQ(lang_mgr::instance().init(true), 1);
     ns_goods::goods_mgr::instance().reset_goods();
@@ -52,6 +53,12 @@ class growth_fixture : public fixture {
     fixture::TearDown();
   }
 
+  // Replaces the hero table with these rows; the load's answer (0 for none).
+  int load_rows(const std::string& in_rows) {
+    content_.write("data/hero", R"({"infos":[)" + in_rows + "]}");
+    table().dispose();
+    return table().load_data();
+  }
   static ns_unit::hero::hero_mgr& heroes() { return ns_unit::hero::hero_mgr::instance(); }
   static ns_upgrade_ingredient::upgrade_ingredient_info_mgr& materials() {
     return ns_upgrade_ingredient::upgrade_ingredient_info_mgr::instance();

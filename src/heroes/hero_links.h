@@ -42,8 +42,8 @@ struct hero_stat_request {
 // The missions the hero answers count towards.
 enum class hero_mission : int { HERO_PICK, HERO_STAR_ADD, HERO_AWAKENING, HERO_TRANSCEDENCE };
 
-// The growth steps whose level the unit manager names ("HERO_GRADE", ...).
-enum class hero_level_text : int { STAR, AWAKENING, TRANSCEDENCE, GOLD_AWAKENING };
+// The growth steps whose level the unit manager names ("HERO_GRADE", ...), and the level itself.
+enum class hero_level_text : int { STAR, AWAKENING, TRANSCEDENCE, GOLD_AWAKENING, LV };
 
 // Where a hero stands in a party set.
 enum class hero_party_place : int { NONE, PARTY, JOKER };

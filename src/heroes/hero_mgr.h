@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class util_awakening;
 class util_gold_awakening;
 class util_transcedence;
 class util_pick;
+class util_sort;
+class util_str;
 
 class hero_mgr {
  public:
@@ -113,6 +116,29 @@ class hero_mgr {
   bool pick_select_not_have_confirm(hero_index in_index, std::function<void()> in_callback);
   bool show_pick_prob() const;
 
+  // ---- sorted lists and texts; none or empty without the rule ----
+  using row_list = std::vector<std::shared_ptr<hero_data>>;
+  // Every table row, sorted; none for an empty table.
+  std::optional<row_list> make_hero_data_list(int32_t in_sort_type) const;
+  // The rows of the team's heroes in store order, sorted; none without heroes.
+  std::optional<row_list> make_hero_data_list_using_info(int32_t in_sort_type, team_type in_team) const;
+  std::string str_name(int32_t in_index) const;
+  std::string str_name_with_job(const hero_data* in_row) const;
+  std::string str_type(int32_t in_type) const;
+  std::string str_type_detail(const hero_data* in_row) const;
+  std::string str_soldier_slot_unlock_condition(int32_t in_slot) const;
+  std::string str_ability_unlock(int32_t in_index, hero_enum::grow_type in_type, int32_t in_lv, int32_t in_skill_attack,
+                                 bool in_use_brief) const;
+  std::string str_ability_unlock(const hero_data* in_row, hero_enum::grow_type in_type, int32_t in_lv,
+                                 int32_t in_skill_attack, bool in_use_brief) const;
+  std::string str_ability_unlock(const hero_data* in_row, const hero_grow_data* in_grow, int32_t in_skill_attack,
+                                 bool in_use_brief) const;
+  std::string str_free(int32_t in_pick_type) const;
+  std::string str_lv_info(int32_t in_lv, int32_t in_star, int32_t in_awakening, int32_t in_gold_awakening,
+                          int32_t in_transcedence) const;
+  std::string str_lv_info(const hero_info* in_info) const;
+  std::string str_info(const hero_data* in_row, const hero_info* in_info) const;
+
   util_level_up* level_up_rule() const { return util_level_up_.get(); }
   util_pick* pick_rule() const { return util_pick_.get(); }
 
@@ -185,6 +211,8 @@ class hero_mgr {
   std::unique_ptr<util_transcedence> util_transcedence_;
   std::unique_ptr<util_grow> util_grow_;
   std::unique_ptr<util_pick> util_pick_;
+  std::unique_ptr<util_sort> util_sort_;
+  std::unique_ptr<util_str> util_str_;
 };
 
 }  // namespace ns_unit::hero

@@ -3,7 +3,9 @@
 #include "heroes/hero_level_up.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/hero_pick.h"
+#include "heroes/hero_sort.h"
 #include "heroes/hero_star_add.h"
+#include "heroes/hero_texts.h"
 #include "heroes/util_grow.h"
 
 namespace ns_unit::hero {
@@ -19,14 +21,17 @@ Result forward(Rule* in_rule, Call&& in_call, Result in_none) {
 hero_mgr::hero_mgr() { init(); }
 hero_mgr::~hero_mgr() = default;
 
+// The texts read the grow table, so it is made first.
 void hero_mgr::init() {
+  util_grow_ = std::make_unique<util_grow>();
+  util_str_ = std::make_unique<util_str>(*util_grow_);
   util_level_up_ = std::make_unique<util_level_up>();
   util_star_add_ = std::make_unique<util_star_add>();
   util_awakening_ = std::make_unique<util_awakening>();
   util_gold_awakening_ = std::make_unique<util_gold_awakening>();
   util_transcedence_ = std::make_unique<util_transcedence>();
-  util_grow_ = std::make_unique<util_grow>();
   util_pick_ = std::make_unique<util_pick>();
+  util_sort_ = std::make_unique<util_sort>();
 }
 
 // ---- grow table -------------------------------------------------------------------

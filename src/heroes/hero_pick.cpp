@@ -177,8 +177,8 @@ bool util_pick::pick_select_not_have_confirm(hero_enum::index in_index, std::fun
   const util_mgr& util = util_mgr::instance();
   const lang_mgr& lang = lang_mgr::instance();
   std::string desc = lang.get_text("HERO_SELECT_CONFIRM");
-  desc = util_str::replace(desc, "{0}", util.str_color(hero_mgr::instance().str_name_with_job(in_index), COLOR));
-  desc = util_str::replace(
+  desc = ns_unit::util_str::replace(desc, "{0}", util.str_color(hero_mgr::instance().str_name_with_job(in_index), COLOR));
+  desc = ns_unit::util_str::replace(
       desc, "{1}", util.str_color(ns_goods::goods_mgr::instance().str_cost(price.goods_type, price.cost, true), COLOR));
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &util_pick::onConfirm);
@@ -197,8 +197,8 @@ bool util_pick::show_pick_prob() const {
   const int32_t count = static_cast<int32_t>(rows->size());
   const lang_mgr& lang = lang_mgr::instance();
   std::string desc = lang.get_text("HERO_PICK_PROB");
-  desc = util_str::replace(desc, "{0}", util.str_num(count));
-  desc = util_str::replace(desc, "{1}", str_decimal(util.convert_decimal_point(100.0f / static_cast<float>(count), 1)));
+  desc = ns_unit::util_str::replace(desc, "{0}", util.str_num(count));
+  desc = ns_unit::util_str::replace(desc, "{1}", str_decimal(util.convert_decimal_point(100.0f / static_cast<float>(count), 1)));
   return ns_popup::popup_mgr::instance().show_common_popup(lang.get_text("PICK_PROB"), desc, {}, nullptr, {}, nullptr,
                                                            true, false);
 }

@@ -28,9 +28,7 @@ class hero_pick : public growth_fixture {
   void load_pickable(int in_count) {
     std::string rows;
     for (int i = 0; i < in_count; ++i) rows += (i ? "," : "") + hero_row(i);
-    content_.write("data/hero", R"({"infos":[)" + rows + "]}");
-    table().dispose();
-    ASSERT_EQ(table().load_data(), 1);
+    ASSERT_EQ(load_rows(rows), 1);
   }
   static ns_unit::hero::util_pick& picks() { return *heroes().pick_rule(); }
   static ns_unit::hero::hero_free_info_mgr& tickets() { return ns_unit::hero::hero_free_info_mgr::instance(); }
@@ -151,9 +149,7 @@ TEST_F(hero_pick, the_pick_list_rule_and_the_tutorials_list) {
   EXPECT_EQ(heroes_of(true, true, -1), (std::vector<int32_t>{4, 5, 6, 7, 9}));
   EXPECT_EQ(heroes_of(false, true, 2), (std::vector<int32_t>{0, 1, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(heroes_of(false, false, 9), (std::vector<int32_t>{4, 5, 6, 7, 8}));
-  content_.write("data/hero", R"({"infos":[]})");
-  table().dispose();
-  table().load_data();
+  load_rows("");
   EXPECT_FALSE(table().get_pick_enable_hero_list(-1, false, true).has_value());
 }
 
@@ -170,9 +166,7 @@ TEST_F(hero_pick, the_odds_popup_shows_the_count_and_each_heros_share) {
     EXPECT_EQ(text_in(idx::COMMON_POPUP, "txt_title"), "Odds");
     EXPECT_EQ(text_in(idx::COMMON_POPUP, "txt_desc"), c.text);
   }
-  content_.write("data/hero", R"({"infos":[]})");
-  table().dispose();
-  table().load_data();
+  load_rows("");
   EXPECT_FALSE(heroes().show_pick_prob());
 }
 
