@@ -1,7 +1,8 @@
 // The hero subsystem joined to the client: its table and text steps, its
 // basic-info steps, the countdown's scene stop, the battle context's stores,
 // and the hero entries the login answer, the reward take and names, the
-// free-ticket store, chemistry, tactics, pictures and tutorials left open.
+// free-ticket store, chemistry, tactics, pictures and tutorials left open,
+// and the upgrade materials' refresh and names.
 // The hero links for subsystems above stay empty (links_filled_later.cpp).
 #include "hero_links.h"
 

@@ -3,6 +3,7 @@
 // and cards), gold awakening (ten steps, gold and material C) and
 // transcendence (four steps after both awakenings, rubies, material A and cards).
 #include <cstdint>
+#include <limits>
 
 #include "heroes/util_growth_step.h"
 
@@ -36,12 +37,18 @@ class util_gold_awakening final : public util_growth_step {
   static constexpr int32_t ITEM_TYPE = hero_enum::UPGRADE_INGREDIENT_INDEX_GOLD_AWAKENING;
 
   static int32_t get_need_lv() { return 50; }
-  static int32_t get_cost(int32_t in_n) { return 5000000 * (in_n + 1); }
-  static int32_t get_need_item(int32_t in_n) { return 100 * (in_n + 1); }
+  // For any n; -1 where the price would pass 32 bits.
+  static int32_t get_cost(int32_t in_n) { return price(5000000, in_n); }
+  static int32_t get_need_item(int32_t in_n) { return price(100, in_n); }
 
   bool gold_awakening(hero_enum::index in_index) { return grow(in_index); }
 
  private:
+  static int32_t price(int64_t in_unit, int32_t in_n) {
+    const int64_t value = in_unit * (int64_t{in_n} + 1);
+    using limits = std::numeric_limits<int32_t>;
+    return value > limits::max() || value < limits::min() ? -1 : static_cast<int32_t>(value);
+  }
   texts text() const override {
     return {"GOLD_AWAKENING", "AWAKENING_MAX_HELP", "AWAKENING_LV_FAIL2", "hero_g_awakening"};
   }

@@ -183,7 +183,7 @@ TEST_F(hero_growth, cost_look_ups_answer_minus_one_outside_their_steps) {
       {heroes().get_transcedence_cost(4), -1},       {heroes().get_transcedence_cost(-1), -1},
       {heroes().get_transcedence_need_card(3), 16},  {heroes().get_transcedence_need_lv(3), 100},
       {heroes().get_gold_awakening_cost(10), 55000000}, {heroes().get_gold_awakening_need_item(9), 1000},
-      {heroes().get_gold_awakening_need_lv(), 50},
+      {heroes().get_gold_awakening_need_lv(), 50},     {heroes().get_gold_awakening_cost(500), -1},
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
 }

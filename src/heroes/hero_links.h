@@ -1,7 +1,9 @@
 #pragma once
 // What the hero rules use of subsystems built above them: the hero stat
 // pipeline and battle unit factory (hero stats and battle units), who wears
-// what (equipment wear), the party store (parties) and the missions. The
+// what (equipment wear), the party store and sets (parties), the missions,
+// the shop rows and pick shop of the picks (shops), and the upgrade
+// materials' names. The
 // application fills them (and the unit manager's level texts); an empty link answers "none": no stats computed,
 // no factory, no wear or party store, no mission counted.
 #include <cstdint>
