@@ -34,7 +34,10 @@ void play_level_up_sound() {
 
 bool util_level_up::level_up_using_gold(hero_enum::index in_index) {
   const auto info = hero_info_mgr_my::instance().get_item(in_index);
-  if (info && info->is_lv_max()) return growth_popups::show_fail_notice("LEVEL_UP_MAX_HELP") && false;
+  if (info && info->is_lv_max()) {
+    growth_popups::show_fail_notice("LEVEL_UP_MAX_HELP");
+    return false;
+  }
   int32_t exp = 0;
   int32_t cost = 0;
   if (!info || !buy(in_index, exp, cost)) {

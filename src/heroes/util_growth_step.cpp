@@ -19,9 +19,15 @@ bool util_growth_step::grow(hero_enum::index in_index) {
   const auto info = hero_info_mgr_my::instance().get_item(in_index);
   if (!info) return false;
   const texts t = text();
-  if (is_max(*info)) return growth_popups::show_fail_notice(t.max_help) && false;
+  if (is_max(*info)) {
+    growth_popups::show_fail_notice(t.max_help);
+    return false;
+  }
   const int32_t need = need_lv(*info);
-  if (info->lv() < need) return growth_popups::show_fail_lv(t.title, t.lv_fail, need, info->lv()) && false;
+  if (info->lv() < need) {
+    growth_popups::show_fail_lv(t.title, t.lv_fail, need, info->lv());
+    return false;
+  }
   if (!check_more(*info)) return false;
   const growth_cost cost = cost_of(*info);
   if (!sub_cost(*info, cost)) return false;
