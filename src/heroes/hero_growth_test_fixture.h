@@ -41,7 +41,8 @@ class growth_fixture : public fixture {
                                     R"({"i":"PICK_PROB","s":"Odds"},{"i":"HERO_PICK_PROB","s":"{0} heroes, {1}% each"},)"
                                     R"({"i":"HERO_PICK_SELECT_NOT_HAVE","s":"Choose"},{"i":"PICK","s":"Pick"},)"
                                     R"({"i":"HERO_SELECT_CONFIRM","s":"{0} for {1}?"},{"i":"NAME_WITH_JOB","s":"{0} {1}"},)"
-                                    R"({"i":"TYPE_BUFF","s":"Support"},{"i":"HERO_CARD_COUNT","s":"{0} cards"})"
+                                    R"({"i":"TYPE_BUFF","s":"Support"},{"i":"HERO_CARD_COUNT","s":"{0} cards"},)"
+                                    R"({"i":"SOLDIER_SLOT_OPEN","s":"Slot {0}"})"
                                     "]}");
     ASSERT_EQ(lang_mgr::instance().init(true), 1);
     ns_goods::goods_mgr::instance().reset_goods();

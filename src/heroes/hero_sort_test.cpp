@@ -60,6 +60,10 @@ TEST_F(hero_sort, texts_of_types_tickets_cards_and_the_summary) {
             "<color=#FF0099>2:0</color> / <color=#CC33FF>3:2</color>");
   EXPECT_EQ(heroes().str_soldier_slot_unlock_condition(2), "0:4");
   EXPECT_EQ(heroes().str_soldier_slot_unlock_condition(3), "");
+  // Slot numbers show from 1; a hero without growth abilities unlocks no ability text.
+  EXPECT_EQ(heroes().str_ability_unlock(6, hero_enum::grow_type::STAR_ADD, 4, 0, false), "Slot 3");
+  EXPECT_EQ(heroes().str_ability_unlock(6, hero_enum::grow_type::STAR_ADD, 3, 0, false), "");
+  EXPECT_EQ(heroes().str_ability_unlock(6, hero_enum::grow_type::TRANSCEDENCE, 1, 0, false), "");
 
   const auto row = heroes().get_data(6);
   const std::string not_owned = heroes().str_info(row.get(), nullptr);
