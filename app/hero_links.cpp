@@ -1,7 +1,8 @@
 // The hero subsystem joined to the client: its table and text steps, its
 // basic-info steps, the countdown's scene stop, the battle context's stores,
 // and the hero entries the login answer, the reward take and names, the
-// free-ticket store, chemistry, tactics, pictures and tutorials left open.
+// free-ticket store, chemistry, tactics, pictures and tutorials left open,
+// and the upgrade materials' refresh and names.
 // The hero links for subsystems above stay empty (links_filled_later.cpp).
 #include "hero_links.h"
 
@@ -13,11 +14,13 @@
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
 #include "goods/goods_store_links.h"
+#include "goods/upgrade_ingredient_mgr.h"
 #include "goods/reward_name_links.h"
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_info_mgr.h"
+#include "heroes/hero_links.h"
 #include "heroes/hero_local_data.h"
 #include "heroes/hero_mgr.h"
 #include "network/basic_info_steps.h"
@@ -65,12 +68,6 @@ void connect_stores() {
   };
 }
 
-std::string str_free(int32_t in_pick_type) {
-  static constexpr const char* KEYS[] = {"HERO_FREE_NORMAL", "HERO_FREE_SELECT_NOT_HAVE", "HERO_FREE_SELECT"};
-  if (in_pick_type < 0 || in_pick_type > 2) return {};
-  return lang_mgr::instance().get_text(KEYS[in_pick_type]);
-}
-
 void connect_rewards() {
   ns_reward::reward_take_links& take = ns_reward::reward_take_links::instance();
   take.hero_add = [](int32_t in_index, bool in_need_save, bool in_is_send_server) {
@@ -82,7 +79,7 @@ void connect_rewards() {
     const auto row = hero_mgr::instance().get_data(in_index);
     return row ? row->name() : std::string();
   };
-  names.hero_free_name = str_free;
+  names.hero_free_name = [](int32_t in_pick_type) { return hero_mgr::instance().str_free(in_pick_type); };
   ns_reward::reward_overview_links::instance().show_hero_free = [](int32_t in_pick_type) {
     return hero_mgr::instance().show_pick_free(static_cast<hero_enum::pick_type>(in_pick_type));
   };
@@ -114,6 +111,17 @@ void connect_chemistry_and_tactics() {
   };
 }
 
+// The upgrade materials announce through their facade; the growth popups name them.
+void connect_materials() {
+  using ns_upgrade_ingredient::upgrade_ingredient_mgr;
+  ns_goods::goods_store_links::instance().upgrade_ingredient_refresh = [](int32_t in_index) {
+    upgrade_ingredient_mgr::instance().dispatch_refresh(in_index);
+  };
+  ns_unit::hero::hero_links::instance().str_upgrade_ingredient_name = [](int32_t in_index) {
+    return upgrade_ingredient_mgr::instance().str_name(in_index);
+  };
+}
+
 void connect_pictures() {
   ns_ui::picture_links::instance().owned_hero = [](int32_t in_team,
                                                    int32_t in_index) -> std::optional<ns_ui::hero_record> {
@@ -136,6 +144,7 @@ void connect_hero_links() {
   connect_rewards();
   connect_chemistry_and_tactics();
   connect_pictures();
+  connect_materials();
 }
 
 }  // namespace client

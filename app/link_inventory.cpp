@@ -407,7 +407,10 @@ std::vector<link_slot> composed_links() {
                 {"make_factory", bool(l.make_factory)}, {"has_wear_store", bool(l.has_wear_store)},
                 {"has_party_store", bool(l.has_party_store)}, {"is_party", bool(l.is_party)},
                 {"mission_set_value", bool(l.mission_set_value)}, {"daily_mission_add", bool(l.daily_mission_add)},
-                {"str_level", bool(l.str_level)}});
+                {"str_level", bool(l.str_level)},
+                {"str_upgrade_ingredient_name", bool(l.str_upgrade_ingredient_name)},
+                {"shop_row", bool(l.shop_row)}, {"show_pick_shop_hero", bool(l.show_pick_shop_hero)},
+                {"current_set", bool(l.current_set)}, {"party_place", bool(l.party_place)}});
   }
   {
     const auto& l = ns_unit::unit_view_links::instance();

@@ -67,7 +67,6 @@ constexpr link_filled_later LATER[] = {
     {"battle_mgr::store_links.soldier_info_mgr_my", "heroes"},
     {"battle_mgr::store_links.soldier_info_mgr_enemy", "heroes"},
     {"picture_links.owned_soldier", "heroes"},
-    {"goods_store_links.upgrade_ingredient_refresh", "heroes"},
     {"reward_take_links.soldier_add", "heroes"},
     {"reward_take_links.is_soldier_full", "heroes"},
     {"reward_name_links.soldier_name", "heroes"},
@@ -212,6 +211,10 @@ constexpr link_filled_later LATER[] = {
     {"hero_links.mission_set_value", "services"},
     {"hero_links.daily_mission_add", "services"},
     {"hero_links.str_level", "units"},
+    {"hero_links.shop_row", "shop"},
+    {"hero_links.show_pick_shop_hero", "shop"},
+    {"hero_links.current_set", "parties"},
+    {"hero_links.party_place", "parties"},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // What the hero rules use of subsystems built above them: the hero stat
 // pipeline and battle unit factory (hero stats and battle units), who wears
-// what (equipment wear), the party store (parties) and the missions. The
+// what (equipment wear), the party store and sets (parties), the missions,
+// the shop rows and pick shop of the picks (shops), and the upgrade
+// materials' names. The
 // application fills them (and the unit manager's level texts); an empty link answers "none": no stats computed,
 // no factory, no wear or party store, no mission counted.
 #include <cstdint>
@@ -42,8 +44,11 @@ struct hero_stat_request {
 // The missions the hero answers count towards.
 enum class hero_mission : int { HERO_PICK, HERO_STAR_ADD, HERO_AWAKENING, HERO_TRANSCEDENCE };
 
-// The growth steps whose level the unit manager names ("HERO_GRADE", ...).
-enum class hero_level_text : int { STAR, AWAKENING, TRANSCEDENCE, GOLD_AWAKENING };
+// The growth steps whose level the unit manager names ("HERO_GRADE", ...), and the level itself.
+enum class hero_level_text : int { STAR, AWAKENING, TRANSCEDENCE, GOLD_AWAKENING, LV };
+
+// Where a hero stands in a party set.
+enum class hero_party_place : int { NONE, PARTY, JOKER };
 
 struct hero_links {
   // Hero stats and battle units.
@@ -63,6 +68,19 @@ struct hero_links {
 
   // Battle units: the unit manager's text of a growth level; empty: no text.
   std::function<std::string(hero_level_text in_kind, int32_t in_lv)> str_level;
+
+  // Materials: the display name of an upgrade material grade (C 0, B 1, A 2).
+  std::function<std::string(int32_t in_index)> str_upgrade_ingredient_name;
+
+  // Shops: the goods type and cost of a shop row (HERO_PICK_NORMAL 4, ...);
+  // false without the row. Empty: no row, so the pick is refused.
+  std::function<bool(int32_t in_row, int32_t& out_goods_type, int32_t& out_cost)> shop_row;
+  // Shops: the pick shop on its hero tab; false when it did not open.
+  std::function<bool()> show_pick_shop_hero;
+  // Parties: the current set of the player's party of a scene (-1 none), and
+  // where a hero stands in that set.
+  std::function<int32_t(int32_t in_scene)> current_set;
+  std::function<hero_party_place(int32_t in_scene, int32_t in_set, int32_t in_hero_index)> party_place;
 
   static hero_links& instance();
 };

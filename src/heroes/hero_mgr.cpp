@@ -93,13 +93,7 @@ bool hero_mgr::has_pick_enable_hero() const {
   return false;
 }
 
-std::string hero_mgr::str_name_with_job(int32_t in_index) const {
-  const auto row = get_data(in_index);
-  if (!row) return {};
-  std::string str = lang_mgr::instance().get_text("NAME_WITH_JOB");
-  str = ns_unit::util_str::replace(str, "{0}", row->job());
-  return ns_unit::util_str::replace(str, "{1}", row->name());
-}
+std::string hero_mgr::str_name_with_job(int32_t in_index) const { return str_name_with_job(get_data(in_index).get()); }
 
 bool hero_mgr::refresh_global_buff(bool in_is_force, bool in_need_dispatch) const {
   const auto& rebuild = hero_links::instance().refresh_global_buff;

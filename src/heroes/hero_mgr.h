@@ -4,7 +4,9 @@
 // raises `event_<stem>` and answers true, or false without raising when a
 // guard fails or nobody listens. It holds no hero data of its own.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,15 @@
 namespace ns_unit::hero {
 
 class hero_info;
+class util_grow;
+class util_level_up;
+class util_star_add;
+class util_awakening;
+class util_gold_awakening;
+class util_transcedence;
+class util_pick;
+class util_sort;
+class util_str;
 
 class hero_mgr {
  public:
@@ -69,6 +80,67 @@ class hero_mgr {
   std::string str_name_with_job(int32_t in_index) const;
   // The hero part of the team-wide buffs; false while the stat rules are not linked.
   bool refresh_global_buff(bool in_is_force, bool in_need_dispatch) const;
+
+  // ---- growth rules (hero_mgr_rules.cpp); 0, -1 or none without the rule --
+  const std::vector<hero_grow_data>* get_grow_items() const;
+  const hero_grow_data* get_grow_data(hero_enum::grow_type in_type, int32_t in_lv) const;
+  const hero_grow_data* get_grow_data(hero_enum::grow_result in_result, int32_t in_sub_index) const;
+  hero_enum::grow_result get_grow_result(hero_enum::grow_type in_type, int32_t in_lv) const;
+  bool is_soldier_slot_unlock(const hero_info* in_info, int32_t in_slot) const;
+
+  bool level_up_using_gold(hero_index in_index);
+  int32_t get_star_add_cost(int32_t in_star) const;
+  int32_t get_star_add_need_item(int32_t in_star) const;
+  bool star_add(hero_index in_index);
+  bool awakening(hero_index in_index);
+  bool gold_awakening(hero_index in_index);
+  bool transcedence(hero_index in_index);
+  int32_t get_awakening_need_lv(int32_t in_n) const;
+  int32_t get_awakening_cost(int32_t in_n) const;
+  int32_t get_awakening_need_item(int32_t in_n) const;
+  int32_t get_awakening_need_card(int32_t in_n) const;
+  int32_t get_gold_awakening_need_lv() const;
+  int32_t get_gold_awakening_cost(int32_t in_n) const;
+  int32_t get_gold_awakening_need_item(int32_t in_n) const;
+  int32_t get_transcedence_need_lv(int32_t in_n) const;
+  int32_t get_transcedence_cost(int32_t in_n) const;
+  int32_t get_transcedence_need_item(int32_t in_n) const;
+  int32_t get_transcedence_need_card(int32_t in_n) const;
+
+  bool pick_normal();
+  bool pick_normal_free();
+  bool pick_normal_10();
+  bool pick_select_free(hero_index in_index);
+  bool pick_select_not_have(hero_index in_index, bool in_is_show_notice);
+  bool pick_select_not_have_free(hero_index in_index, bool in_is_show_notice);
+  bool pick_select_not_have_confirm(hero_index in_index, std::function<void()> in_callback);
+  bool show_pick_prob() const;
+
+  // ---- sorted lists and texts; none or empty without the rule ----
+  using row_list = std::vector<std::shared_ptr<hero_data>>;
+  // Every table row, sorted; none for an empty table.
+  std::optional<row_list> make_hero_data_list(int32_t in_sort_type) const;
+  // The rows of the team's heroes in store order, sorted; none without heroes.
+  std::optional<row_list> make_hero_data_list_using_info(int32_t in_sort_type, team_type in_team) const;
+  std::string str_name(int32_t in_index) const;
+  std::string str_name_with_job(const hero_data* in_row) const;
+  std::string str_type(int32_t in_type) const;
+  std::string str_type_detail(const hero_data* in_row) const;
+  std::string str_soldier_slot_unlock_condition(int32_t in_slot) const;
+  std::string str_ability_unlock(int32_t in_index, hero_enum::grow_type in_type, int32_t in_lv, int32_t in_skill_attack,
+                                 bool in_use_brief) const;
+  std::string str_ability_unlock(const hero_data* in_row, hero_enum::grow_type in_type, int32_t in_lv,
+                                 int32_t in_skill_attack, bool in_use_brief) const;
+  std::string str_ability_unlock(const hero_data* in_row, const hero_grow_data* in_grow, int32_t in_skill_attack,
+                                 bool in_use_brief) const;
+  std::string str_free(int32_t in_pick_type) const;
+  std::string str_lv_info(int32_t in_lv, int32_t in_star, int32_t in_awakening, int32_t in_gold_awakening,
+                          int32_t in_transcedence) const;
+  std::string str_lv_info(const hero_info* in_info) const;
+  std::string str_info(const hero_data* in_row, const hero_info* in_info) const;
+
+  util_level_up* level_up_rule() const { return util_level_up_.get(); }
+  util_pick* pick_rule() const { return util_pick_.get(); }
 
   // The popups; false for a -1 index or a missing or empty list.
   bool show_manage(int32_t in_scene, hero_info* in_info) const;
@@ -127,7 +199,20 @@ class hero_mgr {
   multicast_event<delegate_compose_select> event_compose_select;
 
  private:
-  hero_mgr() = default;
+  hero_mgr();
+  ~hero_mgr();
+  // Builds the rule objects (the growth table filled, no level-up batch, no previous pick).
+  void init();
+
+  std::unique_ptr<util_level_up> util_level_up_;
+  std::unique_ptr<util_star_add> util_star_add_;
+  std::unique_ptr<util_awakening> util_awakening_;
+  std::unique_ptr<util_gold_awakening> util_gold_awakening_;
+  std::unique_ptr<util_transcedence> util_transcedence_;
+  std::unique_ptr<util_grow> util_grow_;
+  std::unique_ptr<util_pick> util_pick_;
+  std::unique_ptr<util_sort> util_sort_;
+  std::unique_ptr<util_str> util_str_;
 };
 
 }  // namespace ns_unit::hero

@@ -1,0 +1,42 @@
+#pragma once
+// The one way into the upgrade materials C, B and A: their names, pictures
+// and the refresh event screens listen to. The counts live in
+// upgrade_ingredient_info_mgr (counted_stores.h), whose announcement the
+// application joins to dispatch_refresh.
+#include <cstdint>
+#include <string>
+
+#include "engine/sprite.h"
+#include "frame/multicast_event.h"
+
+namespace ns_upgrade_ingredient {
+
+class upgrade_ingredient_enum {
+ public:
+  enum index : int32_t { NONE = -1, C = 0, B = 1, A = 2, END = 3 };
+};
+
+class upgrade_ingredient_mgr {
+ public:
+  using delegate_refresh = void(upgrade_ingredient_enum::index);
+
+  static upgrade_ingredient_mgr& instance();
+  upgrade_ingredient_mgr(const upgrade_ingredient_mgr&) = delete;
+  upgrade_ingredient_mgr& operator=(const upgrade_ingredient_mgr&) = delete;
+
+  // False when nobody listens.
+  bool dispatch_refresh(int32_t in_index);
+  // Null outside C..A.
+  engine::sprite_ptr get_pic(int32_t in_index) const;
+  // Empty outside C..A.
+  std::string str_name(int32_t in_index) const;
+  // "{0} x{1}"; empty for NONE or a count below 1.
+  std::string str_name(int32_t in_index, int32_t in_count) const;
+
+  multicast_event<delegate_refresh> event_refresh;
+
+ private:
+  upgrade_ingredient_mgr() = default;
+};
+
+}  // namespace ns_upgrade_ingredient
