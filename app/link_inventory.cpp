@@ -40,6 +40,7 @@
 #include "world_map/stage_connect_links.h"
 #include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
+#include "world_map/scene_map_links.h"
 
 namespace client {
 
@@ -325,6 +326,63 @@ std::vector<link_slot> composed_links() {
     const auto& l = map::stage_connect_links::instance();
     add(out, "stage_connect_links", {{"add_daily_stage_clear", bool(l.add_daily_stage_clear)},
                 {"refresh_mail_count", bool(l.refresh_mail_count)}});
+  }
+  {
+    const auto& l = ns_scene_map::scene_map_links::instance();
+    add(out, "scene_map_links",
+        {{"guild_enable_get", bool(l.guild_enable_get)},
+         {"guild_send_basic_query", bool(l.guild_send_basic_query)},
+         {"guild_season_result_get", bool(l.guild_season_result_get)},
+         {"guild_board_count_get", bool(l.guild_board_count_get)},
+         {"guild_reward_daily_refresh", bool(l.guild_reward_daily_refresh)},
+         {"guild_battle_end", bool(l.guild_battle_end)},
+         {"guild_set_battle_result", bool(l.guild_set_battle_result)},
+         {"guild_start_battle_result_get_timer", bool(l.guild_start_battle_result_get_timer)},
+         {"guild_my_team", bool(l.guild_my_team)},
+         {"guild_region_owner", bool(l.guild_region_owner)},
+         {"guild_set_mode", bool(l.guild_set_mode)},
+         {"guild_show_board", bool(l.guild_show_board)},
+         {"guild_show_select_popup", bool(l.guild_show_select_popup)},
+         {"guild_my_region_hero", bool(l.guild_my_region_hero)},
+         {"guild_party_counts", bool(l.guild_party_counts)},
+         {"guild_region_user_name", bool(l.guild_region_user_name)},
+         {"guild_flag_path", bool(l.guild_flag_path)},
+         {"guild_stage_reward_text", bool(l.guild_stage_reward_text)},
+         {"pvp_end", bool(l.pvp_end)},
+         {"pvp_set_result", bool(l.pvp_set_result)},
+         {"pvp_reward_get", bool(l.pvp_reward_get)},
+         {"pvp_show_select_popup", bool(l.pvp_show_select_popup)},
+         {"dungeon_index_list", bool(l.dungeon_index_list)},
+         {"dungeon_scene_of_stage", bool(l.dungeon_scene_of_stage)},
+         {"dungeon_stage_index", bool(l.dungeon_stage_index)},
+         {"dungeon_name", bool(l.dungeon_name)},
+         {"dungeon_check_clear_prev_stage", bool(l.dungeon_check_clear_prev_stage)},
+         {"dungeon_show_select_popup", bool(l.dungeon_show_select_popup)},
+         {"dark_eye_index_list", bool(l.dark_eye_index_list)},
+         {"dark_eye_scene_of_stage", bool(l.dark_eye_scene_of_stage)},
+         {"dark_eye_name", bool(l.dark_eye_name)},
+         {"dark_eye_check_clear_prev_stage", bool(l.dark_eye_check_clear_prev_stage)},
+         {"dark_eye_show_select_popup", bool(l.dark_eye_show_select_popup)},
+         {"infinity_tower_check_enable", bool(l.infinity_tower_check_enable)},
+         {"infinity_tower_show_select_popup", bool(l.infinity_tower_show_select_popup)},
+         {"shop_purchase_info_get", bool(l.shop_purchase_info_get)},
+         {"shop_goods_period_refresh", bool(l.shop_goods_period_refresh)},
+         {"ad_init", bool(l.ad_init)},
+         {"ad_refresh", bool(l.ad_refresh)},
+         {"attendance_refresh", bool(l.attendance_refresh)},
+         {"mission_daily_refresh", bool(l.mission_daily_refresh)},
+         {"message_box_count_get", bool(l.message_box_count_get)},
+         {"review_check_show_request", bool(l.review_check_show_request)},
+         {"story_note_total_count", bool(l.story_note_total_count)},
+         {"story_note_count", bool(l.story_note_count)},
+         {"refresh_guild_team_buffs", bool(l.refresh_guild_team_buffs)},
+         {"offline_take_reward", bool(l.offline_take_reward)},
+         {"offline_mode_set", bool(l.offline_mode_set)},
+         {"has_hero", bool(l.has_hero)},
+         {"make_menu_unit", bool(l.make_menu_unit)},
+         {"make_boss_unit", bool(l.make_boss_unit)},
+         {"unit_width", bool(l.unit_width)},
+         {"party_hero_highest_lv", bool(l.party_hero_highest_lv)}});
   }
   {
     const auto& l = ns_reward::reward_name_links::instance();
