@@ -375,6 +375,8 @@ std::vector<link_slot> composed_links() {
          {"review_check_show_request", bool(l.review_check_show_request)},
          {"story_note_total_count", bool(l.story_note_total_count)},
          {"story_note_count", bool(l.story_note_count)},
+         {"show_particle_appear", bool(l.show_particle_appear)},
+         {"make_talk_icon", bool(l.make_talk_icon)},
          {"refresh_guild_team_buffs", bool(l.refresh_guild_team_buffs)},
          {"offline_take_reward", bool(l.offline_take_reward)},
          {"offline_mode_set", bool(l.offline_mode_set)},
@@ -382,7 +384,11 @@ std::vector<link_slot> composed_links() {
          {"make_menu_unit", bool(l.make_menu_unit)},
          {"make_boss_unit", bool(l.make_boss_unit)},
          {"unit_width", bool(l.unit_width)},
-         {"party_hero_highest_lv", bool(l.party_hero_highest_lv)}});
+         {"party_hero_highest_lv", bool(l.party_hero_highest_lv)},
+         {"warehouse_show_manage", bool(l.warehouse_show_manage)},
+         {"party_show_manage", bool(l.party_show_manage)},
+         {"attendance_show_notice", bool(l.attendance_show_notice)},
+         {"story_show_manage", bool(l.story_show_manage)}});
   }
   {
     const auto& l = ns_reward::reward_name_links::instance();

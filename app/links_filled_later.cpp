@@ -250,6 +250,8 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.review_check_show_request", "services"},
     {"scene_map_links.story_note_total_count", "stories"},
     {"scene_map_links.story_note_count", "stories"},
+    {"scene_map_links.show_particle_appear", "combat"},
+    {"scene_map_links.make_talk_icon", "combat"},
     {"scene_map_links.refresh_guild_team_buffs", "combat"},
     {"scene_map_links.offline_take_reward", "world_map"},
     {"scene_map_links.offline_mode_set", "world_map"},
@@ -258,6 +260,10 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.make_boss_unit", "units"},
     {"scene_map_links.unit_width", "units"},
     {"scene_map_links.party_hero_highest_lv", "parties"},
+    {"scene_map_links.warehouse_show_manage", "items"},
+    {"scene_map_links.party_show_manage", "parties"},
+    {"scene_map_links.attendance_show_notice", "services"},
+    {"scene_map_links.story_show_manage", "stories"},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "chemistry_links.h"
 #include "world_map_links.h"
 #include "login_view.h"
+#include "map_view.h"
 #include "tactics_links.h"
 #include "unit_links.h"
 
@@ -100,6 +101,7 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
   static const std::map<std::string, engine::scene_builder, std::less<>> builders{
       {"login", build_login},
       {"loading", build_loading},
+      {"map", build_map},
   };
   return builders;
 }

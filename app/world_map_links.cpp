@@ -8,6 +8,7 @@
 #include "network/basic_info_steps.h"
 #include "world_map/holly_mgr.h"
 #include "world_map/map_mgr.h"
+#include "world_map/map_scene_templates.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/map_stat_overview.h"
 #include "world_map/stage_data_mgr.h"
@@ -81,6 +82,7 @@ void connect_world_map_links() {
     map::stage_connect_mgr::instance().reward_receive(in_receipt);
   };
   map::register_map_popup_templates();
+  ns_scene_map::register_map_scene_templates();
 }
 
 }  // namespace client

@@ -66,6 +66,11 @@ scene_map_links& scene_map_links::instance() {
   return links;
 }
 
+scene_map_events& scene_map_events::instance() {
+  static scene_map_events events;
+  return events;
+}
+
 void scene_map::awake() {
   const engine::game_object* root = owner();
   obj_canvas_hud_ = find_ref(root, "obj_canvas_hud");
@@ -88,8 +93,7 @@ bool scene_map::add_event() {
   listen(tutorials.event_start_check, this, &scene_map::onTutoStartCheck);
   listen(tutorials.event_state_change, this, &scene_map::onTutoStateChange);
   listen(game_event_mgr::instance().event_touch_back_btn, this, &scene_map::onTouchBackBtn);
-  // The guild manager's mode change is not built yet: its switch reaches
-  // onGuildModeChange through the guild side once it exists.
+  listen(scene_map_events::instance().event_mode_change, this, &scene_map::onGuildModeChange);
   return true;
 }
 

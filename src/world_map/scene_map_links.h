@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/vec.h"
+#include "frame/multicast_event.h"
 
 namespace engine {
 class game_object;
@@ -112,7 +113,26 @@ struct scene_map_links {
   // The highest hero level of the player's party for the current battle scene.
   std::function<int32_t()> party_hero_highest_lv;
 
+  // --- screens the HUD opens ---
+  std::function<void(int32_t in_page, int32_t in_sub)> warehouse_show_manage;
+  std::function<void(int32_t in_scene_index)> party_show_manage;
+  std::function<void()> attendance_show_notice;
+  std::function<void()> story_show_manage;
+
   static scene_map_links& instance();
+};
+
+// What the guild war raises toward the map's HUD and panels; the guild
+// subsystem dispatches them once it exists.
+struct scene_map_events {
+  // Remaining seconds of the guild attack cooldown.
+  multicast_event<void(int32_t)> event_battle_cooltime_refresh;
+  // The server's count of guild board posts (-1 once seen).
+  multicast_event<void(int32_t)> event_board_count_refresh;
+  // The guild map was switched on or off.
+  multicast_event<void(bool)> event_mode_change;
+
+  static scene_map_events& instance();
 };
 
 }  // namespace ns_scene_map

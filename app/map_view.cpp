@@ -1,0 +1,32 @@
+#include "map_view.h"
+
+#include "engine/game_object.h"
+#include "engine/ui_canvas.h"
+#include "ui/popup_layers.h"
+#include "world_map/map_hud.h"
+#include "world_map/map_ui_build.h"
+#include "world_map/scene_map.h"
+
+namespace client {
+
+namespace {
+
+constexpr engine::vec2 VIEW_SIZE{1280.0f, 720.0f};
+constexpr engine::vec2 MAP_SIZE{6000.0f, 3000.0f};
+
+}  // namespace
+
+void build_map() {
+  engine::game_object* root = engine::create_object("scene_map");
+  root->add_component<engine::canvas>();
+  ns_scene_map::build_map_view(*root, VIEW_SIZE, MAP_SIZE);
+  engine::game_object* hud_canvas = engine::create_object("obj_canvas_hud", root);
+  ns_scene_map::build_hud(*hud_canvas);
+  ns_scene_map::build_hud_guild(*hud_canvas);
+  engine::create_object("obj_canvas_menu", root);
+  engine::create_object("obj_canvas_goods", root);
+  ns_popup::build_popup_layers(root);
+  root->add_component<ns_scene_map::scene_map>();
+}
+
+}  // namespace client
