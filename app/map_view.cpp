@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_canvas.h"
 #include "ui/popup_layers.h"
+#include "world_map/map_filter.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_ui_build.h"
 #include "world_map/scene_map.h"
@@ -23,6 +24,7 @@ void build_map() {
   engine::game_object* hud_canvas = engine::create_object("obj_canvas_hud", root);
   ns_scene_map::build_hud(*hud_canvas);
   ns_scene_map::build_hud_guild(*hud_canvas);
+  ns_scene_map::build_map_filter(*hud_canvas);
   engine::create_object("obj_canvas_menu", root);
   engine::create_object("obj_canvas_goods", root);
   ns_popup::build_popup_layers(root);

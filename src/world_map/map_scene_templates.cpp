@@ -7,6 +7,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "world_map/map_filter.h"
 #include "world_map/map_line.h"
 #include "world_map/map_node.h"
 #include "world_map/map_node_icon.h"
@@ -90,7 +91,7 @@ int register_map_scene_templates() {
       {"prefab/stage_etc/ui/holly", build_picture},
       {"prefab/tutorial/map_intro", build_picture},
   };
-  int made = 0;
+  int made = register_map_filter_templates() == 1 ? 1 : 0;
   for (const template_row& row : rows)
     if (engine::register_template(row.path, row.build) == 1) ++made;
   return made;
