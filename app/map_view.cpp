@@ -5,6 +5,7 @@
 #include "ui/popup_layers.h"
 #include "world_map/map_filter.h"
 #include "world_map/map_hud.h"
+#include "world_map/map_stat_panel.h"
 #include "world_map/map_ui_build.h"
 #include "world_map/scene_map.h"
 
@@ -25,6 +26,8 @@ void build_map() {
   ns_scene_map::build_hud(*hud_canvas);
   ns_scene_map::build_hud_guild(*hud_canvas);
   ns_scene_map::build_map_filter(*hud_canvas);
+  ns_scene_map::build_map_stat(*hud_canvas->find_child("hud"));
+  ns_scene_map::build_map_stat_guild(*hud_canvas->find_child("hud_guild"));
   engine::create_object("obj_canvas_menu", root);
   engine::create_object("obj_canvas_goods", root);
   ns_popup::build_popup_layers(root);

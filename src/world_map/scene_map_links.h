@@ -50,6 +50,16 @@ struct scene_map_links {
   std::function<std::string(int32_t in_guild_type)> guild_flag_path;
   std::function<std::string(int32_t in_stage_index)> guild_stage_reward_text;
 
+  // The player's guild standing for the guild stat panel: the grade text, the
+  // guild team's name, the regions the player holds, a team's regions and
+  // rank, and a team's symbol sprite name.
+  std::function<std::string()> guild_str_my_grade;
+  std::function<std::string()> guild_str_my_team_name;
+  std::function<int32_t()> guild_my_region_count;
+  std::function<int32_t(int32_t in_guild_type)> guild_region_count;
+  std::function<int32_t(int32_t in_guild_type)> guild_rank;
+  std::function<std::string(int32_t in_guild_type)> guild_team_symbol;
+
   // --- arena, dungeons, dark eye, infinity tower ---
   std::function<void(int32_t in_result)> pvp_end;
   std::function<void(int32_t in_result)> pvp_set_result;
@@ -131,6 +141,10 @@ struct scene_map_events {
   multicast_event<void(int32_t)> event_board_count_refresh;
   // The guild map was switched on or off.
   multicast_event<void(bool)> event_mode_change;
+  // One guild statistic changed (ns_guild's stat type).
+  multicast_event<void(int32_t)> event_guild_stat_refresh;
+  // The player's own record arrived: score, rank, attacks made.
+  multicast_event<void(int32_t, int32_t, int32_t)> event_score_my_record_refresh;
 
   static scene_map_events& instance();
 };
