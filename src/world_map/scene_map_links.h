@@ -123,6 +123,23 @@ struct scene_map_links {
   // The highest hero level of the player's party for the current battle scene.
   std::function<int32_t()> party_hero_highest_lv;
 
+  // --- the menu's screens and its marks' counts ---
+  std::function<void()> hero_show_all;
+  std::function<void()> equipment_show_manage;
+  std::function<void(int32_t in_scene_index)> card_show_manage;
+  std::function<void(int32_t in_stage_index)> card_show_manage_guild;
+  std::function<void(int32_t in_scene_index)> soldier_show_manage;
+  std::function<void()> pick_shop_show_manage;
+  std::function<void()> shop_show_package;
+  std::function<int32_t()> guild_viewing_stage_index;
+  std::function<void()> guild_show_overview;
+  std::function<void()> guild_show_my_region;
+  std::function<void()> guild_show_ranking;
+  std::function<int32_t()> message_box_alarm_count;
+  std::function<int32_t()> mission_take_enable_count;
+  std::function<int32_t()> obj_make_new_count;
+  std::function<int32_t()> free_pick_count;
+
   // --- screens the HUD opens ---
   std::function<void(int32_t in_page, int32_t in_sub)> warehouse_show_manage;
   std::function<void(int32_t in_scene_index)> party_show_manage;
@@ -145,6 +162,9 @@ struct scene_map_events {
   multicast_event<void(int32_t)> event_guild_stat_refresh;
   // The player's own record arrived: score, rank, attacks made.
   multicast_event<void(int32_t, int32_t, int32_t)> event_score_my_record_refresh;
+
+  // The data behind a menu mark changed (the managers' refresh events).
+  multicast_event<void(int32_t)> event_menu_alarm_refresh;
 
   static scene_map_events& instance();
 };
