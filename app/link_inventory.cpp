@@ -406,6 +406,7 @@ std::vector<link_slot> composed_links() {
          {"mission_take_enable_count", bool(l.mission_take_enable_count)},
          {"obj_make_new_count", bool(l.obj_make_new_count)},
          {"free_pick_count", bool(l.free_pick_count)},
+         {"cinema_intro_heroes", bool(l.cinema_intro_heroes)},
          {"warehouse_show_manage", bool(l.warehouse_show_manage)},
          {"party_show_manage", bool(l.party_show_manage)},
          {"attendance_show_notice", bool(l.attendance_show_notice)},

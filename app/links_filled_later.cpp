@@ -281,6 +281,7 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.mission_take_enable_count", "services"},
     {"scene_map_links.obj_make_new_count", "items"},
     {"scene_map_links.free_pick_count", "shop"},
+    {"scene_map_links.cinema_intro_heroes", "heroes"},
     {"scene_map_links.warehouse_show_manage", "items"},
     {"scene_map_links.party_show_manage", "parties"},
     {"scene_map_links.attendance_show_notice", "services"},

@@ -140,6 +140,9 @@ struct scene_map_links {
   std::function<int32_t()> obj_make_new_count;
   std::function<int32_t()> free_pick_count;
 
+  // The seven heroes of the map intro, in picture order.
+  std::function<std::vector<int32_t>()> cinema_intro_heroes;
+
   // --- screens the HUD opens ---
   std::function<void(int32_t in_page, int32_t in_sub)> warehouse_show_manage;
   std::function<void(int32_t in_scene_index)> party_show_manage;
@@ -165,6 +168,9 @@ struct scene_map_events {
 
   // The data behind a menu mark changed (the managers' refresh events).
   multicast_event<void(int32_t)> event_menu_alarm_refresh;
+
+  // A unit speaks in a tutorial script: unit type (HERO 0), unit index.
+  multicast_event<void(int32_t, int32_t)> event_talk_icon_show;
 
   static scene_map_events& instance();
 };
