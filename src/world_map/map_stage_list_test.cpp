@@ -8,6 +8,8 @@
 #include "frame/game_info_mgr.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
+#include "goods/reward_pic.h"
+#include "goods/reward_templates.h"
 #include "ui/popup_test_support.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_scene_templates.h"
@@ -160,6 +162,50 @@ TEST_F(stage_layer, labels_follow_the_filter) {
   EXPECT_EQ(layer->get_stage(3)->txt_info()->get_color(), COLOR_MAX);
   map::map_mgr::instance().dispatch_filter_select(filter::DEFAULT);
   EXPECT_EQ(label(layer->get_stage(2)), "<hidden>");
+}
+
+TEST_F(stage_layer, the_reward_filter_draws_any_kind_and_leaving_it_draws_the_map_kinds_again) {
+  ns_reward::register_reward_pic_templates();
+  auto& rewards = stage(1).reward_items();
+  rewards.add(0, std::make_shared<map::stage_reward_data>(0, 0, 0, 500, 1, map::map_enum::reward_appear_type::NORMAL));
+  rewards.add(1, std::make_shared<map::stage_reward_data>(1, 11, 0, 1, 1, map::map_enum::reward_appear_type::NORMAL));
+  const list* layer = build();
+  item_abstract* node = layer->get_stage(1);
+  auto shown_type = [&] {
+    step(3);
+    const ns_reward::pic_reward_abstract* pic = node->pic_reward().pic();
+    return pic && pic->reward() ? pic->reward()->get_reward_data()->type() : -1;
+  };
+  EXPECT_EQ(shown_type(), 11);  // the box: gold is not a map kind
+  map::map_mgr::instance().dispatch_filter_select(filter::REWARD);
+  EXPECT_EQ(shown_type(), 0);
+  EXPECT_NE(label(node), "<hidden>");
+  map::map_mgr::instance().dispatch_filter_select(filter::GOLD);
+  EXPECT_EQ(shown_type(), 11);
+  const ns_reward::pic_reward_abstract* before = node->pic_reward().pic();
+  map::map_mgr::instance().dispatch_filter_select(filter::GOLD);
+  EXPECT_EQ(node->pic_reward().pic(), before);  // the same filter again draws nothing
+  progress(1, 16);
+  EXPECT_EQ(node->find_reward(true), nullptr);  // cleared at the top: no reward to show
+}
+
+TEST_F(stage_layer, the_current_stage_shows_hero_31_and_its_marker_only_when_owned) {
+  const list* layer = build();  // no stage played yet: the first stage is current
+  EXPECT_EQ(map::map_mgr::instance().transform_current_stage(), layer->get_stage(0)->owner());
+  EXPECT_EQ(layer->get_stage(0)->unit_my(), nullptr);
+  EXPECT_EQ(layer->get_stage(0)->obj_current(), nullptr);
+  int32_t made_for = -1;
+  scene_map_links& l = scene_map_links::instance();
+  l.has_hero = [](int32_t in_hero) { return in_hero == 31; };
+  l.make_menu_unit = [&made_for](int32_t in_hero, engine::game_object* in_parent, engine::vec2) {
+    made_for = in_hero;
+    return engine::create_object("unit", in_parent);
+  };
+  map::map_mgr::instance().dispatch_my_team_unit_refresh(0);
+  step(3);
+  EXPECT_EQ(made_for, 31);
+  EXPECT_NE(layer->get_stage(0)->unit_my(), nullptr);
+  EXPECT_NE(layer->get_stage(0)->obj_current(), nullptr);
 }
 
 TEST_F(stage_layer, mode_stages_show_their_name_and_monster_levels_above_the_party_are_red) {
