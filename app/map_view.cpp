@@ -26,10 +26,15 @@ constexpr int INTRO_HEROES = 7;
 // The bottom menu: its entries, each with its button "btn", and the marks.
 void build_menu(engine::game_object& in_canvas) {
   engine::game_object* bar = engine::create_object("menu", &in_canvas);
+  using kind = ns_scene_map::menu_alarm_kind;
   for (const char* name : {"btn_hero", "btn_soldier", "btn_equipment", "btn_card", "btn_trophy", "btn_pick", "btn_shop"}) {
     engine::game_object* entry = engine::create_object(name, bar);
     engine::create_object("btn", entry)->add_component<engine::button>();
   }
+  ns_scene_map::add_menu_alarm(*bar->find_child("btn_hero"), kind::HERO);
+  ns_scene_map::add_menu_alarm(*bar->find_child("btn_equipment"), kind::EQUIPMENT);
+  ns_scene_map::add_menu_alarm(*bar->find_child("btn_card"), kind::CARD);
+  ns_scene_map::add_menu_alarm(*bar->find_child("btn_pick"), kind::PICK);
   bar->add_component<ns_scene_map::menu>();
   engine::game_object* guild = engine::create_object("menu_guild", &in_canvas);
   guild->add_component<ns_scene_map::menu_guild>();

@@ -240,6 +240,13 @@ int menu_alarm::set_alarm(int32_t in_count) {
   return mark->set_count(in_count) ? 1 : 0;
 }
 
+menu_alarm* add_menu_alarm(engine::game_object& in_button, menu_alarm_kind in_kind) {
+  engine::game_object* mark = engine::create_object("alarm", &in_button);
+  auto* badge = mark->add_component<::alarm_count>();
+  badge->set_txt_count(mark->add_component<engine::text>());
+  return in_button.add_component<menu_alarm>(in_kind);
+}
+
 int32_t warehouse_alarm_count() {
   const ns_reward_box::reward_box_info_mgr& boxes = ns_reward_box::reward_box_info_mgr::instance();
   if (boxes.index_list().empty()) return 0;

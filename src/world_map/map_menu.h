@@ -89,6 +89,9 @@ class menu_alarm : public ns_custom::callback::ComponentCustomCallback {
   engine::ref<::alarm_count> alarm_;
 };
 
+// Puts a mark of the kind on a button: a child "alarm" with its badge.
+menu_alarm* add_menu_alarm(engine::game_object& in_button, menu_alarm_kind in_kind);
+
 // Reward boxes ready to open: complete ones, then boxes whose keys the held
 // keys still cover, spent in inventory order.
 int32_t warehouse_alarm_count();

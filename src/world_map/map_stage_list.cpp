@@ -49,6 +49,7 @@ bool list::add_event() {
   listen(maps.event_filter_select, this, &list::onFilterSelect);
   listen(maps.event_map_refresh, this, &list::onMapRefresh);
   listen(maps.event_my_team_unit_refresh, this, &list::onMyTeamUnitRefresh);
+  listen(scene_map_events::instance().event_party_item_refresh, this, &list::onPartyItemRefresh);
   return true;
 }
 
@@ -236,6 +237,10 @@ void list::onFilterSelect(map::map_enum::filter_type in_type) {
 }
 
 void list::onMapRefresh(int32_t) { refresh(); }
+
+void list::onPartyItemRefresh(int32_t in_stage_index) {
+  if (game_info_mgr::instance().is_guild_mode()) onMyTeamUnitRefresh(in_stage_index);
+}
 
 void list::onMyTeamUnitRefresh(int32_t in_stage_index) {
   if (in_stage_index >= 0) {

@@ -53,6 +53,7 @@ class list : public ns_custom::callback::ComponentCustomCallback {
   void onFilterSelect(map::map_enum::filter_type in_type);
   void onMapRefresh(int32_t in_stage_index);
   void onMyTeamUnitRefresh(int32_t in_stage_index);
+  void onPartyItemRefresh(int32_t in_stage_index);
 
  protected:
   void awake() override;

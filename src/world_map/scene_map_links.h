@@ -169,6 +169,8 @@ struct scene_map_events {
   // The data behind a menu mark changed (the managers' refresh events).
   multicast_event<void(int32_t)> event_menu_alarm_refresh;
 
+  // The guild party set on a region changed (a stage index, -1 for all).
+  multicast_event<void(int32_t)> event_party_item_refresh;
   // A unit speaks in a tutorial script: unit type (HERO 0), unit index.
   multicast_event<void(int32_t, int32_t)> event_talk_icon_show;
 
