@@ -10,6 +10,7 @@
 #include "world_map/map_intro.h"
 #include "world_map/map_ui.h"
 #include "world_map/map_menu.h"
+#include "world_map/map_slot_guild.h"
 #include "world_map/map_stat_panel.h"
 #include "world_map/map_ui_build.h"
 #include "world_map/scene_map.h"
@@ -35,9 +36,13 @@ void build_menu(engine::game_object& in_canvas) {
   ns_scene_map::add_menu_alarm(*bar->find_child("btn_equipment"), kind::EQUIPMENT);
   ns_scene_map::add_menu_alarm(*bar->find_child("btn_card"), kind::CARD);
   ns_scene_map::add_menu_alarm(*bar->find_child("btn_pick"), kind::PICK);
+  engine::game_object* shop = bar->find_child("btn_shop");
+  engine::create_object("obj_free", shop);
+  shop->add_component<ns_scene_map::menu_alarm_shop>();
   bar->add_component<ns_scene_map::menu>();
   engine::game_object* guild = engine::create_object("menu_guild", &in_canvas);
   guild->add_component<ns_scene_map::menu_guild>();
+  engine::create_object("slot_guild", guild)->add_component<ns_scene_map::slot_guild>();
 }
 
 // The intro tutorial's props, hidden until it brings them on.

@@ -240,6 +240,16 @@ int menu_alarm::set_alarm(int32_t in_count) {
   return mark->set_count(in_count) ? 1 : 0;
 }
 
+int menu_alarm_shop::refresh() {
+  engine::game_object* mark = owner()->find_child("obj_free");
+  if (!mark) {
+    log_mgr::instance().log_error(TAG, "obj_free");
+    return 0;
+  }
+  mark->set_active(false);
+  return 1;
+}
+
 menu_alarm* add_menu_alarm(engine::game_object& in_button, menu_alarm_kind in_kind) {
   engine::game_object* mark = engine::create_object("alarm", &in_button);
   auto* badge = mark->add_component<::alarm_count>();

@@ -89,6 +89,16 @@ class menu_alarm : public ns_custom::callback::ComponentCustomCallback {
   engine::ref<::alarm_count> alarm_;
 };
 
+// The shop's free-item mark: no condition shows it yet, so every refresh hides it.
+class menu_alarm_shop : public engine::component {
+ public:
+  static constexpr std::string_view TAG = "ns_scene_map.menu_alarm_shop";
+  int refresh();
+
+ protected:
+  void awake() override { refresh(); }
+};
+
 // Puts a mark of the kind on a button: a child "alarm" with its badge.
 menu_alarm* add_menu_alarm(engine::game_object& in_button, menu_alarm_kind in_kind);
 

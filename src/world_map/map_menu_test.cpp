@@ -6,6 +6,9 @@
 #include "goods/reward_box_key_info_mgr.h"
 #include "goods/reward_box_test_fixture.h"
 #include "world_map/map_menu.h"
+#include "world_map/map_slot_guild.h"
+#include "world_map/map_mgr.h"
+#include "world_map/scene_map_links.h"
 
 namespace ns_scene_map {
 namespace {
@@ -44,6 +47,25 @@ TEST_F(map_menu, a_menu_screen_already_open_only_comes_to_the_top_and_becomes_cu
   EXPECT_EQ(mgr().last_showing_index(), popup_test::index::SHOP);
   EXPECT_TRUE(bar->check_show(popup_test::index::HERO_ALL));
   EXPECT_FALSE(bar->check_show(popup_test::index::NONE));
+}
+
+TEST_F(map_menu, buff_slots_are_made_for_the_teams_holding_buffs_on_every_map_refresh) {
+  register_slot_guild_templates();
+  scene_map_links& l = scene_map_links::instance();
+  l.guild_make_stage_buff_items = [](int32_t in_team) {
+    if (in_team == 1) return std::map<int32_t, float>{{0, 0.1f}};
+    if (in_team == 2) return std::map<int32_t, float>{{0, 0.0f}};  // no buff above 0: no text, no slot
+    return std::map<int32_t, float>{};
+  };
+  l.stat_name_brief = [](int32_t) { return std::string("ATK"); };
+  const slot_guild* slots = engine::create_object("slots")->add_component<slot_guild>();
+  ASSERT_EQ(slots->items().size(), 1u);
+  EXPECT_EQ(slots->items()[0]->guild_type(), 1);
+  EXPECT_EQ(slots->items()[0]->txt()->get_text(), "ATK+10.0% ");
+  l.guild_make_stage_buff_items = [](int32_t) { return std::map<int32_t, float>{}; };
+  map::map_mgr::instance().dispatch_map_refresh(-1);
+  EXPECT_TRUE(slots->items().empty());
+  scene_map_links::instance() = scene_map_links{};
 }
 
 TEST(map_menu_buffs, five_buffs_break_the_line_after_the_third) {

@@ -11,6 +11,7 @@
 #include "world_map/map_line.h"
 #include "world_map/map_node.h"
 #include "world_map/map_node_icon.h"
+#include "world_map/map_slot_guild.h"
 #include "world_map/map_stage_list.h"
 #include "world_map/map_stat_panel.h"
 
@@ -92,7 +93,8 @@ int register_map_scene_templates() {
       {"prefab/stage_etc/ui/holly", build_picture},
       {"prefab/tutorial/map_intro", build_picture},
   };
-  int made = (register_map_filter_templates() == 1 ? 1 : 0) + register_map_stat_templates();
+  int made = (register_map_filter_templates() == 1 ? 1 : 0) + register_map_stat_templates() +
+             register_slot_guild_templates();
   for (const template_row& row : rows)
     if (engine::register_template(row.path, row.build) == 1) ++made;
   return made;

@@ -54,7 +54,9 @@ TEST_F(map_view, the_smallest_zoom_fits_the_map_to_the_view_and_the_saved_zoom_i
     EXPECT_FLOAT_EQ(view->zoom_min(), r.zoom_min) << r.view.x << " " << r.map.x;
     EXPECT_FLOAT_EQ(scale_of(view), r.applied) << r.saved;
     // A zoom equal to the content's scale (1) is neither applied nor saved again.
-    if (r.applied != 1.0f) EXPECT_FLOAT_EQ(game_info_mgr::instance().zoom(), r.applied);
+    if (r.applied != 1.0f) {
+      EXPECT_FLOAT_EQ(game_info_mgr::instance().zoom(), r.applied);
+    }
     engine::destroy(view->owner()->parent());
     step();
   }

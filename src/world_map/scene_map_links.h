@@ -6,6 +6,7 @@
 // false, 0 or none).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,13 @@ struct scene_map_links {
   std::function<int32_t(int32_t in_guild_type)> guild_region_count;
   std::function<int32_t(int32_t in_guild_type)> guild_rank;
   std::function<std::string(int32_t in_guild_type)> guild_team_symbol;
+
+  // A team's region buffs (stat index to fraction), its buff symbol sprite
+  // name, its buff overview; a stat's short name.
+  std::function<std::map<int32_t, float>(int32_t in_guild_type)> guild_make_stage_buff_items;
+  std::function<std::string(int32_t in_guild_type)> guild_symbol_buff;
+  std::function<void(int32_t in_guild_type)> guild_show_buff_stage_overview;
+  std::function<std::string(int32_t in_stat_index)> stat_name_brief;
 
   // --- arena, dungeons, dark eye, infinity tower ---
   std::function<void(int32_t in_result)> pvp_end;
