@@ -17,6 +17,7 @@
 #include "ui/popup_layers.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
+#include "ui/tutorial_mgr.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_scene_templates.h"
@@ -146,6 +147,30 @@ TEST_F(map_scene, the_story_hud_shows_on_the_story_map_and_a_reload_completes_a_
   root->onMapLoaded(true);
   step(40);
   EXPECT_EQ(slides, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}}));
+}
+
+TEST_F(map_scene, tutorials_are_tried_in_their_order_and_none_on_the_guild_map) {
+  using tuto = ns_tutorial::tutorial_enum;
+  std::vector<int> tried;
+  // A controller that never makes its overlay: every start is refused, and
+  // the attempts tell the order.
+  subscription controller = ns_tutorial::tutorial_mgr::instance().event_tutorial_ui_init.connect(
+      [&tried](tuto::index in_index, bool) { tried.push_back(in_index); });
+  scene_map* root = enter_from(scene::GAME);
+  ASSERT_NE(root, nullptr);
+  const std::vector<int> normal{tuto::STORY_MAP_INTRO, tuto::HERO_PICK, tuto::SOLDIER_BUY, tuto::STAGE_FIRST};
+  EXPECT_EQ(tried, normal);
+  tried.clear();
+  root->onTutoEnd(tuto::STAGE_FIRST, false);  // checked 0.1 s later, BATTLE_START first
+  EXPECT_TRUE(tried.empty());
+  step(10);
+  std::vector<int> after_first{tuto::BATTLE_START};
+  after_first.insert(after_first.end(), normal.begin(), normal.end());
+  EXPECT_EQ(tried, after_first);
+  tried.clear();
+  game_info_mgr::instance().set_is_guild_mode(true);
+  EXPECT_EQ(root->check_tuto(), 0);
+  EXPECT_TRUE(tried.empty());
 }
 
 TEST_F(map_scene, the_first_map_load_never_completes_a_mode_change) {
