@@ -18,6 +18,7 @@
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 #include "ui/tutorial_mgr.h"
+#include "network/session_popup_templates.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_scene_templates.h"
@@ -171,6 +172,18 @@ TEST_F(map_scene, tutorials_are_tried_in_their_order_and_none_on_the_guild_map) 
   game_info_mgr::instance().set_is_guild_mode(true);
   EXPECT_EQ(root->check_tuto(), 0);
   EXPECT_TRUE(tried.empty());
+}
+
+TEST_F(map_scene, the_back_key_opens_the_exit_confirmation_and_a_second_press_closes_it) {
+  ns_network::register_session_popup_templates();
+  ASSERT_NE(enter_from(scene::GAME), nullptr);
+  const auto exit_confirm = ns_popup::popup_enum::index::EXIT_CONFIRM;
+  game_event_mgr::instance().dispatch_touch_back_btn();
+  step(5);
+  EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(exit_confirm));
+  game_event_mgr::instance().dispatch_touch_back_btn();
+  step(60);
+  EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show(exit_confirm));
 }
 
 TEST_F(map_scene, the_first_map_load_never_completes_a_mode_change) {
