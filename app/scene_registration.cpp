@@ -8,6 +8,7 @@
 #include "world_map_links.h"
 #include "hero_links.h"
 #include "login_view.h"
+#include "map_view.h"
 #include "tactics_links.h"
 #include "card_links.h"
 #include "unit_links.h"
@@ -104,6 +105,7 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
   static const std::map<std::string, engine::scene_builder, std::less<>> builders{
       {"login", build_login},
       {"loading", build_loading},
+      {"map", build_map},
   };
   return builders;
 }

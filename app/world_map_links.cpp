@@ -10,6 +10,7 @@
 #include "network/basic_info_steps.h"
 #include "world_map/holly_mgr.h"
 #include "world_map/map_mgr.h"
+#include "world_map/map_scene_templates.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/map_stat_overview.h"
 #include "world_map/stage_data_mgr.h"
@@ -132,6 +133,7 @@ void connect_world_map_links() {
     return map::map_mgr::instance().str_stage_name(in_stage);
   };
   connect_reward_gacha_stage_table();
+  ns_scene_map::register_map_scene_templates();
 }
 
 }  // namespace client

@@ -1,0 +1,248 @@
+#include "world_map/map_filter.h"
+
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
+#include "frame/lang_mgr.h"
+#include "frame/log_mgr.h"
+#include "frame/sound_helper.h"
+#include "ui/popup_mgr.h"
+#include "ui/tutorial_mgr.h"
+#include "world_map/map_mgr.h"
+
+namespace ns_scene_map {
+
+namespace {
+
+using filter = map::map_enum::filter_type;
+using tuto = ns_tutorial::tutorial_enum;
+
+engine::game_object* find_ref(const engine::game_object* in_root, std::string_view in_name, std::string_view in_tag) {
+  engine::game_object* found = in_root->find_child(in_name);
+  if (!found) log_mgr::instance().log_error(in_tag, in_name);
+  return found;
+}
+
+void next_step_if_filter_tuto() {
+  ns_tutorial::tutorial_mgr::instance().next_step_if_playing({tuto::NEXT_LV_2, tuto::CROSSROADS2, tuto::GUILD_BATTLE});
+}
+
+// Hands the object to the tutorial with no inset; ends the tutorial when it cannot.
+bool point_at(const engine::game_object* in_obj) {
+  ns_tutorial::tutorial_mgr& tutorials = ns_tutorial::tutorial_mgr::instance();
+  if (in_obj && tutorials.next_step_using_obj(in_obj, 0.0f)) return true;
+  tutorials.end(false);
+  return false;
+}
+
+void click_sound() { ns_sound::sound_helper::instance().play_effect_btn_click(); }
+
+}  // namespace
+
+// --- an entry ------------------------------------------------------------------------------
+
+int map_filter_sub_item::init() {
+  if (did_init_) return 0;
+  engine::game_object* txt = find_ref(owner(), "txt", TAG);
+  txt_ = txt ? txt->get_component<engine::text>() : nullptr;
+  if (auto* btn = get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
+  did_init_ = true;
+  return 1;
+}
+
+int map_filter_sub_item::set_info(filter in_type) {
+  type_ = in_type;
+  if (engine::text* txt = txt_.get()) txt->set_text(map::map_mgr::instance().str_filter_name(in_type));
+  return 1;
+}
+
+void map_filter_sub_item::onClick() {
+  if (event_click.empty()) return;
+  click_sound();
+  event_click.dispatch(type_);
+}
+
+// --- the list ----------------------------------------------------------------------------------
+
+void map_filter_sub::awake() {
+  contents_transform_ = find_ref(owner(), "contents", TAG);
+  make_items();
+  add_event();
+  hide();
+}
+
+bool map_filter_sub::add_event() {
+  if (!ComponentCustomCallback::add_event()) return false;
+  listen(map::map_mgr::instance().event_filter_make, this, &map_filter_sub::onMake);
+  listen(game_event_mgr::instance().event_click_bg_click, this, &map_filter_sub::onClickBgClick);
+  listen(ns_tutorial::tutorial_mgr::instance().event_state_change, this, &map_filter_sub::onTutoStateChange);
+  return true;
+}
+
+void map_filter_sub::dispose() {
+  ComponentCustomCallback::dispose();
+  dispose_items();
+}
+
+int map_filter_sub::show() {
+  if (owner()->active_self()) return 0;
+  owner()->set_active(true);
+  game_event_mgr::instance().dispatch_click_bg_visible(true);
+  return 1;
+}
+
+int map_filter_sub::hide() {
+  if (!owner()->active_self()) return 0;
+  owner()->set_active(false);
+  game_event_mgr::instance().dispatch_click_bg_visible(false);
+  return 1;
+}
+
+void map_filter_sub::dispose_items() {
+  item_clicks_.clear();
+  for (const engine::ref<map_filter_sub_item>& entry : items_)
+    if (map_filter_sub_item* made = entry.get()) engine::destroy(made->owner());
+  items_.clear();
+}
+
+int map_filter_sub::make_items() {
+  dispose_items();
+  const map::map_mgr& maps = map::map_mgr::instance();
+  for (int type = filter::DEFAULT; type < filter::END; ++type)
+    if (maps.is_proper_map_filter_type(static_cast<filter>(type))) make_item(static_cast<filter>(type));
+  return 1;
+}
+
+map_filter_sub_item* map_filter_sub::make_item(filter in_type) {
+  engine::game_object* parent = contents_transform_.get();
+  engine::game_object* made = parent ? engine::instantiate(PATH_ITEM, parent) : nullptr;
+  map_filter_sub_item* entry = made ? made->get_component<map_filter_sub_item>() : nullptr;
+  if (!entry) {
+    engine::destroy(made);
+    return nullptr;
+  }
+  entry->init();
+  entry->set_info(in_type);
+  item_clicks_.push_back(entry->event_click.connect(this, &map_filter_sub::onItemClick));
+  items_.emplace_back(entry);
+  return entry;
+}
+
+int map_filter_sub::set_filter(filter in_type) {
+  game_info_mgr::instance().set_map_filter_type(in_type);
+  hide();
+  return 1;
+}
+
+void map_filter_sub::onItemClick(filter in_type) {
+  set_filter(in_type);
+  next_step_if_filter_tuto();
+}
+
+map_filter_sub_item* map_filter_sub::get_item(filter in_type) const {
+  for (const engine::ref<map_filter_sub_item>& entry : items_)
+    if (map_filter_sub_item* made = entry.get(); made && made->type() == in_type) return made;
+  return nullptr;
+}
+
+bool map_filter_sub::find_tuto_item(filter in_type) {
+  const map_filter_sub_item* entry = get_item(in_type);
+  return point_at(entry ? entry->owner() : nullptr);
+}
+
+void map_filter_sub::onTutoStateChange(tuto::state::value in_state, const std::any& in_info) {
+  if (!is_active_and_enabled() || in_state != tuto::state::FIND_MAP_FILTER_SUB_BTN) return;
+  const auto* type = std::any_cast<filter>(&in_info);
+  const auto* number = std::any_cast<int32_t>(&in_info);
+  find_tuto_item(type ? *type : number ? static_cast<filter>(*number) : filter::NONE);
+}
+
+// --- the button ----------------------------------------------------------------------------------
+
+void map_filter::awake() {
+  engine::game_object* sub = find_ref(owner(), "sub", TAG);
+  sub_ = sub ? sub->get_component<map_filter_sub>() : nullptr;
+  engine::game_object* check = find_ref(owner(), "img_check", TAG);
+  img_check_ = check ? check->get_component<engine::image>() : nullptr;
+  engine::game_object* txt = find_ref(owner(), "txt", TAG);
+  txt_ = txt ? txt->get_component<engine::text>() : nullptr;
+  if (auto* btn = get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
+  add_event();
+  refresh_type();
+}
+
+bool map_filter::add_event() {
+  if (!ComponentCustomCallback::add_event()) return false;
+  listen(map::map_mgr::instance().event_filter_select, this, &map_filter::onSelect);
+  listen(ns_tutorial::tutorial_mgr::instance().event_state_change, this, &map_filter::onTutoStateChange);
+  return true;
+}
+
+int map_filter::set_type(filter in_type) {
+  engine::text* txt = txt_.get();
+  if (!txt) return 0;
+  txt->set_text(map::map_mgr::instance().str_filter_name(in_type));
+  return 1;
+}
+
+int map_filter::refresh_type() { return set_type(game_info_mgr::instance().map_filter_type()); }
+
+int map_filter::toggle_sub() {
+  map_filter_sub* sub = sub_.get();
+  if (!sub) return 0;
+  return sub->owner()->active_self() ? sub->hide() : sub->show();
+}
+
+void map_filter::onClick() {
+  click_sound();
+  toggle_sub();
+  next_step_if_filter_tuto();
+}
+
+void map_filter::onHelpClick() {
+  click_sound();
+  const lang_mgr& lang = lang_mgr::instance();
+  ns_popup::popup_mgr::instance().show_common_popup(lang.get_text("TACTICS_ALL"), lang.get_text("TACTICS_ALL_HELP"));
+}
+
+void map_filter::onTutoStateChange(tuto::state::value in_state, const std::any&) {
+  if (is_active_and_enabled() && in_state == tuto::state::FIND_MAP_FILTER_BTN) point_at(owner());
+}
+
+// --- trees -------------------------------------------------------------------------------------------
+
+namespace {
+
+engine::game_object* ui_object(engine::game_object& in_parent, std::string_view in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+void build_sub_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>();
+  in_root.add_component<engine::image>();
+  in_root.add_component<engine::button>();
+  ui_object(in_root, "txt")->add_component<engine::text>();
+  in_root.add_component<map_filter_sub_item>();
+}
+
+}  // namespace
+
+map_filter* build_map_filter(engine::game_object& in_parent) {
+  engine::game_object* root = ui_object(in_parent, "map_filter");
+  root->add_component<engine::image>();
+  root->add_component<engine::button>();
+  ui_object(*root, "img_check")->add_component<engine::image>();
+  ui_object(*root, "txt")->add_component<engine::text>();
+  engine::game_object* sub = ui_object(*root, "sub");
+  ui_object(*sub, "contents");
+  sub->add_component<map_filter_sub>();
+  return root->add_component<map_filter>();
+}
+
+int register_map_filter_templates() { return engine::register_template(map_filter_sub::PATH_ITEM, build_sub_item); }
+
+}  // namespace ns_scene_map

@@ -1,0 +1,103 @@
+#include "world_map/map_scene_templates.h"
+
+#include <string_view>
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "world_map/map_filter.h"
+#include "world_map/map_line.h"
+#include "world_map/map_node.h"
+#include "world_map/map_node_icon.h"
+#include "world_map/map_slot_guild.h"
+#include "world_map/map_stage_list.h"
+#include "world_map/map_stat_panel.h"
+
+namespace ns_scene_map {
+
+namespace {
+
+constexpr engine::vec2 NODE_SIZE{120.0f, 120.0f};
+constexpr engine::vec2 LINE_SIZE{100.0f, 12.0f};
+
+engine::game_object* ui_child(engine::game_object& in_parent, std::string_view in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+template <class G>
+G* graphic_child(engine::game_object& in_parent, std::string_view in_name) {
+  return ui_child(in_parent, in_name)->add_component<G>();
+}
+
+void build_node_parts(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size(NODE_SIZE);
+  in_root.add_component<engine::button>();
+  graphic_child<engine::image>(in_root, "img");
+  for (const char* name : {"enemy", "reward", "flag", "unit"}) ui_child(in_root, name);
+  graphic_child<engine::text>(in_root, "txt_info");
+}
+
+void build_item(engine::game_object& in_root) {
+  build_node_parts(in_root);
+  in_root.add_component<stage::item>();
+}
+
+void build_item_guild(engine::game_object& in_root) {
+  build_node_parts(in_root);
+  graphic_child<engine::image>(in_root, "img_symbol");
+  in_root.add_component<stage::item_guild>();
+}
+
+void build_line(engine::game_object& in_root) {
+  auto* rect = in_root.add_component<engine::rect_transform>();
+  rect->set_size(LINE_SIZE);
+  rect->set_pivot({0.0f, 0.5f});
+  in_root.add_component<engine::image>();
+  graphic_child<engine::image>(in_root, "img_conflict");
+  in_root.add_component<stage::line>();
+}
+
+template <class Icon>
+void build_icon(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>();
+  ui_child(in_root, "unit_parent");
+  in_root.add_component<Icon>();
+}
+
+void build_picture(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>();
+  in_root.add_component<engine::image>();
+}
+
+struct template_row {
+  std::string_view path;
+  engine::template_builder build;
+};
+
+}  // namespace
+
+int register_map_scene_templates() {
+  const template_row rows[] = {
+      {stage::list::PATH_ITEM, build_item},
+      {stage::list::PATH_ITEM_GUILD, build_item_guild},
+      {stage::list::PATH_LINE, build_line},
+      {"prefab/map/icon/boss", build_icon<stage::icon_boss>},
+      {"prefab/map/icon/big_boss", build_icon<stage::icon_big_boss>},
+      {stage::item_abstract::PATH_CURRENT, build_picture},
+      {stage::item_abstract::PATH_FLAG, build_picture},
+      {"prefab/stage_etc/ui/dark_eye", build_picture},
+      {"prefab/stage_etc/ui/holly", build_picture},
+      {"prefab/tutorial/map_intro", build_picture},
+  };
+  int made = (register_map_filter_templates() == 1 ? 1 : 0) + register_map_stat_templates() +
+             register_slot_guild_templates();
+  for (const template_row& row : rows)
+    if (engine::register_template(row.path, row.build) == 1) ++made;
+  return made;
+}
+
+}  // namespace ns_scene_map

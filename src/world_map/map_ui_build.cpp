@@ -1,0 +1,38 @@
+#include "world_map/map_ui_build.h"
+
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "world_map/map_stage_list.h"
+#include "world_map/map_ui.h"
+
+namespace ns_scene_map {
+
+namespace {
+
+engine::rect_transform* rect_child(engine::game_object& in_parent, const char* in_name, engine::vec2 in_size) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  auto* rect = obj->add_component<engine::rect_transform>();
+  rect->set_size(in_size);
+  return rect;
+}
+
+}  // namespace
+
+map_ui* build_map_view(engine::game_object& in_parent, engine::vec2 in_view_size, engine::vec2 in_map_size) {
+  engine::rect_transform* view = rect_child(in_parent, "map", in_view_size);
+  engine::rect_transform* scroll = rect_child(*view->owner(), "scroll", in_view_size);
+  // The content spans the view; the touch area under it is the map.
+  engine::rect_transform* contents = rect_child(*scroll->owner(), "contents", in_view_size);
+  engine::rect_transform* touch = rect_child(*contents->owner(), "touch", in_map_size);
+  touch->owner()->add_component<engine::image>();
+  engine::rect_transform* layer = rect_child(*contents->owner(), "stage", in_map_size);
+  engine::create_object("stage_list", layer->owner());
+  engine::create_object("line_list", layer->owner());
+  rect_child(*layer->owner(), "mask", in_map_size);
+  layer->owner()->add_component<stage::list>();
+  engine::create_object("txt_debug", view->owner())->add_component<engine::text>();
+  scroll->owner()->add_component<ns_scroll::scroll_ui>(contents, touch, view);
+  return view->owner()->add_component<map_ui>();
+}
+
+}  // namespace ns_scene_map
