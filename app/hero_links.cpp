@@ -18,6 +18,7 @@
 #include "goods/reward_name_links.h"
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
+#include "heroes/hero_catalogue.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_links.h"
@@ -27,6 +28,8 @@
 #include "network/game_connect_mgr.h"
 #include "ui/picture_links.h"
 #include "ui/tutorial_links.h"
+#include "units/unit_mgr.h"
+#include "world_map/scene_map_links.h"
 
 namespace client {
 namespace {
@@ -135,10 +138,21 @@ void connect_pictures() {
   };
 }
 
+// The unit manager reads hero kinds from the hero table; the world map asks
+// whether a hero is owned.
+void connect_hero_kinds() {
+  static const hero_catalogue catalogue;
+  ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::HERO, &catalogue);
+  ns_scene_map::scene_map_links::instance().has_hero = [](int32_t in_index) {
+    return hero_info_mgr_my::instance().get_item(hero_of(in_index)) != nullptr;
+  };
+}
+
 }  // namespace
 
 void connect_hero_links() {
   connect_table();
+  connect_hero_kinds();
   connect_basic_info();
   connect_stores();
   connect_rewards();

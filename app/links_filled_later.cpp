@@ -243,7 +243,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.guild_make_stage_buff_items", "guild"},
     {"scene_map_links.guild_symbol_buff", "guild"},
     {"scene_map_links.guild_show_buff_stage_overview", "guild"},
-    {"scene_map_links.stat_name_brief", "units"},
     {"scene_map_links.pvp_end", "arena"},
     {"scene_map_links.pvp_set_result", "arena"},
     {"scene_map_links.pvp_reward_get", "arena"},
@@ -276,7 +275,7 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.refresh_guild_team_buffs", "combat"},
     {"scene_map_links.offline_take_reward", "world_map"},
     {"scene_map_links.offline_mode_set", "world_map"},
-    {"scene_map_links.has_hero", "heroes"},
+
     {"scene_map_links.make_menu_unit", "units"},
     {"scene_map_links.make_boss_unit", "units"},
     {"scene_map_links.unit_width", "units"},

@@ -13,6 +13,8 @@
 #include "world_map/map_scene_templates.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/map_stat_overview.h"
+#include "units/stat_mgr.h"
+#include "world_map/scene_map_links.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
 #include "world_map/stage_connect_mgr.h"
@@ -134,6 +136,9 @@ void connect_world_map_links() {
   };
   connect_reward_gacha_stage_table();
   ns_scene_map::register_map_scene_templates();
+  ns_scene_map::scene_map_links::instance().stat_name_brief = [](int32_t in_stat) {
+    return ns_unit::stat_mgr::instance().str_name_brief(in_stat);
+  };
 }
 
 }  // namespace client

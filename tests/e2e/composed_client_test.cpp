@@ -18,6 +18,8 @@
 #include "frame/game_info_mgr.h"
 #include "frame/tag_enum.h"
 #include "heroes/hero_info_mgr.h"
+#include "units/unit_mgr.h"
+#include "frame/lang_mgr.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
@@ -142,6 +144,10 @@ TEST_F(composed_client, the_login_fills_the_hero_store_from_its_rows) {
   EXPECT_EQ(tirn->star(), 1);
   EXPECT_EQ(heroes.get_item(ns_unit::hero::hero_enum::MATILDA)->star(), 2);
   EXPECT_TRUE(server_->requests_named("hero_add_req").empty());  // TIRN is owned
+  // The unit manager names hero kinds from the hero table.
+  EXPECT_EQ(ns_unit::unit_mgr::instance().str_unit_name(ns_unit::unit_enum::HERO, ns_unit::hero::hero_enum::TIRN),
+            lang_mgr::instance().get_text("HERO_NAME_31"));
+  EXPECT_FALSE(ns_unit::unit_mgr::instance().str_unit_name(ns_unit::unit_enum::HERO, ns_unit::hero::hero_enum::TIRN).empty());
 }
 
 TEST_F(composed_client, a_login_without_tirn_gives_it_and_reports_the_gift) {

@@ -1,0 +1,15 @@
+#pragma once
+// The hero kinds as the unit manager asks for them: rows of the hero table.
+#include "heroes/hero_mgr.h"
+#include "units/unit_catalogue.h"
+
+namespace ns_unit::hero {
+
+class hero_catalogue final : public ns_unit::unit_catalogue {
+ public:
+  const ns_unit::unit_local_data* get_local_data(int32_t in_index) const override {
+    return hero_mgr::instance().get_data(in_index).get();
+  }
+};
+
+}  // namespace ns_unit::hero
