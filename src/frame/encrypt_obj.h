@@ -41,6 +41,10 @@ class encrypt_helper_strong final : public encrypt_helper_interface {
   std::string decrypt(const std::string& in_str) const override;
 };
 
+// The text form of each holder's value type (what is encoded); defined below.
+template <class T>
+struct encrypt_text;
+
 template <class T>
 class encrypt_obj_abstract {
  public:
@@ -59,8 +63,9 @@ class encrypt_obj_abstract {
     if (in_need_check_invalid && is_invalid()) return 0;
     str_encrypt_ = encode(in_value);
     str_backup_encrypt_ = str_encrypt_;
-    // The binary form is what the text reads back as (floats keep 7 digits).
-    value_ = decode(str_encrypt_);
+    // The binary form is what the text reads back as (floats keep 7 digits),
+    // found without decoding the text just written.
+    value_ = encrypt_text<T>::canonical(in_value);
     backup_value_ = value_;
     text_unreadable_ = false;
     return 1;
@@ -114,13 +119,12 @@ class encrypt_obj_abstract {
   bool text_unreadable_ = false;
 };
 
-// The text form of each holder's value type (what is encoded).
-template <class T>
-struct encrypt_text;
+// `canonical` is the value the text form reads back as.
 template <>
 struct encrypt_text<int32_t> {
   static std::string to_text(int32_t in_value);
   static int32_t from_text(const std::string& in_str);
+  static int32_t canonical(int32_t in_value) { return in_value; }
   // True when the text is wholly a value; out is the value read (the zero otherwise).
   static bool parse(const std::string& in_str, int32_t& out_value);
 };
@@ -128,6 +132,7 @@ template <>
 struct encrypt_text<int64_t> {
   static std::string to_text(int64_t in_value);
   static int64_t from_text(const std::string& in_str);
+  static int64_t canonical(int64_t in_value) { return in_value; }
   // True when the text is wholly a value; out is the value read (the zero otherwise).
   static bool parse(const std::string& in_str, int64_t& out_value);
 };
@@ -135,6 +140,7 @@ template <>
 struct encrypt_text<float> {
   static std::string to_text(float in_value);
   static float from_text(const std::string& in_str);
+  static float canonical(float in_value) { return from_text(to_text(in_value)); }
   // True when the text is wholly a value; out is the value read (the zero otherwise).
   static bool parse(const std::string& in_str, float& out_value);
 };
@@ -142,6 +148,7 @@ template <>
 struct encrypt_text<bool> {
   static std::string to_text(bool in_value);
   static bool from_text(const std::string& in_str);
+  static bool canonical(bool in_value) { return in_value; }
   // True when the text is wholly a value; out is the value read (the zero otherwise).
   static bool parse(const std::string& in_str, bool& out_value);
 };
@@ -149,6 +156,7 @@ template <>
 struct encrypt_text<std::string> {
   static std::string to_text(const std::string& in_value) { return in_value; }
   static std::string from_text(const std::string& in_str) { return in_str; }
+  static std::string canonical(const std::string& in_value) { return in_value; }
   static bool parse(const std::string& in_str, std::string& out_value) {
     out_value = in_str;
     return true;
