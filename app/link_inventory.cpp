@@ -9,6 +9,7 @@
 #include "abilities/stat_detail_links.h"
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
+#include "combat/skill_links.h"
 #include "combat/hurt_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -380,6 +381,10 @@ std::vector<link_slot> composed_links() {
     using o = ns_platform::logout_resets;
     add(out, "logout_resets", {{"TACTICS", l.has_reset(o::TACTICS)}, {"CHAT", l.has_reset(o::CHAT)},
                 {"DARK_EYE", l.has_reset(o::DARK_EYE)}});
+  }
+  {
+    const auto& l = ns_skill::skill_links::instance();
+    add(out, "skill_links", {{"hero_name", bool(l.hero_name)}, {"soldier_name", bool(l.soldier_name)}});
   }
   return out;
 }

@@ -8,6 +8,7 @@
 #include "login_view.h"
 #include "tactics_links.h"
 #include "unit_links.h"
+#include "skill_links.h"
 
 #include <map>
 #include <set>
@@ -148,6 +149,7 @@ void register_scenes(engine::app& in_app) {
   connect_goods_links();
   connect_chemistry_links();
   connect_world_map_links();
+  connect_skill_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;
