@@ -10,6 +10,7 @@
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
 #include "combat/skill_links.h"
+#include "combat/buff_links.h"
 #include "combat/hurt_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -385,6 +386,25 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_skill::skill_links::instance();
     add(out, "skill_links", {{"hero_name", bool(l.hero_name)}, {"soldier_name", bool(l.soldier_name)}});
+  }
+  {
+    const auto& l = ns_unit::buff_links::instance();
+    add(out, "buff_links", {{"buff_show", bool(l.buff_show)},
+                {"set_hp_gauge_poison", bool(l.set_hp_gauge_poison)},
+                {"set_hp_gauge_normal", bool(l.set_hp_gauge_normal)},
+                {"show_curse_gauge", bool(l.show_curse_gauge)},
+                {"clocking", bool(l.clocking)},
+                {"unclocking", bool(l.unclocking)},
+                {"refresh_model_speed", bool(l.refresh_model_speed)},
+                {"pos_type_origin", bool(l.pos_type_origin)},
+                {"pos_y_change", bool(l.pos_y_change)},
+                {"check_pos_x_exception", bool(l.check_pos_x_exception)},
+                {"set_state_hurt", bool(l.set_state_hurt)},
+                {"reset_target", bool(l.reset_target)},
+                {"recover_status", bool(l.recover_status)},
+                {"is_knock_back_enable", bool(l.is_knock_back_enable)},
+                {"berserker_start", bool(l.berserker_start)},
+                {"berserker_end", bool(l.berserker_end)}});
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include "abilities/ability_links.h"
 #include "combat/skill_mgr.h"
+#include "combat/util_buff_restore.h"
 #include "units/unit_links.h"
 
 namespace client {
@@ -42,6 +43,10 @@ void connect_skill_links() {
                                                               float in_range_circle) {
     return ns_skill::skill_mgr::instance().check_exception(in_skill_index, in_ratio, in_prob, in_cooltime,
                                                            in_target_type, in_range_circle);
+  };
+  ns_unit::unit_links::instance().buff_end = [](ns_unit::unit& io_unit, ns_unit::cooltime_enum::type in_type,
+                                                int32_t in_cooltime_id) {
+    ns_unit::util_buff_restore::instance().buff_end(io_unit, in_type, in_cooltime_id);
   };
 }
 
