@@ -10,6 +10,7 @@
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
 #include "combat/skill_links.h"
+#include "combat/skill_target_links.h"
 #include "combat/buff_links.h"
 #include "combat/hurt_links.h"
 #include "frame/battle_mgr.h"
@@ -405,6 +406,17 @@ std::vector<link_slot> composed_links() {
                 {"is_knock_back_enable", bool(l.is_knock_back_enable)},
                 {"berserker_start", bool(l.berserker_start)},
                 {"berserker_end", bool(l.berserker_end)}});
+  }
+  {
+    const auto& l = ns_unit::skill_target_links::instance();
+    add(out, "skill_target_links", {{"side_units", bool(l.side_units)},
+                {"make_target_data", bool(l.make_target_data)},
+                {"leader_index", bool(l.leader_index)},
+                {"skill_index", bool(l.skill_index)},
+                {"skill_cooltime", bool(l.skill_cooltime)},
+                {"is_skill_use_enable", bool(l.is_skill_use_enable)},
+                {"set_state_skill", bool(l.set_state_skill)},
+                {"tactics_find", bool(l.tactics_find)}});
   }
   return out;
 }
