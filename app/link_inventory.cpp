@@ -10,6 +10,7 @@
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
 #include "combat/skill_links.h"
+#include "combat/skill_obj_links.h"
 #include "combat/skill_target_links.h"
 #include "combat/buff_links.h"
 #include "combat/hurt_links.h"
@@ -417,6 +418,12 @@ std::vector<link_slot> composed_links() {
                 {"is_skill_use_enable", bool(l.is_skill_use_enable)},
                 {"set_state_skill", bool(l.set_state_skill)},
                 {"tactics_find", bool(l.tactics_find)}});
+  }
+  {
+    const auto& l = ns_skill_obj::skill_obj_links::instance();
+    add(out, "skill_obj_links", {{"make_skill_effect_data", bool(l.make_skill_effect_data)},
+                {"get_damage_add_ratio", bool(l.get_damage_add_ratio)},
+                {"after_skill_sub", bool(l.after_skill_sub)}});
   }
   return out;
 }
