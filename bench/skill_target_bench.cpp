@@ -1,15 +1,23 @@
 // Skill target selection on a full side: 100,000 queries over every target
-// type, the source among 60 candidates, must take under 0.3 s.
+// type, the source among 60 candidates, must take under 0.3 s. A skill
+// object's attack on 60 targets spreads its hits over 12 frames, none of
+// them above 0.1 ms of CPU (counter max_frame_ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
 #include "combat/converter_unit_tables.h"
+#include "combat/skill_obj_mgr.h"
+#include "combat/skill_table_fixture.h"
 #include "combat/skill_target_links.h"
 #include "combat/util_skill_target.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "frame/test_content_dir.h"
+#include "frame/timer.h"
 #include "units/unit.h"
 #include "units/unit_base_stat.h"
 
@@ -85,5 +93,38 @@ void BM_skill_target_queries(benchmark::State& state) {
   links.reset_to_defaults();
 }
 BENCHMARK(BM_skill_target_queries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_skill_obj_hits_over_frames(benchmark::State& state) {
+  engine::app app;
+  test_content_dir content;
+  engine::create_object("timer")->add_component<ns_timer::timer>();
+  ns_skill::skill_table_fixture table(content);
+  table.add(T::index::FIREBALL_TYPE1, ns_skill::active_row(T::ATTACK, 1));
+  table.load();
+  std::vector<ns_unit::unit*> targets = make_side();
+  for (ns_unit::unit* u : targets) u->data()->team_ = team::ENEMY_TEAM;
+  auto* from = engine::create_object("unit")->add_component<bench_unit>();
+  from->init_brain();
+  from->data()->team_ = team::MY_TEAM;
+  ns_skill_obj::skill_obj_data data;
+  data.from = from;
+  for (ns_unit::unit* u : targets) data.target_list.emplace_back(u);
+  data.skill_effect_data = std::make_shared<ns_skill::skill_effect_data>(
+      static_cast<int32_t>(T::index::FIREBALL_TYPE1), ns_buff::buff_enum::NONE, nullptr, 1, false, 0, 1, 0.0f, 1.0f,
+      1.0f, 0.0f, -1.0f, -1.0f, false);
+  double max_frame_ms = 0.0;
+  for (auto _ : state) {
+    for (ns_unit::unit* u : targets) u->data()->set_hp(1000);
+    ns_skill_obj::skill_obj_mgr::instance().do_effect(&data, false);
+    for (int frame = 1; frame <= 12; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      app.step(1.0f / 60.0f);
+      const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+      max_frame_ms = std::max(max_frame_ms, spent.count());
+    }
+  }
+  state.counters["max_frame_ms"] = max_frame_ms;
+}
+BENCHMARK(BM_skill_obj_hits_over_frames)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
