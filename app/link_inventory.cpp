@@ -10,6 +10,7 @@
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
 #include "combat/skill_links.h"
+#include "combat/skill_use_links.h"
 #include "combat/skill_obj_links.h"
 #include "combat/skill_target_links.h"
 #include "combat/buff_links.h"
@@ -424,6 +425,15 @@ std::vector<link_slot> composed_links() {
     add(out, "skill_obj_links", {{"make_skill_effect_data", bool(l.make_skill_effect_data)},
                 {"get_damage_add_ratio", bool(l.get_damage_add_ratio)},
                 {"after_skill_sub", bool(l.after_skill_sub)}});
+  }
+  {
+    const auto& l = ns_unit::skill_use_links::instance();
+    add(out, "skill_use_links", {{"unit_skill", bool(l.unit_skill)},
+                {"make_unit_skill", bool(l.make_unit_skill)},
+                {"attack_using_skill", bool(l.attack_using_skill)},
+                {"add_skill_wating_cooltime", bool(l.add_skill_wating_cooltime)},
+                {"random_normal_monster_index", bool(l.random_normal_monster_index)},
+                {"random_boss_index", bool(l.random_boss_index)}});
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include "abilities/ability_links.h"
 #include "combat/skill_mgr.h"
 #include "combat/util_buff_restore.h"
+#include "combat/util_summon_make.h"
 #include "units/unit_links.h"
 
 namespace client {
@@ -32,11 +33,18 @@ void connect_skill_texts(ns_ability::ability_links& io_links) {
   };
 }
 
+std::optional<ns_ability::summon_view> summon_of(int32_t in_ability_index) {
+  const auto made = ns_unit::util_summon_make().make_summon_data(in_ability_index);
+  if (!made) return std::nullopt;
+  return ns_ability::summon_view{made->unit_type(), made->unit_index()};
+}
+
 }  // namespace
 
 void connect_skill_links() {
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_row = skill_row_of;
+  abilities.make_summon_data = summon_of;
   connect_skill_texts(abilities);
   ns_unit::unit_links::instance().check_skill_exception = [](int32_t in_skill_index, float in_ratio, float in_prob,
                                                               float in_cooltime, int32_t in_target_type,
