@@ -57,6 +57,8 @@ constexpr link_filled_later LATER[] = {
     {"skill_obj_links.make_skill_effect_data", "combat"},
     {"skill_obj_links.get_damage_add_ratio", "combat"},
     {"skill_obj_links.after_skill_sub", "combat"},
+    {"skill_obj_links.get_skill_obj_info", "combat"},
+    {"skill_obj_links.play_object", "combat"},
     {"skill_target_links.side_units", "battle"},
     {"skill_target_links.make_target_data", "combat"},
     {"skill_target_links.leader_index", "units"},
