@@ -9,6 +9,11 @@
 #include "abilities/stat_detail_links.h"
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
+#include "combat/skill_links.h"
+#include "combat/skill_use_links.h"
+#include "combat/skill_obj_links.h"
+#include "combat/skill_target_links.h"
+#include "combat/buff_links.h"
 #include "combat/hurt_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -536,6 +541,56 @@ std::vector<link_slot> composed_links() {
                 {"guild_equip_set", bool(l.guild_equip_set)}, {"guild_reset_slot", bool(l.guild_reset_slot)},
                 {"guild_party_get", bool(l.guild_party_get)}, {"str_stage_name", bool(l.str_stage_name)},
                 {"reinforcement_prob", bool(l.reinforcement_prob)}});
+  }
+  {
+    const auto& l = ns_skill::skill_links::instance();
+    add(out, "skill_links", {{"hero_name", bool(l.hero_name)}, {"soldier_name", bool(l.soldier_name)}});
+  }
+  {
+    const auto& l = ns_unit::buff_links::instance();
+    add(out, "buff_links", {{"buff_show", bool(l.buff_show)},
+                {"set_hp_gauge_poison", bool(l.set_hp_gauge_poison)},
+                {"set_hp_gauge_normal", bool(l.set_hp_gauge_normal)},
+                {"show_curse_gauge", bool(l.show_curse_gauge)},
+                {"clocking", bool(l.clocking)},
+                {"unclocking", bool(l.unclocking)},
+                {"refresh_model_speed", bool(l.refresh_model_speed)},
+                {"pos_type_origin", bool(l.pos_type_origin)},
+                {"pos_y_change", bool(l.pos_y_change)},
+                {"check_pos_x_exception", bool(l.check_pos_x_exception)},
+                {"set_state_hurt", bool(l.set_state_hurt)},
+                {"reset_target", bool(l.reset_target)},
+                {"recover_status", bool(l.recover_status)},
+                {"is_knock_back_enable", bool(l.is_knock_back_enable)},
+                {"berserker_start", bool(l.berserker_start)},
+                {"berserker_end", bool(l.berserker_end)}});
+  }
+  {
+    const auto& l = ns_unit::skill_target_links::instance();
+    add(out, "skill_target_links", {{"side_units", bool(l.side_units)},
+                {"make_target_data", bool(l.make_target_data)},
+                {"leader_index", bool(l.leader_index)},
+                {"skill_index", bool(l.skill_index)},
+                {"skill_cooltime", bool(l.skill_cooltime)},
+                {"is_skill_use_enable", bool(l.is_skill_use_enable)},
+                {"set_state_skill", bool(l.set_state_skill)},
+                {"tactics_find", bool(l.tactics_find)}});
+  }
+  {
+    const auto& l = ns_skill_obj::skill_obj_links::instance();
+    add(out, "skill_obj_links", {{"make_skill_effect_data", bool(l.make_skill_effect_data)},
+                {"get_damage_add_ratio", bool(l.get_damage_add_ratio)},
+                {"after_skill_sub", bool(l.after_skill_sub)},
+                {"get_skill_obj_info", bool(l.get_skill_obj_info)}, {"play_object", bool(l.play_object)}});
+  }
+  {
+    const auto& l = ns_unit::skill_use_links::instance();
+    add(out, "skill_use_links", {{"unit_skill", bool(l.unit_skill)},
+                {"make_unit_skill", bool(l.make_unit_skill)},
+                {"attack_using_skill", bool(l.attack_using_skill)},
+                {"add_skill_wating_cooltime", bool(l.add_skill_wating_cooltime)},
+                {"random_normal_monster_index", bool(l.random_normal_monster_index)},
+                {"random_boss_index", bool(l.random_boss_index)}});
   }
   return out;
 }

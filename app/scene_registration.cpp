@@ -13,6 +13,7 @@
 #include "card_links.h"
 #include "unit_links.h"
 #include "combat_links.h"
+#include "skill_links.h"
 
 #include <map>
 #include <set>
@@ -158,6 +159,7 @@ void register_scenes(engine::app& in_app) {
   connect_world_map_links();
   connect_hero_links();
   connect_card_links();
+  connect_skill_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

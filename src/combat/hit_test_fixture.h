@@ -18,6 +18,7 @@
 #include "abilities/battle_stat_mgr.h"
 #include "combat/bullet_obj_data.h"
 #include "combat/hurt_links.h"
+#include "support/unit_view_recorder.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -118,6 +119,8 @@ class hit_test : public ::testing::Test {
     engine::game_object* root = engine::create_object("unit");
     test_unit* u = root->add_component<test_unit>();
     u->init_brain();
+    // A recording view: hp and curse changes need one.
+    u->set_view(std::make_unique<test_support::unit_view_recorder>());
     u->set_unit_type(in_type);
     u->data()->team_ = in_team;
     u->data()->id_ = static_cast<int32_t>(units_.size()) + (in_team == ns_team::team_enum::MY_TEAM ? 0 : 1000);

@@ -52,6 +52,12 @@ struct switch_skill : unit_skill_abstract {
   bool is_enable_use() const override { return enable; }
   void reset() override {}
   void do_after_skill_ani() override {}
+  int use_skill(const std::vector<unit*>*, bool, std::shared_ptr<ns_skill::skill_effect_data>, int32_t) override {
+    return 0;
+  }
+  void dispose() override {}
+  const std::vector<unit*>* target_list() const override { return nullptr; }
+  int32_t target_type() const override { return -1; }
   bool enable;
 };
 

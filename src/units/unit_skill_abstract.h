@@ -1,9 +1,19 @@
 #pragma once
-// The skill kind a unit uses its skill with, as the unit and its states use
-// it. The combat kinds implement it and the skill-kind maker (through the
-// unit links) builds one per unit.
+// The skill kind a unit uses its skill with, as the unit, its states and
+// skill use (`util_skill`) reach it. The kinds themselves belong to the units'
+// use of their skills; the skill-kind maker (through the unit links) builds
+// one per unit.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ns_skill {
+class skill_effect_data;
+}
 
 namespace ns_unit {
+
+class unit;
 
 class unit_skill_abstract {
  public:
@@ -15,6 +25,14 @@ class unit_skill_abstract {
   virtual void do_after_skill_ani() = 0;
   // The revival kind checks its skill every 10 s.
   virtual bool is_revival_kind() const { return false; }
+
+  // 1 when the use went on (the base form hands it to the skill objects), else 0.
+  virtual int use_skill(const std::vector<unit*>* in_targets, bool in_need_notice,
+                        std::shared_ptr<ns_skill::skill_effect_data> in_skill_effect_data, int32_t in_target_type) = 0;
+  virtual void dispose() = 0;
+  // An active kind's last refreshed targets; null for the other kinds.
+  virtual const std::vector<unit*>* target_list() const = 0;
+  virtual int32_t target_type() const = 0;
 };
 
 }  // namespace ns_unit
