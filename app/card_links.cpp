@@ -1,5 +1,7 @@
 #include "card_links.h"
 
+#include "material_links.h"
+
 #include "abilities/ability_links.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
@@ -79,6 +81,7 @@ void connect_card_links() {
   join_card_tables();
   plug_login_steps();
   fill_lower_links();
+  connect_material_links();
 }
 
 }  // namespace client
