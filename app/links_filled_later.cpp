@@ -95,7 +95,6 @@ constexpr link_filled_later LATER[] = {
     {"card_links.guild_equip_set", "guild"},
     {"card_links.guild_reset_slot", "guild"},
     {"card_links.guild_party_get", "guild"},
-    {"card_links.reinforcement_prob", "items"},
     {"card_links.use_ability_using_card", "combat"},
     {"card_links.boss_ingredient_index", "units"},
     {"card_links.guild_unequip_all", "guild"},
