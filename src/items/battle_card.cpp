@@ -30,13 +30,17 @@ card::~card() {
   if (cooltime_) cooltime_->dispose();
 }
 
-void card::init() { cooltime_ = std::make_unique<ns_unit::cooltime>(); cooltime_->init(); }
+void card::init() {
+  cooltime_ = std::make_unique<ns_unit::cooltime>();
+  cooltime_->init();
+}
 
 bool card::add_event() {
   if (!cooltime_ || !CustomCallback::add_event()) return false;
   listen(cooltime_->event_cooltime_end, this, &card::onCooltimeEnd);
   // The opponent's countdown is not shown.
-  if (team_ == ns_team::team_enum::MY_TEAM) listen(cooltime_->event_cooltime_1sec_passed, this, &card::onCooltime1SecPassed);
+  if (team_ == ns_team::team_enum::MY_TEAM)
+    listen(cooltime_->event_cooltime_1sec_passed, this, &card::onCooltime1SecPassed);
   return true;
 }
 
@@ -92,7 +96,8 @@ bool card::cooltime_add(float in_seconds) {
 }
 
 bool card::add_delay_cooltime() {
-  return cooltime_ && cooltime_->add_item(cooltime_enum::DELAY_AFTER_USE, DELAY_AFTER_USE, false, true, false, true) >= 0;
+  return cooltime_ &&
+         cooltime_->add_item(cooltime_enum::DELAY_AFTER_USE, DELAY_AFTER_USE, false, true, false, true) >= 0;
 }
 
 std::vector<int32_t> card::remove_cooltime(cooltime_type in_type) {
