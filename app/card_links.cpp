@@ -1,5 +1,7 @@
 #include "card_links.h"
 
+#include "material_links.h"
+
 #include "abilities/ability_links.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
@@ -7,10 +9,12 @@
 #include "goods/reward_name_links.h"
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
+#include "items/card_blacksmith_mgr.h"
 #include "items/card_connect_mgr.h"
 #include "items/card_equip_connect_mgr.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_info_mgr.h"
+#include "items/card_links.h"
 #include "items/card_local_data.h"
 #include "items/card_mgr.h"
 #include "items/card_util_stat_make.h"
@@ -71,6 +75,10 @@ void fill_lower_links() {
     return ns_card::card_mgr::instance().show_pick_free(static_cast<card_enum::pick_type>(in_type));
   };
   overviews.show_card_disassemble = [](int32_t) { return ns_card::card_mgr::instance().show_select_disassemble(); };
+  ns_card::card_links::instance().reinforcement_prob = [](int32_t in_inventory_index) {
+    const auto card = ns_card::card_info_mgr_my::instance().get_item(in_inventory_index);
+    return ns_card_blacksmith::card_blacksmith_mgr::instance().get_reinforcement_prob(card.get());
+  };
 }
 
 }  // namespace
@@ -79,6 +87,7 @@ void connect_card_links() {
   join_card_tables();
   plug_login_steps();
   fill_lower_links();
+  connect_material_links();
 }
 
 }  // namespace client

@@ -540,7 +540,10 @@ std::vector<link_slot> composed_links() {
                 {"guild_check_equip_set_enable", bool(l.guild_check_equip_set_enable)},
                 {"guild_equip_set", bool(l.guild_equip_set)}, {"guild_reset_slot", bool(l.guild_reset_slot)},
                 {"guild_party_get", bool(l.guild_party_get)}, {"str_stage_name", bool(l.str_stage_name)},
-                {"reinforcement_prob", bool(l.reinforcement_prob)}});
+                {"reinforcement_prob", bool(l.reinforcement_prob)},
+                {"use_ability_using_card", bool(l.use_ability_using_card)},
+                {"boss_ingredient_index", bool(l.boss_ingredient_index)},
+                {"guild_unequip_all", bool(l.guild_unequip_all)}});
   }
   {
     const auto& l = ns_skill::skill_links::instance();

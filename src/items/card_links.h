@@ -52,6 +52,13 @@ struct card_links {
   // Equipment requests (9): the cost and yield texts of the blacksmith
   // records, and the next reinforcement chance of a card.
   std::function<float(int32_t in_inventory_index)> reinforcement_prob;
+  // Ability use (combat, with the party's source hero): applies a battle
+  // card's ability for a side (team); false when nothing acted.
+  std::function<bool(const ns_ability::ability_stat_data& in_ability, int32_t in_team)> use_ability_using_card;
+  // Units: the boss ingredient that reinforces the boss card of a monster; -1 without a row.
+  std::function<int32_t(int32_t in_monster_index)> boss_ingredient_index;
+  // Guild war (13): takes the card out of every region deck; true when anything was removed.
+  std::function<bool(int32_t in_inventory_index)> guild_unequip_all;
 
   static card_links& instance();
   void reset_to_defaults() { *this = card_links{}; }

@@ -6,6 +6,7 @@
 #include "goods/user_info_mgr.h"
 #include "items/card_connect_mgr.h"
 #include "items/card_equip_connect_mgr.h"
+#include "items/card_request_fixture.h"
 #include "items/card_test_support.h"
 #include "network/http_connect.h"
 #include "network/ip_info_mgr.h"
@@ -15,65 +16,16 @@
 
 namespace {
 
-using fields = std::vector<std::pair<std::string, std::string>>;
 using ns_card::card_enum;
-constexpr const char* UID = "1000000000000001";
+using card_test::UID;
 
 // A numeric facet that writes a decimal comma, as some platforms do.
 struct comma_numpunct : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }
 };
 
-class card_requests : public card_test::card_fixture {
- protected:
-  void SetUp() override {
-    card_fixture::SetUp();
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
-    ASSERT_TRUE(server_);
-    ips_.reset();
-    ips_.add_main_ip(server_->base_url() + "/game1");
-    ips_.refresh();
-    net_ = std::make_unique<lib_network::http_connect>(ips_);
-    net_->set_log_sink([](std::string_view) {});
-    net_->attach(app_);
-    session().set_transport(net_.get());
-    session().set_db_index(7);
-    ns_network::session_links::instance().uid = [] { return std::string(UID); };
-  }
-  void TearDown() override {
-    test_support::expect_no_violations(*server_);
-    ns_network::session_links::instance().uid = nullptr;
-    session().set_transport(nullptr);
-    net_.reset();
-    server_->stop();
-    card_fixture::TearDown();
-  }
-  static ns_network::session& session() { return ns_network::session::instance(); }
-  void drain() {
-    for (int i = 0; i < 400 && net_->item_count() > 0; ++i) {
-      net_->client().wait(20);
-      app_.step(0.05f);
-    }
-  }
-  std::vector<fields> sent(const std::string& in_name) const {
-    std::vector<fields> out;
-    for (const auto& request : server_->requests_named(in_name)) {
-      fields f;
-      for (const auto& field : request.fields) f.emplace_back(field.name, field.value);
-      out.push_back(std::move(f));
-    }
-    return out;
-  }
-  static std::string value(const fields& in_fields, const std::string& in_key) {
-    for (const auto& [k, v] : in_fields)
-      if (k == in_key) return v;
-    return "<none>";
-  }
-
-  std::unique_ptr<devserver::server> server_;
-  lib_network::ip_info_mgr ips_;
-  std::unique_ptr<lib_network::http_connect> net_;
-};
+using card_requests = card_test::card_request_fixture;
+using card_test::fields;
 
 TEST_F(card_requests, an_eleven_card_pick_goes_out_in_one_request) {
   ns_card::card_links::instance().shop_row = [](int32_t) { return std::optional(ns_card::shop_cost_view{1, 300}); };
