@@ -20,27 +20,32 @@ constexpr std::array<int8_t, 256> k_reverse = make_reverse();
 
 std::string encoding_helper::base64_encoding(std::string_view in_str) {
   std::string out;
-  out.reserve((in_str.size() + 2) / 3 * 4);
+  base64_encoding_into(in_str, out);
+  return out;
+}
+
+void encoding_helper::base64_encoding_into(std::string_view in_str, std::string& io_out) {
+  io_out.resize((in_str.size() + 2) / 3 * 4);
+  char* out = io_out.data();
   size_t i = 0;
   for (; i + 3 <= in_str.size(); i += 3) {
     const uint32_t n = static_cast<uint32_t>(static_cast<unsigned char>(in_str[i])) << 16 |
                        static_cast<uint32_t>(static_cast<unsigned char>(in_str[i + 1])) << 8 |
                        static_cast<uint32_t>(static_cast<unsigned char>(in_str[i + 2]));
-    out += k_alphabet[(n >> 18) & 63];
-    out += k_alphabet[(n >> 12) & 63];
-    out += k_alphabet[(n >> 6) & 63];
-    out += k_alphabet[n & 63];
+    *out++ = k_alphabet[(n >> 18) & 63];
+    *out++ = k_alphabet[(n >> 12) & 63];
+    *out++ = k_alphabet[(n >> 6) & 63];
+    *out++ = k_alphabet[n & 63];
   }
   const size_t rest = in_str.size() - i;
   if (rest > 0) {
     uint32_t n = static_cast<uint32_t>(static_cast<unsigned char>(in_str[i])) << 16;
     if (rest == 2) n |= static_cast<uint32_t>(static_cast<unsigned char>(in_str[i + 1])) << 8;
-    out += k_alphabet[(n >> 18) & 63];
-    out += k_alphabet[(n >> 12) & 63];
-    out += rest == 2 ? k_alphabet[(n >> 6) & 63] : '=';
-    out += '=';
+    *out++ = k_alphabet[(n >> 18) & 63];
+    *out++ = k_alphabet[(n >> 12) & 63];
+    *out++ = rest == 2 ? k_alphabet[(n >> 6) & 63] : '=';
+    *out++ = '=';
   }
-  return out;
 }
 
 bool encoding_helper::is_base64(std::string_view in_str) {

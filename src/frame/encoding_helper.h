@@ -8,6 +8,8 @@ class encoding_helper {
  public:
   // The empty text for an empty text, otherwise the base64 text of its bytes.
   static std::string base64_encoding(std::string_view in_str);
+  // The same into `io_out`, reusing its storage (no allocation once it is large enough).
+  static void base64_encoding_into(std::string_view in_str, std::string& io_out);
   // The empty text for an empty text or a text that is not base64, otherwise
   // the decoded bytes.
   static std::string base64_decoding(std::string_view in_str);

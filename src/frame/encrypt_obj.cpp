@@ -36,16 +36,33 @@ T parse_whole(const std::string& in_str) {
 }
 
 template <class T>
-std::string integer_text(T in_value) {
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, in_value);
-  return std::string(buf, res.ptr);
+std::string_view integer_write(T in_value, char* out_buffer) {
+  auto res = std::to_chars(out_buffer, out_buffer + encrypt_text<T>::MAX_TEXT, in_value);
+  return std::string_view(out_buffer, static_cast<size_t>(res.ptr - out_buffer));
+}
+
+template <class T>
+std::string text_of(T in_value) {
+  char buffer[encrypt_text<T>::MAX_TEXT];
+  return std::string(encrypt_text<T>::write(in_value, buffer));
 }
 
 }  // namespace
 
 std::string encrypt_helper_base64::encrypt(const std::string& in_str) const {
   return encoding_helper::base64_encoding(in_str + STR_ADD);
+}
+
+void encrypt_helper_base64::encrypt_into(std::string_view in_str, std::string& io_out) const {
+  // Numbers' texts are short: the suffixed text is put together on the stack.
+  char buffer[64];
+  if (in_str.size() + STR_ADD_LENGTH > sizeof buffer) {
+    encoding_helper::base64_encoding_into(std::string(in_str) + STR_ADD, io_out);
+    return;
+  }
+  in_str.copy(buffer, in_str.size());
+  std::char_traits<char>::copy(buffer + in_str.size(), STR_ADD, STR_ADD_LENGTH);
+  encoding_helper::base64_encoding_into(std::string_view(buffer, in_str.size() + STR_ADD_LENGTH), io_out);
 }
 
 std::string encrypt_helper_base64::decrypt(const std::string& in_str) const {
@@ -57,6 +74,10 @@ std::string encrypt_helper_base64::decrypt(const std::string& in_str) const {
 
 std::string encrypt_helper_strong::encrypt(const std::string& in_str) const {
   return encoding_helper::base64_encoding(in_str);
+}
+
+void encrypt_helper_strong::encrypt_into(std::string_view in_str, std::string& io_out) const {
+  encoding_helper::base64_encoding_into(in_str, io_out);
 }
 
 std::string encrypt_helper_strong::decrypt(const std::string& in_str) const {
@@ -109,23 +130,29 @@ template class encrypt_obj_abstract<float>;
 template class encrypt_obj_abstract<bool>;
 template class encrypt_obj_abstract<std::string>;
 
-std::string encrypt_text<int32_t>::to_text(int32_t in_value) { return integer_text(in_value); }
+std::string_view encrypt_text<int32_t>::write(int32_t in_value, char* out_buffer) {
+  return integer_write(in_value, out_buffer);
+}
+std::string encrypt_text<int32_t>::to_text(int32_t in_value) { return text_of(in_value); }
 int32_t encrypt_text<int32_t>::from_text(const std::string& in_str) { return parse_whole<int32_t>(in_str); }
 bool encrypt_text<int32_t>::parse(const std::string& in_str, int32_t& out_value) {
   return parse_whole(in_str, out_value);
 }
 
-std::string encrypt_text<int64_t>::to_text(int64_t in_value) { return integer_text(in_value); }
+std::string_view encrypt_text<int64_t>::write(int64_t in_value, char* out_buffer) {
+  return integer_write(in_value, out_buffer);
+}
+std::string encrypt_text<int64_t>::to_text(int64_t in_value) { return text_of(in_value); }
 int64_t encrypt_text<int64_t>::from_text(const std::string& in_str) { return parse_whole<int64_t>(in_str); }
 bool encrypt_text<int64_t>::parse(const std::string& in_str, int64_t& out_value) {
   return parse_whole(in_str, out_value);
 }
 
-std::string encrypt_text<float>::to_text(float in_value) {
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, in_value, std::chars_format::general, 7);
-  return std::string(buf, res.ptr);
+std::string_view encrypt_text<float>::write(float in_value, char* out_buffer) {
+  auto res = std::to_chars(out_buffer, out_buffer + MAX_TEXT, in_value, std::chars_format::general, 7);
+  return std::string_view(out_buffer, static_cast<size_t>(res.ptr - out_buffer));
 }
+std::string encrypt_text<float>::to_text(float in_value) { return text_of(in_value); }
 float encrypt_text<float>::from_text(const std::string& in_str) {
   float v = 0.0f;
   parse(in_str, v);
@@ -138,7 +165,11 @@ bool encrypt_text<float>::parse(const std::string& in_str, float& out_value) {
   return whole;
 }
 
-std::string encrypt_text<bool>::to_text(bool in_value) { return in_value ? "1" : "0"; }
+std::string_view encrypt_text<bool>::write(bool in_value, char* out_buffer) {
+  out_buffer[0] = in_value ? '1' : '0';
+  return std::string_view(out_buffer, 1);
+}
+std::string encrypt_text<bool>::to_text(bool in_value) { return text_of(in_value); }
 bool encrypt_text<bool>::from_text(const std::string& in_str) { return parse_whole<int64_t>(in_str) == 1; }
 bool encrypt_text<bool>::parse(const std::string& in_str, bool& out_value) {
   int64_t n = 0;

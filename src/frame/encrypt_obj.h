@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 class encrypt_obj_enum {
@@ -20,6 +21,8 @@ class encrypt_helper_interface {
   virtual ~encrypt_helper_interface() = default;
   virtual std::string encrypt(const std::string& in_str) const = 0;
   virtual std::string decrypt(const std::string& in_str) const = 0;
+  // `encrypt` into `io_out`, reusing its storage.
+  virtual void encrypt_into(std::string_view in_str, std::string& io_out) const = 0;
 };
 
 // Appends a fixed 8-character suffix before encoding, so the stored text is not
@@ -32,6 +35,7 @@ class encrypt_helper_base64 final : public encrypt_helper_interface {
   std::string encrypt(const std::string& in_str) const override;
   // Empty when the decoded text is empty or not longer than the suffix.
   std::string decrypt(const std::string& in_str) const override;
+  void encrypt_into(std::string_view in_str, std::string& io_out) const override;
 };
 
 // Plain base64 both ways.
@@ -39,6 +43,7 @@ class encrypt_helper_strong final : public encrypt_helper_interface {
  public:
   std::string encrypt(const std::string& in_str) const override;
   std::string decrypt(const std::string& in_str) const override;
+  void encrypt_into(std::string_view in_str, std::string& io_out) const override;
 };
 
 // The text form of each holder's value type (what is encoded); defined below.
@@ -61,7 +66,7 @@ class encrypt_obj_abstract {
   // nothing when `in_need_check_invalid` is set and the holder is invalid.
   int set_value(const T& in_value, bool in_need_check_invalid) {
     if (in_need_check_invalid && is_invalid()) return 0;
-    str_encrypt_ = encode(in_value);
+    write_text(in_value);
     str_backup_encrypt_ = str_encrypt_;
     // The binary form is what the text reads back as (floats keep 7 digits),
     // found without decoding the text just written.
@@ -110,6 +115,19 @@ class encrypt_obj_abstract {
   const T& binary_value() const { return value_; }
 
  private:
+  // The stored text of a value, written into the text's own storage: a
+  // number's text goes through a stack buffer, so a rewrite allocates nothing.
+  void write_text(const T& in_value) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      char buffer[encrypt_text<T>::MAX_TEXT];
+      const std::string_view text = encrypt_text<T>::write(in_value, buffer);
+      if (enc_helper_ == nullptr) init_helper();
+      enc_helper_->encrypt_into(text, str_encrypt_);
+    } else {
+      str_encrypt_ = encode(in_value);
+    }
+  }
+
   std::string str_encrypt_;
   encrypt_obj_enum::encrypt_type helper_type_;
   std::string str_backup_encrypt_;
@@ -122,6 +140,8 @@ class encrypt_obj_abstract {
 // `canonical` is the value the text form reads back as.
 template <>
 struct encrypt_text<int32_t> {
+  static constexpr size_t MAX_TEXT = 24;
+  static std::string_view write(int32_t in_value, char* out_buffer);
   static std::string to_text(int32_t in_value);
   static int32_t from_text(const std::string& in_str);
   static int32_t canonical(int32_t in_value) { return in_value; }
@@ -130,6 +150,8 @@ struct encrypt_text<int32_t> {
 };
 template <>
 struct encrypt_text<int64_t> {
+  static constexpr size_t MAX_TEXT = 24;
+  static std::string_view write(int64_t in_value, char* out_buffer);
   static std::string to_text(int64_t in_value);
   static int64_t from_text(const std::string& in_str);
   static int64_t canonical(int64_t in_value) { return in_value; }
@@ -138,6 +160,8 @@ struct encrypt_text<int64_t> {
 };
 template <>
 struct encrypt_text<float> {
+  static constexpr size_t MAX_TEXT = 32;
+  static std::string_view write(float in_value, char* out_buffer);
   static std::string to_text(float in_value);
   static float from_text(const std::string& in_str);
   static float canonical(float in_value) { return from_text(to_text(in_value)); }
@@ -146,6 +170,8 @@ struct encrypt_text<float> {
 };
 template <>
 struct encrypt_text<bool> {
+  static constexpr size_t MAX_TEXT = 2;
+  static std::string_view write(bool in_value, char* out_buffer);
   static std::string to_text(bool in_value);
   static bool from_text(const std::string& in_str);
   static bool canonical(bool in_value) { return in_value; }
