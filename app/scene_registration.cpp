@@ -10,6 +10,7 @@
 #include "login_view.h"
 #include "tactics_links.h"
 #include "card_links.h"
+#include "equipment_equip_links.h"
 #include "unit_links.h"
 #include "combat_links.h"
 
@@ -156,6 +157,7 @@ void register_scenes(engine::app& in_app) {
   connect_world_map_links();
   connect_hero_links();
   connect_card_links();
+  connect_equipment_equip_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;
