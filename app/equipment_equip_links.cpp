@@ -4,6 +4,7 @@
 #include "equipment_equip_links.h"
 
 #include "heroes/hero_links.h"
+#include "ingredient_links.h"
 #include "items/equipment_equip_connect_mgr.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_links.h"
@@ -51,6 +52,7 @@ void connect_wear_links() {
 void connect_equipment_equip_links() {
   connect_basic_info();
   connect_wear_links();
+  connect_ingredient_links();
 }
 
 }  // namespace client
