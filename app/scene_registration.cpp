@@ -11,6 +11,7 @@
 #include "map_view.h"
 #include "tactics_links.h"
 #include "card_links.h"
+#include "equipment_equip_links.h"
 #include "unit_links.h"
 #include "combat_links.h"
 #include "skill_links.h"
@@ -160,6 +161,7 @@ void register_scenes(engine::app& in_app) {
   connect_hero_links();
   connect_card_links();
   connect_skill_links();
+  connect_equipment_equip_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

@@ -162,6 +162,10 @@ const std::vector<request_rule>& table() {
         may_be_empty("ability_list")}},
       {"equipment_inventory_add_req", game, {{"uid"}, {"db_idx"}}},
       {"equipment_new_set_req", game, {{"uid"}, {"idx"}, {"db_idx"}}},
+      {"equipment_equip_set_req", game, {{"uid"}, {"dungeon"}, {"hero"}, {"type"}, {"inven"}, {"db_idx"}}},
+      {"equipment_equip_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"equipment_equip_set_auto_req", game, {{"uid"}, {"dungeon"}, {"slot_list"}, {"db_idx"}}},
+      {"equipment_equip_unequip_all_req", game, {{"uid"}, {"inventory_index"}, {"db_idx"}}},
   };
   return rows;
 }
