@@ -48,7 +48,7 @@ TEST_F(brain_abstract_test, each_state_first_advances_all_buff_or_no_timers) {
     st state;
     std::pair<bool, bool> advanced;
   } cases[] = {
-      {st::IDLE, none},          {st::IDLE_COOLTIME, all}, {st::MOVE_DEFENSE_CRYSTAL, all},
+      {st::IDLE, none},          {st::IDLE_COOLTIME, all}, {st::READY, all},
       {st::ATTACK_MAKE, all},    {st::DEAD, none},         {st::DEAD_ANI, none},
       {st::READY_DEFENSE_MONSTER, all}, {st::USE_SKILL, all}, {st::HURT, all},
       {st::DAZZLE, buff},        {st::STUN, buff},         {st::FLAT, buff},

@@ -1,6 +1,6 @@
 #pragma once
-// The state object of each unit state type. The moving, waiting and skill
-// movement states only advance their timers until their behaviour is built.
+// The state object of each unit state type. The skill movement states only
+// advance their timers until their behaviour is built.
 
 #include <memory>
 
@@ -9,6 +9,10 @@
 #include "units/unit_state_buff.h"
 #include "units/unit_state_dead.h"
 #include "units/unit_state_idle.h"
+#include "units/unit_state_move.h"
+#include "units/unit_state_move_defense.h"
+#include "units/unit_state_ready.h"
+#include "units/unit_state_ready_defense_monster.h"
 #include "units/unit_state_table.h"
 #include "units/unit_state_use_skill.h"
 
@@ -22,6 +26,15 @@ std::unique_ptr<state<O>> make_unit_state(int in_type) {
     case st::IDLE: return std::make_unique<state_idle<O>>();
     case st::IDLE_COOLTIME: return std::make_unique<state_idle_cooltime<O>>();
     case st::APPEAR: return std::make_unique<state_appear<O>>();
+    case st::MOVE: return std::make_unique<state_move<O>>();
+    case st::MOVE_SQUAD: return std::make_unique<state_move_squad<O>>();
+    case st::MOVE_FORMATION: return std::make_unique<state_move_formation<O>>();
+    case st::MOVE_DEFENSE_LINE: return std::make_unique<state_move_defense_line<O>>();
+    case st::MOVE_DEFENSE_CRYSTAL: return std::make_unique<state_move_defense_crystal<O>>();
+    case st::READY: return std::make_unique<state_ready<O>>();
+    case st::READY_DEFENSE: return std::make_unique<state_ready_defense<O>>();
+    case st::READY_DEFENSE_LINE: return std::make_unique<state_ready_defense_line<O>>();
+    case st::READY_DEFENSE_MONSTER: return std::make_unique<state_ready_defense_monster<O>>();
     case st::ATTACK: return std::make_unique<state_attack<O>>();
     case st::ATTACK_MAKE: return std::make_unique<state_attack_make<O>>();
     case st::DEFENSE: return std::make_unique<state_defense<O>>();

@@ -1,0 +1,156 @@
+#include "units/util_find_target.h"
+
+#include "abilities/ability_enum.h"
+#include "engine/random.h"
+#include "frame/battle_mgr.h"
+#include "frame/team_abstract.h"
+#include "units/unit.h"
+#include "units/util_move.h"
+#include "units/util_target_search.h"
+
+namespace ns_unit {
+
+namespace {
+
+float draw(float in_min, float in_max) { return engine::logic_random().range(in_min, in_max); }
+
+ns_team::util_team_abstract* opponents_of(const unit* in_unit) {
+  return battle_mgr::instance().get_opponent_util_team(
+      static_cast<ns_team::team_enum::team_type>(in_unit->team_for_find_target()));
+}
+
+bool is_cpu_side(const unit* in_unit) { return battle_mgr::instance().is_cpu(in_unit->team()); }
+
+// Counts the timer up unless its flag is already set; true at expiry.
+bool advance(float* io_time, float in_target, bool* io_flag, float in_time_elapsed) {
+  if (*io_flag) return false;
+  *io_time += in_time_elapsed;
+  if (*io_time < in_target) return false;
+  *io_time = 0.0f;
+  *io_flag = true;
+  return true;
+}
+
+bool has_ability(const unit* in_unit, ns_ability::ability_enum::index in_index) {
+  const auto* abilities = in_unit->brain() ? in_unit->brain()->ability_data() : nullptr;
+  return abilities != nullptr && abilities->has_ability_bool(static_cast<int32_t>(in_index));
+}
+
+bool is_within_agro(const unit* in_unit, const unit* in_candidate) {
+  const float r = in_candidate->agro_range();
+  if (r <= 0.0f) return false;
+  const float dx = in_unit->right() < in_candidate->left() ? in_candidate->x() - in_unit->right()
+                                                           : in_unit->left() - in_candidate->x();
+  const float dy = in_candidate->y() - in_unit->y();
+  return dx * dx + dy * dy <= r * r;
+}
+
+bool is_usable(const unit* in_target) { return in_target != nullptr && !in_target->is_dead() && in_target->is_hurt_enable(); }
+
+unit* agro_squad_member(const unit* in_target) {
+  auto* side = battle_mgr::instance().get_util_team(in_target->team());
+  if (side == nullptr) return nullptr;
+  for (unit* member : side->get_unit_list_in_squad(in_target, false, false))
+    if (is_usable(member) && has_ability(member, ns_ability::ability_enum::AGRO_SQUAD)) return member;
+  return nullptr;
+}
+
+}  // namespace
+
+bool util_find_target::is_first_cpu_reset(const unit* in_unit) {
+  return in_unit->data()->find_target_first_reset_count_ == 0 && is_cpu_side(in_unit);
+}
+
+bool util_find_target::reset(unit* in_unit) {
+  if (in_unit == nullptr || in_unit->data() == nullptr) return false;
+  time_refresh_target_ = 0.0f;
+  time_refresh_target_dir_ = 0.0f;
+  target_time_refresh_target_dir_ = draw(REFRESH_MIN, REFRESH_MAX);
+  need_refresh_target_dir_ = true;
+  current_dir_ = unit_enum::dir::NONE;
+  // Computer units hesitate before their very first search.
+  if (is_first_cpu_reset(in_unit)) {
+    need_refresh_target_ = false;
+    target_time_refresh_target_ = draw(FIRST_CPU_MIN, FIRST_CPU_MAX);
+  } else {
+    need_refresh_target_ = true;
+    set_target_time_refresh_target_default();
+  }
+  ++in_unit->data()->find_target_first_reset_count_;
+  return true;
+}
+
+void util_find_target::set_target_time_refresh_target_default() {
+  target_time_refresh_target_ = draw(REFRESH_MIN, REFRESH_MAX);
+}
+
+bool util_find_target::update(unit* in_unit, float in_time_elapsed) {
+  if (advance(&time_refresh_target_, target_time_refresh_target_, &need_refresh_target_, in_time_elapsed) &&
+      in_unit != nullptr && in_unit->data() != nullptr && in_unit->data()->find_target_first_reset_count_ == 1 &&
+      is_cpu_side(in_unit))
+    set_target_time_refresh_target_default();
+  advance(&time_refresh_target_dir_, target_time_refresh_target_dir_, &need_refresh_target_dir_, in_time_elapsed);
+  return true;
+}
+
+unit* util_find_target::current_or_refresh(unit* in_unit, bool* out_may_search) {
+  *out_may_search = false;
+  if (in_unit == nullptr || in_unit->data() == nullptr || opponents_of(in_unit) == nullptr) return nullptr;
+  unit* current = in_unit->target_unit();
+  if (current != nullptr && current->is_hurt_enable()) return current;
+  if (!need_refresh_target_) return nullptr;
+  need_refresh_target_ = false;
+  *out_may_search = true;
+  return nullptr;
+}
+
+unit* util_find_target::get_target(unit* in_unit) {
+  bool may_search = false;
+  if (unit* current = current_or_refresh(in_unit, &may_search)) return current;
+  if (!may_search) return nullptr;
+  auto* opponents = opponents_of(in_unit);
+  if (unit* saved = opponents->get_saved_target(in_unit, true); is_usable(saved)) return saved;
+  unit* found = find_target(in_unit);
+  if (found == nullptr) return nullptr;
+  if (unit* agro = agro_squad_member(found)) found = agro;
+  found = util_target_search::apply_defense_line(in_unit, found);
+  if (found != nullptr) opponents->save_saved_target(in_unit, found);
+  return found;
+}
+
+unit* util_find_target::get_target_when_defense(unit* in_unit, bool in_is_check_short_range) {
+  bool may_search = false;
+  if (unit* current = current_or_refresh(in_unit, &may_search)) return current;
+  if (!may_search) return nullptr;
+  auto* opponents = opponents_of(in_unit);
+  if (unit* saved = opponents->get_saved_target(in_unit, true); is_usable(saved)) return saved;
+  unit* found = util_target_search::column_sweep(in_unit, opponents, in_is_check_short_range);
+  if (found != nullptr) opponents->save_saved_target(in_unit, found);
+  return found;
+}
+
+unit_enum::dir util_find_target::get_target_dir(unit* in_unit) {
+  if (!need_refresh_target_dir_) return current_dir_;
+  need_refresh_target_dir_ = false;
+  current_dir_ = util_target_search::find_target_dir(in_unit);
+  return current_dir_;
+}
+
+unit* util_find_target::find_target(unit* in_unit) const {
+  if (in_unit == nullptr) return nullptr;
+  auto* opponents = opponents_of(in_unit);
+  if (opponents == nullptr) return nullptr;
+  const std::vector<unit*> candidates = opponents->get_attack_enable_unit_list(in_unit, true, 0.0f, false);
+  if (candidates.empty()) return nullptr;
+  if (candidates.size() == 1) return candidates.front();
+  for (unit* candidate : candidates)
+    if (candidate != nullptr && is_within_agro(in_unit, candidate)) return candidate;
+  if (has_ability(in_unit, ns_ability::ability_enum::CRYSTAL_ATTACK))
+    for (unit* candidate : candidates)
+      if (candidate != nullptr && candidate->unit_type() == unit_enum::GAME_OBJ &&
+          candidate->index() == util_move::GAME_OBJ_CRYSTAL)
+        return candidate;
+  return util_target_search::nearest_in_list(in_unit, candidates, true, true);
+}
+
+}  // namespace ns_unit

@@ -1,0 +1,50 @@
+#pragma once
+// util_find_target: a moving or waiting state's target finder. It keeps the
+// current target while it can be hurt, searches again only when its refresh
+// timer allows, prefers the side's saved target and otherwise takes the
+// nearest attackable opponent; while there is none it tells the walking
+// direction. One per owning state; main thread only.
+
+#include "frame/battle_enums.h"
+
+namespace ns_unit {
+
+class unit;
+
+class util_find_target {
+ public:
+  static constexpr float REFRESH_MIN = 0.5f, REFRESH_MAX = 1.5f;
+  static constexpr float FIRST_CPU_MIN = 1.0f, FIRST_CPU_MAX = 3.0f;
+
+  // Arms both timers; false for a missing unit or record.
+  bool reset(unit* in_unit);
+  void set_target_time_refresh_target_default();
+  // Advances both timers; always true.
+  bool update(unit* in_unit, float in_time_elapsed);
+  // The target of the offensive states, or null.
+  unit* get_target(unit* in_unit);
+  // The target of the defensive and waiting states, or null.
+  unit* get_target_when_defense(unit* in_unit, bool in_is_check_short_range);
+  // The walking direction while there is no target.
+  unit_enum::dir get_target_dir(unit* in_unit);
+  // The nearest suitable opponent by the offensive rules, or null.
+  unit* find_target(unit* in_unit) const;
+
+  float target_time_refresh_target() const { return target_time_refresh_target_; }
+  bool need_refresh_target() const { return need_refresh_target_; }
+
+ private:
+  // The current target while hurtable; else null, and whether a search may run.
+  unit* current_or_refresh(unit* in_unit, bool* out_may_search);
+  static bool is_first_cpu_reset(const unit* in_unit);
+
+  float time_refresh_target_ = 0.0f;
+  float target_time_refresh_target_ = 0.0f;
+  bool need_refresh_target_ = false;
+  float time_refresh_target_dir_ = 0.0f;
+  float target_time_refresh_target_dir_ = 0.0f;
+  bool need_refresh_target_dir_ = false;
+  unit_enum::dir current_dir_ = unit_enum::dir::NONE;
+};
+
+}  // namespace ns_unit

@@ -1,0 +1,149 @@
+#include "units/util_target_search.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/battle_mgr.h"
+#include "frame/team_abstract.h"
+#include "units/unit.h"
+#include "units/util_move.h"
+#include "units/world_rect_mgr.h"
+
+namespace ns_unit {
+
+namespace {
+
+using team_type = ns_team::team_enum::team_type;
+constexpr int TEAM_BATTLE_DEFENSE = 1;
+
+const logic::world_rect_mgr& grid() { return logic::world_rect_mgr::instance(); }
+
+ns_team::util_team_abstract* opponents_of(const unit* in_unit) {
+  return battle_mgr::instance().get_opponent_util_team(static_cast<team_type>(in_unit->team_for_find_target()));
+}
+
+bool is_defense_obj(const unit* in_unit) {
+  // The defense line and the defense towers (object indices 1 to 4).
+  return in_unit->unit_type() == unit_enum::GAME_OBJ && in_unit->index() >= util_move::GAME_OBJ_DEFENSE_LINE &&
+         in_unit->index() <= 4;
+}
+
+}  // namespace
+
+bool util_target_search::is_enable_change_target(const unit* in_best, float in_best_score, int32_t in_hp,
+                                                 float in_score) {
+  if (in_best == nullptr || in_score < in_best_score) return true;
+  return in_score == in_best_score && in_hp < in_best->hp();
+}
+
+unit* util_target_search::nearest_in_list(const unit* in_unit, const std::vector<unit*>& in_list,
+                                          bool in_is_check_row, bool in_use_row_origin) {
+  if (in_list.empty()) return nullptr;
+  if (in_list.size() == 1) return in_list.front();
+  if (in_unit == nullptr || in_unit->data() == nullptr) return nullptr;
+  const auto& cell = in_unit->data()->pos_rect_info();
+  const auto& origin = in_unit->data()->pos_rect_info_origin();
+  if (!cell || (in_use_row_origin && !origin)) return nullptr;
+  const int32_t ref_row = in_use_row_origin ? origin->row() : cell->row();
+  unit* best = nullptr;
+  float best_score = 0.0f;
+  for (unit* candidate : in_list) {
+    if (candidate == nullptr || candidate == in_unit || candidate->unit_type() == unit_enum::MONSTER_BIG ||
+        candidate->data() == nullptr || !candidate->data()->pos_rect_info())
+      continue;
+    const auto& at = *candidate->data()->pos_rect_info();
+    float score = COL_WEIGHT * static_cast<float>(std::abs(cell->col() - at.col()));
+    if (in_is_check_row) score += static_cast<float>(std::abs(ref_row - at.row()));
+    if (!is_enable_change_target(best, best_score, candidate->hp(), score)) continue;
+    best = candidate;
+    best_score = score;
+  }
+  return best;
+}
+
+bool util_target_search::gather_block(const unit* in_unit, const ns_team::util_team_abstract* in_opponents,
+                                      int32_t in_col_min, int32_t in_row_min, int32_t in_col_max,
+                                      int32_t in_row_max, std::vector<unit*>* out_list) {
+  if (in_unit == nullptr || in_opponents == nullptr || out_list == nullptr) return false;
+  const int32_t col_min = std::max(in_col_min, 0), col_max = std::min(in_col_max, grid().max_col());
+  const int32_t row_min = std::max(in_row_min, 0), row_max = std::min(in_row_max, grid().max_row());
+  for (int32_t row = row_min; row <= row_max; ++row)
+    for (int32_t col = col_min; col <= col_max; ++col)
+      for (unit* found :
+           in_opponents->get_attack_enable_unit_list_using_rect(in_unit, grid().get_index(row, col), true, 0.0f, true))
+        if (found != nullptr) out_list->push_back(found);
+  return true;
+}
+
+unit* util_target_search::column_sweep(const unit* in_unit, const ns_team::util_team_abstract* in_opponents,
+                                       bool in_is_check_short_range) {
+  if (in_unit == nullptr || in_unit->data() == nullptr || in_opponents == nullptr) return nullptr;
+  if (!in_is_check_short_range && in_unit->data()->range_type() == unit_enum::range_type::SHORT) return nullptr;
+  const auto& cell = in_unit->data()->pos_rect_info();
+  if (!cell) return nullptr;
+  const int32_t c = cell->col();
+  auto search_col = [&](int32_t in_col) -> unit* {
+    if (in_col < 0 || in_col > grid().max_col()) return nullptr;
+    std::vector<unit*> list;
+    gather_block(in_unit, in_opponents, in_col, 0, in_col, grid().max_row(), &list);
+    return nearest_in_list(in_unit, list, false, false);
+  };
+  for (int32_t k = 0; c - k >= 0 || c + k <= grid().max_col(); ++k) {
+    if (unit* found = search_col(c - k)) return found;
+    if (k > 0)
+      if (unit* found = search_col(c + k)) return found;
+  }
+  return nullptr;
+}
+
+bool util_target_search::column_has_target(const unit* in_unit, const ns_team::util_team_abstract* in_opponents,
+                                           int32_t in_col) {
+  for (int32_t row = 0; row <= grid().max_row(); ++row)
+    if (!in_opponents->get_attack_enable_unit_list_using_rect(in_unit, grid().get_index(row, in_col), true, 0.0f, true)
+             .empty())
+      return true;
+  return false;
+}
+
+bool util_target_search::look(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, bool in_is_left,
+                              bool in_include_own) {
+  const int32_t c = in_unit->data()->pos_rect_info()->col();
+  const int32_t step = in_is_left ? -1 : 1;
+  for (int32_t k = in_include_own ? 0 : 1; k <= DIR_COL_REACH; ++k) {
+    const int32_t col = c + step * k;
+    if (col < 0 || col > grid().max_col()) return false;
+    if (column_has_target(in_unit, in_opponents, col)) return true;
+  }
+  return false;
+}
+
+unit_enum::dir util_target_search::find_target_dir(const unit* in_unit) {
+  using dir = unit_enum::dir;
+  if (in_unit == nullptr || in_unit->data() == nullptr || !in_unit->data()->pos_rect_info()) return dir::NONE;
+  const auto* opponents = opponents_of(in_unit);
+  if (opponents == nullptr) return dir::NONE;
+  const bool left_first = in_unit->target_dir() == dir::LEFT;
+  if (look(in_unit, opponents, left_first, true)) return left_first ? dir::LEFT : dir::RIGHT;
+  if (look(in_unit, opponents, !left_first, false)) return left_first ? dir::RIGHT : dir::LEFT;
+  return dir::NONE;
+}
+
+unit* util_target_search::apply_defense_line(const unit* in_unit, unit* in_target) {
+  if (in_unit == nullptr || in_target == nullptr) return in_target;
+  const auto* target_side = battle_mgr::instance().get_team(in_target->team());
+  if (target_side == nullptr || target_side->battle_type() != TEAM_BATTLE_DEFENSE) return in_target;
+  if (in_unit->data() == nullptr || in_unit->data()->pos_type() == unit_enum::pos_type::SKY ||
+      is_defense_obj(in_target))
+    return in_target;
+  unit* line = util_move::find_own_game_obj(in_target, util_move::GAME_OBJ_DEFENSE_LINE);
+  if (line == nullptr) return in_target;
+  if (line->data() == nullptr || !line->data()->pos_rect_info() || in_target->data() == nullptr ||
+      !in_target->data()->pos_rect_info())
+    return nullptr;
+  const int32_t target_col = in_target->data()->pos_rect_info()->col();
+  const int32_t line_col = line->data()->pos_rect_info()->col();
+  if (in_target->team() == team_type::ENEMY_TEAM) return target_col < line_col ? in_target : line;
+  return target_col > line_col ? in_target : line;
+}
+
+}  // namespace ns_unit

@@ -1,0 +1,45 @@
+#pragma once
+// The stateless searches behind the target finder: nearest in a list by a
+// cell score weighing rows four times as much as columns, the column sweep
+// of the waiting states, the walking direction and the defense-line rule.
+
+#include <cstdint>
+#include <vector>
+
+#include "frame/battle_enums.h"
+
+namespace ns_team {
+class util_team_abstract;
+}
+
+namespace ns_unit {
+
+class unit;
+
+class util_target_search {
+ public:
+  static constexpr float COL_WEIGHT = 0.25f;
+  static constexpr int DIR_COL_REACH = 99;
+
+  // Nearest candidate; a single one unchanged; null without a cell.
+  static unit* nearest_in_list(const unit* in_unit, const std::vector<unit*>& in_list, bool in_is_check_row,
+                               bool in_use_row_origin);
+  // Whether a candidate of that hp and score replaces the best so far.
+  static bool is_enable_change_target(const unit* in_best, float in_best_score, int32_t in_hp, float in_score);
+  // The column sweep from the unit's column outwards.
+  static unit* column_sweep(const unit* in_unit, const ns_team::util_team_abstract* in_opponents,
+                            bool in_is_check_short_range);
+  // Appends the attackable candidates of a block of cells.
+  static bool gather_block(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, int32_t in_col_min,
+                           int32_t in_row_min, int32_t in_col_max, int32_t in_row_max, std::vector<unit*>* out_list);
+  static unit_enum::dir find_target_dir(const unit* in_unit);
+  // A ground unit attacks a defending side's line before what stands behind it.
+  static unit* apply_defense_line(const unit* in_unit, unit* in_target);
+
+ private:
+  static bool column_has_target(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, int32_t in_col);
+  static bool look(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, bool in_is_left,
+                   bool in_include_own);
+};
+
+}  // namespace ns_unit
