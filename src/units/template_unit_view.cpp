@@ -56,8 +56,14 @@ void template_unit_view::forward_events() {
   if (model_obj_) model_obj_->event_pos_reset.subscribe(this, &self::on_pos_reset);
 }
 
+// The unit asks by its own names; the model names three of them differently
+// ("damage", "death", and a walk that is the idle loop).
 bool template_unit_view::play(const std::string& in_name, bool in_is_loop, bool in_use_blending) {
-  return model_ && model_->ani_start(in_name, in_is_loop, in_use_blending);
+  if (!model_) return false;
+  if (in_name == "hurt") return model_->ani_hurt();
+  if (in_name == "dead") return model_->ani_dead();
+  if (in_name == "walk") return model_->ani_walk();
+  return model_->ani_start(in_name, in_is_loop, in_use_blending);
 }
 
 void template_unit_view::stop() {
