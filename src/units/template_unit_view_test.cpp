@@ -15,6 +15,8 @@
 #include "units/unit_gauges.h"
 #include "units/unit_links.h"
 #include "units/unit_mgr.h"
+#include "units/unit_revival_data.h"
+#include "units/unit_view_links.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ struct template_unit_view_test : ::testing::Test {
   void TearDown() override {
     unit_mgr::instance().set_catalogue(unit_enum::MONSTER, nullptr);
     unit_links::instance().reset_to_defaults();
+    unit_view_links::instance().reset_to_defaults();
   }
   // The object a unit template holds: the unit at the root, the skeleton on
   // the model object, the hp gauge with its filled image.
@@ -106,6 +109,20 @@ TEST_F(template_unit_view_test, the_hp_gauge_follows_a_hit_and_the_unit_names_re
   EXPECT_TRUE(made->view()->is_hurt_ani_ing());
   EXPECT_TRUE(made->view()->play("dead", false, false));
   EXPECT_FALSE(made->view()->play("missing", false, false));
+}
+
+TEST_F(template_unit_view_test, a_revived_unit_shows_the_appear_particle_with_its_gauge_refilled) {
+  test_support::test_unit_kind* made = make_unit();
+  int appear_particles = 0;
+  unit_view_links::instance().show_appear_particle = [&](unit& in_unit) {
+    EXPECT_EQ(&in_unit, made);
+    return ++appear_particles > 0;
+  };
+  made->sub_hp(100);
+  made->dead(false, false, false);
+  ASSERT_TRUE(made->revival(unit_revival_data(made, 0.5f), false));
+  EXPECT_EQ(appear_particles, 1);
+  EXPECT_FLOAT_EQ(hp_image->fill_amount(), 0.5f);
 }
 
 }  // namespace
