@@ -17,6 +17,7 @@ namespace {
 
 // What the hit path asks of the hit unit itself and of its view.
 void connect_hurt_unit_links(ns_unit::hurt_links& io_hurt) {
+  io_hurt.main_unit = [](ns_unit::unit& io_unit) { return ns_unit::unit_mgr::instance().get_main_unit(&io_unit); };
   io_hurt.refresh_hp_gauge = [](ns_unit::unit& io_unit) { io_unit.refresh_hp_gauge(); };
   io_hurt.set_twinkle = [](ns_unit::unit& io_unit) { io_unit.set_twinkle(); };
   io_hurt.buff_shield_hurt = [](ns_unit::unit& io_unit) {

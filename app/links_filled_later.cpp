@@ -51,7 +51,6 @@ constexpr link_filled_later LATER[] = {
     {"hurt_links.after_attack", "combat"},
     {"hurt_links.make_attack_kind", "combat"},
     {"hurt_links.weapon_sub_type", "items"},
-    {"hurt_links.main_unit", "units"},
     {"hurt_links.side_units", "battle"},
     // heroes and soldiers
     {"stat_detail_links.refresh_unit", "heroes"},
