@@ -6,9 +6,39 @@
 #include "combat/effect_mgr.h"
 #include "combat/hurt_links.h"
 #include "combat/util_hurt.h"
+#include "units/template_unit_view.h"
 #include "units/unit.h"
+#include "units/unit_mgr.h"
+#include "units/util_knock_back.h"
 
 namespace client {
+
+namespace {
+
+// What the hit path asks of the hit unit itself and of its view.
+void connect_hurt_unit_links(ns_unit::hurt_links& io_hurt) {
+  io_hurt.main_unit = [](ns_unit::unit& io_unit) { return ns_unit::unit_mgr::instance().get_main_unit(&io_unit); };
+  io_hurt.refresh_hp_gauge = [](ns_unit::unit& io_unit) { io_unit.refresh_hp_gauge(); };
+  io_hurt.set_twinkle = [](ns_unit::unit& io_unit) { io_unit.set_twinkle(); };
+  io_hurt.buff_shield_hurt = [](ns_unit::unit& io_unit) {
+    if (auto* view = dynamic_cast<ns_unit::template_unit_view*>(io_unit.view())) view->buff_shield_hurt();
+  };
+  io_hurt.hurt_effect_default_type = [](const ns_unit::unit& in_unit) { return in_unit.hurt_effect_default_type(); };
+  io_hurt.do_after_hurt = [](ns_unit::unit& io_unit, ns_unit::unit* in_from) { io_unit.do_after_hurt(in_from); };
+  io_hurt.knock_back = [](ns_unit::unit& io_unit, ns_unit::unit* in_from, float in_distance,
+                          ns_unit::unit_enum::attack_type in_attack_type) {
+    ns_unit::util_knock_back::instance().knock_back(&io_unit, in_from, in_distance, in_attack_type);
+  };
+  io_hurt.is_boss = [](int32_t in_unit_type, int32_t in_unit_index) {
+    return ns_unit::unit_mgr::instance().is_boss(static_cast<ns_unit::unit_enum::unit_type>(in_unit_type), in_unit_index);
+  };
+  io_hurt.monster_sub_type = [](const ns_unit::unit& in_unit) {
+    const bool monster = in_unit.unit_type() == ns_unit::unit_enum::MONSTER && in_unit.data() != nullptr;
+    return monster ? in_unit.data()->unit_sub_type() : -1;
+  };
+}
+
+}  // namespace
 
 void connect_combat_links() {
   ns_effect::effect_mgr& effects = ns_effect::effect_mgr::instance();
@@ -32,6 +62,8 @@ void connect_combat_links() {
   hurt.make_kill_string = [](ns_unit::unit* in_unit, int32_t in_kill_count) {
     ns_effect::effect_mgr::instance().dispatch_make_kill_string(in_unit, in_kill_count);
   };
+
+  connect_hurt_unit_links(hurt);
 
   // A made shot flies through the bullet manager and lands through the hit path.
   hurt.make_bullet = [](std::shared_ptr<ns_bullet::bullet_obj_data> in_bullet, int32_t in_delay_frame) {

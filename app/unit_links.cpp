@@ -19,6 +19,7 @@
 #include "units/stat_mgr.h"
 #include "ui/tutorial_links.h"
 #include "units/unit.h"
+#include "units/template_unit_view.h"
 #include "units/unit_mgr.h"
 #include "units/unit_links.h"
 #include "units/unit_view_links.h"
@@ -150,6 +151,9 @@ void connect_unit_links() {
   units.is_dps_cooltime = [](ns_unit::cooltime_enum::type in_type) {
     const int32_t buff = converter_cooltime_buff_mgr::instance().get_buff_index(in_type);
     return buff >= 0 && ns_buff::buff_mgr::instance().is_dps_attack(buff);
+  };
+  units.make_view = [](ns_unit::unit& io_unit) -> std::unique_ptr<ns_unit::unit_view> {
+    return std::make_unique<ns_unit::template_unit_view>(io_unit);
   };
   connect_unit_views();
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();

@@ -10,6 +10,7 @@
 #include "frame/util_mgr.h"
 #include "units/stat_round.h"
 #include "units/unit_links.h"
+#include "units/unit_view_links.h"
 
 namespace ns_unit {
 
@@ -152,6 +153,8 @@ bool unit::revival(const unit_revival_data& in_revival_data, bool) {
   brain_->ability_data()->reset_after_revival(this);
   const unit_links& links = unit_links::instance();
   if (links.do_after_revival) links.do_after_revival(*this, in_revival_data.invincible_time_);
+  const unit_view_links& views = unit_view_links::instance();
+  if (views.show_appear_particle) views.show_appear_particle(*this);
   return true;
 }
 

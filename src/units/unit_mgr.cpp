@@ -234,6 +234,27 @@ bool unit_mgr::refresh_pos_rect(unit* in_unit) const {
   return true;
 }
 
+unit* unit_mgr::get_main_unit(unit* in_unit) const {
+  if (in_unit == nullptr || in_unit->data() == nullptr || !in_unit->is_defense_cube()) return in_unit;
+  const unit_data& record = *in_unit->data();
+  if (record.tower_id_ < 0 || record.id_ == record.tower_id_) return in_unit;
+  const ns_team::team_abstract* side = battle_mgr::instance().get_team(in_unit->team());
+  unit* bottom = side != nullptr ? side->get_unit(record.tower_id_) : nullptr;
+  return bottom != nullptr ? bottom : in_unit;
+}
+
+bool unit_mgr::check_exception_pos_y(unit* in_unit) const {
+  constexpr float TOP_GAP = 0.5f;
+  constexpr float LOWEST_Y = -2.0f;
+  if (in_unit == nullptr || in_unit->data() == nullptr) return false;
+  const unit_data& record = *in_unit->data();
+  if (record.tower_id_ >= 0 && record.id_ != record.tower_id_) return false;
+  const float top = logic::world_rect_mgr::instance().world_pos_top();
+  if (in_unit->y() + in_unit->height() > top) in_unit->set_y(top - (in_unit->height() + TOP_GAP));
+  if (in_unit->y() < LOWEST_Y) in_unit->set_y(LOWEST_Y);
+  return true;
+}
+
 float unit_mgr::new_pos_y_when_summon(float in_default_pos_y, int32_t in_count, unit_enum::pos_type in_summoner_pos_type,
                                       unit_enum::pos_type in_pos_type) {
   float base = in_default_pos_y;

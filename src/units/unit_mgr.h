@@ -112,6 +112,12 @@ class unit_mgr {
   int32_t get_leader_index(const unit* in_unit) const;
   // The unit's grid cell from its position; the side's cell table follows.
   bool refresh_pos_rect(unit* in_unit) const;
+  // Keeps a unit's top under the battlefield's top and its y at -2 or above;
+  // refused for the upper part of a tower, which its bottom places.
+  bool check_exception_pos_y(unit* in_unit) const;
+  // The unit that takes the hits of this one: a defence cube above the bottom
+  // of its tower stands for the bottom cube (the side's unit with the tower id).
+  unit* get_main_unit(unit* in_unit) const;
   // Counts 1, 2, 3, 4 give base − 0.2, + 0.4, + 0, + 0.6.
   static float new_pos_y_when_summon(float in_default_pos_y, int32_t in_count, unit_enum::pos_type in_summoner_pos_type,
                                      unit_enum::pos_type in_pos_type);
