@@ -7,6 +7,7 @@
 #include "chemistry_links.h"
 #include "world_map_links.h"
 #include "hero_links.h"
+#include "soldier_links.h"
 #include "login_view.h"
 #include "tactics_links.h"
 #include "card_links.h"
@@ -156,6 +157,7 @@ void register_scenes(engine::app& in_app) {
   connect_world_map_links();
   connect_hero_links();
   connect_card_links();
+  connect_soldier_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;
