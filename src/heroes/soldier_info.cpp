@@ -57,19 +57,25 @@ void soldier_info::load_from_server(int32_t in_exp, int64_t in_cost, bool in_is_
 bool soldier_info::load_stat_from_server(int32_t in_atk, int32_t in_atk_inc, int32_t in_def, int32_t in_def_inc,
                                          int32_t in_skill_atk, int32_t in_skill_atk_inc, int32_t in_skill_def,
                                          int32_t in_skill_def_inc, int32_t in_hp, int32_t in_hp_inc) {
-  const auto data = row();
-  if (!data) return false;
-  if (data->type() == soldier_enum::SPECIAL) {
-    stat_add_.reset();
-    return true;
-  }
-  if (!stat_add_) stat_add_ = std::make_unique<soldier_stat_add>();
+  if (!prepare_stat_add()) return false;
+  if (!stat_add_) return true;
   const int32_t values[][2] = {{in_atk, in_atk_inc}, {in_def, in_def_inc}, {in_skill_atk, in_skill_atk_inc},
                                {in_skill_def, in_skill_def_inc}, {in_hp, in_hp_inc}};
   const auto& keys = stat_add_->index_list();
   for (size_t i = 0; i < keys.size(); ++i) {
     stat_add_->set_value(keys[i], values[i][0]);
     stat_add_->set_inc_value(keys[i], values[i][1]);
+  }
+  return true;
+}
+
+bool soldier_info::prepare_stat_add() {
+  const auto data = row();
+  if (!data) return false;
+  if (data->type() == soldier_enum::SPECIAL) {
+    stat_add_.reset();
+  } else if (!stat_add_) {
+    stat_add_ = std::make_unique<soldier_stat_add>();
   }
   return true;
 }
@@ -115,13 +121,8 @@ int32_t soldier_info::random_stat_add_value(int32_t in_limit) {
 }
 
 bool soldier_info::refresh_stat_add() {
-  const auto data = row();
-  if (!data) return false;
-  if (data->type() == soldier_enum::SPECIAL) {
-    stat_add_.reset();
-    return true;
-  }
-  if (!stat_add_) stat_add_ = std::make_unique<soldier_stat_add>();
+  if (!prepare_stat_add()) return false;
+  if (!stat_add_) return true;
   // Value then increment, stat by stat: the draw order is part of the rule.
   for (stat_enum::index key : stat_add_->index_list()) {
     stat_add_->set_value(key, random_stat_add_value(soldier_stat_add::value_limit(key)));

@@ -97,6 +97,8 @@ class soldier_info {
 
  private:
   std::shared_ptr<soldier_data> row() const;
+  // SPECIAL kinds drop the additions, others get a record; false without a row.
+  bool prepare_stat_add();
 
   encrypt_obj_int inventory_index_e_;
   encrypt_obj_int soldier_index_e_;
