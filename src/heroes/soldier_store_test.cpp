@@ -2,6 +2,9 @@
 // kinds and the exp gain at the cap.
 #include <gtest/gtest.h>
 
+#include "frame/game_mgr.h"
+#include "goods/user_info_mgr.h"
+#include "heroes/soldier_buy.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_test_fixture.h"
 #include "heroes/unit_level_mgr.h"
@@ -83,6 +86,29 @@ TEST_F(soldier_store, exp_gain_stops_at_the_cap_start) {
   EXPECT_EQ(my().get_item(0)->use_cost(), 70);
   EXPECT_EQ(my().add_exp(0, 500, 70, true, 0, 0, false), -1);  // at the cap
   EXPECT_EQ(my().add_exp(9, 500, 70, true, 0, 0, false), -1);
+}
+
+}  // namespace
+
+namespace {
+
+using ns_goods::goods_enum;
+
+TEST_F(soldier_store, a_purchase_the_store_would_refuse_costs_nothing) {
+  ns_user::user_info_mgr& user = ns_user::user_info_mgr::instance();
+  user.set_goods(goods_enum::GOLD, 5000);
+  const ns_unit::soldier::util_buy buying;
+  game_mgr::instance().reset_action_time();
+  EXPECT_TRUE(buying.buy(kind(7)));  // SPECIAL, 1000 gold
+  EXPECT_EQ(user.get_goods(goods_enum::GOLD), 4000);
+  game_mgr::instance().reset_action_time();
+  EXPECT_FALSE(buying.buy(kind(7)));  // a second one
+  EXPECT_EQ(user.get_goods(goods_enum::GOLD), 4000);
+  EXPECT_EQ(my().count(), 1);
+  game_mgr::instance().reset_action_time();
+  EXPECT_TRUE(buying.buy(kind(0)));
+  EXPECT_EQ(user.get_goods(goods_enum::GOLD), 3000);
+  EXPECT_EQ(my().get_item(1)->use_cost(), 1000);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "frame/test_content_dir.h"
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_enum.h"
+#include "ui/popup_test_support.h"
 
 namespace soldier_test {
 
@@ -33,9 +34,10 @@ inline std::string soldier_table_text() {
   return text + "]}";
 }
 
-class fixture : public ::testing::Test {
+class fixture : public popup_test::popup_fixture {
  protected:
   void SetUp() override {
+    popup_fixture::SetUp();
     content_.write("data/soldier", soldier_table_text());
     ASSERT_EQ(table().load_data(), 1);
     engine::set_diagnostic_sink([this](std::string_view in_tag, std::string_view in_text) {
@@ -45,6 +47,7 @@ class fixture : public ::testing::Test {
   void TearDown() override {
     engine::set_diagnostic_sink({});
     table().dispose();
+    popup_fixture::TearDown();
   }
   static ns_unit::soldier::local_data& table() { return ns_unit::soldier::local_data::instance(); }
   static soldier_enum::index kind(int in_index) { return static_cast<soldier_enum::index>(in_index); }
