@@ -6,6 +6,7 @@
 #include "goods/user_info_mgr.h"
 #include "heroes/soldier_buy.h"
 #include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_sell.h"
 #include "heroes/soldier_test_fixture.h"
 #include "heroes/unit_level_mgr.h"
 
@@ -109,6 +110,34 @@ TEST_F(soldier_store, a_purchase_the_store_would_refuse_costs_nothing) {
   EXPECT_TRUE(buying.buy(kind(0)));
   EXPECT_EQ(user.get_goods(goods_enum::GOLD), 3000);
   EXPECT_EQ(my().get_item(1)->use_cost(), 1000);
+}
+
+}  // namespace
+
+namespace {
+
+using ns_unit::soldier::soldier_info;
+using ns_unit::soldier::util_sell;
+
+TEST_F(soldier_store, sale_price_is_six_tenths_of_what_was_paid) {
+  struct sale {
+    int64_t use_cost;
+    int32_t price;
+  };
+  // Bought at 1000 plus 700 of levels; a reward (nothing paid, row cost
+  // 1000); halves and fractions round to the nearest, halves to even.
+  for (const sale& c : std::vector<sale>{{1700, 1020}, {0, 600}, {5, 3}, {1, 1}, {4, 2}}) {
+    SCOPED_TRACE(c.use_cost);
+    soldier_info soldier(0, ns_team::team_enum::MY_TEAM, kind(0));
+    soldier.set_use_cost(c.use_cost);
+    EXPECT_EQ(util_sell::get_sell_cost(&soldier, table().get_data_using_index(0).get()), c.price);
+    EXPECT_EQ(util_sell::sell_internal(&soldier), c.price);
+  }
+  soldier_info special(0, ns_team::team_enum::MY_TEAM, kind(7));
+  EXPECT_EQ(util_sell::sell_internal(&special), -1);
+  soldier_info locked(0, ns_team::team_enum::MY_TEAM, kind(0));
+  locked.toggle_lock();
+  EXPECT_FALSE(util_sell::is_sell_enable(&locked));
 }
 
 }  // namespace
