@@ -27,6 +27,8 @@
 #include "goods/reward_overview_links.h"
 #include "goods/reward_take_links.h"
 #include "heroes/hero_links.h"
+#include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_record_links.h"
 #include "items/card_links.h"
 #include "items/equipment_links.h"
 #include "network/game_connect_mgr.h"
@@ -594,6 +596,19 @@ std::vector<link_slot> composed_links() {
                 {"add_skill_wating_cooltime", bool(l.add_skill_wating_cooltime)},
                 {"random_normal_monster_index", bool(l.random_normal_monster_index)},
                 {"random_boss_index", bool(l.random_boss_index)}});
+  }
+  {
+    const auto& l = ns_unit::soldier::soldier_record_links::instance();
+    add(out, "soldier_record_links", {{"refresh_stat", bool(l.refresh_stat)}, {"lv_using_dungeon", bool(l.lv_using_dungeon)},
+                {"is_party", bool(l.is_party)}, {"save_my_store", bool(l.save_my_store)},
+                {"send_job_change", bool(l.send_job_change)}, {"send_lock_set", bool(l.send_lock_set)},
+                {"server_error", bool(l.server_error)}, {"noti_toggle_lock", bool(l.noti_toggle_lock)},
+                {"event_refresh_item", bool(l.event_refresh_item)}});
+  }
+  {
+    const auto& l = ns_unit::soldier::soldier_store_links::instance();
+    add(out, "soldier_store_links", {{"send_add", bool(l.send_add)}, {"send_exp_add", bool(l.send_exp_add)},
+                {"event_inventory_refresh", bool(l.event_inventory_refresh)}});
   }
   return out;
 }

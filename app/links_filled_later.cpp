@@ -81,12 +81,7 @@ constexpr link_filled_later LATER[] = {
     {"skill_links.hero_name", "heroes"},
     {"skill_links.soldier_name", "heroes"},
     {"stat_detail_links.refresh_unit", "heroes"},
-    {"battle_mgr::store_links.soldier_info_mgr_my", "heroes"},
-    {"battle_mgr::store_links.soldier_info_mgr_enemy", "heroes"},
     {"picture_links.owned_soldier", "heroes"},
-    {"reward_take_links.soldier_add", "heroes"},
-    {"reward_take_links.is_soldier_full", "heroes"},
-    {"reward_name_links.soldier_name", "heroes"},
     // equipment, cards and who wears what
     {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
     {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
@@ -305,6 +300,18 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.party_show_manage", "parties"},
     {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
+    {"soldier_record_links.refresh_stat", "heroes"},
+    {"soldier_record_links.lv_using_dungeon", "units"},
+    {"soldier_record_links.is_party", "parties"},
+    {"soldier_record_links.save_my_store", "heroes"},
+    {"soldier_record_links.send_job_change", "heroes"},
+    {"soldier_record_links.send_lock_set", "heroes"},
+    {"soldier_record_links.server_error", "heroes"},
+    {"soldier_record_links.noti_toggle_lock", "items"},
+    {"soldier_record_links.event_refresh_item", "heroes"},
+    {"soldier_store_links.send_add", "heroes"},
+    {"soldier_store_links.send_exp_add", "heroes"},
+    {"soldier_store_links.event_inventory_refresh", "heroes"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "chemistry_links.h"
 #include "world_map_links.h"
 #include "hero_links.h"
+#include "soldier_links.h"
 #include "login_view.h"
 #include "map_view.h"
 #include "tactics_links.h"
@@ -162,6 +163,7 @@ void register_scenes(engine::app& in_app) {
   connect_card_links();
   connect_skill_links();
   connect_equipment_equip_links();
+  connect_soldier_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

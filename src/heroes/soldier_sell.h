@@ -1,0 +1,21 @@
+#pragma once
+// The sale price of an owned soldier and whether it may be sold.
+#include <cstdint>
+
+namespace ns_unit::soldier {
+
+class soldier_info;
+class soldier_data;
+
+class util_sell {
+ public:
+  // 0.6 of the use cost, halves to even; the row's buy cost when that is 0
+  // or less; -1 without soldier or row and for SPECIAL kinds.
+  static int32_t get_sell_cost(const soldier_info* in_soldier, const soldier_data* in_row);
+  // Known NORMAL kinds that are not locked.
+  static bool is_sell_enable(const soldier_info* in_soldier);
+  // The sale price, or -1 when it may not be sold.
+  static int32_t sell_internal(const soldier_info* in_soldier);
+};
+
+}  // namespace ns_unit::soldier
