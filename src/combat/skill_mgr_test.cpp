@@ -22,11 +22,11 @@ class skill_mgr_test : public ::testing::Test {
                    R"({"i":"ABILITY_RANGE2","s":"{0}circle {1}"},{"i":"TARGET_TYPE_ALL","s":"allies"},)"
                    R"({"i":"ABILITY_PROB_INDEPENDENT","s":" [each]"},{"i":"PLAIN","s":"no numbers"}]})");
     ASSERT_EQ(lang_mgr::instance().init(true), 1);
-    skill_row_spec heal = active_row(skill_enum::HEAL, 0);
+    skill_test_row heal = active_row(skill_enum::HEAL, 0);
     heal.name_key = "HEAL_N";
     heal.desc_key = "HEAL_D";
     table_.add(idx::HEAL_PRING, heal);
-    skill_row_spec fireball = active_row(skill_enum::ATTACK, 1);
+    skill_test_row fireball = active_row(skill_enum::ATTACK, 1);
     fireball.desc_key = "PLAIN";
     table_.add(idx::FIREBALL_TYPE1, fireball);
     table_.add(idx::MAKE_GHOST, active_row(skill_enum::SUMMON, 0));

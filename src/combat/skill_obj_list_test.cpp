@@ -24,7 +24,7 @@ class skill_obj_list_test : public ns_unit::hit_test {
     hit_test::SetUp();
     engine::create_object("timer")->add_component<ns_timer::timer>();
     table_.add(idx::FIREBALL_TYPE1, ns_skill::active_row(T::ATTACK, 1));  // no object type
-    ns_skill::skill_row_spec each = ns_skill::active_row(T::ATTACK, 1);
+    ns_skill::skill_test_row each = ns_skill::active_row(T::ATTACK, 1);
     each.object_type = static_cast<int32_t>(T::object_type::MONO);
     each.show_type = static_cast<int32_t>(T::show_type::EACH);
     table_.add(idx::DRAGONS_CLAW, each);

@@ -10,7 +10,7 @@
 
 namespace ns_skill {
 
-struct skill_row_spec {
+struct skill_test_row {
   int32_t action_type = skill_enum::ATTACK;
   int32_t target_team = 1;
   int32_t buff_index = -1;
@@ -25,11 +25,11 @@ struct skill_row_spec {
 };
 
 // An active row of that action and target team; the rest set by the test.
-inline skill_row_spec active_row(int32_t in_action_type, int32_t in_target_team) {
-  skill_row_spec spec;
-  spec.action_type = in_action_type;
-  spec.target_team = in_target_team;
-  return spec;
+inline skill_test_row active_row(int32_t in_action_type, int32_t in_target_team) {
+  skill_test_row row;
+  row.action_type = in_action_type;
+  row.target_team = in_target_team;
+  return row;
 }
 
 class skill_table_fixture {
@@ -43,9 +43,9 @@ class skill_table_fixture {
   skill_table_fixture(const skill_table_fixture&) = delete;
   skill_table_fixture& operator=(const skill_table_fixture&) = delete;
 
-  void add(skill_enum::index in_index, skill_row_spec in_spec) { rows_[static_cast<int32_t>(in_index)] = std::move(in_spec); }
+  void add(skill_enum::index in_index, skill_test_row in_row) { rows_[static_cast<int32_t>(in_index)] = std::move(in_row); }
 
-  // Writes the three tables and loads them; positions without a spec are null rows.
+  // Writes the three tables and loads them; positions without a row are null rows.
   void load() const {
     std::string skills, actives, passives;
     const int32_t last = rows_.empty() ? -1 : rows_.rbegin()->first;
@@ -57,7 +57,7 @@ class skill_table_fixture {
         skills += "null";
         continue;
       }
-      const skill_row_spec& s = found->second;
+      const skill_test_row& s = found->second;
       const int32_t use_row = s.is_passive ? passive_row++ : active_row++;
       skills += R"({"i":)" + std::to_string(i) + R"(,"n":")" + s.name_key + R"(","d":")" + s.desc_key +
                 R"(","d_b":")" + s.desc_key + R"(","u_t":)" + (s.is_passive ? "1" : "0") + R"(,"u_t_i":)" +
@@ -81,7 +81,7 @@ class skill_table_fixture {
 
  private:
   const test_content_dir& content_;
-  std::map<int32_t, skill_row_spec> rows_;
+  std::map<int32_t, skill_test_row> rows_;
 };
 
 }  // namespace ns_skill
