@@ -92,6 +92,11 @@ int encrypt_obj_abstract<T>::init_helper() {
 }
 
 template <class T>
+const encrypt_helper_interface* encrypt_obj_abstract<T>::helper_for_type() const {
+  return helper_for(helper_type_);
+}
+
+template <class T>
 std::string encrypt_obj_abstract<T>::encode_internal(const std::string& in_str) const {
   if (enc_helper_ == nullptr) enc_helper_ = helper_for(helper_type_);
   return enc_helper_->encrypt(in_str);
@@ -105,6 +110,7 @@ std::string encrypt_obj_abstract<T>::decode_internal(const std::string& in_str) 
 
 template <class T>
 void encrypt_obj_abstract<T>::set_stored_text(const std::string& in_text, const std::string& in_backup_text) {
+  text_stale_ = false;
   str_encrypt_ = in_text;
   str_backup_encrypt_ = in_backup_text;
   // A copy that is not base64 at all cannot come from our own writes.
@@ -116,6 +122,7 @@ void encrypt_obj_abstract<T>::set_stored_text(const std::string& in_text, const 
 
 template <class T>
 bool encrypt_obj_abstract<T>::set_stored_text_once(std::string in_text) {
+  text_stale_ = false;
   str_encrypt_ = in_text;
   str_backup_encrypt_ = std::move(in_text);
   text_unreadable_ = !encoding_helper::is_base64(str_encrypt_);
@@ -153,6 +160,14 @@ std::string_view encrypt_text<float>::write(float in_value, char* out_buffer) {
   return std::string_view(out_buffer, static_cast<size_t>(res.ptr - out_buffer));
 }
 std::string encrypt_text<float>::to_text(float in_value) { return text_of(in_value); }
+float encrypt_text<float>::canonical(float in_value) {
+  char buffer[MAX_TEXT];
+  const std::string_view text = write(in_value, buffer);
+  float v = 0.0f;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || std::isnan(v)) return 0.0f;
+  return v;
+}
 float encrypt_text<float>::from_text(const std::string& in_str) {
   float v = 0.0f;
   parse(in_str, v);

@@ -1,13 +1,15 @@
 #pragma once
-// Protected value holders: a value kept as encoded text, twice, and beside
-// each text its decoded binary form, so a read costs a compare instead of a
-// decode. When the two copies disagree (or a stored text is not base64) the
-// holder counts as tampered with ("invalid"): it reads as the zero of its type
-// and refuses changes made with the check on, and add and sub, until a set
-// with the check off. The texts stay what files hold.
+// Protected value holders: a value kept twice, each copy with its encoded
+// text, so a read costs a compare instead of a decode. When the two copies
+// disagree (or a stored text is not base64) the holder counts as tampered with
+// ("invalid"): it reads as the zero of its type and refuses changes made with
+// the check on, and add and sub, until a set with the check off. The texts
+// stay what files hold; a set only marks them stale and the first look at
+// them writes them, since most values are set many times and never saved.
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <string_view>
 #include <type_traits>
 
@@ -66,13 +68,12 @@ class encrypt_obj_abstract {
   // nothing when `in_need_check_invalid` is set and the holder is invalid.
   int set_value(const T& in_value, bool in_need_check_invalid) {
     if (in_need_check_invalid && is_invalid()) return 0;
-    write_text(in_value);
-    str_backup_encrypt_ = str_encrypt_;
-    // The binary form is what the text reads back as (floats keep 7 digits),
-    // found without decoding the text just written.
+    // The binary form is what the text reads back as (floats keep 7 digits).
     value_ = encrypt_text<T>::canonical(in_value);
     backup_value_ = value_;
+    if constexpr (std::is_floating_point_v<T>) text_source_ = in_value;
     text_unreadable_ = false;
+    text_stale_ = true;
     return 1;
   }
 
@@ -81,8 +82,14 @@ class encrypt_obj_abstract {
   bool is_invalid() const { return text_unreadable_ || !(value_ == backup_value_); }
 
   // The two stored texts (the form files hold).
-  const std::string& stored_text() const { return str_encrypt_; }
-  const std::string& stored_backup_text() const { return str_backup_encrypt_; }
+  const std::string& stored_text() const {
+    refresh_texts();
+    return str_encrypt_;
+  }
+  const std::string& stored_backup_text() const {
+    refresh_texts();
+    return str_backup_encrypt_;
+  }
   // Puts stored texts back (as read from a file): each binary copy is decoded
   // from its own text, so texts that disagree read as tampered.
   void set_stored_text(const std::string& in_text, const std::string& in_backup_text);
@@ -115,26 +122,43 @@ class encrypt_obj_abstract {
   const T& binary_value() const { return value_; }
 
  private:
+  // Writes the texts of the last set value when a set left them stale. A
+  // float's text is made from the value as given, so it is the same text an
+  // eager write would have made.
+  void refresh_texts() const {
+    if (!text_stale_) return;
+    if constexpr (std::is_floating_point_v<T>) {
+      write_text(text_source_);
+    } else {
+      write_text(value_);
+    }
+    str_backup_encrypt_ = str_encrypt_;
+    text_stale_ = false;
+  }
+
   // The stored text of a value, written into the text's own storage: a
-  // number's text goes through a stack buffer, so a rewrite allocates nothing.
-  void write_text(const T& in_value) {
+  // number's text goes through a stack buffer.
+  void write_text(const T& in_value) const {
     if constexpr (std::is_arithmetic_v<T>) {
       char buffer[encrypt_text<T>::MAX_TEXT];
       const std::string_view text = encrypt_text<T>::write(in_value, buffer);
-      if (enc_helper_ == nullptr) init_helper();
+      if (enc_helper_ == nullptr) enc_helper_ = helper_for_type();
       enc_helper_->encrypt_into(text, str_encrypt_);
     } else {
       str_encrypt_ = encode(in_value);
     }
   }
+  const encrypt_helper_interface* helper_for_type() const;
 
-  std::string str_encrypt_;
+  mutable std::string str_encrypt_;
   encrypt_obj_enum::encrypt_type helper_type_;
-  std::string str_backup_encrypt_;
+  mutable std::string str_backup_encrypt_;
   mutable const encrypt_helper_interface* enc_helper_ = nullptr;  // stateless, shared
   T value_{};
   T backup_value_{};
+  [[no_unique_address]] std::conditional_t<std::is_floating_point_v<T>, T, std::monostate> text_source_{};
   bool text_unreadable_ = false;
+  mutable bool text_stale_ = false;
 };
 
 // `canonical` is the value the text form reads back as.
@@ -164,7 +188,7 @@ struct encrypt_text<float> {
   static std::string_view write(float in_value, char* out_buffer);
   static std::string to_text(float in_value);
   static float from_text(const std::string& in_str);
-  static float canonical(float in_value) { return from_text(to_text(in_value)); }
+  static float canonical(float in_value);
   // True when the text is wholly a value; out is the value read (the zero otherwise).
   static bool parse(const std::string& in_str, float& out_value);
 };

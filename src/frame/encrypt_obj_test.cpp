@@ -50,6 +50,29 @@ TEST(encrypt_obj_test, stored_text_is_the_value_with_the_suffix_encoded) {
   EXPECT_EQ(strong.get_value(), "text");
 }
 
+// Texts are written when first looked at: they must always be those of the
+// latest set, in the holder and in copies made at any point.
+TEST(encrypt_obj_test, stored_text_follows_the_latest_set_in_holders_and_copies) {
+  const auto text_of = [](const std::string& in_plain) {
+    return encoding_helper::base64_encoding(in_plain + encrypt_helper_base64::STR_ADD);
+  };
+  encrypt_obj_num n(0.15f);
+  const encrypt_obj_num before_look = n;
+  EXPECT_EQ(n.stored_text(), text_of("0.15"));
+  n.set_value(1.23456789f, true);
+  const encrypt_obj_num after_set = n;
+  n.add_value(1.0f);
+  EXPECT_EQ(before_look.stored_text(), text_of("0.15"));
+  EXPECT_EQ(after_set.stored_text(), text_of("1.234568"));
+  EXPECT_EQ(n.stored_text(), text_of("2.234568"));
+  EXPECT_EQ(n.stored_backup_text(), n.stored_text());
+
+  encrypt_obj_num read_back;
+  read_back.set_stored_text(n.stored_text(), n.stored_backup_text());
+  EXPECT_FALSE(read_back.is_invalid());
+  EXPECT_EQ(read_back.get_value(), n.get_value());
+}
+
 TEST(encrypt_obj_test, tampered_holder_reads_zero_and_refuses_checked_changes) {
   tampered<encrypt_obj_int> h(5);
   tampered<encrypt_obj_int> other(999);

@@ -22,8 +22,20 @@ using number_text::parse_integer;
 using number_text::trim;
 
 // Optional sign, digits with "," separators in the whole part, ".", exponent.
+std::optional<float> finite_whole(std::string_view in_plain) {
+  float value = 0.0f;
+  auto [end, ec] = std::from_chars(in_plain.data(), in_plain.data() + in_plain.size(), value);
+  if (ec != std::errc() || end != in_plain.data() + in_plain.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 std::optional<float> parse_decimal(std::string_view in_str) {
   std::string_view s = trim(in_str);
+  // Server numbers rarely carry separators or a plus sign: those texts are
+  // already in the reader's own form.
+  if (!s.empty() && s.find_first_of(",+") == std::string_view::npos &&
+      (std::isdigit(static_cast<unsigned char>(s.back())) || s.back() == '.'))
+    return finite_whole(s);
   std::string plain;
   plain.reserve(s.size());
   size_t i = 0;
@@ -56,10 +68,7 @@ std::optional<float> parse_decimal(std::string_view in_str) {
     if (i == start) return std::nullopt;
   }
   if (i != s.size()) return std::nullopt;
-  float value = 0.0f;
-  auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return finite_whole(plain);
 }
 
 const std::string* field_at(std::span<const std::string> in_arr, int in_index) {
