@@ -8,7 +8,7 @@
 namespace ns_boss_ingredient {
 
 void boss_ingredient_overview::init() {
-  ingredient_overview_base::init();
+  material_overview::init();
   if (engine::text* desc = txt_desc_.get()) desc->owner()->set_active(false);
 }
 
@@ -23,7 +23,7 @@ void boss_ingredient_overview::set_texts(int32_t in_kind) {
 }
 
 void build_boss_ingredient_overview(engine::game_object& in_root) {
-  ns_equipment_ingredient::build_ingredient_overview<boss_ingredient_overview>(in_root);
+  ns_items::build_material_overview<boss_ingredient_overview>(in_root);
 }
 
 }  // namespace ns_boss_ingredient

@@ -3,18 +3,18 @@
 // boss ingredients have no description.
 #include <string_view>
 
-#include "items/equipment_ingredient_overview.h"
+#include "items/material_overview.h"
 
 namespace ns_boss_ingredient {
 
-class boss_ingredient_overview final : public ns_equipment_ingredient::ingredient_overview_base {
+class boss_ingredient_overview final : public ns_items::material_overview {
  public:
   static constexpr std::string_view TAG = "ns_boss_ingredient.boss_ingredient_overview";
-  boss_ingredient_overview() : ingredient_overview_base(TAG) {}
+  boss_ingredient_overview() : material_overview(TAG) {}
+  int32_t ingredient_type() const { return kind(); }
 
  protected:
   void init() override;
-  int32_t default_kind() const override { return 0; }
   engine::sprite_ptr pic_of(int32_t in_kind) const override;
   int64_t count_of(int32_t in_kind) const override;
   void set_texts(int32_t in_kind) override;

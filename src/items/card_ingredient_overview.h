@@ -15,10 +15,8 @@ class card_ingredient_overview final : public ns_items::material_overview {
 
  protected:
   engine::sprite_ptr pic_of(int32_t in_kind) const override;
-  std::string name_of(int32_t in_kind) const override;
-  int32_t count_of(int32_t in_kind) const override;
-  void after_name(engine::text& in_txt) override;
-  bool set_desc() override;
+  int64_t count_of(int32_t in_kind) const override;
+  void set_texts(int32_t in_kind) override;
 };
 
 }  // namespace ns_card_ingredient

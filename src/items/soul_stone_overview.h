@@ -16,8 +16,8 @@ class soul_stone_overview final : public ns_items::material_overview {
  protected:
   void init() override;
   engine::sprite_ptr pic_of(int32_t in_kind) const override;
-  std::string name_of(int32_t in_kind) const override;
-  int32_t count_of(int32_t in_kind) const override;
+  int64_t count_of(int32_t in_kind) const override;
+  void set_texts(int32_t in_kind) override;
 };
 
 }  // namespace ns_soul_stone
