@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/sprite.h"
-#include "frame/multicast_event.h"
+#include "goods/material_mgr_base.h"
 
 namespace ns_upgrade_ingredient {
 
@@ -16,7 +15,9 @@ class upgrade_ingredient_enum {
   enum index : int32_t { NONE = -1, C = 0, B = 1, A = 2, END = 3 };
 };
 
-class upgrade_ingredient_mgr {
+// Pictures and names exist only for C..A.
+class upgrade_ingredient_mgr final
+    : public ns_goods::material_mgr_base<upgrade_ingredient_enum::END, upgrade_ingredient_enum::index> {
  public:
   using delegate_refresh = void(upgrade_ingredient_enum::index);
 
@@ -24,19 +25,12 @@ class upgrade_ingredient_mgr {
   upgrade_ingredient_mgr(const upgrade_ingredient_mgr&) = delete;
   upgrade_ingredient_mgr& operator=(const upgrade_ingredient_mgr&) = delete;
 
-  // False when nobody listens.
-  bool dispatch_refresh(int32_t in_index);
-  // Null outside C..A.
-  engine::sprite_ptr get_pic(int32_t in_index) const;
-  // Empty outside C..A.
-  std::string str_name(int32_t in_index) const;
+  using material_mgr_base::str_name;
   // "{0} x{1}"; empty for NONE or a count below 1.
   std::string str_name(int32_t in_index, int32_t in_count) const;
 
-  multicast_event<delegate_refresh> event_refresh;
-
  private:
-  upgrade_ingredient_mgr() = default;
+  upgrade_ingredient_mgr();
 };
 
 }  // namespace ns_upgrade_ingredient

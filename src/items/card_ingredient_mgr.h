@@ -4,7 +4,7 @@
 // ns_card_ingredient::card_ingredient_info_mgr.
 #include <cstdint>
 
-#include "items/material_mgr_base.h"
+#include "goods/material_mgr_base.h"
 
 namespace ns_card_ingredient {
 
@@ -18,7 +18,7 @@ class card_ingredient_enum {
   static constexpr const char* COLOR_TYPE_A = "#DE0067";
 };
 
-class card_ingredient_mgr final : public ns_items::material_mgr_base<card_ingredient_enum::END> {
+class card_ingredient_mgr final : public ns_goods::material_mgr_base<card_ingredient_enum::END> {
  public:
   static card_ingredient_mgr& instance();
 

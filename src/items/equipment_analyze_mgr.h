@@ -3,7 +3,7 @@
 // pictures, names). The counted store is ns_equipment_analyze::equipment_analyze_info_mgr.
 #include <cstdint>
 
-#include "items/material_mgr_base.h"
+#include "goods/material_mgr_base.h"
 
 namespace ns_equipment_analyze {
 
@@ -12,7 +12,7 @@ class equipment_analyze_enum {
   enum type : int32_t { NONE = -1, D = 0, C = 1, END = 2 };
 };
 
-class equipment_analyze_mgr final : public ns_items::material_mgr_base<equipment_analyze_enum::END> {
+class equipment_analyze_mgr final : public ns_goods::material_mgr_base<equipment_analyze_enum::END> {
  public:
   static equipment_analyze_mgr& instance();
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "items/material_mgr_base.h"
+#include "goods/material_mgr_base.h"
 
 namespace ns_soul_stone {
 
@@ -13,7 +13,7 @@ class soul_stone_enum {
   enum index : int32_t { NONE = -1, BLUE = 0, MINT = 1, ORANGE = 2, PURPLE = 3, END = 4 };
 };
 
-class soul_stone_mgr final : public ns_items::material_mgr_base<soul_stone_enum::END> {
+class soul_stone_mgr final : public ns_goods::material_mgr_base<soul_stone_enum::END> {
  public:
   static soul_stone_mgr& instance();
 
