@@ -34,7 +34,7 @@ TEST_F(tactics_requests, a_change_is_stored_and_sent_with_its_fields_in_order) {
 }
 
 TEST_F(tactics_requests, a_refused_change_brings_back_the_server_rules_and_clears_the_team_wide_kinds) {
-  server_->script("tactics_set_req", {.body = "0|0"});
+  link_.server->script("tactics_set_req", {.body = "0|0"});
   my().set_all_attack_type(map::map_enum::VS, tactics_enum::all_attack_type::ATTACK_SKY);
   my().set_type(scene::GAME, 9, tactics_enum::ATTACK, 0, type::ATTACK_LOW, false, false);
   ASSERT_EQ(my().set_type(scene::GAME, 5, tactics_enum::ATTACK, 1, type::DPS_HIGH, true, false), 1);
@@ -66,7 +66,7 @@ TEST_F(tactics_requests, a_damaged_or_refused_get_answer_changes_nothing) {
     tactics_test::reset_stores();
     my().set_type(scene::GAME, 5, tactics_enum::ATTACK, 0, type::HP_HIGH, false, false);
     my().set_all_move_type(map::map_enum::VS, tactics_enum::all_move_type::SQUAD);
-    server_->script("tactics_get_req", {.body = std::string(c.body)});
+    link_.server->script("tactics_get_req", {.body = std::string(c.body)});
     ASSERT_EQ(tactics_connect_mgr::instance().tactics_get(), 1);
     drain();
     EXPECT_EQ(my().get_type(scene::GAME, 5, tactics_enum::ATTACK, 0), type::HP_HIGH) << c.body;

@@ -9,12 +9,8 @@
 
 #include "items/equipment_equip_mgr.h"
 #include "items/equipment_equip_test_fixture.h"
-#include "network/http_connect.h"
-#include "network/ip_info_mgr.h"
 #include "network/session.h"
-#include "network/session_links.h"
-#include "support/loopback_devserver.h"
-#include "support/loopback_transport.h"
+#include "support/request_session.h"
 
 namespace {
 
@@ -22,7 +18,7 @@ using ns_equipment_equip::equipment_equip_connect_mgr;
 using ns_equipment_equip::equipment_equip_data;
 using fields = test_support::sent_form;
 using scene = ns_scene::scene_enum;
-constexpr const char* UID = "1000000000000001";
+constexpr const char* UID = test_support::request_session::UID;
 constexpr int32_t WEAPON = 0, RING = 2;
 
 class wear_requests : public wear_test::fixture {
@@ -31,32 +27,19 @@ class wear_requests : public wear_test::fixture {
 
   void SetUp() override {
     fixture::SetUp();
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
-    ASSERT_TRUE(server_);
-    net_ = test_support::open_game_transport(ips_, *server_, wear_app_);
-    session().reset();
-    session().set_transport(net_.get());
-    session().set_db_index(7);
-    ns_network::session_links::instance().uid = [] { return std::string(UID); };
+    ASSERT_TRUE(link_.open(wear_app_));
     wear_app_.step(STEP);
   }
   void TearDown() override {
-    EXPECT_TRUE(server_->violations().empty());
-    ns_network::session_links::instance().uid = nullptr;
-    session().set_transport(nullptr);
-    session().reset();
-    net_.reset();
-    server_->stop();
+    link_.close();
     fixture::TearDown();
   }
   static ns_network::session& session() { return ns_network::session::instance(); }
   static equipment_equip_connect_mgr& connect() { return equipment_equip_connect_mgr::instance(); }
-  void drain() { test_support::drain_transport(*net_, wear_app_, STEP); }
-  std::vector<fields> sent(const std::string& in_name) const { return test_support::sent_forms(*server_, in_name); }
+  void drain() { link_.drain(wear_app_, STEP); }
+  std::vector<fields> sent(const std::string& in_name) const { return link_.sent(in_name); }
 
-  std::unique_ptr<devserver::server> server_;
-  lib_network::ip_info_mgr ips_;
-  std::unique_ptr<lib_network::http_connect> net_;
+  test_support::request_session link_;
 };
 
 TEST_F(wear_requests, a_change_an_automatic_placement_and_a_removal_send_their_fields_in_order) {
@@ -88,7 +71,7 @@ TEST_F(wear_requests, guarded_sends_queue_nothing_and_a_second_quick_removal_is_
   EXPECT_FALSE(connect().auto_set(scene::GAME, &none));
   EXPECT_FALSE(connect().auto_set(scene::GAME, &unworn));  // nothing of it worn: empty "slot_list"
   EXPECT_FALSE(connect().unequip_all(-1));
-  EXPECT_EQ(net_->item_count(), 0);
+  EXPECT_EQ(link_.net->item_count(), 0);
   EXPECT_TRUE(connect().unequip_all(9));
   EXPECT_FALSE(connect().unequip_all(9));
   drain();
@@ -106,7 +89,7 @@ TEST_F(wear_requests, the_refetch_replaces_every_scene_and_a_refused_change_asks
   EXPECT_EQ(wear().get_hero_index(scene::PVP_BASIC, 0), 1);  // hero 1's weapon 0 in the arena
   EXPECT_EQ(refreshed, 1);
 
-  server_->script("equipment_equip_set_req", {.body = std::string("0|0")});
+  link_.server->script("equipment_equip_set_req", {.body = std::string("0|0")});
   ASSERT_TRUE(connect().equip_set(scene::GAME, 3, RING, -1));
   drain();
   EXPECT_EQ(sent("equipment_equip_get_req").size(), 2u);
@@ -116,7 +99,7 @@ TEST_F(wear_requests, a_refetch_with_rows_not_whole_changes_nothing_and_says_so_
   wear().load_from_server(scene::GAME, 1, WEAPON, 4);
   reports.clear();
   for (const char* body : {"0|1|2|3|2|end", "0|1|2|3|2|9|7|1", "0|0|2|3|2|9|end"}) {
-    server_->script("equipment_equip_get_req", {.body = std::string(body)});
+    link_.server->script("equipment_equip_get_req", {.body = std::string(body)});
     ASSERT_TRUE(connect().equip_get());
     drain();
     EXPECT_EQ(wear().get_hero_index(scene::GAME, 4), 1) << body;

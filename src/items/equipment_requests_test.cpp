@@ -12,18 +12,15 @@
 #include "goods/goods_mgr.h"
 #include "items/equipment_links.h"
 #include "items/equipment_test_fixture.h"
-#include "network/http_connect.h"
-#include "network/ip_info_mgr.h"
 #include "network/session.h"
-#include "network/session_links.h"
-#include "support/loopback_devserver.h"
+#include "support/request_session.h"
 
 namespace {
 
 using namespace ns_equipment;
 using fields = std::vector<std::pair<std::string, std::string>>;
 using result = logic::enums::result;
-constexpr const char* UID = "1000000000000001";
+constexpr const char* UID = test_support::request_session::UID;
 
 class equipment_requests : public equipment_test::fixture {
  protected:
@@ -31,18 +28,7 @@ class equipment_requests : public equipment_test::fixture {
 
   void SetUp() override {
     fixture::SetUp();
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
-    ASSERT_TRUE(server_);
-    ips_.reset();
-    ips_.add_main_ip(server_->base_url() + "/game1");
-    ips_.refresh();
-    net_ = std::make_unique<lib_network::http_connect>(ips_);
-    net_->set_log_sink([](std::string_view) {});
-    net_->attach(app_);
-    session().reset();
-    session().set_transport(net_.get());
-    session().set_db_index(7);
-    ns_network::session_links::instance().uid = [] { return std::string(UID); };
+    ASSERT_TRUE(link_.open(app_));
     game_mgr::instance().reset_action_time();
     ns_goods::goods_mgr::instance().reset_goods();
     equipment_links::instance().mission_set_value = [this](int32_t in_index, int32_t in_value) {
@@ -52,41 +38,21 @@ class equipment_requests : public equipment_test::fixture {
     app_.step(STEP);
   }
   void TearDown() override {
-    EXPECT_TRUE(server_->violations().empty());
     equipment_links::instance() = {};
-    ns_network::session_links::instance().uid = nullptr;
-    session().set_transport(nullptr);
-    session().reset();
-    net_.reset();
-    server_->stop();
+    link_.close();
     ns_goods::goods_mgr::instance().reset_goods();
     fixture::TearDown();
   }
   static ns_network::session& session() { return ns_network::session::instance(); }
-  void drain() {
-    for (int i = 0; i < 400 && net_->item_count() > 0; ++i) {
-      net_->client().wait(20);
-      app_.step(STEP);
-    }
-  }
-  std::vector<fields> sent(const std::string& in_name) const {
-    std::vector<fields> out;
-    for (const auto& request : server_->requests_named(in_name)) {
-      fields f;
-      for (const auto& field : request.fields) f.emplace_back(field.name, field.value);
-      out.push_back(std::move(f));
-    }
-    return out;
-  }
+  void drain() { link_.drain(app_, STEP); }
+  std::vector<fields> sent(const std::string& in_name) const { return link_.sent(in_name); }
   static std::string texts(const std::shared_ptr<equipment_info>& in_item, bool in_stats) {
     const util_packet_str& str = equipment_connect_mgr::instance().str();
     return in_stats ? str.make_str_stat(in_item.get()) : str.make_str_ability(in_item.get());
   }
 
   engine::app app_;
-  std::unique_ptr<devserver::server> server_;
-  lib_network::ip_info_mgr ips_;
-  std::unique_ptr<lib_network::http_connect> net_;
+  test_support::request_session link_;
   std::vector<std::pair<int32_t, int32_t>> missions;
 };
 
@@ -115,8 +81,8 @@ TEST_F(equipment_requests, a_paid_and_a_free_pick_report_their_items_with_the_fi
             (std::vector<fields>{{{"uid", UID}, {"type", "0"}, {"index", "1"}, {"db_idx", "7"}}}));
   EXPECT_EQ(missions, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}}));
 
-  server_->reset();
-  server_->script("equipment_pick3_req", {.body = std::string("0|1|4|0")});
+  link_.server->reset();
+  link_.server->script("equipment_pick3_req", {.body = std::string("0|1|4|0")});
   ns_equipment::equipment_free_info_mgr::instance().add_item(0, 1, false, false, "");
   app_.step(STEP);
   ASSERT_EQ(mgr().pick_normal_free(-1), result::SUCC);
@@ -143,7 +109,7 @@ TEST_F(equipment_requests, reinforcing_an_a_item_advances_both_missions_and_a_se
             (std::vector<fields>{{{"uid", UID}, {"inven", "0"}, {"succ", "1"}, {"goods_list", "14|0|1,0|0|500"},
                                   {"db_idx", "7"}}}));
   EXPECT_EQ(my().get_info_using_inventory_index(0)->reinforcement_lv(), 4);  // the server's level
-  server_->script("equipment_reinforcement_req", {.body = std::string("0|1|1|1|1")});
+  link_.server->script("equipment_reinforcement_req", {.body = std::string("0|1|1|1|1")});
   ASSERT_TRUE(equipment_connect_mgr::instance().reinforcement(1, false, 0, 500, needs));
   drain();
   EXPECT_EQ(missions, (std::vector<std::pair<int32_t, int32_t>>{{11, 1}, {12, 1}, {11, 1}}));
@@ -174,7 +140,7 @@ TEST_F(equipment_requests, an_analysis_item_without_stats_is_listed_alone_and_th
 
 TEST_F(equipment_requests, damaged_refetch_rows_read_minus_one_and_a_cut_list_changes_nothing) {
   my().load_from_server(9, 6, 0, 0, false, -1, false);
-  server_->script("equipment_get4_req",
+  link_.server->script("equipment_get4_req",
                   {.body = std::string("0|1|x|6|0|0|0|-1|0|5|6|99|0|1|-1|0|5|7|0|0|0|-1|0|end|"
                                        "5|0|abc|5|99|3|end|5|-1|0.1|0.2|0.3|0.4|end")});
   ASSERT_TRUE(equipment_connect_mgr::instance().equipment_get());
@@ -192,7 +158,7 @@ TEST_F(equipment_requests, damaged_refetch_rows_read_minus_one_and_a_cut_list_ch
 
   reports.clear();
   for (const char* body : {"0", "0|1|5|6|0|0|0|-1|end|end|end", "0|1|end|5|0|end|end"}) {
-    server_->script("equipment_get4_req", {.body = std::string(body)});
+    link_.server->script("equipment_get4_req", {.body = std::string(body)});
     ASSERT_TRUE(equipment_connect_mgr::instance().equipment_get());
     drain();
     EXPECT_EQ(my().total_size(), 1) << body;  // nothing changes

@@ -5,15 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "devserver/devserver.h"
 #include "engine/app.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
-#include "network/http_connect.h"
-#include "network/ip_info_mgr.h"
 #include "network/session.h"
-#include "network/session_links.h"
-#include "support/loopback_devserver.h"
+#include "support/request_session.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_connect_links.h"
 #include "world_map/stage_connect_mgr.h"
@@ -26,7 +22,7 @@ namespace map {
 namespace {
 
 using fields = std::vector<std::pair<std::string, std::string>>;
-constexpr const char* UID = "1000000000000001";  // the devserver's player
+constexpr const char* UID = test_support::request_session::UID;  // the devserver's player
 
 // The stage requests over the session's transport against the devserver.
 // Stages 0 and 1 have top level 5; stage 0 is cleared at its top (lv 6),
@@ -50,27 +46,13 @@ class stage_requests : public ::testing::Test {
     stage_connect_links::instance().add_daily_stage_clear = [this](int32_t in_count) { daily_ += in_count; };
     game_event_mgr::instance().event_stage_clear_packet_receive.subscribe(this, &stage_requests::on_clear);
 
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
-    ASSERT_TRUE(server_);
-    ips_.add_main_ip(server_->base_url() + "/game1");
-    ips_.refresh();
-    net_ = std::make_unique<lib_network::http_connect>(ips_);
-    net_->set_log_sink([](std::string_view) {});
-    net_->attach(app_);
-    session().reset();
-    session().set_transport(net_.get());
-    session().set_db_index(7);
-    ns_network::session_links::instance().uid = [] { return std::string(UID); };
+    ASSERT_TRUE(link_.open(app_));
   }
   void TearDown() override {
-    test_support::expect_no_violations(*server_);
     game_event_mgr::instance().event_stage_clear_packet_receive.unsubscribe(this, &stage_requests::on_clear);
     stage_connect_links::instance() = {};
     battle_mgr::instance().set_auto_type(game_enum::NEXT_NONE);
-    ns_network::session_links::instance().uid = nullptr;
-    session().set_transport(nullptr);
-    net_.reset();
-    server_->stop();
+    link_.close();
     mgr().reset_reserved();
   }
 
@@ -78,21 +60,8 @@ class stage_requests : public ::testing::Test {
   static ns_network::session& session() { return ns_network::session::instance(); }
   static stage_info_ptr progress(int32_t in_index) { return stage_info_mgr::instance().get_item(in_index, false); }
   void on_clear() { ++clear_events_; }
-  void drain() {
-    for (int i = 0; i < 400 && net_->item_count() > 0; ++i) {
-      net_->client().wait(20);
-      app_.step(STEP);
-    }
-  }
-  std::vector<fields> sent(const std::string& in_name) const {
-    std::vector<fields> out;
-    for (const auto& request : server_->requests_named(in_name)) {
-      fields f;
-      for (const auto& field : request.fields) f.emplace_back(field.name, field.value);
-      out.push_back(std::move(f));
-    }
-    return out;
-  }
+  void drain() { link_.drain(app_, STEP); }
+  std::vector<fields> sent(const std::string& in_name) const { return link_.sent(in_name); }
   // A clear of stage `in_index` with 10 gold and 7 experience for hero 3.
   int clear(int32_t in_index) {
     stage_exp_data exp;
@@ -104,9 +73,7 @@ class stage_requests : public ::testing::Test {
   }
 
   engine::app app_;
-  std::unique_ptr<devserver::server> server_;
-  lib_network::ip_info_mgr ips_;
-  std::unique_ptr<lib_network::http_connect> net_;
+  test_support::request_session link_;
   int daily_ = 0;
   int clear_events_ = 0;
 };
@@ -131,14 +98,14 @@ TEST_F(stage_requests, the_thirtieth_held_clear_sends_one_summed_report) {
 
 TEST_F(stage_requests, stopping_fetches_the_gold_after_the_batch_leaving_does_not) {
   for (const bool is_stop : {true, false}) {
-    server_->reset();
+    link_.server->reset();
     hold(0, 5);
     ASSERT_EQ(mgr().stage_clear_reserved(is_stop), 1);
     drain();
     const auto clears = sent("stage_clear3_req");
     ASSERT_EQ(clears.size(), 1u);
     EXPECT_EQ(clears[0][6].second, "50");
-    const auto requests = server_->requests();
+    const auto requests = link_.server->requests();
     EXPECT_EQ(requests.back().name, is_stop ? "goods_each_get2_req" : "stage_clear3_req");
     EXPECT_EQ(sent("goods_each_get2_req").size(), is_stop ? 1u : 0u);
   }
@@ -150,7 +117,7 @@ TEST_F(stage_requests, a_refused_full_batch_keeps_every_held_clear) {
   session().set_transport(nullptr);
   EXPECT_EQ(clear(0), stage_connect_mgr::SEND_REFUSED);
   EXPECT_EQ(mgr().stage_clear_reserved_count(), 30);
-  session().set_transport(net_.get());
+  session().set_transport(link_.net.get());
   ASSERT_EQ(mgr().stage_clear_reserved(false), 1);
   drain();
   const auto clears = sent("stage_clear3_req");
@@ -192,7 +159,7 @@ TEST_F(stage_requests, reward_confirmations_skip_sub_entries_and_a_refusal_refet
 
   devserver::scripted_answer refused;
   refused.body = "0|0";
-  server_->script("stage_reward_receive2_req", refused);
+  link_.server->script("stage_reward_receive2_req", refused);
   receipt.appear_type = 0;
   ASSERT_TRUE(mgr().reward_receive(receipt));
   drain();
@@ -207,7 +174,7 @@ TEST_F(stage_requests, reward_confirmations_skip_sub_entries_and_a_refusal_refet
 TEST_F(stage_requests, a_cut_progress_answer_keeps_the_progress_and_releases_the_fetch) {
   devserver::scripted_answer cut;
   cut.body = "0|1|0|3|2|-1|1|1|end|0|0|end";  // a stage row of three fields
-  server_->script("stage_get3_req", cut);
+  link_.server->script("stage_get3_req", cut);
   ASSERT_TRUE(mgr().stage_get());
   EXPECT_EQ(session().send_basic_info_count(), 1);
   drain();
@@ -226,7 +193,7 @@ TEST_F(stage_requests, the_catch_up_claims_levels_11_to_14_once) {
   EXPECT_FALSE(util_reward().check_not_received_reward());
 
   // Stage 3 cleared up to 20, stage 4 up to 12; gold entry per level lv x 10.
-  server_->reset();
+  link_.server->reset();
   mgr().set_stage_reward11_received(false);
   for (int stage = 3; stage <= 4; ++stage) {
     const auto data = stage_data_mgr::instance().add_item();
