@@ -93,7 +93,6 @@ constexpr link_filled_later LATER[] = {
     {"reward_name_links.recipe_reward", "items"},
     {"reward_overview_links.show_equipment_free", "items"},
     {"reward_overview_links.show_obj_make", "items"},
-    {"reward_overview_links.show_equipment_disassemble", "items"},
     {"reward_overview_links.show_warehouse_obj_make", "items"},
     // cards and decks: what later subsystems fill
     {"card_links.is_boss_monster", "units"},
@@ -115,7 +114,6 @@ constexpr link_filled_later LATER[] = {
     {"card_links.use_ability_using_card", "combat"},
     {"card_links.boss_ingredient_index", "units"},
     {"card_links.guild_unequip_all", "guild"},
-    {"equipment_links.reinforcement_prob", "items"},
     {"equipment_links.refresh_hero", "heroes"},
     {"equipment_links.shop_row", "shop"},
     {"equipment_links.mission_set_value", "services"},

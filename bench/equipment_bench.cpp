@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "abilities/ability_local_data.h"
+#include "equipment_tables_support.h"
 #include "frame/test_content_dir.h"
 #include "items/equipment_connect_mgr.h"
 #include "items/equipment_info_mgr.h"
@@ -21,16 +21,6 @@ using namespace ns_equipment;
 constexpr int ITEMS = 300;
 constexpr int STATS_PER_ITEM = 5;
 constexpr int CATALOGUE = 1000;
-
-void load_tables() {
-  ns_ability::local_data::instance().load_data();
-  for (local_json_data::local_data_base* table :
-       std::initializer_list<local_json_data::local_data_base*>{
-           &local_ability_data::instance(), &local_stat_weapon_data::instance(), &local_stat_shield_data::instance(),
-           &local_stat_ring_data::instance(), &local_stat_necklace_data::instance(), &local_base_data::instance(),
-           &local_data::instance(), &local_hidden_data::instance()})
-    table->load_data();
-}
 
 lib_network::packet login_lists() {
   lib_network::packet f = {"x", "120", "end"};
@@ -53,7 +43,7 @@ lib_network::packet login_lists() {
 }
 
 void equipment_login_steps(benchmark::State& state) {
-  load_tables();
+  bench_support::load_equipment_tables();
   const lib_network::packet fields = login_lists();
   equipment_info_mgr& store = equipment_info_mgr_my::instance();
   equipment_connect_mgr& connect = equipment_connect_mgr::instance();
@@ -83,7 +73,7 @@ std::string big_catalogue() {
 }
 
 void equipment_ten_pick(benchmark::State& state) {
-  load_tables();
+  bench_support::load_equipment_tables();
   test_content_dir content;
   content.write("data/equipment", big_catalogue());
   local_data::instance().load_data();

@@ -166,6 +166,11 @@ const std::vector<request_rule>& table() {
       {"equipment_equip_get_req", game, {{"uid"}, {"db_idx"}}},
       {"equipment_equip_set_auto_req", game, {{"uid"}, {"dungeon"}, {"slot_list"}, {"db_idx"}}},
       {"equipment_equip_unequip_all_req", game, {{"uid"}, {"inventory_index"}, {"db_idx"}}},
+      // Equipment making: the made item and its costs, then the making experience.
+      {"equipment_make2_req", game,
+       {{"uid"}, {"inven"}, {"exp"}, {"goods_list"}, {"equipment_list"}, {"db_idx"}, may_be_empty("stat_list"),
+        may_be_empty("ability_list")}},
+      {"equipment_make_exp_get_req", game, {{"uid"}, {"db_idx"}}},
   };
   return rows;
 }

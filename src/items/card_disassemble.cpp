@@ -8,6 +8,7 @@
 #include "frame/util_mgr.h"
 #include "goods/counted_stores.h"
 #include "goods/goods_mgr.h"
+#include "items/blacksmith_costs.h"
 #include "items/card_connect_mgr.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_equip_mgr.h"
@@ -28,10 +29,6 @@ constexpr int32_t MISSION_CARD_DISASSEMBLE = 14;
 constexpr int32_t MISSION_MONSTER_CARD_DISASSEMBLE = 16;
 constexpr int32_t CARD_INGREDIENT_COUNT = 5;
 
-int64_t share_of(int64_t in_amount) {
-  return std::max<int64_t>(1, std::llround(static_cast<double>(in_amount) * card_enum::DISASSEMBLE_RATIO));
-}
-
 void mission(int32_t in_mission, int32_t in_value) {
   const auto& set_value = ns_card::card_links::instance().mission_set_value;
   if (set_value && in_value > 0) set_value(in_mission, in_value);
@@ -48,9 +45,9 @@ util_disassemble::expect_ptr util_disassemble::make_expect_data(const ns_card::c
   for (int32_t n = 1; n <= in_lv; ++n) {
     const auto cost = costs_.make_data(in_row, n, in_max_lv);
     if (!cost) continue;
-    expect->add_item(r::GOODS, cost->goods_type(), share_of(cost->cost()));
+    expect->add_item(r::GOODS, cost->goods_type(), ns_blacksmith::refund_of(cost->cost()));
     for (const auto& item : cost->need_items_list())
-      if (item->is_valid()) expect->add_item(item->type(), item->index(), share_of(item->value()));
+      if (item->is_valid()) expect->add_item(item->type(), item->index(), ns_blacksmith::refund_of(item->value()));
   }
   return expect;
 }
@@ -86,19 +83,11 @@ bool util_disassemble::disassemble_internal(const ns_card::card_info* in_card,
 
 bool util_disassemble::disassemble_default(const ns_blacksmith::disassemble_expect_data& in_expect,
                                            ns_blacksmith::disassemble_result_data& io_result) {
-  if (in_expect.items().empty()) return false;
-  const util_mgr& util = util_mgr::instance();
-  const int32_t row = util.random_value(0, static_cast<int32_t>(in_expect.items().size()), false);
-  const auto& item = in_expect.items()[static_cast<size_t>(row)];
-  const auto count = util.random_value(static_cast<int32_t>(item->value_min()), static_cast<int32_t>(item->value_max()), true);
-  return io_result.add_count(item->type(), item->index(), count);
+  return ns_blacksmith::roll_default_yield(in_expect, io_result);
 }
 
 bool util_disassemble::add_ingredient(const ns_blacksmith::disassemble_result_data& in_result) {
-  ns_goods::goods_mgr& goods = ns_goods::goods_mgr::instance();
-  for (const auto& item : in_result.items())
-    if (item->is_valid()) goods.add_goods(item->type(), item->index(), item->value(), "card_disassemble", false, false);
-  return true;
+  return ns_blacksmith::credit_yield(in_result, "card_disassemble");
 }
 
 util_disassemble::result_ptr util_disassemble::disassemble(int32_t in_inventory_index) const {

@@ -5,6 +5,7 @@
 #include "frame/util_mgr.h"
 #include "goods/goods_mgr.h"
 #include "goods/user_info_mgr.h"
+#include "items/blacksmith_costs.h"
 #include "items/card_connect_mgr.h"
 #include "items/card_data.h"
 #include "items/card_links.h"
@@ -101,35 +102,17 @@ reinforcement_enum::result util_reinforcement::is_enable_reinforcement(int32_t i
   if (!in_data) return reinforcement_enum::FAIL_UNKNOWN;
   if (in_lv >= in_max_lv) return reinforcement_enum::FAIL_MAX_LV;
   if (!has_enough_ingredient(in_data, in_need_shortage_popup)) return reinforcement_enum::FAIL_INGREDIENT_SHORTAGE;
-  if (!ns_user::user_info_mgr::instance().has_goods(in_data->goods_type(), in_data->cost())) {
-    if (in_need_shortage_popup)
-      ns_goods::goods_mgr::instance().show_shortage_popup(r::GOODS, in_data->goods_type(), in_data->cost());
-    return reinforcement_enum::FAIL_GOODS_SHORTAGE;
-  }
+  if (!ns_blacksmith::has_enough_goods(*in_data, in_need_shortage_popup)) return reinforcement_enum::FAIL_GOODS_SHORTAGE;
   return reinforcement_enum::OK;
 }
 
 bool util_reinforcement::has_enough_ingredient(const ns_blacksmith::reinforcement_data* in_data,
                                                bool in_need_shortage_popup) const {
-  if (!in_data || in_data->need_items_list().empty()) return false;
-  const ns_goods::goods_mgr& goods = ns_goods::goods_mgr::instance();
-  for (const auto& item : in_data->need_items_list()) {
-    if (!item->is_valid() || goods.get_value(item->type(), item->index()) >= item->value()) continue;
-    if (in_need_shortage_popup) goods.show_shortage_popup(item->type(), item->index(), item->value());
-    return false;
-  }
-  return true;
+  return ns_blacksmith::has_enough_items(in_data, in_need_shortage_popup);
 }
 
 bool util_reinforcement::sub_ingredient(const ns_blacksmith::reinforcement_data* in_data, bool in_need_save) const {
-  if (!in_data) return false;
-  ns_goods::goods_mgr& goods = ns_goods::goods_mgr::instance();
-  for (const auto& item : in_data->need_items_list()) {
-    if (item->is_valid() &&
-        !goods.sub_goods(item->type(), item->index(), item->value(), REASON_INGREDIENT, in_need_save, false, true))
-      return false;
-  }
-  return true;
+  return ns_blacksmith::sub_items(in_data, REASON_INGREDIENT, in_need_save);
 }
 
 float util_reinforcement::get_reinforcement_prob(const ns_card::card_info* in_card) const {
@@ -140,11 +123,8 @@ float util_reinforcement::get_reinforcement_prob(const ns_card::card_info* in_ca
 
 float util_reinforcement::get_prob(int32_t in_lv, int32_t in_fail_count, int32_t in_prob_start_lv, float in_prob_dec,
                                    float in_prob_add_when_fail, float in_prob_min) {
-  const int32_t steps = in_lv - in_prob_start_lv;
-  if (steps < 1) return 1.0f;
-  const float prob = 1.0f - static_cast<float>(steps) * in_prob_dec +
-                     static_cast<float>(std::max(in_fail_count, 0)) * in_prob_add_when_fail;
-  return std::clamp(prob, in_prob_min, 1.0f);
+  return ns_blacksmith::reinforcement_prob(in_lv, in_fail_count, in_prob_start_lv, in_prob_dec, in_prob_add_when_fail,
+                                           in_prob_min);
 }
 
 bool util_reinforcement::reinforcement(ns_card::card_info* in_card) const {

@@ -309,6 +309,10 @@ std::string equipment_mgr::str_equipment(int32_t in_type) const {
 std::string equipment_mgr::str_reinforcement_lv(int32_t in_lv) const {
   return utils_.str ? utils_.str->str_reinforcement_lv(in_lv) : std::string();
 }
+std::string equipment_mgr::str_name_with_reinforcement_lv(const std::string& in_name, int32_t in_lv,
+                                                         bool in_is_add_lv0) const {
+  return utils_.str ? utils_.str->str_name_with_reinforcement_lv(in_name, in_lv, in_is_add_lv0) : std::string();
+}
 int equipment_mgr::check_warning(int32_t in_scene_index, int32_t in_stage_index) {
   return utils_.warning ? utils_.warning->check_warning(in_scene_index, in_stage_index) : 0;
 }

@@ -140,6 +140,7 @@ class equipment_mgr {
   std::string str_pick_type(int32_t in_pick_type) const;
   std::string str_equipment(int32_t in_type) const;
   std::string str_reinforcement_lv(int32_t in_lv) const;
+  std::string str_name_with_reinforcement_lv(const std::string& in_name, int32_t in_lv, bool in_is_add_lv0) const;
   int check_warning(int32_t in_scene_index, int32_t in_stage_index);
   std::vector<info_ptr> sort_equipment(const std::vector<info_ptr>& in_list, int32_t in_scene_index,
                                        int32_t in_sort_type, int32_t in_team) const;

@@ -43,6 +43,8 @@ class util_str {
   virtual std::string str_pick_type(int32_t in_pick_type) const = 0;
   virtual std::string str_equipment(int32_t in_type) const = 0;
   virtual std::string str_reinforcement_lv(int32_t in_lv) const = 0;
+  virtual std::string str_name_with_reinforcement_lv(const std::string& in_name, int32_t in_lv,
+                                                     bool in_is_add_lv0) const = 0;
 };
 
 class util_buff {
