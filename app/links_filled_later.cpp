@@ -128,8 +128,6 @@ constexpr link_filled_later LATER[] = {
     {"tactics_links.party_heroes", "parties"},
     // world map and stages
     {"world_map_links.is_boss", "units"},
-    {"world_map_links.has_recipe", "items"},
-    {"world_map_links.set_recipe_stage", "items"},
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
     {"world_map_links.set_infinity_tower_stage_index", "arena"},

@@ -8,6 +8,7 @@
 #include "world_map_links.h"
 #include "hero_links.h"
 #include "soldier_links.h"
+#include "obj_make_links.h"
 #include "blacksmith_links.h"
 #include "login_view.h"
 #include "map_view.h"
@@ -165,6 +166,7 @@ void register_scenes(engine::app& in_app) {
   connect_skill_links();
   connect_equipment_equip_links();
   connect_soldier_links();
+  connect_obj_make_links();
   connect_blacksmith_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
