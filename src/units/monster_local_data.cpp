@@ -1,9 +1,7 @@
 #include "units/monster_local_data.h"
 
-#include <string>
-
-#include "engine/diagnostics.h"
 #include "units/monster_mgr.h"
+#include "units/unit_table_rows.h"
 
 namespace ns_unit::monster {
 
@@ -20,12 +18,7 @@ local_data::model_ptr local_data::make_data(const json_data* in_data) {
 }
 
 int local_data::load_complete() {
-  drop_misplaced([](int32_t in_key, int32_t in_index) {
-    return "row " + std::to_string(in_key) + ": key \"i\" is " + std::to_string(in_index) + ", the row is dropped";
-  });
-  for (int32_t key : *index_list())
-    if (get_data_using_index(key)->filename().empty())
-      engine::report(tag_, "row " + std::to_string(key) + ": no key \"f\", the monster makes no unit");
+  check_unit_rows(*this, tag_, [this](auto in_describe) { drop_misplaced(in_describe); });
   return 1;
 }
 
