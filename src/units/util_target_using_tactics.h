@@ -4,6 +4,7 @@
 // rules narrow the list one after the other, and the first that leaves one
 // unit decides. Distances play no part; choosing among several survivors is
 // the caller's business. Stateless; main thread only.
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
