@@ -47,6 +47,7 @@
 #include "ui/ui_input_links.h"
 #include "ui/widget_links.h"
 #include "combat/bullet_links.h"
+#include "units/unit_kind_links.h"
 #include "units/unit_links.h"
 #include "units/unit_view_links.h"
 #include "world_map/map_mgr_links.h"
@@ -604,6 +605,14 @@ std::vector<link_slot> composed_links() {
                 {"send_job_change", bool(l.send_job_change)}, {"send_lock_set", bool(l.send_lock_set)},
                 {"server_error", bool(l.server_error)}, {"noti_toggle_lock", bool(l.noti_toggle_lock)},
                 {"event_refresh_item", bool(l.event_refresh_item)}});
+  }
+  {
+    const auto& l = ns_unit::unit_kind_links::instance();
+    add(out, "unit_kind_links", {{"add_skill_abilities", bool(l.add_skill_abilities)},
+                {"passive_ability_of_skill", bool(l.passive_ability_of_skill)},
+                {"add_team_wide_abilities", bool(l.add_team_wide_abilities)},
+                {"add_team_wide_stat_buffs", bool(l.add_team_wide_stat_buffs)}, {"use_ability", bool(l.use_ability)},
+                {"use_ability_skill", bool(l.use_ability_skill)}, {"start_berserker", bool(l.start_berserker)}});
   }
   {
     const auto& l = ns_unit::soldier::soldier_store_links::instance();

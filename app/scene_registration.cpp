@@ -18,6 +18,7 @@
 #include "unit_links.h"
 #include "combat_links.h"
 #include "skill_links.h"
+#include "battle_kind_links.h"
 
 #include <map>
 #include <set>
@@ -168,6 +169,7 @@ void register_scenes(engine::app& in_app) {
   connect_soldier_links();
   connect_obj_make_links();
   connect_blacksmith_links();
+  connect_battle_kind_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

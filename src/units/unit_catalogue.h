@@ -21,7 +21,8 @@ class unit_catalogue {
   virtual bool is_bomb(int32_t) const { return false; }
   virtual bool is_tanker(int32_t) const { return false; }
   virtual bool is_dwarf(int32_t) const { return false; }
-  // The type column of the kind's row; -1 without one.
+  // The type column of the kind's row that hero tactics read (hero type,
+  // soldier sub type, monster type); -1 without one.
   virtual int32_t sub_type(int32_t) const { return -1; }
 };
 

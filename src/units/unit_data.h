@@ -144,6 +144,7 @@ class unit_data {
   unit_enum::pos_type pos_type() const { return pos_type_; }
   unit_enum::pos_type pos_type_origin() const { return pos_type_origin_; }
   unit_enum::dir default_dir() const { return default_dir_; }
+  void set_default_dir(unit_enum::dir in_dir) { default_dir_ = in_dir; }
   void set_pos_type(unit_enum::pos_type in_type) { pos_type_ = in_type; }
   unit_enum::attack_pos_type attack_pos_type() const { return attack_pos_type_; }
   unit_enum::range_type range_type() const { return range_type_; }

@@ -111,6 +111,11 @@ bool unit_mgr::is_tanker(unit_enum::unit_type in_type, int32_t in_index) const {
   return kinds != nullptr && kinds->is_tanker(in_index);
 }
 
+int32_t unit_mgr::get_kind_sub_type(unit_enum::unit_type in_type, int32_t in_index) const {
+  const unit_catalogue* kinds = catalogue(in_type);
+  return kinds != nullptr ? kinds->sub_type(in_index) : -1;
+}
+
 std::string unit_mgr::str_unit_name(int32_t in_type, int32_t in_index) const {
   if (in_type < 0 || in_index < 0) return {};
   const unit_local_data* kind = get_unit_local_data(static_cast<unit_enum::unit_type>(in_type), in_index);
@@ -279,8 +284,8 @@ ns_tactics::tactics_info* unit_mgr::get_tactics_info(const unit* in_unit, int in
   if (scenes == nullptr) return nullptr;
   const bool my = in_unit->team() == ns_team::team_enum::MY_TEAM;
   if (!my && !battle_mgr::instance().in_pvp_scene()) return nullptr;
-  return ns_tactics::tactics_info_mgr::get_info_mgr(in_unit->team())
-      .get_tactics_info(scenes->current_battle_scene_index_for_party(), deciding->index(), in_action);
+  return ns_tactics::tactics_info_mgr::get_battle_tactics_info(in_unit->team(), scenes->current_battle_scene_index(),
+                                                               deciding->index(), in_action);
 }
 
 int unit_mgr::get_tactics_type(const unit* in_unit, int in_action, int in_order) const {

@@ -60,6 +60,8 @@ class unit_mgr {
   bool is_bomb_type(const unit* in_unit) const;
   bool is_dwarf(const unit* in_unit) const;
   bool is_tanker(unit_enum::unit_type in_type, int32_t in_index) const;
+  // The kind's type column (hero type, soldier sub type, monster type); -1 without one.
+  int32_t get_kind_sub_type(unit_enum::unit_type in_type, int32_t in_index) const;
   // The kind's display name; empty for type -1, an index below 0 or no static data.
   std::string str_unit_name(int32_t in_type, int32_t in_index) const;
 

@@ -9,8 +9,12 @@
 namespace ns_unit {
 
 unit* unit_template_factory::make(const unit_make_data& in_make_data) {
+  return make_using_path(unit_mgr::instance().get_file_path(unit_type_, in_make_data.index()), in_make_data);
+}
+
+unit* unit_template_factory::make_using_path(const std::string& in_path, const unit_make_data& in_make_data) {
   ns_factory::template_loader* loader = ns_factory::template_loader::current();
-  const std::string path = unit_mgr::instance().get_file_path(unit_type_, in_make_data.index());
+  const std::string& path = in_path;
   if (loader == nullptr || path.empty()) return nullptr;
   unit* made = nullptr;
   loader->load_direct(

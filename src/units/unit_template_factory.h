@@ -17,6 +17,10 @@ class unit_template_factory : public unit_factory {
   // the first init fails (the object is then destroyed).
   unit* make(const unit_make_data& in_make_data) override;
 
+ protected:
+  // Loads that template at once and initialises its unit component.
+  static unit* make_using_path(const std::string& in_path, const unit_make_data& in_make_data);
+
  private:
   unit_enum::unit_type unit_type_;
 };

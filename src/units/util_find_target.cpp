@@ -1,12 +1,17 @@
 #include "units/util_find_target.h"
 
 #include "abilities/ability_enum.h"
+#include "abilities/tactics_info.h"
+#include "abilities/tactics_info_mgr.h"
 #include "engine/random.h"
 #include "frame/battle_mgr.h"
+#include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
 #include "units/unit.h"
+#include "units/unit_mgr.h"
 #include "units/util_move.h"
 #include "units/util_target_search.h"
+#include "units/util_target_using_tactics.h"
 
 namespace ns_unit {
 
@@ -46,6 +51,35 @@ bool is_within_agro(const unit* in_unit, const unit* in_candidate) {
 }
 
 bool is_usable(const unit* in_target) { return in_target != nullptr && !in_target->is_dead() && in_target->is_hurt_enable(); }
+
+using tactics_enum = ns_tactics::tactics_enum;
+
+// The unit's ATTACK rules when it has any that are not NONE.
+const ns_tactics::tactics_info* attack_tactics(const unit* in_unit) {
+  const ns_tactics::tactics_info* info = unit_mgr::instance().get_tactics_info(in_unit, tactics_enum::ATTACK);
+  return info != nullptr && !info->is_empty() ? info : nullptr;
+}
+
+// The rule a team-wide attack kind stands for; NONE for DEFAULT, UNIT and the rest.
+tactics_enum::type rule_of_all_attack(int in_kind) {
+  using all = tactics_enum::all_attack_type;
+  using t = tactics_enum::type;
+  switch (in_kind) {
+    case all::ATTACK_GROUND: return t::POS_GROUND;
+    case all::ATTACK_SKY: return t::POS_SKY;
+    case all::ATTACK_SHORT: return t::RANGE_SHORT;
+    case all::ATTACK_LONG: return t::RANGE_LONG;
+    case all::ATTACK_BOSS: return t::UNIT_MONSTER_BOSS;
+    case all::ATTACK_TOWER: return t::UNIT_GAME_OBJ_TOWER;
+    case all::ATTACK_BLACK_BALL: return t::UNIT_GAME_OBJ_BLACK_BALL;
+    default: return t::NONE;
+  }
+}
+
+bool is_charge_row(const unit* in_unit) {
+  const int first_move = unit_mgr::instance().get_tactics_type(in_unit, tactics_enum::MOVE, 0);
+  return first_move == tactics_enum::type::MOVE_SQUAD || first_move == tactics_enum::type::MOVE_CHARGE;
+}
 
 unit* agro_squad_member(const unit* in_target) {
   auto* side = battle_mgr::instance().get_util_team(in_target->team());
@@ -109,12 +143,14 @@ unit* util_find_target::get_target(unit* in_unit) {
   if (unit* current = current_or_refresh(in_unit, &may_search)) return current;
   if (!may_search) return nullptr;
   auto* opponents = opponents_of(in_unit);
-  if (unit* saved = opponents->get_saved_target(in_unit, true); is_usable(saved)) return saved;
+  const bool has_tactics = attack_tactics(in_unit) != nullptr;
+  if (!has_tactics)
+    if (unit* saved = opponents->get_saved_target(in_unit, true); is_usable(saved)) return saved;
   unit* found = find_target(in_unit);
   if (found == nullptr) return nullptr;
   if (unit* agro = agro_squad_member(found)) found = agro;
   found = util_target_search::apply_defense_line(in_unit, found);
-  if (found != nullptr) opponents->save_saved_target(in_unit, found);
+  if (found != nullptr && !has_tactics) opponents->save_saved_target(in_unit, found);
   return found;
 }
 
@@ -150,7 +186,40 @@ unit* util_find_target::find_target(unit* in_unit) const {
       if (candidate != nullptr && candidate->unit_type() == unit_enum::GAME_OBJ &&
           candidate->index() == util_move::GAME_OBJ_CRYSTAL)
         return candidate;
-  return util_target_search::nearest_in_list(in_unit, candidates, true, true);
+  return find_target_using_tactics_all(in_unit, candidates);
+}
+
+unit* util_find_target::find_target_using_tactics_all(const unit* in_unit, const std::vector<unit*>& in_candidates) {
+  if (in_unit->team() != ns_team::team_enum::MY_TEAM) return find_target_using_own_tactics(in_unit, in_candidates);
+  const int kind = ns_tactics::tactics_info_mgr_my::instance().tactics_all_attack_type();
+  if (kind == tactics_enum::all_attack_type::DEFAULT) return find_target_normal(in_unit, in_candidates);
+  const tactics_enum::type rule = rule_of_all_attack(kind);
+  if (rule == tactics_enum::type::NONE) return find_target_using_own_tactics(in_unit, in_candidates);
+  const auto kept =
+      util_target_using_tactics::instance().find_target(in_unit, &in_candidates, rule, tactics_enum::ATTACK, false);
+  if (!kept) return find_target_using_own_tactics(in_unit, in_candidates);
+  if (kept->size() == 1) return kept->front();
+  return util_target_search::nearest_in_list(in_unit, *kept, true, true);
+}
+
+unit* util_find_target::find_target_using_own_tactics(const unit* in_unit, const std::vector<unit*>& in_candidates) {
+  const ns_tactics::tactics_info* tactics = attack_tactics(in_unit);
+  if (tactics == nullptr) return find_target_normal(in_unit, in_candidates);
+  const auto kept =
+      util_target_using_tactics::instance().find_target(in_unit, &in_candidates, tactics, tactics_enum::ATTACK, false);
+  if (kept && kept->size() == 1) return kept->front();
+  if (kept && !kept->empty())
+    if (unit* found = util_target_search::nearest_in_list(in_unit, *kept, true, true)) return found;
+  return util_target_search::ring_search(in_unit, opponents_of(in_unit));
+}
+
+unit* util_find_target::find_target_normal(const unit* in_unit, const std::vector<unit*>& in_candidates) {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const unit_mgr& kinds = unit_mgr::instance();
+  if ((scenes != nullptr && scenes->is_current_scene_cinema_battle()) || kinds.is_boss(in_unit) ||
+      kinds.is_bomb_type(in_unit))
+    return util_target_search::ring_search(in_unit, opponents_of(in_unit));
+  return util_target_search::nearest_in_list(in_unit, in_candidates, true, !is_charge_row(in_unit));
 }
 
 }  // namespace ns_unit

@@ -1,9 +1,12 @@
 #pragma once
 // util_find_target: a moving or waiting state's target finder. It keeps the
 // current target while it can be hurt, searches again only when its refresh
-// timer allows, prefers the side's saved target and otherwise takes the
-// nearest attackable opponent; while there is none it tells the walking
-// direction. One per owning state; main thread only.
+// timer allows, prefers the side's saved target (units without attack
+// tactics), follows the hero tactics and the player's team-wide attack
+// override, and otherwise takes the nearest attackable opponent; while there
+// is none it tells the walking direction. One per owning state; main thread only.
+
+#include <vector>
 
 #include "frame/battle_enums.h"
 
@@ -37,6 +40,13 @@ class util_find_target {
   // The current target while hurtable; else null, and whether a search may run.
   unit* current_or_refresh(unit* in_unit, bool* out_may_search);
   static bool is_first_cpu_reset(const unit* in_unit);
+  // The team-wide override for my side, else the unit's own tactics.
+  static unit* find_target_using_tactics_all(const unit* in_unit, const std::vector<unit*>& in_candidates);
+  static unit* find_target_using_own_tactics(const unit* in_unit, const std::vector<unit*>& in_candidates);
+  // Without tactics: the ring search for cinema battles, bosses and bombs,
+  // else the nearest candidate (by the current row when the unit charges or
+  // moves with its squad).
+  static unit* find_target_normal(const unit* in_unit, const std::vector<unit*>& in_candidates);
 
   float time_refresh_target_ = 0.0f;
   float target_time_refresh_target_ = 0.0f;

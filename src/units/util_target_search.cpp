@@ -5,6 +5,7 @@
 
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
+#include "units/game_obj_kinds.h"
 #include "units/unit.h"
 #include "units/util_move.h"
 #include "units/world_rect_mgr.h"
@@ -22,10 +23,9 @@ ns_team::util_team_abstract* opponents_of(const unit* in_unit) {
   return battle_mgr::instance().get_opponent_util_team(static_cast<team_type>(in_unit->team_for_find_target()));
 }
 
-bool is_defense_obj(const unit* in_unit) {
-  // The defense line and the defense towers (object indices 1 to 4).
-  return in_unit->unit_type() == unit_enum::GAME_OBJ && in_unit->index() >= util_move::GAME_OBJ_DEFENSE_LINE &&
-         in_unit->index() <= 4;
+// The defense line and the defense towers stay targets behind the line.
+bool is_line_or_tower(const unit* in_unit) {
+  return game_obj::game_obj_kinds::is_defense_line(in_unit) || game_obj::game_obj_kinds::is_defense_tower(in_unit);
 }
 
 }  // namespace
@@ -73,6 +73,35 @@ bool util_target_search::gather_block(const unit* in_unit, const ns_team::util_t
            in_opponents->get_attack_enable_unit_list_using_rect(in_unit, grid().get_index(row, col), true, 0.0f, true))
         if (found != nullptr) out_list->push_back(found);
   return true;
+}
+
+void util_target_search::gather_ring(const unit* in_unit, const ns_team::util_team_abstract* in_opponents,
+                                     int32_t in_row, int32_t in_col, int32_t in_ring, std::vector<unit*>* out_list) {
+  const int32_t col_min = in_col - in_ring, col_max = in_col + in_ring;
+  const int32_t row_min = in_row - in_ring, row_max = in_row + in_ring;
+  gather_block(in_unit, in_opponents, col_min, row_min, col_max, row_min, out_list);
+  gather_block(in_unit, in_opponents, col_min, row_min, col_min, row_max, out_list);
+  gather_block(in_unit, in_opponents, col_min, row_max, col_max, row_max, out_list);
+  gather_block(in_unit, in_opponents, col_max, row_min, col_max, row_max, out_list);
+}
+
+unit* util_target_search::ring_search(const unit* in_unit, const ns_team::util_team_abstract* in_opponents) {
+  if (in_unit == nullptr || in_unit->data() == nullptr || in_opponents == nullptr) return nullptr;
+  const auto& cell = in_unit->data()->pos_rect_info();
+  if (!cell) return nullptr;
+  const int32_t r = cell->row(), c = cell->col();
+  const float o = in_unit->range_offset();
+  const int32_t left = std::clamp(grid().get_col(in_unit->left() - o) - RING_REACH_COLS, 0, grid().max_col());
+  const int32_t right = std::clamp(grid().get_col(in_unit->right() + o) + RING_REACH_COLS, 0, grid().max_col());
+  std::vector<unit*> list;
+  for (int32_t i = 0; i < RING_COUNT; ++i) {
+    if (c + i > right && c - i < left && r - i < 0 && r + i > grid().max_row()) return nullptr;
+    list.clear();
+    if (i == 0) gather_block(in_unit, in_opponents, c, r, c, r, &list);
+    else gather_ring(in_unit, in_opponents, r, c, i, &list);
+    if (unit* found = nearest_in_list(in_unit, list, false, false)) return found;
+  }
+  return nullptr;
 }
 
 unit* util_target_search::column_sweep(const unit* in_unit, const ns_team::util_team_abstract* in_opponents,
@@ -133,7 +162,7 @@ unit* util_target_search::apply_defense_line(const unit* in_unit, unit* in_targe
   const auto* target_side = battle_mgr::instance().get_team(in_target->team());
   if (target_side == nullptr || target_side->battle_type() != TEAM_BATTLE_DEFENSE) return in_target;
   if (in_unit->data() == nullptr || in_unit->data()->pos_type() == unit_enum::pos_type::SKY ||
-      is_defense_obj(in_target))
+      is_line_or_tower(in_target))
     return in_target;
   unit* line = util_move::find_own_game_obj(in_target, util_move::GAME_OBJ_DEFENSE_LINE);
   if (line == nullptr) return in_target;

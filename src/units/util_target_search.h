@@ -1,7 +1,8 @@
 #pragma once
 // The stateless searches behind the target finder: nearest in a list by a
-// cell score weighing rows four times as much as columns, the column sweep
-// of the waiting states, the walking direction and the defense-line rule.
+// cell score weighing rows four times as much as columns, the ring search
+// outwards from the unit's cell, the column sweep of the waiting states, the
+// walking direction and the defense-line rule.
 
 #include <cstdint>
 #include <vector>
@@ -20,12 +21,18 @@ class util_target_search {
  public:
   static constexpr float COL_WEIGHT = 0.25f;
   static constexpr int DIR_COL_REACH = 99;
+  static constexpr int RING_COUNT = 20;
+  static constexpr int RING_REACH_COLS = 2;
 
   // Nearest candidate; a single one unchanged; null without a cell.
   static unit* nearest_in_list(const unit* in_unit, const std::vector<unit*>& in_list, bool in_is_check_row,
                                bool in_use_row_origin);
   // Whether a candidate of that hp and score replaces the best so far.
   static bool is_enable_change_target(const unit* in_best, float in_best_score, int32_t in_hp, float in_score);
+  // The first ring of cells around the unit's own that holds a candidate
+  // (nearest in it, rows not counted); null once a ring lies wholly outside
+  // the reach window and the grid's rows, or after the last ring.
+  static unit* ring_search(const unit* in_unit, const ns_team::util_team_abstract* in_opponents);
   // The column sweep from the unit's column outwards.
   static unit* column_sweep(const unit* in_unit, const ns_team::util_team_abstract* in_opponents,
                             bool in_is_check_short_range);
@@ -37,6 +44,9 @@ class util_target_search {
   static unit* apply_defense_line(const unit* in_unit, unit* in_target);
 
  private:
+  // The border of ring i > 0 as four edges: top row, left column, bottom row, right column.
+  static void gather_ring(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, int32_t in_row,
+                          int32_t in_col, int32_t in_ring, std::vector<unit*>* out_list);
   static bool column_has_target(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, int32_t in_col);
   static bool look(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, bool in_is_left,
                    bool in_include_own);
