@@ -1,6 +1,7 @@
 #include "parties/util_load.h"
 
 #include "frame/scene_mgr.h"
+#include "frame/timer.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "parties/party_connect_mgr.h"
@@ -167,7 +168,13 @@ bool util_load::party_load_pvp_basic_default() {
 void util_load::on_load_answered() {
   const int32_t set = waiting_default_set_;
   waiting_default_set_ = -1;
-  if (set >= 0) party_load_default(S::PVP_BASIC, set);
+  if (set < 0) return;
+  // The answered request stays queued while its handler runs: the next load
+  // goes a frame later, when the transport has let the first one go.
+  ns_timer::timer* timers = ns_timer::timer::instance();
+  const auto load_next = [this, set](const ns_timer::timer_obj_list&) { party_load_default(S::PVP_BASIC, set); };
+  if (!timers || !timers->start(ns_timer::timer_enum::PACKET_WAIT, 1, load_next, nullptr, false))
+    party_load_default(S::PVP_BASIC, set);
 }
 
 }  // namespace ns_party
