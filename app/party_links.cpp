@@ -8,6 +8,8 @@
 #include "abilities/tactics_links.h"
 #include "frame/startup_links.h"
 #include "heroes/hero_links.h"
+#include "items/equipment_mgr.h"
+#include "parties/equipment_party_utils.h"
 #include "network/basic_info_steps.h"
 #include "parties/party_connect_mgr.h"
 #include "parties/party_info_mgr.h"
@@ -111,6 +113,7 @@ void fill_world_map_links() {
 
 void connect_party_links() {
   plug_login_steps();
+  ns_equipment::equipment_mgr::instance().set_utils(ns_equipment::make_party_equipment_utils());
   fill_chemistry_links();
   fill_hero_links();
   fill_ui_links();
