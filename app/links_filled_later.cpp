@@ -140,6 +140,11 @@ constexpr link_filled_later LATER[] = {
     {"party_links.soldier_retrieve", "heroes"},
     {"party_links.soldier_refresh_global_buff", "heroes"},
     {"party_links.soldier_check_warning", "heroes"},
+    {"party_links.reset_global_part", "combat"},
+    {"party_links.add_global_buff", "combat"},
+    {"party_links.hero_unit_id", "battle"},
+    {"party_links.dispatch_refresh_stat", "units"},
+    {"party_links.reset_did_refresh_stat", "units"},
     // world map and stages
     {"world_map_links.is_boss", "units"},
     {"world_map_links.has_recipe", "items"},

@@ -3,6 +3,7 @@
 #include "parties/equipment_auto_equip.h"
 #include "parties/equipment_proper_type.h"
 #include "parties/equipment_sort_rules.h"
+#include "parties/equipment_team_buff.h"
 #include "parties/equipment_warning_rules.h"
 #include "parties/equipment_wear_rules.h"
 
@@ -15,6 +16,7 @@ equipment_utils make_party_equipment_utils() {
   utils.equip_auto = std::make_unique<auto_equip_rules>(*equip, *proper_type);
   utils.warning = std::make_unique<equipment_warning_rules>(*proper_type);
   utils.sort = std::make_unique<equipment_sort_rules>();
+  utils.buff = std::make_unique<team_buff_rules>(*proper_type);
   utils.equip = std::move(equip);
   utils.proper_type = std::move(proper_type);
   return utils;

@@ -6,7 +6,9 @@
 #include "heroes/hero_local_data.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_info.h"
+#include "items/equipment_tables.h"
 #include "items/equipment_test_fixture.h"
+#include "parties/party_links.h"
 #include "parties/equipment_party_utils.h"
 #include "parties/party_info_mgr.h"
 #include "ui/sort_enum.h"
@@ -108,6 +110,49 @@ TEST_F(equipment_rules, the_equipment_warning_names_a_free_item_that_would_fit) 
   EXPECT_EQ(mgr().check_warning(S::GAME, -1), static_cast<int>(W::EQUIPMENT_ENABLE));
   EXPECT_EQ(mgr().check_warning(S::GUILD_BATTLE, 3), static_cast<int>(W::OK));
   EXPECT_EQ(mgr().check_warning(S::GUILD_BATTLE_MONSTER, -1), static_cast<int>(W::UNKNOWN));
+}
+
+}  // namespace
+
+namespace {
+
+class equipment_set_bonus : public equipment_rules {
+ protected:
+  // The ratios of the abilities offered to the team-wide buffs.
+  std::vector<float> offered_after_wearing(const std::string& in_sets) {
+    content_.write("data/equipment_set", in_sets);
+    EXPECT_EQ(ns_equipment::local_set_data::instance().load_data(), 1);
+    ns_party::party_info_mgr_my::instance().party_set(S::GAME, 0, 4, 2, false, false, false, false);
+    const int32_t worn[] = {add(6), add(8), add(1), add(9)};  // cane, shield, ring, necklace
+    for (int32_t type = 0; type < 4; ++type) EXPECT_TRUE(wear().equip_set(S::GAME, 2, type, worn[type], false));
+    std::vector<float> ratios;
+    ns_party::party_links::instance().add_global_buff = [&ratios](int32_t, int32_t in_part,
+                                                                  const ns_ability::ability_stat_data& in_ability,
+                                                                  int32_t, int32_t, int32_t in_hero) {
+      EXPECT_EQ(in_part, 2);
+      EXPECT_EQ(in_hero, 2);
+      ratios.push_back(in_ability.ratio());
+    };
+    EXPECT_EQ(mgr().refresh_global_buff(S::GAME, 0, false, true, false), 1);
+    ns_party::party_links::instance().add_global_buff = nullptr;
+    return ratios;
+  }
+  static std::string bonus(int in_pieces, const char* in_ratio) {
+    const std::string p = "\"s" + std::to_string(in_pieces) + "_";
+    return "," + p + "i\":0," + p + "r\":" + in_ratio + "," + p + "p\":1," + p + "t_t\":1";
+  }
+};
+
+TEST_F(equipment_set_bonus, four_pieces_of_one_set_give_the_two_three_and_four_piece_bonuses) {
+  const std::string sets = R"({"infos":[{"i":0,"i_w1":0,"i_s1":3,"i_r1":1,"i_n1":4)" + bonus(2, "0.2") +
+                           bonus(3, "0.3") + bonus(4, "0.4") + "}]}";
+  EXPECT_EQ(offered_after_wearing(sets), (std::vector<float>{0.2f, 0.3f, 0.4f}));
+}
+
+TEST_F(equipment_set_bonus, two_pieces_each_of_two_sets_give_each_set_its_two_piece_bonus) {
+  const std::string sets = R"({"infos":[{"i":0,"i_w1":0,"i_s1":3)" + bonus(2, "0.2") + bonus(3, "0.3") +
+                           R"(},{"i":1,"i_r1":1,"i_n1":4)" + bonus(2, "0.5") + "}]}";
+  EXPECT_EQ(offered_after_wearing(sets), (std::vector<float>{0.2f, 0.5f}));
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace ns_ability {
+class ability_stat_data;
+}
+
 namespace ns_party {
 
 class party_info_abstract;
@@ -61,6 +65,19 @@ struct party_links {
   std::function<void(int32_t in_scene, int32_t in_team)> soldier_refresh_global_buff;
   // Soldiers: the soldier warning before a battle (a warning_type value; empty: OK).
   std::function<int32_t(int32_t in_scene, int32_t in_stage)> soldier_check_warning;
+
+  // Team-wide buffs: drop the EQUIPMENT part (2) of a side's buffs in a
+  // scene; offer a worn item's or a set's ability made by a hero (the buffs
+  // keep the abilities flagged as team-wide).
+  std::function<void(int32_t in_team, int32_t in_scene, int32_t in_part)> reset_global_part;
+  std::function<void(int32_t in_scene, int32_t in_part, const ns_ability::ability_stat_data& in_ability,
+                     int32_t in_team, int32_t in_maker_unit_id, int32_t in_hero_index)>
+      add_global_buff;
+  // Battle units: the id of the side's hero unit (-1 without one); ask every
+  // unit to refresh its stats now, or only mark them for it.
+  std::function<int32_t(int32_t in_team, int32_t in_hero_index)> hero_unit_id;
+  std::function<void()> dispatch_refresh_stat;
+  std::function<void()> reset_did_refresh_stat;
 
   static party_links& instance();
   void reset_to_defaults() { *this = party_links{}; }
