@@ -4,6 +4,7 @@
 #include "parties/equipment_proper_type.h"
 #include "parties/equipment_sort_rules.h"
 #include "parties/equipment_team_buff.h"
+#include "parties/equipment_texts.h"
 #include "parties/equipment_warning_rules.h"
 #include "parties/equipment_wear_rules.h"
 
@@ -17,6 +18,7 @@ equipment_utils make_party_equipment_utils() {
   utils.warning = std::make_unique<equipment_warning_rules>(*proper_type);
   utils.sort = std::make_unique<equipment_sort_rules>();
   utils.buff = std::make_unique<team_buff_rules>(*proper_type);
+  utils.str = std::make_unique<equipment_texts>();
   utils.equip = std::move(equip);
   utils.proper_type = std::move(proper_type);
   return utils;

@@ -10,6 +10,7 @@
 #include "items/equipment_test_fixture.h"
 #include "parties/party_links.h"
 #include "parties/equipment_party_utils.h"
+#include "parties/equipment_texts.h"
 #include "parties/party_info_mgr.h"
 #include "ui/sort_enum.h"
 
@@ -153,6 +154,27 @@ TEST_F(equipment_set_bonus, two_pieces_each_of_two_sets_give_each_set_its_two_pi
   const std::string sets = R"({"infos":[{"i":0,"i_w1":0,"i_s1":3)" + bonus(2, "0.2") + bonus(3, "0.3") +
                            R"(},{"i":1,"i_r1":1,"i_n1":4)" + bonus(2, "0.5") + "}]}";
   EXPECT_EQ(offered_after_wearing(sets), (std::vector<float>{0.2f, 0.5f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(equipment_texts, grades_levels_colours_and_tickets_at_their_edges) {
+  const ns_equipment::equipment_texts texts;
+  const std::string hidden = lang_mgr::instance().get_text("GRADE_HIDDEN");
+  EXPECT_EQ(texts.str_grade(5, true), hidden);
+  EXPECT_EQ(texts.str_grade(-1, false), hidden);
+  EXPECT_STREQ(ns_equipment::equipment_texts::get_grade_color_str(-1), "#999999");
+  EXPECT_STREQ(ns_equipment::equipment_texts::get_grade_color_str(4), "#CC00FF");
+  EXPECT_EQ(texts.str_reinforcement_lv(0), "+0");
+  EXPECT_EQ(texts.str_reinforcement_lv(-1), "");
+  EXPECT_EQ(texts.str_name_with_reinforcement_lv("Oak", 0, false), "Oak");
+  EXPECT_EQ(texts.str_name_with_reinforcement_lv("Oak", 3, false), "Oak +3");
+  EXPECT_EQ(texts.str_free_base(31), "");
+  EXPECT_EQ(texts.str_free_base(30), lang_mgr::instance().get_text("EQUIPMENT_FREE_LOW"));
+  EXPECT_EQ(texts.str_free_base(29), lang_mgr::instance().get_text("EQUIPMENT_FREE_PREMIUM"));
+  EXPECT_EQ(texts.str_equipment(7), lang_mgr::instance().get_text("EQUIPMENT"));
 }
 
 }  // namespace
