@@ -38,6 +38,7 @@
 #include "network/session_links.h"
 #include "network/user_account_links.h"
 #include "network/util_packet_retrieve.h"
+#include "parties/party_links.h"
 #include "ui/btn_survey.h"
 #include "ui/option_links.h"
 #include "ui/picture_links.h"
@@ -618,6 +619,10 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_unit::soldier::soldier_store_links::instance();
     add(out, "soldier_store_links", {{"send_add", bool(l.send_add)}, {"send_exp_add", bool(l.send_exp_add)},
                 {"event_inventory_refresh", bool(l.event_inventory_refresh)}});
+  }
+  {
+    const auto& l = ns_party::party_links::instance();
+    add(out, "party_links", {{"is_my_region", bool(l.is_my_region)}, {"convert_stage_index_using_my_region", bool(l.convert_stage_index_using_my_region)}, {"region_party", bool(l.region_party)}, {"region_of_hero", bool(l.region_of_hero)}, {"guild_check_set_enable", bool(l.guild_check_set_enable)}, {"guild_set", bool(l.guild_set)}, {"guild_reset_slot", bool(l.guild_reset_slot)}, {"is_card_in_region_deck", bool(l.is_card_in_region_deck)}, {"arena_set_name", bool(l.arena_set_name)}, {"str_stage_name", bool(l.str_stage_name)}, {"soldier_slots", bool(l.soldier_slots)}, {"soldier_holder", bool(l.soldier_holder)}, {"soldier_add_exp", bool(l.soldier_add_exp)}, {"soldier_save", bool(l.soldier_save)}, {"soldier_reset_scene", bool(l.soldier_reset_scene)}, {"soldier_retrieve", bool(l.soldier_retrieve)}, {"soldier_refresh_global_buff", bool(l.soldier_refresh_global_buff)}, {"soldier_check_warning", bool(l.soldier_check_warning)}, {"reset_global_part", bool(l.reset_global_part)}, {"add_global_buff", bool(l.add_global_buff)}, {"hero_unit_id", bool(l.hero_unit_id)}, {"dispatch_refresh_stat", bool(l.dispatch_refresh_stat)}, {"reset_did_refresh_stat", bool(l.reset_did_refresh_stat)}});
   }
   return out;
 }

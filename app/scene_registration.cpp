@@ -14,6 +14,7 @@
 #include "map_view.h"
 #include "tactics_links.h"
 #include "card_links.h"
+#include "party_links.h"
 #include "equipment_equip_links.h"
 #include "unit_links.h"
 #include "combat_links.h"
@@ -170,6 +171,7 @@ void register_scenes(engine::app& in_app) {
   connect_obj_make_links();
   connect_blacksmith_links();
   connect_battle_kind_links();
+  connect_party_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

@@ -23,6 +23,7 @@
 #include "network/game_connect_mgr.h"
 #include "network/http_connect.h"
 #include "network/util_network.h"
+#include "parties/party_info_mgr.h"
 
 namespace {
 
@@ -68,6 +69,24 @@ void walk_composed(const lib_network::packet& in_fields) {
   if (result.result != 1 && !(info.make_saved_data() == before)) std::abort();
 }
 
+// The party readers keep every set within its rules: at most seven party
+// heroes, and no hero twice in one set.
+void check_party_sets() {
+  const ns_party::party_info_mgr& store = ns_party::party_info_mgr_my::instance();
+  for (int32_t scene : store.index_list())
+    for (int32_t set_index : store.get_item(scene)->index_list()) {
+      const ns_party::party_info* set = store.get_party_info(scene, set_index);
+      if (set->party_count() > set->max_party_count()) std::abort();
+      for (int32_t slot : set->party_index_list())
+        if (const int32_t hero = set->get_party_hero_index(slot);
+            hero != -1 && (set->get_party_slot_index(hero) != slot || set->is_joker(hero)))
+          std::abort();
+      for (int32_t slot : set->joker_index_list())
+        if (const int32_t hero = set->get_joker_hero_index(slot); hero != -1 && set->get_joker_slot_index(hero) != slot)
+          std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!fields) return 0;
   walk_plugged(*fields);
   walk_composed(*fields);
+  check_party_sets();
   // However the answer reads, the box inventory keeps its size range.
   const int32_t box_size = ns_reward_box::reward_box_info_mgr::instance().inventory_count();
   if (box_size < 12 || box_size > 120) std::abort();

@@ -1,0 +1,123 @@
+#include "party_links.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "abilities/chemistry_links.h"
+#include "abilities/tactics_links.h"
+#include "frame/startup_links.h"
+#include "heroes/hero_links.h"
+#include "items/equipment_mgr.h"
+#include "parties/equipment_party_utils.h"
+#include "network/basic_info_steps.h"
+#include "parties/party_connect_mgr.h"
+#include "parties/party_info_mgr.h"
+#include "parties/party_mgr.h"
+#include "parties/party_total_mgr.h"
+#include "ui/picture_links.h"
+#include "ui/ui_input_links.h"
+#include "world_map/map_mgr_links.h"
+#include "world_map/scene_map_links.h"
+#include "world_map/stage_exp_data.h"
+
+namespace client {
+
+namespace {
+
+using ns_party::party_info_mgr;
+using ns_party::party_info_mgr_my;
+using ns_team::team_enum;
+
+void plug_login_steps() {
+  ns_game::basic_info_registry& steps = ns_game::basic_info_registry::instance();
+  const auto& parties = ns_party::party_connect_mgr::instance();
+  steps.set_action(16, [] { party_info_mgr_my::instance().reset(); });
+  steps.set_reader(17, [&parties](const lib_network::packet* f, int& i) { return parties.party_retrieve(f, i); });
+  steps.set_reader(18, [&parties](const lib_network::packet* f, int& i) { return parties.joker_retrieve(f, i); });
+  steps.set_reader(19, [&parties](const lib_network::packet* f, int& i) { return parties.set_retrieve(f, i); });
+  ns_scene_login::startup_links::instance().repair_party_sets = [] { party_info_mgr_my::instance().check_exception(); };
+}
+
+// A set as chemistry reads it: every party slot in order with its hero.
+ns_chemistry::party_view view_of(const ns_party::party_info_abstract& in_set) {
+  ns_chemistry::party_view view;
+  view.is_party_full = in_set.is_party_full();
+  view.set_index = in_set.set_index();
+  for (int32_t slot : in_set.party_index_list()) view.slots.push_back({slot, in_set.get_party_hero_index(slot)});
+  return view;
+}
+
+void fill_chemistry_links() {
+  auto& chemistry = ns_chemistry::chemistry_links::instance();
+  chemistry.party_of = [](int32_t in_team, int32_t in_scene, int32_t in_stage, int32_t in_set) {
+    const auto* set = ns_party::party_total_mgr::instance().get_party_info(static_cast<team_enum::team_type>(in_team),
+                                                                          in_scene, in_stage, in_set);
+    return set ? std::optional(view_of(*set)) : std::nullopt;
+  };
+  chemistry.current_set_index = [](int32_t in_team, int32_t in_scene) -> std::optional<int32_t> {
+    return party_info_mgr::get_info_mgr(static_cast<team_enum::team_type>(in_team)).get_current_set_index(in_scene);
+  };
+}
+
+void fill_hero_links() {
+  auto& heroes = ns_unit::hero::hero_links::instance();
+  heroes.has_party_store = [](int32_t in_team) { return in_team == team_enum::MY_TEAM || in_team == team_enum::ENEMY_TEAM; };
+  heroes.is_party = [](int32_t in_team, int32_t in_scene, int32_t in_hero) {
+    return party_info_mgr::get_info_mgr(static_cast<team_enum::team_type>(in_team)).is_party(in_scene, -1, in_hero);
+  };
+  heroes.current_set = [](int32_t in_scene) { return party_info_mgr_my::instance().get_current_set_index(in_scene); };
+  heroes.party_place = [](int32_t in_scene, int32_t in_set, int32_t in_hero) {
+    using place = ns_unit::hero::hero_party_place;
+    const party_info_mgr& store = party_info_mgr_my::instance();
+    if (store.is_party(in_scene, in_set, in_hero)) return place::PARTY;
+    return store.is_joker(in_scene, in_set, in_hero) ? place::JOKER : place::NONE;
+  };
+}
+
+void fill_ui_links() {
+  auto& pictures = ns_ui::picture_links::instance();
+  pictures.is_party = [](int32_t in_team, int32_t in_scene, int32_t in_hero) {
+    return party_info_mgr::get_info_mgr(static_cast<team_enum::team_type>(in_team)).is_party(in_scene, -1, in_hero);
+  };
+  pictures.is_joker = [](int32_t in_team, int32_t in_scene, int32_t in_hero) {
+    return party_info_mgr::get_info_mgr(static_cast<team_enum::team_type>(in_team)).is_joker(in_scene, -1, in_hero);
+  };
+  ns_ui::input_links::instance().dispatch_party_equip_cancel = [] {
+    return ns_party::party_mgr::instance().dispatch_party_equip_cancel();
+  };
+}
+
+void fill_world_map_links() {
+  ns_tactics::tactics_links::instance().party_heroes = [](int in_scene) -> std::optional<std::vector<int>> {
+    const auto* set = party_info_mgr_my::instance().get_party_info(in_scene, -1);
+    if (!set) return std::nullopt;
+    std::vector<int> heroes;
+    for (int32_t slot : set->party_index_list()) heroes.push_back(set->get_party_hero_index(slot));
+    return heroes;
+  };
+  map::map_mgr_links::instance().party_add_exp = [](int32_t in_scene, int32_t in_exp) {
+    const auto gains = ns_party::party_mgr::instance().add_exp(in_scene, in_exp);
+    if (!gains) return std::shared_ptr<map::stage_exp_data>();
+    auto record = std::make_shared<map::stage_exp_data>();
+    for (const auto& [hero, exp] : gains->heroes) record->add_hero_list(hero, exp);
+    for (const auto& [soldier, exp] : gains->soldiers) record->add_soldier_list(soldier, exp);
+    return record;
+  };
+  auto& scene_map = ns_scene_map::scene_map_links::instance();
+  scene_map.party_hero_highest_lv = [] { return party_info_mgr_my::instance().find_hero_highest_lv(-1, -1); };
+  scene_map.party_show_manage = [](int32_t in_scene) { ns_party::party_mgr::instance().show_manage(in_scene, -1); };
+}
+
+}  // namespace
+
+void connect_party_links() {
+  plug_login_steps();
+  ns_equipment::equipment_mgr::instance().set_utils(ns_equipment::make_party_equipment_utils());
+  fill_chemistry_links();
+  fill_hero_links();
+  fill_ui_links();
+  fill_world_map_links();
+}
+
+}  // namespace client

@@ -1,0 +1,12 @@
+#pragma once
+// The equipment manager's helpers that need the party sets: wearing,
+// suitability, auto-equip, the equipment warning and the sorts. The
+// wearing and auto-equip helpers use the suitability helper they are made
+// with, so the three live and die together in one `equipment_utils`.
+#include "items/equipment_utils.h"
+
+namespace ns_equipment {
+
+equipment_utils make_party_equipment_utils();
+
+}  // namespace ns_equipment
