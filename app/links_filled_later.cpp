@@ -8,10 +8,11 @@ namespace {
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
     // battle units
-    {"battle_stat_links.get_pic", "units"},
-    {"chemistry_links.reset_did_refresh_stat", "units"},
-    {"unit_view_links.unit_row", "units"},
     {"ability_links.summon_ratio", "units"},
+    {"unit_links.make_equipment_sub_list", "combat"},
+    {"unit_links.global_buff_refresh_unit", "combat"},
+    {"unit_links.global_buff_add", "combat"},
+    {"unit_links.soldier_wearer_hero_index", "items"},
     // combat: skills, sub-weapons, effects and team-wide buffs
     {"chemistry_links.team_ability_ratio", "combat"},
     {"chemistry_links.reset_global_part", "combat"},
@@ -96,10 +97,8 @@ constexpr link_filled_later LATER[] = {
     {"reward_overview_links.show_equipment_disassemble", "items"},
     {"reward_overview_links.show_warehouse_obj_make", "items"},
     // cards and decks: what later subsystems fill
-    {"card_links.is_boss_monster", "units"},
     {"card_links.reset_card_part", "combat"},
     {"card_links.add_card_buff", "combat"},
-    {"card_links.reset_did_refresh_stat", "units"},
     {"card_links.shop_row", "shop"},
     {"card_links.mission_set_value", "services"},
     {"card_links.guild_viewing_stage_index", "guild"},
@@ -129,7 +128,6 @@ constexpr link_filled_later LATER[] = {
     {"startup_links.repair_party_sets", "parties"},
     {"tactics_links.party_heroes", "parties"},
     // world map and stages
-    {"world_map_links.is_boss", "units"},
     {"world_map_links.has_recipe", "items"},
     {"world_map_links.set_recipe_stage", "items"},
     {"world_map_links.set_dungeon_stage_index", "arena"},
@@ -210,7 +208,6 @@ constexpr link_filled_later LATER[] = {
     {"hero_links.is_party", "parties"},
     {"hero_links.mission_set_value", "services"},
     {"hero_links.daily_mission_add", "services"},
-    {"hero_links.str_level", "units"},
     {"hero_links.shop_row", "shop"},
     {"hero_links.show_pick_shop_hero", "shop"},
     {"hero_links.current_set", "parties"},
@@ -276,9 +273,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.offline_take_reward", "world_map"},
     {"scene_map_links.offline_mode_set", "world_map"},
 
-    {"scene_map_links.make_menu_unit", "units"},
-    {"scene_map_links.make_boss_unit", "units"},
-    {"scene_map_links.unit_width", "units"},
     {"scene_map_links.party_hero_highest_lv", "parties"},
     {"scene_map_links.hero_show_all", "hero_screens"},
     {"scene_map_links.equipment_show_manage", "item_screens"},
@@ -301,7 +295,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
     {"soldier_record_links.refresh_stat", "heroes"},
-    {"soldier_record_links.lv_using_dungeon", "units"},
     {"soldier_record_links.is_party", "parties"},
     {"soldier_record_links.save_my_store", "heroes"},
     {"soldier_record_links.send_job_change", "heroes"},
