@@ -70,6 +70,7 @@ class unit_mgr {
   bool is_boss(unit_enum::unit_type in_type, int32_t in_index) const;
   bool is_boss(const unit* in_unit) const;
   bool is_drooby(const unit* in_unit) const;
+  bool is_drooby(int32_t in_type, int32_t in_index) const;
   bool is_bomb_type(const unit* in_unit) const;
   bool is_dwarf(const unit* in_unit) const;
   bool is_tanker(unit_enum::unit_type in_type, int32_t in_index) const;
@@ -113,6 +114,12 @@ class unit_mgr {
   static int calc_range_type_priority(unit_enum::attack_pos_type in_src_attack_pos_type,
                                       unit_enum::pos_type in_dest_pos_type);
   static int calc_range_type_priority(const unit* in_src, const unit* in_dest);
+  // The long form; only the attacker's layers and the target's position count.
+  static int calc_range_type_priority(int32_t, unit_enum::pos_type, unit_enum::range_type,
+                                      unit_enum::attack_pos_type in_src_attack_pos_type,
+                                      unit_enum::pos_type in_dest_pos_type, unit_enum::range_type) {
+    return calc_range_type_priority(in_src_attack_pos_type, in_dest_pos_type);
+  }
   static ns_team::team_enum::team_type get_opponent_team(ns_team::team_enum::team_type in_team);
   static bool is_enable_attack_sky(unit_enum::attack_pos_type in_type);
   static bool is_sky_type(unit_enum::pos_type in_type) { return in_type == unit_enum::pos_type::SKY; }
@@ -170,6 +177,8 @@ class unit_mgr {
   bool reset_basic_state(unit* in_unit, bool in_is_change_force, bool in_is_exist_defense_line) const {
     return util_basic_state_.reset_basic_state(in_unit, in_is_change_force, in_is_exist_defense_line);
   }
+  // The start x of the unit's side; 0 for no unit or side.
+  float new_pos_x_from_start(const unit* in_unit) const;
   // Beside a unit: my side's forward is to the right.
   static float new_pos_x_from_unit_forward(const unit* in_unit);
   static float new_pos_x_from_unit_back(const unit* in_unit);

@@ -1,6 +1,8 @@
 // The unit manager's kind questions beside the catalogue's own: position and
 // sub types, pictures, the ghost templates and the menu unit views.
+#include "frame/battle_mgr.h"
 #include "frame/logic_enums.h"
+#include "frame/team_abstract.h"
 #include "units/unit.h"
 #include "units/unit_catalogue.h"
 #include "units/unit_local_data.h"
@@ -61,6 +63,12 @@ engine::sprite_ptr unit_mgr::get_pic_big(int32_t in_type, int32_t in_index) cons
   if (in_type != unit_enum::HERO) return nullptr;
   const unit_catalogue* kinds = catalogue(unit_enum::HERO);
   return kinds != nullptr ? kinds->get_pic_big(in_index) : nullptr;
+}
+
+float unit_mgr::new_pos_x_from_start(const unit* in_unit) const {
+  const ns_team::util_team_abstract* side =
+      in_unit != nullptr ? battle_mgr::instance().get_util_team(in_unit->team()) : nullptr;
+  return side != nullptr ? side->start_origin_x() : 0.0f;
 }
 
 std::string unit_mgr::get_file_path(unit_enum::unit_type in_type, const std::string& in_filename) {

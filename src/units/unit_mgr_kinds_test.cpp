@@ -9,6 +9,10 @@
 #include "abilities/ability_mgr.h"
 #include "abilities/ability_test_fixture.h"
 #include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "frame/logic_enums.h"
+#include "units/unit_ui.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
 #include "support/test_battle.h"
@@ -34,8 +38,10 @@ struct unit_mgr_kinds_test : ability_test {
   void TearDown() override {
     unit_mgr::instance().set_catalogue(unit_enum::SOLDIER, nullptr);
     unit_links::instance().reset_to_defaults();
+    unit_view_links::instance().reset_to_defaults();
     ability_test::TearDown();
   }
+  engine::app app_;
   test_support::test_catalogue catalogue_;
 };
 
@@ -81,6 +87,42 @@ TEST_F(unit_mgr_kinds_test, template_paths_pictures_and_sub_types_by_kind) {
   EXPECT_EQ(units.make_unit_ui(unit_enum::SOLDIER, 3, nullptr, true), nullptr);
 }
 
+// The shorter forms fill in what they leave out: position (0, 0), scale 1,
+// anchors top-left or the preset's, and no fitting.
+TEST_F(unit_mgr_kinds_test, menu_figures_take_the_defaults_of_their_form) {
+  engine::register_template("unit/soldier/ui/test", [](engine::game_object& io_root) {
+    auto* rect = io_root.add_component<engine::rect_transform>();
+    rect->set_size_delta({50.0f, 100.0f});
+    engine::game_object* model = engine::create_object("model", &io_root);
+    model->add_component<engine::rect_transform>();
+    auto* graphic = model->add_component<engine::skeleton_graphic>();
+    auto* btn = engine::create_object("btn", &io_root)->add_component<engine::button>();
+    io_root.add_component<unit_ui>()->set_parts(rect, graphic, btn);
+  });
+  unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
+    return unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
+  };
+  engine::game_object* screen = engine::create_object("screen");
+  const unit_mgr& units = unit_mgr::instance();
+  unit_ui* plain = units.make_unit_ui(unit_enum::SOLDIER, 3, screen, true);
+  ASSERT_NE(plain, nullptr);
+  const auto* rect = plain->get_game_obj()->get_component<engine::rect_transform>();
+  EXPECT_EQ(rect->anchored_position(), (engine::vec2{0.0f, 0.0f}));
+  EXPECT_EQ(rect->anchor_min(), (engine::vec2{0.0f, 1.0f}));
+  EXPECT_EQ(plain->get_unit_local_data().get(), catalogue_.get_local_data(3));
+
+  unit_ui* hero_like = units.make_unit_ui(unit_enum::SOLDIER, 3, screen, {0.0f, -40.0f}, {1.0f, 1.0f, 1.0f},
+                                          logic::enums::ANCHOR_PRESET::CENTER_TOP, false);
+  ASSERT_NE(hero_like, nullptr);
+  for (int i = 0; i < 3; ++i) app_.step(1.0f / 60.0f);
+  rect = hero_like->get_game_obj()->get_component<engine::rect_transform>();
+  EXPECT_EQ(rect->anchored_position(), (engine::vec2{0.0f, -40.0f}));
+  EXPECT_EQ(rect->anchor_min(), (engine::vec2{0.5f, 1.0f}));
+  EXPECT_EQ(rect->anchor_max(), (engine::vec2{0.5f, 1.0f}));
+  EXPECT_FALSE(hero_like->btn_interactable());
+  EXPECT_EQ(units.make_unit_ui(unit_enum::SOLDIER, 4, screen, true), nullptr);  // no row
+}
+
 TEST_F(unit_mgr_kinds_test, names_stay_distinct_and_events_need_a_kind) {
   unit_mgr& units = unit_mgr::instance();
   units.reset_db_names();
@@ -124,7 +166,6 @@ TEST_F(unit_mgr_kinds_test, a_buff_stat_refresh_keeps_the_team_wide_buffs_and_dr
 }
 
 TEST_F(unit_mgr_kinds_test, a_unit_refreshes_its_team_wide_buffs_on_both_sides_and_a_skill_adds_one) {
-  engine::app app;
   test_battle battle;
   struct call {
     team_enum::team_type side;
@@ -144,6 +185,8 @@ TEST_F(unit_mgr_kinds_test, a_unit_refreshes_its_team_wide_buffs_on_both_sides_a
   EXPECT_EQ(calls[0].side, team_enum::MY_TEAM);
   EXPECT_EQ(calls[1].side, team_enum::ENEMY_TEAM);
   EXPECT_EQ(calls[0].leader, 12);
+  EXPECT_FLOAT_EQ(unit_mgr::instance().new_pos_x_from_start(hero), -20.0f);  // my side's start
+  EXPECT_FLOAT_EQ(unit_mgr::instance().new_pos_x_from_start(nullptr), 0.0f);
   EXPECT_FALSE(unit_mgr::instance().refresh_global_buff_ability(nullptr, team_enum::MY_TEAM, unit_enum::HERO, 12, 1,
                                                                 nullptr, -1, nullptr));
   // Without a unit the leader comes from the kind: a hero leads itself.
