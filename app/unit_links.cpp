@@ -25,7 +25,11 @@
 #include "units/unit_view_links.h"
 #include "units/unit_ui.h"
 #include "abilities/chemistry_links.h"
+#include "combat/buff_links.h"
 #include "combat/skill_mgr.h"
+#include "combat/skill_target_links.h"
+#include "units/util_unit.h"
+#include "units/util_unit_move.h"
 #include "frame/logic_enums.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_links.h"
@@ -215,6 +219,42 @@ void connect_stat_refreshes() {
   };
 }
 
+// What the buff path and the skill targets ask the battle unit itself.
+void connect_unit_answers() {
+  using ns_unit::unit;
+  ns_unit::buff_links& buffs = ns_unit::buff_links::instance();
+  buffs.buff_show = [](unit& io_unit, ns_buff::buff_enum::index in_buff_index, float in_ratio) {
+    io_unit.buff_show(in_buff_index, in_ratio);
+  };
+  buffs.set_hp_gauge_poison = [](unit& io_unit) { io_unit.set_hp_gauge_poison(); };
+  buffs.set_hp_gauge_normal = [](unit& io_unit) { io_unit.set_hp_gauge_normal(); };
+  buffs.show_curse_gauge = [](unit& io_unit) { io_unit.show_curse_gauge(); };
+  buffs.clocking = [](unit& io_unit) { io_unit.clocking(); };
+  buffs.unclocking = [](unit& io_unit) { io_unit.unclocking(); };
+  buffs.refresh_model_speed = [](unit& io_unit) { io_unit.refresh_model_speed(); };
+  buffs.pos_type_origin = [](const unit& in_unit) {
+    return in_unit.data() != nullptr ? in_unit.data()->pos_type_origin() : ns_unit::unit_enum::pos_type::NONE;
+  };
+  buffs.pos_y_change = [](unit& io_unit, ns_unit::unit_enum::pos_type in_pos_type) {
+    ns_unit::util_unit_move::instance().pos_y_change(&io_unit, in_pos_type);
+  };
+  buffs.check_pos_x_exception = [](float in_old_x, float in_new_x, float in_width_half,
+                                   ns_team::team_enum::team_type in_team) {
+    return ns_unit::util_unit::instance().check_pos_x_exception(in_old_x, in_new_x, in_width_half, in_team, false);
+  };
+  buffs.set_state_hurt = [](unit& io_unit) { io_unit.set_state_hurt(true); };
+  buffs.reset_target = [](unit& io_unit) { io_unit.reset_target(); };
+  buffs.recover_status = [](unit& io_unit, ns_buff::buff_enum::index in_buff_index) {
+    return io_unit.recover_status(in_buff_index);
+  };
+  ns_unit::skill_target_links& targets = ns_unit::skill_target_links::instance();
+  targets.leader_index = [](const unit& in_unit) { return ns_unit::unit_mgr::instance().get_leader_index(&in_unit); };
+  targets.skill_index = [](const unit& in_unit) { return in_unit.skill_index(); };
+  targets.skill_cooltime = [](const unit& in_unit) { return in_unit.skill_cooltime(); };
+  targets.is_skill_use_enable = [](const unit& in_unit) { return in_unit.is_skill_use_enable(); };
+  targets.set_state_skill = [](unit& io_unit) { return io_unit.set_state_skill(); };
+}
+
 }  // namespace
 
 void connect_unit_links() {
@@ -244,6 +284,7 @@ void connect_unit_links() {
   connect_unit_views();
   connect_menu_units();
   connect_stat_refreshes();
+  connect_unit_answers();
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };
   abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };
