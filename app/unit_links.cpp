@@ -28,6 +28,7 @@
 #include "combat/buff_links.h"
 #include "combat/skill_mgr.h"
 #include "combat/skill_target_links.h"
+#include "combat/skill_use_links.h"
 #include "units/util_unit.h"
 #include "units/util_unit_move.h"
 #include "frame/logic_enums.h"
@@ -253,6 +254,9 @@ void connect_unit_answers() {
   targets.skill_cooltime = [](const unit& in_unit) { return in_unit.skill_cooltime(); };
   targets.is_skill_use_enable = [](const unit& in_unit) { return in_unit.is_skill_use_enable(); };
   targets.set_state_skill = [](unit& io_unit) { return io_unit.set_state_skill(); };
+  ns_unit::skill_use_links& skills = ns_unit::skill_use_links::instance();
+  skills.unit_skill = [](unit& in_unit) { return in_unit.unit_skill(); };
+  skills.add_skill_wating_cooltime = [](unit& io_unit) { io_unit.add_skill_wating_cooltime(); };
 }
 
 }  // namespace
