@@ -17,7 +17,6 @@ class hero_catalogue final : public ns_unit::unit_catalogue {
     const auto row = hero_mgr::instance().get_data(in_index);
     return row ? static_cast<int32_t>(row->type()) : -1;
   }
-  engine::sprite_ptr get_pic(int32_t in_index) const override { return hero_mgr::instance().get_pic(in_index); }
   engine::sprite_ptr get_pic_big(int32_t in_index) const override { return hero_mgr::instance().get_pic_big(in_index); }
 };
 

@@ -32,8 +32,7 @@ class unit_catalogue {
   virtual bool is_dwarf(int32_t) const { return false; }
   // The type column of the kind's row; -1 without one.
   virtual int32_t sub_type(int32_t) const { return -1; }
-  // The kind's picture and large picture; null without one.
-  virtual engine::sprite_ptr get_pic(int32_t) const { return nullptr; }
+  // The kind's large picture; null without one.
   virtual engine::sprite_ptr get_pic_big(int32_t) const { return nullptr; }
 };
 

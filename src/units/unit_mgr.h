@@ -86,8 +86,8 @@ class unit_mgr {
   static int32_t get_material_index(int32_t, int32_t) { return -1; }
   // A soldier of kind MOMO (43).
   static bool is_momo(const unit* in_unit);
-  // The kind's picture from the hero, soldier or monster catalogue; a hero's
-  // large one. Null for other types.
+  // The portrait of a hero, soldier or monster kind; a hero's large one from
+  // the hero catalogue. Null for other types.
   engine::sprite_ptr get_pic(int32_t in_type, int32_t in_index) const;
   engine::sprite_ptr get_pic_big(int32_t in_type, int32_t in_index) const;
 

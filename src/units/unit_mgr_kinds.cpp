@@ -3,6 +3,7 @@
 #include "frame/battle_mgr.h"
 #include "frame/logic_enums.h"
 #include "frame/team_abstract.h"
+#include "ui/picture_links.h"
 #include "units/unit.h"
 #include "units/unit_catalogue.h"
 #include "units/unit_local_data.h"
@@ -53,10 +54,17 @@ bool unit_mgr::is_momo(const unit* in_unit) {
          in_unit->index() == MOMO_INDEX;
 }
 
+// The portraits lie on their atlases by kind index; the pictures' links read them.
 engine::sprite_ptr unit_mgr::get_pic(int32_t in_type, int32_t in_index) const {
-  if (in_type != unit_enum::HERO && in_type != unit_enum::SOLDIER && in_type != unit_enum::MONSTER) return nullptr;
-  const unit_catalogue* kinds = catalogue(static_cast<unit_enum::unit_type>(in_type));
-  return kinds != nullptr ? kinds->get_pic(in_index) : nullptr;
+  const ns_ui::picture_links& pictures = ns_ui::picture_links::instance();
+  const ns_ui::picture_links::sprite_of<int32_t>* pic = nullptr;
+  switch (in_type) {
+    case unit_enum::HERO: pic = &pictures.hero_pic; break;
+    case unit_enum::SOLDIER: pic = &pictures.soldier_pic; break;
+    case unit_enum::MONSTER: pic = &pictures.monster_pic; break;
+    default: return nullptr;
+  }
+  return *pic ? (*pic)(in_index) : nullptr;
 }
 
 engine::sprite_ptr unit_mgr::get_pic_big(int32_t in_type, int32_t in_index) const {

@@ -12,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "frame/logic_enums.h"
+#include "ui/picture_links.h"
 #include "units/unit_ui.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
@@ -80,6 +81,14 @@ TEST_F(unit_mgr_kinds_test, template_paths_pictures_and_sub_types_by_kind) {
   EXPECT_EQ(units.get_unit_pos_type(unit_enum::SOLDIER, 4), -1);
   EXPECT_EQ(units.get_unit_sub_type(unit_enum::MONSTER, 3), -1);
   EXPECT_EQ(units.get_pic(unit_enum::GAME_OBJ, 3), nullptr);
+  std::vector<int32_t> asked;
+  ns_ui::picture_links::instance().monster_pic = [&asked](int32_t in_index) {
+    asked.push_back(in_index);
+    return engine::sprite_ptr{};
+  };
+  units.get_pic(unit_enum::MONSTER, 9);
+  EXPECT_EQ(asked, std::vector<int32_t>{9});
+  ns_ui::picture_links::instance().reset_to_defaults();
   // The row handed to a menu figure is the catalogue's.
   EXPECT_EQ(units.get_unit_local_data_ptr(unit_enum::SOLDIER, 3).get(), catalogue_.get_local_data(3));
   EXPECT_EQ(units.get_unit_local_data_ptr(unit_enum::MONSTER_BIG, 3), nullptr);
