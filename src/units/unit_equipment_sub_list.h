@@ -2,7 +2,8 @@
 // What a battle unit asks of its sub-weapons (the objects that hang on it
 // and fire when their ability triggers). The sub-weapon subsystem implements
 // it; the unit makes one at its first init through
-// `unit_links::make_equipment_sub_list` and owns it. Without one the unit
+// `unit_links::make_equipment_sub_list` and owns it; destroying the list
+// (the unit's dispose) destroys what it still carries. Without one the unit
 // carries nothing.
 #include <cstdint>
 
