@@ -294,7 +294,15 @@ std::vector<link_slot> composed_links() {
                 {"show_bomb_effect", bool(l.show_bomb_effect)}, {"show_skill_symbol", bool(l.show_skill_symbol)},
                 {"dispatch_hero_skill_use", bool(l.dispatch_hero_skill_use)},
                 {"dispatch_hero_revival", bool(l.dispatch_hero_revival)},
-                {"last_played_stage_battle_type", bool(l.last_played_stage_battle_type)}});
+                {"last_played_stage_battle_type", bool(l.last_played_stage_battle_type)},
+                {"make_equipment_sub_list", bool(l.make_equipment_sub_list)},
+                {"ability_of_equipment_sub", bool(l.ability_of_equipment_sub)},
+                {"skill_ability_index", bool(l.skill_ability_index)},
+                {"global_buff_refresh_unit", bool(l.global_buff_refresh_unit)},
+                {"global_buff_add", bool(l.global_buff_add)},
+                {"soldier_wearer_hero_index", bool(l.soldier_wearer_hero_index)},
+                {"reset_did_refresh_stat", bool(l.reset_did_refresh_stat)},
+                {"dispatch_refresh_stat", bool(l.dispatch_refresh_stat)}});
   }
   {
     const auto& l = ns_bullet::bullet_links::instance();

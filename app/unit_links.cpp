@@ -23,6 +23,22 @@
 #include "units/unit_mgr.h"
 #include "units/unit_links.h"
 #include "units/unit_view_links.h"
+#include "units/unit_ui.h"
+#include "abilities/chemistry_links.h"
+#include "combat/buff_links.h"
+#include "combat/skill_mgr.h"
+#include "combat/skill_target_links.h"
+#include "combat/skill_use_links.h"
+#include "units/util_unit.h"
+#include "units/util_unit_move.h"
+#include "frame/logic_enums.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/hero_links.h"
+#include "heroes/hero_mgr.h"
+#include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_record_links.h"
+#include "items/card_links.h"
+#include "world_map/scene_map_links.h"
 
 namespace client {
 
@@ -129,6 +145,112 @@ void connect_unit_names() {
   ns_tutorial::tutorial_links::instance().unit_name = name;
 }
 
+// The menu figures: the kind rows they keep, and the world map's hero and
+// boss figures.
+void connect_menu_units() {
+  ns_unit::unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
+    return ns_unit::unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
+  };
+  using preset = logic::enums::ANCHOR_PRESET;
+  constexpr engine::vec3 scale_one{1.0f, 1.0f, 1.0f};
+  ns_scene_map::scene_map_links& map = ns_scene_map::scene_map_links::instance();
+  map.make_menu_unit = [scale_one](int32_t in_hero_index, engine::game_object* in_parent,
+                                   engine::vec2 in_pos) -> engine::game_object* {
+    ns_unit::unit_ui* made = ns_unit::unit_mgr::instance().make_unit_ui(ns_unit::unit_enum::HERO, in_hero_index, in_parent,
+                                                                        in_pos, scale_one, preset::CENTER_TOP, false);
+    return made != nullptr ? made->get_game_obj() : nullptr;
+  };
+  map.make_boss_unit = [scale_one](int32_t in_type, int32_t in_index, engine::game_object* in_parent, engine::vec2 in_pos,
+                                   bool in_anchor_bottom) -> engine::game_object* {
+    const int32_t anchor = in_anchor_bottom ? preset::CENTER_BOTTOM : preset::CENTER_MIDDLE;
+    ns_unit::unit_ui* made =
+        ns_unit::unit_mgr::instance().make_unit_ui(in_type, in_index, in_parent, in_pos, scale_one, anchor, true);
+    return made != nullptr ? made->get_game_obj() : nullptr;
+  };
+  map.unit_width = [](const engine::game_object* in_unit) {
+    const ns_unit::unit_ui* view = in_unit != nullptr ? in_unit->get_component<ns_unit::unit_ui>() : nullptr;
+    return view != nullptr && view->is_init_complete() ? view->width() : 0.0f;
+  };
+}
+
+// The stat refreshes and level texts the unit manager answers for the
+// heroes, cards and party chemistry, and what it asks of the heroes.
+void connect_stat_refreshes() {
+  ns_unit::unit_links& units = ns_unit::unit_links::instance();
+  units.reset_did_refresh_stat = [] {
+    ns_unit::hero::hero_info_mgr_my::instance().reset_did_refresh_stat();
+    ns_unit::soldier::soldier_info_mgr_my::instance().reset_did_refresh_stat();
+  };
+  units.dispatch_refresh_stat = [] { ns_unit::hero::hero_mgr::instance().dispatch_refresh(ns_unit::hero::hero_enum::NONE); };
+  units.skill_ability_index = [](int32_t in_skill_index) {
+    const auto row = ns_skill::skill_mgr::get_data(in_skill_index);
+    return row ? row->ability_index() : -1;
+  };
+  units.ability_of_equipment_sub = [](int32_t in_index) {
+    return converter_ability_equipment_sub_mgr::instance().get_ability_index(in_index);
+  };
+  const auto reset = [] { ns_unit::unit_mgr::instance().reset_did_refresh_stat(); };
+  ns_chemistry::chemistry_links::instance().reset_did_refresh_stat = reset;
+  ns_card::card_links::instance().reset_did_refresh_stat = reset;
+  ns_battle_stat::battle_stat_links::instance().get_pic = [](int32_t in_type, int32_t in_index) {
+    return ns_unit::unit_mgr::instance().get_pic(in_type, in_index);
+  };
+  ns_unit::soldier::soldier_record_links::instance().lv_using_dungeon = [](int32_t in_scene, int32_t in_lv) {
+    return ns_unit::unit_mgr::get_lv_using_dungeon(in_lv, in_scene);
+  };
+  ns_unit::hero::hero_links::instance().str_level = [](ns_unit::hero::hero_level_text in_kind, int32_t in_lv) {
+    using kind = ns_unit::hero::hero_level_text;
+    using mgr = ns_unit::unit_mgr;
+    switch (in_kind) {
+      case kind::STAR: return mgr::str_star(in_lv);
+      case kind::AWAKENING: return mgr::str_awakening_lv(in_lv);
+      case kind::TRANSCEDENCE: return mgr::str_transcedence_lv(in_lv);
+      case kind::GOLD_AWAKENING: return mgr::str_gold_awakening_lv(in_lv);
+      case kind::LV: return mgr::str_lv(in_lv);
+    }
+    return std::string();
+  };
+}
+
+// What the buff path and the skill targets ask the battle unit itself.
+void connect_unit_answers() {
+  using ns_unit::unit;
+  ns_unit::buff_links& buffs = ns_unit::buff_links::instance();
+  buffs.buff_show = [](unit& io_unit, ns_buff::buff_enum::index in_buff_index, float in_ratio) {
+    io_unit.buff_show(in_buff_index, in_ratio);
+  };
+  buffs.set_hp_gauge_poison = [](unit& io_unit) { io_unit.set_hp_gauge_poison(); };
+  buffs.set_hp_gauge_normal = [](unit& io_unit) { io_unit.set_hp_gauge_normal(); };
+  buffs.show_curse_gauge = [](unit& io_unit) { io_unit.show_curse_gauge(); };
+  buffs.clocking = [](unit& io_unit) { io_unit.clocking(); };
+  buffs.unclocking = [](unit& io_unit) { io_unit.unclocking(); };
+  buffs.refresh_model_speed = [](unit& io_unit) { io_unit.refresh_model_speed(); };
+  buffs.pos_type_origin = [](const unit& in_unit) {
+    return in_unit.data() != nullptr ? in_unit.data()->pos_type_origin() : ns_unit::unit_enum::pos_type::NONE;
+  };
+  buffs.pos_y_change = [](unit& io_unit, ns_unit::unit_enum::pos_type in_pos_type) {
+    ns_unit::util_unit_move::instance().pos_y_change(&io_unit, in_pos_type);
+  };
+  buffs.check_pos_x_exception = [](float in_old_x, float in_new_x, float in_width_half,
+                                   ns_team::team_enum::team_type in_team) {
+    return ns_unit::util_unit::instance().check_pos_x_exception(in_old_x, in_new_x, in_width_half, in_team, false);
+  };
+  buffs.set_state_hurt = [](unit& io_unit) { io_unit.set_state_hurt(true); };
+  buffs.reset_target = [](unit& io_unit) { io_unit.reset_target(); };
+  buffs.recover_status = [](unit& io_unit, ns_buff::buff_enum::index in_buff_index) {
+    return io_unit.recover_status(in_buff_index);
+  };
+  ns_unit::skill_target_links& targets = ns_unit::skill_target_links::instance();
+  targets.leader_index = [](const unit& in_unit) { return ns_unit::unit_mgr::instance().get_leader_index(&in_unit); };
+  targets.skill_index = [](const unit& in_unit) { return in_unit.skill_index(); };
+  targets.skill_cooltime = [](const unit& in_unit) { return in_unit.skill_cooltime(); };
+  targets.is_skill_use_enable = [](const unit& in_unit) { return in_unit.is_skill_use_enable(); };
+  targets.set_state_skill = [](unit& io_unit) { return io_unit.set_state_skill(); };
+  ns_unit::skill_use_links& skills = ns_unit::skill_use_links::instance();
+  skills.unit_skill = [](unit& in_unit) { return in_unit.unit_skill(); };
+  skills.add_skill_wating_cooltime = [](unit& io_unit) { io_unit.add_skill_wating_cooltime(); };
+}
+
 }  // namespace
 
 void connect_unit_links() {
@@ -156,6 +278,9 @@ void connect_unit_links() {
     return std::make_unique<ns_unit::template_unit_view>(io_unit);
   };
   connect_unit_views();
+  connect_menu_units();
+  connect_stat_refreshes();
+  connect_unit_answers();
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_index_of = [](int32_t in_index) { return converter_ability_skill_mgr::instance().get_skill_index(in_index); };
   abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };

@@ -3,6 +3,10 @@
 // ability links emptied after each test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
 #include "abilities/ability_links.h"
 #include "abilities/ability_local_data.h"
 #include "abilities/ability_stat_data.h"
@@ -15,6 +19,19 @@ class ability_test : public ::testing::Test {
     ASSERT_EQ(ns_ability::local_data::instance().load_data(), 1);
   }
   void TearDown() override { ns_ability::ability_links::instance().reset_to_defaults(); }
+
+  // An ability table whose only rows are the given indices, as chance
+  // abilities without sub type or base; the other positions are gaps.
+  static std::string chance_ability_table(std::initializer_list<int32_t> in_indices) {
+    const int32_t last = in_indices.size() == 0 ? -1 : std::max(in_indices);
+    std::string rows;
+    for (int32_t index = 0; index <= last; ++index) {
+      const bool used = std::find(in_indices.begin(), in_indices.end(), index) != in_indices.end();
+      if (index > 0) rows += ",";
+      rows += used ? "{\"i\": " + std::to_string(index) + ", \"t\": 0, \"s_t\": -1, \"b_i\": -1, \"e_t\": 1}" : "null";
+    }
+    return "{\"infos\":[" + rows + "]}";
+  }
 
   static ns_ability::ability_stat_data numbers(ns_ability::ability_enum::index in_index, float in_ratio,
                                                float in_prob = 1.0f, float in_cooltime = 10.0f,

@@ -17,6 +17,7 @@ namespace ns_unit {
 void unit::dispose() {
   ComponentCustomCallback::dispose();
   kill_tween();
+  equipment_sub_list_.reset();
   view_.reset();
   if (brain_) brain_->dispose();
   brain_.reset();
@@ -46,6 +47,8 @@ bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {
     init_brain();
     const unit_links& links = unit_links::instance();
     if (!view_ && links.make_view) set_view(links.make_view(*this));
+    if (!equipment_sub_list_ && links.make_equipment_sub_list)
+      equipment_sub_list_ = links.make_equipment_sub_list(*this);
   }
   if (data() == nullptr || !data()->set_make_info(*in_make_data)) return false;
   did_init_ = true;

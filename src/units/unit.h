@@ -17,6 +17,7 @@
 #include "engine/color.h"
 #include "engine/vec.h"
 #include "units/brain_abstract.h"
+#include "units/unit_equipment_sub_list.h"
 #include "units/unit_view.h"
 #include "units/unit_make_data.h"
 #include "units/unit_revival_data.h"
@@ -210,6 +211,8 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // The red hit flash, at most once per 0.3 s.
   bool set_twinkle();
   bool reset_twinkle() { return view_ && view_->reset_twinkle(); }
+  // The world point of the model's hit bone; (0, 0) without one.
+  engine::vec2 get_hit_pos() const { return view_ ? view_->hit_pos() : engine::vec2{}; }
   // Defense cubes stand exactly on their floor.
   virtual bool is_defense_cube() const { return false; }
   bool refresh_target_unit_skill();
@@ -220,6 +223,11 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool is_visible() const;
   bool kill_tween();
   virtual bool reset_gauge_pos();
+  // An enemy boss outside PvP shows its hp on the battle's boss gauge
+  // instead of its own.
+  bool is_boss_gauge_using() const;
+  // The side's hp gauge colour, unless the boss gauge is used.
+  bool init_hp_gauge();
   virtual bool refresh_hp_gauge();
   virtual bool show_hp_gauge();
   virtual bool set_hp_gauge_normal();
@@ -274,6 +282,16 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   void announce_skill_use();
   // Entering DEAD: the reward drops, buffs and timers go, the unit hides.
   void leave_battle_life();
+
+  // --- sub-weapons (none without a list) ------------------------------------------------
+  unit_equipment_sub_list* equipment_sub_list() const { return equipment_sub_list_.get(); }
+  // Back to the pool, then every sub-weapon slot whose ability the unit can use.
+  bool refresh_equipment_sub();
+  // One slot by its ability in the unit's container, or with the given numbers.
+  bool refresh_equipment_sub(int32_t in_equipment_sub_index);
+  bool refresh_equipment_sub(int32_t in_equipment_sub_index, const ns_ability::ability_stat_data& in_data);
+  bool reset_equipment_sub();
+  bool ready_skill_equipment_sub(int32_t in_equipment_sub_index);
 
   // --- life ---------------------------------------------------------------------------
   // Refused for a value below 1, a dead unit or one at max hp.
@@ -377,6 +395,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   void restart_target_reset();
 
   std::unique_ptr<unit_view> view_;
+  std::unique_ptr<unit_equipment_sub_list> equipment_sub_list_;
   std::optional<ns_rect::rect> rect_;
   bool did_init_ = false;
 };

@@ -140,6 +140,7 @@ class unit_data {
   bool did_use_skill_ = false;
 
   const std::string& name() const { return name_; }
+  int32_t name_sub_type() const { return name_sub_type_; }
   int32_t unit_sub_type() const { return unit_sub_type_; }
   unit_enum::pos_type pos_type() const { return pos_type_; }
   unit_enum::pos_type pos_type_origin() const { return pos_type_origin_; }

@@ -27,10 +27,20 @@ bool unit::reset_gauge_pos() {
   return true;
 }
 
-bool unit::refresh_hp_gauge() { return view_ && data() && view_->refresh_hp_gauge(hp(), max_hp()); }
+bool unit::is_boss_gauge_using() const {
+  return is_boss() && team() == ns_team::team_enum::ENEMY_TEAM && !battle_mgr::instance().in_pvp_scene();
+}
+
+bool unit::init_hp_gauge() { return !is_boss_gauge_using() && set_hp_gauge_normal(); }
+
+bool unit::refresh_hp_gauge() {
+  if (!view_ || data() == nullptr) return false;
+  if (is_boss_gauge_using()) return battle_mgr::instance().dispatch_boss_gauge_refresh(this);
+  return view_->refresh_hp_gauge(hp(), max_hp());
+}
 
 bool unit::show_hp_gauge() {
-  if (!view_ || !view_->show_hp_gauge()) return false;
+  if (!view_ || is_boss_gauge_using() || !view_->show_hp_gauge()) return false;
   return add_cooltime(cooltime_enum::HP_GAUGE_HIDE, unit_enum::HP_GAUGE_HIDE_TIME, false, true, false, true) >= 0;
 }
 
@@ -144,6 +154,7 @@ void unit::leave_battle_life() {
 bool unit::check_enable_attack_sky() const {
   if (data() == nullptr) return false;
   if (unit_mgr::is_enable_attack_sky(data()->attack_pos_type())) return true;
+  if (equipment_sub_list_ && equipment_sub_list_->is_exist()) return true;
   const std::optional<unit_skill_facts> facts = brain_abstract<unit>::skill_facts(skill_index());
   return facts && facts->is_action_attack;
 }

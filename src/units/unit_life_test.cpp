@@ -21,6 +21,7 @@
 #include "units/unit_template_factory.h"
 #include "units/unit_mgr.h"
 #include "units/unit_skill_abstract.h"
+#include "units/unit_view_links.h"
 #include "units/util_knock_back.h"
 #include "units/util_move_during_attack.h"
 #include "units/util_unit.h"
@@ -61,25 +62,14 @@ struct switch_skill : unit_skill_abstract {
   bool enable;
 };
 
-// An ability table with the three cooldown abilities as chance abilities.
-std::string cooldown_ability_table() {
-  std::string rows;
-  for (int32_t index = 0; index <= ns_ability::ability_enum::SKILL_FIRST_COOLTIME_RATIO_REDUCE; ++index) {
-    const bool used = index == ns_ability::ability_enum::SKILL_COOLTIME_RATIO_REDUCE ||
-                      index == ns_ability::ability_enum::SKILL_COOLTIME_CHANGE ||
-                      index == ns_ability::ability_enum::SKILL_FIRST_COOLTIME_RATIO_REDUCE;
-    if (index > 0) rows += ",";
-    rows += used ? "{\"i\": " + std::to_string(index) + ", \"t\": 0, \"s_t\": -1, \"b_i\": -1, \"e_t\": 1}" : "null";
-  }
-  return "{\"infos\":[" + rows + "]}";
-}
-
 class unit_life_test : public ability_test {
  protected:
   void SetUp() override {
     {
       test_content_dir content;
-      content.write("data/ability", cooldown_ability_table());
+      content.write("data/ability", chance_ability_table({ns_ability::ability_enum::SKILL_COOLTIME_RATIO_REDUCE,
+                                                           ns_ability::ability_enum::SKILL_COOLTIME_CHANGE,
+                                                           ns_ability::ability_enum::SKILL_FIRST_COOLTIME_RATIO_REDUCE}));
       ASSERT_EQ(ns_ability::local_data::instance().load_data(), 1);
     }
     game_info_mgr::instance().battle_start();
@@ -406,10 +396,17 @@ TEST_F(unit_life_test, lists_make_from_the_template_and_revive_with_the_old_id_w
   EXPECT_EQ(revived->hp(), 1);
   EXPECT_FLOAT_EQ(revived->x(), 2.0f);
 
-  // A summon at a place begins its battle at once.
+  // A summon at a place begins its battle at once and appears in its particle.
+  std::vector<unit*> appeared;
+  unit_view_links::instance().show_appear_particle = [&appeared](unit& in_unit) {
+    appeared.push_back(&in_unit);
+    return true;
+  };
   const unit_make_data summon = test_battle::make_data(team_enum::ENEMY_TEAM, unit_enum::MONSTER, list.next_item_id());
   unit* placed = util_unit::instance().make_unit(&list, &summon, 3.0f, 0.25f, true, true);
   ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(appeared, std::vector<unit*>{placed});
+  unit_view_links::instance().show_appear_particle = nullptr;
   EXPECT_FLOAT_EQ(placed->x(), 3.0f);
   EXPECT_EQ(placed->basic_state(), st::MOVE);
   EXPECT_EQ(state(placed), static_cast<int>(st::MOVE));  // no appear animation without a view

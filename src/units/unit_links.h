@@ -14,6 +14,7 @@
 
 namespace ns_ability {
 class ability_container;
+class ability_stat_data;
 }
 namespace ns_equipment {
 class equipment_info;
@@ -28,6 +29,7 @@ class unit_view;
 class unit_attack_abstract;
 class unit_skill_abstract;
 class hurt_dps_data;
+class unit_equipment_sub_list;
 
 // What the skill tables say of one skill.
 struct unit_skill_facts {
@@ -101,6 +103,34 @@ struct unit_links {
   std::function<void(ns_team::team_enum::team_type in_team, int32_t in_hero_index)> dispatch_hero_revival;
   // Heroes: the hero store's skill-use event for the hero bar.
   std::function<void(unit& io_unit)> dispatch_hero_skill_use;
+
+  // Sub-weapons: the unit's own sub-weapon list, made at its first init; empty: none carried.
+  std::function<std::unique_ptr<unit_equipment_sub_list>(unit& io_unit)> make_equipment_sub_list;
+  // Combat conversion table: the ability that carries a sub-weapon index; -1 when unmapped.
+  std::function<int32_t(int32_t in_equipment_sub_index)> ability_of_equipment_sub;
+  // Combat: the ability index of a skill's passive row; -1 without row or ability.
+  std::function<int32_t(int32_t in_skill_index)> skill_ability_index;
+  // Team-wide buffs: the manager refreshes what one unit grants its side
+  // (in_side) from its abilities, for the scene, with the leader's index.
+  std::function<bool(ns_team::team_enum::team_type in_side, int32_t in_scene_index,
+                     ns_team::team_enum::team_type in_unit_team, int32_t in_unit_type, int32_t in_unit_index,
+                     const ns_ability::ability_container& in_abilities,
+                     const std::vector<const unit*>* in_target_unit_list, int32_t in_leader_index)>
+      global_buff_refresh_unit;
+  // Team-wide buffs: adds a skill-carried team-wide ability of a maker to its side.
+  std::function<bool(int32_t in_scene_index, int32_t in_container_type, ns_team::team_enum::team_type in_team,
+                     const ns_ability::ability_stat_data& in_data, int32_t in_maker_unit_id,
+                     int32_t in_maker_unit_type, int32_t in_maker_unit_index, int32_t in_maker_unit_inventory_index)>
+      global_buff_add;
+  // Items: the kind index of the hero that wears that owned soldier in the
+  // scene, from the side's soldier-equip store; -1 without one.
+  std::function<int32_t(int32_t in_scene_index, ns_team::team_enum::team_type in_team,
+                        int32_t in_soldier_inventory_index)>
+      soldier_wearer_hero_index;
+  // Heroes: my heroes' and soldiers' stats are to be recomputed.
+  std::function<void()> reset_did_refresh_stat;
+  // Heroes: the hero catalogue's refresh event for every hero.
+  std::function<void()> dispatch_refresh_stat;
 
   static unit_links& instance();
   void reset_to_defaults() { *this = unit_links{}; }

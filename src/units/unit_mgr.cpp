@@ -89,9 +89,12 @@ bool unit_mgr::is_boss(const unit* in_unit) const {
 }
 
 bool unit_mgr::is_drooby(const unit* in_unit) const {
-  const unit_catalogue* kinds = in_unit != nullptr && in_unit->unit_type() == unit_enum::MONSTER
-                                    ? catalogue(unit_enum::MONSTER) : nullptr;
-  return kinds != nullptr && kinds->is_drooby(in_unit->index());
+  return in_unit != nullptr && is_drooby(in_unit->unit_type(), in_unit->index());
+}
+
+bool unit_mgr::is_drooby(int32_t in_type, int32_t in_index) const {
+  const unit_catalogue* kinds = in_type == unit_enum::MONSTER ? catalogue(unit_enum::MONSTER) : nullptr;
+  return kinds != nullptr && kinds->is_drooby(in_index);
 }
 
 bool unit_mgr::is_bomb_type(const unit* in_unit) const {

@@ -8,10 +8,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/sprite.h"
+#include "engine/vec.h"
 
 #include "frame/battle_enums.h"
 #include "frame/shared_enums.h"
+#include "frame/multicast_event.h"
 #include "units/util_basic_state.h"
 
 namespace engine {
@@ -22,6 +28,11 @@ class ability_container;
 }
 namespace ns_tactics {
 class tactics_info;
+}
+namespace ns_unit {
+class unit_base_stat;
+class unit_stat;
+class unit_ui;
 }
 
 namespace ns_unit {
@@ -49,6 +60,8 @@ class unit_mgr {
   // The catalogue of HERO, SOLDIER, GAME_OBJ or MONSTER; null clears it.
   bool set_catalogue(unit_enum::unit_type in_type, const unit_catalogue* in_catalogue);
   const unit_local_data* get_unit_local_data(unit_enum::unit_type in_type, int32_t in_index) const;
+  // The same row for a holder that keeps it (the menu figures).
+  std::shared_ptr<const unit_local_data> get_unit_local_data_ptr(int32_t in_type, int32_t in_index) const;
   float get_origin_move_vel(unit_enum::unit_type in_type, int32_t in_index) const;
   bool is_enable_move(unit_enum::unit_type in_type, int32_t in_index) const;
   bool is_enable_move(const unit* in_unit) const;
@@ -57,6 +70,7 @@ class unit_mgr {
   bool is_boss(unit_enum::unit_type in_type, int32_t in_index) const;
   bool is_boss(const unit* in_unit) const;
   bool is_drooby(const unit* in_unit) const;
+  bool is_drooby(int32_t in_type, int32_t in_index) const;
   bool is_bomb_type(const unit* in_unit) const;
   bool is_dwarf(const unit* in_unit) const;
   bool is_tanker(unit_enum::unit_type in_type, int32_t in_index) const;
@@ -64,12 +78,50 @@ class unit_mgr {
   int32_t get_kind_sub_type(unit_enum::unit_type in_type, int32_t in_index) const;
   // The kind's display name; empty for type -1, an index below 0 or no static data.
   std::string str_unit_name(int32_t in_type, int32_t in_index) const;
+  // The kind's position type; -1 without static data. The unit form reads
+  // the record first.
+  int get_unit_pos_type(int32_t in_type, int32_t in_index) const;
+  int get_unit_pos_type(const unit* in_unit) const;
+  // The type column of a hero or soldier row; -1 otherwise.
+  int32_t get_unit_sub_type(int32_t in_type, int32_t in_index) const;
+  int32_t get_unit_sub_type(const unit* in_unit) const;
+  static int32_t get_material_index(int32_t, int32_t) { return -1; }
+  // A soldier of kind MOMO (43).
+  static bool is_momo(const unit* in_unit);
+  // The portrait of a hero, soldier or monster kind; a hero's large one from
+  // the hero catalogue. Null for other types.
+  engine::sprite_ptr get_pic(int32_t in_type, int32_t in_index) const;
+  engine::sprite_ptr get_pic_big(int32_t in_type, int32_t in_index) const;
+
+  // --- texts: localised, "{0}" the number where there is one ------------------------------
+  static std::string str_unit_type(int32_t in_unit_type);
+  static std::string str_pos_type(int32_t in_pos_type);
+  static std::string str_range_type(int32_t in_range_type);
+  // Empty for a level below 0.
+  static std::string str_lv(int32_t in_lv);
+  static std::string str_lv2(int32_t in_lv);
+  static std::string str_max_lv(int32_t in_lv);
+  static std::string str_star(int32_t in_lv);
+  static std::string str_awakening_lv(int32_t in_lv);
+  static std::string str_gold_awakening_lv(int32_t in_lv);
+  static std::string str_transcedence_lv(int32_t in_lv);
+  // Log texts, not localised.
+  static std::string str_team_type_for_log(int32_t in_team);
+  static std::string str_unit_type_for_log(int32_t in_unit_type);
+  static std::string str_pos_type_for_log(int32_t in_pos_type);
+  static std::string str_range_type_for_log(int32_t in_range_type);
 
   // --- layers and sides ------------------------------------------------------------------
   // DISABLE when the attacker's layers exclude the target's layer, else HIGH.
   static int calc_range_type_priority(unit_enum::attack_pos_type in_src_attack_pos_type,
                                       unit_enum::pos_type in_dest_pos_type);
   static int calc_range_type_priority(const unit* in_src, const unit* in_dest);
+  // The long form; only the attacker's layers and the target's position count.
+  static int calc_range_type_priority(int32_t, unit_enum::pos_type, unit_enum::range_type,
+                                      unit_enum::attack_pos_type in_src_attack_pos_type,
+                                      unit_enum::pos_type in_dest_pos_type, unit_enum::range_type) {
+    return calc_range_type_priority(in_src_attack_pos_type, in_dest_pos_type);
+  }
   static ns_team::team_enum::team_type get_opponent_team(ns_team::team_enum::team_type in_team);
   static bool is_enable_attack_sky(unit_enum::attack_pos_type in_type);
   static bool is_sky_type(unit_enum::pos_type in_type) { return in_type == unit_enum::pos_type::SKY; }
@@ -96,6 +148,29 @@ class unit_mgr {
   static std::string get_file_path_internal(unit_enum::unit_type in_type, const std::string& in_variant,
                                             const std::string& in_filename);
   std::string get_file_path(unit_enum::unit_type in_type, int32_t in_index) const;
+  static std::string get_file_path(unit_enum::unit_type in_type, const std::string& in_filename);
+  // The ghost object is drawn with the dead unit's kind.
+  std::string get_ghost_file_path(unit_enum::unit_type in_type, int32_t in_index) const;
+  static std::string get_ghost_file_path(unit_enum::unit_type in_type, const std::string& in_filename);
+
+  // --- menu unit views (util_unit_ui), with defaults for what a form leaves out:
+  // position (0, 0), scale 1, anchors top-left, no fitting ---------------------------------
+  unit_ui* make_unit_ui(int32_t in_type, int32_t in_index, engine::game_object* in_parent, engine::vec2 in_pos,
+                        engine::vec3 in_scale, engine::vec2 in_anchor_min, engine::vec2 in_anchor_max,
+                        bool in_touch_enabled, float in_rect_height, float in_max_scale) const;
+  unit_ui* make_unit_ui(int32_t in_type, int32_t in_index, engine::game_object* in_parent,
+                        bool in_touch_enabled) const;
+  unit_ui* make_unit_ui(int32_t in_type, int32_t in_index, engine::game_object* in_parent, engine::vec2 in_pos,
+                        bool in_touch_enabled) const;
+  unit_ui* make_unit_ui(int32_t in_type, int32_t in_index, engine::game_object* in_parent, engine::vec2 in_pos,
+                        engine::vec3 in_scale, bool in_touch_enabled) const;
+  unit_ui* make_unit_ui(int32_t in_type, int32_t in_index, engine::game_object* in_parent, engine::vec2 in_pos,
+                        engine::vec3 in_scale, int32_t in_anchor_preset, bool in_touch_enabled) const;
+  unit_ui* make_unit_ui(int32_t in_type, int32_t in_index, engine::game_object* in_parent, engine::vec2 in_pos,
+                        int32_t in_anchor_preset, bool in_touch_enabled, float in_rect_height,
+                        float in_max_scale) const;
+  // The menu template of the kind; empty without static data.
+  std::string get_ui_path(int32_t in_type, int32_t in_index) const;
   engine::game_object* parent_transform() const { return parent_transform_; }
   void set_parent_transform(engine::game_object* in_parent) { parent_transform_ = in_parent; }
 
@@ -104,6 +179,8 @@ class unit_mgr {
   bool reset_basic_state(unit* in_unit, bool in_is_change_force, bool in_is_exist_defense_line) const {
     return util_basic_state_.reset_basic_state(in_unit, in_is_change_force, in_is_exist_defense_line);
   }
+  // The start x of the unit's side; 0 for no unit or side.
+  float new_pos_x_from_start(const unit* in_unit) const;
   // Beside a unit: my side's forward is to the right.
   static float new_pos_x_from_unit_forward(const unit* in_unit);
   static float new_pos_x_from_unit_back(const unit* in_unit);
@@ -134,6 +211,64 @@ class unit_mgr {
   // not below 1 s; unchanged without abilities.
   float get_skill_cooltime(float in_origin_time, const ns_ability::ability_container* in_ability_data) const;
 
+  // --- stat refreshes and team-wide buffs --------------------------------------------
+  // The stats keep their team-wide buffs, take the unit's abilities again and
+  // the party chemistry; false without stats.
+  bool refresh_buff_stat(ns_team::team_enum::team_type in_team, int32_t in_scene_index, int32_t in_unit_type,
+                         int32_t in_unit_index, unit_stat* io_stat, const ns_ability::ability_container* in_ability_data,
+                         bool in_is_reset_all) const;
+  // A hero's slot buff of the party chemistry on its hp (id 9992, CHEMISTRTY);
+  // false for other types and a ratio of 0.
+  bool refresh_buff_stat_using_chemistry(ns_team::team_enum::team_type in_team, int32_t in_scene_index,
+                                         int32_t in_stage_index, int32_t in_set_index, int32_t in_unit_type,
+                                         int32_t in_unit_index, unit_stat* io_stat) const;
+  // What the unit grants both sides as team-wide buffs, refreshed.
+  bool refresh_global_buff_ability(const unit* in_unit, int32_t in_scene_index) const;
+  bool refresh_global_buff_ability(const ns_ability::ability_container* in_ability_data,
+                                   ns_team::team_enum::team_type in_unit_team, int32_t in_unit_type,
+                                   int32_t in_unit_index, int32_t in_scene_index,
+                                   const std::vector<const unit*>* in_target_unit_list,
+                                   int32_t in_unit_inventory_index, const unit* in_unit) const;
+  // A skill whose ability is a team-wide buff joins its side's buffs.
+  bool refresh_global_buff_skill(ns_team::team_enum::team_type in_team, int32_t in_container_type,
+                                 const unit_base_stat* in_base_stat, int32_t in_scene_index, int32_t in_maker_unit_id,
+                                 int32_t in_maker_unit_type, int32_t in_maker_unit_index,
+                                 int32_t in_maker_unit_inventory_index) const;
+  // The enemy's reserved team-wide buffs take nothing yet.
+  static bool refresh_enemy_global_buff(const std::vector<int32_t>*) { return true; }
+  static bool refresh_enemy_global_buff_game_obj(int32_t) { return true; }
+  static bool refresh_enemy_global_buff_monster(int32_t) { return true; }
+  static bool refresh_enemy_global_buff_monster_big(int32_t) { return true; }
+  static bool refresh_enemy_global_buff_monster_obj(int32_t) { return false; }
+  static int32_t get_lv_using_dungeon(int32_t in_origin_lv, int32_t = -1) { return in_origin_lv; }
+  // Automatic level-up never happens.
+  static bool level_up_auto() { return false; }
+  // The hero catalogue's refresh for every hero; the argument is not used.
+  bool dispatch_refresh_stat(int32_t in_pet_index) const;
+  // My heroes' and soldiers' stats are to be recomputed.
+  bool reset_did_refresh_stat() const;
+  // The leader of an owned unit in a scene: a hero leads itself; a soldier
+  // follows the hero wearing it. -1 otherwise.
+  int32_t get_leader_index(int32_t in_scene_index, ns_team::team_enum::team_type in_team, int32_t in_unit_type,
+                           int32_t in_unit_index, int32_t in_unit_inventory_index) const;
+
+  // --- screens and events -----------------------------------------------------------
+  // The popup STAT_DETAIL with the six values; refused for type or scene -1.
+  bool show_stat_detail(int32_t in_unit_type, int32_t in_unit_index, int32_t in_inventory_index,
+                        int32_t in_scene_index, int32_t in_stage_index, int32_t in_set_index) const;
+  multicast_event<void(int32_t, bool)> event_stat_show;
+  multicast_event<void(bool)> event_stat_showing;
+  multicast_event<void(int32_t, int32_t)> event_talk_icon_show;
+  bool dispatch_stat_show(int32_t in_unit_type, bool in_is_show) { return event_stat_show.dispatch(in_unit_type, in_is_show); }
+  bool dispatch_stat_showing(bool in_is_show) { return event_stat_showing.dispatch(in_is_show); }
+  // Refused for an index below 0 or type -1.
+  bool dispatch_talk_icon_show(int32_t in_unit_type, int32_t in_unit_index);
+  // Distinct, non-empty names.
+  bool add_db_name(const std::string& in_name);
+  void reset_db_names() { unit_db_names_vec_.clear(); }
+  bool remove_db_names(const std::vector<std::string>* in_names);
+  const std::vector<std::string>& unit_db_names_vec() const { return unit_db_names_vec_; }
+
   // Once per battle reset, after my side's first attack in a stage battle:
   // the skill tutorial, or in a defence stage the team-wide move tutorial.
   bool check_tuto_after_attack(const unit* in_unit);
@@ -149,6 +284,7 @@ class unit_mgr {
   util_basic_state util_basic_state_;
   engine::game_object* parent_transform_ = nullptr;
   bool need_check_tuto_after_attack_ = false;
+  std::vector<std::string> unit_db_names_vec_;
 };
 
 }  // namespace ns_unit

@@ -7,6 +7,12 @@
 #include "units/unit_links.h"
 #include "units/unit_list_abstract.h"
 #include "units/unit_mgr.h"
+#include "units/unit_revival_data.h"
+#include "units/unit_view_links.h"
+#include "frame/lang_mgr.h"
+#include "frame/util_lang.h"
+#include "ui/notice_mgr.h"
+#include "units/util_str.h"
 
 namespace ns_unit {
 
@@ -79,9 +85,33 @@ unit* util_unit::make_unit(unit_list_abstract* in_unit_list, const unit_make_dat
   if (side == nullptr) return nullptr;
   made->set_x(in_pos_x);
   made->set_y(in_pos_y);
-  if (in_is_after_process) unit_mgr::instance().battle_start(made, side->get_is_defense_line_exist());
+  if (in_is_after_process) {
+    unit_mgr::instance().battle_start(made, side->get_is_defense_line_exist());
+    const auto& appear = unit_view_links::instance().show_appear_particle;
+    if (appear) appear(*made);
+  }
   if (in_is_reset_opponent_target) made->reset_opponent_target();
   return made;
+}
+
+bool util_unit::revival_after_make(unit* in_unit, const unit_revival_data* in_revival_data, bool in_is_dispatch) const {
+  if (in_unit == nullptr || in_revival_data == nullptr || !in_revival_data->is_valid()) return false;
+  if (!in_unit->revival(*in_revival_data, in_is_dispatch)) return false;
+  show_revival_notice(in_unit);
+  return true;
+}
+
+bool util_unit::show_revival_notice(const unit* in_unit) const {
+  const std::string text = str_revival_notice(in_unit);
+  return !text.empty() && ns_notice::notice_mgr::instance().show_notice(text);
+}
+
+std::string util_unit::str_revival_notice(const unit* in_unit) const {
+  if (in_unit == nullptr || in_unit->data() == nullptr) return {};
+  const std::string name = unit_mgr::instance().str_unit_name(in_unit->unit_type(), in_unit->index());
+  const std::string particle = util_lang::instance().str_name_sub_type2(in_unit->data()->name_sub_type());
+  return util_str::replace(util_str::replace(lang_mgr::instance().get_text("REVIVAL_NOTI"), "{0}", name), "{1}",
+                           particle);
 }
 
 float util_unit::find_tower_pos_y(const unit* in_unit, int32_t in_floor, float in_base_y) const {

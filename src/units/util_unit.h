@@ -4,6 +4,7 @@
 // main thread only.
 
 #include <cstdint>
+#include <string>
 
 #include "frame/shared_enums.h"
 
@@ -16,6 +17,7 @@ namespace ns_unit {
 class unit;
 class unit_list_abstract;
 class unit_make_data;
+class unit_revival_data;
 
 class util_unit {
  public:
@@ -37,9 +39,18 @@ class util_unit {
                               ns_team::team_enum::team_type in_team, bool in_is_check_start_pos_exception) const;
 
   // A unit made through the list at (x, y), announced and reset; with the
-  // after-process its battle begins; the units targeting it may drop it.
+  // after-process its battle begins and it appears in its particle; the
+  // units targeting it may drop it.
   unit* make_unit(unit_list_abstract* in_unit_list, const unit_make_data* in_make_data, float in_pos_x,
                   float in_pos_y, bool in_is_reset_opponent_target, bool in_is_after_process) const;
+
+  // The unit's revival with the record, then the notice naming it; false
+  // for a missing unit or record, a record that is not valid or a refused revival.
+  bool revival_after_make(unit* in_unit, const unit_revival_data* in_revival_data, bool in_is_dispatch) const;
+  // The toast "REVIVAL_NOTI" with the kind's name and its particle, white, 2 s.
+  bool show_revival_notice(const unit* in_unit) const;
+  // Its text; empty for a unit without record.
+  std::string str_revival_notice(const unit* in_unit) const;
 
   // The base y for a unit outside a tower; else its tower's base y plus 0.5
   // per floor (-1: its own floor), 0.1 higher unless it is a defense cube.

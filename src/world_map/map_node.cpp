@@ -185,9 +185,18 @@ map::stage_reward_data_ptr item_abstract::find_reward(bool in_is_force) const {
 }
 
 bool item_abstract::draw_reward(const map::stage_reward_data_ptr& in_entry) {
+  return draw_reward_pic(in_entry ? in_entry->reward_data() : nullptr);
+}
+
+bool item_abstract::draw_region_reward() {
+  const auto& guild = stage_data_ ? stage_data_->guild_data() : nullptr;
+  return draw_reward_pic(guild ? guild->get_reward() : nullptr);
+}
+
+bool item_abstract::draw_reward_pic(const ns_reward::reward_data_ptr& in_reward) {
   pic_reward_.clear();
-  if (!in_entry || !reward_transform_.get()) return false;
-  return pic_reward_.show(this, "reward", in_entry->reward_data(), false, false, [](ns_reward::pic_reward_abstract& in_pic) {
+  if (!in_reward || !reward_transform_.get()) return false;
+  return pic_reward_.show(this, "reward", in_reward, false, false, [](ns_reward::pic_reward_abstract& in_pic) {
     in_pic.owner()->set_local_scale({REWARD_SCALE, REWARD_SCALE, 1.0f});
     in_pic.set_interactable(false);
   });

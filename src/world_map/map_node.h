@@ -42,6 +42,8 @@ class item_abstract : public engine::component {
   // in_is_force); none once the stage is cleared at its top level.
   map::stage_reward_data_ptr find_reward(bool in_is_force) const;
   bool draw_reward(const map::stage_reward_data_ptr& in_entry);
+  // The guild-war region reward's picture, placed as the entry's picture.
+  bool draw_region_reward();
   void clear_reward() { pic_reward_.clear(); }
   void onClick();
   void set_visible_obj_current(bool in_visible);
@@ -64,6 +66,7 @@ class item_abstract : public engine::component {
   void draw_common_start();
   void draw_boss();
   void draw_flag(const std::string& in_path);
+  bool draw_reward_pic(const ns_reward::reward_data_ptr& in_reward);
   bool draw_sprite(std::string_view in_sprite, int in_atlas);
   void draw_stage_object(map::map_enum::stage_type in_type);
   // Loads a template and makes it under in_parent, replacing what in_slot held.

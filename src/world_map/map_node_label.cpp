@@ -69,7 +69,7 @@ bool item_abstract::set_filter_guild(filter in_type, int32_t in_party_highest_lv
   const map::stage_data& stage = *stage_data_;
   const util_map_filter_guild& writer = *util_map_filter_guild_;
   if (in_type == filter::GUILD_STAGE_REWARD) {
-    // The region reward's picture comes with the guild war's reward data.
+    if (prev_filter_type_ != filter::GUILD_STAGE_REWARD) draw_region_reward();
     prev_filter_type_ = filter::GUILD_STAGE_REWARD;
     return writer.set_filter_stage_reward(label, stage);
   }

@@ -234,5 +234,30 @@ TEST_F(stage_layer, the_guild_map_hides_gold_labels) {
   EXPECT_EQ(label(layer->get_stage(2)), "2");
 }
 
+TEST_F(stage_layer, the_guild_reward_filter_draws_the_region_reward_once_and_leaving_it_removes_it) {
+  ns_reward::register_reward_pic_templates();
+  stage(2).guild_data()->set_reward_type(11);  // a reward box
+  stage(2).guild_data()->set_reward_index(0);
+  stage(2).guild_data()->set_reward_value(1);
+  game_info_mgr::instance().set_is_guild_mode(true);
+  const list* layer = build();
+  map::map_mgr::instance().dispatch_map_refresh(-1);
+  item_abstract* node = layer->get_stage(2);
+  ASSERT_NE(node, nullptr);
+  auto shown_type = [&] {
+    step(3);
+    const ns_reward::pic_reward_abstract* pic = node->pic_reward().pic();
+    return pic && pic->reward() ? pic->reward()->get_reward_data()->type() : -1;
+  };
+  EXPECT_EQ(shown_type(), -1);  // no reward picture on the guild map by default
+  map::map_mgr::instance().dispatch_filter_select(filter::GUILD_STAGE_REWARD);
+  EXPECT_EQ(shown_type(), 11);
+  const ns_reward::pic_reward_abstract* before = node->pic_reward().pic();
+  map::map_mgr::instance().dispatch_filter_select(filter::GUILD_STAGE_REWARD);
+  EXPECT_EQ(node->pic_reward().pic(), before);  // the same filter again draws nothing
+  map::map_mgr::instance().dispatch_filter_select(filter::GUILD_USER);
+  EXPECT_EQ(shown_type(), -1);
+}
+
 }  // namespace
 }  // namespace ns_scene_map::stage

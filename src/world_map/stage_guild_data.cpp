@@ -49,6 +49,11 @@ void stage_guild_data::set_buff_stat_value(float in_value) {
     buff_stat_value_e_.emplace(in_value);
 }
 
+ns_reward::reward_data_ptr stage_guild_data::get_reward() const {
+  if (!is_valid()) return nullptr;
+  return std::make_shared<ns_reward::reward_data>(reward_type(), reward_index(), reward_value());
+}
+
 ns_reward::reward_data_ptr stage_guild_data::get_mining_reward(int in_mining_type) const {
   if (in_mining_type < 0 || in_mining_type >= MINING_COUNT) return nullptr;
   return std::make_shared<ns_reward::reward_data>(mining_reward_type(in_mining_type),

@@ -55,6 +55,8 @@ class stage_guild_data {
   float buff_stat_value() const;
   void set_buff_stat_value(float in_value);
 
+  // The region reward triple as a new reward; null while it is not valid.
+  ns_reward::reward_data_ptr get_reward() const;
   // The mining triple of a mining type 0..4 as a new reward; null otherwise.
   ns_reward::reward_data_ptr get_mining_reward(int in_mining_type) const;
   // A region reward with a type, an index of 0 or more and a positive value.

@@ -46,6 +46,7 @@ class test_unit_kind : public ns_unit::unit {
     return true;
   }
   bool is_defense_cube() const override { return is_cube_; }
+  bool is_boss() const override { return is_boss_; }
   // As the kinds do: a new object subscribes, reads its rectangles and makes its kinds.
   bool init(const ns_unit::unit_make_data* in_make_data, bool in_is_reuse) override {
     if (!unit::init(in_make_data, in_is_reuse)) return false;
@@ -60,6 +61,7 @@ class test_unit_kind : public ns_unit::unit {
   float attack_speed_ = 1.0f;
   float move_speed_ = 1.0f;
   bool is_cube_ = false;
+  bool is_boss_ = false;
 };
 
 // A catalogue of test kinds by index: move and attack speeds and the kind flags.

@@ -32,6 +32,7 @@ class unit_view_recorder : public ns_unit::unit_view {
   bool is_skill_ani_ing() const override { return false; }
   bool is_attack_ani_ing() const override { return attack_ani_ing; }
   std::vector<engine::vec2> bullet_pos_list() const override { return {}; }
+  engine::vec2 hit_pos() const override { return hit; }
   void set_model_rect(const ns_rect::rect_center&) override {}
   void reset_model_obj() override {}
   void set_model_visible(bool) override {}
@@ -56,7 +57,7 @@ class unit_view_recorder : public ns_unit::unit_view {
   engine::vec2 take_moved_pos() override { return std::exchange(moved, engine::vec2{}); }
   void set_hp_gauge_type(ns_unit::unit_enum::hp_gauge_type) override {}
   bool refresh_hp_gauge(int32_t, int32_t) override { return true; }
-  bool show_hp_gauge() override { return true; }
+  bool show_hp_gauge() override { return ++hp_gauge_shows > 0; }
   void hide_hp_gauge() override {}
   bool refresh_curse_gauge(int32_t) override { return true; }
   bool show_curse_gauge() override { return true; }
@@ -77,6 +78,8 @@ class unit_view_recorder : public ns_unit::unit_view {
   bool is_flip = false, is_stopped = false, attack_ani_ing = false;
   int32_t sorting_order = -1;
   int twinkles = 0;
+  int hp_gauge_shows = 0;
+  engine::vec2 hit{};
 
  private:
   std::set<std::string> anis_;
