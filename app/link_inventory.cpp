@@ -15,6 +15,7 @@
 #include "combat/skill_target_links.h"
 #include "combat/buff_links.h"
 #include "combat/hurt_links.h"
+#include "combat/unit_attack_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -609,6 +610,13 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_unit::soldier::soldier_store_links::instance();
     add(out, "soldier_store_links", {{"send_add", bool(l.send_add)}, {"send_exp_add", bool(l.send_exp_add)},
                 {"event_inventory_refresh", bool(l.event_inventory_refresh)}});
+  }
+  {
+    const auto& l = ns_unit::unit_attack_links::instance();
+    add(out, "unit_attack_links", {{"monster_list", bool(l.monster_list)},
+                {"make_summon_data", bool(l.make_summon_data)},
+                {"monster_pos_type", bool(l.monster_pos_type)},
+                {"martin_index_list", bool(l.martin_index_list)}});
   }
   return out;
 }
