@@ -1,5 +1,7 @@
 #include "combat_links.h"
 
+#include "global_buff_links.h"
+
 #include "combat/bullet_links.h"
 #include "combat/bullet_mgr.h"
 #include "combat/converter_unit_tables.h"
@@ -94,6 +96,7 @@ void connect_combat_links() {
   ns_bullet::bullet_links::instance().hurt = [](ns_unit::unit& io_target, const ns_bullet::bullet_obj_data& in_record) {
     return ns_unit::util_hurt::instance().hurt(&io_target, &in_record);
   };
+  connect_global_buff_links();
 }
 
 }  // namespace client

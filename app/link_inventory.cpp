@@ -14,6 +14,7 @@
 #include "combat/skill_obj_links.h"
 #include "combat/skill_target_links.h"
 #include "combat/buff_links.h"
+#include "combat/global_buff_links.h"
 #include "combat/hurt_links.h"
 #include "combat/unit_attack_links.h"
 #include "frame/battle_mgr.h"
@@ -610,6 +611,16 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_unit::soldier::soldier_store_links::instance();
     add(out, "soldier_store_links", {{"send_add", bool(l.send_add)}, {"send_exp_add", bool(l.send_exp_add)},
                 {"event_inventory_refresh", bool(l.event_inventory_refresh)}});
+  }
+  {
+    const auto& l = ns_global_buff::global_buff_links::instance();
+    add(out, "global_buff_links", {{"maker_leader_index", bool(l.maker_leader_index)},
+                {"unit_sub_type", bool(l.unit_sub_type)}, {"compute_chemistry", bool(l.compute_chemistry)},
+                {"refresh_heroes", bool(l.refresh_heroes)}, {"refresh_soldiers", bool(l.refresh_soldiers)},
+                {"refresh_equipment", bool(l.refresh_equipment)}, {"refresh_cards", bool(l.refresh_cards)},
+                {"refresh_trophies", bool(l.refresh_trophies)}, {"refresh_chemistry", bool(l.refresh_chemistry)},
+                {"refresh_guild_connect", bool(l.refresh_guild_connect)},
+                {"refresh_guild_stage", bool(l.refresh_guild_stage)}});
   }
   {
     const auto& l = ns_unit::unit_attack_links::instance();
