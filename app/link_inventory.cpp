@@ -298,7 +298,8 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_bullet::bullet_links::instance();
-    add(out, "bullet_links", {{"hurt", bool(l.hurt)}});
+    add(out, "bullet_links", {{"hurt", bool(l.hurt)}, {"play_attack_sound", bool(l.play_attack_sound)},
+                {"set_effect_bullet_none", bool(l.set_effect_bullet_none)}});
   }
   {
     const auto& l = ns_unit::hurt_links::instance();

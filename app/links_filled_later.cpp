@@ -68,6 +68,8 @@ constexpr link_filled_later LATER[] = {
     {"buff_links.berserker_start", "combat"},
     {"buff_links.berserker_end", "combat"},
     {"unit_attack_links.monster_list", "battle"},
+    {"bullet_links.play_attack_sound", "combat"},
+    {"bullet_links.set_effect_bullet_none", "units"},
     {"global_buff_links.maker_leader_index", "units"},
     {"global_buff_links.unit_sub_type", "heroes"},
     {"global_buff_links.refresh_heroes", "heroes"},
