@@ -12,6 +12,9 @@
 #include "combat/bullet_local_data.h"
 #include "combat/bullet_mgr.h"
 #include "combat/bullet_move.h"
+#include "combat/bullet_particle.h"
+#include "combat/projectile_script.h"
+#include "engine/rigid_body.h"
 #include "engine/app.h"
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
@@ -48,8 +51,10 @@ class bullet_list_test : public ::testing::Test {
   void SetUp() override {
     content_.write("data/bullet", R"({"infos":[null,null,null,null,null,null,null,)"
                                   R"({"i":7,"s_o":0,"m_t":0,"s":0},{"i":8,"s_o":-8,"m_t":0,"s":0},)"
-                                  R"({"i":9,"s_o":0,"m_t":1,"s":1}]})");
+                                  R"({"i":9,"s_o":0,"m_t":1,"s":1},{"i":10,"s_o":0,"m_t":0,"s":0}]})");
     ASSERT_EQ(local_data::instance().load_data(), 1);
+    engine::register_template("bullet/10", build_particle_bullet);
+    for (const char* name : {"particle/fly", "particle/impact"}) engine::register_template(name, [](engine::game_object&) {});
     for (const char* name : {"bullet/7", "bullet/8", "bullet/9"})
       engine::register_template(name, [](engine::game_object& io_root) { io_root.add_component<bullet_img>(); });
     list_ = engine::create_object("bullets")->add_component<bullet_list>();
@@ -73,6 +78,16 @@ class bullet_list_test : public ::testing::Test {
     engine::set_diagnostic_sink(nullptr);
     bullet_links::instance().reset_to_defaults();
     local_data::instance().dispose();
+  }
+  // A particle view with its projectile on a child carrying the body.
+  static void build_particle_bullet(engine::game_object& io_root) {
+    auto* view = io_root.add_component<bullet_particle>();
+    engine::game_object* body = engine::create_object("projectile", &io_root);
+    auto* script = body->add_component<QuarnProjectileScript>();
+    script->template_projectile_particle_ = "particle/fly";
+    script->template_impact_particle_ = "particle/impact";
+    script->rigid_body_ = body->add_component<engine::rigid_body>();
+    view->projectile_ = script;
   }
   bullet_mgr::record_ptr record(int32_t in_index, float in_delay = 0.0f) {
     bullet_obj_data::values values;
@@ -125,6 +140,22 @@ TEST_F(bullet_list_test, an_image_waits_its_delay_flies_hits_once_and_is_pooled_
   ASSERT_TRUE(bullet_mgr::instance().make_bullet(record(9), 0));
   EXPECT_EQ(loader_.loads, 2) << "another index loads its own";
   EXPECT_NE((*list_->items())[0], first);
+}
+
+TEST_F(bullet_list_test, a_particle_bullet_hits_after_its_flight_time_and_is_pooled_a_second_later) {
+  ASSERT_TRUE(bullet_mgr::instance().make_bullet(record(10), 0));
+  ASSERT_EQ(list_->item_count(), 1u);
+  const auto* view = static_cast<const bullet_particle*>((*list_->items())[0]);
+  EXPECT_FLOAT_EQ(view->time(), 0.375f);
+  EXPECT_TRUE(view->projectile_->projectile_particle()->active_self());
+  frames(30);
+  ASSERT_EQ(hurt_frames_.size(), 1u);
+  EXPECT_NEAR(hurt_frames_[0], 23, 1);
+  EXPECT_TRUE(view->projectile_->impact_particle()->active_self());
+  EXPECT_EQ(list_->item_count(), 1u) << "the impact still shows";
+  frames(60);
+  EXPECT_EQ(list_->item_count(), 0u);
+  EXPECT_EQ(hurt_frames_.size(), 1u);
 }
 
 TEST_F(bullet_list_test, a_projectile_that_cannot_start_is_destroyed_or_pooled_again_with_a_line) {
