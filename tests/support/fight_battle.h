@@ -31,10 +31,12 @@
 
 namespace test_support {
 
-// A model whose attack animation releases its hit at once from one projectile point in front of the unit.
+// A model whose attack animation releases its hit at once from one projectile
+// point in front of the unit; it has no appear or hurt animation to wait for.
 class instant_shot_view : public unit_view_recorder {
  public:
-  explicit instant_shot_view(ns_unit::unit*& in_owner) : owner_(in_owner) {}
+  explicit instant_shot_view(ns_unit::unit*& in_owner)
+      : unit_view_recorder({"idle", "walk", "attack", "dead"}), owner_(in_owner) {}
   bool play(const std::string& in_name, bool in_is_loop, bool in_use_blending) override {
     if (!unit_view_recorder::play(in_name, in_is_loop, in_use_blending)) return false;
     if (in_name == "attack" && owner_ != nullptr) owner_->onAttack(bullet_pos_list());
@@ -177,6 +179,8 @@ class fight_battle {
     return count;
   }
   test_battle& sides() { return battle_; }
+  engine::app& app() { return app_; }
+  int template_loads() const { return loader_.loads; }
 
  private:
   static void connect_links() {
@@ -194,6 +198,7 @@ class fight_battle {
   }
 
   engine::app app_;
+  direct_template_loader loader_;
   test_battle battle_;
   test_catalogue catalogue_;
   std::vector<std::unique_ptr<ns_unit::unit*>> owners_;
