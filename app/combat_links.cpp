@@ -1,13 +1,18 @@
 #include "combat_links.h"
 
+#include "global_buff_links.h"
+
 #include "combat/bullet_links.h"
 #include "combat/bullet_mgr.h"
 #include "combat/converter_unit_tables.h"
 #include "combat/effect_mgr.h"
 #include "combat/hurt_links.h"
+#include "combat/skill_use_links.h"
+#include "combat/unit_attack_factory.h"
 #include "combat/util_hurt.h"
 #include "units/template_unit_view.h"
 #include "units/unit.h"
+#include "units/unit_links.h"
 #include "units/unit_mgr.h"
 #include "units/util_knock_back.h"
 
@@ -38,6 +43,24 @@ void connect_hurt_unit_links(ns_unit::hurt_links& io_hurt) {
   };
 }
 
+// Every unit's normal-attack kind, and skills that travel as its projectiles.
+void connect_attack_kind_links(ns_unit::hurt_links& io_hurt) {
+  io_hurt.make_attack_kind = [](const ns_unit::unit_attack_choice& in_choice, ns_unit::unit& io_unit) {
+    return std::shared_ptr<ns_unit::unit_attack_abstract>(ns_unit::unit_attack_factory::make(in_choice, io_unit));
+  };
+  ns_unit::unit_links::instance().make_unit_attack = [](ns_unit::unit& io_unit) {
+    return std::unique_ptr<ns_unit::unit_attack_abstract>(ns_unit::unit_attack_factory::make_for(io_unit));
+  };
+  ns_unit::skill_use_links::instance().attack_using_skill = [](ns_unit::unit& io_unit, int32_t in_skill_index,
+                                                               const std::vector<ns_unit::unit*>& in_targets) {
+    auto* kind = dynamic_cast<ns_unit::unit_attack_base*>(io_unit.unit_attack());
+    if (kind == nullptr) return false;
+    const std::vector<engine::vec2> positions = io_unit.view() ? io_unit.view()->bullet_pos_list()
+                                                               : std::vector<engine::vec2>{};
+    return kind->attack_using_skill(in_skill_index, in_targets, positions);
+  };
+}
+
 }  // namespace
 
 void connect_combat_links() {
@@ -64,6 +87,7 @@ void connect_combat_links() {
   };
 
   connect_hurt_unit_links(hurt);
+  connect_attack_kind_links(hurt);
 
   // A made shot flies through the bullet manager and lands through the hit path.
   hurt.make_bullet = [](std::shared_ptr<ns_bullet::bullet_obj_data> in_bullet, int32_t in_delay_frame) {
@@ -72,6 +96,7 @@ void connect_combat_links() {
   ns_bullet::bullet_links::instance().hurt = [](ns_unit::unit& io_target, const ns_bullet::bullet_obj_data& in_record) {
     return ns_unit::util_hurt::instance().hurt(&io_target, &in_record);
   };
+  connect_global_buff_links();
 }
 
 }  // namespace client

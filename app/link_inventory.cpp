@@ -14,7 +14,9 @@
 #include "combat/skill_obj_links.h"
 #include "combat/skill_target_links.h"
 #include "combat/buff_links.h"
+#include "combat/global_buff_links.h"
 #include "combat/hurt_links.h"
+#include "combat/unit_attack_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -306,7 +308,8 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_bullet::bullet_links::instance();
-    add(out, "bullet_links", {{"hurt", bool(l.hurt)}});
+    add(out, "bullet_links", {{"hurt", bool(l.hurt)}, {"play_attack_sound", bool(l.play_attack_sound)},
+                {"set_effect_bullet_none", bool(l.set_effect_bullet_none)}});
   }
   {
     const auto& l = ns_unit::hurt_links::instance();
@@ -631,6 +634,23 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_party::party_links::instance();
     add(out, "party_links", {{"is_my_region", bool(l.is_my_region)}, {"convert_stage_index_using_my_region", bool(l.convert_stage_index_using_my_region)}, {"region_party", bool(l.region_party)}, {"region_of_hero", bool(l.region_of_hero)}, {"guild_check_set_enable", bool(l.guild_check_set_enable)}, {"guild_set", bool(l.guild_set)}, {"guild_reset_slot", bool(l.guild_reset_slot)}, {"is_card_in_region_deck", bool(l.is_card_in_region_deck)}, {"arena_set_name", bool(l.arena_set_name)}, {"str_stage_name", bool(l.str_stage_name)}, {"soldier_slots", bool(l.soldier_slots)}, {"soldier_holder", bool(l.soldier_holder)}, {"soldier_add_exp", bool(l.soldier_add_exp)}, {"soldier_save", bool(l.soldier_save)}, {"soldier_reset_scene", bool(l.soldier_reset_scene)}, {"soldier_retrieve", bool(l.soldier_retrieve)}, {"soldier_refresh_global_buff", bool(l.soldier_refresh_global_buff)}, {"soldier_check_warning", bool(l.soldier_check_warning)}, {"reset_global_part", bool(l.reset_global_part)}, {"add_global_buff", bool(l.add_global_buff)}, {"hero_unit_id", bool(l.hero_unit_id)}, {"dispatch_refresh_stat", bool(l.dispatch_refresh_stat)}, {"reset_did_refresh_stat", bool(l.reset_did_refresh_stat)}});
+  }
+  {
+    const auto& l = ns_global_buff::global_buff_links::instance();
+    add(out, "global_buff_links", {{"maker_leader_index", bool(l.maker_leader_index)},
+                {"unit_sub_type", bool(l.unit_sub_type)}, {"compute_chemistry", bool(l.compute_chemistry)},
+                {"refresh_heroes", bool(l.refresh_heroes)}, {"refresh_soldiers", bool(l.refresh_soldiers)},
+                {"refresh_equipment", bool(l.refresh_equipment)}, {"refresh_cards", bool(l.refresh_cards)},
+                {"refresh_trophies", bool(l.refresh_trophies)}, {"refresh_chemistry", bool(l.refresh_chemistry)},
+                {"refresh_guild_connect", bool(l.refresh_guild_connect)},
+                {"refresh_guild_stage", bool(l.refresh_guild_stage)}});
+  }
+  {
+    const auto& l = ns_unit::unit_attack_links::instance();
+    add(out, "unit_attack_links", {{"monster_list", bool(l.monster_list)},
+                {"make_summon_data", bool(l.make_summon_data)},
+                {"monster_pos_type", bool(l.monster_pos_type)},
+                {"martin_index_list", bool(l.martin_index_list)}});
   }
   return out;
 }

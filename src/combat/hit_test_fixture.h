@@ -70,11 +70,14 @@ class hit_test : public ::testing::Test {
 
   // Rows for the abilities the hit path reads, as probability-kind abilities.
   static std::string ability_table() {
+    return ability_table({ab::SELF_DESTRUCT, ab::SKILL_HURT_DAMAGE_REDUCE, ab::SKILL_ATTACK_IMMUNITY,
+                          ab::HURT_DAMAGE_REDUCE_BOSS, ab::ATTACK_HURT_DAMAGE_REDUCE, ab::HURT_DAMAGE_REDUCE_SKY_UNIT});
+  }
+  // Rows for these abilities, null up to the highest.
+  static std::string ability_table(const std::vector<int32_t>& used) {
     std::string rows;
-    const std::vector<int32_t> used = {ab::SELF_DESTRUCT, ab::SKILL_HURT_DAMAGE_REDUCE, ab::SKILL_ATTACK_IMMUNITY,
-                                       ab::HURT_DAMAGE_REDUCE_BOSS, ab::ATTACK_HURT_DAMAGE_REDUCE,
-                                       ab::HURT_DAMAGE_REDUCE_SKY_UNIT};
-    for (int32_t i = 0; i <= ab::HURT_DAMAGE_REDUCE_SKY_UNIT; ++i) {
+    const int32_t last = used.empty() ? -1 : *std::max_element(used.begin(), used.end());
+    for (int32_t i = 0; i <= last; ++i) {
       if (i > 0) rows += ",";
       const bool is_used = std::find(used.begin(), used.end(), i) != used.end();
       rows += is_used ? R"({"i":)" + std::to_string(i) + R"(,"t":4,"e_t":1})" : "null";

@@ -151,6 +151,8 @@ class unit_data {
   unit_enum::range_type range_type() const { return range_type_; }
   unit_enum::normal_attack_type normal_attack_type() const { return normal_attack_type_; }
   const std::vector<unit_bullet_info>& bullet_info_list() const { return bullet_info_list_; }
+  float knock_back_distance() const { return knock_back_distance_; }
+  float shake_time() const { return shake_time_; }
 
  private:
   static int32_t read(const std::unique_ptr<encrypt_obj_int>& in_holder) {
