@@ -14,6 +14,7 @@
 #include "card_links.h"
 #include "equipment_equip_links.h"
 #include "unit_links.h"
+#include "ability_engine_links.h"
 #include "combat_links.h"
 #include "skill_links.h"
 
@@ -164,6 +165,7 @@ void register_scenes(engine::app& in_app) {
   connect_skill_links();
   connect_equipment_equip_links();
   connect_soldier_links();
+  connect_ability_engine_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;
