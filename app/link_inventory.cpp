@@ -16,6 +16,7 @@
 #include "combat/buff_links.h"
 #include "combat/hurt_links.h"
 #include "combat/ability_engine_links.h"
+#include "heroes/hero_stat_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -322,6 +323,13 @@ std::vector<link_slot> composed_links() {
                 {"remove_summons", bool(l.remove_summons)}, {"make_summon_record", bool(l.make_summon_record)},
                 {"make_summon_unit", bool(l.make_summon_unit)}, {"revive", bool(l.revive)},
                 {"make_obj_from_bullet", bool(l.make_obj_from_bullet)}, {"camera_center_x", bool(l.camera_center_x)}});
+  }
+  {
+    const auto& l = ns_unit::hero::hero_stat_links::instance();
+    add(out, "hero_stat_links", {{"worn_stats", bool(l.worn_stats)}, {"global_buff_ability", bool(l.global_buff_ability)},
+                {"chemistry_buff", bool(l.chemistry_buff)}, {"reset_hero_part", bool(l.reset_hero_part)},
+                {"add_global_skill", bool(l.add_global_skill)}, {"add_global_ability", bool(l.add_global_ability)},
+                {"party_slots", bool(l.party_slots)}});
   }
   {
     const auto& l = ns_chemistry::chemistry_links::instance();

@@ -81,6 +81,13 @@ constexpr link_filled_later LATER[] = {
     {"ability_engine_links.revive", "battle"},
     {"ability_engine_links.make_obj_from_bullet", "units"},
     {"ability_engine_links.camera_center_x", "battle"},
+    {"hero_stat_links.worn_stats", "items"},
+    {"hero_stat_links.global_buff_ability", "combat"},
+    {"hero_stat_links.chemistry_buff", "abilities"},
+    {"hero_stat_links.reset_hero_part", "combat"},
+    {"hero_stat_links.add_global_skill", "combat"},
+    {"hero_stat_links.add_global_ability", "combat"},
+    {"hero_stat_links.party_slots", "parties"},
     // heroes and soldiers
     {"skill_links.hero_name", "heroes"},
     {"skill_links.soldier_name", "heroes"},
@@ -206,9 +213,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_connect_links.add_daily_stage_clear", "services"},
     {"stage_connect_links.refresh_mail_count", "services"},
     // hero stats, battle units, wear, parties and missions, as the hero rules reach them
-    {"hero_links.refresh_stat", "heroes"},
-    {"hero_links.refresh_global_buff", "heroes"},
-    {"hero_links.make_factory", "heroes"},
     {"hero_links.has_party_store", "parties"},
     {"hero_links.is_party", "parties"},
     {"hero_links.mission_set_value", "services"},

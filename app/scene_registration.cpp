@@ -15,6 +15,7 @@
 #include "equipment_equip_links.h"
 #include "unit_links.h"
 #include "ability_engine_links.h"
+#include "hero_battle_links.h"
 #include "combat_links.h"
 #include "skill_links.h"
 
@@ -166,6 +167,7 @@ void register_scenes(engine::app& in_app) {
   connect_equipment_equip_links();
   connect_soldier_links();
   connect_ability_engine_links();
+  connect_hero_battle_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;
