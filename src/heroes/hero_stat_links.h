@@ -28,8 +28,8 @@ namespace ns_unit::hero {
 struct hero_stat_links {
   using team_type = ns_team::team_enum::team_type;
 
-  // Equipment: the summed stats with reinforcement of the hero's worn items in the scene,
-  // per stat in the order first added; none without a wear record.
+  // Equipment: the stats with reinforcement of each worn item of the hero in the scene, in wear
+  // order; none without a wear record.
   std::function<std::optional<std::vector<stat_data>>(team_type in_team, int32_t in_scene, int32_t in_hero_index)>
       worn_stats;
   // Team-wide buffs: every buff of both sides that reaches this hero in the scene, into its container.

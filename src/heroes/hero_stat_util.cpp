@@ -66,9 +66,13 @@ void util_stat::stat_buff_stat_obj(const hero_stat_request& in_request) const {
   if (!links().worn_stats) return;
   const auto worn = links().worn_stats(in_request.team, in_request.scene, in_request.hero_index);
   if (!worn) return;
-  for (const stat_data& each : *worn)
-    if (each.value_ != 0.0f)
-      in_request.stat->buff_stat_value(each.index_, each.value_, INFINITE_ID, stat_enum::EQUIPMENT);
+  // Summed per stat first: one permanent buff per stat, in the order the stats first came.
+  stat_mgr::stat_dict sums;
+  for (const stat_data& each : *worn) stat_mgr::stat_buff_add(&sums, each.index_, each.value_);
+  for (const stat_enum::index index : sums.index_list()) {
+    const float value = sums.get_item(index);
+    if (value != 0.0f) in_request.stat->buff_stat_value(index, value, INFINITE_ID, stat_enum::EQUIPMENT);
+  }
 }
 
 void util_stat::refresh_ability(const hero_stat_request& in_request, const hero_data& in_row) const {
