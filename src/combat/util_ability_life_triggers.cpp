@@ -34,7 +34,7 @@ util_ability_before_dead& util_ability_before_dead::instance() {
   return made;
 }
 
-bool util_ability_before_dead::use_ability(unit* in_unit) const {
+bool util_ability_before_dead::use_ability(unit* in_unit) {
   if (in_unit == nullptr || !in_unit->is_dead()) return false;
   if (use_revival_direct(in_unit) || use_revival_if_black_ball_exist(in_unit)) return true;
   use_self_destruct_drum(in_unit);
@@ -49,7 +49,7 @@ bool util_ability_before_dead::use_revival_direct(unit* in_unit) const {
   return in_unit->revival(revival, true);
 }
 
-bool util_ability_before_dead::use_revival_if_black_ball_exist(unit* in_unit) const {
+bool util_ability_before_dead::use_revival_if_black_ball_exist(unit* in_unit) {
   if (in_unit == nullptr || in_unit->team() == ns_team::team_enum::NONE) return false;
   ns_team::team_abstract* side = battle_mgr::instance().get_team(in_unit->team());
   const ns_team::util_team_abstract* side_util = battle_mgr::instance().get_util_team(in_unit->team());
@@ -57,8 +57,21 @@ bool util_ability_before_dead::use_revival_if_black_ball_exist(unit* in_unit) co
   if (side_util->get_unit_using_type(unit_enum::GAME_OBJ, GAME_OBJ_BLACK_BALL, -1) == nullptr) return false;
   const ns_ability::ability_stat_data* entry = usable_entry(in_unit, ab::REVIVAL_MYSELF_IF_BLACK_BALL_EXIST);
   if (entry == nullptr) return false;
-  // The side's timer carries no payload here; the side revives its unit when the timer ends.
-  return side->add_cooltime(cooltime_enum::ABILITY_REVIVAL_IF_BLACK_BALL_EXIST, entry->cooltime()) >= 0;
+  const int32_t id = side->add_cooltime(cooltime_enum::ABILITY_REVIVAL_IF_BLACK_BALL_EXIST, entry->cooltime());
+  if (id < 0) return false;
+  pending_.push_back({in_unit->team(), id, unit_revival_data(in_unit, entry->ratio())});
+  return true;
+}
+
+std::optional<unit_revival_data> util_ability_before_dead::take_black_ball_revival(
+    ns_team::team_enum::team_type in_team, int32_t in_cooltime_id) {
+  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+    if (it->team != in_team || it->cooltime_id != in_cooltime_id) continue;
+    unit_revival_data record = it->record;
+    pending_.erase(it);
+    return record;
+  }
+  return std::nullopt;
 }
 
 bool util_ability_before_dead::use_self_destruct_drum(unit* in_unit) const {

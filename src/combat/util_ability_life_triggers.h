@@ -3,7 +3,13 @@
 // (revival at once, revival while a black ball stands, the drum's
 // self-destruct), after it was revived (invincibility), after a sub skill
 // reached it (status and curse heal) and before a normal attack (none).
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "frame/shared_enums.h"
+#include "units/unit_revival_data.h"
 
 namespace ns_ability {
 class ability_container;
@@ -23,13 +29,24 @@ class util_ability_before_dead {
   static util_ability_before_dead& instance();
 
   // True when the unit stands again (or will, on its side's timer).
-  bool use_ability(unit* in_unit) const;
+  bool use_ability(unit* in_unit);
   bool use_revival_direct(unit* in_unit) const;
-  bool use_revival_if_black_ball_exist(unit* in_unit) const;
+  bool use_revival_if_black_ball_exist(unit* in_unit);
   bool use_self_destruct_drum(unit* in_unit) const;
+  // The revival record a side's black-ball timer carries, handed out once when that timer ends
+  // (to `util_ability_engine::use_revival`); none for another timer.
+  std::optional<unit_revival_data> take_black_ball_revival(ns_team::team_enum::team_type in_team,
+                                                           int32_t in_cooltime_id);
 
  private:
   util_ability_before_dead() = default;
+  struct pending_revival {
+    ns_team::team_enum::team_type team;
+    int32_t cooltime_id;
+    unit_revival_data record;
+  };
+  // Records of side timers still running, in start order.
+  std::vector<pending_revival> pending_;
 };
 
 class util_ability_after_revival {
