@@ -8,6 +8,7 @@
 #include "combat/util_ability.h"
 #include "combat/util_ability_life_triggers.h"
 #include "combat/util_hurt.h"
+#include "support/test_battle.h"
 #include "units/unit_stat.h"
 
 namespace ns_unit {
@@ -132,6 +133,24 @@ TEST_F(ability_triggers_test, direct_revival_stands_the_unit_up_in_the_same_step
   phoenix->data()->set_hp(0);
   EXPECT_TRUE(phoenix->dead(false, true, true));
   EXPECT_TRUE(phoenix->is_dead());
+}
+
+TEST_F(ability_triggers_test, a_standing_black_ball_puts_the_revival_on_the_sides_timer_once) {
+  load_rows({{ab::REVIVAL_MYSELF_IF_BLACK_BALL_EXIST, type::TEAM, effect::PROB}});
+  test_support::test_battle battle;
+  test_unit* slime = make_unit(team::MY_TEAM, unit_enum::MONSTER);
+  give(*slime, entry(ab::REVIVAL_MYSELF_IF_BLACK_BALL_EXIST, 0.4f, 3.0f));
+  slime->data()->set_hp(0);
+  util_ability_before_dead& before_dead = util_ability_before_dead::instance();
+  EXPECT_FALSE(before_dead.use_ability(slime));  // no black ball yet
+
+  test_support::test_battle::make_unit(
+      test_support::test_battle::make_data(team::MY_TEAM, unit_enum::GAME_OBJ, 50, util_ability_before_dead::GAME_OBJ_BLACK_BALL));
+  EXPECT_TRUE(before_dead.use_ability(slime));
+  std::vector<float> shares;
+  for (int32_t id = 0; id < 8; ++id)
+    if (const auto record = before_dead.take_black_ball_revival(team::MY_TEAM, id)) shares.push_back(record->hp_ratio_);
+  EXPECT_EQ(shares, (std::vector<float>{0.4f}));
 }
 
 TEST_F(ability_triggers_test, the_drum_hits_living_units_of_both_sides_in_range_with_a_half_knock_back) {
