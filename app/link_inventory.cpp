@@ -17,6 +17,8 @@
 #include "combat/global_buff_links.h"
 #include "combat/hurt_links.h"
 #include "combat/unit_attack_links.h"
+#include "combat/ability_engine_links.h"
+#include "heroes/hero_stat_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
@@ -323,6 +325,24 @@ std::vector<link_slot> composed_links() {
                 {"after_hurt", bool(l.after_hurt)}, {"after_attack", bool(l.after_attack)},
                 {"side_units", bool(l.side_units)}, {"make_bullet", bool(l.make_bullet)},
                 {"weapon_sub_type", bool(l.weapon_sub_type)}, {"make_attack_kind", bool(l.make_attack_kind)}});
+  }
+  {
+    const auto& l = ns_unit::ability_engine_links::instance();
+    add(out, "ability_engine_links", {{"use_ability", bool(l.use_ability)},
+                {"ready_skill_equipment_sub", bool(l.ready_skill_equipment_sub)},
+                {"make_buff_record", bool(l.make_buff_record)}, {"make_skill_record", bool(l.make_skill_record)},
+                {"party_heroes", bool(l.party_heroes)}, {"worn_items", bool(l.worn_items)},
+                {"set_abilities", bool(l.set_abilities)}, {"count_summons", bool(l.count_summons)},
+                {"remove_summons", bool(l.remove_summons)}, {"make_summon_record", bool(l.make_summon_record)},
+                {"make_summon_unit", bool(l.make_summon_unit)}, {"revive", bool(l.revive)},
+                {"make_obj_from_bullet", bool(l.make_obj_from_bullet)}, {"camera_center_x", bool(l.camera_center_x)}});
+  }
+  {
+    const auto& l = ns_unit::hero::hero_stat_links::instance();
+    add(out, "hero_stat_links", {{"worn_stats", bool(l.worn_stats)}, {"global_buff_ability", bool(l.global_buff_ability)},
+                {"chemistry_buff", bool(l.chemistry_buff)}, {"reset_hero_part", bool(l.reset_hero_part)},
+                {"add_global_skill", bool(l.add_global_skill)}, {"add_global_ability", bool(l.add_global_ability)},
+                {"party_slots", bool(l.party_slots)}});
   }
   {
     const auto& l = ns_chemistry::chemistry_links::instance();

@@ -17,6 +17,8 @@
 #include "party_links.h"
 #include "equipment_equip_links.h"
 #include "unit_links.h"
+#include "ability_engine_links.h"
+#include "hero_battle_links.h"
 #include "combat_links.h"
 #include "skill_links.h"
 #include "battle_kind_links.h"
@@ -172,6 +174,8 @@ void register_scenes(engine::app& in_app) {
   connect_blacksmith_links();
   connect_battle_kind_links();
   connect_party_links();
+  connect_ability_engine_links();
+  connect_hero_battle_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

@@ -1,0 +1,92 @@
+#include "ability_engine_links.h"
+
+#include "combat/ability_engine_links.h"
+#include "combat/buff_links.h"
+#include "combat/hurt_links.h"
+#include "combat/skill_obj_links.h"
+#include "combat/util_ability_after_attack.h"
+#include "combat/util_ability_after_hurt.h"
+#include "combat/util_ability_berserker.h"
+#include "combat/util_ability_engine.h"
+#include "combat/util_ability_life_triggers.h"
+#include "combat/util_ability_stat.h"
+#include "items/card_links.h"
+#include "items/equipment_tables.h"
+#include "units/unit.h"
+#include "units/unit_links.h"
+
+namespace client {
+
+namespace {
+
+void connect_hit_triggers() {
+  ns_unit::hurt_links& hurt = ns_unit::hurt_links::instance();
+  hurt.after_hurt = [](ns_unit::unit& io_unit, ns_unit::unit* in_from, int32_t in_damage,
+                       ns_unit::unit_enum::attack_type in_attack_type, bool in_is_enable_reflect) {
+    ns_unit::util_ability_after_hurt::instance().use_ability(&io_unit, in_from, in_damage, in_attack_type,
+                                                             in_is_enable_reflect);
+  };
+  hurt.after_attack = [](ns_unit::unit* in_from, ns_unit::unit& in_target, int32_t in_damage, bool in_is_skill_attack,
+                         int32_t in_skill_index, bool in_is_main_target, int32_t in_attack, float in_attack_add_ratio,
+                         float in_damage_add_ratio, float in_knock_back_distance,
+                         const ns_rect::rect_center& in_hit_rect, int32_t in_bullet_index) {
+    ns_unit::util_ability_after_attack::instance().use_ability(
+        in_from, &in_target, in_damage, in_is_skill_attack, in_skill_index, in_is_main_target, in_attack,
+        in_attack_add_ratio, in_damage_add_ratio, in_knock_back_distance, &in_hit_rect, in_bullet_index);
+  };
+  ns_skill_obj::skill_obj_links::instance().after_skill_sub = [](ns_unit::unit* in_from, ns_unit::unit& in_target) {
+    ns_unit::util_ability_after_skill_sub::instance().use_ability(in_from, &in_target);
+  };
+}
+
+void connect_unit_life() {
+  ns_unit::unit_links& units = ns_unit::unit_links::instance();
+  units.buff_using_ability = ns_unit::buff_using_ability;
+  units.do_before_dead = [](ns_unit::unit& io_unit) { ns_unit::util_ability_before_dead::instance().use_ability(&io_unit); };
+  units.do_after_revival = [](ns_unit::unit& io_unit, float in_invincible_time) {
+    ns_unit::util_ability_after_revival::instance().use_ability(&io_unit, in_invincible_time);
+  };
+  units.use_ability_when_cooltime_end = [](ns_unit::unit& io_unit, ns_unit::cooltime_enum::type in_type, int32_t) {
+    return ns_unit::util_ability_engine::instance().use_ability_when_cooltime_end(&io_unit, in_type);
+  };
+  units.berserker_end = [](ns_unit::unit& io_unit, int32_t in_cooltime_id, bool in_need_restore_detail) {
+    ns_unit::util_ability_berserker::instance().berserker_end(&io_unit, in_cooltime_id, in_need_restore_detail);
+  };
+  ns_unit::buff_links& buffs = ns_unit::buff_links::instance();
+  buffs.berserker_start = [](ns_unit::unit& io_unit, float in_prob, float in_duration, bool in_is_check_state) {
+    return ns_unit::util_ability_berserker::instance().berserker_start(&io_unit, nullptr, in_prob, in_duration,
+                                                                       in_is_check_state);
+  };
+  buffs.berserker_end = [](ns_unit::unit& io_unit, int32_t in_cooltime_id, bool in_is_detail_restore) {
+    return ns_unit::util_ability_berserker::instance().berserker_end(&io_unit, in_cooltime_id, in_is_detail_restore);
+  };
+}
+
+// Every piece count from two up to the worn one of each fulfilled set, in table order.
+std::optional<std::vector<ns_ability::ability_stat_data>> set_abilities(const std::array<int32_t, 4>& in_bases) {
+  const auto sets = ns_equipment::local_set_data::instance().find_equip_set(in_bases[0], in_bases[1], in_bases[2],
+                                                                           in_bases[3]);
+  std::vector<ns_ability::ability_stat_data> found;
+  if (!sets) return found;
+  for (const auto& set : *sets) {
+    if (set.data() == nullptr) return std::nullopt;
+    for (int count = 2; count <= set.set_count(); ++count)
+      if (const ns_ability::ability_stat_data* entry = set.data()->get_ability(count)) found.push_back(*entry);
+  }
+  return found;
+}
+
+}  // namespace
+
+void connect_ability_engine_links() {
+  connect_hit_triggers();
+  connect_unit_life();
+  ns_card::card_links::instance().use_ability_using_card = [](const ns_ability::ability_stat_data& in_ability,
+                                                              int32_t in_team) {
+    return ns_unit::util_ability_engine::instance().use_ability_using_card(
+        &in_ability, static_cast<ns_team::team_enum::team_type>(in_team));
+  };
+  ns_unit::ability_engine_links::instance().set_abilities = set_abilities;
+}
+
+}  // namespace client
