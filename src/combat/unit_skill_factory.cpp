@@ -1,0 +1,40 @@
+#include "combat/unit_skill_factory.h"
+
+#include "combat/skill_obj_links.h"
+#include "combat/unit_skill_active.h"
+#include "combat/unit_skill_special_kinds.h"
+#include "combat/util_skill.h"
+#include "units/unit.h"
+
+namespace ns_unit {
+
+namespace {
+
+using kind = unit_skill_kind;
+
+}  // namespace
+
+std::unique_ptr<unit_skill_abstract> unit_skill_factory::make(unit_skill_kind in_kind, unit& in_unit,
+                                                               int32_t in_skill_index, bool) {
+  unit* owner = &in_unit;
+  switch (in_kind) {
+    case kind::BERSERKER_BLEEDING: return std::make_unique<unit_skill_berserker_bleeding>(owner);
+    case kind::UNIQUE_SOLDIER_ROBIN: return std::make_unique<unit_skill_unique_soldier_robin>(owner);
+    case kind::STAGE_PASS_INFINITY_TOWER: return std::make_unique<unit_skill_stage_pass_infinity_tower>(owner);
+    case kind::ACTIVE_BUT_PASSIVE: return std::make_unique<unit_skill_active_but_passive>(owner, in_skill_index);
+    case kind::ACTIVE: return std::make_unique<unit_skill_active>(owner, in_skill_index);
+    default: return std::make_unique<unit_skill_plain>(owner, in_skill_index);
+  }
+}
+
+bool unit_skill_factory::use_own_skill(unit& io_unit) {
+  const auto& records = ns_skill_obj::skill_obj_links::instance().make_skill_effect_data;
+  if (!records || io_unit.data() == nullptr) return false;
+  auto record = records(io_unit, io_unit.skill_index());
+  if (!record) return false;
+  record->set_is_enable_knock_back(true);
+  return util_skill::instance().use_skill(&io_unit, std::move(record), io_unit.data()->skill_data().target_type,
+                                          false) == 1;
+}
+
+}  // namespace ns_unit
