@@ -294,7 +294,8 @@ std::vector<link_slot> composed_links() {
                 {"show_bomb_effect", bool(l.show_bomb_effect)}, {"show_skill_symbol", bool(l.show_skill_symbol)},
                 {"dispatch_hero_skill_use", bool(l.dispatch_hero_skill_use)},
                 {"dispatch_hero_revival", bool(l.dispatch_hero_revival)},
-                {"last_played_stage_battle_type", bool(l.last_played_stage_battle_type)}});
+                {"last_played_stage_battle_type", bool(l.last_played_stage_battle_type)},
+                {"make_hero_summon_data", bool(l.make_hero_summon_data)}});
   }
   {
     const auto& l = ns_bullet::bullet_links::instance();

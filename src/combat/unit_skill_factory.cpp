@@ -2,7 +2,10 @@
 
 #include "combat/skill_obj_links.h"
 #include "combat/unit_skill_active.h"
+#include "combat/unit_skill_make_kinds.h"
+#include "combat/unit_skill_revival.h"
 #include "combat/unit_skill_special_kinds.h"
+#include "combat/unit_skill_transform.h"
 #include "combat/util_skill.h"
 #include "units/unit.h"
 
@@ -12,12 +15,36 @@ namespace {
 
 using kind = unit_skill_kind;
 
+// The summoning and transforming kinds; none for the others.
+std::unique_ptr<unit_skill_abstract> make_summon(unit_skill_kind in_kind, unit& in_unit, bool in_need_delay) {
+  unit* owner = &in_unit;
+  const bool delay = in_need_delay;
+  switch (in_kind) {
+    case kind::MAKE_SLIME_HEDGEHOG: return std::make_unique<unit_skill_make_slime_hedgehog>(owner, delay);
+    case kind::MAKE_GHOST: return std::make_unique<unit_skill_make_ghost>(owner, delay);
+    case kind::MAKE_MARTIN_MINI: return std::make_unique<unit_skill_make_martin_mini>(owner, delay);
+    case kind::MAKE_SWORD_SPIRIT: return std::make_unique<unit_skill_make_sword_spirit>(owner, delay);
+    case kind::MAKE_DWARF: return std::make_unique<unit_skill_make_dwarf>(owner, delay);
+    case kind::MAKE_POBI_GHOST: return std::make_unique<unit_skill_make_pobi_ghost>(owner, delay);
+    case kind::MAKE_SKELETON_ARCHER: return std::make_unique<unit_skill_make_skeleton_archer>(owner, delay);
+    case kind::MAKE_BOSS_RANDOM: return std::make_unique<unit_skill_make_boss_random>(owner, delay);
+    case kind::MAKE_SLIME_RANDOM: return std::make_unique<unit_skill_make_slime_random>(owner, delay);
+    case kind::MAKE_HERO_RANDOM: return std::make_unique<unit_skill_make_hero_random>(owner, delay);
+    case kind::TRANSFORM_HERO: return std::make_unique<unit_skill_transform_hero>(owner, delay);
+    case kind::TRANSFORM_BOSS: return std::make_unique<unit_skill_transform_boss>(owner, delay);
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<unit_skill_abstract> unit_skill_factory::make(unit_skill_kind in_kind, unit& in_unit,
-                                                               int32_t in_skill_index, bool) {
+                                                               int32_t in_skill_index, bool in_need_delay) {
+  if (auto summon = make_summon(in_kind, in_unit, in_need_delay)) return summon;
   unit* owner = &in_unit;
   switch (in_kind) {
+    case kind::REVIVAL_ONE: return std::make_unique<unit_skill_revival_one>(owner, in_skill_index);
+    case kind::REVIVAL_ONE_AND_DEAD: return std::make_unique<unit_skill_revival_one_and_dead>(owner);
     case kind::BERSERKER_BLEEDING: return std::make_unique<unit_skill_berserker_bleeding>(owner);
     case kind::UNIQUE_SOLDIER_ROBIN: return std::make_unique<unit_skill_unique_soldier_robin>(owner);
     case kind::STAGE_PASS_INFINITY_TOWER: return std::make_unique<unit_skill_stage_pass_infinity_tower>(owner);
