@@ -295,6 +295,7 @@ std::vector<link_slot> composed_links() {
                 {"dispatch_hero_skill_use", bool(l.dispatch_hero_skill_use)},
                 {"dispatch_hero_revival", bool(l.dispatch_hero_revival)},
                 {"last_played_stage_battle_type", bool(l.last_played_stage_battle_type)},
+                {"use_ability_buff", bool(l.use_ability_buff)},
                 {"make_hero_summon_data", bool(l.make_hero_summon_data)}});
   }
   {

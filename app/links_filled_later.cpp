@@ -29,6 +29,7 @@ constexpr link_filled_later LATER[] = {
     {"unit_links.dispatch_hero_skill_use", "heroes"},
     {"unit_links.dispatch_hero_revival", "heroes"},
     {"unit_links.make_hero_summon_data", "heroes"},
+    {"unit_links.use_ability_buff", "combat"},
     {"unit_links.last_played_stage_battle_type", "world_map"},
     {"ability_links.is_attack_sub_weapon", "combat"},
     {"tutorial_links.remove_talk_icons", "combat"},

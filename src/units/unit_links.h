@@ -14,6 +14,7 @@
 
 namespace ns_ability {
 class ability_container;
+class ability_stat_data;
 }
 namespace ns_equipment {
 class equipment_info;
@@ -102,6 +103,8 @@ struct unit_links {
   std::function<void(ns_team::team_enum::team_type in_team, int32_t in_hero_index)> dispatch_hero_revival;
   // Heroes: the hero store's skill-use event for the hero bar.
   std::function<void(unit& io_unit)> dispatch_hero_skill_use;
+  // Combat: applies an ability entry to the target as a buff from the source (its chance and resistance).
+  std::function<bool(unit& io_src, unit& io_target, const ns_ability::ability_stat_data& in_data)> use_ability_buff;
   // Heroes: the side's hero list's make data of that hero at that level, made by the summoning unit.
   std::function<std::unique_ptr<unit_make_data>(unit& in_maker, int32_t in_hero_index, int32_t in_lv)>
       make_hero_summon_data;
