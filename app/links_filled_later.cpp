@@ -21,7 +21,6 @@ constexpr link_filled_later LATER[] = {
     {"unit_links.do_after_revival", "combat"},
     {"unit_links.use_ability_when_cooltime_end", "combat"},
     {"unit_links.make_unit_attack", "combat"},
-    {"unit_links.skill_facts", "combat"},
     {"unit_links.hurt_dps", "combat"},
     {"unit_links.berserker_end", "combat"},
     {"unit_links.show_bomb_effect", "combat"},

@@ -53,6 +53,7 @@ void connect_skill_kinds() {
     return ns_unit::util_skill_make::instance().make_unit_skill(&io_unit, io_unit.skill_index(), in_need_delay);
   };
   units.use_skill = ns_unit::unit_skill_factory::use_own_skill;
+  units.skill_facts = ns_unit::unit_skill_factory::skill_facts;
 }
 
 }  // namespace

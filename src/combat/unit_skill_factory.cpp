@@ -1,5 +1,6 @@
 #include "combat/unit_skill_factory.h"
 
+#include "combat/skill_mgr.h"
 #include "combat/skill_obj_links.h"
 #include "combat/unit_skill_active.h"
 #include "combat/unit_skill_make_kinds.h"
@@ -62,6 +63,21 @@ bool unit_skill_factory::use_own_skill(unit& io_unit) {
   record->set_is_enable_knock_back(true);
   return util_skill::instance().use_skill(&io_unit, std::move(record), io_unit.data()->skill_data().target_type,
                                           false) == 1;
+}
+
+std::optional<unit_skill_facts> unit_skill_factory::skill_facts(int32_t in_skill_index) {
+  using mgr = ns_skill::skill_mgr;
+  const auto row = in_skill_index < 0 ? nullptr : mgr::get_data(in_skill_index);
+  if (!row) return std::nullopt;
+  unit_skill_facts facts;
+  facts.is_active_but_passive = mgr::is_active_but_passive(in_skill_index, false);
+  facts.is_stage_pass = !facts.is_active_but_passive && mgr::is_active_but_passive(in_skill_index, true);
+  facts.is_active = mgr::is_active_skill(row.get());
+  facts.is_multi = mgr::is_multi_skill(in_skill_index);
+  facts.is_use_one_time = mgr::is_use_one_time(in_skill_index);
+  facts.is_direct_start = mgr::is_direct_start(in_skill_index);
+  facts.is_action_attack = mgr::is_action_type_attack(in_skill_index);
+  return facts;
 }
 
 }  // namespace ns_unit

@@ -3,8 +3,10 @@
 // unit's own skill use (its use record, then `util_skill`).
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "combat/unit_skill_kind.h"
+#include "units/unit_links.h"
 #include "units/unit_skill_abstract.h"
 
 namespace ns_unit {
@@ -18,6 +20,8 @@ class unit_skill_factory {
   // The unit's use on its skill event: the record of its skill (knock-back on) and its skill target type;
   // false without a record or when nothing was used.
   static bool use_own_skill(unit& io_unit);
+  // What the skill tables say of a skill for the unit's brain; none without row.
+  static std::optional<unit_skill_facts> skill_facts(int32_t in_skill_index);
 };
 
 }  // namespace ns_unit

@@ -7,7 +7,12 @@
 #include "abilities/ability_container.h"
 #include "abilities/ability_local_data.h"
 #include "abilities/ability_stat_data.h"
+#include "combat/skill_obj_links.h"
+#include "combat/skill_table_fixture.h"
+#include "combat/skill_use_links.h"
+#include "combat/unit_skill_factory.h"
 #include "combat/unit_skill_make_kinds.h"
+#include "combat/util_skill_make.h"
 #include "combat/unit_skill_revival.h"
 #include "combat/unit_skill_transform.h"
 #include "engine/app.h"
@@ -15,6 +20,7 @@
 #include "frame/test_content_dir.h"
 #include "frame/timer.h"
 #include "support/test_battle.h"
+#include "support/unit_view_recorder.h"
 #include "units/unit_list_abstract.h"
 #include "units/unit_pool.h"
 #include "units/unit_revival_data.h"
@@ -85,6 +91,9 @@ class unit_skill_make_test : public ::testing::Test {
   }
   void TearDown() override {
     unit_skill_links::instance().reset_to_defaults();
+    skill_use_links::instance().reset_to_defaults();
+    unit_links::instance().reset_to_defaults();
+    ns_skill_obj::skill_obj_links::instance().reset_to_defaults();
     unit_mgr::instance().set_catalogue(unit_enum::MONSTER, nullptr);
     ns_ability::local_data::instance().dispose();
     unit_pool::instance().dispose();
@@ -275,6 +284,64 @@ TEST_F(unit_skill_make_test, a_transformed_user_dies_ten_frames_later_unless_its
   other->reset(true);
   for (int frame = 0; frame < 12; ++frame) app_.step(1.0f / 60.0f);
   EXPECT_FALSE(other->is_dead());
+}
+
+// The whole path as the client wires it: the brain's skill start, the model's
+// "skill" event, the unit's use through util_skill and its kind, the summons
+// a frame later, then the animation's end.
+TEST_F(unit_skill_make_test, a_summoner_casts_on_each_skill_event_of_its_animation) {
+  ns_skill::skill_table_fixture table(content_);
+  table.add(T::index::MAKE_GHOST, ns_skill::active_row(T::SUMMON, 0));
+  table.load();
+  skill_use_links& uses = skill_use_links::instance();
+  uses.unit_skill = [](unit& in_unit) { return in_unit.unit_skill(); };
+  uses.make_unit_skill = unit_skill_factory::make;
+  unit_links& units = unit_links::instance();
+  units.make_unit_skill = [](unit& io_unit, bool in_need_delay) {
+    return util_skill_make::instance().make_unit_skill(&io_unit, io_unit.skill_index(), in_need_delay);
+  };
+  units.use_skill = unit_skill_factory::use_own_skill;
+  units.skill_facts = unit_skill_factory::skill_facts;
+  ns_skill_obj::skill_obj_links::instance().make_skill_effect_data = [](unit&, int32_t in_skill) {
+    return std::make_shared<ns_skill::skill_effect_data>(in_skill, ns_buff::buff_enum::NONE, nullptr, 0, false, 0, 0,
+                                                         3.0f, 1.0f, 1.0f, 0.0f, 1.0f, -1.0f, true);
+  };
+
+  auto recorder = std::make_unique<test_support::unit_view_recorder>();
+  unit_view* view = recorder.get();
+  const unit_make_data data(unit_enum::HERO, next_id_++, -1, 0, 1, 0, 0, 1, team::MY_TEAM,
+                            unit_enum::make_type::NORMAL, -1, -1.0f);
+  test_support::test_unit_kind* user = test_battle::make_unit(data, 0.0f, 0.0f, std::move(recorder));
+  unit_base_stat base;
+  base.skill_index = static_cast<int32_t>(T::index::MAKE_GHOST);
+  base.skill_cooltime = 8.0f;
+  base.skill_duration = 5.0f;
+  user->data()->set_skill_info(base);
+  ASSERT_TRUE(user->brain()->init_unit_skill(*user));
+  user->brain()->change_state(static_cast<int>(unit_enum::state_type::IDLE_COOLTIME));
+  user->data()->basic_state_ = unit_enum::state_type::IDLE_COOLTIME;
+  user->remove_cooltime(cooltime_enum::SKILL);
+
+  ASSERT_TRUE(user->set_state_skill());
+  ASSERT_TRUE(user->is_state(unit_enum::state_type::USE_SKILL));
+  const auto ghosts = [&] {
+    return objects_.get_unit_count_using_maker_id(user->id(), 6, unit_enum::make_type::SUMMON_USING_SKILL);
+  };
+  for (int cast = 1; cast <= 2; ++cast) {
+    view->event_skill.dispatch(2);
+    EXPECT_TRUE(user->is_state(unit_enum::state_type::USE_SKILL)) << cast;
+    EXPECT_TRUE(user->did_use_skill());
+    EXPECT_EQ(user->data()->use_skill_count(), cast);
+    // The own kind waits a frame, then makes one at once and the next a frame later;
+    // the second cast's ghosts replace the first's.
+    EXPECT_EQ(arrivals(*user, 2), (std::vector<int>{1, 2})) << cast;
+    EXPECT_EQ(ghosts(), 2);
+    ASSERT_EQ(args_.size(), static_cast<size_t>(2 * cast));
+    EXPECT_FLOAT_EQ(args_.back().live_duration, 5.0f);
+  }
+  view->event_skill_ani_end.dispatch();
+  EXPECT_TRUE(user->is_state(unit_enum::state_type::IDLE_COOLTIME));
+  EXPECT_TRUE(user->is_exist_cooltime(cooltime_enum::SKILL));
 }
 
 }  // namespace
