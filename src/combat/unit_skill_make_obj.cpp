@@ -106,7 +106,7 @@ int32_t unit_skill_make_obj::missing_count() const {
 }
 
 int unit_skill_make_obj::make_obj_internal(int32_t in_count, const logic::enums::obj_list& in_additional_info) {
-  if (in_count < 1 || unit_ == nullptr || unit_list() == nullptr) return 0;
+  if (in_count < 1 || unit_ == nullptr || unit_->data() == nullptr || unit_list() == nullptr) return 0;
   const float x = new_pos_x();
   const float base_y = unit_->y();
   const unit_enum::pos_type summoner_pos_type = unit_->data()->pos_type();
