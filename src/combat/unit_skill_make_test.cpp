@@ -286,6 +286,33 @@ TEST_F(unit_skill_make_test, a_transformed_user_dies_ten_frames_later_unless_its
   EXPECT_FALSE(other->is_dead());
 }
 
+TEST_F(unit_skill_make_test, the_cinema_intro_makes_a_slime_king_and_four_dwarves_at_their_places) {
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO);
+  unit* user = make_user(unit_enum::MONSTER, 1);
+  unit_skill_make_slime_hedgehog slimes(user, false);
+  EXPECT_EQ(slimes.use_skill(nullptr, true, nullptr, -1), 1);
+  ASSERT_EQ(args_.size(), 1u);
+  EXPECT_EQ(args_[0].index, 29);
+  // From the third use on the hedgehogs come, two of them.
+  user->data()->set_use_skill_count(2);
+  EXPECT_EQ(slimes.use_skill(nullptr, true, nullptr, -1), 1);
+  ASSERT_EQ(args_.size(), 3u);
+  EXPECT_EQ(args_[2].index, 21);
+
+  unit* dwarf_user = make_user(unit_enum::MONSTER, 2);
+  unit_skill_make_dwarf dwarves(dwarf_user, true);
+  EXPECT_EQ(dwarves.make_obj(), 1);
+  std::vector<float> ys;
+  for (int32_t at = 0; at < monsters_.unit_count(); ++at) {
+    const unit* made = battle_.my().get_unit(monsters_.get_unit_id(at));
+    if (made->maker_id() != dwarf_user->id()) continue;
+    EXPECT_FLOAT_EQ(made->x(), 6.5f);
+    ys.push_back(made->y());
+  }
+  EXPECT_EQ(ys, (std::vector<float>{0.6f, -0.2f, -1.0f, -1.8f}));
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::GAME);
+}
+
 // The whole path as the client wires it: the brain's skill start, the model's
 // "skill" event, the unit's use through util_skill and its kind, the summons
 // a frame later, then the animation's end.
