@@ -53,6 +53,8 @@
 #include "ui/widget_links.h"
 #include "combat/bullet_links.h"
 #include "units/unit_kind_links.h"
+#include "combat/unit_skill_links.h"
+#include "combat/util_ability_use.h"
 #include "units/unit_links.h"
 #include "units/unit_view_links.h"
 #include "world_map/map_mgr_links.h"
@@ -306,7 +308,9 @@ std::vector<link_slot> composed_links() {
                 {"global_buff_add", bool(l.global_buff_add)},
                 {"soldier_wearer_hero_index", bool(l.soldier_wearer_hero_index)},
                 {"reset_did_refresh_stat", bool(l.reset_did_refresh_stat)},
-                {"dispatch_refresh_stat", bool(l.dispatch_refresh_stat)}});
+                {"dispatch_refresh_stat", bool(l.dispatch_refresh_stat)},
+                {"use_ability_buff", bool(l.use_ability_buff)},
+                {"make_hero_summon_data", bool(l.make_hero_summon_data)}});
   }
   {
     const auto& l = ns_bullet::bullet_links::instance();
@@ -629,6 +633,22 @@ std::vector<link_slot> composed_links() {
                 {"add_skill_wating_cooltime", bool(l.add_skill_wating_cooltime)},
                 {"random_normal_monster_index", bool(l.random_normal_monster_index)},
                 {"random_boss_index", bool(l.random_boss_index)}});
+  }
+  {
+    const auto& l = ns_unit::ability_use_links::instance();
+    add(out, "ability_use_links", {{"use_skill", bool(l.use_skill)}, {"use_buff", bool(l.use_buff)},
+                {"use_make", bool(l.use_make)}, {"attack_equipment_sub", bool(l.attack_equipment_sub)}});
+  }
+  {
+    const auto& l = ns_unit::unit_skill_links::instance();
+    add(out, "unit_skill_links", {{"skill_bullet_pos_list", bool(l.skill_bullet_pos_list)},
+                {"infinity_tower_floor", bool(l.infinity_tower_floor)},
+                {"team_ability_ratio", bool(l.team_ability_ratio)}, {"unit_list", bool(l.unit_list)},
+                {"make_monster_summon", bool(l.make_monster_summon)},
+                {"make_game_obj_summon", bool(l.make_game_obj_summon)},
+                {"random_boss_index", bool(l.random_boss_index)}, {"slime_indices", bool(l.slime_indices)},
+                {"pickable_hero_indices", bool(l.pickable_hero_indices)},
+                {"dungeon_last_played_lv", bool(l.dungeon_last_played_lv)}});
   }
   {
     const auto& l = ns_unit::soldier::soldier_record_links::instance();

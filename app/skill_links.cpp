@@ -2,8 +2,12 @@
 
 #include "abilities/ability_links.h"
 #include "combat/skill_mgr.h"
+#include "combat/skill_use_links.h"
+#include "combat/unit_skill_factory.h"
+#include "combat/util_skill_make.h"
 #include "combat/util_buff_restore.h"
 #include "combat/util_summon_make.h"
+#include "units/unit.h"
 #include "units/unit_links.h"
 
 namespace client {
@@ -39,9 +43,23 @@ std::optional<ns_ability::summon_view> summon_of(int32_t in_ability_index) {
   return ns_ability::summon_view{made->unit_type(), made->unit_index()};
 }
 
+// The skill kinds: made by kind for a unit, the unit's own kind, and its own use.
+void connect_skill_kinds() {
+  ns_unit::skill_use_links& uses = ns_unit::skill_use_links::instance();
+  uses.unit_skill = [](ns_unit::unit& in_unit) { return in_unit.unit_skill(); };
+  uses.make_unit_skill = ns_unit::unit_skill_factory::make;
+  ns_unit::unit_links& units = ns_unit::unit_links::instance();
+  units.make_unit_skill = [](ns_unit::unit& io_unit, bool in_need_delay) {
+    return ns_unit::util_skill_make::instance().make_unit_skill(&io_unit, io_unit.skill_index(), in_need_delay);
+  };
+  units.use_skill = ns_unit::unit_skill_factory::use_own_skill;
+  units.skill_facts = ns_unit::unit_skill_factory::skill_facts;
+}
+
 }  // namespace
 
 void connect_skill_links() {
+  connect_skill_kinds();
   ns_ability::ability_links& abilities = ns_ability::ability_links::instance();
   abilities.skill_row = skill_row_of;
   abilities.make_summon_data = summon_of;

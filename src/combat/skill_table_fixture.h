@@ -17,6 +17,7 @@ struct skill_test_row {
   int32_t object_type = -1;
   int32_t show_type = -1;
   int32_t trigger_type = 0;
+  float knock_back_distance = 0.0f;
   std::string filename;
   bool is_passive = false;
   int32_t ability_index = -1;
@@ -69,7 +70,8 @@ class skill_table_fixture {
                                  std::to_string(s.action_type) + R"(,"o_t":)" + std::to_string(s.object_type) +
                                  R"(,"t_t":)" + std::to_string(s.trigger_type) + R"(,"s_t":)" +
                                  std::to_string(s.show_type) + R"(,"t_tm":)" + std::to_string(s.target_team) +
-                                 R"(,"b_i":)" + std::to_string(s.buff_index) + "}";
+                                 R"(,"b_i":)" + std::to_string(s.buff_index) + R"(,"kn_d":)" +
+                                 std::to_string(s.knock_back_distance) + "}";
     }
     content_.write("data/skill_active", R"({"infos":[)" + actives + "]}");
     content_.write("data/skill_passive", R"({"infos":[)" + passives + "]}");

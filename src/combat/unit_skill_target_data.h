@@ -29,6 +29,8 @@ struct unit_skill_target_data {
   ns_team::team_enum::team_type src_team_ = ns_team::team_enum::NONE;
   int32_t target_team_ = -1;
   int32_t target_type_ = -1;
+
+  int32_t target_count() const { return static_cast<int32_t>(target_list_.size()); }
 };
 
 }  // namespace ns_unit

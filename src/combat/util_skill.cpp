@@ -125,6 +125,7 @@ int util_skill::use_skill_internal(unit* in_unit, int32_t in_skill_index, const 
   unit_skill_abstract* kind = links().unit_skill ? links().unit_skill(*in_unit) : nullptr;
   if (kind == nullptr || in_unit->data() == nullptr) return 0;
   kind->use_skill(in_targets, in_need_notice, std::move(in_record), in_target_type);
+  in_unit->set_did_use_skill(true);
   in_unit->data()->set_use_skill_count(in_unit->data()->use_skill_count() + 1);
   return 1;
 }

@@ -336,6 +336,8 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool did_reset() const { return data() && data()->did_reset_; }
   bool did_use_skill() const { return data() && data()->did_use_skill_; }
   bool did_init() const { return did_init_; }
+  // Grows with every reset: a delayed action keeps it to know the unit was not reused since.
+  uint32_t life_count() const { return life_count_; }
   // Still a battle unit: not being destroyed and not disposed.
   bool is_in_battle_life() const { return brain_ != nullptr && !is_destroying(); }
   int32_t hp() const { return brain_ ? brain_->hp() : 0; }
@@ -398,6 +400,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   std::unique_ptr<unit_equipment_sub_list> equipment_sub_list_;
   std::optional<ns_rect::rect> rect_;
   bool did_init_ = false;
+  uint32_t life_count_ = 0;
 };
 
 }  // namespace ns_unit

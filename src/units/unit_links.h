@@ -25,6 +25,7 @@ namespace ns_unit {
 class unit_stat;
 class unit;
 class unit_revival_data;
+class unit_make_data;
 class unit_view;
 class unit_attack_abstract;
 class unit_skill_abstract;
@@ -103,6 +104,11 @@ struct unit_links {
   std::function<void(ns_team::team_enum::team_type in_team, int32_t in_hero_index)> dispatch_hero_revival;
   // Heroes: the hero store's skill-use event for the hero bar.
   std::function<void(unit& io_unit)> dispatch_hero_skill_use;
+  // Combat: applies an ability entry to the target as a buff from the source (its chance and resistance).
+  std::function<bool(unit& io_src, unit& io_target, const ns_ability::ability_stat_data& in_data)> use_ability_buff;
+  // Heroes: the side's hero list's make data of that hero at that level, made by the summoning unit.
+  std::function<std::unique_ptr<unit_make_data>(unit& in_maker, int32_t in_hero_index, int32_t in_lv)>
+      make_hero_summon_data;
 
   // Sub-weapons: the unit's own sub-weapon list, made at its first init; empty: none carried.
   std::function<std::unique_ptr<unit_equipment_sub_list>(unit& io_unit)> make_equipment_sub_list;

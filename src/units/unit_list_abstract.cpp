@@ -112,4 +112,33 @@ int32_t unit_list_abstract::get_unit_id(int32_t in_position) const {
   return (*unit_id_items_)[static_cast<size_t>(in_position)];
 }
 
+std::vector<unit*> unit_list_abstract::living_units_of_maker(int32_t in_maker_id) const {
+  std::vector<unit*> found;
+  const ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(team_);
+  if (in_maker_id < 0 || !unit_id_items_ || side == nullptr) return found;
+  for (const int32_t id : *unit_id_items_) {
+    unit* each = side->get_unit_using_id(id);
+    if (each != nullptr && !each->is_dead() && each->maker_id() == in_maker_id) found.push_back(each);
+  }
+  return found;
+}
+
+int32_t unit_list_abstract::get_unit_count_using_maker_id(int32_t in_maker_id, int32_t in_unit_index,
+                                                          unit_enum::make_type in_make_type) const {
+  int32_t count = 0;
+  for (const unit* each : living_units_of_maker(in_maker_id))
+    if ((in_make_type == unit_enum::make_type::NONE || each->make_type() == in_make_type) &&
+        (in_unit_index < 0 || each->index() == in_unit_index))
+      ++count;
+  return count;
+}
+
+bool unit_list_abstract::remove_item_using_index_and_maker_id(int32_t in_unit_index, int32_t in_maker_id) const {
+  if (in_unit_index < 0) return false;
+  bool removed = false;
+  for (unit* each : living_units_of_maker(in_maker_id))
+    if (each->index() == in_unit_index) removed = each->dead(true, false, false) || removed;
+  return removed;
+}
+
 }  // namespace ns_unit

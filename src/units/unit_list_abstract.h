@@ -47,6 +47,13 @@ class unit_list_abstract {
   bool remove_unit_id(int32_t in_id);
   int32_t get_unit_id(int32_t in_position) const;
   int32_t unit_count() const { return static_cast<int32_t>(unit_id_items_ ? unit_id_items_->size() : 0); }
+  // Living units made by that unit, of that make type (NONE: any) and kind index (below 0: any); 0 for a
+  // maker id below 0.
+  int32_t get_unit_count_using_maker_id(int32_t in_maker_id, int32_t in_unit_index,
+                                        unit_enum::make_type in_make_type) const;
+  // Every living unit of that kind index and maker dies directly, outside the dead list and without its
+  // before-dead abilities; true when one did; false when either value is below 0.
+  bool remove_item_using_index_and_maker_id(int32_t in_unit_index, int32_t in_maker_id) const;
   void reset_init();
   void reset_last_item_id() { item_last_id_ = item_default_id_; }
 
@@ -59,6 +66,9 @@ class unit_list_abstract {
   std::unique_ptr<unit_factory> factory_;
 
  private:
+  // The list's living units made by that unit, through the side.
+  std::vector<unit*> living_units_of_maker(int32_t in_maker_id) const;
+
   std::optional<std::vector<int32_t>> unit_id_items_;
   team_type team_;
   int32_t item_last_id_;

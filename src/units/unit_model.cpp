@@ -214,6 +214,7 @@ void unit::reset_look() {
 
 bool unit::reset(bool in_need_reset_detail) {
   if (!brain_ || data() == nullptr) return false;
+  ++life_count_;
   reset_look();
   const unit_links& links = unit_links::instance();
   if (links.berserker_end) links.berserker_end(*this, -1, !in_need_reset_detail);

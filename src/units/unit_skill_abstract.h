@@ -14,6 +14,7 @@ class skill_effect_data;
 namespace ns_unit {
 
 class unit;
+class unit_revival_data;
 
 class unit_skill_abstract {
  public:
@@ -25,6 +26,9 @@ class unit_skill_abstract {
   virtual void do_after_skill_ani() = 0;
   // The revival kind checks its skill every 10 s.
   virtual bool is_revival_kind() const { return false; }
+  // A revival kind asked by its side after a unit of the side died: true when it
+  // may revive that unit now (it keeps the unit's place and id).
+  virtual bool check_enable_after_unit_dead(const unit_revival_data*) { return false; }
 
   // 1 when the use went on (the base form hands it to the skill objects), else 0.
   virtual int use_skill(const std::vector<unit*>* in_targets, bool in_need_notice,

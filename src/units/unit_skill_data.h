@@ -1,19 +1,27 @@
 #pragma once
-// The skill values of a unit's static row, as its record keeps them; without
-// a skill the index is -1.
+// The skill values of a unit's static row, as its record keeps them; every
+// value is -1 until set (without a skill the index is -1).
 #include <cstdint>
 
 namespace ns_unit {
 
 struct unit_skill_data {
   int32_t index = -1;
-  float ratio = 0.0f;
-  float probability = 0.0f;
+  float ratio = -1.0f;
+  float probability = -1.0f;
   float duration = -1.0f;
   float cooltime = -1.0f;
   float range = -1.0f;
   float range_circle = -1.0f;
   int32_t target_type = -1;
+  float remain_cooltime = -1.0f;
+
+  // Forgets the skill; the ratio stays and the probability becomes 0.
+  void reset() {
+    index = target_type = -1;
+    cooltime = duration = range = range_circle = remain_cooltime = -1.0f;
+    probability = 0.0f;
+  }
 };
 
 }  // namespace ns_unit

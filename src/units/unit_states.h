@@ -1,6 +1,5 @@
 #pragma once
-// The state object of each unit state type. The skill movement states only
-// advance their timers until their behaviour is built.
+// The state object of each unit state type.
 
 #include <memory>
 
@@ -13,6 +12,9 @@
 #include "units/unit_state_move_defense.h"
 #include "units/unit_state_ready.h"
 #include "units/unit_state_ready_defense_monster.h"
+#include "units/unit_state_skill_flat_move.h"
+#include "units/unit_state_skill_rush.h"
+#include "units/unit_state_skill_tornado.h"
 #include "units/unit_state_table.h"
 #include "units/unit_state_use_skill.h"
 
@@ -45,6 +47,9 @@ std::unique_ptr<state<O>> make_unit_state(int in_type) {
     case st::DAZZLE: return std::make_unique<state_dazzle<O>>();
     case st::STUN: return std::make_unique<state_stun<O>>();
     case st::FLAT: return std::make_unique<state_flat<O>>();
+    case st::SKILL_TORNADO: return std::make_unique<state_skill_tornado<O>>();
+    case st::SKILL_RUSH: return std::make_unique<state_skill_rush<O>>();
+    case st::SKILL_FLAT_MOVE: return std::make_unique<state_skill_flat_move<O>>();
     default: break;
   }
   if (!unit_state_table::is_valid(in_type)) return nullptr;
