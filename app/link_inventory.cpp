@@ -292,7 +292,9 @@ std::vector<link_slot> composed_links() {
                 {"show_bomb_effect", bool(l.show_bomb_effect)}, {"show_skill_symbol", bool(l.show_skill_symbol)},
                 {"dispatch_hero_skill_use", bool(l.dispatch_hero_skill_use)},
                 {"dispatch_hero_revival", bool(l.dispatch_hero_revival)},
-                {"last_played_stage_battle_type", bool(l.last_played_stage_battle_type)}});
+                {"last_played_stage_battle_type", bool(l.last_played_stage_battle_type)},
+                {"refresh_equipment_sub", bool(l.refresh_equipment_sub)},
+                {"has_equipment_sub", bool(l.has_equipment_sub)}});
   }
   {
     const auto& l = ns_bullet::bullet_links::instance();

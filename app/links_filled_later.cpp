@@ -31,7 +31,6 @@ constexpr link_filled_later LATER[] = {
     {"unit_links.dispatch_hero_skill_use", "heroes"},
     {"unit_links.dispatch_hero_revival", "heroes"},
     {"unit_links.last_played_stage_battle_type", "world_map"},
-    {"ability_links.is_attack_sub_weapon", "combat"},
     {"tutorial_links.remove_talk_icons", "combat"},
     {"tutorial_links.show_talk_icon", "combat"},
     {"game_info_links.team_gold_add_ratio", "combat"},

@@ -101,6 +101,10 @@ struct unit_links {
   std::function<void(ns_team::team_enum::team_type in_team, int32_t in_hero_index)> dispatch_hero_revival;
   // Heroes: the hero store's skill-use event for the hero bar.
   std::function<void(unit& io_unit)> dispatch_hero_skill_use;
+  // Combat: the sub-weapons the unit's abilities give it, taken again after a stat reset; empty: none carried.
+  std::function<bool(unit& io_unit)> refresh_equipment_sub;
+  // Combat: whether the unit carries a sub-weapon (it then reaches flying units); empty: no.
+  std::function<bool(const unit& in_unit)> has_equipment_sub;
 
   static unit_links& instance();
   void reset_to_defaults() { *this = unit_links{}; }
