@@ -17,10 +17,14 @@
 #include "engine/random.h"
 #include "engine/skeleton_animation.h"
 #include "engine/templates.h"
+#include "engine/ui_camera.h"
+#include "engine/ui_screen.h"
+#include "frame/game_event_mgr.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/resource_loader.h"
 #include "frame/timer.h"
+#include "ui/camera_mgr.h"
 
 namespace ns_skill_obj {
 namespace {
@@ -70,6 +74,8 @@ class skill_obj_list_test : public ns_unit::hit_test {
     add_row(idx::DRAGONS_CLAW, T::object_type::MONO, T::show_type::EACH, "dragons_claw");
     add_row(idx::SWORD_JUDGE, T::object_type::MONO, T::show_type::EACH, "sword_judge");
     add_row(idx::BLIZZARD, T::object_type::MONO, T::show_type::ONE, "blizzard");
+    for (idx kind : {idx::DRAGON_FIRE, idx::FIREBALL_TYPE3, idx::FIRE_LINE, idx::UNIQUE_HERO_KENJI})
+      add_row(kind, T::object_type::NORMAL, T::show_type::ONE, "");
     table_.load();
     list_ = engine::create_object("skill objects")->add_component<skill_obj_list>();
     ASSERT_TRUE(list_->add_event());
@@ -248,6 +254,52 @@ TEST_F(skill_obj_list_test, the_three_flares_apply_three_times_and_complete_once
   EXPECT_EQ(hits_on(target), 3);
   EXPECT_EQ(completions_, 1);
   EXPECT_EQ(shown_.size(), 3u);
+}
+
+TEST_F(skill_obj_list_test, the_sweeps_cover_the_camera_view_from_the_user_side) {
+  struct row {
+    idx skill;
+    team::team_type side;
+    size_t effects;
+    float first_x;
+  };
+  engine::set_screen_size({1600.0f, 1000.0f});  // aspect 1.6: the view is x -8..8, y -5..5
+  engine::game_object* camera = engine::create_object("camera");
+  camera->set_tag(engine::camera::MAIN_TAG);
+  camera->add_component<engine::camera>()->set_orthographic_size(5.0f);
+  from_->data()->target_dir_ = unit_enum::dir::RIGHT;
+  ns_unit::test_unit* target = make_unit(team::ENEMY_TEAM, unit_enum::HERO, 4.0f);
+  const row rows[] = {
+      {idx::DRAGON_FIRE, team::MY_TEAM, 13 * 7, -8.0f},     // columns at -8, -6.75, ..., 7
+      {idx::DRAGON_FIRE, team::ENEMY_TEAM, 13 * 7, 8.0f},   // from the right edge
+      {idx::FIREBALL_TYPE3, team::MY_TEAM, 7 * 14, -8.0f},  // each row ends with the first effect past the edge
+      {idx::FIRE_LINE, team::MY_TEAM, 8, 1.0f},             // from the user's right edge plus 0.5, 10 long
+  };
+  for (const row& r : rows) {
+    shown_.clear();
+    from_->data()->team_ = r.side;
+    ASSERT_TRUE(use(r.skill, {target}));
+    run(90);
+    ASSERT_EQ(shown_.size(), r.effects) << static_cast<int>(r.skill);
+    EXPECT_FLOAT_EQ(shown_.front().x, r.first_x);
+  }
+  from_->data()->team_ = team::MY_TEAM;
+  engine::destroy(camera);
+}
+
+TEST_F(skill_obj_list_test, kenji_blinks_only_with_visual_effects_on) {
+  int blinks = 0;
+  subscriptions_.push_back(game_event_mgr::instance().event_blink.connect(
+      [&blinks](ns_frame::color, float, float, float) { ++blinks; }));
+  ns_unit::test_unit* target = make_unit(team::ENEMY_TEAM, unit_enum::HERO, 2.0f);
+  for (const bool effects : {true, false}) {
+    game_info_mgr::instance().use_effect_set(effects, false);
+    blinks = 0;
+    ASSERT_TRUE(use(idx::UNIQUE_HERO_KENJI, {target}));
+    EXPECT_EQ(blinks, effects ? 1 : 0);
+    run(3 * 60);
+  }
+  game_info_mgr::instance().use_effect_set(true, false);
 }
 
 }  // namespace
