@@ -11,7 +11,9 @@ namespace {
 
 using ns_bullet::bullet_enum;
 
-bool is_bullet_or_none(int32_t in_index) { return in_index == bullet_enum::NONE || (in_index >= 0 && in_index < bullet_enum::END); }
+bool is_bullet_or_none(int32_t in_index) {
+  return in_index == bullet_enum::NONE || (in_index >= 0 && in_index < bullet_enum::END);
+}
 
 // What is wrong with a row; empty when it is usable.
 std::string fault_of(const json_data& in_data) {

@@ -54,7 +54,8 @@ int equipment_sub_factory::onLoadComplete(const std::string& in_path, const ns_f
 }
 
 equipment_sub_list::equipment_sub_list()
-    : factory_(std::make_unique<equipment_sub_factory>([this](equipment_sub_item* in_item) { onMakeComplete(in_item); })) {}
+    : factory_(std::make_unique<equipment_sub_factory>(
+          [this](equipment_sub_item* in_item) { onMakeComplete(in_item); })) {}
 
 equipment_sub_list* equipment_sub_list::of(ns_unit::unit* in_unit) {
   if (in_unit == nullptr) return nullptr;

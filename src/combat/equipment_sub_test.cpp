@@ -81,8 +81,8 @@ class equipment_sub_test : public ns_unit::hit_test {
   static void carry(unit& io_unit, ab::index in_ability) {
     const ns_ability::ability_stat_data data(in_ability, 1.3f, 1.0f, 10.0f, 0.0f, -1.0f, -1.0f,
                                              ns_skill::skill_enum::ALL, -1);
-    ASSERT_TRUE(io_unit.brain()->ability_data()->refresh_ability(&data, false, ns_unit::stat_enum::DEFAULT, io_unit.team(),
-                                                                  io_unit.id()));
+    ASSERT_TRUE(io_unit.brain()->ability_data()->refresh_ability(&data, false, ns_unit::stat_enum::DEFAULT,
+                                                                  io_unit.team(), io_unit.id()));
   }
   void run(int in_frames) {
     for (int i = 0; i < in_frames; ++i) app_.step(FRAME);
@@ -121,7 +121,9 @@ TEST_F(equipment_sub_test, a_refresh_pools_the_carried_sub_weapons_and_takes_the
   carry(*other, ab::EQUIPMENT_SUB_IRONBALL);
   ASSERT_TRUE(equipment_sub_carry::refresh_equipment_sub(*other));
   EXPECT_EQ(built_, 3);  // the second unit's iron ball is new; the first unit's two came from the pool
-  EXPECT_FALSE(equipment_sub_list::of(owner_)->add_item(equipment_sub_enum::IRONBALL, owner_, {1.0f, -1.0f, -1.0f, 0, 0.0f}));
+  // A second sub-weapon of the same index is refused.
+  EXPECT_FALSE(equipment_sub_list::of(owner_)->add_item(equipment_sub_enum::IRONBALL, owner_,
+                                                        {1.0f, -1.0f, -1.0f, 0, 0.0f}));
 }
 
 TEST_F(equipment_sub_test, a_volley_shoots_from_every_bone_at_every_living_target_on_the_skill_event) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combat/effect_mgr.h"
@@ -243,8 +244,29 @@ TEST_F(skill_obj_list_test, skill_events_apply_the_effect_and_a_value_keeps_the_
     run(70);  // past the 1 s animation
     EXPECT_EQ(hits_on(target), r.hits) << static_cast<int>(r.skill);
     EXPECT_EQ(completions_, 1);
-    EXPECT_EQ(engine::find(skill_obj_factory::object_name(static_cast<int32_t>(r.skill))), nullptr);  // hidden in the pool
+    // Hidden in the pool.
+    EXPECT_EQ(engine::find(skill_obj_factory::object_name(static_cast<int32_t>(r.skill))), nullptr);
   }
+}
+
+TEST_F(skill_obj_list_test, the_blizzard_stands_right_of_a_friend_and_mirrored_left_of_an_enemy) {
+  register_kind<skill_obj_actor_spine_all>("blizzard", {{0.5f, 0}});
+  ns_unit::test_unit* target = make_unit(team::ENEMY_TEAM, unit_enum::HERO, 6.0f);
+  for (const auto& [side, x, mirrored] :
+       {std::tuple{team::MY_TEAM, 7.5f, false}, std::tuple{team::ENEMY_TEAM, -1.0f, true}}) {
+    from_->data()->team_ = side;
+    ASSERT_TRUE(use(idx::BLIZZARD, {target}));
+    run(2);
+    engine::game_object* made = engine::find("skill_BLIZZARD");
+    ASSERT_NE(made, nullptr);
+    EXPECT_FLOAT_EQ(made->position().x, x);
+    EXPECT_FLOAT_EQ(made->position().y, -2.0f + 2.6f * 0.2f);
+    const auto* picture = made->get_component_in_children<engine::skeleton_animation>(false);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->get_skeleton()->scale_x() < 0.0f, mirrored);
+    run(4 * 60);  // completed and pooled before the next use
+  }
+  from_->data()->team_ = team::MY_TEAM;
 }
 
 TEST_F(skill_obj_list_test, the_three_flares_apply_three_times_and_complete_once) {

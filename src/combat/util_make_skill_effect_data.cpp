@@ -127,14 +127,14 @@ record_ptr util_make_skill_effect_data::make_skill_effect_data_using_ability_buf
   if (in_ability == nullptr || in_stat == nullptr) return nullptr;
   const int32_t buff = converter_ability_buff_mgr::instance().get_buff_index(in_ability->index());
   if (buff == -1) return nullptr;
-  const bool is_bleeding = in_ability->index() == ability_enum::BLEEDING_AFTER_SKILL_USE && in_abilities != nullptr;
-  const float ratio =
-      in_ability->ratio() +
-      (is_bleeding ? ability_ratio(in_abilities, ability_enum::BLEEDING_RATIO_ADD_WHEN_BLEEDING_AFTER_SKILL_USE) : 0.0f);
+  // The bleeding after a skill use grows by its two companion abilities.
+  const ns_ability::ability_container* bleeding_bonus =
+      in_ability->index() == ability_enum::BLEEDING_AFTER_SKILL_USE ? in_abilities : nullptr;
+  const float ratio = in_ability->ratio() +
+                      ability_ratio(bleeding_bonus, ability_enum::BLEEDING_RATIO_ADD_WHEN_BLEEDING_AFTER_SKILL_USE);
   if (ratio <= 0.0f) return nullptr;
-  const float prob =
-      in_ability->probability() +
-      (is_bleeding ? ability_ratio(in_abilities, ability_enum::BLEEDING_PROB_ADD_WHEN_BLEEDING_AFTER_SKILL_USE) : 0.0f);
+  const float prob = in_ability->probability() +
+                     ability_ratio(bleeding_bonus, ability_enum::BLEEDING_PROB_ADD_WHEN_BLEEDING_AFTER_SKILL_USE);
   if (prob <= 0.0f) return nullptr;
   auto dps = ns_unit::util_buff::instance().make_dps_data(in_unit, in_unit_type, in_unit_index, in_stat, buff, ratio);
   return std::make_shared<skill_effect_data>(-1, to_buff(buff), std::move(dps), 0, false, in_stat->attack(),
@@ -146,10 +146,8 @@ record_ptr util_make_skill_effect_data::make_skill_effect_data_using_ability_buf
 record_ptr util_make_skill_effect_data::make_skill_effect_data_using_ability_skill(
     unit* in_unit, const ns_ability::ability_stat_data* in_ability) const {
   if (in_ability == nullptr || in_unit == nullptr || in_unit->stat() == nullptr) return nullptr;
-  const float duration = abilities_of(in_unit) != nullptr ? get_duration(abilities_of(in_unit), in_ability->duration())
-                                                          : in_ability->duration();
   return make_from_ability_skill(*in_ability, *in_unit->stat(), in_unit, in_unit->unit_type(), in_unit->index(),
-                                 duration);
+                                 get_duration(abilities_of(in_unit), in_ability->duration()));
 }
 
 record_ptr util_make_skill_effect_data::make_skill_effect_data_using_ability_skill(
