@@ -620,10 +620,7 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_skill_obj::skill_obj_links::instance();
-    add(out, "skill_obj_links", {{"make_skill_effect_data", bool(l.make_skill_effect_data)},
-                {"get_damage_add_ratio", bool(l.get_damage_add_ratio)},
-                {"after_skill_sub", bool(l.after_skill_sub)},
-                {"get_skill_obj_info", bool(l.get_skill_obj_info)}, {"play_object", bool(l.play_object)}});
+    add(out, "skill_obj_links", {{"after_skill_sub", bool(l.after_skill_sub)}});
   }
   {
     const auto& l = ns_unit::skill_use_links::instance();

@@ -46,7 +46,6 @@ std::optional<ns_ability::summon_view> summon_of(int32_t in_ability_index) {
 // The skill kinds: made by kind for a unit, the unit's own kind, and its own use.
 void connect_skill_kinds() {
   ns_unit::skill_use_links& uses = ns_unit::skill_use_links::instance();
-  uses.unit_skill = [](ns_unit::unit& in_unit) { return in_unit.unit_skill(); };
   uses.make_unit_skill = ns_unit::unit_skill_factory::make;
   ns_unit::unit_links& units = ns_unit::unit_links::instance();
   units.make_unit_skill = [](ns_unit::unit& io_unit, bool in_need_delay) {

@@ -9,6 +9,9 @@
 #include "combat/buff_mgr.h"
 #include "combat/converter_tables.h"
 #include "combat/effect_mgr.h"
+#include "combat/equipment_sub_list.h"
+#include "combat/equipment_sub_unit_list.h"
+#include "combat/equipment_sub_mgr.h"
 #include "combat/particle_mgr.h"
 #include "combat/skill_local_data.h"
 #include "frame/battle_mgr.h"
@@ -52,6 +55,7 @@ void join_combat_tables() {
   order.join(ns_skill::local_active_data::instance());
   order.join(ns_skill::local_passive_data::instance());
   order.join(ns_skill::local_data::instance());
+  order.join(ns_equipment_sub::local_data::instance());
   text_refresh_order::instance().join(text_refresh_order::SKILL,
                                       [] { return ns_skill::local_data::instance().reset_str(); });
 }
@@ -286,6 +290,12 @@ void connect_unit_links() {
   abilities.buff_index_of = [](int32_t in_index) { return converter_ability_buff_mgr::instance().get_buff_index(in_index); };
   abilities.equipment_sub_index_of = [](int32_t in_index) {
     return converter_ability_equipment_sub_mgr::instance().get_equipment_sub_index(in_index);
+  };
+  abilities.is_attack_sub_weapon = [](int32_t in_index) {
+    return ns_equipment_sub::equipment_sub_mgr::instance().is_attack_type(in_index);
+  };
+  units.make_equipment_sub_list = [](ns_unit::unit& io_unit) -> std::unique_ptr<ns_unit::unit_equipment_sub_list> {
+    return std::make_unique<ns_equipment_sub::unit_sub_weapons>(io_unit);
   };
   abilities.stat_name = [](int32_t in_stat) { return ns_unit::stat_mgr::instance().str_name(in_stat); };
 

@@ -68,11 +68,10 @@ bool skill_obj_mgr::dispatch_make(const std::shared_ptr<skill_obj_data>& in_data
   return true;
 }
 
-std::shared_ptr<skill_effect_data> skill_obj_mgr::make_skill_effect_data(const skill_obj_data& in_data) const {
-  if (in_data.skill_effect_data) return in_data.skill_effect_data;
-  unit* from = in_data.from.get();
-  if (from == nullptr || !links().make_skill_effect_data) return nullptr;
-  return links().make_skill_effect_data(*from, in_data.skill_index());
+bool skill_obj_mgr::dispatch_skill_obj_complete(skill_obj_base* in_item) const {
+  if (in_item == nullptr || event_skill_obj_complete.empty()) return false;
+  event_skill_obj_complete.dispatch(in_item);
+  return true;
 }
 
 bool skill_obj_mgr::do_effect(const skill_obj_data* in_data, bool in_is_enable_reflect) const {
@@ -154,9 +153,7 @@ bool skill_obj_mgr::do_effect_attack_internal(unit* in_from, unit* in_target, co
   if (in_record.is_enable_knock_back())
     args.knock_back_distance = row->knock_back_distance() > 0.0f ? row->knock_back_distance()
                                                                   : unit_enum::DEFAULT_KNOCK_BACK_DISTANCE_USING_SKILL;
-  if (links().get_damage_add_ratio)
-    args.damage_add_ratio = links().get_damage_add_ratio(in_from, *in_target, in_record.skill_index(),
-                                                         in_record.ratio());
+  args.damage_add_ratio = get_damage_add_ratio(in_from, in_target, in_record.skill_index(), in_record.ratio());
   args.hit_rect = hit_rect_of(*in_target);
   args.skill_index = in_record.skill_index();
   args.is_enable_reflect = in_is_enable_reflect;

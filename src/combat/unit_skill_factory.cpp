@@ -1,7 +1,7 @@
 #include "combat/unit_skill_factory.h"
 
 #include "combat/skill_mgr.h"
-#include "combat/skill_obj_links.h"
+#include "combat/skill_obj_mgr.h"
 #include "combat/unit_skill_active.h"
 #include "combat/unit_skill_make_kinds.h"
 #include "combat/unit_skill_revival.h"
@@ -56,11 +56,11 @@ std::unique_ptr<unit_skill_abstract> unit_skill_factory::make(unit_skill_kind in
 }
 
 bool unit_skill_factory::use_own_skill(unit& io_unit) {
-  const auto& records = ns_skill_obj::skill_obj_links::instance().make_skill_effect_data;
-  if (!records || io_unit.data() == nullptr) return false;
-  auto record = records(io_unit, io_unit.skill_index());
+  if (io_unit.data() == nullptr) return false;
+  const auto skill = ns_skill::skill_mgr::get_data(io_unit.skill_index());
+  auto record =
+      ns_skill_obj::skill_obj_mgr::instance().record_builder().make_skill_effect_data(&io_unit, skill.get(), true);
   if (!record) return false;
-  record->set_is_enable_knock_back(true);
   return util_skill::instance().use_skill(&io_unit, std::move(record), io_unit.data()->skill_data().target_type,
                                           false) == 1;
 }

@@ -329,10 +329,6 @@ TEST_F(unit_skill_make_test, a_summoner_casts_on_each_skill_event_of_its_animati
   };
   units.use_skill = unit_skill_factory::use_own_skill;
   units.skill_facts = unit_skill_factory::skill_facts;
-  ns_skill_obj::skill_obj_links::instance().make_skill_effect_data = [](unit&, int32_t in_skill) {
-    return std::make_shared<ns_skill::skill_effect_data>(in_skill, ns_buff::buff_enum::NONE, nullptr, 0, false, 0, 0,
-                                                         3.0f, 1.0f, 1.0f, 0.0f, 1.0f, -1.0f, true);
-  };
 
   auto recorder = std::make_unique<test_support::unit_view_recorder>();
   unit_view* view = recorder.get();
