@@ -28,6 +28,7 @@
 #include "goods/reward_take_links.h"
 #include "heroes/hero_links.h"
 #include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_mgr_links.h"
 #include "heroes/soldier_record_links.h"
 #include "items/card_links.h"
 #include "items/equipment_links.h"
@@ -609,6 +610,11 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_unit::soldier::soldier_store_links::instance();
     add(out, "soldier_store_links", {{"send_add", bool(l.send_add)}, {"send_exp_add", bool(l.send_exp_add)},
                 {"event_inventory_refresh", bool(l.event_inventory_refresh)}});
+  }
+  {
+    const auto& l = ns_unit::soldier::soldier_mgr_links::instance();
+    add(out, "soldier_mgr_links", {{"current_party", bool(l.current_party)}, {"is_party", bool(l.is_party)},
+                {"refresh_global_buff", bool(l.refresh_global_buff)}, {"mission_set_value", bool(l.mission_set_value)}});
   }
   return out;
 }

@@ -79,13 +79,8 @@ constexpr link_filled_later LATER[] = {
     {"buff_links.berserker_end", "combat"},
     // heroes and soldiers
     {"skill_links.hero_name", "heroes"},
-    {"skill_links.soldier_name", "heroes"},
     {"stat_detail_links.refresh_unit", "heroes"},
-    {"picture_links.owned_soldier", "heroes"},
     // equipment, cards and who wears what
-    {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
-    {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
-    {"startup_links.repair_soldier_equip_sets", "items"},
     {"reward_take_links.obj_make_add", "items"},
     {"reward_box_links.show_warehouse_reward_box", "items"},
     {"reward_name_links.equipment_free_name", "items"},
@@ -125,7 +120,6 @@ constexpr link_filled_later LATER[] = {
     {"input_links.dispatch_party_equip_cancel", "parties"},
     {"picture_links.is_party", "parties"},
     {"picture_links.is_joker", "parties"},
-    {"picture_links.soldier_hero", "parties"},
     {"startup_links.repair_party_sets", "parties"},
     {"tactics_links.party_heroes", "parties"},
     // world map and stages
@@ -301,17 +295,11 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
     {"soldier_record_links.refresh_stat", "heroes"},
+    {"soldier_mgr_links.current_party", "parties"},
+    {"soldier_mgr_links.is_party", "parties"},
+    {"soldier_mgr_links.refresh_global_buff", "combat"},
+    {"soldier_mgr_links.mission_set_value", "services"},
     {"soldier_record_links.lv_using_dungeon", "units"},
-    {"soldier_record_links.is_party", "parties"},
-    {"soldier_record_links.save_my_store", "heroes"},
-    {"soldier_record_links.send_job_change", "heroes"},
-    {"soldier_record_links.send_lock_set", "heroes"},
-    {"soldier_record_links.server_error", "heroes"},
-    {"soldier_record_links.noti_toggle_lock", "items"},
-    {"soldier_record_links.event_refresh_item", "heroes"},
-    {"soldier_store_links.send_add", "heroes"},
-    {"soldier_store_links.send_exp_add", "heroes"},
-    {"soldier_store_links.event_inventory_refresh", "heroes"},
 };
 
 }  // namespace
