@@ -294,11 +294,12 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.party_show_manage", "parties"},
     {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
-    {"soldier_record_links.refresh_stat", "heroes"},
     {"soldier_mgr_links.current_party", "parties"},
     {"soldier_mgr_links.is_party", "parties"},
     {"soldier_mgr_links.refresh_global_buff", "combat"},
     {"soldier_mgr_links.mission_set_value", "services"},
+    {"soldier_mgr_links.refresh_ability", "combat"},
+    {"soldier_mgr_links.refresh_buff_stat", "units"},
     {"soldier_record_links.lv_using_dungeon", "units"},
 };
 

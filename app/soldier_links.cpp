@@ -18,6 +18,7 @@
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_mgr.h"
 #include "heroes/soldier_record_links.h"
+#include "heroes/soldier_stat.h"
 #include "items/equipment_mgr.h"
 #include "network/basic_info_steps.h"
 #include "network/session.h"
@@ -91,6 +92,7 @@ void connect_requests() {
   };
   store.event_inventory_refresh = [] { soldier_mgr::instance().dispatch_inventory_refresh(); };
   soldier_record_links& record = soldier_record_links::instance();
+  record.refresh_stat = [](const soldier_stat_request& in_request) { return util_stat::refresh_stat(in_request); };
   record.save_my_store = [] { soldier_info_mgr_my::instance().save(); };
   record.send_job_change = [](int32_t in_prev, int32_t in_next, const soldier_info& in_soldier) {
     return connect().job_change(static_cast<soldier_enum::index>(in_prev), static_cast<soldier_enum::index>(in_next),

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "heroes/soldier_record_links.h"
+
 namespace ns_unit::soldier {
 
 // The heroes of a team's current party set of a scene, in slot order.
@@ -26,6 +28,12 @@ struct soldier_mgr_links {
                         bool in_use_unit_id)>
       refresh_global_buff;
   std::function<void(soldier_mission in_mission, int32_t in_value)> mission_set_value;
+  // Adds the kind's passive skill abilities and, when asked, the team-wide
+  // ability buffs to the request's (emptied) container.
+  std::function<void(const soldier_stat_request&)> refresh_ability;
+  // Re-applies the ability and chemistry buffs of the request's team and
+  // scene to its stat set.
+  std::function<void(const soldier_stat_request&)> refresh_buff_stat;
 
   static soldier_mgr_links& instance();
 };
