@@ -8,8 +8,10 @@
 #include "heroes/soldier_data.h"
 #include "heroes/soldier_equip_info_mgr.h"
 #include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_job_change.h"
 #include "heroes/soldier_level_up.h"
 #include "heroes/soldier_mgr_links.h"
+#include "heroes/soldier_transcedence.h"
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_warning.h"
 #include "ui/popup_mgr.h"
@@ -137,6 +139,31 @@ int32_t soldier_mgr::refresh_global_buff(int32_t in_scene_index, int32_t in_team
 
 bool soldier_mgr::level_up_using_gold(int32_t in_inventory_index) const {
   return util_level_up_ && util_level_up_->level_up_using_gold(in_inventory_index);
+}
+
+bool soldier_mgr::job_change(int32_t in_inventory_index, soldier_enum::index in_target_soldier_index) const {
+  const auto soldier = soldier_info_mgr_my::instance().get_item(in_inventory_index);
+  return util_job_change::job_change(soldier.get(), in_target_soldier_index);
+}
+
+bool soldier_mgr::show_job_change_confirm_popup(int32_t in_inventory_index,
+                                                soldier_enum::index in_target_soldier_index) const {
+  const auto soldier = soldier_info_mgr_my::instance().get_item(in_inventory_index);
+  return util_job_change::show_job_change_confirm_popup(soldier.get(), in_target_soldier_index);
+}
+
+bool soldier_mgr::has_job_change(const soldier_data* in_row) const {
+  const auto root = in_row ? util_job_change::get_root_soldier_data(get_data(in_row->soldier_index())) : nullptr;
+  return root && root->is_job_next_soldier_exist();
+}
+
+bool soldier_mgr::transcedence(int32_t in_inventory_index) const {
+  return util_transcedence::transcedence(in_inventory_index);
+}
+
+bool soldier_mgr::is_transcedence_enable(int32_t in_soldier_index) const {
+  const auto row = get_data(in_soldier_index);
+  return row && row->is_transcedence_enable();
 }
 
 int32_t soldier_mgr::check_warning(int32_t in_scene_index, int32_t in_stage_index) const {

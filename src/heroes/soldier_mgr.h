@@ -62,6 +62,13 @@ class soldier_mgr {
                               bool in_use_unit_id) const;
 
   bool level_up_using_gold(int32_t in_inventory_index) const;
+  // Job change and transcendence (util_job_change, util_transcedence).
+  bool job_change(int32_t in_inventory_index, soldier_enum::index in_target_soldier_index) const;
+  bool show_job_change_confirm_popup(int32_t in_inventory_index, soldier_enum::index in_target_soldier_index) const;
+  // Whether the first job of the row's tree has a next job.
+  bool has_job_change(const soldier_data* in_row) const;
+  bool transcedence(int32_t in_inventory_index) const;
+  bool is_transcedence_enable(int32_t in_soldier_index) const;
   util_level_up* level_up() const { return util_level_up_.get(); }
   // UNKNOWN 0, OK 1 or SOLDIER_ENABLE 7 (the party warning values).
   int32_t check_warning(int32_t in_scene_index, int32_t in_stage_index) const;

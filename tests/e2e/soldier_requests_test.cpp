@@ -10,6 +10,7 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/test_content_dir.h"
+#include "goods/counted_stores.h"
 #include "goods/goods_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "heroes/hero_info_mgr.h"
@@ -21,6 +22,7 @@
 #include "heroes/soldier_level_up.h"
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_mgr.h"
+#include "heroes/soldier_record_links.h"
 #include "heroes/soldier_sell.h"
 #include "heroes/soldier_test_fixture.h"
 #include "heroes/unit_level_mgr.h"
@@ -87,6 +89,7 @@ class soldier_requests : public session_e2e::fixture {
   }
   void TearDown() override {
     engine::set_diagnostic_sink({});
+    ns_unit::soldier::soldier_record_links::instance() = {};
     if (auto* rule = ns_unit::soldier::soldier_mgr::instance().level_up()) rule->reset();
     ns_goods::goods_mgr::instance().reset_goods();
     store().reset();
@@ -148,7 +151,9 @@ TEST_F(soldier_requests, job_changes_report_the_costs_of_the_depth_left) {
   const auto* first = own(0, 0, 30);
   const auto* second = own(1, 1, 50);
   ASSERT_TRUE(connect().job_change(soldier_enum::index(0), soldier_enum::index(1), first));
-  ASSERT_TRUE(run_until([&] { return count_of("soldier_job_change_req") == 1; }));
+  // A unique request: the next goes out once the first is answered (its answer refetches all goods).
+  ASSERT_TRUE(run_until([&] { return count_of("goods_get2_req") == 1; }));
+  settle(5);
   ASSERT_TRUE(connect().job_change(soldier_enum::index(1), soldier_enum::index(3), second));
   ASSERT_TRUE(run_until([&] { return count_of("soldier_job_change_req") == 2; }));
   EXPECT_EQ(fields_of("soldier_job_change_req"),
@@ -163,7 +168,7 @@ TEST_F(soldier_requests, job_changes_report_the_costs_of_the_depth_left) {
   // Not among the next jobs, or no soldier: nothing sent.
   EXPECT_FALSE(connect().job_change(soldier_enum::index(0), soldier_enum::index(3), first));
   EXPECT_FALSE(connect().job_change(soldier_enum::index(0), soldier_enum::index(1), nullptr));
-  ASSERT_TRUE(run_until([&] { return count_of("goods_get2_req") == 2; }));  // each answer refetches all goods
+  ASSERT_TRUE(run_until([&] { return count_of("goods_get2_req") == 2; }));
 }
 
 TEST_F(soldier_requests, transcendences_send_their_goods_lists_and_the_answer_raises_the_cap) {
@@ -219,7 +224,7 @@ TEST_F(soldier_requests, a_sale_reports_the_gold_and_its_answer_refetches_soldie
   // The fixture's soldiers replace the client's; the inventory size stays.
   EXPECT_EQ(store().index_list(), (std::vector<int32_t>{0, 1}));
   EXPECT_TRUE(store().get_item(1)->is_lock());
-  EXPECT_EQ(slots().get_inventory_index(scene::GAME, 31, 0), 0);
+  ASSERT_TRUE(run_until([&] { return slots().get_inventory_index(scene::GAME, 31, 0) == 0; }));
 }
 
 TEST_F(soldier_requests, moves_report_the_displaced_filled_slot_first_and_emptying_sends_minus_one) {
@@ -259,6 +264,63 @@ TEST_F(soldier_requests, refetches_with_rows_not_whole_change_nothing_and_say_so
   ASSERT_TRUE(connect().soldier_get());
   ASSERT_TRUE(run_until([&] { return store().get_item(5) == nullptr; }));
   EXPECT_EQ(store().index_list(), (std::vector<int32_t>{1}));
+}
+
+TEST_F(soldier_requests, a_job_change_needs_its_level_then_pays_the_depths_cost_once) {
+  ns_unit::soldier::soldier_record_links::instance().send_job_change = [](int32_t in_prev, int32_t in_next,
+                                                                          const ns_unit::soldier::soldier_info& in_info) {
+    return connect().job_change(soldier_enum::index(in_prev), soldier_enum::index(in_next), &in_info);
+  };
+  ns_user::user_info_mgr& user = ns_user::user_info_mgr::instance();
+  ns_upgrade_ingredient::upgrade_ingredient_info_mgr::instance().set_item(0, 6);
+  ns_unit::soldier::soldier_mgr& soldiers = ns_unit::soldier::soldier_mgr::instance();
+  own(0, 0, 29);
+  EXPECT_FALSE(soldiers.job_change(0, soldier_enum::index(1)));
+  own(0, 0, 30);
+  EXPECT_FALSE(soldiers.job_change(0, soldier_enum::index(3)));  // not a next job of kind 0
+  ASSERT_TRUE(soldiers.job_change(0, soldier_enum::index(2)));
+  EXPECT_EQ(user.get_goods(ns_goods::goods_enum::GOLD), 1000000 - 35000);
+  EXPECT_EQ(ns_upgrade_ingredient::upgrade_ingredient_info_mgr::instance().get_count(0), 1);
+  EXPECT_EQ(store().get_item(0)->soldier_index(), 2);
+  EXPECT_EQ(store().get_item(0)->lv_max(), 50);
+  ASSERT_TRUE(run_until([&] { return count_of("soldier_job_change_req") == 1; }));
+  EXPECT_EQ(field_of(fields_of("soldier_job_change_req"), "idx_to"), "2");
+  // Short of ingredient C: nothing paid.
+  own(1, 0, 30);
+  EXPECT_FALSE(soldiers.job_change(1, soldier_enum::index(1)));
+  EXPECT_EQ(user.get_goods(ns_goods::goods_enum::GOLD), 1000000 - 35000);
+}
+
+TEST_F(soldier_requests, transcendences_raise_the_cap_twice_and_check_everything_before_paying) {
+  ns_user::user_info_mgr& user = ns_user::user_info_mgr::instance();
+  auto& materials = ns_upgrade_ingredient::upgrade_ingredient_info_mgr::instance();
+  ns_unit::soldier::soldier_mgr& soldiers = ns_unit::soldier::soldier_mgr::instance();
+  user.set_goods(ns_goods::goods_enum::RUBY, 1000);
+  auto* last_job = own(0, 4, 30);
+  EXPECT_FALSE(soldiers.transcedence(0));  // no ingredient A: nothing paid
+  EXPECT_EQ(user.get_goods(ns_goods::goods_enum::RUBY), 1000);
+  materials.set_item(2, 4);
+  ASSERT_TRUE(soldiers.transcedence(0));
+  EXPECT_EQ(last_job->lv_max(), 40);
+  ASSERT_TRUE(run_until([&] { return count_of("soldier_transcedence_add_req") == 1; }));
+  settle(5);
+  EXPECT_FALSE(soldiers.transcedence(0));  // level 30 of 40 needed
+  last_job->set_exp(exp_at(40));
+  last_job->refresh_lv();
+  answer("soldier_transcedence_add_req", "0|1|0|2");
+  ASSERT_TRUE(soldiers.transcedence(0));
+  EXPECT_EQ(last_job->lv_max(), 50);
+  EXPECT_EQ(user.get_goods(ns_goods::goods_enum::RUBY), 400);
+  EXPECT_EQ(materials.get_count(2), 0);
+  last_job->set_exp(exp_at(50));
+  last_job->refresh_lv();
+  EXPECT_FALSE(soldiers.transcedence(0));  // twice at most
+  own(1, 0, 30);
+  EXPECT_FALSE(soldiers.transcedence(1));  // a first job with next jobs
+  ASSERT_TRUE(run_until([&] { return count_of("soldier_transcedence_add_req") == 2; }));
+  EXPECT_EQ(field_of(fields_of("soldier_transcedence_add_req", 1), "goods_list"), "0|3|400,16|2|3");
+  settle(5);
+  EXPECT_EQ(last_job->transcedence(), 2);
 }
 
 }  // namespace
