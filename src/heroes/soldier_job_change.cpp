@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "frame/lang_mgr.h"
-#include "frame/sound_mgr.h"
 #include "frame/util_mgr.h"
 #include "goods/counted_stores.h"
 #include "goods/goods_mgr.h"
@@ -11,6 +10,7 @@
 #include "heroes/soldier_data.h"
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
+#include "heroes/unit_level_notice.h"
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_mgr.h"
 #include "ui/popup_mgr.h"
@@ -141,8 +141,7 @@ bool util_job_change::job_change(soldier_info* in_soldier, soldier_enum::index i
   if (!has_goods(depth) || !sub_goods(depth)) return false;
   // A send refused here keeps the payment; the relogin rebuilds goods and soldiers.
   if (!in_soldier->job_change(in_target_soldier_index)) return false;
-  if (ns_sound::sound_mgr* sounds = ns_sound::sound_mgr::instance())
-    sounds->play_effect(ns_sound::sound_enum::effect_type::LEVEL_UP, 1.0f, false);
+  ns_unit::play_level_up_sound();
   soldier_mgr::instance().dispatch_refresh_item(in_soldier->inventory_index());
   return true;
 }

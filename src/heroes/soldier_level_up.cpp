@@ -1,16 +1,13 @@
 #include "heroes/soldier_level_up.h"
 
-#include "frame/lang_mgr.h"
-#include "frame/sound_mgr.h"
 #include "frame/timer.h"
-#include "frame/util_lang.h"
 #include "goods/user_info_mgr.h"
 #include "heroes/soldier_connect_mgr.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "heroes/unit_level_mgr.h"
+#include "heroes/unit_level_notice.h"
 #include "ui/notice_mgr.h"
-#include "units/util_str.h"
 
 namespace ns_unit::soldier {
 
@@ -19,19 +16,6 @@ namespace {
 bool refuse(const char* in_key) {
   ns_notice::notice_mgr::instance().show_error_notice(in_key);
   return false;
-}
-
-void show_level_notice(int32_t in_lv) {
-  std::string str = lang_mgr::instance().get_text("LEVELUP_NOTI");
-  str = ns_unit::util_str::replace(str, "{0}", std::to_string(in_lv));
-  const util_lang& lang = util_lang::instance();
-  str = ns_unit::util_str::replace(str, "{1}", lang.str_name_sub_type2(lang.get_name_sub_type_using_num(in_lv)));
-  ns_notice::notice_mgr::instance().show_notice(str);
-}
-
-void play_level_up_sound() {
-  if (ns_sound::sound_mgr* sounds = ns_sound::sound_mgr::instance())
-    sounds->play_effect(ns_sound::sound_enum::effect_type::LEVEL_UP, 1.0f, false);
 }
 
 }  // namespace
@@ -45,7 +29,7 @@ bool util_level_up::level_up_using_gold(int32_t in_inventory_index) {
   if (!buy(in_inventory_index, exp, cost)) return cost >= 0 ? refuse("") : false;
   soldier->refresh_stat(true);
   soldier_mgr::instance().dispatch_refresh_item(in_inventory_index);
-  show_level_notice(soldier->lv());
+  show_level_up_notice(soldier->lv());
   play_level_up_sound();
   reserve(in_inventory_index, exp, cost);
   return true;
