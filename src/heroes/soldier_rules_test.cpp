@@ -8,9 +8,11 @@
 #include "heroes/soldier_mgr.h"
 #include "heroes/soldier_mgr_links.h"
 #include "heroes/soldier_stat.h"
+#include "heroes/soldier_sort.h"
 #include "heroes/soldier_stat_range.h"
 #include "heroes/soldier_warning.h"
 #include "heroes/unit_level_mgr.h"
+#include "ui/sort_enum.h"
 
 namespace {
 
@@ -97,6 +99,30 @@ TEST_F(soldier_rules, the_warning_needs_a_free_open_slot_an_unplaced_soldier_fit
   EXPECT_FALSE(mgr.check_warning_hero(scene::GAME, 2));  // not owned
   soldier_mgr_links::instance().current_party = nullptr;
   EXPECT_EQ(mgr.check_warning(scene::GAME, -1), util_warning::UNKNOWN);
+}
+
+TEST_F(soldier_rules, sorts_put_placed_or_special_soldiers_first_then_level_then_kind) {
+  const auto exp_at = [](int32_t in_lv) {
+    return ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, in_lv);
+  };
+  // inventory index, kind, level
+  for (auto [index, kind_index, lv] : {std::tuple{0, 1, 3}, {1, 0, 5}, {2, 7, 2}, {3, 0, 3}, {4, 2, 5}})
+    soldiers().load_from_server(index, kind(kind_index), exp_at(lv), 0, false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  own_hero(0);
+  ASSERT_TRUE(slots().equip_set(scene::GAME, 0, 0, 3, false, false, false));
+  ns_unit::soldier::util_sort sorts;
+  const auto order = [&](int32_t in_type) {
+    std::vector<int32_t> out;
+    const auto list = sorts.make_list_using_info(in_type, 0);
+    for (const auto& soldier : *list) out.push_back(soldier->inventory_index());
+    return out;
+  };
+  EXPECT_EQ(order(ns_sort::sort_enum::LV), (std::vector<int32_t>{1, 4, 3, 0, 2}));
+  EXPECT_EQ(order(ns_sort::sort_enum::PARTY), (std::vector<int32_t>{3, 1, 4, 0, 2}));
+  EXPECT_EQ(order(ns_sort::sort_enum::TYPE), (std::vector<int32_t>{2, 1, 4, 3, 0}));
+  EXPECT_EQ(order(ns_sort::sort_enum::DPS), (std::vector<int32_t>{0, 1, 2, 3, 4}));  // insertion order
+  soldiers().reset();
+  EXPECT_FALSE(sorts.make_list_using_info(ns_sort::sort_enum::LV, 0));
 }
 
 }  // namespace
