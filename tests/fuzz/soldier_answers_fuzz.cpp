@@ -10,7 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/app.h"
 #include "engine/diagnostics.h"
+#include "engine/game_object.h"
 #include "engine/text_resource.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
@@ -96,6 +98,7 @@ void check_readers(const lib_network::packet& in_fields) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static engine::app app;
   static const bool ready = [] {
     engine::set_diagnostic_sink([](std::string_view, std::string_view) {});
     load_table();
