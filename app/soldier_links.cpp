@@ -11,6 +11,7 @@
 #include "frame/text_refresh_order.h"
 #include "goods/reward_name_links.h"
 #include "goods/reward_take_links.h"
+#include "heroes/soldier_catalogue.h"
 #include "heroes/soldier_connect_mgr.h"
 #include "heroes/soldier_equip_connect_mgr.h"
 #include "heroes/soldier_equip_info_mgr.h"
@@ -23,6 +24,7 @@
 #include "network/basic_info_steps.h"
 #include "network/session.h"
 #include "ui/picture_links.h"
+#include "units/unit_mgr.h"
 
 namespace client {
 namespace {
@@ -49,6 +51,8 @@ void connect_table() {
   local_data& table = local_data::instance();
   table_load_order::instance().join(table);
   text_refresh_order::instance().join(text_refresh_order::SOLDIER, [&table] { return table.reset_str(); });
+  static const soldier_catalogue catalogue;
+  ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::SOLDIER, &catalogue);
 }
 
 void connect_basic_info() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app.h"
 #include "engine/game_object.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
@@ -43,6 +44,7 @@ lib_network::packet login_lists(const std::vector<int>& in_scenes) {
 }
 
 void soldier_login_and_stats(benchmark::State& state) {
+  engine::app app;
   local_data::instance().load_data();
   engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
   ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::GAME);

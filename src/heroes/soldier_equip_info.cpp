@@ -1,5 +1,7 @@
 #include "heroes/soldier_equip_info.h"
 
+#include <vector>
+
 #include "heroes/hero_info_mgr.h"
 #include "heroes/soldier_equip_connect_mgr.h"
 #include "heroes/soldier_info_mgr.h"
@@ -7,6 +9,20 @@
 namespace ns_soldier_equip {
 
 namespace {
+
+constexpr int32_t CACHE_MAX = 511;
+
+// Encoding a protected value is slow; the small values slots hold most
+// (inventory indices, -1 for empty) are encoded once and then copied.
+const encrypt_obj_int& cached_holder(int32_t in_value) {
+  static const std::vector<encrypt_obj_int> holders = [] {
+    std::vector<encrypt_obj_int> out;
+    out.reserve(CACHE_MAX + 2);
+    for (int32_t v = -1; v <= CACHE_MAX; ++v) out.emplace_back(v);
+    return out;
+  }();
+  return holders[static_cast<size_t>(in_value + 1)];
+}
 
 bool is_owned_soldier(ns_team::team_enum::team_type in_team, int32_t in_inventory_index) {
   return ns_unit::soldier::soldier_info_mgr::get_info_mgr(in_team).get_item(in_inventory_index) != nullptr;
@@ -20,10 +36,14 @@ bool is_owned_hero(ns_team::team_enum::team_type in_team, int32_t in_hero) {
 }  // namespace
 
 soldier_equip_info_item::soldier_equip_info_item(soldier_equip_enum::pos_type in_pos_type)
-    : inventory_index_e_(-1), pos_type_(in_pos_type) {}
+    : inventory_index_e_(cached_holder(-1)), pos_type_(in_pos_type) {}
 
 bool soldier_equip_info_item::set_inventory_index(int32_t in_inventory_index) {
-  return inventory_index_e_.set_value(in_inventory_index < 0 ? -1 : in_inventory_index, true) == 1;
+  const int32_t value = in_inventory_index < 0 ? -1 : in_inventory_index;
+  if (inventory_index_e_.is_invalid()) return false;
+  if (value > CACHE_MAX) return inventory_index_e_.set_value(value, true) == 1;
+  inventory_index_e_ = cached_holder(value);
+  return true;
 }
 
 soldier_equip_info::soldier_equip_info(int32_t in_scene_index, int32_t in_hero_index, int32_t in_slot_count)
