@@ -4,6 +4,7 @@
 
 #include "heroes/soldier_data.h"
 #include "heroes/soldier_local_data.h"
+#include "heroes/soldier_stat_add.h"
 
 namespace ns_unit::soldier {
 
@@ -59,26 +60,11 @@ std::unique_ptr<soldier_stat_range> util_stat_range::calc_stat_range(int32_t in_
   return out;
 }
 
-int32_t util_stat_range::get_stat_value_range(stat_enum::index in_stat) {
-  switch (in_stat) {
-    case stat_enum::ATTACK: return soldier_enum::STAT_RANGE_ATK;
-    case stat_enum::DEFENSE: return soldier_enum::STAT_RANGE_DEF;
-    case stat_enum::SKILL_ATTACK: return soldier_enum::STAT_RANGE_SKILL_ATK;
-    case stat_enum::SKILL_DEFENSE: return soldier_enum::STAT_RANGE_SKILL_DEF;
-    case stat_enum::HP: return soldier_enum::STAT_RANGE_HP;
-    default: return 0;
-  }
-}
+// The limits the random additions are drawn below.
+int32_t util_stat_range::get_stat_value_range(stat_enum::index in_stat) { return soldier_stat_add::value_limit(in_stat); }
 
 int32_t util_stat_range::get_stat_inc_value_range(stat_enum::index in_stat) {
-  switch (in_stat) {
-    case stat_enum::ATTACK: return soldier_enum::STAT_RANGE_ATK_INC;
-    case stat_enum::DEFENSE: return soldier_enum::STAT_RANGE_DEF_INC;
-    case stat_enum::SKILL_ATTACK: return soldier_enum::STAT_RANGE_SKILL_ATK_INC;
-    case stat_enum::SKILL_DEFENSE: return soldier_enum::STAT_RANGE_SKILL_DEF_INC;
-    case stat_enum::HP: return soldier_enum::STAT_RANGE_HP_INC;
-    default: return 0;
-  }
+  return soldier_stat_add::inc_limit(in_stat);
 }
 
 }  // namespace ns_unit::soldier
