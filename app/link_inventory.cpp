@@ -32,6 +32,7 @@
 #include "goods/reward_take_links.h"
 #include "heroes/hero_links.h"
 #include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_mgr_links.h"
 #include "heroes/soldier_record_links.h"
 #include "items/card_links.h"
 #include "items/equipment_links.h"
@@ -688,6 +689,12 @@ std::vector<link_slot> composed_links() {
                 {"make_summon_data", bool(l.make_summon_data)},
                 {"monster_pos_type", bool(l.monster_pos_type)},
                 {"martin_index_list", bool(l.martin_index_list)}});
+  }
+  {
+    const auto& l = ns_unit::soldier::soldier_mgr_links::instance();
+    add(out, "soldier_mgr_links", {{"current_party", bool(l.current_party)}, {"is_party", bool(l.is_party)},
+                {"refresh_global_buff", bool(l.refresh_global_buff)}, {"mission_set_value", bool(l.mission_set_value)},
+                {"refresh_ability", bool(l.refresh_ability)}, {"refresh_buff_stat", bool(l.refresh_buff_stat)}});
   }
   return out;
 }

@@ -85,13 +85,8 @@ constexpr link_filled_later LATER[] = {
     {"hero_stat_links.party_slots", "parties"},
     // heroes and soldiers
     {"skill_links.hero_name", "heroes"},
-    {"skill_links.soldier_name", "heroes"},
     {"stat_detail_links.refresh_unit", "heroes"},
-    {"picture_links.owned_soldier", "heroes"},
     // equipment, cards and who wears what
-    {"battle_mgr::store_links.soldier_equip_info_mgr_my", "items"},
-    {"battle_mgr::store_links.soldier_equip_info_mgr_enemy", "items"},
-    {"startup_links.repair_soldier_equip_sets", "items"},
     {"reward_take_links.obj_make_add", "items"},
     {"reward_box_links.show_warehouse_reward_box", "items"},
     {"reward_name_links.equipment_free_name", "items"},
@@ -118,7 +113,6 @@ constexpr link_filled_later LATER[] = {
     {"equipment_links.shop_row", "shop"},
     {"equipment_links.mission_set_value", "services"},
     // parties
-    {"picture_links.soldier_hero", "parties"},
     // parties: what the guild war, the arena, the world map and the soldier slots fill
     {"party_links.is_my_region", "guild"},
     {"party_links.convert_stage_index_using_my_region", "guild"},
@@ -296,17 +290,12 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.warehouse_show_manage", "items"},
     {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
-    {"soldier_record_links.refresh_stat", "heroes"},
-    {"soldier_record_links.is_party", "parties"},
-    {"soldier_record_links.save_my_store", "heroes"},
-    {"soldier_record_links.send_job_change", "heroes"},
-    {"soldier_record_links.send_lock_set", "heroes"},
-    {"soldier_record_links.server_error", "heroes"},
-    {"soldier_record_links.noti_toggle_lock", "items"},
-    {"soldier_record_links.event_refresh_item", "heroes"},
-    {"soldier_store_links.send_add", "heroes"},
-    {"soldier_store_links.send_exp_add", "heroes"},
-    {"soldier_store_links.event_inventory_refresh", "heroes"},
+    {"soldier_mgr_links.current_party", "parties"},
+    {"soldier_mgr_links.is_party", "parties"},
+    {"soldier_mgr_links.refresh_global_buff", "combat"},
+    {"soldier_mgr_links.mission_set_value", "services"},
+    {"soldier_mgr_links.refresh_ability", "combat"},
+    {"soldier_mgr_links.refresh_buff_stat", "units"},
 };
 
 }  // namespace

@@ -1,36 +1,16 @@
 #include "heroes/hero_level_up.h"
 
-#include "frame/lang_mgr.h"
-#include "frame/sound_mgr.h"
 #include "frame/timer.h"
-#include "frame/util_lang.h"
 #include "goods/user_info_mgr.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_growth_popups.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/unit_level_mgr.h"
+#include "heroes/unit_level_notice.h"
 #include "ui/notice_mgr.h"
-#include "units/util_str.h"
 
 namespace ns_unit::hero {
-
-namespace {
-
-void show_level_notice(int32_t in_lv) {
-  std::string str = lang_mgr::instance().get_text("LEVELUP_NOTI");
-  str = ns_unit::util_str::replace(str, "{0}", std::to_string(in_lv));
-  const util_lang& lang = util_lang::instance();
-  str = ns_unit::util_str::replace(str, "{1}", lang.str_name_sub_type2(lang.get_name_sub_type_using_num(in_lv)));
-  ns_notice::notice_mgr::instance().show_notice(str);
-}
-
-void play_level_up_sound() {
-  if (ns_sound::sound_mgr* sounds = ns_sound::sound_mgr::instance())
-    sounds->play_effect(ns_sound::sound_enum::effect_type::LEVEL_UP, 1.0f, false);
-}
-
-}  // namespace
 
 bool util_level_up::level_up_using_gold(hero_enum::index in_index) {
   const auto info = hero_info_mgr_my::instance().get_item(in_index);
@@ -46,7 +26,7 @@ bool util_level_up::level_up_using_gold(hero_enum::index in_index) {
   }
   info->refresh_stat(true);
   hero_mgr::instance().dispatch_refresh(in_index);
-  show_level_notice(info->lv());
+  show_level_up_notice(info->lv());
   play_level_up_sound();
   reserve(in_index, exp, cost);
   return true;

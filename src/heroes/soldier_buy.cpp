@@ -1,9 +1,9 @@
 #include "heroes/soldier_buy.h"
 
 #include "frame/game_mgr.h"
-#include "frame/sound_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "heroes/soldier_info_mgr.h"
+#include "heroes/unit_level_notice.h"
 #include "heroes/soldier_local_data.h"
 #include "network/session.h"
 #include "ui/notice_mgr.h"
@@ -39,8 +39,7 @@ bool util_buy::buy(soldier_enum::index in_soldier_index) const {
     user.add_goods(row->buy_goods_type(), row->buy_cost(), "", true, false);
     return refuse();
   }
-  if (ns_sound::sound_mgr* sounds = ns_sound::sound_mgr::instance())
-    sounds->play_effect(ns_sound::sound_enum::effect_type::LEVEL_UP, 1.0f, false);
+  ns_unit::play_level_up_sound();
   return true;
 }
 

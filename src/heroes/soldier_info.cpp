@@ -43,8 +43,15 @@ void soldier_info::init_nonserialized_items() {
   prev_exp_e_.set_value(0, true);
   lv_e_.set_value(1, true);
   lv_max_e_.set_value(0, true);
-  stat_ = std::make_unique<ns_unit::unit_stat>();
-  ability_data_ = std::make_unique<ns_ability::ability_container>();
+  // Kept and emptied rather than made again: a login builds hundreds of records.
+  if (stat_)
+    stat_->reset();
+  else
+    stat_ = std::make_unique<ns_unit::unit_stat>();
+  if (ability_data_)
+    ability_data_->reset();
+  else
+    ability_data_ = std::make_unique<ns_ability::ability_container>();
 }
 
 void soldier_info::load_from_server(int32_t in_exp, int64_t in_cost, bool in_is_lock, int32_t in_transcedence_lv) {

@@ -42,6 +42,8 @@ class soldier_info_mgr {
   static soldier_info_mgr& get_info_mgr(team_type in_team);
 
   virtual void reset();
+  // Forgets every soldier; the inventory size stays (a refetch).
+  void clear_items() { items_ = map_type(); }
   // Asks for the SOLDIER save (only settings reach the device, so soldiers
   // come back from the server at each login).
   virtual void save() const;

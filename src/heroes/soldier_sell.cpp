@@ -2,7 +2,17 @@
 
 #include <cmath>
 
+#include "frame/lang_mgr.h"
+#include "frame/util_mgr.h"
+#include "goods/user_info_mgr.h"
+#include "heroes/soldier_connect_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
 #include "heroes/soldier_info.h"
+#include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_mgr.h"
+#include "ui/notice_mgr.h"
+#include "ui/popup_mgr.h"
+#include "units/util_str.h"
 #include "heroes/soldier_local_data.h"
 
 namespace ns_unit::soldier {
@@ -31,6 +41,44 @@ int32_t util_sell::sell_internal(const soldier_info* in_soldier) {
   if (!is_sell_enable(in_soldier)) return -1;
   const auto row = local_data::instance().get_data_using_index(in_soldier->soldier_index());
   return row ? get_sell_cost(in_soldier, row.get()) : -1;
+}
+
+int64_t util_sell::sell(const std::vector<std::shared_ptr<soldier_info>>* in_list) {
+  if (!in_list || in_list->empty()) return -1;
+  soldier_info_mgr_my& store = soldier_info_mgr_my::instance();
+  std::vector<int32_t> sold;
+  int64_t total = 0;
+  for (const std::shared_ptr<soldier_info>& soldier : *in_list) {
+    const int32_t price = sell_internal(soldier.get());
+    if (price <= 0) continue;
+    const int32_t inventory_index = soldier->inventory_index();
+    if (!store.remove_item(inventory_index, false)) continue;
+    sold.push_back(inventory_index);
+    total += price;
+  }
+  ns_user::user_info_mgr::instance().gold_add(total, "soldier sell", true, false);
+  store.save();
+  if (total > 0) soldier_connect_mgr::instance().sell(sold, total);
+  soldier_mgr::instance().dispatch_refresh();
+  ns_popup::popup_mgr::instance().hide(ns_popup::popup_enum::index::SOLDIER_OVERVIEW_HAVE, true);
+  return total;
+}
+
+std::unique_ptr<ns_blacksmith::sell_result_data> util_sell::sell(int32_t in_inventory_index) {
+  if (in_inventory_index < 0) return nullptr;
+  const auto soldier = soldier_info_mgr_my::instance().get_item(in_inventory_index);
+  if (!is_sell_enable(soldier.get())) return nullptr;
+  // The sale answer refetches the slots, so nothing is reported here.
+  ns_soldier_equip::soldier_equip_info_mgr_my::instance().unequip_all(in_inventory_index, false);
+  const std::vector<std::shared_ptr<soldier_info>> list{soldier};
+  const int64_t total = sell(&list);
+  if (total <= 0) return nullptr;
+  const std::string text = ns_unit::util_str::replace(lang_mgr::instance().get_text("GOLD_TAKE_NOTICE"), "{0}",
+                                                      util_mgr::instance().str_num(total));
+  ns_notice::notice_mgr::instance().show_notice(text);
+  auto result = std::make_unique<ns_blacksmith::sell_result_data>();
+  result->gold = total;
+  return result;
 }
 
 }  // namespace ns_unit::soldier

@@ -1,6 +1,10 @@
 #pragma once
 // The sale price of an owned soldier and whether it may be sold.
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "heroes/sell_result_data.h"
 
 namespace ns_unit::soldier {
 
@@ -16,6 +20,11 @@ class util_sell {
   static bool is_sell_enable(const soldier_info* in_soldier);
   // The sale price, or -1 when it may not be sold.
   static int32_t sell_internal(const soldier_info* in_soldier);
+  // Sells every sellable soldier of the list from the player's store, adds
+  // the gold, reports the sale; the total, or -1 for no list.
+  static int64_t sell(const std::vector<std::shared_ptr<soldier_info>>* in_list);
+  // Takes the soldier out of every slot first; none when nothing was sold.
+  static std::unique_ptr<ns_blacksmith::sell_result_data> sell(int32_t in_inventory_index);
 };
 
 }  // namespace ns_unit::soldier

@@ -1,0 +1,34 @@
+#pragma once
+// Building and sending the soldier and soldier slot request forms: "uid"
+// first, the request's own fields, "db_idx" last; empty values are left out.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "network/packet_types.h"
+
+namespace ns_unit::soldier {
+
+class soldier_request {
+ public:
+  soldier_request();
+
+  soldier_request& add(std::string_view in_key, std::string_view in_value);
+  soldier_request& add(std::string_view in_key, int64_t in_value) { return add(in_key, std::to_string(in_value)); }
+  soldier_request& add_flag(std::string_view in_key, bool in_value) { return add(in_key, in_value ? "1" : "0"); }
+  soldier_request& add_db_idx();
+  // Hands the form to the session's transport; false when it refuses. A
+  // queued request with `in_need_loading` shows the loading indicator.
+  bool send(std::string_view in_name, lib_network::answer_callback in_callback, bool in_is_unique,
+            bool in_need_loading = false);
+
+  // Field 1 of an answer as the result code (-1 when missing).
+  static int32_t result_of(const lib_network::packet* in_fields) { return int_at(in_fields, 1); }
+  static int32_t int_at(const lib_network::packet* in_fields, int in_at);
+  static bool has_answer(const lib_network::packet* in_fields) { return in_fields && in_fields->size() >= 2; }
+
+ private:
+  lib_network::form_data form_;
+};
+
+}  // namespace ns_unit::soldier
