@@ -4,12 +4,14 @@
 #include "combat/buff_links.h"
 #include "combat/hurt_links.h"
 #include "combat/skill_obj_links.h"
+#include "combat/skill_obj_mgr.h"
 #include "combat/util_ability_after_attack.h"
 #include "combat/util_ability_after_hurt.h"
 #include "combat/util_ability_berserker.h"
 #include "combat/util_ability_engine.h"
 #include "combat/util_ability_life_triggers.h"
 #include "combat/util_ability_stat.h"
+#include "combat/util_ability_use.h"
 #include "items/card_links.h"
 #include "items/equipment_tables.h"
 #include "units/unit.h"
@@ -76,11 +78,60 @@ std::optional<std::vector<ns_ability::ability_stat_data>> set_abilities(const st
   return found;
 }
 
+// The skill kinds fire entries through the engine's users; the engine fires
+// entries by type through the skill kinds' door and builds records with the
+// skill objects' builder.
+void connect_ability_users() {
+  using ns_ability::ability_stat_data;
+  using ns_unit::unit;
+  const auto engine = []() -> const ns_unit::util_ability_engine& { return ns_unit::util_ability_engine::instance(); };
+  ns_unit::ability_use_links& uses = ns_unit::ability_use_links::instance();
+  uses.use_skill = [engine](unit& io_unit, const ability_stat_data& in_data, bool in_is_once, bool in_is_force) {
+    return engine().skill().use_skill(&io_unit, &in_data, in_is_once, in_is_force);
+  };
+  uses.use_buff = [engine](unit& io_unit, const ability_stat_data& in_data) {
+    return engine().buff().use_buff(&io_unit, &in_data);
+  };
+  uses.use_make = [engine](unit& io_unit, const ability_stat_data& in_data) {
+    return engine().make().use_make(&io_unit, &in_data, {});
+  };
+  uses.attack_equipment_sub = [engine](unit& io_unit, const ability_stat_data& in_data) {
+    return engine().attack_equipment_sub(&io_unit, &in_data);
+  };
+  ns_unit::unit_links::instance().use_ability_buff = [engine](unit& io_src, unit& io_target,
+                                                              const ability_stat_data& in_data) {
+    return engine().buff().use_buff(&io_src, &io_target, &in_data);
+  };
+  ns_unit::ability_engine_links& links = ns_unit::ability_engine_links::instance();
+  links.use_ability = [](unit& io_unit, const ability_stat_data& in_entry) {
+    return ns_unit::util_ability_use::instance().use_ability(&io_unit, &in_entry) == 1;
+  };
+  links.ready_skill_equipment_sub = [](unit& io_unit, int32_t in_index) {
+    return io_unit.ready_skill_equipment_sub(in_index);
+  };
+  const auto builder = []() -> const ns_skill_obj::util_make_skill_effect_data& {
+    return ns_skill_obj::skill_obj_mgr::instance().record_builder();
+  };
+  links.make_buff_record = [builder](unit* in_src, const ability_stat_data& in_entry, const ns_unit::unit_stat* in_stat,
+                                     const ns_ability::ability_container* in_abilities, int32_t in_unit_type,
+                                     int32_t in_unit_index) {
+    return builder().make_skill_effect_data_using_ability_buff(
+        &in_entry, in_stat, in_abilities, static_cast<ns_unit::unit_enum::unit_type>(in_unit_type), in_unit_index,
+        in_src);
+  };
+  links.make_skill_record = [builder](unit* in_src, const ability_stat_data& in_entry, const ns_unit::unit_stat* in_stat,
+                                      int32_t in_unit_type, int32_t in_unit_index) {
+    return builder().make_skill_effect_data_using_ability_skill(static_cast<ns_unit::unit_enum::unit_type>(in_unit_type),
+                                                                 in_unit_index, &in_entry, in_stat, in_src);
+  };
+}
+
 }  // namespace
 
 void connect_ability_engine_links() {
   connect_hit_triggers();
   connect_unit_life();
+  connect_ability_users();
   ns_card::card_links::instance().use_ability_using_card = [](const ns_ability::ability_stat_data& in_ability,
                                                               int32_t in_team) {
     return ns_unit::util_ability_engine::instance().use_ability_using_card(
