@@ -12,7 +12,7 @@
 #include "heroes/soldier_mgr_links.h"
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_mgr.h"
-#include "heroes/soldier_request.h"
+#include "network/game_request.h"
 #include "network/basic_info_walk.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -36,11 +36,11 @@ constexpr int INGREDIENT_A = 2;
 constexpr int ROWS_AFTER = 1;
 
 ns_network::session& session() { return ns_network::session::instance(); }
-int32_t int_at(const packet* in_fields, int in_at) { return soldier_request::int_at(in_fields, in_at); }
-bool is_ok(const packet* in_fields) { return soldier_request::result_of(in_fields) == 1; }
+int32_t int_at(const packet* in_fields, int in_at) { return ns_network::game_request::int_at(in_fields, in_at); }
+bool is_ok(const packet* in_fields) { return ns_network::game_request::result_of(in_fields) == 1; }
 
 // The soldier's current additions, 0 when it has none.
-soldier_request& add_stats(soldier_request& io_request, const soldier_info& in_soldier) {
+ns_network::game_request& add_stats(ns_network::game_request& io_request, const soldier_info& in_soldier) {
   return io_request.add("atk", in_soldier.stat_add_attack())
       .add("atk_inc", in_soldier.stat_add_attack_inc())
       .add("def", in_soldier.stat_add_defense())
@@ -101,7 +101,7 @@ bool soldier_connect_mgr::soldier_add(const soldier_info* in_soldier_info, int32
   if (!in_soldier_info) return false;
   const auto row = local_data::instance().get_data_using_index(in_soldier_info->soldier_index());
   if (!row) return false;
-  soldier_request r;
+  ns_network::game_request r;
   r.add("type", static_cast<int64_t>(row->type()))
       .add("inven", in_soldier_info->inventory_index())
       .add("idx", static_cast<int64_t>(in_soldier_info->soldier_index()))
@@ -120,14 +120,14 @@ bool soldier_connect_mgr::soldier_add(const soldier_info* in_soldier_info, int32
 }
 
 bool soldier_connect_mgr::soldier_get() {
-  return soldier_request().add_db_idx().send(packets::SOLDIER_GET_REQ, [this](const packet* f) { onGetAns(f); },
+  return ns_network::game_request().add_db_idx().send(packets::SOLDIER_GET_REQ, [this](const packet* f) { onGetAns(f); },
                                              true);
 }
 
 bool soldier_connect_mgr::exp_add(int32_t in_inventory_index, int32_t in_exp, int64_t in_cost, int32_t in_goods_type,
                                   int32_t in_goods_index) {
   if (in_inventory_index < 0 || in_exp < 1) return false;
-  return soldier_request()
+  return ns_network::game_request()
       .add("inven", in_inventory_index)
       .add("exp", in_exp)
       .add("cost", in_cost)
@@ -139,7 +139,7 @@ bool soldier_connect_mgr::exp_add(int32_t in_inventory_index, int32_t in_exp, in
 
 bool soldier_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock) {
   if (in_inventory_index < 0) return false;
-  return soldier_request()
+  return ns_network::game_request()
       .add("inven", in_inventory_index)
       .add_flag("lock", in_is_lock)
       .add_db_idx()
@@ -147,7 +147,7 @@ bool soldier_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock) 
 }
 
 bool soldier_connect_mgr::inventory_add() {
-  return soldier_request().add_db_idx().send(packets::SOLDIER_INVENTORY_ADD_REQ,
+  return ns_network::game_request().add_db_idx().send(packets::SOLDIER_INVENTORY_ADD_REQ,
                                              [this](const packet* f) { onInventoryAddAns(f); }, true, true);
 }
 
@@ -157,7 +157,7 @@ bool soldier_connect_mgr::sell(const std::vector<int32_t>& in_inventory_index_li
     if (index >= 0) kept.push_back(index);
   const std::string list = util_network::instance().convert_list_to_str(kept, ",");
   if (in_gold <= 0 || list.empty()) return false;
-  return soldier_request()
+  return ns_network::game_request()
       .add("inven_list", list)
       .add("goods_type", REWARD_GOODS)
       .add("goods_index", 0)
@@ -173,7 +173,7 @@ bool soldier_connect_mgr::job_change(soldier_enum::index in_soldier_index, soldi
   const auto row = local_data::instance().get_data_using_index(in_soldier_index);
   if (!row || !row->has_job_next_soldier(in_target_soldier_index)) return false;
   const job_change_cost cost = job_change_cost_of(row->job_tree_index());
-  soldier_request r;
+  ns_network::game_request r;
   r.add("inven", in_soldier_info->inventory_index())
       .add("idx_from", static_cast<int64_t>(in_soldier_index))
       .add("idx_to", static_cast<int64_t>(in_target_soldier_index));
@@ -196,7 +196,7 @@ bool soldier_connect_mgr::transcedence_add(int32_t in_inventory_index, int32_t i
   const std::string goods_list = std::to_string(REWARD_GOODS) + "|" + std::to_string(GOODS_RUBY) + "|" +
                                  std::to_string(in_cost) + "," + std::to_string(REWARD_UPGRADE_INGREDIENT) + "|" +
                                  std::to_string(INGREDIENT_A) + "|" + std::to_string(in_need_item);
-  return soldier_request()
+  return ns_network::game_request()
       .add("inven", in_inventory_index)
       .add("goods_list", goods_list)
       .add_db_idx()
@@ -206,7 +206,7 @@ bool soldier_connect_mgr::transcedence_add(int32_t in_inventory_index, int32_t i
 void soldier_connect_mgr::onAddAns(const packet* in_fields) {
   session().hide_loading();
   if (!is_ok(in_fields)) {
-    session().server_error("soldier_add_ans. result " + std::to_string(soldier_request::result_of(in_fields)));
+    session().server_error("soldier_add_ans. result " + std::to_string(ns_network::game_request::result_of(in_fields)));
     return;
   }
   const int32_t goods_type = int_at(in_fields, 2);
@@ -251,7 +251,7 @@ void soldier_connect_mgr::onExpAddAns(const packet* in_fields) {
 }
 
 void soldier_connect_mgr::onLockSetAns(const packet* in_fields) {
-  if (soldier_request::has_answer(in_fields) && !is_ok(in_fields)) soldier_get();
+  if (ns_network::game_request::has_answer(in_fields) && !is_ok(in_fields)) soldier_get();
 }
 
 void soldier_connect_mgr::onInventoryAddAns(const packet* in_fields) {

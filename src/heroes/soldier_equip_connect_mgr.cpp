@@ -2,7 +2,7 @@
 
 #include "engine/diagnostics.h"
 #include "heroes/soldier_equip_info_mgr.h"
-#include "heroes/soldier_request.h"
+#include "network/game_request.h"
 #include "network/basic_info_walk.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -11,7 +11,7 @@ namespace ns_soldier_equip {
 
 namespace {
 
-using request = ns_unit::soldier::soldier_request;
+using request = ns_network::game_request;
 using ns_network::packet_enum;
 
 constexpr int REFETCH_ROWS_AFTER = 1;

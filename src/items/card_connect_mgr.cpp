@@ -12,7 +12,7 @@
 #include "items/card_info_mgr.h"
 #include "items/card_links.h"
 #include "items/card_mgr.h"
-#include "items/card_request.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "network/util_network.h"
@@ -64,7 +64,7 @@ card_connect_mgr::card_texts card_connect_mgr::make_texts(const std::vector<int3
 
 bool card_connect_mgr::card_get() {
   session().send_basic_info();
-  return card_request().add_db_idx().send(packet_enum::CARD_GET_REQ, bind(this, &card_connect_mgr::onCardGetAns),
+  return ns_network::game_request().add_db_idx().send(packet_enum::CARD_GET_REQ, bind(this, &card_connect_mgr::onCardGetAns),
                                           true);
 }
 
@@ -73,7 +73,7 @@ bool card_connect_mgr::card_add(const card_info* in_card, bool in_is_force) {
   const card_texts texts = make_texts({in_card->inventory_index()});
   const bool is_monster = in_card->type() == card_enum::type::MONSTER;
   if (texts.basic.empty() || (is_monster ? texts.summoner : texts.ability).empty()) return false;
-  return card_request()
+  return ns_network::game_request()
       .add("card_list", texts.basic)
       .add_flag("is_force", in_is_force)
       .add_db_idx()
@@ -84,7 +84,7 @@ bool card_connect_mgr::card_add(const card_info* in_card, bool in_is_force) {
 
 bool card_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock) {
   if (in_inventory_index < 0) return false;
-  return card_request()
+  return ns_network::game_request()
       .add("inven", in_inventory_index)
       .add_flag("lock", in_is_lock)
       .add_db_idx()
@@ -100,7 +100,7 @@ bool card_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32
   pick_is_show_result_ = in_is_show_result;
   pick_is_free_ = in_is_free;
   session().show_loading();
-  return card_request()
+  return ns_network::game_request()
       .add("goods_type", in_goods_type)
       .add("goods_index", in_goods_index)
       .add("goods_value", in_goods_value)
@@ -114,7 +114,7 @@ bool card_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32
 bool card_connect_mgr::card_update(const std::vector<int32_t>& in_list) {
   if (in_list.empty()) return false;
   const card_texts texts = make_texts(in_list);
-  return card_request()
+  return ns_network::game_request()
       .add_db_idx()
       .add("ability_list", texts.ability)
       .add("stat_summoner", texts.summoner)
@@ -125,7 +125,7 @@ bool card_connect_mgr::reinforcement(int32_t in_inventory_index, bool in_is_succ
   if (in_inventory_index < 0 || in_goods_list.empty()) return false;
   reinforcement_is_succ_ = in_is_succ;
   session().show_loading();
-  return card_request()
+  return ns_network::game_request()
       .add("inven", in_inventory_index)
       .add_flag("succ", in_is_succ)
       .add("goods_list", in_goods_list)
@@ -138,7 +138,7 @@ bool card_connect_mgr::disassemble(const std::vector<int32_t>* in_list, const st
   const std::string indices = util_network::instance().convert_list_to_str(*in_list, ",");
   if (indices.empty() || in_goods_list.empty()) return false;
   session().show_loading();
-  return card_request()
+  return ns_network::game_request()
       .add("inven_list", indices)
       .add("goods_list", in_goods_list)
       .add_db_idx()
@@ -147,18 +147,18 @@ bool card_connect_mgr::disassemble(const std::vector<int32_t>* in_list, const st
 
 bool card_connect_mgr::inventory_add() {
   session().show_loading();
-  return card_request().add_db_idx().send(packet_enum::CARD_INVENTORY_ADD_REQ,
+  return ns_network::game_request().add_db_idx().send(packet_enum::CARD_INVENTORY_ADD_REQ,
                                           bind(this, &card_connect_mgr::onInventoryAddAns), true);
 }
 
 bool card_connect_mgr::new_set(int32_t in_inventory_index) {
   if (in_inventory_index < 0) return false;
-  return card_request().add("idx", in_inventory_index).add_db_idx().send(packet_enum::CARD_NEW_SET_REQ, nullptr, false);
+  return ns_network::game_request().add("idx", in_inventory_index).add_db_idx().send(packet_enum::CARD_NEW_SET_REQ, nullptr, false);
 }
 
 void card_connect_mgr::onCardGetAns(const lib_network::packet* in_fields) {
   if (too_short(in_fields)) return;
-  if (card_request::result_of(in_fields) == 1) {
+  if (ns_network::game_request::result_of(in_fields) == 1) {
     card_info_mgr_my& store = card_info_mgr_my::instance();
     store.init_items();
     int index = 1;
@@ -172,18 +172,18 @@ void card_connect_mgr::onCardGetAns(const lib_network::packet* in_fields) {
 
 void card_connect_mgr::onCardAddAns(const lib_network::packet* in_fields) {
   if (too_short(in_fields)) return;
-  if (card_request::result_of(in_fields) == 1)
+  if (ns_network::game_request::result_of(in_fields) == 1)
     card_get();
   else
     session().server_error("card_add_ans");
 }
 
 void card_connect_mgr::onLockSetAns(const lib_network::packet* in_fields) {
-  if (!too_short(in_fields) && card_request::result_of(in_fields) != 1) card_get();
+  if (!too_short(in_fields) && ns_network::game_request::result_of(in_fields) != 1) card_get();
 }
 
 void card_connect_mgr::onCardUpdateAns(const lib_network::packet* in_fields) {
-  if (!too_short(in_fields) && card_request::result_of(in_fields) != 1) session().server_error("onCardUpdateAns");
+  if (!too_short(in_fields) && ns_network::game_request::result_of(in_fields) != 1) session().server_error("onCardUpdateAns");
 }
 
 bool card_connect_mgr::pick_after_step() {
@@ -202,10 +202,10 @@ bool card_connect_mgr::pick_after_step() {
 
 void card_connect_mgr::onPickAns(const lib_network::packet* in_fields) {
   session().hide_loading();
-  const int32_t result = card_request::result_of(in_fields);
+  const int32_t result = ns_network::game_request::result_of(in_fields);
   if (result == 1 && pick_after_step()) {
-    ns_goods::goods_connect_mgr::instance().goods_each_get(card_request::int_at(in_fields, 2),
-                                                           card_request::int_at(in_fields, 3), true);
+    ns_goods::goods_connect_mgr::instance().goods_each_get(ns_network::game_request::int_at(in_fields, 2),
+                                                           ns_network::game_request::int_at(in_fields, 3), true);
     return;
   }
   pick_inven_list_.reset();
@@ -236,19 +236,19 @@ void card_connect_mgr::reinforcement_after_step(int32_t in_inventory_index) {
 
 void card_connect_mgr::onReinforcementAns(const lib_network::packet* in_fields) {
   session().hide_loading();
-  if (card_request::result_of(in_fields) != 1) {
+  if (ns_network::game_request::result_of(in_fields) != 1) {
     session().server_error("card_reinforcement_ans 1");
     return;
   }
   ns_goods::goods_connect_mgr::instance().goods_get();
-  const int32_t index = card_request::int_at(in_fields, 2);
+  const int32_t index = ns_network::game_request::int_at(in_fields, 2);
   auto card = card_info_mgr_my::instance().get_item(index);
   if (!card) {
     session().server_error("card_reinforcement_ans 2");
     return;
   }
-  const int32_t level = card_request::int_at(in_fields, 3);
-  const int32_t fails = card_request::int_at(in_fields, 4);
+  const int32_t level = ns_network::game_request::int_at(in_fields, 3);
+  const int32_t fails = ns_network::game_request::int_at(in_fields, 4);
   if (card->level() != level) card->set_level(level);
   if (card->reinforcement_fail_count() != fails) card->set_reinforcement_fail_count(fails);
   reinforcement_after_step(index);
@@ -256,7 +256,7 @@ void card_connect_mgr::onReinforcementAns(const lib_network::packet* in_fields) 
 
 void card_connect_mgr::onDisassembleAns(const lib_network::packet* in_fields) {
   session().hide_loading();
-  if (card_request::result_of(in_fields) != 1) {
+  if (ns_network::game_request::result_of(in_fields) != 1) {
     session().server_error("card_disassemble_ans");
     return;
   }
@@ -267,11 +267,11 @@ void card_connect_mgr::onDisassembleAns(const lib_network::packet* in_fields) {
 
 void card_connect_mgr::onInventoryAddAns(const lib_network::packet* in_fields) {
   session().hide_loading();
-  if (card_request::result_of(in_fields) != 1) {
+  if (ns_network::game_request::result_of(in_fields) != 1) {
     session().server_error("card_inventory_add_ans");
     return;
   }
-  card_info_mgr_my::instance().inventory_count_set(card_request::int_at(in_fields, 2), true);
+  card_info_mgr_my::instance().inventory_count_set(ns_network::game_request::int_at(in_fields, 2), true);
   ns_goods::goods_connect_mgr::instance().goods_each_get(0, card_enum::COST_TYPE_INVENTORY_ADD, true);
   ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("SLOT_ADD_NOTICE"));
 }

@@ -4,7 +4,7 @@
 #include "frame/scene_enum.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_links.h"
-#include "items/card_request.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "ui/notice_mgr.h"
@@ -13,7 +13,7 @@ namespace ns_card_equip {
 
 namespace {
 
-using ns_card::card_request;
+using ns_network::game_request;
 using ns_network::packet_enum;
 
 bool is_guild(int32_t in_scene) {
@@ -28,7 +28,7 @@ card_equip_connect_mgr& card_equip_connect_mgr::instance() {
 }
 
 bool card_equip_connect_mgr::equip_get(int32_t in_scene) {
-  return card_request()
+  return ns_network::game_request()
       .add("scene", in_scene)
       .add_db_idx()
       .send(packet_enum::CARD_EQUIP_GET_REQ, [this](const lib_network::packet* f) { onEquipGetAns(f); }, false);
@@ -38,7 +38,7 @@ bool card_equip_connect_mgr::equip_set(int32_t in_scene, int32_t in_set, const s
   if (!in_list || in_set < 0 || in_scene < 0) return false;
   const std::string text = make_str_list(in_list, true);
   if (text.empty()) return false;
-  return card_request()
+  return ns_network::game_request()
       .add("dungeon", in_scene)
       .add("set", in_set)
       .add_flag("is_guild", is_guild(in_scene))
@@ -51,7 +51,7 @@ bool card_equip_connect_mgr::equip_set_set(int32_t in_scene, int32_t in_set) {
   if (in_scene < 0 || in_set < 0) return false;
   // The arena keeps its choice of set with its own requests.
   if (in_scene == ns_scene::scene_enum::PVP_BASIC) return true;
-  return card_request()
+  return ns_network::game_request()
       .add("dungeon", in_scene)
       .add("set", in_set)
       .add_db_idx()
@@ -63,7 +63,7 @@ bool card_equip_connect_mgr::auto_set(int32_t in_scene, int32_t in_set, const st
   if (in_scene < 0 || in_set < 0 || !in_slot_list || in_slot_list->empty()) return false;
   const std::string text = make_str_auto(in_scene, in_set, in_slot_list);
   if (text.empty()) return false;
-  return card_request()
+  return ns_network::game_request()
       .add("dungeon", in_scene)
       .add("set", in_set)
       .add("slot_list", text)
@@ -74,7 +74,7 @@ bool card_equip_connect_mgr::auto_set(int32_t in_scene, int32_t in_set, const st
 bool card_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
   if (in_inventory_index < 0) return false;
   ns_network::session::instance().show_loading();
-  return card_request()
+  return ns_network::game_request()
       .add("inventory_index", in_inventory_index)
       .add_db_idx()
       .send(packet_enum::CARD_EQUIP_UNEQUIP_ALL_REQ, [this](const lib_network::packet* f) { onUnequipAllAns(f); },
@@ -83,7 +83,7 @@ bool card_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
 
 void card_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->empty()) return;
-  if (card_request::result_of(in_fields) != 1) {
+  if (ns_network::game_request::result_of(in_fields) != 1) {
     // Counts one finished part only while a download is counting: a refused
     // refetch outside it must not announce a finished download.
     ns_network::session& session = ns_network::session::instance();
@@ -91,7 +91,7 @@ void card_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields)
     return;
   }
   card_equip_info_mgr_my& store = card_equip_info_mgr_my::instance();
-  const int32_t scene = card_request::int_at(in_fields, 2);
+  const int32_t scene = ns_network::game_request::int_at(in_fields, 2);
   if (scene == -1)
     store.reset();
   else
@@ -103,17 +103,17 @@ void card_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields)
 
 void card_equip_connect_mgr::onEquipSetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->size() < 2) return;
-  if (card_request::result_of(in_fields) != 1) equip_get(-1);
+  if (ns_network::game_request::result_of(in_fields) != 1) equip_get(-1);
 }
 
 void card_equip_connect_mgr::onEquipSetSetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->size() < 2) return;
-  if (card_request::result_of(in_fields) != 1) equip_get(-1);
+  if (ns_network::game_request::result_of(in_fields) != 1) equip_get(-1);
 }
 
 void card_equip_connect_mgr::onSetAutoAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->size() < 2) return;
-  const int32_t result = card_request::result_of(in_fields);
+  const int32_t result = ns_network::game_request::result_of(in_fields);
   if (result != 1) ns_network::session::instance().server_error("card_equip_set_auto_ans. " + std::to_string(result));
 }
 
@@ -121,7 +121,7 @@ void card_equip_connect_mgr::onUnequipAllAns(const lib_network::packet* in_field
   ns_network::session::instance().hide_loading();
   if (!in_fields || in_fields->empty()) return;
   ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
-  if (card_request::result_of(in_fields) == 1)
+  if (ns_network::game_request::result_of(in_fields) == 1)
     notices.show_notice(lang_mgr::instance().get_text("UNEQUIP_ALL_NOTICE"));
   else
     notices.show_error_notice("");

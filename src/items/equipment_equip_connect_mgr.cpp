@@ -2,7 +2,7 @@
 
 #include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
-#include "items/card_request.h"
+#include "network/game_request.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "network/basic_info_walk.h"
@@ -15,7 +15,7 @@ namespace ns_equipment_equip {
 namespace {
 
 // The form builder the card and deck requests use: "uid" first, "db_idx" last.
-using request = ns_card::card_request;
+using request = ns_network::game_request;
 using ns_network::packet_enum;
 
 constexpr int REFETCH_ROWS_AFTER = 1;

@@ -2,7 +2,7 @@
 
 #include "frame/shared_enums.h"
 #include "goods/goods_connect_mgr.h"
-#include "items/card_request.h"
+#include "network/game_request.h"
 #include "items/equipment_connect_mgr.h"
 #include "items/equipment_make_mgr.h"
 #include "items/equipment_mgr.h"
@@ -50,7 +50,7 @@ bool equipment_make_connect_mgr::equipment_make(const ns_equipment::equipment_de
   const std::string goods = util_str_.make_str_make_goods(in_recipe);
   const std::string basic = str.make_str_basic(in_item);
   if (goods.empty() || basic.empty()) return false;
-  return ns_card::card_request()
+  return ns_network::game_request()
       .add("inven", in_item->inventory_index())
       .add("exp", in_exp)
       .add("goods_list", goods)
@@ -62,17 +62,17 @@ bool equipment_make_connect_mgr::equipment_make(const ns_equipment::equipment_de
 }
 
 bool equipment_make_connect_mgr::exp_get() {
-  return ns_card::card_request().add_db_idx().send(packet_enum::EQUIPMENT_MAKE_EXP_GET_REQ,
+  return ns_network::game_request().add_db_idx().send(packet_enum::EQUIPMENT_MAKE_EXP_GET_REQ,
                                                    [this](const lib_network::packet* f) { onExpGetAns(f); }, false);
 }
 
 void equipment_make_connect_mgr::onEquipmentMakeAns(const lib_network::packet* in_fields) {
   if (!is_readable(in_fields)) return;
-  if (ns_card::card_request::result_of(in_fields) != 1) {
+  if (ns_network::game_request::result_of(in_fields) != 1) {
     ns_network::session::instance().server_error("equipment_make_ans");
     return;
   }
-  const int32_t index = ns_card::card_request::int_at(in_fields, 2);
+  const int32_t index = ns_network::game_request::int_at(in_fields, 2);
   if (index < 0) return;
   ns_goods::goods_connect_mgr::instance().goods_get();
   ns_equipment::equipment_mgr& items = ns_equipment::equipment_mgr::instance();
@@ -82,12 +82,12 @@ void equipment_make_connect_mgr::onEquipmentMakeAns(const lib_network::packet* i
 
 void equipment_make_connect_mgr::onExpGetAns(const lib_network::packet* in_fields) {
   if (!is_readable(in_fields)) return;
-  if (ns_card::card_request::result_of(in_fields) != 1) {
+  if (ns_network::game_request::result_of(in_fields) != 1) {
     ns_network::session::instance().server_error("equipment_make_exp_get_ans");
     return;
   }
   equipment_make_info_mgr& store = equipment_make_info_mgr::instance();
-  store.set_exp(ns_card::card_request::int_at(in_fields, 2));
+  store.set_exp(ns_network::game_request::int_at(in_fields, 2));
   store.set_did_exp_get_from_server(true);
 }
 

@@ -7,7 +7,7 @@
 #include "items/card_equip_connect_mgr.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_equip_mgr.h"
-#include "items/card_request.h"
+#include "network/game_request.h"
 #include "items/equipment_equip_connect_mgr.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "network/packet_enum.h"
@@ -22,7 +22,7 @@ namespace ns_party {
 
 namespace {
 
-using ns_card::card_request;
+using ns_network::game_request;
 using ns_network::packet_enum;
 using S = ns_scene::scene_enum;
 
@@ -64,7 +64,7 @@ bool party_connect_mgr::send_change_lists(std::string_view in_name, int32_t in_s
   if (in_scene == -1 || in_set < 0) return false;
   const std::string party = make_str_list(in_party_list, true), joker = make_str_list(in_joker_list, true);
   if (party.empty() && joker.empty()) return false;
-  card_request request;
+  ns_network::game_request request;
   request.add("dungeon", in_scene).add("set", in_set);
   if (in_has_guild_flag) request.add_flag("is_guild", is_guild(in_scene));
   return request.add_db_idx()
@@ -74,7 +74,7 @@ bool party_connect_mgr::send_change_lists(std::string_view in_name, int32_t in_s
 }
 
 bool party_connect_mgr::party_get(int32_t in_scene) {
-  return card_request()
+  return ns_network::game_request()
       .add("scene", in_scene)
       .add_db_idx()
       .send(packet_enum::PARTY_GET_REQ, [this](const lib_network::packet* f) { onPartyGetAns(f); }, true);
@@ -84,7 +84,7 @@ bool party_connect_mgr::party_set_set(int32_t in_scene, int32_t in_set) {
   if (in_scene == -1 || in_set < 0) return false;
   // The arena keeps its choice of set with its own requests.
   if (in_scene == S::PVP_BASIC) return true;
-  return card_request()
+  return ns_network::game_request()
       .add("dungeon", in_scene)
       .add("set", in_set)
       .add_db_idx()
@@ -99,7 +99,7 @@ bool party_connect_mgr::party_load(int32_t in_scene, int32_t in_set, int32_t in_
   if (party.empty() && joker.empty()) return false;
   ns_network::session::instance().show_loading();
   const bool sent =
-      card_request()
+      ns_network::game_request()
           .add("scene", in_scene)
           .add("set", in_set)
           .add("scene_from", in_scene_from)
@@ -131,7 +131,7 @@ bool party_connect_mgr::party_unequip(const std::vector<int32_t>* in_hero_list, 
   if (heroes.empty()) return false;
   ns_network::session::instance().show_loading();
   const bool sent =
-      card_request()
+      ns_network::game_request()
           .add("hero_list", heroes)
           .add("dungeon", in_scene)
           .add("set", in_set)
@@ -146,18 +146,18 @@ bool party_connect_mgr::party_unequip(const std::vector<int32_t>* in_hero_list, 
 
 void party_connect_mgr::onPartySetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->size() < 2) return;
-  if (card_request::result_of(in_fields) != 1) party_get(-1);
+  if (ns_network::game_request::result_of(in_fields) != 1) party_get(-1);
 }
 
 void party_connect_mgr::onPartyGetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->empty()) return;
-  if (card_request::result_of(in_fields) != 1) {
+  if (ns_network::game_request::result_of(in_fields) != 1) {
     ns_network::session& session = ns_network::session::instance();
     if (session.send_basic_info_count() > 0) session.receive_basic_info();
     return;
   }
   party_info_mgr_my& store = party_info_mgr_my::instance();
-  const int32_t scene = card_request::int_at(in_fields, 2);
+  const int32_t scene = ns_network::game_request::int_at(in_fields, 2);
   if (scene == -1)
     store.reset();
   else
@@ -192,13 +192,13 @@ void party_connect_mgr::onPartyLoadAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->empty()) return;
   // A refused answer, or one whose six lists are not all there, changes
   // nothing here; the refetch brings the server's state.
-  if (card_request::result_of(in_fields) != 1 || !has_whole_lists(in_fields, 3, LOAD_LIST_COUNT)) {
+  if (ns_network::game_request::result_of(in_fields) != 1 || !has_whole_lists(in_fields, 3, LOAD_LIST_COUNT)) {
     party_get(-1);
     ns_notice::notice_mgr::instance().show_error_notice("");
     mgr.load().on_load_answered();
     return;
   }
-  const int32_t scene = card_request::int_at(in_fields, 2), set = card_request::int_at(in_fields, 3);
+  const int32_t scene = ns_network::game_request::int_at(in_fields, 2), set = ns_network::game_request::int_at(in_fields, 3);
   read_load_rows(in_fields, scene, set);
   mgr.dispatch_party_refresh(scene, set, true);
   mgr.dispatch_my_team_remake(scene);
@@ -215,13 +215,13 @@ void party_connect_mgr::onPartyLoadAns(const lib_network::packet* in_fields) {
 
 void party_connect_mgr::onSetAutoAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->size() < 2) return;
-  if (card_request::result_of(in_fields) != 1) ns_network::session::instance().server_error("party_set_auto");
+  if (ns_network::game_request::result_of(in_fields) != 1) ns_network::session::instance().server_error("party_set_auto");
 }
 
 void party_connect_mgr::onUnequipAns(const lib_network::packet* in_fields) {
   ns_network::session::instance().hide_loading();
   if (!in_fields || in_fields->empty()) return;
-  if (card_request::result_of(in_fields) != 1) {
+  if (ns_network::game_request::result_of(in_fields) != 1) {
     ns_network::session::instance().server_error("party_unequip");
     return;
   }

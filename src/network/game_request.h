@@ -1,22 +1,23 @@
 #pragma once
-// Building and sending the soldier and soldier slot request forms: "uid"
-// first, the request's own fields, "db_idx" last; empty values are left out.
+// Building and sending a game request form: "uid" first, the request's own
+// fields, "db_idx" last; empty values are left out. Every subsystem's
+// connect manager builds its forms with it.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "network/packet_types.h"
 
-namespace ns_unit::soldier {
+namespace ns_network {
 
-class soldier_request {
+class game_request {
  public:
-  soldier_request();
+  game_request();
 
-  soldier_request& add(std::string_view in_key, std::string_view in_value);
-  soldier_request& add(std::string_view in_key, int64_t in_value) { return add(in_key, std::to_string(in_value)); }
-  soldier_request& add_flag(std::string_view in_key, bool in_value) { return add(in_key, in_value ? "1" : "0"); }
-  soldier_request& add_db_idx();
+  game_request& add(std::string_view in_key, std::string_view in_value);
+  game_request& add(std::string_view in_key, int64_t in_value) { return add(in_key, std::to_string(in_value)); }
+  game_request& add_flag(std::string_view in_key, bool in_value) { return add(in_key, in_value ? "1" : "0"); }
+  game_request& add_db_idx();
   // Hands the form to the session's transport; false when it refuses. A
   // queued request with `in_need_loading` shows the loading indicator.
   bool send(std::string_view in_name, lib_network::answer_callback in_callback, bool in_is_unique,
@@ -31,4 +32,4 @@ class soldier_request {
   lib_network::form_data form_;
 };
 
-}  // namespace ns_unit::soldier
+}  // namespace ns_network

@@ -1,4 +1,4 @@
-#include "heroes/soldier_request.h"
+#include "network/game_request.h"
 
 #include "frame/util_mgr.h"
 #include "network/http_connect.h"
@@ -6,22 +6,22 @@
 #include "network/session_links.h"
 #include "network/util_network.h"
 
-namespace ns_unit::soldier {
+namespace ns_network {
 
-soldier_request::soldier_request() { add("uid", ns_network::session_links::instance().get_uid()); }
+game_request::game_request() { add("uid", session_links::instance().get_uid()); }
 
-soldier_request& soldier_request::add(std::string_view in_key, std::string_view in_value) {
+game_request& game_request::add(std::string_view in_key, std::string_view in_value) {
   util_network::instance().add_item(form_, in_key, in_value);
   return *this;
 }
 
-soldier_request& soldier_request::add_db_idx() {
-  return add("db_idx", ns_network::session::instance().str_db_index());
+game_request& game_request::add_db_idx() {
+  return add("db_idx", session::instance().str_db_index());
 }
 
-bool soldier_request::send(std::string_view in_name, lib_network::answer_callback in_callback, bool in_is_unique,
+bool game_request::send(std::string_view in_name, lib_network::answer_callback in_callback, bool in_is_unique,
                            bool in_need_loading) {
-  ns_network::session& session = ns_network::session::instance();
+  session& session = session::instance();
   lib_network::http_connect* transport = session.transport();
   if (!transport) return false;
   if (transport->send(in_name, std::move(form_), std::move(in_callback), false, in_is_unique) != 1) return false;
@@ -30,8 +30,8 @@ bool soldier_request::send(std::string_view in_name, lib_network::answer_callbac
   return true;
 }
 
-int32_t soldier_request::int_at(const lib_network::packet* in_fields, int in_at) {
+int32_t game_request::int_at(const lib_network::packet* in_fields, int in_at) {
   return util_mgr::instance().convert_to_int(in_fields, in_at, -1);
 }
 
-}  // namespace ns_unit::soldier
+}  // namespace ns_network
