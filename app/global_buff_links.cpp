@@ -12,6 +12,7 @@
 #include "frame/startup_links.h"
 #include "items/card_links.h"
 #include "items/card_mgr.h"
+#include "units/unit_links.h"
 #include "units/unit_mgr.h"
 
 namespace client {
@@ -82,12 +83,40 @@ void connect_readers() {
   };
 }
 
+// The unit manager's two calls: the store copies into a unit what it grants
+// it; a unit's skill-carried team-wide ability joins its side's store.
+void connect_units() {
+  ns_unit::unit_links& units = ns_unit::unit_links::instance();
+  units.global_buff_refresh_unit = [](ns_team::team_enum::team_type in_side, int32_t in_scene_index,
+                                      ns_team::team_enum::team_type in_unit_team, int32_t in_unit_type,
+                                      int32_t in_unit_index, ns_ability::ability_container& io_abilities,
+                                      const std::vector<const ns_unit::unit*>* in_target_unit_list,
+                                      int32_t in_leader_index) {
+    ns_global_buff::global_buff_unit_query query;
+    query.team = in_unit_team;
+    query.unit_type = in_unit_type;
+    query.unit_index = in_unit_index;
+    query.leader_index = in_leader_index;
+    return ns_global_buff::global_buff_ability_mgr::instance().refresh_unit(in_side, in_scene_index, query,
+                                                                           &io_abilities, in_target_unit_list);
+  };
+  units.global_buff_add = [](int32_t in_scene_index, int32_t in_container_type, ns_team::team_enum::team_type in_team,
+                             const ns_ability::ability_stat_data& in_data, int32_t in_maker_unit_id,
+                             int32_t in_maker_unit_type, int32_t in_maker_unit_index,
+                             int32_t in_maker_unit_inventory_index) {
+    return global_buff_mgr::instance().add(in_scene_index, in_container_type, &in_data,
+                                           {in_team, in_maker_unit_id, in_maker_unit_type, in_maker_unit_index,
+                                            in_maker_unit_inventory_index});
+  };
+}
+
 }  // namespace
 
 void connect_global_buff_links() {
   connect_chemistry_side();
   connect_sources();
   connect_readers();
+  connect_units();
 }
 
 }  // namespace client

@@ -1,14 +1,17 @@
 // Whole battles, headless: 60 units (30 a side: melee units, archers with
 // image bullets, two summoners) frame by frame (worst frame under 1 ms, mean
-// under 0.15 ms), and 300 s of a 20 against 20 battle (under 1 s).
+// under 0.15 ms), 300 s of a 20 against 20 battle (under 1 s), and one ring
+// search among those 60 units on the 40 x 6 field (under 3 us).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
 
 #include "abilities/ability_local_data.h"
+#include "frame/battle_mgr.h"
 #include "frame/lang_mgr.h"
 #include "support/fight_battle.h"
+#include "units/util_target_search.h"
 
 namespace {
 
@@ -88,5 +91,19 @@ void BM_battle_300_s_20_against_20(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_battle_300_s_20_against_20)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The search of a unit in the middle of its side's block: the rings grow
+// outwards until one holds an opponent.
+void BM_ring_search_60_units(benchmark::State& state) {
+  load_tables();
+  fight_battle battle(27);
+  add_sixty(battle);
+  ns_unit::unit* searcher = battle.add(ns_team::team_enum::MY_TEAM, fight_battle::MELEE, -8.0f, 0.0f);
+  battle.frame();
+  const ns_team::util_team_abstract* opponents =
+      battle_mgr::instance().get_opponent_util_team(ns_team::team_enum::MY_TEAM);
+  for (auto _ : state) benchmark::DoNotOptimize(ns_unit::util_target_search::ring_search(searcher, opponents));
+}
+BENCHMARK(BM_ring_search_60_units)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

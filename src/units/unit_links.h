@@ -116,11 +116,11 @@ struct unit_links {
   std::function<int32_t(int32_t in_equipment_sub_index)> ability_of_equipment_sub;
   // Combat: the ability index of a skill's passive row; -1 without row or ability.
   std::function<int32_t(int32_t in_skill_index)> skill_ability_index;
-  // Team-wide buffs: the manager refreshes what one unit grants its side
-  // (in_side) from its abilities, for the scene, with the leader's index.
+  // Team-wide buffs: the store of side `in_side` copies into the unit's
+  // container what it grants that unit in the scene, with the leader's index.
   std::function<bool(ns_team::team_enum::team_type in_side, int32_t in_scene_index,
                      ns_team::team_enum::team_type in_unit_team, int32_t in_unit_type, int32_t in_unit_index,
-                     const ns_ability::ability_container& in_abilities,
+                     ns_ability::ability_container& io_abilities,
                      const std::vector<const unit*>* in_target_unit_list, int32_t in_leader_index)>
       global_buff_refresh_unit;
   // Team-wide buffs: adds a skill-carried team-wide ability of a maker to its side.

@@ -224,7 +224,7 @@ class unit_mgr {
                                          int32_t in_unit_index, unit_stat* io_stat) const;
   // What the unit grants both sides as team-wide buffs, refreshed.
   bool refresh_global_buff_ability(const unit* in_unit, int32_t in_scene_index) const;
-  bool refresh_global_buff_ability(const ns_ability::ability_container* in_ability_data,
+  bool refresh_global_buff_ability(ns_ability::ability_container* in_ability_data,
                                    ns_team::team_enum::team_type in_unit_team, int32_t in_unit_type,
                                    int32_t in_unit_index, int32_t in_scene_index,
                                    const std::vector<const unit*>* in_target_unit_list,

@@ -45,7 +45,7 @@ bool unit_mgr::refresh_global_buff_ability(const unit* in_unit, int32_t in_scene
                                      in_unit->index(), in_scene_index, nullptr, in_unit->inventory_index(), in_unit);
 }
 
-bool unit_mgr::refresh_global_buff_ability(const ns_ability::ability_container* in_ability_data,
+bool unit_mgr::refresh_global_buff_ability(ns_ability::ability_container* in_ability_data,
                                            ns_team::team_enum::team_type in_unit_team, int32_t in_unit_type,
                                            int32_t in_unit_index, int32_t in_scene_index,
                                            const std::vector<const unit*>* in_target_unit_list,

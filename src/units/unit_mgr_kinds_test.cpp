@@ -183,7 +183,7 @@ TEST_F(unit_mgr_kinds_test, a_unit_refreshes_its_team_wide_buffs_on_both_sides_a
   std::vector<call> calls;
   unit_links& links = unit_links::instance();
   links.global_buff_refresh_unit = [&calls](team_enum::team_type in_side, int32_t, team_enum::team_type, int32_t,
-                                            int32_t, const ns_ability::ability_container&,
+                                            int32_t, ns_ability::ability_container&,
                                             const std::vector<const unit*>*, int32_t in_leader) {
     calls.push_back({in_side, in_leader});
     return true;
