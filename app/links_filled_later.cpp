@@ -16,7 +16,6 @@ constexpr link_filled_later LATER[] = {
     {"unit_kind_links.use_ability", "combat"},
     {"unit_kind_links.use_ability_skill", "combat"},
     {"unit_kind_links.start_berserker", "combat"},
-    {"unit_links.soldier_wearer_hero_index", "items"},
     // combat: skills, sub-weapons, effects and team-wide buffs
     {"unit_links.hurt_dps", "combat"},
     {"unit_links.show_bomb_effect", "combat"},

@@ -38,6 +38,7 @@
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_links.h"
 #include "heroes/hero_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_record_links.h"
 #include "items/card_links.h"
@@ -293,6 +294,11 @@ void connect_unit_links() {
   };
   abilities.is_attack_sub_weapon = [](int32_t in_index) {
     return ns_equipment_sub::equipment_sub_mgr::instance().is_attack_type(in_index);
+  };
+  units.soldier_wearer_hero_index = [](int32_t in_scene_index, ns_team::team_enum::team_type in_team,
+                                       int32_t in_soldier_inventory_index) {
+    return ns_soldier_equip::soldier_equip_info_mgr::get_info_mgr(in_team).get_hero_index(in_scene_index,
+                                                                                          in_soldier_inventory_index);
   };
   units.make_equipment_sub_list = [](ns_unit::unit& io_unit) -> std::unique_ptr<ns_unit::unit_equipment_sub_list> {
     return std::make_unique<ns_equipment_sub::unit_sub_weapons>(io_unit);
