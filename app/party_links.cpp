@@ -5,18 +5,26 @@
 #include <vector>
 
 #include "abilities/chemistry_links.h"
+#include "combat/global_buff_mgr.h"
 #include "abilities/tactics_links.h"
 #include "frame/startup_links.h"
 #include "heroes/hero_links.h"
+#include "heroes/soldier_equip_connect_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
+#include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_mgr.h"
+#include "heroes/soldier_mgr_links.h"
 #include "items/equipment_mgr.h"
 #include "parties/equipment_party_utils.h"
 #include "network/basic_info_steps.h"
 #include "parties/party_connect_mgr.h"
 #include "parties/party_info_mgr.h"
+#include "parties/party_links.h"
 #include "parties/party_mgr.h"
 #include "parties/party_total_mgr.h"
 #include "ui/picture_links.h"
 #include "ui/ui_input_links.h"
+#include "units/unit_mgr.h"
 #include "world_map/map_mgr_links.h"
 #include "world_map/scene_map_links.h"
 #include "world_map/stage_exp_data.h"
@@ -109,6 +117,76 @@ void fill_world_map_links() {
   scene_map.party_show_manage = [](int32_t in_scene) { ns_party::party_mgr::instance().show_manage(in_scene, -1); };
 }
 
+// The player's soldier slots as the party load and experience read them.
+void fill_soldier_slot_links(ns_party::party_links& io_links) {
+  using ns_soldier_equip::soldier_equip_info_mgr_my;
+  io_links.soldier_slots = [](int32_t in_scene, int32_t in_hero) {
+    std::vector<ns_party::party_links::soldier_slot> slots;
+    const auto* record = soldier_equip_info_mgr_my::instance().get_equip_info(in_scene, in_hero, false);
+    if (!record) return slots;
+    for (int32_t slot : record->index_list())
+      slots.push_back({slot, record->get_inventory_index(slot), record->get_pos_type(slot)});
+    return slots;
+  };
+  io_links.soldier_holder = [](int32_t in_scene, int32_t in_inventory_index) {
+    return soldier_equip_info_mgr_my::instance().get_hero_index(in_scene, in_inventory_index);
+  };
+  io_links.soldier_reset_scene = [](int32_t in_scene) { soldier_equip_info_mgr_my::instance().reset_item(in_scene); };
+  io_links.soldier_retrieve = [](const lib_network::packet* in_fields, int& io_index) {
+    return ns_soldier_equip::soldier_equip_connect_mgr::instance().equip_retrieve(in_fields, io_index);
+  };
+}
+
+void fill_soldier_links() {
+  using ns_unit::soldier::soldier_info_mgr_my;
+  using ns_unit::soldier::soldier_mgr;
+  ns_party::party_links& links = ns_party::party_links::instance();
+  fill_soldier_slot_links(links);
+  // A battle's experience: no cost, save or request per soldier.
+  links.soldier_add_exp = [](int32_t in_inventory_index, int32_t in_exp) {
+    return soldier_info_mgr_my::instance().add_exp(in_inventory_index, in_exp, 0, false, -1, -1, false);
+  };
+  links.soldier_save = [] { soldier_info_mgr_my::instance().save(); };
+  links.soldier_refresh_global_buff = [](int32_t in_scene, int32_t in_team) {
+    soldier_mgr::instance().refresh_global_buff(in_scene, in_team, false, true, false);
+  };
+  links.soldier_check_warning = [](int32_t in_scene, int32_t in_stage) {
+    return soldier_mgr::instance().check_warning(in_scene, in_stage);
+  };
+}
+
+// The soldiers' view of a side's current party set.
+void fill_soldier_party_links() {
+  auto& soldiers = ns_unit::soldier::soldier_mgr_links::instance();
+  soldiers.current_party = [](int32_t in_scene, int32_t in_team, ns_unit::soldier::soldier_party_heroes& out_heroes) {
+    const auto* set =
+        party_info_mgr::get_info_mgr(static_cast<team_enum::team_type>(in_team)).get_party_info(in_scene, -1);
+    if (!set) return false;
+    for (int32_t slot : set->party_index_list()) out_heroes.party.push_back(set->get_party_hero_index(slot));
+    for (int32_t slot : set->joker_index_list()) out_heroes.joker.push_back(set->get_joker_hero_index(slot));
+    return true;
+  };
+  soldiers.is_party = [](int32_t in_scene, int32_t in_team, int32_t in_hero) {
+    return party_info_mgr::get_info_mgr(static_cast<team_enum::team_type>(in_team)).is_party(in_scene, -1, in_hero);
+  };
+}
+
+// The worn items' part of the team-wide buffs, made by a hero.
+void fill_team_buff_links() {
+  using ns_global_buff::global_buff_mgr;
+  ns_party::party_links& links = ns_party::party_links::instance();
+  links.reset_global_part = [](int32_t in_team, int32_t in_scene, int32_t in_part) {
+    global_buff_mgr::instance().reset_part(in_team, in_scene, in_part);
+  };
+  links.add_global_buff = [](int32_t in_scene, int32_t in_part, const ns_ability::ability_stat_data& in_ability,
+                             int32_t in_team, int32_t in_maker_unit_id, int32_t in_hero_index) {
+    global_buff_mgr::instance().add(in_scene, in_part, &in_ability,
+                                    {in_team, in_maker_unit_id, ns_unit::unit_enum::HERO, in_hero_index, -1});
+  };
+  links.dispatch_refresh_stat = [] { ns_unit::unit_mgr::instance().dispatch_refresh_stat(-1); };
+  links.reset_did_refresh_stat = [] { ns_unit::unit_mgr::instance().reset_did_refresh_stat(); };
+}
+
 }  // namespace
 
 void connect_party_links() {
@@ -118,6 +196,9 @@ void connect_party_links() {
   fill_hero_links();
   fill_ui_links();
   fill_world_map_links();
+  fill_soldier_links();
+  fill_soldier_party_links();
+  fill_team_buff_links();
 }
 
 }  // namespace client

@@ -4,7 +4,9 @@
 // names' soldier entries.
 #include "soldier_links.h"
 
+#include "combat/global_buff_links.h"
 #include "combat/skill_links.h"
+#include "combat/util_ability_refresh.h"
 #include "frame/battle_mgr.h"
 #include "frame/startup_links.h"
 #include "frame/table_load_order.h"
@@ -18,6 +20,7 @@
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_mgr.h"
+#include "heroes/soldier_mgr_links.h"
 #include "heroes/soldier_record_links.h"
 #include "heroes/soldier_stat.h"
 #include "items/equipment_mgr.h"
@@ -140,6 +143,31 @@ void connect_rewards() {
   take.is_soldier_full = [](int32_t in_count) { return soldier_info_mgr_my::instance().is_inventory_max(in_count); };
 }
 
+// A soldier's abilities and buffed stats, built by the combat and unit rules.
+void connect_stat_rules() {
+  soldier_mgr_links& links = soldier_mgr_links::instance();
+  links.refresh_ability = [](const soldier_stat_request& in_request) {
+    const auto row = local_data::instance().get_data_using_index(in_request.soldier_index);
+    if (!row) return;
+    ns_unit::util_ability_refresh::instance().refresh_ability_using_skill(row->base_stat(), in_request.ability_data,
+                                                                          in_request.team, in_request.unit_id);
+    if (!in_request.use_global_buff) return;
+    ns_unit::unit_mgr::instance().refresh_global_buff_ability(
+        in_request.ability_data, in_request.team, ns_unit::unit_enum::SOLDIER, in_request.soldier_index,
+        in_request.scene, nullptr, in_request.inventory_index, in_request.battle_unit);
+  };
+  links.refresh_buff_stat = [](const soldier_stat_request& in_request) {
+    ns_unit::unit_mgr::instance().refresh_buff_stat(in_request.team, in_request.scene, ns_unit::unit_enum::SOLDIER,
+                                                    in_request.soldier_index, in_request.stat,
+                                                    in_request.ability_data, true);
+  };
+  // The team-wide buffs' full rebuild asks the soldiers for their part, forced and without dispatch.
+  ns_global_buff::global_buff_links::instance().refresh_soldiers = [](int32_t in_scene, int32_t in_team,
+                                                                      bool in_use_unit_id) {
+    soldier_mgr::instance().refresh_global_buff(in_scene, in_team, false, true, in_use_unit_id);
+  };
+}
+
 }  // namespace
 
 void connect_soldier_links() {
@@ -149,6 +177,7 @@ void connect_soldier_links() {
   connect_requests();
   connect_names();
   connect_rewards();
+  connect_stat_rules();
 }
 
 }  // namespace client

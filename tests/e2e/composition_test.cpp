@@ -18,6 +18,12 @@
 
 #include "engine/app.h"
 #include "goods/reward_gacha_links.h"
+#include "engine/game_object.h"
+#include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
+#include "network/packet_types.h"
+#include "parties/party_links.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_info_mgr.h"
 #include "world_map/stage_data_mgr.h"
@@ -220,6 +226,37 @@ TEST_F(composition, the_card_flip_records_its_take_on_the_stage_record) {
   }
   EXPECT_EQ(takes, 1);
   records.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The party load's soldier rows land in the player's slot store, and the
+// party reads the hero's slots and the soldier's holder back from there.
+TEST_F(composition, the_party_load_reads_soldier_rows_into_the_players_slot_store) {
+  engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();  // the battle-scene list
+  ns_soldier_equip::soldier_equip_info_mgr_my& store = ns_soldier_equip::soldier_equip_info_mgr_my::instance();
+  store.reset();
+  const ns_party::party_links& links = ns_party::party_links::instance();
+  constexpr int32_t SCENE = ns_scene::scene_enum::GAME, HERO = 31, SLOT = 1, INVENTORY = 7, POS = 4;
+  const lib_network::packet fields{"x", std::to_string(SCENE), std::to_string(HERO), std::to_string(SLOT),
+                                   std::to_string(INVENTORY), std::to_string(POS), "end"};
+  int index = 0;
+  ASSERT_EQ(links.soldier_retrieve(&fields, index), 1);
+  EXPECT_EQ(links.soldier_holder(SCENE, INVENTORY), HERO);
+  bool found = false;
+  for (const ns_party::party_links::soldier_slot& slot : links.soldier_slots(SCENE, HERO)) {
+    if (slot.inventory_index != INVENTORY) continue;
+    found = true;
+    EXPECT_EQ(slot.slot, SLOT);
+    EXPECT_EQ(slot.pos_type, POS);
+  }
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(links.soldier_slots(SCENE, 99).empty());
+  links.soldier_reset_scene(SCENE);
+  EXPECT_EQ(links.soldier_holder(SCENE, INVENTORY), -1);
+  store.reset();
 }
 
 }  // namespace
