@@ -4,6 +4,7 @@
 // tactics filter of skill targets.
 #include "battle_kind_links.h"
 
+#include "combat/buff_links.h"
 #include "combat/skill_target_links.h"
 #include "combat/skill_use_links.h"
 #include "items/card_links.h"
@@ -12,6 +13,7 @@
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
 #include "units/game_obj_catalogue.h"
+#include "units/unit.h"
 #include "units/game_obj_local_data.h"
 #include "units/monster_catalogue.h"
 #include "units/monster_local_data.h"
@@ -44,6 +46,10 @@ void connect_monster_answers() {
   summons.random_boss_index = [] { return monster_mgr::instance().get_random_boss_index(true); };
   ns_card::card_links& cards = ns_card::card_links::instance();
   cards.is_boss_monster = [](int32_t in_index) { return monster_mgr::instance().is_boss(in_index); };
+  ns_unit::buff_links::instance().is_knock_back_enable = [](const ns_unit::unit& in_unit) {
+    return in_unit.unit_type() != ns_unit::unit_enum::MONSTER ||
+           monster_mgr::instance().is_knock_back_enable(in_unit.index());
+  };
   cards.boss_ingredient_index = [](int32_t in_index) {
     const auto row = monster_mgr::instance().get_data(in_index);
     return row ? row->boss_ingredient_index() : -1;

@@ -3,6 +3,7 @@
 #include "global_buff_links.h"
 
 #include "combat/bullet_links.h"
+#include "combat/util_attack_effect.h"
 #include "combat/bullet_mgr.h"
 #include "combat/converter_unit_tables.h"
 #include "combat/effect_mgr.h"
@@ -95,6 +96,10 @@ void connect_combat_links() {
   };
   ns_bullet::bullet_links::instance().hurt = [](ns_unit::unit& io_target, const ns_bullet::bullet_obj_data& in_record) {
     return ns_unit::util_hurt::instance().hurt(&io_target, &in_record);
+  };
+  // A hit without projectile shows the attacker kind's instant effect on its main target.
+  ns_bullet::bullet_links::instance().set_effect_bullet_none = [](const ns_bullet::bullet_obj_data& in_record) {
+    return ns_bullet::util_attack_effect().set_effect_bullet_none(in_record);
   };
   connect_global_buff_links();
 }
