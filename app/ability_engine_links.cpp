@@ -12,8 +12,18 @@
 #include "combat/util_ability_life_triggers.h"
 #include "combat/util_ability_stat.h"
 #include "combat/util_ability_use.h"
+#include "heroes/hero_data.h"
+#include "heroes/hero_info.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/hero_mgr.h"
 #include "items/card_links.h"
+#include "items/equipment_equip_info_mgr.h"
+#include "items/equipment_equip_mgr.h"
+#include "items/equipment_info.h"
+#include "items/equipment_mgr.h"
 #include "items/equipment_tables.h"
+#include "parties/party_info_mgr.h"
+#include "ui/pic_enums.h"
 #include "units/unit.h"
 #include "units/unit_links.h"
 
@@ -78,6 +88,67 @@ std::optional<std::vector<ns_ability::ability_stat_data>> set_abilities(const st
   return found;
 }
 
+using team_type = ns_team::team_enum::team_type;
+
+// One party hero with its stats brought up to date for the scene and its table type and range.
+std::optional<ns_unit::ability_hero_facts> hero_facts(team_type in_team, int32_t in_scene, int32_t in_hero_index) {
+  using ns_unit::hero::hero_enum;
+  const auto hero = ns_unit::hero::hero_info_mgr::get_info_mgr(in_team).get_item(static_cast<hero_enum::index>(in_hero_index));
+  if (hero == nullptr) return std::nullopt;
+  hero->refresh_stat(false, in_scene);
+  ns_unit::ability_hero_facts facts;
+  facts.hero_index = in_hero_index;
+  if (const auto row = ns_unit::hero::hero_mgr::instance().get_data(in_hero_index)) {
+    facts.hero_type = static_cast<int32_t>(row->type());
+    if (row->base_stat() != nullptr) facts.range_type = row->base_stat()->range_type;
+  }
+  facts.stat = hero->stat();
+  facts.lv = hero->lv();
+  facts.awakening = hero->awakening();
+  facts.transcedence = hero->transcedence();
+  facts.star = hero->star();
+  return facts;
+}
+
+// The side's party heroes of the scene's current set, in slot order; empty slots and unowned heroes left out.
+std::vector<ns_unit::ability_hero_facts> party_heroes(team_type in_team, int32_t in_scene) {
+  std::vector<ns_unit::ability_hero_facts> heroes;
+  const auto slots = ns_party::party_info_mgr::get_info_mgr(in_team).get_party_hero_list(in_scene, -1);
+  if (!slots) return heroes;
+  for (const int32_t hero_index : *slots)
+    if (const auto facts = hero_index >= 0 ? hero_facts(in_team, in_scene, hero_index) : std::nullopt)
+      heroes.push_back(*facts);
+  return heroes;
+}
+
+// An item that does not suit the hero keeps only part of each ability's ratio;
+// without the suitability rules every item suits.
+ns_unit::ability_worn_item worn_item(const ns_equipment::equipment_info& in_item, int32_t in_hero_index) {
+  const ns_equipment::equipment_mgr& items = ns_equipment::equipment_mgr::instance();
+  const bool is_proper = !items.knows_proper_type() || items.is_proper_type(in_item.base_data().get(), in_hero_index);
+  ns_unit::ability_worn_item worn;
+  worn.base_index = in_item.base_index();
+  for (int at = 0; at < in_item.ability_count(); ++at) {
+    ns_ability::ability_stat_data ability = *in_item.get_ability(at);
+    if (!is_proper)
+      ability.set_ratio(ability.ratio() + ability.ratio() * -ns_equipment::equipment_enum::IMPROPER_TYPE_ABILITY_RATIO);
+    worn.abilities.push_back(std::move(ability));
+  }
+  return worn;
+}
+
+std::optional<std::array<ns_unit::ability_worn_item, 4>> worn_items(team_type in_team, int32_t in_scene,
+                                                                   int32_t in_hero_index) {
+  const auto* wear = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team).get_equip_info(
+      in_scene, in_hero_index, false);
+  if (wear == nullptr) return std::nullopt;
+  std::array<ns_unit::ability_worn_item, 4> worn;
+  for (int32_t type = 0; type < static_cast<int32_t>(worn.size()); ++type)
+    if (const auto item = ns_equipment_equip::equipment_equip_mgr::get_equipment_info(wear, type, in_team))
+      worn[static_cast<size_t>(type)] = worn_item(*item, in_hero_index);
+  return worn;
+}
+
 // The skill kinds fire entries through the engine's users; the engine fires
 // entries by type through the skill kinds' door and builds records with the
 // skill objects' builder.
@@ -137,7 +208,10 @@ void connect_ability_engine_links() {
     return ns_unit::util_ability_engine::instance().use_ability_using_card(
         &in_ability, static_cast<ns_team::team_enum::team_type>(in_team));
   };
-  ns_unit::ability_engine_links::instance().set_abilities = set_abilities;
+  ns_unit::ability_engine_links& links = ns_unit::ability_engine_links::instance();
+  links.set_abilities = set_abilities;
+  links.party_heroes = party_heroes;
+  links.worn_items = worn_items;
 }
 
 }  // namespace client

@@ -98,6 +98,14 @@ party_info* party_info_mgr::get_party_info(int32_t in_scene, int32_t in_set) con
   return scene ? scene->get_item(in_set) : nullptr;
 }
 
+std::optional<std::vector<int32_t>> party_info_mgr::get_party_hero_list(int32_t in_scene, int32_t in_set) const {
+  const party_info* set = get_party_info(in_scene, in_set);
+  if (set == nullptr) return std::nullopt;
+  std::vector<int32_t> heroes;
+  for (const int32_t slot : set->party_index_list()) heroes.push_back(set->get_party_hero_index(slot));
+  return heroes;
+}
+
 party_info* party_info_mgr::set_for(int32_t in_scene, int32_t in_set, int32_t in_slot) const {
   if (in_set < 0 || in_slot < 0 || in_scene == -1) return nullptr;
   return get_party_info(in_scene, in_set);

@@ -6,6 +6,7 @@
 // opponent's store only changes slots.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,9 @@ class party_info_mgr {
   party_dungeon_info* get_item(int32_t in_scene) const;
   const std::vector<int32_t>& index_list() const { return items_.index_list(); }
   party_info* get_party_info(int32_t in_scene, int32_t in_set) const;
+  // The hero of every party slot of the set (-1: the scene's current set) in slot
+  // order, -1 for an empty slot; none without that set.
+  std::optional<std::vector<int32_t>> get_party_hero_list(int32_t in_scene, int32_t in_set) const;
   int32_t get_current_set_index(int32_t in_scene) const;
   bool is_member(int32_t in_scene, int32_t in_set, int32_t in_hero_index) const;
   bool is_party(int32_t in_scene, int32_t in_set, int32_t in_hero_index) const;
