@@ -7,6 +7,7 @@
 #include <any>
 #include <memory>
 
+#include "combat/hurt_links.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
 #include "abilities/ability_links.h"
@@ -151,6 +152,7 @@ void connect_reward_take() {
 
 void connect_reward_names() {
   ns_reward::reward_name_links& names = ns_reward::reward_name_links::instance();
+  names.equipment_type_name = [](int32_t in_type) { return equipment_mgr::instance().str_equipment(in_type); };
   names.equipment_name = [](int32_t in_equipment_index) {
     const auto base = equipment_mgr::instance().get_base_data_using_index(in_equipment_index);
     return base ? base->name() : std::string();
@@ -168,6 +170,9 @@ void connect_reward_names() {
   };
   ns_reward::reward_overview_links& overviews = ns_reward::reward_overview_links::instance();
   overviews.show_equipment = [](int32_t in_index) { return equipment_mgr::instance().show_overview(in_index) == 1; };
+  overviews.show_equipment_free = [](int32_t in_pick_type) {
+    return equipment_mgr::instance().show_pick_free(in_pick_type) == 1;
+  };
   overviews.show_equipment_hidden = [](int32_t in_base_index, int32_t in_inventory_index) {
     return equipment_mgr::instance().show_overview_hidden(in_base_index, in_inventory_index) == 1;
   };
@@ -198,6 +203,9 @@ void connect_equipment_links() {
   // A card's or a soldier's lock shows the equipment's notice.
   ns_ability::ability_links::instance().show_lock_notice = [](bool in_is_lock) {
     ns_equipment::equipment_mgr::instance().noti_toggle_lock(in_is_lock);
+  };
+  ns_unit::hurt_links::instance().weapon_sub_type = [](int32_t in_hero_index) {
+    return equipment_mgr::instance().get_weapon_sub_type(in_hero_index);
   };
 }
 

@@ -26,7 +26,6 @@ constexpr link_filled_later LATER[] = {
     {"unit_links.last_played_stage_battle_type", "world_map"},
     {"tutorial_links.remove_talk_icons", "combat"},
     {"tutorial_links.show_talk_icon", "combat"},
-    {"hurt_links.weapon_sub_type", "items"},
     {"hurt_links.side_units", "battle"},
     {"unit_skill_links.skill_bullet_pos_list", "units"},
     {"unit_skill_links.infinity_tower_floor", "arena"},
@@ -63,9 +62,7 @@ constexpr link_filled_later LATER[] = {
     {"reward_take_links.obj_make_add", "items"},
     {"reward_box_links.show_warehouse_reward_box", "items"},
     {"reward_name_links.equipment_free_name", "items"},
-    {"reward_name_links.equipment_type_name", "items"},
     {"reward_name_links.recipe_reward", "items"},
-    {"reward_overview_links.show_equipment_free", "items"},
     {"reward_overview_links.show_obj_make", "items"},
     {"reward_overview_links.show_warehouse_obj_make", "items"},
     // cards and decks: what later subsystems fill
@@ -96,7 +93,6 @@ constexpr link_filled_later LATER[] = {
     {"party_links.guild_reset_slot", "guild"},
     {"party_links.is_card_in_region_deck", "guild"},
     {"party_links.arena_set_name", "arena"},
-    {"party_links.str_stage_name", "world_map"},
     {"party_links.hero_unit_id", "battle"},
     // world map and stages
     {"world_map_links.set_dungeon_stage_index", "arena"},

@@ -25,6 +25,7 @@
 #include "ui/picture_links.h"
 #include "ui/ui_input_links.h"
 #include "units/unit_mgr.h"
+#include "world_map/map_mgr.h"
 #include "world_map/map_mgr_links.h"
 #include "world_map/scene_map_links.h"
 #include "world_map/stage_exp_data.h"
@@ -103,6 +104,9 @@ void fill_world_map_links() {
     std::vector<int> heroes;
     for (int32_t slot : set->party_index_list()) heroes.push_back(set->get_party_hero_index(slot));
     return heroes;
+  };
+  ns_party::party_links::instance().str_stage_name = [](int32_t in_stage) {
+    return map::map_mgr::instance().str_stage_name(in_stage);
   };
   map::map_mgr_links::instance().party_add_exp = [](int32_t in_scene, int32_t in_exp) {
     const auto gains = ns_party::party_mgr::instance().add_exp(in_scene, in_exp);
