@@ -6,6 +6,7 @@
 #include "heroes/hero_list_abstract.h"
 #include "heroes/hero_local_data.h"
 #include "units/game_obj_list.h"
+#include "units/game_obj_make_data.h"
 #include "units/game_obj_mgr.h"
 #include "units/monster_list.h"
 #include "units/monster_local_data.h"
@@ -41,6 +42,16 @@ std::unique_ptr<ns_unit::unit_make_data> monster_summon(const ns_unit::summon_ma
                                                         in_args.additional_info, in_args.make_type);
 }
 
+// A skill's ghost look arrives as the skill kinds' record; the ghost object reads its own.
+logic::enums::obj_list as_object_info(const logic::enums::obj_list& in_info) {
+  if (!in_info || in_info->empty()) return in_info;
+  const auto* look = std::any_cast<ns_unit::ghost_summon_info>(&in_info->front());
+  if (look == nullptr) return in_info;
+  auto converted = std::make_shared<std::vector<std::any>>(*in_info);
+  converted->front() = ns_unit::game_obj::game_obj_ghost_data(look->unit_type, look->unit_index, look->atk_ratio);
+  return converted;
+}
+
 std::unique_ptr<ns_unit::unit_make_data> game_obj_summon(const ns_unit::summon_make_args& in_args) {
   using ns_unit::game_obj::game_obj_mgr;
   game_obj_mgr::summon_request request;
@@ -50,7 +61,7 @@ std::unique_ptr<ns_unit::unit_make_data> game_obj_summon(const ns_unit::summon_m
   request.buff_ratios = {in_args.atk_ratio, in_args.skill_atk_ratio, in_args.def_ratio, in_args.skill_def_ratio,
                          in_args.hp_ratio};
   request.live_duration = in_args.live_duration;
-  request.additional_info_list = in_args.additional_info;
+  request.additional_info_list = as_object_info(in_args.additional_info);
   request.make_type = in_args.make_type;
   return game_obj_mgr::instance().make_data_using_summon(in_args.index, in_args.maker, std::move(request));
 }
