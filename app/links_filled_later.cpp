@@ -51,7 +51,6 @@ constexpr link_filled_later LATER[] = {
     {"ability_engine_links.worn_items", "items"},
     {"ability_engine_links.count_summons", "battle"},
     {"ability_engine_links.remove_summons", "battle"},
-    {"ability_engine_links.make_summon_record", "units"},
     {"ability_engine_links.make_summon_unit", "battle"},
     {"ability_engine_links.revive", "battle"},
     {"ability_engine_links.make_obj_from_bullet", "units"},

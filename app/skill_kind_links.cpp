@@ -1,5 +1,6 @@
 #include "skill_kind_links.h"
 
+#include "combat/ability_engine_links.h"
 #include "combat/global_buff_ability_mgr.h"
 #include "combat/unit_attack_links.h"
 #include "combat/unit_skill_links.h"
@@ -86,6 +87,66 @@ std::unique_ptr<ns_unit::unit_make_data> hero_summon(ns_unit::unit& in_maker, in
   return std::make_unique<ns_unit::hero::hero_make_data>(std::move(*made));
 }
 
+// An ability's summon record: the maker's facts into the maker's side's list of that type.
+ns_unit::unit_list_abstract* side_list(const ns_unit::summon_record_args& in_args) {
+  const auto& lists = ns_unit::unit_skill_links::instance().unit_list;
+  return lists && in_args.maker != nullptr ? lists(in_args.maker->team, in_args.unit_type) : nullptr;
+}
+
+// The maker's side's list of the request's kind and the maker's stats and abilities.
+template <typename List, typename Request>
+bool take_maker(Request& io_request, const ns_unit::summon_record_args& in_args) {
+  io_request.list = dynamic_cast<List*>(side_list(in_args));
+  io_request.summoner_stat = in_args.maker->stat;
+  io_request.summoner_abilities = in_args.maker->ability_data;
+  return io_request.list != nullptr;
+}
+
+std::shared_ptr<ns_unit::unit_make_data> monster_record(const ns_unit::summon_record_args& in_args) {
+  ns_unit::monster::util_make_data::summon_request request;
+  if (!take_maker<ns_unit::monster::monster_list_abstract>(request, in_args)) return nullptr;
+  const ns_unit::summon_maker_facts& maker = *in_args.maker;
+  request.monster_index = in_args.unit_index;
+  request.make_type = unit_enum::make_type::SUMMON_USING_ABILITY;
+  request.squad_id = maker.squad_id;
+  request.summoner_lv = maker.lv;
+  request.add_ratios.attack = in_args.attack_add_ratio;
+  request.summoner_id = maker.maker_id;
+  request.live_duration = in_args.life_time;
+  request.additional_info_list = std::make_shared<std::vector<std::any>>(in_args.additional_info.begin(),
+                                                                         in_args.additional_info.end());
+  return monster_mgr::instance().make_data_using_summon(request);
+}
+
+// The ability side gives a ghost's look as three numbers: unit type, unit index, attack ratio.
+logic::enums::obj_list object_info_of(const ns_unit::summon_record_args& in_args) {
+  const std::vector<int32_t>& info = in_args.additional_info;
+  if (in_args.unit_index != ns_unit::game_obj::game_obj_enum::GHOST || info.size() < 3) return nullptr;
+  return std::make_shared<std::vector<std::any>>(
+      std::vector<std::any>{ns_unit::game_obj::game_obj_ghost_data(info[0], info[1], static_cast<float>(info[2]))});
+}
+
+std::shared_ptr<ns_unit::unit_make_data> game_obj_record(const ns_unit::summon_record_args& in_args) {
+  using ns_unit::game_obj::game_obj_mgr;
+  game_obj_mgr::summon_request request;
+  if (!take_maker<ns_unit::game_obj::game_obj_list>(request, in_args)) return nullptr;
+  const ns_unit::summon_maker_facts& maker = *in_args.maker;
+  request.index = in_args.unit_index;
+  request.levels = {maker.squad_id, maker.maker_id, maker.lv, maker.awakening, maker.transcedence, maker.star};
+  request.use_stat_ratio = true;
+  request.live_duration = in_args.life_time;
+  request.additional_info_list = object_info_of(in_args);
+  request.make_type = unit_enum::make_type::SUMMON_USING_ABILITY;
+  return game_obj_mgr::instance().make_data_using_summon(request);
+}
+
+std::shared_ptr<ns_unit::unit_make_data> ability_summon_record(const ns_unit::summon_record_args& in_args) {
+  if (in_args.maker == nullptr) return nullptr;
+  if (in_args.unit_type == unit_enum::MONSTER) return monster_record(in_args);
+  if (in_args.unit_type == unit_enum::GAME_OBJ) return game_obj_record(in_args);
+  return nullptr;
+}
+
 void connect_unit_skill_catalogues() {
   ns_unit::unit_skill_links& links = ns_unit::unit_skill_links::instance();
   links.make_monster_summon = monster_summon;
@@ -140,6 +201,7 @@ void connect_skill_kind_links() {
   connect_unit_skill_catalogues();
   connect_unit_skill_battle_reads();
   connect_attack_summons();
+  ns_unit::ability_engine_links::instance().make_summon_record = ability_summon_record;
 }
 
 }  // namespace client
