@@ -21,6 +21,7 @@
 #include "hero_battle_links.h"
 #include "combat_links.h"
 #include "skill_links.h"
+#include "skill_kind_links.h"
 #include "battle_kind_links.h"
 
 #include <map>
@@ -168,6 +169,7 @@ void register_scenes(engine::app& in_app) {
   connect_hero_links();
   connect_card_links();
   connect_skill_links();
+  connect_skill_kind_links();
   connect_equipment_equip_links();
   connect_soldier_links();
   connect_obj_make_links();

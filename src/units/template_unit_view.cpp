@@ -10,6 +10,14 @@
 
 namespace ns_unit {
 
+namespace {
+
+std::vector<engine::vec2> copy_of(const unit_model_abstract::pos_list* in_read) {
+  return in_read != nullptr ? *in_read : std::vector<engine::vec2>{};
+}
+
+}  // namespace
+
 template_unit_view::template_unit_view(unit& io_unit) : unit_(io_unit) {
   make_model();
   take_gauges();
@@ -95,8 +103,11 @@ void template_unit_view::set_sorting_order(int32_t in_order) {
 }
 
 std::vector<engine::vec2> template_unit_view::bullet_pos_list() const {
-  const unit_model_abstract::pos_list* read = model_ ? model_->get_bullet_pos_list() : nullptr;
-  return read != nullptr ? *read : std::vector<engine::vec2>{};
+  return copy_of(model_ ? model_->get_bullet_pos_list() : nullptr);
+}
+
+std::vector<engine::vec2> template_unit_view::skill_bullet_pos_list() const {
+  return copy_of(model_ ? model_->get_skill_bullet_pos_list() : nullptr);
 }
 
 void template_unit_view::set_model_rect(const ns_rect::rect_center& in_rect) {

@@ -45,6 +45,7 @@ class template_unit_view : public unit_view {
   bool is_skill_ani_ing() const override { return model_ && model_->is_skill_ani_ing(); }
   bool is_attack_ani_ing() const override { return model_ && model_->is_attack_ani_ing(); }
   std::vector<engine::vec2> bullet_pos_list() const override;
+  std::vector<engine::vec2> skill_bullet_pos_list() const override;
   engine::vec2 hit_pos() const override { return model_ ? model_->get_hit_pos() : engine::vec2{}; }
 
   void set_model_rect(const ns_rect::rect_center& in_rect) override;

@@ -98,6 +98,17 @@ TEST_F(template_unit_view_test, the_skeleton_attack_event_reaches_the_unit_on_it
   EXPECT_EQ(attack_frames[0] - start, 18);
 }
 
+// Skill volleys start at the skill bones, never at the attack bones.
+TEST_F(template_unit_view_test, skill_bullet_positions_come_from_the_skill_bones) {
+  test_support::test_unit_kind* made = make_unit();
+  const std::vector<engine::vec2> attack = made->view()->bullet_pos_list();
+  const std::vector<engine::vec2> skill = made->view()->skill_bullet_pos_list();
+  ASSERT_EQ(attack.size(), 2u);
+  ASSERT_EQ(skill.size(), 1u);
+  EXPECT_NEAR(attack[0].x - skill[0].x, 0.2f, 1e-5f);  // bullet1 at 0.4, skill_bullet1 at 0.2
+  EXPECT_NEAR(skill[0].y - attack[0].y, 0.5f, 1e-5f);
+}
+
 TEST_F(template_unit_view_test, the_hp_gauge_follows_a_hit_and_the_unit_names_reach_the_model) {
   test_support::test_unit_kind* made = make_unit();
   EXPECT_FLOAT_EQ(hp_image->fill_amount(), 1.0f);

@@ -35,6 +35,8 @@ class unit_view {
   virtual bool is_skill_ani_ing() const = 0;
   virtual bool is_attack_ani_ing() const = 0;
   virtual std::vector<engine::vec2> bullet_pos_list() const = 0;
+  // The world points of the model's skill bullet bones; none without them.
+  virtual std::vector<engine::vec2> skill_bullet_pos_list() const { return {}; }
   // The world point of the model's "hit" bone; (0, 0) without one.
   virtual engine::vec2 hit_pos() const { return {}; }
 
