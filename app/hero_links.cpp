@@ -24,6 +24,7 @@
 #include "heroes/hero_links.h"
 #include "heroes/hero_local_data.h"
 #include "heroes/hero_mgr.h"
+#include "items/equipment_links.h"
 #include "network/basic_info_steps.h"
 #include "network/game_connect_mgr.h"
 #include "ui/picture_links.h"
@@ -148,9 +149,19 @@ void connect_hero_kinds() {
   };
 }
 
+// A worn item was reinforced: its wearer's stats are recomputed and announced.
+void connect_worn_item_refresh() {
+  ns_equipment::equipment_links::instance().refresh_hero = [](int32_t in_hero_index) {
+    const auto hero = static_cast<hero_enum::index>(in_hero_index);
+    hero_info_mgr_my::instance().refresh_stat(hero, true);
+    hero_mgr::instance().dispatch_refresh(hero);
+  };
+}
+
 }  // namespace
 
 void connect_hero_links() {
+  connect_worn_item_refresh();
   connect_table();
   connect_hero_kinds();
   connect_basic_info();

@@ -67,7 +67,6 @@ constexpr link_filled_later LATER[] = {
     {"card_links.guild_reset_slot", "guild"},
     {"card_links.guild_party_get", "guild"},
     {"card_links.guild_unequip_all", "guild"},
-    {"equipment_links.refresh_hero", "heroes"},
     {"equipment_links.shop_row", "shop"},
     {"equipment_links.mission_set_value", "services"},
     // parties
