@@ -25,6 +25,7 @@
 #include "heroes/hero_local_data.h"
 #include "heroes/hero_stat_links.h"
 #include "heroes/hero_stat_util.h"
+#include "bench_units.h"
 #include "units/unit.h"
 #include "units/unit_stat.h"
 
@@ -36,16 +37,8 @@ using team = ns_team::team_enum;
 constexpr int32_t HP = 2000000000;
 constexpr int UNITS = 60;
 
-class bench_unit : public ns_unit::unit {
- public:
-  unit_enum::unit_type unit_type() const override { return unit_enum::HERO; }
-};
-
-bool read_unit(const ns_unit::unit* in_unit, ns_battle_stat::unit_view& out_view) {
-  if (!in_unit || !in_unit->is_in_battle_life()) return false;
-  out_view = {in_unit->id(), in_unit->team(), static_cast<int32_t>(in_unit->unit_type()), in_unit->index(), -1, 1};
-  return true;
-}
+using bench_support::bench_unit;
+using bench_support::read_unit;
 
 std::string ability_table(const std::vector<std::pair<int32_t, int>>& in_rows) {
   int32_t last = 0;

@@ -17,6 +17,7 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "frame/test_content_dir.h"
+#include "bench_units.h"
 #include "units/unit.h"
 
 namespace {
@@ -26,16 +27,8 @@ using ab = ns_ability::ability_enum;
 
 constexpr int32_t HP = 2000000000;
 
-class bench_unit : public ns_unit::unit {
- public:
-  unit_enum::unit_type unit_type() const override { return unit_enum::HERO; }
-};
-
-bool read_unit(const ns_unit::unit* in_unit, ns_battle_stat::unit_view& out_view) {
-  if (!in_unit || !in_unit->is_in_battle_life()) return false;
-  out_view = {in_unit->id(), in_unit->team(), static_cast<int32_t>(in_unit->unit_type()), in_unit->index(), -1, 1};
-  return true;
-}
+using bench_support::bench_unit;
+using bench_support::read_unit;
 
 bench_unit* make_unit(ns_team::team_enum::team_type in_team, int32_t in_id) {
   auto* u = engine::create_object("unit")->add_component<bench_unit>();

@@ -5,7 +5,7 @@
 #include "combat/unit_skill_active.h"
 #include "combat/unit_skill_make_kinds.h"
 #include "combat/unit_skill_revival.h"
-#include "combat/unit_skill_special_kinds.h"
+#include "combat/unit_skill_bleeding_volley_floor.h"
 #include "combat/unit_skill_transform.h"
 #include "combat/util_skill.h"
 #include "units/unit.h"

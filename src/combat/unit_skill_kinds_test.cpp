@@ -9,7 +9,7 @@
 #include "combat/skill_table_fixture.h"
 #include "combat/unit_skill_active.h"
 #include "combat/unit_skill_links.h"
-#include "combat/unit_skill_special_kinds.h"
+#include "combat/unit_skill_bleeding_volley_floor.h"
 #include "combat/util_ability_use.h"
 #include "frame/scene_mgr.h"
 

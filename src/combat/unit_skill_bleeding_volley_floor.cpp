@@ -1,4 +1,4 @@
-#include "combat/unit_skill_special_kinds.h"
+#include "combat/unit_skill_bleeding_volley_floor.h"
 
 #include "abilities/ability_container.h"
 #include "abilities/ability_stat_data.h"
