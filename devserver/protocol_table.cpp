@@ -204,6 +204,15 @@ const std::vector<request_rule>& table() {
       {"soldier_pos_set_req", game, {{"uid"}, {"dungeon"}, {"hero"}, {"slot"}, {"pos"}, {"db_idx"}}},
       {"soldier_unequip_all_req", game, {{"uid"}, {"inven"}, {"db_idx"}}},
       {"soldier_equip_set_auto_req", game, {{"uid"}, {"dungeon"}, {"slot_list"}, {"db_idx"}}},
+      // Object making: the take's goods list comes after "db_idx" and only with goods conditions.
+      {"obj_make_add_req", game, {{"uid"}, {"idx"}, {"count_max"}, {"hour"}, {"db_idx"}}},
+      {"obj_make_get2_req", game, {{"uid"}, {"db_idx"}}},
+      {"obj_make_equipment_set_req", game, {{"uid"}, {"idx"}, {"slot"}, {"equipment_inven"}, {"db_idx"}}},
+      {"obj_make_reward_take2_req", game,
+       {{"uid"}, {"idx"}, {"reward_type"}, {"reward_idx"}, {"reward_value"}, {"make_count"}, {"db_idx"},
+        may_be_empty("goods_list")}},
+      {"obj_make_count_max_set_req", game, {{"uid"}, {"idx"}, {"count_max"}, {"db_idx"}}},
+      {"obj_make_new_set_req", game, {{"uid"}, {"idx"}, {"db_idx"}}},
   };
   return rows;
 }
