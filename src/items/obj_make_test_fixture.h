@@ -4,7 +4,7 @@
 // notices and conditions read.
 //
 // Recipes: 0 equipment (72 h, 3 makes): one slotted item, a stat average of
-//   10 to 15; 1 goods only (no maximum, reward 2 of star stones): 50 rubies
+//   10 to 15; 1 goods only (no maximum, reward 2 of item 5): 50 rubies
 //   a make; 2 two goods conditions (100 of (0, 3), 5 of (14, 2)); 3 none.
 #include <string>
 #include <vector>
@@ -34,7 +34,7 @@ class fixture : public popup_test::popup_fixture {
                    R"({"i":"OBJ_MAKE_EQUIPMENT_SET_NOTICE","s":"Item {0}"},{"i":"EQUIP","s":"in"},)"
                    R"({"i":"UNEQUIP","s":"out"}]})");
     content_.write("data/obj_make", R"({"infos":[{"i":0,"p":72,"c":3,"r_t":3,"r_i":5,"r_v":1},)"
-                                    R"({"i":1,"p":24,"c":-1,"r_t":0,"r_i":1,"r_v":2},)"
+                                    R"({"i":1,"p":24,"c":-1,"r_t":3,"r_i":5,"r_v":2},)"
                                     R"({"i":2,"p":24,"c":-1,"r_t":0,"r_i":1,"r_v":1},)"
                                     R"({"i":3,"p":24,"c":1,"r_t":0,"r_i":1,"r_v":1}]})");
     content_.write("data/obj_make_condition",
