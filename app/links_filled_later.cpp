@@ -47,11 +47,8 @@ constexpr link_filled_later LATER[] = {
     {"skill_links.hero_name", "heroes"},
     {"stat_detail_links.refresh_unit", "heroes"},
     // equipment, cards and who wears what
-    {"reward_take_links.obj_make_add", "items"},
     {"reward_box_links.show_warehouse_reward_box", "items"},
     {"reward_name_links.equipment_free_name", "items"},
-    {"reward_name_links.recipe_reward", "items"},
-    {"reward_overview_links.show_obj_make", "items"},
     {"reward_overview_links.show_warehouse_obj_make", "items"},
     // cards and decks: what later subsystems fill
     {"card_links.shop_row", "shop"},
@@ -228,7 +225,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.guild_show_ranking", "guild"},
     {"scene_map_links.message_box_alarm_count", "services"},
     {"scene_map_links.mission_take_enable_count", "services"},
-    {"scene_map_links.obj_make_new_count", "items"},
     {"scene_map_links.free_pick_count", "shop"},
     {"scene_map_links.cinema_intro_heroes", "heroes"},
     {"scene_map_links.warehouse_show_manage", "items"},
