@@ -36,6 +36,7 @@
 #include "heroes/soldier_record_links.h"
 #include "items/card_links.h"
 #include "items/equipment_links.h"
+#include "items/obj_make_links.h"
 #include "network/game_connect_mgr.h"
 #include "network/logout_resets.h"
 #include "network/nickname_change_popup.h"
@@ -689,6 +690,10 @@ std::vector<link_slot> composed_links() {
                 {"make_summon_data", bool(l.make_summon_data)},
                 {"monster_pos_type", bool(l.monster_pos_type)},
                 {"martin_index_list", bool(l.martin_index_list)}});
+  }
+  {
+    const auto& l = ns_obj_make::obj_make_links::instance();
+    add(out, "obj_make_links", {{"condition_set_info", bool(l.condition_set_info)}});
   }
   {
     const auto& l = ns_unit::soldier::soldier_mgr_links::instance();

@@ -50,6 +50,7 @@ constexpr link_filled_later LATER[] = {
     {"reward_box_links.show_warehouse_reward_box", "items"},
     {"reward_name_links.equipment_free_name", "items"},
     {"reward_overview_links.show_warehouse_obj_make", "items"},
+    {"obj_make_links.condition_set_info", "parties"},
     // cards and decks: what later subsystems fill
     {"card_links.shop_row", "shop"},
     {"card_links.mission_set_value", "services"},

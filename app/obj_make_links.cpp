@@ -1,7 +1,7 @@
 // Object making joined to the client: its two tables' load steps, the
 // stage table's recipe questions, basic-info steps 44 to 47, the scene
 // switch's stop of its countdown, the reward take's recipe path, the reward
-// names and overviews of recipes, and the map's recipe alarm.
+// names and overviews of recipes, the map's recipe alarm and the popups.
 #include "obj_make_links.h"
 
 #include "frame/scene_countdown_owners.h"
@@ -13,6 +13,7 @@
 #include "items/obj_make_connect_mgr.h"
 #include "items/obj_make_info_mgr.h"
 #include "items/obj_make_mgr.h"
+#include "items/obj_make_popup_templates.h"
 #include "items/obj_make_tables.h"
 #include "network/basic_info_steps.h"
 #include "world_map/map_menu.h"
@@ -98,6 +99,7 @@ void connect_obj_make_links() {
   connect_basic_info();
   connect_rewards();
   connect_map_alarm();
+  ns_obj_make::register_obj_make_popup_templates();
 }
 
 }  // namespace client

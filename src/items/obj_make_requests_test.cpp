@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "items/obj_make_result.h"
 #include "items/obj_make_test_fixture.h"
 #include "network/session.h"
 #include "support/request_session.h"
@@ -110,6 +111,9 @@ TEST_F(obj_make_requests, a_take_sends_the_goods_list_after_db_idx_and_applies_t
                                   {"reward_value", "2"}, {"make_count", "2"}, {"db_idx", "7"},
                                   {"goods_list", "0|3|50"}}}));
   EXPECT_EQ(jobs().get_item(1)->count(), 3);
+  const auto* result = shown<obj_make_result>(index::OBJ_MAKE_RESULT);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->reward()->value(), 6);  // 3 makes of 2
   for (const char* refetch : {"goods_get2_req", "reward_reserve_get_req", "equipment_get4_req",
                               "equipment_equip_get_req"})
     EXPECT_EQ(sent(refetch).size(), 1u) << refetch;

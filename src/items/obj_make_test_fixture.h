@@ -16,6 +16,7 @@
 #include "items/equipment_test_fixture.h"
 #include "items/obj_make_info_mgr.h"
 #include "items/obj_make_mgr.h"
+#include "items/obj_make_popup_templates.h"
 #include "items/obj_make_tables.h"
 #include "ui/popup_test_support.h"
 
@@ -32,7 +33,9 @@ class fixture : public popup_test::popup_fixture {
                    R"({"i":"OBJ_MAKE_PERIOD_END","s":"Time is up"},{"i":"CONDITION_FAIL","s":"Not met"},)"
                    R"({"i":"CONDITION_EQUIPMENT_COUNT","s":"- {0} items"},{"i":"REWARD_TYPE_0","s":"Goods"},)"
                    R"({"i":"OBJ_MAKE_EQUIPMENT_SET_NOTICE","s":"Item {0}"},{"i":"EQUIP","s":"in"},)"
-                   R"({"i":"UNEQUIP","s":"out"}]})");
+                   R"({"i":"UNEQUIP","s":"out"},{"i":"OBJ_MAKE_TITLE","s":"Make {0}"},{"i":"OBJ_MAKE_HELP","s":"Help"},)"
+                   R"({"i":"OBJ_MAKE_TAKE_CONFIRM","s":"Take?"},{"i":"OBJ_MAKE_TAKE_SUCC","s":"Made"},)"
+                   R"({"i":"OBJ_MAKE_COUNT_1","s":"Once"},{"i":"OBJ_MAKE_COUNT_INFINITY","s":"{0} made"}]})");
     content_.write("data/obj_make", R"({"infos":[{"i":0,"p":72,"c":3,"r_t":3,"r_i":5,"r_v":1},)"
                                     R"({"i":1,"p":24,"c":-1,"r_t":3,"r_i":5,"r_v":2},)"
                                     R"({"i":2,"p":24,"c":-1,"r_t":0,"r_i":1,"r_v":1},)"
@@ -52,6 +55,7 @@ class fixture : public popup_test::popup_fixture {
     ns_obj_make::local_condition_data::instance().load_data();
     jobs().reset_items();
     ns_goods::goods_mgr::instance().reset_goods();
+    ns_obj_make::register_obj_make_popup_templates();
   }
   void TearDown() override {
     jobs().reset_items();
@@ -68,6 +72,11 @@ class fixture : public popup_test::popup_fixture {
     const auto recipe = ns_obj_make::local_data::instance().get_data_using_index(in_index);
     jobs().load_from_server(in_index, in_count, recipe ? recipe->count_max() : -1, in_remain_sec, true);
     return jobs().get_item(in_index);
+  }
+  template <class T>
+  T* shown(popup_test::index in_index) {
+    step(60);  // past the fade-in, which guards the buttons
+    return dynamic_cast<T*>(mgr().get_item(in_index));
   }
   // The text of a shown popup's child after the show settled; "" without it.
   std::string shown_text(popup_test::index in_index, const char* in_child) {
