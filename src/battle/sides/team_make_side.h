@@ -12,8 +12,13 @@ namespace ns_unit {
 class unit;
 class unit_list_abstract;
 }  // namespace ns_unit
+namespace ns_card::obj {
+class card_list;
+}
 
 namespace ns_team {
+
+class pos_side;
 
 class make_side {
  public:
@@ -32,6 +37,11 @@ class make_side {
   // Places a unit just made; the count includes it, the total adds the
   // records still reserved. False when the unit was left where it was made.
   virtual bool refresh_pos_unit(ns_unit::unit* in_unit, int32_t in_unit_count, int32_t in_total_count) = 0;
+  // The side's util team as the placement rules see it; null without one.
+  virtual pos_side* get_pos_side() = 0;
+  // The side's battle cards; null without a card list.
+  virtual ns_card::obj::card_list* get_card_list() const = 0;
+  virtual bool get_is_defense_line_exist() const = 0;
 };
 
 }  // namespace ns_team
