@@ -9,6 +9,8 @@
 #include "abilities/stat_detail_links.h"
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
+#include "battle/sides/reserved_mode_links.h"
+#include "battle/sides/team_make_links.h"
 #include "combat/skill_links.h"
 #include "combat/skill_use_links.h"
 #include "combat/skill_obj_links.h"
@@ -700,6 +702,17 @@ std::vector<link_slot> composed_links() {
     add(out, "soldier_mgr_links", {{"current_party", bool(l.current_party)}, {"is_party", bool(l.is_party)},
                 {"refresh_global_buff", bool(l.refresh_global_buff)}, {"mission_set_value", bool(l.mission_set_value)},
                 {"refresh_ability", bool(l.refresh_ability)}, {"refresh_buff_stat", bool(l.refresh_buff_stat)}});
+  }
+  {
+    const auto& l = ns_team::team_make_links::instance();
+    add(out, "team_make_links", {{"make_soldier_normal_data", bool(l.make_soldier_normal_data)},
+                {"make_soldier_tower_data", bool(l.make_soldier_tower_data)},
+                {"soldier_pos_type", bool(l.soldier_pos_type)}});
+  }
+  {
+    const auto& l = ns_team::reserved_mode_links::instance();
+    add(out, "reserved_mode_links", {{"dark_eye", bool(l.dark_eye)}, {"dungeon", bool(l.dungeon)},
+                {"infinity_tower", bool(l.infinity_tower)}});
   }
   return out;
 }

@@ -233,6 +233,12 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.story_show_manage", "stories"},
     {"soldier_mgr_links.refresh_global_buff", "combat"},
     {"soldier_mgr_links.mission_set_value", "services"},
+    {"team_make_links.make_soldier_normal_data", "heroes"},
+    {"team_make_links.make_soldier_tower_data", "heroes"},
+    {"team_make_links.soldier_pos_type", "heroes"},
+    {"reserved_mode_links.dark_eye", "arena"},
+    {"reserved_mode_links.dungeon", "arena"},
+    {"reserved_mode_links.infinity_tower", "arena"},
 };
 
 }  // namespace

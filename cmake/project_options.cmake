@@ -30,9 +30,10 @@ if(CLIENT_FUZZ)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Unit tests sit beside the code as <name>_test.cpp; one executable per folder.
+# Unit tests sit beside the code as <name>_test.cpp; one executable per folder
+# (a subsystem's subfolders, such as battle/sides, join their folder's).
 function(client_add_tests name dir)
-  file(GLOB test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
   if(NOT test_sources)
     return()
   endif()
@@ -42,9 +43,9 @@ function(client_add_tests name dir)
     PROPERTIES ENVIRONMENT "CLIENT_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()
 
-# The sources of a folder, less its tests.
+# The sources of a folder and its subfolders, less its tests.
 function(client_sources out dir)
-  file(GLOB all CONFIGURE_DEPENDS "${dir}/*.cpp")
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${dir}/*.cpp")
   list(FILTER all EXCLUDE REGEX "_test\\.cpp$")
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
