@@ -4,7 +4,9 @@
 // one implementation for now: it sends nothing and records every event in
 // order, so tests can read what the game reported.
 //
-// Only the tutorial events are defined; each carries the tutorial's id.
+// The tutorial events carry the tutorial's id; the level events carry the
+// level played and one named whole-number parameter.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +19,19 @@ class analytics {
   virtual void tutorial_start(std::string_view in_tutorial_id) = 0;
   virtual void tutorial_complete(std::string_view in_tutorial_id) = 0;
   virtual void tutorial_skip(std::string_view in_tutorial_id) = 0;
+  virtual void level_start(int32_t in_level, std::string_view in_param_name, int32_t in_param_value) = 0;
+  virtual void level_quit(int32_t in_level, std::string_view in_param_name, int32_t in_param_value) = 0;
 };
 
 class local_analytics : public analytics {
  public:
-  enum class kind { tutorial_start, tutorial_complete, tutorial_skip };
+  enum class kind { tutorial_start, tutorial_complete, tutorial_skip, level_start, level_quit };
   struct event {
     kind type;
     std::string tutorial_id;
+    int32_t level = -1;
+    std::string param_name;
+    int32_t param_value = 0;
     bool operator==(const event&) const = default;
   };
 
@@ -33,13 +40,19 @@ class local_analytics : public analytics {
     put(kind::tutorial_complete, in_tutorial_id);
   }
   void tutorial_skip(std::string_view in_tutorial_id) override { put(kind::tutorial_skip, in_tutorial_id); }
+  void level_start(int32_t in_level, std::string_view in_param_name, int32_t in_param_value) override {
+    events_.push_back({kind::level_start, {}, in_level, std::string(in_param_name), in_param_value});
+  }
+  void level_quit(int32_t in_level, std::string_view in_param_name, int32_t in_param_value) override {
+    events_.push_back({kind::level_quit, {}, in_level, std::string(in_param_name), in_param_value});
+  }
 
   // Every event so far, oldest first.
   const std::vector<event>& events() const noexcept { return events_; }
   void clear() { events_.clear(); }
 
  private:
-  void put(kind in_kind, std::string_view in_id) { events_.push_back({in_kind, std::string(in_id)}); }
+  void put(kind in_kind, std::string_view in_id) { events_.push_back({in_kind, std::string(in_id), -1, {}, 0}); }
 
   std::vector<event> events_;
 };
