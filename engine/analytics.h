@@ -25,14 +25,19 @@ class analytics {
 
 class local_analytics : public analytics {
  public:
-  enum class kind { tutorial_start, tutorial_complete, tutorial_skip, level_start, level_quit };
+  enum class kind { tutorial_start, tutorial_complete, tutorial_skip };
   struct event {
     kind type;
     std::string tutorial_id;
-    int32_t level = -1;
-    std::string param_name;
-    int32_t param_value = 0;
     bool operator==(const event&) const = default;
+  };
+  enum class level_kind { start, quit };
+  struct level_event {
+    level_kind type;
+    int32_t level;
+    std::string param_name;
+    int32_t param_value;
+    bool operator==(const level_event&) const = default;
   };
 
   void tutorial_start(std::string_view in_tutorial_id) override { put(kind::tutorial_start, in_tutorial_id); }
@@ -41,20 +46,25 @@ class local_analytics : public analytics {
   }
   void tutorial_skip(std::string_view in_tutorial_id) override { put(kind::tutorial_skip, in_tutorial_id); }
   void level_start(int32_t in_level, std::string_view in_param_name, int32_t in_param_value) override {
-    events_.push_back({kind::level_start, {}, in_level, std::string(in_param_name), in_param_value});
+    level_events_.push_back({level_kind::start, in_level, std::string(in_param_name), in_param_value});
   }
   void level_quit(int32_t in_level, std::string_view in_param_name, int32_t in_param_value) override {
-    events_.push_back({kind::level_quit, {}, in_level, std::string(in_param_name), in_param_value});
+    level_events_.push_back({level_kind::quit, in_level, std::string(in_param_name), in_param_value});
   }
 
   // Every event so far, oldest first.
   const std::vector<event>& events() const noexcept { return events_; }
-  void clear() { events_.clear(); }
+  const std::vector<level_event>& level_events() const noexcept { return level_events_; }
+  void clear() {
+    events_.clear();
+    level_events_.clear();
+  }
 
  private:
-  void put(kind in_kind, std::string_view in_id) { events_.push_back({in_kind, std::string(in_id), -1, {}, 0}); }
+  void put(kind in_kind, std::string_view in_id) { events_.push_back({in_kind, std::string(in_id)}); }
 
   std::vector<event> events_;
+  std::vector<level_event> level_events_;
 };
 
 // The service in use: the one installed last, else the process-wide local one.
