@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "frame/shared_enums.h"
 #include "frame/unit_dead_data.h"
@@ -16,6 +17,12 @@ namespace ns_scene_ingame {
 // A side's role in a battle, as the sides answer `battle_type`.
 struct side_role {
   enum value : int { NONE = -1, OFFENSE = 0, DEFENSE = 1 };
+};
+
+// What a stage banner shows for a special mode: its text and its battle type icon.
+struct stage_banner {
+  std::string text;
+  int32_t battle_type = -1;
 };
 
 struct battle_frame_links {
@@ -37,6 +44,12 @@ struct battle_frame_links {
   std::function<void(int32_t in_monster_index, int32_t in_value)> mission_count_monster;
   // Guild: the guild's last played stage index, for the guild scenes' global buffs.
   std::function<int32_t()> guild_last_played_stage_index;
+  // Dungeons: the dungeon of that scene, named with the player's last played level of it.
+  std::function<std::optional<stage_banner>(int32_t in_scene_index)> dungeon_banner;
+  // Infinity tower: the current floor's banner (none below floor 1).
+  std::function<std::optional<stage_banner>()> infinity_tower_banner;
+  // Guild: the guild's last played stage without level; OFFENSE when a guild team holds it.
+  std::function<std::optional<stage_banner>()> guild_banner;
 };
 
 }  // namespace ns_scene_ingame
