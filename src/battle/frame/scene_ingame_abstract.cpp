@@ -151,6 +151,7 @@ void scene_ingame_abstract::reset_battle_services() {
 }
 
 void scene_ingame_abstract::show_reset_loading(bool in_use_reset_time) {
+  is_reset_timed_ = in_use_reset_time;
   if (!in_use_reset_time) {
     reset_start_time_ = 0.0f;
     return;
@@ -162,8 +163,11 @@ void scene_ingame_abstract::show_reset_loading(bool in_use_reset_time) {
 }
 
 float scene_ingame_abstract::wait_delay() {
-  const float delay = reset_start_time_ + MIN_RESET_TIME - realtime();
+  // Read without a pending timed reset, the sum would be positive within the
+  // first 1.5 s of the program and hold the loading screen for nothing.
+  const float delay = is_reset_timed_ ? reset_start_time_ + MIN_RESET_TIME - realtime() : NOT_TIMED_DELAY;
   reset_start_time_ = 0.0f;
+  is_reset_timed_ = false;
   return delay;
 }
 

@@ -26,6 +26,8 @@ class scene_ingame_abstract : public ns_scene::scene_abstract {
   static constexpr std::string_view TAG = "scene_ingame";
   static constexpr float MIN_RESET_TIME = 1.5f;
   static constexpr float RESET_LOADING_DELAY = 0.5f;
+  // What wait_delay answers when no reset with loading screen is pending.
+  static constexpr float NOT_TIMED_DELAY = -1.0e9f;
 
   // Unsubscribes, destroys background and field, disposes the controller and the
   // battle-wide pools; runs when the root object is destroyed.
@@ -82,6 +84,7 @@ class scene_ingame_abstract : public ns_scene::scene_abstract {
   int32_t bg_index_ = -1;
   float fps_delta_time_ = 0.0f;
   float reset_start_time_ = 0.0f;
+  bool is_reset_timed_ = false;
 
  private:
   engine::routine init();
