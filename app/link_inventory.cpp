@@ -63,6 +63,7 @@
 #include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
 #include "world_map/scene_map_links.h"
+#include "battle/frame/battle_frame_links.h"
 
 namespace client {
 
@@ -695,6 +696,15 @@ std::vector<link_slot> composed_links() {
     add(out, "soldier_mgr_links", {{"current_party", bool(l.current_party)}, {"is_party", bool(l.is_party)},
                 {"refresh_global_buff", bool(l.refresh_global_buff)}, {"mission_set_value", bool(l.mission_set_value)},
                 {"refresh_ability", bool(l.refresh_ability)}, {"refresh_buff_stat", bool(l.refresh_buff_stat)}});
+  }
+  {
+    const auto& l = ns_scene_ingame::battle_frame_links::instance();
+    add(out, "battle_frame_links", {{"reset_init", bool(l.reset_init)}, {"joker_use", bool(l.joker_use)},
+                {"pop_dead_unit_revival_data", bool(l.pop_dead_unit_revival_data)}, {"revival", bool(l.revival)},
+                {"mission_count_monster", bool(l.mission_count_monster)},
+                {"guild_last_played_stage_index", bool(l.guild_last_played_stage_index)},
+                {"dungeon_banner", bool(l.dungeon_banner)}, {"infinity_tower_banner", bool(l.infinity_tower_banner)},
+                {"guild_banner", bool(l.guild_banner)}});
   }
   return out;
 }

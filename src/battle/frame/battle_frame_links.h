@@ -50,6 +50,8 @@ struct battle_frame_links {
   std::function<std::optional<stage_banner>()> infinity_tower_banner;
   // Guild: the guild's last played stage without level; OFFENSE when a guild team holds it.
   std::function<std::optional<stage_banner>()> guild_banner;
+  // Soldiers: the overview of an owned soldier.
+  std::function<bool(int32_t in_inventory_index)> show_soldier_overview_have;
 };
 
 }  // namespace ns_scene_ingame
