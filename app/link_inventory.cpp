@@ -704,7 +704,8 @@ std::vector<link_slot> composed_links() {
                 {"mission_count_monster", bool(l.mission_count_monster)},
                 {"guild_last_played_stage_index", bool(l.guild_last_played_stage_index)},
                 {"dungeon_banner", bool(l.dungeon_banner)}, {"infinity_tower_banner", bool(l.infinity_tower_banner)},
-                {"guild_banner", bool(l.guild_banner)}});
+                {"guild_banner", bool(l.guild_banner)},
+                {"show_soldier_overview_have", bool(l.show_soldier_overview_have)}});
   }
   return out;
 }

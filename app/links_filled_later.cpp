@@ -246,6 +246,7 @@ constexpr link_filled_later LATER[] = {
     {"battle_frame_links.dungeon_banner", "arena"},
     {"battle_frame_links.infinity_tower_banner", "arena"},
     {"battle_frame_links.guild_banner", "guild"},
+    {"battle_frame_links.show_soldier_overview_have", "heroes"},
 };
 
 }  // namespace

@@ -7,4 +7,6 @@ battle_frame_links& battle_frame_links::instance() {
   return links;
 }
 
+void battle_frame_links::reset_to_defaults() { *this = battle_frame_links(); }
+
 }  // namespace ns_scene_ingame

@@ -29,7 +29,7 @@ struct battle_frame_links {
   using team_type = ns_team::team_enum::team_type;
 
   static battle_frame_links& instance();
-  void reset_to_defaults() { *this = battle_frame_links(); }
+  void reset_to_defaults();
 
   // Sides: set the side's role (`ns_team::team_enum::battle_type`) for a new battle.
   std::function<bool(team_type in_team, int in_battle_type)> reset_init;

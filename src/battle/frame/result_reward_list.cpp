@@ -1,5 +1,6 @@
 #include "battle/frame/result_reward_list.h"
 
+#include "battle/frame/owned_objects.h"
 #include "engine/templates.h"
 #include "frame/sound_helper.h"
 #include "frame/template_loader.h"
@@ -61,6 +62,8 @@ void item::onClick() {
   ns_reward::util_overview().show_overview(reward_data_->type(), reward_data_->index(), reward_data_->value(), true);
 }
 
+void list::awake() { add_event(); }
+
 bool list::add_event() {
   if (!ComponentCustomCallback::add_event()) return false;
   listen(ns_tutorial::tutorial_mgr::instance().event_state_change, this, &list::onTutoStateChange);
@@ -72,11 +75,7 @@ void list::dispose() {
   destroy_items();
 }
 
-void list::destroy_items() {
-  for (const engine::ref<item>& each : items_)
-    if (item* card = each.get()) engine::destroy(card->owner());
-  items_.clear();
-}
+void list::destroy_items() { destroy_owners(items_); }
 
 bool list::set_info(const std::vector<item::reward_ptr>& in_reward_items) {
   if (prefab_item_.empty() || in_reward_items.empty()) return false;

@@ -60,6 +60,9 @@ class list : public ns_custom::callback::ComponentCustomCallback {
   const std::vector<engine::ref<item>>& items() const { return items_; }
   void onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_state, const std::any& in_info);
 
+ protected:
+  void awake() override;
+
  private:
   void destroy_items();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "battle/frame/owned_objects.h"
 #include "engine/templates.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/scene_mgr.h"
@@ -35,9 +36,7 @@ T* make_under(const std::string& in_prefab, engine::game_object* in_parent) {
 void item::destroy_cards() {
   if (hero_item* hero = item_hero_.get()) engine::destroy(hero->owner());
   item_hero_ = nullptr;
-  for (const engine::ref<soldier_item>& each : items_soldier_)
-    if (soldier_item* soldier = each.get()) engine::destroy(soldier->owner());
-  items_soldier_.clear();
+  destroy_owners(items_soldier_);
 }
 
 bool item::set_info(int32_t in_scene_index, const hero_item::hero_ptr& in_hero_info, bool in_use_grow_btn) {
@@ -64,6 +63,8 @@ bool item::set_info(int32_t in_scene_index, const hero_item::hero_ptr& in_hero_i
   return true;
 }
 
+void list::awake() { add_event(); }
+
 bool list::add_event() {
   if (!ComponentCustomCallback::add_event()) return false;
   listen(ns_unit::hero::hero_mgr::instance().event_refresh, this, &list::onHeroRefresh);
@@ -76,11 +77,7 @@ void list::dispose() {
   destroy_items();
 }
 
-void list::destroy_items() {
-  for (const engine::ref<item>& each : items_)
-    if (item* card = each.get()) engine::destroy(card->owner());
-  items_.clear();
-}
+void list::destroy_items() { destroy_owners(items_); }
 
 bool list::spacing_for(size_t in_count, float& out_spacing) {
   if (in_count < 2) return false;

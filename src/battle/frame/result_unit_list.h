@@ -66,6 +66,9 @@ class list : public ns_custom::callback::ComponentCustomCallback {
   void onHeroRefresh(ns_unit::hero::hero_enum::index in_hero_index);
   void onSoldierRefresh(int32_t in_inventory_index);
 
+ protected:
+  void awake() override;
+
  private:
   bool add_card(int32_t in_scene_index, int32_t in_hero_index, bool in_use_grow_btn);
   void destroy_items();

@@ -216,21 +216,17 @@ void scene_ingame_abstract::onFieldLoadComplete(const std::string&, const ns_fac
   replace_child(field_, field_transform_, in_template);
 }
 
-bool scene_ingame_abstract::dispose_bg() {
-  engine::game_object* old = bg_.get();
+bool scene_ingame_abstract::dispose_child(engine::ref<engine::game_object>& io_child) {
+  engine::game_object* old = io_child.get();
   if (old == nullptr) return false;
   engine::destroy(old);
-  bg_ = nullptr;
+  io_child = nullptr;
   return true;
 }
 
-bool scene_ingame_abstract::dispose_field() {
-  engine::game_object* old = field_.get();
-  if (old == nullptr) return false;
-  engine::destroy(old);
-  field_ = nullptr;
-  return true;
-}
+bool scene_ingame_abstract::dispose_bg() { return dispose_child(bg_); }
+
+bool scene_ingame_abstract::dispose_field() { return dispose_child(field_); }
 
 void scene_ingame_abstract::dispose() {
   scene_abstract::dispose();

@@ -91,6 +91,7 @@ class scene_ingame_abstract : public ns_scene::scene_abstract {
   void check_parts() const;
   void reset_battle_services();
   void show_reset_loading(bool in_use_reset_time);
+  static bool dispose_child(engine::ref<engine::game_object>& io_child);
   static bool replace_child(engine::ref<engine::game_object>& io_current, const engine::ref<engine::game_object>& in_parent,
                             const ns_factory::object_template& in_template);
 
