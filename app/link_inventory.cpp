@@ -66,6 +66,7 @@
 #include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
 #include "world_map/scene_map_links.h"
+#include "battle/frame/battle_frame_links.h"
 
 namespace client {
 
@@ -713,6 +714,16 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_team::reserved_mode_links::instance();
     add(out, "reserved_mode_links", {{"dark_eye", bool(l.dark_eye)}, {"dungeon", bool(l.dungeon)},
                 {"infinity_tower", bool(l.infinity_tower)}});
+  }
+  {
+    const auto& l = ns_scene_ingame::battle_frame_links::instance();
+    add(out, "battle_frame_links", {{"reset_init", bool(l.reset_init)}, {"joker_use", bool(l.joker_use)},
+                {"pop_dead_unit_revival_data", bool(l.pop_dead_unit_revival_data)}, {"revival", bool(l.revival)},
+                {"mission_count_monster", bool(l.mission_count_monster)},
+                {"guild_last_played_stage_index", bool(l.guild_last_played_stage_index)},
+                {"dungeon_banner", bool(l.dungeon_banner)}, {"infinity_tower_banner", bool(l.infinity_tower_banner)},
+                {"guild_banner", bool(l.guild_banner)},
+                {"show_soldier_overview_have", bool(l.show_soldier_overview_have)}});
   }
   return out;
 }

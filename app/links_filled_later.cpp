@@ -239,6 +239,17 @@ constexpr link_filled_later LATER[] = {
     {"reserved_mode_links.dark_eye", "arena"},
     {"reserved_mode_links.dungeon", "arena"},
     {"reserved_mode_links.infinity_tower", "arena"},
+    // the battle frame: the sides, missions, guild and special modes
+    {"battle_frame_links.reset_init", "battle"},
+    {"battle_frame_links.joker_use", "battle"},
+    {"battle_frame_links.pop_dead_unit_revival_data", "battle"},
+    {"battle_frame_links.revival", "battle"},
+    {"battle_frame_links.mission_count_monster", "services"},
+    {"battle_frame_links.guild_last_played_stage_index", "guild"},
+    {"battle_frame_links.dungeon_banner", "arena"},
+    {"battle_frame_links.infinity_tower_banner", "arena"},
+    {"battle_frame_links.guild_banner", "guild"},
+    {"battle_frame_links.show_soldier_overview_have", "heroes"},
 };
 
 }  // namespace

@@ -20,6 +20,18 @@ int rebuild_object(const game_object* in_object) {
 
 }  // namespace
 
+void horizontal_layout_group::set_layout() {
+  float x = 0.0f;
+  for (game_object* child : owner()->children()) {
+    if (!child->active_self()) continue;
+    auto* rect = child->get_component<rect_transform>();
+    if (rect == nullptr) continue;
+    const vec2 size = rect->size();
+    rect->set_anchored_position({x + size.x * rect->pivot().x, rect->anchored_position().y});
+    x += size.x + spacing_;
+  }
+}
+
 int force_rebuild_layout_immediate(rect_transform* in_rect) {
   if (in_rect == nullptr) return 0;
   return rebuild_object(in_rect->owner());

@@ -14,6 +14,18 @@ class layout_controller : public component {
   virtual void set_layout() = 0;
 };
 
+// Places the active children left to right from the left edge, each by its
+// own width, with `spacing` between neighbours.
+class horizontal_layout_group : public layout_controller {
+ public:
+  float spacing() const noexcept { return spacing_; }
+  void set_spacing(float in_spacing) noexcept { spacing_ = in_spacing; }
+  void set_layout() override;
+
+ private:
+  float spacing_ = 0.0f;
+};
+
 // Rebuilds the layout under the rectangle at once: the controllers of its
 // descendants first, deepest first (a parent sizes itself from settled
 // children), then its own, each only while active and enabled. Returns how

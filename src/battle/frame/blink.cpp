@@ -1,0 +1,60 @@
+#include "battle/frame/blink.h"
+
+#include "engine/game_object.h"
+#include "frame/game_event_mgr.h"
+#include "frame/log_mgr.h"
+
+namespace ns_scene_ingame {
+
+void blink::awake() {
+  const log_mgr& log = log_mgr::instance();
+  if (!img_) log.log_error(TAG, "img");
+  if (!tween_) log.log_error(TAG, "tween");
+  hide();
+  if (use_event_) add_event();
+}
+
+bool blink::add_event() {
+  if (!ComponentCustomCallback::add_event()) return false;
+  listen(game_event_mgr::instance().event_blink, this, &blink::onBlink);
+  return true;
+}
+
+void blink::dispose() {
+  ComponentCustomCallback::dispose();
+  stop_tween();
+}
+
+bool blink::set_info(float in_r, float in_g, float in_b, float in_a, float in_duration, float in_src_alpha,
+                     float in_dest_alpha, bool in_is_hide_after_complete) {
+  tween_alpha_ui_abstract* tween = tween_.get();
+  engine::image* image = img_.get();
+  if (tween == nullptr || image == nullptr) return false;
+  is_hide_after_complete_ = in_is_hide_after_complete;
+  show();
+  image->set_color({in_r, in_g, in_b, in_a});
+  image->set_alpha(in_src_alpha);
+  const engine::ref<blink> self = this;
+  tween->start(in_duration, in_src_alpha, in_dest_alpha, [self] {
+    blink* owner = self.get();
+    if (owner != nullptr && owner->is_hide_after_complete_) owner->hide();
+  });
+  return true;
+}
+
+void blink::show() { owner()->set_active(true); }
+
+void blink::hide() {
+  stop_tween();
+  owner()->set_active(false);
+}
+
+void blink::stop_tween() {
+  if (tween_alpha_ui_abstract* tween = tween_.get()) tween->stop();
+}
+
+void blink::onBlink(engine::color in_color, float in_duration, float in_src_alpha, float in_dest_alpha) {
+  set_info(in_color.r, in_color.g, in_color.b, in_color.a, in_duration, in_src_alpha, in_dest_alpha, true);
+}
+
+}  // namespace ns_scene_ingame

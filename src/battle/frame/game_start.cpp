@@ -1,0 +1,33 @@
+#include "battle/frame/game_start.h"
+
+#include "battle/frame/stage_banner_source.h"
+#include "engine/game_object.h"
+#include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
+
+namespace ns_scene_ingame::ui {
+
+bool game_start::refresh() {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (scenes == nullptr) return false;
+  const int scene_index = scenes->current_scene_index();
+  const bool has_banner = scenes->is_dungeon(scene_index) || scene_index == ns_scene::scene_enum::INFINITY_TOWER ||
+                          scene_index == ns_scene::scene_enum::GAME;
+  if (!has_banner) return false;
+  const std::optional<stage_banner> banner = banner_for_scene(scene_index);
+  if (banner) return set_text(banner->text);
+  // A stage battle without a last played stage shows no name.
+  if (scene_index != ns_scene::scene_enum::GAME) return false;
+  if (engine::text* text = txt_stage_.get()) text->owner()->set_active(false);
+  return true;
+}
+
+bool game_start::set_text(std::string_view in_text) {
+  engine::text* text = txt_stage_.get();
+  if (text == nullptr) return false;
+  text->owner()->set_active(true);
+  text->set_text(in_text);
+  return true;
+}
+
+}  // namespace ns_scene_ingame::ui

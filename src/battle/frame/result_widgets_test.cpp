@@ -1,0 +1,105 @@
+// The battle result's cards and lists: gained experience, the level cap and
+// the next growth, the layout spacing, the reward list's flags.
+#include <gtest/gtest.h>
+
+#include "battle/frame/result_reward_list.h"
+#include "battle/frame/result_unit_list.h"
+#include "engine/templates.h"
+#include "frame/lang_mgr.h"
+#include "goods/collection.h"
+#include "heroes/heroes_test_fixture.h"
+#include "ui/pic_enums.h"
+
+namespace ns_scene_ingame::result {
+namespace {
+
+using ns_unit::hero::hero_info;
+using team = ns_team::team_enum;
+
+class result_widgets_test : public heroes_test::fixture {
+ protected:
+  void SetUp() override {
+    fixture::SetUp();
+    content_.write("lang/lang_eng", R"({"infos":[{"i":"LV_MAX","s":"Max"},{"i":"RESULT_EXP","s":"+{0} exp"},)"
+                                    R"({"i":"STAR_ADD","s":"Star up"}]})");
+    ASSERT_EQ(lang_mgr::instance().init(true), 1);
+  }
+  // A hero card with every part, made active.
+  unit::hero_item* make_card() {
+    engine::game_object* root = engine::create_object("hero_card");
+    root->set_active(false);
+    auto* card = root->add_component<unit::hero_item>();
+    unit::unit_item_abstract::parts parts;
+    parts.txt_level_up = engine::create_object("level_up", root);
+    parts.txt_exp = engine::create_object("exp", root)->add_component<engine::text>();
+    parts.img_gauge_bg = engine::create_object("gauge_bg", root)->add_component<engine::image>();
+    parts.img_gauge = engine::create_object("gauge", root)->add_component<engine::image>();
+    engine::game_object* grow = engine::create_object("grow", root);
+    engine::create_object("txt", grow)->add_component<engine::text>();
+    parts.btn_grow = grow->add_component<btn_common>();
+    card->set_parts(parts);
+    root->set_active(true);
+    return card;
+  }
+  static bool shown(const engine::component* in_part) { return in_part->owner()->active_self(); }
+};
+
+TEST_F(result_widgets_test, a_hero_card_shows_what_this_battle_gave) {
+  auto record = std::make_shared<hero_info>(hero(1), team::MY_TEAM);
+  unit::hero_item* card = make_card();
+  // Nothing gained below the cap: the card stays blank.
+  record->set_exp(100);
+  record->reset_prev_exp();
+  EXPECT_FALSE(card->set_info(record, true));
+  EXPECT_EQ(card->hero_index(), -1);
+  EXPECT_EQ(card->txt_exp()->get_text(), "");
+  EXPECT_FALSE(shown(card->img_gauge()));
+  // Gained experience: the amount, the bar, no grow button below the cap.
+  record->set_exp(156);
+  ASSERT_TRUE(card->set_info(record, true));
+  EXPECT_EQ(card->txt_exp()->get_text(), "+56 exp");
+  EXPECT_TRUE(shown(card->img_gauge()));
+  EXPECT_GE(card->img_gauge()->fill_amount(), 0.0f);
+  EXPECT_LE(card->img_gauge()->fill_amount(), 1.0f);
+  EXPECT_FALSE(shown(card->btn_grow()));
+  // At the cap: "LV_MAX", no bar, the next growth when grow buttons are wanted.
+  record->set_exp(10'000);
+  ASSERT_TRUE(card->set_info(record, true));
+  EXPECT_EQ(card->txt_exp()->get_text(), "Max");
+  EXPECT_FALSE(shown(card->img_gauge()));
+  EXPECT_TRUE(shown(card->btn_grow()));
+  ASSERT_TRUE(card->set_info(record, false));
+  EXPECT_FALSE(shown(card->btn_grow()));
+}
+
+TEST_F(result_widgets_test, the_unit_layout_tightens_from_two_to_seven_cards) {
+  struct row {
+    size_t count;
+    bool changed;
+    float spacing;
+  };
+  for (const row& each : {row{1, false, 0.0f}, row{2, true, 80.0f}, row{4, true, 54.0f}, row{7, true, 15.0f},
+                          row{8, true, 15.0f}}) {
+    float spacing = 0.0f;
+    EXPECT_EQ(unit::list::spacing_for(each.count, spacing), each.changed) << each.count;
+    EXPECT_EQ(spacing, each.spacing) << each.count;
+  }
+}
+
+TEST_F(result_widgets_test, a_reward_list_of_collection_flags_shows_nothing) {
+  engine::register_template("test/result_reward_item", [](engine::game_object& io_root) {
+    io_root.add_component<reward::item>();
+  });
+  engine::game_object* root = engine::create_object("reward_list");
+  auto* rewards = root->add_component<reward::list>();
+  rewards->set_prefab_item("test/result_reward_item");
+  using ns_reward::reward_enum;
+  const auto flag = std::make_shared<ns_reward::reward_full_data>(reward_enum::COLLECTION,
+                                                                  ns_collection::collection_enum::FLAG, 1, std::any());
+  EXPECT_FALSE(rewards->set_info({}));
+  EXPECT_TRUE(rewards->set_info({flag, nullptr, flag}));
+  EXPECT_TRUE(rewards->items().empty());
+}
+
+}  // namespace
+}  // namespace ns_scene_ingame::result
