@@ -30,10 +30,20 @@ if(CLIENT_FUZZ)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Unit tests sit beside the code as <name>_test.cpp; one executable per folder
-# (a subsystem's subfolders, such as battle/sides, join their folder's).
+# Folders glob their own files only; the game's subsystems set
+# CLIENT_GLOB_SUBFOLDERS so a subsystem's subfolders (battle/sides) join it.
+macro(client_glob_mode out)
+  if(CLIENT_GLOB_SUBFOLDERS)
+    set(${out} GLOB_RECURSE)
+  else()
+    set(${out} GLOB)
+  endif()
+endmacro()
+
+# Unit tests sit beside the code as <name>_test.cpp; one executable per folder.
 function(client_add_tests name dir)
-  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  client_glob_mode(mode)
+  file(${mode} test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
   if(NOT test_sources)
     return()
   endif()
@@ -43,9 +53,10 @@ function(client_add_tests name dir)
     PROPERTIES ENVIRONMENT "CLIENT_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()
 
-# The sources of a folder and its subfolders, less its tests.
+# The sources of a folder, less its tests.
 function(client_sources out dir)
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${dir}/*.cpp")
+  client_glob_mode(mode)
+  file(${mode} all CONFIGURE_DEPENDS "${dir}/*.cpp")
   list(FILTER all EXCLUDE REGEX "_test\\.cpp$")
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
