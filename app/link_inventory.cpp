@@ -702,7 +702,8 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_unit::soldier::soldier_mgr_links::instance();
     add(out, "soldier_mgr_links", {{"current_party", bool(l.current_party)}, {"is_party", bool(l.is_party)},
                 {"refresh_global_buff", bool(l.refresh_global_buff)}, {"mission_set_value", bool(l.mission_set_value)},
-                {"refresh_ability", bool(l.refresh_ability)}, {"refresh_buff_stat", bool(l.refresh_buff_stat)}});
+                {"refresh_ability", bool(l.refresh_ability)}, {"refresh_buff_stat", bool(l.refresh_buff_stat)},
+                {"make_factory", bool(l.make_factory)}});
   }
   {
     const auto& l = ns_team::team_make_links::instance();

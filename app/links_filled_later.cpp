@@ -231,7 +231,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.warehouse_show_manage", "items"},
     {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
-    {"soldier_mgr_links.refresh_global_buff", "combat"},
     {"soldier_mgr_links.mission_set_value", "services"},
     {"team_make_links.make_soldier_normal_data", "heroes"},
     {"team_make_links.make_soldier_tower_data", "heroes"},

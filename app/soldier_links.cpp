@@ -13,6 +13,7 @@
 #include "frame/text_refresh_order.h"
 #include "goods/reward_name_links.h"
 #include "goods/reward_take_links.h"
+#include "heroes/soldier_buff.h"
 #include "heroes/soldier_catalogue.h"
 #include "heroes/soldier_connect_mgr.h"
 #include "heroes/soldier_equip_connect_mgr.h"
@@ -23,6 +24,7 @@
 #include "heroes/soldier_mgr_links.h"
 #include "heroes/soldier_record_links.h"
 #include "heroes/soldier_stat.h"
+#include "heroes/soldier_unit.h"
 #include "items/equipment_mgr.h"
 #include "network/basic_info_steps.h"
 #include "network/session.h"
@@ -168,6 +170,17 @@ void connect_stat_rules() {
   };
 }
 
+// The SOLDIER part of the team-wide buffs and the soldier battle unit's factory for the soldier lists.
+void connect_battle_unit() {
+  soldier_mgr_links& links = soldier_mgr_links::instance();
+  links.refresh_global_buff = [](int32_t in_scene, int32_t in_team, bool in_need_dispatch, bool in_need_force,
+                                 bool in_use_unit_id) {
+    return soldier_buff_rules().refresh_global_buff(in_scene, in_team, in_need_dispatch, in_need_force,
+                                                    in_use_unit_id);
+  };
+  links.make_factory = []() -> std::unique_ptr<ns_unit::unit_factory> { return std::make_unique<soldier_factory>(); };
+}
+
 }  // namespace
 
 void connect_soldier_links() {
@@ -178,6 +191,7 @@ void connect_soldier_links() {
   connect_names();
   connect_rewards();
   connect_stat_rules();
+  connect_battle_unit();
 }
 
 }  // namespace client

@@ -6,6 +6,7 @@
 #include "frame/save_data_enum.h"
 #include "frame/scene_enum.h"
 #include "frame/save_data_mgr.h"
+#include "frame/le_int32.h"
 #include "frame/serializer.h"
 #include "ui/tutorial_mgr.h"
 
@@ -15,17 +16,6 @@ namespace {
 
 constexpr size_t ROW_INTS = 5;
 
-void put_int(std::vector<uint8_t>& out, int32_t in_value) {
-  const auto v = static_cast<uint32_t>(in_value);
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(v >> shift));
-}
-
-int32_t get_int(const std::vector<uint8_t>& in_bytes, size_t in_at) {
-  uint32_t v = 0;
-  for (int k = 0; k < 4; ++k) v |= static_cast<uint32_t>(in_bytes[in_at + static_cast<size_t>(k)]) << (8 * k);
-  return static_cast<int32_t>(v);
-}
-
 }  // namespace
 
 // --- the serialised form --------------------------------------------------------
@@ -34,7 +24,7 @@ std::vector<uint8_t> tactics_info_mgr::saved_data::to_bytes() const {
   std::vector<uint8_t> out;
   out.reserve(items.size() * ROW_INTS * 4);
   for (const row& r : items)
-    for (int32_t v : {r.scene, r.hero, r.action, r.order, r.type}) put_int(out, v);
+    for (int32_t v : {r.scene, r.hero, r.action, r.order, r.type}) le_int32::put(out, v);
   return out;
 }
 
@@ -46,8 +36,8 @@ int tactics_info_mgr::saved_data::from_bytes(const std::vector<uint8_t>& in_byte
   }
   out.items.clear();
   for (size_t at = 0; at < in_bytes.size(); at += ROW_INTS * 4)
-    out.items.push_back({get_int(in_bytes, at), get_int(in_bytes, at + 4), get_int(in_bytes, at + 8),
-                         get_int(in_bytes, at + 12), get_int(in_bytes, at + 16)});
+    out.items.push_back({le_int32::get(in_bytes, at), le_int32::get(in_bytes, at + 4), le_int32::get(in_bytes, at + 8),
+                         le_int32::get(in_bytes, at + 12), le_int32::get(in_bytes, at + 16)});
   return 1;
 }
 

@@ -31,6 +31,21 @@ class serializer {
     return std::nullopt;
   }
 
+  // A record (T::to_bytes) in the settings service's byte form: its bytes
+  // inside one serialised byte array; empty when it cannot be made.
+  template <class T>
+  static std::vector<uint8_t> SerializeRecord(const T& in_record) {
+    return ObjectToByteArraySerialize(in_record.to_bytes()).value_or(std::vector<uint8_t>{});
+  }
+  // A record from that form; nullopt for missing or unreadable bytes.
+  template <class T>
+  static std::optional<T> DeserializeRecord(const std::vector<uint8_t>& byteData) {
+    if (byteData.empty()) return std::nullopt;
+    const std::optional<std::vector<uint8_t>> inner = DeserializeByteArray(byteData);
+    if (!inner) return std::nullopt;
+    return Deserialize<T>(*inner);
+  }
+
   // The last error message logged, for the log service and tests.
   static const std::string& last_error();
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <array>
 
+#include "frame/atlas_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
 #include "heroes/soldier_data.h"
@@ -13,8 +14,10 @@
 #include "heroes/soldier_mgr_links.h"
 #include "heroes/soldier_transcedence.h"
 #include "heroes/soldier_local_data.h"
+#include "heroes/soldier_texts.h"
 #include "heroes/soldier_warning.h"
 #include "ui/popup_mgr.h"
+#include "units/util_str.h"
 
 namespace ns_unit::soldier {
 
@@ -23,6 +26,7 @@ namespace {
 using popup = ns_popup::popup_enum::index;
 
 constexpr int32_t MANAGE_TAB = 1;
+constexpr const char* UI_PATH = "prefab/unit/soldier/ui/{0}";
 
 bool show_one_button(const char* in_key) {
   ns_popup::popup_mgr::instance().show_common_popup(std::string(), lang_mgr::instance().get_text(in_key));
@@ -51,7 +55,8 @@ soldier_mgr& soldier_mgr::instance() {
 }
 
 soldier_mgr::soldier_mgr()
-    : util_level_up_(std::make_unique<util_level_up>()), util_warning_(std::make_unique<util_warning>()) {}
+    : util_level_up_(std::make_unique<util_level_up>()), util_warning_(std::make_unique<util_warning>()),
+      util_str_(std::make_unique<util_str>()) {}
 
 soldier_mgr::~soldier_mgr() = default;
 
@@ -74,6 +79,24 @@ int32_t soldier_mgr::get_max_lv(int32_t in_soldier_index) const {
 bool soldier_mgr::is_tanker(int32_t in_soldier_index) const {
   const auto row = get_data(in_soldier_index);
   return row && row->sub_type() == hero_enum::type::DEFENSE;
+}
+
+bool soldier_mgr::has_skill(const soldier_data* in_row) {
+  return in_row != nullptr && in_row->base_stat() != nullptr && in_row->base_stat()->skill_index != -1;
+}
+
+engine::sprite_ptr soldier_mgr::get_pic(int32_t in_soldier_index) const {
+  if (in_soldier_index == soldier_enum::NONE) return nullptr;
+  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::SOLDIER_PIC, std::to_string(in_soldier_index));
+}
+
+std::string soldier_mgr::get_ui_path(int32_t in_soldier_index) const {
+  const auto row = get_data(in_soldier_index);
+  return row ? get_ui_path(row->filename()) : std::string();
+}
+
+std::string soldier_mgr::get_ui_path(const std::string& in_filename) {
+  return in_filename.empty() ? std::string() : ns_unit::util_str::replace(UI_PATH, "{0}", in_filename);
 }
 
 bool soldier_mgr::dispatch_refresh_item(int32_t in_inventory_index) const {
@@ -128,6 +151,13 @@ bool soldier_mgr::show_inventory_max_popup() const {
   return ns_popup::popup_mgr::instance().show_common_confirm_popup(
       lang.get_text("SOLDIER"), lang.get_text("INVENTORY_FULL"), ok, nullptr, {}, nullptr, lang.get_text("CONFIRM"),
       true);
+}
+
+int32_t soldier_mgr::refresh_global_buff(bool in_need_dispatch, bool in_need_force, bool in_use_unit_id) const {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (scenes == nullptr) return 0;
+  return refresh_global_buff(scenes->current_battle_scene_index_for_party(), ns_team::team_enum::MY_TEAM,
+                             in_need_dispatch, in_need_force, in_use_unit_id);
 }
 
 int32_t soldier_mgr::refresh_global_buff(int32_t in_scene_index, int32_t in_team, bool in_need_dispatch,

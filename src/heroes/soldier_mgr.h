@@ -1,19 +1,24 @@
 #pragma once
 // The one entry point through which screens, parties, battles and rewards
-// reach soldiers: table queries, the five soldier events, the checks before a
-// sale, the inventory-full test, and the rule objects (level up by gold,
-// buying, selling, the warning) it passes calls to.
+// reach soldiers: table queries, pictures and template paths, the five
+// soldier events, the popup openers, the checks before a sale, the
+// inventory-full test, and the rule objects (level up by gold, buying,
+// selling, team-wide buffs, the warning, the texts) it passes calls to.
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "engine/sprite.h"
 #include "frame/multicast_event.h"
 #include "heroes/soldier_enum.h"
 #include "heroes/soldier_info.h"
+#include "ui/popup_enum.h"
 
 namespace ns_unit::soldier {
 
 class soldier_data;
 class util_level_up;
+class util_str;
 class util_warning;
 
 class soldier_mgr {
@@ -26,6 +31,13 @@ class soldier_mgr {
   static int32_t get_max_lv(int32_t in_job_tree_index, soldier_enum::type in_type);
   int32_t get_max_lv(int32_t in_soldier_index) const;
   bool is_tanker(int32_t in_soldier_index) const;
+  // Whether the row's base stat names a skill.
+  static bool has_skill(const soldier_data* in_row);
+  // The kind's portrait from the soldier atlas; none for -1.
+  engine::sprite_ptr get_pic(int32_t in_soldier_index) const;
+  // "prefab/unit/soldier/ui/{file}"; empty without a row or file name.
+  std::string get_ui_path(int32_t in_soldier_index) const;
+  static std::string get_ui_path(const std::string& in_filename);
 
   multicast_event<void(int32_t)> event_buy_complete;       // soldier kind
   multicast_event<void(int32_t)> event_select;             // inventory index
@@ -46,6 +58,18 @@ class soldier_mgr {
   // Adds a soldier of that kind for nothing (saved, forced); true when added.
   bool pick_test(soldier_enum::index in_soldier_index) const;
 
+  // Popup openers: false when refused or the popup is not registered.
+  bool show_overview_have(int32_t in_inventory_index) const;
+  // The overview with ranges for a NORMAL kind when asked, the plain one otherwise.
+  bool show_overview(int32_t in_soldier_index, int32_t in_lv, int32_t in_team, bool in_is_show_random_range) const;
+  bool show_manage(int32_t in_scene_index, int32_t in_type, ns_popup::popup_enum::layer in_layer) const;
+  bool show_replace(int32_t in_scene_index, int32_t in_hero_index, int32_t in_slot_index, int32_t in_pos_type,
+                    int32_t in_type) const;
+  bool show_pos_popup(int32_t in_scene_index, int32_t in_hero_index, int32_t in_slot_index) const;
+  // Only for an owned soldier that is neither locked nor SPECIAL.
+  bool show_sell(int32_t in_inventory_index) const;
+  bool show_select_sell() const;
+
   // A locked soldier opens the unlock-first popup and answers false.
   bool check_lock_for_action(const soldier_info* in_soldier) const;
   bool check_lock_for_action(int32_t in_inventory_index) const;
@@ -57,6 +81,8 @@ class soldier_mgr {
   bool check_inventory_max(int32_t in_add_count, bool in_is_show_popup) const;
   bool show_inventory_max_popup() const;
 
+  // The SOLDIER part of the team-wide buffs of my side in the party screens' current battle scene.
+  int32_t refresh_global_buff(bool in_need_dispatch, bool in_need_force, bool in_use_unit_id) const;
   // The SOLDIER part of the team-wide buffs of that scene and team.
   int32_t refresh_global_buff(int32_t in_scene_index, int32_t in_team, bool in_need_dispatch, bool in_need_force,
                               bool in_use_unit_id) const;
@@ -74,11 +100,24 @@ class soldier_mgr {
   int32_t check_warning(int32_t in_scene_index, int32_t in_stage_index) const;
   bool check_warning_hero(int32_t in_scene_index, int32_t in_hero_index) const;
 
+  // Texts (util_str); empty for a missing row or soldier.
+  std::string str_name(int32_t in_soldier_index) const;
+  std::string str_name_with_lv(const soldier_data* in_row, int32_t in_lv) const;
+  std::string str_type(int32_t in_type) const;
+  std::string str_type_brief(int32_t in_type) const;
+  std::string str_sub_type(int32_t in_sub_type) const;
+  std::string str_type_detail(const soldier_data* in_row, bool in_is_include_type) const;
+  std::string str_type_using_slot(int32_t in_slot_index) const;
+  std::string str_lv_info(const soldier_info* in_soldier) const;
+  std::string str_lv_info(int32_t in_soldier_index, int32_t in_lv, int32_t in_max_lv,
+                          int32_t in_transcedence_lv) const;
+
  private:
   soldier_mgr();
 
   std::unique_ptr<util_level_up> util_level_up_;
   std::unique_ptr<util_warning> util_warning_;
+  std::unique_ptr<util_str> util_str_;
 };
 
 }  // namespace ns_unit::soldier

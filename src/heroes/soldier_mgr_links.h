@@ -4,9 +4,14 @@
 // set, no team-wide buffs rebuilt, no mission counted.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "heroes/soldier_record_links.h"
+
+namespace ns_unit {
+class unit_factory;
+}
 
 namespace ns_unit::soldier {
 
@@ -34,6 +39,8 @@ struct soldier_mgr_links {
   // Re-applies the ability and chemistry buffs of the request's team and
   // scene to its stat set.
   std::function<void(const soldier_stat_request&)> refresh_buff_stat;
+  // The soldier battle unit's factory for the soldier lists; none: the lists make nothing.
+  std::function<std::unique_ptr<ns_unit::unit_factory>()> make_factory;
 
   static soldier_mgr_links& instance();
 };

@@ -1,5 +1,7 @@
 #include "items/equipment_info.h"
 
+#include "abilities/ability_mgr.h"
+
 #include "items/equipment_base_data.h"
 #include "items/equipment_connect_mgr.h"
 #include "items/equipment_data.h"
@@ -94,6 +96,17 @@ int equipment_info::load_ability_from_server(int32_t in_ability_index, float in_
                                    in_probability, in_cooltime, in_duration, fixed.range(), fixed.range_circle(),
                                    fixed.target_type(), fixed.src_stat_index());
   return 1;
+}
+
+std::optional<ns_ability::ability_stat_data> equipment_info::get_ability_using_level(int in_list_index) const {
+  const ns_ability::ability_stat_data* rolled = get_ability(in_list_index);
+  const auto* fixed = data_ ? data_->get_ability_data() : nullptr;
+  if (rolled == nullptr || fixed == nullptr) return std::nullopt;
+  const auto raised = ns_ability::ability_mgr::instance().calc_ability_stat(
+      std::make_shared<const ns_ability::ability_stat_data>(*rolled), reinforcement_lv(), fixed->level_up_type(),
+      fixed->level_up_value());
+  if (raised == nullptr) return std::nullopt;
+  return *raised;
 }
 
 void equipment_info::replace_stats(std::unique_ptr<stat_list> in_list) { stat_list_ = std::move(in_list); }

@@ -44,6 +44,9 @@ class equipment_info : public ns_stat_obj::stat_obj_info {
   int stat_reset_all();
   int ability_reset();
   int stat_reset_value();
+  // The ability at that list position raised to the item's reinforcement
+  // level by the row's ability template; none without row, ability or template.
+  std::optional<ns_ability::ability_stat_data> get_ability_using_level(int in_list_index) const;
   // Turns a hidden item into a normal one of a row of the same base.
   int set_analyze(int32_t in_equipment_index);
   bool check_exception();

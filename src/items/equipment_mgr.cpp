@@ -313,6 +313,35 @@ std::string equipment_mgr::str_name_with_reinforcement_lv(const std::string& in_
                                                          bool in_is_add_lv0) const {
   return utils_.str ? utils_.str->str_name_with_reinforcement_lv(in_name, in_lv, in_is_add_lv0) : std::string();
 }
+std::string equipment_mgr::str_stat_min_max(const ns_unit::stat_minmax_data* in_range,
+                                           bool in_is_using_sec_attack_speed,
+                                           bool in_is_using_percent_move_speed) const {
+  return utils_.str ? utils_.str->str_stat_min_max(in_range, in_is_using_sec_attack_speed,
+                                                   in_is_using_percent_move_speed)
+                    : std::string();
+}
+std::string equipment_mgr::str_grade_type(int32_t in_grade, int32_t in_type, bool in_add_grade_word) const {
+  return utils_.str ? utils_.str->str_grade_type(in_grade, in_type, in_add_grade_word) : std::string();
+}
+std::string equipment_mgr::str_equipment(int32_t in_type, int32_t in_sub_type, bool in_is_empty_if_none) const {
+  return utils_.str ? utils_.str->str_equipment(in_type, in_sub_type, in_is_empty_if_none) : std::string();
+}
+std::string equipment_mgr::str_disable_type(int32_t in_hero_type, bool in_add_line) const {
+  return utils_.str ? utils_.str->str_disable_type(in_hero_type, in_add_line) : std::string();
+}
+std::string equipment_mgr::str_ability(const equipment_info* in_item, int32_t in_hero_index, int32_t in_team) const {
+  return utils_.str ? utils_.str->str_ability(in_item, in_hero_index, in_team) : std::string();
+}
+std::string equipment_mgr::str_ability(const equipment_data* in_row, bool in_add_line) const {
+  return utils_.str ? utils_.str->str_ability(in_row, in_add_line) : std::string();
+}
+std::string equipment_mgr::str_stat_help(const equipment_data* in_row) const {
+  return utils_.str ? utils_.str->str_stat_help(in_row) : std::string();
+}
+std::optional<ns_ability::ability_stat_data> equipment_mgr::get_ability(const equipment_info& in_item,
+                                                                        int32_t in_hero_index) const {
+  return utils_.ability ? utils_.ability->get_ability(in_item, in_hero_index) : std::nullopt;
+}
 int equipment_mgr::check_warning(int32_t in_scene_index, int32_t in_stage_index) {
   return utils_.warning ? utils_.warning->check_warning(in_scene_index, in_stage_index) : 0;
 }

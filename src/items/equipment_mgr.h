@@ -141,6 +141,16 @@ class equipment_mgr {
   std::string str_equipment(int32_t in_type) const;
   std::string str_reinforcement_lv(int32_t in_lv) const;
   std::string str_name_with_reinforcement_lv(const std::string& in_name, int32_t in_lv, bool in_is_add_lv0) const;
+  std::string str_stat_min_max(const ns_unit::stat_minmax_data* in_range, bool in_is_using_sec_attack_speed,
+                               bool in_is_using_percent_move_speed) const;
+  std::string str_grade_type(int32_t in_grade, int32_t in_type, bool in_add_grade_word) const;
+  std::string str_equipment(int32_t in_type, int32_t in_sub_type, bool in_is_empty_if_none) const;
+  std::string str_disable_type(int32_t in_hero_type, bool in_add_line) const;
+  std::string str_ability(const equipment_info* in_item, int32_t in_hero_index, int32_t in_team) const;
+  std::string str_ability(const equipment_data* in_row, bool in_add_line) const;
+  std::string str_stat_help(const equipment_data* in_row) const;
+  // The item's first ability at its level for that hero, reduced when it does not suit; none without the helper.
+  std::optional<ns_ability::ability_stat_data> get_ability(const equipment_info& in_item, int32_t in_hero_index) const;
   int check_warning(int32_t in_scene_index, int32_t in_stage_index);
   std::vector<info_ptr> sort_equipment(const std::vector<info_ptr>& in_list, int32_t in_scene_index,
                                        int32_t in_sort_type, int32_t in_team) const;

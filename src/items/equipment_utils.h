@@ -6,8 +6,12 @@
 // (0, -1, none, the empty text).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "abilities/ability_stat_data.h"
+#include "abilities/unit_stat_data.h"
 
 namespace ns_equipment {
 
@@ -45,6 +49,14 @@ class util_str {
   virtual std::string str_reinforcement_lv(int32_t in_lv) const = 0;
   virtual std::string str_name_with_reinforcement_lv(const std::string& in_name, int32_t in_lv,
                                                      bool in_is_add_lv0) const = 0;
+  virtual std::string str_stat_min_max(const ns_unit::stat_minmax_data* in_range, bool in_is_using_sec_attack_speed,
+                                       bool in_is_using_percent_move_speed) const = 0;
+  virtual std::string str_grade_type(int32_t in_grade, int32_t in_type, bool in_add_grade_word) const = 0;
+  virtual std::string str_equipment(int32_t in_type, int32_t in_sub_type, bool in_is_empty_if_none) const = 0;
+  virtual std::string str_disable_type(int32_t in_hero_type, bool in_add_line) const = 0;
+  virtual std::string str_ability(const equipment_info* in_item, int32_t in_hero_index, int32_t in_team) const = 0;
+  virtual std::string str_ability(const equipment_data* in_row, bool in_add_line) const = 0;
+  virtual std::string str_stat_help(const equipment_data* in_row) const = 0;
 };
 
 class util_buff {
@@ -65,7 +77,9 @@ class util_proper_type {
 class util_ability {
  public:
   virtual ~util_ability() = default;
-  virtual int get_ability(const equipment_info& in_item, int32_t in_hero_index) const = 0;
+  // The item's first ability at its level for that hero (reduced when it does not suit); none without one.
+  virtual std::optional<ns_ability::ability_stat_data> get_ability(const equipment_info& in_item,
+                                                                   int32_t in_hero_index) const = 0;
 };
 
 class util_warning {

@@ -1,5 +1,6 @@
 #include "parties/equipment_party_utils.h"
 
+#include "parties/equipment_ability.h"
 #include "parties/equipment_auto_equip.h"
 #include "parties/equipment_proper_type.h"
 #include "parties/equipment_sort_rules.h"
@@ -19,6 +20,7 @@ equipment_utils make_party_equipment_utils() {
   utils.sort = std::make_unique<equipment_sort_rules>();
   utils.buff = std::make_unique<team_buff_rules>(*proper_type);
   utils.str = std::make_unique<equipment_texts>();
+  utils.ability = std::make_unique<equipment_ability_rules>(*proper_type);
   utils.equip = std::move(equip);
   utils.proper_type = std::move(proper_type);
   return utils;

@@ -1,8 +1,9 @@
 #pragma once
 // The equipment manager's helpers that need the party sets: wearing,
-// suitability, auto-equip, the equipment warning and the sorts. The
-// wearing and auto-equip helpers use the suitability helper they are made
-// with, so the three live and die together in one `equipment_utils`.
+// suitability, auto-equip, abilities, texts, the equipment warning and the
+// sorts. The wearing, auto-equip and ability helpers use the suitability
+// helper they are made with, so they live and die together in one
+// `equipment_utils`.
 #include "items/equipment_utils.h"
 
 namespace ns_equipment {

@@ -13,6 +13,7 @@
 #include "parties/equipment_texts.h"
 #include "parties/party_info_mgr.h"
 #include "ui/sort_enum.h"
+#include "units/stat_mgr.h"
 
 namespace {
 
@@ -116,6 +117,62 @@ TEST_F(equipment_rules, the_equipment_warning_names_a_free_item_that_would_fit) 
 }  // namespace
 
 namespace {
+
+// Item 0 is a cane: it suits only the MAGIC hero 2; its ability rises with the reinforcement level.
+TEST_F(equipment_rules, an_items_ability_is_taken_at_its_level_and_reduced_for_an_unsuitable_hero) {
+  content_.write("data/equipment_ability",
+                 R"({"infos":[{"i":0,"a_i":0,"r_mi":0.1,"r_ma":0.2,"p_mi":0.2,"p_ma":0.3,"c_mi":5,"c_ma":8,)"
+                 R"("d_mi":2,"d_ma":3,"t_t":1,"l_t":0,"l_v":0.05}]})");
+  equipment_test::load_catalogue();
+  const auto cane = my().get_info_using_inventory_index(add(0));
+  ASSERT_NE(cane, nullptr);
+  const auto at_zero = mgr().get_ability(*cane, 2);
+  ASSERT_TRUE(at_zero);
+  cane->set_reinforcement_lv(4);
+  const auto suited = mgr().get_ability(*cane, 2);
+  const auto unsuited = mgr().get_ability(*cane, 0);
+  const auto anyone = mgr().get_ability(*cane, -1);
+  ASSERT_TRUE(suited && unsuited && anyone);
+  EXPECT_GT(suited->ratio(), at_zero->ratio());
+  EXPECT_FLOAT_EQ(unsuited->ratio(), suited->ratio() * 0.65f);
+  EXPECT_FLOAT_EQ(anyone->ratio(), suited->ratio());
+  EXPECT_EQ(unsuited->index(), suited->index());
+  EXPECT_FLOAT_EQ(cane->get_ability(0)->ratio(), at_zero->ratio());  // the rolled ability is left as it was
+  EXPECT_FALSE(mgr().get_ability(*my().get_info_using_inventory_index(add(1)), 2));  // the ring rolls none
+}
+
+TEST_F(equipment_rules, stat_ranges_kinds_disable_lines_and_help_texts) {
+  content_.write("lang/lang_eng", R"({"infos":[{"i":"CANE","s":"Cane"},{"i":"WEAPON","s":"Weapon"},)"
+                                  R"({"i":"RING","s":"Ring"},{"i":"TYPE_ATTACK","s":"Attacker"},)"
+                                  R"({"i":"EQUIPMENT_DISABLE_TYPE","s":"Not for {0}"},)"
+                                  R"({"i":"EQUIPMENT_RANDOM_DESC1","s":"{0} extra"},)"
+                                  R"({"i":"EQUIPMENT_RANDOM_DESC2","s":"{0} to {1} extra"}]})");
+  ASSERT_EQ(lang_mgr::instance().init(true), 1);
+  const ns_unit::stat_minmax_data same{ns_unit::stat_enum::ATTACK, 5.0f, 5.0f};
+  const ns_unit::stat_minmax_data spread{ns_unit::stat_enum::ATTACK, 5.0f, 7.0f};
+  const std::string unit = ns_unit::stat_mgr::instance().str_unit(ns_unit::stat_enum::ATTACK, false, false);
+  EXPECT_EQ(mgr().str_stat_min_max(&same, false, false), "5" + unit);
+  EXPECT_EQ(mgr().str_stat_min_max(&spread, false, false), "5~7" + unit);
+  EXPECT_EQ(mgr().str_stat_min_max(nullptr, false, false), "");
+
+  struct row {
+    int32_t type, sub_type;
+    bool empty_if_none;
+    const char* text;
+  };
+  for (const row& r : {row{0, 2, false, "Cane"}, row{0, -1, true, ""}, row{0, -1, false, "Weapon"},
+                       row{2, 0, true, "Ring"}})
+    EXPECT_EQ(mgr().str_equipment(r.type, r.sub_type, r.empty_if_none), r.text) << r.type << "/" << r.sub_type;
+  EXPECT_EQ(mgr().str_disable_type(0, false), "Not for Attacker");
+  EXPECT_EQ(mgr().str_disable_type(-1, true), "");
+
+  // Item 0's range row rolls 1 to 2 extra stats.
+  const auto* cane_row = my().get_info_using_inventory_index(add(0))->data().get();
+  EXPECT_EQ(mgr().str_stat_help(cane_row), "1 to 2 extra");
+  EXPECT_EQ(mgr().str_stat_help(nullptr), "");
+  EXPECT_EQ(mgr().str_ability(static_cast<const ns_equipment::equipment_data*>(nullptr), true), "");
+  EXPECT_EQ(mgr().str_ability(my().get_info_using_inventory_index(add(1)).get(), 0, 0), "");  // no ability
+}
 
 class equipment_set_bonus : public equipment_rules {
  protected:

@@ -62,10 +62,10 @@ void party_info_mgr::init() {
                                                              party_enum::JOKER_SLOT_COUNT));
 }
 
-int party_info_mgr::reset() {
+bool party_info_mgr::reset() {
   init();
   save();
-  return 1;
+  return true;
 }
 
 bool party_info_mgr::save() { return ns_save_data::save_data_mgr::instance().save(ns_save_data::save_data_enum::PARTY); }

@@ -7,17 +7,19 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/data_struct.h"
+#include "frame/save_data_interface.h"
 #include "frame/scene_info.h"
 #include "frame/shared_enums.h"
 #include "parties/party_dungeon_info.h"
 
 namespace ns_party {
 
-class party_info_mgr {
+class party_info_mgr : public ns_save_data::save_data_interface {
  public:
   using team_type = ns_team::team_enum::team_type;
   using reset_result = party_enum::reset_result;
@@ -30,10 +32,28 @@ class party_info_mgr {
   // Only the arena's sets must keep one party hero.
   static bool is_party_member_need(int32_t in_scene) { return in_scene == ns_scene::scene_enum::PVP_BASIC; }
 
+  // Every set of every scene and each scene's current set: one row per
+  // filled slot (kind 0 party, 1 joker) and one per scene (kind 2, the
+  // current set in `set`).
+  struct saved_data {
+    struct row {
+      int32_t scene, set, kind, slot, hero;
+    };
+    std::vector<row> items;
+    std::vector<uint8_t> to_bytes() const;
+    static int from_bytes(const std::vector<uint8_t>& in_bytes, saved_data& out, std::string& out_why);
+  };
+
   void init();
-  virtual int reset();
+  // init, then save. True.
+  bool reset() override;
+  // The sets as bytes; the settings service never asks (it writes only its GAME type).
+  std::vector<uint8_t> save_to_data() override;
+  // Replaces every set with the record's (no rules, events, buffs or
+  // requests); false, nothing changed, for missing or unreadable bytes.
+  bool load_from_data(const std::vector<uint8_t>& in_bytes) override;
   // Hands the save type to the settings service, which writes no party sets.
-  virtual bool save();
+  bool save() override;
   bool reset_item(int32_t in_scene);
   bool reset_item(int32_t in_scene, int32_t in_set);
   bool check_exception();

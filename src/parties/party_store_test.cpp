@@ -52,6 +52,28 @@ TEST_F(party_store, the_clean_up_empties_slots_of_heroes_nobody_owns) {
   EXPECT_FALSE(store().check_exception());
 }
 
+TEST_F(party_store, the_byte_form_brings_back_every_set_and_current_set_and_refuses_garbage) {
+  own(3);
+  fill_party(S::GAME, 2, {31, 3});
+  store().joker_set(S::GAME, 2, 1, 5, false, false, false);
+  store().set_current_set_index(S::PVP_BASIC, 1, false, false, false);
+  const std::vector<uint8_t> bytes = store().save_to_data();
+  ASSERT_FALSE(bytes.empty());
+
+  store().init();
+  EXPECT_FALSE(store().load_from_data({1, 2, 3}));
+  EXPECT_FALSE(store().load_from_data({}));
+  EXPECT_EQ(store().get_current_set_index(S::PVP_BASIC), 0);  // nothing changed
+  ASSERT_TRUE(store().load_from_data(bytes));
+  const auto* set = store().get_party_info(S::GAME, 2);
+  EXPECT_EQ(set->get_party_hero_index(0), 31);
+  EXPECT_EQ(set->get_party_hero_index(1), 3);
+  EXPECT_EQ(set->get_joker_hero_index(1), 5);
+  EXPECT_EQ(store().get_current_set_index(S::PVP_BASIC), 1);
+  EXPECT_TRUE(store().is_party_empty(S::GAME, 0));
+  EXPECT_EQ(store().save_to_data(), bytes);
+}
+
 TEST_F(party_store, the_arena_cannot_lose_its_last_party_hero_by_reset_slot) {
   fill_party(S::PVP_BASIC, 0, {31});
   EXPECT_EQ(store().reset_slot(S::PVP_BASIC, 31, false), ns_party::party_enum::reset_result::FAIL);
