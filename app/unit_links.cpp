@@ -25,6 +25,7 @@
 #include "units/template_unit_view.h"
 #include "units/unit_mgr.h"
 #include "units/unit_links.h"
+#include "units/unit_local_data.h"
 #include "units/unit_view_links.h"
 #include "units/unit_ui.h"
 #include "abilities/chemistry_links.h"
@@ -108,6 +109,15 @@ void connect_battle_unit_readers() {
   abilities.unit_id = [](const ns_unit::unit* in_unit) { return in_unit != nullptr ? in_unit->id() : -1; };
   abilities.unit_exists = [](const ns_unit::unit* in_unit) { return in_unit != nullptr && in_unit->is_in_battle_life(); };
   ns_battle_stat::battle_stat_links::instance().read_unit = read_unit;
+}
+
+// A summoned kind's share of its summoner's stats, from its row (0 where the row has no ratios).
+std::optional<ns_ability::summon_ratio_view> summon_ratio_of(int32_t in_unit_type, int32_t in_unit_index) {
+  const ns_unit::unit_local_data* row = ns_unit::unit_mgr::instance().get_unit_local_data(
+      static_cast<ns_unit::unit_enum::unit_type>(in_unit_type), in_unit_index);
+  if (row == nullptr) return std::nullopt;
+  return ns_ability::summon_ratio_view{row->attack_ratio(), row->defense_ratio(), row->skill_attack_ratio(),
+                                       row->skill_defense_ratio(), row->hp_ratio()};
 }
 
 // The part of a buff row its icon needs.
@@ -304,6 +314,7 @@ void connect_unit_links() {
     return std::make_unique<ns_equipment_sub::unit_sub_weapons>(io_unit);
   };
   abilities.stat_name = [](int32_t in_stat) { return ns_unit::stat_mgr::instance().str_name(in_stat); };
+  abilities.summon_ratio = summon_ratio_of;
 
   ns_ui::widget_links::instance().stat_name = [](int in_stat) { return ns_unit::stat_mgr::instance().str_name(in_stat); };
   ns_ui::picture_links& pictures = ns_ui::picture_links::instance();
