@@ -9,8 +9,6 @@ namespace {
 constexpr link_filled_later LATER[] = {
     // battle units
     // combat: skills, sub-weapons, effects and team-wide buffs
-    {"unit_links.dispatch_hero_skill_use", "heroes"},
-    {"unit_links.dispatch_hero_revival", "heroes"},
     {"unit_links.last_played_stage_battle_type", "world_map"},
     {"hurt_links.side_units", "battle"},
     {"unit_skill_links.infinity_tower_floor", "arena"},
@@ -29,8 +27,6 @@ constexpr link_filled_later LATER[] = {
     {"ability_engine_links.make_obj_from_bullet", "units"},
     {"ability_engine_links.camera_center_x", "battle"},
     // heroes and soldiers
-    {"skill_links.hero_name", "heroes"},
-    {"stat_detail_links.refresh_unit", "heroes"},
     // equipment, cards and who wears what
     {"reward_take_links.obj_make_add", "items"},
     {"reward_box_links.show_warehouse_reward_box", "items"},
@@ -213,7 +209,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.mission_take_enable_count", "services"},
     {"scene_map_links.obj_make_new_count", "items"},
     {"scene_map_links.free_pick_count", "shop"},
-    {"scene_map_links.cinema_intro_heroes", "heroes"},
     {"scene_map_links.warehouse_show_manage", "items"},
     {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
