@@ -9,7 +9,6 @@ namespace {
 constexpr link_filled_later LATER[] = {
     // battle units
     // combat: skills, sub-weapons, effects and team-wide buffs
-    {"unit_links.last_played_stage_battle_type", "world_map"},
     {"hurt_links.side_units", "battle"},
     {"unit_skill_links.infinity_tower_floor", "arena"},
     {"unit_skill_links.unit_list", "battle"},
@@ -24,7 +23,6 @@ constexpr link_filled_later LATER[] = {
     {"ability_engine_links.remove_summons", "battle"},
     {"ability_engine_links.make_summon_unit", "battle"},
     {"ability_engine_links.revive", "battle"},
-    {"ability_engine_links.make_obj_from_bullet", "units"},
     {"ability_engine_links.camera_center_x", "battle"},
     // heroes and soldiers
     // equipment, cards and who wears what
