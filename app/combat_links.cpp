@@ -96,6 +96,12 @@ void connect_effect_links() {
   ns_bullet::bullet_links::instance().play_attack_sound = [](ns_unit::unit_enum::damage_type in_damage_type) {
     ns_sound::sound_helper::instance().play_effect_attack(static_cast<int32_t>(in_damage_type));
   };
+  // Bomb hits sound as bombs; the skills' own sounds have no table yet.
+  ns_sound::sound_helper::links sounds;
+  sounds.is_bomb_attack = [](int32_t in_damage_type) {
+    return ns_unit::unit_mgr::is_bomb_attack(static_cast<ns_unit::unit_enum::damage_type>(in_damage_type));
+  };
+  ns_sound::sound_helper::instance().set_links(std::move(sounds));
 }
 
 }  // namespace
