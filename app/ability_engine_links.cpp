@@ -2,6 +2,11 @@
 
 #include "combat/ability_engine_links.h"
 #include "combat/buff_links.h"
+#include "combat/effect_enum.h"
+#include "combat/particle_mgr.h"
+#include "combat/unit_skill_links.h"
+#include "frame/battle_mgr.h"
+#include "frame/team_abstract.h"
 #include "combat/hurt_links.h"
 #include "combat/skill_obj_links.h"
 #include "combat/skill_obj_mgr.h"
@@ -24,7 +29,12 @@
 #include "items/equipment_tables.h"
 #include "parties/party_info_mgr.h"
 #include "ui/pic_enums.h"
+#include "units/game_obj_enum.h"
+#include "units/game_obj_list.h"
 #include "units/unit.h"
+#include "units/unit_data.h"
+#include "units/unit_mgr.h"
+#include "units/unit_stat.h"
 #include "units/unit_links.h"
 
 namespace client {
@@ -149,6 +159,38 @@ std::optional<std::array<ns_unit::ability_worn_item, 4>> worn_items(team_type in
   return worn;
 }
 
+// A durian ball where the iron ball landed: an object of the attacker's side
+// (as its searches count sides), its stats shares of the attacker's shown
+// stats, living as long as the attacker's skill lasts, standing on the hit's
+// bottom with a puff of dust.
+bool make_obj_from_bullet(ns_unit::unit& io_from, const ns_rect::rect_center& in_hit_rect) {
+  using ns_unit::game_obj::game_obj_list;
+  const auto& lists = ns_unit::unit_skill_links::instance().unit_list;
+  const auto team = static_cast<team_type>(io_from.team_for_find_target());
+  auto* list = lists ? dynamic_cast<game_obj_list*>(lists(team, ns_unit::unit_enum::GAME_OBJ)) : nullptr;
+  const ns_unit::unit_stat* stat = io_from.stat();
+  const ns_unit::unit_data* data = io_from.data();
+  if (list == nullptr || stat == nullptr || data == nullptr) return false;
+  const game_obj_list::levels levels{io_from.squad_id(), io_from.id(), data->lv(), data->awakening_lv(),
+                                     data->transcedence_lv(), data->star()};
+  const ns_unit::game_obj::game_obj_stat_values stats{stat->attack(), stat->skill_attack(), stat->defense(),
+                                                      stat->skill_defense(), stat->hp()};
+  const auto record = list->make_data(ns_unit::game_obj::game_obj_enum::DURION_BALL, levels, {},
+                                      data->skill_data().duration, true, stats, nullptr,
+                                      ns_unit::unit_enum::make_type::NORMAL);
+  ns_unit::unit* made = record ? list->make_item(record.get(), true, true) : nullptr;
+  if (made == nullptr) return false;
+  const float bottom = in_hit_rect.center_y() - in_hit_rect.height_half();
+  made->set_x(in_hit_rect.center_x());
+  made->set_y(bottom);
+  const ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(made->team());
+  ns_unit::unit_mgr::instance().battle_start(made, side != nullptr && side->get_is_defense_line_exist());
+  ns_particle::particle_mgr::instance().show_particle(ns_particle::particle_enum::DUST_1, in_hit_rect.center_x(),
+                                                      in_hit_rect.center_y() - in_hit_rect.height_half() * 0.5f,
+                                                      0.0f, 1.0f);
+  return true;
+}
+
 // The skill kinds fire entries through the engine's users; the engine fires
 // entries by type through the skill kinds' door and builds records with the
 // skill objects' builder.
@@ -212,6 +254,7 @@ void connect_ability_engine_links() {
   links.set_abilities = set_abilities;
   links.party_heroes = party_heroes;
   links.worn_items = worn_items;
+  links.make_obj_from_bullet = make_obj_from_bullet;
 }
 
 }  // namespace client

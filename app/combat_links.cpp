@@ -6,7 +6,12 @@
 #include "combat/util_attack_effect.h"
 #include "combat/bullet_mgr.h"
 #include "combat/converter_unit_tables.h"
+#include "combat/effect_enum.h"
 #include "combat/effect_mgr.h"
+#include "combat/particle_mgr.h"
+#include "frame/sound_helper.h"
+#include "ui/tutorial_links.h"
+#include "world_map/scene_map_links.h"
 #include "combat/hurt_links.h"
 #include "combat/skill_use_links.h"
 #include "combat/unit_attack_factory.h"
@@ -62,6 +67,43 @@ void connect_attack_kind_links(ns_unit::hurt_links& io_hurt) {
   };
 }
 
+// The battle effects the units, the tutorial and the world map ask for, and the shot's sound.
+void connect_effect_links() {
+  using ns_effect::effect_enum;
+  const auto effects = []() -> ns_effect::effect_mgr& { return ns_effect::effect_mgr::instance(); };
+  ns_unit::unit_links& units = ns_unit::unit_links::instance();
+  units.show_bomb_effect = [effects](ns_unit::unit& io_unit, float in_scale) {
+    effects().dispatch_make(effect_enum::BOMB1, io_unit.center_x(), io_unit.center_y(), io_unit.width() * 0.5f,
+                            io_unit.height() * 0.5f, 0.0f, in_scale, in_scale, nullptr, false);
+  };
+  units.show_skill_symbol = [effects](ns_unit::unit& io_unit) { effects().show_skill_symbol(&io_unit); };
+  units.hurt_dps = [](ns_unit::unit& io_unit, const ns_unit::hurt_dps_data& in_entry) {
+    return ns_unit::util_hurt::instance().hurt_using_dps(io_unit, in_entry);
+  };
+  ns_tutorial::tutorial_links& tutorial = ns_tutorial::tutorial_links::instance();
+  tutorial.remove_talk_icons = [effects] { effects().dispatch_remove(effect_enum::TALK_ICON); };
+  tutorial.show_talk_icon = [](int in_unit_type, int in_unit_index) {
+    ns_unit::unit_mgr::instance().dispatch_talk_icon_show(in_unit_type, in_unit_index);
+  };
+  ns_scene_map::scene_map_links& map = ns_scene_map::scene_map_links::instance();
+  map.show_particle_appear = [](engine::vec3 in_pos) {
+    ns_particle::particle_mgr::instance().show_particle_appear(in_pos.x, in_pos.y);
+  };
+  map.make_talk_icon = [effects](engine::vec3 in_pos) {
+    effects().dispatch_make(effect_enum::TALK_ICON, in_pos.x, in_pos.y, 0.0f, 0.0f, 0.0f,
+                            ns_effect::effect_mgr::BUBBLE_SCALE, ns_effect::effect_mgr::BUBBLE_SCALE, nullptr, true);
+  };
+  ns_bullet::bullet_links::instance().play_attack_sound = [](ns_unit::unit_enum::damage_type in_damage_type) {
+    ns_sound::sound_helper::instance().play_effect_attack(static_cast<int32_t>(in_damage_type));
+  };
+  // Bomb hits sound as bombs; the skills' own sounds have no table yet.
+  ns_sound::sound_helper::links sounds;
+  sounds.is_bomb_attack = [](int32_t in_damage_type) {
+    return ns_unit::unit_mgr::is_bomb_attack(static_cast<ns_unit::unit_enum::damage_type>(in_damage_type));
+  };
+  ns_sound::sound_helper::instance().set_links(std::move(sounds));
+}
+
 }  // namespace
 
 void connect_combat_links() {
@@ -102,6 +144,7 @@ void connect_combat_links() {
     return ns_bullet::util_attack_effect().set_effect_bullet_none(in_record);
   };
   connect_global_buff_links();
+  connect_effect_links();
 }
 
 }  // namespace client

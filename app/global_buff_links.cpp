@@ -55,6 +55,11 @@ void connect_sources() {
   links.refresh_chemistry = [](int32_t in_scene, int32_t in_team) {
     ns_chemistry::chemistry_mgr::instance().refresh_global_buff(in_scene, in_team, true);
   };
+  links.maker_leader_index = [](int32_t in_scene, const ns_chemistry::global_buff_maker& in_maker) {
+    return ns_unit::unit_mgr::instance().get_leader_index(in_scene, static_cast<ns_team::team_enum::team_type>(in_maker.team),
+                                                          in_maker.unit_type, in_maker.unit_index,
+                                                          in_maker.inventory_index);
+  };
   links.refresh_cards = [](int32_t in_scene, int32_t in_team) {
     ns_card::card_mgr::instance().refresh_global_buff(in_scene, static_cast<ns_team::team_enum::team_type>(in_team),
                                                       true);

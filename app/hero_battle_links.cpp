@@ -4,6 +4,7 @@
 #include "combat/global_buff_links.h"
 #include "combat/global_buff_mgr.h"
 #include "heroes/hero_links.h"
+#include "heroes/hero_mgr.h"
 #include "heroes/hero_stat_links.h"
 #include "heroes/hero_stat_util.h"
 #include "heroes/hero_unit.h"
@@ -11,6 +12,7 @@
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "parties/party_info_mgr.h"
+#include "units/unit_links.h"
 #include "units/unit_mgr.h"
 
 namespace client {
@@ -88,6 +90,19 @@ void connect_global_buff_sources() {
   };
 }
 
+// The hero bar hears a hero's skill use and its revival through the hero facade.
+void connect_hero_bar() {
+  ns_unit::unit_links& units = ns_unit::unit_links::instance();
+  units.dispatch_hero_skill_use = [](ns_unit::unit& io_unit) {
+    ns_unit::hero::hero_mgr::instance().dispatch_skill_use(
+        io_unit.team(), static_cast<ns_unit::hero::hero_enum::index>(io_unit.index()));
+  };
+  units.dispatch_hero_revival = [](team_type in_team, int32_t in_hero_index) {
+    ns_unit::hero::hero_mgr::instance().dispatch_revival(in_team,
+                                                         static_cast<ns_unit::hero::hero_enum::index>(in_hero_index));
+  };
+}
+
 }  // namespace
 
 void connect_hero_battle_links() {
@@ -104,6 +119,7 @@ void connect_hero_battle_links() {
   connect_stat_pipeline();
   connect_hero_part();
   connect_global_buff_sources();
+  connect_hero_bar();
 }
 
 }  // namespace client

@@ -8,6 +8,7 @@
 
 #include "abilities/chemistry_links.h"
 #include "abilities/tactics_links.h"
+#include "combat/skill_links.h"
 #include "frame/battle_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_countdown_owners.h"
@@ -42,6 +43,12 @@ constexpr int STEP_HERO_RETRIEVE = 21;
 
 hero_enum::index hero_of(int32_t in_index) { return static_cast<hero_enum::index>(in_index); }
 hero_info_mgr& store_of(int32_t in_team) { return hero_info_mgr::get_info_mgr(static_cast<ns_team::team_enum::team_type>(in_team)); }
+
+// The hero's display name from its row; empty without one.
+std::string hero_name_of(int32_t in_index) {
+  const auto row = hero_mgr::instance().get_data(in_index);
+  return row ? row->name() : std::string();
+}
 
 void connect_table() {
   local_data& table = local_data::instance();
@@ -79,10 +86,8 @@ void connect_rewards() {
   };
   take.hero_get = [] { return hero_connect_mgr::instance().hero_get(); };
   ns_reward::reward_name_links& names = ns_reward::reward_name_links::instance();
-  names.hero_name = [](int32_t in_index) {
-    const auto row = hero_mgr::instance().get_data(in_index);
-    return row ? row->name() : std::string();
-  };
+  names.hero_name = hero_name_of;
+  ns_skill::skill_links::instance().hero_name = hero_name_of;
   names.hero_free_name = [](int32_t in_pick_type) { return hero_mgr::instance().str_free(in_pick_type); };
   ns_reward::reward_overview_links::instance().show_hero_free = [](int32_t in_pick_type) {
     return hero_mgr::instance().show_pick_free(static_cast<hero_enum::pick_type>(in_pick_type));
@@ -144,8 +149,10 @@ void connect_pictures() {
 void connect_hero_kinds() {
   static const hero_catalogue catalogue;
   ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::HERO, &catalogue);
-  ns_scene_map::scene_map_links::instance().has_hero = [](int32_t in_index) {
-    return hero_info_mgr_my::instance().get_item(hero_of(in_index)) != nullptr;
+  ns_scene_map::scene_map_links& map = ns_scene_map::scene_map_links::instance();
+  map.has_hero = [](int32_t in_index) { return hero_info_mgr_my::instance().get_item(hero_of(in_index)) != nullptr; };
+  map.cinema_intro_heroes = [] {
+    return std::vector<int32_t>(std::begin(hero_enum::CINEMA_INTRO_HERO_ARR), std::end(hero_enum::CINEMA_INTRO_HERO_ARR));
   };
 }
 

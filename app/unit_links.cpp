@@ -2,6 +2,7 @@
 
 #include "abilities/ability_links.h"
 #include "abilities/battle_stat_links.h"
+#include "abilities/stat_detail_links.h"
 #include "abilities/stat_format_links.h"
 #include "combat/bullet_local_data.h"
 #include "combat/bullet_mgr.h"
@@ -25,6 +26,7 @@
 #include "units/template_unit_view.h"
 #include "units/unit_mgr.h"
 #include "units/unit_links.h"
+#include "units/unit_local_data.h"
 #include "units/unit_view_links.h"
 #include "units/unit_ui.h"
 #include "abilities/chemistry_links.h"
@@ -39,7 +41,13 @@
 #include "heroes/hero_links.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_equip_info_mgr.h"
+#include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_local_data.h"
+#include "heroes/hero_data.h"
+#include "heroes/hero_info.h"
+#include "units/stat_item_abstract.h"
+#include "units/unit_stat.h"
 #include "heroes/soldier_record_links.h"
 #include "items/card_links.h"
 #include "world_map/scene_map_links.h"
@@ -108,6 +116,15 @@ void connect_battle_unit_readers() {
   abilities.unit_id = [](const ns_unit::unit* in_unit) { return in_unit != nullptr ? in_unit->id() : -1; };
   abilities.unit_exists = [](const ns_unit::unit* in_unit) { return in_unit != nullptr && in_unit->is_in_battle_life(); };
   ns_battle_stat::battle_stat_links::instance().read_unit = read_unit;
+}
+
+// A summoned kind's share of its summoner's stats, from its row (0 where the row has no ratios).
+std::optional<ns_ability::summon_ratio_view> summon_ratio_of(int32_t in_unit_type, int32_t in_unit_index) {
+  const ns_unit::unit_local_data* row = ns_unit::unit_mgr::instance().get_unit_local_data(
+      static_cast<ns_unit::unit_enum::unit_type>(in_unit_type), in_unit_index);
+  if (row == nullptr) return std::nullopt;
+  return ns_ability::summon_ratio_view{row->attack_ratio(), row->defense_ratio(), row->skill_attack_ratio(),
+                                       row->skill_defense_ratio(), row->hp_ratio()};
 }
 
 // The part of a buff row its icon needs.
@@ -180,7 +197,51 @@ void connect_menu_units() {
 
 // The stat refreshes and level texts the unit manager answers for the
 // heroes, cards and party chemistry, and what it asks of the heroes.
+std::vector<ns_stat_detail::stat_buff_entry> buff_entries(const ns_unit::stat_item_abstract::buff_list_type& in_list) {
+  std::vector<ns_stat_detail::stat_buff_entry> entries;
+  entries.reserve(in_list.size());
+  for (const ns_unit::unit_stat_buff_info& each : in_list)
+    entries.push_back({static_cast<int32_t>(each.buff_type()), each.ratio()});
+  return entries;
+}
+
+// What the stat detail popup reads of a unit's stats.
+ns_stat_detail::unit_stat_view stat_view_of(const ns_unit::unit_stat& in_stat) {
+  ns_stat_detail::unit_stat_view view;
+  for (int32_t index = 0; index < ns_unit::stat_enum::END; ++index) {
+    const auto at = static_cast<size_t>(index);
+    view.value_for_viewing[at] = in_stat.get_stat_value_for_viewing(index);
+    view.origin_value_for_viewing[at] = in_stat.get_stat_origin_value_for_viewing(index);
+    const ns_unit::stat_item_abstract* item = in_stat.get_stat(index);
+    if (item == nullptr) continue;
+    view.items[at] = ns_stat_detail::stat_item_view{index, item->origin_value(), buff_entries(item->buff_list()),
+                                                    buff_entries(item->buff_value_list())};
+  }
+  return view;
+}
+
+// The player's hero (by hero index) or soldier (by inventory index), its stats forced for the scene.
+std::optional<ns_stat_detail::stat_detail_unit> stat_detail_unit_of(int32_t in_unit_type, int32_t in_hero_index,
+                                                                    int32_t in_inventory_index, int32_t in_scene) {
+  if (in_unit_type == ns_unit::unit_enum::HERO) {
+    const auto hero = ns_unit::hero::hero_info_mgr_my::instance().get_item(
+        static_cast<ns_unit::hero::hero_enum::index>(in_hero_index));
+    const auto row = ns_unit::hero::hero_mgr::instance().get_data(in_hero_index);
+    if (hero == nullptr || row == nullptr || !hero->refresh_stat(true, in_scene) || hero->stat() == nullptr)
+      return std::nullopt;
+    return ns_stat_detail::stat_detail_unit{row->name(), hero->lv(), stat_view_of(*hero->stat())};
+  }
+  if (in_unit_type != ns_unit::unit_enum::SOLDIER) return std::nullopt;
+  const auto soldier = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(in_inventory_index);
+  const auto row = soldier != nullptr ? ns_unit::soldier::local_data::instance().get_data_using_index(
+                                            static_cast<int32_t>(soldier->soldier_index()))
+                                      : nullptr;
+  if (row == nullptr || !soldier->refresh_stat(true, in_scene) || soldier->stat() == nullptr) return std::nullopt;
+  return ns_stat_detail::stat_detail_unit{row->name(), soldier->lv(), stat_view_of(*soldier->stat())};
+}
+
 void connect_stat_refreshes() {
+  ns_stat_detail::stat_detail_links::instance().refresh_unit = stat_detail_unit_of;
   ns_unit::unit_links& units = ns_unit::unit_links::instance();
   units.reset_did_refresh_stat = [] {
     ns_unit::hero::hero_info_mgr_my::instance().reset_did_refresh_stat();
@@ -304,6 +365,7 @@ void connect_unit_links() {
     return std::make_unique<ns_equipment_sub::unit_sub_weapons>(io_unit);
   };
   abilities.stat_name = [](int32_t in_stat) { return ns_unit::stat_mgr::instance().str_name(in_stat); };
+  abilities.summon_ratio = summon_ratio_of;
 
   ns_ui::widget_links::instance().stat_name = [](int in_stat) { return ns_unit::stat_mgr::instance().str_name(in_stat); };
   ns_ui::picture_links& pictures = ns_ui::picture_links::instance();

@@ -8,6 +8,7 @@
 #include "network/util_packet_retrieve.h"
 #include "frame/text_refresh_order.h"
 #include "network/basic_info_steps.h"
+#include "units/unit_links.h"
 #include "world_map/holly_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_scene_templates.h"
@@ -15,6 +16,7 @@
 #include "world_map/map_stat_overview.h"
 #include "units/stat_mgr.h"
 #include "world_map/scene_map_links.h"
+#include "world_map/stage_data.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
 #include "world_map/stage_connect_mgr.h"
@@ -69,6 +71,11 @@ void connect_map_mgr() {
   overview.move_map_to_stage = [&maps](int32_t in_stage_index) { return maps.dispatch_move_to_stage(in_stage_index, 0.0f); };
   overview.str_stage_name = [&maps](int32_t in_stage_index, int32_t in_stage_level) {
     return maps.str_stage_name_with_lv(in_stage_index, in_stage_level);
+  };
+  // The tutorial after a unit's first attack asks how the last played stage is fought.
+  ns_unit::unit_links::instance().last_played_stage_battle_type = [&maps] {
+    const auto stage = maps.last_played_stage_data();
+    return stage ? static_cast<int>(stage->battle_type()) : -1;
   };
 }
 

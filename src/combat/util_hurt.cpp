@@ -11,6 +11,7 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
+#include "units/hurt_dps_data.h"
 #include "units/unit.h"
 
 namespace ns_unit {
@@ -68,6 +69,23 @@ bool util_hurt::hurt(unit* in_unit, const ns_bullet::bullet_obj_data* in_bullet)
   args.is_main_target = in_bullet->is_main_target();
   if (in_bullet->hit_rect()) args.hit_rect = *in_bullet->hit_rect();
   args.bullet_index = in_bullet->bullet_index();
+  return hurt(args);
+}
+
+bool util_hurt::hurt_using_dps(unit& io_unit, const hurt_dps_data& in_entry) {
+  hurt_args args;
+  args.target = &io_unit;
+  args.attack = in_entry.skill_attack();
+  args.attack_type = unit_enum::SKILL_DPS;
+  args.damage_type = unit_enum::damage_type::SKILL_DPS;
+  args.dps_buff_index = static_cast<int32_t>(in_entry.buff_index());
+  args.damage_add_ratio = in_entry.ratio() - 1.0f;
+  args.is_enable_reflect = false;
+  args.is_main_target = true;
+  args.dps_attack_from_unit_type = static_cast<int32_t>(in_entry.unit_type());
+  args.dps_attack_from_unit_index = in_entry.unit_index();
+  args.hit_rect = ns_rect::rect_center(io_unit.center_x(), io_unit.center_y(), io_unit.width(), io_unit.height());
+  args.from_unit_for_battle_stat = dynamic_cast<unit*>(in_entry.unit());
   return hurt(args);
 }
 

@@ -18,6 +18,7 @@ struct bullet_obj_data;
 namespace ns_unit {
 
 class unit;
+class hurt_dps_data;
 
 class util_hurt {
  public:
@@ -28,6 +29,10 @@ class util_hurt {
   // The bullet form: the record's fields, no skill, no damage-over-time buff,
   // reflection allowed; false without record.
   bool hurt(unit* in_unit, const ns_bullet::bullet_obj_data* in_bullet);
+  // One damage-over-time tick on the unit's own rectangle: no attacker, the
+  // entry's skill attack and buff, damage add ratio = entry ratio - 1; its
+  // maker books the statistics and counts for the boss reduction.
+  bool hurt_using_dps(unit& io_unit, const hurt_dps_data& in_entry);
 
   // A running shield takes the hit (its picture reacts): true.
   bool check_shield(unit& in_hurt_unit) const;

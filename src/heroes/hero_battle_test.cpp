@@ -13,6 +13,7 @@
 #include "heroes/hero_unit.h"
 #include "heroes/heroes_test_fixture.h"
 #include "support/unit_view_recorder.h"
+#include "units/unit_links.h"
 #include "units/unit_stat.h"
 
 namespace heroes_test {
@@ -188,6 +189,27 @@ TEST_F(hero_unit_test, an_enemy_hero_takes_table_defaults_in_a_stage_and_its_own
   EXPECT_TRUE(arena_foe->is_ingame_ui_enable());
   arena_foe->refresh_hp_gauge();
   EXPECT_EQ(bar_events_, 1);
+}
+
+TEST_F(hero_unit_test, a_hero_on_table_defaults_takes_the_team_wide_buffs_both_sides_grant_it) {
+  std::vector<team::team_type> asked;
+  ns_unit::unit_links::instance().global_buff_refresh_unit =
+      [&asked](team::team_type in_side, int32_t, team::team_type in_unit_team, int32_t in_unit_type,
+               int32_t in_unit_index, ns_ability::ability_container& io_abilities, const auto*, int32_t) {
+        asked.push_back(in_side);
+        EXPECT_EQ(in_unit_team, team::ENEMY_TEAM);
+        EXPECT_EQ(in_unit_type, ns_unit::unit_enum::HERO);
+        EXPECT_EQ(in_unit_index, 3);
+        if (in_side != team::ENEMY_TEAM) return true;
+        const ns_ability::ability_stat_data gift(ab::STAT_ATK_ADD, 0.3f, 1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 0, -1);
+        return io_abilities.refresh_ability(&gift, false, stat_enum::HERO, team::ENEMY_TEAM, -1);
+      };
+  enter_scene(ns_scene::scene_enum::GAME);
+  ns_unit::hero::hero* stage_foe = make_hero(team::ENEMY_TEAM);
+  ASSERT_TRUE(stage_foe->reset_stat());
+  ns_unit::unit_links::instance().global_buff_refresh_unit = nullptr;
+  EXPECT_EQ(asked, (std::vector<team::team_type>{team::MY_TEAM, team::ENEMY_TEAM}));
+  EXPECT_FLOAT_EQ(stage_foe->brain()->ability_data()->get_ratio(ab::STAT_ATK_ADD, false), 0.3f);
 }
 
 TEST_F(hero_unit_test, the_bar_hears_cooldowns_in_whole_seconds_and_no_curse_change_when_told_to_hide_quietly) {

@@ -104,6 +104,7 @@ bool hero::reset_stat() {
   if (!(uses_owned_record() ? reset_stat_using_record() : reset_stat_using_table())) return false;
   data()->set_max_hp(stat()->hp());
   data()->set_hp(data()->max_hp());
+  refresh_equipment_sub();
   return true;
 }
 
@@ -130,6 +131,8 @@ bool hero::reset_stat_using_table() {
                                     data()->awakening_lv(), data()->transcedence_lv());
   abilities->reset();
   hero_stat_rules().refresh_ability_using_grow(abilities, row.get(), data()->star(), -1, -1, team(), id());
+  // The team-wide buffs that reach this hero, as an owned record's pipeline adds them.
+  unit_mgr::instance().refresh_global_buff_ability(this, party_scene_now());
   util_stat::refresh_buff_stat(stats, *abilities, party_scene_now(), team(), index());
   return true;
 }

@@ -72,6 +72,7 @@ bool game_obj::reset_stat() {
   own.set_origin_value(stat_enum::HP, static_cast<float>(hp));
   data()->set_max_hp(hp);
   data()->set_hp(hp);
+  refresh_equipment_sub();
   return true;
 }
 

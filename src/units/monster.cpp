@@ -80,6 +80,7 @@ bool monster::reset_stat() {
   if (make_data_->maker_id() < 0) call(unit_kind_links::instance().add_team_wide_stat_buffs, *this);
   data()->set_max_hp(stat()->hp());
   data()->set_hp(stat()->hp());
+  refresh_equipment_sub();
   return true;
 }
 

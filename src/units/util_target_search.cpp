@@ -125,25 +125,21 @@ unit* util_target_search::column_sweep(const unit* in_unit, const ns_team::util_
   return nullptr;
 }
 
-bool util_target_search::column_has_target(const unit* in_unit, const ns_team::util_team_abstract* in_opponents,
-                                           int32_t in_col) {
-  for (int32_t row = 0; row <= grid().max_row(); ++row)
-    if (!in_opponents->get_attack_enable_unit_list_using_rect(in_unit, grid().get_index(row, in_col), true, 0.0f, true)
-             .empty())
-      return true;
-  return false;
-}
-
-bool util_target_search::look(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, bool in_is_left,
-                              bool in_include_own) {
+util_target_search::column_span util_target_search::target_columns(const unit* in_unit,
+                                                                     const ns_team::util_team_abstract* in_opponents) {
+  // One query over the whole side instead of one per cell: with empty lists
+  // allowed, the cell form is the same filter over that cell's units.
+  column_span span;
   const int32_t c = in_unit->data()->pos_rect_info()->col();
-  const int32_t step = in_is_left ? -1 : 1;
-  for (int32_t k = in_include_own ? 0 : 1; k <= DIR_COL_REACH; ++k) {
-    const int32_t col = c + step * k;
-    if (col < 0 || col > grid().max_col()) return false;
-    if (column_has_target(in_unit, in_opponents, col)) return true;
+  const int32_t lowest = std::max(c - DIR_COL_REACH, 0), highest = std::min(c + DIR_COL_REACH, grid().max_col());
+  for (const unit* found : in_opponents->get_attack_enable_unit_list(in_unit, true, 0.0f, true)) {
+    const auto at = found != nullptr && found->data() != nullptr ? grid().get_row_col(found->data()->pos_rect_index())
+                                                                 : std::nullopt;
+    if (!at || at->row() < 0 || at->row() > grid().max_row() || at->col() < lowest || at->col() > highest) continue;
+    span.min_col = std::min(span.min_col, at->col());
+    span.max_col = std::max(span.max_col, at->col());
   }
-  return false;
+  return span;
 }
 
 unit_enum::dir util_target_search::find_target_dir(const unit* in_unit) {
@@ -151,10 +147,16 @@ unit_enum::dir util_target_search::find_target_dir(const unit* in_unit) {
   if (in_unit == nullptr || in_unit->data() == nullptr || !in_unit->data()->pos_rect_info()) return dir::NONE;
   const auto* opponents = opponents_of(in_unit);
   if (opponents == nullptr) return dir::NONE;
-  const bool left_first = in_unit->target_dir() == dir::LEFT;
-  if (look(in_unit, opponents, left_first, true)) return left_first ? dir::LEFT : dir::RIGHT;
-  if (look(in_unit, opponents, !left_first, false)) return left_first ? dir::RIGHT : dir::LEFT;
-  return dir::NONE;
+  const int32_t c = in_unit->data()->pos_rect_info()->col();
+  const column_span span = target_columns(in_unit, opponents);
+  const bool any_left = span.min_col <= c, any_right = span.max_col >= c;
+  // The preferred side counts the unit's own column; the other side does not.
+  if (in_unit->target_dir() == dir::LEFT) {
+    if (any_left) return dir::LEFT;
+    return span.max_col > c ? dir::RIGHT : dir::NONE;
+  }
+  if (any_right) return dir::RIGHT;
+  return span.min_col < c ? dir::LEFT : dir::NONE;
 }
 
 unit* util_target_search::apply_defense_line(const unit* in_unit, unit* in_target) {

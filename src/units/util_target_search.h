@@ -47,9 +47,13 @@ class util_target_search {
   // The border of ring i > 0 as four edges: top row, left column, bottom row, right column.
   static void gather_ring(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, int32_t in_row,
                           int32_t in_col, int32_t in_ring, std::vector<unit*>* out_list);
-  static bool column_has_target(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, int32_t in_col);
-  static bool look(const unit* in_unit, const ns_team::util_team_abstract* in_opponents, bool in_is_left,
-                   bool in_include_own);
+  // The lowest and highest grid column holding an attackable opponent within
+  // the direction reach of the unit's column; empty: min above max.
+  struct column_span {
+    int32_t min_col = INT32_MAX;
+    int32_t max_col = INT32_MIN;
+  };
+  static column_span target_columns(const unit* in_unit, const ns_team::util_team_abstract* in_opponents);
 };
 
 }  // namespace ns_unit
