@@ -18,17 +18,13 @@
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
 #include "frame/logic_enums.h"
+#include "abilities/setting_scene.h"
 #include "parties/party_enum.h"
+#include "parties/party_set_hero_brief.h"
 #include "ui/part_abstract.h"
 #include "ui/tutorial_enum.h"
 
-namespace ns_card_ui {
-class setting_scene;
-}
-
 namespace map::stage_select::party_set {
-
-class hero_brief;
 
 inline constexpr std::string_view EDITOR_TAG = "map.stage_select.party_set";
 
@@ -122,7 +118,7 @@ class party_set : public party_set_abstract {
   // of no kind the editor shows, or a GAME stage without a row.
   bool refresh(const logic::enums::obj_list& in_obj_list) override;
   void onPartySettingClick() override;
-  void onTutoStateChange(tutorial_enum::state::value in_state, const std::any& in_extra);
+  void onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_state, const std::any& in_extra);
   engine::game_object* btn_start() const { return btn_start_.get(); }
 
  protected:

@@ -8,10 +8,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "frame/multicast_event.h"
+
 namespace engine {
 class component;
 class game_object;
 }  // namespace engine
+
+class sort_abstract;
 
 namespace map::stage_select::party_set {
 
@@ -41,6 +45,17 @@ struct party_set_links {
   // Arena: whether the arena can be played now (showing its own popup when
   // locked). Empty: playable.
   std::function<bool(bool in_is_show_popup)> pvp_basic_is_play_enable;
+  // Hero screens: adds the hero sort control (PARTY, DPS, LV, TYPE) to the
+  // object of a hero list's panel; null when none is made.
+  std::function<sort_abstract*(engine::game_object* in_obj)> make_hero_sort;
+};
+
+// Guild war: its region party store raises this when a region's party
+// changes (with the region's stage), so the hero brief closes as it does for
+// the scene sets.
+struct region_party_events {
+  static region_party_events& instance();
+  multicast_event<void(int32_t in_stage)> event_party_item_refresh;
 };
 
 }  // namespace map::stage_select::party_set
