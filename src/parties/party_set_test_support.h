@@ -10,12 +10,7 @@
 
 #include "abilities/chemistry_links.h"
 #include "abilities/chemistry_mgr.h"
-#include "engine/templates.h"
-#include "engine/ui_button.h"
-#include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/skeleton_animation.h"
 #include "frame/scene_mgr.h"
 #include "parties/party_set.h"
 #include "parties/party_set_grid.h"
@@ -24,28 +19,15 @@
 #include "parties/party_set_overview.h"
 #include "parties/party_set_tab_team.h"
 #include "parties/party_set_templates.h"
+#include "parties/party_set_test_kit.h"
 #include "parties/party_test_support.h"
-#include "support/test_battle.h"
 #include "ui/picture_links.h"
 #include "ui/popup_test_support.h"
-#include "units/unit_mgr.h"
-#include "units/unit_view_links.h"
 
 namespace party_set_test {
 
 namespace ps = map::stage_select::party_set;
 using S = ns_scene::scene_enum;
-
-// The sort control the hero screens will supply: PARTY, DPS, LV, TYPE.
-class test_hero_sort : public sort_abstract {
- protected:
-  void init_sort_type_list() override {
-    create_sort_type_list();
-    for (auto type : {ns_sort::sort_enum::PARTY, ns_sort::sort_enum::DPS, ns_sort::sort_enum::LV,
-                      ns_sort::sort_enum::TYPE})
-      init_sort_type_list_internal(type);
-  }
-};
 
 inline constexpr int STAGE = 5;  // the one stage the test table has
 
@@ -61,49 +43,22 @@ class editor_fixture : public popup_test::popup_fixture {
         ns_popup::build_popup_root(in_root);
         in_root.add_component<popup_test::test_popup>();
       });
-    hero_models();
+    plug_hero_models(kinds_);
+    plug_hero_sort();
     ns_ui::picture_links::instance().hero_pic = [](int32_t i) {
       return i >= 0 ? std::make_shared<const engine::sprite>(engine::sprite{"hero-" + std::to_string(i), "test"})
                     : nullptr;
     };
     ps::party_set_links& l = ps::party_set_links::instance();
     l.has_stage = [](int32_t stage) { return stage == STAGE; };
-    l.make_hero_sort = [](engine::game_object* in_obj) -> sort_abstract* {
-      auto* dropdown = in_obj->add_component<engine::dropdown>();
-      auto* sort = in_obj->add_component<test_hero_sort>();
-      sort->set_dropdown(dropdown);
-      sort->init();
-      return sort;
-    };
   }
   void TearDown() override {
-    ps::party_set_links::instance() = ps::party_set_links{};
+    unplug_editor_kit();
     ns_ui::picture_links::instance().reset_to_defaults();
     ns_chemistry::chemistry_links::instance().reset_to_defaults();
     ns_chemistry::chemistry_mgr::instance().reset();
-    ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::HERO, nullptr);
-    ns_unit::unit_view_links::instance() = ns_unit::unit_view_links{};
     party_test::tear_down_parties();
     popup_fixture::TearDown();
-  }
-
-  // Every hero of the table has a model of the test kind.
-  void hero_models() {
-    for (int32_t i = 0; i < 41; ++i) kinds_.add_kind(i, 1.0f);
-    ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::HERO, &kinds_);
-    ns_unit::unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
-      return ns_unit::unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
-    };
-    const std::string path = ns_unit::unit_mgr::instance().get_ui_path(ns_unit::unit_enum::HERO, 0);
-    if (!engine::has_template(path))
-      engine::register_template(path, [](engine::game_object& io_root) {
-        auto* rect = io_root.add_component<engine::rect_transform>();
-        engine::game_object* model = engine::create_object("model", &io_root);
-        model->add_component<engine::rect_transform>();
-        auto* graphic = model->add_component<engine::skeleton_graphic>();
-        auto* btn = engine::create_object("btn", &io_root)->add_component<engine::button>();
-        io_root.add_component<ns_unit::unit_ui>()->set_parts(rect, graphic, btn);
-      });
   }
 
   // Owns the heroes and places the first ones into the party slots of GAME set 0.
