@@ -170,12 +170,9 @@ void hero_brief::show() {
 }
 
 void hero_brief::hide() {
-  const bool was_shown = hero_index_ != -1;
   hero_index_ = -1;
-  if (was_shown) {
-    ns_party::party_mgr::instance().set_is_party_select_ing(false);
-    battle_mgr::instance().dispatch_auto_select_visible(true);
-  }
+  ns_party::party_mgr::instance().set_is_party_select_ing(false);
+  battle_mgr::instance().dispatch_auto_select_visible(true);
   owner()->set_active(false);
 }
 

@@ -7,7 +7,9 @@
 #include "parties/party_mgr.h"
 #include "parties/party_set_hero_brief.h"
 #include "parties/party_set_test_support.h"
+#include "support/request_session.h"
 #include "ui/esc_input_checker.h"
+#include "ui/tutorial_mgr.h"
 
 namespace {
 
@@ -258,6 +260,76 @@ TEST_F(party_set_editor, injury_refreshes_redraw_the_cooldowns) {
   ns_unit::hero::hero_mgr::instance().dispatch_injury_cooltime_refresh(ns_unit::hero::hero_enum::index(1));
   EXPECT_FALSE(shown(list->get_item(1)->txt_injury_cooltime()->owner()));
   EXPECT_TRUE(shown(list->get_item(0)->txt_injury_cooltime()->owner()));
+}
+
+}  // namespace
+
+namespace {
+
+using ns_tutorial::tutorial_enum;
+
+// Tutorial pointing: a target that exists is pointed at; a missing one ends the tutorial.
+TEST_F(party_set_editor, tutorial_states_point_at_their_controls_or_end_the_tutorial) {
+  open_game();
+  struct tuto_case {
+    const char* what;
+    tutorial_enum::state::value state;
+    std::any extra;
+    bool ends;
+  };
+  const tuto_case cases[] = {
+      {"party button", tutorial_enum::state::FIND_PARTY_SETTING_BTN, {}, false},
+      {"start button without one", tutorial_enum::state::FIND_BATTLE_BTN, {}, true},
+      {"grid item 3", tutorial_enum::state::FIND_HERO_EQUIP_BTN, int32_t{3}, false},
+      {"grid item 12", tutorial_enum::state::FIND_HERO_EQUIP_BTN, int32_t{12}, true},
+      {"first owned hero", tutorial_enum::state::FIND_HERO_INVEN, int32_t{-1}, false},
+      {"a placed hero", tutorial_enum::state::FIND_HERO_INVEN, int32_t{0}, true},
+  };
+  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
+  int ended = 0;
+  auto hook = tutorial.event_end.connect([&ended](tutorial_enum::index, bool) { ++ended; });
+  for (const tuto_case& c : cases) {
+    tutorial.reset_for_test();
+    ended = 0;
+    tutorial.dispatch_state_change(c.state, c.extra);
+    EXPECT_EQ(ended, c.ends ? 1 : 0) << c.what;
+  }
+  tutorial.reset_for_test();
+}
+
+// On loopback: an accepted drop sends one placement and the grid is rebuilt
+// from the store's event; a refused one sends nothing and rebuilds nothing.
+class party_set_loopback : public party_set_editor {
+ protected:
+  void SetUp() override {
+    party_set_editor::SetUp();
+    ASSERT_TRUE(link_.open(app_));
+  }
+  void TearDown() override {
+    link_.close();
+    party_set_editor::TearDown();
+  }
+  test_support::request_session link_;
+};
+
+TEST_F(party_set_loopback, a_drop_sends_one_placement_and_redraws_from_the_store) {
+  own({0, 1, 2, 3, 4, 5, 6, 7});
+  party_test::fill_party(S::GAME, 0, {0, 1, 2, 3, 4, 5, 6});
+  ASSERT_TRUE(refresh(build(), {S::GAME, 0, STAGE}));
+  const ps::party_item* before = grid(0);
+  owned_list()->GetItemType(0)->onClick();  // hero 7 onto an empty slot of the full grid: refused
+  grid(8)->onClick();
+  EXPECT_EQ(grid(0), before);
+  grid(0)->onClick();  // onto hero 0: accepted
+  EXPECT_NE(grid(0), before);
+  EXPECT_EQ(pictured(grid(0)), 7);
+  link_.drain(app_, 0.05f);
+  const auto sets = link_.sent("party_set3_req");
+  ASSERT_EQ(sets.size(), 1u);
+  std::string parties;
+  for (const auto& [key, value] : sets[0])
+    if (key == "party_list") parties = value;
+  EXPECT_EQ(parties, "0|7");
 }
 
 }  // namespace
