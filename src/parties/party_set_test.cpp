@@ -50,7 +50,9 @@ TEST_F(party_set_editor, shows_the_set_as_the_player_sees_it) {
     EXPECT_EQ(item->get_component<ps::overview::overview_item>()->slot_index(), slot);
     const bool filled = slot < 5;
     EXPECT_EQ(item->child(0)->name() == "unit", filled) << slot;
-    if (filled) EXPECT_FLOAT_EQ(item->child(0)->local_scale().x, 0.9f);
+    if (filled) {
+      EXPECT_FLOAT_EQ(item->child(0)->local_scale().x, 0.9f);
+    }
   }
   // The first set's tab is the selected one.
   EXPECT_FALSE(at("tab_team/item_set1")->get_component<engine::button>()->interactable());

@@ -20,7 +20,8 @@ void set_shown(const engine::component* in_obj, bool in_is_visible) {
 bool is_shown(const engine::component* in_obj) { return in_obj && in_obj->owner()->active_self(); }
 
 void discard(engine::game_object* in_obj) {
-  if (!in_obj) return;
+  // Already going with its parent: moving it out would leave it behind.
+  if (!in_obj || in_obj->is_destroying()) return;
   in_obj->set_active(false);
   in_obj->set_parent(nullptr, false);
   engine::destroy(in_obj);

@@ -3,6 +3,7 @@
 // look-ups (a missing reference only skips its steps), button binding to a
 // component's handler, visibility, item disposal and the popup and
 // tutorial tests that gate refreshes.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
