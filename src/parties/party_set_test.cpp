@@ -335,3 +335,16 @@ TEST_F(party_set_loopback, a_drop_sends_one_placement_and_redraws_from_the_store
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(party_set_loopback, a_new_hero_shown_twice_sends_one_new_mark_request) {
+  open_game();
+  party_test::heroes().get_item(ns_unit::hero::hero_enum::index(5))->set_is_new(true);
+  for (int i = 0; i < 2; ++i) owned_list()->GetItemType(0)->onClick();  // picked, then the pick cancelled
+  owned_list()->GetItemType(0)->onClick();                                // picked again
+  link_.drain(app_, 0.05f);
+  EXPECT_EQ(link_.sent("hero_new_set_req").size(), 1u);
+}
+
+}  // namespace
