@@ -47,6 +47,7 @@
 #include "network/user_account_links.h"
 #include "network/util_packet_retrieve.h"
 #include "parties/party_links.h"
+#include "parties/party_set_links.h"
 #include "ui/btn_survey.h"
 #include "ui/option_links.h"
 #include "ui/picture_links.h"
@@ -725,6 +726,18 @@ std::vector<link_slot> composed_links() {
                 {"dungeon_banner", bool(l.dungeon_banner)}, {"infinity_tower_banner", bool(l.infinity_tower_banner)},
                 {"guild_banner", bool(l.guild_banner)},
                 {"show_soldier_overview_have", bool(l.show_soldier_overview_have)}});
+  }
+  {
+    const auto& l = map::stage_select::party_set::party_set_links::instance();
+    add(out, "party_set_links", {{"has_stage", bool(l.has_stage)}, {"bg_set_scene", bool(l.bg_set_scene)},
+                {"bg_set_stage", bool(l.bg_set_stage)}, {"field_set_scene", bool(l.field_set_scene)},
+                {"field_set_stage", bool(l.field_set_stage)}, {"start_refresh", bool(l.start_refresh)},
+                {"start_refresh_dungeon", bool(l.start_refresh_dungeon)},
+                {"start_refresh_infinity_tower", bool(l.start_refresh_infinity_tower)},
+                {"start_button", bool(l.start_button)}, {"dungeon_start_refresh", bool(l.dungeon_start_refresh)},
+                {"dark_eye_start_refresh", bool(l.dark_eye_start_refresh)},
+                {"pvp_basic_is_play_enable", bool(l.pvp_basic_is_play_enable)},
+                {"make_hero_sort", bool(l.make_hero_sort)}});
   }
   return out;
 }

@@ -21,6 +21,7 @@
 #include "parties/party_info_mgr.h"
 #include "parties/party_links.h"
 #include "parties/party_mgr.h"
+#include "parties/party_set_links.h"
 #include "parties/party_total_mgr.h"
 #include "ui/picture_links.h"
 #include "ui/ui_input_links.h"
@@ -28,6 +29,7 @@
 #include "world_map/map_mgr.h"
 #include "world_map/map_mgr_links.h"
 #include "world_map/scene_map_links.h"
+#include "world_map/stage_data_mgr.h"
 #include "world_map/stage_exp_data.h"
 
 namespace client {
@@ -191,6 +193,14 @@ void fill_team_buff_links() {
   links.reset_did_refresh_stat = [] { ns_unit::unit_mgr::instance().reset_did_refresh_stat(); };
 }
 
+// The formation editor asks the stage table whether a stage exists; the
+// world map's and the modes' widgets fill the rest when they are built.
+void fill_editor_links() {
+  map::stage_select::party_set::party_set_links::instance().has_stage = [](int32_t in_stage) {
+    return map::stage_data_mgr::instance().get_item(in_stage) != nullptr;
+  };
+}
+
 }  // namespace
 
 void connect_party_links() {
@@ -203,6 +213,7 @@ void connect_party_links() {
   fill_soldier_links();
   fill_soldier_party_links();
   fill_team_buff_links();
+  fill_editor_links();
 }
 
 }  // namespace client

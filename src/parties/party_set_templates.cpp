@@ -1,0 +1,253 @@
+#include "parties/party_set_templates.h"
+
+#include <string>
+
+#include "abilities/setting_scene.h"
+#include "abilities/stat_item.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "parties/party_set.h"
+#include "parties/party_set_grid.h"
+#include "parties/party_set_hero_brief.h"
+#include "parties/party_set_inventory.h"
+#include "parties/party_set_links.h"
+#include "parties/party_set_overview.h"
+#include "parties/party_set_tab_team.h"
+#include "ui/pic_items.h"
+#include "ui/pic_units.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+
+namespace map::stage_select::party_set {
+
+namespace {
+
+constexpr const char* PARTY_ITEM = "prefab/party_set/party_item";
+constexpr const char* JOKER_ITEM = "prefab/party_set/joker_item";
+constexpr const char* OVERVIEW_ITEM = "prefab/party_set/overview_item";
+constexpr const char* HAVE_ITEM = "prefab/party_set/have_item";
+constexpr const char* ALL_ITEM = "prefab/party_set/all_item";
+constexpr const char* STAT_ITEM = "prefab/party_set/stat_item";
+constexpr const char* EQUIPMENT_ITEM = "prefab/party_set/equipment_item";
+
+constexpr engine::vec2 SLOT_SIZE{100.0f, 100.0f};
+constexpr engine::vec2 HERO_LIST_SIZE{600.0f, 220.0f};
+
+engine::game_object* node(engine::game_object* in_parent, const char* in_name, engine::vec2 in_size = {}) {
+  engine::game_object* obj = engine::create_object(in_name, in_parent);
+  obj->add_component<engine::rect_transform>()->set_size_delta(in_size);
+  return obj;
+}
+
+engine::image* image_node(engine::game_object* in_parent, const char* in_name) {
+  return node(in_parent, in_name)->add_component<engine::image>();
+}
+
+engine::text* text_node(engine::game_object* in_parent, const char* in_name) {
+  return ns_popup::build_text(*in_parent, in_name)->get_component<engine::text>();
+}
+
+// A tappable root: rectangle, raycast image and button.
+void tappable_root(engine::game_object& in_root, engine::vec2 in_size) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta(in_size);
+  in_root.add_component<engine::image>()->set_raycast_target(true);
+  in_root.add_component<engine::button>();
+}
+
+ns_pic::pic_hero* hero_picture(engine::game_object* in_parent) {
+  engine::game_object* obj = node(in_parent, "pic", SLOT_SIZE);
+  engine::image* portrait = image_node(obj, "img_pic");
+  engine::text* lv = text_node(obj, "txt_lv");
+  engine::image* mark = image_node(obj, "img_equip");
+  auto* pic = obj->add_component<ns_pic::pic_hero>();
+  pic->set_img_pic(portrait);
+  pic->set_txt_lv(lv, true);
+  pic->set_img_equip(mark, false);
+  return pic;
+}
+
+template <class Item>
+void build_slot_item(engine::game_object& in_root, bool in_has_cancel) {
+  tappable_root(in_root, SLOT_SIZE);
+  hero_picture(&in_root);
+  ns_popup::build_button(in_root, "btn_unequip");
+  if (in_has_cancel) ns_popup::build_button(in_root, "btn_cancel");
+  image_node(&in_root, "img_arrow");
+  text_node(&in_root, "txt_injury_cooltime");
+  image_node(&in_root, "symbol_new");
+  in_root.add_component<Item>();
+}
+
+void build_party_item(engine::game_object& in_root) { build_slot_item<party_item>(in_root, false); }
+void build_joker_item(engine::game_object& in_root) { build_slot_item<joker_item>(in_root, true); }
+
+void build_overview_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta(SLOT_SIZE);
+  image_node(&in_root, "img_shadow");
+  in_root.add_component<overview::overview_item>();
+}
+
+void build_have_item(engine::game_object& in_root) {
+  tappable_root(in_root, SLOT_SIZE);
+  hero_picture(&in_root);
+  image_node(&in_root, "symbol_new");
+  image_node(&in_root, "img_select");
+  in_root.add_component<have::have_item>();
+}
+
+void build_all_item(engine::game_object& in_root) {
+  tappable_root(in_root, SLOT_SIZE);
+  hero_picture(&in_root);
+  in_root.add_component<all::all_item>();
+}
+
+void build_stat_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({200.0f, 30.0f});
+  engine::text* name = text_node(&in_root, "txt_name");
+  engine::text* value = text_node(&in_root, "txt_value");
+  auto* row = in_root.add_component<ns_stat::stat_item>();
+  row->set_txt_name(name);
+  row->set_txt_value(value);
+}
+
+void build_equipment_item(engine::game_object& in_root) {
+  tappable_root(in_root, SLOT_SIZE);
+  image_node(&in_root, "img_symbol");
+  engine::game_object* pic = node(&in_root, "pic", SLOT_SIZE);
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(image_node(pic, "img_pic"));
+  in_root.add_component<equipment_item>();
+}
+
+struct item_template_row {
+  const char* path;
+  void (*build)(engine::game_object&);
+};
+
+constexpr item_template_row ITEM_TEMPLATES[] = {
+    {PARTY_ITEM, build_party_item}, {JOKER_ITEM, build_joker_item}, {OVERVIEW_ITEM, build_overview_item},
+    {HAVE_ITEM, build_have_item},   {ALL_ITEM, build_all_item},     {STAT_ITEM, build_stat_item},
+    {EQUIPMENT_ITEM, build_equipment_item},
+};
+
+// --- the editor's parts ---------------------------------------------------------
+
+void build_party_btn(engine::game_object* in_parent) {
+  engine::game_object* btn = ns_popup::build_button(*in_parent, "btn_party");
+  engine::game_object* badge = node(btn, "chemi_warning");
+  text_node(badge, "txt_chemi_warning");
+  btn->add_component<party_btn>();
+}
+
+void build_tab(engine::game_object* in_parent, const char* in_name) {
+  engine::game_object* tab = ns_popup::build_button(*in_parent, in_name);
+  image_node(tab, "img_check");
+  tab->add_component<tab_abstract>();
+}
+
+template <class Panel, class List>
+void build_hero_panel(engine::game_object* in_parent, const char* in_name, const char* in_item) {
+  engine::game_object* panel = node(in_parent, in_name);
+  engine::game_object* sort = node(panel, "sort");
+  if (const auto& make_sort = party_set_links::instance().make_hero_sort) make_sort(sort);
+  node(panel, "list", HERO_LIST_SIZE)->add_component<List>()->templates = {in_item};
+  panel->add_component<Panel>();
+}
+
+void build_inventory(engine::game_object* in_parent) {
+  engine::game_object* inv = node(in_parent, "inventory");
+  engine::game_object* tabs = node(inv, "tab");
+  build_tab(tabs, "item_have");
+  build_tab(tabs, "item_all");
+  build_hero_panel<have::part_have, have::have_list>(inv, "part_have", HAVE_ITEM);
+  build_hero_panel<all::part_all, all::all_list>(inv, "part_all", ALL_ITEM);
+  inv->add_component<inventory>();
+}
+
+void build_hero_brief(engine::game_object* in_parent) {
+  engine::game_object* brief = node(in_parent, "hero_brief");
+  text_node(brief, "txt_name");
+  text_node(brief, "txt_lv_info");
+  engine::game_object* stats = node(brief, "stat");
+  stats->add_component<stat>();
+  stats->add_component<stat_list>()->set_item_template(STAT_ITEM);
+  node(brief, "equipment")->add_component<equipment_list>()->set_item_template(EQUIPMENT_ITEM);
+  ns_popup::build_button(*brief, "btn_detail");
+  ns_popup::build_button(*brief, "btn_equip_auto");
+  brief->add_component<hero_brief>();
+  brief->set_active(false);
+}
+
+void build_tab_team(engine::game_object* in_parent) {
+  engine::game_object* tabs = node(in_parent, "tab_team");
+  for (int i = 1; i <= 5; ++i) build_tab(tabs, ("item_set" + std::to_string(i)).c_str());
+  tabs->add_component<tab_team>();
+}
+
+void build_overview(engine::game_object* in_parent) {
+  engine::game_object* obj = node(in_parent, "overview");
+  engine::game_object* list = node(obj, "list");
+  auto* preview = obj->add_component<overview::overview>();
+  preview->set_item_template(OVERVIEW_ITEM);
+  preview->set_transform_rect(list);
+}
+
+void build_place_and_start(engine::game_object* in_root, editor_kind in_kind) {
+  node(in_root, "bg");
+  node(in_root, "field");
+  if (in_kind == editor_kind::GENERAL) node(in_root, "btn_start");
+  if (in_kind == editor_kind::DUNGEON) node(in_root, "dungeon_start");
+  if (in_kind == editor_kind::DARK_EYE) node(in_root, "dark_eye_start");
+}
+
+void add_editor(engine::game_object* in_root, editor_kind in_kind) {
+  switch (in_kind) {
+    case editor_kind::GENERAL:
+      in_root->add_component<party_set>();
+      break;
+    case editor_kind::DUNGEON:
+      in_root->add_component<party_set_dungeon>();
+      break;
+    case editor_kind::DARK_EYE:
+      in_root->add_component<party_set_dark_eye>();
+      break;
+  }
+}
+
+}  // namespace
+
+int register_party_set_templates() {
+  int count = 0;
+  for (const item_template_row& row : ITEM_TEMPLATES)
+    if (!engine::has_template(row.path)) count += engine::register_template(row.path, row.build) == 1 ? 1 : 0;
+  return count;
+}
+
+engine::game_object* build_party_set_template(engine::game_object& in_parent, editor_kind in_kind) {
+  register_party_set_templates();
+  engine::game_object* root = node(&in_parent, "party_set");
+  if (!root) return nullptr;
+  // The layer behind everything takes the taps that cancel a pick.
+  engine::game_object* layer = node(root, "layer");
+  layer->add_component<engine::image>()->set_raycast_target(true);
+  layer->add_component<engine::button>();
+  build_place_and_start(root, in_kind);
+  text_node(root, "txt_count");
+  build_party_btn(root);
+  for (const char* name : {"btn_joker_help", "btn_party_load", "btn_tactics", "btn_party_unequip"})
+    ns_popup::build_button(*root, name);
+  node(root, "party_list")->add_component<party_list>()->set_item_template(PARTY_ITEM);
+  node(root, "joker_list")->add_component<joker_list>()->set_item_template(JOKER_ITEM);
+  build_inventory(root);
+  build_hero_brief(root);
+  engine::game_object* label = node(root, "setting_scene");
+  label->add_component<engine::text>();
+  label->add_component<ns_card_ui::setting_scene>();
+  build_tab_team(root);
+  build_overview(root);
+  add_editor(root, in_kind);
+  return root;
+}
+
+}  // namespace map::stage_select::party_set

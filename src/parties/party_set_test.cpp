@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include "abilities/chemistry_links.h"
+#include "frame/game_info_mgr.h"
+#include "heroes/hero_mgr.h"
+#include "parties/party_info.h"
+#include "parties/party_mgr.h"
+#include "parties/party_set_hero_brief.h"
+#include "parties/party_set_test_support.h"
+#include "support/request_session.h"
+#include "ui/esc_input_checker.h"
+#include "ui/tutorial_mgr.h"
+
+namespace {
+
+using namespace party_set_test;
+using ns_party::party_mgr;
+using equip = ns_party::party_enum::equip_type;
+
+class party_set_editor : public editor_fixture {
+ protected:
+  // Heroes 0..7 owned, 0..4 in the grid's first slots, hero 9 (not owned) in joker slot 0.
+  ps::party_set* open_game() {
+    own({0, 1, 2, 3, 4, 5, 6, 7});
+    party_test::fill_party(S::GAME, 0, {0, 1, 2, 3, 4});
+    party_test::store().joker_set(S::GAME, 0, 0, 9, false, false, false);
+    ps::party_set* editor = build();
+    EXPECT_TRUE(refresh(editor, {S::GAME, 0, STAGE}));
+    return editor;
+  }
+};
+
+TEST_F(party_set_editor, shows_the_set_as_the_player_sees_it) {
+  ps::party_set* editor = open_game();
+  ASSERT_TRUE(editor);
+  // Grid: heroes by slot; the joker nobody owns leaves its slot empty; no marks yet.
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(pictured(grid(i)), i < 5 ? i : -1) << i;
+  EXPECT_EQ(joker(0)->hero_index(), -1);
+  EXPECT_EQ(pictured(joker(0)), -1);
+  EXPECT_EQ(marks(), ".........");
+  EXPECT_EQ(text_at("txt_count"), "5/7");
+  EXPECT_FALSE(shown(at("btn_party/chemi_warning")));
+  // Preview: nine items in reverse slot order, a model first in each filled one.
+  auto* preview = get<ps::overview::overview>("overview");
+  ASSERT_EQ(preview->items().size(), 9u);
+  for (int i = 0; i < 9; ++i) {
+    engine::game_object* item = at("overview/list/item_" + std::to_string(i));
+    ASSERT_TRUE(item);
+    const int slot = 8 - i;
+    EXPECT_EQ(item->get_component<ps::overview::overview_item>()->slot_index(), slot);
+    const bool filled = slot < 5;
+    EXPECT_EQ(item->child(0)->name() == "unit", filled) << slot;
+    if (filled) {
+      EXPECT_FLOAT_EQ(item->child(0)->local_scale().x, 0.9f);
+    }
+  }
+  // The first set's tab is the selected one.
+  EXPECT_FALSE(at("tab_team/item_set1")->get_component<engine::button>()->interactable());
+  EXPECT_TRUE(at("tab_team/item_set2")->get_component<engine::button>()->interactable());
+  // Owned list: the heroes not in the set.
+  EXPECT_EQ(owned_records(), (std::vector<int>{5, 6, 7}));
+  // Picking a grid hero opens its brief and registers the pick with the back key.
+  grid(2)->onClick();
+  EXPECT_EQ(marks(), "AAXAAAAAA");
+  EXPECT_TRUE(shown(at("hero_brief")));
+  EXPECT_EQ(text_at("hero_brief/txt_name"), ns_unit::hero::hero_mgr::instance().str_name_with_job(
+                                                  ns_unit::hero::hero_mgr::instance().get_data(2).get()));
+  EXPECT_NE(text_at("hero_brief/txt_lv_info").find('\n'), std::string::npos);
+  const auto& back = ns_input_checker::esc_input_checker::instance()->items();
+  EXPECT_NE(std::find(back.begin(), back.end(),
+                      ns_input_checker::esc_input_data(ns_input_checker::esc_input_enum::PARTY_SELECT)),
+            back.end());
+}
+
+TEST_F(party_set_editor, taps_on_the_grid_and_the_joker_row) {
+  open_game();
+  // Tapping the selected item again cancels the pick and hides every mark.
+  grid(0)->onClick();
+  EXPECT_EQ(marks(), "XAAAAAAAA");
+  grid(0)->onClick();
+  EXPECT_EQ(marks(), ".........");
+  EXPECT_FALSE(shown(at("hero_brief")));
+  // An empty slot with no pick does nothing; the joker remove button neither.
+  grid(7)->onClick();
+  EXPECT_EQ(marks(), ".........");
+  joker(0)->onUnequipClick();
+  EXPECT_EQ(get<ps::joker_list>("joker_list")->current_state(), ps::joker_list::NONE);
+  // A grid hero dropped on an empty slot moves there (the store redraws the grid).
+  grid(1)->onClick();
+  grid(8)->onClick();
+  EXPECT_EQ(pictured(grid(8)), 1);
+  EXPECT_EQ(pictured(grid(1)), -1);
+  EXPECT_EQ(marks(), ".........");
+}
+
+TEST_F(party_set_editor, a_full_grid_takes_an_outside_hero_only_on_occupied_slots) {
+  own({0, 1, 2, 3, 4, 5, 6, 7});
+  party_test::fill_party(S::GAME, 0, {0, 1, 2, 3, 4, 5, 6});
+  ASSERT_TRUE(refresh(build(), {S::GAME, 0, STAGE}));
+  owned_list()->GetItemType(0)->onClick();  // hero 7
+  EXPECT_EQ(marks(), "AAAAAAA..");
+  grid(8)->onClick();
+  step(2);
+  EXPECT_EQ(toast(), "The party is full: 7 heroes at most.");
+  EXPECT_EQ(pictured(grid(8)), -1);
+  grid(0)->onClick();  // onto an occupied slot: hero 0 goes back to the list
+  EXPECT_EQ(pictured(grid(0)), 7);
+  EXPECT_EQ(owned_records(), (std::vector<int>{0}));
+}
+
+TEST_F(party_set_editor, the_arena_keeps_its_last_grid_hero) {
+  own({0, 1});
+  party_test::fill_party(S::PVP_BASIC, 0, {0});
+  ps::party_set* editor = build();
+  ASSERT_TRUE(refresh(editor, {S::PVP_BASIC, 0, -1}));
+  grid(0)->onClick();
+  joker(2)->onClick();
+  step(2);
+  EXPECT_EQ(toast(), "The party needs at least one hero.");
+  EXPECT_EQ(pictured(grid(0)), 0);
+  EXPECT_EQ(joker(2)->hero_index(), -1);
+}
+
+TEST_F(party_set_editor, set_tabs_switch_the_set_unless_the_load_popup_shows) {
+  ps::party_set* editor = open_game();
+  party_test::fill_party(S::GAME, 1, {6});
+  ASSERT_TRUE(show(popup_test::index::PARTY_LOAD, {S::GAME, 0}));
+  step(2);
+  at("tab_team/item_set2")->get_component<engine::button>()->click();
+  EXPECT_EQ(editor->set_index(), 0);
+  EXPECT_EQ(pictured(grid(0)), 0);
+  mgr().hide(popup_test::index::PARTY_LOAD, false);
+  step(2);
+  at("tab_team/item_set2")->get_component<engine::button>()->click();
+  EXPECT_EQ(editor->set_index(), 1);
+  EXPECT_EQ(pictured(grid(0)), 6);
+  EXPECT_EQ(text_at("txt_count"), "1/7");
+  EXPECT_FALSE(at("tab_team/item_set2")->get_component<engine::button>()->interactable());
+  EXPECT_TRUE(at("tab_team/item_set1")->get_component<engine::button>()->interactable());
+}
+
+TEST_F(party_set_editor, bad_refreshes_return_0_and_keep_what_was_shown) {
+  ps::party_set* editor = open_game();
+  struct bad_case {
+    const char* what;
+    std::vector<int32_t> entries;
+  };
+  const bad_case cases[] = {
+      {"two entries", {S::GAME, 1}},
+      {"stage without a row", {S::GAME, 1, STAGE + 1}},
+      {"lobby scene", {S::LOBBY, 1, STAGE}},
+  };
+  for (const bad_case& c : cases) {
+    EXPECT_FALSE(refresh(editor, c.entries)) << c.what;
+    EXPECT_EQ(editor->scene_index(), S::GAME) << c.what;
+    EXPECT_EQ(editor->set_index(), 0) << c.what;
+    EXPECT_EQ(pictured(grid(0)), 0) << c.what;
+  }
+  // The lobby reached the brief and the scene label before the refusal.
+  EXPECT_EQ(get<ps::hero_brief>("hero_brief")->scene_index(), S::LOBBY);
+  const std::string lobby = ns_scene::scene_mgr::instance()->str_name(S::LOBBY);
+  EXPECT_NE(text_at("setting_scene").find("'" + lobby + "'"), std::string::npos);
+}
+
+TEST_F(party_set_editor, the_variants_refuse_scenes_of_another_kind) {
+  host_ = engine::create_object("host");
+  auto* dungeon = ps::build_party_set_template(*host_, ps::editor_kind::DUNGEON)->get_component<ps::party_set_dungeon>();
+  auto* dark_eye =
+      ps::build_party_set_template(*host_, ps::editor_kind::DARK_EYE)->get_component<ps::party_set_dark_eye>();
+  step(1);
+  EXPECT_FALSE(refresh(dungeon, {S::GAME, 0}));
+  EXPECT_FALSE(refresh(dark_eye, {S::DUNGEON_BOSS, 0}));
+  EXPECT_EQ(dungeon->scene_index(), -1);
+  EXPECT_TRUE(refresh(dungeon, {S::DUNGEON_BOSS, 2}));
+  EXPECT_TRUE(refresh(dark_eye, {S::DARK_EYE_RUBY, 0}));
+  EXPECT_EQ(dungeon->set_index(), 2);
+}
+
+TEST_F(party_set_editor, the_count_hides_without_party_data) {
+  ps::party_set* editor = open_game();
+  editor->onRefresh(S::GAME, 7, false);  // a set the scene does not have
+  EXPECT_FALSE(shown(at("txt_count")));
+}
+
+TEST_F(party_set_editor, the_chemistry_badge_counts_bad_slots) {
+  ps::party_set* editor = open_game();
+  // Three ring heroes of one type from three homes: every line between them is bad.
+  struct row {
+    int slot, hero, type, home;
+  };
+  std::vector<row> rows;
+  auto& links = ns_chemistry::chemistry_links::instance();
+  links.has_hero_store = [](int) { return true; };
+  links.has_hero = [](int, int) { return true; };
+  links.hero_row = [&rows](int hero) -> std::optional<ns_chemistry::hero_row_view> {
+    for (const row& r : rows)
+      if (r.hero == hero) return ns_chemistry::hero_row_view{r.type, r.home};
+    return std::nullopt;
+  };
+  links.party_of = [&rows](int, int, int, int) -> std::optional<ns_chemistry::party_view> {
+    ns_chemistry::party_view view{true, 0, {}};
+    for (const row& r : rows) view.slots.push_back({r.slot, r.hero});
+    return view;
+  };
+  rows = {{0, 0, 0, 0}, {2, 1, 0, 1}, {8, 2, 0, 2}};
+  ASSERT_TRUE(editor->btn_party()->refresh(S::GAME, -1, 0));
+  EXPECT_TRUE(shown(at("btn_party/chemi_warning")));
+  EXPECT_EQ(text_at("btn_party/chemi_warning/txt_chemi_warning"), "3 bad chemistry");
+  rows = {{0, 0, 0, 0}, {8, 1, 0, 0}};
+  EXPECT_TRUE(editor->btn_party()->refresh(S::GAME, -1, 0));
+  EXPECT_FALSE(shown(at("btn_party/chemi_warning")));
+}
+
+TEST_F(party_set_editor, the_manage_popup_freezes_unforced_item_refreshes) {
+  open_game();
+  ASSERT_TRUE(show(popup_test::index::PARTY_MANAGE, {S::GAME, -1}));
+  step(2);
+  party_test::store().party_set(S::GAME, 0, 8, 7, false, false, false, false);
+  party_mgr::instance().dispatch_party_item_refresh(S::GAME, 0, false);
+  EXPECT_EQ(pictured(grid(8)), -1);
+  EXPECT_EQ(at("overview/list/item_0")->child(0)->name() == "unit", false);
+  party_mgr::instance().dispatch_party_item_refresh(S::GAME, 0, true);
+  EXPECT_EQ(pictured(grid(8)), 7);
+  EXPECT_EQ(at("overview/list/item_0")->child(0)->name(), "unit");
+}
+
+TEST_F(party_set_editor, a_new_hero_loses_its_mark_once) {
+  open_game();
+  party_test::heroes().get_item(ns_unit::hero::hero_enum::index(5))->set_is_new(true);
+  int refreshed = 0;
+  auto hook = ns_unit::hero::hero_mgr::instance().event_refresh.connect(
+      [&refreshed](ns_unit::hero::hero_enum::index) { ++refreshed; });
+  for (int i = 0; i < 2; ++i) party_mgr::instance().dispatch_party_equip_select(5, equip::FROM_INVEN);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_FALSE(party_test::heroes().get_item(ns_unit::hero::hero_enum::index(5))->is_new());
+}
+
+// The guild war's grid shows injuries.
+class injury_list : public ps::party_list_abstract {
+ public:
+  void init() override {
+    party_list_abstract::init();
+    use_injury_ = true;
+  }
+};
+
+TEST_F(party_set_editor, injury_refreshes_redraw_the_cooldowns) {
+  own({0, 1});
+  party_test::fill_party(S::GAME, 0, {0, 1});
+  ps::register_party_set_templates();
+  engine::game_object* obj = engine::create_object("injury_list");
+  auto* list = obj->add_component<injury_list>();
+  list->set_item_template("prefab/party_set/party_item");
+  ASSERT_TRUE(list->refresh(S::GAME, 0));
+  auto& heroes = party_test::heroes();
+  heroes.get_item(ns_unit::hero::hero_enum::index(0))->set_injury_cooltime(90);
+  heroes.get_item(ns_unit::hero::hero_enum::index(1))->set_injury_cooltime(30);
+  ns_unit::hero::hero_mgr::instance().dispatch_injury_cooltime_refresh(ns_unit::hero::hero_enum::NONE);
+  EXPECT_TRUE(shown(list->get_item(0)->txt_injury_cooltime()->owner()));
+  EXPECT_TRUE(shown(list->get_item(1)->txt_injury_cooltime()->owner()));
+  heroes.get_item(ns_unit::hero::hero_enum::index(1))->set_injury_cooltime(0);
+  ns_unit::hero::hero_mgr::instance().dispatch_injury_cooltime_refresh(ns_unit::hero::hero_enum::index(1));
+  EXPECT_FALSE(shown(list->get_item(1)->txt_injury_cooltime()->owner()));
+  EXPECT_TRUE(shown(list->get_item(0)->txt_injury_cooltime()->owner()));
+}
+
+}  // namespace
+
+namespace {
+
+using ns_tutorial::tutorial_enum;
+
+// Tutorial pointing: a target that exists is pointed at; a missing one ends the tutorial.
+TEST_F(party_set_editor, tutorial_states_point_at_their_controls_or_end_the_tutorial) {
+  open_game();
+  struct tuto_case {
+    const char* what;
+    tutorial_enum::state::value state;
+    std::any extra;
+    bool ends;
+  };
+  const tuto_case cases[] = {
+      {"party button", tutorial_enum::state::FIND_PARTY_SETTING_BTN, {}, false},
+      {"start button without one", tutorial_enum::state::FIND_BATTLE_BTN, {}, true},
+      {"grid item 3", tutorial_enum::state::FIND_HERO_EQUIP_BTN, int32_t{3}, false},
+      {"grid item 12", tutorial_enum::state::FIND_HERO_EQUIP_BTN, int32_t{12}, true},
+      {"first owned hero", tutorial_enum::state::FIND_HERO_INVEN, int32_t{-1}, false},
+      {"a placed hero", tutorial_enum::state::FIND_HERO_INVEN, int32_t{0}, true},
+  };
+  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
+  int ended = 0;
+  auto hook = tutorial.event_end.connect([&ended](tutorial_enum::index, bool) { ++ended; });
+  for (const tuto_case& c : cases) {
+    tutorial.reset_for_test();
+    ended = 0;
+    tutorial.dispatch_state_change(c.state, c.extra);
+    EXPECT_EQ(ended, c.ends ? 1 : 0) << c.what;
+  }
+  tutorial.reset_for_test();
+}
+
+// On loopback: an accepted drop sends one placement and the grid is rebuilt
+// from the store's event; a refused one sends nothing and rebuilds nothing.
+class party_set_loopback : public party_set_editor {
+ protected:
+  void SetUp() override {
+    party_set_editor::SetUp();
+    ASSERT_TRUE(link_.open(app_));
+  }
+  void TearDown() override {
+    link_.close();
+    party_set_editor::TearDown();
+  }
+  test_support::request_session link_;
+};
+
+TEST_F(party_set_loopback, a_drop_sends_one_placement_and_redraws_from_the_store) {
+  own({0, 1, 2, 3, 4, 5, 6, 7});
+  party_test::fill_party(S::GAME, 0, {0, 1, 2, 3, 4, 5, 6});
+  ASSERT_TRUE(refresh(build(), {S::GAME, 0, STAGE}));
+  const ps::party_item* before = grid(0);
+  owned_list()->GetItemType(0)->onClick();  // hero 7 onto an empty slot of the full grid: refused
+  grid(8)->onClick();
+  EXPECT_EQ(grid(0), before);
+  grid(0)->onClick();  // onto hero 0: accepted
+  EXPECT_NE(grid(0), before);
+  EXPECT_EQ(pictured(grid(0)), 7);
+  link_.drain(app_, 0.05f);
+  const auto sets = link_.sent("party_set3_req");
+  ASSERT_EQ(sets.size(), 1u);
+  std::string parties;
+  for (const auto& [key, value] : sets[0])
+    if (key == "party_list") parties = value;
+  EXPECT_EQ(parties, "0|7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(party_set_loopback, a_new_hero_shown_twice_sends_one_new_mark_request) {
+  open_game();
+  party_test::heroes().get_item(ns_unit::hero::hero_enum::index(5))->set_is_new(true);
+  for (int i = 0; i < 2; ++i) owned_list()->GetItemType(0)->onClick();  // picked, then the pick cancelled
+  owned_list()->GetItemType(0)->onClick();                                // picked again
+  link_.drain(app_, 0.05f);
+  EXPECT_EQ(link_.sent("hero_new_set_req").size(), 1u);
+}
+
+}  // namespace
