@@ -31,9 +31,10 @@ if(CLIENT_FUZZ)
 endif()
 
 # Unit tests sit beside the code as <name>_test.cpp; one executable per folder
-# (a subsystem's subfolders, such as battle/sides, join their folder's).
+# (`dir` may list several folders: a subsystem and its subfolders).
 function(client_add_tests name dir)
-  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  list(TRANSFORM dir APPEND "/*_test.cpp" OUTPUT_VARIABLE test_globs)
+  file(GLOB test_sources CONFIGURE_DEPENDS ${test_globs})
   if(NOT test_sources)
     return()
   endif()
@@ -43,9 +44,10 @@ function(client_add_tests name dir)
     PROPERTIES ENVIRONMENT "CLIENT_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()
 
-# The sources of a folder and its subfolders, less its tests.
+# The sources of a folder (or of each folder listed), less its tests.
 function(client_sources out dir)
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${dir}/*.cpp")
+  list(TRANSFORM dir APPEND "/*.cpp" OUTPUT_VARIABLE globs)
+  file(GLOB all CONFIGURE_DEPENDS ${globs})
   list(FILTER all EXCLUDE REGEX "_test\\.cpp$")
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
