@@ -62,7 +62,7 @@ class bench_side : public ns_team::make_side, public ns_team::pos_side {
     add_ = battle_mgr::instance().event_unit_add.connect([this](ns_unit::unit* in_unit) { units_.push_back(in_unit); });
   }
   int get_team_type() const override { return team_enum::ENEMY_TEAM; }
-  int battle_type() const override { return static_cast<int>(team_enum::battle_type::DEFENSE); }
+  int battle_type() const override { return static_cast<int>(team_battle_type::DEFENSE); }
   ns_team::reserved_item_list& reserved_items() override { return reserved_; }
   ns_team::reserved_record_maker* record_maker() override { return &records_; }
   int32_t get_unit_count() const override { return static_cast<int32_t>(units_.size()); }
@@ -78,7 +78,7 @@ class bench_side : public ns_team::make_side, public ns_team::pos_side {
   bool get_is_defense_line_exist() const override { return false; }
   ns_team::team_pos_anchor& pos_anchor() override { return anchor_; }
   const ns_team::team_pos_anchor& pos_anchor() const override { return anchor_; }
-  int opponent_battle_type() const override { return static_cast<int>(team_enum::battle_type::OFFENSE); }
+  int opponent_battle_type() const override { return static_cast<int>(team_battle_type::OFFENSE); }
   ns_team::team_pos_anchor opponent_pos_anchor() const override {
     return ns_team::team_pos_anchor::make_from_world(team_enum::MY_TEAM);
   }
@@ -114,6 +114,10 @@ map::stage_data army_stage(test_support::test_catalogue& io_kinds) {
   return stage;
 }
 
+void set_catalogues(const ns_unit::unit_catalogue* in_kinds) {
+  for (auto type : {unit_enum::MONSTER, unit_enum::GAME_OBJ}) ns_unit::unit_mgr::instance().set_catalogue(type, in_kinds);
+}
+
 void BM_enemy_list_150_units(benchmark::State& state) {
   double total = 0.0;
   int64_t made = 0;
@@ -127,7 +131,7 @@ void BM_enemy_list_150_units(benchmark::State& state) {
     engine::create_object("appear_rect", field)->add_component<engine::box_collider>()->set_size({4.0f, 2.0f, 1.0f});
     logic::world_rect_mgr::instance().init();
     test_support::test_catalogue kinds;
-    for (auto type : {unit_enum::MONSTER, unit_enum::GAME_OBJ}) ns_unit::unit_mgr::instance().set_catalogue(type, &kinds);
+    set_catalogues(&kinds);
     const map::stage_data stage = army_stage(kinds);
     bench_side side;
     ns_team::util_make_enemy maker;
@@ -141,7 +145,7 @@ void BM_enemy_list_150_units(benchmark::State& state) {
     total += thread_ms() - begin;
     made += side.get_unit_count();
     state.PauseTiming();
-    for (auto type : {unit_enum::MONSTER, unit_enum::GAME_OBJ}) ns_unit::unit_mgr::instance().set_catalogue(type, nullptr);
+    set_catalogues(nullptr);
     logic::world_rect_mgr::instance().reset_to_defaults();
     state.ResumeTiming();
   }

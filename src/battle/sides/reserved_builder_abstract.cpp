@@ -1,6 +1,5 @@
 #include "battle/sides/reserved_builder_abstract.h"
 
-#include "frame/shared_enums.h"
 #include "units/game_obj_enum.h"
 
 namespace ns_team {
@@ -39,7 +38,7 @@ void util_make_reserved_abstract::make_army_defense_objs(make_side& in_side, int
 }
 
 bool util_make_reserved_abstract::is_defense(const make_side& in_side) {
-  return in_side.battle_type() == static_cast<int>(team_enum::battle_type::DEFENSE);
+  return is_defense_battle_type(in_side.battle_type());
 }
 
 }  // namespace ns_team

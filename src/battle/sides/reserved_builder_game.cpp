@@ -101,7 +101,8 @@ reserved_record_maker::record standing_unit(reserved_record_maker& in_maker, con
 
 bool read_levels(const map::stage_data& in_stage, stage_levels& out_levels) {
   const auto* scenes = ns_scene::scene_mgr::instance();
-  const bool is_game = scenes != nullptr && scenes->current_battle_scene_index_for_party() == ns_scene::scene_enum::GAME;
+  const bool is_game =
+      scenes != nullptr && scenes->current_battle_scene_index_for_party() == ns_scene::scene_enum::GAME;
   out_levels.stage_lv = is_game ? map::stage_info_mgr::instance().get_lv(in_stage.index(), true, true) : 1;
   if (out_levels.stage_lv < 1) return false;
   auto& maps = map::map_mgr::instance();

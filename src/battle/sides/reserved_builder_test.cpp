@@ -18,7 +18,7 @@ namespace {
 
 using ns_unit::game_obj::game_obj_enum;
 using ns_scene::scene_enum;
-constexpr int DEFENSE = static_cast<int>(team_enum::battle_type::DEFENSE);
+constexpr int DEFENSE = static_cast<int>(team_battle_type::DEFENSE);
 
 map::stage_unit_data entry(unit_enum::unit_type in_type, int32_t in_index, int32_t in_min = -1, int32_t in_max = -1) {
   map::stage_unit_data made;

@@ -174,8 +174,8 @@ class fake_side : public make_side, public pos_side {
   team_enum::team_type team_;
   fake_record_maker maker_;
   reserved_item_list reserved_;
-  int battle_type_ = static_cast<int>(team_enum::battle_type::OFFENSE);
-  int opponent_battle_type_ = static_cast<int>(team_enum::battle_type::OFFENSE);
+  int battle_type_ = static_cast<int>(team_battle_type::OFFENSE);
+  int opponent_battle_type_ = static_cast<int>(team_battle_type::OFFENSE);
   team_pos_anchor anchor_;
   team_pos_anchor opponent_anchor_;
   std::map<int32_t, int32_t> slots_;

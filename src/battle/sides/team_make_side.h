@@ -6,6 +6,7 @@
 
 #include "battle/sides/reserved_item_list.h"
 #include "battle/sides/reserved_record_maker.h"
+#include "battle/sides/team_battle_type.h"
 #include "frame/battle_enums.h"
 
 namespace ns_unit {
@@ -25,7 +26,7 @@ class make_side {
   virtual ~make_side() = default;
 
   virtual int get_team_type() const = 0;
-  // team_enum::battle_type: OFFENSE 0, DEFENSE 1, NONE -1.
+  // team_battle_type: OFFENSE 0, DEFENSE 1, NONE -1.
   virtual int battle_type() const = 0;
   virtual reserved_item_list& reserved_items() = 0;
   // Null when the side has none; builders then append nothing.

@@ -41,7 +41,8 @@ float band_y(const ns_unit::unit* in_unit, float in_y) {
 ns_unit::unit* make_soldier(make_side& in_side, const ns_unit::unit* in_hero,
                             const ns_soldier_equip::soldier_equip_info& in_slots, int32_t in_slot) {
   const auto team = static_cast<team_type>(in_side.get_team_type());
-  const auto owned = ns_unit::soldier::soldier_info_mgr::get_info_mgr(team).get_item(in_slots.get_inventory_index(in_slot));
+  const auto& store = ns_unit::soldier::soldier_info_mgr::get_info_mgr(team);
+  const auto owned = store.get_item(in_slots.get_inventory_index(in_slot));
   reserved_record_maker* maker = in_side.record_maker();
   if (!owned || maker == nullptr) return nullptr;
   soldier_record_args args{owned->soldier_index(), owned->inventory_index(), in_hero->squad_id(), owned->lv(),

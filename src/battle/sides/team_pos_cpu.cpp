@@ -19,8 +19,6 @@ constexpr float IMMOBILE_BOSS_Y = -2.0f;
 constexpr float TOWER_FLOOR_Y_OFFSET = 0.5f;
 constexpr float TOWER_UNIT_Y_OFFSET = 0.1f;
 
-bool is_defense(int in_battle_type) { return in_battle_type == static_cast<int>(team_enum::battle_type::DEFENSE); }
-
 float random_between(float in_a, float in_b) { return util_mgr::instance().random_value(in_a, in_b); }
 
 bool is_crystal_scene(int32_t in_scene) {
@@ -60,7 +58,7 @@ int32_t util_pos_cpu::unit_group(int32_t in_count, int32_t in_total, bool in_is_
 
 float util_pos_cpu::find_defense_obj_pos(const pos_side& in_side, int32_t in_total_count, int32_t in_scene) {
   const team_pos_anchor& anchor = in_side.pos_anchor();
-  if (!is_crystal_scene(in_scene) || !is_defense(in_side.battle_type()) || in_total_count < 1)
+  if (!is_crystal_scene(in_scene) || !is_defense_battle_type(in_side.battle_type()) || in_total_count < 1)
     return anchor.crystal_x_origin();
   const int32_t last = group(in_total_count, DEFAULT_GROUP_MEMBER_COUNT);
   const float start = anchor.defense_start_pos() + GROUP_WIDTH;
@@ -78,7 +76,7 @@ float util_pos_cpu::defense_x(const pos_side& in_side, const ns_unit::unit* in_u
 
 float util_pos_cpu::attack_x(const pos_side& in_side, const ns_unit::unit* in_unit, int32_t in_unit_count) {
   const team_pos_anchor& anchor = in_side.pos_anchor();
-  const float start = is_defense(in_side.opponent_battle_type())
+  const float start = is_defense_battle_type(in_side.opponent_battle_type())
                           ? team_pos_anchor::offense_start_pos(in_side.opponent_pos_anchor())
                           : anchor.vs_start_pos();
   const float x = start + 0.3f * static_cast<float>(in_unit_count) + random_between(-0.25f, 0.25f);
@@ -91,8 +89,9 @@ bool util_pos_cpu::refresh_pos_unit(pos_side& in_side, ns_unit::unit* in_unit, i
   auto& units = ns_unit::unit_mgr::instance();
   if (units.is_boss(in_unit) && !units.is_enable_move(in_unit->unit_type(), in_unit->index()))
     return team_pos_set::refresh_pos_unit(in_unit, in_side.pos_anchor().crystal_x_, IMMOBILE_BOSS_Y);
-  const float x = is_defense(in_side.battle_type()) ? defense_x(in_side, in_unit, in_unit_count, in_total_count)
-                                                    : attack_x(in_side, in_unit, in_unit_count);
+  const float x = is_defense_battle_type(in_side.battle_type())
+                      ? defense_x(in_side, in_unit, in_unit_count, in_total_count)
+                      : attack_x(in_side, in_unit, in_unit_count);
   return team_pos_set::refresh_pos_unit_internal(in_side, in_unit, x, team_pos_set::CHOOSE_Y + 1.0f);
 }
 
@@ -108,8 +107,9 @@ float util_pos_cpu::find_pos_x_defense_interval(const pos_side& in_side, const n
 
 float util_pos_cpu::tower_x(const pos_side& in_side, const ns_unit::unit* in_unit, int32_t in_unit_count,
                             int32_t in_total_count) {
-  return is_defense(in_side.battle_type()) ? find_pos_x_defense_interval(in_side, in_unit, in_total_count)
-                                           : attack_x(in_side, in_unit, in_unit_count);
+  return is_defense_battle_type(in_side.battle_type())
+             ? find_pos_x_defense_interval(in_side, in_unit, in_total_count)
+             : attack_x(in_side, in_unit, in_unit_count);
 }
 
 bool util_pos_cpu::refresh_pos_tower(pos_side& in_side, ns_unit::unit* in_root, int32_t in_unit_count,

@@ -78,7 +78,8 @@ bool util_pos_dungeon_slime_my::refresh_pos_unit(const pos_side& in_side, ns_uni
   if (in_unit == nullptr || in_unit->unit_type() != ns_unit::unit_enum::HERO) return false;
   const int32_t slot = in_side.get_party_slot(ns_scene::scene_enum::DUNGEON_SLIME, in_unit->index());
   if (slot < 0 || slot > 8) return false;
-  team_pos_set::refresh_pos_unit(in_unit, column_x(slot), util_pos_pvp::slot_y(slot, team_pos_set::is_sky(in_unit), 0.0f));
+  const float y = util_pos_pvp::slot_y(slot, team_pos_set::is_sky(in_unit), 0.0f);
+  team_pos_set::refresh_pos_unit(in_unit, column_x(slot), y);
   util_pos_pvp::refresh_pos_soldier(in_side, in_unit);
   return true;
 }

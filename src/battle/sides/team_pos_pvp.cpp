@@ -62,8 +62,6 @@ void place_soldier(ns_unit::unit* in_soldier, const ns_unit::unit* in_hero, sold
   }
 }
 
-bool is_defense(int in_battle_type) { return in_battle_type == static_cast<int>(team_enum::battle_type::DEFENSE); }
-
 }  // namespace
 
 float util_pos_pvp::slot_y(int32_t in_slot, bool in_is_sky, float in_lift) {
@@ -85,7 +83,8 @@ bool util_pos_pvp::refresh_pos_unit(pos_side& in_side, ns_unit::unit* in_unit, i
   const int32_t slot = in_side.get_party_slot(in_scene, in_unit->index());
   if (slot < 0 || slot > 8) return false;
   const team_pos_anchor& anchor = in_side.pos_anchor();
-  const bool on_crystal = is_defense(in_side.battle_type()) || is_defense(in_side.opponent_battle_type());
+  const bool on_crystal =
+      is_defense_battle_type(in_side.battle_type()) || is_defense_battle_type(in_side.opponent_battle_type());
   const float base = on_crystal ? anchor.crystal_x_ : anchor.vs_mode_start_x();
   const float x = base + static_cast<float>(slot_column(slot)) * anchor.unit_offset_x();
   const float y = slot_y(slot, team_pos_set::is_sky(in_unit), is_pvp_scene() ? POS_OFFSET_PVP : 0.0f);

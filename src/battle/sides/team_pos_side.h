@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/sides/team_battle_type.h"
 #include "battle/sides/team_pos_anchor.h"
 
 namespace ns_unit {

@@ -19,8 +19,8 @@ namespace {
 
 using ns_unit::game_obj::game_obj_enum;
 using ns_scene::scene_enum;
-constexpr int DEFENSE = static_cast<int>(team_enum::battle_type::DEFENSE);
-constexpr int OFFENSE = static_cast<int>(team_enum::battle_type::OFFENSE);
+constexpr int DEFENSE = static_cast<int>(team_battle_type::DEFENSE);
+constexpr int OFFENSE = static_cast<int>(team_battle_type::OFFENSE);
 
 TEST(team_pos_anchor_test, edges_0_and_40_with_the_appearance_centre_at_20) {
   const auto my = team_pos_anchor::make(team_enum::MY_TEAM, 0.0f, 40.0f, 20.0f);
