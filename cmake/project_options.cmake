@@ -33,6 +33,11 @@ endif()
 # Unit tests sit beside the code as <name>_test.cpp; one executable per folder.
 function(client_add_tests name dir)
   file(GLOB test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  client_add_test_list(${name} "${test_sources}" ${ARGN})
+endfunction()
+
+# The same for a folder that lists its test files itself.
+function(client_add_test_list name test_sources)
   if(NOT test_sources)
     return()
   endif()

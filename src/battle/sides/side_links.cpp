@@ -1,0 +1,10 @@
+#include "battle/sides/side_links.h"
+
+namespace ns_team {
+
+side_links& side_links::instance() {
+  static side_links links;
+  return links;
+}
+
+}  // namespace ns_team
