@@ -20,6 +20,7 @@
 #include "combat/ability_engine_links.h"
 #include "heroes/hero_stat_links.h"
 #include "frame/battle_mgr.h"
+#include "battle/sides/side_links.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
 #include "frame/startup_links.h"
@@ -695,6 +696,11 @@ std::vector<link_slot> composed_links() {
     add(out, "soldier_mgr_links", {{"current_party", bool(l.current_party)}, {"is_party", bool(l.is_party)},
                 {"refresh_global_buff", bool(l.refresh_global_buff)}, {"mission_set_value", bool(l.mission_set_value)},
                 {"refresh_ability", bool(l.refresh_ability)}, {"refresh_buff_stat", bool(l.refresh_buff_stat)}});
+  }
+  {
+    const auto& l = ns_team::side_links::instance();
+    add(out, "side_links", {{"make_soldier_list", bool(l.make_soldier_list)}, {"make_maker", bool(l.make_maker)},
+                {"make_positioner", bool(l.make_positioner)}});
   }
   return out;
 }

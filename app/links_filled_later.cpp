@@ -25,24 +25,15 @@ constexpr link_filled_later LATER[] = {
     {"unit_links.last_played_stage_battle_type", "world_map"},
     {"tutorial_links.remove_talk_icons", "combat"},
     {"tutorial_links.show_talk_icon", "combat"},
-    {"hurt_links.side_units", "battle"},
     {"unit_skill_links.infinity_tower_floor", "arena"},
-    {"unit_skill_links.unit_list", "battle"},
     {"unit_skill_links.dungeon_last_played_lv", "arena"},
-    {"skill_target_links.side_units", "battle"},
-    {"unit_attack_links.monster_list", "battle"},
     {"bullet_links.play_attack_sound", "combat"},
     {"global_buff_links.maker_leader_index", "units"},
     {"global_buff_links.refresh_trophies", "services"},
     {"global_buff_links.refresh_guild_connect", "guild"},
     {"global_buff_links.refresh_guild_stage", "guild"},
     // battle abilities: what the skill kinds, skill objects, parties, equipment and sides fill
-    {"ability_engine_links.count_summons", "battle"},
-    {"ability_engine_links.remove_summons", "battle"},
-    {"ability_engine_links.make_summon_unit", "battle"},
-    {"ability_engine_links.revive", "battle"},
     {"ability_engine_links.make_obj_from_bullet", "units"},
-    {"ability_engine_links.camera_center_x", "battle"},
     // heroes and soldiers
     {"skill_links.hero_name", "heroes"},
     {"stat_detail_links.refresh_unit", "heroes"},
@@ -80,18 +71,12 @@ constexpr link_filled_later LATER[] = {
     {"party_links.guild_reset_slot", "guild"},
     {"party_links.is_card_in_region_deck", "guild"},
     {"party_links.arena_set_name", "arena"},
-    {"party_links.hero_unit_id", "battle"},
     // world map and stages
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
     {"world_map_links.set_infinity_tower_stage_index", "arena"},
     // battle scene framework and sides
     {"stat_detail_links.scene_name", "battle"},
-    {"battle_mgr::team_links.make_my_team", "battle"},
-    {"battle_mgr::team_links.make_enemy_team", "battle"},
-    {"battle_mgr::team_links.util_team_my", "battle"},
-    {"battle_mgr::team_links.util_team_enemy", "battle"},
-    {"scroll_links.auto_scroll_target_x", "battle"},
     // guild war
     {"game_connect_links.guild_my_team", "guild"},
     {"settings_row_links.load_last_played_guild_stage_index", "guild"},
@@ -236,6 +221,9 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.story_show_manage", "stories"},
     {"soldier_mgr_links.refresh_global_buff", "combat"},
     {"soldier_mgr_links.mission_set_value", "services"},
+    {"side_links.make_soldier_list", "heroes"},
+    {"side_links.make_maker", "battle"},
+    {"side_links.make_positioner", "battle"},
 };
 
 }  // namespace
