@@ -7,4 +7,6 @@ side_links& side_links::instance() {
   return links;
 }
 
+void side_links::reset_to_defaults() { *this = side_links(); }
+
 }  // namespace ns_team

@@ -16,7 +16,7 @@ namespace ns_team {
 struct side_links {
   using team_type = team_enum::team_type;
   static side_links& instance();
-  void reset_to_defaults() { *this = side_links(); }
+  void reset_to_defaults();
 
   // Soldiers: the side's soldier list (ids from 2000 mine, 3000 the enemy's).
   std::function<std::unique_ptr<ns_unit::unit_list_abstract>(team_type in_team)> make_soldier_list;
