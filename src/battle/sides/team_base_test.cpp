@@ -134,3 +134,32 @@ TEST_F(sides_test, reset_init_takes_the_role_and_empties_the_side) {
 
 }  // namespace
 }  // namespace ns_team::testing_support
+
+namespace ns_team::testing_support {
+namespace {
+
+// A maker that brings in every squad it is asked for.
+struct squad_maker : side_maker {
+  bool make_reserved_items(team_base&) override { return false; }
+  make_result make_reserved_item(team_base&) override { return make_result::EMPTY; }
+  bool make_squad_during_battle(team_base&, int32_t, float, float) override { return true; }
+  bool make_cards(team_base&) override { return false; }
+};
+
+TEST_F(sides_test, a_third_joker_is_refused_before_the_source_squad_is_touched) {
+  battle_.reset();
+  side_links::instance().make_maker = [](team_enum::team_type) { return std::make_unique<squad_maker>(); };
+  battle_.emplace();
+  unit* hero = add(team_enum::MY_TEAM, {.type = unit_enum::HERO, .x = 5.0f, .squad_id = 4});
+  EXPECT_TRUE(mine().joker_add(5, 3.0f, 0.0f));
+  EXPECT_FALSE(mine().joker_add(5, 3.0f, 0.0f));
+  EXPECT_FALSE(mine().is_joker_used_full());
+  EXPECT_TRUE(mine().joker_add(6, 3.0f, 0.0f));
+  EXPECT_TRUE(mine().is_joker_used_full());
+  EXPECT_FALSE(util(team_enum::MY_TEAM).joker_use(hero->index(), 4, 7, 3.0f, 0.0f));
+  EXPECT_FALSE(hero->is_dead());
+  EXPECT_EQ(mine().joker_used_index_items(), (std::vector<int32_t>{5, 6}));
+}
+
+}  // namespace
+}  // namespace ns_team::testing_support
