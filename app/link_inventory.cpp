@@ -22,6 +22,7 @@
 #include "combat/ability_engine_links.h"
 #include "heroes/hero_stat_links.h"
 #include "frame/battle_mgr.h"
+#include "battle/sides/side_links.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
 #include "frame/startup_links.h"
@@ -738,6 +739,11 @@ std::vector<link_slot> composed_links() {
                 {"dark_eye_start_refresh", bool(l.dark_eye_start_refresh)},
                 {"pvp_basic_is_play_enable", bool(l.pvp_basic_is_play_enable)},
                 {"make_hero_sort", bool(l.make_hero_sort)}});
+  }
+  {
+    const auto& l = ns_team::side_links::instance();
+    add(out, "side_links", {{"make_soldier_list", bool(l.make_soldier_list)}, {"make_maker", bool(l.make_maker)},
+                {"make_positioner", bool(l.make_positioner)}});
   }
   return out;
 }

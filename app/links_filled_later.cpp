@@ -9,21 +9,12 @@ namespace {
 constexpr link_filled_later LATER[] = {
     // battle units
     // combat: skills, sub-weapons, effects and team-wide buffs
-    {"hurt_links.side_units", "battle"},
     {"unit_skill_links.infinity_tower_floor", "arena"},
-    {"unit_skill_links.unit_list", "battle"},
     {"unit_skill_links.dungeon_last_played_lv", "arena"},
-    {"skill_target_links.side_units", "battle"},
-    {"unit_attack_links.monster_list", "battle"},
     {"global_buff_links.refresh_trophies", "services"},
     {"global_buff_links.refresh_guild_connect", "guild"},
     {"global_buff_links.refresh_guild_stage", "guild"},
     // battle abilities: what the skill kinds, skill objects, parties, equipment and sides fill
-    {"ability_engine_links.count_summons", "battle"},
-    {"ability_engine_links.remove_summons", "battle"},
-    {"ability_engine_links.make_summon_unit", "battle"},
-    {"ability_engine_links.revive", "battle"},
-    {"ability_engine_links.camera_center_x", "battle"},
     // heroes and soldiers
     // equipment, cards and who wears what
     {"reward_box_links.show_warehouse_reward_box", "items"},
@@ -57,7 +48,6 @@ constexpr link_filled_later LATER[] = {
     {"party_links.guild_reset_slot", "guild"},
     {"party_links.is_card_in_region_deck", "guild"},
     {"party_links.arena_set_name", "arena"},
-    {"party_links.hero_unit_id", "battle"},
     // the formation editor: the stage select popup's widgets, the modes' start panels, the hero sort
     {"party_set_links.bg_set_scene", "world_map"},
     {"party_set_links.bg_set_stage", "world_map"},
@@ -77,11 +67,6 @@ constexpr link_filled_later LATER[] = {
     {"world_map_links.set_infinity_tower_stage_index", "arena"},
     // battle scene framework and sides
     {"stat_detail_links.scene_name", "battle"},
-    {"battle_mgr::team_links.make_my_team", "battle"},
-    {"battle_mgr::team_links.make_enemy_team", "battle"},
-    {"battle_mgr::team_links.util_team_my", "battle"},
-    {"battle_mgr::team_links.util_team_enemy", "battle"},
-    {"scroll_links.auto_scroll_target_x", "battle"},
     // guild war
     {"game_connect_links.guild_my_team", "guild"},
     {"settings_row_links.load_last_played_guild_stage_index", "guild"},
@@ -238,6 +223,9 @@ constexpr link_filled_later LATER[] = {
     {"battle_frame_links.infinity_tower_banner", "arena"},
     {"battle_frame_links.guild_banner", "guild"},
     {"battle_frame_links.show_soldier_overview_have", "heroes"},
+    {"side_links.make_soldier_list", "heroes"},
+    {"side_links.make_maker", "battle"},
+    {"side_links.make_positioner", "battle"},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "unit_links.h"
 #include "ability_engine_links.h"
 #include "hero_battle_links.h"
+#include "battle_side_links.h"
 #include "combat_links.h"
 #include "skill_links.h"
 #include "skill_kind_links.h"
@@ -178,6 +179,7 @@ void register_scenes(engine::app& in_app) {
   connect_party_links();
   connect_ability_engine_links();
   connect_hero_battle_links();
+  connect_battle_side_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

@@ -8,6 +8,8 @@ class team_enum {
  public:
   // The side of a battle.
   enum team_type : int { NONE = -1, MY_TEAM = 0, ENEMY_TEAM = 1, END = 2 };
+  // A side's role in the current battle (the map's battle type runs the other way).
+  enum class battle_type : int { NONE = -1, OFFENSE = 0, DEFENSE = 1 };
 };
 }  // namespace ns_team
 

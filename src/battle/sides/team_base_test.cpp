@@ -1,0 +1,165 @@
+#include <vector>
+
+#include "battle/sides/side_units_test_fixture.h"
+#include "battle/sides/util_border_unit.h"
+#include "battle/sides/util_dead_index.h"
+#include "frame/unit_dead_data.h"
+#include "heroes/hero_list_abstract.h"
+#include "units/monster_list.h"
+#include "units/game_obj_enum.h"
+
+namespace ns_team::testing_support {
+namespace {
+
+using team = team_enum;
+using obj = ns_unit::game_obj::game_obj_enum;
+
+TEST_F(sides_test, lists_hand_out_ids_from_each_sides_base_and_units_join_only_their_side) {
+  EXPECT_EQ(mine().unit_list_index_list(),
+            (std::vector<unit_enum::unit_type>{unit_enum::HERO, unit_enum::MONSTER, unit_enum::GAME_OBJ,
+                                               unit_enum::SOLDIER}));
+  unit* hero = add(team::MY_TEAM, {.type = unit_enum::HERO});
+  unit* object = add(team::ENEMY_TEAM, {.type = unit_enum::GAME_OBJ, .index = obj::DRUM});
+  EXPECT_EQ(hero->id(), 1);
+  EXPECT_EQ(object->id(), 7001);
+  EXPECT_EQ(mine().get_unit_index_list(), std::vector<int32_t>{1});
+  EXPECT_EQ(enemy().get_unit_index_list(), std::vector<int32_t>{7001});
+  // A second announcement of the same unit changes nothing.
+  battle_mgr::instance().event_unit_add.dispatch(hero);
+  EXPECT_EQ(mine().unit_count(), 1);
+  EXPECT_EQ(mine().hero_list()->unit_count(), 1);
+}
+
+TEST_F(sides_test, dead_units_leave_ten_a_frame_in_list_order_with_their_events) {
+  std::vector<int32_t> ids;
+  for (int i = 0; i < 25; ++i) ids.push_back(add(team::MY_TEAM, {.x = 2.0f + 0.5f * static_cast<float>(i)})->id());
+  std::vector<int32_t> raised;
+  const subscription dead = battle_mgr::instance().event_unit_dead.connect([&raised](const ns_unit::unit_dead_data& in) {
+    raised.push_back(in.unit_id());
+    return true;
+  });
+  for (const int32_t id : ids) mine().get_unit(id)->dead(true, false, false);
+  std::vector<size_t> per_frame;
+  for (int frame = 0; frame < 4; ++frame) {
+    const size_t before = raised.size();
+    mine().update(FRAME, true);
+    per_frame.push_back(raised.size() - before);
+  }
+  EXPECT_EQ(per_frame, (std::vector<size_t>{10, 10, 5, 0}));
+  EXPECT_EQ(raised, ids);
+  EXPECT_EQ(mine().unit_count(), 0);
+  EXPECT_EQ(mine().monster_list()->unit_count(), 0);
+}
+
+TEST_F(sides_test, only_heroes_and_soldiers_kept_for_the_dead_list_leave_a_record) {
+  struct row {
+    unit_enum::unit_type type;
+    bool is_kept;
+    bool has_record;
+  };
+  for (const row& each : {row{unit_enum::HERO, true, true}, row{unit_enum::SOLDIER, true, true},
+                          row{unit_enum::HERO, false, false}, row{unit_enum::MONSTER, true, false},
+                          row{unit_enum::GAME_OBJ, true, false}}) {
+    unit* made = add(team::MY_TEAM, {.type = each.type, .index = obj::DRUM, .x = 5.0f});
+    made->dead(true, each.is_kept, false);
+    const int32_t before = mine().dead_index()->count();
+    mine().update(FRAME, true);
+    EXPECT_EQ(mine().get_unit(made->id()), nullptr);
+    ASSERT_EQ(mine().dead_index()->count() - before, each.has_record ? 1 : 0) << each.type << each.is_kept;
+    if (each.has_record) {
+      EXPECT_FLOAT_EQ(mine().dead_index()->get_item(before)->hp_ratio_, 1.0f);
+    }
+  }
+}
+
+TEST_F(sides_test, the_second_normal_towers_death_kills_the_defense_line) {
+  constexpr int32_t SQUAD = 9998;
+  unit* line = add(team::ENEMY_TEAM, {.type = unit_enum::GAME_OBJ, .index = obj::DEFENSE_LINE, .x = 30.0f, .squad_id = SQUAD});
+  unit* up = add(team::ENEMY_TEAM, {.type = unit_enum::GAME_OBJ, .index = obj::DEFENSE_TOWER_UP, .x = 31.0f});
+  unit* down = add(team::ENEMY_TEAM, {.type = unit_enum::GAME_OBJ, .index = obj::DEFENSE_TOWER_DOWN, .x = 32.0f});
+  up->dead(true, false, false);
+  enemy().update(FRAME, true);
+  EXPECT_FALSE(line->is_dead());
+  down->dead(true, false, false);
+  enemy().update(FRAME, true);
+  EXPECT_TRUE(line->is_dead());
+}
+
+TEST_F(sides_test, formation_and_squad_speeds) {
+  unit* hero = add(team::MY_TEAM, {.type = unit_enum::HERO, .index = 1, .x = 3.0f, .speed = 2.0f, .squad_id = 1});
+  unit* slow = add(team::MY_TEAM, {.type = unit_enum::SOLDIER, .index = 2, .x = 2.0f, .speed = 1.5f, .squad_id = 1,
+                                   .maker_id = hero->id()});
+  add(team::MY_TEAM, {.type = unit_enum::SOLDIER, .index = 3, .x = 2.0f, .speed = 0.0f, .squad_id = 1, .maker_id = hero->id()});
+  add(team::MY_TEAM, {.type = unit_enum::MONSTER, .index = 4, .x = 4.0f, .speed = 1.2f});
+  add(team::MY_TEAM, {.type = unit_enum::GAME_OBJ, .index = obj::DRUM, .x = 5.0f, .speed = 0.0f});
+  EXPECT_FLOAT_EQ(mine().get_move_vel_formation(), 1.2f);
+  EXPECT_FLOAT_EQ(mine().get_move_vel_squad(hero), 1.5f);
+  EXPECT_FLOAT_EQ(mine().get_move_vel_squad(slow), 1.5f);
+  // The squad keeps its pace for the battle once its slowest member is gone.
+  slow->dead(true, false, false);
+  mine().update(FRAME, true);
+  EXPECT_FLOAT_EQ(mine().get_move_vel_squad(hero), 1.5f);
+  mine().reset_vel_squad();
+  EXPECT_FLOAT_EQ(mine().get_move_vel_squad(hero), 2.0f);
+}
+
+TEST_F(sides_test, geometry_of_both_sides_on_a_field_from_0_to_40) {
+  const util_team_base& my = util(team::MY_TEAM);
+  const auto& foe = dynamic_cast<const util_team_enemy&>(util(team::ENEMY_TEAM));
+  EXPECT_FLOAT_EQ(my.crystal_x(), 1.4f);
+  EXPECT_FLOAT_EQ(my.defense_line_x(), 9.4f);
+  EXPECT_FLOAT_EQ(foe.crystal_x(), 38.6f);
+  EXPECT_FLOAT_EQ(foe.defense_line_x(), 30.6f);
+  EXPECT_FLOAT_EQ(foe.offense_start_pos(), 19.4f);
+  EXPECT_FLOAT_EQ(my.vs_mode_start_x(), 7.0f);
+  EXPECT_FLOAT_EQ(foe.vs_mode_start_x(), 33.0f);
+  EXPECT_FLOAT_EQ(foe.vs_start_pos(), 25.0f);
+}
+
+TEST_F(sides_test, the_camera_prefers_a_hero_not_further_in) {
+  unit* monster = add(team::MY_TEAM, {.type = unit_enum::MONSTER, .x = 10.8f});
+  unit* hero = add(team::MY_TEAM, {.type = unit_enum::HERO, .x = 10.2f});
+  mine().update(FRAME, true);
+  EXPECT_EQ(mine().right_unit_id(), monster->id());
+  EXPECT_EQ(dynamic_cast<my_team&>(mine()).auto_scroll_target_id(), hero->id());
+}
+
+TEST_F(sides_test, reset_init_takes_the_role_and_empties_the_side) {
+  add(team::MY_TEAM, {.type = unit_enum::HERO, .x = 5.0f});
+  EXPECT_TRUE(util(team::MY_TEAM).reset_init(team::battle_type::OFFENSE));
+  EXPECT_EQ(mine().battle_type(), 0);
+  EXPECT_EQ(mine().unit_count(), 0);
+  EXPECT_EQ(mine().get_unit_list(unit_enum::HERO)->next_item_id(), 1);
+}
+
+}  // namespace
+}  // namespace ns_team::testing_support
+
+namespace ns_team::testing_support {
+namespace {
+
+// A maker that brings in every squad it is asked for.
+struct squad_maker : side_maker {
+  bool make_reserved_items(team_base&) override { return false; }
+  make_result make_reserved_item(team_base&) override { return make_result::EMPTY; }
+  bool make_squad_during_battle(team_base&, int32_t, float, float) override { return true; }
+  bool make_cards(team_base&) override { return false; }
+};
+
+TEST_F(sides_test, a_third_joker_is_refused_before_the_source_squad_is_touched) {
+  battle_.reset();
+  side_links::instance().make_maker = [](team_enum::team_type) { return std::make_unique<squad_maker>(); };
+  battle_.emplace();
+  unit* hero = add(team_enum::MY_TEAM, {.type = unit_enum::HERO, .x = 5.0f, .squad_id = 4});
+  EXPECT_TRUE(mine().joker_add(5, 3.0f, 0.0f));
+  EXPECT_FALSE(mine().joker_add(5, 3.0f, 0.0f));
+  EXPECT_FALSE(mine().is_joker_used_full());
+  EXPECT_TRUE(mine().joker_add(6, 3.0f, 0.0f));
+  EXPECT_TRUE(mine().is_joker_used_full());
+  EXPECT_FALSE(util(team_enum::MY_TEAM).joker_use(hero->index(), 4, 7, 3.0f, 0.0f));
+  EXPECT_FALSE(hero->is_dead());
+  EXPECT_EQ(mine().joker_used_index_items(), (std::vector<int32_t>{5, 6}));
+}
+
+}  // namespace
+}  // namespace ns_team::testing_support

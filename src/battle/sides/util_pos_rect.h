@@ -1,0 +1,28 @@
+#pragma once
+// The unit ids standing in each cell of the battlefield grid, for one side.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ns_team {
+
+class util_pos_rect {
+ public:
+  // One empty list per cell; no map for fewer than one cell.
+  explicit util_pos_rect(int32_t in_cell_count);
+  // Null for a negative cell or one past the grid.
+  const std::vector<int32_t>* get_item(int32_t in_cell) const;
+  bool add_item(int32_t in_cell, int32_t in_unit_id);
+  bool remove_item(int32_t in_cell, int32_t in_unit_id);
+  // Out of the previous cell (nothing for an invalid one) into the new one.
+  bool set_item(int32_t in_unit_id, int32_t in_prev_cell, int32_t in_new_cell);
+  bool reset();
+  void dispose() { items_.reset(); }
+  int32_t cell_count() const { return items_ ? static_cast<int32_t>(items_->size()) : 0; }
+
+ private:
+  std::vector<int32_t>* cell(int32_t in_cell);
+  std::optional<std::vector<std::vector<int32_t>>> items_;
+};
+
+}  // namespace ns_team

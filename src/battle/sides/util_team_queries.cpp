@@ -1,0 +1,240 @@
+// The side's queries: every one walks the side's ids in join order.
+#include <algorithm>
+
+#include "battle/sides/team_base.h"
+#include "battle/sides/util_border_unit.h"
+#include "battle/sides/util_pos_rect.h"
+#include "battle/sides/util_team_base.h"
+#include "units/game_obj_kinds.h"
+#include "units/unit.h"
+#include "units/unit_data.h"
+#include "units/unit_list_abstract.h"
+#include "units/unit_mgr.h"
+
+namespace ns_team {
+
+namespace {
+
+using ns_unit::unit;
+using ns_unit::unit_enum;
+
+// Strict overlap of the unit's extent with [lo, hi]: touching is not overlapping.
+bool overlaps(const unit& in_unit, float in_lo, float in_hi) { return in_unit.left() < in_hi && in_unit.right() > in_lo; }
+
+struct span {
+  bool is_used = false;
+  float lo = 0.0f, hi = 0.0f;
+};
+
+// The source widened by the range; 0..0 without a source; no test for a range of 0 or less.
+span source_span(const unit* in_src, float in_range) {
+  if (in_range <= 0.0f) return {};
+  if (in_src == nullptr) return {true, 0.0f, 0.0f};
+  return {true, in_src->left() - in_range, in_src->right() + in_range};
+}
+
+int32_t tower_floor_of(const unit& in_unit) { return in_unit.data() != nullptr ? in_unit.data()->tower_floor_ : -1; }
+
+}  // namespace
+
+util_team_base::unit_list util_team_base::units_of(const std::vector<int32_t>& in_ids) const {
+  unit_list found;
+  const team_base* side = team();
+  if (side == nullptr) return found;
+  found.reserve(in_ids.size());
+  for (const int32_t id : in_ids)
+    if (unit* each = side->get_unit(id)) found.push_back(each);
+  return found;
+}
+
+util_team_base::unit_list util_team_base::all_units() const {
+  const team_base* side = team();
+  return side != nullptr ? units_of(side->get_unit_index_list()) : unit_list();
+}
+
+unit* util_team_base::get_unit_using_id(int32_t in_id) const {
+  const team_base* side = team();
+  return in_id >= 0 && side != nullptr ? side->get_unit(in_id) : nullptr;
+}
+
+unit* util_team_base::get_unit_using_type(int in_unit_type, int32_t in_unit_index, int32_t in_inventory_index) const {
+  if (in_unit_type < 0 || in_unit_index < 0) return nullptr;
+  for (unit* each : all_units())
+    if (each->unit_type() == in_unit_type && each->index() == in_unit_index &&
+        (in_inventory_index < 0 || each->inventory_index() == in_inventory_index))
+      return each;
+  return nullptr;
+}
+
+unit* util_team_base::get_unit_using_floor(int32_t in_tower_id, int32_t in_floor) const {
+  if (in_tower_id < 0 || in_floor < 0) return nullptr;
+  for (unit* each : all_units())
+    if (each->tower_id() == in_tower_id && tower_floor_of(*each) == in_floor) return each;
+  return nullptr;
+}
+
+unit* util_team_base::get_alive_unit() const {
+  for (unit* each : all_units())
+    if (!each->is_dead()) return each;
+  return nullptr;
+}
+
+util_team_base::unit_list util_team_base::filter_range(const std::vector<int32_t>& in_ids, const unit* in_except_unit,
+                                                       bool in_is_find_dead_unit, const unit* in_src_unit,
+                                                       float in_range, bool in_is_find_defense_obj) const {
+  unit_list found;
+  const span reach = source_span(in_src_unit, in_range);
+  for (unit* each : units_of(in_ids)) {
+    if (each == in_except_unit || (!in_is_find_dead_unit && each->is_dead())) continue;
+    if (!in_is_find_defense_obj && ns_unit::game_obj::game_obj_kinds::is_defense_obj(each)) continue;
+    if (reach.is_used && !overlaps(*each, reach.lo, reach.hi)) continue;
+    found.push_back(each);
+  }
+  return found;
+}
+
+util_team_base::unit_list util_team_base::get_unit_list(const unit* in_except_unit, bool in_is_find_dead_unit,
+                                                        const unit* in_src_unit, float in_range,
+                                                        bool in_is_find_defense_obj) const {
+  const team_base* side = team();
+  if (side == nullptr) return {};
+  return filter_range(side->get_unit_index_list(), in_except_unit, in_is_find_dead_unit, in_src_unit, in_range,
+                      in_is_find_defense_obj);
+}
+
+util_team_base::unit_list util_team_base::get_unit_list_using_rect(int32_t in_cell_index, const unit* in_except_unit,
+                                                                   bool in_is_find_dead_unit, const unit* in_src_unit,
+                                                                   float in_range,
+                                                                   bool in_is_find_defense_obj) const {
+  const team_base* side = team();
+  const std::vector<int32_t>* ids = side != nullptr ? side->get_pos_rect_item(in_cell_index) : nullptr;
+  if (ids == nullptr) return {};
+  return filter_range(*ids, in_except_unit, in_is_find_dead_unit, in_src_unit, in_range, in_is_find_defense_obj);
+}
+
+util_team_base::unit_list util_team_base::get_unit_list(unit_type in_unit_type, bool in_is_find_dead_unit) const {
+  unit_list found;
+  for (unit* each : all_units())
+    if (each->unit_type() == in_unit_type && (in_is_find_dead_unit || !each->is_dead())) found.push_back(each);
+  return found;
+}
+
+util_team_base::unit_list util_team_base::get_unit_list_using_skill_index(const std::vector<int32_t>& in_skill_indices,
+                                                                          bool in_is_except_dead) const {
+  unit_list found;
+  if (in_skill_indices.empty()) return found;
+  for (unit* each : all_units()) {
+    if (in_is_except_dead && each->is_dead()) continue;
+    if (std::find(in_skill_indices.begin(), in_skill_indices.end(), each->skill_index()) != in_skill_indices.end())
+      found.push_back(each);
+  }
+  return found;
+}
+
+util_team_base::unit_list util_team_base::get_unit_list_in_squad(const unit* in_src_unit, bool in_include_src,
+                                                                 bool in_include_dead) const {
+  unit_list found;
+  if (in_src_unit == nullptr || in_src_unit->squad_id() < 0) return found;
+  for (unit* each : get_unit_list_using_squad_id(in_src_unit->squad_id()))
+    if ((in_include_src || each != in_src_unit) && (in_include_dead || !each->is_dead())) found.push_back(each);
+  return found;
+}
+
+util_team_base::unit_list util_team_base::get_unit_list_using_squad_id(int32_t in_squad_id) const {
+  unit_list found;
+  if (in_squad_id < 0) return found;
+  for (unit* each : all_units())
+    if (each->squad_id() == in_squad_id) found.push_back(each);
+  return found;
+}
+
+util_team_base::unit_list util_team_base::get_unit_list_using_tower_id(int32_t in_tower_id) const {
+  unit_list found;
+  if (in_tower_id < 0) return found;
+  for (unit* each : all_units())
+    if (each->tower_id() == in_tower_id) found.push_back(each);
+  return found;
+}
+
+util_team_base::unit_list util_team_base::get_soldiers_using_maker_id(int32_t in_maker_id) const {
+  const team_base* side = team();
+  return get_units_using_maker_id(in_maker_id, side != nullptr ? side->soldier_list() : nullptr);
+}
+
+util_team_base::unit_list util_team_base::get_units_using_maker_id(int32_t in_maker_id,
+                                                                   const ns_unit::unit_list_abstract* in_list) const {
+  unit_list found;
+  if (in_maker_id < 0 || in_list == nullptr) return found;
+  for (int32_t i = 0; i < in_list->unit_count(); ++i)
+    if (unit* each = get_unit_using_id(in_list->get_unit_id(i)); each != nullptr && each->maker_id() == in_maker_id)
+      found.push_back(each);
+  return found;
+}
+
+bool util_team_base::get_is_defense_line_exist() const {
+  return get_unit_using_type(unit_enum::GAME_OBJ, ns_unit::game_obj::game_obj_enum::DEFENSE_LINE, -1) != nullptr;
+}
+
+bool util_team_base::set_pos_rect(int32_t in_unit_id, int32_t in_prev_index, int32_t in_new_index) {
+  team_base* side = team();
+  return side != nullptr && side->set_pos_rect(in_unit_id, in_prev_index, in_new_index);
+}
+
+// The attacked side is this one; the source is the attacker.
+util_team_base::unit_list util_team_base::attack_enable(const std::vector<int32_t>& in_ids, const unit* in_src_unit,
+                                                        bool in_is_check_range, float in_range,
+                                                        bool in_is_enable_empty) const {
+  const team_base* side = team();
+  if (in_ids.empty() || side == nullptr) return {};
+  if (in_ids.size() == 1 && !in_is_enable_empty) return units_of(in_ids);
+  auto src_pos = unit_enum::pos_type::NONE;
+  auto src_range = unit_enum::range_type::NONE;
+  auto src_attack_pos = unit_enum::attack_pos_type::NONE;
+  if (in_src_unit != nullptr) {
+    if (in_src_unit->data() == nullptr) return {};
+    src_pos = in_src_unit->data()->pos_type();
+    src_range = in_src_unit->data()->range_type();
+    src_attack_pos = in_src_unit->data()->attack_pos_type();
+    const util_border_unit* border = side->border_unit();
+    const bool is_short_ground = src_pos == unit_enum::pos_type::GROUND && src_range == unit_enum::range_type::SHORT;
+    if (is_short_ground && (border == nullptr || border->ground_unit_count() < 1)) return {};
+  }
+  const bool is_check_priority = in_is_check_range && in_src_unit != nullptr;
+  const bool is_tower_ok = ns_unit::unit_mgr::is_enable_attack_tower_unit(in_src_unit);
+  const span reach = source_span(in_src_unit, in_src_unit != nullptr ? in_range : 0.0f);
+  unit_list found;
+  for (unit* each : units_of(in_ids)) {
+    if (each == in_src_unit || each->is_dead() || !each->is_hurt_enable() || each->is_shield_ing()) continue;
+    if (ns_unit::unit_mgr::is_momo(each)) continue;
+    if (tower_floor_of(*each) >= 1 && !is_tower_ok) continue;
+    if (is_check_priority && each->data() != nullptr &&
+        ns_unit::unit_mgr::calc_range_type_priority(in_src_unit->unit_type(), src_pos, src_range, src_attack_pos,
+                                                    each->data()->pos_type(), each->data()->range_type()) == -1)
+      continue;
+    if (reach.is_used && !overlaps(*each, reach.lo, reach.hi)) continue;
+    found.push_back(each);
+  }
+  if (in_is_enable_empty || !found.empty()) return found;
+  if (unit* first = side->get_unit(in_ids.front())) found.push_back(first);
+  return found;
+}
+
+util_team_base::unit_list util_team_base::get_attack_enable_unit_list(const unit* in_src_unit, bool in_is_check_range,
+                                                                      float in_range, bool in_is_enable_empty) const {
+  const team_base* side = team();
+  if (side == nullptr) return {};
+  return attack_enable(side->get_unit_index_list(), in_src_unit, in_is_check_range, in_range, in_is_enable_empty);
+}
+
+util_team_base::unit_list util_team_base::get_attack_enable_unit_list_using_rect(const unit* in_src_unit,
+                                                                                 int32_t in_cell_index,
+                                                                                 bool in_is_check_range, float in_range,
+                                                                                 bool in_is_enable_empty) const {
+  const team_base* side = team();
+  if (in_src_unit == nullptr || side == nullptr) return {};
+  const std::vector<int32_t>* ids = side->get_pos_rect_item(in_cell_index);
+  if (ids == nullptr) return {};
+  return attack_enable(*ids, in_src_unit, in_is_check_range, in_range, in_is_enable_empty);
+}
+
+}  // namespace ns_team

@@ -1,0 +1,84 @@
+#include <memory>
+#include <vector>
+
+#include "battle/sides/side_units_test_fixture.h"
+#include "battle/sides/util_dead_index.h"
+#include "units/unit_revival_data.h"
+
+namespace ns_team::testing_support {
+namespace {
+
+using team = team_enum;
+
+TEST_F(sides_test, a_range_takes_only_strictly_overlapping_units) {
+  unit* src = add(team::MY_TEAM, {.x = 10.5f});
+  unit* near = add(team::ENEMY_TEAM, {.x = 12.75f, .width = 0.5f});
+  add(team::ENEMY_TEAM, {.x = 13.5f});
+  const auto found = util(team::ENEMY_TEAM).get_unit_list(nullptr, false, src, 2.0f, false);
+  EXPECT_EQ(found, std::vector<unit*>{near});
+}
+
+TEST_F(sides_test, the_last_unit_of_the_attacked_side_is_always_answered) {
+  unit* src = add(team::MY_TEAM, {.x = 5.0f, .range = unit_enum::range_type::LONG});
+  unit* first = add(team::ENEMY_TEAM, {.x = 30.0f});
+  first->dead(false, false, false);
+  const util_team_base& foes = util(team::ENEMY_TEAM);
+  EXPECT_EQ(foes.get_attack_enable_unit_list(src, true, 0.0f, false), std::vector<unit*>{first});
+  EXPECT_TRUE(foes.get_attack_enable_unit_list(src, true, 0.0f, true).empty());
+  // With two units and none attackable, the first joined stands in.
+  add(team::ENEMY_TEAM, {.x = 31.0f})->dead(false, false, false);
+  EXPECT_EQ(foes.get_attack_enable_unit_list(src, true, 0.0f, false), std::vector<unit*>{first});
+}
+
+TEST_F(sides_test, short_range_ground_finds_nothing_while_the_last_border_count_saw_no_ground) {
+  add(team::ENEMY_TEAM, {.x = 30.0f, .pos = unit_enum::pos_type::SKY});
+  enemy().update(FRAME, true);  // the border pass counts no ground unit
+  unit* src = add(team::MY_TEAM, {.x = 5.0f});
+  const util_team_base& foes = util(team::ENEMY_TEAM);
+  // One unit: the shortcut comes first.
+  EXPECT_EQ(foes.get_attack_enable_unit_list(src, true, 0.0f, false).size(), 1u);
+  add(team::ENEMY_TEAM, {.x = 31.0f});
+  EXPECT_TRUE(foes.get_attack_enable_unit_list(src, true, 0.0f, false).empty());
+  unit* archer = add(team::MY_TEAM, {.x = 5.0f, .range = unit_enum::range_type::LONG});
+  EXPECT_FALSE(foes.get_attack_enable_unit_list(archer, true, 0.0f, false).empty());
+}
+
+TEST_F(sides_test, the_computers_units_share_a_saved_target_by_coarse_cell) {
+  unit* target = add(team::MY_TEAM, {.x = 5.0f});
+  unit* first = add(team::ENEMY_TEAM, {.x = 30.5f});
+  unit* second = add(team::ENEMY_TEAM, {.x = 31.5f});
+  ASSERT_NE(first->data()->pos_rect_index(), second->data()->pos_rect_index());
+  ASSERT_EQ(first->data()->pos_rect_index_big(), second->data()->pos_rect_index_big());
+  util_team_base& mine_util = util(team::MY_TEAM);
+  EXPECT_TRUE(mine_util.save_saved_target(first, target));
+  EXPECT_EQ(mine_util.get_saved_target(second, true), target);
+  unit* archer = add(team::ENEMY_TEAM, {.x = 31.5f, .range = unit_enum::range_type::LONG});
+  EXPECT_EQ(mine_util.get_saved_target(archer, true), nullptr);
+  // The cache lives for one update of its side.
+  mine().update(FRAME, false);
+  EXPECT_EQ(mine_util.get_saved_target(second, true), nullptr);
+}
+
+TEST(util_dead_index, squad_removal_takes_exactly_that_squads_records) {
+  util_dead_index records;
+  const auto record = [](int32_t in_squad, int32_t in_index) {
+    auto made = std::make_shared<ns_unit::unit_revival_data>(nullptr, 1.0f);
+    made->unit_type_ = unit_enum::SOLDIER;
+    made->unit_index_ = in_index;
+    made->squad_id_ = in_squad;
+    return made;
+  };
+  // The squad-5 soldier has the same type and index as a squad-3 one.
+  records.add(record(3, 7));
+  const auto kept = record(5, 7);
+  records.add(kept);
+  records.add(record(3, 8));
+  EXPECT_TRUE(records.remove_using_squad(3));
+  ASSERT_EQ(records.count(), 1);
+  EXPECT_EQ(records.get_item(0), kept);
+  EXPECT_FALSE(records.remove_using_squad(3));
+  EXPECT_EQ(records.get_last_dead_item(unit_enum::NONE, -1, -1), kept);
+}
+
+}  // namespace
+}  // namespace ns_team::testing_support
