@@ -213,8 +213,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.show_particle_appear", "combat"},
     {"scene_map_links.make_talk_icon", "combat"},
     {"scene_map_links.refresh_guild_team_buffs", "combat"},
-    {"scene_map_links.offline_take_reward", "world_map"},
-    {"scene_map_links.offline_mode_set", "world_map"},
     {"scene_map_links.hero_show_all", "hero_screens"},
     {"scene_map_links.equipment_show_manage", "item_screens"},
     {"scene_map_links.card_show_manage", "item_screens"},
