@@ -63,6 +63,7 @@
 #include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
 #include "world_map/scene_map_links.h"
+#include "world_map/stage_select_links.h"
 
 namespace client {
 
@@ -695,6 +696,17 @@ std::vector<link_slot> composed_links() {
     add(out, "soldier_mgr_links", {{"current_party", bool(l.current_party)}, {"is_party", bool(l.is_party)},
                 {"refresh_global_buff", bool(l.refresh_global_buff)}, {"mission_set_value", bool(l.mission_set_value)},
                 {"refresh_ability", bool(l.refresh_ability)}, {"refresh_buff_stat", bool(l.refresh_buff_stat)}});
+  }
+  {
+    const auto& l = map::stage_select::stage_select_links::instance();
+    add(out, "stage_select_links",
+        {{"dungeon_str_name_with_lv", bool(l.dungeon_str_name_with_lv)},
+         {"dungeon_battle_type", bool(l.dungeon_battle_type)},
+         {"dark_eye_str_name_with_lv", bool(l.dark_eye_str_name_with_lv)},
+         {"infinity_tower_floor", bool(l.infinity_tower_floor)},
+         {"infinity_tower_battle_type", bool(l.infinity_tower_battle_type)},
+         {"infinity_tower_str_name_with_floor", bool(l.infinity_tower_str_name_with_floor)},
+         {"guild_region_has_holder", bool(l.guild_region_has_holder)}});
   }
   return out;
 }

@@ -234,6 +234,13 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.story_show_manage", "stories"},
     {"soldier_mgr_links.refresh_global_buff", "combat"},
     {"soldier_mgr_links.mission_set_value", "services"},
+    {"stage_select_links.dungeon_str_name_with_lv", "arena"},
+    {"stage_select_links.dungeon_battle_type", "arena"},
+    {"stage_select_links.dark_eye_str_name_with_lv", "arena"},
+    {"stage_select_links.infinity_tower_floor", "arena"},
+    {"stage_select_links.infinity_tower_battle_type", "arena"},
+    {"stage_select_links.infinity_tower_str_name_with_floor", "arena"},
+    {"stage_select_links.guild_region_has_holder", "guild"},
 };
 
 }  // namespace

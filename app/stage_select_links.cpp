@@ -4,6 +4,7 @@
 #include "world_map/offline_mode_connect_mgr.h"
 #include "world_map/offline_mode_mgr.h"
 #include "world_map/scene_map_links.h"
+#include "world_map/stage_select_templates.h"
 
 namespace client {
 namespace {
@@ -25,6 +26,9 @@ void connect_offline_mode() {
 
 }  // namespace
 
-void connect_stage_select_links() { connect_offline_mode(); }
+void connect_stage_select_links() {
+  connect_offline_mode();
+  map::stage_select::register_stage_select_templates();
+}
 
 }  // namespace client
