@@ -9,6 +9,8 @@
 #include "support/request_session.h"
 #include "world_map/offline_mode_connect_mgr.h"
 #include "world_map/offline_mode_mgr.h"
+#include "world_map/offline_mode_result.h"
+#include "frame/lang_mgr.h"
 #include "world_map/offline_mode_util_reward.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
@@ -121,6 +123,16 @@ TEST_F(offline_mode, the_idle_section_reads_its_first_row_of_two_fields) {
     EXPECT_EQ(info().offline_mode_stage_index(), r.stage);
     EXPECT_EQ(info().offline_mode_time(), r.time);
   }
+}
+
+TEST_F(offline_mode, the_result_texts_fill_the_time_the_limit_and_the_share) {
+  lang_mgr::instance().init(true);
+  const std::string bare = lang_mgr::instance().get_text("OFFLINE_MODE_TIME");
+  EXPECT_EQ(offline_mode_result::str_time(0), bare);
+  const std::string time = offline_mode_result::str_time(3661);
+  EXPECT_EQ(time.find("{0}"), std::string::npos);
+  EXPECT_NE(time.find("12"), std::string::npos);
+  EXPECT_NE(offline_mode_result::str_help().find("70%"), std::string::npos);
 }
 
 // The two requests against the devserver.
