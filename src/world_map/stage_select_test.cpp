@@ -25,6 +25,7 @@ struct fake_start {
   R unlock = R::OK;
   bool equipment_full = false, card_full = false, warning = false, party_empty = false;
   bool in_battle = false, reset_heard = true;
+  bool never_full = false;
   std::vector<std::string> log = {};
 
   start_env env() {
@@ -32,8 +33,8 @@ struct fake_start {
     e.tuto_next_battle_start = [this] { log.push_back("tuto"); };
     e.has_stage = [](int32_t in_index) { return in_index >= 0; };
     e.check_play_enable = [this](int32_t) { return unlock; };
-    e.inventory_full = {flag("equipment", equipment_full), flag("card", card_full), flag("soldier", false),
-                        flag("box", false)};
+    e.inventory_full = {flag("equipment", equipment_full), flag("card", card_full), flag("soldier", never_full),
+                        flag("box", never_full)};
     e.party_warning = [this](int32_t) { return note("warning", warning); };
     e.is_party_empty = [this] { return party_empty; };
     e.set_last_played = [this](int32_t) { log.push_back("last played"); };
