@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/app.h"
+#include "engine/game_object.h"
 #include "engine/random.h"
 #include "frame/lang_mgr.h"
 #include "units/monster_catalogue.h"
@@ -12,6 +14,7 @@
 #include "world_map/stage_info_mgr.h"
 #include "world_map/stage_panel_info.h"
 #include "world_map/stage_reward_list.h"
+#include "world_map/team_overview_backdrop.h"
 #include "world_map/team_overview_enemy_row.h"
 #include "world_map/world_map_links.h"
 
@@ -154,6 +157,21 @@ TEST_F(stage_select_lists, the_information_reads_the_capped_level) {
   EXPECT_EQ(stage_info_ui::str_lv(0, 20), "");
   EXPECT_NE(stage_info_ui::str_gold_take(stage_, 1), "");
   EXPECT_EQ(stage_info_ui::str_gold_take(stage_, 0), "");
+}
+
+TEST_F(stage_select_lists, a_backdrop_reloads_only_for_another_picture) {
+  engine::app app;
+  for (int i = 0; i < 11; ++i) stage_data_mgr::instance().add_item();
+  auto* picture = engine::create_object("bg")->add_component<mid::bg>();
+  const auto stage = [](int32_t in_index) { return stage_data_mgr::instance().get_item(in_index).get(); };
+  EXPECT_TRUE(picture->set_info(stage(0)));
+  EXPECT_FALSE(picture->set_info(stage(11)));  // the same picture index
+  EXPECT_TRUE(picture->set_info(stage(1)));
+  EXPECT_FALSE(picture->set_info(5));  // a scene without a picture
+  EXPECT_TRUE(picture->set_info(7));
+  EXPECT_FALSE(picture->set_info(7));
+  EXPECT_EQ(picture->index(), -1);
+  EXPECT_EQ(mid::backdrop::path_of_index(mid::backdrop::kind::FIELD, 3), "prefab/background/game/overview/field/3");
 }
 
 }  // namespace
