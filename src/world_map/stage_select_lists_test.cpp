@@ -16,6 +16,9 @@
 #include "world_map/stage_reward_list.h"
 #include "world_map/team_overview_backdrop.h"
 #include "world_map/team_overview_enemy_row.h"
+#include "world_map/team_overview_left_team.h"
+#include "world_map/stage_select_links.h"
+#include "frame/game_info_mgr.h"
 #include "world_map/world_map_links.h"
 
 namespace map::stage_select::stage {
@@ -172,6 +175,30 @@ TEST_F(stage_select_lists, a_backdrop_reloads_only_for_another_picture) {
   EXPECT_FALSE(picture->set_info(7));
   EXPECT_EQ(picture->index(), -1);
   EXPECT_EQ(mid::backdrop::path_of_index(mid::backdrop::kind::FIELD, 3), "prefab/background/game/overview/field/3");
+}
+
+TEST_F(stage_select_lists, the_party_stands_by_slot_and_defends_unless_a_guild_holds_the_region) {
+  using mid::util_left_team;
+  using V = engine::vec2;
+  EXPECT_EQ(util_left_team::hero_pos(0, 0, 0.0f), (V{100.0f, -120.0f}));
+  EXPECT_EQ(util_left_team::hero_pos(5, 1, 0.0f), (V{300.0f, -60.0f}));   // middle row, sky
+  EXPECT_EQ(util_left_team::hero_pos(7, 0, 200.0f), (V{400.0f, -200.0f}));  // guild offset
+  EXPECT_FALSE(util_left_team::hero_pos(9, 0, 0.0f));
+  EXPECT_EQ(util_left_team::soldier_pos(0, V{100.0f, -120.0f}), (V{70.0f, -110.0f}));
+  EXPECT_EQ(util_left_team::soldier_pos(7, V{100.0f, -120.0f}), (V{130.0f, -130.0f}));
+  EXPECT_FALSE(util_left_team::soldier_pos(8, V{}));
+  EXPECT_EQ(util_left_team::defense_objs(200.0f)[0].pos, (V{230.0f, -160.0f}));
+
+  bool held = true;
+  stage_select_links::instance().guild_region_has_holder = [&held](int32_t) { return held; };
+  EXPECT_TRUE(util_left_team::check_defense_mode(map_enum::DEFENSE, stage_));  // outside guild mode
+  game_info_mgr::instance().set_is_guild_mode(true);
+  EXPECT_FALSE(util_left_team::check_defense_mode(map_enum::DEFENSE, stage_));
+  held = false;
+  EXPECT_TRUE(util_left_team::check_defense_mode(map_enum::DEFENSE, stage_));
+  EXPECT_FALSE(util_left_team::check_defense_mode(map_enum::OFFENSE, stage_));
+  game_info_mgr::instance().set_is_guild_mode(false);
+  stage_select_links::instance().guild_region_has_holder = nullptr;
 }
 
 }  // namespace
