@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
@@ -32,6 +33,7 @@ class stage_select_popup : public popup_test::popup_fixture {
   }
   void TearDown() override {
     game_info_mgr::instance().set_is_guild_mode(false);
+    battle_mgr::instance().set_auto_type(game_enum::NEXT_NONE);
     engine::input::feed_clear();
     stage_data_mgr::instance().reset();
     popup_fixture::TearDown();
@@ -102,6 +104,19 @@ TEST_F(stage_select_popup, enter_starts_unless_another_popup_shows) {
   mgr().hide(index::COMMON_POPUP, false);
   step(3);
   press_enter();
+  EXPECT_EQ(resets_, 1);
+}
+
+TEST_F(stage_select_popup, auto_play_starts_by_itself_only_with_an_auto_type) {
+  auto hook = game_event_mgr::instance().event_game_reset.connect(this, &stage_select_popup::on_reset);
+  ASSERT_NE(open({1, 0, -1, true}), nullptr);
+  step(12);
+  EXPECT_EQ(resets_, 0);  // no auto type chosen
+  mgr().hide(index::STAGE_SELECT, false);
+  step(3);
+  battle_mgr::instance().set_auto_type(game_enum::NEXT_LV_LAST_LV_REPEAT);
+  ASSERT_NE(open({1, 0, -1, true}), nullptr);
+  step(12);
   EXPECT_EQ(resets_, 1);
 }
 
