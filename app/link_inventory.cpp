@@ -69,6 +69,7 @@
 #include "world_map/world_map_links.h"
 #include "world_map/scene_map_links.h"
 #include "battle/frame/battle_frame_links.h"
+#include "world_map/stage_select_links.h"
 
 namespace client {
 
@@ -744,6 +745,17 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_team::side_links::instance();
     add(out, "side_links", {{"make_soldier_list", bool(l.make_soldier_list)}, {"make_maker", bool(l.make_maker)},
                 {"make_positioner", bool(l.make_positioner)}});
+  }
+  {
+    const auto& l = map::stage_select::stage_select_links::instance();
+    add(out, "stage_select_links",
+        {{"dungeon_str_name_with_lv", bool(l.dungeon_str_name_with_lv)},
+         {"dungeon_battle_type", bool(l.dungeon_battle_type)},
+         {"dark_eye_str_name_with_lv", bool(l.dark_eye_str_name_with_lv)},
+         {"infinity_tower_floor", bool(l.infinity_tower_floor)},
+         {"infinity_tower_battle_type", bool(l.infinity_tower_battle_type)},
+         {"infinity_tower_str_name_with_floor", bool(l.infinity_tower_str_name_with_floor)},
+         {"guild_region_has_holder", bool(l.guild_region_has_holder)}});
   }
   return out;
 }

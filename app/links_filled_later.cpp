@@ -186,8 +186,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.story_note_total_count", "stories"},
     {"scene_map_links.story_note_count", "stories"},
     {"scene_map_links.refresh_guild_team_buffs", "combat"},
-    {"scene_map_links.offline_take_reward", "world_map"},
-    {"scene_map_links.offline_mode_set", "world_map"},
     {"scene_map_links.hero_show_all", "hero_screens"},
     {"scene_map_links.equipment_show_manage", "item_screens"},
     {"scene_map_links.card_show_manage", "item_screens"},
@@ -226,6 +224,13 @@ constexpr link_filled_later LATER[] = {
     {"side_links.make_soldier_list", "heroes"},
     {"side_links.make_maker", "battle"},
     {"side_links.make_positioner", "battle"},
+    {"stage_select_links.dungeon_str_name_with_lv", "arena"},
+    {"stage_select_links.dungeon_battle_type", "arena"},
+    {"stage_select_links.dark_eye_str_name_with_lv", "arena"},
+    {"stage_select_links.infinity_tower_floor", "arena"},
+    {"stage_select_links.infinity_tower_battle_type", "arena"},
+    {"stage_select_links.infinity_tower_str_name_with_floor", "arena"},
+    {"stage_select_links.guild_region_has_holder", "guild"},
 };
 
 }  // namespace

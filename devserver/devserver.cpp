@@ -222,6 +222,8 @@ struct server::impl {
       std::map<std::string, std::string> fill = state;
       fill["base"] = "http://127.0.0.1:" + std::to_string(bound_port);
       fill["port"] = std::to_string(bound_port);
+      // An answer may echo what the request sent: {field.NAME}.
+      for (const form_field& f : log.back().fields) fill.emplace("field." + f.name, f.value);
       if (script && script->body) body = fill_placeholders(*script->body, fill);
       else if (kept) body = std::move(kept);
       else if (auto fixture = load_fixture(opts.fixtures_dir, name)) body = fill_placeholders(*fixture, fill);

@@ -128,6 +128,10 @@ const std::vector<request_rule>& table() {
       {"zoom_set_req", game, {may_be_empty("uid"), {"value"}, {"db_idx"}}},
       {"sound_set_req", game, {{"uid"}, {"bgm"}, {"fx"}, {"db_idx"}}},
       {"lang_set_req", game, {{"uid"}, {"lang"}, {"db_idx"}}},
+      {"offline_mode_set_req", game, {{"uid"}, {"stage_idx"}, {"db_idx"}}},
+      {"offline_mode_reward_take_req", game,
+       {{"uid"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}, may_be_empty("exp_hero_list"),
+        may_be_empty("exp_soldier_list")}},
 
       {"tuto_add_req", game, {{"uid"}, {"idx"}, {"db_idx"}}},
       {"tuto_get_req", game, {{"uid"}, {"db_idx"}}},

@@ -1,0 +1,37 @@
+#pragma once
+// What the stage panel's REWARD tab lists: the stage's reward entries that
+// show in overviews (no SUB entries, no collection flags) by stage level,
+// equal levels in the table's order; and how an entry reads against the
+// player's progress (taken, the current level, grey for a later one).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "world_map/stage_info.h"
+#include "world_map/stage_reward_data.h"
+
+namespace map::stage_select::stage::part_reward {
+
+struct item_data {
+  int32_t scene_index = -1;
+  stage_reward_data_ptr stage_reward_data;
+  // The player's progress on the stage; none for a stage never played.
+  stage_info_ptr stage_info;
+
+  // Level 1, or the progress level itself.
+  bool is_current_lv() const;
+  // The progress has passed the entry's level.
+  bool is_reward_received() const;
+  // Normal colours for the current level and taken rewards, grey otherwise.
+  bool is_normal_material() const { return is_current_lv() || is_reward_received(); }
+  // The level line: "TAKEN", or the entry's level.
+  std::string str_show_lv() const;
+};
+
+// The stage's listed entries; none for an unknown stage or one without rewards.
+std::optional<std::vector<stage_reward_data_ptr>> make_reward_list(int32_t in_stage_index);
+// The items of a GAME stage, with its progress record when one exists.
+std::vector<item_data> make_items_game(int32_t in_stage_index);
+
+}  // namespace map::stage_select::stage::part_reward

@@ -1,0 +1,101 @@
+#pragma once
+// The auto-repeat selector of the stage panel: the chosen auto type (kept by
+// the battle manager), its drop-down of the six types with the background
+// click catcher and the back-key entry, and the help of the five types that
+// have one.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "engine/ui_graphic.h"
+#include "frame/component_custom_callback.h"
+#include "frame/game_enum.h"
+#include "frame/multicast_event.h"
+
+namespace map::stage_select::stage::mid {
+
+class auto_select_sub_item : public engine::component {
+ public:
+  static constexpr std::string_view TAG = "map.stage_select.stage.mid.auto_select_sub_item";
+
+  multicast_event<void(game_enum::auto_type)> event_click;
+
+  bool init();
+  bool set_info(game_enum::auto_type in_type);
+  void onClick();
+  game_enum::auto_type type() const { return type_; }
+  engine::game_object* game_obj() const { return owner(); }
+
+ protected:
+  void on_destroy() override { event_click.clear(); }
+
+ private:
+  engine::ref<engine::text> txt_;
+  game_enum::auto_type type_ = game_enum::NONE;
+  bool did_init_ = false;
+};
+
+class auto_select_sub : public ns_custom::callback::ComponentCustomCallback {
+ public:
+  static constexpr std::string_view TAG = "map.stage_select.stage.mid.auto_select_sub";
+  static constexpr std::string_view PATH_ITEM = "prefab/stage_select/auto_select/item";
+
+  bool add_event() override;
+  void dispose() override;
+  // False when already in that state.
+  bool show();
+  bool hide();
+  bool is_visible() const { return owner()->active_self(); }
+  bool set_auto_type(game_enum::auto_type in_type);
+  bool make_items();
+  const std::vector<engine::ref<auto_select_sub_item>>& items() const { return items_; }
+
+ protected:
+  void awake() override;
+
+ private:
+  void dispose_items();
+  void onClickBgClick();
+
+  engine::ref<engine::game_object> contents_transform_;
+  std::vector<engine::ref<auto_select_sub_item>> items_;
+  std::vector<subscription> item_clicks_;
+};
+
+class auto_select : public ns_custom::callback::ComponentCustomCallback {
+ public:
+  static constexpr std::string_view TAG = "map.stage_select.stage.mid.auto_select";
+
+  bool add_event() override;
+  void onClick();
+  void onHelpClick();
+  bool reset();
+  bool set_type(game_enum::auto_type in_type);
+  bool refresh_type();
+  bool toggle_sub();
+  bool sub_show();
+  bool sub_hide();
+  // "- {name} :\n{help}" of every type with a help, blank lines between.
+  static std::string str_help();
+  auto_select_sub* sub() const { return sub_.get(); }
+  std::string text() const { return txt_ ? txt_->get_text() : std::string(); }
+
+ protected:
+  void awake() override;
+
+ private:
+  void onAutoSelectVisible(bool in_is_visible);
+
+  engine::ref<auto_select_sub> sub_;
+  engine::ref<engine::image> img_check_;
+  engine::ref<engine::text> txt_;
+  engine::ref<engine::game_object> btn_help_;
+};
+
+// The drop-down entry's template.
+int register_auto_select_templates();
+
+}  // namespace map::stage_select::stage::mid

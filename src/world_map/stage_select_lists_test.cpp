@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/random.h"
+#include "frame/lang_mgr.h"
+#include "units/monster_catalogue.h"
+#include "units/monster_local_data.h"
+#include "units/unit_mgr.h"
+#include "world_map/enemy_list.h"
+#include "world_map/stage_data_mgr.h"
+#include "world_map/stage_info_mgr.h"
+#include "world_map/stage_panel_info.h"
+#include "world_map/stage_reward_list.h"
+#include "world_map/team_overview_backdrop.h"
+#include "world_map/team_overview_enemy_row.h"
+#include "world_map/team_overview_left_team.h"
+#include "world_map/stage_select_links.h"
+#include "frame/game_info_mgr.h"
+#include "world_map/world_map_links.h"
+
+namespace map::stage_select::stage {
+namespace {
+
+using U = ns_unit::unit_enum;
+using reward_appear_type = map_enum::reward_appear_type;
+constexpr int32_t BOSS = 60;
+
+// Stage 0 (top level 20) with enemies and rewards set per test; monster 60
+// is the boss.
+class stage_select_lists : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lang_mgr::instance().init(true);
+    ASSERT_EQ(ns_unit::monster::local_data::instance().load_data(), 1);
+    ns_unit::unit_mgr::instance().set_catalogue(U::MONSTER, &monsters_);
+    stage_data_mgr::instance().reset();
+    stage_ = stage_data_mgr::instance().add_item().get();
+    stage_->set_max_lv(20);
+    stage_info_mgr::instance().reset();
+    world_map_links::instance().is_boss = [](int32_t, int32_t in_index) { return in_index == BOSS; };
+  }
+  void TearDown() override {
+    world_map_links::instance().is_boss = nullptr;
+    ns_unit::unit_mgr::instance().set_catalogue(U::MONSTER, nullptr);
+    stage_info_mgr::instance().reset();
+    stage_data_mgr::instance().reset();
+  }
+  int32_t enemy(U::unit_type in_type, int32_t in_index, int32_t in_stage_lv, int32_t in_floor = -1) {
+    const int32_t key = stage_->add_enemy();
+    stage_->set_enemy_info(key, in_type, in_index);
+    stage_->set_enemy_stage_lv(key, in_stage_lv);
+    stage_->get_enemy_item(key)->tower_floor_ = in_floor;
+    return key;
+  }
+  void reward(int32_t in_lv, reward_appear_type in_appear = reward_appear_type::NORMAL, int32_t in_type = 0) {
+    const int32_t key = stage_->add_reward();
+    stage_->set_reward_info(key, in_type, 0);
+    stage_->set_reward_value(key, 100);
+    stage_->set_reward_stage_lv(key, in_lv);
+    stage_->set_reward_appear_type(key, in_appear);
+  }
+  static void play(int32_t in_lv) { stage_info_mgr::instance().load_from_server(0, in_lv, in_lv - 1, 30); }
+
+  stage_data* stage_ = nullptr;
+  ns_unit::monster::monster_catalogue monsters_;
+};
+
+TEST_F(stage_select_lists, rewards_read_taken_current_or_grey_against_the_progress) {
+  reward(5);
+  reward(1);
+  reward(3);
+  reward(2, reward_appear_type::SUB);
+  reward(1, reward_appear_type::NORMAL, 18);  // a collection flag
+  play(3);
+  const auto items = part_reward::make_items_game(0);
+  ASSERT_EQ(items.size(), 3u);
+  const std::string taken = lang_mgr::instance().get_text("TAKEN");
+  EXPECT_EQ(items[0].stage_reward_data->stage_lv(), 1);
+  EXPECT_EQ(items[0].str_show_lv(), taken);
+  EXPECT_TRUE(items[0].is_normal_material());
+  EXPECT_EQ(items[1].stage_reward_data->stage_lv(), 3);
+  EXPECT_NE(items[1].str_show_lv(), taken);
+  EXPECT_TRUE(items[1].is_normal_material());
+  EXPECT_FALSE(items[2].is_reward_received());
+  EXPECT_FALSE(items[2].is_normal_material());  // level 5: grey
+  EXPECT_FALSE(part_reward::make_reward_list(7));
+}
+
+TEST_F(stage_select_lists, enemies_put_bosses_first_and_keep_the_table_order) {
+  const int32_t any_lv = enemy(U::MONSTER, 7, -1);
+  enemy(U::MONSTER, 20, 1);
+  enemy(U::MONSTER, 29, -1, 2);  // a tower floor's
+  const int32_t boss = enemy(U::MONSTER, BOSS, -1);
+  enemy(U::MONSTER, 47, -1);
+  // Never played: only entries without an appearance level.
+  auto items = enemy::make_items_game(2, 0);
+  ASSERT_TRUE(items);
+  std::vector<int32_t> order;
+  for (const auto& item : *items) order.push_back(item.entry->data_.index_);
+  EXPECT_EQ(order, (std::vector<int32_t>{BOSS, 7, 47}));
+  EXPECT_EQ((*items)[1].entry, stage_->get_enemy_item(any_lv));
+  EXPECT_EQ((*items)[0].entry, stage_->get_enemy_item(boss));
+  play(4);
+  EXPECT_EQ(enemy::make_items_game(2, 0)->size(), 4u);
+  EXPECT_FALSE(enemy::make_items_game(5, 0));  // not a stage scene
+}
+
+TEST_F(stage_select_lists, the_guild_scenes_use_stage_level_one) {
+  stage_->scaling().lv_start_ = 3;
+  stage_->scaling().lv_add_ = 2;
+  enemy(U::MONSTER, 7, -1);
+  play(6);
+  EXPECT_EQ((*enemy::make_items_game(2, 0))[0].lv, 13);
+  for (int32_t scene : {8, 9}) EXPECT_EQ((*enemy::make_items_game(scene, 0))[0].lv, 3) << scene;
+}
+
+TEST_F(stage_select_lists, the_enemy_row_copies_monsters_by_the_normal_count) {
+  enemy(U::MONSTER, 7, -1);
+  enemy(U::MONSTER, 20, -1);
+  struct row {
+    int32_t count_start;
+    size_t copies;
+  };
+  for (const row r : {row{1, 1u}, row{50, 10u}}) {  // 1 / 2 = 0 a monster, 50 / 2 = 25
+    stage_->scaling().count_start_ = r.count_start;
+    stage_->scaling().count_max_ = 150;
+    engine::random_source random(9);
+    const auto placed = mid::util_right_team_monster().make(*stage_, 600.0f, random);
+    ASSERT_EQ(placed.size(), 2 * r.copies);
+    EXPECT_FLOAT_EQ(placed.front().x, 500.0f);  // no boss: 100 from the right
+    EXPECT_FLOAT_EQ(placed.back().x, 500.0f - 5.0f * static_cast<float>(placed.size() - 1));
+    for (const auto& p : placed) {
+      EXPECT_GE(p.y, -220.0f);
+      EXPECT_LE(p.y, -40.0f);
+    }
+  }
+}
+
+TEST_F(stage_select_lists, the_boss_stands_in_front_and_the_row_behind_it) {
+  enemy(U::MONSTER, 7, -1);
+  enemy(U::MONSTER, BOSS, -1);
+  engine::random_source random(9);
+  const auto placed = mid::util_right_team_monster().make(*stage_, 600.0f, random);
+  ASSERT_GE(placed.size(), 2u);
+  EXPECT_EQ(placed[0].entry->data_.index_, BOSS);
+  EXPECT_FLOAT_EQ(placed[0].x, 500.0f);
+  EXPECT_FLOAT_EQ(placed[0].y, -190.0f);
+  EXPECT_FLOAT_EQ(placed[1].x, 350.0f);
+}
+
+TEST_F(stage_select_lists, the_information_reads_the_capped_level) {
+  EXPECT_EQ(stage_info_ui::shown_lv(*stage_), 1);  // never played
+  play(25);
+  EXPECT_EQ(stage_info_ui::shown_lv(*stage_), 20);
+  const std::string lv1 = stage_info_ui::str_lv(1, 20);
+  EXPECT_NE(lv1.find('1'), std::string::npos);
+  EXPECT_EQ(stage_info_ui::str_lv(0, 20), "");
+  EXPECT_NE(stage_info_ui::str_gold_take(stage_, 1), "");
+  EXPECT_EQ(stage_info_ui::str_gold_take(stage_, 0), "");
+}
+
+TEST_F(stage_select_lists, a_backdrop_reloads_only_for_another_picture) {
+  engine::app app;
+  for (int i = 0; i < 11; ++i) stage_data_mgr::instance().add_item();
+  auto* picture = engine::create_object("bg")->add_component<mid::bg>();
+  const auto stage = [](int32_t in_index) { return stage_data_mgr::instance().get_item(in_index).get(); };
+  EXPECT_TRUE(picture->set_info(stage(0)));
+  EXPECT_FALSE(picture->set_info(stage(11)));  // the same picture index
+  EXPECT_TRUE(picture->set_info(stage(1)));
+  EXPECT_FALSE(picture->set_info(5));  // a scene without a picture
+  EXPECT_TRUE(picture->set_info(7));
+  EXPECT_FALSE(picture->set_info(7));
+  EXPECT_EQ(picture->index(), -1);
+  EXPECT_EQ(mid::backdrop::path_of_index(mid::backdrop::kind::FIELD, 3), "prefab/background/game/overview/field/3");
+}
+
+TEST_F(stage_select_lists, the_party_stands_by_slot_and_defends_unless_a_guild_holds_the_region) {
+  using mid::util_left_team;
+  using V = engine::vec2;
+  EXPECT_EQ(util_left_team::hero_pos(0, 0, 0.0f), (V{100.0f, -120.0f}));
+  EXPECT_EQ(util_left_team::hero_pos(5, 1, 0.0f), (V{300.0f, -60.0f}));   // middle row, sky
+  EXPECT_EQ(util_left_team::hero_pos(7, 0, 200.0f), (V{400.0f, -200.0f}));  // guild offset
+  EXPECT_FALSE(util_left_team::hero_pos(9, 0, 0.0f));
+  EXPECT_EQ(util_left_team::soldier_pos(0, V{100.0f, -120.0f}), (V{70.0f, -110.0f}));
+  EXPECT_EQ(util_left_team::soldier_pos(7, V{100.0f, -120.0f}), (V{130.0f, -130.0f}));
+  EXPECT_FALSE(util_left_team::soldier_pos(8, V{}));
+  EXPECT_EQ(util_left_team::defense_objs(200.0f)[0].pos, (V{230.0f, -160.0f}));
+
+  bool held = true;
+  stage_select_links::instance().guild_region_has_holder = [&held](int32_t) { return held; };
+  EXPECT_TRUE(util_left_team::check_defense_mode(map_enum::DEFENSE, stage_));  // outside guild mode
+  game_info_mgr::instance().set_is_guild_mode(true);
+  EXPECT_FALSE(util_left_team::check_defense_mode(map_enum::DEFENSE, stage_));
+  held = false;
+  EXPECT_TRUE(util_left_team::check_defense_mode(map_enum::DEFENSE, stage_));
+  EXPECT_FALSE(util_left_team::check_defense_mode(map_enum::OFFENSE, stage_));
+  game_info_mgr::instance().set_is_guild_mode(false);
+  stage_select_links::instance().guild_region_has_holder = nullptr;
+}
+
+}  // namespace
+}  // namespace map::stage_select::stage

@@ -1,0 +1,112 @@
+#include "world_map/stage_select_templates.h"
+
+#include <utility>
+
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/popup_templates.h"
+#include "world_map/stage_panel.h"
+#include "world_map/stage_panel_info.h"
+#include "world_map/stage_select.h"
+#include "world_map/stage_select_auto.h"
+#include "world_map/stage_select_buttons.h"
+#include "world_map/stage_select_tab_party.h"
+
+namespace map::stage_select {
+namespace {
+
+engine::template_builder& party_part_builder() {
+  static engine::template_builder builder;
+  return builder;
+}
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+template <class Tab>
+void build_tab(engine::game_object& in_tabs, const char* in_name) {
+  engine::game_object* tab = ns_popup::build_button(in_tabs, in_name);
+  child(*tab, "img_check")->add_component<engine::image>();
+  tab->add_component<Tab>();
+}
+
+void build_stay_button(engine::game_object& in_mid) {
+  engine::game_object* stay = ns_popup::build_button(in_mid, "btn_stay");
+  ns_popup::build_text(*stay, "txt_title");
+  ns_popup::build_text(*stay, "txt_time");
+  stay->add_component<stage::mid::btn_stay>();
+}
+
+void build_auto_select(engine::game_object& in_mid) {
+  engine::game_object* selector = ns_popup::build_button(in_mid, "auto_select");
+  child(*selector, "img_check")->add_component<engine::image>();
+  ns_popup::build_button(*selector, "btn_help");
+  engine::game_object* sub = child(*selector, "sub");
+  child(*sub, "contents");
+  sub->add_component<stage::mid::auto_select_sub>();
+  selector->add_component<stage::mid::auto_select>();
+}
+
+void build_mid(engine::game_object& in_panel) {
+  engine::game_object* mid = child(in_panel, "mid");
+  ns_popup::build_button(*mid, "btn_start")->add_component<stage::mid::btn_start>();
+  build_stay_button(*mid);
+  build_auto_select(*mid);
+  mid->add_component<stage::mid::stage_mid>();
+}
+
+void build_info(engine::game_object& in_btm) {
+  engine::game_object* info = child(in_btm, "info");
+  engine::game_object* lv = child(*info, "stage_lv");
+  child(*lv, "img_battle_type")->add_component<engine::image>();
+  ns_popup::build_text(*lv, "txt");
+  lv->add_component<stage::stage_lv>();
+  engine::game_object* text = child(*info, "stage_info");
+  ns_popup::build_text(*text, "txt");
+  text->add_component<stage::stage_info_ui>();
+  info->add_component<stage::part_info>();
+}
+
+void build_stage_panel(engine::game_object& in_contents) {
+  engine::game_object* panel = child(in_contents, "stage");
+  build_mid(*panel);
+  engine::game_object* btm = child(*panel, "btm");
+  engine::game_object* tabs = child(*btm, "tab");
+  for (const char* name : {"item_info", "item_reward", "item_enemy"}) build_tab<tab_abstract>(*tabs, name);
+  build_info(*btm);
+  panel->add_component<stage::stage>();
+}
+
+void build_stage_select(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  engine::game_object* contents = child(in_root, "contents");
+  engine::game_object* tabs = child(*contents, "tab");
+  build_tab<tab_abstract>(*tabs, "item_stage");
+  build_tab<tab_party>(*tabs, "item_party");
+  child(*tabs->find_child("item_party"), "img_alarm")->add_component<engine::image>();
+  build_stage_panel(*contents);
+  if (party_part_builder()) {
+    engine::game_object* party = child(*contents, "party");
+    party_part_builder()(*party);
+  }
+  in_root.add_component<stage_select>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {ns_popup::popup_enum::index::STAGE_SELECT, build_stage_select},
+};
+
+}  // namespace
+
+void set_party_part_builder(engine::template_builder in_builder) { party_part_builder() = std::move(in_builder); }
+
+int register_stage_select_templates() {
+  return ns_popup::register_popup_builders(BUILDERS) + stage::mid::register_auto_select_templates();
+}
+
+}  // namespace map::stage_select

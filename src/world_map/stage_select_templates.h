@@ -1,0 +1,16 @@
+#pragma once
+// The stage select popup's template and what joins it: the formation
+// editor's part, which the party subsystem builds, comes through a builder
+// registered here ("party" stays empty until one is).
+#include "engine/templates.h"
+
+namespace map::stage_select {
+
+// The builder of the "party" part's object (a part_interface component
+// refreshed with [scene, set, stage]).
+void set_party_part_builder(engine::template_builder in_builder);
+
+// STAGE_SELECT and the auto-repeat entry's template; the number registered now.
+int register_stage_select_templates();
+
+}  // namespace map::stage_select

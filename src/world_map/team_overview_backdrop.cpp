@@ -1,0 +1,72 @@
+#include "world_map/team_overview_backdrop.h"
+
+#include "engine/templates.h"
+#include "frame/scene_enum.h"
+#include "frame/template_loader.h"
+#include "world_map/map_mgr.h"
+
+namespace map::stage_select::stage::mid {
+namespace {
+
+using S = ns_scene::scene_enum;
+
+std::string_view folder(backdrop::kind in_kind) { return in_kind == backdrop::kind::BG ? "bg" : "field"; }
+
+}  // namespace
+
+std::string backdrop::path_of_index(kind in_kind, int32_t in_index) {
+  return "prefab/background/game/overview/" + std::string(folder(in_kind)) + "/" + std::to_string(in_index);
+}
+
+// The dungeon and dark eye scenes' pictures belong to their managers, which
+// come later; until then those scenes show none.
+std::string backdrop::path_of_scene(kind in_kind, int32_t in_scene_index) {
+  const std::string part(folder(in_kind));
+  if (in_scene_index == S::INFINITY_TOWER)
+    return "prefab/background/infinity_tower/overview/" + part + "/infinity_tower";
+  if (in_scene_index == S::PVP_BASIC) return "prefab/background/pvp/overview/" + part + "/pvp_basic";
+  return {};
+}
+
+bool backdrop::set_info(const stage_data* in_stage) {
+  const map_mgr& maps = map_mgr::instance();
+  const int32_t index = kind_ == kind::BG ? maps.get_bg_index(in_stage) : maps.get_field_index(in_stage);
+  if (!in_stage || index < 0 || index == index_) return false;
+  engine::destroy(obj_.get());
+  index_ = index;
+  scene_index_ = S::GAME;
+  load(path_of_index(kind_, index));
+  return true;
+}
+
+bool backdrop::set_info(int32_t in_scene_index) {
+  if (in_scene_index == scene_index_) return false;
+  const std::string path = path_of_scene(kind_, in_scene_index);
+  if (path.empty()) return false;
+  engine::destroy(obj_.get());
+  index_ = -1;
+  scene_index_ = in_scene_index;
+  load(path);
+  return true;
+}
+
+void backdrop::load(const std::string& in_path) {
+  ns_factory::template_loader* loader = ns_factory::template_loader::current();
+  if (!loader) return;
+  loader->load(
+      in_path,
+      [alive = alive_, self = this](const std::string&, const ns_factory::object_template& in_template,
+                                    const logic::enums::obj_list&) {
+        if (!*alive) return;
+        engine::destroy(self->obj_.get());
+        self->obj_ = engine::instantiate(in_template.path, self->owner());
+      },
+      nullptr, nullptr);
+}
+
+void backdrop::on_destroy() {
+  *alive_ = false;
+  engine::destroy(obj_.get());
+}
+
+}  // namespace map::stage_select::stage::mid
