@@ -115,7 +115,8 @@ map::stage_data army_stage(test_support::test_catalogue& io_kinds) {
 }
 
 void set_catalogues(const ns_unit::unit_catalogue* in_kinds) {
-  for (auto type : {unit_enum::MONSTER, unit_enum::GAME_OBJ}) ns_unit::unit_mgr::instance().set_catalogue(type, in_kinds);
+  for (auto type : {unit_enum::MONSTER, unit_enum::GAME_OBJ})
+    ns_unit::unit_mgr::instance().set_catalogue(type, in_kinds);
 }
 
 void BM_enemy_list_150_units(benchmark::State& state) {
