@@ -62,7 +62,7 @@ class bench_side : public ns_team::make_side, public ns_team::pos_side {
     add_ = battle_mgr::instance().event_unit_add.connect([this](ns_unit::unit* in_unit) { units_.push_back(in_unit); });
   }
   int get_team_type() const override { return team_enum::ENEMY_TEAM; }
-  int battle_type() const override { return static_cast<int>(team_battle_type::DEFENSE); }
+  int battle_type() const override { return static_cast<int>(ns_team::team_battle_type::DEFENSE); }
   ns_team::reserved_item_list& reserved_items() override { return reserved_; }
   ns_team::reserved_record_maker* record_maker() override { return &records_; }
   int32_t get_unit_count() const override { return static_cast<int32_t>(units_.size()); }
@@ -78,7 +78,7 @@ class bench_side : public ns_team::make_side, public ns_team::pos_side {
   bool get_is_defense_line_exist() const override { return false; }
   ns_team::team_pos_anchor& pos_anchor() override { return anchor_; }
   const ns_team::team_pos_anchor& pos_anchor() const override { return anchor_; }
-  int opponent_battle_type() const override { return static_cast<int>(team_battle_type::OFFENSE); }
+  int opponent_battle_type() const override { return static_cast<int>(ns_team::team_battle_type::OFFENSE); }
   ns_team::team_pos_anchor opponent_pos_anchor() const override {
     return ns_team::team_pos_anchor::make_from_world(team_enum::MY_TEAM);
   }
@@ -115,11 +115,12 @@ map::stage_data army_stage(test_support::test_catalogue& io_kinds) {
 }
 
 void set_catalogues(const ns_unit::unit_catalogue* in_kinds) {
-  for (auto type : {unit_enum::MONSTER, unit_enum::GAME_OBJ}) ns_unit::unit_mgr::instance().set_catalogue(type, in_kinds);
+  for (auto type : {unit_enum::MONSTER, unit_enum::GAME_OBJ})
+    ns_unit::unit_mgr::instance().set_catalogue(type, in_kinds);
 }
 
 void BM_enemy_list_150_units(benchmark::State& state) {
-  double total = 0.0;
+  double total = 0.0, building = 0.0;
   int64_t made = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -140,6 +141,7 @@ void BM_enemy_list_150_units(benchmark::State& state) {
     ns_team::util_make_reserved_game::append_stage(side, stage, {1, 5, 4});
     ns_team::team_make_reserved::sort_reserved_items(side);
     ns_team::team_make_reserved::set_defense_obj_pos(side, ns_scene::scene_enum::GAME);
+    building += thread_ms() - begin;
     while (!ns_team::team_make_budget::make_frame(maker, side, 1.0f / 60.0f).is_list_empty) {
     }
     total += thread_ms() - begin;
@@ -150,6 +152,7 @@ void BM_enemy_list_150_units(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["enemy_list_ms"] = total / static_cast<double>(state.iterations());
+  state.counters["build_and_order_ms"] = building / static_cast<double>(state.iterations());
   state.counters["units_made"] = static_cast<double>(made) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_enemy_list_150_units)->Iterations(20)->Unit(benchmark::kMillisecond);
