@@ -30,22 +30,33 @@ if(CLIENT_FUZZ)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Unit tests sit beside the code as <name>_test.cpp; one executable per folder
-# (a subsystem's subfolders, such as battle/sides, join their folder's).
+# Unit tests sit beside the code as <name>_test.cpp; one executable per folder.
+# With RECURSE a folder's subfolders (such as battle/sides) join its executable;
+# without it a subfolder with its own CMakeLists.txt (engine/window) stays apart.
 function(client_add_tests name dir)
-  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  cmake_parse_arguments(ARG "RECURSE" "" "" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  else()
+    file(GLOB test_sources CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  endif()
   if(NOT test_sources)
     return()
   endif()
   add_executable(${name} ${test_sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gmock GTest::gtest_main project_options)
+  target_link_libraries(${name} PRIVATE ${ARG_UNPARSED_ARGUMENTS} test_support GTest::gtest GTest::gmock GTest::gtest_main project_options)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "CLIENT_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()
 
-# The sources of a folder and its subfolders, less its tests.
+# The sources of a folder, less its tests; with RECURSE also its subfolders'.
 function(client_sources out dir)
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${dir}/*.cpp")
+  cmake_parse_arguments(ARG "RECURSE" "" "" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS "${dir}/*.cpp")
+  else()
+    file(GLOB all CONFIGURE_DEPENDS "${dir}/*.cpp")
+  endif()
   list(FILTER all EXCLUDE REGEX "_test\\.cpp$")
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
