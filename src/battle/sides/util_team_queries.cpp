@@ -203,8 +203,11 @@ util_team_base::unit_list util_team_base::attack_enable(const std::vector<int32_
   const bool is_tower_ok = ns_unit::unit_mgr::is_enable_attack_tower_unit(in_src_unit);
   const span reach = source_span(in_src_unit, in_src_unit != nullptr ? in_range : 0.0f);
   unit_list found;
-  for (unit* each : units_of(in_ids)) {
-    if (each == in_src_unit || each->is_dead() || !each->is_hurt_enable() || each->is_shield_ing()) continue;
+  // Read straight from the ids: the cell form runs many times per search.
+  for (const int32_t id : in_ids) {
+    unit* each = side->get_unit(id);
+    if (each == nullptr || each == in_src_unit || each->is_dead() || !each->is_hurt_enable() || each->is_shield_ing())
+      continue;
     if (ns_unit::unit_mgr::is_momo(each)) continue;
     if (tower_floor_of(*each) >= 1 && !is_tower_ok) continue;
     if (is_check_priority && each->data() != nullptr &&
