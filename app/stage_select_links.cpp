@@ -5,8 +5,10 @@
 #include "engine/game_object.h"
 #include "network/basic_info_steps.h"
 #include "parties/party_set_links.h"
+#include "parties/party_set_templates.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_select_buttons.h"
+#include "world_map/stage_select_templates.h"
 #include "world_map/team_overview_backdrop.h"
 #include "world_map/offline_mode_connect_mgr.h"
 #include "world_map/offline_mode_mgr.h"
@@ -74,9 +76,23 @@ void connect_party_set_widgets() {
   };
 }
 
+// The stage select's PARTY part: the formation editor with the stage
+// select's backdrop, field and start button on its objects.
+void build_party_part(engine::game_object& io_party) {
+  using namespace map::stage_select::stage::mid;
+  namespace ps = map::stage_select::party_set;
+  engine::game_object* editor = ps::build_party_set_template(io_party, ps::editor_kind::GENERAL);
+  if (!editor) return;
+  if (engine::game_object* obj = editor->find_child("bg")) obj->add_component<bg>();
+  if (engine::game_object* obj = editor->find_child("field")) obj->add_component<field>();
+  if (engine::game_object* obj = editor->find_child("btn_start")) obj->add_component<btn_start>();
+}
+
 }  // namespace
 
 void connect_stage_select_links() {
+  map::stage_select::party_set::register_party_set_templates();
+  map::stage_select::set_party_part_builder(build_party_part);
   connect_offline_mode();
   connect_party_set_widgets();
   map::stage_select::register_stage_select_templates();
