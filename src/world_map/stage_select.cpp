@@ -46,7 +46,8 @@ void stage_select::init() {
   part_base_->add_tab(STAGE, tabs, "item_stage", [this] { onClickTab(STAGE); }, text_of("STAGE"));
   part_base_->add_tab(PARTY, tabs, "item_party", [this] { onClickTab(PARTY); }, text_of("PARTY_SET2"));
   part_base_->add_part(STAGE, contents, "stage");
-  part_base_->add_part(PARTY, contents, "party");
+  // The formation editor sits under "party" as its own "party_set".
+  part_base_->add_part(PARTY, contents, "party/party_set");
 }
 
 void stage_select::set_start_env(start_env in_env) {

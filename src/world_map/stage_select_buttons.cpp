@@ -14,6 +14,7 @@
 #include "world_map/offline_mode_connect_mgr.h"
 #include "world_map/stage_data.h"
 #include "world_map/stage_info_mgr.h"
+#include "world_map/stage_select_links.h"
 
 namespace map::stage_select::stage::mid {
 namespace {
@@ -41,6 +42,18 @@ bool btn_start::refresh(const stage_data* in_stage) {
     return false;
   }
   return set_text(map_mgr::instance().str_stage_name_with_lv(in_stage, -1));
+}
+
+bool btn_start::refresh_dungeon(int32_t in_scene_index) {
+  const stage_select_links& links = stage_select_links::instance();
+  const std::string name = links.dungeon_str_name_with_lv ? links.dungeon_str_name_with_lv(in_scene_index) : "";
+  return !name.empty() && set_text(name);
+}
+
+bool btn_start::refresh_infinity_tower() {
+  const stage_select_links& links = stage_select_links::instance();
+  set_text(links.infinity_tower_str_name_with_floor ? links.infinity_tower_str_name_with_floor() : "");
+  return true;
 }
 
 bool btn_start::set_text(const std::string& in_text) { return ns_popup::set_text_if(txt_.get(), in_text); }

@@ -25,6 +25,10 @@ class btn_start : public engine::component {
 
   // "{name} {level}" of the stage; emptied and false without one.
   bool refresh(const stage_data* in_stage);
+  // The dungeon's name with the player's level in it; false without a dungeon.
+  bool refresh_dungeon(int32_t in_scene_index);
+  // The tower's name and the player's floor.
+  bool refresh_infinity_tower();
   bool reset() { return set_text(std::string()); }
   bool set_text(const std::string& in_text);
   engine::button* btn() const { return btn_.get(); }

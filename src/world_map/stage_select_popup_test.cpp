@@ -9,6 +9,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "ui/popup_test_support.h"
+#include "parties/party_set_templates.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
 #include "world_map/stage_select.h"
@@ -118,6 +119,19 @@ TEST_F(stage_select_popup, auto_play_starts_by_itself_only_with_an_auto_type) {
   ASSERT_NE(open({1, 0, -1, true}), nullptr);
   step(12);
   EXPECT_EQ(resets_, 1);
+}
+
+TEST_F(stage_select_popup, the_party_tab_holds_the_formation_editor) {
+  namespace ps = party_set;
+  ps::register_party_set_templates();
+  set_party_part_builder([](engine::game_object& io_party) {
+    ps::build_party_set_template(io_party, ps::editor_kind::GENERAL);
+  });
+  stage_select* popup = open({1, 1, -1, false});
+  set_party_part_builder(nullptr);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->current_type(), stage_select::PARTY);
+  EXPECT_TRUE(popup->set_part(stage_select::STAGE));
 }
 
 }  // namespace
