@@ -1,6 +1,12 @@
 #include "stage_select_links.h"
 
+#include "engine/game_object.h"
 #include "network/basic_info_steps.h"
+#include "parties/party_set_links.h"
+#include "world_map/stage_data_mgr.h"
+#include "world_map/stage_select_buttons.h"
+#include "world_map/stage_select_links.h"
+#include "world_map/team_overview_backdrop.h"
 #include "world_map/offline_mode_connect_mgr.h"
 #include "world_map/offline_mode_mgr.h"
 #include "world_map/scene_map_links.h"
@@ -24,10 +30,60 @@ void connect_offline_mode() {
   };
 }
 
+namespace mid = map::stage_select::stage::mid;
+
+// The editor's place nodes take the stage select's widgets the first time they are shown.
+template <class widget>
+widget* widget_on(engine::game_object* in_obj) {
+  if (in_obj == nullptr) return nullptr;
+  widget* found = in_obj->get_component<widget>();
+  return found != nullptr ? found : in_obj->add_component<widget>();
+}
+
+// The stage store keeps the record alive.
+const map::stage_data* stage_of(int32_t in_stage) { return map::stage_data_mgr::instance().get_item(in_stage).get(); }
+
+void set_start_text(engine::game_object* in_btn_start, const std::string& in_text) {
+  if (mid::btn_start* start = widget_on<mid::btn_start>(in_btn_start)) start->set_text(in_text);
+}
+
+// The formation editor's backdrop, field and start button are the stage select's.
+void connect_editor_place_links() {
+  auto& links = map::stage_select::party_set::party_set_links::instance();
+  links.bg_set_scene = [](engine::game_object* in_bg, int32_t in_scene) {
+    if (mid::bg* picture = widget_on<mid::bg>(in_bg)) picture->set_info(in_scene);
+  };
+  links.bg_set_stage = [](engine::game_object* in_bg, int32_t in_stage) {
+    if (mid::bg* picture = widget_on<mid::bg>(in_bg)) picture->set_info(stage_of(in_stage));
+  };
+  links.field_set_scene = [](engine::game_object* in_field, int32_t in_scene) {
+    if (mid::field* picture = widget_on<mid::field>(in_field)) picture->set_info(in_scene);
+  };
+  links.field_set_stage = [](engine::game_object* in_field, int32_t in_stage) {
+    if (mid::field* picture = widget_on<mid::field>(in_field)) picture->set_info(stage_of(in_stage));
+  };
+  links.start_refresh = [](engine::game_object* in_btn_start, int32_t in_stage) {
+    if (mid::btn_start* start = widget_on<mid::btn_start>(in_btn_start)) start->refresh(stage_of(in_stage));
+  };
+  links.start_refresh_dungeon = [](engine::game_object* in_btn_start, int32_t in_scene) {
+    const auto& name = map::stage_select::stage_select_links::instance().dungeon_str_name_with_lv;
+    set_start_text(in_btn_start, name ? name(in_scene) : std::string());
+  };
+  links.start_refresh_infinity_tower = [](engine::game_object* in_btn_start, int32_t) {
+    const auto& name = map::stage_select::stage_select_links::instance().infinity_tower_str_name_with_floor;
+    set_start_text(in_btn_start, name ? name() : std::string());
+  };
+  links.start_button = [](engine::game_object* in_btn_start) -> engine::component* {
+    const mid::btn_start* start = widget_on<mid::btn_start>(in_btn_start);
+    return start != nullptr ? start->btn() : nullptr;
+  };
+}
+
 }  // namespace
 
 void connect_stage_select_links() {
   connect_offline_mode();
+  connect_editor_place_links();
   map::stage_select::register_stage_select_templates();
 }
 
