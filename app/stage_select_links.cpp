@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "network/basic_info_steps.h"
 #include "parties/party_set_links.h"
+#include "parties/party_set_templates.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_select_buttons.h"
 #include "world_map/stage_select_links.h"
@@ -84,6 +85,11 @@ void connect_editor_place_links() {
 void connect_stage_select_links() {
   connect_offline_mode();
   connect_editor_place_links();
+  // The popup's PARTY part is the formation editor.
+  map::stage_select::set_party_part_builder([](engine::game_object& io_party) {
+    map::stage_select::party_set::build_party_set_template(io_party,
+                                                           map::stage_select::party_set::editor_kind::GENERAL);
+  });
   map::stage_select::register_stage_select_templates();
 }
 
