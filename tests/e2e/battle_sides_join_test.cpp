@@ -3,6 +3,7 @@
 // and placed on the field; my side is made from the stage scene's party.
 #include <gtest/gtest.h>
 
+#include "battle/frame/battle_frame_links.h"
 #include "battle/sides/team_base.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
@@ -114,7 +115,10 @@ TEST_F(battle_sides_join, the_stage_enemy_is_built_made_over_frames_and_placed_o
   ASSERT_TRUE(map::stage_info_mgr::instance().load_from_server(0, 6, 6, 0));
   map::map_mgr::instance().set_last_played_stage_index(0);
   ns_team::team_base& enemy = side(team_enum::ENEMY_TEAM);
-  ASSERT_TRUE(enemy.reset_init(role::OFFENSE));
+  // The battle frame sets the role through its link.
+  ASSERT_TRUE(ns_scene_ingame::battle_frame_links::instance().reset_init(team_enum::ENEMY_TEAM,
+                                                                         static_cast<int>(role::OFFENSE)));
+  EXPECT_EQ(enemy.get_battle_type(), role::OFFENSE);
   ASSERT_TRUE(enemy.make_reserved_items());
   const int32_t reserved = enemy.make_reserved_count();
   ASSERT_GT(reserved, 0);
