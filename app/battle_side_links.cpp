@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include "battle/frame/battle_frame_links.h"
 #include "battle/sides/enemy_team.h"
 #include "battle/sides/my_team.h"
+#include "battle/sides/side_links.h"
+#include "battle/sides/side_maker_reserved.h"
+#include "battle/sides/side_positioner_rule.h"
+#include "battle/sides/team_make_links.h"
 #include "battle/sides/util_team_enemy.h"
 #include "battle/sides/util_team_my.h"
 #include "combat/ability_engine_links.h"
@@ -13,6 +18,9 @@
 #include "combat/unit_skill_links.h"
 #include "engine/ui_camera.h"
 #include "frame/battle_mgr.h"
+#include "heroes/hero_list_abstract.h"
+#include "heroes/soldier_lists.h"
+#include "heroes/soldier_unit.h"
 #include "parties/party_links.h"
 #include "ui/scroll_links.h"
 #include "units/game_obj_list.h"
@@ -83,6 +91,10 @@ void connect_combat_side_links() {
   };
 }
 
+ns_unit::soldier::soldier_list_abstract* soldier_list(team_type in_team) {
+  return dynamic_cast<ns_unit::soldier::soldier_list_abstract*>(side_list(in_team, unit_enum::SOLDIER));
+}
+
 // A revival through the list of the record's type; heroes and soldiers come back through their skills.
 bool revive(const ns_unit::unit_revival_data& in_revival_data) {
   ns_team::team_base* found = side(in_revival_data.team_);
@@ -93,6 +105,45 @@ bool revive(const ns_unit::unit_revival_data& in_revival_data) {
   if (in_revival_data.unit_type_ == unit_enum::GAME_OBJ && found->game_obj_list() != nullptr)
     return found->game_obj_list()->revival(&record);
   return false;
+}
+
+// A revival of the battle frame (a revive-one skill): the list of the record's type, heroes and soldiers included.
+bool revive_any(team_type in_team, ns_unit::unit_revival_data& io_record) {
+  ns_team::team_base* found = side(in_team);
+  if (found == nullptr) return false;
+  if (io_record.unit_type_ == unit_enum::SOLDIER) {
+    auto* soldiers = soldier_list(in_team);
+    return soldiers != nullptr && soldiers->revival(&io_record);
+  }
+  if (io_record.unit_type_ == unit_enum::HERO) {
+    auto* heroes = found->hero_list();
+    if (heroes == nullptr || !io_record.is_valid()) return false;
+    const auto made = heroes->make_data(io_record.unit_index_, io_record.lv_, io_record.awakening_lv_,
+                                        io_record.transcedence_lv_, io_record.star_);
+    return made && heroes->revival_internal(&*made, &io_record);
+  }
+  io_record.team_ = in_team;
+  return revive(io_record);
+}
+
+void connect_frame_side_links() {
+  auto& links = ns_scene_ingame::battle_frame_links::instance();
+  links.reset_init = [](team_type in_team, int in_battle_type) {
+    ns_team::team_base* found = side(in_team);
+    return found != nullptr && found->reset_init(static_cast<ns_team::team_enum::battle_type>(in_battle_type));
+  };
+  links.joker_use = [](team_type in_team, const ns_unit::unit_dead_data& in_dead_data) {
+    const ns_team::util_team_base* util = side_util(in_team);
+    return util != nullptr && util->joker_use(in_dead_data);
+  };
+  links.pop_dead_unit_revival_data = [](team_type in_team,
+                                        int32_t in_unit_id) -> std::optional<ns_unit::unit_revival_data> {
+    ns_team::team_base* found = side(in_team);
+    const auto record = found != nullptr ? found->pop_dead_unit_revival_data(in_unit_id) : nullptr;
+    if (record == nullptr) return std::nullopt;
+    return *record;
+  };
+  links.revival = revive_any;
 }
 
 void connect_ability_links() {
@@ -129,9 +180,54 @@ void connect_party_side_links() {
   };
 }
 
+// A make record of the side's soldier list, moved to the heap; null when the list refuses it.
+std::unique_ptr<ns_unit::unit_make_data> soldier_record(std::optional<ns_unit::soldier::soldier_make_data> in_data) {
+  if (!in_data) return nullptr;
+  return std::make_unique<ns_unit::soldier::soldier_make_data>(std::move(*in_data));
+}
+
+void connect_soldier_side_links() {
+  using pos_type = ns_unit::soldier::soldier_list_abstract::pos_type;
+  ns_team::side_links::instance().make_soldier_list =
+      [](team_type in_team) -> std::unique_ptr<ns_unit::unit_list_abstract> {
+    if (in_team == ns_team::team_enum::MY_TEAM) return std::make_unique<ns_unit::soldier::my_soldier_list>();
+    if (in_team == ns_team::team_enum::ENEMY_TEAM) return std::make_unique<ns_unit::soldier::enemy_soldier_list>();
+    return nullptr;
+  };
+  ns_team::team_make_links& links = ns_team::team_make_links::instance();
+  links.make_soldier_normal_data = [](team_type in_team, const ns_team::soldier_record_args& in_args) {
+    auto* list = soldier_list(in_team);
+    if (list == nullptr) return std::unique_ptr<ns_unit::unit_make_data>();
+    return soldier_record(list->make_normal_data(in_args.soldier_index, in_args.inventory_index, in_args.squad_id,
+                                                 in_args.lv, in_args.transcedence_lv, unit_enum::make_type::NORMAL,
+                                                 in_args.maker_id, static_cast<pos_type>(in_args.pos_type)));
+  };
+  links.make_soldier_tower_data = [](team_type in_team, int32_t in_index, int32_t in_lv, int32_t in_tower_id,
+                                     int32_t in_floor) {
+    auto* list = soldier_list(in_team);
+    if (list == nullptr) return std::unique_ptr<ns_unit::unit_make_data>();
+    return soldier_record(list->make_tower_data(in_index, in_lv, in_tower_id, in_floor));
+  };
+  links.soldier_pos_type = [](const unit* in_unit) {
+    const auto* made = dynamic_cast<const ns_unit::soldier::soldier*>(in_unit);
+    return made != nullptr ? made->pos_type_along_hero() : -1;
+  };
+}
+
+void connect_maker_links() {
+  ns_team::side_links& links = ns_team::side_links::instance();
+  links.make_maker = [](team_type) -> std::unique_ptr<ns_team::side_maker> {
+    return std::make_unique<ns_team::side_maker_reserved>();
+  };
+  links.make_positioner = ns_team::side_positioner_rule::make;
+}
+
 }  // namespace
 
 void connect_battle_side_links() {
+  connect_maker_links();
+  connect_frame_side_links();
+  connect_soldier_side_links();
   connect_team_links();
   connect_scroll_links();
   connect_combat_side_links();

@@ -196,7 +196,8 @@ void build_overview(engine::game_object* in_parent) {
 void build_place_and_start(engine::game_object* in_root, editor_kind in_kind) {
   node(in_root, "bg");
   node(in_root, "field");
-  if (in_kind == editor_kind::GENERAL) node(in_root, "btn_start");
+  // The stage select's start widget reads its button and label.
+  if (in_kind == editor_kind::GENERAL) ns_popup::build_button(*in_root, "btn_start");
   if (in_kind == editor_kind::DUNGEON) node(in_root, "dungeon_start");
   if (in_kind == editor_kind::DARK_EYE) node(in_root, "dark_eye_start");
 }

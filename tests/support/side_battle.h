@@ -14,6 +14,7 @@
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/rect.h"
+#include "support/battle_field.h"
 #include "support/test_battle.h"
 #include "units/unit_attack_abstract.h"
 #include "units/unit_base_stat.h"
@@ -54,13 +55,7 @@ class side_battle {
   using unit_enum = ns_unit::unit_enum;
 
   side_battle() {
-    logic::world_rect_mgr::instance().reset_to_defaults();
-    engine::game_object* field = engine::create_object("field");
-    field->set_tag("field_root");
-    field->set_position({20.0f, 0.0f, 0.0f});
-    field->add_component<engine::box_collider>()->set_size({40.0f, 6.0f, 1.0f});
-    engine::create_object("appear_rect", field)->add_component<engine::box_collider>()->set_size({4.0f, 2.0f, 1.0f});
-    logic::world_rect_mgr::instance().init();
+    make_battle_field();
     engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
     ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::GAME);
     game_info_mgr::instance().battle_start();
