@@ -1,14 +1,12 @@
 #include "stage_select_links.h"
 
-#include <type_traits>
-
 #include "engine/game_object.h"
 #include "network/basic_info_steps.h"
 #include "parties/party_set_links.h"
 #include "parties/party_set_templates.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_select_buttons.h"
-#include "world_map/stage_select_templates.h"
+#include "world_map/stage_select_links.h"
 #include "world_map/team_overview_backdrop.h"
 #include "world_map/offline_mode_connect_mgr.h"
 #include "world_map/offline_mode_mgr.h"
@@ -33,68 +31,66 @@ void connect_offline_mode() {
   };
 }
 
-// The backdrop or field component on the editor's object shows a stage or a scene.
-template <class Backdrop, class Place>
-void show_place(engine::game_object* in_obj, Place in_place) {
-  Backdrop* picture = in_obj ? in_obj->get_component<Backdrop>() : nullptr;
-  if (!picture) return;
-  if constexpr (std::is_same_v<Place, const map::stage_data*>) {
-    picture->set_info(in_place);
-  } else {
-    picture->set_info(static_cast<int32_t>(in_place));
-  }
+namespace mid = map::stage_select::stage::mid;
+
+// The editor's place nodes take the stage select's widgets the first time they are shown.
+template <class widget>
+widget* widget_on(engine::game_object* in_obj) {
+  if (in_obj == nullptr) return nullptr;
+  widget* found = in_obj->get_component<widget>();
+  return found != nullptr ? found : in_obj->add_component<widget>();
 }
 
+// The stage store keeps the record alive.
 const map::stage_data* stage_of(int32_t in_stage) { return map::stage_data_mgr::instance().get_item(in_stage).get(); }
 
-map::stage_select::stage::mid::btn_start* start_of(engine::game_object* in_obj) {
-  return in_obj ? in_obj->get_component<map::stage_select::stage::mid::btn_start>() : nullptr;
+void set_start_text(engine::game_object* in_btn_start, const std::string& in_text) {
+  if (mid::btn_start* start = widget_on<mid::btn_start>(in_btn_start)) start->set_text(in_text);
 }
 
-// The formation editor's backdrop, field and start button are the stage select's own widgets.
-void connect_party_set_widgets() {
-  using namespace map::stage_select::stage::mid;
+// The formation editor's backdrop, field and start button are the stage select's.
+void connect_editor_place_links() {
   auto& links = map::stage_select::party_set::party_set_links::instance();
-  links.bg_set_scene = [](engine::game_object* in_obj, int32_t in_scene) { show_place<bg>(in_obj, in_scene); };
-  links.bg_set_stage = [](engine::game_object* in_obj, int32_t in_stage) { show_place<bg>(in_obj, stage_of(in_stage)); };
-  links.field_set_scene = [](engine::game_object* in_obj, int32_t in_scene) { show_place<field>(in_obj, in_scene); };
-  links.field_set_stage = [](engine::game_object* in_obj, int32_t in_stage) {
-    show_place<field>(in_obj, stage_of(in_stage));
+  links.bg_set_scene = [](engine::game_object* in_bg, int32_t in_scene) {
+    if (mid::bg* picture = widget_on<mid::bg>(in_bg)) picture->set_info(in_scene);
   };
-  links.start_refresh = [](engine::game_object* in_obj, int32_t in_stage) {
-    if (btn_start* start = start_of(in_obj)) start->refresh(stage_of(in_stage));
+  links.bg_set_stage = [](engine::game_object* in_bg, int32_t in_stage) {
+    if (mid::bg* picture = widget_on<mid::bg>(in_bg)) picture->set_info(stage_of(in_stage));
   };
-  links.start_refresh_dungeon = [](engine::game_object* in_obj, int32_t in_scene) {
-    if (btn_start* start = start_of(in_obj)) start->refresh_dungeon(in_scene);
+  links.field_set_scene = [](engine::game_object* in_field, int32_t in_scene) {
+    if (mid::field* picture = widget_on<mid::field>(in_field)) picture->set_info(in_scene);
   };
-  links.start_refresh_infinity_tower = [](engine::game_object* in_obj, int32_t) {
-    if (btn_start* start = start_of(in_obj)) start->refresh_infinity_tower();
+  links.field_set_stage = [](engine::game_object* in_field, int32_t in_stage) {
+    if (mid::field* picture = widget_on<mid::field>(in_field)) picture->set_info(stage_of(in_stage));
   };
-  links.start_button = [](engine::game_object* in_obj) -> engine::component* {
-    btn_start* start = start_of(in_obj);
-    return start ? start->btn() : nullptr;
+  links.start_refresh = [](engine::game_object* in_btn_start, int32_t in_stage) {
+    if (mid::btn_start* start = widget_on<mid::btn_start>(in_btn_start)) start->refresh(stage_of(in_stage));
   };
-}
-
-// The stage select's PARTY part: the formation editor with the stage
-// select's backdrop, field and start button on its objects.
-void build_party_part(engine::game_object& io_party) {
-  using namespace map::stage_select::stage::mid;
-  namespace ps = map::stage_select::party_set;
-  engine::game_object* editor = ps::build_party_set_template(io_party, ps::editor_kind::GENERAL);
-  if (!editor) return;
-  if (engine::game_object* obj = editor->find_child("bg")) obj->add_component<bg>();
-  if (engine::game_object* obj = editor->find_child("field")) obj->add_component<field>();
-  if (engine::game_object* obj = editor->find_child("btn_start")) obj->add_component<btn_start>();
+  links.start_refresh_dungeon = [](engine::game_object* in_btn_start, int32_t in_scene) {
+    const auto& name = map::stage_select::stage_select_links::instance().dungeon_str_name_with_lv;
+    set_start_text(in_btn_start, name ? name(in_scene) : std::string());
+  };
+  links.start_refresh_infinity_tower = [](engine::game_object* in_btn_start, int32_t) {
+    const auto& name = map::stage_select::stage_select_links::instance().infinity_tower_str_name_with_floor;
+    set_start_text(in_btn_start, name ? name() : std::string());
+  };
+  links.start_button = [](engine::game_object* in_btn_start) -> engine::component* {
+    const mid::btn_start* start = widget_on<mid::btn_start>(in_btn_start);
+    return start != nullptr ? start->btn() : nullptr;
+  };
 }
 
 }  // namespace
 
 void connect_stage_select_links() {
   map::stage_select::party_set::register_party_set_templates();
-  map::stage_select::set_party_part_builder(build_party_part);
   connect_offline_mode();
-  connect_party_set_widgets();
+  connect_editor_place_links();
+  // The popup's PARTY part is the formation editor.
+  map::stage_select::set_party_part_builder([](engine::game_object& io_party) {
+    map::stage_select::party_set::build_party_set_template(io_party,
+                                                           map::stage_select::party_set::editor_kind::GENERAL);
+  });
   map::stage_select::register_stage_select_templates();
 }
 
