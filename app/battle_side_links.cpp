@@ -8,6 +8,7 @@
 #include "battle/sides/side_links.h"
 #include "battle/sides/side_maker_reserved.h"
 #include "battle/sides/side_positioner_rule.h"
+#include "battle/sides/side_team_links.h"
 #include "battle/sides/team_make_links.h"
 #include "battle/sides/util_team_enemy.h"
 #include "battle/sides/util_team_my.h"
@@ -51,16 +52,7 @@ ns_unit::unit_list_abstract* side_list(team_type in_team, unit_enum::unit_type i
   return found != nullptr ? found->get_unit_list(in_type) : nullptr;
 }
 
-void connect_team_links() {
-  battle_mgr::team_links links;
-  links.make_my_team = []() -> std::unique_ptr<ns_team::team_abstract> { return std::make_unique<ns_team::my_team>(); };
-  links.make_enemy_team = []() -> std::unique_ptr<ns_team::team_abstract> {
-    return std::make_unique<ns_team::enemy_team>();
-  };
-  links.util_team_my = []() -> ns_team::util_team_abstract* { return &ns_team::util_team_my::instance(); };
-  links.util_team_enemy = []() -> ns_team::util_team_abstract* { return &ns_team::util_team_enemy::instance(); };
-  battle_mgr::instance().set_team_links(links);
-}
+void connect_team_links() { battle_mgr::instance().set_team_links(ns_team::side_team_links()); }
 
 void connect_scroll_links() {
   ns_scroll::scroll_links::instance().auto_scroll_target_x = [](float& out_x) {

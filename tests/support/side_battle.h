@@ -8,6 +8,7 @@
 #include "battle/sides/enemy_team.h"
 #include "battle/sides/my_team.h"
 #include "battle/sides/side_links.h"
+#include "battle/sides/side_team_links.h"
 #include "battle/sides/util_team_enemy.h"
 #include "battle/sides/util_team_my.h"
 #include "engine/app.h"
@@ -66,14 +67,7 @@ class side_battle {
       const int32_t base = in_team == team_enum::MY_TEAM ? 2000 : 3000;
       return std::make_unique<ns_unit::unit_list_abstract>(in_team, base, unit_enum::SOLDIER);
     };
-    battle_mgr::team_links links;
-    links.make_my_team = []() -> std::unique_ptr<ns_team::team_abstract> { return std::make_unique<ns_team::my_team>(); };
-    links.make_enemy_team = []() -> std::unique_ptr<ns_team::team_abstract> {
-      return std::make_unique<ns_team::enemy_team>();
-    };
-    links.util_team_my = []() -> ns_team::util_team_abstract* { return &ns_team::util_team_my::instance(); };
-    links.util_team_enemy = []() -> ns_team::util_team_abstract* { return &ns_team::util_team_enemy::instance(); };
-    battle_mgr::instance().set_team_links(links);
+    battle_mgr::instance().set_team_links(ns_team::side_team_links());
     is_ready_ = battle_mgr::instance().init_team();
   }
   ~side_battle() {
