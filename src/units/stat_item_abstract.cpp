@@ -43,6 +43,15 @@ void stat_item_abstract::init() {
   value_ = origin_value_ = origin_buff_value_ = origin_buff_ratio_ = 0.0f;
   buff_list_.clear();
   buff_value_list_.clear();
+  recount_infinity();
+}
+
+void stat_item_abstract::recount_infinity() {
+  const auto is_infinity = [](const unit_stat_buff_info& b) { return b.id() == kInfinity; };
+  const auto count = static_cast<int32_t>(std::count_if(buff_list_.begin(), buff_list_.end(), is_infinity) +
+                                          std::count_if(buff_value_list_.begin(), buff_value_list_.end(), is_infinity));
+  if (owner_infinity_count_ != nullptr) *owner_infinity_count_ += count - infinity_count_;
+  infinity_count_ = count;
 }
 
 int stat_item_abstract::reset() {
@@ -83,9 +92,10 @@ void stat_item_abstract::buff_origin_value(float in_amount) {
 }
 
 bool stat_item_abstract::push(buff_list_type& io_list, float in_ratio, int32_t in_id, stat_enum::buff_type in_buff_type,
-                              ns_team::team_enum::team_type in_maker_team, int32_t in_maker_unit_id) const {
+                              ns_team::team_enum::team_type in_maker_team, int32_t in_maker_unit_id) {
   if (in_ratio == 0.0f || in_id < 0 || is_exist_buff(in_id, io_list)) return false;
   io_list.emplace_back(in_id, in_ratio, in_buff_type, in_maker_team, in_maker_unit_id);
+  if (in_id == kInfinity) recount_infinity();
   return true;
 }
 
@@ -112,6 +122,7 @@ int stat_item_abstract::remove_buff(int32_t in_id) {
   const auto it = find_id(buff_list_, in_id);
   if (it == buff_list_.end()) return 0;
   buff_list_.erase(it);
+  recount_infinity();
   return 1;
 }
 
@@ -128,6 +139,7 @@ int stat_item_abstract::restore_using_ratio(float in_ratio) {
   const auto it = find_ratio(buff_list_, in_ratio);
   if (it == buff_list_.end()) return 0;
   buff_list_.erase(it);
+  recount_infinity();
   calc_value();
   return 1;
 }
@@ -173,17 +185,21 @@ int stat_item_abstract::reset_buff(bool in_is_except_global_buff, bool in_is_cal
       list->clear();
     }
   }
+  recount_infinity();
   if (in_is_calc_value) calc_value();
   return 1;
 }
 
 bool stat_item_abstract::remove_buff_infinity(ns_team::team_enum::team_type in_maker_team, int32_t in_maker_unit_id) {
+  if (infinity_count_ == 0) return false;
   const auto matches = [&](const unit_stat_buff_info& b) {
     return b.id() == kInfinity && (in_maker_team == ns_team::team_enum::NONE || b.maker_team() == in_maker_team) &&
            (in_maker_unit_id < 0 || b.maker_unit_id() == in_maker_unit_id);
   };
   const size_t removed = std::erase_if(buff_list_, matches) + std::erase_if(buff_value_list_, matches);
-  return removed > 0;
+  if (removed == 0) return false;
+  recount_infinity();
+  return true;
 }
 
 int stat_item_abstract::buff_origin_ratio(float in_ratio) {
@@ -207,6 +223,7 @@ int stat_item_abstract::clone(const stat_item_abstract* in_src) {
   origin_value_ = in_src->origin_value_;
   clone_buff_list(in_src->buff_list_, buff_list_);
   clone_buff_list(in_src->buff_value_list_, buff_value_list_);
+  recount_infinity();
   return 1;
 }
 

@@ -90,6 +90,10 @@ class stat_item_abstract {
   int clone(const stat_item_abstract* in_src);
   static void clone_buff_list(const buff_list_type& in_src, buff_list_type& out_target);
   float refresh() { return calc_value(); }
+  // How many permanent (maker-tagged) buffs the lists hold: lets a maker's removal skip empty items.
+  int32_t infinity_count() const { return infinity_count_; }
+  // A counter the owner keeps over all its items; the item adds its own changes to it.
+  void set_infinity_owner(int32_t* io_owner_count) { owner_infinity_count_ = io_owner_count; }
 
   static float convert_to_int(float in_value);
 
@@ -105,8 +109,10 @@ class stat_item_abstract {
 
  private:
   bool push(buff_list_type& io_list, float in_ratio, int32_t in_id, stat_enum::buff_type in_buff_type,
-            ns_team::team_enum::team_type in_maker_team, int32_t in_maker_unit_id) const;
+            ns_team::team_enum::team_type in_maker_team, int32_t in_maker_unit_id);
   int remove_buff(int32_t in_id);
+  // Recounts the permanent buffs after the lists changed and tells the owner the difference.
+  void recount_infinity();
 
   stat_enum::index stat_index_ = stat_enum::NONE;
   float value_ = 0.0f;
@@ -118,6 +124,8 @@ class stat_item_abstract {
   float min_value_ = 0.0f;
   float max_value_ = -1.0f;
   std::string unit_name_;
+  int32_t infinity_count_ = 0;
+  int32_t* owner_infinity_count_ = nullptr;
 };
 
 }  // namespace ns_unit

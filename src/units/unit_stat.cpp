@@ -17,9 +17,25 @@ bool is_resistance_index(int32_t in_index) {
 
 unit_stat::unit_stat() { init(); }
 
+unit_stat::unit_stat(unit_stat&& io_other) noexcept { *this = std::move(io_other); }
+
+unit_stat& unit_stat::operator=(unit_stat&& io_other) noexcept {
+  if (this == &io_other) return *this;
+  owned_ = std::move(io_other.owned_);
+  items_ = std::move(io_other.items_);
+  by_index_ = io_other.by_index_;
+  normal_attack_type_ = io_other.normal_attack_type_;
+  infinity_count_ = io_other.infinity_count_;
+  for (const auto& item : owned_) item->set_infinity_owner(&infinity_count_);
+  io_other.dispose();
+  return *this;
+}
+
 void unit_stat::add_item(std::unique_ptr<stat_item_abstract> in_item) {
   const stat_enum::index index = in_item->stat_index();
   by_index_[static_cast<size_t>(index)] = in_item.get();
+  in_item->set_infinity_owner(&infinity_count_);
+  infinity_count_ += in_item->infinity_count();
   items_.add(index, in_item.get());
   owned_.push_back(std::move(in_item));
 }
@@ -52,6 +68,7 @@ void unit_stat::dispose() {
   items_.reset();
   by_index_.fill(nullptr);
   owned_.clear();
+  infinity_count_ = 0;
 }
 
 stat_item_abstract* unit_stat::get_stat(int32_t in_index) const {
@@ -137,6 +154,7 @@ int unit_stat::reset_buff(bool in_is_except_global_buff, bool in_is_calc_value) 
 }
 
 bool unit_stat::remove_buff_infinity(team_type in_maker_team, int32_t in_maker_unit_id) {
+  if (infinity_count_ == 0) return false;
   bool removed = false;
   for (const stat_enum::index index : items_.index_list()) {
     stat_item_abstract* item = get_stat(index);

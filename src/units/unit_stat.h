@@ -23,6 +23,12 @@ class unit_stat {
   using team_type = ns_team::team_enum::team_type;
 
   unit_stat();
+  // The items point at their owner's permanent-buff counter: a move points them at the new owner.
+  unit_stat(unit_stat&& io_other) noexcept;
+  unit_stat& operator=(unit_stat&& io_other) noexcept;
+  unit_stat(const unit_stat&) = delete;
+  unit_stat& operator=(const unit_stat&) = delete;
+  ~unit_stat() = default;
 
   void init();
   int reset();
@@ -91,6 +97,8 @@ class unit_stat {
   data_struct<stat_enum::index, stat_item_abstract*> items_;
   std::array<stat_item_abstract*, stat_enum::END> by_index_{};
   unit_enum::normal_attack_type normal_attack_type_ = unit_enum::normal_attack_type::NONE;
+  // Permanent buffs over all items, so a maker's removal skips a unit with none at once.
+  int32_t infinity_count_ = 0;
 };
 
 }  // namespace ns_unit

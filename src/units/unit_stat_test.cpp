@@ -117,6 +117,30 @@ TEST(unit_stat_test, reset_buff_keeps_permanent_buffs_and_clone_copies_lists) {
   EXPECT_FALSE(stat.remove_buff_infinity(ns_team::team_enum::MY_TEAM, 4));
 }
 
+// The removal skips stats it believes hold no permanent buffs: buffs that came by
+// clone or after a move must still be found, and ones taken off otherwise forgotten.
+TEST(unit_stat_test, permanent_buffs_are_found_after_clone_and_move_and_forgotten_once_gone) {
+  const auto mine = ns_team::team_enum::MY_TEAM;
+  unit_stat stat;
+  stat.set_origin_value(stat_enum::ATTACK, 100.0f);
+  stat.buff_stat(stat_enum::ATTACK, 0.1f, INF, stat_enum::TRANSCEDENCE, mine, 4);
+  unit_stat copy;
+  copy.clone(&stat);
+  unit_stat moved(std::move(copy));
+  moved.buff_stat(stat_enum::DEFENSE, 0.2f, INF, stat_enum::TRANSCEDENCE, mine, 5);
+  EXPECT_TRUE(moved.remove_buff_infinity(mine, 4));
+  EXPECT_TRUE(moved.remove_buff_infinity(mine, 5));
+  EXPECT_FALSE(moved.remove_buff_infinity(mine, 4));
+
+  EXPECT_EQ(stat.restore_stat_using_ratio(stat_enum::ATTACK, 0.1f), 1);
+  EXPECT_FALSE(stat.remove_buff_infinity(mine, 4));
+  stat.buff_stat(stat_enum::ATTACK, 0.1f, INF, stat_enum::TRANSCEDENCE, mine, 4);
+  stat.reset();
+  EXPECT_FALSE(stat.remove_buff_infinity(mine, 4));
+  stat.buff_stat(stat_enum::ATTACK, 0.1f, INF, stat_enum::TRANSCEDENCE, mine, 4);
+  EXPECT_TRUE(stat.remove_buff_infinity(ns_team::team_enum::NONE, -1));
+}
+
 TEST(unit_stat_test, origin_amounts_fold_in_by_formula_type) {
   unit_stat stat;
   stat.set_origin_value(stat_enum::ATTACK, 100.0f);

@@ -34,6 +34,7 @@ team_base::~team_base() = default;
 void team_base::init() {
   has_unit_map_ = true;
   unit_ids_.clear();
+  unit_refs_.clear();
   units_.clear();
   make_reserved_items_.clear();
   joker_used_index_items_.clear();
@@ -137,6 +138,7 @@ void team_base::onUnitAdd(unit* in_unit) {
   if (id < 0 || units_.count(id) > 0) return;
   units_.emplace(id, engine::ref<unit>(in_unit));
   unit_ids_.push_back(id);
+  unit_refs_.emplace_back(in_unit);
   if (ns_unit::unit_list_abstract* list = get_unit_list(in_unit->unit_type())) list->add_unit_id(id);
 }
 
@@ -166,8 +168,8 @@ void team_base::onCooltimeEnd(cooltime_type in_type, int32_t in_id, const logic:
 }
 
 void team_base::reset_target() {
-  for (const int32_t id : unit_ids_)
-    if (unit* each = get_unit(id)) each->reset_target();
+  for (size_t i = 0; i < unit_ids_.size(); ++i)
+    if (unit* each = unit_at(i)) each->reset_target();
 }
 
 bool team_base::reset_units_basic_state() {

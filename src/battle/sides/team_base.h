@@ -73,6 +73,10 @@ class team_base : public team_abstract {
   // The battle context's view.
   int battle_type() const override { return static_cast<int>(battle_type_); }
   unit* get_unit(int32_t in_id) const override;
+  // The unit at that place of the join order (get_unit_index_list); null when destroyed or past the end.
+  unit* unit_at(size_t in_place) const {
+    return has_unit_map_ && in_place < unit_refs_.size() ? unit_refs_[in_place].get() : nullptr;
+  }
   const std::vector<int32_t>& get_unit_index_list() const override { return unit_ids_; }
   int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const override;
   void reset_target() override;
@@ -194,6 +198,8 @@ class team_base : public team_abstract {
   role battle_type_ = role::NONE;
   bool has_unit_map_ = false;
   std::vector<int32_t> unit_ids_;
+  // The same units in the same places as unit_ids_: side-wide walks skip the map lookup.
+  std::vector<engine::ref<unit>> unit_refs_;
   // Only looked up; the order lives in unit_ids_. A destroyed unit reads as missing.
   std::unordered_map<int32_t, engine::ref<unit>> units_;
   std::vector<std::shared_ptr<ns_unit::unit_make_data>> make_reserved_items_;

@@ -58,7 +58,7 @@ bool team_base::update_units(float in_time_elapsed, bool in_need_update_cooltime
   // Units made during the pass (summons) wait for the next frame.
   const size_t count = unit_ids_.size();
   for (size_t i = 0; i < count && i < unit_ids_.size(); ++i) {
-    unit* each = get_unit(unit_ids_[i]);
+    unit* each = unit_at(i);
     if (each == nullptr || !each->did_init()) continue;
     if (each->is_state(ns_unit::unit_enum::state_type::DEAD)) {
       dead.push_back(each);
@@ -105,7 +105,11 @@ void team_base::remove_unit(unit& io_unit) {
   for (const team_type side : {team_enum::MY_TEAM, team_enum::ENEMY_TEAM})
     if (const util_team_base* util = side_util(side)) util->remove_ability(&io_unit);
   units_.erase(id);
-  unit_ids_.erase(std::remove(unit_ids_.begin(), unit_ids_.end(), id), unit_ids_.end());
+  // Ids are unique in the side, so one place holds it in both lists.
+  if (const auto place = std::find(unit_ids_.begin(), unit_ids_.end(), id); place != unit_ids_.end()) {
+    unit_refs_.erase(unit_refs_.begin() + (place - unit_ids_.begin()));
+    unit_ids_.erase(place);
+  }
   if (ns_unit::unit_list_abstract* list = get_unit_list(io_unit.unit_type())) list->remove_unit_id(id);
 }
 
@@ -187,6 +191,7 @@ bool team_base::dispose_units(bool in_use_pool) {
   }
   units_.clear();
   unit_ids_.clear();
+  unit_refs_.clear();
   has_unit_map_ = in_use_pool;
   return true;
 }

@@ -15,7 +15,15 @@ namespace ns_team {
 util_team_base::~util_team_base() = default;
 
 team_base* util_team_base::team() const {
-  return dynamic_cast<team_base*>(battle_mgr::instance().get_team(team_type_));
+  team_abstract* registered = battle_mgr::instance().get_team(team_type_);
+  if (registered == nullptr) return nullptr;
+  const std::type_info* type = &typeid(*registered);
+  if (registered != cast_from_ || type != cast_type_) {
+    cast_from_ = registered;
+    cast_type_ = type;
+    cast_to_ = dynamic_cast<team_base*>(registered);
+  }
+  return cast_to_;
 }
 
 int util_team_base::get_team_type() const { return team() != nullptr ? team_type_ : team_enum::NONE; }
@@ -117,14 +125,21 @@ bool util_team_base::check_dead_defense_obj(const ns_unit::unit_dead_data& in_da
 
 bool util_team_base::remove_ability(const unit* in_src_unit) const {
   if (in_src_unit == nullptr || in_src_unit->team() == team_enum::NONE || in_src_unit->id() < 0) return false;
-  const unit_list units = all_units();
+  const team_base* side = team();
+  if (side == nullptr) return false;
+  // Runs for every removal against both sides: walks the units in place, without copies or map lookups.
+  const size_t count = side->get_unit_index_list().size();
   const ns_unit::util_ability& abilities = ns_unit::util_ability::instance();
-  for (unit* each : units) {
+  bool any = false;
+  for (size_t i = 0; i < count; ++i) {
+    unit* each = side->unit_at(i);
+    if (each == nullptr) continue;
+    any = true;
     if (each == in_src_unit || each->is_dead()) continue;
     abilities.remove_ability(each, in_src_unit);
     abilities.remove_stat(each, in_src_unit);
   }
-  return !units.empty();
+  return any;
 }
 
 bool util_team_base::joker_use(int32_t in_src_hero_index, int32_t in_src_squad_id, int32_t in_joker_hero_index,

@@ -5,6 +5,7 @@
 // each made unit by scene, answers the units' questions about the side and
 // keeps the joker and defense-object rules and the saved-target cache.
 #include <array>
+#include <typeinfo>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -123,11 +124,13 @@ class util_team_base : public util_team_abstract {
  private:
   // Units of the ids in order, missing ones left out.
   unit_list units_of(const std::vector<int32_t>& in_ids) const;
+  static unit_list units_of(const team_base& in_side, const std::vector<int32_t>& in_ids);
   unit_list all_units() const;
   unit_list filter_range(const std::vector<int32_t>& in_ids, const unit* in_except_unit, bool in_is_find_dead_unit,
                          const unit* in_src_unit, float in_range, bool in_is_find_defense_obj) const;
-  unit_list attack_enable(const std::vector<int32_t>& in_ids, const unit* in_src_unit, bool in_is_check_range,
-                          float in_range, bool in_is_enable_empty) const;
+  // Takes the side found by the caller: finding it is the dearest step of a per-cell query.
+  unit_list attack_enable(const team_base& in_side, const std::vector<int32_t>& in_ids, const unit* in_src_unit,
+                          bool in_is_check_range, float in_range, bool in_is_enable_empty) const;
 
   team_type team_type_;
   float start_origin_x_ = 0.0f;
@@ -138,6 +141,11 @@ class util_team_base : public util_team_abstract {
   std::map<int32_t, int32_t> game_obj_make_count_dic_;
   util_target_saved util_target_saved_;
   std::array<std::unique_ptr<side_positioner>, static_cast<size_t>(pos_kind::END)> positioners_;
+  // The last cast of the registered side: the per-cell queries ask for the side many times a
+  // search, and the cast is dearer than the query. Reused only for the same object of the same type.
+  mutable const team_abstract* cast_from_ = nullptr;
+  mutable const std::type_info* cast_type_ = nullptr;
+  mutable team_base* cast_to_ = nullptr;
 };
 
 }  // namespace ns_team

@@ -38,12 +38,15 @@ int32_t tower_floor_of(const unit& in_unit) { return in_unit.data() != nullptr ?
 }  // namespace
 
 util_team_base::unit_list util_team_base::units_of(const std::vector<int32_t>& in_ids) const {
-  unit_list found;
   const team_base* side = team();
-  if (side == nullptr) return found;
+  return side != nullptr ? units_of(*side, in_ids) : unit_list();
+}
+
+util_team_base::unit_list util_team_base::units_of(const team_base& in_side, const std::vector<int32_t>& in_ids) {
+  unit_list found;
   found.reserve(in_ids.size());
   for (const int32_t id : in_ids)
-    if (unit* each = side->get_unit(id)) found.push_back(each);
+    if (unit* each = in_side.get_unit(id)) found.push_back(each);
   return found;
 }
 
@@ -181,12 +184,12 @@ bool util_team_base::set_pos_rect(int32_t in_unit_id, int32_t in_prev_index, int
 }
 
 // The attacked side is this one; the source is the attacker.
-util_team_base::unit_list util_team_base::attack_enable(const std::vector<int32_t>& in_ids, const unit* in_src_unit,
-                                                        bool in_is_check_range, float in_range,
-                                                        bool in_is_enable_empty) const {
-  const team_base* side = team();
-  if (in_ids.empty() || side == nullptr) return {};
-  if (in_ids.size() == 1 && !in_is_enable_empty) return units_of(in_ids);
+util_team_base::unit_list util_team_base::attack_enable(const team_base& in_side, const std::vector<int32_t>& in_ids,
+                                                        const unit* in_src_unit, bool in_is_check_range,
+                                                        float in_range, bool in_is_enable_empty) const {
+  const team_base* side = &in_side;
+  if (in_ids.empty()) return {};
+  if (in_ids.size() == 1 && !in_is_enable_empty) return units_of(in_side, in_ids);
   auto src_pos = unit_enum::pos_type::NONE;
   auto src_range = unit_enum::range_type::NONE;
   auto src_attack_pos = unit_enum::attack_pos_type::NONE;
@@ -226,7 +229,8 @@ util_team_base::unit_list util_team_base::get_attack_enable_unit_list(const unit
                                                                       float in_range, bool in_is_enable_empty) const {
   const team_base* side = team();
   if (side == nullptr) return {};
-  return attack_enable(side->get_unit_index_list(), in_src_unit, in_is_check_range, in_range, in_is_enable_empty);
+  return attack_enable(*side, side->get_unit_index_list(), in_src_unit, in_is_check_range, in_range,
+                       in_is_enable_empty);
 }
 
 util_team_base::unit_list util_team_base::get_attack_enable_unit_list_using_rect(const unit* in_src_unit,
@@ -237,7 +241,7 @@ util_team_base::unit_list util_team_base::get_attack_enable_unit_list_using_rect
   if (in_src_unit == nullptr || side == nullptr) return {};
   const std::vector<int32_t>* ids = side->get_pos_rect_item(in_cell_index);
   if (ids == nullptr) return {};
-  return attack_enable(*ids, in_src_unit, in_is_check_range, in_range, in_is_enable_empty);
+  return attack_enable(*side, *ids, in_src_unit, in_is_check_range, in_range, in_is_enable_empty);
 }
 
 }  // namespace ns_team
