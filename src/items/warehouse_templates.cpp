@@ -1,0 +1,52 @@
+#include "items/warehouse_templates.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui_rect_transform.h"
+#include "items/warehouse_manage.h"
+#include "items/warehouse_reward_box_inven.h"
+#include "items/warehouse_tab_rows.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+
+namespace ns_warehouse::manage {
+namespace {
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+// A part over one list; the part is added last, once its list exists.
+template <class Part, class List>
+void build_list_part(engine::game_object& in_contents, const char* in_name) {
+  engine::game_object* part = child(in_contents, in_name);
+  part->set_active(false);
+  child(*part, "list")->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
+  part->add_component<Part>();
+  part->set_active(true);
+}
+
+void build_warehouse(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_popup::build_button(in_root, "btn_close");
+  engine::game_object* contents = child(in_root, "contents");
+  engine::game_object* tabs = child(*contents, "tab");
+  for (const tab_row& row : TAB_ROWS) ns_popup::build_button(*tabs, row.tab)->add_component<tab_abstract>();
+  build_list_part<reward_box_inven::reward_box_inven, reward_box_inven::list>(*contents, "reward_box");
+  in_root.add_component<warehouse_manage>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {ns_popup::popup_enum::index::WAREHOUSE_MANAGE, build_warehouse},
+};
+
+}  // namespace
+
+int register_warehouse_templates() {
+  return reward_box_inven::register_reward_box_item_template() + ns_popup::register_popup_builders(BUILDERS);
+}
+
+}  // namespace ns_warehouse::manage

@@ -1,0 +1,73 @@
+// The warehouse as the player reads it off the object tree.
+#include <gtest/gtest.h>
+
+#include "goods/reward_box_test_fixture.h"
+#include "goods/reward_box_mgr.h"
+#include "items/warehouse_manage.h"
+#include "items/warehouse_mgr.h"
+#include "items/warehouse_reward_box_inven.h"
+#include "items/warehouse_templates.h"
+
+namespace {
+
+using namespace ns_warehouse::manage;
+using popup_test::index;
+
+class warehouse_test : public reward_box_test::fixture {
+ protected:
+  void SetUp() override {
+    fixture::SetUp();
+    register_warehouse_templates();
+  }
+  warehouse_manage* open(int32_t in_type, bool in_is_check_empty) {
+    EXPECT_TRUE(ns_warehouse::warehouse_mgr::instance().show_manage(in_type, in_is_check_empty));
+    step(60);
+    return dynamic_cast<warehouse_manage*>(mgr().get_item(index::WAREHOUSE_MANAGE));
+  }
+  static engine::game_object* part(warehouse_manage* in_popup, const char* in_name) {
+    return in_popup->owner()->find_child("contents")->find_child(in_name);
+  }
+  static reward_box_inven::list* box_list(warehouse_manage* in_popup) {
+    return part(in_popup, "reward_box")->find_child("list")->get_component<reward_box_inven::list>();
+  }
+};
+
+TEST_F(warehouse_test, the_warehouse_button_leaves_an_empty_box_tab_for_the_recipes) {
+  struct row {
+    int boxes;
+    bool is_check_empty;
+    warehouse_manage::type expected;
+  };
+  for (const row& r : {row{0, true, warehouse_manage::OBJ_MAKE}, row{1, true, warehouse_manage::REWARD_BOX},
+                       row{0, false, warehouse_manage::REWARD_BOX}}) {
+    boxes().init();
+    for (int i = 0; i < r.boxes; ++i) boxes().load_from_server(i, 0, 60, false);
+    warehouse_manage* popup = open(warehouse_manage::REWARD_BOX, r.is_check_empty);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->parts().current_type(), r.expected) << r.boxes << " boxes";
+    const bool on_boxes = r.expected == warehouse_manage::REWARD_BOX;
+    EXPECT_EQ(part(popup, "reward_box")->active_self(), on_boxes);
+    mgr().reset();
+  }
+}
+
+TEST_F(warehouse_test, held_boxes_come_first_then_empty_places_up_to_the_places) {
+  boxes().inventory_count_set(14, false);  // the store keeps at least 12 places
+  for (int i = 0; i < 3; ++i) boxes().load_from_server(i, 0, 60, false);
+  warehouse_manage* popup = open(warehouse_manage::REWARD_BOX, true);
+  ASSERT_NE(popup, nullptr);
+  reward_box_inven::list* rows = box_list(popup);
+  ASSERT_EQ(rows->data_count(), 14);
+  int held = 0, empty = 0;
+  for (int i = 0; i < rows->data_count(); ++i) (rows->GetDataType(i)->info ? held : empty)++;
+  EXPECT_EQ(held, 3);
+  EXPECT_EQ(empty, 11);
+  EXPECT_EQ(rows->GetDataType(2)->inventory_index(), 2);
+  EXPECT_EQ(rows->GetDataType(3)->inventory_index(), -1);
+  // A box arriving later rebuilds the list through the manager's event.
+  boxes().load_from_server(3, 1, 60, false);
+  ns_reward_box::reward_box_mgr::instance().dispatch_refresh();
+  EXPECT_EQ(rows->GetDataType(3)->inventory_index(), 3);
+}
+
+}  // namespace
