@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_rect_transform.h"
 #include "items/warehouse_manage.h"
+#include "items/warehouse_obj_make_inven.h"
 #include "items/warehouse_reward_box_inven.h"
 #include "items/warehouse_tab_rows.h"
 #include "ui/popup_templates.h"
@@ -36,6 +37,7 @@ void build_warehouse(engine::game_object& in_root) {
   engine::game_object* tabs = child(*contents, "tab");
   for (const tab_row& row : TAB_ROWS) ns_popup::build_button(*tabs, row.tab)->add_component<tab_abstract>();
   build_list_part<reward_box_inven::reward_box_inven, reward_box_inven::list>(*contents, "reward_box");
+  build_list_part<obj_make_inven::obj_make_inven, obj_make_inven::list>(*contents, "obj_make");
   in_root.add_component<warehouse_manage>();
 }
 
@@ -46,7 +48,7 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 }  // namespace
 
 int register_warehouse_templates() {
-  return reward_box_inven::register_reward_box_item_template() + ns_popup::register_popup_builders(BUILDERS);
+  return reward_box_inven::register_reward_box_item_template() + obj_make_inven::register_obj_make_item_template() + ns_popup::register_popup_builders(BUILDERS);
 }
 
 }  // namespace ns_warehouse::manage

@@ -3,8 +3,10 @@
 
 #include "goods/reward_box_test_fixture.h"
 #include "goods/reward_box_mgr.h"
+#include "items/obj_make_test_fixture.h"
 #include "items/warehouse_manage.h"
 #include "items/warehouse_mgr.h"
+#include "items/warehouse_obj_make_inven.h"
 #include "items/warehouse_reward_box_inven.h"
 #include "items/warehouse_templates.h"
 
@@ -68,6 +70,65 @@ TEST_F(warehouse_test, held_boxes_come_first_then_empty_places_up_to_the_places)
   boxes().load_from_server(3, 1, 60, false);
   ns_reward_box::reward_box_mgr::instance().dispatch_refresh();
   EXPECT_EQ(rows->GetDataType(3)->inventory_index(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ns_warehouse::manage;
+using popup_test::index;
+
+class warehouse_recipes_test : public obj_make_test::fixture {
+ protected:
+  void SetUp() override {
+    fixture::SetUp();
+    register_warehouse_templates();
+  }
+  obj_make_inven::list* open_recipes() {
+    EXPECT_TRUE(ns_warehouse::warehouse_mgr::instance().show_manage(warehouse_manage::OBJ_MAKE, false));
+    auto* popup = shown<warehouse_manage>(index::WAREHOUSE_MANAGE);
+    return popup ? popup->owner()->find_child("contents/obj_make/list")->get_component<obj_make_inven::list>()
+                 : nullptr;
+  }
+  static engine::game_object* row_child(obj_make_inven::list* in_list, int in_row, const char* in_name) {
+    return in_list->GetItemType(in_row)->owner()->find_child(in_name);
+  }
+};
+
+TEST_F(warehouse_recipes_test, every_recipe_is_listed_and_only_a_running_job_shows_its_time) {
+  held(1, 0, 600);
+  held(2, 0, 0);  // its period is over
+  obj_make_inven::list* rows = open_recipes();
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->data_count(), 4);
+  struct row {
+    int index;
+    bool time, end, is_new;
+  };
+  for (const row& r : {row{0, false, false, false}, row{1, true, false, true}, row{2, false, true, true}}) {
+    EXPECT_EQ(row_child(rows, r.index, "txt_time")->active_self(), r.time) << r.index;
+    EXPECT_EQ(row_child(rows, r.index, "txt_end")->active_self(), r.end) << r.index;
+    EXPECT_EQ(row_child(rows, r.index, "symbol_new")->active_self(), r.is_new) << r.index;
+    EXPECT_FALSE(row_child(rows, r.index, "txt_progress")->active_self());
+  }
+  EXPECT_FALSE(rows->GetDataType(0)->is_enable());
+  EXPECT_TRUE(rows->GetDataType(1)->is_enable());
+  // A job taken while the tab is open shows through the facade's event.
+  held(0, 0, 600);
+  facade().dispatch_refresh(0);
+  EXPECT_TRUE(row_child(rows, 0, "txt_time")->active_self());
+}
+
+TEST_F(warehouse_recipes_test, after_remove_event_no_recipe_event_reaches_the_tab) {
+  obj_make_inven::list* rows = open_recipes();
+  ASSERT_NE(rows, nullptr);
+  auto* tab = rows->owner()->parent()->get_component<obj_make_inven::obj_make_inven>();
+  tab->remove_event();
+  held(0, 0, 600);
+  facade().dispatch_refresh(-1);
+  facade().dispatch_cooltime_refresh(-1);
+  EXPECT_FALSE(row_child(rows, 0, "txt_time")->active_self());
 }
 
 }  // namespace
