@@ -5,6 +5,7 @@
 #include "goods/reward_box_mgr.h"
 #include "items/obj_make_test_fixture.h"
 #include "items/warehouse_manage.h"
+#include "items/warehouse_material_lists.h"
 #include "items/warehouse_mgr.h"
 #include "items/warehouse_obj_make_inven.h"
 #include "items/warehouse_reward_box_inven.h"
@@ -70,6 +71,40 @@ TEST_F(warehouse_test, held_boxes_come_first_then_empty_places_up_to_the_places)
   boxes().load_from_server(3, 1, 60, false);
   ns_reward_box::reward_box_mgr::instance().dispatch_refresh();
   EXPECT_EQ(rows->GetDataType(3)->inventory_index(), 3);
+}
+
+TEST_F(warehouse_test, material_tabs_list_every_kind_with_counts_and_soul_stones_hide_a_zero) {
+  ASSERT_TRUE(ns_goods::goods_mgr::instance().set_goods(ns_reward::reward_enum::SOUL_STONE, 2, 3));
+  ASSERT_TRUE(ns_goods::goods_mgr::instance().set_goods(ns_reward::reward_enum::EQUIPMENT_INGREDIENT, 1, 7));
+  warehouse_manage* popup = open(warehouse_manage::REWARD_BOX, false);
+  ASSERT_NE(popup, nullptr);
+  popup->set_part(warehouse_manage::SOUL_STONE);
+  step(2);
+  auto* stones = part(popup, "soul_stone")->find_child("list")->get_component<soul_stone::list>();
+  ASSERT_EQ(stones->data_count(), 4);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(stones->GetItemType(i)->owner()->find_child("txt_value")->active_self(), i == 2) << i;
+  EXPECT_EQ(stones->GetItemType(2)->owner()->find_child("txt_value")->get_component<engine::text>()->get_text(), "3");
+
+  struct row {
+    warehouse_manage::type tab;
+    const char* part_name;
+    int rows;
+  };
+  for (const row& r : {row{warehouse_manage::EQUIPMENT_INGREDIENT, "equipment_ingredient", 4},
+                       row{warehouse_manage::CARD_INGREDIENT, "card_ingredient", 5},
+                       row{warehouse_manage::ETC, "etc", 12}}) {
+    popup->set_part(r.tab);
+    step(2);
+    auto* rows = part(popup, r.part_name)->find_child("list")->get_component<list::material_list>();
+    EXPECT_EQ(rows->data_count(), r.rows) << r.part_name;
+  }
+  auto* ingredients = part(popup, "equipment_ingredient")->find_child("list")->get_component<list::material_list>();
+  EXPECT_EQ(ingredients->GetDataType(1)->reward_value(), 7);
+  EXPECT_EQ(ingredients->GetDataType(0)->reward_value(), 0);  // none held is listed too
+  auto* etc_rows = part(popup, "etc")->find_child("list")->get_component<list::material_list>();
+  EXPECT_EQ(etc_rows->GetDataType(11)->reward_type(), ns_reward::reward_enum::GOODS);
+  EXPECT_EQ(etc_rows->GetDataType(11)->reward_index(), ns_goods::goods_enum::KEY_STONE);
 }
 
 }  // namespace
