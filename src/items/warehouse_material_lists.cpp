@@ -12,6 +12,7 @@
 #include "goods/util_overview.h"
 #include "items/boss_ingredient_data.h"
 #include "items/soul_stone_mgr.h"
+#include "items/warehouse_row_refs.h"
 #include "ui/pic_enums.h"
 
 namespace ns_warehouse::manage {
@@ -37,12 +38,6 @@ list::row_keys range_of(int32_t in_type, int32_t in_count) {
 
 int64_t owned(int32_t in_type, int32_t in_index) {
   return std::max<int64_t>(0, ns_goods::goods_mgr::instance().get_value(in_type, in_index));
-}
-
-template <class T>
-engine::ref<T> child_of(const engine::game_object* in_root, const char* in_name) {
-  engine::game_object* obj = in_root->find_child(in_name);
-  return engine::ref<T>(obj ? obj->get_component<T>() : nullptr);
 }
 
 }  // namespace

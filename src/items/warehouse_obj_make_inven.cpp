@@ -9,6 +9,7 @@
 #include "items/obj_make_info_mgr.h"
 #include "items/obj_make_mgr.h"
 #include "items/obj_make_tables.h"
+#include "items/warehouse_row_refs.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
 
@@ -16,12 +17,6 @@ namespace ns_warehouse::manage::obj_make_inven {
 namespace {
 
 constexpr float TUTORIAL_OFFSET = 20.0f;
-
-template <class T>
-engine::ref<T> child_of(const engine::game_object* in_root, const char* in_name) {
-  engine::game_object* obj = in_root->find_child(in_name);
-  return engine::ref<T>(obj ? obj->get_component<T>() : nullptr);
-}
 
 void set_shown(const engine::component* in_c, bool in_is_shown) {
   if (in_c) in_c->owner()->set_active(in_is_shown);

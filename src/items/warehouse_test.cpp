@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "goods/reward_box_test_fixture.h"
+#include "goods/reward_templates.h"
 #include "goods/reward_box_mgr.h"
 #include "items/obj_make_test_fixture.h"
 #include "items/warehouse_manage.h"
@@ -20,6 +21,7 @@ class warehouse_test : public reward_box_test::fixture {
  protected:
   void SetUp() override {
     fixture::SetUp();
+    ns_reward::register_reward_popup_templates();
     register_warehouse_templates();
   }
   warehouse_manage* open(int32_t in_type, bool in_is_check_empty) {
@@ -71,6 +73,23 @@ TEST_F(warehouse_test, held_boxes_come_first_then_empty_places_up_to_the_places)
   boxes().load_from_server(3, 1, 60, false);
   ns_reward_box::reward_box_mgr::instance().dispatch_refresh();
   EXPECT_EQ(rows->GetDataType(3)->inventory_index(), 3);
+}
+
+TEST_F(warehouse_test, a_ready_box_opens_and_a_counting_one_shows_its_overview) {
+  boxes().load_from_server(0, 0, 0, false);   // ready
+  boxes().load_from_server(1, 0, 60, false);  // a minute to go
+  warehouse_manage* popup = open(warehouse_manage::REWARD_BOX, false);
+  ASSERT_NE(popup, nullptr);
+  reward_box_inven::list* rows = box_list(popup);
+  ASSERT_EQ(rows->GetDataType(0)->info->state(), ns_reward_box::reward_box_enum::COMPLETE);
+  rows->GetItemType(0)->onClick();
+  step(3);
+  EXPECT_FALSE(mgr().is_show(index::REWARD_BOX_OVERVIEW_HAVE));
+  rows->GetItemType(1)->onClick();
+  step(3);
+  EXPECT_TRUE(mgr().is_show(index::REWARD_BOX_OVERVIEW_HAVE));
+  rows->GetItemType(2)->onClick();  // an empty place does nothing
+  EXPECT_FALSE(rows->GetItemType(2)->owner()->find_child("slot")->active_self());
 }
 
 TEST_F(warehouse_test, material_tabs_list_every_kind_with_counts_and_soul_stones_hide_a_zero) {
