@@ -34,7 +34,6 @@ class item : public ListView::ListViewItem<item_data> {
   bool init() override;
   bool refresh() override;
   void refresh_time();
-  void dispose() override { pic_.clear(); }
   ns_reward::pic_reward_abstract* pic() const { return pic_.pic(); }
 
  private:
