@@ -17,9 +17,7 @@ constexpr link_filled_later LATER[] = {
     // battle abilities: what the skill kinds, skill objects, parties, equipment and sides fill
     // heroes and soldiers
     // equipment, cards and who wears what
-    {"reward_box_links.show_warehouse_reward_box", "items"},
     {"reward_name_links.equipment_free_name", "items"},
-    {"reward_overview_links.show_warehouse_obj_make", "items"},
     {"obj_make_links.condition_set_info", "parties"},
     // cards and decks: what later subsystems fill
     {"card_links.shop_row", "shop"},
@@ -192,7 +190,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.message_box_alarm_count", "services"},
     {"scene_map_links.mission_take_enable_count", "services"},
     {"scene_map_links.free_pick_count", "shop"},
-    {"scene_map_links.warehouse_show_manage", "items"},
     {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
     {"soldier_mgr_links.mission_set_value", "services"},

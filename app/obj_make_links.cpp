@@ -1,7 +1,8 @@
 // Object making joined to the client: its two tables' load steps, the
 // stage table's recipe questions, basic-info steps 44 to 47, the scene
 // switch's stop of its countdown, the reward take's recipe path, the reward
-// names and overviews of recipes, the map's recipe alarm and the popups.
+// names and overviews of recipes, the map's recipe alarm, the popups and the
+// ways into the warehouse.
 #include "obj_make_links.h"
 
 #include "frame/scene_countdown_owners.h"
@@ -15,6 +16,11 @@
 #include "items/obj_make_mgr.h"
 #include "items/obj_make_popup_templates.h"
 #include "items/obj_make_tables.h"
+#include "items/warehouse_manage.h"
+#include "items/warehouse_mgr.h"
+#include "items/warehouse_templates.h"
+#include "goods/reward_box_links.h"
+#include "ui/popup_mgr.h"
 #include "network/basic_info_steps.h"
 #include "world_map/map_menu.h"
 #include "world_map/scene_map_links.h"
@@ -92,6 +98,25 @@ void connect_map_alarm() {
   });
 }
 
+// The three ways into the warehouse. The map HUD numbers its pages from 1.
+void connect_warehouse() {
+  using ns_warehouse::manage::warehouse_manage;
+  const auto show = [](int32_t in_type, bool in_is_check_empty) {
+    return ns_warehouse::warehouse_mgr::instance().show_manage(in_type, in_is_check_empty);
+  };
+  ns_scene_map::scene_map_links::instance().warehouse_show_manage = [show](int32_t in_page, int32_t in_sub) {
+    show(in_page - 1, in_sub != 0);
+  };
+  ns_reward_box::reward_box_links::instance().show_warehouse_reward_box = [show] {
+    show(warehouse_manage::REWARD_BOX, false);
+  };
+  ns_reward::reward_overview_links::instance().show_warehouse_obj_make = [show](int32_t) {
+    ns_popup::popup_mgr::instance().hide(ns_popup::popup_enum::index::WAREHOUSE_MANAGE, false);
+    return show(warehouse_manage::OBJ_MAKE, false);
+  };
+  ns_warehouse::manage::register_warehouse_templates();
+}
+
 }  // namespace
 
 void connect_obj_make_links() {
@@ -100,6 +125,7 @@ void connect_obj_make_links() {
   connect_rewards();
   connect_map_alarm();
   ns_obj_make::register_obj_make_popup_templates();
+  connect_warehouse();
 }
 
 }  // namespace client
