@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "battle/frame/offline_mode_result_template.h"
 #include "engine/game_object.h"
 #include "network/basic_info_steps.h"
 #include "parties/party_set_links.h"
@@ -96,6 +97,7 @@ void connect_stage_select_links() {
   connect_offline_mode();
   connect_party_set_widgets();
   map::stage_select::register_stage_select_templates();
+  ns_scene_ingame::result::register_offline_mode_result_templates();
 }
 
 }  // namespace client
