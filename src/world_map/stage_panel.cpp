@@ -20,6 +20,7 @@ const std::string& text_of(std::string_view in_key) { return lang_mgr::instance(
 namespace mid {
 
 void stage_mid::awake() {
+  overview_ = ns_popup::find_widget<overview_abstract>(owner(), "overview", TAG);
   btn_start_ = ns_popup::find_widget<btn_start>(owner(), "btn_start", TAG);
   btn_stay_ = ns_popup::find_widget<btn_stay>(owner(), "btn_stay", TAG);
   add_event();
@@ -42,6 +43,7 @@ void stage_mid::onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_st
 bool stage_mid::refresh(int32_t in_scene_index, int32_t in_stage_index) {
   const stage_data_ptr stage = stage_data_mgr::instance().get_item(in_stage_index);
   if (in_scene_index == -1 || !stage) return false;
+  if (overview_abstract* picture = overview_.get()) picture->refresh(stage.get());
   if (btn_start* start = btn_start_.get()) start->refresh(stage.get());
   if (btn_stay* stay = btn_stay_.get()) {
     const bool can_stay =

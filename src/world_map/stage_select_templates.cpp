@@ -17,6 +17,7 @@
 #include "world_map/stage_select_auto.h"
 #include "world_map/stage_select_buttons.h"
 #include "world_map/stage_select_tab_party.h"
+#include "world_map/team_overview.h"
 
 namespace map::stage_select {
 namespace {
@@ -56,8 +57,17 @@ void build_auto_select(engine::game_object& in_mid) {
   selector->add_component<stage::mid::auto_select>();
 }
 
+void build_overview(engine::game_object& in_mid) {
+  engine::game_object* overview = child(in_mid, "overview");
+  child(*overview, "bg")->add_component<stage::mid::bg>();
+  child(*overview, "field")->add_component<stage::mid::field>();
+  child(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
+  overview->add_component<stage::mid::overview>();
+}
+
 void build_mid(engine::game_object& in_panel) {
   engine::game_object* mid = child(in_panel, "mid");
+  build_overview(*mid);
   ns_popup::build_button(*mid, "btn_start")->add_component<stage::mid::btn_start>();
   build_stay_button(*mid);
   build_auto_select(*mid);
