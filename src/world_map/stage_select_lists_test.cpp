@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/ui_rect_transform.h"
+#include "parties/party_mgr.h"
 #include "parties/party_set_test_kit.h"
 #include "units/unit_view_links.h"
 #include "world_map/team_overview.h"
@@ -230,6 +231,8 @@ TEST_F(stage_select_lists, the_overview_draws_the_enemies_on_its_land) {
   EXPECT_EQ(drawn->parent(), land);
   EXPECT_FLOAT_EQ(drawn->get_component<engine::rect_transform>()->anchored_position().x, 500.0f);
   EXPECT_TRUE(overview->left_team_units().empty());  // no party
+  ns_party::party_mgr::instance().dispatch_my_team_remake(2);  // a party change redraws only the left side
+  EXPECT_EQ(overview->right_team_units()[0].get(), drawn);
   ns_unit::unit_view_links::instance().reset_to_defaults();
 }
 

@@ -9,10 +9,12 @@
 #include "frame/game_info_mgr.h"
 #include "frame/scene_enum.h"
 #include "parties/party_info_mgr.h"
+#include "parties/party_mgr.h"
 #include "ui/popup_widgets.h"
 #include "units/unit_mgr.h"
 #include "units/unit_ui.h"
 #include "world_map/stage_data.h"
+#include "world_map/stage_data_mgr.h"
 #include "world_map/team_overview_enemy_row.h"
 #include "world_map/team_overview_left_team.h"
 
@@ -38,6 +40,20 @@ void overview_abstract::awake() {
 void overview_abstract::on_destroy() {
   dispose_units(left_team_units_);
   dispose_units(right_team_units_);
+  ComponentCustomCallback::on_destroy();
+}
+
+bool overview_abstract::add_event() {
+  if (!ComponentCustomCallback::add_event()) return false;
+  listen(ns_party::party_mgr::instance().event_my_team_remake, this, &overview_abstract::onMyTeamRemake);
+  return true;
+}
+
+void overview_abstract::onMyTeamRemake(int32_t in_scene_index) {
+  if (in_scene_index != scene_index_) return;
+  // Looked up again: the stage table may have changed since the preview.
+  const stage_data_ptr stage = stage_data_mgr::instance().get_item(stage_index_);
+  refresh_left_team(battle_type_, stage.get());
 }
 
 bool overview_abstract::init() {
@@ -50,6 +66,7 @@ bool overview_abstract::init() {
 bool overview_abstract::refresh(const stage_data* in_stage) {
   if (!in_stage) return false;
   scene_index_ = ns_scene::scene_enum::GAME;
+  stage_index_ = in_stage->index();
   battle_type_ = in_stage->battle_type();
   if (bg* picture = bg_.get()) picture->set_info(in_stage);
   if (field* picture = field_.get()) picture->set_info(in_stage);

@@ -22,6 +22,7 @@ class overview_abstract : public ns_custom::callback::ComponentCustomCallback {
   static constexpr std::string_view TAG = "map.stage_select.stage.mid.overview_abstract";
   using units = std::vector<engine::ref<engine::game_object>>;
 
+  bool add_event() override;
   virtual bool init();
   // The stage in scene GAME: backdrop, the player's side, the enemy side.
   virtual bool refresh(const stage_data* in_stage);
@@ -36,6 +37,8 @@ class overview_abstract : public ns_custom::callback::ComponentCustomCallback {
 
  protected:
   void awake() override;
+  // The party of the previewed scene changed: the player's side again.
+  void onMyTeamRemake(int32_t in_scene_index);
   void on_destroy() override;
 
  private:
@@ -45,6 +48,7 @@ class overview_abstract : public ns_custom::callback::ComponentCustomCallback {
   units left_team_units_;
   units right_team_units_;
   int32_t scene_index_ = -1;
+  int32_t stage_index_ = -1;
   map_enum::battle_type battle_type_ = map_enum::OFFENSE;
 };
 
