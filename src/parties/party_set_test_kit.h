@@ -40,16 +40,10 @@ inline void plug_hero_sort() {
   };
 }
 
-// Every hero of the table (41) has a model of the test kind.
-inline void plug_hero_models(test_support::test_catalogue& io_kinds) {
-  for (int32_t i = 0; i < 41; ++i) io_kinds.add_kind(i, 1.0f);
-  ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::HERO, &io_kinds);
-  ns_unit::unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
-    return ns_unit::unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
-  };
-  const std::string path = ns_unit::unit_mgr::instance().get_ui_path(ns_unit::unit_enum::HERO, 0);
-  if (engine::has_template(path)) return;
-  engine::register_template(path, [](engine::game_object& io_root) {
+// A menu unit template at in_path: rectangle, model and button.
+inline void register_unit_ui_template(const std::string& in_path) {
+  if (engine::has_template(in_path)) return;
+  engine::register_template(in_path, [](engine::game_object& io_root) {
     auto* rect = io_root.add_component<engine::rect_transform>();
     engine::game_object* model = engine::create_object("model", &io_root);
     model->add_component<engine::rect_transform>();
@@ -57,6 +51,16 @@ inline void plug_hero_models(test_support::test_catalogue& io_kinds) {
     auto* btn = engine::create_object("btn", &io_root)->add_component<engine::button>();
     io_root.add_component<ns_unit::unit_ui>()->set_parts(rect, graphic, btn);
   });
+}
+
+// Every hero of the table (41) has a model of the test kind.
+inline void plug_hero_models(test_support::test_catalogue& io_kinds) {
+  for (int32_t i = 0; i < 41; ++i) io_kinds.add_kind(i, 1.0f);
+  ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::HERO, &io_kinds);
+  ns_unit::unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
+    return ns_unit::unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
+  };
+  register_unit_ui_template(ns_unit::unit_mgr::instance().get_ui_path(ns_unit::unit_enum::HERO, 0));
 }
 
 // Empties what the two above plugged.

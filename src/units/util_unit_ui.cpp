@@ -44,10 +44,11 @@ unit_ui* util_unit_ui::make_unit_ui(int32_t in_unit_type, int32_t in_unit_index,
     engine::destroy(made);
     return nullptr;
   }
-  rect->set_anchored_position(in_pos);
-  made->set_local_scale(in_scale);
+  // Anchors first: the position is measured from them.
   rect->set_anchor_min(in_anchor_min);
   rect->set_anchor_max(in_anchor_max);
+  rect->set_anchored_position(in_pos);
+  made->set_local_scale(in_scale);
   view->set_unit_local_data(std::move(row));
   view->set_btn_interactable(in_touch_enabled);
   view->set_scale_info(in_rect_height, in_max_scale);

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "ui/list_view_item.h"
 #include "world_map/stage_unit_data.h"
 
 namespace map {
@@ -16,7 +18,10 @@ class stage_data;
 
 namespace map::stage_select::stage::enemy {
 
-struct item_data {
+struct item_data : ListView::ListViewItemInspectorData {
+  item_data() = default;
+  item_data(std::shared_ptr<map::stage_unit_data> in_entry, int32_t in_lv) : entry(std::move(in_entry)), lv(in_lv) {}
+
   std::shared_ptr<map::stage_unit_data> entry;
   int32_t lv = -1;
 };

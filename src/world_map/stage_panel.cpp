@@ -3,12 +3,12 @@
 #include "engine/game_object.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
-#include "frame/util_mgr.h"
 #include "ui/popup_links.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_data_mgr.h"
+#include "world_map/stage_list_part.h"
 
 namespace map::stage_select::stage {
 namespace {
@@ -20,6 +20,7 @@ const std::string& text_of(std::string_view in_key) { return lang_mgr::instance(
 namespace mid {
 
 void stage_mid::awake() {
+  overview_ = ns_popup::find_widget<overview_abstract>(owner(), "overview", TAG);
   btn_start_ = ns_popup::find_widget<btn_start>(owner(), "btn_start", TAG);
   btn_stay_ = ns_popup::find_widget<btn_stay>(owner(), "btn_stay", TAG);
   add_event();
@@ -42,6 +43,7 @@ void stage_mid::onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_st
 bool stage_mid::refresh(int32_t in_scene_index, int32_t in_stage_index) {
   const stage_data_ptr stage = stage_data_mgr::instance().get_item(in_stage_index);
   if (in_scene_index == -1 || !stage) return false;
+  if (overview_abstract* picture = overview_.get()) picture->refresh(stage.get());
   if (btn_start* start = btn_start_.get()) start->refresh(stage.get());
   if (btn_stay* stay = btn_stay_.get()) {
     const bool can_stay =
@@ -73,12 +75,10 @@ void stage::init() {
 }
 
 bool stage::refresh(const logic::enums::obj_list& in_obj_list) {
-  if (!in_obj_list || in_obj_list->size() < 2) return false;
-  const util_mgr& util = util_mgr::instance();
-  const int32_t scene = util.convert_to_type<int32_t>(in_obj_list, 0, ns_scene::scene_enum::LOGIN);
-  if (scene == -1) return false;
-  scene_index_ = scene;
-  stage_index_ = util.convert_to_type<int32_t>(in_obj_list, 1, 0);
+  const auto params = read_scene_stage(in_obj_list);
+  if (!params) return false;
+  scene_index_ = params->scene_index;
+  stage_index_ = params->stage_index;
   if (mid::stage_mid* upper = stage_mid_.get()) upper->refresh(scene_index_, stage_index_);
   set_part(INFO);
   return true;

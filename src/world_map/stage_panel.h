@@ -12,6 +12,7 @@
 #include "ui/part_base.h"
 #include "ui/tutorial_enum.h"
 #include "world_map/stage_select_buttons.h"
+#include "world_map/team_overview.h"
 
 namespace map::stage_select::stage {
 
@@ -26,6 +27,7 @@ class stage_mid : public ns_custom::callback::ComponentCustomCallback {
   bool refresh(int32_t in_scene_index, int32_t in_stage_index);
   btn_start* start_button() const { return btn_start_.get(); }
   btn_stay* stay_button() const { return btn_stay_.get(); }
+  overview_abstract* overview() const { return overview_.get(); }
 
  protected:
   void awake() override;
@@ -33,6 +35,7 @@ class stage_mid : public ns_custom::callback::ComponentCustomCallback {
  private:
   void onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_state, const std::any& in_extra);
 
+  engine::ref<overview_abstract> overview_;
   engine::ref<btn_start> btn_start_;
   engine::ref<btn_stay> btn_stay_;
 };

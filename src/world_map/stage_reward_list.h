@@ -6,14 +6,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ui/list_view_item.h"
 #include "world_map/stage_info.h"
 #include "world_map/stage_reward_data.h"
 
 namespace map::stage_select::stage::part_reward {
 
-struct item_data {
+struct item_data : ListView::ListViewItemInspectorData {
+  item_data() = default;
+  item_data(int32_t in_scene_index, stage_reward_data_ptr in_entry, stage_info_ptr in_stage_info)
+      : scene_index(in_scene_index), stage_reward_data(std::move(in_entry)), stage_info(std::move(in_stage_info)) {}
+
   int32_t scene_index = -1;
   stage_reward_data_ptr stage_reward_data;
   // The player's progress on the stage; none for a stage never played.

@@ -5,6 +5,11 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
+#include "engine/ui_rect_transform.h"
+#include "parties/party_mgr.h"
+#include "parties/party_set_test_kit.h"
+#include "units/unit_view_links.h"
+#include "world_map/team_overview.h"
 #include "frame/lang_mgr.h"
 #include "units/monster_catalogue.h"
 #include "units/monster_local_data.h"
@@ -199,6 +204,36 @@ TEST_F(stage_select_lists, the_party_stands_by_slot_and_defends_unless_a_guild_h
   EXPECT_FALSE(util_left_team::check_defense_mode(map_enum::OFFENSE, stage_));
   game_info_mgr::instance().set_is_guild_mode(false);
   stage_select_links::instance().guild_region_has_holder = nullptr;
+}
+
+// The overview draws the stage's enemies as unit pictures on its land: one
+// copy of a monster at a normal count of 0, 100 from the right without a boss.
+TEST_F(stage_select_lists, the_overview_draws_the_enemies_on_its_land) {
+  engine::app app;
+  const std::string path = ns_unit::unit_mgr::instance().get_ui_path(U::MONSTER, 7);
+  ASSERT_FALSE(path.empty());
+  party_set_test::register_unit_ui_template(path);
+  ns_unit::unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
+    return ns_unit::unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
+  };
+  enemy(U::MONSTER, 7, -1);
+  stage_->scaling().count_start_ = 0;
+  engine::game_object* root = engine::create_object("overview");
+  root->set_active(false);
+  engine::game_object* land = engine::create_object("land", root);
+  land->add_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
+  auto* overview = root->add_component<mid::overview>();
+  root->set_active(true);
+  ASSERT_TRUE(overview->refresh(stage_));
+  ASSERT_EQ(overview->right_team_units().size(), 1u);
+  const auto* drawn = overview->right_team_units()[0].get();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(drawn->parent(), land);
+  EXPECT_FLOAT_EQ(drawn->get_component<engine::rect_transform>()->anchored_position().x, 500.0f);
+  EXPECT_TRUE(overview->left_team_units().empty());  // no party
+  ns_party::party_mgr::instance().dispatch_my_team_remake(2);  // a party change redraws only the left side
+  EXPECT_EQ(overview->right_team_units()[0].get(), drawn);
+  ns_unit::unit_view_links::instance().reset_to_defaults();
 }
 
 }  // namespace

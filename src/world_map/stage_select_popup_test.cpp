@@ -10,9 +10,16 @@
 #include "frame/lang_mgr.h"
 #include "ui/popup_test_support.h"
 #include "parties/party_set_templates.h"
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "ui/popup_widgets.h"
+#include "world_map/enemy_list_view.h"
+#include "world_map/stage_data.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
 #include "world_map/stage_select.h"
+#include "world_map/stage_panel.h"
+#include "world_map/stage_reward_view.h"
 #include "world_map/stage_select_templates.h"
 
 namespace map::stage_select {
@@ -132,6 +139,49 @@ TEST_F(stage_select_popup, the_party_tab_holds_the_formation_editor) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->current_type(), stage_select::PARTY);
   EXPECT_TRUE(popup->set_part(stage_select::STAGE));
+}
+
+// The REWARD and ENEMY tabs list their entries as items of the popup's tree.
+TEST_F(stage_select_popup, the_reward_and_enemy_tabs_list_their_entries) {
+  stage_data* stage = stage_data_mgr::instance().get_item(1).get();
+  for (int32_t lv : {5, 1, 3}) {
+    const int32_t key = stage->add_reward();
+    stage->set_reward_info(key, 0, 0);
+    stage->set_reward_value(key, 100);
+    stage->set_reward_stage_lv(key, lv);
+  }
+  for (int32_t monster : {7, 20}) {
+    const int32_t key = stage->add_enemy();
+    stage->set_enemy_info(key, ns_unit::unit_enum::MONSTER, monster);
+    stage->set_enemy_stage_lv(key, -1);
+  }
+  stage->scaling().lv_start_ = 3;
+  stage_info_mgr::instance().load_from_server(1, 3, 2, 30);
+  stage_select* popup = open({1, 0, -1, false});
+  ASSERT_NE(popup, nullptr);
+  auto* panel = ns_popup::find_widget<stage::stage>(popup->owner(), "contents/stage", "test");
+  ASSERT_NE(panel, nullptr);
+
+  ASSERT_TRUE(panel->set_part(stage::stage::REWARD));
+  step(2);
+  const auto rewards = panel->owner()->get_components_in_children<stage::part_reward::item>();
+  std::vector<std::string> texts;
+  for (const auto* item : rewards) {
+    const auto* txt = item->owner()->find_child("txt_show")->get_component<engine::text>();
+    if (item->data()) texts.push_back(txt->get_text());
+  }
+  const std::string taken = lang_mgr::instance().get_text("TAKEN");
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], taken);  // level 1, passed
+  EXPECT_NE(texts[1].find('3'), std::string::npos);
+  EXPECT_NE(texts[2].find('5'), std::string::npos);
+
+  ASSERT_TRUE(panel->set_part(stage::stage::ENEMY));
+  step(2);
+  std::vector<int32_t> monsters;
+  for (const auto* item : panel->owner()->get_components_in_children<stage::enemy::item>())
+    if (item->data()) monsters.push_back(item->data()->entry->data_.index_);
+  EXPECT_EQ(monsters, (std::vector<int32_t>{7, 20}));
 }
 
 }  // namespace

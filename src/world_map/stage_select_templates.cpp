@@ -1,5 +1,7 @@
 #include "world_map/stage_select_templates.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/game_object.h"
@@ -7,12 +9,15 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/popup_templates.h"
+#include "world_map/enemy_list_view.h"
 #include "world_map/stage_panel.h"
 #include "world_map/stage_panel_info.h"
+#include "world_map/stage_reward_view.h"
 #include "world_map/stage_select.h"
 #include "world_map/stage_select_auto.h"
 #include "world_map/stage_select_buttons.h"
 #include "world_map/stage_select_tab_party.h"
+#include "world_map/team_overview.h"
 
 namespace map::stage_select {
 namespace {
@@ -52,8 +57,17 @@ void build_auto_select(engine::game_object& in_mid) {
   selector->add_component<stage::mid::auto_select>();
 }
 
+void build_overview(engine::game_object& in_mid) {
+  engine::game_object* overview = child(in_mid, "overview");
+  child(*overview, "bg")->add_component<stage::mid::bg>();
+  child(*overview, "field")->add_component<stage::mid::field>();
+  child(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
+  overview->add_component<stage::mid::overview>();
+}
+
 void build_mid(engine::game_object& in_panel) {
   engine::game_object* mid = child(in_panel, "mid");
+  build_overview(*mid);
   ns_popup::build_button(*mid, "btn_start")->add_component<stage::mid::btn_start>();
   build_stay_button(*mid);
   build_auto_select(*mid);
@@ -72,6 +86,17 @@ void build_info(engine::game_object& in_btm) {
   info->add_component<stage::part_info>();
 }
 
+// A tab part holding one horizontal "list" of in_item_template's items.
+template <class Part, class List>
+void build_list_part(engine::game_object& in_btm, const char* in_name, std::string_view in_item_template) {
+  engine::game_object* part = child(in_btm, in_name);
+  engine::game_object* view = child(*part, "list");
+  view->get_component<engine::rect_transform>()->set_size_delta({720.0f, 160.0f});
+  view->add_component<engine::image>();
+  view->add_component<List>()->templates = {std::string(in_item_template)};
+  part->add_component<Part>();
+}
+
 void build_stage_panel(engine::game_object& in_contents) {
   engine::game_object* panel = child(in_contents, "stage");
   build_mid(*panel);
@@ -79,6 +104,9 @@ void build_stage_panel(engine::game_object& in_contents) {
   engine::game_object* tabs = child(*btm, "tab");
   for (const char* name : {"item_info", "item_reward", "item_enemy"}) build_tab<tab_abstract>(*tabs, name);
   build_info(*btm);
+  build_list_part<stage::part_reward::part_reward, stage::part_reward::list>(*btm, "reward",
+                                                                             stage::part_reward::list::ITEM_TEMPLATE);
+  build_list_part<stage::enemy::enemy, stage::enemy::list>(*btm, "enemy", stage::enemy::list::ITEM_TEMPLATE);
   panel->add_component<stage::stage>();
 }
 
@@ -106,7 +134,8 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 void set_party_part_builder(engine::template_builder in_builder) { party_part_builder() = std::move(in_builder); }
 
 int register_stage_select_templates() {
-  return ns_popup::register_popup_builders(BUILDERS) + stage::mid::register_auto_select_templates();
+  return ns_popup::register_popup_builders(BUILDERS) + stage::mid::register_auto_select_templates() +
+         stage::part_reward::register_item_template() + stage::enemy::register_item_template();
 }
 
 }  // namespace map::stage_select

@@ -10,6 +10,10 @@
 #include "engine/vec.h"
 #include "frame/shared_enums.h"
 
+namespace engine {
+class game_object;
+}
+
 namespace map {
 class stage_data;
 }
@@ -25,6 +29,13 @@ class util_left_team {
     int32_t index;
     engine::vec2 pos;
   };
+
+  // The pictures of the player's party of the scene and set under in_land:
+  // each owned hero by its slot, then its placed soldiers; none without a party.
+  static std::optional<std::vector<engine::game_object*>> make(engine::game_object* in_land, int32_t in_scene_index,
+                                                               int32_t in_set_index, float in_offset_x);
+  static void make_defense_obj(std::vector<engine::game_object*>& io_list, engine::game_object* in_land,
+                               float in_offset_x);
 
   // Slots 0..8 only; none for another slot.
   static std::optional<engine::vec2> hero_pos(int32_t in_slot, int32_t in_pos_type, float in_offset_x);

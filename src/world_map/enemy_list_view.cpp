@@ -1,0 +1,81 @@
+#include "world_map/enemy_list_view.h"
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/game_info_mgr.h"
+#include "frame/scene_enum.h"
+#include "ui/list_view_scroller.h"
+#include "ui/popup_links.h"
+#include "ui/popup_templates.h"
+#include "ui/popup_widgets.h"
+#include "units/monster_mgr.h"
+
+namespace map::stage_select::stage::enemy {
+
+bool item::init() {
+  if (!ListViewItem::init()) return false;
+  pic_ = ns_popup::find_widget<ns_pic::pic_monster>(owner(), "pic", TAG);
+  if (auto* btn = owner()->get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
+  return true;
+}
+
+bool item::refresh() {
+  if (!data_ || !data_->entry || data_->lv <= 0) return false;
+  return set_pic(*data_->entry, data_->lv);
+}
+
+bool item::set_pic(const stage_unit_data& in_entry, int32_t in_lv) {
+  ns_pic::pic_monster* pic = pic_.get();
+  return pic && pic->set_info(in_entry.data_.index_, in_lv);
+}
+
+void item::onClick() {
+  if (!data_ || !data_->entry) return;
+  if (game_info_mgr::instance().is_scrolling() || ListView::ListViewScroller::is_scrolling()) return;
+  ns_popup::links::play_click_sound();
+  ns_unit::monster::monster_mgr::instance().show_overview(data_->entry->data_.index_, data_->lv);
+}
+
+bool list::remake_items(int32_t in_scene_index, int32_t in_stage_index) {
+  // A tab shown in the frame the popup was made comes before the list's start.
+  if (!did_init()) Init();
+  RecycleAll();
+  const auto items = make_items_game(in_scene_index, in_stage_index);
+  if (!items) return false;
+  for (const item_data& data : *items) AddDataItem(std::make_shared<item_data>(data));
+  ViewUpdate(true);
+  return true;
+}
+
+bool enemy::refresh(const logic::enums::obj_list& in_obj_list) {
+  list* view = list_.get();
+  if (!view || did_refresh()) return false;
+  const auto params = read_scene_stage(in_obj_list);
+  if (!params) return false;
+  view->remake_items(params->scene_index, params->stage_index);
+  begin_refresh();
+  return true;
+}
+
+int register_item_template() {
+  return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
+    in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 140.0f});
+    in_root.add_component<engine::image>()->set_raycast_target(true);
+    in_root.add_component<engine::button>();
+    engine::game_object* pic_obj = engine::create_object("pic", &in_root);
+    pic_obj->add_component<engine::rect_transform>();
+    auto* portrait = engine::create_object("img_pic", pic_obj)->add_component<engine::image>();
+    engine::text* lv = ns_popup::build_text(*pic_obj, "txt_lv")->get_component<engine::text>();
+    engine::text* name = ns_popup::build_text(*pic_obj, "txt_name")->get_component<engine::text>();
+    auto* pic = pic_obj->add_component<ns_pic::pic_monster>();
+    pic->set_img_pic(portrait);
+    pic->set_txt_lv(lv, true);
+    pic->set_txt_name(name, true);
+    in_root.add_component<item>();
+  });
+}
+
+}  // namespace map::stage_select::stage::enemy

@@ -1,0 +1,93 @@
+#include "world_map/stage_reward_view.h"
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/scene_enum.h"
+#include "goods/goods_mgr.h"
+#include "goods/reward_pic.h"
+#include "goods/text_fill.h"
+#include "ui/popup_templates.h"
+#include "ui/popup_widgets.h"
+
+namespace map::stage_select::stage::part_reward {
+namespace {
+
+std::string reward_name(const ns_reward::reward_data& in_reward) {
+  const auto& name = ns_goods::goods_mgr::instance().links().str_reward_name;
+  return name ? name(in_reward.type(), in_reward.index()) : std::string();
+}
+
+}  // namespace
+
+void item::dispose() {
+  pic_.clear();
+  ListViewItem::dispose();
+}
+
+bool item::init() {
+  if (!ListViewItem::init()) return false;
+  txt_show_ = ns_popup::find_widget<engine::text>(owner(), "txt_show", TAG);
+  return true;
+}
+
+bool item::refresh() {
+  if (!data_ || !data_->stage_reward_data) return false;
+  set_pic(data_->stage_reward_data->reward_data());
+  return set_reward();
+}
+
+bool item::set_pic(const ns_reward::reward_data_ptr& in_reward) {
+  // The completion reads the record it finds then: a recycled item shows its new record's colours.
+  return pic_.show(this, std::string(PIC_ANCHOR), in_reward, true, true, [this](ns_reward::pic_reward_abstract& in_pic) {
+    if (data_ && data_->is_normal_material())
+      in_pic.set_material_default();
+    else
+      in_pic.set_material_gray();
+  });
+}
+
+std::string item::str_name_and_lv(const std::string& in_name, const std::string& in_lv) {
+  if (in_name.empty()) return in_lv;
+  // The level first, so a name holding "{1}" is not filled in again.
+  std::string out = "{0}\n({1})";
+  ns_goods::fill_text(out, "{1}", in_lv);
+  ns_goods::fill_text(out, "{0}", in_name);
+  return out;
+}
+
+bool item::set_reward() {
+  const ns_reward::reward_data_ptr& reward = data_->stage_reward_data->reward_data();
+  if (!reward) return false;
+  const std::string name = reward_name(*reward);
+  const bool is_game = data_->scene_index == ns_scene::scene_enum::GAME;
+  return ns_popup::set_text_if(txt_show_.get(), is_game ? str_name_and_lv(name, data_->str_show_lv()) : name);
+}
+
+bool list::remake_items(int32_t in_scene_index, int32_t in_stage_index) {
+  if (in_scene_index != ns_scene::scene_enum::GAME) return false;
+  // A tab shown in the frame the popup was made comes before the list's start.
+  if (!did_init()) Init();
+  RecycleAll();
+  for (item_data& data : make_items_game(in_stage_index)) AddDataItem(std::make_shared<item_data>(std::move(data)));
+  ViewUpdate(true);
+  return true;
+}
+
+bool part_reward::refresh(const logic::enums::obj_list& in_obj_list) {
+  const auto params = read_scene_stage(in_obj_list);
+  if (!params) return false;
+  if (list* view = list_.get()) view->remake_items(params->scene_index, params->stage_index);
+  return true;
+}
+
+int register_item_template() {
+  return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
+    in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 160.0f});
+    engine::create_object(std::string(item::PIC_ANCHOR), &in_root)->add_component<engine::rect_transform>();
+    ns_popup::build_text(in_root, "txt_show");
+    in_root.add_component<item>();
+  });
+}
+
+}  // namespace map::stage_select::stage::part_reward
