@@ -7,15 +7,12 @@ namespace {
 // The links the client leaves empty today, each with the folder of the
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
-    // battle units
     // combat: skills, sub-weapons, effects and team-wide buffs
     {"unit_skill_links.infinity_tower_floor", "arena"},
     {"unit_skill_links.dungeon_last_played_lv", "arena"},
     {"global_buff_links.refresh_trophies", "services"},
     {"global_buff_links.refresh_guild_connect", "guild"},
     {"global_buff_links.refresh_guild_stage", "guild"},
-    // battle abilities: what the skill kinds, skill objects, parties, equipment and sides fill
-    // heroes and soldiers
     // equipment, cards and who wears what
     {"reward_name_links.equipment_free_name", "items"},
     {"obj_make_links.condition_set_info", "parties"},
@@ -35,7 +32,6 @@ constexpr link_filled_later LATER[] = {
     {"card_links.guild_unequip_all", "guild"},
     {"equipment_links.shop_row", "shop"},
     {"equipment_links.mission_set_value", "services"},
-    // parties
     // parties: what the guild war, the arena, the world map and the soldier slots fill
     {"party_links.is_my_region", "guild"},
     {"party_links.convert_stage_index_using_my_region", "guild"},
