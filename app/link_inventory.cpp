@@ -70,6 +70,7 @@
 #include "world_map/scene_map_links.h"
 #include "battle/frame/battle_frame_links.h"
 #include "world_map/stage_select_links.h"
+#include "battle/stage_battle/stage_result_links.h"
 
 namespace client {
 
@@ -756,6 +757,13 @@ std::vector<link_slot> composed_links() {
          {"infinity_tower_battle_type", bool(l.infinity_tower_battle_type)},
          {"infinity_tower_str_name_with_floor", bool(l.infinity_tower_str_name_with_floor)},
          {"guild_region_has_holder", bool(l.guild_region_has_holder)}});
+  }
+  {
+    const auto& l = ns_scene_game::stage_result_links::instance();
+    add(out, "stage_result_links",
+        {{"dungeon_stage_index", bool(l.dungeon_stage_index)},
+         {"review_check_show_request", bool(l.review_check_show_request)},
+         {"go_world_map", bool(l.go_world_map)}});
   }
   return out;
 }

@@ -206,6 +206,9 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.infinity_tower_battle_type", "arena"},
     {"stage_select_links.infinity_tower_str_name_with_floor", "arena"},
     {"stage_select_links.guild_region_has_holder", "guild"},
+    {"stage_result_links.dungeon_stage_index", "arena"},
+    {"stage_result_links.review_check_show_request", "services"},
+    {"stage_result_links.go_world_map", "battle"},
 };
 
 }  // namespace
