@@ -54,6 +54,24 @@ class stage_select_lists : public ::testing::Test {
     stage_info_mgr::instance().reset();
     stage_data_mgr::instance().reset();
   }
+  // An overview on a land 600 wide over the stage, whose one entry (monster
+  // 7, one copy) has a picture; null when the monster has no picture path.
+  mid::overview* overview_with_one_monster() {
+    const std::string path = ns_unit::unit_mgr::instance().get_ui_path(U::MONSTER, 7);
+    if (path.empty()) return nullptr;
+    party_set_test::register_unit_ui_template(path);
+    ns_unit::unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
+      return ns_unit::unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
+    };
+    enemy(U::MONSTER, 7, -1);
+    stage_->scaling().count_start_ = 0;
+    engine::game_object* root = engine::create_object("overview");
+    root->set_active(false);
+    engine::create_object("land", root)->add_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
+    auto* overview = root->add_component<mid::overview>();
+    root->set_active(true);
+    return overview;
+  }
   int32_t enemy(U::unit_type in_type, int32_t in_index, int32_t in_stage_lv, int32_t in_floor = -1) {
     const int32_t key = stage_->add_enemy();
     stage_->set_enemy_info(key, in_type, in_index);
@@ -211,20 +229,9 @@ TEST_F(stage_select_lists, the_party_stands_by_slot_and_defends_unless_a_guild_h
 // copy of a monster at a normal count of 0, 100 from the right without a boss.
 TEST_F(stage_select_lists, the_overview_draws_the_enemies_on_its_land) {
   engine::app app;
-  const std::string path = ns_unit::unit_mgr::instance().get_ui_path(U::MONSTER, 7);
-  ASSERT_FALSE(path.empty());
-  party_set_test::register_unit_ui_template(path);
-  ns_unit::unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
-    return ns_unit::unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
-  };
-  enemy(U::MONSTER, 7, -1);
-  stage_->scaling().count_start_ = 0;
-  engine::game_object* root = engine::create_object("overview");
-  root->set_active(false);
-  engine::game_object* land = engine::create_object("land", root);
-  land->add_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
-  auto* overview = root->add_component<mid::overview>();
-  root->set_active(true);
+  auto* overview = overview_with_one_monster();
+  ASSERT_NE(overview, nullptr);
+  engine::game_object* land = overview->owner()->find_child("land");
   ASSERT_TRUE(overview->refresh(stage_));
   ASSERT_EQ(overview->right_team_units().size(), 1u);
   const auto* drawn = overview->right_team_units()[0].get();
@@ -234,6 +241,42 @@ TEST_F(stage_select_lists, the_overview_draws_the_enemies_on_its_land) {
   EXPECT_TRUE(overview->left_team_units().empty());  // no party
   ns_party::party_mgr::instance().dispatch_my_team_remake(2);  // a party change redraws only the left side
   EXPECT_EQ(overview->right_team_units()[0].get(), drawn);
+  ns_unit::unit_view_links::instance().reset_to_defaults();
+}
+
+// The mode previews take only their own scenes; the dark eye and the arena
+// keep the enemy side, the dungeon draws its own.
+TEST_F(stage_select_lists, the_mode_previews_take_their_scenes_and_keep_or_redraw_the_enemies) {
+  engine::app app;
+  engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  using S = ns_scene::scene_enum;
+  auto* overview = overview_with_one_monster();
+  ASSERT_NE(overview, nullptr);
+  stage_select_links& links = stage_select_links::instance();
+  links.dungeon_battle_type = [](int32_t) { return static_cast<int32_t>(map_enum::DEFENSE); };
+  links.pvp_battle_type = [](int32_t) { return static_cast<int32_t>(map_enum::VS); };
+  overview->refresh(stage_);
+  const size_t stage_enemies = overview->right_team_units().size();
+  ASSERT_EQ(stage_enemies, 1u);
+
+  EXPECT_FALSE(overview->refresh_dungeon(S::GAME));
+  EXPECT_FALSE(overview->refresh_dark_eye(S::DUNGEON_SLIME));
+  EXPECT_FALSE(overview->refresh_pvp(S::GAME));
+  EXPECT_FALSE(overview->refresh_infinity_tower(S::INFINITY_TOWER));  // no floor known
+  EXPECT_EQ(overview->scene_index(), S::GAME);
+
+  EXPECT_TRUE(overview->refresh_dark_eye(S::DARK_EYE_RUBY));
+  EXPECT_EQ(overview->battle_type(), map_enum::OFFENSE);
+  EXPECT_EQ(overview->right_team_units().size(), stage_enemies);
+  EXPECT_TRUE(overview->refresh_pvp(S::PVP_BASIC));
+  EXPECT_EQ(overview->battle_type(), map_enum::VS);
+  EXPECT_EQ(overview->right_team_units().size(), stage_enemies);
+  EXPECT_TRUE(overview->refresh_dungeon(S::DUNGEON_MARTIN));
+  EXPECT_EQ(overview->scene_index(), S::DUNGEON_MARTIN);
+  EXPECT_EQ(overview->battle_type(), map_enum::DEFENSE);
+  EXPECT_TRUE(overview->right_team_units().empty());  // its own monster, which has no picture here
+  links.dungeon_battle_type = nullptr;
+  links.pvp_battle_type = nullptr;
   ns_unit::unit_view_links::instance().reset_to_defaults();
 }
 
