@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,8 @@ TEST_F(result_popup, refuse_short_parameters_and_stages_without_progress) {
   result_fail* fail = open_fail(1);
   ASSERT_NE(fail, nullptr);
   EXPECT_EQ(fail->stage_index(), 1);
+  const std::string title = child(fail, "txt_title")->get_component<engine::text>()->get_text();
+  EXPECT_NE(title.find('2'), std::string::npos) << title;  // the level played
 }
 
 TEST_F(result_popup, the_clear_buttons_draw_the_eye_by_the_level_cleared) {
@@ -134,6 +137,9 @@ TEST_F(result_popup, the_clear_buttons_draw_the_eye_by_the_level_cleared) {
   progress(1, 4);  // level 3 cleared of five
   popup = open_clear(1);
   ASSERT_NE(popup, nullptr);
+  const std::string title = child(popup, "txt_title")->get_component<engine::text>()->get_text();
+  EXPECT_NE(title.find('3'), std::string::npos) << title;  // the level just cleared, not the next one
+  EXPECT_EQ(title.find('4'), std::string::npos) << title;
   EXPECT_TRUE(pulses(popup, next_lv));
   EXPECT_FALSE(pulses(popup, world));
   EXPECT_FALSE(grayed(popup, next_lv));
