@@ -6,7 +6,10 @@
 #include <string>
 
 #include "abilities/chemistry_data.h"
+#include "parties/party_info.h"
+#include "parties/party_links.h"
 #include "parties/party_mgr.h"
+#include "parties/party_set_links.h"
 #include "parties/party_tab.h"
 #include "parties/party_tab_templates.h"
 #include "parties/party_tab_test_support.h"
@@ -205,6 +208,27 @@ TEST_F(party_tab, an_empty_slot_offers_a_hero_or_says_the_set_is_full) {
   step(2);
   EXPECT_EQ(toast(), "The party is full: 7 heroes at most.");
   EXPECT_TRUE(opened(index::PARTY_REPLACE).empty());
+}
+
+TEST_F(party_tab, a_region_of_the_player_shows_its_defence_party_and_follows_its_refreshes) {
+  constexpr int REGION = 3;
+  ns_party::party_info region(S::GUILD_BATTLE, 0, 9, 7, 5);
+  ns_party::party_list changed_party, changed_joker;
+  own({20, 21});
+  region.party_set(4, 20, false, false, &changed_party, &changed_joker);
+  auto& links = ns_party::party_links::instance();
+  links.is_my_region = [](int32_t in_scene, int32_t in_stage) { return in_scene == S::GUILD_BATTLE && in_stage == REGION; };
+  links.region_party = [&region](int32_t in_stage) { return in_stage == REGION ? &region : nullptr; };
+  pp::part_party* tab = build();
+  ASSERT_TRUE(tab->refresh(values({S::GUILD_BATTLE, REGION, 0})));
+  EXPECT_EQ(item(4)->hero_index(), 20);
+  EXPECT_EQ(tab->panel()->hero_index(), 20);
+  region.party_set(0, 21, false, false, &changed_party, &changed_joker);
+  auto& events = map::stage_select::party_set::region_party_events::instance();
+  events.event_party_item_refresh.dispatch(REGION + 1);
+  EXPECT_EQ(item(0)->hero_index(), -1);
+  events.event_party_item_refresh.dispatch(REGION);
+  EXPECT_EQ(item(0)->hero_index(), 21);
 }
 
 TEST_F(party_tab, the_help_button_opens_the_chemistry_help) {
