@@ -98,6 +98,9 @@ void BM_party_tab_rebuild(benchmark::State& state) {
     app.step(1.0f / 60.0f);
   }
   state.counters["lines"] = static_cast<double>(tab->grid()->line_items().size());
+  size_t soldiers = 0;
+  for (int32_t slot : SLOTS) soldiers += tab->grid()->get_item(slot)->soldier_count();
+  state.counters["soldiers"] = static_cast<double>(soldiers);
   ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::SOLDIER, nullptr);
   party_set_test::unplug_editor_kit();
   ns_chemistry::chemistry_links::instance().reset_to_defaults();
