@@ -24,6 +24,7 @@
 #include "parties/party_tab.h"
 #include "parties/party_tab_templates.h"
 #include "parties/party_set_test_kit.h"
+#include "parties/party_tab_test_kit.h"
 #include "parties/party_total_mgr.h"
 
 namespace {
@@ -54,21 +55,6 @@ void make_party() {
   }
 }
 
-void plug_chemistry() {
-  auto& links = ns_chemistry::chemistry_links::instance();
-  links.has_hero_store = [](int) { return true; };
-  links.has_hero = [](int, int) { return true; };
-  links.hero_row = [](int in_hero) { return std::optional(ns_chemistry::hero_row_view{in_hero % 3, in_hero % 2}); };
-  links.party_of = [](int in_team, int in_scene, int in_stage, int in_set) -> std::optional<ns_chemistry::party_view> {
-    const ns_party::party_info_abstract* set = ns_party::party_total_mgr::instance().get_party_info(
-        static_cast<ns_team::team_enum::team_type>(in_team), in_scene, in_stage, in_set);
-    if (!set) return std::nullopt;
-    ns_chemistry::party_view view{set->is_party_full(), set->set_index(), {}};
-    for (int32_t slot : set->party_index_list()) view.slots.push_back({slot, set->get_party_hero_index(slot)});
-    return view;
-  };
-}
-
 void BM_party_tab_rebuild(benchmark::State& state) {
   engine::app app;
   engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
@@ -84,10 +70,9 @@ void BM_party_tab_rebuild(benchmark::State& state) {
   test_support::test_catalogue hero_kinds;
   test_support::test_catalogue soldier_kinds;
   party_set_test::plug_hero_models(hero_kinds);
-  for (int32_t kind : {0, 1}) soldier_kinds.add_kind(kind, 1.0f);
-  ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::SOLDIER, &soldier_kinds);
-  party_set_test::register_unit_ui_template(ns_unit::unit_mgr::instance().get_ui_path(ns_unit::unit_enum::SOLDIER, 0));
-  plug_chemistry();
+  party_tab_test::plug_soldier_models(soldier_kinds);
+  party_tab_test::plug_store_chemistry(
+      [](int in_hero) { return std::optional(ns_chemistry::hero_row_view{in_hero % 3, in_hero % 2}); });
   make_party();
   engine::game_object* host = engine::create_object("host");
   auto* tab = pp::build_party_tab_template(*host)->get_component<pp::part_party>();
@@ -101,9 +86,8 @@ void BM_party_tab_rebuild(benchmark::State& state) {
   size_t soldiers = 0;
   for (int32_t slot : SLOTS) soldiers += tab->grid()->get_item(slot)->soldier_count();
   state.counters["soldiers"] = static_cast<double>(soldiers);
-  ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::SOLDIER, nullptr);
+  party_tab_test::unplug_tab_kit();
   party_set_test::unplug_editor_kit();
-  ns_chemistry::chemistry_links::instance().reset_to_defaults();
   battle_mgr::instance().set_store_links({});
 }
 BENCHMARK(BM_party_tab_rebuild)->Unit(benchmark::kMicrosecond);

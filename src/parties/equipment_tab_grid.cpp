@@ -131,12 +131,11 @@ void overview_list::make_items(int32_t in_scene, int32_t in_stage, int32_t in_se
   const party_info_abstract* info = party_tab_grid::get_party_info(in_scene, in_stage, in_set);
   if (!info) return;
   for (int32_t slot : info->party_index_list()) {
-    overview_item* item = party_tab_grid::make_from<overview_item>(item_template_, owner(), "item" + std::to_string(slot));
+    auto* item = party_tab_grid::make_slot_item<overview_item>(item_template_, owner(), slot);
     if (!item) continue;
     item->set_equipment_template(equipment_template_);
     item->set_info(in_scene, slot, info->get_party_hero_index(slot));
     item->event_click.subscribe(this, &overview_list::onItemClick);
-    party_tab_grid::place(item->owner(), slot);
     items_.emplace_back(item);
   }
 }

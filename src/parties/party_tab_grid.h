@@ -101,6 +101,15 @@ class party_tab_grid {
   // The player's record of the hero; null for -1 or a hero not owned.
   static std::shared_ptr<ns_unit::hero::hero_info> owned_hero(int32_t in_hero_index);
 
+  // The slot's item from the template under the parent, named "item{slot}"
+  // and placed on the grid; null as make_from.
+  template <class T>
+  static T* make_slot_item(const std::string& in_template, engine::game_object* in_parent, int32_t in_slot) {
+    T* item = make_from<T>(in_template, in_parent, "item" + std::to_string(in_slot));
+    if (item) place(item->owner(), in_slot);
+    return item;
+  }
+
   // My team's party set that the tabs show; null without one.
   static party_info_abstract* get_party_info(int32_t in_scene, int32_t in_stage, int32_t in_set);
 };

@@ -45,7 +45,6 @@ void overview_item::set_info(int32_t in_scene, int32_t in_slot, int32_t in_hero_
   set_soldier(in_scene);
   set_visible_arrow(false);
   set_chemistry(in_data);
-  party_tab_grid::place(owner(), in_slot);
 }
 
 void overview_item::set_soldier(int32_t in_scene) {

@@ -63,8 +63,7 @@ void overview_list::remake(int32_t in_scene, int32_t in_stage, int32_t in_set,
 
 overview_item* overview_list::make_item(int32_t in_slot, int32_t in_hero_index,
                                         const ns_chemistry::chemistry_data* in_data) {
-  overview_item* item =
-      party_tab_grid::make_from<overview_item>(item_template_, slots_.get(), "item" + std::to_string(in_slot));
+  auto* item = party_tab_grid::make_slot_item<overview_item>(item_template_, slots_.get(), in_slot);
   if (!item) return nullptr;
   item->set_info(scene_index_, in_slot, in_hero_index, in_data);
   item->event_click.subscribe(this, &overview_list::onItemClick);

@@ -23,6 +23,7 @@
 #include "heroes/soldier_local_data.h"
 #include "parties/party_info_abstract.h"
 #include "parties/party_set_test_kit.h"
+#include "parties/party_tab_test_kit.h"
 #include "parties/party_test_support.h"
 #include "parties/party_total_mgr.h"
 #include "ui/popup_test_support.h"
@@ -74,17 +75,19 @@ class tab_fixture : public popup_test::popup_fixture {
         in_root.add_component<capture_popup>();
       });
     party_set_test::plug_hero_models(hero_kinds_);
-    for (int32_t kind : {0, 1}) soldier_kinds_.add_kind(kind, 1.0f);
-    ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::SOLDIER, &soldier_kinds_);
-    party_set_test::register_unit_ui_template(ns_unit::unit_mgr::instance().get_ui_path(ns_unit::unit_enum::SOLDIER, 0));
-    plug_chemistry();
+    plug_soldier_models(soldier_kinds_);
+    // A hero's type and home come from rows_ (type = hero, home 0 unless
+    // set), so a test steers the line types.
+    plug_store_chemistry([this](int in_hero) -> std::optional<ns_chemistry::hero_row_view> {
+      const auto found = rows_.find(in_hero);
+      return found != rows_.end() ? found->second : ns_chemistry::hero_row_view{in_hero, 0};
+    });
     host_ = engine::create_object("host");
     host_->add_component<engine::rect_transform>();
   }
   void TearDown() override {
-    ns_unit::unit_mgr::instance().set_catalogue(ns_unit::unit_enum::SOLDIER, nullptr);
+    unplug_tab_kit();
     party_set_test::unplug_editor_kit();
-    ns_chemistry::chemistry_links::instance().reset_to_defaults();
     ns_chemistry::chemistry_mgr::instance().reset();
     reset_soldiers();
     ns_unit::soldier::local_data::instance().dispose();
@@ -95,26 +98,6 @@ class tab_fixture : public popup_test::popup_fixture {
   static void reset_soldiers() {
     ns_unit::soldier::soldier_info_mgr_my::instance().reset();
     ns_soldier_equip::soldier_equip_info_mgr_my::instance().init();
-  }
-
-  // Chemistry reads the party store; a hero's type and home come from
-  // rows_ (type = hero, home 0 unless set), so a test steers line types.
-  void plug_chemistry() {
-    auto& links = ns_chemistry::chemistry_links::instance();
-    links.has_hero_store = [](int) { return true; };
-    links.has_hero = [](int, int) { return true; };
-    links.hero_row = [this](int in_hero) -> std::optional<ns_chemistry::hero_row_view> {
-      const auto found = rows_.find(in_hero);
-      return found != rows_.end() ? found->second : ns_chemistry::hero_row_view{in_hero, 0};
-    };
-    links.party_of = [](int in_team, int in_scene, int in_stage, int in_set) -> std::optional<ns_chemistry::party_view> {
-      const ns_party::party_info_abstract* set = ns_party::party_total_mgr::instance().get_party_info(
-          static_cast<ns_team::team_enum::team_type>(in_team), in_scene, in_stage, in_set);
-      if (!set) return std::nullopt;
-      ns_chemistry::party_view view{set->is_party_full(), set->set_index(), {}};
-      for (int32_t slot : set->party_index_list()) view.slots.push_back({slot, set->get_party_hero_index(slot)});
-      return view;
-    };
   }
 
   // Owns the heroes (star 1: only soldier slot 0 open; 5: all three).
