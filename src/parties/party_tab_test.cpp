@@ -13,6 +13,7 @@
 #include "parties/party_tab.h"
 #include "parties/party_tab_templates.h"
 #include "parties/party_tab_test_support.h"
+#include "ui/tutorial_mgr.h"
 
 namespace {
 
@@ -231,13 +232,26 @@ TEST_F(party_tab, a_region_of_the_player_shows_its_defence_party_and_follows_its
   EXPECT_EQ(item(0)->hero_index(), 21);
 }
 
-TEST_F(party_tab, the_help_button_opens_the_chemistry_help) {
+TEST_F(party_tab, the_help_button_opens_the_help_and_the_tutorial_points_at_it) {
   full_party();
   pp::part_party* tab = build();
   ASSERT_TRUE(tab->refresh(values({S::GAME, -1, 0})));
   ASSERT_TRUE(click(at("party/chemistry_overview/btn_help")));
   step(2);
   EXPECT_TRUE(mgr().is_show(index::CHEMISTRY_HELP));
+  using ns_tutorial::tutorial_enum;
+  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
+  int ended = 0;
+  auto hook = tutorial.event_end.connect([&ended](tutorial_enum::index, bool) { ++ended; });
+  tutorial.reset_for_test();
+  tutorial.dispatch_state_change(tutorial_enum::state::FIND_CHEMISTRY_HELP_BTN, {});
+  EXPECT_EQ(ended, 0);
+  // Without the button the tutorial cannot point and ends.
+  engine::destroy(at("party/chemistry_overview/btn_help"));
+  step(1);
+  tutorial.dispatch_state_change(tutorial_enum::state::FIND_CHEMISTRY_HELP_BTN, {});
+  EXPECT_EQ(ended, 1);
+  tutorial.reset_for_test();
 }
 
 }  // namespace
