@@ -15,6 +15,7 @@
 #include "parties/party_set_links.h"
 #include "parties/party_set_overview.h"
 #include "parties/party_set_tab_team.h"
+#include "parties/party_tab_template_kit.h"
 #include "ui/pic_items.h"
 #include "ui/pic_units.h"
 #include "ui/popup_templates.h"
@@ -35,38 +36,7 @@ constexpr const char* EQUIPMENT_ITEM = "prefab/party_set/equipment_item";
 constexpr engine::vec2 SLOT_SIZE{100.0f, 100.0f};
 constexpr engine::vec2 HERO_LIST_SIZE{600.0f, 220.0f};
 
-engine::game_object* node(engine::game_object* in_parent, const char* in_name, engine::vec2 in_size = {}) {
-  engine::game_object* obj = engine::create_object(in_name, in_parent);
-  obj->add_component<engine::rect_transform>()->set_size_delta(in_size);
-  return obj;
-}
-
-engine::image* image_node(engine::game_object* in_parent, const char* in_name) {
-  return node(in_parent, in_name)->add_component<engine::image>();
-}
-
-engine::text* text_node(engine::game_object* in_parent, const char* in_name) {
-  return ns_popup::build_text(*in_parent, in_name)->get_component<engine::text>();
-}
-
-// A tappable root: rectangle, raycast image and button.
-void tappable_root(engine::game_object& in_root, engine::vec2 in_size) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta(in_size);
-  in_root.add_component<engine::image>()->set_raycast_target(true);
-  in_root.add_component<engine::button>();
-}
-
-ns_pic::pic_hero* hero_picture(engine::game_object* in_parent) {
-  engine::game_object* obj = node(in_parent, "pic", SLOT_SIZE);
-  engine::image* portrait = image_node(obj, "img_pic");
-  engine::text* lv = text_node(obj, "txt_lv");
-  engine::image* mark = image_node(obj, "img_equip");
-  auto* pic = obj->add_component<ns_pic::pic_hero>();
-  pic->set_img_pic(portrait);
-  pic->set_txt_lv(lv, true);
-  pic->set_img_equip(mark, false);
-  return pic;
-}
+using namespace ns_party::tab_template;
 
 template <class Item>
 void build_slot_item(engine::game_object& in_root, bool in_has_cancel) {

@@ -1,0 +1,30 @@
+#pragma once
+// Building blocks of the party manage tabs' templates, built in code:
+// rectangles, images, labels, tappable roots, the hero portrait and the
+// hidden images that hold the sprites of the three chemistry kinds.
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/vec.h"
+#include "ui/pic_units.h"
+
+namespace ns_party::tab_template {
+
+// A child with a rectangle of the size.
+engine::game_object* node(engine::game_object* in_parent, const char* in_name, engine::vec2 in_size = {});
+engine::image* image_node(engine::game_object* in_parent, const char* in_name);
+engine::text* text_node(engine::game_object* in_parent, const char* in_name);
+engine::game_object* button_node(engine::game_object* in_parent, const char* in_name);
+// A hidden image showing the named sprite (a holder other images copy from).
+engine::image* sprite_holder(engine::game_object* in_parent, const char* in_name, const std::string& in_sprite);
+// img_super, img_normal, img_bad holding the kind's sprites ("{prefix}_super" ...).
+void chemistry_holders(engine::game_object* in_parent, const std::string& in_prefix);
+// Rectangle, raycast image and button on the root itself.
+void tappable_root(engine::game_object& in_root, engine::vec2 in_size);
+// The child "pic": a hero portrait with level and party mark.
+ns_pic::pic_hero* hero_picture(engine::game_object* in_parent);
+// Registers the template once; false when it was there already.
+bool register_once(const char* in_path, void (*in_build)(engine::game_object&));
+
+}  // namespace ns_party::tab_template
