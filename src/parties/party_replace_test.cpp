@@ -127,8 +127,11 @@ TEST_F(replace_popup, a_filled_slot_starts_with_its_hero_and_can_empty_the_slot)
     // Attack is 10 x (index + 1): hero h differs from hero 0 by 10 x h.
     EXPECT_EQ(listed[i].diffs[0], "(+" + std::to_string(10 * listed[i].hero) + ")");
   }
-  // The first row carries the popup's scene.
+  // The first row carries the popup's scene, so its info button opens the hero screen.
   EXPECT_EQ(panel(popup)->list_view()->GetDataType(0)->scene_index(), S::GAME);
+  panel(popup)->list_view()->GetItemType(0)->onInfoClick();
+  step(3);
+  EXPECT_TRUE(mgr().is_show(index::HERO_MANAGE));
   panel(popup)->list_view()->GetItemType(0)->owner()->find_child("btn_replace")->get_component<engine::button>()->click();
   EXPECT_EQ(party_test::store().get_party_hero_index(S::GAME, 0, 0), -1);
   step(12);
