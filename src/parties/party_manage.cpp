@@ -119,7 +119,10 @@ void party_manage::set_part(type in_type) {
   set_help(in_type);
 }
 
+// Every refresh carries the scene and set being edited, which may have
+// changed: a part that keeps its content between refreshes rebuilds.
 bool party_manage::refresh_current_part() {
+  if (part_interface* part = part_base_.current_part()) part->reset_did_refresh();
   return part_base_.refresh_current_part_using_params(edit_scene_index(), origin_stage_index_, edit_set_index());
 }
 

@@ -96,11 +96,13 @@ TEST_F(choosers, the_set_list_follows_the_scene) {
 
 // --- the manage popup -------------------------------------------------------------
 
-// A tab part that records the lists it is refreshed with.
+// A tab part that keeps its content between refreshes (begin_refresh) and
+// records the lists it rebuilds with.
 class recording_part : public part_abstract {
  public:
   void init() override {}
   bool refresh(const logic::enums::obj_list& in_obj_list) override {
+    if (begin_refresh() == refresh_kind::SKIP) return true;
     std::vector<int32_t> values;
     for (size_t i = 0; in_obj_list && i < in_obj_list->size(); ++i)
       values.push_back(util_mgr::instance().convert_to_type<int32_t>(in_obj_list, static_cast<int>(i), -99));
