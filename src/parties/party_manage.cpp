@@ -90,6 +90,7 @@ bool party_manage::set_info(const obj_list& in_obj_list) {
     const ns_sort::sort_enum::type entry = converter_scene_sort_type_mgr::instance().get_sort_type(scene);
     if (entry == ns_sort::sort_enum::NONE || sort_scene_->get_list_index(entry) < 0) return false;
     const int32_t current = party_info_mgr_my::instance().get_current_set_index(scene);
+    sort_scene_->show();
     select_quietly(sort_scene_.get(), entry);
     refresh_sort_set(scene, current < 0 ? 0 : current);
     stage = -1;
