@@ -42,6 +42,12 @@ constexpr link_filled_later LATER[] = {
     {"party_links.guild_reset_slot", "guild"},
     {"party_links.is_card_in_region_deck", "guild"},
     {"party_links.arena_set_name", "arena"},
+    {"party_links.guild_party_get", "guild"},
+    {"party_links.is_dungeon_locked", "arena"},
+    {"party_links.is_dark_eye_locked", "arena"},
+    {"party_links.is_infinity_tower_locked", "arena"},
+    {"party_links.dungeon_enter", "arena"},
+    {"party_links.dark_eye_enter", "arena"},
     // the formation editor: the stage select popup's widgets, the modes' start panels, the hero sort
     {"party_set_links.dungeon_start_refresh", "arena"},
     {"party_set_links.dark_eye_start_refresh", "arena"},

@@ -20,12 +20,15 @@
 #include "parties/party_connect_mgr.h"
 #include "parties/party_info_mgr.h"
 #include "parties/party_links.h"
+#include "parties/party_manage_templates.h"
+#include "parties/party_replace_templates.h"
 #include "parties/party_mgr.h"
 #include "parties/party_set_links.h"
 #include "parties/party_total_mgr.h"
 #include "ui/picture_links.h"
 #include "ui/ui_input_links.h"
 #include "units/unit_mgr.h"
+#include "world_map/holly_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_mgr_links.h"
 #include "world_map/scene_map_links.h"
@@ -201,6 +204,18 @@ void fill_editor_links() {
   };
 }
 
+// The scene chooser leaves out a special place (the arena) whose world-map
+// stage is not cleared; the party popups' templates.
+void fill_party_popup_links() {
+  ns_party::party_links::instance().is_special_place_locked = [](int32_t in_scene) {
+    const auto scene = static_cast<ns_scene::scene_enum::index>(in_scene);
+    const ns_holly::holly_mgr& places = ns_holly::holly_mgr::instance();
+    return places.get_data(scene) != nullptr && !places.check_clear_prev_stage(scene, false);
+  };
+  ns_party::register_party_manage_templates();
+  ns_party::relace::register_party_replace_templates();
+}
+
 }  // namespace
 
 void connect_party_links() {
@@ -214,6 +229,7 @@ void connect_party_links() {
   fill_soldier_party_links();
   fill_team_buff_links();
   fill_editor_links();
+  fill_party_popup_links();
 }
 
 }  // namespace client

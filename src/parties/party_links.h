@@ -39,6 +39,24 @@ struct party_links {
   // Guild war: whether a card stands in a region's deck.
   std::function<bool(int32_t in_inventory_index)> is_card_in_region_deck;
 
+  // Guild war: asks the server for the player's region defence parties of
+  // the player's guild grade (stage -1: every region); false when not asked.
+  std::function<bool(int32_t in_stage)> guild_party_get;
+
+  // Whether a battle scene is locked now, asked without the refusal popups:
+  // the world map's special place of the scene (the arena has one) whose
+  // preceding stage is not cleared; the dungeon or dark eye row of the
+  // scene whose preceding stage is not cleared; the infinity tower while it
+  // cannot be played. Empty: not locked.
+  std::function<bool(int32_t in_scene)> is_special_place_locked;
+  std::function<bool(int32_t in_scene)> is_dungeon_locked;
+  std::function<bool(int32_t in_scene)> is_dark_eye_locked;
+  std::function<bool(int32_t in_scene)> is_infinity_tower_locked;
+  // Dungeons and dark eye: raise the mode's enter event for the scene (its
+  // select popup starts the battle); false when nobody listens.
+  std::function<bool(int32_t in_scene)> dungeon_enter;
+  std::function<bool(int32_t in_scene)> dark_eye_enter;
+
   // Arena: the name of an arena set (set 0 attack, 1 defence); empty otherwise.
   std::function<std::string(int32_t in_set)> arena_set_name;
   // World map: the display name of a stage.

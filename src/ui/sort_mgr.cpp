@@ -1,5 +1,6 @@
 #include "ui/sort_mgr.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "frame/lang_mgr.h"
@@ -13,16 +14,23 @@ namespace {
 
 using E = sort_enum;
 
-// The scene each SCENE_* order sorts by, in enumeration order from SCENE_GAME.
-constexpr int k_scene_of_sort[] = {
-    ns_scene::scene_enum::GAME,                      ns_scene::scene_enum::DUNGEON_BOSS,
-    ns_scene::scene_enum::DUNGEON_SLIME,             ns_scene::scene_enum::DUNGEON_FIRE_MOUNTAIN,
-    ns_scene::scene_enum::DUNGEON_MARTIN,            ns_scene::scene_enum::PVP_BASIC,
-    ns_scene::scene_enum::GUILD_BATTLE,              ns_scene::scene_enum::DARK_EYE_EQUIPMENT_FREE_LOW,
-    ns_scene::scene_enum::DARK_EYE_SOUL_STONE_BLUE,  ns_scene::scene_enum::DARK_EYE_STAR_STONE,
-    ns_scene::scene_enum::DARK_EYE_RUBY,             ns_scene::scene_enum::INFINITY_TOWER,
+using SC = ns_scene::scene_enum;
+
+constexpr scene_sort_pair k_scene_sort_pairs[] = {
+    {SC::GAME, E::SCENE_GAME},
+    {SC::DUNGEON_BOSS, E::SCENE_DUNGEON_BOSS},
+    {SC::DUNGEON_SLIME, E::SCENE_DUNGEON_SLIME},
+    {SC::DUNGEON_FIRE_MOUNTAIN, E::SCENE_DUNGEON_FIRE_MOUNTAIN},
+    {SC::DUNGEON_MARTIN, E::SCENE_DUNGEON_MARTIN},
+    {SC::PVP_BASIC, E::SCENE_PVP_BASIC},
+    {SC::GUILD_BATTLE, E::SCENE_GUILD_BATTLE},
+    {SC::DARK_EYE_EQUIPMENT_FREE_LOW, E::SCENE_DARK_EYE_EQUIPMENT_FREE_LOW},
+    {SC::DARK_EYE_SOUL_STONE_BLUE, E::SCENE_DARK_EYE_SOUL_STONE_BLUE},
+    {SC::DARK_EYE_STAR_STONE, E::SCENE_DARK_EYE_STAR_STONE},
+    {SC::DARK_EYE_RUBY, E::SCENE_DARK_EYE_RUBY},
+    {SC::INFINITY_TOWER, E::SCENE_INFINITY_TOWER},
 };
-static_assert(std::size(k_scene_of_sort) == E::END - E::SCENE_GAME);
+static_assert(std::size(k_scene_sort_pairs) == E::END - E::SCENE_GAME);
 
 struct fixed_name {
   E::type type;
@@ -74,9 +82,12 @@ int sort_mgr::get_stat_index(int in_sort_type) const {
 }
 
 int sort_mgr::get_scene_index(int in_sort_type) {
-  if (in_sort_type < E::SCENE_GAME || in_sort_type >= E::END) return -1;
-  return k_scene_of_sort[in_sort_type - E::SCENE_GAME];
+  for (const scene_sort_pair& pair : k_scene_sort_pairs)
+    if (pair.sort == in_sort_type) return pair.scene;
+  return -1;
 }
+
+std::span<const scene_sort_pair> sort_mgr::scene_sort_pairs() { return k_scene_sort_pairs; }
 
 std::string sort_mgr::str_type(int in_sort_type) const {
   if (const int stat = get_stat_index(in_sort_type); stat >= 0) return str_stat(stat);

@@ -1,0 +1,125 @@
+#include "parties/party_manage_templates.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/game_object.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "parties/equipment_tab_templates.h"
+#include "parties/party_manage_mode.h"
+#include "parties/party_set_templates.h"
+#include "parties/party_tab_templates.h"
+#include "parties/soldier_tab_templates.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+
+namespace ns_party {
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+namespace ps = map::stage_select::party_set;
+
+struct part_row {
+  party_manage::type type;
+  const char* tab;
+  const char* part;
+  // Makes the tab's panel, named as `part`, under the popup's contents.
+  engine::game_object* (*build)(engine::game_object& in_contents);
+};
+
+constexpr part_row PART_ROWS[] = {
+    {party_manage::PARTY, "item_party", "party", part_party::build_party_tab_template},
+    {party_manage::SOLDIER, "item_soldier", "soldier", part_soldier::build_soldier_tab_template},
+    {party_manage::EQUIPMENT, "item_equipment", "equipment", part_equipment::build_equipment_tab_template},
+};
+
+std::array<engine::template_builder, std::size(PART_ROWS)>& part_builders() {
+  static std::array<engine::template_builder, std::size(PART_ROWS)> builders;
+  return builders;
+}
+
+engine::game_object* node(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+// A chooser over its own drop-down, listed once the drop-down is set.
+template <class Chooser>
+void build_chooser(engine::game_object& in_root, const char* in_name) {
+  engine::game_object* obj = node(in_root, in_name);
+  auto* dropdown = obj->add_component<engine::dropdown>();
+  auto* chooser = obj->add_component<Chooser>();
+  chooser->set_dropdown(dropdown);
+  chooser->init();
+}
+
+// A builder set for the tab type replaces the tab's own panel; the part
+// object is filled while inactive, so its panel wakes with its children in place.
+void build_part(engine::game_object& in_contents, const part_row& in_row) {
+  const engine::template_builder& builder = part_builders()[static_cast<size_t>(in_row.type)];
+  if (!builder) {
+    in_row.build(in_contents);
+    return;
+  }
+  engine::game_object* part = node(in_contents, in_row.part);
+  part->set_active(false);
+  builder(*part);
+  part->set_active(true);
+}
+
+void build_party_manage(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_popup::build_button(in_root, "btn_close");
+  ns_popup::build_text(in_root, "txt_help");
+  build_chooser<sort_scene>(in_root, "sort_scene");
+  build_chooser<sort_set>(in_root, "sort_set");
+  engine::game_object* contents = node(in_root, "contents");
+  engine::game_object* tabs = node(*contents, "tab");
+  for (const part_row& row : PART_ROWS) {
+    ns_popup::build_button(*tabs, row.tab)->add_component<tab_abstract>();
+    build_part(*contents, row);
+  }
+  // Laid over everything while a tab's control panel is open.
+  node(in_root, "img_dark")->add_component<engine::image>()->set_color(engine::color{0.0f, 0.0f, 0.0f, 0.6f});
+  in_root.add_component<party_manage>();
+}
+
+template <class Popup>
+void build_mode_popup(engine::game_object& in_root, ps::editor_kind in_kind) {
+  ns_popup::build_popup_root(in_root);
+  ns_popup::build_button(in_root, "btn_close");
+  ns_popup::build_button(in_root, "btn_start");
+  ps::build_party_set_template(in_root, in_kind);
+  in_root.add_component<Popup>();
+}
+
+void build_party_manage_dungeon(engine::game_object& in_root) {
+  build_mode_popup<party_manage_dungeon>(in_root, ps::editor_kind::DUNGEON);
+}
+
+void build_party_manage_dark_eye(engine::game_object& in_root) {
+  build_mode_popup<party_manage_dark_eye>(in_root, ps::editor_kind::DARK_EYE);
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {index::PARTY_MANAGE, build_party_manage},
+    {index::PARTY_MANAGE_DUNGEON, build_party_manage_dungeon},
+    {index::PARTY_MANAGE_DARK_EYE, build_party_manage_dark_eye},
+};
+
+}  // namespace
+
+void set_party_manage_part_builder(party_manage::type in_type, engine::template_builder in_builder) {
+  const auto at = static_cast<size_t>(in_type);
+  if (at < part_builders().size()) part_builders()[at] = std::move(in_builder);
+}
+
+int register_party_manage_templates() {
+  return ps::register_party_set_templates() + ns_popup::register_popup_builders(BUILDERS);
+}
+
+}  // namespace ns_party
