@@ -21,6 +21,7 @@
 #include "parties/party_info_mgr.h"
 #include "parties/party_links.h"
 #include "parties/party_mgr.h"
+#include "parties/party_popup_templates.h"
 #include "parties/party_set_links.h"
 #include "parties/party_total_mgr.h"
 #include "ui/picture_links.h"
@@ -214,6 +215,7 @@ void connect_party_links() {
   fill_soldier_party_links();
   fill_team_buff_links();
   fill_editor_links();
+  ns_party::register_party_popup_templates();
 }
 
 }  // namespace client
