@@ -9,13 +9,7 @@
 
 namespace ns_party::load {
 
-using map::stage_select::party_set::bind_click;
 using map::stage_select::party_set::find_ref;
-
-party_load_links& party_load_links::instance() {
-  static party_load_links links;
-  return links;
-}
 
 void control::awake() {
   tactics_load_ = find_ref<check_box>(this, "tactics_load");

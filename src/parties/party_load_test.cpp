@@ -33,11 +33,19 @@ class party_load_popup : public fixture {
   }
 };
 
-TEST_F(party_load_popup, bad_opening_lists_leave_it_unfilled) {
-  const std::vector<std::vector<int32_t>> lists = {{}, {S::GAME}, {-1, 0}, {S::GAME, -1}};
-  for (const auto& list : lists) {
-    EXPECT_EQ(open<party_load>(index::PARTY_LOAD, list), nullptr) << list.size();
-  }
+TEST_F(party_load_popup, bad_opening_lists_leave_the_party_popups_unfilled) {
+  struct opening {
+    party_popup_test::index popup;
+    std::vector<int32_t> list;
+  };
+  const opening cases[] = {
+      {index::PARTY_LOAD, {}},           {index::PARTY_LOAD, {S::GAME}},
+      {index::PARTY_LOAD, {-1, 0}},      {index::PARTY_LOAD, {S::GAME, -1}},
+      {index::PARTY_WARNING, {S::GAME}}, {index::PARTY_UNEQUIP, {S::GAME}},
+      {index::PARTY_UNEQUIP, {-1, 0}},   {index::PARTY_LOAD_EXCEPTION, {1, 2, 3, 4}},
+  };
+  for (const opening& c : cases)
+    EXPECT_EQ(open<ns_popup::popup>(c.popup, c.list), nullptr) << static_cast<int>(c.popup) << " " << c.list.size();
 }
 
 TEST_F(party_load_popup, opening_on_a_set_shows_that_set_and_load_only_warns) {
@@ -102,8 +110,7 @@ TEST_F(party_load_popup, equipment_left_out_and_soldiers_taken_over_load_once_wi
   auto& wear = ns_equipment_equip::equipment_equip_info_mgr_my::instance();
   wear.load_from_server(S::GAME, 3, 0, 10);
   wear.load_from_server(S::INFINITY_TOWER, 5, 0, 10);
-  ns_unit::soldier::soldier_info_mgr_my::instance().load_from_server(20, ns_unit::soldier::soldier_enum::index(0), 0,
-                                                                     0, false, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0);
+  own_soldier(20, 0);
   auto& links = ns_party::party_links::instance();
   links.soldier_slots = [](int32_t in_scene, int32_t in_hero) {
     using slot = ns_party::party_links::soldier_slot;

@@ -11,6 +11,7 @@
 
 #include "engine/ui_graphic.h"
 #include "frame/scene_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_local_data.h"
 #include "items/card_equip_info_mgr.h"
@@ -59,6 +60,7 @@ class fixture : public popup_test::popup_fixture {
     equipment_test::reset_stores();
     ns_equipment_equip::equipment_equip_info_mgr_my::instance().init();
     ns_unit::soldier::soldier_info_mgr_my::instance().reset();
+    ns_soldier_equip::soldier_equip_info_mgr_my::instance().init();
     ns_card::card_info_mgr_my::instance().init();
     ns_card_equip::card_equip_info_mgr_my::instance().init();
   }
@@ -98,6 +100,11 @@ class fixture : public popup_test::popup_fixture {
                                           : std::string();
   }
   static std::string text_of(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+  // An owned soldier of the kind at level 1.
+  static void own_soldier(int32_t in_inventory_index, int32_t in_kind) {
+    ns_unit::soldier::soldier_info_mgr_my::instance().load_from_server(
+        in_inventory_index, ns_unit::soldier::soldier_enum::index(in_kind), 0, 0, false, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 0);
+  }
 
   void drain() { link_.drain(app_, 0.05f); }
   std::vector<fields> sent(const std::string& in_name) const { return link_.sent(in_name); }

@@ -35,13 +35,6 @@ void call_link(const F& in_link, Args... in_args) {
 
 }  // namespace
 
-namespace warning {
-party_warning_links& party_warning_links::instance() {
-  static party_warning_links links;
-  return links;
-}
-}  // namespace warning
-
 void item_abstract::init() {
   txt_ = ps::find_ref<engine::text>(this, "txt");
   ps::bind_click<item_abstract>(this, "btn_auto", &item_abstract::onAutoClick);

@@ -95,6 +95,22 @@ TEST_F(party_warning_popup, with_no_line_at_opening_the_battle_starts_at_once) {
   EXPECT_EQ(enters_, std::vector<bool>{true});
 }
 
+TEST_F(party_warning_popup, the_soldier_fix_employs_only_soldiers_nobody_in_the_scene_has) {
+  own({3, 5});
+  fill_party(S::GAME, 0, {3});
+  own_soldier(20, 0);
+  own_soldier(21, 0);
+  auto& slots = ns_soldier_equip::soldier_equip_info_mgr_my::instance();
+  slots.load_from_server(S::GAME, 5, 0, 21, 0);  // hero 5, outside the set, employs 21
+  ASSERT_TRUE(ns_party::warning::auto_set_soldier(S::GAME));
+  EXPECT_EQ(slots.get_inventory_index(S::GAME, 3, 0), 20);
+  EXPECT_EQ(slots.get_hero_index(S::GAME, 21), 5);
+  drain();
+  const auto sends = sent("soldier_equip_set_auto_req");
+  ASSERT_EQ(sends.size(), 1u);
+  EXPECT_EQ(value(sends[0], "slot_list"), "3|0|20|2");  // hero, slot, soldier, position
+}
+
 TEST_F(party_warning_popup, the_card_fix_puts_one_card_per_kind_and_only_a_monster_in_slot_4) {
   fill_party(S::GAME, 0, {});
   auto& cards = ns_card::card_info_mgr_my::instance();
