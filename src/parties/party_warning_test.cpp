@@ -4,6 +4,8 @@
 
 #include "frame/game_event_mgr.h"
 #include "items/card_equip_info.h"
+#include "items/equipment_mgr.h"
+#include "parties/equipment_party_utils.h"
 #include "parties/party_mgr.h"
 #include "parties/party_popups_test_support.h"
 #include "parties/party_warning.h"
@@ -109,6 +111,21 @@ TEST_F(party_warning_popup, the_soldier_fix_employs_only_soldiers_nobody_in_the_
   const auto sends = sent("soldier_equip_set_auto_req");
   ASSERT_EQ(sends.size(), 1u);
   EXPECT_EQ(value(sends[0], "slot_list"), "3|0|20|2");  // hero, slot, soldier, position
+}
+
+TEST_F(party_warning_popup, the_equipment_fix_answers_true_only_when_an_item_went_on) {
+  ns_equipment::equipment_mgr::instance().set_utils(ns_equipment::make_party_equipment_utils());
+  own({3});
+  fill_party(S::GAME, 0, {3});
+  ns_equipment::equipment_info_mgr_my::instance().load_from_server(10, 1, 1, 0, false, -1, false);  // a ring
+  const auto& wear = ns_equipment_equip::equipment_equip_info_mgr_my::instance();
+  const bool first = ns_party::warning::auto_set_equipment(S::GAME);
+  const int32_t worn = wear.get_inventory_index(S::GAME, 3, 2);
+  const bool second = ns_party::warning::auto_set_equipment(S::GAME);
+  ns_equipment::equipment_mgr::instance().set_utils({});
+  EXPECT_TRUE(first);
+  EXPECT_EQ(worn, 10);
+  EXPECT_FALSE(second);  // nothing left to put on
 }
 
 TEST_F(party_warning_popup, the_card_fix_puts_one_card_per_kind_and_only_a_monster_in_slot_4) {
