@@ -52,7 +52,6 @@ constexpr link_filled_later LATER[] = {
     {"party_warning_links.show_dungeon_select", "arena"},
     {"party_warning_links.show_guild_select", "guild"},
     {"party_warning_links.show_pvp_basic_select", "arena"},
-    {"party_warning_links.show_stage_select", "world_map"},
     // object making's equipment selection: the equipment screens' level label and stat list
     {"obj_make_select_links.reinforcement_lv_refresh", "item_screens"},
     {"obj_make_select_links.stat_refresh", "item_screens"},

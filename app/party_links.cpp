@@ -23,6 +23,7 @@
 #include "parties/party_mgr.h"
 #include "parties/party_popup_templates.h"
 #include "parties/party_set_links.h"
+#include "parties/party_warning_links.h"
 #include "parties/party_total_mgr.h"
 #include "ui/picture_links.h"
 #include "ui/ui_input_links.h"
@@ -31,6 +32,7 @@
 #include "world_map/map_mgr_links.h"
 #include "world_map/scene_map_links.h"
 #include "world_map/stage_data_mgr.h"
+#include "world_map/stage_select.h"
 #include "world_map/stage_exp_data.h"
 
 namespace client {
@@ -97,6 +99,13 @@ void fill_ui_links() {
   };
   ns_ui::input_links::instance().dispatch_party_equip_cancel = [] {
     return ns_party::party_mgr::instance().dispatch_party_equip_cancel();
+  };
+}
+
+// The party warning's party line opens the stage select popup on its party view.
+void fill_warning_links() {
+  ns_party::warning::party_warning_links::instance().show_stage_select = [](int32_t in_stage) {
+    map::map_mgr::instance().show_stage_select(in_stage, map::stage_select::stage_select::PARTY, -1, false);
   };
 }
 
@@ -215,6 +224,7 @@ void connect_party_links() {
   fill_soldier_party_links();
   fill_team_buff_links();
   fill_editor_links();
+  fill_warning_links();
   ns_party::register_party_popup_templates();
 }
 
