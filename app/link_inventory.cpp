@@ -48,7 +48,10 @@
 #include "network/user_account_links.h"
 #include "network/util_packet_retrieve.h"
 #include "parties/party_links.h"
+#include "parties/obj_make_equipment_select_detail.h"
+#include "parties/party_load_links.h"
 #include "parties/party_set_links.h"
+#include "parties/party_warning_links.h"
 #include "ui/btn_survey.h"
 #include "ui/option_links.h"
 #include "ui/picture_links.h"
@@ -777,6 +780,22 @@ std::vector<link_slot> composed_links() {
         {{"dungeon_stage_index", bool(l.dungeon_stage_index)},
          {"review_check_show_request", bool(l.review_check_show_request)},
          {"go_world_map", bool(l.go_world_map)}});
+  }
+  {
+    const auto& l = ns_party::load::party_load_links::instance();
+    add(out, "party_load_links",
+        {{"card_list_refresh", bool(l.card_list_refresh)}, {"card_region_stage", bool(l.card_region_stage)}});
+  }
+  {
+    const auto& l = ns_party::warning::party_warning_links::instance();
+    add(out, "party_warning_links",
+        {{"show_dungeon_select", bool(l.show_dungeon_select)}, {"show_guild_select", bool(l.show_guild_select)},
+         {"show_pvp_basic_select", bool(l.show_pvp_basic_select)}, {"show_stage_select", bool(l.show_stage_select)}});
+  }
+  {
+    const auto& l = ns_obj_make::equipment_select::obj_make_select_links::instance();
+    add(out, "obj_make_select_links",
+        {{"reinforcement_lv_refresh", bool(l.reinforcement_lv_refresh)}, {"stat_refresh", bool(l.stat_refresh)}});
   }
   return out;
 }

@@ -15,7 +15,6 @@ constexpr link_filled_later LATER[] = {
     {"global_buff_links.refresh_guild_stage", "guild"},
     // equipment, cards and who wears what
     {"reward_name_links.equipment_free_name", "items"},
-    {"obj_make_links.condition_set_info", "parties"},
     // cards and decks: what later subsystems fill
     {"card_links.shop_row", "shop"},
     {"card_links.mission_set_value", "services"},
@@ -53,6 +52,15 @@ constexpr link_filled_later LATER[] = {
     {"party_set_links.dark_eye_start_refresh", "arena"},
     {"party_set_links.pvp_basic_is_play_enable", "arena"},
     {"party_set_links.make_hero_sort", "hero_screens"},
+    // the party popups: the stage select's card list, the modes' select popups, guild cards
+    {"party_load_links.card_list_refresh", "world_map"},
+    {"party_load_links.card_region_stage", "guild"},
+    {"party_warning_links.show_dungeon_select", "arena"},
+    {"party_warning_links.show_guild_select", "guild"},
+    {"party_warning_links.show_pvp_basic_select", "arena"},
+    // object making's equipment selection: the equipment screens' level label and stat list
+    {"obj_make_select_links.reinforcement_lv_refresh", "item_screens"},
+    {"obj_make_select_links.stat_refresh", "item_screens"},
     // world map and stages
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},

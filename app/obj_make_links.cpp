@@ -13,6 +13,7 @@
 #include "goods/reward_take_links.h"
 #include "items/obj_make_connect_mgr.h"
 #include "items/obj_make_info_mgr.h"
+#include "items/obj_make_links.h"
 #include "items/obj_make_mgr.h"
 #include "items/obj_make_popup_templates.h"
 #include "items/obj_make_tables.h"
@@ -22,6 +23,7 @@
 #include "goods/reward_box_links.h"
 #include "ui/popup_mgr.h"
 #include "network/basic_info_steps.h"
+#include "parties/obj_make_condition.h"
 #include "world_map/map_menu.h"
 #include "world_map/scene_map_links.h"
 #include "world_map/world_map_links.h"
@@ -125,6 +127,7 @@ void connect_obj_make_links() {
   connect_rewards();
   connect_map_alarm();
   ns_obj_make::register_obj_make_popup_templates();
+  ns_obj_make::obj_make_links::instance().condition_set_info = ns_obj_make::condition_set_info;
   connect_warehouse();
 }
 

@@ -23,7 +23,9 @@
 #include "parties/party_manage_templates.h"
 #include "parties/party_replace_templates.h"
 #include "parties/party_mgr.h"
+#include "parties/party_popup_templates.h"
 #include "parties/party_set_links.h"
+#include "parties/party_warning_links.h"
 #include "parties/party_total_mgr.h"
 #include "ui/picture_links.h"
 #include "ui/ui_input_links.h"
@@ -33,6 +35,7 @@
 #include "world_map/map_mgr_links.h"
 #include "world_map/scene_map_links.h"
 #include "world_map/stage_data_mgr.h"
+#include "world_map/stage_select.h"
 #include "world_map/stage_exp_data.h"
 
 namespace client {
@@ -99,6 +102,13 @@ void fill_ui_links() {
   };
   ns_ui::input_links::instance().dispatch_party_equip_cancel = [] {
     return ns_party::party_mgr::instance().dispatch_party_equip_cancel();
+  };
+}
+
+// The party warning's party line opens the stage select popup on its party view.
+void fill_warning_links() {
+  ns_party::warning::party_warning_links::instance().show_stage_select = [](int32_t in_stage) {
+    map::map_mgr::instance().show_stage_select(in_stage, map::stage_select::stage_select::PARTY, -1, false);
   };
 }
 
@@ -230,6 +240,8 @@ void connect_party_links() {
   fill_team_buff_links();
   fill_editor_links();
   fill_party_popup_links();
+  fill_warning_links();
+  ns_party::register_party_popup_templates();
 }
 
 }  // namespace client

@@ -27,9 +27,7 @@ class card_request_fixture : public card_fixture {
   void drain() { link_.drain(app_, 0.05f); }
   std::vector<fields> sent(const std::string& in_name) const { return link_.sent(in_name); }
   static std::string value(const fields& in_fields, const std::string& in_key) {
-    for (const auto& [k, v] : in_fields)
-      if (k == in_key) return v;
-    return "<none>";
+    return test_support::request_session::value(in_fields, in_key);
   }
 
   test_support::request_session link_;

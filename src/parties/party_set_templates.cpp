@@ -221,4 +221,14 @@ engine::game_object* build_party_set_template(engine::game_object& in_parent, ed
   return root;
 }
 
+const char* slot_item_template_path(bool in_is_joker) { return in_is_joker ? JOKER_ITEM : PARTY_ITEM; }
+const char* overview_item_template_path() { return OVERVIEW_ITEM; }
+
+engine::game_object* build_hero_brief_part(engine::game_object& in_parent) {
+  build_hero_brief(&in_parent);
+  return in_parent.find_child("hero_brief");
+}
+
+void build_tab_part(engine::game_object& in_parent, const char* in_name) { build_tab(&in_parent, in_name); }
+
 }  // namespace map::stage_select::party_set

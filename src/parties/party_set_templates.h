@@ -23,4 +23,12 @@ int register_party_set_templates();
 // Builds the editor under in_parent as the child "party_set" and returns it.
 engine::game_object* build_party_set_template(engine::game_object& in_parent, editor_kind in_kind);
 
+// Pieces other popups that show a party set reuse: the item templates'
+// paths (registered by register_party_set_templates), the hero brief
+// ("hero_brief") and one set tab.
+const char* slot_item_template_path(bool in_is_joker);
+const char* overview_item_template_path();
+engine::game_object* build_hero_brief_part(engine::game_object& in_parent);
+void build_tab_part(engine::game_object& in_parent, const char* in_name);
+
 }  // namespace map::stage_select::party_set

@@ -49,6 +49,12 @@ struct request_session {
   void drain(engine::app& io_app, float in_step) const { drain_transport(*net, io_app, in_step); }
   std::vector<sent_form> sent(const std::string& in_name) const { return sent_forms(*server, in_name); }
   static ns_network::session& session() { return ns_network::session::instance(); }
+  // The value sent under the key; "<none>" when the request had no such field.
+  static std::string value(const sent_form& in_fields, const std::string& in_key) {
+    for (const auto& [k, v] : in_fields)
+      if (k == in_key) return v;
+    return "<none>";
+  }
 
  private:
   bool check_protocol_ = true;

@@ -1,0 +1,21 @@
+#pragma once
+// The plain nodes the party popups' object trees are made of.
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+
+namespace ns_party::templates {
+
+// A child with a rectangle.
+inline engine::game_object* node(engine::game_object* in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+// A child with a rectangle and an image.
+inline engine::image* image_node(engine::game_object* in_parent, const char* in_name) {
+  return node(in_parent, in_name)->add_component<engine::image>();
+}
+
+}  // namespace ns_party::templates
