@@ -76,6 +76,9 @@ TEST_F(stage_states, at_double_speed_ready_keeps_its_wall_time_and_the_time_out_
   add_idle_units();
   run_until(enums::READY, 10.0f);
   ASSERT_EQ(state(), enums::READY);
+  const std::vector<engine::local_analytics::level_event> started{
+      {engine::local_analytics::level_kind::start, 0, "lv", 1}};
+  EXPECT_EQ(engine::local_analytics_service().level_events(), started);
   engine::set_time_scale(2.0f);
   EXPECT_NEAR(run_until(enums::BATTLE, 2.0f), 0.7f, 2.0f * FRAME);
   const float fight = run_until(enums::FAIL, 400.0f, 0.05f);
@@ -133,6 +136,24 @@ TEST_F(stage_states, an_opened_card_popup_holds_the_card_until_it_hides) {
   EXPECT_EQ(state(), enums::REWARD_CARD);
   game_event_mgr::instance().dispatch_reward_card_hide();
   EXPECT_EQ(state(), enums::CLEAR_RESULT);
+}
+
+TEST_F(stage_states, a_held_idle_stay_is_kept_alive_while_the_scene_lives) {
+  struct row {
+    int stay;
+    bool armed;
+  };
+  for (const row each : {row{-1, false}, row{0, true}}) {
+    SCOPED_TRACE(each.stay);
+    game_info_mgr::instance().set_offline_mode_stage_index(each.stay);
+    start_scene();
+    EXPECT_EQ(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::OFFLINE_MODE_SET), each.armed);
+    engine::destroy(scene_->owner());
+    scene_ = nullptr;
+    step(FRAME);
+    EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::OFFLINE_MODE_SET));
+  }
+  game_info_mgr::instance().set_offline_mode_stage_index(-1);
 }
 
 }  // namespace
