@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "battle/stage_battle/stage_battle_test_fixture.h"
 #include "battle/stage_battle/state_end.h"
 #include "engine/time.h"
 #include "frame/game_event_mgr.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_test_support.h"
+#include "world_map/map_mgr_links.h"
 
 namespace ns_scene_game {
 namespace {
@@ -136,6 +140,39 @@ TEST_F(stage_states, an_opened_card_popup_holds_the_card_until_it_hides) {
   EXPECT_EQ(state(), enums::REWARD_CARD);
   game_event_mgr::instance().dispatch_reward_card_hide();
   EXPECT_EQ(state(), enums::CLEAR_RESULT);
+}
+
+TEST_F(stage_states, after_the_top_level_a_loss_gives_the_exp_of_max_plus_one_and_a_win_that_of_max) {
+  // Enemy levels 60 at the top level 15 and 70 past it.
+  stage_->scaling().lv_start_11_ = 20;
+  stage_->scaling().lv_add_11_ = 10;
+  std::vector<int32_t> given;
+  map::map_mgr_links::instance().party_add_exp = [&given](int32_t, int32_t in_exp) {
+    given.push_back(in_exp);
+    return std::shared_ptr<map::stage_exp_data>();
+  };
+  const map::map_mgr& maps = map::map_mgr::instance();
+  struct row {
+    bool win;
+    int32_t exp;
+  };
+  const row rows[] = {{false, static_cast<int32_t>(std::round(maps.get_exp(0, MAX_LV + 1) * 0.1))},
+                      {true, maps.get_exp(0, MAX_LV)}};
+  ASSERT_NE(maps.get_exp(0, MAX_LV + 1), maps.get_exp(0, MAX_LV));
+  for (const row& each : rows) {
+    SCOPED_TRACE(each.win);
+    set_progress(MAX_LV + 1, MAX_LV, 40);
+    given.clear();
+    start_scene();
+    run_to_battle();
+    control().set_enemy_kill_count(1);
+    each.win ? control().set_clear() : control().set_fail();
+    EXPECT_EQ(given, std::vector<int32_t>{each.exp});
+    engine::destroy(scene_->owner());
+    scene_ = nullptr;
+    step(FRAME);
+  }
+  map::map_mgr_links::instance().party_add_exp = nullptr;
 }
 
 TEST_F(stage_states, a_held_idle_stay_is_kept_alive_while_the_scene_lives) {
