@@ -9,7 +9,18 @@
 namespace ns_scene_game {
 namespace {
 
-using stage_controller = stage_battle_test;
+class stage_controller : public stage_battle_test {
+ protected:
+  // Auto-repeat of stage 0, cleared at its top: one clear is held for a batch.
+  static void hold_one_clear() {
+    set_progress(MAX_LV + 1, MAX_LV, 40);
+    battle_mgr::instance().set_auto_type(game_enum::NEXT_LV_LAST_LV_REPEAT);
+    const map::stage_info_ptr record = map::stage_info_mgr::instance().get_item(0, false);
+    map::stage_exp_data exp;
+    exp.add_hero_list(3, 7);
+    ASSERT_EQ(map::stage_connect_mgr::instance().stage_clear(record.get(), 10, &exp, 33, true, 1), 1);
+  }
+};
 
 TEST_F(stage_controller, a_battle_won_without_a_kill_is_lost_at_the_first_end_check) {
   start_scene();
@@ -74,12 +85,7 @@ TEST_F(stage_controller, a_key_skips_only_the_camera_trip) {
 
 TEST_F(stage_controller, the_stop_button_turns_auto_repeat_off_flushes_the_held_clears_and_hides) {
   ns_popup::register_popup_templates();
-  set_progress(MAX_LV + 1, MAX_LV, 40);
-  battle_mgr::instance().set_auto_type(game_enum::NEXT_LV_LAST_LV_REPEAT);
-  const map::stage_info_ptr record = map::stage_info_mgr::instance().get_item(0, false);
-  map::stage_exp_data exp;
-  exp.add_hero_list(3, 7);
-  ASSERT_EQ(map::stage_connect_mgr::instance().stage_clear(record.get(), 10, &exp, 33, true, 1), 1);
+  hold_one_clear();
   ASSERT_EQ(map::stage_connect_mgr::instance().stage_clear_reserved_count(), 1);
   start_scene();
   run_until(enums::BATTLE, 10.0f);
@@ -96,12 +102,7 @@ TEST_F(stage_controller, the_stop_button_turns_auto_repeat_off_flushes_the_held_
 }
 
 TEST_F(stage_controller, leaving_for_the_world_map_sends_the_held_clears_and_fetches_goods_heroes_and_soldiers_again) {
-  set_progress(MAX_LV + 1, MAX_LV, 40);
-  battle_mgr::instance().set_auto_type(game_enum::NEXT_LV_LAST_LV_REPEAT);
-  const map::stage_info_ptr record = map::stage_info_mgr::instance().get_item(0, false);
-  map::stage_exp_data exp;
-  exp.add_hero_list(3, 7);
-  ASSERT_EQ(map::stage_connect_mgr::instance().stage_clear(record.get(), 10, &exp, 33, true, 1), 1);
+  hold_one_clear();
   for (const char* name : {"loading", "map"})
     sides_->app().register_scene(name, [name] { engine::create_object(name); });
   start_scene();
