@@ -778,8 +778,7 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_scene_game::stage_result_links::instance();
     add(out, "stage_result_links",
         {{"dungeon_stage_index", bool(l.dungeon_stage_index)},
-         {"review_check_show_request", bool(l.review_check_show_request)},
-         {"go_world_map", bool(l.go_world_map)}});
+         {"review_check_show_request", bool(l.review_check_show_request)}});
   }
   {
     const auto& l = ns_party::load::party_load_links::instance();

@@ -233,7 +233,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.guild_defense_party", "guild"},
     {"stage_result_links.dungeon_stage_index", "arena"},
     {"stage_result_links.review_check_show_request", "services"},
-    {"stage_result_links.go_world_map", "battle"},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/frame/controller_abstract.h"
+#include "battle/stage_battle/scene_game.h"
 #include "battle/stage_battle/stage_result_links.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -142,7 +144,10 @@ bool result_base::open_stage_select(int32_t in_stage_index) {
 
 bool result_base::leave_to_world_map() {
   hide(false);
-  if (const auto& go = stage_result_links::instance().go_world_map) return go();
+  // The battle's own leave also sends the clears held for a batch.
+  engine::game_object* root = engine::find(scene_game::ROOT_NAME);
+  const auto* battle = root ? root->get_component<scene_game>() : nullptr;
+  if (battle && battle->controller()) return battle->controller()->go_world_map() == 1;
   ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   return scenes && scenes->change_scene(ns_scene::scene_enum::MAP, true, true, true) == 1;
 }

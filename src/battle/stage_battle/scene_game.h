@@ -21,6 +21,8 @@ class game_data;
 class scene_game : public ns_scene_ingame::scene_ingame_abstract {
  public:
   static constexpr std::string_view TAG = "ns_scene_game.scene_game";
+  // The scene's root object.
+  static constexpr std::string_view ROOT_NAME = "scene_game";
   static constexpr std::string_view PATH_BG = "prefab/background/game/real/bg/{0}";
   static constexpr std::string_view PATH_FIELD = "prefab/background/game/real/field/{0}";
 

@@ -121,7 +121,7 @@ void register_scene_game_templates() {
 
 void build_scene_game() {
   register_scene_game_templates();
-  engine::game_object* root = engine::create_object("scene_game");
+  engine::game_object* root = engine::create_object(scene_game::ROOT_NAME);
   // Nothing wakes before every part is set.
   root->set_active(false);
   engine::camera* camera = build_camera(root);

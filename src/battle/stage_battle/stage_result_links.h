@@ -16,9 +16,6 @@ struct stage_result_links {
   std::function<int32_t(int32_t in_scene_index)> dungeon_stage_index;
   // Services: ask for the store-review request when it is due.
   std::function<void()> review_check_show_request;
-  // Stage battle: leave for the world map through the battle's controller,
-  // which also sends the clears held for a batch; whether the scene changed.
-  std::function<bool()> go_world_map;
 };
 
 // What later subsystems raise toward the stage results.
