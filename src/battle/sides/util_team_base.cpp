@@ -6,6 +6,7 @@
 #include "battle/sides/util_joker.h"
 #include "combat/util_ability.h"
 #include "frame/battle_mgr.h"
+#include "units/maker_gift_registry.h"
 #include "units/unit.h"
 #include "units/unit_mgr.h"
 #include "units/world_rect_mgr.h"
@@ -127,15 +128,15 @@ bool util_team_base::remove_ability(const unit* in_src_unit) const {
   if (in_src_unit == nullptr || in_src_unit->team() == team_enum::NONE || in_src_unit->id() < 0) return false;
   const team_base* side = team();
   if (side == nullptr) return false;
-  // Runs for every removal against both sides: walks the units in place, without copies or map lookups.
-  const size_t count = side->get_unit_index_list().size();
+  const bool any = side->unit_count() > 0;
+  // Runs for every removal against both sides: only the units the maker gave
+  // something to are asked, each if it is still one of this side's.
+  const auto* holders = ns_unit::maker_gift_registry::instance().holders(in_src_unit->team(), in_src_unit->id());
+  if (holders == nullptr) return any;
   const ns_unit::util_ability& abilities = ns_unit::util_ability::instance();
-  bool any = false;
-  for (size_t i = 0; i < count; ++i) {
-    unit* each = side->unit_at(i);
-    if (each == nullptr) continue;
-    any = true;
-    if (each == in_src_unit || each->is_dead()) continue;
+  for (size_t i = 0; i < holders->size(); ++i) {
+    unit* each = (*holders)[i].get();
+    if (each == nullptr || each == in_src_unit || side->get_unit(each->id()) != each || each->is_dead()) continue;
     abilities.remove_ability(each, in_src_unit);
     abilities.remove_stat(each, in_src_unit);
   }
