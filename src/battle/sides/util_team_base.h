@@ -123,10 +123,10 @@ class util_team_base : public util_team_abstract {
 
  private:
   // Units of the ids in order, missing ones left out.
-  unit_list units_of(const std::vector<int32_t>& in_ids) const;
   static unit_list units_of(const team_base& in_side, const std::vector<int32_t>& in_ids);
+  // The side's units in join order, read from its list of units without a lookup per id.
   unit_list all_units() const;
-  unit_list filter_range(const std::vector<int32_t>& in_ids, const unit* in_except_unit, bool in_is_find_dead_unit,
+  unit_list filter_range(const unit_list& in_units, const unit* in_except_unit, bool in_is_find_dead_unit,
                          const unit* in_src_unit, float in_range, bool in_is_find_defense_obj) const;
   // Takes the side found by the caller: finding it is the dearest step of a per-cell query.
   unit_list attack_enable(const team_base& in_side, const std::vector<int32_t>& in_ids, const unit* in_src_unit,
