@@ -16,15 +16,7 @@ namespace ns_team {
 util_team_base::~util_team_base() = default;
 
 team_base* util_team_base::team() const {
-  team_abstract* registered = battle_mgr::instance().get_team(team_type_);
-  if (registered == nullptr) return nullptr;
-  const std::type_info* type = &typeid(*registered);
-  if (registered != cast_from_ || type != cast_type_) {
-    cast_from_ = registered;
-    cast_type_ = type;
-    cast_to_ = dynamic_cast<team_base*>(registered);
-  }
-  return cast_to_;
+  return side_cast_.get(battle_mgr::instance().get_team(team_type_));
 }
 
 int util_team_base::get_team_type() const { return team() != nullptr ? team_type_ : team_enum::NONE; }
