@@ -61,10 +61,12 @@ void ability_container::copy_entry(int32_t in_index, const ability_container_dat
   switch (in_entry.get_kind()) {
     case kind::STAT: {
       const auto& src = static_cast<const ability_container_data_stat&>(in_entry);
-      if (auto* held = get_entry<ability_container_data_stat>(in_index, kind::STAT))
+      if (auto* held = get_entry<ability_container_data_stat>(in_index, kind::STAT)) {
         held->copy(src);
-      else
+        note_makers(src);
+      } else {
         add_item(in_index, std::make_shared<ability_container_data_stat>(src));
+      }
       break;
     }
     case kind::BOOL:
@@ -133,8 +135,10 @@ bool ability_container::refresh_ability(const ability_stat_data* in_data, bool i
 
 bool ability_container::init_item_using_data(team_type in_team, int32_t in_unit_id, const ability_stat_data* in_data) {
   if (in_data == nullptr || !items_) return false;
-  if (ability_container_data_normal* held = get_normal(in_data->index()))
+  if (ability_container_data_normal* held = get_normal(in_data->index())) {
+    note_maker(in_team, in_unit_id);
     return held->merge(in_team, in_unit_id, *in_data);
+  }
   return add_item(in_data->index(), std::make_shared<ability_container_data_normal>(in_team, in_unit_id, *in_data));
 }
 
@@ -144,6 +148,7 @@ bool ability_container::init_item_using_stat(buff_type in_buff_type, team_type i
   const float value = get_stat_value_using_data(*in_data);
   if (auto* held = get_entry<ability_container_data_stat>(in_data->index(), kind::STAT)) {
     held->add_item(in_buff_type, in_team, in_unit_id, value);
+    note_maker(in_team, in_unit_id);
     return true;
   }
   return add_item(in_data->index(),
@@ -158,7 +163,34 @@ bool ability_container::init_item_using_etc(team_type in_team, int32_t in_unit_i
 
 bool ability_container::add_item(int32_t in_index, entry_ptr in_item) {
   if (in_index == ability_enum::NONE || !in_item || !items_) return false;
-  return items_->add(in_index, std::move(in_item)) == 1;
+  const ability_container_data& entry = *in_item;
+  if (items_->add(in_index, std::move(in_item)) != 1) return false;
+  note_makers(entry);
+  return true;
+}
+
+void ability_container::set_maker_note(maker_note in_note) {
+  maker_note_ = std::move(in_note);
+  if (!items_) return;
+  for (const int32_t index : items_->index_list())
+    if (const entry_ptr& entry = items_->get_item(index)) note_makers(*entry);
+}
+
+void ability_container::note_maker(team_type in_team, int32_t in_unit_id) const {
+  if (maker_note_) maker_note_(in_team, in_unit_id);
+}
+
+// A stat entry holds one share per maker; the other kinds one maker.
+void ability_container::note_makers(const ability_container_data& in_entry) const {
+  if (!maker_note_) return;
+  if (in_entry.get_kind() != kind::STAT) {
+    note_maker(in_entry.maker_team(), in_entry.maker_unit_id());
+    return;
+  }
+  const auto& stat = static_cast<const ability_container_data_stat&>(in_entry);
+  for (int i = 0; i < stat.count(); ++i)
+    if (const ability_container_data_stat_item* item = stat.get_item(i))
+      note_maker(item->maker_team(), item->maker_unit_id());
 }
 
 bool ability_container::remove_item(int32_t in_index, const ns_unit::unit* in_maker_unit, bool in_is_force) {

@@ -12,6 +12,7 @@
 
 #include "abilities/ability_container_data.h"
 #include "abilities/ability_container_data_stat.h"
+#include "abilities/maker_note.h"
 #include "frame/data_struct.h"
 
 namespace ns_unit {
@@ -74,6 +75,8 @@ class ability_container {
   const std::vector<int32_t>* index_list() const { return items_ ? &items_->index_list() : nullptr; }
   const std::string& unit_name() const { return unit_name_; }
   void set_unit_name(std::string in_name) { unit_name_ = std::move(in_name); }
+  // Every maker of an entry added from now on is reported, those held now at once.
+  void set_maker_note(maker_note in_note);
 
  private:
   template <class Entry>
@@ -83,9 +86,12 @@ class ability_container {
   const ability_stat_data* get_checked_data(int32_t in_index, bool in_is_check_enable) const;
   static bool is_unit_in(team_type in_team, int32_t in_unit_id, const unit_list& in_unit_list);
   void copy_entry(int32_t in_index, const ability_container_data& in_entry);
+  void note_maker(team_type in_team, int32_t in_unit_id) const;
+  void note_makers(const ability_container_data& in_entry) const;
 
   std::unique_ptr<data_struct<int32_t, entry_ptr>> items_;
   std::string unit_name_;
+  maker_note maker_note_;
 };
 
 }  // namespace ns_ability

@@ -13,9 +13,13 @@ int pool_abstract::push(pool_item* in_item) {
     // A component item dies with its component; a plain item with its object.
     engine::object* life = dynamic_cast<engine::object*>(in_item);
     if (life == nullptr) life = in_item->get_game_obj();
-    if (life == nullptr) return 0;
+    return push(in_item, life);
+}
+
+int pool_abstract::push(pool_item* in_item, engine::object* in_life) {
+    if (in_item == nullptr || in_life == nullptr) return 0;
     init();
-    items_->push_back(entry{in_item, engine::ref<engine::object>(life)});
+    items_->push_back(entry{in_item, engine::ref<engine::object>(in_life)});
     return 1;
 }
 

@@ -41,6 +41,9 @@ public:
     // is neither an engine object nor has a game object (its life could not
     // be followed); 1 otherwise.
     int push(pool_item* in_item);
+    // The same for an item whose life object the caller already knows (itself
+    // when it is a component): no cast to find it.
+    int push(pool_item* in_item, engine::object* in_life);
     // Takes out the newest live item of the kind; null when there is none.
     pool_item* pop(int in_index);
     // Takes out the newest live item the test accepts; null when there is none.

@@ -68,7 +68,9 @@ int util_scene_info::init_item(scene_enum::index in_index, scene_enum::type in_t
 
 const scene_info* util_scene_info::get_item(int in_index) const {
   if (!items_ || in_index < 0) return nullptr;
-  return items_->get_item(static_cast<scene_enum::index>(in_index)).get();
+  // Read on every side lookup of a battle: no copy of the shared pointer.
+  const auto* held = items_->find_item(static_cast<scene_enum::index>(in_index));
+  return held != nullptr ? held->get() : nullptr;
 }
 
 }  // namespace ns_scene

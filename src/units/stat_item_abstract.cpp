@@ -95,7 +95,10 @@ bool stat_item_abstract::push(buff_list_type& io_list, float in_ratio, int32_t i
                               ns_team::team_enum::team_type in_maker_team, int32_t in_maker_unit_id) {
   if (in_ratio == 0.0f || in_id < 0 || is_exist_buff(in_id, io_list)) return false;
   io_list.emplace_back(in_id, in_ratio, in_buff_type, in_maker_team, in_maker_unit_id);
-  if (in_id == kInfinity) recount_infinity();
+  if (in_id == kInfinity) {
+    recount_infinity();
+    if (owner_note_ != nullptr && *owner_note_) (*owner_note_)(in_maker_team, in_maker_unit_id);
+  }
   return true;
 }
 
@@ -224,7 +227,15 @@ int stat_item_abstract::clone(const stat_item_abstract* in_src) {
   clone_buff_list(in_src->buff_list_, buff_list_);
   clone_buff_list(in_src->buff_value_list_, buff_value_list_);
   recount_infinity();
+  note_infinity_makers();
   return 1;
+}
+
+void stat_item_abstract::note_infinity_makers() const {
+  if (owner_note_ == nullptr || !*owner_note_ || infinity_count_ == 0) return;
+  for (const buff_list_type* list : {&buff_list_, &buff_value_list_})
+    for (const unit_stat_buff_info& b : *list)
+      if (b.id() == kInfinity) (*owner_note_)(b.maker_team(), b.maker_unit_id());
 }
 
 void stat_item_abstract::clone_buff_list(const buff_list_type& in_src, buff_list_type& out_target) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/maker_note.h"
 #include "frame/battle_enums.h"
 #include "frame/shared_enums.h"
 #include "units/unit_stat_buff_info.h"
@@ -92,8 +93,14 @@ class stat_item_abstract {
   float refresh() { return calc_value(); }
   // How many permanent (maker-tagged) buffs the lists hold: lets a maker's removal skip empty items.
   int32_t infinity_count() const { return infinity_count_; }
-  // A counter the owner keeps over all its items; the item adds its own changes to it.
-  void set_infinity_owner(int32_t* io_owner_count) { owner_infinity_count_ = io_owner_count; }
+  // A counter the owner keeps over all its items; the item adds its own changes to it,
+  // and reports the maker of each permanent buff it takes to the owner's note.
+  void set_infinity_owner(int32_t* io_owner_count, const ns_ability::maker_note* in_owner_note) {
+    owner_infinity_count_ = io_owner_count;
+    owner_note_ = in_owner_note;
+  }
+  // Reports the maker of every permanent buff held.
+  void note_infinity_makers() const;
 
   static float convert_to_int(float in_value);
 
@@ -126,6 +133,7 @@ class stat_item_abstract {
   std::string unit_name_;
   int32_t infinity_count_ = 0;
   int32_t* owner_infinity_count_ = nullptr;
+  const ns_ability::maker_note* owner_note_ = nullptr;
 };
 
 }  // namespace ns_unit

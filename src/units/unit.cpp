@@ -8,6 +8,7 @@
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/util_mgr.h"
+#include "units/maker_gift_registry.h"
 #include "units/stat_round.h"
 #include "units/unit_links.h"
 #include "units/unit_view_links.h"
@@ -45,6 +46,7 @@ bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {
   }
   if (!in_is_reuse) {
     init_brain();
+    note_gifts();
     const unit_links& links = unit_links::instance();
     if (!view_ && links.make_view) set_view(links.make_view(*this));
     if (!equipment_sub_list_ && links.make_equipment_sub_list)
@@ -60,6 +62,16 @@ bool unit::init_after() { return brain_ && brain_->init_after(this); }
 bool unit::init_brain() {
   if (!brain_) brain_ = std::make_unique<brain_abstract<unit>>(this);
   return true;
+}
+
+// Every ability or permanent buff this unit is given is noted under its maker.
+void unit::note_gifts() {
+  if (!brain_) return;
+  const auto note = [this](ns_team::team_enum::team_type in_maker_team, int32_t in_maker_unit_id) {
+    maker_gift_registry::instance().note(in_maker_team, in_maker_unit_id, this);
+  };
+  if (brain_->ability_data() != nullptr) brain_->ability_data()->set_maker_note(note);
+  if (brain_->stat() != nullptr) brain_->stat()->set_maker_note(note);
 }
 
 std::optional<ns_rect::rect_center> unit::take_child_rect(const char* in_name) const {

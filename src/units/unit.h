@@ -389,6 +389,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   void reset_look();
   bool reset_life_timers();
   void subscribe_view();
+  void note_gifts();
   // The box of the named child as centre and size; none without child or box.
   std::optional<ns_rect::rect_center> take_child_rect(const char* in_name) const;
   const ns_rect::rect& fill_rect(float in_height);

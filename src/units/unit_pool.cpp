@@ -11,7 +11,8 @@ unit_pool& unit_pool::instance() {
 }
 
 bool unit_pool::push(unit* in_unit) {
-  if (in_unit == nullptr || pool_abstract::push(in_unit) == 0) return false;
+  // A unit is a component: it is its own life object.
+  if (in_unit == nullptr || pool_abstract::push(in_unit, in_unit) == 0) return false;
   if (engine::game_object* obj = in_unit->get_game_obj()) obj->set_active(false);
   return true;
 }

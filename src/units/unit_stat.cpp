@@ -1,5 +1,7 @@
 #include "units/unit_stat.h"
 
+#include <utility>
+
 #include "units/stat_items.h"
 #include "units/stat_mgr.h"
 #include "units/stat_round.h"
@@ -26,7 +28,10 @@ unit_stat& unit_stat::operator=(unit_stat&& io_other) noexcept {
   by_index_ = io_other.by_index_;
   normal_attack_type_ = io_other.normal_attack_type_;
   infinity_count_ = io_other.infinity_count_;
-  for (const auto& item : owned_) item->set_infinity_owner(&infinity_count_);
+  for (const auto& item : owned_) {
+    item->set_infinity_owner(&infinity_count_, &maker_note_);
+    item->note_infinity_makers();
+  }
   io_other.dispose();
   return *this;
 }
@@ -34,7 +39,7 @@ unit_stat& unit_stat::operator=(unit_stat&& io_other) noexcept {
 void unit_stat::add_item(std::unique_ptr<stat_item_abstract> in_item) {
   const stat_enum::index index = in_item->stat_index();
   by_index_[static_cast<size_t>(index)] = in_item.get();
-  in_item->set_infinity_owner(&infinity_count_);
+  in_item->set_infinity_owner(&infinity_count_, &maker_note_);
   infinity_count_ += in_item->infinity_count();
   items_.add(index, in_item.get());
   owned_.push_back(std::move(in_item));
@@ -175,6 +180,11 @@ int unit_stat::clone(const unit_stat* in_src) {
     item->clone(in_src->get_stat(index));
   }
   return 1;
+}
+
+void unit_stat::set_maker_note(ns_ability::maker_note in_note) {
+  maker_note_ = std::move(in_note);
+  for (const auto& item : owned_) item->note_infinity_makers();
 }
 
 void unit_stat::set_unit_name(const std::string& in_name) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/maker_note.h"
 #include "frame/battle_enums.h"
 #include "frame/data_struct.h"
 #include "frame/shared_enums.h"
@@ -57,6 +58,9 @@ class unit_stat {
   bool remove_buff_infinity(team_type in_maker_team, int32_t in_maker_unit_id);
   int clone(const unit_stat* in_src);
   void set_unit_name(const std::string& in_name);
+  // The maker of every permanent buff taken from now on is reported, those held now at once.
+  // The note stays with this object when another is moved into it.
+  void set_maker_note(ns_ability::maker_note in_note);
 
   // Current values: the pseudo stats by their index; 0 for NONE, MULTI or a missing item.
   float get_stat_value(int32_t in_index) const;
@@ -99,6 +103,7 @@ class unit_stat {
   unit_enum::normal_attack_type normal_attack_type_ = unit_enum::normal_attack_type::NONE;
   // Permanent buffs over all items, so a maker's removal skips a unit with none at once.
   int32_t infinity_count_ = 0;
+  ns_ability::maker_note maker_note_;
 };
 
 }  // namespace ns_unit

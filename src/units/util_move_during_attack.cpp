@@ -30,12 +30,23 @@ bool overlaps_attack_rect_vertically(const unit& in_a, const unit& in_b) {
   return util_unit_collision::instance().is_collision_vertical_using_attack_rect(&in_a, &in_b);
 }
 
+// A unit's grid row and column, read once for a walk over its teammates.
+struct grid_cell {
+  int32_t row;
+  int32_t col;
+};
+
+grid_cell cell_of(const unit& in_unit) {
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  return grid_cell{grid.get_row(in_unit.y()), grid.get_col(in_unit.x())};
+}
+
 // The unit's own cell and the eight around it (every unit shares the one
 // cell of a field without grid).
-bool is_near_cell(const unit& in_a, const unit& in_b, bool in_is_own_cell_only) {
-  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
-  const int32_t rows = std::abs(grid.get_row(in_a.y()) - grid.get_row(in_b.y()));
-  const int32_t cols = std::abs(grid.get_col(in_a.x()) - grid.get_col(in_b.x()));
+bool is_near_cell(const grid_cell& in_a, const unit& in_b, bool in_is_own_cell_only) {
+  const grid_cell b = cell_of(in_b);
+  const int32_t rows = std::abs(in_a.row - b.row);
+  const int32_t cols = std::abs(in_a.col - b.col);
   return in_is_own_cell_only ? rows == 0 && cols == 0 : rows <= 1 && cols <= 1;
 }
 
@@ -106,8 +117,9 @@ unit* util_move_during_attack::find_dest_for_move_when_overlap_same_team(const u
   if (in_unit == nullptr) return nullptr;
   unit* nearest = nullptr;
   float best = 0.0f;
+  const grid_cell own = cell_of(*in_unit);
   for (unit* each : standing_teammates(*in_unit)) {
-    if (!is_near_cell(*in_unit, *each, false)) continue;
+    if (!is_near_cell(own, *each, false)) continue;
     const float distance = squared_distance(*in_unit, *each);
     if (nearest == nullptr || distance <= best) {  // a later one wins a tie
       nearest = each;
@@ -143,8 +155,9 @@ bool util_move_during_attack::is_collision_vertical_same_team(const unit* in_uni
   if (in_unit == nullptr) return false;
   const unit* nearest = nullptr;
   float best = 0.0f;
+  const grid_cell own = cell_of(*in_unit);
   for (const unit* each : standing_teammates(*in_unit)) {
-    if (each == in_dest || !is_near_cell(*in_unit, *each, true)) continue;
+    if (each == in_dest || !is_near_cell(own, *each, true)) continue;
     if (in_is_up ? each->y() < in_unit->y() : each->y() > in_unit->y()) continue;
     const float distance = squared_distance(*in_unit, *each);
     if (nearest == nullptr || distance <= best) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/sides/side_cast_cache.h"
 #include "battle/sides/util_border_unit.h"
 #include "battle/sides/util_dead_index.h"
 #include "battle/sides/util_pos_rect.h"
@@ -24,8 +25,11 @@ namespace ns_team {
 
 namespace {
 
+// Asked twice for every removal.
 util_team_base* side_util(team_enum::team_type in_team) {
-  return dynamic_cast<util_team_base*>(battle_mgr::instance().get_util_team(in_team));
+  static const side_cast_cache<util_team_abstract, util_team_base> mine, theirs;
+  const auto& cache = in_team == team_enum::MY_TEAM ? mine : theirs;
+  return cache.get(battle_mgr::instance().get_util_team(in_team));
 }
 
 }  // namespace

@@ -72,6 +72,48 @@ TEST_F(sides_test, only_heroes_and_soldiers_kept_for_the_dead_list_leave_a_recor
   }
 }
 
+// A dead maker's abilities and permanent buffs leave every unit of both sides
+// it gave them to, however they came (given, or with a stat copied in), and
+// nothing else goes.
+TEST_F(sides_test, a_dead_makers_gifts_leave_the_units_of_both_sides_that_hold_them) {
+  using ab = ns_ability::ability_enum;
+  using stat_enum = ns_unit::stat_enum;
+  constexpr int32_t FOREVER = ns_buff::buff_enum::ID_TYPE_INFINITY;
+  unit* maker = add(team::MY_TEAM, {.type = unit_enum::HERO, .x = 5.0f});
+  unit* other_maker = add(team::MY_TEAM, {.type = unit_enum::HERO, .x = 5.5f});
+  unit* ally = add(team::MY_TEAM, {.x = 6.0f});
+  unit* copied = add(team::MY_TEAM, {.x = 6.5f});
+  unit* foe = add(team::ENEMY_TEAM, {.x = 30.0f});
+  const auto give = [](unit* in_holder, const unit* in_maker, int32_t in_index) {
+    const ns_ability::ability_stat_data entry = numbers(static_cast<ab::index>(in_index), 0.25f);
+    in_holder->brain()->ability_data()->refresh_ability(&entry, false, stat_enum::HERO, in_maker->team(),
+                                                        in_maker->id());
+  };
+  const auto buff = [](ns_unit::unit_stat* io_stat, const unit* in_maker, float in_ratio) {
+    io_stat->buff_stat(stat_enum::ATTACK, in_ratio, FOREVER, stat_enum::ETC, in_maker->team(), in_maker->id());
+  };
+  give(ally, maker, ab::REFLECT);
+  give(ally, maker, ab::STAT_ATK_ADD);
+  give(ally, other_maker, ab::STAT_ATK_ADD);
+  buff(ally->stat(), maker, 0.5f);
+  buff(foe->stat(), maker, -0.5f);
+  buff(foe->stat(), other_maker, -0.25f);
+  ns_unit::unit_stat kept_elsewhere;
+  kept_elsewhere.init();
+  buff(&kept_elsewhere, maker, 0.75f);
+  copied->stat()->clone(&kept_elsewhere);
+
+  maker->dead(true, false, false);
+  mine().update(FRAME, true);
+  ASSERT_EQ(mine().get_unit(maker->id()), nullptr);
+  const ns_ability::ability_container& abilities = *ally->brain()->ability_data();
+  EXPECT_EQ(abilities.get_item(ab::REFLECT), nullptr);
+  EXPECT_FLOAT_EQ(abilities.get_stat_value(ab::STAT_ATK_ADD), 0.25f);
+  EXPECT_FLOAT_EQ(ally->stat()->get_buff_ratio(stat_enum::ATTACK, FOREVER), 0.0f);
+  EXPECT_FLOAT_EQ(copied->stat()->get_buff_ratio(stat_enum::ATTACK, FOREVER), 0.0f);
+  EXPECT_FLOAT_EQ(foe->stat()->get_buff_ratio(stat_enum::ATTACK, FOREVER), -0.25f);
+}
+
 TEST_F(sides_test, the_second_normal_towers_death_kills_the_defense_line) {
   constexpr int32_t SQUAD = 9998;
   unit* line = add(team::ENEMY_TEAM, {.type = unit_enum::GAME_OBJ, .index = obj::DEFENSE_LINE, .x = 30.0f, .squad_id = SQUAD});

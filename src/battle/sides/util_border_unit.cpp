@@ -17,26 +17,25 @@ void util_border_unit::reset() {
   sky_unit_count_ = 0;
 }
 
-int32_t util_border_unit::column_of(const ns_unit::unit& in_unit) {
-  const int32_t cell = in_unit.data() != nullptr ? in_unit.data()->pos_rect_index() : -1;
-  return logic::world_rect_mgr::instance().get_col(cell);
-}
-
 void util_border_unit::find_border_unit(const ns_unit::unit* in_unit) {
   if (in_unit == nullptr || in_unit->id() < 0) return;
-  const int32_t col = column_of(*in_unit);
-  if (col <= temp_left_unit_col_ && in_unit->left() <= temp_left_unit_left_) {
-    temp_left_unit_col_ = col;
-    temp_left_unit_left_ = in_unit->left();
-    left_unit_id_ = in_unit->id();
+  const int32_t cell = in_unit->data() != nullptr ? in_unit->data()->pos_rect_index() : -1;
+  weigh_unit(*in_unit, place{logic::world_rect_mgr::instance().get_col(cell), in_unit->left(), in_unit->right()});
+}
+
+void util_border_unit::weigh_unit(const ns_unit::unit& in_unit, const place& in_place) {
+  if (in_place.col <= temp_left_unit_col_ && in_place.left <= temp_left_unit_left_) {
+    temp_left_unit_col_ = in_place.col;
+    temp_left_unit_left_ = in_place.left;
+    left_unit_id_ = in_unit.id();
   }
-  if (col >= temp_right_unit_col_ && in_unit->right() >= temp_right_unit_right_) {
-    temp_right_unit_col_ = col;
-    temp_right_unit_right_ = in_unit->right();
-    right_unit_id_ = in_unit->id();
+  if (in_place.col >= temp_right_unit_col_ && in_place.right >= temp_right_unit_right_) {
+    temp_right_unit_col_ = in_place.col;
+    temp_right_unit_right_ = in_place.right;
+    right_unit_id_ = in_unit.id();
   }
   using pos = ns_unit::unit_enum::pos_type;
-  const pos type = in_unit->data() != nullptr ? in_unit->data()->pos_type() : pos::NONE;
+  const pos type = in_unit.data() != nullptr ? in_unit.data()->pos_type() : pos::NONE;
   if (type == pos::GROUND || type == pos::GROUND_AND_SKY) ++ground_unit_count_;
   if (type == pos::SKY) ++sky_unit_count_;
 }
@@ -60,12 +59,10 @@ void util_border_unit_my::weigh(camera_end& io_end, const ns_unit::unit& in_unit
   io_end = camera_end{in_col, in_edge, in_unit.unit_type(), in_unit.id()};
 }
 
-void util_border_unit_my::find_border_unit(const ns_unit::unit* in_unit) {
-  util_border_unit::find_border_unit(in_unit);
-  if (in_unit == nullptr || in_unit->id() < 0) return;
-  const int32_t col = column_of(*in_unit);
-  weigh(left_, *in_unit, col, in_unit->left(), -1);
-  weigh(right_, *in_unit, col, in_unit->right(), +1);
+void util_border_unit_my::weigh_unit(const ns_unit::unit& in_unit, const place& in_place) {
+  util_border_unit::weigh_unit(in_unit, in_place);
+  weigh(left_, in_unit, in_place.col, in_place.left, -1);
+  weigh(right_, in_unit, in_place.col, in_place.right, +1);
   left_unit_id_for_camera_ = left_.id;
   right_unit_id_for_camera_ = right_.id;
 }

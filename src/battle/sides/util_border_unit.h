@@ -18,7 +18,7 @@ class util_border_unit {
   virtual ~util_border_unit() = default;
   virtual void reset();
   // Weighs one living unit; ties go to the later unit.
-  virtual void find_border_unit(const ns_unit::unit* in_unit);
+  void find_border_unit(const ns_unit::unit* in_unit);
 
   int32_t left_unit_id() const { return left_unit_id_; }
   int32_t right_unit_id() const { return right_unit_id_; }
@@ -26,8 +26,13 @@ class util_border_unit {
   int32_t sky_unit_count() const { return sky_unit_count_; }
 
  protected:
-  // The grid column of the unit's cell.
-  static int32_t column_of(const ns_unit::unit& in_unit);
+  // Where a unit stands, read once per pass: its cell's grid column and its edges.
+  struct place {
+    int32_t col;
+    float left;
+    float right;
+  };
+  virtual void weigh_unit(const ns_unit::unit& in_unit, const place& in_place);
 
  private:
   int32_t left_unit_id_ = -1;
@@ -44,7 +49,6 @@ class util_border_unit_my final : public util_border_unit {
  public:
   util_border_unit_my() { util_border_unit_my::reset(); }
   void reset() override;
-  void find_border_unit(const ns_unit::unit* in_unit) override;
 
   int32_t left_unit_id_for_camera() const { return left_unit_id_for_camera_; }
   int32_t right_unit_id_for_camera() const { return right_unit_id_for_camera_; }
@@ -62,6 +66,8 @@ class util_border_unit_my final : public util_border_unit {
   // column is not further in, otherwise by the edge; `in_sign` +1 for the
   // right end, -1 for the left.
   static void weigh(camera_end& io_end, const ns_unit::unit& in_unit, int32_t in_col, float in_edge, int in_sign);
+
+  void weigh_unit(const ns_unit::unit& in_unit, const place& in_place) override;
 
   camera_end left_{999, 999.0f};
   camera_end right_{-999, -999.0f};

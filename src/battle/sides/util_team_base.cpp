@@ -6,6 +6,7 @@
 #include "battle/sides/util_joker.h"
 #include "combat/util_ability.h"
 #include "frame/battle_mgr.h"
+#include "units/maker_gift_registry.h"
 #include "units/unit.h"
 #include "units/unit_mgr.h"
 #include "units/world_rect_mgr.h"
@@ -15,15 +16,7 @@ namespace ns_team {
 util_team_base::~util_team_base() = default;
 
 team_base* util_team_base::team() const {
-  team_abstract* registered = battle_mgr::instance().get_team(team_type_);
-  if (registered == nullptr) return nullptr;
-  const std::type_info* type = &typeid(*registered);
-  if (registered != cast_from_ || type != cast_type_) {
-    cast_from_ = registered;
-    cast_type_ = type;
-    cast_to_ = dynamic_cast<team_base*>(registered);
-  }
-  return cast_to_;
+  return side_cast_.get(battle_mgr::instance().get_team(team_type_));
 }
 
 int util_team_base::get_team_type() const { return team() != nullptr ? team_type_ : team_enum::NONE; }
@@ -127,15 +120,15 @@ bool util_team_base::remove_ability(const unit* in_src_unit) const {
   if (in_src_unit == nullptr || in_src_unit->team() == team_enum::NONE || in_src_unit->id() < 0) return false;
   const team_base* side = team();
   if (side == nullptr) return false;
-  // Runs for every removal against both sides: walks the units in place, without copies or map lookups.
-  const size_t count = side->get_unit_index_list().size();
+  const bool any = side->unit_count() > 0;
+  // Runs for every removal against both sides: only the units the maker gave
+  // something to are asked, each if it is still one of this side's.
+  const auto* holders = ns_unit::maker_gift_registry::instance().holders(in_src_unit->team(), in_src_unit->id());
+  if (holders == nullptr) return any;
   const ns_unit::util_ability& abilities = ns_unit::util_ability::instance();
-  bool any = false;
-  for (size_t i = 0; i < count; ++i) {
-    unit* each = side->unit_at(i);
-    if (each == nullptr) continue;
-    any = true;
-    if (each == in_src_unit || each->is_dead()) continue;
+  for (size_t i = 0; i < holders->size(); ++i) {
+    unit* each = (*holders)[i].get();
+    if (each == nullptr || each == in_src_unit || side->get_unit(each->id()) != each || each->is_dead()) continue;
     abilities.remove_ability(each, in_src_unit);
     abilities.remove_stat(each, in_src_unit);
   }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/sides/side_cast_cache.h"
 #include "battle/sides/side_make_interface.h"
 #include "battle/sides/util_target_saved.h"
 #include "frame/battle_enums.h"
@@ -123,10 +124,10 @@ class util_team_base : public util_team_abstract {
 
  private:
   // Units of the ids in order, missing ones left out.
-  unit_list units_of(const std::vector<int32_t>& in_ids) const;
   static unit_list units_of(const team_base& in_side, const std::vector<int32_t>& in_ids);
+  // The side's units in join order, read from its list of units without a lookup per id.
   unit_list all_units() const;
-  unit_list filter_range(const std::vector<int32_t>& in_ids, const unit* in_except_unit, bool in_is_find_dead_unit,
+  unit_list filter_range(const unit_list& in_units, const unit* in_except_unit, bool in_is_find_dead_unit,
                          const unit* in_src_unit, float in_range, bool in_is_find_defense_obj) const;
   // Takes the side found by the caller: finding it is the dearest step of a per-cell query.
   unit_list attack_enable(const team_base& in_side, const std::vector<int32_t>& in_ids, const unit* in_src_unit,
@@ -141,11 +142,8 @@ class util_team_base : public util_team_abstract {
   std::map<int32_t, int32_t> game_obj_make_count_dic_;
   util_target_saved util_target_saved_;
   std::array<std::unique_ptr<side_positioner>, static_cast<size_t>(pos_kind::END)> positioners_;
-  // The last cast of the registered side: the per-cell queries ask for the side many times a
-  // search, and the cast is dearer than the query. Reused only for the same object of the same type.
-  mutable const team_abstract* cast_from_ = nullptr;
-  mutable const std::type_info* cast_type_ = nullptr;
-  mutable team_base* cast_to_ = nullptr;
+  // The per-cell queries ask for the side many times a search.
+  side_cast_cache<team_abstract, team_base> side_cast_;
 };
 
 }  // namespace ns_team

@@ -37,11 +37,6 @@ int32_t tower_floor_of(const unit& in_unit) { return in_unit.data() != nullptr ?
 
 }  // namespace
 
-util_team_base::unit_list util_team_base::units_of(const std::vector<int32_t>& in_ids) const {
-  const team_base* side = team();
-  return side != nullptr ? units_of(*side, in_ids) : unit_list();
-}
-
 util_team_base::unit_list util_team_base::units_of(const team_base& in_side, const std::vector<int32_t>& in_ids) {
   unit_list found;
   found.reserve(in_ids.size());
@@ -52,7 +47,13 @@ util_team_base::unit_list util_team_base::units_of(const team_base& in_side, con
 
 util_team_base::unit_list util_team_base::all_units() const {
   const team_base* side = team();
-  return side != nullptr ? units_of(side->get_unit_index_list()) : unit_list();
+  if (side == nullptr) return {};
+  const size_t count = side->get_unit_index_list().size();
+  unit_list found;
+  found.reserve(count);
+  for (size_t i = 0; i < count; ++i)
+    if (unit* each = side->unit_at(i)) found.push_back(each);
+  return found;
 }
 
 unit* util_team_base::get_unit_using_id(int32_t in_id) const {
@@ -82,12 +83,12 @@ unit* util_team_base::get_alive_unit() const {
   return nullptr;
 }
 
-util_team_base::unit_list util_team_base::filter_range(const std::vector<int32_t>& in_ids, const unit* in_except_unit,
+util_team_base::unit_list util_team_base::filter_range(const unit_list& in_units, const unit* in_except_unit,
                                                        bool in_is_find_dead_unit, const unit* in_src_unit,
                                                        float in_range, bool in_is_find_defense_obj) const {
   unit_list found;
   const span reach = source_span(in_src_unit, in_range);
-  for (unit* each : units_of(in_ids)) {
+  for (unit* each : in_units) {
     if (each == in_except_unit || (!in_is_find_dead_unit && each->is_dead())) continue;
     if (!in_is_find_defense_obj && ns_unit::game_obj::game_obj_kinds::is_defense_obj(each)) continue;
     if (reach.is_used && !overlaps(*each, reach.lo, reach.hi)) continue;
@@ -99,9 +100,7 @@ util_team_base::unit_list util_team_base::filter_range(const std::vector<int32_t
 util_team_base::unit_list util_team_base::get_unit_list(const unit* in_except_unit, bool in_is_find_dead_unit,
                                                         const unit* in_src_unit, float in_range,
                                                         bool in_is_find_defense_obj) const {
-  const team_base* side = team();
-  if (side == nullptr) return {};
-  return filter_range(side->get_unit_index_list(), in_except_unit, in_is_find_dead_unit, in_src_unit, in_range,
+  return filter_range(all_units(), in_except_unit, in_is_find_dead_unit, in_src_unit, in_range,
                       in_is_find_defense_obj);
 }
 
@@ -112,7 +111,8 @@ util_team_base::unit_list util_team_base::get_unit_list_using_rect(int32_t in_ce
   const team_base* side = team();
   const std::vector<int32_t>* ids = side != nullptr ? side->get_pos_rect_item(in_cell_index) : nullptr;
   if (ids == nullptr) return {};
-  return filter_range(*ids, in_except_unit, in_is_find_dead_unit, in_src_unit, in_range, in_is_find_defense_obj);
+  return filter_range(units_of(*side, *ids), in_except_unit, in_is_find_dead_unit, in_src_unit, in_range,
+                      in_is_find_defense_obj);
 }
 
 util_team_base::unit_list util_team_base::get_unit_list(unit_type in_unit_type, bool in_is_find_dead_unit) const {
