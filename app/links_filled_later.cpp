@@ -53,7 +53,6 @@ constexpr link_filled_later LATER[] = {
     {"party_set_links.pvp_basic_is_play_enable", "arena"},
     {"party_set_links.make_hero_sort", "hero_screens"},
     // the party popups: the stage select's card list, the modes' select popups, guild cards
-    {"party_load_links.card_list_refresh", "world_map"},
     {"party_load_links.card_region_stage", "guild"},
     {"party_warning_links.show_dungeon_select", "arena"},
     {"party_warning_links.show_guild_select", "guild"},

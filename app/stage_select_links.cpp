@@ -4,12 +4,15 @@
 #include "battle/stage_battle/result_templates.h"
 #include "engine/game_object.h"
 #include "network/basic_info_steps.h"
+#include "parties/party_load_links.h"
+#include "parties/party_load_templates.h"
 #include "parties/party_set_links.h"
 #include "parties/party_set_templates.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_select_buttons.h"
 #include "world_map/stage_select_links.h"
 #include "world_map/team_overview_backdrop.h"
+#include "world_map/team_overview_card_list.h"
 #include "world_map/offline_mode_connect_mgr.h"
 #include "world_map/offline_mode_mgr.h"
 #include "world_map/scene_map_links.h"
@@ -82,12 +85,23 @@ void connect_editor_place_links() {
   };
 }
 
+// The party load popup's card control holds the stage select's card row.
+void connect_party_load_card_list() {
+  ns_party::load::set_card_list_builder(map::stage_select::build_card_list);
+  ns_party::load::party_load_links::instance().card_list_refresh = [](engine::game_object* in_card_list,
+                                                                      int32_t in_scene, int32_t in_set) {
+    if (mid::card_list* cards = in_card_list ? in_card_list->get_component<mid::card_list>() : nullptr)
+      cards->refresh(in_scene, in_set);
+  };
+}
+
 }  // namespace
 
 void connect_stage_select_links() {
   map::stage_select::party_set::register_party_set_templates();
   connect_offline_mode();
   connect_editor_place_links();
+  connect_party_load_card_list();
   // The popup's PARTY part is the formation editor.
   map::stage_select::set_party_part_builder([](engine::game_object& io_party) {
     map::stage_select::party_set::build_party_set_template(io_party,

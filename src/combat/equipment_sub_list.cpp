@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "frame/util_mgr.h"
+#include "units/unit_equipment_sub_list.h"
 
 namespace ns_equipment_sub {
 
@@ -142,12 +143,11 @@ bool refresh_equipment_sub(ns_unit::unit& io_unit) {
   list->reset();
   const ns_ability::ability_container* abilities = io_unit.brain() ? io_unit.brain()->ability_data() : nullptr;
   if (abilities == nullptr) return false;
-  for (int32_t index = 0; index < equipment_sub_enum::END; ++index) {
-    const int32_t ability = converter_ability_equipment_sub_mgr::instance().get_ability_index(index);
-    if (ability == -1) continue;
-    const ns_ability::ability_stat_data* data = abilities->get_ability_stat_data(ability);
-    if (data != nullptr && data->is_enable_use(0.0f, false)) list->refresh(&io_unit, index, data);
-  }
+  ns_unit::for_each_usable_equipment_sub(
+      *abilities, [](int32_t in_index) { return converter_ability_equipment_sub_mgr::instance().get_ability_index(in_index); },
+      [list, &io_unit](int32_t in_index, const ns_ability::ability_stat_data& in_data) {
+        list->refresh(&io_unit, in_index, &in_data);
+      });
   return true;
 }
 

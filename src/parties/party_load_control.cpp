@@ -1,10 +1,9 @@
 #include "parties/party_load_control.h"
 
-#include <string>
-
 #include "engine/game_object.h"
 #include "frame/scene_mgr.h"
 #include "parties/party_load_links.h"
+#include "parties/party_mgr.h"
 #include "parties/party_set_widgets.h"
 
 namespace ns_party::load {
@@ -25,39 +24,37 @@ void control::onCardLoadSelect(bool in_is_select) { event_card_load_refresh.disp
 
 void card_control::awake() {
   card_ = owner()->find_child("card");
-  sort_set_ = owner()->find_child("sort_set");
-  engine::game_object* row = sort_set_.get();
-  if (!row) return;
-  engine::ref<card_control> self(this);
-  for (int32_t set = 0; set < 5; ++set) {
-    engine::game_object* tab = row->find_child("item_set" + std::to_string(set + 1));
-    engine::button* btn = tab ? tab->get_component<engine::button>() : nullptr;
-    if (!btn) continue;
-    btn->add_on_click([self, set] {
-      if (card_control* c = self.get()) c->onSetClick(set);
-    });
-  }
+  sort_set_ = find_ref<sort_set>(this, "sort_set");
+  if (sort_set* chooser = sort_set_.get()) chooser->event_refresh.subscribe(this, &card_control::onSortSetRefresh);
+}
+
+void card_control::on_destroy() {
+  if (sort_set* chooser = sort_set_.get()) chooser->event_refresh.unsubscribe(this, &card_control::onSortSetRefresh);
 }
 
 bool card_control::refresh(int32_t in_scene, int32_t in_set) {
   if (in_set < 0 || in_scene == -1) return false;
   scene_index_ = in_scene;
-  set_index_ = in_set;
   show_deck(in_set);
+  sort_set* chooser = sort_set_.get();
+  if (chooser && chooser->refresh(in_scene)) {
+    is_selecting_ = true;
+    chooser->set_current_sort_type(static_cast<ns_sort::sort_enum::type>(party_mgr::convert_sort_type_from_set(in_scene, in_set)));
+    is_selecting_ = false;
+  }
   return true;
 }
 
 int32_t card_control::card_set_index() const {
-  if (!sort_set_.get()) return -1;
+  const sort_set* chooser = sort_set_.get();
+  if (!chooser) return -1;
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   if (scenes && scenes->is_guild_scene(scene_index_)) return 0;
-  return set_index_;
+  return chooser->current_set_index();
 }
 
-void card_control::onSetClick(int32_t in_set) {
-  if (scene_index_ == -1 || in_set < 0) return;
-  map::stage_select::party_set::play_click();
-  set_index_ = in_set;
+void card_control::onSortSetRefresh(ns_sort::sort_enum::type) {
+  if (is_selecting_ || scene_index_ == -1) return;
   show_deck(card_set_index());
 }
 

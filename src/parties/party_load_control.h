@@ -1,14 +1,14 @@
 #pragma once
 // The party load popup's options: four check boxes (tactics, equipment,
 // soldiers, cards; all on when made) and the card control, which shows the
-// deck of the source scene's chosen set. The set row of the card control
-// picks among the scene's sets ("item_set1".."item_set5").
+// deck of the source scene's set chosen on its set chooser.
 #include <cstdint>
 
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "frame/component_custom_callback.h"
 #include "frame/multicast_event.h"
+#include "parties/sort_set.h"
 #include "ui/check_box.h"
 
 namespace ns_party::load {
@@ -41,24 +41,28 @@ class control final : public engine::component {
 class card_control final : public engine::component {
  public:
   // With set >= 0 and a scene: the list shows the deck (scene, set) and the
-  // set row stands on that set.
+  // set chooser, refilled for the scene, stands on that set.
   bool refresh(int32_t in_scene, int32_t in_set);
-  // -1 without a set row, 0 in a guild scene, else the chosen set.
+  // -1 without a set chooser, 0 in a guild scene, else the chooser's set.
   int32_t card_set_index() const;
   int32_t scene_index() const { return scene_index_; }
+  sort_set* set_chooser() const { return sort_set_.get(); }
 
-  void onSetClick(int32_t in_set);
+  // The player picked a set on the chooser.
+  void onSortSetRefresh(ns_sort::sort_enum::type in_sort_type);
 
  protected:
   void awake() override;
+  void on_destroy() override;
 
  private:
   void show_deck(int32_t in_set);
 
   engine::ref<engine::game_object> card_;
-  engine::ref<engine::game_object> sort_set_;
+  engine::ref<sort_set> sort_set_;
   int32_t scene_index_ = -1;
-  int32_t set_index_ = -1;
+  // Set while refresh moves the chooser, whose own change must not redraw.
+  bool is_selecting_ = false;
 };
 
 }  // namespace ns_party::load

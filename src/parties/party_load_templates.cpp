@@ -1,6 +1,7 @@
 #include "parties/party_load_templates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
@@ -49,11 +50,16 @@ void build_tabs(engine::game_object* in_parent, const char* in_name, int in_coun
   tabs->add_component<Tabs>();
 }
 
+engine::template_builder& card_list_builder() {
+  static engine::template_builder builder;
+  return builder;
+}
+
 void build_card_control(engine::game_object* in_parent) {
   engine::game_object* obj = node(in_parent, "card_control");
-  node(obj, "card");
-  engine::game_object* row = node(obj, "sort_set");
-  for (int i = 1; i <= 5; ++i) ns_popup::build_button(*row, ("item_set" + std::to_string(i)).c_str());
+  engine::game_object* card = node(obj, "card");
+  if (card_list_builder()) card_list_builder()(*card);
+  templates::chooser_node<sort_set>(obj, "sort_set");
   obj->add_component<card_control>();
 }
 
@@ -108,6 +114,8 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 };
 
 }  // namespace
+
+void set_card_list_builder(engine::template_builder in_builder) { card_list_builder() = std::move(in_builder); }
 
 int register_party_load_templates() { return ns_popup::register_popup_builders(BUILDERS); }
 

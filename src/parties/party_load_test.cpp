@@ -6,6 +6,8 @@
 #include "parties/party_links.h"
 #include "parties/party_load.h"
 #include "parties/party_load_exception.h"
+#include "parties/party_load_links.h"
+#include "parties/party_load_set.h"
 #include "parties/party_mgr.h"
 #include "parties/party_popups_test_support.h"
 
@@ -157,6 +159,51 @@ TEST_F(party_load_popup, with_the_card_box_off_the_card_control_hides_and_the_lo
   const auto loads = sent("party_load3_req");
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_EQ(value(loads[0], "is_card_load"), "0");
+}
+
+TEST_F(party_load_popup, the_card_control_set_chooser_lists_the_source_scene_sets_and_shows_the_picked_deck) {
+  using E = ns_sort::sort_enum;
+  std::vector<std::pair<int32_t, int32_t>> shown;
+  ns_party::load::party_load_links::instance().card_list_refresh = [&shown](engine::game_object* in_list,
+                                                                            int32_t in_scene, int32_t in_set) {
+    EXPECT_NE(in_list, nullptr);
+    shown.emplace_back(in_scene, in_set);
+  };
+  struct source {
+    int32_t target;  // opened on this scene's set 0; the source starts there
+    int32_t pick;    // the source scene picked after opening, -1 for none
+    std::vector<E::type> entries;
+    E::type chosen;     // picked on the chooser
+    int32_t card_set;   // what the control reads out afterwards
+  };
+  const source cases[] = {
+      {S::GAME, -1, {E::SET_1, E::SET_2, E::SET_3, E::SET_4, E::SET_5}, E::SET_3, 2},
+      {S::GAME, S::PVP_BASIC, {E::SET_ATTACK, E::SET_DEFENSE}, E::SET_DEFENSE, 1},
+      {S::GUILD_BATTLE, -1, {E::SET_1}, E::SET_1, 0},
+  };
+  for (const source& c : cases) {
+    SCOPED_TRACE(c.target * 100 + c.pick);
+    party_load* popup = open_load(c.target, 0);
+    ASSERT_NE(popup, nullptr);
+    if (c.pick != -1) party_mgr_pick(c.pick);
+    const int32_t scene = c.pick != -1 ? c.pick : c.target;
+    ns_party::load::card_control* cards = popup->source_view()->cards();
+    ASSERT_NE(cards->set_chooser(), nullptr);
+    EXPECT_EQ(*cards->set_chooser()->sort_type_list(), c.entries);
+    EXPECT_EQ(cards->set_chooser()->current_sort_type(), c.entries.front());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), std::make_pair(scene, 0));
+    shown.clear();
+    cards->set_chooser()->set_current_sort_type(c.chosen);
+    // The chooser raises a pick only when it moves.
+    using redraws = std::vector<std::pair<int32_t, int32_t>>;
+    const redraws expected = c.chosen == c.entries.front() ? redraws{} : redraws{{scene, c.card_set}};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(popup->card_set_index(), c.card_set);
+    popup->hide(false);
+    shown.clear();
+  }
+  ns_party::load::party_load_links::instance().card_list_refresh = nullptr;
 }
 
 TEST_F(party_load_popup, a_hero_in_a_party_and_a_joker_slot_is_copied_once) {

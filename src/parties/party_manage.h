@@ -28,7 +28,8 @@ class party_manage : public ns_popup::popup {
   enum type : int32_t { PARTY = 0, SOLDIER = 1, EQUIPMENT = 2 };
 
   // Where the tabs place their slot views on the 3x3 grid: slot s stands at
-  // x = START_X + OFFSET_X * (s mod COL_COUNT), y = START_Y + OFFSET_Y * floor(s / COL_COUNT).
+  // x = START_X + OFFSET_X * (s mod COL_COUNT), y = START_Y + OFFSET_Y * floor(s / COL_COUNT)
+  // (party_tab_grid::slot_position).
   static constexpr int32_t COL_COUNT = 3;
   static constexpr float START_X = 152.0f;
   static constexpr float START_Y = -270.0f;
@@ -36,8 +37,6 @@ class party_manage : public ns_popup::popup {
   static constexpr float OFFSET_Y = -197.0f;
   static constexpr float HERO_SCALE = 1.0f;
   static constexpr float SOLDIER_SCALE = 1.0f;
-  static float slot_x(int32_t in_slot) { return START_X + OFFSET_X * static_cast<float>(in_slot % COL_COUNT); }
-  static float slot_y(int32_t in_slot) { return START_Y + OFFSET_Y * static_cast<float>(in_slot / COL_COUNT); }
 
   bool add_event() override;
   bool remove_event() override;

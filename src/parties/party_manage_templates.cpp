@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "engine/game_object.h"
-#include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "parties/equipment_tab_templates.h"
 #include "parties/party_manage_mode.h"
 #include "parties/party_set_templates.h"
 #include "parties/party_tab_templates.h"
+#include "parties/popup_template_nodes.h"
 #include "parties/soldier_tab_templates.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -47,16 +47,6 @@ engine::game_object* node(engine::game_object& in_parent, const char* in_name) {
   return obj;
 }
 
-// A chooser over its own drop-down, listed once the drop-down is set.
-template <class Chooser>
-void build_chooser(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* obj = node(in_root, in_name);
-  auto* dropdown = obj->add_component<engine::dropdown>();
-  auto* chooser = obj->add_component<Chooser>();
-  chooser->set_dropdown(dropdown);
-  chooser->init();
-}
-
 // A builder set for the tab type replaces the tab's own panel; the part
 // object is filled while inactive, so its panel wakes with its children in place.
 void build_part(engine::game_object& in_contents, const part_row& in_row) {
@@ -75,8 +65,8 @@ void build_party_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_popup::build_button(in_root, "btn_close");
   ns_popup::build_text(in_root, "txt_help");
-  build_chooser<sort_scene>(in_root, "sort_scene");
-  build_chooser<sort_set>(in_root, "sort_set");
+  templates::chooser_node<sort_scene>(&in_root, "sort_scene");
+  templates::chooser_node<sort_set>(&in_root, "sort_set");
   engine::game_object* contents = node(in_root, "contents");
   engine::game_object* tabs = node(*contents, "tab");
   for (const part_row& row : PART_ROWS) {

@@ -8,6 +8,7 @@
 #include "frame/scene_enum.h"
 #include "frame/shared_enums.h"
 #include "heroes/hero_info_mgr.h"
+#include "parties/party_manage.h"
 #include "parties/party_set_widgets.h"
 #include "parties/party_total_mgr.h"
 #include "ui/notice_mgr.h"
@@ -47,8 +48,9 @@ std::optional<party_tab_grid::shown_set> party_tab_grid::read_shown_set(const lo
 }
 
 engine::vec2 party_tab_grid::slot_position(int32_t in_slot) {
-  return {START_X + OFFSET_X * static_cast<float>(in_slot % COL_COUNT),
-          START_Y + OFFSET_Y * static_cast<float>(in_slot / COL_COUNT)};
+  using layout = party_manage;
+  return {layout::START_X + layout::OFFSET_X * static_cast<float>(in_slot % layout::COL_COUNT),
+          layout::START_Y + layout::OFFSET_Y * static_cast<float>(in_slot / layout::COL_COUNT)};
 }
 
 void party_tab_grid::place(engine::game_object* in_obj, int32_t in_slot) {
@@ -61,12 +63,13 @@ int32_t party_tab_grid::soldier_anchor_preset(int32_t in_pos_type) {
 }
 
 ns_unit::unit_ui* party_tab_grid::make_hero_model(int32_t in_hero_index, engine::game_object* in_area) {
-  return make_model(ns_unit::unit_enum::HERO, in_hero_index, in_area, HERO_SCALE, preset::CENTER_BOTTOM);
+  return make_model(ns_unit::unit_enum::HERO, in_hero_index, in_area, party_manage::HERO_SCALE, preset::CENTER_BOTTOM);
 }
 
 ns_unit::unit_ui* party_tab_grid::make_soldier_model(int32_t in_soldier_index, engine::game_object* in_area,
                                                      int32_t in_anchor_preset) {
-  return make_model(ns_unit::unit_enum::SOLDIER, in_soldier_index, in_area, SOLDIER_SCALE, in_anchor_preset);
+  return make_model(ns_unit::unit_enum::SOLDIER, in_soldier_index, in_area, party_manage::SOLDIER_SCALE,
+                    in_anchor_preset);
 }
 
 void party_tab_grid::play_attack(ns_unit::unit_ui* in_model) {

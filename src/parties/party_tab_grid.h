@@ -30,15 +30,8 @@ class party_info_abstract;
 
 class party_tab_grid {
  public:
-  static constexpr float START_X = 152.0f;
-  static constexpr float OFFSET_X = 345.0f;
-  static constexpr float START_Y = -270.0f;
-  static constexpr float OFFSET_Y = -197.0f;
-  static constexpr int32_t COL_COUNT = 3;
-  static constexpr float HERO_SCALE = 1.0f;
-  static constexpr float SOLDIER_SCALE = 1.0f;
-
-  // The anchored position of a slot item; (START_X, START_Y) for slot 0.
+  // The anchored position of a slot item on party_manage's layout grid;
+  // (START_X, START_Y) for slot 0.
   static engine::vec2 slot_position(int32_t in_slot);
   // Places the object's rectangle at the slot's position (nothing without one).
   static void place(engine::game_object* in_obj, int32_t in_slot);

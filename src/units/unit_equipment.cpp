@@ -8,12 +8,36 @@
 namespace ns_unit {
 
 namespace {
+
 constexpr int32_t EQUIPMENT_SUB_COUNT = 5;
+
+// The numbers of the ability when the unit has it and may use it now.
+const ns_ability::ability_stat_data* usable_numbers(const ns_ability::ability_container& in_abilities,
+                                                    int32_t in_ability) {
+  if (in_ability < 0) return nullptr;
+  const ns_ability::ability_stat_data* numbers = in_abilities.get_ability_stat_data(in_ability);
+  return numbers != nullptr && numbers->is_enable_use(1.0f, false) ? numbers : nullptr;
+}
+
+}  // namespace
+
+void for_each_usable_equipment_sub(
+    const ns_ability::ability_container& in_abilities,
+    const std::function<int32_t(int32_t in_equipment_sub_index)>& in_ability_of,
+    const std::function<void(int32_t in_equipment_sub_index, const ns_ability::ability_stat_data& in_data)>& in_carry) {
+  for (int32_t index = 0; index < EQUIPMENT_SUB_COUNT; ++index)
+    if (const ns_ability::ability_stat_data* numbers = usable_numbers(in_abilities, in_ability_of(index)))
+      in_carry(index, *numbers);
 }
 
 bool unit::refresh_equipment_sub() {
   if (!reset_equipment_sub()) return false;
-  for (int32_t index = 0; index < EQUIPMENT_SUB_COUNT; ++index) refresh_equipment_sub(index);
+  const auto& ability_of = unit_links::instance().ability_of_equipment_sub;
+  const ns_ability::ability_container* abilities = brain_ ? brain_->ability_data() : nullptr;
+  if (!ability_of || abilities == nullptr) return true;
+  for_each_usable_equipment_sub(*abilities, ability_of, [this](int32_t in_index, const ns_ability::ability_stat_data& in_data) {
+    refresh_equipment_sub(in_index, in_data);
+  });
   return true;
 }
 
@@ -21,11 +45,8 @@ bool unit::refresh_equipment_sub(int32_t in_equipment_sub_index) {
   const auto& ability_of = unit_links::instance().ability_of_equipment_sub;
   const ns_ability::ability_container* abilities = brain_ ? brain_->ability_data() : nullptr;
   if (!equipment_sub_list_ || !ability_of || abilities == nullptr) return false;
-  const int32_t ability = ability_of(in_equipment_sub_index);
-  if (ability < 0) return false;
-  const ns_ability::ability_stat_data* numbers = abilities->get_ability_stat_data(ability);
-  if (numbers == nullptr || !numbers->is_enable_use(1.0f, false)) return false;
-  return refresh_equipment_sub(in_equipment_sub_index, *numbers);
+  const ns_ability::ability_stat_data* numbers = usable_numbers(*abilities, ability_of(in_equipment_sub_index));
+  return numbers != nullptr && refresh_equipment_sub(in_equipment_sub_index, *numbers);
 }
 
 bool unit::refresh_equipment_sub(int32_t in_equipment_sub_index, const ns_ability::ability_stat_data& in_data) {

@@ -6,8 +6,10 @@
 // (the unit's dispose) destroys what it still carries. Without one the unit
 // carries nothing.
 #include <cstdint>
+#include <functional>
 
 namespace ns_ability {
+class ability_container;
 class ability_stat_data;
 }
 
@@ -30,5 +32,13 @@ class unit_equipment_sub_list {
   // At least one sub-weapon is carried.
   virtual bool is_exist() const = 0;
 };
+
+// The sub-weapon slots (0 to 4) a unit's abilities let it carry now: for
+// each slot whose ability (ability_of, -1 for none) the unit has and may use
+// (its chance drawn in slot order), carry(slot, the ability's numbers).
+void for_each_usable_equipment_sub(const ns_ability::ability_container& in_abilities,
+                                   const std::function<int32_t(int32_t in_equipment_sub_index)>& in_ability_of,
+                                   const std::function<void(int32_t in_equipment_sub_index,
+                                                            const ns_ability::ability_stat_data& in_data)>& in_carry);
 
 }  // namespace ns_unit

@@ -43,25 +43,9 @@ void click_sound() { ns_sound::sound_helper::instance().play_effect_btn_click();
 
 // --- an entry ------------------------------------------------------------------------------
 
-int map_filter_sub_item::init() {
-  if (did_init_) return 0;
-  engine::game_object* txt = find_ref(owner(), "txt", TAG);
-  txt_ = txt ? txt->get_component<engine::text>() : nullptr;
-  if (auto* btn = get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
-  did_init_ = true;
-  return 1;
-}
-
 int map_filter_sub_item::set_info(filter in_type) {
-  type_ = in_type;
-  if (engine::text* txt = txt_.get()) txt->set_text(map::map_mgr::instance().str_filter_name(in_type));
+  show_value(in_type, map::map_mgr::instance().str_filter_name(in_type));
   return 1;
-}
-
-void map_filter_sub_item::onClick() {
-  if (event_click.empty()) return;
-  click_sound();
-  event_click.dispatch(type_);
 }
 
 // --- the list ----------------------------------------------------------------------------------
@@ -86,26 +70,11 @@ void map_filter_sub::dispose() {
   dispose_items();
 }
 
-int map_filter_sub::show() {
-  if (owner()->active_self()) return 0;
-  owner()->set_active(true);
-  game_event_mgr::instance().dispatch_click_bg_visible(true);
-  return 1;
-}
+int map_filter_sub::show() { return map::drop_down::set_shown(*owner(), true) ? 1 : 0; }
 
-int map_filter_sub::hide() {
-  if (!owner()->active_self()) return 0;
-  owner()->set_active(false);
-  game_event_mgr::instance().dispatch_click_bg_visible(false);
-  return 1;
-}
+int map_filter_sub::hide() { return map::drop_down::set_shown(*owner(), false) ? 1 : 0; }
 
-void map_filter_sub::dispose_items() {
-  item_clicks_.clear();
-  for (const engine::ref<map_filter_sub_item>& entry : items_)
-    if (map_filter_sub_item* made = entry.get()) engine::destroy(made->owner());
-  items_.clear();
-}
+void map_filter_sub::dispose_items() { entries_.clear(); }
 
 int map_filter_sub::make_items() {
   dispose_items();
@@ -116,18 +85,7 @@ int map_filter_sub::make_items() {
 }
 
 map_filter_sub_item* map_filter_sub::make_item(filter in_type) {
-  engine::game_object* parent = contents_transform_.get();
-  engine::game_object* made = parent ? engine::instantiate(PATH_ITEM, parent) : nullptr;
-  map_filter_sub_item* entry = made ? made->get_component<map_filter_sub_item>() : nullptr;
-  if (!entry) {
-    engine::destroy(made);
-    return nullptr;
-  }
-  entry->init();
-  entry->set_info(in_type);
-  item_clicks_.push_back(entry->event_click.connect(this, &map_filter_sub::onItemClick));
-  items_.emplace_back(entry);
-  return entry;
+  return entries_.add(PATH_ITEM, contents_transform_.get(), in_type, this, &map_filter_sub::onItemClick);
 }
 
 int map_filter_sub::set_filter(filter in_type) {
@@ -142,7 +100,7 @@ void map_filter_sub::onItemClick(filter in_type) {
 }
 
 map_filter_sub_item* map_filter_sub::get_item(filter in_type) const {
-  for (const engine::ref<map_filter_sub_item>& entry : items_)
+  for (const engine::ref<map_filter_sub_item>& entry : items())
     if (map_filter_sub_item* made = entry.get(); made && made->type() == in_type) return made;
   return nullptr;
 }

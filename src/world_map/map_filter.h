@@ -13,29 +13,17 @@
 #include "frame/multicast_event.h"
 #include "frame/shared_enums.h"
 #include "ui/tutorial_enum.h"
+#include "world_map/drop_down_entries.h"
 
 namespace ns_scene_map {
 
-class map_filter_sub_item : public engine::component {
+class map_filter_sub_item : public map::drop_down::entry<map::map_enum::filter_type, map::map_enum::NONE> {
  public:
   static constexpr std::string_view TAG = "scene_map.map_filter_sub_item";
 
-  multicast_event<void(map::map_enum::filter_type)> event_click;
-
-  int init();
+  int init() { return bind(TAG) ? 1 : 0; }
   int set_info(map::map_enum::filter_type in_type);
-  void onClick();
-  map::map_enum::filter_type type() const { return type_; }
   engine::game_object* get_game_obj() const { return owner(); }
-  engine::text* txt() const { return txt_.get(); }
-
- protected:
-  void on_destroy() override { event_click.clear(); }
-
- private:
-  engine::ref<engine::text> txt_;
-  map::map_enum::filter_type type_ = map::map_enum::NONE;
-  bool did_init_ = false;
 };
 
 class map_filter_sub : public ns_custom::callback::ComponentCustomCallback {
@@ -55,7 +43,7 @@ class map_filter_sub : public ns_custom::callback::ComponentCustomCallback {
   int set_filter(map::map_enum::filter_type in_type);
   map_filter_sub_item* get_item(map::map_enum::filter_type in_type) const;
   bool find_tuto_item(map::map_enum::filter_type in_type);
-  const std::vector<engine::ref<map_filter_sub_item>>& items() const { return items_; }
+  const std::vector<engine::ref<map_filter_sub_item>>& items() const { return entries_.items(); }
 
   void onItemClick(map::map_enum::filter_type in_type);
   void onMake() { make_items(); }
@@ -67,8 +55,7 @@ class map_filter_sub : public ns_custom::callback::ComponentCustomCallback {
 
  private:
   engine::ref<engine::game_object> contents_transform_;
-  std::vector<engine::ref<map_filter_sub_item>> items_;
-  std::vector<subscription> item_clicks_;
+  map::drop_down::entry_list<map_filter_sub_item> entries_;
 };
 
 class map_filter : public ns_custom::callback::ComponentCustomCallback {

@@ -41,24 +41,9 @@ void build_item(engine::game_object& in_root) {
 
 // --- an entry ---
 
-bool auto_select_sub_item::init() {
-  if (did_init_) return false;
-  did_init_ = true;
-  txt_ = ns_popup::find_widget<engine::text>(owner(), "txt", TAG);
-  if (auto* btn = get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
-  return true;
-}
-
 bool auto_select_sub_item::set_info(game_enum::auto_type in_type) {
-  type_ = in_type;
-  ns_popup::set_text_if(txt_.get(), game_info_mgr::instance().str_auto_type(in_type, true));
+  show_value(in_type, game_info_mgr::instance().str_auto_type(in_type, true));
   return true;
-}
-
-void auto_select_sub_item::onClick() {
-  if (event_click.empty()) return;
-  ns_popup::links::play_click_sound();
-  event_click.dispatch(type_);
 }
 
 // --- the drop-down ---
@@ -85,27 +70,12 @@ bool auto_select_sub::make_items() {
   dispose_items();
   engine::game_object* parent = contents_transform_.get();
   if (!parent) return false;
-  for (int type = game_enum::NEXT_NONE; type <= game_enum::NEXT_STAGE_BRANCH_MOVE; ++type) {
-    engine::game_object* made = engine::instantiate(PATH_ITEM, parent);
-    auto_select_sub_item* item = made ? made->get_component<auto_select_sub_item>() : nullptr;
-    if (!item) {
-      engine::destroy(made);
-      continue;
-    }
-    item->init();
-    item->set_info(static_cast<game_enum::auto_type>(type));
-    item_clicks_.push_back(item->event_click.connect(this, &auto_select_sub::set_auto_type));
-    items_.emplace_back(item);
-  }
+  for (int type = game_enum::NEXT_NONE; type <= game_enum::NEXT_STAGE_BRANCH_MOVE; ++type)
+    entries_.add(PATH_ITEM, parent, static_cast<game_enum::auto_type>(type), this, &auto_select_sub::set_auto_type);
   return true;
 }
 
-void auto_select_sub::dispose_items() {
-  item_clicks_.clear();
-  for (const engine::ref<auto_select_sub_item>& entry : items_)
-    if (auto_select_sub_item* made = entry.get()) engine::destroy(made->owner());
-  items_.clear();
-}
+void auto_select_sub::dispose_items() { entries_.clear(); }
 
 bool auto_select_sub::set_auto_type(game_enum::auto_type in_type) {
   battle_mgr& battles = battle_mgr::instance();
@@ -115,17 +85,13 @@ bool auto_select_sub::set_auto_type(game_enum::auto_type in_type) {
 }
 
 bool auto_select_sub::show() {
-  if (is_visible()) return false;
-  owner()->set_active(true);
-  game_event_mgr::instance().dispatch_click_bg_visible(true);
+  if (!map::drop_down::set_shown(*owner(), true)) return false;
   set_esc_entry(true);
   return true;
 }
 
 bool auto_select_sub::hide() {
-  if (!is_visible()) return false;
-  owner()->set_active(false);
-  game_event_mgr::instance().dispatch_click_bg_visible(false);
+  if (!map::drop_down::set_shown(*owner(), false)) return false;
   set_esc_entry(false);
   return true;
 }

@@ -14,28 +14,16 @@
 #include "frame/component_custom_callback.h"
 #include "frame/game_enum.h"
 #include "frame/multicast_event.h"
+#include "world_map/drop_down_entries.h"
 
 namespace map::stage_select::stage::mid {
 
-class auto_select_sub_item : public engine::component {
+class auto_select_sub_item : public map::drop_down::entry<game_enum::auto_type, game_enum::NONE> {
  public:
   static constexpr std::string_view TAG = "map.stage_select.stage.mid.auto_select_sub_item";
 
-  multicast_event<void(game_enum::auto_type)> event_click;
-
-  bool init();
+  bool init() { return bind(TAG); }
   bool set_info(game_enum::auto_type in_type);
-  void onClick();
-  game_enum::auto_type type() const { return type_; }
-  engine::game_object* game_obj() const { return owner(); }
-
- protected:
-  void on_destroy() override { event_click.clear(); }
-
- private:
-  engine::ref<engine::text> txt_;
-  game_enum::auto_type type_ = game_enum::NONE;
-  bool did_init_ = false;
 };
 
 class auto_select_sub : public ns_custom::callback::ComponentCustomCallback {
@@ -51,7 +39,7 @@ class auto_select_sub : public ns_custom::callback::ComponentCustomCallback {
   bool is_visible() const { return owner()->active_self(); }
   bool set_auto_type(game_enum::auto_type in_type);
   bool make_items();
-  const std::vector<engine::ref<auto_select_sub_item>>& items() const { return items_; }
+  const std::vector<engine::ref<auto_select_sub_item>>& items() const { return entries_.items(); }
 
  protected:
   void awake() override;
@@ -61,8 +49,7 @@ class auto_select_sub : public ns_custom::callback::ComponentCustomCallback {
   void onClickBgClick();
 
   engine::ref<engine::game_object> contents_transform_;
-  std::vector<engine::ref<auto_select_sub_item>> items_;
-  std::vector<subscription> item_clicks_;
+  map::drop_down::entry_list<auto_select_sub_item> entries_;
 };
 
 class auto_select : public ns_custom::callback::ComponentCustomCallback {

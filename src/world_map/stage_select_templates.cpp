@@ -78,8 +78,7 @@ void build_card_item(engine::game_object& in_root) {
 void build_mid(engine::game_object& in_panel) {
   engine::game_object* mid = child(in_panel, "mid");
   build_overview(*mid);
-  auto* cards = child(*mid, "card")->add_component<stage::mid::card_list>();
-  cards->set_prefab_item(std::string(stage::mid::card_list::PREFAB_ITEM));
+  build_card_list(*child(*mid, "card"));
   ns_popup::build_button(*mid, "btn_start")->add_component<stage::mid::btn_start>();
   build_stay_button(*mid);
   build_auto_select(*mid);
@@ -142,6 +141,10 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 };
 
 }  // namespace
+
+void build_card_list(engine::game_object& io_card) {
+  io_card.add_component<stage::mid::card_list>()->set_prefab_item(std::string(stage::mid::card_list::PREFAB_ITEM));
+}
 
 void set_party_part_builder(engine::template_builder in_builder) { party_part_builder() = std::move(in_builder); }
 

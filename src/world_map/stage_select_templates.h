@@ -10,6 +10,10 @@ namespace map::stage_select {
 // refreshed with [scene, set, stage]).
 void set_party_part_builder(engine::template_builder in_builder);
 
+// Makes the object the card row of the player's deck (items of the card
+// item template, which register_stage_select_templates registers).
+void build_card_list(engine::game_object& io_card);
+
 // STAGE_SELECT and the auto-repeat entry's template; the number registered now.
 int register_stage_select_templates();
 
