@@ -65,12 +65,12 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
         cl.play_stage = static_cast<int32_t>(value);
       }
       ++i;
-    } else if (arg == "--data-dir" || arg == "--screenshot") {
+    } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--uid") {
       if (i + 1 >= in_argc || !in_argv[i + 1] || !*in_argv[i + 1]) {
         cl.ok = false;
-        cl.error = arg == "--data-dir" ? "--data-dir needs a folder" : "--screenshot needs a file";
+        cl.error = std::string(arg) + (arg == "--data-dir" ? " needs a folder" : arg == "--uid" ? " needs a value" : " needs a file");
       } else {
-        (arg == "--data-dir" ? cl.data_dir : cl.screenshot) = in_argv[i + 1];
+        (arg == "--data-dir" ? cl.data_dir : arg == "--uid" ? cl.uid : cl.screenshot) = in_argv[i + 1];
       }
       ++i;
     } else if (is_passed_on_option(arg)) {

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "engine/app.h"
 #include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
 #include "frame/login_enums.h"
 #include "frame/save_data_mgr.h"
 #include "network/network_settings.h"
@@ -55,7 +56,7 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
     std::printf("state: %s\n", in_text.c_str());
     std::fflush(stdout);
   });
+  // A returning player without a settings file of its own (the scripted play).
+  if (!cl.uid.empty()) game_info_mgr::instance().set_uid(cl.uid);
   client::compose(app);
   if (!app.load_scene(client::FIRST_SCENE)) {
     std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());

@@ -21,14 +21,6 @@ using index = ns_popup::popup_enum::index;
 
 bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
 
-// A button child of a shown popup, clicked.
-bool click_popup_button(index in_index, const char* in_name) {
-  ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(in_index);
-  engine::game_object* obj = shown != nullptr ? shown->owner()->find_child(in_name) : nullptr;
-  engine::button* btn = obj != nullptr ? obj->get_component<engine::button>() : nullptr;
-  return btn != nullptr && btn->click() == 1;
-}
-
 // The node of the stage among the map's objects, in creation order.
 ns_scene_map::stage::item_abstract* find_node(int32_t in_stage_index) {
   engine::app* running = engine::app::current();
@@ -63,6 +55,23 @@ const char* stage_play::step_name(step in_step) {
   return "";
 }
 
+engine::game_object* stage_play::find_descendant(engine::game_object* in_root, std::string_view in_name) {
+  if (in_root == nullptr) return nullptr;
+  for (engine::game_object* each : in_root->children()) {
+    if (each->name() == in_name) return each;
+    if (engine::game_object* found = find_descendant(each, in_name)) return found;
+  }
+  return nullptr;
+}
+
+bool stage_play::click_popup_button(index in_index, std::string_view in_name) {
+  if (!is_show(in_index)) return false;
+  ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(in_index);
+  engine::game_object* obj = shown != nullptr ? find_descendant(shown->owner(), in_name) : nullptr;
+  engine::button* btn = obj != nullptr ? obj->get_component<engine::button>() : nullptr;
+  return btn != nullptr && btn->click() == 1;
+}
+
 void stage_play::set_step(step in_step) { step_ = in_step; }
 
 bool stage_play::click_stage_node() const {
@@ -78,12 +87,20 @@ void stage_play::start_battle() {
   engine::logic_random().seed(seed_);
   trace_.reset();
   feed_->set_recording(true);
-  if (click_popup_button(index::STAGE_SELECT, "btn_start")) set_step(step::BATTLE);
-  else feed_->set_recording(false);
+  // Refused while the popup still appears: the next frame clicks again.
+  click_popup_button(index::STAGE_SELECT, "btn_start");
+}
+
+void stage_play::close_reward_results() {
+  for (const index shown : {index::REWARD_TAKE_RESULT, index::REWARD_TAKE_RESULT_SINGLE})
+    if (ns_popup::popup* result = is_show(shown) ? ns_popup::popup_mgr::instance().get_item(shown) : nullptr)
+      result->onCloseClick();
 }
 
 void stage_play::after_frame() {
   const std::string& scene = app_.scene_name();
+  // Rewards handed out on the way (the lobby's reserved rewards) are tapped away.
+  if (step_ < step::BATTLE) close_reward_results();
   switch (step_) {
     case step::TO_MAP:
       // A returning player lands in the lobby; its map button changes to the map.
@@ -96,7 +113,8 @@ void stage_play::after_frame() {
       if (click_stage_node()) set_step(step::CLICK_START);
       break;
     case step::CLICK_START:
-      if (is_show(index::STAGE_SELECT)) start_battle();
+      if (scene != "map") set_step(step::BATTLE);
+      else if (is_show(index::STAGE_SELECT)) start_battle();
       break;
     case step::BATTLE:
     case step::CARD:

@@ -10,12 +10,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "battle/trace/battle_trace.h"
 #include "battle/trace/battle_trace_feed.h"
 
+#include "ui/popup_enum.h"
+
 namespace engine {
 class app;
+class game_object;
 }
 
 namespace client {
@@ -34,6 +38,10 @@ class stage_play {
   bool is_done() const { return step_ == step::RESULT_CLEAR || step_ == step::RESULT_FAIL; }
   step current_step() const { return step_; }
   static const char* step_name(step in_step);
+  // The first descendant of the object named so, depth first; null when none.
+  static engine::game_object* find_descendant(engine::game_object* in_root, std::string_view in_name);
+  // Clicks the button of that name somewhere in a shown popup; false when it is missing or did not take the click.
+  static bool click_popup_button(ns_popup::popup_enum::index in_index, std::string_view in_name);
 
   ns_battle_trace::battle_trace& trace() { return trace_; }
   ns_battle_trace::battle_trace_feed& feed() { return *feed_; }
@@ -41,6 +49,7 @@ class stage_play {
  private:
   bool click_stage_node() const;
   void start_battle();
+  void close_reward_results();
   void set_step(step in_step);
 
   engine::app& app_;
