@@ -206,6 +206,22 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.infinity_tower_battle_type", "arena"},
     {"stage_select_links.infinity_tower_str_name_with_floor", "arena"},
     {"stage_select_links.guild_region_has_holder", "guild"},
+    {"stage_select_links.dungeon_overview_path", "arena"},
+    {"stage_select_links.dark_eye_overview_path", "arena"},
+    {"stage_select_links.pvp_battle_type", "arena"},
+    {"stage_select_links.infinity_tower_monster_list", "arena"},
+    {"stage_select_links.dungeon_max_lv", "arena"},
+    {"stage_select_links.dungeon_last_played_lv", "arena"},
+    {"stage_select_links.dungeon_reward_list", "arena"},
+    {"stage_select_links.dungeon_enemy_list", "arena"},
+    {"stage_select_links.dungeon_enemy_lv", "arena"},
+    {"stage_select_links.dark_eye_reward_of", "arena"},
+    {"stage_select_links.dark_eye_monster_list", "arena"},
+    {"stage_select_links.dark_eye_monster_lv", "arena"},
+    {"stage_select_links.guild_defense_party", "guild"},
+    {"stage_result_links.dungeon_stage_index", "arena"},
+    {"stage_result_links.review_check_show_request", "services"},
+    {"stage_result_links.go_world_map", "battle"},
 };
 
 }  // namespace
