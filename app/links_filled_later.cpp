@@ -51,8 +51,6 @@ constexpr link_filled_later LATER[] = {
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
     {"world_map_links.set_infinity_tower_stage_index", "arena"},
-    // battle scene framework and sides
-    {"stat_detail_links.scene_name", "battle"},
     // guild war
     {"game_connect_links.guild_my_team", "guild"},
     {"settings_row_links.load_last_played_guild_stage_index", "guild"},
