@@ -1,5 +1,6 @@
 #include "stage_play.h"
 
+#include "battle/stage_battle/brain.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -38,9 +39,14 @@ ns_scene_map::stage::item_abstract* find_node(int32_t in_stage_index) {
 stage_play::stage_play(engine::app& io_app, int32_t in_stage_index, uint64_t in_seed, bool in_keep_lines)
     : app_(io_app), stage_index_(in_stage_index), seed_(in_seed), trace_(in_keep_lines) {
   feed_ = std::make_unique<ns_battle_trace::battle_trace_feed>(app_, trace_, &lib_network::http_connect::instance());
+  ns_scene_game::brain::set_enter_listener([feed = feed_.get()](int in_type) { feed->state_entered(in_type); });
+  hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] { look(); });
 }
 
-stage_play::~stage_play() = default;
+stage_play::~stage_play() {
+  app_.remove_tick_hook(hook_);
+  ns_scene_game::brain::set_enter_listener(nullptr);
+}
 
 const char* stage_play::step_name(step in_step) {
   switch (in_step) {
@@ -97,7 +103,7 @@ void stage_play::close_reward_results() {
       result->onCloseClick();
 }
 
-void stage_play::after_frame() {
+void stage_play::look() {
   const std::string& scene = app_.scene_name();
   // Rewards handed out on the way (the lobby's reserved rewards) are tapped away.
   if (step_ < step::BATTLE) close_reward_results();

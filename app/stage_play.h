@@ -33,8 +33,10 @@ class stage_play {
   stage_play(const stage_play&) = delete;
   stage_play& operator=(const stage_play&) = delete;
 
-  // One look after a frame: does what the current step waits for.
-  void after_frame();
+  // One look a frame, in the frame's input phase as a player's input comes
+  // (a scene change asked for outside a frame would free the caller at once):
+  // does what the current step waits for. The constructor hooks it in.
+  void look();
   bool is_done() const { return step_ == step::RESULT_CLEAR || step_ == step::RESULT_FAIL; }
   step current_step() const { return step_; }
   static const char* step_name(step in_step);
@@ -58,6 +60,7 @@ class stage_play {
   step step_ = step::TO_MAP;
   ns_battle_trace::battle_trace trace_;
   std::unique_ptr<ns_battle_trace::battle_trace_feed> feed_;
+  int hook_ = 0;
 };
 
 }  // namespace client
