@@ -39,7 +39,14 @@ ns_scene_map::stage::item_abstract* find_node(int32_t in_stage_index) {
 stage_play::stage_play(engine::app& io_app, int32_t in_stage_index, uint64_t in_seed, bool in_keep_lines)
     : app_(io_app), stage_index_(in_stage_index), seed_(in_seed), trace_(in_keep_lines) {
   feed_ = std::make_unique<ns_battle_trace::battle_trace_feed>(app_, trace_, &lib_network::http_connect::instance());
-  ns_scene_game::brain::set_enter_listener([feed = feed_.get()](int in_type) { feed->state_entered(in_type); });
+  // The trace opens with the battle's first state, after the start click.
+  ns_scene_game::brain::set_enter_listener([this](int in_type) {
+    if (step_ == step::BATTLE && !feed_->is_recording()) {
+      trace_.reset();
+      feed_->set_recording(true);
+    }
+    feed_->state_entered(in_type);
+  });
   hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] { look(); });
 }
 
@@ -91,8 +98,6 @@ bool stage_play::click_stage_node() const {
 
 void stage_play::start_battle() {
   engine::logic_random().seed(seed_);
-  trace_.reset();
-  feed_->set_recording(true);
   // Refused while the popup still appears: the next frame clicks again.
   click_popup_button(index::STAGE_SELECT, "btn_start");
 }
@@ -109,6 +114,9 @@ void stage_play::look() {
   if (step_ < step::BATTLE) close_reward_results();
   switch (step_) {
     case step::TO_MAP:
+      // After a battle its result popup's world map button leads back.
+      for (const index result : {index::GAME_RESULT_CLEAR, index::GAME_RESULT_FAIL})
+        click_popup_button(result, "btn_world");
       // A returning player lands in the lobby; its map button changes to the map.
       if (scene == "lobby")
         if (ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance())

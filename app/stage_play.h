@@ -1,12 +1,12 @@
 #pragma once
 // client::stage_play: plays one stage the way a player would, frame by
 // frame, for `client --headless --play-stage S` and the end-to-end test:
-// from the lobby (or the map) to the world map, a click on the stage's node,
+// from the lobby (or a battle's result popup, or the map) to the world map, a click on the stage's node,
 // the stage select's start button, then the battle; after a win it turns
 // the first card of the flip and waits for the result popup. The battle
-// trace records the battle: it is switched on, and the logic random source
-// seeded, at the start click, so the frames spent waiting for the server
-// before it change nothing.
+// trace records the battle from its first state to the result popup; the
+// logic random source is seeded at the start click, so the frames spent
+// waiting for the server before it change nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
