@@ -12,6 +12,7 @@
 #include <string>
 
 #include "abilities/tactics_info_mgr.h"
+#include "composed_client_fixture.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/platform_sign_in.h"
@@ -35,8 +36,6 @@ namespace {
 
 using ns_tutorial::tutorial_enum;
 
-constexpr float FRAME = 1.0f / 60.0f;
-constexpr const char* KNOWN_UID = "1000000000000001";  // the devserver's player
 
 // A guide that waits on its first step until the player acts.
 class waiting_script : public ns_tutorial::tuto_type_abstract {
@@ -51,42 +50,11 @@ class waiting_script : public ns_tutorial::tuto_type_abstract {
   }
 };
 
-class composed_client : public ::testing::Test {
+class composed_client : public e2e_support::composed_client_test {
  protected:
-  void SetUp() override {
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
-    ASSERT_TRUE(server_);
-    ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
-    game_info_mgr::instance().set_uid(KNOWN_UID);
-    engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::fixed_id);
-    engine::local_sign_in().set_user_id("G-PLAYER-7");
-    client::compose(app_);
-    ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
-  }
-  void TearDown() override {
-    test_support::expect_no_violations(*server_);
-    engine::local_sign_in().reset();
-  }
-
-  template <class F>
-  bool run_until(F in_done, int in_max_frames = 1800) {
-    for (int i = 0; i < in_max_frames && !in_done(); ++i) {
-      // A short socket wait lets loopback answers arrive between frames.
-      lib_network::http_connect::instance().client().wait(10);
-      app_.step(FRAME);
-    }
-    return in_done();
-  }
-  bool reached_scene(const std::string& in_name) {
-    return run_until([&] { return app_.scene_name() == in_name; });
-  }
-
   std::size_t server_list_requests() const {
     return server_->requests_named("ip_get_req").size() + server_->requests_named("ip_us_get_req").size();
   }
-
-  engine::app app_;
-  std::unique_ptr<devserver::server> server_;
 };
 
 TEST_F(composed_client, a_returning_player_enters_the_lobby_with_the_cinema_intro_marked) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "composed_client_fixture.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/platform_sign_in.h"
@@ -30,8 +31,6 @@ namespace {
 
 using index = ns_popup::popup_enum::index;
 
-constexpr float FRAME = 1.0f / 60.0f;
-constexpr const char* KNOWN_UID = "1000000000000001";  // the devserver's player
 constexpr int32_t STAGE = 1;
 constexpr uint64_t SEED = 7;
 // Frames the whole path may take: login, map, a battle of up to 300 s, results.
@@ -44,36 +43,12 @@ std::string fixture_text(const std::string& in_name) {
   return body.str();
 }
 
-class stage_battle : public ::testing::Test {
+class stage_battle : public e2e_support::composed_client_test {
  protected:
-  void SetUp() override {
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
-    ASSERT_TRUE(server_);
-    ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
-    game_info_mgr::instance().set_uid(KNOWN_UID);
-    engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::fixed_id);
-    engine::local_sign_in().set_user_id("G-PLAYER-7");
-    client::compose(app_);
-    ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
-  }
-  void TearDown() override {
-    test_support::expect_no_violations(*server_);
-    engine::local_sign_in().reset();
-  }
-
-  template <class F>
-  bool run_until(F in_done, int in_max_frames = MAX_FRAMES) {
-    for (int i = 0; i < in_max_frames && !in_done(); ++i) {
-      // A short socket wait lets loopback answers arrive between frames.
-      lib_network::http_connect::instance().client().wait(1);
-      app_.step(FRAME);
-    }
-    return in_done();
-  }
   // Plays the stage from the login on; false when the path got stuck (the step it reached is logged).
   bool play(int32_t in_stage = STAGE) {
     play_ = std::make_unique<client::stage_play>(app_, in_stage, SEED, true);
-    const bool done = run_until([&] { return play_->is_done(); });
+    const bool done = run_until([&] { return play_->is_done(); }, MAX_FRAMES, 1);
     if (!done) ADD_FAILURE() << "stuck at " << client::stage_play::step_name(play_->current_step());
     return done;
   }
@@ -92,8 +67,6 @@ class stage_battle : public ::testing::Test {
     return out;
   }
 
-  engine::app app_;
-  std::unique_ptr<devserver::server> server_;
   std::unique_ptr<client::stage_play> play_;
 };
 
