@@ -9,7 +9,18 @@
 namespace ns_scene_game {
 namespace {
 
-using stage_controller = stage_battle_test;
+class stage_controller : public stage_battle_test {
+ protected:
+  // Auto-repeat of stage 0, cleared at its top: one clear is held for a batch.
+  static void hold_one_clear() {
+    set_progress(MAX_LV + 1, MAX_LV, 40);
+    battle_mgr::instance().set_auto_type(game_enum::NEXT_LV_LAST_LV_REPEAT);
+    const map::stage_info_ptr record = map::stage_info_mgr::instance().get_item(0, false);
+    map::stage_exp_data exp;
+    exp.add_hero_list(3, 7);
+    ASSERT_EQ(map::stage_connect_mgr::instance().stage_clear(record.get(), 10, &exp, 33, true, 1), 1);
+  }
+};
 
 TEST_F(stage_controller, a_battle_won_without_a_kill_is_lost_at_the_first_end_check) {
   start_scene();
@@ -74,12 +85,7 @@ TEST_F(stage_controller, a_key_skips_only_the_camera_trip) {
 
 TEST_F(stage_controller, the_stop_button_turns_auto_repeat_off_flushes_the_held_clears_and_hides) {
   ns_popup::register_popup_templates();
-  set_progress(MAX_LV + 1, MAX_LV, 40);
-  battle_mgr::instance().set_auto_type(game_enum::NEXT_LV_LAST_LV_REPEAT);
-  const map::stage_info_ptr record = map::stage_info_mgr::instance().get_item(0, false);
-  map::stage_exp_data exp;
-  exp.add_hero_list(3, 7);
-  ASSERT_EQ(map::stage_connect_mgr::instance().stage_clear(record.get(), 10, &exp, 33, true, 1), 1);
+  hold_one_clear();
   ASSERT_EQ(map::stage_connect_mgr::instance().stage_clear_reserved_count(), 1);
   start_scene();
   run_until(enums::BATTLE, 10.0f);
@@ -93,6 +99,29 @@ TEST_F(stage_controller, the_stop_button_turns_auto_repeat_off_flushes_the_held_
   for (int i = 0; i < 5; ++i) step(FRAME);
   EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::NOTICE));
   EXPECT_EQ(state(), enums::BATTLE);
+}
+
+TEST_F(stage_controller, leaving_for_the_world_map_sends_the_held_clears_and_fetches_goods_heroes_and_soldiers_again) {
+  hold_one_clear();
+  for (const char* name : {"loading", "map"})
+    sides_->app().register_scene(name, [name] { engine::create_object(name); });
+  start_scene();
+  run_until(enums::BATTLE, 10.0f);
+  // From inside a frame, as the give-up answer comes: the scene then goes at the frame's end.
+  int changed = 0;
+  controller* owner = &control();
+  ns_timer::timer::instance()->start_using_sec(
+      ns_timer::timer_enum::AUTO_CHECK_DELAY, 0.01f, true,
+      [owner, &changed](const ns_timer::timer_obj_list&) { changed = owner->go_world_map(); }, {}, true);
+  scene_ = nullptr;
+  step(FRAME);
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(engine::find("scene_game"), nullptr);
+  EXPECT_EQ(map::stage_connect_mgr::instance().stage_clear_reserved_count(), 0);
+  for (const char* name : {"stage_clear3_req", "goods_get2_req", "hero_get4_req", "soldier_get2_req"})
+    EXPECT_TRUE(net_->is_exist(name)) << name;
+  // Held clears go out without the gold fetch that follows a stop of auto-repeat.
+  EXPECT_FALSE(net_->is_exist("goods_each_get2_req"));
 }
 
 }  // namespace

@@ -46,6 +46,32 @@ class empty_maker : public ns_team::side_maker {
   bool make_cards(ns_team::team_base&) override { return false; }
 };
 
+// Reserves `reserved` records for the enemy and makes each as a step that
+// reports MADE, or DROPPED for the record at `dropped`; counts the steps.
+class counting_maker : public empty_maker {
+ public:
+  struct plan {
+    int reserved = 0;
+    int dropped = -1;
+    int steps = 0;
+  };
+  explicit counting_maker(plan* in_plan) : plan_(in_plan) {}
+  bool make_reserved_items(ns_team::team_base& io_side) override {
+    for (int i = 0; i < plan_->reserved; ++i)
+      io_side.add_make_reserved_item(std::make_shared<ns_unit::unit_make_data>(
+          ns_unit::unit_enum::MONSTER, 5001 + i, -1, 1, 1, 0, 0, 1, io_side.team(), ns_unit::unit_enum::make_type::NORMAL,
+          -1, -1.0f));
+    return true;
+  }
+  ns_team::make_result make_reserved_item(ns_team::team_base& io_side) override {
+    io_side.make_reserved_items_list().pop_back();
+    return plan_->steps++ == plan_->dropped ? ns_team::make_result::DROPPED : ns_team::make_result::MADE;
+  }
+
+ private:
+  plan* plan_;
+};
+
 class stage_battle_test : public ability_test {
  protected:
   static constexpr float FRAME = 1.0f / 60.0f;
@@ -54,7 +80,10 @@ class stage_battle_test : public ability_test {
 
   void SetUp() override {
     ability_test::SetUp();
-    ns_team::side_links::instance().make_maker = [](team_enum::team_type) { return std::make_unique<empty_maker>(); };
+    ns_team::side_links::instance().make_maker = [this](team_enum::team_type in_team) -> std::unique_ptr<ns_team::side_maker> {
+      if (in_team == team_enum::ENEMY_TEAM) return std::make_unique<counting_maker>(&enemy_plan_);
+      return std::make_unique<empty_maker>();
+    };
     sides_.emplace();
     // The sides take their roles from the stage's battle type, as the client joins them.
     ns_scene_ingame::battle_frame_links::instance().reset_init = [](team_enum::team_type in_team, int in_role) {
@@ -147,6 +176,7 @@ class stage_battle_test : public ability_test {
   }
   controller& control() const { return *scene_->controller_concrete(); }
 
+  counting_maker::plan enemy_plan_;
   lib_network::ip_info_mgr ips_;
   std::unique_ptr<lib_network::http_connect> net_;
   std::optional<test_support::side_battle> sides_;

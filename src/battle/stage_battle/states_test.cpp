@@ -50,6 +50,21 @@ TEST_F(stage_states, the_first_battle_goes_without_bridge_and_a_restart_keeps_th
   EXPECT_GE(engine::realtime_since_startup() - restart, 1.5 - 1e-3);
 }
 
+TEST_F(stage_states, a_side_is_made_31_units_a_frame_at_60_fps_and_a_dropped_record_does_not_stop_it) {
+  enemy_plan_.reserved = 40;
+  enemy_plan_.dropped = 35;
+  start_scene();
+  ASSERT_EQ(state(), enums::MAKE_ENEMY_TEAM);
+  std::vector<int> per_frame;
+  while (state() == enums::MAKE_ENEMY_TEAM && per_frame.size() < 5) {
+    const int before = enemy_plan_.steps;
+    step(FRAME);
+    per_frame.push_back(enemy_plan_.steps - before);
+  }
+  EXPECT_EQ(per_frame, (std::vector<int>{31, 9}));
+  EXPECT_NE(state(), enums::MAKE_ENEMY_TEAM);
+}
+
 TEST_F(stage_states, auto_repeat_or_sleep_mode_skip_the_sweep) {
   struct row {
     game_enum::auto_type type;
