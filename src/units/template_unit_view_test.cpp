@@ -137,3 +137,19 @@ TEST_F(template_unit_view_test, a_revived_unit_shows_the_appear_particle_with_it
 }
 
 }  // namespace
+
+namespace {
+
+// A unit made with an appear animation waits with its model hidden; the
+// appear state shows it, so the animation runs out and the unit goes on.
+TEST_F(template_unit_view_test, the_appear_state_shows_the_hidden_model_and_ends_with_the_animation) {
+  test_support::test_unit_kind* made = make_unit();
+  made->view()->set_model_visible(false);
+  ASSERT_TRUE(made->reset_basic_state(unit_enum::state_type::IDLE_COOLTIME, true, true));
+  EXPECT_EQ(made->current_state_type(), static_cast<int>(unit_enum::state_type::APPEAR));
+  run(40);  // the sample's appear lasts 0.4 s
+  EXPECT_TRUE(made->owner()->find_child("model")->active_self());
+  EXPECT_EQ(made->current_state_type(), static_cast<int>(unit_enum::state_type::IDLE_COOLTIME));
+}
+
+}  // namespace

@@ -40,6 +40,8 @@ class state_appear : public unit_state_base<O> {
       s->dead(false, true, false);
       return;
     }
+    // The list hid the model until now; hidden, its animation would never end.
+    if (s->view() != nullptr) s->view()->set_model_visible(true);
     if (!s->ani_appear()) s->set_basic_state();
   }
 };

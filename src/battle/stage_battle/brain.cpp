@@ -11,6 +11,15 @@
 
 namespace ns_scene_game {
 
+namespace {
+std::function<void(int)>& enter_listener() {
+  static std::function<void(int)> listener;
+  return listener;
+}
+}  // namespace
+
+void brain::set_enter_listener(std::function<void(int)> in_listener) { enter_listener() = std::move(in_listener); }
+
 brain::~brain() {
   if (state_helper_) state_helper_->dispose();
 }
@@ -20,6 +29,7 @@ void brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
   auto* scene = dynamic_cast<scene_game*>(in_scene);
   if (scene == nullptr) return;
   state_helper_ = std::make_unique<state_helper<scene_game>>(scene);
+  if (enter_listener()) state_helper_->set_enter_listener(enter_listener());
   for (int type = enums::IDLE; type < enums::END; ++type) state_helper_->add_state(type, make_state(type));
 }
 

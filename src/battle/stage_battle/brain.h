@@ -2,6 +2,7 @@
 // The stage battle's brain: its game data and the thirteen states on the
 // generic state machine over the scene, one object per state index made
 // once and reused by every restart.
+#include <functional>
 #include <memory>
 
 #include "battle/frame/brain_abstract.h"
@@ -35,6 +36,9 @@ class brain : public ns_scene_ingame::brain_abstract {
   int current_state_type() const;
   int prev_state_type() const;
   ns_scene_game::game_data* game_data_concrete() const;
+  // An observer told every state type about to be entered by the brains made
+  // from now on (the battle trace); empty: none.
+  static void set_enter_listener(std::function<void(int)> in_listener);
 
  private:
   static std::unique_ptr<state_type> make_state(int in_type);
