@@ -40,8 +40,9 @@ void joker_list::reset_items() {
     joker_item* item = entry.get();
     if (item == nullptr) continue;
     item->reset();
-    item->add_click_listener([this, ref = entry] {
-      if (joker_item* tapped = ref.get()) onItemClick(tapped);
+    item->add_click_listener([list = engine::ref<joker_list>(this), ref = entry] {
+      joker_list* bar = list.get();
+      if (joker_item* tapped = ref.get(); bar != nullptr && tapped != nullptr) bar->onItemClick(tapped);
     });
   }
 }

@@ -34,7 +34,6 @@ void tactics_selector_base<Family>::init() {
   controls::check_part(static_cast<bool>(txt_title_), TAG, "txt_title");
   controls::check_part(static_cast<bool>(txt_), TAG, "txt");
   controls::check_part(static_cast<bool>(btn_help_), TAG, "btn_help");
-  if (sub_t* sub = tactics_sub_.get()) sub_hide_ = sub->event_hide.connect(this, &tactics_selector_base::onTacticsSubHide);
 }
 
 template <class Family>
@@ -46,6 +45,8 @@ bool tactics_selector_base<Family>::add_event() {
   listen(Family::select_event(), this, &tactics_selector_base::onSelect);
   listen(ns_tactics::tactics_mgr::instance().event_game_ui_reset, this, &tactics_selector_base::onReset);
   listen(ns_tutorial::tutorial_mgr::instance().event_state_change, this, &tactics_selector_base::onTutoStateChange);
+  // The list closing by itself (a choice, the background) resets the title and buttons.
+  if (sub_t* sub = tactics_sub_.get()) listen(sub->event_hide, this, &tactics_selector_base::onTacticsSubHide);
   return true;
 }
 

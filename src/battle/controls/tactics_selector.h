@@ -32,8 +32,9 @@ class tactics_selector_base : public ns_custom::callback::ComponentCustomCallbac
   // Set by the template before the object wakes.
   void set_parts(const parts& in_parts);
 
-  // Logs missing parts and follows the list's closing.
+  // Logs missing parts.
   void init();
+  // The hub's, the store's, the tutorial's and the list's closing.
   bool add_event() override;
   // Shows the current choice, closes the list, hides the help button.
   void reset();
@@ -71,7 +72,6 @@ class tactics_selector_base : public ns_custom::callback::ComponentCustomCallbac
   engine::ref<engine::text> txt_title_;
   engine::ref<engine::text> txt_;
   engine::ref<engine::game_object> btn_help_;
-  subscription sub_hide_;
 };
 
 }  // namespace ns_scene_ingame
