@@ -12,16 +12,16 @@ void auto_toggle_button::awake() {
   refresh();
 }
 
-void auto_toggle_button::init() { controls::check_part(static_cast<bool>(btn_common_), tag(), "btn_common"); }
+void auto_toggle_button::init() { controls::check_part(static_cast<bool>(btn_common_), setting_.tag, "btn_common"); }
 
 bool auto_toggle_button::add_event() {
   if (!ComponentCustomCallback::add_event()) return false;
-  listen(refresh_event(), this, &auto_toggle_button::onRefresh);
+  listen(setting_.refresh_event(), this, &auto_toggle_button::onRefresh);
   if (btn_common* btn = btn_common_.get()) listen(btn->event_click, this, &auto_toggle_button::onClick);
   return true;
 }
 
-void auto_toggle_button::refresh() { set_txt_color(controls::auto_text_color(is_auto())); }
+void auto_toggle_button::refresh() { set_txt_color(controls::auto_text_color(setting_.is_auto())); }
 
 void auto_toggle_button::onClick() {
   controls::click_sound();
@@ -30,7 +30,7 @@ void auto_toggle_button::onClick() {
     ns_notice::notice_mgr::instance().show_error_notice("ONLY_AUTO");
     return;
   }
-  toggle();
+  setting_.toggle();
   after_toggle();
 }
 

@@ -3,7 +3,7 @@
 // one click: the common button's text is white while the setting is on and
 // GRAY while it is off; a click plays the click sound and, outside the PvP
 // scenes (where the setting is always on), flips the setting. Each toggle
-// names its setting, its refresh event and its log tag.
+// gives its setting: log tag, refresh event, reading and toggle.
 #include <string_view>
 
 #include "engine/color.h"
@@ -16,6 +16,14 @@ namespace ns_scene_ingame {
 
 class auto_toggle_button : public ns_custom::callback::ComponentCustomCallback {
  public:
+  struct setting {
+    std::string_view tag;
+    multicast_event<void()>& (*refresh_event)();
+    bool (*is_auto)();
+    // The settings' toggle (refused while paused).
+    bool (*toggle)();
+  };
+
   // Set by the template before the object wakes.
   void set_btn_common(btn_common* in_btn) { btn_common_ = in_btn; }
   btn_common* get_btn_common() const { return btn_common_.get(); }
@@ -36,16 +44,12 @@ class auto_toggle_button : public ns_custom::callback::ComponentCustomCallback {
   void set_txt_color(const engine::color& in_color);
 
  protected:
+  explicit auto_toggle_button(const setting& in_setting) : setting_(in_setting) {}
   void awake() override;
-
-  virtual std::string_view tag() const = 0;
-  virtual multicast_event<void()>& refresh_event() const = 0;
-  virtual bool is_auto() const = 0;
-  // The settings' toggle (refused while paused).
-  virtual bool toggle() const = 0;
   virtual void after_toggle() {}
 
  private:
+  const setting& setting_;
   engine::ref<btn_common> btn_common_;
 };
 

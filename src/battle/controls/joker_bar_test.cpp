@@ -31,6 +31,8 @@ struct squad_maker : ns_team::side_maker {
   bool make_cards(ns_team::team_base&) override { return false; }
 };
 
+hero_index as_hero(int32_t in_index) { return static_cast<hero_index>(in_index); }
+
 constexpr int32_t JOKER_A = 1;
 constexpr int32_t JOKER_B = 2;
 constexpr int32_t INJURED = 3;
@@ -42,7 +44,7 @@ class joker_bar_test : public controls_test {
     ASSERT_EQ(ns_unit::hero::local_data::instance().load_data(), 1);
     auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
     for (int32_t hero : {JOKER_A, JOKER_B, INJURED})
-      heroes.load_from_server(static_cast<hero_index>(hero), 0, 3, 1, 0, 0, 0, hero == INJURED ? 60 : 0, false);
+      heroes.load_from_server(as_hero(hero), 0, 3, 1, 0, 0, 0, hero == INJURED ? 60 : 0, false);
     for (int scene : {ns_scene::scene_enum::GAME, ns_scene::scene_enum::GUILD_BATTLE}) put_jokers(scene);
     ns_team::side_links::instance().make_maker = [](team_enum::team_type) { return std::make_unique<squad_maker>(); };
     sides_.emplace();  // an app of its own: the services again in it
@@ -103,8 +105,11 @@ TEST_F(joker_bar_test, taps_pick_and_cancel_only_by_hand_and_unpaused) {
     const char* name;
     void (*set)(game_info_mgr&, bool);
   };
-  for (const refused& r : {refused{"automatic use", [](game_info_mgr& i, bool on) { i.set_is_joker_control_auto(on); }},
-                           refused{"paused", [](game_info_mgr& i, bool on) { i.set_is_pause(on); }}}) {
+  const refused refusals[] = {
+      {"automatic use", [](game_info_mgr& i, bool on) { i.set_is_joker_control_auto(on); }},
+      {"paused", [](game_info_mgr& i, bool on) { i.set_is_pause(on); }},
+  };
+  for (const refused& r : refusals) {
     r.set(info, true);
     bar_->onItemClick(&item(0));
     EXPECT_EQ(picked, -1) << r.name;
@@ -129,18 +134,18 @@ TEST_F(joker_bar_test, taps_pick_and_cancel_only_by_hand_and_unpaused) {
 TEST_F(joker_bar_test, my_second_substitution_locks_the_bar_and_the_enemys_change_nothing) {
   fill();
   battle_mgr& battle = battle_mgr::instance();
-  battle.dispatch_joker_change_succ(team_enum::ENEMY_TEAM, static_cast<hero_index>(7), static_cast<hero_index>(JOKER_A));
+  battle.dispatch_joker_change_succ(team_enum::ENEMY_TEAM, as_hero(7), as_hero(JOKER_A));
   EXPECT_FALSE(item(0).is_used_visible());
   EXPECT_TRUE(item(0).interactable());
 
   ASSERT_TRUE(mine().joker_add(JOKER_A, 3.0f, 0.0f));
-  battle.dispatch_joker_change_succ(team_enum::MY_TEAM, static_cast<hero_index>(7), static_cast<hero_index>(JOKER_A));
+  battle.dispatch_joker_change_succ(team_enum::MY_TEAM, as_hero(7), as_hero(JOKER_A));
   EXPECT_TRUE(item(0).is_used_visible());
   EXPECT_FALSE(item(0).interactable());
   EXPECT_TRUE(item(3).interactable());
 
   ASSERT_TRUE(mine().joker_add(JOKER_B, 3.0f, 0.0f));
-  battle.dispatch_joker_change_succ(team_enum::MY_TEAM, static_cast<hero_index>(8), static_cast<hero_index>(JOKER_B));
+  battle.dispatch_joker_change_succ(team_enum::MY_TEAM, as_hero(8), as_hero(JOKER_B));
   for (int32_t slot = 0; slot < 5; ++slot) EXPECT_FALSE(item(slot).interactable()) << slot;
   EXPECT_FALSE(item(1).is_used_visible());  // not used, only locked
 }

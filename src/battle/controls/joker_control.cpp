@@ -5,10 +5,16 @@
 
 namespace ns_scene_ingame {
 
-multicast_event<void()>& joker_control::refresh_event() const { return game_event_mgr::instance().event_joker_control_refresh; }
+namespace {
 
-bool joker_control::is_auto() const { return game_info_mgr::instance().is_joker_control_auto(); }
+multicast_event<void()>& refresh_event() { return game_event_mgr::instance().event_joker_control_refresh; }
+bool is_auto() { return game_info_mgr::instance().is_joker_control_auto(); }
+bool toggle() { return game_info_mgr::instance().joker_control_toggle(); }
 
-bool joker_control::toggle() const { return game_info_mgr::instance().joker_control_toggle(); }
+const auto_toggle_button::setting SETTING{joker_control::TAG, refresh_event, is_auto, toggle};
+
+}  // namespace
+
+joker_control::joker_control() : auto_toggle_button(SETTING) {}
 
 }  // namespace ns_scene_ingame

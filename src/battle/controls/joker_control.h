@@ -9,12 +9,7 @@ namespace ns_scene_ingame {
 class joker_control : public auto_toggle_button {
  public:
   static constexpr std::string_view TAG = "hud.menu.joker_control";
-
- protected:
-  std::string_view tag() const override { return TAG; }
-  multicast_event<void()>& refresh_event() const override;
-  bool is_auto() const override;
-  bool toggle() const override;
+  joker_control();
 };
 
 }  // namespace ns_scene_ingame

@@ -14,7 +14,14 @@ namespace ns_scene_ingame {
 
 namespace {
 
-const ns_team::team_base* my_side() { return dynamic_cast<const ns_team::team_base*>(battle_mgr::instance().my_team()); }
+const ns_team::team_base* my_side() {
+  return dynamic_cast<const ns_team::team_base*>(battle_mgr::instance().my_team());
+}
+
+std::shared_ptr<ns_unit::hero::hero_info> owned_hero(int32_t in_hero_index) {
+  using hero_enum = ns_unit::hero::hero_enum;
+  return ns_unit::hero::hero_info_mgr_my::instance().get_item(static_cast<hero_enum::index>(in_hero_index));
+}
 
 }  // namespace
 
@@ -58,9 +65,7 @@ void joker_list::refresh() {
   const bool use_injury = scenes->is_use_injury_scene(scene);
   for (const int32_t slot : set->joker_index_list()) {
     joker_item* item = get_item_using_slot(slot);
-    const auto hero = item != nullptr ? ns_unit::hero::hero_info_mgr_my::instance().get_item(
-                                            static_cast<ns_unit::hero::hero_enum::index>(set->get_joker_hero_index(slot)))
-                                      : nullptr;
+    const auto hero = item != nullptr ? owned_hero(set->get_joker_hero_index(slot)) : nullptr;
     if (hero == nullptr || (use_injury && hero->is_injury())) continue;
     item->set_info(*hero);
   }

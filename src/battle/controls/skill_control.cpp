@@ -16,13 +16,17 @@ bool skill_control::add_event() {
   return true;
 }
 
-multicast_event<void()>& skill_control::refresh_event() const {
-  return game_event_mgr::instance().event_skill_control_refresh;
-}
+namespace {
 
-bool skill_control::is_auto() const { return game_info_mgr::instance().is_skill_control_auto(); }
+multicast_event<void()>& refresh_event() { return game_event_mgr::instance().event_skill_control_refresh; }
+bool is_auto() { return game_info_mgr::instance().is_skill_control_auto(); }
+bool toggle() { return game_info_mgr::instance().skill_control_toggle(); }
 
-bool skill_control::toggle() const { return game_info_mgr::instance().skill_control_toggle(); }
+const auto_toggle_button::setting SETTING{skill_control::TAG, refresh_event, is_auto, toggle};
+
+}  // namespace
+
+skill_control::skill_control() : auto_toggle_button(SETTING) {}
 
 void skill_control::after_toggle() {
   ns_tutorial::tutorial_mgr& tutorials = ns_tutorial::tutorial_mgr::instance();

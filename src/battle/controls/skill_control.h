@@ -14,14 +14,11 @@ class skill_control : public auto_toggle_button {
  public:
   static constexpr std::string_view TAG = "hud.menu.control";
 
+  skill_control();
   bool add_event() override;
   void onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_state, const std::any& in_extra);
 
  protected:
-  std::string_view tag() const override { return TAG; }
-  multicast_event<void()>& refresh_event() const override;
-  bool is_auto() const override;
-  bool toggle() const override;
   void after_toggle() override;
 };
 

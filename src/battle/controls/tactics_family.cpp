@@ -11,57 +11,55 @@ namespace {
 using tactics_mgr = ns_tactics::tactics_mgr;
 using my_store = ns_tactics::tactics_info_mgr_my;
 
-bool copy_record(const std::shared_ptr<ns_tactics::tactics_all_data>& in_record, std::string& out_name,
-                 std::string& out_desc) {
-  if (!in_record) return false;
-  out_name = in_record->name();
-  out_desc = in_record->desc();
-  return true;
-}
-
 }  // namespace
 
-bool tactics_attack_family::is_enable_type(map::map_enum::battle_type in_battle_type, int in_type) {
-  if (in_battle_type == map::map_enum::DEFENSE || in_battle_type == map::map_enum::VS)
-    return !tactics_mgr::is_all_offense_type(in_type);
+template <tactics_kind KIND>
+bool tactics_family<KIND>::is_enable_type(map::map_enum::battle_type in_battle_type, int in_type) {
+  if constexpr (IS_ATTACK) {
+    if (in_battle_type == map::map_enum::DEFENSE || in_battle_type == map::map_enum::VS)
+      return !tactics_mgr::is_all_offense_type(in_type);
+    return true;
+  } else {
+    return in_battle_type == map::map_enum::DEFENSE || !tactics_mgr::is_all_defense_type(in_type);
+  }
+}
+
+template <tactics_kind KIND>
+std::string tactics_family<KIND>::str_name(int in_type) {
+  return tactics_mgr::instance().str_name(static_cast<type>(in_type));
+}
+
+template <tactics_kind KIND>
+bool tactics_family<KIND>::get_record(int in_type, std::string& out_name, std::string& out_desc) {
+  const tactics_mgr& tactics = tactics_mgr::instance();
+  const auto record = IS_ATTACK ? tactics.get_all_attack_data(in_type) : tactics.get_all_move_data(in_type);
+  if (!record) return false;
+  out_name = record->name();
+  out_desc = record->desc();
   return true;
 }
 
-std::string tactics_attack_family::str_name(int in_type) {
-  return tactics_mgr::instance().str_name(static_cast<type>(in_type));
+template <tactics_kind KIND>
+int tactics_family<KIND>::current_type() {
+  const my_store& store = my_store::instance();
+  return IS_ATTACK ? store.tactics_all_attack_type() : store.tactics_all_move_type();
 }
 
-bool tactics_attack_family::get_record(int in_type, std::string& out_name, std::string& out_desc) {
-  return copy_record(tactics_mgr::instance().get_all_attack_data(in_type), out_name, out_desc);
+template <tactics_kind KIND>
+void tactics_family<KIND>::set_type(int in_type) {
+  if constexpr (IS_ATTACK)
+    my_store::instance().set_tactics_all_attack_type(in_type);
+  else
+    my_store::instance().set_tactics_all_move_type(in_type);
 }
 
-int tactics_attack_family::current_type() { return my_store::instance().tactics_all_attack_type(); }
-
-void tactics_attack_family::set_type(int in_type) { my_store::instance().set_tactics_all_attack_type(in_type); }
-
-multicast_event<void(int, int)>& tactics_attack_family::select_event() {
-  return tactics_mgr::instance().event_tactics_all_attack_select;
+template <tactics_kind KIND>
+multicast_event<void(int, int)>& tactics_family<KIND>::select_event() {
+  tactics_mgr& tactics = tactics_mgr::instance();
+  return IS_ATTACK ? tactics.event_tactics_all_attack_select : tactics.event_tactics_all_move_select;
 }
 
-bool tactics_move_family::is_enable_type(map::map_enum::battle_type in_battle_type, int in_type) {
-  if (in_battle_type == map::map_enum::DEFENSE) return true;
-  return !tactics_mgr::is_all_defense_type(in_type);
-}
-
-std::string tactics_move_family::str_name(int in_type) {
-  return tactics_mgr::instance().str_name(static_cast<type>(in_type));
-}
-
-bool tactics_move_family::get_record(int in_type, std::string& out_name, std::string& out_desc) {
-  return copy_record(tactics_mgr::instance().get_all_move_data(in_type), out_name, out_desc);
-}
-
-int tactics_move_family::current_type() { return my_store::instance().tactics_all_move_type(); }
-
-void tactics_move_family::set_type(int in_type) { my_store::instance().set_tactics_all_move_type(in_type); }
-
-multicast_event<void(int, int)>& tactics_move_family::select_event() {
-  return tactics_mgr::instance().event_tactics_all_move_select;
-}
+template struct tactics_family<tactics_kind::ATTACK>;
+template struct tactics_family<tactics_kind::MOVE>;
 
 }  // namespace ns_scene_ingame
