@@ -69,6 +69,7 @@ TEST_F(speed_controls_test, choosing_the_speed_already_chosen_shows_the_error_an
   EXPECT_EQ(notice->owner()->find_child("txt")->get_component<engine::text>()->get_text(),
             lang_mgr::instance().get_text("ERROR_NONE"));
   EXPECT_EQ(info.game_speed_battle(), 2.0f);
+  EXPECT_EQ(sender_.sent, (recording_sender::sent_list{{"speed_set_req", 200}}));  // the refused choice sends nothing
 }
 
 TEST_F(speed_controls_test, a_popup_removed_without_hiding_releases_the_battle) {
