@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -50,12 +51,26 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
         cl.error = "--frames needs a whole number from 0 up";
       }
       ++i;
-    } else if (arg == "--data-dir" || arg == "--screenshot") {
+    } else if (arg == "--seed" || arg == "--play-stage") {
+      int64_t value = 0;
+      const bool is_seed = arg == "--seed";
+      if (i + 1 >= in_argc || !read_count(in_argv[i + 1] ? in_argv[i + 1] : "", value) ||
+          (!is_seed && value > INT32_MAX)) {
+        cl.ok = false;
+        cl.error = std::string(arg) + " needs a whole number from 0 up";
+      } else if (is_seed) {
+        cl.seed = static_cast<uint64_t>(value);
+        cl.has_seed = true;
+      } else {
+        cl.play_stage = static_cast<int32_t>(value);
+      }
+      ++i;
+    } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--uid") {
       if (i + 1 >= in_argc || !in_argv[i + 1] || !*in_argv[i + 1]) {
         cl.ok = false;
-        cl.error = arg == "--data-dir" ? "--data-dir needs a folder" : "--screenshot needs a file";
+        cl.error = std::string(arg) + (arg == "--data-dir" ? " needs a folder" : arg == "--uid" ? " needs a value" : " needs a file");
       } else {
-        (arg == "--data-dir" ? cl.data_dir : cl.screenshot) = in_argv[i + 1];
+        (arg == "--data-dir" ? cl.data_dir : arg == "--uid" ? cl.uid : cl.screenshot) = in_argv[i + 1];
       }
       ++i;
     } else if (is_passed_on_option(arg)) {
@@ -76,6 +91,10 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
   if (cl.ok && cl.headless && !cl.screenshot.empty()) {
     cl.ok = false;
     cl.error = "--screenshot draws in the window; it cannot be used with --headless";
+  }
+  if (cl.ok && cl.play_stage >= 0 && !cl.headless) {
+    cl.ok = false;
+    cl.error = "--play-stage plays without a window; it needs --headless";
   }
   return cl;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The client's command line: [--headless] [--frames N] [--data-dir DIR]
-// [--screenshot FILE]; the network options are read by the network settings,
+// [--screenshot FILE] [--seed N] [--play-stage S] [--uid U]; the network options are read by the network settings,
 // but a --network-settings file that is missing or not a regular file is
 // refused here, with its own message.
 #include <cstdint>
@@ -14,12 +14,17 @@ struct command_line {
   std::string data_dir;  // the settings file's folder; empty: nothing is saved
   std::string network_settings_file;  // empty: none given
   std::string screenshot;  // a PNG of the last frame is written here; needs the window
+  uint64_t seed = 0;       // the logic random source's seed
+  bool has_seed = false;
+  std::string uid;  // empty: the settings file's; else the player this run signs in as
+  int32_t play_stage = -1;  // -1: no scripted play; else the stage played from the map (needs --headless)
   bool ok = true;
   std::string error;    // why parsing failed, when !ok
 };
 
 // Reads the arguments after the program name. An unknown argument, a frame
-// count that is not a whole number from 0 up, or a network settings file
+// count, seed or stage that is not a whole number from 0 up, --play-stage
+// without --headless, or a network settings file
 // that does not exist or is not a regular file makes ok false.
 command_line parse_command_line(int in_argc, const char* const* in_argv);
 

@@ -70,6 +70,7 @@
 #include "world_map/scene_map_links.h"
 #include "battle/frame/battle_frame_links.h"
 #include "world_map/stage_select_links.h"
+#include "battle/stage_battle/stage_result_links.h"
 
 namespace client {
 
@@ -755,7 +756,27 @@ std::vector<link_slot> composed_links() {
          {"infinity_tower_floor", bool(l.infinity_tower_floor)},
          {"infinity_tower_battle_type", bool(l.infinity_tower_battle_type)},
          {"infinity_tower_str_name_with_floor", bool(l.infinity_tower_str_name_with_floor)},
+         {"dungeon_overview_path", bool(l.dungeon_overview_path)},
+         {"dark_eye_overview_path", bool(l.dark_eye_overview_path)},
+         {"pvp_battle_type", bool(l.pvp_battle_type)},
+         {"infinity_tower_monster_list", bool(l.infinity_tower_monster_list)},
+         {"dungeon_max_lv", bool(l.dungeon_max_lv)},
+         {"dungeon_last_played_lv", bool(l.dungeon_last_played_lv)},
+         {"dungeon_reward_list", bool(l.dungeon_reward_list)},
+         {"dungeon_enemy_list", bool(l.dungeon_enemy_list)},
+         {"dungeon_enemy_lv", bool(l.dungeon_enemy_lv)},
+         {"dark_eye_reward_of", bool(l.dark_eye_reward_of)},
+         {"dark_eye_monster_list", bool(l.dark_eye_monster_list)},
+         {"dark_eye_monster_lv", bool(l.dark_eye_monster_lv)},
+         {"guild_defense_party", bool(l.guild_defense_party)},
          {"guild_region_has_holder", bool(l.guild_region_has_holder)}});
+  }
+  {
+    const auto& l = ns_scene_game::stage_result_links::instance();
+    add(out, "stage_result_links",
+        {{"dungeon_stage_index", bool(l.dungeon_stage_index)},
+         {"review_check_show_request", bool(l.review_check_show_request)},
+         {"go_world_map", bool(l.go_world_map)}});
   }
   return out;
 }

@@ -51,8 +51,6 @@ constexpr link_filled_later LATER[] = {
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
     {"world_map_links.set_infinity_tower_stage_index", "arena"},
-    // battle scene framework and sides
-    {"stat_detail_links.scene_name", "battle"},
     // guild war
     {"game_connect_links.guild_my_team", "guild"},
     {"settings_row_links.load_last_played_guild_stage_index", "guild"},
@@ -206,6 +204,22 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.infinity_tower_battle_type", "arena"},
     {"stage_select_links.infinity_tower_str_name_with_floor", "arena"},
     {"stage_select_links.guild_region_has_holder", "guild"},
+    {"stage_select_links.dungeon_overview_path", "arena"},
+    {"stage_select_links.dark_eye_overview_path", "arena"},
+    {"stage_select_links.pvp_battle_type", "arena"},
+    {"stage_select_links.infinity_tower_monster_list", "arena"},
+    {"stage_select_links.dungeon_max_lv", "arena"},
+    {"stage_select_links.dungeon_last_played_lv", "arena"},
+    {"stage_select_links.dungeon_reward_list", "arena"},
+    {"stage_select_links.dungeon_enemy_list", "arena"},
+    {"stage_select_links.dungeon_enemy_lv", "arena"},
+    {"stage_select_links.dark_eye_reward_of", "arena"},
+    {"stage_select_links.dark_eye_monster_list", "arena"},
+    {"stage_select_links.dark_eye_monster_lv", "arena"},
+    {"stage_select_links.guild_defense_party", "guild"},
+    {"stage_result_links.dungeon_stage_index", "arena"},
+    {"stage_result_links.review_check_show_request", "services"},
+    {"stage_result_links.go_world_map", "battle"},
 };
 
 }  // namespace

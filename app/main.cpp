@@ -9,10 +9,12 @@
 #include "command_line.h"
 #include "engine/app.h"
 #include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
 #include "frame/login_enums.h"
 #include "frame/save_data_mgr.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
+#include "stage_play.h"
 #include "window_frontend.h"
 
 namespace {
@@ -27,12 +29,31 @@ std::unique_ptr<engine::local_app_services> make_services(const client::command_
   return services;
 }
 
+// Frames a scripted play may take before it counts as stuck (an hour at 60 fps).
+constexpr int64_t PLAY_FRAME_LIMIT = 60 * 60 * 60;
+
+// --play-stage: the scripted path, its states as they come, then the result and the trace hash.
+int play_stage(engine::app& io_app, const client::command_line& in_cl) {
+  client::stage_play play(io_app, in_cl.play_stage, in_cl.seed);
+  play.feed().set_state_printer([](int in_type) {
+    std::printf("battle state: %d\n", in_type);
+    std::fflush(stdout);
+  });
+  io_app.run({.frames = in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT,
+              .fixed_step = true,
+              .after_frame = [&play] { return !play.is_done(); }});
+  std::printf("play: %s\ntrace hash: %s\n", client::stage_play::step_name(play.current_step()),
+              ns_battle_trace::battle_trace::hex(play.trace().hash()).c_str());
+  std::fflush(stdout);
+  return play.is_done() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
@@ -56,12 +77,14 @@ int main(int argc, char** argv) {
     std::printf("state: %s\n", in_text.c_str());
     std::fflush(stdout);
   });
+  // A returning player without a settings file of its own (the scripted play).
+  if (!cl.uid.empty()) game_info_mgr::instance().set_uid(cl.uid);
   client::compose(app);
   if (!app.load_scene(client::FIRST_SCENE)) {
     std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());
     return 1;
   }
-  const int code = client::run_client(app, cl);
+  const int code = cl.play_stage >= 0 ? play_stage(app, cl) : client::run_client(app, cl);
   // However the run ended (a quit, the frame count, the window closed), a
   // settings change still waiting for its delayed write is written now: it
   // may be a new uid.

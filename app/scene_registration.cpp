@@ -1,4 +1,5 @@
 #include "scene_registration.h"
+#include "unit_model_templates.h"
 
 #include "ability_links.h"
 #include "frame_links.h"
@@ -30,6 +31,8 @@
 #include <set>
 #include <string>
 
+#include "abilities/stat_detail_links.h"
+#include "battle/stage_battle/scene_game_build.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_event_system.h"
@@ -118,6 +121,7 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"login", build_login},
       {"loading", build_loading},
       {"map", build_map},
+      {"game", ns_scene_game::build_scene_game},
   };
   return builders;
 }
@@ -149,10 +153,19 @@ void connect_startup_links() {
   };
 }
 
+// The stat detail popup names the battle scene the unit's stats are for.
+void connect_battle_scene_links() {
+  ns_stat_detail::stat_detail_links::instance().scene_name = [](int32_t in_scene) {
+    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    return scenes != nullptr ? scenes->str_name(in_scene) : std::string();
+  };
+}
+
 }  // namespace
 
 void register_scenes(engine::app& in_app) {
   connect_scene_links();
+  connect_battle_scene_links();
   connect_startup_links();
   connect_frame_links();
   connect_ability_links();
@@ -200,6 +213,8 @@ void register_scenes(engine::app& in_app) {
 void compose(engine::app& in_app) {
   lib_network::http_connect::instance().attach(in_app);
   register_scenes(in_app);
+  // The unit templates follow the tables, which load in the login scene.
+  in_app.add_scene_listener([](const std::string&) { register_unit_model_templates(); });
 }
 
 }  // namespace client

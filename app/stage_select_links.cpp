@@ -1,6 +1,7 @@
 #include "stage_select_links.h"
 
 #include "battle/frame/offline_mode_result_template.h"
+#include "battle/stage_battle/result_templates.h"
 #include "engine/game_object.h"
 #include "network/basic_info_steps.h"
 #include "parties/party_set_links.h"
@@ -94,6 +95,7 @@ void connect_stage_select_links() {
   });
   map::stage_select::register_stage_select_templates();
   ns_scene_ingame::result::register_offline_mode_result_templates();
+  ns_scene_game::result::register_result_templates();
 }
 
 }  // namespace client

@@ -9,6 +9,7 @@
 // change state again at once. Main thread only; `update` and `change_state`
 // by type allocate nothing.
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -140,6 +141,7 @@ class state_helper : public disposable_interface {
     state<O>* next = get_state(in_type);
     if (next == nullptr) return 0;
     current_type_ = in_type;
+    if (enter_listener_) enter_listener_(in_type);
     return state_machine_->change_state(next);
   }
 
@@ -148,9 +150,16 @@ class state_helper : public disposable_interface {
     if (!state_machine_) return 0;
     const int type = get_state_type(in_state);
     if (type == -1) return 0;
+    if (in_state == state_machine_->current_state()) return 0;
     current_type_ = type;
+    if (enter_listener_) enter_listener_(type);
     return state_machine_->change_state(in_state);
   }
+
+  // Told the type of every state about to be entered, before its `enter`
+  // (so entries nested in an `enter` follow it); an observer, such as the
+  // battle trace. Empty: none.
+  void set_enter_listener(std::function<void(int)> in_listener) { enter_listener_ = std::move(in_listener); }
 
   // 0 when the machine is gone, else one frame of the machine and 1.
   int update(float in_time_elapsed) {
@@ -191,4 +200,5 @@ class state_helper : public disposable_interface {
   std::unique_ptr<::state_machine<O>> state_machine_;
   std::unique_ptr<registry> items_;
   int current_type_ = -1;
+  std::function<void(int)> enter_listener_;
 };

@@ -73,7 +73,7 @@ int http_connect::send(std::string_view in_name, std::optional<form_data> in_for
   if (target.url.empty()) return refuse(in_name, in_is_direct, "no game address left");
   auto item = std::make_shared<packet_data>(in_name, target.url, std::move(in_form), std::move(in_callback),
                                             target.server_ip);
-  return in_is_direct ? send_direct(*item) : enqueue(std::move(item));
+  return accept(std::move(item), in_is_direct);
 }
 
 int http_connect::send_with_url(std::string_view in_name, std::string_view in_url, std::optional<form_data> in_form,
@@ -82,7 +82,7 @@ int http_connect::send_with_url(std::string_view in_name, std::string_view in_ur
   if (in_is_unique && is_exist(in_name)) return 0;
   if (!is_allowed_url(in_url)) return refuse(in_name, in_is_direct, "address outside the policy");
   auto item = std::make_shared<packet_data>(in_name, in_url, std::move(in_form), std::move(in_callback), "");
-  return in_is_direct ? send_direct(*item) : enqueue(std::move(item));
+  return accept(std::move(item), in_is_direct);
 }
 
 int http_connect::refuse(std::string_view in_name, bool in_is_direct, std::string_view in_why) {
@@ -91,6 +91,15 @@ int http_connect::refuse(std::string_view in_name, bool in_is_direct, std::strin
   // A direct send fails silently (it is the debug log of the error paths).
   if (!in_is_direct) event_send_refused.dispatch(name);
   return 0;
+}
+
+int http_connect::accept(std::shared_ptr<packet_data> in_packet, bool in_is_direct) {
+  const int result = in_is_direct ? send_direct(*in_packet) : enqueue(in_packet);
+  if (result != 0) {
+    const form_data* form = in_packet->data_list();
+    event_request_accepted.dispatch(in_packet->packet_name(), form != nullptr ? *form : form_data{});
+  }
+  return result;
 }
 
 int http_connect::enqueue(std::shared_ptr<packet_data> in_packet) {

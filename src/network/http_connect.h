@@ -92,6 +92,9 @@ class http_connect {
   // its caller would wait for an answer that never comes, so the session
   // takes its server-error path. Direct sends fail silently.
   multicast_event<void(const std::string&)> event_send_refused;
+  // A request the transport took (queued or sent direct): its name and form
+  // in the order posted. For observers such as the battle trace.
+  multicast_event<void(const std::string&, const form_data&)> event_request_accepted;
 
   // Who posts the debug log of a disconnect (the game's debug-log request);
   // none: nothing is posted.
@@ -120,6 +123,7 @@ class http_connect {
   };
 
   rotated_url next_url(std::string_view in_name);
+  int accept(std::shared_ptr<packet_data> in_packet, bool in_is_direct);
   int enqueue(std::shared_ptr<packet_data> in_packet);
   int send_direct(const packet_data& in_packet);
   void start_routine();

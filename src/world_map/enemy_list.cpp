@@ -7,6 +7,7 @@
 #include "world_map/stage_data.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
+#include "world_map/stage_select_links.h"
 #include "world_map/world_map_links.h"
 
 namespace map::stage_select::stage::enemy {
@@ -49,6 +50,35 @@ std::optional<std::vector<item_data>> make_items_game(int32_t in_scene_index, in
   std::vector<item_data> out;
   for (const auto& entry : *entries)
     out.push_back({entry, maps.get_enemy_individueal_lv(entry.get(), stage_lv, default_lv)});
+  return out;
+}
+
+std::optional<std::vector<item_data>> make_items_dungeon(int32_t in_scene_index) {
+  const stage_select_links& links = stage_select_links::instance();
+  if (!links.dungeon_last_played_lv || !links.dungeon_enemy_list || !links.dungeon_enemy_lv) return std::nullopt;
+  const int32_t lv = links.dungeon_last_played_lv(in_scene_index);
+  const int32_t enemy_lv = links.dungeon_enemy_lv(in_scene_index, lv);
+  if (enemy_lv <= 0) return std::nullopt;
+  std::vector<item_data> out;
+  for (auto& entry : links.dungeon_enemy_list(in_scene_index, lv))
+    if (entry) out.push_back({std::move(entry), enemy_lv});
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+std::optional<std::vector<item_data>> make_items_dark_eye(int32_t in_scene_index) {
+  const stage_select_links& links = stage_select_links::instance();
+  if (!links.dark_eye_monster_list || !links.dark_eye_monster_lv) return std::nullopt;
+  const int32_t monster_lv = links.dark_eye_monster_lv(in_scene_index);
+  if (monster_lv <= 0) return std::nullopt;
+  std::vector<item_data> out;
+  for (const int32_t monster : links.dark_eye_monster_list(in_scene_index)) {
+    if (monster == -1) continue;
+    auto entry = std::make_shared<stage_unit_data>();
+    entry->data_.type_ = ns_unit::unit_enum::MONSTER;
+    entry->data_.index_ = monster;
+    out.push_back({std::move(entry), monster_lv});
+  }
   return out;
 }
 

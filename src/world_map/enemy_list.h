@@ -31,5 +31,11 @@ std::optional<std::vector<std::shared_ptr<stage_unit_data>>> make_enemy_list(con
 // scenes 8 and 9 (level 1); none for another scene, an unknown stage, no
 // enemy level or no entries.
 std::optional<std::vector<item_data>> make_items_game(int32_t in_scene_index, int32_t in_stage_index);
+// The dungeon's enemies of the player's last played level, all at the
+// dungeon's enemy level; none without a dungeon, enemy level or entries.
+std::optional<std::vector<item_data>> make_items_dungeon(int32_t in_scene_index);
+// The dark eye stage's monsters at their level for the player's dark eye
+// level; none without a stage or a level.
+std::optional<std::vector<item_data>> make_items_dark_eye(int32_t in_scene_index);
 
 }  // namespace map::stage_select::stage::enemy

@@ -7,6 +7,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
 #include "ui/list_view_scroller.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
@@ -43,7 +44,10 @@ bool list::remake_items(int32_t in_scene_index, int32_t in_stage_index) {
   // A tab shown in the frame the popup was made comes before the list's start.
   if (!did_init()) Init();
   RecycleAll();
-  const auto items = make_items_game(in_scene_index, in_stage_index);
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const auto items = scenes && scenes->is_dungeon(in_scene_index)    ? make_items_dungeon(in_scene_index)
+                     : scenes && scenes->is_dark_eye(in_scene_index) ? make_items_dark_eye(in_scene_index)
+                                                                     : make_items_game(in_scene_index, in_stage_index);
   if (!items) return false;
   for (const item_data& data : *items) AddDataItem(std::make_shared<item_data>(data));
   ViewUpdate(true);

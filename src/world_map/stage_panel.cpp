@@ -21,6 +21,7 @@ namespace mid {
 
 void stage_mid::awake() {
   overview_ = ns_popup::find_widget<overview_abstract>(owner(), "overview", TAG);
+  card_ = ns_popup::find_widget<card_list_abstract>(owner(), "card", TAG);
   btn_start_ = ns_popup::find_widget<btn_start>(owner(), "btn_start", TAG);
   btn_stay_ = ns_popup::find_widget<btn_stay>(owner(), "btn_stay", TAG);
   add_event();
@@ -55,6 +56,7 @@ bool stage_mid::refresh(int32_t in_scene_index, int32_t in_stage_index) {
       stay->hide();
     }
   }
+  if (card_list_abstract* cards = card_.get()) cards->refresh(in_scene_index, -1);
   return true;
 }
 

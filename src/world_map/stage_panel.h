@@ -13,6 +13,7 @@
 #include "ui/tutorial_enum.h"
 #include "world_map/stage_select_buttons.h"
 #include "world_map/team_overview.h"
+#include "world_map/team_overview_card_list.h"
 
 namespace map::stage_select::stage {
 
@@ -28,6 +29,7 @@ class stage_mid : public ns_custom::callback::ComponentCustomCallback {
   btn_start* start_button() const { return btn_start_.get(); }
   btn_stay* stay_button() const { return btn_stay_.get(); }
   overview_abstract* overview() const { return overview_.get(); }
+  card_list_abstract* card_row() const { return card_.get(); }
 
  protected:
   void awake() override;
@@ -36,6 +38,7 @@ class stage_mid : public ns_custom::callback::ComponentCustomCallback {
   void onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_state, const std::any& in_extra);
 
   engine::ref<overview_abstract> overview_;
+  engine::ref<card_list_abstract> card_;
   engine::ref<btn_start> btn_start_;
   engine::ref<btn_stay> btn_stay_;
 };

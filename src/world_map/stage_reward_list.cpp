@@ -4,10 +4,12 @@
 
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
 #include "goods/reward_mgr.h"
 #include "goods/text_fill.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
+#include "world_map/stage_select_links.h"
 
 namespace map::stage_select::stage::part_reward {
 
@@ -50,6 +52,40 @@ std::vector<item_data> make_items_game(int32_t in_stage_index) {
   if (!entries) return out;
   const stage_info_ptr progress = stage_info_mgr::instance().get_item(in_stage_index, false);
   for (const stage_reward_data_ptr& entry : *entries) out.push_back({ns_scene::scene_enum::GAME, entry, progress});
+  return out;
+}
+
+bool item_data::is_dungeon() const {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  return scenes && scenes->is_dungeon(scene_index);
+}
+
+std::optional<std::vector<stage_reward_data_ptr>> make_reward_list_dungeon(int32_t in_scene_index) {
+  const stage_select_links& links = stage_select_links::instance();
+  if (!links.dungeon_reward_list) return std::nullopt;
+  const bool at_top = in_scene_index == ns_scene::scene_enum::DUNGEON_FIRE_MOUNTAIN ||
+                      in_scene_index == ns_scene::scene_enum::DUNGEON_MARTIN;
+  const auto& lv_of = at_top ? links.dungeon_max_lv : links.dungeon_last_played_lv;
+  if (!lv_of) return std::nullopt;
+  std::vector<stage_reward_data_ptr> out;
+  for (stage_reward_data_ptr& entry : links.dungeon_reward_list(in_scene_index, lv_of(in_scene_index)))
+    if (entry) out.push_back(std::move(entry));
+  return out;
+}
+
+std::optional<std::vector<stage_reward_data_ptr>> make_reward_list_dark_eye(int32_t in_scene_index) {
+  const auto& reward_of = stage_select_links::instance().dark_eye_reward_of;
+  const std::optional<dark_eye_reward> reward = reward_of ? reward_of(in_scene_index) : std::nullopt;
+  if (!reward) return std::nullopt;
+  return std::vector<stage_reward_data_ptr>{std::make_shared<stage_reward_data>(
+      0, reward->type, reward->index, reward->value, 1, map_enum::reward_appear_type::NORMAL)};
+}
+
+std::vector<item_data> make_items_mode(int32_t in_scene_index,
+                                       const std::optional<std::vector<stage_reward_data_ptr>>& in_entries) {
+  std::vector<item_data> out;
+  if (!in_entries) return out;
+  for (const stage_reward_data_ptr& entry : *in_entries) out.push_back({in_scene_index, entry, nullptr});
   return out;
 }
 

@@ -29,8 +29,10 @@ struct item_data : ListView::ListViewItemInspectorData {
   bool is_current_lv() const;
   // The progress has passed the entry's level.
   bool is_reward_received() const;
-  // Normal colours for the current level and taken rewards, grey otherwise.
-  bool is_normal_material() const { return is_current_lv() || is_reward_received(); }
+  // The scene is a dungeon's.
+  bool is_dungeon() const;
+  // Normal colours for dungeons, the current level and taken rewards, grey otherwise.
+  bool is_normal_material() const { return is_dungeon() || is_current_lv() || is_reward_received(); }
   // The level line: "TAKEN", or the entry's level.
   std::string str_show_lv() const;
 };
@@ -39,5 +41,14 @@ struct item_data : ListView::ListViewItemInspectorData {
 std::optional<std::vector<stage_reward_data_ptr>> make_reward_list(int32_t in_stage_index);
 // The items of a GAME stage, with its progress record when one exists.
 std::vector<item_data> make_items_game(int32_t in_stage_index);
+// The dungeon's rewards of the level played next: the top level in the fire
+// mountain and Martin dungeons, the last played level elsewhere; none
+// without a dungeon.
+std::optional<std::vector<stage_reward_data_ptr>> make_reward_list_dungeon(int32_t in_scene_index);
+// The dark eye stage's one reward at level 1; none without one.
+std::optional<std::vector<stage_reward_data_ptr>> make_reward_list_dark_eye(int32_t in_scene_index);
+// The items of a dungeon or dark eye scene (no progress record).
+std::vector<item_data> make_items_mode(int32_t in_scene_index,
+                                       const std::optional<std::vector<stage_reward_data_ptr>>& in_entries);
 
 }  // namespace map::stage_select::stage::part_reward

@@ -3,7 +3,9 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
 #include "goods/goods_mgr.h"
 #include "goods/reward_pic.h"
 #include "goods/text_fill.h"
@@ -17,6 +19,8 @@ std::string reward_name(const ns_reward::reward_data& in_reward) {
   const auto& name = ns_goods::goods_mgr::instance().links().str_reward_name;
   return name ? name(in_reward.type(), in_reward.index()) : std::string();
 }
+
+const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
 
 }  // namespace
 
@@ -60,16 +64,32 @@ bool item::set_reward() {
   const ns_reward::reward_data_ptr& reward = data_->stage_reward_data->reward_data();
   if (!reward) return false;
   const std::string name = reward_name(*reward);
-  const bool is_game = data_->scene_index == ns_scene::scene_enum::GAME;
-  return ns_popup::set_text_if(txt_show_.get(), is_game ? str_name_and_lv(name, data_->str_show_lv()) : name);
+  std::string text = name;
+  if (data_->is_dungeon()) {
+    const int32_t lv = data_->stage_reward_data->stage_lv();
+    if (lv > 1)
+      text = str_name_and_lv(name, ns_goods::filled_text(text_of("STAGE_REWARD_APPEAR_LV"), std::to_string(lv)));
+  } else if (data_->scene_index == ns_scene::scene_enum::GAME) {
+    text = str_name_and_lv(name, data_->str_show_lv());
+  }
+  return ns_popup::set_text_if(txt_show_.get(), text);
 }
 
 bool list::remake_items(int32_t in_scene_index, int32_t in_stage_index) {
-  if (in_scene_index != ns_scene::scene_enum::GAME) return false;
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  std::vector<item_data> items;
+  if (scenes && scenes->is_dungeon(in_scene_index))
+    items = make_items_mode(in_scene_index, make_reward_list_dungeon(in_scene_index));
+  else if (scenes && scenes->is_dark_eye(in_scene_index))
+    items = make_items_mode(in_scene_index, make_reward_list_dark_eye(in_scene_index));
+  else if (in_scene_index == ns_scene::scene_enum::GAME)
+    items = make_items_game(in_stage_index);
+  else
+    return false;
   // A tab shown in the frame the popup was made comes before the list's start.
   if (!did_init()) Init();
   RecycleAll();
-  for (item_data& data : make_items_game(in_stage_index)) AddDataItem(std::make_shared<item_data>(std::move(data)));
+  for (item_data& data : items) AddDataItem(std::make_shared<item_data>(std::move(data)));
   ViewUpdate(true);
   return true;
 }

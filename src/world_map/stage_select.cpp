@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/ui_button.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -19,6 +20,7 @@
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
 #include "world_map/map_mgr.h"
+#include "world_map/stage_select_buttons.h"
 
 namespace map::stage_select {
 namespace {
@@ -48,6 +50,9 @@ void stage_select::init() {
   part_base_->add_part(STAGE, contents, "stage");
   // The formation editor sits under "party" as its own "party_set".
   part_base_->add_part(PARTY, contents, "party/party_set");
+  // A click on a start button starts the battle, as the Enter key does.
+  for (stage::mid::btn_start* start : owner()->get_components_in_children<stage::mid::btn_start>(true))
+    if (auto* btn = start->get_component<engine::button>()) btn->add_on_click([this] { onStartClick(); });
 }
 
 void stage_select::set_start_env(start_env in_env) {

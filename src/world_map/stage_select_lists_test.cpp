@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/app.h"
@@ -52,6 +53,24 @@ class stage_select_lists : public ::testing::Test {
     ns_unit::unit_mgr::instance().set_catalogue(U::MONSTER, nullptr);
     stage_info_mgr::instance().reset();
     stage_data_mgr::instance().reset();
+  }
+  // An overview on a land 600 wide over the stage, whose one entry (monster
+  // 7, one copy) has a picture; null when the monster has no picture path.
+  mid::overview* overview_with_one_monster() {
+    const std::string path = ns_unit::unit_mgr::instance().get_ui_path(U::MONSTER, 7);
+    if (path.empty()) return nullptr;
+    party_set_test::register_unit_ui_template(path);
+    ns_unit::unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
+      return ns_unit::unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
+    };
+    enemy(U::MONSTER, 7, -1);
+    stage_->scaling().count_start_ = 0;
+    engine::game_object* root = engine::create_object("overview");
+    root->set_active(false);
+    engine::create_object("land", root)->add_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
+    auto* overview = root->add_component<mid::overview>();
+    root->set_active(true);
+    return overview;
   }
   int32_t enemy(U::unit_type in_type, int32_t in_index, int32_t in_stage_lv, int32_t in_floor = -1) {
     const int32_t key = stage_->add_enemy();
@@ -210,20 +229,9 @@ TEST_F(stage_select_lists, the_party_stands_by_slot_and_defends_unless_a_guild_h
 // copy of a monster at a normal count of 0, 100 from the right without a boss.
 TEST_F(stage_select_lists, the_overview_draws_the_enemies_on_its_land) {
   engine::app app;
-  const std::string path = ns_unit::unit_mgr::instance().get_ui_path(U::MONSTER, 7);
-  ASSERT_FALSE(path.empty());
-  party_set_test::register_unit_ui_template(path);
-  ns_unit::unit_view_links::instance().unit_row = [](int32_t in_type, int32_t in_index) {
-    return ns_unit::unit_mgr::instance().get_unit_local_data_ptr(in_type, in_index);
-  };
-  enemy(U::MONSTER, 7, -1);
-  stage_->scaling().count_start_ = 0;
-  engine::game_object* root = engine::create_object("overview");
-  root->set_active(false);
-  engine::game_object* land = engine::create_object("land", root);
-  land->add_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
-  auto* overview = root->add_component<mid::overview>();
-  root->set_active(true);
+  auto* overview = overview_with_one_monster();
+  ASSERT_NE(overview, nullptr);
+  engine::game_object* land = overview->owner()->find_child("land");
   ASSERT_TRUE(overview->refresh(stage_));
   ASSERT_EQ(overview->right_team_units().size(), 1u);
   const auto* drawn = overview->right_team_units()[0].get();
@@ -234,6 +242,158 @@ TEST_F(stage_select_lists, the_overview_draws_the_enemies_on_its_land) {
   ns_party::party_mgr::instance().dispatch_my_team_remake(2);  // a party change redraws only the left side
   EXPECT_EQ(overview->right_team_units()[0].get(), drawn);
   ns_unit::unit_view_links::instance().reset_to_defaults();
+}
+
+// The mode previews take only their own scenes; the dark eye and the arena
+// keep the enemy side, the dungeon draws its own.
+TEST_F(stage_select_lists, the_mode_previews_take_their_scenes_and_keep_or_redraw_the_enemies) {
+  engine::app app;
+  engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  using S = ns_scene::scene_enum;
+  auto* overview = overview_with_one_monster();
+  ASSERT_NE(overview, nullptr);
+  stage_select_links& links = stage_select_links::instance();
+  links.dungeon_battle_type = [](int32_t) { return static_cast<int32_t>(map_enum::DEFENSE); };
+  links.pvp_battle_type = [](int32_t) { return static_cast<int32_t>(map_enum::VS); };
+  overview->refresh(stage_);
+  const size_t stage_enemies = overview->right_team_units().size();
+  ASSERT_EQ(stage_enemies, 1u);
+
+  EXPECT_FALSE(overview->refresh_dungeon(S::GAME));
+  EXPECT_FALSE(overview->refresh_dark_eye(S::DUNGEON_SLIME));
+  EXPECT_FALSE(overview->refresh_pvp(S::GAME));
+  EXPECT_FALSE(overview->refresh_infinity_tower(S::INFINITY_TOWER));  // no floor known
+  EXPECT_EQ(overview->scene_index(), S::GAME);
+
+  EXPECT_TRUE(overview->refresh_dark_eye(S::DARK_EYE_RUBY));
+  EXPECT_EQ(overview->battle_type(), map_enum::OFFENSE);
+  EXPECT_EQ(overview->right_team_units().size(), stage_enemies);
+  EXPECT_TRUE(overview->refresh_pvp(S::PVP_BASIC));
+  EXPECT_EQ(overview->battle_type(), map_enum::VS);
+  EXPECT_EQ(overview->right_team_units().size(), stage_enemies);
+  EXPECT_TRUE(overview->refresh_dungeon(S::DUNGEON_MARTIN));
+  EXPECT_EQ(overview->scene_index(), S::DUNGEON_MARTIN);
+  EXPECT_EQ(overview->battle_type(), map_enum::DEFENSE);
+  EXPECT_TRUE(overview->right_team_units().empty());  // its own monster, which has no picture here
+  links.dungeon_battle_type = nullptr;
+  links.pvp_battle_type = nullptr;
+  ns_unit::unit_view_links::instance().reset_to_defaults();
+}
+
+}  // namespace
+}  // namespace map::stage_select::stage
+
+namespace map::stage_select::stage {
+namespace {
+
+TEST_F(stage_select_lists, the_mode_rows_draw_the_dungeon_monster_and_the_tower_floor) {
+  const auto slime = mid::util_right_team_monster::make_dungeon(ns_scene::scene_enum::DUNGEON_SLIME, 600.0f);
+  ASSERT_EQ(slime.size(), 1u);
+  EXPECT_EQ(slime[0].unit_index, 30);
+  EXPECT_FLOAT_EQ(slime[0].x, 500.0f);
+  EXPECT_FLOAT_EQ(slime[0].y, -190.0f);
+  EXPECT_FLOAT_EQ(slime[0].scale, 0.4f);
+  EXPECT_TRUE(mid::util_right_team_monster::make_dungeon(ns_scene::scene_enum::GAME, 600.0f).empty());
+
+  stage_select_links::instance().infinity_tower_monster_list = [](int32_t in_floor) {
+    return in_floor == 3 ? std::vector<int32_t>{7, -1, BOSS, 20} : std::vector<int32_t>{};
+  };
+  engine::random_source random(9);
+  const auto placed = mid::util_right_team_monster().make_infinity_tower(3, 600.0f, random);
+  stage_select_links::instance().infinity_tower_monster_list = nullptr;
+  ASSERT_EQ(placed.size(), 21u);  // the boss, then ten of each other monster
+  EXPECT_EQ(placed[0].unit_index, BOSS);
+  EXPECT_FLOAT_EQ(placed[0].x, 500.0f);
+  EXPECT_EQ(placed[1].unit_index, 7);
+  EXPECT_FLOAT_EQ(placed[1].x, 350.0f);
+  EXPECT_EQ(placed.back().unit_index, 20);
+  EXPECT_FLOAT_EQ(placed.back().x, 350.0f - 5.0f * 19.0f);
+  EXPECT_TRUE(mid::util_right_team_monster().make_infinity_tower(0, 600.0f, random).empty());
+}
+
+TEST_F(stage_select_lists, the_guild_party_comes_from_the_guild_war) {
+  engine::app app;
+  engine::game_object* land = engine::create_object("land");
+  EXPECT_FALSE(mid::util_left_team::make_guild_party(land, 8, 0, 200.0f));  // no guild war yet
+  stage_select_links::instance().guild_defense_party = [](int32_t in_stage) {
+    return in_stage == 4 ? std::optional(std::vector<int32_t>(9, -1)) : std::nullopt;
+  };
+  const auto empty_party = mid::util_left_team::make_guild_party(land, 8, 4, 200.0f);
+  const auto no_party = mid::util_left_team::make_guild_party(land, 8, 5, 200.0f);
+  stage_select_links::instance().guild_defense_party = nullptr;
+  ASSERT_TRUE(empty_party);
+  EXPECT_TRUE(empty_party->empty());
+  EXPECT_FALSE(no_party);
+}
+
+}  // namespace
+}  // namespace map::stage_select::stage
+
+namespace map::stage_select::stage {
+namespace {
+
+// The special modes' lists through their links: the dungeon answers by level, the dark eye stage by scene.
+class mode_lists : public stage_select_lists {
+ protected:
+  void SetUp() override {
+    stage_select_lists::SetUp();
+    stage_select_links& links = stage_select_links::instance();
+    links.dungeon_max_lv = [](int32_t) { return 9; };
+    links.dungeon_last_played_lv = [](int32_t) { return 4; };
+    links.dungeon_reward_list = [](int32_t, int32_t in_lv) {
+      return std::vector<stage_reward_data_ptr>{
+          std::make_shared<stage_reward_data>(0, 0, 0, 10 * in_lv, in_lv, reward_appear_type::NORMAL), nullptr};
+    };
+    links.dungeon_enemy_list = [](int32_t, int32_t in_lv) {
+      auto entry = std::make_shared<stage_unit_data>();
+      entry->data_ = {U::MONSTER, 7};
+      return in_lv == 4 ? std::vector<std::shared_ptr<stage_unit_data>>{entry, entry}
+                        : std::vector<std::shared_ptr<stage_unit_data>>{};
+    };
+    links.dungeon_enemy_lv = [](int32_t in_scene, int32_t in_lv) { return in_scene == 16 ? 30 + in_lv : 0; };
+    links.dark_eye_reward_of = [](int32_t in_scene) {
+      return in_scene == 22 ? std::optional(dark_eye_reward{4, 3, 2}) : std::nullopt;
+    };
+    links.dark_eye_monster_list = [](int32_t) { return std::vector<int32_t>{12, -1, 13}; };
+    links.dark_eye_monster_lv = [](int32_t in_scene) { return in_scene == 22 ? 50 : 0; };
+  }
+  void TearDown() override {
+    stage_select_links::instance() = stage_select_links();
+    stage_select_lists::TearDown();
+  }
+};
+
+TEST_F(mode_lists, dungeon_and_dark_eye_rewards) {
+  const auto fire = part_reward::make_reward_list_dungeon(ns_scene::scene_enum::DUNGEON_FIRE_MOUNTAIN);
+  ASSERT_TRUE(fire);
+  ASSERT_EQ(fire->size(), 1u);  // the empty entry left out
+  EXPECT_EQ((*fire)[0]->stage_lv(), 9);  // the top level
+  const auto slime = part_reward::make_reward_list_dungeon(ns_scene::scene_enum::DUNGEON_SLIME);
+  ASSERT_TRUE(slime);
+  EXPECT_EQ((*slime)[0]->stage_lv(), 4);  // the last played level
+  const auto dark_eye = part_reward::make_reward_list_dark_eye(22);
+  ASSERT_TRUE(dark_eye);
+  ASSERT_EQ(dark_eye->size(), 1u);
+  EXPECT_EQ((*dark_eye)[0]->stage_lv(), 1);
+  EXPECT_EQ((*dark_eye)[0]->reward_data()->value(), 2);
+  EXPECT_FALSE(part_reward::make_reward_list_dark_eye(23));
+  const auto items = part_reward::make_items_mode(22, dark_eye);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].stage_info, nullptr);
+}
+
+TEST_F(mode_lists, dungeon_and_dark_eye_enemies) {
+  const auto dungeon = enemy::make_items_dungeon(16);
+  ASSERT_TRUE(dungeon);
+  ASSERT_EQ(dungeon->size(), 2u);
+  EXPECT_EQ((*dungeon)[0].lv, 34);
+  EXPECT_FALSE(enemy::make_items_dungeon(20));  // no enemy level
+  const auto dark_eye = enemy::make_items_dark_eye(22);
+  ASSERT_TRUE(dark_eye);
+  ASSERT_EQ(dark_eye->size(), 2u);  // -1 skipped
+  EXPECT_EQ((*dark_eye)[1].entry->data_.index_, 13);
+  EXPECT_EQ((*dark_eye)[1].lv, 50);
+  EXPECT_FALSE(enemy::make_items_dark_eye(23));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/game_object.h"
+#include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
@@ -65,9 +66,20 @@ void build_overview(engine::game_object& in_mid) {
   overview->add_component<stage::mid::overview>();
 }
 
+void build_card_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({80.0f, 110.0f});
+  in_root.add_component<engine::image>()->set_raycast_target(true);
+  in_root.add_component<engine::button>();
+  child(in_root, "contents");
+  child(in_root, "img_back")->add_component<engine::image>();
+  in_root.add_component<stage::mid::card_item>();
+}
+
 void build_mid(engine::game_object& in_panel) {
   engine::game_object* mid = child(in_panel, "mid");
   build_overview(*mid);
+  auto* cards = child(*mid, "card")->add_component<stage::mid::card_list>();
+  cards->set_prefab_item(std::string(stage::mid::card_list::PREFAB_ITEM));
   ns_popup::build_button(*mid, "btn_start")->add_component<stage::mid::btn_start>();
   build_stay_button(*mid);
   build_auto_select(*mid);
@@ -135,7 +147,8 @@ void set_party_part_builder(engine::template_builder in_builder) { party_part_bu
 
 int register_stage_select_templates() {
   return ns_popup::register_popup_builders(BUILDERS) + stage::mid::register_auto_select_templates() +
-         stage::part_reward::register_item_template() + stage::enemy::register_item_template();
+         stage::part_reward::register_item_template() + stage::enemy::register_item_template() +
+         engine::register_template(stage::mid::card_list::PREFAB_ITEM, build_card_item);
 }
 
 }  // namespace map::stage_select

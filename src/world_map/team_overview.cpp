@@ -8,6 +8,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
 #include "parties/party_info_mgr.h"
 #include "parties/party_mgr.h"
 #include "ui/popup_widgets.h"
@@ -15,6 +16,7 @@
 #include "units/unit_ui.h"
 #include "world_map/stage_data.h"
 #include "world_map/stage_data_mgr.h"
+#include "world_map/stage_select_links.h"
 #include "world_map/team_overview_enemy_row.h"
 #include "world_map/team_overview_left_team.h"
 
@@ -93,21 +95,81 @@ bool overview_abstract::refresh_left_team(map_enum::battle_type in_type, const s
 }
 
 bool overview_abstract::refresh_right_team_monster(const stage_data* in_stage) {
+  if (!in_stage) {
+    dispose_units(right_team_units_);
+    return false;
+  }
+  return draw_enemies(util_right_team_monster().make(*in_stage, land_width(land_transform_.get())));
+}
+
+bool overview_abstract::refresh_right_team_monster_dungeon(int32_t in_scene_index) {
+  return draw_enemies(util_right_team_monster::make_dungeon(in_scene_index, land_width(land_transform_.get())));
+}
+
+bool overview_abstract::refresh_right_team_monster_infinity_tower(int32_t in_floor) {
+  return draw_enemies(util_right_team_monster().make_infinity_tower(in_floor, land_width(land_transform_.get())));
+}
+
+bool overview_abstract::draw_enemies(const std::vector<util_right_team_monster::placement>& in_placements) {
   dispose_units(right_team_units_);
   engine::game_object* land = land_transform_.get();
-  if (!land || !in_stage) return false;
+  if (!land) return false;
   const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
-  for (const auto& place : util_right_team_monster().make(*in_stage, land_width(land))) {
-    const bool known = place.entry != nullptr;
+  for (const auto& place : in_placements) {
     const float s = place.scale;
-    ns_unit::unit_ui* ui = units.make_unit_ui(known ? place.entry->data_.type_ : -1,
-                                              known ? place.entry->data_.index_ : -1, land, {place.x, place.y},
-                                              engine::vec3{s, s, s}, true);
+    ns_unit::unit_ui* ui =
+        units.make_unit_ui(place.unit_type, place.unit_index, land, {place.x, place.y}, engine::vec3{s, s, s}, true);
     if (!ui) continue;
     ui->set_dir(ns_unit::unit_enum::dir::LEFT);
     right_team_units_.emplace_back(ui->owner());
   }
   return true;
+}
+
+bool overview_abstract::is_guild_battle() const { return game_info_mgr::instance().is_guild_mode(); }
+
+bool overview_abstract::refresh_mode(int32_t in_scene_index, int32_t in_battle_type) {
+  scene_index_ = in_scene_index;
+  stage_index_ = -1;
+  battle_type_ = static_cast<map_enum::battle_type>(in_battle_type);
+  if (bg* picture = bg_.get()) picture->set_info(in_scene_index);
+  if (field* picture = field_.get()) picture->set_info(in_scene_index);
+  return refresh_left_team(battle_type_, nullptr);
+}
+
+bool overview_abstract::refresh_dungeon(int32_t in_scene_index) {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const auto& battle_type = stage_select_links::instance().dungeon_battle_type;
+  if (in_scene_index < 0 || !scenes || !scenes->is_dungeon(in_scene_index) || !battle_type) return false;
+  const int32_t type = battle_type(in_scene_index);
+  if (type < 0) return false;
+  refresh_mode(in_scene_index, type);
+  return refresh_right_team_monster_dungeon(in_scene_index);
+}
+
+bool overview_abstract::refresh_dark_eye(int32_t in_scene_index) {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes || !scenes->is_dark_eye(in_scene_index)) return false;
+  return refresh_mode(in_scene_index, map_enum::OFFENSE);
+}
+
+bool overview_abstract::refresh_pvp(int32_t in_scene_index) {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const auto& battle_type = stage_select_links::instance().pvp_battle_type;
+  if (!scenes || !scenes->is_pvp_scene(in_scene_index) || !battle_type) return false;
+  const int32_t type = battle_type(in_scene_index);
+  return type >= 0 && refresh_mode(in_scene_index, type);
+}
+
+bool overview_abstract::refresh_infinity_tower(int32_t in_scene_index) {
+  const stage_select_links& links = stage_select_links::instance();
+  if (in_scene_index != ns_scene::scene_enum::INFINITY_TOWER || !links.infinity_tower_floor ||
+      !links.infinity_tower_battle_type)
+    return false;
+  const int32_t floor = links.infinity_tower_floor();
+  if (floor < 1) return false;
+  refresh_mode(in_scene_index, links.infinity_tower_battle_type(floor));
+  return refresh_right_team_monster_infinity_tower(floor);
 }
 
 bool overview_abstract::sort_units(units& io_units) {

@@ -10,6 +10,7 @@
 #include "frame/component_custom_callback.h"
 #include "frame/shared_enums.h"
 #include "world_map/team_overview_backdrop.h"
+#include "world_map/team_overview_enemy_row.h"
 
 namespace map {
 class stage_data;
@@ -26,8 +27,20 @@ class overview_abstract : public ns_custom::callback::ComponentCustomCallback {
   virtual bool init();
   // The stage in scene GAME: backdrop, the player's side, the enemy side.
   virtual bool refresh(const stage_data* in_stage);
+  // The mode previews: the scene's backdrop and the player's side, each
+  // refusing a scene of another mode or without its data. The dark eye and
+  // the arena leave the enemy side as it was.
+  bool refresh_dungeon(int32_t in_scene_index);
+  bool refresh_dark_eye(int32_t in_scene_index);
+  bool refresh_pvp(int32_t in_scene_index);
+  bool refresh_infinity_tower(int32_t in_scene_index);
   bool refresh_left_team(map_enum::battle_type in_type, const stage_data* in_stage);
   bool refresh_right_team_monster(const stage_data* in_stage);
+  bool refresh_right_team_monster_dungeon(int32_t in_scene_index);
+  bool refresh_right_team_monster_infinity_tower(int32_t in_floor);
+  bool is_guild_battle() const;
+  int32_t scene_index() const { return scene_index_; }
+  map_enum::battle_type battle_type() const { return battle_type_; }
   // Highest first, then each moved last among its siblings: lower units draw over higher ones.
   static bool sort_units(units& io_units);
   static bool dispose_units(units& io_units);
@@ -42,6 +55,10 @@ class overview_abstract : public ns_custom::callback::ComponentCustomCallback {
   void on_destroy() override;
 
  private:
+  // Scene, no stage, battle type, the scene's backdrop and the player's side.
+  bool refresh_mode(int32_t in_scene_index, int32_t in_battle_type);
+  bool draw_enemies(const std::vector<util_right_team_monster::placement>& in_placements);
+
   engine::ref<engine::game_object> land_transform_;
   engine::ref<bg> bg_;
   engine::ref<field> field_;

@@ -2,8 +2,10 @@
 
 #include "engine/templates.h"
 #include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
 #include "frame/template_loader.h"
 #include "world_map/map_mgr.h"
+#include "world_map/stage_select_links.h"
 
 namespace map::stage_select::stage::mid {
 namespace {
@@ -18,10 +20,16 @@ std::string backdrop::path_of_index(kind in_kind, int32_t in_index) {
   return "prefab/background/game/overview/" + std::string(folder(in_kind)) + "/" + std::to_string(in_index);
 }
 
-// The dungeon and dark eye scenes' pictures belong to their managers, which
-// come later; until then those scenes show none.
+// The dungeon and dark eye scenes' pictures belong to their managers.
 std::string backdrop::path_of_scene(kind in_kind, int32_t in_scene_index) {
   const std::string part(folder(in_kind));
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const stage_select_links& links = stage_select_links::instance();
+  const bool is_field = in_kind == kind::FIELD;
+  if (scenes && scenes->is_dungeon(in_scene_index))
+    return links.dungeon_overview_path ? links.dungeon_overview_path(in_scene_index, is_field) : std::string();
+  if (scenes && scenes->is_dark_eye(in_scene_index))
+    return links.dark_eye_overview_path ? links.dark_eye_overview_path(in_scene_index, is_field) : std::string();
   if (in_scene_index == S::INFINITY_TOWER)
     return "prefab/background/infinity_tower/overview/" + part + "/infinity_tower";
   if (in_scene_index == S::PVP_BASIC) return "prefab/background/pvp/overview/" + part + "/pvp_basic";

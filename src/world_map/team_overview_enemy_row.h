@@ -26,11 +26,15 @@ class util_right_team_monster {
   static constexpr int32_t COPIES_MAX = 10;
   static constexpr int32_t BIG_BOSS_INDEX = 98;
 
+  static constexpr int32_t TOWER_COPIES = 10;
   struct placement {
     std::shared_ptr<stage_unit_data> entry;
     float x = 0.0f;
     float y = 0.0f;
     float scale = UNIT_SCALE;
+    // The unit drawn (-1, -1 for an entry without unit data).
+    int32_t unit_type = -1;
+    int32_t unit_index = -1;
   };
 
   // Entries up to the capped progress level (at least 1), in the table's order.
@@ -38,6 +42,14 @@ class util_right_team_monster {
   // The pictures of a stage's enemies against a land `in_pos_right` wide.
   std::vector<placement> make(const stage_data& in_stage, float in_pos_right,
                               engine::random_source& io_random = engine::presentation_random()) const;
+  // The one monster of a dungeon scene; none for another scene.
+  static std::vector<placement> make_dungeon(int32_t in_scene_index, float in_pos_right);
+  // A tower floor's monsters: the first boss in front, every other known
+  // monster ten times behind it; none below floor 1.
+  std::vector<placement> make_infinity_tower(int32_t in_floor, float in_pos_right,
+                                             engine::random_source& io_random = engine::presentation_random()) const;
+  // The dungeon scene's monster; -1 for another scene.
+  static int32_t dungeon_monster_index(int32_t in_scene_index);
   static float get_boss_pos_x_offset(int32_t in_monster_index) {
     return in_monster_index == BIG_BOSS_INDEX ? 120.0f : 100.0f;
   }

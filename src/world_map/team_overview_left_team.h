@@ -34,6 +34,10 @@ class util_left_team {
   // each owned hero by its slot, then its placed soldiers; none without a party.
   static std::optional<std::vector<engine::game_object*>> make(engine::game_object* in_land, int32_t in_scene_index,
                                                                int32_t in_set_index, float in_offset_x);
+  // The same with the guild war's defence party of the region.
+  static std::optional<std::vector<engine::game_object*>> make_guild_party(engine::game_object* in_land,
+                                                                           int32_t in_scene_index,
+                                                                           int32_t in_stage_index, float in_offset_x);
   static void make_defense_obj(std::vector<engine::game_object*>& io_list, engine::game_object* in_land,
                                float in_offset_x);
 

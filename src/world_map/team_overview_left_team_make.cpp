@@ -8,6 +8,7 @@
 #include "parties/party_info_mgr.h"
 #include "units/unit_mgr.h"
 #include "units/unit_ui.h"
+#include "world_map/stage_select_links.h"
 #include "world_map/team_overview_left_team.h"
 
 namespace map::stage_select::stage::mid {
@@ -42,6 +43,26 @@ void make_soldiers(std::vector<engine::game_object*>& io_list, engine::game_obje
   }
 }
 
+// Each owned hero of the slots (hero per slot) with its soldiers.
+std::vector<engine::game_object*> make_party(engine::game_object* in_land, int32_t in_scene_index,
+                                             const std::vector<int32_t>& in_heroes, float in_offset_x) {
+  const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+  std::vector<engine::game_object*> out;
+  for (int32_t slot = 0; slot < static_cast<int32_t>(in_heroes.size()); ++slot) {
+    const int32_t hero = in_heroes[static_cast<size_t>(slot)];
+    if (hero < 0 || !owned.get_item(static_cast<ns_unit::hero::hero_enum::index>(hero))) continue;
+    if (!ns_unit::hero::hero_mgr::instance().get_data(hero)) continue;
+    const int32_t pos_type = ns_unit::unit_mgr::instance().get_unit_pos_type(U::HERO, hero);
+    const auto pos = util_left_team::hero_pos(slot, pos_type, in_offset_x);
+    if (!pos) continue;
+    engine::game_object* made = make_picture(U::HERO, hero, in_land, *pos);
+    if (!made) continue;
+    out.push_back(made);
+    make_soldiers(out, in_land, in_scene_index, hero, *pos);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::vector<engine::game_object*>> util_left_team::make(engine::game_object* in_land,
@@ -50,21 +71,18 @@ std::optional<std::vector<engine::game_object*>> util_left_team::make(engine::ga
   if (!in_land) return std::nullopt;
   const auto party = ns_party::party_info_mgr_my::instance().get_party_hero_list(in_scene_index, in_set_index);
   if (!party) return std::nullopt;
-  const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
-  std::vector<engine::game_object*> out;
-  for (int32_t slot = 0; slot < static_cast<int32_t>(party->size()); ++slot) {
-    const int32_t hero = (*party)[static_cast<size_t>(slot)];
-    if (hero < 0 || !owned.get_item(static_cast<ns_unit::hero::hero_enum::index>(hero))) continue;
-    if (!ns_unit::hero::hero_mgr::instance().get_data(hero)) continue;
-    const int32_t pos_type = ns_unit::unit_mgr::instance().get_unit_pos_type(U::HERO, hero);
-    const auto pos = hero_pos(slot, pos_type, in_offset_x);
-    if (!pos) continue;
-    engine::game_object* made = make_picture(U::HERO, hero, in_land, *pos);
-    if (!made) continue;
-    out.push_back(made);
-    make_soldiers(out, in_land, in_scene_index, hero, *pos);
-  }
-  return out;
+  return make_party(in_land, in_scene_index, *party, in_offset_x);
+}
+
+std::optional<std::vector<engine::game_object*>> util_left_team::make_guild_party(engine::game_object* in_land,
+                                                                                  int32_t in_scene_index,
+                                                                                  int32_t in_stage_index,
+                                                                                  float in_offset_x) {
+  const auto& defense_party = stage_select::stage_select_links::instance().guild_defense_party;
+  if (!in_land || !defense_party) return std::nullopt;
+  const auto party = defense_party(in_stage_index);
+  if (!party) return std::nullopt;
+  return make_party(in_land, in_scene_index, *party, in_offset_x);
 }
 
 void util_left_team::make_defense_obj(std::vector<engine::game_object*>& io_list, engine::game_object* in_land,

@@ -1,6 +1,6 @@
 // The client exactly as main composes it, against the devserver: no test
 // fills a link or hands the session a transport of its own. A returning
-// player walks into the world map (the map intro tutorial is not done yet)
+// player walks into the lobby (the map intro tutorial is done)
 // and has the cinema intro tutorial marked and reported; a disconnect during
 // a tutorial ends that tutorial as skipped, which records it.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "abilities/tactics_info_mgr.h"
+#include "composed_client_fixture.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/platform_sign_in.h"
@@ -35,8 +36,6 @@ namespace {
 
 using ns_tutorial::tutorial_enum;
 
-constexpr float FRAME = 1.0f / 60.0f;
-constexpr const char* KNOWN_UID = "1000000000000001";  // the devserver's player
 
 // A guide that waits on its first step until the player acts.
 class waiting_script : public ns_tutorial::tuto_type_abstract {
@@ -51,46 +50,15 @@ class waiting_script : public ns_tutorial::tuto_type_abstract {
   }
 };
 
-class composed_client : public ::testing::Test {
+class composed_client : public e2e_support::composed_client_test {
  protected:
-  void SetUp() override {
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
-    ASSERT_TRUE(server_);
-    ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
-    game_info_mgr::instance().set_uid(KNOWN_UID);
-    engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::fixed_id);
-    engine::local_sign_in().set_user_id("G-PLAYER-7");
-    client::compose(app_);
-    ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
-  }
-  void TearDown() override {
-    test_support::expect_no_violations(*server_);
-    engine::local_sign_in().reset();
-  }
-
-  template <class F>
-  bool run_until(F in_done, int in_max_frames = 1800) {
-    for (int i = 0; i < in_max_frames && !in_done(); ++i) {
-      // A short socket wait lets loopback answers arrive between frames.
-      lib_network::http_connect::instance().client().wait(10);
-      app_.step(FRAME);
-    }
-    return in_done();
-  }
-  bool reached_scene(const std::string& in_name) {
-    return run_until([&] { return app_.scene_name() == in_name; });
-  }
-
   std::size_t server_list_requests() const {
     return server_->requests_named("ip_get_req").size() + server_->requests_named("ip_us_get_req").size();
   }
-
-  engine::app app_;
-  std::unique_ptr<devserver::server> server_;
 };
 
-TEST_F(composed_client, a_returning_player_enters_the_world_map_with_the_cinema_intro_marked) {
-  ASSERT_TRUE(reached_scene("map"));
+TEST_F(composed_client, a_returning_player_enters_the_lobby_with_the_cinema_intro_marked) {
+  ASSERT_TRUE(reached_scene("lobby"));
   run_until([&] { return !server_->requests_named("tuto_add_req").empty(); }, 120);
 
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STORY_CINEMA_INTRO_1));
@@ -101,7 +69,7 @@ TEST_F(composed_client, a_returning_player_enters_the_world_map_with_the_cinema_
 }
 
 TEST_F(composed_client, the_basic_info_download_fills_the_player_tactics_over_their_defaults) {
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(reached_scene("lobby"));
   const ns_tactics::tactics_info_mgr& tactics = ns_tactics::tactics_info_mgr_my::instance();
   // The fixture's rows: (GAME, hero 31) attack 0 and move 0, (PVP_BASIC, hero 5) heal 1.
   EXPECT_EQ(tactics.get_type(2, 31, ns_tactics::tactics_enum::ATTACK, 0), 18);
@@ -134,7 +102,7 @@ TEST_F(composed_client, a_disconnect_during_a_tutorial_ends_it_as_skipped_and_re
 }
 
 TEST_F(composed_client, the_login_fills_the_hero_store_from_its_rows) {
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(reached_scene("lobby"));
   const ns_unit::hero::hero_info_mgr_my& heroes = ns_unit::hero::hero_info_mgr_my::instance();
   ASSERT_EQ(heroes.count(), 2);
   const auto tirn = heroes.get_item(ns_unit::hero::hero_enum::TIRN);
@@ -162,7 +130,7 @@ TEST_F(composed_client, a_login_without_tirn_gives_it_and_reports_the_gift) {
   scripted.body = answer;
   server_->script("basic_info_get15_req", scripted, "", 1);
 
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(run_until([&] { return !server_->requests_named("hero_add_req").empty(); }, 120));
   EXPECT_EQ(server_->requests_named("hero_add_req")[0].fields,
             (std::vector<devserver::form_field>{{"uid", KNOWN_UID}, {"idx", "31"}, {"db_idx", "1"}}));

@@ -88,12 +88,12 @@ class login_startup : public session_e2e::fixture {
   std::vector<std::string> scenes_;
 };
 
-TEST_F(login_startup, a_returning_platform_player_walks_every_state_into_the_world_map) {
+TEST_F(login_startup, a_returning_platform_player_walks_every_state_into_the_lobby) {
   game_info_mgr::instance().set_uid(KNOWN_UID);
   engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::fixed_id);
   engine::local_sign_in().set_user_id(PLATFORM_ID);
   start();
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(reached_scene("lobby"));
 
   EXPECT_EQ(states_, (std::vector<int>{login::SAVE_DATA_LOAD, login::SOUND_LOAD, login::DATA_LOAD,
                                        login::SAVE_DATA_LOAD_OFFLINE, login::IP_GET, login::VERSION_GET,
@@ -179,7 +179,7 @@ TEST_F(login_startup, an_unknown_account_is_created_registered_and_named) {
   type_nickname("Aria");
   settle(20);  // 1 s: the availability check goes out once
   ASSERT_TRUE(click(index::NICKNAME_MAKE, "btn_confirm"));
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(reached_scene("lobby"));
 
   EXPECT_EQ(std::vector<int>(states_.begin() + 8, states_.end()),
             (std::vector<int>{login::PLATFORM_LOGIN, login::SERVICE_TERMS_CHECK, login::LOGIN, login::ACCOUNT_MAKE,
@@ -227,7 +227,7 @@ TEST_F(login_startup, a_taken_nickname_is_refused_and_the_player_tries_again) {
   settle(20);
   EXPECT_EQ(text_of(index::NICKNAME_MAKE, "txt_nickname_help"), lang_mgr::instance().get_text("EMAIL_NOT_EXIST"));
   ASSERT_TRUE(click(index::NICKNAME_MAKE, "btn_confirm"));
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(reached_scene("lobby"));
 
   const std::string uid = game_info_mgr::instance().uid();
   EXPECT_EQ(server_->requests_named("nickname_exist_req").size(), 2u);
@@ -253,7 +253,7 @@ TEST_F(login_startup, a_basic_info_answer_later_than_5_s_is_reported_with_its_ti
     net_->client().wait(10);
     app_->step(0.0001f);
   }
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(reached_scene("lobby"));
   const fields slow = fields_of("packet_slow_req");
   ASSERT_EQ(slow.size(), 3u);
   EXPECT_EQ(slow[0], (field{"uid", KNOWN_UID}));
@@ -297,7 +297,7 @@ TEST_P(recorded_version, login_compares_the_client_with_the_account_version) {
   game_info_mgr::instance().set_uid(KNOWN_UID);
   start();
   if (c.enters_game) {
-    ASSERT_TRUE(reached_scene("map"));
+    ASSERT_TRUE(reached_scene("lobby"));
   } else {
     ASSERT_TRUE(run_until([&] { return is_show(index::UPDATE); }, 1200));
     settle(40);

@@ -76,7 +76,7 @@ TEST_F(service_terms_startup, consent_with_both_boxes_records_it_and_goes_on_to_
 
   ASSERT_TRUE(click(index::SERVICE_TERMS, "check_personal_info"));
   ASSERT_TRUE(click(index::SERVICE_TERMS, "btn_confirm"));
-  ASSERT_TRUE(run_until([&] { return app_->scene_name() == "map"; }, 1200));
+  ASSERT_TRUE(run_until([&] { return app_->scene_name() == "lobby"; }, 1200));
 
   EXPECT_EQ(fields_of("service_terms_set_req"), (std::vector<devserver::form_field>{{"uid", KNOWN_UID}}));
   EXPECT_EQ(count_of("service_terms_set_req"), 1u);

@@ -83,6 +83,7 @@ class side_battle {
   side_battle(const side_battle&) = delete;
   side_battle& operator=(const side_battle&) = delete;
 
+  engine::app& app() { return app_; }
   bool is_ready() const { return is_ready_ && logic::world_rect_mgr::instance().max_index() > 0; }
   static ns_team::team_base& side(team_enum::team_type in_team) {
     return *dynamic_cast<ns_team::team_base*>(battle_mgr::instance().get_team(in_team));

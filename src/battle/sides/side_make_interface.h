@@ -34,6 +34,8 @@ class side_maker {
   virtual bool make_squad_during_battle(team_base& io_side, int32_t in_hero_index, float in_x, float in_y) = 0;
   // The side's battle cards from the deck of the current party scene.
   virtual bool make_cards(team_base& io_side) = 0;
+  // The monsters the side's monster card summons at the start of a battle.
+  virtual bool make_monster_using_card(team_base&) { return false; }
 };
 
 // The positioners a util team chooses from by scene.

@@ -74,4 +74,9 @@ bool side_maker_reserved::make_cards(team_base& io_side) {
   return team_make_cards::make_cards(view);
 }
 
+bool side_maker_reserved::make_monster_using_card(team_base& io_side) {
+  side_make_view view(io_side);
+  return team_make_cards::make_monster_using_card(view);
+}
+
 }  // namespace ns_team

@@ -15,6 +15,7 @@ class side_maker_reserved final : public side_maker {
   make_result make_reserved_item(team_base& io_side) override;
   bool make_squad_during_battle(team_base& io_side, int32_t in_hero_index, float in_x, float in_y) override;
   bool make_cards(team_base& io_side) override;
+  bool make_monster_using_card(team_base& io_side) override;
 };
 
 }  // namespace ns_team

@@ -254,6 +254,8 @@ make_result team_base::make_reserved_item() {
 
 bool team_base::make_cards() { return maker_ != nullptr && maker_->make_cards(*this); }
 
+bool team_base::make_monster_using_card() { return maker_ != nullptr && maker_->make_monster_using_card(*this); }
+
 // ---- jokers ----
 
 bool team_base::joker_add(int32_t in_hero_index, float in_x, float in_y) {

@@ -144,6 +144,7 @@ class team_base : public team_abstract {
   bool make_reserved_items();
   make_result make_reserved_item();
   bool make_cards();
+  bool make_monster_using_card();
 
   // Revival records.
   bool is_enable_add_dead_index(const unit* in_unit) const;

@@ -1,0 +1,92 @@
+#include "battle/frame/result_list_templates.h"
+
+#include <string>
+
+#include "engine/templates.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_layout.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/pic_enums.h"
+#include "ui/popup_templates.h"
+
+namespace ns_scene_ingame::result {
+namespace {
+
+engine::text* text_node(engine::game_object& in_parent, const char* in_name) {
+  return ns_popup::build_text(in_parent, in_name)->get_component<engine::text>();
+}
+
+engine::image* image_node(engine::game_object& in_parent, const char* in_name) {
+  return ui_node(in_parent, in_name)->add_component<engine::image>();
+}
+
+void build_reward_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 160.0f});
+  engine::game_object* pic = ui_node(in_root, "pic");
+  in_root.add_component<reward::item>()->set_parts(pic, text_node(in_root, "txt"));
+}
+
+// The parts every unit card shows; the card decides whether its grow button shows.
+unit::unit_item_abstract::parts card_parts(engine::game_object& in_root) {
+  unit::unit_item_abstract::parts parts;
+  parts.txt_level_up = ui_node(in_root, "txt_level_up");
+  parts.txt_exp = text_node(in_root, "txt_exp");
+  parts.img_gauge_bg = image_node(in_root, "img_gauge_bg");
+  parts.img_gauge = image_node(in_root, "img_gauge");
+  engine::game_object* grow = ns_popup::build_button(in_root, "btn_grow");
+  parts.btn_grow = grow->add_component<btn_common>();
+  return parts;
+}
+
+template <class Pic>
+Pic* picture(engine::game_object& in_root) {
+  engine::game_object* obj = ui_node(in_root, "pic");
+  auto* pic = obj->add_component<Pic>();
+  pic->set_img_pic(image_node(*obj, "img_pic"));
+  pic->set_txt_lv(text_node(*obj, "txt_lv"), true);
+  return pic;
+}
+
+template <class Card, class Pic>
+void build_card(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
+  Pic* pic = picture<Pic>(in_root);
+  auto* card = in_root.add_component<Card>();
+  card->set_parts(card_parts(in_root));
+  card->set_pic(pic);
+}
+
+}  // namespace
+
+engine::game_object* ui_node(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+int register_result_item_templates(const item_paths& in_paths) {
+  int count = engine::register_template(in_paths.reward, build_reward_item);
+  count += engine::register_template(in_paths.unit, [in_paths](engine::game_object& in_root) {
+    in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 220.0f});
+    engine::game_object* soldiers = ui_node(in_root, "soldiers");
+    in_root.add_component<unit::item>()->set_parts(std::string(in_paths.hero), std::string(in_paths.soldier),
+                                                   soldiers);
+  });
+  count += engine::register_template(in_paths.hero, build_card<unit::hero_item, ns_pic::pic_hero>);
+  count += engine::register_template(in_paths.soldier, build_card<unit::soldier_item, ns_pic::pic_soldier>);
+  return count;
+}
+
+list_parts build_result_lists(engine::game_object& in_root, const item_paths& in_paths) {
+  list_parts parts;
+  parts.rewards = ui_node(in_root, "reward")->add_component<reward::list>();
+  parts.rewards->set_prefab_item(std::string(in_paths.reward));
+  engine::game_object* unit_root = ui_node(in_root, "unit");
+  engine::game_object* unit_row = ui_node(*unit_root, "list");
+  auto* layout = unit_row->add_component<engine::horizontal_layout_group>();
+  parts.units = unit_root->add_component<unit::list>();
+  parts.units->set_parts(std::string(in_paths.unit), unit_row, layout);
+  return parts;
+}
+
+}  // namespace ns_scene_ingame::result

@@ -1,0 +1,77 @@
+#include "battle/stage_battle/brain.h"
+
+#include "battle/stage_battle/game_data.h"
+#include "battle/stage_battle/scene_game.h"
+#include "battle/stage_battle/state_battle.h"
+#include "battle/stage_battle/state_bridge.h"
+#include "battle/stage_battle/state_camera_trip.h"
+#include "battle/stage_battle/state_end.h"
+#include "battle/stage_battle/state_make.h"
+#include "battle/stage_battle/state_ready.h"
+
+namespace ns_scene_game {
+
+namespace {
+std::function<void(int)>& enter_listener() {
+  static std::function<void(int)> listener;
+  return listener;
+}
+}  // namespace
+
+void brain::set_enter_listener(std::function<void(int)> in_listener) { enter_listener() = std::move(in_listener); }
+
+brain::~brain() {
+  if (state_helper_) state_helper_->dispose();
+}
+
+void brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
+  game_data_ = std::make_unique<ns_scene_game::game_data>();
+  auto* scene = dynamic_cast<scene_game*>(in_scene);
+  if (scene == nullptr) return;
+  state_helper_ = std::make_unique<state_helper<scene_game>>(scene);
+  if (enter_listener()) state_helper_->set_enter_listener(enter_listener());
+  for (int type = enums::IDLE; type < enums::END; ++type) state_helper_->add_state(type, make_state(type));
+}
+
+std::unique_ptr<brain::state_type> brain::make_state(int in_type) {
+  switch (in_type) {
+    case enums::IDLE: return std::make_unique<state_idle<scene_game>>();
+    case enums::BRIDGE: return std::make_unique<state_bridge<scene_game>>();
+    case enums::MAKE_MY_TEAM: return std::make_unique<state_make_my_team<scene_game>>();
+    case enums::MAKE_ENEMY_TEAM: return std::make_unique<state_make_enemy_team<scene_game>>();
+    case enums::MAKE_ETC: return std::make_unique<state_make_etc<scene_game>>();
+    case enums::READY: return std::make_unique<state_ready<scene_game>>();
+    case enums::BATTLE: return std::make_unique<state_battle<scene_game>>();
+    case enums::CLEAR: return std::make_unique<state_clear<scene_game>>();
+    case enums::FAIL: return std::make_unique<state_fail<scene_game>>();
+    case enums::CAMERA_TRIP: return std::make_unique<state_camera_trip<scene_game>>();
+    case enums::REWARD_CARD: return std::make_unique<state_reward_card<scene_game>>();
+    case enums::CLEAR_RESULT: return std::make_unique<state_clear_result<scene_game>>();
+    case enums::FAIL_RESULT: return std::make_unique<state_fail_result<scene_game>>();
+    default: return nullptr;
+  }
+}
+
+void brain::update_state(float in_time_elapsed) {
+  if (state_helper_) state_helper_->update(in_time_elapsed);
+}
+
+int brain::change_state(int in_type, int in_check_type) {
+  return state_helper_ ? state_helper_->change_state(in_type, in_check_type) : 0;
+}
+
+brain::state_type* brain::get_state(int in_type) const {
+  return state_helper_ ? state_helper_->get_state(in_type) : nullptr;
+}
+
+brain::state_type* brain::current_state() const { return state_helper_ ? state_helper_->current_state() : nullptr; }
+
+int brain::current_state_type() const { return state_helper_ ? state_helper_->current_type() : -1; }
+
+int brain::prev_state_type() const { return state_helper_ ? state_helper_->prev_type() : -1; }
+
+ns_scene_game::game_data* brain::game_data_concrete() const {
+  return dynamic_cast<ns_scene_game::game_data*>(game_data_.get());
+}
+
+}  // namespace ns_scene_game

@@ -1,0 +1,17 @@
+#include "battle/stage_battle/hud.h"
+
+#include "frame/log_mgr.h"
+
+namespace ns_scene_game {
+
+void hud::init() {
+  hud_abstract::init();
+  if (!press_key_help_) log_mgr::instance().log_error(TAG, "press_key_help");
+}
+
+void hud::reset() {
+  hud_abstract::reset();
+  if (ns_scene_ingame::press_key_help* help = press_key_help_.get()) help->reset();
+}
+
+}  // namespace ns_scene_game

@@ -1,0 +1,58 @@
+#pragma once
+// The client exactly as main composes it, started in its first scene against
+// the devserver on loopback (protocol checked), as the devserver's returning
+// player signed in with a platform account; every test ends with the
+// protocol check.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/app.h"
+#include "engine/platform_sign_in.h"
+#include "frame/game_info_mgr.h"
+#include "network/http_connect.h"
+#include "network/network_settings.h"
+#include "scene_registration.h"
+#include "support/loopback_devserver.h"
+
+namespace e2e_support {
+
+class composed_client_test : public ::testing::Test {
+ protected:
+  static constexpr float FRAME = 1.0f / 60.0f;
+  static constexpr const char* KNOWN_UID = "1000000000000001";  // the devserver's player
+
+  void SetUp() override {
+    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+    ASSERT_TRUE(server_);
+    ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
+    game_info_mgr::instance().set_uid(KNOWN_UID);
+    engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::fixed_id);
+    engine::local_sign_in().set_user_id("G-PLAYER-7");
+    client::compose(app_);
+    ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
+  }
+  void TearDown() override {
+    test_support::expect_no_violations(*server_);
+    engine::local_sign_in().reset();
+  }
+
+  // Frames until the condition holds; a short socket wait before each lets
+  // loopback answers arrive between frames.
+  template <class F>
+  bool run_until(F in_done, int in_max_frames = 1800, int in_wait_ms = 10) {
+    for (int i = 0; i < in_max_frames && !in_done(); ++i) {
+      lib_network::http_connect::instance().client().wait(in_wait_ms);
+      app_.step(FRAME);
+    }
+    return in_done();
+  }
+  bool reached_scene(const std::string& in_name) {
+    return run_until([&] { return app_.scene_name() == in_name; });
+  }
+
+  engine::app app_;
+  std::unique_ptr<devserver::server> server_;
+};
+
+}  // namespace e2e_support

@@ -1,0 +1,124 @@
+// The first whole stage battle, as main composes the client, against the
+// devserver on loopback: a returning player lands in the lobby, goes to the
+// map, clicks the node of stage 1 and the start button; both sides are made,
+// the sweep runs and the battle is fought to its end. A party too weak to
+// win loses and reports the loss; one seed gives one battle trace.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "composed_client_fixture.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/platform_sign_in.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "frame/game_info_mgr.h"
+#include "network/http_connect.h"
+#include "network/network_settings.h"
+#include "scene_registration.h"
+#include "stage_play.h"
+#include "support/loopback_devserver.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+constexpr int32_t STAGE = 1;
+constexpr uint64_t SEED = 7;
+// Frames the whole path may take: login, map, a battle of up to 300 s, results.
+constexpr int MAX_FRAMES = 60 * 60 * 8;
+
+std::string fixture_text(const std::string& in_name) {
+  std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/" + in_name + ".txt");
+  std::stringstream body;
+  body << file.rdbuf();
+  return body.str();
+}
+
+class stage_battle : public e2e_support::composed_client_test {
+ protected:
+  // Plays the stage from the login on; false when the path got stuck (the step it reached is logged).
+  bool play(int32_t in_stage = STAGE) {
+    play_ = std::make_unique<client::stage_play>(app_, in_stage, SEED, true);
+    const bool done = run_until([&] { return play_->is_done(); }, MAX_FRAMES, 1);
+    if (!done) ADD_FAILURE() << "stuck at " << client::stage_play::step_name(play_->current_step());
+    return done;
+  }
+  std::vector<devserver::form_field> fields_of(const std::string& in_name, size_t in_at = 0) const {
+    auto got = server_->requests_named(in_name);
+    return in_at < got.size() ? got[in_at].fields : std::vector<devserver::form_field>{};
+  }
+  static std::string field(const std::vector<devserver::form_field>& in_fields, const std::string& in_name) {
+    for (const devserver::form_field& each : in_fields)
+      if (each.name == in_name) return each.value;
+    return "<missing>";
+  }
+  static std::vector<std::string> names(const std::vector<devserver::form_field>& in_fields) {
+    std::vector<std::string> out;
+    for (const devserver::form_field& each : in_fields) out.push_back(each.name);
+    return out;
+  }
+
+  std::unique_ptr<client::stage_play> play_;
+};
+
+TEST_F(stage_battle, a_party_too_weak_to_win_reports_the_loss_and_one_seed_plays_one_battle) {
+  // Only hero 3 in the stage party.
+  std::string answer = fixture_text("basic_info_get15_req");
+  const std::string party = "|2|0|4|31|2|0|1|3|end|";
+  ASSERT_NE(answer.find(party), std::string::npos);
+  answer.replace(answer.find(party), party.size(), "|2|0|1|3|end|");
+  devserver::scripted_answer scripted;
+  scripted.body = answer;
+  server_->script("basic_info_get15_req", scripted, "", 1);
+
+  ASSERT_TRUE(play());
+  ASSERT_EQ(play_->current_step(), client::stage_play::step::RESULT_FAIL);
+  EXPECT_TRUE(server_->requests_named("stage_clear3_req").empty());
+  ASSERT_EQ(server_->requests_named("stage_fail_req").size(), 1u);
+  const auto fail = fields_of("stage_fail_req");
+  EXPECT_EQ(names(fail), (std::vector<std::string>{"uid", "idx", "lv", "goods_type", "goods_index", "goods_value",
+                                                   "db_idx", "exp_hero_list"}));
+  EXPECT_EQ(field(fail, "idx"), "1");
+  EXPECT_EQ(field(fail, "lv"), "1");
+
+  // The trace holds the states in order, both sides' units and the report.
+  const auto& lines = play_->trace().lines();
+  const auto has = [&lines](const std::string& in_line) {
+    return std::find(lines.begin(), lines.end(), in_line) != lines.end();
+  };
+  const auto starts = [&lines](const std::string& in_head) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(in_head); });
+  };
+  for (const char* state : {"state 3", "state 2", "state 4", "state 9", "state 5", "state 6", "state 8", "state 12"})
+    EXPECT_TRUE(has(state)) << state;
+  EXPECT_TRUE(starts("unit 0 "));
+  EXPECT_TRUE(starts("unit 1 "));
+  EXPECT_TRUE(starts("request stage_fail_req uid=" + std::string(KNOWN_UID) + " idx=1 lv=1 "));
+  EXPECT_TRUE(starts("frame 60 "));
+  const uint64_t first = play_->trace().hash();
+  const std::vector<std::string> first_lines = lines;
+
+  // The loss changed nothing the battle reads: from the result popup back to
+  // the map, the same seed plays the same battle.
+  play_.reset();
+  ASSERT_TRUE(play());
+  EXPECT_EQ(play_->current_step(), client::stage_play::step::RESULT_FAIL);
+  EXPECT_EQ(play_->trace().hash(), first);
+  if (play_->trace().hash() != first)
+    for (size_t i = 0; i < std::min(first_lines.size(), play_->trace().lines().size()); ++i)
+      if (first_lines[i] != play_->trace().lines()[i]) {
+        ADD_FAILURE() << "first difference: " << first_lines[i] << " / " << play_->trace().lines()[i];
+        break;
+      }
+}
+
+}  // namespace
