@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/controls/battle_controls_templates.h"
 #include "battle/frame/battle_frame_links.h"
 #include "battle/sides/enemy_team.h"
 #include "battle/sides/my_team.h"
@@ -225,6 +226,8 @@ void connect_battle_side_links() {
   connect_combat_side_links();
   connect_ability_links();
   connect_party_side_links();
+  // The HUD controls every battle mode instantiates, and the GAME_SPEED popup.
+  ns_scene_ingame::register_battle_control_templates();
 }
 
 }  // namespace client

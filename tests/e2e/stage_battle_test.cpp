@@ -2,7 +2,8 @@
 // devserver on loopback: a returning player lands in the lobby, goes to the
 // map, clicks the node of stage 1 and the start button; both sides are made,
 // the sweep runs and the battle is fought to its end. A party too weak to
-// win loses and reports the loss; one seed gives one battle trace.
+// win loses and reports the loss; one seed gives one battle trace, also
+// with the player's inputs given at fixed battle frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "abilities/tactics_info_mgr.h"
 #include "composed_client_fixture.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/platform_sign_in.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "frame/battle_mgr.h"
+#include "frame/game_enum.h"
 #include "frame/game_info_mgr.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
@@ -45,6 +49,17 @@ std::string fixture_text(const std::string& in_name) {
 
 class stage_battle : public e2e_support::composed_client_test {
  protected:
+  // Only hero 3 in the stage party, which loses; false when the fixture's party is not the expected one.
+  bool script_weak_party() {
+    std::string answer = fixture_text("basic_info_get15_req");
+    const std::string party = "|2|0|4|31|2|0|1|3|end|";
+    if (answer.find(party) == std::string::npos) return false;
+    answer.replace(answer.find(party), party.size(), "|2|0|1|3|end|");
+    devserver::scripted_answer scripted;
+    scripted.body = answer;
+    server_->script("basic_info_get15_req", scripted, "", 1);
+    return true;
+  }
   // Plays the stage from the login on; false when the path got stuck (the step it reached is logged).
   bool play(int32_t in_stage = STAGE) {
     play_ = std::make_unique<client::stage_play>(app_, in_stage, SEED, true);
@@ -71,14 +86,7 @@ class stage_battle : public e2e_support::composed_client_test {
 };
 
 TEST_F(stage_battle, a_party_too_weak_to_win_reports_the_loss_and_one_seed_plays_one_battle) {
-  // Only hero 3 in the stage party.
-  std::string answer = fixture_text("basic_info_get15_req");
-  const std::string party = "|2|0|4|31|2|0|1|3|end|";
-  ASSERT_NE(answer.find(party), std::string::npos);
-  answer.replace(answer.find(party), party.size(), "|2|0|1|3|end|");
-  devserver::scripted_answer scripted;
-  scripted.body = answer;
-  server_->script("basic_info_get15_req", scripted, "", 1);
+  ASSERT_TRUE(script_weak_party());
 
   ASSERT_TRUE(play());
   ASSERT_EQ(play_->current_step(), client::stage_play::step::RESULT_FAIL);
@@ -119,6 +127,46 @@ TEST_F(stage_battle, a_party_too_weak_to_win_reports_the_loss_and_one_seed_plays
         ADD_FAILURE() << "first difference: " << first_lines[i] << " / " << play_->trace().lines()[i];
         break;
       }
+}
+
+// Inputs given at fixed battle frames keep the battle deterministic: the
+// speed raised to x3, a team-wide movement tactic and sleep mode, each at
+// the same frame of both runs, trace one battle twice.
+TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice) {
+  ASSERT_TRUE(script_weak_party());  // a loss leaves nothing the next battle reads
+  game_info_mgr& info = game_info_mgr::instance();
+  const float speed_before = info.game_speed_battle();
+  uint64_t hashes[2] = {};
+  for (uint64_t& hash : hashes) {
+    int battle_frames = 0;
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&battle_frames] {
+      game_info_mgr& settings = game_info_mgr::instance();
+      if (!settings.is_game_ing() || settings.is_pause()) return;
+      switch (++battle_frames) {
+        case 60: settings.game_speed_battle_set(game_enum::GAME_SPEED_3X); break;
+        case 90:
+          ns_tactics::tactics_info_mgr_my::instance().set_tactics_all_move_type(
+              ns_tactics::tactics_enum::all_move_type::CHARGE);
+          break;
+        case 120: battle_mgr::instance().set_is_sleep_mode(true); break;
+        default: break;
+      }
+    });
+    play_.reset();
+    ASSERT_TRUE(play());
+    app_.remove_tick_hook(hook);
+    ASSERT_GE(battle_frames, 120);  // every input was given during the fight
+    const auto& lines = play_->trace().lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.starts_with("request speed_set_req ") && l.find(" value=300") != std::string::npos;
+    }));
+    hash = play_->trace().hash();
+    // Each run starts from the same settings.
+    battle_mgr::instance().set_is_sleep_mode(false);
+    ns_tactics::tactics_info_mgr_my::instance().reset_tactics_all();
+    info.game_speed_battle_set(speed_before);
+  }
+  EXPECT_EQ(hashes[0], hashes[1]);
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "battle/controls/battle_controls_templates.h"
+
+#include <string>
+
+#include "battle/controls/game_speed.h"
+#include "battle/controls/joker.h"
+#include "battle/controls/joker_control.h"
+#include "battle/controls/joker_list.h"
+#include "battle/controls/scroll_control.h"
+#include "battle/controls/skill_control.h"
+#include "battle/controls/sleep_mode_button.h"
+#include "battle/controls/speed_change.h"
+#include "battle/controls/tactics_attack.h"
+#include "battle/controls/tactics_move.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_rect_transform.h"
+#include "parties/party_enum.h"
+#include "ui/popup_templates.h"
+
+namespace ns_scene_ingame {
+
+namespace {
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+engine::text* text_child(engine::game_object& in_parent, const char* in_name) {
+  return child(in_parent, in_name)->add_component<engine::text>();
+}
+
+// The root becomes a clickable button with a label "txt"; the label.
+engine::text* make_button(engine::game_object& io_root, engine::button** out_button) {
+  io_root.add_component<engine::rect_transform>();
+  io_root.add_component<engine::image>()->set_raycast_target(true);
+  *out_button = io_root.add_component<engine::button>();
+  return text_child(io_root, "txt");
+}
+
+engine::button* button_child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = child(in_parent, in_name);
+  obj->add_component<engine::image>()->set_raycast_target(true);
+  text_child(*obj, "txt");
+  return obj->add_component<engine::button>();
+}
+
+void build_speed_change(engine::game_object& io_root) {
+  engine::button* btn = nullptr;
+  engine::text* txt = make_button(io_root, &btn);
+  auto* control = io_root.add_component<speed_change>();
+  control->set_txt(txt);
+  btn->add_on_click([control] { control->onClick(); });
+}
+
+// A common button on the root, bound to the automatic toggle's click.
+template <class Toggle>
+void build_auto_toggle(engine::game_object& io_root) {
+  engine::button* btn = nullptr;
+  engine::text* txt = make_button(io_root, &btn);
+  auto* common = io_root.add_component<btn_common>();
+  common->set_txt(txt);
+  btn->add_on_click([common] { common->onClick(); });
+  io_root.add_component<Toggle>()->set_btn_common(common);
+}
+
+void build_sleep_mode(engine::game_object& io_root) {
+  engine::button* btn = nullptr;
+  make_button(io_root, &btn);
+  auto* control = io_root.add_component<ns_scene_game::sleep_mode>();
+  btn->add_on_click([control] { control->onClick(); });
+}
+
+template <class Item>
+void build_tactics_item(engine::game_object& io_root) {
+  engine::button* btn = nullptr;
+  make_button(io_root, &btn);
+  io_root.add_component<Item>();  // binds its own button at init
+}
+
+template <class Selector, class Sub>
+void build_tactics_selector(engine::game_object& io_root) {
+  engine::button* btn = nullptr;
+  engine::text* txt = make_button(io_root, &btn);
+  engine::game_object* sub_obj = child(io_root, "tactics_sub");
+  auto* sub = sub_obj->add_component<Sub>();
+  sub->set_contents_transform(child(*sub_obj, "contents"));
+  engine::button* help = button_child(io_root, "btn_help");
+  auto* selector = io_root.add_component<Selector>();
+  selector->set_parts({sub, child(io_root, "img_check")->add_component<engine::image>(),
+                       text_child(io_root, "txt_title"), txt, help->owner()});
+  btn->add_on_click([selector] { selector->onClick(); });
+  help->add_on_click([selector] { selector->onHelpClick(); });
+}
+
+joker_item* build_joker_item(engine::game_object& in_parent, int32_t in_slot) {
+  const std::string name = "joker_item_" + std::to_string(in_slot);
+  engine::game_object* obj = child(in_parent, name.c_str());
+  auto* pic = obj->add_component<engine::image>();
+  pic->set_raycast_target(true);
+  auto* btn = obj->add_component<engine::button>();
+  engine::button* cancel = button_child(*obj, "btn_cancel");
+  auto* stars = child(*obj, "star")->add_component<ns_pic::star_list>();
+  auto* item = obj->add_component<joker_item>();
+  item->set_parts({btn, pic, cancel, text_child(*obj, "txt_lv"), text_child(*obj, "txt_used"), stars});
+  return item;
+}
+
+// The bar: the help holder on the root, the list of one item per joker slot
+// and the automatic toggle.
+void build_joker(engine::game_object& io_root) {
+  io_root.add_component<engine::rect_transform>();
+  auto* help_holder = io_root.add_component<joker>();
+  engine::button* help = button_child(io_root, "btn_help");
+  help->add_on_click([help_holder] { help_holder->onHelpClick(); });
+  engine::game_object* list_obj = child(io_root, "joker_list");
+  auto* list = list_obj->add_component<joker_list>();
+  for (int32_t slot = 0; slot < ns_party::party_enum::JOKER_SLOT_COUNT; ++slot)
+    list->add_item(build_joker_item(*list_obj, slot));
+  build_auto_toggle<joker_control>(*child(io_root, "joker_control"));
+}
+
+struct template_row {
+  std::string_view path;
+  void (*build)(engine::game_object& io_root);
+};
+
+constexpr template_row TEMPLATES[] = {
+    {control_paths::SPEED_CHANGE, build_speed_change},
+    {control_paths::SKILL_CONTROL, build_auto_toggle<skill_control>},
+    {control_paths::SLEEP_MODE, build_sleep_mode},
+    {tactics_attack_family::PATH_ITEM, build_tactics_item<tactics_attack_sub_item>},
+    {tactics_move_family::PATH_ITEM, build_tactics_item<tactics_move_sub_item>},
+    {control_paths::TACTICS_ATTACK, build_tactics_selector<tactics_attack, tactics_attack_sub>},
+    {control_paths::TACTICS_MOVE, build_tactics_selector<tactics_move, tactics_move_sub>},
+    {control_paths::JOKER, build_joker},
+    {control_paths::SCROLL_CONTROL, build_auto_toggle<scroll_control>},
+};
+
+constexpr ns_popup::popup_builder_row POPUPS[] = {
+    {ns_popup::popup_enum::index::GAME_SPEED, ns_game_speed::build_game_speed},
+};
+
+}  // namespace
+
+int register_battle_control_templates() {
+  int count = 0;
+  for (const template_row& row : TEMPLATES)
+    if (!engine::has_template(row.path)) count += engine::register_template(row.path, row.build) == 1 ? 1 : 0;
+  return count + ns_popup::register_popup_builders(POPUPS);
+}
+
+}  // namespace ns_scene_ingame

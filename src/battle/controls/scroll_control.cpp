@@ -1,0 +1,20 @@
+#include "battle/controls/scroll_control.h"
+
+#include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
+
+namespace ns_scene_ingame {
+
+namespace {
+
+multicast_event<void()>& refresh_event() { return game_event_mgr::instance().event_scroll_control_refresh; }
+bool is_auto() { return game_info_mgr::instance().is_camera_control_auto(); }
+bool toggle() { return game_info_mgr::instance().camera_control_toggle(); }
+
+const auto_toggle_button::setting SETTING{scroll_control::TAG, refresh_event, is_auto, toggle};
+
+}  // namespace
+
+scroll_control::scroll_control() : auto_toggle_button(SETTING) {}
+
+}  // namespace ns_scene_ingame
