@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/controls/battle_controls.h"
+#include "battle/controls/tactics_move.h"
 #include "battle/frame/boss_gauge.h"
 #include "battle/frame/game_start.h"
 #include "battle/frame/press_key_help.h"
@@ -91,13 +93,15 @@ void build_hud(engine::game_object* in_canvas) {
   parts.start->set_txt_stage(text(start, "txt_stage"));
   parts.btn_give_up = engine::create_object("btn_give_up", root);
   parts.btn_give_up->add_component<engine::button>();
-  parts.tactics_move = engine::create_object("tactics_move", root);
+  // The movement selector is also the HUD's movement panel.
+  const ns_scene_ingame::battle_controls controls =
+      ns_scene_ingame::build_battle_controls(*engine::create_object("controls", root), {});
+  parts.tactics_move = controls.move ? controls.move->owner() : engine::create_object("tactics_move", root);
   view->set_parts(parts);
   engine::game_object* help = engine::create_object("press_key_help", root);
   auto* help_part = help->add_component<ns_scene_ingame::press_key_help>();
   help_part->set_txt(text(help, "txt"));
   view->set_press_key_help(help_part);
-  engine::create_object("controls", root);
   engine::game_object* stop = engine::create_object("btn_auto_stage_stop", root);
   stop->add_component<engine::button>();
   stop->add_component<auto_stage_stop>();
