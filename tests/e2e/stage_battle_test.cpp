@@ -135,13 +135,16 @@ TEST_F(stage_battle, a_party_too_weak_to_win_reports_the_loss_and_one_seed_plays
 TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice) {
   ASSERT_TRUE(script_weak_party());  // a loss leaves nothing the next battle reads
   game_info_mgr& info = game_info_mgr::instance();
-  const float speed_before = info.game_speed_battle();
+  // The speed the player brings into the first battle: the login's stored
+  // option, which the second play (no new login) does not load again.
+  float speed_before = -1.0f;
   uint64_t hashes[2] = {};
   for (uint64_t& hash : hashes) {
     int battle_frames = 0;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&battle_frames] {
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&battle_frames, &speed_before] {
       game_info_mgr& settings = game_info_mgr::instance();
       if (!settings.is_game_ing() || settings.is_pause()) return;
+      if (speed_before < 0.0f) speed_before = settings.game_speed_battle();
       switch (++battle_frames) {
         case 60: settings.game_speed_battle_set(game_enum::GAME_SPEED_3X); break;
         case 90:
