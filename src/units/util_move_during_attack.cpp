@@ -69,7 +69,9 @@ std::vector<teammate> standing_teammates(const unit& in_unit) {
   std::vector<teammate> found;
   const ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(in_unit.team());
   if (side == nullptr) return found;
-  for (unit* each : side->get_unit_list(&in_unit, false, nullptr, -1.0f, true))
+  const std::vector<unit*> listed = side->get_unit_list(&in_unit, false, nullptr, -1.0f, true);
+  found.reserve(listed.size());
+  for (unit* each : listed)
     if (each != nullptr && !each->brain()->is_moving_state()) {
       const float x = each->x(), y = each->y();
       found.push_back(teammate{each, x, y, cell_at(x, y)});
