@@ -160,7 +160,7 @@ class stage_bench_battle {
 void BM_stage_battle_300_s_60_units(benchmark::State& state) {
   lang_mgr::instance().init(true);
   ns_ability::local_data::instance().load_data();
-  double worst = 0.0, total = 0.0;
+  double worst = 0.0, worst_fighting = 0.0, total = 0.0;
   int64_t frames = 0, over_1ms = 0, worst_at = -1;
   size_t fielded = 0, standing = 0;
   bool timed_out = true;
@@ -178,6 +178,7 @@ void BM_stage_battle_300_s_60_units(benchmark::State& state) {
       battle.step();
       const double ms = thread_ms() - begin;
       if (ms > worst) worst_at = fight_frames;
+      if (battle.state() == enums::BATTLE) worst_fighting = std::max(worst_fighting, ms);
       worst = std::max(worst, ms);
       if (ms > 1.0) ++over_1ms;
       fight += ms;
@@ -193,6 +194,7 @@ void BM_stage_battle_300_s_60_units(benchmark::State& state) {
   state.counters["total_cpu_ms"] = total / runs;
   state.counters["mean_frame_ms"] = frames > 0 ? total / static_cast<double>(frames) : 0.0;
   state.counters["worst_frame_ms"] = worst;
+  state.counters["worst_before_time_out_ms"] = worst_fighting;
   state.counters["worst_frame_at"] = static_cast<double>(worst_at);
   state.counters["frames_over_1ms"] = static_cast<double>(over_1ms);
   state.counters["frames"] = static_cast<double>(frames) / runs;
