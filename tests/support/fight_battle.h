@@ -69,13 +69,8 @@ class fight_battle {
     game_info_mgr::instance().battle_start();
     engine::create_object("timer")->add_component<ns_timer::timer>();
     connect_links();
-    ns_bullet::local_data::instance().load_data();
-    engine::register_template("bullet/" + std::to_string(ARROW),
-                              [](engine::game_object& io_root) { io_root.add_component<ns_bullet::bullet_img>(); });
     engine::create_object("bullets")->add_component<ns_bullet::bullet_list>();
-    catalogue_.add_kind(MELEE, 1.0f, 1.0f);
-    catalogue_.add_kind(ARCHER, 0.8f, 1.0f);
-    catalogue_.add_kind(SUMMONER, 0.8f, 0.5f);
+    add_kinds(catalogue_);
     for (auto type : {ns_unit::unit_enum::HERO, ns_unit::unit_enum::SOLDIER, ns_unit::unit_enum::MONSTER,
                       ns_unit::unit_enum::GAME_OBJ})
       ns_unit::unit_mgr::instance().set_catalogue(type, &catalogue_);
@@ -84,10 +79,7 @@ class fight_battle {
     for (auto type : {ns_unit::unit_enum::HERO, ns_unit::unit_enum::SOLDIER, ns_unit::unit_enum::MONSTER,
                       ns_unit::unit_enum::GAME_OBJ})
       ns_unit::unit_mgr::instance().set_catalogue(type, nullptr);
-    ns_unit::unit_links::instance().reset_to_defaults();
-    ns_unit::hurt_links::instance().reset_to_defaults();
-    ns_bullet::bullet_links::instance().reset_to_defaults();
-    ns_bullet::local_data::instance().dispose();
+    disconnect_links();
     game_info_mgr::instance().battle_end();
     logic::world_rect_mgr::instance().reset_to_defaults();
   }
@@ -98,24 +90,35 @@ class fight_battle {
   ns_unit::unit* add(ns_team::team_enum::team_type in_team, int32_t in_kind, float in_x, float in_y) {
     const int32_t id = next_id_++ + (in_team == ns_team::team_enum::MY_TEAM ? 0 : 1000);
     auto& owner = owners_.emplace_back(std::make_unique<ns_unit::unit*>(nullptr));
-    std::unique_ptr<ns_unit::unit_view> view;
-    if (in_kind == ARCHER) view = std::make_unique<instant_shot_view>(*owner);
     const auto type = in_kind == SUMMONER ? ns_unit::unit_enum::HERO : ns_unit::unit_enum::MONSTER;
-    auto* made = test_battle::make_unit(test_battle::make_data(in_team, type, id, in_kind), in_x, in_y, std::move(view));
-    *owner = made;
-    made->max_hp_ = in_kind == ARCHER ? 300 : 500;
-    made->move_speed_ = in_kind == ARCHER ? 0.8f : 1.0f;
+    auto* made = make_fighter(test_battle::make_data(in_team, type, id, in_kind), in_x, in_y, *owner);
+    ns_unit::unit_mgr::instance().battle_start(made, false);
+    units_.emplace_back(made);
+    return made;
+  }
+  // A fighter of the record's kind at (x, y), placed; `io_owner` (kept as
+  // long as the unit) is where an archer's view finds its unit. Without
+  // `in_hp` the kind's own hp.
+  static test_unit_kind* make_fighter(const ns_unit::unit_make_data& in_record, float in_x, float in_y,
+                                      ns_unit::unit*& io_owner, int32_t in_hp = 0) {
+    const int32_t kind = in_record.index();
+    std::unique_ptr<ns_unit::unit_view> view;
+    if (kind == ARCHER) view = std::make_unique<instant_shot_view>(io_owner);
+    auto* made = test_battle::make_unit(in_record, in_x, in_y, std::move(view));
+    io_owner = made;
+    made->max_hp_ = in_hp > 0 ? in_hp : kind == ARCHER ? 300 : 500;
+    made->move_speed_ = kind == ARCHER ? 0.8f : 1.0f;
     const ns_rect::rect_center body(0.0f, 0.5f, 0.8f, 1.0f);
     made->data()->set_rect(&body);
     made->data()->set_attack_rect(&body);
     const ns_rect::rect_center feet(0.0f, 0.1f, 0.8f, 0.2f);
     made->data()->set_btm_rect(&feet);
     made->reset_stat();
-    made->stat()->set_origin_value(ns_unit::stat_enum::ATTACK, in_kind == ARCHER ? 30.0f : 40.0f);
+    made->stat()->set_origin_value(ns_unit::stat_enum::ATTACK, kind == ARCHER ? 30.0f : 40.0f);
     made->stat()->set_origin_value(ns_unit::stat_enum::CRITICAL_PROB, 0.2f);
     made->stat()->set_origin_value(ns_unit::stat_enum::CRITICAL_RATIO, 0.5f);
     made->data()->set_hp(made->max_hp_);
-    if (in_kind == ARCHER) {
+    if (kind == ARCHER) {
       ns_unit::unit_base_stat base;
       base.range_type = ns_unit::unit_enum::range_type::LONG;
       base.range_offset = 5.0f;
@@ -126,9 +129,13 @@ class fight_battle {
     }
     made->init_after();
     ns_unit::unit_mgr::instance().refresh_pos_rect(made);
-    ns_unit::unit_mgr::instance().battle_start(made, false);
-    units_.emplace_back(made);
     return made;
+  }
+  // The fighters' kinds: melee units, archers and the summoner.
+  static void add_kinds(test_catalogue& io_catalogue) {
+    io_catalogue.add_kind(MELEE, 1.0f, 1.0f);
+    io_catalogue.add_kind(ARCHER, 0.8f, 1.0f);
+    io_catalogue.add_kind(SUMMONER, 0.8f, 0.5f);
   }
   // `in_count` a side, alternating melee and archers, in rows.
   void add_sides(int in_count) {
@@ -182,8 +189,11 @@ class fight_battle {
   engine::app& app() { return app_; }
   int template_loads() const { return loader_.loads; }
 
- private:
+  // The real attacks, bullets and hit path, and the arrow's bullet table and template.
   static void connect_links() {
+    ns_bullet::local_data::instance().load_data();
+    engine::register_template("bullet/" + std::to_string(ARROW),
+                              [](engine::game_object& io_root) { io_root.add_component<ns_bullet::bullet_img>(); });
     ns_unit::unit_links::instance().make_unit_attack = [](ns_unit::unit& io_unit) {
       return std::unique_ptr<ns_unit::unit_attack_abstract>(ns_unit::unit_attack_factory::make_for(io_unit));
     };
@@ -196,7 +206,14 @@ class fight_battle {
       return ns_unit::util_hurt::instance().hurt(&io_target, &in_record);
     };
   }
+  static void disconnect_links() {
+    ns_unit::unit_links::instance().reset_to_defaults();
+    ns_unit::hurt_links::instance().reset_to_defaults();
+    ns_bullet::bullet_links::instance().reset_to_defaults();
+    ns_bullet::local_data::instance().dispose();
+  }
 
+ private:
   engine::app app_;
   direct_template_loader loader_;
   test_battle battle_;

@@ -119,9 +119,9 @@ TEST_F(stage_controller, leaving_for_the_world_map_sends_the_held_clears_and_fet
   EXPECT_EQ(engine::find("scene_game"), nullptr);
   EXPECT_EQ(map::stage_connect_mgr::instance().stage_clear_reserved_count(), 0);
   for (const char* name : {"stage_clear3_req", "goods_get2_req", "hero_get4_req", "soldier_get2_req"})
-    EXPECT_TRUE(net_->is_exist(name)) << name;
+    EXPECT_TRUE(transport_->net().is_exist(name)) << name;
   // Held clears go out without the gold fetch that follows a stop of auto-repeat.
-  EXPECT_FALSE(net_->is_exist("goods_each_get2_req"));
+  EXPECT_FALSE(transport_->net().is_exist("goods_each_get2_req"));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "network/session_links.h"
 #include "network/session.h"
 #include "support/side_battle.h"
+#include "support/stage_battle_scene.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_connect_mgr.h"
@@ -85,35 +86,9 @@ class stage_battle_test : public ability_test {
       return std::make_unique<empty_maker>();
     };
     sides_.emplace();
-    // The sides take their roles from the stage's battle type, as the client joins them.
-    ns_scene_ingame::battle_frame_links::instance().reset_init = [](team_enum::team_type in_team, int in_role) {
-      ns_team::team_base* found = sides::team(in_team);
-      return found != nullptr && found->reset_init(static_cast<team_enum::battle_type>(in_role));
-    };
-    engine::game_object* services = engine::create_object("services");
-    services->add_component<time_updater>();
-    services->add_component<ns_timer::timer>();
-    services->add_component<ns_loader::resource_loader>();
-    map::stage_data_mgr::instance().reset();
-    stage_ = map::stage_data_mgr::instance().add_item();
-    stage_->set_max_lv(MAX_LV);
-    stage_->set_battle_type(map::map_enum::VS);
-    map::stage_info_mgr::instance().reset();
-    map::stage_info_mgr::instance().add_item(0);
-    map::map_mgr::instance().set_last_played_stage_index_game(0);
+    stage_ = test_support::join_stage_battle_scene(MAX_LV);
     engine::local_analytics_service().clear();
-    open_quiet_transport();
-  }
-  // Sends queue on a transport the app never polls: no answer ever comes.
-  void open_quiet_transport() {
-    ips_.reset();
-    ips_.add_main_ip("http://127.0.0.1:1/game1");
-    ips_.refresh();
-    net_ = std::make_unique<lib_network::http_connect>(ips_);
-    net_->set_log_sink([](std::string_view) {});
-    ns_network::session::instance().reset();
-    ns_network::session::instance().set_transport(net_.get());
-    ns_network::session_links::instance().uid = [] { return std::string("1"); };
+    transport_.emplace();
   }
   void TearDown() override {
     if (scene_ != nullptr) engine::destroy(scene_->owner());
@@ -123,15 +98,9 @@ class stage_battle_test : public ability_test {
     battle_mgr::instance().set_is_sleep_mode(false);
     game_info_mgr::instance().set_is_pause(false);
     game_info_mgr::instance().battle_end();
-    map::stage_connect_mgr::instance().reset_reserved();
-    map::stage_info_mgr::instance().reset();
-    map::stage_data_mgr::instance().reset();
     sides_.reset();
-    ns_scene_ingame::battle_frame_links::instance().reset_to_defaults();
-    ns_network::session_links::instance().uid = nullptr;
-    ns_network::session::instance().set_transport(nullptr);
-    ns_network::session::instance().reset();
-    net_.reset();
+    test_support::leave_stage_battle_scene();
+    transport_.reset();
     ability_test::TearDown();
   }
 
@@ -177,8 +146,7 @@ class stage_battle_test : public ability_test {
   controller& control() const { return *scene_->controller_concrete(); }
 
   counting_maker::plan enemy_plan_;
-  lib_network::ip_info_mgr ips_;
-  std::unique_ptr<lib_network::http_connect> net_;
+  std::optional<test_support::quiet_transport> transport_;
   std::optional<test_support::side_battle> sides_;
   map::stage_data_ptr stage_;
   scene_game* scene_ = nullptr;
