@@ -1,8 +1,9 @@
 // The first whole stage battle, as main composes the client, against the
 // devserver on loopback: a returning player lands in the lobby, goes to the
 // map, clicks the node of stage 1 and the start button; both sides are made,
-// the sweep runs and the battle is fought to its end. A party too weak to
-// win loses and reports the loss; one seed gives one battle trace, also
+// the sweep runs and the battle is fought to its end. The fixture's party
+// wins and reports the clear; a party too weak to win loses and reports the
+// loss; one seed gives one battle trace, also
 // with the player's inputs given at fixed battle frames.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "engine/platform_sign_in.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/world.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_enum.h"
 #include "frame/game_info_mgr.h"
@@ -30,6 +32,13 @@
 #include "support/loopback_devserver.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
+#include "battle/frame/result_reward_list.h"
+#include "battle/stage_battle/result_clear.h"
+#include "engine/ui_graphic.h"
+#include "ui/popup_widgets.h"
+#include "frame/sprite_name_common.h"
+#include "world_map/map_node.h"
+#include "world_map/map_mgr.h"
 
 namespace {
 
@@ -127,6 +136,64 @@ TEST_F(stage_battle, a_party_too_weak_to_win_reports_the_loss_and_one_seed_plays
         ADD_FAILURE() << "first difference: " << first_lines[i] << " / " << play_->trace().lines()[i];
         break;
       }
+}
+
+// The fixture's party (TIRN and hero 3) wins stage 1: the clear report in
+// field order, the card flip taken and closed, the clear popup with its title
+// and gold, and back on the map the stage drawn cleared and stage 2 open.
+TEST_F(stage_battle, the_full_party_wins_reports_the_clear_and_opens_the_next_stage) {
+  ASSERT_TRUE(play());
+  ASSERT_EQ(play_->current_step(), client::stage_play::step::RESULT_CLEAR);
+  EXPECT_TRUE(server_->requests_named("stage_fail_req").empty());
+  ASSERT_EQ(server_->requests_named("stage_clear3_req").size(), 1u);
+  const auto clear = fields_of("stage_clear3_req");
+  EXPECT_EQ(names(clear), (std::vector<std::string>{"uid", "idx", "lv", "lv_reward", "goods_type", "goods_index",
+                                                    "goods_value", "clear_time", "db_idx", "exp_hero_list"}));
+  EXPECT_EQ(field(clear, "idx"), "1");
+  EXPECT_EQ(field(clear, "lv"), "2");
+  EXPECT_EQ(field(clear, "lv_reward"), "1");
+  EXPECT_EQ(field(clear, "goods_value"), std::to_string(20 * 7 + 380));  // enemy level 7, no bonus
+  EXPECT_EQ(field(clear, "clear_time"), "-1");                           // not kept below level 10
+  EXPECT_NE(field(clear, "exp_hero_list").find("31|"), std::string::npos);
+
+  // The flip closes after its card; the clear popup shows its title and the gold.
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  EXPECT_TRUE(run_until([&] { return !popups.is_show(index::REWARD_GACHA); }, 120, 1));
+  ASSERT_TRUE(popups.is_show(index::GAME_RESULT_CLEAR));
+  ns_popup::popup* shown = popups.get_item(index::GAME_RESULT_CLEAR);
+  engine::game_object* title_obj = client::stage_play::find_descendant(shown->owner(), "txt_title");
+  const engine::text* title = title_obj != nullptr ? title_obj->get_component<engine::text>() : nullptr;
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(title->get_text().empty());
+  const auto* rewards = ns_popup::find_widget<ns_scene_ingame::result::reward::list>(shown->owner(), "reward", "test");
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_TRUE(std::any_of(rewards->items().begin(), rewards->items().end(), [](const auto& in_item) {
+    return in_item.get() != nullptr && in_item->reward_type() == 0;  // gold
+  }));
+
+  // The result's world map button leads back (clicked in the input phase, as a player's click comes).
+  // The popup takes clicks once it has appeared, so the button is clicked every frame while it shows.
+  const int hook = app_.add_tick_hook(engine::tick_phase::input, [] {
+    client::stage_play::click_popup_button(index::GAME_RESULT_CLEAR, "btn_world");
+  });
+  const ns_scene_map::stage::item_abstract* first = nullptr;
+  const bool back = run_until(
+      [&] {
+        first = nullptr;
+        if (app_.scene_name() != "map") return false;
+        for (const auto& obj : app_.world().objects())
+          if (const auto* node = obj->template get_component<ns_scene_map::stage::item_abstract>();
+              node != nullptr && node->stage_index() == 1 && obj->active_in_hierarchy())
+            first = node;
+        return first != nullptr;
+      },
+      600, 1);
+  app_.remove_tick_hook(hook);
+  ASSERT_TRUE(back) << "in scene " << app_.scene_name();
+  ASSERT_NE(first->img(), nullptr);
+  EXPECT_EQ(first->img()->sprite_name(), ns_atlas::sprite_name_common::STAGE_OFFENSE_CLEAR);
+  EXPECT_TRUE(map::map_mgr::instance().check_clear_prev_stage(2, "", false));
+  play_.reset();
 }
 
 // Inputs given at fixed battle frames keep the battle deterministic: the
