@@ -29,7 +29,11 @@ void brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
   auto* scene = dynamic_cast<scene_game*>(in_scene);
   if (scene == nullptr) return;
   state_helper_ = std::make_unique<state_helper<scene_game>>(scene);
-  if (enter_listener()) state_helper_->set_enter_listener(enter_listener());
+  // Looked up at each entry, not copied: a brain outlives the observer that
+  // was set when it was made (a game reset replays the battle in this scene).
+  state_helper_->set_enter_listener([](int in_type) {
+    if (const std::function<void(int)> listener = enter_listener()) listener(in_type);
+  });
   for (int type = enums::IDLE; type < enums::END; ++type) state_helper_->add_state(type, make_state(type));
 }
 

@@ -36,8 +36,8 @@ class brain : public ns_scene_ingame::brain_abstract {
   int current_state_type() const;
   int prev_state_type() const;
   ns_scene_game::game_data* game_data_concrete() const;
-  // An observer told every state type about to be entered by the brains made
-  // from now on (the battle trace); empty: none.
+  // An observer told every state type about to be entered by any brain, one
+  // made before it was set too (the battle trace); empty: none.
   static void set_enter_listener(std::function<void(int)> in_listener);
 
  private:
