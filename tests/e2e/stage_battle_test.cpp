@@ -4,7 +4,8 @@
 // the sweep runs and the battle is fought to its end. The fixture's party
 // wins and reports the clear; a party too weak to win loses and reports the
 // loss; one seed gives one battle trace, also
-// with the player's inputs given at fixed battle frames.
+// with the player's inputs given at fixed battle frames. Auto-repeat of a
+// stage's top level holds its clears and reports them as one when stopped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "frame/battle_mgr.h"
 #include "frame/game_enum.h"
 #include "frame/game_info_mgr.h"
+#include "goods/reward_gacha.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
@@ -33,12 +35,17 @@
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "battle/frame/result_reward_list.h"
+#include "battle/stage_battle/auto_stage_stop.h"
+#include "battle/stage_battle/brain.h"
+#include "battle/stage_battle/stage_battle_enums.h"
 #include "battle/stage_battle/result_clear.h"
 #include "engine/ui_graphic.h"
 #include "ui/popup_widgets.h"
 #include "frame/sprite_name_common.h"
 #include "world_map/map_node.h"
 #include "world_map/map_mgr.h"
+#include "world_map/stage_connect_mgr.h"
+#include "world_map/stage_data_mgr.h"
 
 namespace {
 
@@ -58,17 +65,18 @@ std::string fixture_text(const std::string& in_name) {
 
 class stage_battle : public e2e_support::composed_client_test {
  protected:
-  // Only hero 3 in the stage party, which loses; false when the fixture's party is not the expected one.
-  bool script_weak_party() {
+  // The login's basic info with one part of the fixture replaced; false when the fixture lacks that part.
+  bool script_basic_info(const std::string& in_from, const std::string& in_to) {
     std::string answer = fixture_text("basic_info_get15_req");
-    const std::string party = "|2|0|4|31|2|0|1|3|end|";
-    if (answer.find(party) == std::string::npos) return false;
-    answer.replace(answer.find(party), party.size(), "|2|0|1|3|end|");
+    if (answer.find(in_from) == std::string::npos) return false;
+    answer.replace(answer.find(in_from), in_from.size(), in_to);
     devserver::scripted_answer scripted;
     scripted.body = answer;
     server_->script("basic_info_get15_req", scripted, "", 1);
     return true;
   }
+  // Only hero 3 in the stage party, which loses.
+  bool script_weak_party() { return script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"); }
   // Plays the stage from the login on; false when the path got stuck (the step it reached is logged).
   bool play(int32_t in_stage = STAGE) {
     play_ = std::make_unique<client::stage_play>(app_, in_stage, SEED, true);
@@ -237,6 +245,83 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice) {
     info.game_speed_battle_set(speed_before);
   }
   EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+// Auto-repeat of the same level on a stage cleared up to its top level: the
+// clears are held, and three battles later the stop button sends them as one
+// report (their gold summed) and fetches the gold, and no battle follows.
+// Stage 1's top level is lowered to 1 for the run, so that its repeat is
+// fought at the enemy level the fixture's party beats; the progress answer
+// has the stage cleared once (level 2).
+TEST_F(stage_battle, auto_repeat_of_a_top_level_sends_the_held_clears_as_one_report_when_stopped) {
+  ASSERT_TRUE(script_basic_info("|1|1|1|-1|end|", "|1|2|1|-1|end|"));
+  // The stage table loads with the login: its top level is lowered once the row is there.
+  int32_t max_lv = -1;
+  const int table_hook = app_.add_tick_hook(engine::tick_phase::input, [&max_lv] {
+    const map::stage_data_ptr stage = map::stage_data_mgr::instance().get_item(STAGE);
+    if (stage == nullptr || stage->max_lv() == 1) return;
+    max_lv = stage->max_lv();
+    stage->set_max_lv(1);
+  });
+  battle_mgr& battles = battle_mgr::instance();
+  battles.set_auto_type(game_enum::NEXT_LV_LAST_LV_REPEAT);
+  map::stage_connect_mgr& reports = map::stage_connect_mgr::instance();
+
+  ASSERT_TRUE(play());
+  ASSERT_EQ(play_->current_step(), client::stage_play::step::RESULT_CLEAR);
+  play_.reset();
+  // The result popup picks the same level again by itself, and the stage select starts it.
+  int battles_fought = 0;
+  ns_scene_game::brain::set_enter_listener([&battles_fought](int in_type) {
+    if (in_type == ns_scene_game::enums::BATTLE) ++battles_fought;
+  });
+  const bool three = run_until([&] { return reports.stage_clear_reserved_count() == 3; }, MAX_FRAMES * 2, 1);
+  EXPECT_TRUE(three) << "clears held: " << reports.stage_clear_reserved_count();
+  EXPECT_EQ(battles_fought, 2);  // after the first
+  EXPECT_TRUE(server_->requests_named("stage_clear3_req").empty());
+  EXPECT_TRUE(server_->requests_named("stage_fail_req").empty());
+
+  // The player stops auto-repeat with the HUD's button.
+  engine::button* stop = nullptr;
+  for (const auto& obj : app_.world().objects())
+    if (obj->template get_component<ns_scene_game::auto_stage_stop>() != nullptr && obj->active_in_hierarchy())
+      stop = obj->template get_component<engine::button>();
+  ASSERT_NE(stop, nullptr);
+  EXPECT_EQ(stop->click(), 1);
+  EXPECT_FALSE(battles.is_auto_enabled());
+  EXPECT_EQ(reports.stage_clear_reserved_count(), 0);
+  EXPECT_TRUE(run_until([&] { return !server_->requests_named("goods_each_get2_req").empty(); }, 600, 1));
+  // Its card taken by hand now, the last battle's result popup stays, and no other battle starts.
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  EXPECT_TRUE(run_until([&] { return popups.is_show(index::REWARD_GACHA); }, 600, 1));
+  if (auto* flip = dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA)))
+    if (flip->card(0) != nullptr) flip->card(0)->onClick();
+  EXPECT_TRUE(run_until([&] { return popups.is_show(index::GAME_RESULT_CLEAR); }, 600, 1));
+  run_until([] { return false; }, 120, 1);
+  EXPECT_TRUE(popups.is_show(index::GAME_RESULT_CLEAR));
+  EXPECT_EQ(battles_fought, 2);
+  ns_scene_game::brain::set_enter_listener(nullptr);
+  app_.remove_tick_hook(table_hook);
+  if (max_lv > 0) map::stage_data_mgr::instance().get_item(STAGE)->set_max_lv(max_lv);
+
+  ASSERT_EQ(server_->requests_named("stage_clear3_req").size(), 1u);
+  const auto clear = fields_of("stage_clear3_req");
+  EXPECT_EQ(field(clear, "idx"), "1");
+  EXPECT_EQ(field(clear, "lv"), "2");         // a top level played again keeps its level
+  EXPECT_EQ(field(clear, "lv_reward"), "1");  // and is rewarded as the top level
+  EXPECT_EQ(field(clear, "goods_value"), std::to_string(3 * (20 * 7 + 380)));
+  EXPECT_NE(field(clear, "exp_hero_list").find("31|"), std::string::npos);
+  EXPECT_TRUE(server_->requests_named("stage_fail_req").empty());
+  // The gold, all of it, is fetched after the report.
+  const auto all = server_->requests();
+  const auto at = [&all](const std::string& in_name) {
+    return std::find_if(all.begin(), all.end(), [&](const devserver::recorded_request& r) { return r.name == in_name; });
+  };
+  ASSERT_NE(at("goods_each_get2_req"), all.end());
+  EXPECT_LT(at("stage_clear3_req") - all.begin(), at("goods_each_get2_req") - all.begin());
+  const auto goods = fields_of("goods_each_get2_req");
+  EXPECT_EQ(field(goods, "type"), "0");
+  EXPECT_EQ(field(goods, "index"), "0");
 }
 
 }  // namespace
