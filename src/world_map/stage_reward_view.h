@@ -41,7 +41,8 @@ class list : public ListView::ListViewControllerUI_H<item_data, item> {
   static constexpr std::string_view TAG = "map.stage_select.stage.part_reward.list";
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/ui/stage_select/reward_item";
 
-  // Refills the list; false for a scene other than GAME (the stage select's).
+  // Refills the list; false for a scene without stage rewards (neither GAME,
+  // a dungeon nor a dark eye).
   bool remake_items(int32_t in_scene_index, int32_t in_stage_index);
 };
 
