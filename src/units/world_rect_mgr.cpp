@@ -70,18 +70,6 @@ bool world_rect_mgr::set_rect() {
   return true;
 }
 
-int32_t world_rect_mgr::get_row(float in_y) const {
-  const float top = world_pos_top();
-  const float y = std::clamp(in_y, world_rect_right_btm_pos_.y, top);
-  return std::min(static_cast<int32_t>(std::floor(std::fabs(y - top))), max_row_ - 1);
-}
-
-int32_t world_rect_mgr::get_col(float in_x) const {
-  const float left = world_pos_left();
-  const float x = std::clamp(in_x, left, world_pos_right());
-  return std::min(static_cast<int32_t>(std::floor(std::fabs(x - left))), max_col_ - 1);
-}
-
 bool world_rect_mgr::is_valid_index(int32_t in_index) const {
   return max_col_ >= 1 && in_index >= 0 && in_index < max_index_;
 }

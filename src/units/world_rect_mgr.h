@@ -3,6 +3,8 @@
 // from the top-left corner (index = col + row × columns), and big cells of
 // two by two. Read from the battle scene's "field_root" collider and its
 // "appear_rect" child; it holds geometry only.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -30,8 +32,17 @@ class world_rect_mgr {
   bool set_rect();
   bool did_init() const { return did_init_; }
 
-  int32_t get_row(float in_y) const;
-  int32_t get_col(float in_x) const;
+  // Inline: the teammates' walks ask every teammate's cell each step.
+  int32_t get_row(float in_y) const {
+    const float top = world_pos_top();
+    const float y = std::clamp(in_y, world_rect_right_btm_pos_.y, top);
+    return std::min(static_cast<int32_t>(std::floor(std::fabs(y - top))), max_row_ - 1);
+  }
+  int32_t get_col(float in_x) const {
+    const float left = world_pos_left();
+    const float x = std::clamp(in_x, left, world_pos_right());
+    return std::min(static_cast<int32_t>(std::floor(std::fabs(x - left))), max_col_ - 1);
+  }
   int32_t get_col(int32_t in_index) const;
   std::optional<ns_rect::rect_row_col> get_row_col(int32_t in_index) const;
   int32_t get_index(float in_x, float in_y) const;

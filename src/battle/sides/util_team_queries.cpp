@@ -33,6 +33,19 @@ span source_span(const unit* in_src, float in_range) {
   return {true, in_src->left() - in_range, in_src->right() + in_range};
 }
 
+// The range query's test of one unit, built once per query.
+struct range_filter {
+  const unit* except;
+  bool is_find_dead;
+  bool is_find_defense_obj;
+  span reach;
+  bool keeps(const unit* in_unit) const {
+    if (in_unit == except || (!is_find_dead && in_unit->is_dead())) return false;
+    if (!is_find_defense_obj && ns_unit::game_obj::game_obj_kinds::is_defense_obj(in_unit)) return false;
+    return !reach.is_used || overlaps(*in_unit, reach.lo, reach.hi);
+  }
+};
+
 int32_t tower_floor_of(const unit& in_unit) { return in_unit.data() != nullptr ? in_unit.data()->tower_floor_ : -1; }
 
 }  // namespace
@@ -86,22 +99,28 @@ unit* util_team_base::get_alive_unit() const {
 util_team_base::unit_list util_team_base::filter_range(const unit_list& in_units, const unit* in_except_unit,
                                                        bool in_is_find_dead_unit, const unit* in_src_unit,
                                                        float in_range, bool in_is_find_defense_obj) const {
+  const range_filter filter{in_except_unit, in_is_find_dead_unit, in_is_find_defense_obj,
+                            source_span(in_src_unit, in_range)};
   unit_list found;
-  const span reach = source_span(in_src_unit, in_range);
-  for (unit* each : in_units) {
-    if (each == in_except_unit || (!in_is_find_dead_unit && each->is_dead())) continue;
-    if (!in_is_find_defense_obj && ns_unit::game_obj::game_obj_kinds::is_defense_obj(each)) continue;
-    if (reach.is_used && !overlaps(*each, reach.lo, reach.hi)) continue;
-    found.push_back(each);
-  }
+  for (unit* each : in_units)
+    if (filter.keeps(each)) found.push_back(each);
   return found;
 }
 
 util_team_base::unit_list util_team_base::get_unit_list(const unit* in_except_unit, bool in_is_find_dead_unit,
                                                         const unit* in_src_unit, float in_range,
                                                         bool in_is_find_defense_obj) const {
-  return filter_range(all_units(), in_except_unit, in_is_find_dead_unit, in_src_unit, in_range,
-                      in_is_find_defense_obj);
+  // Filters the side's units in place of a copy of them all: the teammates' walks ask this every step.
+  const team_base* side = team();
+  if (side == nullptr) return {};
+  const range_filter filter{in_except_unit, in_is_find_dead_unit, in_is_find_defense_obj,
+                            source_span(in_src_unit, in_range)};
+  const size_t count = side->get_unit_index_list().size();
+  unit_list found;
+  found.reserve(count);
+  for (size_t i = 0; i < count; ++i)
+    if (unit* each = side->unit_at(i); each != nullptr && filter.keeps(each)) found.push_back(each);
+  return found;
 }
 
 util_team_base::unit_list util_team_base::get_unit_list_using_rect(int32_t in_cell_index, const unit* in_except_unit,
