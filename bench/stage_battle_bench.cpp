@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "battle/stage_battle/brain.h"
 #include "battle/stage_battle/scene_game.h"
 #include "battle/stage_battle/scene_game_build.h"
+#include "battle/trace/trace_hash.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/particle_system.h"
@@ -140,6 +143,21 @@ class stage_bench_battle {
     for (int i = 0; i < 600 && state() != enums::BATTLE; ++i) step();
     return state() == enums::BATTLE;
   }
+  // Every unit's id, place (as float bits) and hp, so a cut that changes the
+  // fight changes the label the run prints.
+  static void add_field(ns_battle_trace::trace_hash& io_hash) {
+    for (const auto team : {team_enum::MY_TEAM, team_enum::ENEMY_TEAM}) {
+      const auto& side = test_support::side_battle::side(team);
+      for (const int32_t id : side.get_unit_index_list()) {
+        const ns_unit::unit* each = side.get_unit(id);
+        if (each == nullptr) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "%d %08x %08x %d", id, std::bit_cast<uint32_t>(each->x()),
+                      std::bit_cast<uint32_t>(each->y()), each->hp());
+        io_hash.add_line(line);
+      }
+    }
+  }
   static size_t on_field() {
     size_t count = 0;
     for (const auto team : {team_enum::MY_TEAM, team_enum::ENEMY_TEAM})
@@ -164,6 +182,7 @@ void BM_stage_battle_300_s_60_units(benchmark::State& state) {
   int64_t frames = 0, over_1ms = 0, worst_at = -1;
   size_t fielded = 0, standing = 0;
   bool timed_out = true;
+  ns_battle_trace::trace_hash field;
   for (auto _ : state) {
     stage_bench_battle battle(27);
     if (!battle.run_to_battle()) {
@@ -182,6 +201,7 @@ void BM_stage_battle_300_s_60_units(benchmark::State& state) {
       worst = std::max(worst, ms);
       if (ms > 1.0) ++over_1ms;
       fight += ms;
+      if (fight_frames % 60 == 0) stage_bench_battle::add_field(field);
       ++fight_frames;
     }
     timed_out = timed_out && battle.state() == enums::FAIL;
@@ -201,6 +221,9 @@ void BM_stage_battle_300_s_60_units(benchmark::State& state) {
   state.counters["units_at_start"] = static_cast<double>(fielded);
   state.counters["units_at_end"] = static_cast<double>(standing);
   state.counters["timed_out"] = timed_out ? 1.0 : 0.0;
+  char label[32];
+  std::snprintf(label, sizeof label, "field %016llx", static_cast<unsigned long long>(field.value()));
+  state.SetLabel(label);
 }
 BENCHMARK(BM_stage_battle_300_s_60_units)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
