@@ -11,6 +11,13 @@ namespace {
 void global_init_once() {
   static const bool done = [] {
     curl_global_init(CURL_GLOBAL_DEFAULT);
+    // The first form seeds the library's random source for its part
+    // boundaries, which takes milliseconds: pay it here, not in the frame
+    // that sends a battle's report.
+    if (CURL* easy = curl_easy_init()) {
+      curl_mime_free(curl_mime_init(easy));
+      curl_easy_cleanup(easy);
+    }
     return true;
   }();
   (void)done;
