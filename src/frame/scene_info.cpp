@@ -57,20 +57,26 @@ std::string_view scene_enum::str_index(int in_index) {
 
 int util_scene_info::init() {
   items_ = std::make_unique<map_type>(scene_index_comparer{});
+  by_index_.clear();
   for (const scene_row& row : SCENE_ROWS) init_item(row.index, row.type, row.filename);
   return 1;
 }
 
 int util_scene_info::init_item(scene_enum::index in_index, scene_enum::type in_type, std::string_view in_filename) {
   if (!items_) return 0;
-  return items_->add(in_index, std::make_shared<const scene_info>(in_index, in_type, in_filename));
+  const int added = items_->add(in_index, std::make_shared<const scene_info>(in_index, in_type, in_filename));
+  const auto place = static_cast<size_t>(in_index);
+  if (in_index >= 0) {
+    if (by_index_.size() <= place) by_index_.resize(place + 1, nullptr);
+    const auto* held = items_->find_item(in_index);
+    by_index_[place] = held != nullptr ? held->get() : nullptr;
+  }
+  return added;
 }
 
 const scene_info* util_scene_info::get_item(int in_index) const {
-  if (!items_ || in_index < 0) return nullptr;
-  // Read on every side lookup of a battle: no copy of the shared pointer.
-  const auto* held = items_->find_item(static_cast<scene_enum::index>(in_index));
-  return held != nullptr ? held->get() : nullptr;
+  if (!items_ || in_index < 0 || static_cast<size_t>(in_index) >= by_index_.size()) return nullptr;
+  return by_index_[static_cast<size_t>(in_index)];
 }
 
 }  // namespace ns_scene

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/data_struct.h"
 #include "frame/scene_enum.h"
@@ -43,10 +44,15 @@ class util_scene_info {
   // The row; null for -1, an index without a row, or without a map.
   const scene_info* get_item(int in_index) const;
   // Drops the map.
-  void dispose() { items_.reset(); }
+  void dispose() {
+    items_.reset();
+    by_index_.clear();
+  }
 
  private:
   std::unique_ptr<map_type> items_;
+  // The map's rows by index: every side look-up of a battle reads the current scene's row.
+  std::vector<const scene_info*> by_index_;
 };
 
 }  // namespace ns_scene

@@ -10,6 +10,7 @@
 #include "engine/app.h"
 #include "frame/game_info_mgr.h"
 #include "frame/test_content_dir.h"
+#include "support/battle_field.h"
 #include "support/test_battle.h"
 #include "support/unit_view_recorder.h"
 #include "units/unit_attack_abstract.h"
@@ -26,6 +27,7 @@
 #include "units/util_move_during_attack.h"
 #include "units/util_unit.h"
 #include "units/util_unit_move.h"
+#include "units/world_rect_mgr.h"
 
 namespace ns_unit {
 namespace {
@@ -339,6 +341,32 @@ TEST_F(unit_life_test, a_ground_unit_steps_away_from_a_teammate_above_it_within_
     EXPECT_FLOAT_EQ(mover->y(), c.steps ? c.y - 0.1f : c.y);
     mate->set_y(10.0f);  // out of the way of the next case
   }
+}
+
+// On a gridded field a step long enough to leave the cells around its start
+// still meets a teammate in the cell it reaches.
+TEST_F(unit_life_test, a_long_step_is_stopped_by_a_teammate_in_the_cell_it_reaches) {
+  test_support::make_battle_field();
+  const ns_rect::rect_center body(0.0f, 0.5f, 1.0f, 1.0f);
+  int32_t id = 1;
+  for (const bool blocked : {false, true}) {
+    unit* mover = make(team_enum::MY_TEAM, unit_enum::HERO, id++, 0, -1, 5.5f);
+    unit* mate = make(team_enum::MY_TEAM, unit_enum::HERO, id++, 0, -1, 5.5f);
+    unit* blocker = make(team_enum::MY_TEAM, unit_enum::HERO, id++, 0, -1, 5.5f);
+    for (unit* each : {mover, mate, blocker}) {
+      each->data()->set_rect(&body);
+      each->data()->set_attack_rect(&body);
+    }
+    mover->set_y(0.5f);     // row 2 of the field
+    mate->set_y(0.7f);      // the teammate it spreads from, in its cell
+    blocker->set_y(blocked ? -1.3f : -2.9f);  // row 4, or row 5 well below the step
+    util_move_during_attack spreader;
+    ASSERT_EQ(spreader.find_dest_for_move_when_overlap_same_team(mover), mate);
+    EXPECT_EQ(spreader.move_y_when_overlap_same_team(mover, mate, 1.6f, nullptr), !blocked);
+    EXPECT_FLOAT_EQ(mover->y(), blocked ? 0.5f : 0.5f - 1.6f);
+    for (unit* each : {mover, mate, blocker}) each->set_y(10.0f);  // out of the way of the next case
+  }
+  logic::world_rect_mgr::instance().reset_to_defaults();
 }
 
 TEST_F(unit_life_test, knock_back_pushes_by_side_or_position_less_the_resistance) {

@@ -1,6 +1,7 @@
 #include "units/util_move_during_attack.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "frame/battle_mgr.h"
 #include "frame/scene_enum.h"
@@ -36,57 +37,67 @@ struct grid_cell {
   int32_t col;
 };
 
-grid_cell cell_at(float in_x, float in_y) {
+grid_cell cell_of(const unit& in_unit) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
-  return grid_cell{grid.get_row(in_y), grid.get_col(in_x)};
+  return grid_cell{grid.get_row(in_unit.y()), grid.get_col(in_unit.x())};
 }
 
-grid_cell cell_of(const unit& in_unit) { return cell_at(in_unit.x(), in_unit.y()); }
-
-// A standing teammate with its place and cell, read once for all the walks
-// of one step: only the stepping unit moves meanwhile.
+// A standing teammate as a walk reads it.
 struct teammate {
   unit* each;
   float x, y;
   grid_cell cell;
 };
+using teammates = std::vector<teammate>;
 
-// The unit's own cell and the eight around it (every unit shares the one
-// cell of a field without grid).
-bool is_near_cell(const grid_cell& in_a, const teammate& in_b, bool in_is_own_cell_only) {
-  const int32_t rows = std::abs(in_a.row - in_b.cell.row);
-  const int32_t cols = std::abs(in_a.col - in_b.cell.col);
-  return in_is_own_cell_only ? rows == 0 && cols == 0 : rows <= 1 && cols <= 1;
+// Whether the cells are one and the same or next to each other (every unit
+// shares the one cell of a field without grid).
+bool is_next_cell(const grid_cell& in_a, const grid_cell& in_b) {
+  return std::abs(in_a.row - in_b.row) <= 1 && std::abs(in_a.col - in_b.col) <= 1;
 }
 
-float squared_distance(const unit& in_a, const teammate& in_b) {
-  const float dx = in_a.x() - in_b.x, dy = in_a.y() - in_b.y;
-  return dx * dx + dy * dy;
+// The living, standing teammates of the unit in the cell `in_around` and the
+// eight about it, in the side's order, into `out`. Every attacking unit of my
+// side asks this every 1 to 3 frames: the side is read in one call into
+// storage kept between calls, and the place test, which most teammates fail,
+// comes before the state reads.
+void gather_near_teammates(const unit& in_unit, const grid_cell& in_around, teammates& out) {
+  static std::vector<unit*> units;
+  out.clear();
+  const ns_team::team_abstract* side = battle_mgr::instance().get_team(in_unit.team());
+  if (side == nullptr) return;
+  side->get_units_in_order(units);
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  for (unit* each : units) {
+    if (each == nullptr || each == &in_unit) continue;
+    const float x = each->x(), y = each->y();
+    const int32_t row = grid.get_row(y);
+    if (std::abs(row - in_around.row) > 1) continue;
+    const int32_t col = grid.get_col(x);
+    if (std::abs(col - in_around.col) > 1) continue;
+    if (each->is_dead() || each->brain()->is_moving_state()) continue;
+    out.push_back(teammate{each, x, y, grid_cell{row, col}});
+  }
 }
 
-// Living, standing teammates of the unit, without it, in the side's order.
-std::vector<teammate> standing_teammates(const unit& in_unit) {
-  std::vector<teammate> found;
-  const ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(in_unit.team());
-  if (side == nullptr) return found;
-  const std::vector<unit*> listed = side->get_unit_list(&in_unit, false, nullptr, -1.0f, true);
-  found.reserve(listed.size());
-  for (unit* each : listed)
-    if (each != nullptr && !each->brain()->is_moving_state()) {
-      const float x = each->x(), y = each->y();
-      found.push_back(teammate{each, x, y, cell_at(x, y)});
-    }
-  return found;
+// The near teammates of a step, read once for its walks: only the stepping
+// unit moves meanwhile. Kept between steps for its storage.
+const teammates& near_teammates(const unit& in_unit, const grid_cell& in_around) {
+  static teammates near;
+  gather_near_teammates(in_unit, in_around, near);
+  return near;
 }
 
 // The nearest of the teammates passing the test; a later one wins a tie.
 template <class F>
-unit* nearest_teammate(const unit& in_unit, const std::vector<teammate>& in_teammates, F in_is_candidate) {
+unit* nearest_teammate(const unit& in_unit, const teammates& in_teammates, F in_is_candidate) {
+  const float own_x = in_unit.x(), own_y = in_unit.y();
   unit* nearest = nullptr;
   float best = 0.0f;
   for (const teammate& each : in_teammates) {
     if (!in_is_candidate(each)) continue;
-    const float distance = squared_distance(in_unit, each);
+    const float dx = own_x - each.x, dy = own_y - each.y;
+    const float distance = dx * dx + dy * dy;
     if (nearest == nullptr || distance <= best) {
       nearest = each.each;
       best = distance;
@@ -95,20 +106,27 @@ unit* nearest_teammate(const unit& in_unit, const std::vector<teammate>& in_team
   return nearest;
 }
 
-unit* find_dest(const unit& in_unit, const std::vector<teammate>& in_teammates) {
-  const grid_cell own = cell_of(in_unit);
-  unit* nearest =
-      nearest_teammate(in_unit, in_teammates, [&own](const teammate& in_each) { return is_near_cell(own, in_each, false); });
+// The nearest of the teammates around the unit, when it overlaps the unit
+// and is not spreading itself.
+unit* find_dest(const unit& in_unit, const teammates& in_near) {
+  unit* nearest = nearest_teammate(in_unit, in_near, [](const teammate&) { return true; });
   if (nearest == nullptr || nearest->data()->is_moving_overlap_ || !overlaps_body(in_unit, *nearest)) return nullptr;
   return nearest;
 }
 
-bool is_blocked_vertically(const unit& in_unit, const unit* in_dest, bool in_is_up,
-                           const std::vector<teammate>& in_teammates) {
+// Whether the nearest teammate in the unit's own cell on the side it steps
+// to (other than `in_dest`) overlaps its attack rectangle vertically.
+// `in_near` holds the teammates around `in_around`; a step that left those
+// cells reads the side again.
+bool is_blocked_vertically(const unit& in_unit, const unit* in_dest, bool in_is_up, const teammates& in_near,
+                           const grid_cell& in_around) {
   const grid_cell own = cell_of(in_unit);
+  static teammates moved_far;
+  if (!is_next_cell(own, in_around)) gather_near_teammates(in_unit, own, moved_far);
+  const teammates& around = is_next_cell(own, in_around) ? in_near : moved_far;
   const float y = in_unit.y();
-  const unit* nearest = nearest_teammate(in_unit, in_teammates, [&](const teammate& in_each) {
-    if (in_each.each == in_dest || !is_near_cell(own, in_each, true)) return false;
+  const unit* nearest = nearest_teammate(in_unit, around, [&](const teammate& in_each) {
+    if (in_each.each == in_dest || in_each.cell.row != own.row || in_each.cell.col != own.col) return false;
     return !(in_is_up ? in_each.y < y : in_each.y > y);
   });
   return nearest != nullptr && overlaps_attack_rect_vertically(in_unit, *nearest);
@@ -117,8 +135,8 @@ bool is_blocked_vertically(const unit& in_unit, const unit* in_dest, bool in_is_
 // Steps the unit up or down away from `in_dest`; back where it was when the
 // step leaves the field's band, loses a short ground unit its target or
 // meets another teammate.
-bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target,
-            const std::vector<teammate>& in_teammates) {
+bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target, const teammates& in_near,
+            const grid_cell& in_around) {
   if (io_unit.data() == nullptr) return false;
   const float old_y = io_unit.y();
   const bool is_up = !(old_y < in_dest.y());
@@ -130,7 +148,7 @@ bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_ta
                             io_unit.data()->range_type() == unit_enum::range_type::SHORT;
   const bool loses_target =
       in_target != nullptr && short_ground && !overlaps_attack_rect_vertically(io_unit, *in_target);
-  if (loses_target || is_blocked_vertically(io_unit, &in_dest, is_up, in_teammates)) {
+  if (loses_target || is_blocked_vertically(io_unit, &in_dest, is_up, in_near, in_around)) {
     io_unit.set_y(old_y);
     return false;
   }
@@ -177,9 +195,10 @@ bool util_move_during_attack::move_when_overlap_target(unit* in_unit, const unit
 
 bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const unit* in_target, float in_move) {
   if (in_unit == nullptr || in_unit->team() == ns_team::team_enum::ENEMY_TEAM) return false;
-  const std::vector<teammate> teammates = standing_teammates(*in_unit);
-  const unit* dest = find_dest(*in_unit, teammates);
-  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target, teammates)) return false;
+  const grid_cell around = cell_of(*in_unit);
+  const teammates& near = near_teammates(*in_unit, around);
+  const unit* dest = find_dest(*in_unit, near);
+  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target, near, around)) return false;
   const move_y_dir dir = in_unit->y() < dest->y() ? move_y_dir::DOWN : move_y_dir::UP;
   if (prev_move_y_dir_ != move_y_dir::NONE && prev_move_y_dir_ != dir) target_time_ = TARGET_TIME_AFTER_DIR_CHANGE;
   prev_move_y_dir_ = dir;
@@ -187,18 +206,21 @@ bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const u
 }
 
 unit* util_move_during_attack::find_dest_for_move_when_overlap_same_team(const unit* in_unit) const {
-  return in_unit != nullptr ? find_dest(*in_unit, standing_teammates(*in_unit)) : nullptr;
+  return in_unit != nullptr ? find_dest(*in_unit, near_teammates(*in_unit, cell_of(*in_unit))) : nullptr;
 }
 
 bool util_move_during_attack::move_y_when_overlap_same_team(unit* in_unit, const unit* in_dest, float in_move,
                                                             const unit* in_target) const {
   if (in_unit == nullptr || in_dest == nullptr) return false;
-  return move_y(*in_unit, *in_dest, in_move, in_target, standing_teammates(*in_unit));
+  const grid_cell around = cell_of(*in_unit);
+  return move_y(*in_unit, *in_dest, in_move, in_target, near_teammates(*in_unit, around), around);
 }
 
 bool util_move_during_attack::is_collision_vertical_same_team(const unit* in_unit, const unit* in_dest,
                                                               bool in_is_up) const {
-  return in_unit != nullptr && is_blocked_vertically(*in_unit, in_dest, in_is_up, standing_teammates(*in_unit));
+  if (in_unit == nullptr) return false;
+  const grid_cell around = cell_of(*in_unit);
+  return is_blocked_vertically(*in_unit, in_dest, in_is_up, near_teammates(*in_unit, around), around);
 }
 
 }  // namespace ns_unit

@@ -4,7 +4,6 @@
 // side, steps it vertically away from an overlapping teammate. One per
 // owning state; main thread only.
 
-#include <vector>
 
 namespace ns_unit {
 

@@ -32,16 +32,18 @@ class world_rect_mgr {
   bool set_rect();
   bool did_init() const { return did_init_; }
 
-  // Inline: the teammates' walks ask every teammate's cell each step.
+  // Inline: the teammates' walks ask every teammate's cell each step. The
+  // distances are never negative, so truncation is their floor without a
+  // library call.
   int32_t get_row(float in_y) const {
     const float top = world_pos_top();
     const float y = std::clamp(in_y, world_rect_right_btm_pos_.y, top);
-    return std::min(static_cast<int32_t>(std::floor(std::fabs(y - top))), max_row_ - 1);
+    return std::min(static_cast<int32_t>(std::fabs(y - top)), max_row_ - 1);
   }
   int32_t get_col(float in_x) const {
     const float left = world_pos_left();
     const float x = std::clamp(in_x, left, world_pos_right());
-    return std::min(static_cast<int32_t>(std::floor(std::fabs(x - left))), max_col_ - 1);
+    return std::min(static_cast<int32_t>(std::fabs(x - left)), max_col_ - 1);
   }
   int32_t get_col(int32_t in_index) const;
   std::optional<ns_rect::rect_row_col> get_row_col(int32_t in_index) const;

@@ -80,6 +80,11 @@ bool team_base::remove_event() { return CustomCallback::remove_event(); }
 
 // ---- units and lists ----
 
+void team_base::get_units_in_order(std::vector<unit*>& out_units) const {
+  out_units.resize(has_unit_map_ ? unit_refs_.size() : 0);
+  for (size_t i = 0; i < out_units.size(); ++i) out_units[i] = unit_refs_[i].get();
+}
+
 ns_unit::unit* team_base::get_unit(int32_t in_id) const {
   if (in_id < 0 || !has_unit_map_) return nullptr;
   const auto found = units_.find(in_id);

@@ -77,6 +77,7 @@ class team_base : public team_abstract {
   unit* unit_at(size_t in_place) const {
     return has_unit_map_ && in_place < unit_refs_.size() ? unit_refs_[in_place].get() : nullptr;
   }
+  void get_units_in_order(std::vector<unit*>& out_units) const override;
   const std::vector<int32_t>& get_unit_index_list() const override { return unit_ids_; }
   int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const override;
   void reset_target() override;
