@@ -227,10 +227,6 @@ bool unit::is_attack_cooltime_ok() const {
          !is_exist_cooltime(cooltime_enum::ATTACK);
 }
 
-float unit::x() const { return owner() ? owner()->local_position().x : 0.0f; }
-float unit::y() const { return owner() ? owner()->local_position().y : 0.0f; }
-float unit::z() const { return owner() ? owner()->local_position().z : 0.0f; }
-
 void unit::set_x(float in_x) {
   if (owner() == nullptr) return;
   engine::vec3 p = owner()->local_position();

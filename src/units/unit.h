@@ -15,6 +15,7 @@
 #include "frame/pool_abstract.h"
 #include "frame/rect.h"
 #include "engine/color.h"
+#include "engine/game_object.h"
 #include "engine/vec.h"
 #include "units/brain_abstract.h"
 #include "units/unit_equipment_sub_list.h"
@@ -355,12 +356,13 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool is_skill_cooltime_ok() const { return !is_exist_cooltime(cooltime_enum::SKILL); }
 
   // --- position and rectangles (the root's local position) --------------------------
-  float x() const;
+  // Inline: range tests and teammate walks read positions millions of times a fight.
+  float x() const { return owner() ? owner()->local_position().x : 0.0f; }
   void set_x(float in_x);
-  float y() const;
+  float y() const { return owner() ? owner()->local_position().y : 0.0f; }
   // Sets y and z from it.
   void set_y(float in_y);
-  float z() const;
+  float z() const { return owner() ? owner()->local_position().z : 0.0f; }
   void set_z(float in_z);
   // y itself, but for sky units y − 5 and not below −9.
   float refresh_pos_z(float in_y) const;
