@@ -20,11 +20,6 @@ Store* side_store(battle_mgr::team_type in_team, Store* (*in_my)(), Store* (*in_
 
 }  // namespace
 
-battle_mgr& battle_mgr::instance() {
-    static battle_mgr mgr;
-    return mgr;
-}
-
 bool battle_mgr::init_team() {
     if (my_team_ || enemy_team_) return false;
     if (team_links_.make_my_team == nullptr || team_links_.make_enemy_team == nullptr) return false;
@@ -60,34 +55,6 @@ bool battle_mgr::reset_units_state() {
     for (bool is_my : {true, false})
         if (ns_team::util_team_abstract* util = util_team(is_my)) util->set_state_idle();
     return true;
-}
-
-ns_team::team_abstract* battle_mgr::my_team() const { return in_battle_scene() ? my_team_.get() : nullptr; }
-
-ns_team::team_abstract* battle_mgr::enemy_team() const {
-    return in_battle_scene() ? enemy_team_.get() : nullptr;
-}
-
-ns_team::team_abstract* battle_mgr::get_team(team_type in_team) const {
-    return in_team == team_enum::MY_TEAM ? my_team() : enemy_team();
-}
-
-ns_team::team_abstract* battle_mgr::get_opponent_team(team_type in_team) const {
-    return in_team == team_enum::MY_TEAM ? enemy_team() : my_team();
-}
-
-battle_mgr::team_type battle_mgr::get_opponent_team_type(team_type in_team) {
-    return in_team == team_enum::MY_TEAM ? team_enum::ENEMY_TEAM : team_enum::MY_TEAM;
-}
-
-ns_team::util_team_abstract* battle_mgr::get_util_team(team_type in_team) const {
-    if (!in_battle_scene()) return nullptr;
-    return util_team(in_team == team_enum::MY_TEAM);
-}
-
-ns_team::util_team_abstract* battle_mgr::get_opponent_util_team(team_type in_team) const {
-    if (!in_battle_scene()) return nullptr;
-    return util_team(in_team != team_enum::MY_TEAM);
 }
 
 ns_unit::hero::hero_info_mgr* battle_mgr::get_hero_info_mgr(team_type in_team) const {
@@ -185,9 +152,4 @@ bool battle_mgr::in_battle_scene() const {
 bool battle_mgr::in_pvp_scene() const {
     const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
     return scenes != nullptr && scenes->is_current_scene_pvp();
-}
-
-ns_team::util_team_abstract* battle_mgr::util_team(bool in_is_my) const {
-    ns_team::util_team_abstract* (*link)() = in_is_my ? team_links_.util_team_my : team_links_.util_team_enemy;
-    return link != nullptr ? link() : nullptr;
 }

@@ -80,7 +80,11 @@ public:
     using delegate_auto_select_sub_hide = void();
     using delegate_auto_select_visible = void(bool);
 
-    static battle_mgr& instance();
+    // Inline: battle code asks for the context millions of times a fight.
+    static battle_mgr& instance() {
+        static battle_mgr mgr;
+        return mgr;
+    }
     battle_mgr(const battle_mgr&) = delete;
     battle_mgr& operator=(const battle_mgr&) = delete;
 
@@ -106,18 +110,29 @@ public:
     // Puts every unit of both sides into its idle state; true.
     bool reset_units_state();
 
-    // The sides; null outside battle scenes.
-    ns_team::team_abstract* my_team() const;
-    ns_team::team_abstract* enemy_team() const;
+    // The sides; null outside battle scenes. Inline, like the side
+    // utilities below: the target look-ups ask for them every unit-frame.
+    ns_team::team_abstract* my_team() const { return in_battle_scene() ? my_team_.get() : nullptr; }
+    ns_team::team_abstract* enemy_team() const { return in_battle_scene() ? enemy_team_.get() : nullptr; }
     // MY_TEAM: my team; any other value: the enemy team. Null outside battle scenes.
-    ns_team::team_abstract* get_team(team_type in_team) const;
+    ns_team::team_abstract* get_team(team_type in_team) const {
+        return in_battle_scene() ? side(in_team == ns_team::team_enum::MY_TEAM) : nullptr;
+    }
     // MY_TEAM: the enemy team; any other value: my team. Null outside battle scenes.
-    ns_team::team_abstract* get_opponent_team(team_type in_team) const;
+    ns_team::team_abstract* get_opponent_team(team_type in_team) const {
+        return in_battle_scene() ? side(in_team != ns_team::team_enum::MY_TEAM) : nullptr;
+    }
     // ENEMY_TEAM for MY_TEAM, MY_TEAM for any other value.
-    static team_type get_opponent_team_type(team_type in_team);
+    static team_type get_opponent_team_type(team_type in_team) {
+        return in_team == ns_team::team_enum::MY_TEAM ? ns_team::team_enum::ENEMY_TEAM : ns_team::team_enum::MY_TEAM;
+    }
     // MY_TEAM: my side's utility; any other value: the enemy's. Null outside battle scenes.
-    ns_team::util_team_abstract* get_util_team(team_type in_team) const;
-    ns_team::util_team_abstract* get_opponent_util_team(team_type in_team) const;
+    ns_team::util_team_abstract* get_util_team(team_type in_team) const {
+        return in_battle_scene() ? util_team(in_team == ns_team::team_enum::MY_TEAM) : nullptr;
+    }
+    ns_team::util_team_abstract* get_opponent_util_team(team_type in_team) const {
+        return in_battle_scene() ? util_team(in_team != ns_team::team_enum::MY_TEAM) : nullptr;
+    }
 
     // The side's store; null for NONE, END or any other value. No scene check.
     ns_unit::hero::hero_info_mgr* get_hero_info_mgr(team_type in_team) const;
@@ -180,7 +195,11 @@ public:
 private:
     battle_mgr() = default;
 
-    ns_team::util_team_abstract* util_team(bool in_is_my) const;
+    ns_team::team_abstract* side(bool in_is_my) const { return in_is_my ? my_team_.get() : enemy_team_.get(); }
+    ns_team::util_team_abstract* util_team(bool in_is_my) const {
+        ns_team::util_team_abstract* (*link)() = in_is_my ? team_links_.util_team_my : team_links_.util_team_enemy;
+        return link != nullptr ? link() : nullptr;
+    }
 
     std::unique_ptr<ns_team::team_abstract> my_team_;
     std::unique_ptr<ns_team::team_abstract> enemy_team_;

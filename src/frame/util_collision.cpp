@@ -9,16 +9,6 @@ bool util_collision::is_collision_rect(const ns_rect::rect* in_src, const ns_rec
   return true;
 }
 
-bool util_collision::is_collision_horizontal(float in_src_left, float in_src_right, float in_dest_left,
-                                             float in_dest_right) {
-  return in_src_left < in_dest_right && in_src_right > in_dest_left;
-}
-
-bool util_collision::is_collision_vertical(float in_src_top, float in_src_bottom, float in_dest_top,
-                                           float in_dest_bottom) {
-  return in_src_top > in_dest_bottom && in_src_bottom < in_dest_top;
-}
-
 bool util_collision::is_inside(engine::vec3 in_src_pos, const ns_rect::rect* in_dest_rect) {
   if (!in_dest_rect) return false;
   return in_src_pos.x >= in_dest_rect->left() && in_src_pos.x <= in_dest_rect->right() &&

@@ -227,7 +227,6 @@ bool unit::is_attack_cooltime_ok() const {
          !is_exist_cooltime(cooltime_enum::ATTACK);
 }
 
-
 void unit::set_x(float in_x) {
   if (owner() == nullptr) return;
   engine::vec3 p = owner()->local_position();

@@ -15,6 +15,7 @@
 #include "frame/pool_abstract.h"
 #include "frame/rect.h"
 #include "engine/color.h"
+#include "engine/game_object.h"
 #include "engine/vec.h"
 #include "units/brain_abstract.h"
 #include "units/unit_equipment_sub_list.h"
@@ -355,7 +356,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool is_skill_cooltime_ok() const { return !is_exist_cooltime(cooltime_enum::SKILL); }
 
   // --- position and rectangles (the root's local position) --------------------------
-  // Inline: every walk over a side reads its units' places.
+  // Inline: range tests and teammate walks read positions millions of times a fight.
   float x() const { return owner() ? owner()->local_position().x : 0.0f; }
   void set_x(float in_x);
   float y() const { return owner() ? owner()->local_position().y : 0.0f; }

@@ -226,12 +226,14 @@ int32_t unit::calc_atk(const unit* in_target) const {
 unit* unit::target_unit() const {
   const int32_t id = target_id();
   if (id < 0) return nullptr;
+  // The opponents first, and my own side only when the target is not there:
+  // nearly every target is an opponent, so one side look-up answers.
   const battle_mgr& battle = battle_mgr::instance();
-  for (ns_team::team_abstract* side : {battle.get_opponent_team(team()), battle.get_team(team())}) {
-    if (side == nullptr) continue;
-    if (unit* found = side->get_unit(id)) return found;
-  }
-  return nullptr;
+  const ns_team::team_enum::team_type side = team();
+  if (const ns_team::team_abstract* opponents = battle.get_opponent_team(side))
+    if (unit* found = opponents->get_unit(id)) return found;
+  const ns_team::team_abstract* own = battle.get_team(side);
+  return own != nullptr ? own->get_unit(id) : nullptr;
 }
 
 bool unit::is_in_attack_range(const unit& in_target) const {

@@ -249,6 +249,51 @@ TEST_F(unit_life_test, attack_hits_a_reachable_target_and_a_lost_target_waits_fo
   EXPECT_EQ(hero->target_id(), -1);
 }
 
+TEST_F(unit_life_test, the_target_is_looked_up_by_id_among_the_opponents_then_on_the_own_side) {
+  unit* hero = make(team_enum::MY_TEAM, unit_enum::HERO, 1);
+  unit* mate = make(team_enum::MY_TEAM, unit_enum::HERO, 2);
+  unit* foe = make(team_enum::ENEMY_TEAM, unit_enum::MONSTER, 1001);
+  const struct {
+    int32_t id;
+    unit* found;
+  } cases[] = {{-1, nullptr}, {1001, foe}, {2, mate}, {1, hero}, {999, nullptr}};
+  for (const auto& c : cases) {
+    hero->data()->set_target_id(c.id);
+    EXPECT_EQ(hero->target_unit(), c.found) << c.id;
+  }
+  // Outside a battle scene neither side answers.
+  hero->data()->set_target_id(1001);
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::MAP);
+  EXPECT_EQ(hero->target_unit(), nullptr);
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::GAME);
+  EXPECT_EQ(hero->target_unit(), foe);
+}
+
+TEST_F(unit_life_test, the_attack_range_reaches_by_the_range_offset_on_the_facing_side_only) {
+  const ns_rect::rect_center body(0.0f, 0.5f, 1.0f, 1.0f);
+  unit* hero = make(team_enum::MY_TEAM, unit_enum::HERO, 1);
+  unit* foe = make(team_enum::ENEMY_TEAM, unit_enum::MONSTER, 1001);
+  for (unit* each : {hero, foe}) each->data()->set_rect(&body);
+  using dir = unit_enum::dir;
+  // The gap is between the facing edges; a negative gap overlaps.
+  const struct {
+    dir facing;
+    bool is_foe_ahead;
+    float gap, reach;
+    bool in_range;
+  } cases[] = {{dir::RIGHT, true, 0.5f, 1.0f, true},   {dir::RIGHT, true, 1.0f, 1.0f, false},
+               {dir::RIGHT, false, 0.5f, 1.0f, false}, {dir::LEFT, true, 0.5f, 1.0f, true},
+               {dir::LEFT, true, 1.5f, 1.0f, false},   {dir::RIGHT, true, -0.5f, 0.0f, true},
+               {dir::RIGHT, true, 0.0f, 0.0f, false}};
+  for (const auto& c : cases) {
+    hero->set_dir(c.facing, true);
+    hero->data()->set_range_offset_add(c.reach);
+    const float side = (c.facing == dir::RIGHT) == c.is_foe_ahead ? 1.0f : -1.0f;
+    foe->set_x(hero->x() + side * (hero->width_half() + c.gap + foe->width_half()));
+    EXPECT_EQ(hero->is_in_attack_range(*foe), c.in_range) << c.gap << " reach " << c.reach;
+  }
+}
+
 TEST_F(unit_life_test, basic_state_choice) {
   using all = ns_tactics::tactics_enum::all_move_type;
   auto& tactics = ns_tactics::tactics_info_mgr_my::instance();

@@ -9,7 +9,10 @@ class unit;
 
 class util_unit_collision {
  public:
-  static util_unit_collision& instance();
+  static util_unit_collision& instance() {
+    static util_unit_collision util;
+    return util;
+  }
 
   bool is_collision(const unit* in_src, const unit* in_dest) const;
   // The source's attack span, widened by its reach when asked, against the

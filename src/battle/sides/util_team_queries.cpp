@@ -1,5 +1,6 @@
 // The side's queries: every one walks the side's ids in join order.
 #include <algorithm>
+#include <optional>
 
 #include "battle/sides/team_base.h"
 #include "battle/sides/util_border_unit.h"
@@ -47,6 +48,46 @@ struct range_filter {
 };
 
 int32_t tower_floor_of(const unit& in_unit) { return in_unit.data() != nullptr ? in_unit.data()->tower_floor_ : -1; }
+
+// The attack query's test of one unit, with what it needs of the attacker read once per query.
+struct attack_filter {
+  const unit* src;
+  bool is_check_priority;
+  bool is_tower_ok;
+  unit_enum::attack_pos_type src_attack_pos;
+  span reach;
+
+  // None when the attacker cannot attack this side at all: it has no record,
+  // or it is a short-range ground unit and the side has no ground unit.
+  static std::optional<attack_filter> of(const team_base& in_side, const unit* in_src, bool in_is_check_range,
+                                         float in_range) {
+    auto src_attack_pos = unit_enum::attack_pos_type::NONE;
+    if (in_src != nullptr) {
+      const ns_unit::unit_data* src_data = in_src->data();
+      if (src_data == nullptr) return std::nullopt;
+      src_attack_pos = src_data->attack_pos_type();
+      const util_border_unit* border = in_side.border_unit();
+      const bool is_short_ground = src_data->pos_type() == unit_enum::pos_type::GROUND &&
+                                   src_data->range_type() == unit_enum::range_type::SHORT;
+      if (is_short_ground && (border == nullptr || border->ground_unit_count() < 1)) return std::nullopt;
+    }
+    return attack_filter{in_src, in_is_check_range && in_src != nullptr,
+                         ns_unit::unit_mgr::is_enable_attack_tower_unit(in_src), src_attack_pos,
+                         source_span(in_src, in_range)};
+  }
+
+  bool keeps(const unit& in_each) const {
+    if (&in_each == src || in_each.is_dead() || !in_each.is_hurt_enable() || in_each.is_shield_ing()) return false;
+    if (ns_unit::unit_mgr::is_momo(&in_each)) return false;
+    const ns_unit::unit_data* data = in_each.data();
+    if (data != nullptr && data->tower_floor_ >= 1 && !is_tower_ok) return false;
+    if (is_check_priority && data != nullptr &&
+        ns_unit::unit_mgr::calc_range_type_priority(src_attack_pos, data->pos_type()) ==
+            static_cast<int>(unit_enum::range_priority::DISABLE))
+      return false;
+    return !reach.is_used || overlaps(in_each, reach.lo, reach.hi);
+  }
+};
 
 }  // namespace
 
@@ -206,41 +247,21 @@ bool util_team_base::set_pos_rect(int32_t in_unit_id, int32_t in_prev_index, int
 util_team_base::unit_list util_team_base::attack_enable(const team_base& in_side, const std::vector<int32_t>& in_ids,
                                                         const unit* in_src_unit, bool in_is_check_range,
                                                         float in_range, bool in_is_enable_empty) const {
-  const team_base* side = &in_side;
   if (in_ids.empty()) return {};
   if (in_ids.size() == 1 && !in_is_enable_empty) return units_of(in_side, in_ids);
-  auto src_pos = unit_enum::pos_type::NONE;
-  auto src_range = unit_enum::range_type::NONE;
-  auto src_attack_pos = unit_enum::attack_pos_type::NONE;
-  if (in_src_unit != nullptr) {
-    if (in_src_unit->data() == nullptr) return {};
-    src_pos = in_src_unit->data()->pos_type();
-    src_range = in_src_unit->data()->range_type();
-    src_attack_pos = in_src_unit->data()->attack_pos_type();
-    const util_border_unit* border = side->border_unit();
-    const bool is_short_ground = src_pos == unit_enum::pos_type::GROUND && src_range == unit_enum::range_type::SHORT;
-    if (is_short_ground && (border == nullptr || border->ground_unit_count() < 1)) return {};
-  }
-  const bool is_check_priority = in_is_check_range && in_src_unit != nullptr;
-  const bool is_tower_ok = ns_unit::unit_mgr::is_enable_attack_tower_unit(in_src_unit);
-  const span reach = source_span(in_src_unit, in_src_unit != nullptr ? in_range : 0.0f);
+  const std::optional<attack_filter> filter =
+      attack_filter::of(in_side, in_src_unit, in_is_check_range, in_src_unit != nullptr ? in_range : 0.0f);
+  if (!filter) return {};
+  // The whole side's ids are its join order: its units are read by place, without a lookup per id.
+  const bool is_join_order = &in_ids == &in_side.get_unit_index_list();
   unit_list found;
-  // Read straight from the ids: the cell form runs many times per search.
-  for (const int32_t id : in_ids) {
-    unit* each = side->get_unit(id);
-    if (each == nullptr || each == in_src_unit || each->is_dead() || !each->is_hurt_enable() || each->is_shield_ing())
-      continue;
-    if (ns_unit::unit_mgr::is_momo(each)) continue;
-    if (tower_floor_of(*each) >= 1 && !is_tower_ok) continue;
-    if (is_check_priority && each->data() != nullptr &&
-        ns_unit::unit_mgr::calc_range_type_priority(in_src_unit->unit_type(), src_pos, src_range, src_attack_pos,
-                                                    each->data()->pos_type(), each->data()->range_type()) == -1)
-      continue;
-    if (reach.is_used && !overlaps(*each, reach.lo, reach.hi)) continue;
-    found.push_back(each);
+  found.reserve(in_ids.size());
+  for (size_t i = 0; i < in_ids.size(); ++i) {
+    unit* each = is_join_order ? in_side.unit_at(i) : in_side.get_unit(in_ids[i]);
+    if (each != nullptr && filter->keeps(*each)) found.push_back(each);
   }
   if (in_is_enable_empty || !found.empty()) return found;
-  if (unit* first = side->get_unit(in_ids.front())) found.push_back(first);
+  if (unit* first = in_side.get_unit(in_ids.front())) found.push_back(first);
   return found;
 }
 

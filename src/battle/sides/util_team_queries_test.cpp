@@ -43,6 +43,24 @@ TEST_F(sides_test, short_range_ground_finds_nothing_while_the_last_border_count_
   EXPECT_FALSE(foes.get_attack_enable_unit_list(archer, true, 0.0f, false).empty());
 }
 
+TEST_F(sides_test, the_attack_list_of_the_whole_side_stays_in_join_order_after_a_unit_leaves) {
+  unit* src = add(team::MY_TEAM, {.x = 10.0f, .range = unit_enum::range_type::LONG});
+  unit* first = add(team::ENEMY_TEAM, {.x = 11.0f});
+  unit* gone = add(team::ENEMY_TEAM, {.x = 12.0f});
+  unit* third = add(team::ENEMY_TEAM, {.x = 13.0f});
+  unit* far = add(team::ENEMY_TEAM, {.x = 20.0f});
+  gone->dead(true, false, false);
+  enemy().update(FRAME, true);
+  ASSERT_EQ(enemy().get_unit(gone->id()), nullptr);
+  unit* late = add(team::ENEMY_TEAM, {.x = 9.0f});
+  const util_team_base& foes = util(team::ENEMY_TEAM);
+  EXPECT_EQ(foes.get_attack_enable_unit_list(src, true, 0.0f, false), (std::vector<unit*>{first, third, far, late}));
+  // A reach keeps only the units overlapping the source widened on both sides.
+  EXPECT_EQ(foes.get_attack_enable_unit_list(src, true, 2.0f, false), (std::vector<unit*>{first, late}));
+  third->dead(true, false, false);
+  EXPECT_EQ(foes.get_attack_enable_unit_list(src, true, 0.0f, false), (std::vector<unit*>{first, far, late}));
+}
+
 TEST_F(sides_test, the_computers_units_share_a_saved_target_by_coarse_cell) {
   unit* target = add(team::MY_TEAM, {.x = 5.0f});
   unit* first = add(team::ENEMY_TEAM, {.x = 30.5f});
