@@ -222,11 +222,6 @@ bool unit::is_stun_ing() const {
          is_exist_cooltime(cooltime_enum::BUFF_STUN);
 }
 
-bool unit::is_attack_cooltime_ok() const {
-  return stat() != nullptr && stat()->attack_speed() >= brain_abstract<unit>::ATTACK_SPEED_MIN &&
-         !is_exist_cooltime(cooltime_enum::ATTACK);
-}
-
 float unit::x() const { return owner() ? owner()->local_position().x : 0.0f; }
 float unit::y() const { return owner() ? owner()->local_position().y : 0.0f; }
 float unit::z() const { return owner() ? owner()->local_position().z : 0.0f; }
