@@ -247,7 +247,9 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool refresh_model_speed();
   virtual engine::color default_color() const { return {}; }
   // Cloaked, shielded and similar units cannot be hit.
-  bool is_hurt_enable() const;
+  bool is_hurt_enable() const {
+    return brain_ && did_reset() && is_visible() && !is_dead() && !is_clocking() && !brain_->is_skill_move_state();
+  }
 
   // --- skill readiness ----------------------------------------------------------------
   // The skill's cooldown after abilities; -1 without skill.
