@@ -8,7 +8,7 @@ namespace ns_unit {
 
 bool cooltime::init() {
   items_.clear();
-  use_count_dic_.clear();
+  use_counts_.fill(0);
   id_ = 0;
   is_disposed_ = false;
   return true;
@@ -18,10 +18,10 @@ int32_t cooltime::add_item(cooltime_enum::type in_type, float in_duration, bool 
                            bool in_use_dispatch_1sec_passed, bool in_is_reset_force,
                            logic::enums::obj_list in_additional_info_list) {
   // A non-finite duration would make a timer that never ends.
-  if (!std::isfinite(in_duration) || in_duration <= 0.0f || is_disposed_ || in_type == cooltime_enum::NONE) return -1;
+  if (!std::isfinite(in_duration) || in_duration <= 0.0f || is_disposed_ || !is_known(in_type)) return -1;
   if (in_is_unique) {
     if (cooltime_info* running = get_item(in_type)) {
-      int32_t& count = use_count_dic_[in_type];
+      int32_t& count = use_counts_[static_cast<size_t>(in_type)];
       if (count == 0) count = 1;
       if (in_is_reset_force || in_duration > running->remain_time()) {
         running->reset(in_duration, std::move(in_additional_info_list));
@@ -31,7 +31,7 @@ int32_t cooltime::add_item(cooltime_enum::type in_type, float in_duration, bool 
   }
   items_.push_back(std::make_shared<cooltime_info>(in_type, in_duration, in_is_buff_type, id_,
                                                    in_use_dispatch_1sec_passed, std::move(in_additional_info_list)));
-  ++use_count_dic_[in_type];
+  ++use_counts_[static_cast<size_t>(in_type)];
   return id_++;
 }
 
@@ -50,14 +50,9 @@ float cooltime::remain_time(cooltime_enum::type in_type) const {
   return item ? item->remain_time() : 0.0f;
 }
 
-int32_t cooltime::get_use_count(cooltime_enum::type in_type) const {
-  const auto it = use_count_dic_.find(in_type);
-  return it == use_count_dic_.end() ? 0 : it->second;
-}
-
 bool cooltime::add_use_count(cooltime_enum::type in_type) {
-  if (is_disposed_) return false;
-  ++use_count_dic_[in_type];
+  if (is_disposed_ || !is_known(in_type)) return false;
+  ++use_counts_[static_cast<size_t>(in_type)];
   return true;
 }
 
@@ -69,17 +64,18 @@ bool cooltime::sub_use_count(cooltime_enum::type in_type) {
 
 bool cooltime::reset_use_count(cooltime_enum::type in_type) {
   if (is_disposed_ || get_use_count(in_type) < 1) return false;
-  use_count_dic_[in_type] = 0;
+  use_counts_[static_cast<size_t>(in_type)] = 0;
   return true;
 }
 
 void cooltime::lower_count(cooltime_enum::type in_type) {
-  const auto it = use_count_dic_.find(in_type);
-  if (it != use_count_dic_.end() && it->second > 0) --it->second;
+  if (!is_known(in_type)) return;
+  int32_t& count = use_counts_[static_cast<size_t>(in_type)];
+  if (count > 0) --count;
 }
 
 bool cooltime::check_passed_1sec(const cooltime_info& in_item) {
-  if (!in_item.use_dispatch_1sec_passed() || event_cooltime_1sec_passed.empty()) return false;
+  if (event_cooltime_1sec_passed.empty()) return false;
   if (std::floor(in_item.prev_time()) == std::floor(in_item.current_time())) return false;
   return event_cooltime_1sec_passed.dispatch(in_item.type(), in_item.remain_time(), in_item.id());
 }
@@ -89,12 +85,17 @@ bool cooltime::update(float in_time_elapsed, bool in_is_only_buff_type) {
   const size_t visit_count = items_.size();
   std::vector<item_ptr> finished;
   for (size_t i = 0; i < visit_count && i < items_.size(); ++i) {
-    // Held so a tick handler that removes the timer leaves it readable here.
-    const item_ptr item = items_[i];
-    if (in_is_only_buff_type && !item->is_buff_type()) continue;
-    item->set_current_time(item->current_time() + in_time_elapsed);
-    check_passed_1sec(*item);
-    if (item->is_complete()) finished.push_back(item);
+    cooltime_info& item = *items_[i];
+    if (in_is_only_buff_type && !item.is_buff_type()) continue;
+    item.set_current_time(item.current_time() + in_time_elapsed);
+    if (item.use_dispatch_1sec_passed()) {
+      // Held only where a tick handler runs: one that removes the timer leaves it readable here.
+      const item_ptr held = items_[i];
+      check_passed_1sec(item);
+      if (item.is_complete()) finished.push_back(held);
+    } else if (item.is_complete()) {
+      finished.push_back(items_[i]);
+    }
   }
   if (!finished.empty()) set_complete(finished);
   return true;
@@ -120,13 +121,13 @@ bool cooltime::erase(const cooltime_info* in_item) {
 
 std::vector<int32_t> cooltime::remove_item(cooltime_enum::type in_type) {
   std::vector<int32_t> ids;
-  if (in_type == cooltime_enum::NONE || is_disposed_ || items_.empty()) return ids;
+  if (!is_known(in_type) || is_disposed_ || items_.empty()) return ids;
   std::erase_if(items_, [&](const item_ptr& i) {
     if (i->type() != in_type) return false;
     ids.push_back(i->id());
     return true;
   });
-  use_count_dic_[in_type] = 0;
+  use_counts_[static_cast<size_t>(in_type)] = 0;
   return ids;
 }
 
@@ -150,7 +151,7 @@ bool cooltime::remove_item(const cooltime_info* in_item) {
 bool cooltime::reset() {
   if (is_disposed_) return false;
   items_.clear();
-  use_count_dic_.clear();
+  use_counts_.fill(0);
   id_ = 0;
   return true;
 }
@@ -166,7 +167,7 @@ void cooltime::dispose() {
   event_cooltime_end = end_event{};
   event_cooltime_1sec_passed = tick_event{};
   items_.clear();
-  use_count_dic_.clear();
+  use_counts_.fill(0);
   is_disposed_ = true;
 }
 

@@ -3,8 +3,8 @@
 // battle card) advances once a frame. Ends are raised after all advances of
 // a pass, in the order the timers were added; handlers may add and remove
 // timers of the same list meanwhile.
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,7 +31,7 @@ class cooltime : public disposable_interface {
 
   bool init();
   // The timer id, or -1 for a duration that is not a positive finite
-  // number, type NONE or a disposed list.
+  // number, type NONE (or any value outside the enumeration) or a disposed list.
   int32_t add_item(cooltime_enum::type in_type, float in_duration, bool in_is_buff_type, bool in_is_unique,
                    bool in_use_dispatch_1sec_passed, bool in_is_reset_force,
                    logic::enums::obj_list in_additional_info_list = nullptr);
@@ -42,7 +42,11 @@ class cooltime : public disposable_interface {
   bool is_exist(cooltime_enum::type in_type) const { return get_use_count(in_type) > 0; }
   // Remaining seconds of the first timer of the type; 0 when none runs.
   float remain_time(cooltime_enum::type in_type) const;
-  int32_t get_use_count(cooltime_enum::type in_type) const;
+  // 0 for a type outside the enumeration.
+  int32_t get_use_count(cooltime_enum::type in_type) const {
+    return is_known(in_type) ? use_counts_[static_cast<size_t>(in_type)] : 0;
+  }
+  // False for a disposed list or a type outside the enumeration.
   bool add_use_count(cooltime_enum::type in_type);
   bool sub_use_count(cooltime_enum::type in_type);
   bool reset_use_count(cooltime_enum::type in_type);
@@ -65,13 +69,16 @@ class cooltime : public disposable_interface {
  private:
   using item_ptr = std::shared_ptr<cooltime_info>;
 
+  static bool is_known(cooltime_enum::type in_type) { return in_type >= 0 && in_type < cooltime_enum::END; }
+  // Raises the tick when the timer crossed a whole second this pass.
   bool check_passed_1sec(const cooltime_info& in_item);
   void set_complete(const std::vector<item_ptr>& in_finished);
   bool erase(const cooltime_info* in_item);
   void lower_count(cooltime_enum::type in_type);
 
   std::vector<item_ptr> items_;
-  std::map<cooltime_enum::type, int32_t> use_count_dic_;
+  // Running timers per type, read on every state check of a unit.
+  std::array<int32_t, cooltime_enum::END> use_counts_{};
   int32_t id_ = 0;
   bool is_disposed_ = false;
 };

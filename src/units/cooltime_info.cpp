@@ -13,11 +13,6 @@ cooltime_info::cooltime_info(cooltime_enum::type in_type, float in_duration, boo
       use_dispatch_1sec_passed_(in_use_dispatch_1sec_passed),
       additional_info_list_(std::move(in_additional_info_list)) {}
 
-void cooltime_info::set_current_time(float in_value) {
-  prev_time_ = current_time_;
-  current_time_ = in_value;
-}
-
 void cooltime_info::reset(float in_duration, logic::enums::obj_list in_additional_info_list) {
   duration_ = in_duration;
   additional_info_list_ = std::move(in_additional_info_list);

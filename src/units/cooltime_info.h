@@ -21,7 +21,10 @@ class cooltime_info {
   float prev_time() const { return prev_time_; }
   float current_time() const { return current_time_; }
   // Moves the old value into prev_time first.
-  void set_current_time(float in_value);
+  void set_current_time(float in_value) {
+    prev_time_ = current_time_;
+    current_time_ = in_value;
+  }
   float remain_time() const { return duration_ - current_time_; }
   bool is_complete() const { return !(current_time_ < duration_); }
 

@@ -54,9 +54,20 @@ TEST_F(cooltime_test, refuses_durations_that_never_or_already_end) {
   for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
     EXPECT_EQ(add(C::SKILL, bad), -1) << bad;
   }
-  EXPECT_EQ(add(C::NONE, 1.0f), -1);
   EXPECT_EQ(list_.count(), 0);
   EXPECT_EQ(add(C::SKILL, 1.0f), 0);
+}
+
+TEST_F(cooltime_test, refuses_types_outside_the_enumeration) {
+  for (C::type bad : {C::NONE, C::END, static_cast<C::type>(-7), static_cast<C::type>(C::END + 40)}) {
+    EXPECT_EQ(add(bad, 1.0f), -1) << bad;
+    EXPECT_FALSE(list_.add_use_count(bad)) << bad;
+    EXPECT_FALSE(list_.is_exist(bad)) << bad;
+    EXPECT_TRUE(list_.remove_item(bad).empty()) << bad;
+  }
+  EXPECT_EQ(list_.count(), 0);
+  EXPECT_TRUE(list_.add_use_count(C::ABILITY_CURSE));
+  EXPECT_TRUE(list_.is_exist(C::ABILITY_CURSE));
 }
 
 TEST_F(cooltime_test, unique_timer_renews_only_for_longer_or_forced) {
@@ -83,6 +94,21 @@ TEST_F(cooltime_test, ticks_on_whole_seconds_and_ends_after_the_last_tick) {
   EXPECT_NEAR(ticks_[2].remain, -0.5f, 1e-5f);
   ASSERT_EQ(ends_.size(), 1u);
   EXPECT_FALSE(list_.is_exist(C::BOMB_DEAD));
+}
+
+TEST_F(cooltime_test, a_tick_handler_may_remove_the_timer_it_ticks_for) {
+  add(C::TWINKLE, 0.5f);
+  add(C::BOMB_DEAD, 1.5f, false, false, true);
+  auto sub = list_.event_cooltime_1sec_passed.connect([&](C::type in_type, float, int32_t) {
+    if (in_type == C::BOMB_DEAD) list_.remove_item(C::BOMB_DEAD);
+  });
+  // One pass both ticks and completes the bomb: its removal cancels its end, the other timer still ends.
+  list_.update(2.0f, false);
+  ASSERT_EQ(ticks_.size(), 1u);
+  ASSERT_EQ(ends_.size(), 1u);
+  EXPECT_EQ(ends_[0].type, C::TWINKLE);
+  EXPECT_FALSE(list_.is_exist(C::BOMB_DEAD));
+  EXPECT_EQ(list_.count(), 0);
 }
 
 TEST_F(cooltime_test, frame_counts_follow_single_precision_sums) {

@@ -222,11 +222,6 @@ bool unit::is_stun_ing() const {
          is_exist_cooltime(cooltime_enum::BUFF_STUN);
 }
 
-bool unit::is_attack_cooltime_ok() const {
-  return stat() != nullptr && stat()->attack_speed() >= brain_abstract<unit>::ATTACK_SPEED_MIN &&
-         !is_exist_cooltime(cooltime_enum::ATTACK);
-}
-
 void unit::set_x(float in_x) {
   if (owner() == nullptr) return;
   engine::vec3 p = owner()->local_position();

@@ -221,7 +221,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // --- showing and gauges -------------------------------------------------------------
   bool show(bool in_is_use_tween);
   bool hide(bool in_is_use_tween);
-  bool is_visible() const;
+  bool is_visible() const { return owner() != nullptr && owner()->active_self(); }
   bool kill_tween();
   virtual bool reset_gauge_pos();
   // An enemy boss outside PvP shows its hp on the battle's boss gauge
@@ -248,7 +248,9 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool refresh_model_speed();
   virtual engine::color default_color() const { return {}; }
   // Cloaked, shielded and similar units cannot be hit.
-  bool is_hurt_enable() const;
+  bool is_hurt_enable() const {
+    return brain_ && did_reset() && is_visible() && !is_dead() && !is_clocking() && !brain_->is_skill_move_state();
+  }
 
   // --- skill readiness ----------------------------------------------------------------
   // The skill's cooldown after abilities; -1 without skill.
@@ -352,7 +354,10 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool is_clocking() const { return is_exist_cooltime(cooltime_enum::BUFF_CLOCKING); }
   bool is_shield_ing() const { return is_exist_cooltime(cooltime_enum::BUFF_SHIELD); }
   bool is_bomb_dead_ing() const { return is_exist_cooltime(cooltime_enum::BOMB_DEAD); }
-  bool is_attack_cooltime_ok() const;
+  bool is_attack_cooltime_ok() const {
+    return stat() != nullptr && stat()->attack_speed() >= brain_abstract<unit>::ATTACK_SPEED_MIN &&
+           !is_exist_cooltime(cooltime_enum::ATTACK);
+  }
   bool is_skill_cooltime_ok() const { return !is_exist_cooltime(cooltime_enum::SKILL); }
 
   // --- position and rectangles (the root's local position) --------------------------

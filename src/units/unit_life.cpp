@@ -120,10 +120,6 @@ bool unit::refresh_model_speed() {
   return true;
 }
 
-bool unit::is_hurt_enable() const {
-  return brain_ && did_reset() && is_visible() && !is_dead() && !is_clocking() && !brain_->is_skill_move_state();
-}
-
 bool unit::hurt_using_dps(int32_t in_cooltime_id) {
   if (in_cooltime_id < 0 || is_dead()) return false;
   const std::shared_ptr<hurt_dps_data> entry = data()->get_hurt_dps_item(in_cooltime_id);

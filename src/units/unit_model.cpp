@@ -182,8 +182,6 @@ bool unit::hide(bool) {
   return true;
 }
 
-bool unit::is_visible() const { return owner() != nullptr && owner()->active_self(); }
-
 bool unit::kill_tween() { return owner() != nullptr && engine::stop_tweens(owner()) >= 0; }
 
 bool unit::reset_sorting_order() {

@@ -198,10 +198,7 @@ float unit_stat::get_stat_value(int32_t in_index) const {
   return item ? item->value() : 0.0f;
 }
 
-int32_t unit_stat::display_int(stat_enum::index in_index) const {
-  const stat_item_abstract* item = get_stat(in_index);
-  return item ? round_half_even_int(item->value()) : 0;
-}
+int32_t unit_stat::display_int(stat_enum::index in_index) const { return round_half_even_int(item_value(in_index)); }
 
 int32_t unit_stat::dps() const { return round_half_even_int(get_stat_value(stat_enum::DPS)); }
 

@@ -75,13 +75,13 @@ class unit_stat {
   int32_t skill_attack() const { return display_int(stat_enum::SKILL_ATTACK); }
   int32_t skill_defense() const { return display_int(stat_enum::SKILL_DEFENSE); }
   int32_t hp() const { return display_int(stat_enum::HP); }
-  float attack_speed() const { return get_stat_value(stat_enum::ATTACK_SPEED); }
-  float move_speed() const { return get_stat_value(stat_enum::MOVE_SPEED); }
-  float critical_prob() const { return get_stat_value(stat_enum::CRITICAL_PROB); }
-  float critical_ratio() const { return get_stat_value(stat_enum::CRITICAL_RATIO); }
+  float attack_speed() const { return item_value(stat_enum::ATTACK_SPEED); }
+  float move_speed() const { return item_value(stat_enum::MOVE_SPEED); }
+  float critical_prob() const { return item_value(stat_enum::CRITICAL_PROB); }
+  float critical_ratio() const { return item_value(stat_enum::CRITICAL_RATIO); }
   float critical_ratio_for_ui() const { return critical_ratio() + 1.0f; }
-  float dodge_prob() const { return get_stat_value(stat_enum::DODGE_PROB); }
-  float range() const { return get_stat_value(stat_enum::RANGE); }
+  float dodge_prob() const { return item_value(stat_enum::DODGE_PROB); }
+  float range() const { return item_value(stat_enum::RANGE); }
   int32_t dps() const;
   unit_enum::normal_attack_type normal_attack_type() const { return normal_attack_type_; }
   void set_normal_attack_type(unit_enum::normal_attack_type in_type) { normal_attack_type_ = in_type; }
@@ -93,6 +93,11 @@ class unit_stat {
   float get_buff_value(int32_t in_index, stat_enum::buff_type in_buff_type) const;
 
  private:
+  // The item's current value, 0 without the item; only for indices of real items.
+  float item_value(stat_enum::index in_index) const {
+    const stat_item_abstract* item = by_index_[static_cast<size_t>(in_index)];
+    return item ? item->value() : 0.0f;
+  }
   int32_t display_int(stat_enum::index in_index) const;
   void add_item(std::unique_ptr<stat_item_abstract> in_item);
 

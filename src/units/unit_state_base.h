@@ -25,9 +25,9 @@ class unit_state_base : public state<O> {
 
  protected:
   void advance_timers(O* s, float in_time_elapsed) const {
-    if (s == nullptr) return;
+    if (s == nullptr || step_ == state_timer_step::NONE) return;
     if (step_ == state_timer_step::ALL) s->update_cooltime(in_time_elapsed);
-    if (step_ == state_timer_step::BUFF_ONLY) s->update_cooltime_buff(in_time_elapsed);
+    else s->update_cooltime_buff(in_time_elapsed);
   }
 
  private:
