@@ -3,7 +3,7 @@
 // point, the end points doubled, each segment an equal share of t). A
 // path_curve works each segment's polynomial out once, for a tween that asks
 // for a point every frame; its points are exactly path_point's, the same
-// float operations in the same order, only the per-segment part done ahead.
+// float operations in the same order, only the per-segment work done ahead.
 #include <vector>
 
 #include "engine/vec.h"
