@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <thread>
 
 #include "engine/routine_scheduler.h"
@@ -12,7 +13,9 @@ namespace engine {
 namespace detail {
 
 // Tick hooks per phase, run in the order registered. Removal only clears an
-// entry; the lists are compacted after their phase has run.
+// entry; the lists are compacted after their phase has run. A deque, because
+// adding keeps the entries where they are: a running hook is called in place
+// even when it adds hooks.
 class hook_list {
  public:
   struct entry {
@@ -42,9 +45,7 @@ class hook_list {
     // Hooks added by a hook wait for the next frame.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-      if (list[i].id == 0) continue;
-      app::tick_hook hook = list[i].hook;  // the hook may add hooks, moving the list
-      hook();
+      if (list[i].id != 0) list[i].hook();
     }
     if (removed_) {
       for (auto& phase : phases_) std::erase_if(phase, [](const entry& e) { return e.id == 0; });
@@ -53,7 +54,7 @@ class hook_list {
   }
 
  private:
-  std::vector<entry> phases_[static_cast<size_t>(tick_phase::END)];
+  std::deque<entry> phases_[static_cast<size_t>(tick_phase::END)];
   int last_id_ = 0;
   bool removed_ = false;
 };

@@ -9,6 +9,10 @@ namespace engine {
 
 component::~component() { stop_all_routines(); }
 
+void component::update() { owner_->world_->skip_pass(*this, detail::world::pass::update); }
+
+void component::late_update() { owner_->world_->skip_pass(*this, detail::world::pass::late_update); }
+
 void component::set_enabled(bool in_enabled) {
   if (owner_)
     owner_->world_->set_enabled(*this, in_enabled);

@@ -66,14 +66,19 @@ class component : public object {
   virtual void awake() {}
   virtual void on_enable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void late_update() {}
   virtual void on_disable() {}
   virtual void on_destroy() {}
 
  private:
   friend class game_object;
   friend class detail::world;
+
+  // Overridden by components that need them. The defaults tell the world
+  // that this type has nothing to do in that pass, so it is no longer called
+  // there; being private, they are reached only through a type that does
+  // not override them, never as a derived class's base call.
+  virtual void update();
+  virtual void late_update();
 
   game_object* owner_ = nullptr;
   bool enabled_ = true;

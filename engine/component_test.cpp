@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/app.h"
 #include "engine/engine_test_support.h"
 #include "engine/game_object.h"
@@ -114,6 +116,52 @@ TEST(component_life_cycle, updates_follow_creation_order_not_hierarchy) {
   a.step(DT);
   EXPECT_THAT(log, ElementsAre("1:update", "2:update", "3:update", "1:late_update", "2:late_update",
                                "3:late_update"));
+}
+
+// Types that leave a pass empty stop being called there; nothing that does
+// something may be lost with them, whenever it was made.
+class quiet : public component {};
+class late_only : public component {
+ public:
+  late_only(call_log& in_log, std::string in_name) : log_(in_log), name_(std::move(in_name)) {}
+
+ protected:
+  void late_update() override { log_.push_back(name_ + ":late_update"); }
+
+ private:
+  call_log& log_;
+  std::string name_;
+};
+class loud_quiet : public quiet {
+ public:
+  explicit loud_quiet(call_log& in_log) : log_(in_log) {}
+
+ protected:
+  void update() override { log_.push_back("loud:update"); }
+
+ private:
+  call_log& log_;
+};
+
+TEST(component_life_cycle, components_with_work_keep_their_order_among_ones_without) {
+  call_log log;  // outlives the app, whose end still logs
+  app a;
+  game_object* o = create_object("o");
+  o->add_component<quiet>();
+  o->add_component<late_only>(log, "l1");
+  a.step(DT);
+  a.step(DT);
+  log.clear();
+
+  o->add_component<loud_quiet>(log);
+  o->add_component<quiet>();
+  create_object("p")->add_component<late_only>(log, "l2");
+  o->add_component<recorder>(log, "r");
+  log.clear();
+  a.step(DT);
+  log.clear();
+  a.step(DT);
+  EXPECT_THAT(log, ElementsAre("loud:update", "r:update", "l1:late_update", "l2:late_update", "r:late_update"));
 }
 
 // A template's components wake only once the whole template is built, so an

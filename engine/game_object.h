@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -92,9 +94,16 @@ class game_object : public object {
   // The first component of type T (or derived from it), null when none.
   template <class T>
   T* get_component() const {
+    // Answers are kept until the component list changes: a failed cast over
+    // every component is what made repeated look-ups slow.
+    const std::type_info* type = &typeid(T);
+    for (const lookup& l : lookups_)
+      if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back({type, const_cast<std::remove_const_t<T>*>(found)});
+    return found;
   }
   // Every component of type T, in the order they were added.
   template <class T>
@@ -151,6 +160,8 @@ class game_object : public object {
   explicit game_object(detail::world& in_world, std::string_view in_name);
 
   void attach(std::unique_ptr<component> in_component);
+  // Every change of components_ drops the kept look-ups.
+  void components_changed() noexcept { lookups_.clear(); }
   template <class T>
   void collect(std::vector<T*>& out) const {
     for (const auto& c : components_)
@@ -176,6 +187,11 @@ class game_object : public object {
   game_object* parent_ = nullptr;
   std::vector<game_object*> children_;
   std::vector<std::unique_ptr<component>> components_;
+  struct lookup {
+    const std::type_info* type;  // by address: a type seen under two only looks twice
+    void* found;                 // the T* of that type, or null
+  };
+  mutable std::vector<lookup> lookups_;
   vec3 local_position_{};
   vec3 local_scale_{1.0f, 1.0f, 1.0f};
   float local_rotation_ = 0.0f;

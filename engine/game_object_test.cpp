@@ -143,6 +143,31 @@ TEST(hierarchy, component_lookups_up_and_down_with_and_without_inactive) {
   EXPECT_EQ(root->get_components_in_children<marker>().size(), 1u);
 }
 
+class derived_marker : public marker {};
+
+// Look-ups are kept between calls; each change of the component list must
+// show in the next answer.
+TEST(hierarchy, component_lookups_follow_adds_and_destroys) {
+  app a;
+  game_object* o = create_object("o");
+  EXPECT_EQ(o->get_component<marker>(), nullptr);
+  EXPECT_EQ(o->get_component<const marker>(), nullptr);
+
+  auto* derived = o->add_component<derived_marker>();
+  EXPECT_EQ(o->get_component<marker>(), derived) << "an earlier miss is not kept past an add";
+  EXPECT_EQ(o->get_component<const marker>(), derived);
+  EXPECT_EQ(o->get_component<other_marker>(), nullptr);
+
+  auto* plain = o->add_component<marker>();
+  EXPECT_EQ(o->get_component<marker>(), derived) << "the first added still answers";
+
+  destroy(derived);
+  EXPECT_EQ(o->get_component<marker>(), derived) << "still there until the end of the frame";
+  a.step(1.0f / 60.0f);
+  EXPECT_EQ(o->get_component<marker>(), plain);
+  EXPECT_EQ(o->get_component<derived_marker>(), nullptr);
+}
+
 TEST(hierarchy, reparenting_refuses_cycles_and_keeps_world_placement) {
   app a;
   game_object* root = create_object("root");

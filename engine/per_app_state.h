@@ -5,6 +5,7 @@
 // tick hook owns it, so it goes when the app goes, and a later app standing
 // at the same address never inherits it.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,16 +22,29 @@ T* per_app_state(tick_phase in_phase, Tick in_tick, bool in_create = true) {
     std::weak_ptr<T> state;
   };
   static std::vector<entry> entries;
+  // The answer for the app asked last. Nothing can remove the hook that owns
+  // the state, so it lives as long as that app, which its serial tells apart
+  // from a later app at the same address.
+  static uint64_t last_serial = 0;
+  static T* last_state = nullptr;
   app* current = app::current();
   if (!current) return nullptr;
+  if (last_state && current->serial() == last_serial) return last_state;
   std::erase_if(entries, [](const entry& e) { return e.state.expired(); });
+  T* found = nullptr;
   for (const entry& e : entries)
-    if (e.owner == current) return e.state.lock().get();
-  if (!in_create) return nullptr;
-  auto made = std::make_shared<T>();
-  current->add_tick_hook(in_phase, [made, in_tick] { in_tick(*made); });
-  entries.push_back({current, made});
-  return made.get();
+    if (e.owner == current) found = e.state.lock().get();
+  if (!found && in_create) {
+    auto made = std::make_shared<T>();
+    current->add_tick_hook(in_phase, [made, in_tick] { in_tick(*made); });
+    entries.push_back({current, made});
+    found = made.get();
+  }
+  if (found) {
+    last_serial = current->serial();
+    last_state = found;
+  }
+  return found;
 }
 
 }  // namespace engine::detail

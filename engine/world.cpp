@@ -74,7 +74,9 @@ void world::attach(game_object& in_object, std::unique_ptr<component> in_compone
   component& c = *in_component;
   c.owner_ = &in_object;
   in_object.components_.push_back(std::move(in_component));
-  update_list_.push_back(&c);
+  in_object.components_changed();
+  updates_.add(c);
+  late_updates_.add(c);
   if (in_object.dying_) {
     // Added during the object's own teardown: it goes with the object, unwoken.
     c.destroying_ = true;
@@ -267,12 +269,15 @@ void world::tear_down(component& in_component) {
 void world::release_torn_down() {
   if (!any_torn_down_) return;
   any_torn_down_ = false;
-  std::erase_if(update_list_, [](const component* c) { return c->torn_down_; });
+  const auto torn_down = [](const component& c) { return c.torn_down_; };
+  updates_.remove_if(torn_down);
+  late_updates_.remove_if(torn_down);
   std::erase_if(start_queue_, [](const ref<component>& c) { return !c || c->torn_down_; });
   std::vector<std::unique_ptr<component>> dead_components;
   for (const auto& o : objects_) {
     if (o->dying_) continue;
     auto dead = take_dead(o->components_, [](const component& c) { return c.torn_down_; });
+    if (!dead.empty()) o->components_changed();
     for (auto& d : dead) dead_components.push_back(std::move(d));
   }
   auto dead_objects = take_dead(objects_, [](const game_object& o) { return o.dying_; });
@@ -289,7 +294,8 @@ void world::destroy_all() {
     for (game_object* r : roots) destroy(*r);
     run_destroys();
   }
-  update_list_.clear();
+  updates_.clear();
+  late_updates_.clear();
   start_queue_.clear();
   destroy_queue_.clear();
   for (const auto& o : objects_) o->dying_ = true;
@@ -315,19 +321,19 @@ void world::run_starts() {
 
 void world::run_updates() {
   // Components added meanwhile have not started; they join next frame.
-  const size_t n = update_list_.size();
-  for (size_t i = 0; i < n; ++i) {
-    component* c = update_list_[i];
-    if (c->updating_) c->update();
-  }
+  updates_.run([](component& c) {
+    if (c.updating_) c.update();
+  });
 }
 
 void world::run_late_updates() {
-  const size_t n = update_list_.size();
-  for (size_t i = 0; i < n; ++i) {
-    component* c = update_list_[i];
-    if (c->updating_) c->late_update();
-  }
+  late_updates_.run([](component& c) {
+    if (c.updating_) c.late_update();
+  });
+}
+
+void world::skip_pass(const component& in_component, pass in_pass) {
+  (in_pass == pass::update ? updates_ : late_updates_).skip_type(in_component);
 }
 
 void world::release_wakes() {

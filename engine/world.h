@@ -11,6 +11,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/pass_list.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
@@ -53,6 +54,10 @@ class world {
   void run_starts();
   void run_updates();
   void run_late_updates();
+  enum class pass { update, late_update };
+  // Told by a component type's default update or late update: that type has
+  // nothing to do in the pass and is no longer called there.
+  void skip_pass(const component& in_component, pass in_pass);
 
   // --- templates and scenes ---
   int register_template(std::string_view in_path, template_builder in_builder);
@@ -97,7 +102,8 @@ class world {
   routine_scheduler& scheduler_;
   std::vector<std::unique_ptr<game_object>> objects_;  // creation order
   std::vector<game_object*> roots_;
-  std::vector<component*> update_list_;  // creation order
+  pass_list updates_;
+  pass_list late_updates_;
   std::vector<ref<component>> start_queue_;
   std::vector<pending_destroy> destroy_queue_;
   struct timed_destroy {
