@@ -192,16 +192,23 @@ void BM_stage_battle_300_s_60_units(benchmark::State& state) {
     fielded = stage_bench_battle::on_field();
     double fight = 0.0;
     int64_t fight_frames = 0;
+    // One clock read a frame: each read is a system call, and reading twice
+    // would count one of them in every frame.
+    double begin = thread_ms();
     while (battle.state() == enums::BATTLE && fight_frames < 300 * 60 + 60) {
-      const double begin = thread_ms();
       battle.step();
-      const double ms = thread_ms() - begin;
+      const double end = thread_ms();
+      const double ms = end - begin;
+      begin = end;
       if (ms > worst) worst_at = fight_frames;
       if (battle.state() == enums::BATTLE) worst_fighting = std::max(worst_fighting, ms);
       worst = std::max(worst, ms);
       if (ms > 1.0) ++over_1ms;
       fight += ms;
-      if (fight_frames % 60 == 0) stage_bench_battle::add_field(field);
+      if (fight_frames % 60 == 0) {
+        stage_bench_battle::add_field(field);
+        begin = thread_ms();  // the check is not the battle's
+      }
       ++fight_frames;
     }
     timed_out = timed_out && battle.state() == enums::FAIL;
