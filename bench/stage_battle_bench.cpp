@@ -4,8 +4,8 @@
 // bullets and hit path) made by the make states, the sweep skipped by a key,
 // then the 300 s fight at x1 (18,000 frames) with every frame timed in this
 // thread's processor time. The fighters have hp enough to stand the whole
-// fight, so it ends by the clock as a loss. Budget: under 0.3 s in all, no
-// frame over 1 ms.
+// fight, so it ends by the clock as a loss. It reports the total, the mean
+// and the worst frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
