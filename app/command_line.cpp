@@ -60,7 +60,6 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
         cl.error = std::string(arg) + " needs a whole number from 0 up";
       } else if (is_seed) {
         cl.seed = static_cast<uint64_t>(value);
-        cl.has_seed = true;
       } else {
         cl.play_stage = static_cast<int32_t>(value);
       }

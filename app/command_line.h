@@ -15,7 +15,6 @@ struct command_line {
   std::string network_settings_file;  // empty: none given
   std::string screenshot;  // a PNG of the last frame is written here; needs the window
   uint64_t seed = 0;       // the logic random source's seed
-  bool has_seed = false;
   std::string uid;  // empty: the settings file's; else the player this run signs in as
   int32_t play_stage = -1;  // -1: no scripted play; else the stage played from the map (needs --headless)
   bool ok = true;

@@ -37,7 +37,6 @@ public:
     int battle_type() const override { return -1; }
     ns_unit::unit* get_unit(int32_t) const override { return nullptr; }
     const std::vector<int32_t>& get_unit_index_list() const override { return ids; }
-    void get_units_in_order(std::vector<ns_unit::unit*>& out_units) const override { out_units.clear(); }
     void reset_target() override {}
     int32_t get_alive_unit_count(bool, bool) const override { return 0; }
     void update(float, bool) override {}

@@ -56,27 +56,24 @@ std::string_view scene_enum::str_index(int in_index) {
 }
 
 int util_scene_info::init() {
-  items_ = std::make_unique<map_type>(scene_index_comparer{});
-  by_index_.clear();
+  did_init_ = true;
+  rows_.clear();
   for (const scene_row& row : SCENE_ROWS) init_item(row.index, row.type, row.filename);
   return 1;
 }
 
 int util_scene_info::init_item(scene_enum::index in_index, scene_enum::type in_type, std::string_view in_filename) {
-  if (!items_) return 0;
-  const int added = items_->add(in_index, std::make_shared<const scene_info>(in_index, in_type, in_filename));
+  if (!did_init_) return 0;
+  if (in_index < 0) return 1;  // never read: a look-up of a negative index finds nothing
   const auto place = static_cast<size_t>(in_index);
-  if (in_index >= 0) {
-    if (by_index_.size() <= place) by_index_.resize(place + 1, nullptr);
-    const auto* held = items_->find_item(in_index);
-    by_index_[place] = held != nullptr ? held->get() : nullptr;
-  }
-  return added;
+  if (rows_.size() <= place) rows_.resize(place + 1);
+  rows_[place] = std::make_unique<const scene_info>(in_index, in_type, in_filename);
+  return 1;
 }
 
 const scene_info* util_scene_info::get_item(int in_index) const {
-  if (!items_ || in_index < 0 || static_cast<size_t>(in_index) >= by_index_.size()) return nullptr;
-  return by_index_[static_cast<size_t>(in_index)];
+  if (in_index < 0 || static_cast<size_t>(in_index) >= rows_.size()) return nullptr;
+  return rows_[static_cast<size_t>(in_index)].get();
 }
 
 }  // namespace ns_scene

@@ -30,7 +30,10 @@ public:
     virtual const std::vector<int32_t>& get_unit_index_list() const = 0;
     // The side's units in the order of get_unit_index_list (null for a
     // destroyed one), written into storage the caller keeps between walks.
-    virtual void get_units_in_order(std::vector<ns_unit::unit*>& out_units) const = 0;
+    virtual void get_units_in_order(std::vector<ns_unit::unit*>& out_units) const {
+        out_units.clear();
+        for (const int32_t id : get_unit_index_list()) out_units.push_back(get_unit(id));
+    }
     // The visible units, optionally with the dead or dying ones and the battlefield objects.
     virtual int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const = 0;
     // Every unit of the side drops its target.

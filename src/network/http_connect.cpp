@@ -96,8 +96,9 @@ int http_connect::refuse(std::string_view in_name, bool in_is_direct, std::strin
 int http_connect::accept(std::shared_ptr<packet_data> in_packet, bool in_is_direct) {
   const int result = in_is_direct ? send_direct(*in_packet) : enqueue(in_packet);
   if (result != 0) {
+    static const form_data none;  // a reference to either, so no request's form is copied
     const form_data* form = in_packet->data_list();
-    event_request_accepted.dispatch(in_packet->packet_name(), form != nullptr ? *form : form_data{});
+    event_request_accepted.dispatch(in_packet->packet_name(), form != nullptr ? *form : none);
   }
   return result;
 }

@@ -122,8 +122,9 @@ bool is_blocked_vertically(const unit& in_unit, const unit* in_dest, bool in_is_
                            const grid_cell& in_around) {
   const grid_cell own = cell_of(in_unit);
   static teammates moved_far;
-  if (!is_next_cell(own, in_around)) gather_near_teammates(in_unit, own, moved_far);
-  const teammates& around = is_next_cell(own, in_around) ? in_near : moved_far;
+  const bool left_around = !is_next_cell(own, in_around);
+  if (left_around) gather_near_teammates(in_unit, own, moved_far);
+  const teammates& around = left_around ? moved_far : in_near;
   const float y = in_unit.y();
   const unit* nearest = nearest_teammate(in_unit, around, [&](const teammate& in_each) {
     if (in_each.each == in_dest || in_each.cell.row != own.row || in_each.cell.col != own.col) return false;

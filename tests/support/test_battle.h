@@ -155,10 +155,6 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
     return found != units_.end() ? found->second.get() : nullptr;
   }
   const std::vector<int32_t>& get_unit_index_list() const override { return ids_; }
-  void get_units_in_order(std::vector<ns_unit::unit*>& out_units) const override {
-    out_units.clear();
-    for (const int32_t id : ids_) out_units.push_back(get_unit(id));
-  }
   int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const override {
     int32_t count = 0;
     for (const ns_unit::unit* each : all()) {

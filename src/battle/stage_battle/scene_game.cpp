@@ -7,17 +7,11 @@
 #include "frame/custom_callback.h"
 #include "frame/sound_mgr.h"
 #include "frame/template_loader.h"
+#include "goods/text_fill.h"
 #include "world_map/map_mgr.h"
 #include "world_map/offline_mode_mgr.h"
 
 namespace ns_scene_game {
-
-std::string scene_game::path_of(std::string_view in_pattern, int in_index) {
-  std::string path(in_pattern);
-  const auto at = path.find("{0}");
-  if (at != std::string::npos) path.replace(at, 3, std::to_string(in_index));
-  return path;
-}
 
 bool scene_game::init_internal() {
   brain_ = ns_scene_ingame::brain_abstract::make<ns_scene_game::brain>(this);
@@ -61,7 +55,8 @@ bool scene_game::load_part(std::string_view in_pattern, int in_index, load_handl
                                             const logic::enums::obj_list& in_list) {
     if (scene_game* scene = self.get()) (scene->*in_on_complete)(in_path, in_template, in_list);
   };
-  return loader->load(path_of(in_pattern, in_index), std::move(on_complete), nullptr, {}) == 1;
+  const std::string path = ns_goods::filled_text(std::string(in_pattern), std::to_string(in_index));
+  return loader->load(path, std::move(on_complete), nullptr, {}) == 1;
 }
 
 void scene_game::set_state_after_reset(bool in_use_reset_time) {

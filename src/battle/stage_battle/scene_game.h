@@ -44,9 +44,6 @@ class scene_game : public ns_scene_ingame::scene_ingame_abstract {
   ns_scene_game::game_data* game_data_concrete() const;
   ns_scene_ingame::ui_scene* ui_scene() const { return ui_scene_.get(); }
 
-  // The path with the index in place of {0}.
-  static std::string path_of(std::string_view in_pattern, int in_index);
-
  protected:
   bool init_internal() override;
 

@@ -83,7 +83,9 @@ void battle_trace_feed::write_made_units() {
 void battle_trace_feed::sample_battle_frame() {
   const game_info_mgr& info = game_info_mgr::instance();
   if (!is_recording_ || !info.is_game_ing() || info.is_pause()) return;
-  trace_.battle_frame(sample_units());
+  // Only the frames the trace writes need the units read.
+  const bool is_written = (trace_.battle_frames() + 1) % battle_trace::FRAME_PERIOD == 0;
+  trace_.battle_frame(is_written ? sample_units() : std::vector<unit_sample>{});
 }
 
 }  // namespace ns_battle_trace
