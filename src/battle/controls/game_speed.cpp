@@ -5,6 +5,7 @@
 #include "frame/game_info_mgr.h"
 #include "ui/layout_refresh.h"
 #include "ui/popup_templates.h"
+#include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
 
 namespace ns_game_speed {
@@ -12,9 +13,7 @@ namespace ns_game_speed {
 using tuto = ns_tutorial::tutorial_enum;
 
 void game_speed::init() {
-  engine::game_object* x3 = owner()->find_child("item_x3");
-  item_x3_ = x3 != nullptr ? x3->get_component<item_x3>() : nullptr;
-  ns_scene_ingame::controls::check_part(static_cast<bool>(item_x3_), TAG, "item_x3");
+  item_x3_ = ns_popup::find_widget<item_x3>(owner(), "item_x3", TAG);
 }
 
 bool game_speed::add_event() {

@@ -6,6 +6,7 @@
 #include "engine/ui_button.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
+#include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
 
 namespace ns_scene_ingame {
@@ -15,9 +16,7 @@ namespace ns_scene_ingame {
 template <class Family>
 int tactics_sub_item_base<Family>::init() {
   if (did_init_) return 0;
-  engine::game_object* txt = owner()->find_child("txt");
-  txt_ = txt != nullptr ? txt->get_component<engine::text>() : nullptr;
-  controls::check_part(static_cast<bool>(txt_), TAG, "txt");
+  txt_ = ns_popup::find_widget<engine::text>(owner(), "txt", TAG);
   if (auto* btn = get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
   did_init_ = true;
   return 1;

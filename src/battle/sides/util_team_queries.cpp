@@ -151,7 +151,7 @@ util_team_base::unit_list util_team_base::filter_range(const unit_list& in_units
 util_team_base::unit_list util_team_base::get_unit_list(const unit* in_except_unit, bool in_is_find_dead_unit,
                                                         const unit* in_src_unit, float in_range,
                                                         bool in_is_find_defense_obj) const {
-  // Filters the side's units in place of a copy of them all: the teammates' walks ask this every step.
+  // Filters the side's units in place of a copy of them all.
   const team_base* side = team();
   if (side == nullptr) return {};
   const range_filter filter{in_except_unit, in_is_find_dead_unit, in_is_find_defense_obj,
