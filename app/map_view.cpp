@@ -69,7 +69,7 @@ void build_map() {
   ns_scene_map::build_map_stat(*hud_canvas->find_child("hud"));
   ns_scene_map::build_map_stat_guild(*hud_canvas->find_child("hud_guild"));
   build_menu(*engine::create_object("obj_canvas_menu", root));
-  engine::create_object("obj_canvas_goods", root);
+  ns_scene_map::build_goods_counters(*engine::create_object("obj_canvas_goods", root));
   ns_popup::build_popup_layers(root);
   root->add_component<ns_scene_map::scene_map>();
 }
