@@ -92,16 +92,28 @@ TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_an
   ASSERT_TRUE(reached_scene("lobby"));
 
   // Story mode → map → stage 1's battle → its result. While the stage
-  // select shows, its formation editor's owned-hero list is read.
+  // select shows, its formation tab is opened and the editor's owned-hero
+  // list read (before the play's own look of the frame).
   std::vector<int32_t> owned;
-  const int reader = app_.add_tick_hook(engine::tick_phase::input, [&owned] {
+  enum class look { OPEN_TAB, READ, BACK, DONE } step = look::OPEN_TAB;
+  const int reader = app_.add_tick_hook(engine::tick_phase::input, [&owned, &step] {
+    if (step == look::DONE || !is_show(index::STAGE_SELECT)) return;
     ns_popup::popup* select = ns_popup::popup_mgr::instance().get_item(index::STAGE_SELECT);
-    const auto* list = select != nullptr
-                           ? select->owner()->get_component_in_children<map::stage_select::party_set::have::have_list>(true)
-                           : nullptr;
-    if (list == nullptr || list->data_count() == 0) return;
-    owned.clear();
-    for (int i = 0; i < list->data_count(); ++i) owned.push_back(list->GetDataType(i)->hero_index());
+    const auto* list = select->owner()->get_component_in_children<map::stage_select::party_set::have::have_list>(true);
+    switch (step) {
+      case look::OPEN_TAB:
+        if (client::stage_play::click_popup_button(index::STAGE_SELECT, "item_party")) step = look::READ;
+        break;
+      case look::READ:
+        if (list == nullptr || list->data_count() == 0) break;
+        for (int i = 0; i < list->data_count(); ++i) owned.push_back(list->GetDataType(i)->hero_index());
+        step = look::BACK;
+        break;
+      case look::BACK:
+        if (client::stage_play::click_popup_button(index::STAGE_SELECT, "item_stage")) step = look::DONE;
+        break;
+      case look::DONE: break;
+    }
   });
   auto play = std::make_unique<client::stage_play>(app_, STAGE, SEED, false);
   ASSERT_TRUE(run_until([&] { return play->is_done(); }, MAX_FRAMES, 1))
