@@ -111,6 +111,8 @@ class lobby_fixture : public popup_test::popup_fixture {
     ASSERT_NE(lobby_, nullptr);
     lobby_->set_party(std::make_unique<ns_scene_lobby::party_list>(std::make_unique<test_factory>(),
                                                                    std::make_unique<test_factory>()));
+    // No unit parent outlives the lobby.
+    EXPECT_EQ(ns_unit::unit_mgr::instance().parent_transform(), nullptr);
     run_until([this] { return lobby_->get_brain() != nullptr; });
     loads_.clear();
   }

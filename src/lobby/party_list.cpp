@@ -20,6 +20,7 @@
 #include "heroes/soldier_unit.h"
 #include "parties/party_info_mgr.h"
 #include "units/template_unit_view.h"
+#include "units/unit_mgr.h"
 
 namespace ns_scene_lobby {
 
@@ -93,6 +94,18 @@ int party_list::refresh() {
   if (!items_) return 0;
   const ns_party::party_info* party = ns_party::party_info_mgr_my::instance().get_party_info(GAME, -1);
   if (party == nullptr || party->party_index_list().empty()) return 0;
+  // The factories make units under the unit manager's parent; it points at
+  // the lobby's only while they make them, so it never outlives the scene.
+  ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  engine::game_object* const previous = units.parent_transform();
+  if (engine::game_object* parent = parent_.get()) units.set_parent_transform(parent);
+  make_party(*party);
+  units.set_parent_transform(previous);
+  return 1;
+}
+
+void party_list::make_party(const ns_party::party_info& in_party) {
+  const ns_party::party_info* party = &in_party;
   const auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
   int32_t next_id = HERO_ID_START;
   for (const int32_t slot : party->party_index_list()) {
@@ -104,7 +117,6 @@ int party_list::refresh() {
     set_hero_pos(hero, slot);
     make_soldier(GAME, hero_index, hero);
   }
-  return 1;
 }
 
 ns_unit::unit* party_list::make_hero(int32_t in_id, int32_t in_hero_index) {

@@ -8,9 +8,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "engine/ref.h"
 #include "units/unit.h"
 #include "units/unit_factory.h"
+
+namespace ns_party {
+class party_info;
+}
 
 namespace ns_scene_lobby {
 
@@ -33,6 +38,8 @@ class party_list {
 
   // The factories and an empty list.
   void init();
+  // The object the units are made under (null: the unit manager's parent).
+  void set_parent(engine::game_object* in_parent) { parent_ = in_parent; }
   // Rebuilds the display from the stage battle's current party; 0 without a
   // list, a party or with an empty party, else 1.
   int refresh();
@@ -60,12 +67,14 @@ class party_list {
   const std::vector<engine::ref<ns_unit::unit>>* items() const { return items_.get(); }
 
  private:
+  void make_party(const ns_party::party_info& in_party);
   ns_unit::unit* make_hero(int32_t in_id, int32_t in_hero_index);
   ns_unit::unit* add(ns_unit::unit* in_unit);
 
   std::unique_ptr<ns_unit::unit_factory> hero_factory_;
   std::unique_ptr<ns_unit::unit_factory> soldier_factory_;
   std::unique_ptr<std::vector<engine::ref<ns_unit::unit>>> items_;
+  engine::ref<engine::game_object> parent_;
 };
 
 }  // namespace ns_scene_lobby

@@ -86,6 +86,7 @@ void scene_lobby::init_step_2() {
 void scene_lobby::init_step_3() {
   brain_ = std::make_unique<brain>(this);
   if (!party_) party_ = std::make_unique<party_list>();
+  party_->set_parent(owner()->find_child(UNITS_NAME));
   scroll_ = get_component<ns_scroll::scroll>();
   party_->refresh();
   if (ns_scroll::scroll* held = scroll_.get()) held->reset_camera_pos_right();

@@ -22,6 +22,8 @@ class scene_lobby : public ns_scene::scene_abstract {
   static constexpr std::string_view TAG = "ns_scene_lobby.story.scene_lobby";
   static constexpr float SHOW_WAIT = 0.3f;
   static constexpr float TRANSITION_HIDE_TIME = 1.5f;
+  // The child the party's units are made under.
+  static constexpr std::string_view UNITS_NAME = "units";
 
   bool add_event() override;
   bool remove_event() override;

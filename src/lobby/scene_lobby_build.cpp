@@ -15,7 +15,6 @@
 #include "ui/popup_layers.h"
 #include "ui/scroll.h"
 #include "ui/text_common.h"
-#include "units/unit_mgr.h"
 
 namespace ns_scene_lobby {
 
@@ -141,7 +140,7 @@ void build_scene_lobby() {
   root->set_active(false);
   engine::camera* camera = build_camera(root);
   engine::box_collider* area = build_area(root);
-  ns_unit::unit_mgr::instance().set_parent_transform(engine::create_object("units", root));
+  engine::create_object(scene_lobby::UNITS_NAME, root);
   build_hud(ui_canvas(root, "obj_canvas_hud", 0));
   build_popup_canvas(root);
   root->add_component<ns_scroll::scroll>(area, camera);
