@@ -34,13 +34,6 @@ constexpr int32_t STAGE = 1;
 constexpr uint64_t SEED = 7;
 constexpr int MAX_FRAMES = 60 * 60 * 8;
 
-std::string fixture_text(const std::string& in_name) {
-  std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/" + in_name + ".txt");
-  std::stringstream body;
-  body << file.rdbuf();
-  return body.str();
-}
-
 class lobby_loop : public e2e_support::composed_client_test {
  protected:
   void SetUp() override {
@@ -48,16 +41,7 @@ class lobby_loop : public e2e_support::composed_client_test {
     app_.add_scene_listener([this](const std::string& in_name) { loads_.push_back(in_name); });
   }
   // The stage party holds hero 3 alone, so TIRN (31) stays in the owned list.
-  bool script_party_of_hero_3() {
-    std::string answer = fixture_text("basic_info_get15_req");
-    const std::string from = "|2|0|4|31|2|0|1|3|end|";
-    if (answer.find(from) == std::string::npos) return false;
-    answer.replace(answer.find(from), from.size(), "|2|0|1|3|end|");
-    devserver::scripted_answer scripted;
-    scripted.body = answer;
-    server_->script("basic_info_get15_req", scripted, "", 1);
-    return true;
-  }
+  bool script_party_of_hero_3() { return script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"); }
   // Runs in_click in the frames' input phase, as a player's click comes,
   // until in_done holds.
   template <class F>
