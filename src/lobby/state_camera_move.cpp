@@ -37,7 +37,7 @@ template <class O>
 void state_camera_move<O>::exit(O*) {
   ns_scroll::scroll* held = scroll_.get();
   if (held == nullptr) return;
-  engine::stop_tweens(camera_object());
+  engine::stop_tweens(held->camera_object());
   held->reset_camera_pos();
 }
 
@@ -61,22 +61,9 @@ void state_camera_move<O>::update_step() {
 }
 
 template <class O>
-engine::game_object* state_camera_move<O>::camera_object() const {
-  const ns_scroll::scroll* held = scroll_.get();
-  engine::camera* camera = held != nullptr ? held->target_camera() : nullptr;
-  return camera != nullptr ? camera->owner() : nullptr;
-}
-
-template <class O>
 bool state_camera_move<O>::move_left() {
-  engine::game_object* camera = camera_object();
-  if (camera == nullptr) return false;
-  engine::stop_tweens(camera);
-  const engine::vec3 at = camera->position();
-  engine::tween_params params;
-  params.duration = MOVE_LEFT_TIME;
-  params.ease = engine::tween_ease::out_quad;
-  engine::tween_move(camera, {scroll_->move_left(), at.y, at.z}, params);
+  const ns_scroll::scroll* held = scroll_.get();
+  if (held == nullptr || !held->pan_camera(held->move_left(), MOVE_LEFT_TIME)) return false;
   set_step(MOVE_LEFT, MOVE_LEFT_TIME);
   return true;
 }

@@ -31,9 +31,8 @@ class state_camera_move final : public state<O> {
  private:
   void set_step(step in_step, float in_target_time);
   void update_step();
-  // Tweens the camera to the left end; false without a camera.
+  // Pans the camera to the left end; false without a camera.
   bool move_left();
-  engine::game_object* camera_object() const;
 
   engine::ref<ns_scroll::scroll> scroll_;
   step current_step_ = NONE;
