@@ -5,7 +5,10 @@
 // protocol check.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "engine/app.h"
 #include "engine/platform_sign_in.h"
@@ -35,6 +38,8 @@ class composed_client_test : public ::testing::Test {
   void TearDown() override {
     test_support::expect_no_violations(*server_);
     engine::local_sign_in().reset();
+    // The next test starts as a new player unless it sets a player itself.
+    game_info_mgr::instance().set_uid("");
   }
 
   // Frames until the condition holds; a short socket wait before each lets
@@ -49,6 +54,20 @@ class composed_client_test : public ::testing::Test {
   }
   bool reached_scene(const std::string& in_name) {
     return run_until([&] { return app_.scene_name() == in_name; });
+  }
+  // The login's basic info with one part of the devserver's fixture replaced;
+  // false when the fixture lacks that part.
+  bool script_basic_info(const std::string& in_from, const std::string& in_to) {
+    std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/basic_info_get15_req.txt");
+    std::stringstream body;
+    body << file.rdbuf();
+    std::string answer = body.str();
+    if (answer.find(in_from) == std::string::npos) return false;
+    answer.replace(answer.find(in_from), in_from.size(), in_to);
+    devserver::scripted_answer scripted;
+    scripted.body = answer;
+    server_->script("basic_info_get15_req", scripted, "", 1);
+    return true;
   }
 
   engine::app app_;

@@ -165,6 +165,7 @@ bool state_camera_trip<S>::move_right() {
   engine::tween_params params;
   params.duration = duration;
   params.ease = engine::tween_ease::out_quad;
+  params.is_unscaled = true;  // the trip is timed in real seconds
   engine::tween_move(camera, {target, at.y, at.z}, params);
   set_step(MOVE_RIGHT, duration);
   return true;
@@ -179,6 +180,7 @@ bool state_camera_trip<S>::move_left() {
   engine::tween_params params;
   params.duration = MOVE_LEFT_TIME;
   params.ease = engine::tween_ease::out_quad;
+  params.is_unscaled = true;  // the trip is timed in real seconds
   engine::tween_move(camera, {scroll_->move_left(), at.y, at.z}, params);
   set_step(MOVE_LEFT, MOVE_LEFT_TIME);
   return true;
