@@ -65,18 +65,29 @@ void connect_scroll_links() {
   };
 }
 
+// Nothing when the side is absent or has no units.
+template <class query>
+std::optional<std::vector<unit*>> skill_candidates(team_type in_side, const query& in_query) {
+  const ns_team::util_team_base* util = side_util(in_side);
+  const ns_team::team_base* found = side(in_side);
+  if (util == nullptr || found == nullptr || found->get_unit_index_list().empty()) return std::nullopt;
+  return in_query(*util);
+}
+
 void connect_combat_side_links() {
   ns_unit::hurt_links::instance().side_units = [](team_type in_team, const unit* in_except) {
     const ns_team::util_team_base* util = side_util(in_team);
     return util != nullptr ? util->get_unit_list(in_except, false, nullptr, 0.0f, true) : std::vector<unit*>();
   };
-  ns_unit::skill_target_links::instance().side_units = [](team_type in_side, unit* in_src, float in_reach,
-                                                          bool in_is_attack) -> std::optional<std::vector<unit*>> {
-    const ns_team::util_team_base* util = side_util(in_side);
-    const ns_team::team_base* found = side(in_side);
-    if (util == nullptr || found == nullptr || found->get_unit_index_list().empty()) return std::nullopt;
-    if (in_is_attack) return util->get_attack_enable_unit_list(in_src, false, in_reach, true);
-    return util->get_unit_list(nullptr, false, in_src, in_reach, true);
+  ns_unit::skill_target_links::instance().attack_candidates = [](team_type in_side, unit* in_src, float in_reach) {
+    return skill_candidates(in_side, [&](const ns_team::util_team_base& in_util) {
+      return in_util.get_skill_attack_candidates(in_src, in_reach);
+    });
+  };
+  ns_unit::skill_target_links::instance().other_candidates = [](team_type in_side, unit* in_src, float in_reach) {
+    return skill_candidates(in_side, [&](const ns_team::util_team_base& in_util) {
+      return in_util.get_skill_other_candidates(in_src, in_reach);
+    });
   };
   ns_unit::unit_skill_links::instance().unit_list = side_list;
   ns_unit::unit_attack_links::instance().monster_list = [](team_type in_team) {

@@ -96,10 +96,14 @@ void connect_effect_links() {
   ns_bullet::bullet_links::instance().play_attack_sound = [](ns_unit::unit_enum::damage_type in_damage_type) {
     ns_sound::sound_helper::instance().play_effect_attack(static_cast<int32_t>(in_damage_type));
   };
-  // Bomb hits sound as bombs; the skills' own sounds have no table yet.
+  // Bomb hits sound as bombs; a skill plays the sound its table gives it.
   ns_sound::sound_helper::links sounds;
   sounds.is_bomb_attack = [](int32_t in_damage_type) {
     return ns_unit::unit_mgr::is_bomb_attack(static_cast<ns_unit::unit_enum::damage_type>(in_damage_type));
+  };
+  sounds.skill_effect_type = [](int32_t in_skill_index) {
+    return static_cast<ns_sound::sound_helper::effect_type>(
+        converter_skill_sound_efect_mgr::instance().get_effect_type(in_skill_index));
   };
   ns_sound::sound_helper::instance().set_links(std::move(sounds));
 }

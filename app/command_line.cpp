@@ -11,14 +11,18 @@ namespace client {
 
 namespace {
 
-bool read_count(std::string_view in_text, int64_t& out) {
-  int64_t value = 0;
+// A whole number from 0 up that fits the type, written in full.
+template <class number>
+bool read_number(std::string_view in_text, number& out) {
+  number value = 0;
   const char* end = in_text.data() + in_text.size();
   auto [ptr, ec] = std::from_chars(in_text.data(), end, value);
-  if (in_text.empty() || ec != std::errc{} || ptr != end || value < 0) return false;
+  if (in_text.empty() || in_text.front() == '-' || ec != std::errc{} || ptr != end) return false;
   out = value;
   return true;
 }
+
+bool read_count(std::string_view in_text, int64_t& out) { return read_number(in_text, out); }
 
 // Options that another owner reads (the network settings); here they are only skipped.
 bool is_passed_on_option(std::string_view in_arg) {
@@ -52,16 +56,12 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
       }
       ++i;
     } else if (arg == "--seed" || arg == "--play-stage") {
-      int64_t value = 0;
-      const bool is_seed = arg == "--seed";
-      if (i + 1 >= in_argc || !read_count(in_argv[i + 1] ? in_argv[i + 1] : "", value) ||
-          (!is_seed && value > INT32_MAX)) {
+      // A seed takes the whole unsigned 64-bit range, a stage an int.
+      const std::string_view text = i + 1 < in_argc && in_argv[i + 1] ? in_argv[i + 1] : "";
+      const bool read = arg == "--seed" ? read_number(text, cl.seed) : read_number(text, cl.play_stage);
+      if (i + 1 >= in_argc || !read) {
         cl.ok = false;
         cl.error = std::string(arg) + " needs a whole number from 0 up";
-      } else if (is_seed) {
-        cl.seed = static_cast<uint64_t>(value);
-      } else {
-        cl.play_stage = static_cast<int32_t>(value);
       }
       ++i;
     } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--uid") {

@@ -25,6 +25,8 @@
 #include "battle/sides/side_links.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
+#include "frame/sound_helper.h"
+#include "frame/sound_mgr.h"
 #include "frame/startup_links.h"
 #include "goods/goods_mgr.h"
 #include "goods/goods_store_links.h"
@@ -198,6 +200,16 @@ std::vector<link_slot> composed_links() {
     add(out, "tutorial_links", {{"remove_talk_icons", bool(l.remove_talk_icons)},
                 {"show_talk_icon", bool(l.show_talk_icon)}, {"unit_name", bool(l.unit_name)},
                 {"unit_big_pic", bool(l.unit_big_pic)}});
+  }
+  {
+    const auto& l = ns_sound::sound_helper::instance().current_links();
+    add(out, "sound_helper::links", {{"is_bomb_attack", bool(l.is_bomb_attack)},
+                {"skill_effect_type", bool(l.skill_effect_type)}});
+  }
+  {
+    const auto& l = ns_sound::sound_mgr::current_links();
+    add(out, "sound_mgr::links", {{"send_sound_set", bool(l.send_sound_set)},
+                {"apply_server_switches", bool(l.apply_server_switches)}});
   }
   {
     const auto& l = ns_tutorial::tutorial_connect_mgr::instance().links();
@@ -622,7 +634,8 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_unit::skill_target_links::instance();
-    add(out, "skill_target_links", {{"side_units", bool(l.side_units)},
+    add(out, "skill_target_links", {{"attack_candidates", bool(l.attack_candidates)},
+                {"other_candidates", bool(l.other_candidates)},
                 {"make_target_data", bool(l.make_target_data)},
                 {"leader_index", bool(l.leader_index)},
                 {"skill_index", bool(l.skill_index)},

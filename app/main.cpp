@@ -41,7 +41,11 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
   });
   io_app.run({.frames = in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT,
               .fixed_step = true,
-              .after_frame = [&play] { return !play.is_done(); }});
+              .after_frame = [&play] { return !play.is_stopped(); }});
+  if (play.current_step() == client::stage_play::step::LOCKED) {
+    std::fprintf(stderr, "client: stage %d cannot be played: it is locked or unknown\n", in_cl.play_stage);
+    return 1;
+  }
   std::printf("play: %s\ntrace hash: %s\n", client::stage_play::step_name(play.current_step()),
               ns_battle_trace::battle_trace::hex(play.trace().hash()).c_str());
   std::fflush(stdout);

@@ -9,6 +9,7 @@
 #include "goods/reward_gacha.h"
 #include "network/http_connect.h"
 #include "ui/popup_mgr.h"
+#include "world_map/map_mgr.h"
 #include "world_map/map_node.h"
 #include "world_map/stage_select.h"
 
@@ -72,6 +73,7 @@ const char* stage_play::step_name(step in_step) {
     case step::CARD: return "CARD";
     case step::RESULT_CLEAR: return "RESULT_CLEAR";
     case step::RESULT_FAIL: return "RESULT_FAIL";
+    case step::LOCKED: return "LOCKED";
   }
   return "";
 }
@@ -130,7 +132,11 @@ void stage_play::look() {
       if (scene == "map") set_step(step::CLICK_NODE);
       break;
     case step::CLICK_NODE:
-      if (click_stage_node()) set_step(step::CLICK_START);
+      // A locked stage's node opens no stage select: waiting for one would never end.
+      if (map::map_mgr::instance().check_play_enable(stage_index_) != map::map_enum::start_result::OK)
+        set_step(step::LOCKED);
+      else if (click_stage_node())
+        set_step(step::CLICK_START);
       break;
     case step::CLICK_START:
       if (scene != "map") set_step(step::BATTLE);
@@ -151,6 +157,7 @@ void stage_play::look() {
       break;
     case step::RESULT_CLEAR:
     case step::RESULT_FAIL:
+    case step::LOCKED:
       break;
   }
 }

@@ -27,7 +27,8 @@ namespace client {
 
 class stage_play {
  public:
-  enum class step { TO_MAP, CLICK_NODE, CLICK_START, BATTLE, CARD, RESULT_CLEAR, RESULT_FAIL };
+  // LOCKED: the stage cannot be played yet; the play stops there.
+  enum class step { TO_MAP, CLICK_NODE, CLICK_START, BATTLE, CARD, RESULT_CLEAR, RESULT_FAIL, LOCKED };
 
   stage_play(engine::app& io_app, int32_t in_stage_index, uint64_t in_seed, bool in_keep_lines = false);
   ~stage_play();
@@ -39,6 +40,8 @@ class stage_play {
   // does what the current step waits for. The constructor hooks it in.
   void look();
   bool is_done() const { return step_ == step::RESULT_CLEAR || step_ == step::RESULT_FAIL; }
+  // Done, or stopped at a locked stage.
+  bool is_stopped() const { return is_done() || step_ == step::LOCKED; }
   step current_step() const { return step_; }
   static const char* step_name(step in_step);
   // The first descendant of the object named so, depth first; null when none.

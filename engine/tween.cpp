@@ -142,7 +142,8 @@ class tween_system {
   }
 
   void tick() {
-    const float dt = tween_delta_time();
+    const float scaled = tween_delta_time(false);
+    const float unscaled = tween_delta_time(true);
     const int64_t frame = frame_count();
     ticking_ = true;
     // Tweens made by callbacks during this pass wait for the next frame.
@@ -150,7 +151,7 @@ class tween_system {
     for (size_t i = 0; i < n; ++i) {
       tween_state* t = entries_[i].get();  // stable: entries hold pointers
       if (t->dead || t->born_frame >= frame) continue;
-      step(*t, dt);
+      step(*t, t->params.is_unscaled ? unscaled : scaled);
     }
     ticking_ = false;
     compact();
@@ -266,7 +267,7 @@ int start(tween_kind in_kind, game_object* in_object, vec3 in_from, vec3 in_to, 
 }  // namespace
 
 // The one place that decides the tweens' time base.
-float tween_delta_time() noexcept { return delta_time(); }
+float tween_delta_time(bool in_is_unscaled) noexcept { return in_is_unscaled ? unscaled_delta_time() : delta_time(); }
 
 int tween_value(game_object* in_owner, float in_from, float in_to, tween_params in_params,
                 std::function<void(float)> in_on_update) {

@@ -4,9 +4,11 @@
 // renderer, the rotation, the local scale, a shake of the position) over a
 // duration, with a loop type and an ease curve.
 //
-// Time base: every tween advances by the scaled frame time (the game speed;
-// nothing moves while the game is paused). That choice is made in one place,
-// tween_delta_time(); the UI alpha fades of src/ui step by it too.
+// Time base: a tween advances by the scaled frame time (the game speed;
+// nothing moves while the game is paused), or with tween_params::is_unscaled
+// by the unscaled frame time (a pan timed in real seconds, whatever the game
+// speed). That choice is made in one place, tween_delta_time(); the UI alpha
+// fades of src/ui step by the scaled time too.
 //
 // Frame order: tweens advance once a frame in the app's tick_phase::tweens
 // (after the late updates), in the order they were made. A tween made during
@@ -54,6 +56,8 @@ struct tween_params {
   component* listener = nullptr;
   // Runs once when a tween_loop::none tween ends; never for looping tweens.
   std::function<void()> on_complete;
+  // Duration and delay are unscaled seconds: the game speed neither hurries nor pauses the tween.
+  bool is_unscaled = false;
 };
 
 // Every start answers the tween's id (> 0), 0 when there is no app or the
@@ -86,8 +90,9 @@ int tween_scale(game_object* in_object, vec3 in_scale, tween_params in_params);
 // curve over each pass. The position carries no offset after the end.
 int tween_shake(game_object* in_object, vec3 in_amount, tween_params in_params);
 
-// The seconds tweens advance by in this frame: the scaled frame time.
-float tween_delta_time() noexcept;
+// The seconds tweens advance by in this frame: the scaled frame time, or
+// with in_is_unscaled the unscaled one.
+float tween_delta_time(bool in_is_unscaled = false) noexcept;
 
 // Stops every tween of the object. Answers how many were running (0 for none,
 // a null object or no app).

@@ -35,9 +35,10 @@ class attack_making_test : public hit_test {
   test_unit* source_ = nullptr;
 };
 
-TEST_F(attack_making_test, splash_reaches_its_range_as_a_radius_one_frame_apart) {
-  test_unit* near = make_unit(team::ENEMY_TEAM, unit_enum::HERO, 3.9f);
-  make_unit(team::ENEMY_TEAM, unit_enum::HERO, 4.1f);
+TEST_F(attack_making_test, splash_compares_the_squared_distance_with_the_range_one_frame_apart) {
+  // Range 4: 1.9 away is in (3.61), 2.1 is out (4.41), 2 is on the edge.
+  test_unit* near = make_unit(team::ENEMY_TEAM, unit_enum::HERO, 1.9f);
+  make_unit(team::ENEMY_TEAM, unit_enum::HERO, 2.1f);
   test_unit* second = make_unit(team::ENEMY_TEAM, unit_enum::HERO, -2.0f);
   ASSERT_TRUE(util_splash::instance().attack(splash(team::ENEMY_TEAM, 1.5f)));
   ASSERT_EQ(bullets_.size(), 2u);
@@ -67,7 +68,7 @@ TEST_F(attack_making_test, splash_hits_land_one_frame_apart_and_start_no_after_a
                {}, false) != 0;
   };
   std::vector<test_unit*> targets;
-  for (float x : {1.0f, 2.0f, 3.0f}) targets.push_back(make_unit(team::ENEMY_TEAM, unit_enum::HERO, x));
+  for (float x : {0.5f, 1.0f, 1.5f}) targets.push_back(make_unit(team::ENEMY_TEAM, unit_enum::HERO, x));
   ASSERT_TRUE(util_splash::instance().attack(splash(team::ENEMY_TEAM)));
   const auto hit_count = [&] {
     return std::count_if(targets.begin(), targets.end(), [](const test_unit* u) { return u->hp() < 1000; });

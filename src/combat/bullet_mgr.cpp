@@ -18,9 +18,9 @@ bullet_links& bullet_links::instance() {
 bool bullet_mgr::make_bullet(record_ptr in_record, int32_t in_delay_frame) {
   if (!in_record || in_record->attack() < 1) return false;
   if (in_record->bullet_index() == bullet_enum::NONE) {
-    if (const ns_unit::unit* target = in_record->target())
-      in_record->set_hit_rect(
-          ns_rect::rect_center(target->center_x(), target->center_y(), target->width(), target->height()));
+    // The rectangle the entry took when the attack chose its target, not where the target stands now.
+    if (const ns_unit::unit_target_data& entry = in_record->target_data(); entry.target() != nullptr)
+      in_record->set_hit_rect(ns_rect::rect_center(entry.center().x, entry.center().y, entry.width(), entry.height()));
   }
   // Below one frame the make runs within this call; nobody listening is no failure.
   if (in_delay_frame < 1) {

@@ -58,6 +58,15 @@ TEST_F(bullet_mgr_test, an_instant_bullet_without_delay_hurts_within_the_call) {
   ASSERT_TRUE(bullet_mgr::instance().make_bullet(shot, 0));
   EXPECT_EQ(hurt_, std::vector<ns_unit::unit*>({target_}));
   EXPECT_TRUE(shot->hit_rect().has_value());
+  const ns_rect::rect_center body(0.0f, 0.5f, 1.0f, 2.0f);
+  target_->data()->set_rect(&body);
+  target_->set_x(3.0f);
+  const bullet_mgr::record_ptr chosen = record();  // the entry takes the rectangle here
+  target_->set_x(8.0f);
+  ASSERT_TRUE(bullet_mgr::instance().make_bullet(chosen, 0));
+  ASSERT_TRUE(chosen->hit_rect().has_value());
+  EXPECT_FLOAT_EQ(chosen->hit_rect()->center_x(), 3.0f) << "where the target stood when it was chosen";
+  EXPECT_FLOAT_EQ(chosen->hit_rect()->height(), 2.0f);
   EXPECT_FALSE(bullet_mgr::instance().make_bullet(record(0), 0));  // no attack, no bullet
   EXPECT_FALSE(bullet_mgr::instance().make_bullet(nullptr, 0));
 }

@@ -49,12 +49,14 @@ class equipment_sub_test : public ns_unit::hit_test {
                 R"({"i":1,"t":0,"f":"varo_sword","bu1_i":-1})");
     register_sub("ironball", 3, true);
     register_sub("varo_sword", 1, true);
-    ns_unit::skill_target_links::instance().side_units = [this](team::team_type in_side, unit*, float, bool) {
+    ns_unit::skill_target_links::instance().attack_candidates = [this](team::team_type in_side, unit*, float) {
       std::optional<std::vector<unit*>> found = std::vector<unit*>{};
       for (ns_unit::test_unit* u : units_)
         if (u->team() == in_side && !u->is_dead()) found->push_back(u);
       return found;
     };
+    ns_unit::skill_target_links::instance().other_candidates =
+        ns_unit::skill_target_links::instance().attack_candidates;
     owner_ = make_unit(team::MY_TEAM);
   }
   void TearDown() override {

@@ -116,7 +116,7 @@ class hit_test : public ::testing::Test {
     };
   }
 
-  // A living unit of that side with 1000 hp, no defence and an empty ability container.
+  // A living, set-up unit of that side with 1000 hp, no defence and an empty ability container.
   test_unit* make_unit(ns_team::team_enum::team_type in_team, unit_enum::unit_type in_type = unit_enum::HERO,
                        float in_x = 0.0f) {
     engine::game_object* root = engine::create_object("unit");
@@ -133,6 +133,7 @@ class hit_test : public ::testing::Test {
     u->data()->set_rect(&body);
     set_base(*u, unit_enum::pos_type::GROUND);
     u->set_x(in_x);
+    u->data()->did_reset_ = true;
     u->brain()->change_state(static_cast<int>(unit_enum::state_type::IDLE));
     units_.push_back(u);
     return u;

@@ -26,12 +26,14 @@ struct target_description {
 };
 
 struct skill_target_links {
-  // Battle sides: that side's living units in side order; with a source and a reach above 0 only those
-  // overlapping the source's extent widened by the reach. `in_is_attack` asks for the attackable ones
-  // (an empty list then stays a list). Nothing when the side has no units.
-  std::function<std::optional<std::vector<unit*>>(ns_team::team_enum::team_type in_side, unit* in_src, float in_reach,
-                                                  bool in_is_attack)>
-      side_units;
+  // Battle sides: that side's candidates in side order; with a source and a reach above 0 only those
+  // overlapping the source's extent widened by the reach. Attack candidates are the attackable units (an
+  // empty list then stays a list); other candidates, for heals, buffs and debuffs, the living units
+  // without the defence objects. Nothing when the side has no units.
+  using side_query = std::function<std::optional<std::vector<unit*>>(ns_team::team_enum::team_type in_side,
+                                                                     unit* in_src, float in_reach)>;
+  side_query attack_candidates;
+  side_query other_candidates;
   // Team-wide buffs: the description of a target type for a target team and leader; nothing for types
   // outside its table.
   std::function<std::optional<target_description>(int32_t in_target_type, int32_t in_target_team,

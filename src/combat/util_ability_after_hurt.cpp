@@ -33,7 +33,7 @@ constexpr low_hp_skill LOW_HP_SKILLS[] = {
 bool is_boss(const unit* in_unit) { return in_unit != nullptr && unit_mgr::instance().is_boss(in_unit); }
 
 bool is_present_and_hurtable(const unit* in_unit) {
-  return in_unit != nullptr && util_hurt::is_hurt_enable(*in_unit);
+  return in_unit != nullptr && in_unit->is_hurt_enable();
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ bool util_ability_after_hurt::use_counter_attack(const container* in_ability_dat
 bool util_ability_after_hurt::use_martin_mini_make(const container* in_ability_data, unit* in_src,
                                                    unit* in_target) const {
   if (in_ability_data == nullptr || in_src == nullptr || in_target == nullptr || in_target->data() == nullptr) return false;
-  if (unit_mgr::is_sky_type(in_target->data()->pos_type()) || !util_hurt::is_hurt_enable(*in_target)) return false;
+  if (unit_mgr::is_sky_type(in_target->data()->pos_type()) || !in_target->is_hurt_enable()) return false;
   const ns_ability::ability_stat_data* entry = in_ability_data->get_ability_stat_data(ab::MAKE_MARTIN_MINI_AFTER_HURT);
   return entry != nullptr && util_ability_engine::instance().make().use_make(in_src, entry, {in_target->id()});
 }

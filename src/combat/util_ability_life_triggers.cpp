@@ -8,6 +8,7 @@
 #include "frame/team_abstract.h"
 #include "units/unit.h"
 #include "units/unit_revival_data.h"
+#include "units/util_unit.h"
 
 namespace ns_unit {
 
@@ -46,7 +47,7 @@ bool util_ability_before_dead::use_revival_direct(unit* in_unit) const {
   if (entry == nullptr || !(entry->ratio() > 0.0f)) return false;
   const unit_revival_data revival(in_unit, entry->ratio());
   util_ability::abilities_of(in_unit)->remove_item(ab::REVIVAL_DIRECT, ns_team::team_enum::NONE, -1, true);
-  return in_unit->revival(revival, true);
+  return util_unit::instance().revival_after_make(in_unit, &revival, true);
 }
 
 bool util_ability_before_dead::use_revival_if_black_ball_exist(unit* in_unit) {

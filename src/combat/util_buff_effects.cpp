@@ -1,5 +1,4 @@
 // The effects of the buff kinds once a buff took hold.
-#include <cmath>
 
 #include "abilities/battle_stat_enum.h"
 #include "abilities/battle_stat_mgr.h"
@@ -90,7 +89,7 @@ bool util_buff::add_dps(unit& io_target, const ns_skill::skill_effect_data& in_r
 }
 
 bool util_buff::curse(unit& io_target, float in_ratio, bool in_is_add) const {
-  const int32_t amount = static_cast<int32_t>(std::lround(in_ratio));
+  const int32_t amount = round_half_even_int(in_ratio);
   if (!(in_is_add ? io_target.add_curse(amount) : io_target.sub_curse(amount))) return false;
   call(links().show_curse_gauge, io_target);
   return true;

@@ -1,6 +1,7 @@
 #include "combat/util_damage.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "abilities/ability_container.h"
 #include "abilities/ability_enum.h"
@@ -43,12 +44,13 @@ int32_t util_damage::calc_damage(const unit* in_hurt_unit, int32_t in_attack, in
   const bool is_skill = is_skill_attack(in_attack_type, true);
   const float ar = calc_attack_ratio(in_attack_add_ratio, in_critical_ratio, is_skill);
   const float dr = calc_damage_buff_ratio(is_skill, *brain->ability_data(), in_from, in_damage_add_ratio);
-  const int32_t a = in_attack + bracket(ar * static_cast<float>(in_attack));
-  const int32_t d = bracket(static_cast<float>(get_def(is_skill, *brain->stat())) * 0.2f);
-  const int32_t b = a - d;
-  const int32_t floor = bracket(static_cast<float>(a) * 0.05f);
-  const int32_t v = std::max(b + bracket(dr * static_cast<float>(b)), floor);
-  return calc_damage_exception(v);
+  // Summed in 64 bits: a strong attack with a high ratio passes the 32-bit range before it is held to it.
+  const int64_t a = int64_t{in_attack} + bracket(ar * static_cast<float>(in_attack));
+  const int64_t d = bracket(static_cast<float>(get_def(is_skill, *brain->stat())) * 0.2f);
+  const int64_t b = a - d;
+  const int64_t floor = bracket(static_cast<float>(a) * 0.05f);
+  const int64_t v = std::max(b + bracket(dr * static_cast<float>(b)), floor);
+  return calc_damage_exception(static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)));
 }
 
 int32_t util_damage::calc_cinema_damage(const unit& in_hurt_unit, int32_t in_attack_type) {

@@ -92,7 +92,7 @@ bool util_hurt::hurt_using_dps(unit& io_unit, const hurt_dps_data& in_entry) {
 bool util_hurt::hurt(const hurt_args& in_args) {
   if (!in_args.target) return false;
   unit* target_main = main_unit_of(in_args.target);
-  if (!target_main || !is_hurt_enable(*target_main)) return false;
+  if (!target_main || !target_main->is_hurt_enable()) return false;
   unit* from_main = main_unit_of(in_args.from);
   if (check_shield(*target_main)) return false;
   const int32_t from_unit_type = from_main ? static_cast<int32_t>(from_main->unit_type()) : -1;
@@ -101,13 +101,6 @@ bool util_hurt::hurt(const hurt_args& in_args) {
     return false;
   }
   return hurt_internal(in_args.target, target_main, in_args.from, from_main, in_args);
-}
-
-bool util_hurt::is_hurt_enable(const unit& in_unit) {
-  if (!in_unit.is_in_battle_life() || !in_unit.data() || in_unit.is_dead() || in_unit.is_clocking()) return false;
-  if (in_unit.owner() && !in_unit.owner()->active_in_hierarchy()) return false;
-  const brain_abstract<unit>* brain = in_unit.brain();
-  return !brain->is_skill_tornado_state() && !brain->is_skill_rush_state() && !brain->is_skill_flat_move_state();
 }
 
 bool util_hurt::check_shield(unit& in_hurt_unit) const {
@@ -213,7 +206,7 @@ void util_hurt::react_to_hit(unit& in_target_main, unit* in_from, unit* in_from_
     links().do_after_hurt(in_target_main, in_from_main);
     if (in_from != in_from_main) links().do_after_hurt(in_target_main, in_from);
   }
-  if (in_args.use_hurt_ani) in_target_main.set_state(unit_enum::state_type::HURT);
+  if (in_args.use_hurt_ani) in_target_main.set_state_hurt(false);
   if (links().knock_back)
     links().knock_back(in_target_main, in_from_main, in_args.knock_back_distance, in_args.attack_type);
 }

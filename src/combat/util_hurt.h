@@ -41,8 +41,6 @@ class util_hurt {
                 int32_t in_from_unit_type) const;
   static bool is_enable_immunity(const unit* in_unit, int32_t in_from_unit_type);
   void miss_effect(unit& in_unit) const;
-  // Not set up, dead, cloaked or in a tornado, rush or flat-move skill.
-  static bool is_hurt_enable(const unit& in_unit);
 
   int32_t calc_damage(const unit* in_hurt_unit, int32_t in_attack, int32_t in_attack_type, float in_attack_add_ratio,
                       float in_damage_add_ratio, float in_critical_ratio, const attacker_facts& in_from) const {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "abilities/battle_stat_info_mgr.h"
 #include "combat/bullet_obj_data.h"
 #include "combat/hit_test_fixture.h"
@@ -78,6 +81,8 @@ TEST_F(util_hurt_test, the_damage_formula) {
       {"skill hits read the skill reduction", 1000, unit_enum::SKILL, 0.0f, 0.0f, 500,
        {{A::SKILL_HURT_DAMAGE_REDUCE, 0.5f}, {A::ATTACK_HURT_DAMAGE_REDUCE, 0.5f}}, {}, 450},
       {"attack add ratio below -1", 1000, unit_enum::NORMAL, -2.0f, 0.0f, 0, {}, {}, 1},
+      {"a sum past the 32-bit range is held to it", 2000000000, unit_enum::NORMAL, 1.0f, 0.0f, 0, {}, {},
+       2147483647},
       {"attack 0 deals nothing", 0, unit_enum::NORMAL, 0.0f, 0.0f, 0, {}, {}, 0},
   };
   for (const damage_case& c : cases) {
@@ -147,6 +152,46 @@ TEST_F(util_hurt_test, a_kill_has_no_hurt_state_or_knock_back_unless_a_before_de
   EXPECT_EQ(reactions, 1);
   EXPECT_EQ(pushes, 1);
   EXPECT_EQ(after_hurt_calls_, 2);
+}
+
+TEST_F(util_hurt_test, a_hit_never_breaks_a_stun_a_flattening_or_a_cast) {
+  using st = unit_enum::state_type;
+  struct hold_case {
+    const char* name;
+    std::function<void(test_unit&)> prepare;
+    st expected;
+  };
+  const hold_case cases[] = {
+      {"stunned", [](test_unit& u) { u.add_cooltime(cooltime_enum::BUFF_STUN, 5.0f, true, true, false, false);
+                                     u.set_state(st::STUN); }, st::STUN},
+      {"flattened", [](test_unit& u) { u.add_cooltime(cooltime_enum::BUFF_FLAT, 5.0f, true, true, false, false);
+                                       u.set_state(st::IDLE); }, st::IDLE},
+      {"casting", [](test_unit& u) { u.set_state(st::USE_SKILL); }, st::USE_SKILL},
+      {"stunned by the same hit", [](test_unit&) {}, st::STUN},
+  };
+  for (const hold_case& c : cases) {
+    test_unit* target = make_unit(team::ENEMY_TEAM);
+    c.prepare(*target);
+    const bool stun_on_hit = std::string(c.name) == "stunned by the same hit";
+    hurt_links::instance().after_attack = [stun_on_hit](unit*, unit& io_target, int32_t, bool, int32_t, bool, int32_t, float,
+                                              float, float, const ns_rect::rect_center&, int32_t) {
+      if (!stun_on_hit) return;
+      io_target.add_cooltime(cooltime_enum::BUFF_STUN, 5.0f, true, true, false, false);
+      io_target.set_state(st::STUN);
+    };
+    hurt_args args = hit(unit_enum::SKILL);
+    args.target = target;
+    args.use_hurt_ani = true;
+    ASSERT_TRUE(util_hurt::instance().hurt(args)) << c.name;
+    EXPECT_EQ(target->current_state_type(), static_cast<int>(c.expected)) << c.name;
+  }
+  hurt_links::instance().after_attack = nullptr;
+  test_unit* plain = make_unit(team::ENEMY_TEAM);
+  hurt_args args = hit(unit_enum::SKILL);
+  args.target = plain;
+  args.use_hurt_ani = true;
+  ASSERT_TRUE(util_hurt::instance().hurt(args));
+  EXPECT_EQ(plain->current_state_type(), static_cast<int>(st::HURT)) << "a free unit still reacts";
 }
 
 TEST_F(util_hurt_test, cloaked_and_shielded_units_take_nothing) {

@@ -63,7 +63,7 @@ int util_skill::use_skill_using_data(unit* in_unit, const ns_skill::skill_data* 
   if (in_is_ability) {
     const int32_t target_type = get_target_type(abilities, in_skill_data->index(), in_target_type, true);
     const auto targets = util_skill_target::instance().find_target(
-        in_unit->team(), in_unit, in_skill_data->index(), in_skill_data->action_type(), target_type,
+        static_cast<ns_team::team_enum::team_type>(in_unit->team_for_find_target()), in_unit, in_skill_data->index(), in_skill_data->action_type(), target_type,
         in_skill_data->target_team(), true, in_record->range(), in_record->range_circle());
     return use_skill_using_target_with_data(in_unit, in_skill_data, targets ? &*targets : nullptr, true,
                                             std::move(in_record), target_type, false, true);

@@ -77,7 +77,7 @@ util_skill_target::unit_list util_skill_target::find_target_using_index(int32_t 
                                                                         float in_range, float in_range_circle) const {
   const auto row = ns_skill::skill_mgr::get_data(in_skill_index);
   if (in_src == nullptr || !row) return std::nullopt;
-  return find_target(in_src->team(), in_src, in_skill_index, row->action_type(), in_target_type, row->target_team(),
+  return find_target(static_cast<team::team_type>(in_src->team_for_find_target()), in_src, in_skill_index, row->action_type(), in_target_type, row->target_team(),
                      in_is_for_use, in_range, in_range_circle);
 }
 
@@ -90,8 +90,10 @@ util_skill_target::unit_list util_skill_target::find_target(team::team_type in_s
   if (in_target_type == T::MYSELF) return find_target_myself(in_src);
   const float reach = in_range_circle > 0.0f ? in_range + in_range_circle : in_range;
   const team::team_type searched = get_util_team(in_src_team, in_target_team);
-  if (searched == team::NONE || !links().side_units) return std::nullopt;
-  auto candidates = links().side_units(searched, in_src, reach, in_action_type == T::ATTACK);
+  const skill_target_links::side_query& query_side =
+      in_action_type == T::ATTACK ? links().attack_candidates : links().other_candidates;
+  if (searched == team::NONE || !query_side) return std::nullopt;
+  auto candidates = query_side(searched, in_src, reach);
   if (!candidates || candidates->empty()) return std::nullopt;
 
   unit_skill_target_data query;

@@ -1,7 +1,6 @@
 #include "combat/util_skill_target_filter.h"
 
 #include "abilities/ability_enum.h"
-#include "combat/util_hurt.h"
 #include "units/unit.h"
 
 namespace ns_unit {
@@ -29,7 +28,7 @@ bool util_skill_target_filter::is_enable_target_using_action_type(unit* in_targe
     return false;
   const bool immune =
       in_target->brain()->ability_data()->get_ratio(ns_ability::ability_enum::SKILL_ATTACK_IMMUNITY, true) > 0.0f;
-  if (in_query.is_src_monster_big_kind_ || !immune) return util_hurt::is_hurt_enable(*in_target);
+  if (in_query.is_src_monster_big_kind_ || !immune) return in_target->is_hurt_enable();
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "combat/converter_unit_tables.h"
 #include "combat/hit_test_fixture.h"
+#include "combat/skill_table_fixture.h"
 #include "combat/skill_target_links.h"
 #include "combat/util_skill_target.h"
 
@@ -22,7 +23,7 @@ class util_skill_target_test : public hit_test {
   void SetUp() override {
     hit_test::SetUp();
     skill_target_links& links = skill_target_links::instance();
-    links.side_units = [this](team::team_type in_side, unit* in_src, float in_reach, bool) {
+    links.attack_candidates = [this](team::team_type in_side, unit* in_src, float in_reach) {
       std::optional<list> found;
       for (test_unit* u : units_) {
         if (u->team() != in_side || u->is_dead()) continue;
@@ -33,6 +34,7 @@ class util_skill_target_test : public hit_test {
       }
       return found;
     };
+    links.other_candidates = links.attack_candidates;
     links.make_target_data = describe;
     links.skill_index = [this](const unit& in_unit) {
       const auto at = skills_.find(&in_unit);
@@ -168,6 +170,20 @@ TEST_F(util_skill_target_test, left_and_right_select_by_the_source_s_x) {
   test_unit* right = ally(7.0f);
   EXPECT_EQ(find(T::BUFF, T::ALL_LEFT, 0), (list{src_, left}));
   EXPECT_EQ(find(T::BUFF, T::ALL_RIGHT, 0), (list{src_, right}));
+}
+
+TEST_F(util_skill_target_test, a_dazzled_unit_s_skill_by_index_aims_at_its_own_side) {
+  ns_skill::skill_table_fixture table(content_);
+  table.add(T::index::PINK_FLARE, ns_skill::active_row(T::ATTACK, 1));
+  table.load();
+  test_unit* mate = ally(1.0f);
+  test_unit* foe = enemy(2.0f);
+  const int32_t flare = static_cast<int32_t>(T::index::PINK_FLARE);
+  EXPECT_EQ(util_skill_target::instance().find_target_using_index(flare, src_, T::ALL, false, 10.0f, 0.0f),
+            (list{foe}));
+  src_->buff_show(ns_buff::buff_enum::DAZZLE_ATTACK, 1.0f);
+  EXPECT_EQ(util_skill_target::instance().find_target_using_index(flare, src_, T::ALL, false, 10.0f, 0.0f),
+            (list{src_, mate}));
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ void util_splash::find_target_internal(engine::vec2 in_src_pos, unit_enum::pos_t
   if (!data || !is_enable_pos_type(in_src_pos_type, data->pos_type())) return;
   const float dx = in_target->x() - in_src_pos.x;
   const float dy = in_target->y() - in_src_pos.y;
-  // The range is a radius, as for the skill circle.
-  if (dx * dx + dy * dy > in_range_circle * in_range_circle) return;
+  // The range value is compared with the squared distance as it stands: the tables are tuned to it.
+  if (dx * dx + dy * dy > in_range_circle) return;
   out_result.push_back(in_target);
 }
 

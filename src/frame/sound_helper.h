@@ -32,6 +32,7 @@ class sound_helper {
   sound_helper& operator=(const sound_helper&) = delete;
 
   void set_links(links in_links) { links_ = std::move(in_links); }
+  const links& current_links() const { return links_; }
 
   // BTN_CLICK at loudness 1, forced past both limits (not past sleep mode or
   // effects off); 0 when there is no player.

@@ -47,14 +47,16 @@ engine::ref<sound_mgr>& live_instance() {
   return instance;
 }
 
-sound_mgr::links& current_links() {
+sound_mgr::links& stored_links() {
   static sound_mgr::links links;
   return links;
 }
 
 }  // namespace
 
-void sound_mgr::set_links(links in_links) { current_links() = std::move(in_links); }
+void sound_mgr::set_links(links in_links) { stored_links() = std::move(in_links); }
+
+const sound_mgr::links& sound_mgr::current_links() { return stored_links(); }
 
 sound_mgr* sound_mgr::instance() { return live_instance().get(); }
 

@@ -47,6 +47,7 @@ class sound_mgr : public engine::component {
     std::function<void(bool in_use_bgm, bool in_use_effect)> apply_server_switches;
   };
   static void set_links(links in_links);
+  static const links& current_links();
 
   // The live player; null before one woke and after it was destroyed.
   static sound_mgr* instance();

@@ -1,17 +1,17 @@
 #include "parties/util_exp.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "heroes/hero_info_mgr.h"
 #include "parties/party_info_mgr.h"
 #include "parties/party_links.h"
+#include "units/stat_round.h"
 
 namespace ns_party {
 
 int32_t util_exp::joker_exp(int32_t in_exp) {
   const float share = static_cast<float>(in_exp) * 0.7f;
-  return std::max(1, static_cast<int32_t>(std::nearbyint(share)));
+  return std::max(1, ns_unit::round_half_even_int(share));
 }
 
 void util_exp::add_hero(int32_t in_scene, int32_t in_hero_index, int32_t in_exp, exp_gains& io_gains) const {

@@ -108,6 +108,7 @@ bool scroll::pan_camera(float in_x, float in_duration) const {
   engine::tween_params params;
   params.duration = in_duration;
   params.ease = engine::tween_ease::out_quad;
+  params.is_unscaled = true;  // pans are timed in real seconds, whatever the game speed
   engine::tween_move(cam, {in_x, at.y, at.z}, params);
   return true;
 }

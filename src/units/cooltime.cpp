@@ -29,6 +29,8 @@ int32_t cooltime::add_item(cooltime_enum::type in_type, float in_duration, bool 
       return running->id();
     }
   }
+  // The permanent buffs' ids are never a timer's: ending such a timer would undo the permanent buff.
+  while (id_ == ns_buff::buff_enum::ID_TYPE_INFINITY || id_ == ns_buff::buff_enum::ID_TYPE_INFINITY_REVISE) ++id_;
   items_.push_back(std::make_shared<cooltime_info>(in_type, in_duration, in_is_buff_type, id_,
                                                    in_use_dispatch_1sec_passed, std::move(in_additional_info_list)));
   ++use_counts_[static_cast<size_t>(in_type)];

@@ -58,6 +58,12 @@ TEST_F(cooltime_test, refuses_durations_that_never_or_already_end) {
   EXPECT_EQ(add(C::SKILL, 1.0f), 0);
 }
 
+TEST_F(cooltime_test, timer_ids_skip_the_permanent_buff_ids) {
+  int32_t id = -1;
+  while (id < ns_buff::buff_enum::ID_TYPE_INFINITY - 1) id = add(C::SKILL, 1.0f);
+  EXPECT_EQ(add(C::SKILL, 1.0f), ns_buff::buff_enum::ID_TYPE_INFINITY_REVISE + 1);
+}
+
 TEST_F(cooltime_test, refuses_types_outside_the_enumeration) {
   for (C::type bad : {C::NONE, C::END, static_cast<C::type>(-7), static_cast<C::type>(C::END + 40)}) {
     EXPECT_EQ(add(bad, 1.0f), -1) << bad;

@@ -19,6 +19,17 @@ inline float round_half_even(float in_value) {
   return static_cast<float>(low % 2 == 0 ? low : low + 1);
 }
 
+// The same for double-precision sums.
+inline double round_half_even(double in_value) {
+  // From 2^52 on every double is a whole number; NaN and infinities pass through.
+  if (!(std::fabs(in_value) < 4503599627370496.0)) return in_value;
+  const double low = std::floor(in_value);
+  const double rest = in_value - low;  // exact at this size
+  if (rest > 0.5) return low + 1.0;
+  if (rest < 0.5) return low;
+  return std::fmod(low, 2.0) == 0.0 ? low : low + 1.0;
+}
+
 // As an int; values beyond the int range saturate, NaN gives 0.
 inline int round_half_even_int(float in_value) {
   const float r = round_half_even(in_value);

@@ -192,10 +192,11 @@ bool unit::set_basic_state() {
 }
 
 bool unit::set_state_move_internal(st in_move) {
-  if (is_dead()) return false;
+  if (is_dead() || is_hurt_ani_ing()) return false;
   if (is_stun_ing()) return set_state_stun();
   if (is_exist_cooltime(cooltime_enum::BUFF_DAZZLE)) return set_state_dazzle();
-  set_state(in_move);
+  // Already moving: the walk goes on from idle.
+  if (!set_state(in_move)) ani_idle(false, true, false);
   return true;
 }
 

@@ -162,8 +162,6 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   unit* target_unit() const;
   // The target overlaps horizontally once the reach is added on the facing side.
   bool is_in_attack_range(const unit& in_target) const;
-  // Turns to the side the other unit stands on.
-  bool face(const unit& in_other);
   bool is_attack_force() const { return data() && data()->is_attack_force_; }
   void set_attack_force(bool in_value) {
     if (data()) data()->is_attack_force_ = in_value;

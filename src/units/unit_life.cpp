@@ -132,7 +132,9 @@ void unit::leave_battle_life() {
   if (team() == ns_team::team_enum::ENEMY_TEAM && unit_type() != unit_enum::GAME_OBJ &&
       unit_type() != unit_enum::MONSTER_BIG_OBJ) {
     const ns_team::team_abstract* side = battle_mgr::instance().enemy_team();
-    const bool is_last = side != nullptr && side->get_alive_unit_count(true, false) == 0;
+    // The dying unit itself still stands in its side's count.
+    const bool is_counted = side != nullptr && side->get_unit(id()) == this && is_visible();
+    const bool is_last = side != nullptr && side->get_alive_unit_count(true, false) == (is_counted ? 1 : 0);
     battle_mgr::instance().dispatch_reward_make(center_x(), center_y(), is_boss(), is_last, unit_type(), index());
   }
   if (brain_->ability_data() != nullptr && brain_->ability_data()->has_ability_bool(ns_ability::ability_enum::BOMB_DEAD))

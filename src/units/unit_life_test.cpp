@@ -153,6 +153,18 @@ TEST_F(unit_life_test, the_side_takes_dead_units_out_after_its_pass_into_the_dea
   EXPECT_EQ(unit_pool::instance().pop(unit_enum::HERO, 0), unlisted);
 }
 
+TEST_F(unit_life_test, the_only_enemy_monster_dying_is_the_last_monster) {
+  std::vector<bool> last_flags;
+  const auto heard = battle_mgr::instance().event_reward_make.connect(
+      [&](float, float, bool, bool in_is_last, unit_enum::unit_type, int32_t) { last_flags.push_back(in_is_last); });
+  unit* first = make(team_enum::ENEMY_TEAM, unit_enum::MONSTER, 1001);
+  unit* second = make(team_enum::ENEMY_TEAM, unit_enum::MONSTER, 1002);
+  make(team_enum::ENEMY_TEAM, unit_enum::GAME_OBJ, 1003);  // objects do not count
+  ASSERT_TRUE(first->dead(true, true, false));
+  ASSERT_TRUE(second->dead(true, true, false));
+  EXPECT_EQ(last_flags, (std::vector<bool>{false, true}));
+}
+
 TEST_F(unit_life_test, first_and_normal_skill_cooldowns_follow_the_abilities) {
   using ns_ability::ability_enum;
   const struct {
@@ -411,6 +423,53 @@ TEST_F(unit_life_test, a_long_step_is_stopped_by_a_teammate_in_the_cell_it_reach
     EXPECT_FLOAT_EQ(mover->y(), blocked ? 0.5f : 0.5f - 1.6f);
     for (unit* each : {mover, mate, blocker}) each->set_y(10.0f);  // out of the way of the next case
   }
+  logic::world_rect_mgr::instance().reset_to_defaults();
+}
+
+// Backing off a target, the vertical spreading step and the knock-back's
+// position reset each move the unit into the next cell; its cell follows.
+TEST_F(unit_life_test, every_move_of_a_unit_refreshes_its_grid_cell) {
+  test_support::make_battle_field();
+  const ns_rect::rect_center body(0.0f, 0.5f, 1.0f, 1.0f);
+  const auto& grid = logic::world_rect_mgr::instance();
+  int32_t id = 1;
+  const auto placed = [&](float in_x, float in_y) {
+    unit* each = make(team_enum::MY_TEAM, unit_enum::HERO, id++, 0, -1, in_x);
+    each->data()->set_rect(&body);
+    each->data()->set_attack_rect(&body);
+    each->set_y(in_y);
+    unit_mgr::instance().refresh_pos_rect(each);
+    return each;
+  };
+  const auto expect_cell_follows = [&](const unit& in_unit, int32_t in_before, const char* in_move) {
+    EXPECT_NE(grid.get_index(in_unit.x(), in_unit.y()), in_before) << in_move << ": the test moves across a cell";
+    EXPECT_EQ(in_unit.data()->pos_rect_index(), grid.get_index(in_unit.x(), in_unit.y())) << in_move;
+  };
+
+  unit* backer = placed(5.05f, 0.5f);
+  backer->set_dir(unit_enum::dir::RIGHT, false);
+  unit* target = make(team_enum::ENEMY_TEAM, unit_enum::MONSTER, 1001, 0, -1, 5.5f);
+  target->data()->set_rect(&body);
+  int32_t before = backer->data()->pos_rect_index();
+  ASSERT_TRUE(util_move_during_attack().move_when_overlap_target(backer, target, 0.1f));
+  expect_cell_follows(*backer, before, "backing off");
+  backer->set_y(10.0f);
+
+  unit* spreader = placed(12.5f, 0.05f);
+  unit* mate = placed(12.5f, 0.25f);
+  before = spreader->data()->pos_rect_index();
+  util_move_during_attack steps;
+  ASSERT_TRUE(steps.move_y_when_overlap_same_team(spreader, mate, 0.1f, nullptr));
+  expect_cell_follows(*spreader, before, "spreading");
+
+  auto* view = new test_support::unit_view_recorder();
+  unit* pushed = test_battle::make_unit(test_battle::make_data(team_enum::MY_TEAM, unit_enum::HERO, id++), 20.5f,
+                                        0.5f, std::unique_ptr<unit_view>(view));
+  unit_mgr::instance().refresh_pos_rect(pushed);
+  before = pushed->data()->pos_rect_index();
+  view->moved = {-1.0f, 0.0f};
+  pushed->onModelObjPosReset();
+  expect_cell_follows(*pushed, before, "knock-back");
   logic::world_rect_mgr::instance().reset_to_defaults();
 }
 

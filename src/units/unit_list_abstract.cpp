@@ -8,6 +8,7 @@
 #include "frame/team_abstract.h"
 #include "units/unit_links.h"
 #include "units/unit_mgr.h"
+#include "units/util_unit.h"
 #include "units/unit_pool.h"
 #include "units/unit_revival_data.h"
 
@@ -75,7 +76,7 @@ bool unit_list_abstract::revival_internal(const unit_make_data* in_make_data, un
   made->set_y(io_revival_data->pos_.y);
   // The old id returns only while no unit of the side holds it.
   if (side->get_unit_using_id(io_revival_data->unit_id_) != nullptr) io_revival_data->unit_id_ = made->id();
-  if (!made->revival(*io_revival_data, true)) return false;
+  if (!util_unit::instance().revival_after_make(made, io_revival_data, true)) return false;
   battle.event_unit_add.dispatch(made);
   unit_mgr::instance().battle_start(made, side->get_is_defense_line_exist());
   const unit_links& links = unit_links::instance();

@@ -8,6 +8,7 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "units/unit.h"
+#include "units/unit_mgr.h"
 #include "units/unit_links.h"
 #include "units/util_unit.h"
 
@@ -124,6 +125,7 @@ void unit::onModelObjPosReset() {
   const engine::vec2 moved = view_->take_moved_pos();
   set_x(x() + moved.x);
   set_y(y() + moved.y);
+  unit_mgr::instance().refresh_pos_rect(this);
   reset_tower_pos();
 }
 
@@ -161,10 +163,6 @@ bool unit::reset_dir() {
   const bool intro =
       scenes != nullptr && scenes->current_battle_scene_index_for_party() == ns_scene::scene_enum::STORY_CINEMA_INTRO;
   return set_dir(my != intro ? unit_enum::dir::RIGHT : unit_enum::dir::LEFT, true);
-}
-
-bool unit::face(const unit& in_other) {
-  return set_dir(in_other.x() >= x() ? unit_enum::dir::RIGHT : unit_enum::dir::LEFT, false);
 }
 
 bool unit::show(bool) {

@@ -4,6 +4,7 @@
 // DEFENSE (holds and checks its target every 2 s).
 
 #include "units/unit_state_base.h"
+#include "units/util_unit_move.h"
 #include "units/util_move_during_attack.h"
 
 namespace ns_unit {
@@ -94,7 +95,7 @@ class state_defense : public unit_state_base<O> {
       s->set_basic_state();
       return;
     }
-    s->face(*target);
+    util_unit_move::instance().refresh_target_dir(s, target);
     if (!s->is_in_attack_range(*target)) s->set_basic_state();
   }
 

@@ -6,6 +6,7 @@
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
 #include "units/unit_state_base.h"
+#include "units/util_unit_move.h"
 #include "units/util_find_target.h"
 #include "units/util_move.h"
 
@@ -36,7 +37,7 @@ class unit_state_move_base : public unit_state_base<O> {
     } else if (kind_ == move_speed_kind::OWN && target->is_clocking()) {
       return;
     } else {
-      s->face(*target);
+      util_unit_move::instance().refresh_target_dir(s, target);
     }
     if (!util_move_.move(s, target, speed(*s), in_time_elapsed, true)) s->set_state_attack();
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "units/unit_state_base.h"
+#include "units/util_unit_move.h"
 #include "units/util_find_target.h"
 #include "units/util_move.h"
 
@@ -31,7 +32,7 @@ class state_move_defense_line : public unit_state_base<O> {
     O* line = util_move::find_own_game_obj(s, util_move::GAME_OBJ_DEFENSE_LINE);
     O* dest = get_move_target(*s, target, line);
     if (dest == nullptr) return;
-    s->face(*dest);
+    util_unit_move::instance().refresh_target_dir(s, dest);
     s->set_attack_target(target);
     if (dest == line) {
       if (util_move_.move_to_defense_line(s, line, in_time_elapsed, add_range_offset_)) return;
@@ -75,7 +76,7 @@ class state_move_defense_crystal : public unit_state_base<O> {
     if (target_ != nullptr) {
       this->advance_timers(s, in_time_elapsed);
       if (s->is_ani_ing() || s->is_teleport_ing()) return;
-      s->face(*target_);
+      util_unit_move::instance().refresh_target_dir(s, target_);
       if (util_move_.move(s, target_, in_time_elapsed, false)) return;
     }
     s->reset_basic_state(unit_enum::state_type::READY_DEFENSE, true, true);

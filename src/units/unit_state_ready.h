@@ -40,7 +40,7 @@ class state_ready : public unit_state_base<O> {
     O* target = util_find_target_.get_target_when_defense(s, true);
     if (target == nullptr) return nullptr;
     s->set_attack_target(target);
-    s->face(*target);
+    util_unit_move::instance().refresh_target_dir(s, target);
     return target;
   }
 

@@ -7,6 +7,7 @@
 #include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
 #include "units/unit_state_base.h"
+#include "units/util_unit_move.h"
 #include "units/util_unit_collision.h"
 
 namespace ns_unit {
@@ -31,7 +32,7 @@ class state_ready_defense_monster : public unit_state_base<O> {
     const auto* opponents = battle_mgr::instance().get_opponent_team(s->team());
     O* target = opponents != nullptr ? opponents->get_unit(opponents->get_right_unit_id()) : nullptr;
     if (target == nullptr) return;
-    s->face(*target);
+    util_unit_move::instance().refresh_target_dir(s, target);
     if (util_unit_collision::instance().is_collision_horizontal_using_range(s, target, true))
       s->set_state(unit_enum::state_type::MOVE);
   }

@@ -187,11 +187,17 @@ TEST_F(unit_test, reset_basic_state_adapts_the_choice_to_kind_and_speed) {
   EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::APPEAR));
 }
 
-TEST_F(unit_test, the_basic_move_gives_way_to_stun_and_answers_true_when_already_moving) {
+TEST_F(unit_test, the_basic_move_gives_way_to_stun_and_the_hurt_animation_and_idles_when_already_moving) {
   unit_->data()->basic_state_ = st::MOVE;
+  view_->hurt_ani_ing = true;
+  EXPECT_FALSE(unit_->set_basic_state()) << "not while the hurt animation plays";
+  EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::IDLE));
+  view_->hurt_ani_ing = false;
   EXPECT_TRUE(unit_->set_basic_state());
   EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::MOVE));
+  view_->played.clear();
   EXPECT_TRUE(unit_->set_basic_state());  // already moving
+  EXPECT_EQ(view_->played, std::vector<std::string>{"idle"});
   unit_->add_cooltime(cooltime_enum::BUFF_STUN, 1.0f, true, true, false, true);
   EXPECT_TRUE(unit_->set_basic_state());
   EXPECT_EQ(unit_->current_state_type(), static_cast<int>(st::STUN));

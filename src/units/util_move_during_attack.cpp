@@ -7,10 +7,11 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
-#include "frame/util_collision.h"
 #include "frame/util_mgr.h"
 #include "units/unit.h"
+#include "units/unit_mgr.h"
 #include "units/util_unit_collision.h"
+#include "units/util_unit_move.h"
 #include "units/world_rect_mgr.h"
 
 namespace ns_unit {
@@ -153,6 +154,7 @@ bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_ta
     io_unit.set_y(old_y);
     return false;
   }
+  unit_mgr::instance().refresh_pos_rect(&io_unit);
   return true;
 }
 
@@ -187,11 +189,7 @@ bool util_move_during_attack::move_when_overlap_target(unit* in_unit, const unit
     const unit_attack_abstract* kind = in_target->unit_attack();
     if (kind == nullptr || kind->attack_kind() != unit_attack_abstract::kind::DEFENSE) return false;
   }
-  const float back = in_unit->target_dir() == unit_enum::dir::LEFT ? in_move : -in_move;
-  const float left = in_unit->left() + back, right = in_unit->right() + back;
-  if (!util_collision::is_collision_horizontal(left, right, in_target->left(), in_target->right())) return false;
-  in_unit->set_x(in_unit->x() + back);
-  return true;
+  return util_unit_move::instance().move_back_x_to_border(in_unit, in_move, in_target);
 }
 
 bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const unit* in_target, float in_move) {

@@ -1,10 +1,10 @@
 #include "world_map/offline_mode_util_reward.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "frame/game_info_mgr.h"
 #include "frame/scene_enum.h"
+#include "units/stat_round.h"
 #include "world_map/map_mgr.h"
 #include "world_map/offline_mode_connect_mgr.h"
 #include "world_map/offline_mode_enum.h"
@@ -24,7 +24,7 @@ int32_t clear_count(int32_t in_idle_sec, int32_t in_clear_time) {
 
 }  // namespace
 
-int32_t util_reward::round_even(float in_value) { return static_cast<int32_t>(std::nearbyint(in_value)); }
+int32_t util_reward::round_even(float in_value) { return ns_unit::round_half_even_int(in_value); }
 
 util_reward::claim util_reward::make_claim() const {
   const game_info_mgr& info = game_info_mgr::instance();

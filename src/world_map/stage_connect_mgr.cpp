@@ -76,11 +76,16 @@ stage_connect_mgr& stage_connect_mgr::instance() {
 
 int stage_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
                             void (stage_connect_mgr::*in_handler)(const lib_network::packet*), bool in_is_unique) {
+  return send(
+      in_name, std::move(in_form), [this, in_handler](const lib_network::packet* in_fields) { (this->*in_handler)(in_fields); },
+      in_is_unique);
+}
+
+int stage_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
+                            lib_network::answer_callback in_on_answer, bool in_is_unique) {
   lib_network::http_connect* transport = ns_network::session::instance().transport();
   if (!transport) return 0;
-  return transport->send(
-      in_name, std::move(in_form), [this, in_handler](const lib_network::packet* in_fields) { (this->*in_handler)(in_fields); },
-      false, in_is_unique);
+  return transport->send(in_name, std::move(in_form), std::move(in_on_answer), false, in_is_unique);
 }
 
 int stage_connect_mgr::stage_clear(const stage_info* in_progress, int32_t in_gold, const stage_exp_data* in_exp,
@@ -90,8 +95,9 @@ int stage_connect_mgr::stage_clear(const stage_info* in_progress, int32_t in_gol
   if (is_holdable(*in_progress, in_is_check_reserved)) {
     // Another stage's clears go first; when they cannot, this clear is sent
     // alone so that the held ones stay one stage's.
+    // That batch's answer counts its clears but raises no clear event: this clear, held, raises its own.
     const bool other_held = held_.count > 0 && held_.stage_index != in_progress->index();
-    if (!other_held || stage_clear_reserved(true) == 1) return hold_clear(*in_progress, in_gold, in_exp, in_clear_time);
+    if (!other_held || send_held(true, false) == 1) return hold_clear(*in_progress, in_gold, in_exp, in_clear_time);
   }
   return send_clear(*in_progress, in_gold, in_exp, in_clear_time, in_clear_count);
 }
@@ -111,7 +117,8 @@ int stage_connect_mgr::hold_clear(const stage_info& in_progress, int32_t in_gold
   held_.stage_index = in_progress.index();
   held_.clear_time = in_clear_time;
   if (held_.count < STAGE_CLEAR_RESERVED_COUNT_MAX) {
-    do_process_after_stage_clear();
+    // The battle goes on as if answered; the missions wait for the batch's answer.
+    do_process_after_stage_clear(0, true);
     return 1;
   }
   // A refused full batch stays held, this clear included, for the next
@@ -119,13 +126,15 @@ int stage_connect_mgr::hold_clear(const stage_info& in_progress, int32_t in_gold
   return stage_clear_reserved(true);
 }
 
-int stage_connect_mgr::stage_clear_reserved(bool in_is_goods_get) {
+int stage_connect_mgr::stage_clear_reserved(bool in_is_goods_get) { return send_held(in_is_goods_get, true); }
+
+int stage_connect_mgr::send_held(bool in_is_goods_get, bool in_is_clear_event) {
   if (held_.count < 1) return NOTHING_HELD;
   if (held_.gold < 1) return NO_HELD_GOLD;
   if (!held_.exp) return NO_HELD_EXP;
   const stage_info_ptr progress = stage_info_mgr::instance().get_item(held_.stage_index, false);
   if (!progress) return NO_HELD_PROGRESS;
-  const int sent = send_clear(*progress, held_.gold, &*held_.exp, held_.clear_time, held_.count);
+  const int sent = send_clear(*progress, held_.gold, &*held_.exp, held_.clear_time, held_.count, in_is_clear_event);
   if (sent != 1) return sent;
   if (in_is_goods_get) ns_goods::goods_connect_mgr::instance().goods_each_get(0, 0, false);
   held_ = {};
@@ -133,8 +142,7 @@ int stage_connect_mgr::stage_clear_reserved(bool in_is_goods_get) {
 }
 
 int stage_connect_mgr::send_clear(const stage_info& in_progress, int32_t in_gold, const stage_exp_data* in_exp,
-                                  int32_t in_clear_time, int32_t in_clear_count) {
-  stage_clear_count_ = in_clear_count;
+                                  int32_t in_clear_time, int32_t in_clear_count, bool in_is_clear_event) {
   ns_network::session& session = ns_network::session::instance();
   session.show_loading();
   lib_network::form_data form = uid_form();
@@ -147,24 +155,27 @@ int stage_connect_mgr::send_clear(const stage_info& in_progress, int32_t in_gold
   add(form, "clear_time", std::to_string(in_clear_time));
   add_db_index(form);
   add_exp_lists(form, in_exp);
-  if (send(packet_enum::STAGE_CLEAR_REQ, std::move(form), &stage_connect_mgr::onStageClearAns) == 1) return 1;
+  // The clear count travels with its own answer: another report meanwhile cannot take it.
+  const auto on_answer = [this, in_clear_count, in_is_clear_event](const lib_network::packet* in_fields) {
+    onStageClearAns(in_fields, in_clear_count, in_is_clear_event);
+  };
+  if (send(packet_enum::STAGE_CLEAR_REQ, std::move(form), on_answer) == 1) return 1;
   // No answer will come to take the indicator down or count the clears.
   session.hide_loading();
-  stage_clear_count_ = 0;
   return SEND_REFUSED;
 }
 
-void stage_connect_mgr::do_process_after_stage_clear() {
-  if (stage_clear_count_ > 0) {
+void stage_connect_mgr::do_process_after_stage_clear(int32_t in_clear_count, bool in_is_clear_event) {
+  if (in_clear_count > 0) {
     const stage_connect_links& links = stage_connect_links::instance();
-    if (links.add_daily_stage_clear) links.add_daily_stage_clear(stage_clear_count_);
-    stage_clear_count_ = 0;
+    if (links.add_daily_stage_clear) links.add_daily_stage_clear(in_clear_count);
   }
-  game_event_mgr::instance().dispatch_stage_clear_packet_receive();
+  if (in_is_clear_event) game_event_mgr::instance().dispatch_stage_clear_packet_receive();
 }
 
-void stage_connect_mgr::onStageClearAns(const lib_network::packet* in_fields) {
-  if (loading_answer_ok(in_fields, "stage_clear_ans")) do_process_after_stage_clear();
+void stage_connect_mgr::onStageClearAns(const lib_network::packet* in_fields, int32_t in_clear_count,
+                                        bool in_is_clear_event) {
+  if (loading_answer_ok(in_fields, "stage_clear_ans")) do_process_after_stage_clear(in_clear_count, in_is_clear_event);
 }
 
 bool stage_connect_mgr::stage_fail(const stage_info* in_progress, int32_t in_gold, const stage_exp_data* in_exp) {

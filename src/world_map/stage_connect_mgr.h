@@ -61,11 +61,13 @@ class stage_connect_mgr {
   void set_stage_reward11_received(bool in_value) { is_stage_reward11_received_ = in_value; }
   int32_t stage_clear_reserved_count() const { return held_.count; }
   int32_t stage_clear_index_reserved() const { return held_.stage_index; }
-  // Forgets the held clears and the pending counts (a new login).
+  // Forgets the held clears (a new login).
   void reset_reserved() { held_ = {}; }
 
   // The answer handlers (public for the tests).
-  void onStageClearAns(const lib_network::packet* in_fields);
+  // A clear report's answer: its own clear count for the daily missions and, unless it is a batch sent
+  // ahead of another clear (which raised its own), the clear event.
+  void onStageClearAns(const lib_network::packet* in_fields, int32_t in_clear_count, bool in_is_clear_event);
   void onStageFailAns(const lib_network::packet* in_fields);
   void onStageGetAns(const lib_network::packet* in_fields);
   void onRewardReceiveAns(const lib_network::packet* in_fields);
@@ -84,15 +86,17 @@ class stage_connect_mgr {
   stage_connect_mgr() = default;
   bool is_holdable(const stage_info& in_progress, bool in_is_check_reserved) const;
   int hold_clear(const stage_info& in_progress, int32_t in_gold, const stage_exp_data* in_exp, int32_t in_clear_time);
+  int send_held(bool in_is_goods_get, bool in_is_clear_event);
   int send_clear(const stage_info& in_progress, int32_t in_gold, const stage_exp_data* in_exp, int32_t in_clear_time,
-                 int32_t in_clear_count);
-  void do_process_after_stage_clear();
+                 int32_t in_clear_count, bool in_is_clear_event = true);
+  void do_process_after_stage_clear(int32_t in_clear_count, bool in_is_clear_event);
   int send(std::string_view in_name, lib_network::form_data in_form,
            void (stage_connect_mgr::*in_handler)(const lib_network::packet*), bool in_is_unique = false);
+  int send(std::string_view in_name, lib_network::form_data in_form, lib_network::answer_callback in_on_answer,
+           bool in_is_unique = false);
 
   util_packet_retrieve util_retrieve_;
   held_clears held_;
-  int32_t stage_clear_count_ = 0;
   std::shared_ptr<ns_reward::reward_data_list> stage_reward11_reward_list_;
   bool is_stage_reward11_received_ = false;
 };

@@ -79,6 +79,8 @@ void stage::init() {
 bool stage::refresh(const logic::enums::obj_list& in_obj_list) {
   const auto params = read_scene_stage(in_obj_list);
   if (!params) return false;
+  // Shown again in place for another stage: the tabs' contents belong to the old one.
+  if (params->scene_index != scene_index_ || params->stage_index != stage_index_) reset_parts();
   scene_index_ = params->scene_index;
   stage_index_ = params->stage_index;
   if (mid::stage_mid* upper = stage_mid_.get()) upper->refresh(scene_index_, stage_index_);
@@ -89,6 +91,12 @@ bool stage::refresh(const logic::enums::obj_list& in_obj_list) {
 void stage::onClickTab(type in_type) {
   ns_popup::links::play_click_sound();
   set_part(in_type);
+}
+
+void stage::reset_parts() {
+  if (!part_base_) return;
+  for (const type each : {INFO, REWARD, ENEMY})
+    if (part_interface* part = part_base_->get_part(each)) part->reset_did_refresh();
 }
 
 bool stage::set_part(type in_type) {

@@ -51,7 +51,8 @@ class stage : public part_abstract {
   enum type : int32_t { INFO = 0, REWARD = 1, ENEMY = 2 };
 
   void init() override;
-  // [scene, stage]: the upper half, then the INFO tab.
+  // [scene, stage]: the upper half, then the INFO tab; another stage than the
+  // shown one refreshes every tab again.
   bool refresh(const logic::enums::obj_list& in_obj_list) override;
   void dispose() override;
   void onClickTab(type in_type);
@@ -61,6 +62,9 @@ class stage : public part_abstract {
 
  private:
   engine::ref<mid::stage_mid> stage_mid_;
+  // Clears every tab's refreshed mark.
+  void reset_parts();
+
   std::unique_ptr<part_base<type>> part_base_;
   int32_t scene_index_ = -1;
   int32_t stage_index_ = -1;

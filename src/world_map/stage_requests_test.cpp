@@ -96,6 +96,18 @@ TEST_F(stage_requests, the_thirtieth_held_clear_sends_one_summed_report) {
   EXPECT_EQ(mgr().stage_clear_reserved_count(), 0);
 }
 
+TEST_F(stage_requests, another_stage_s_held_clear_credits_the_batch_only_on_its_answer) {
+  hold(0, 5);
+  ASSERT_EQ(clear(1), 1);  // sends stage 0's batch first, then holds its own clear
+  EXPECT_EQ(daily_, 0) << "nothing is credited before the batch's answer";
+  EXPECT_EQ(clear_events_, 6);
+  EXPECT_EQ(mgr().stage_clear_index_reserved(), 1);
+  drain();
+  ASSERT_EQ(sent("stage_clear3_req").size(), 1u);
+  EXPECT_EQ(daily_, 5) << "the batch's answer brings its own count";
+  EXPECT_EQ(clear_events_, 6) << "one event per clear";
+}
+
 TEST_F(stage_requests, stopping_fetches_the_gold_after_the_batch_leaving_does_not) {
   for (const bool is_stop : {true, false}) {
     link_.server->reset();

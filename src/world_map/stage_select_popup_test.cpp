@@ -184,5 +184,34 @@ TEST_F(stage_select_popup, the_reward_and_enemy_tabs_list_their_entries) {
   EXPECT_EQ(monsters, (std::vector<int32_t>{7, 20}));
 }
 
+TEST_F(stage_select_popup, shown_again_in_place_for_another_stage_it_lists_that_stage_s_enemies) {
+  for (const auto& [stage_index, monster] : {std::pair{1, 7}, std::pair{2, 20}}) {
+    stage_data* stage = stage_data_mgr::instance().get_item(stage_index).get();
+    const int32_t key = stage->add_enemy();
+    stage->set_enemy_info(key, ns_unit::unit_enum::MONSTER, monster);
+    stage->set_enemy_stage_lv(key, -1);
+    stage_info_mgr::instance().load_from_server(stage_index, 1, 1, 30);
+  }
+  stage_select* popup = open({1, 0, -1, false});
+  ASSERT_NE(popup, nullptr);
+  auto* panel = ns_popup::find_widget<stage::stage>(popup->owner(), "contents/stage", "test");
+  ASSERT_NE(panel, nullptr);
+  const auto listed = [&] {
+    std::vector<int32_t> monsters;
+    for (const auto* item : panel->owner()->get_components_in_children<stage::enemy::item>())
+      if (item->data()) monsters.push_back(item->data()->entry->data_.index_);
+    return monsters;
+  };
+  ASSERT_TRUE(panel->set_part(stage::stage::ENEMY));
+  step(2);
+  EXPECT_EQ(listed(), std::vector<int32_t>{7});
+
+  ASSERT_EQ(open({2, 0, -1, false}), popup) << "the open popup takes the new stage in place";
+  EXPECT_EQ(popup->stage_index(), 2);
+  ASSERT_TRUE(panel->set_part(stage::stage::ENEMY));
+  step(2);
+  EXPECT_EQ(listed(), std::vector<int32_t>{20});
+}
+
 }  // namespace
 }  // namespace map::stage_select

@@ -38,6 +38,8 @@ class composed_client_test : public ::testing::Test {
   void TearDown() override {
     test_support::expect_no_violations(*server_);
     engine::local_sign_in().reset();
+    // The next test starts as a new player unless it sets a player itself.
+    game_info_mgr::instance().set_uid("");
   }
 
   // Frames until the condition holds; a short socket wait before each lets

@@ -1,14 +1,13 @@
 // The client exactly as main composes it, against the devserver: no test
 // fills a link or hands the session a transport of its own. A returning
-// player walks into the lobby (the map intro tutorial is done)
-// and has the cinema intro tutorial marked and reported; a disconnect during
+// player walks into the lobby (the map intro tutorial is done), or onto the
+// world map while it is not, and has the cinema intro tutorial marked and
+// reported; a disconnect during
 // a tutorial ends that tutorial as skipped, which records it.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <memory>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "abilities/tactics_info_mgr.h"
@@ -68,6 +67,12 @@ TEST_F(composed_client, a_returning_player_enters_the_lobby_with_the_cinema_intr
                                 {"uid", KNOWN_UID}, {"idx", "21"}, {"db_idx", "1"}}));
 }
 
+TEST_F(composed_client, a_returning_player_whose_map_intro_is_not_done_lands_on_the_world_map) {
+  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // the map intro (25) left out
+  ASSERT_TRUE(reached_scene("map"));
+  EXPECT_FALSE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STORY_MAP_INTRO));
+}
+
 TEST_F(composed_client, the_basic_info_download_fills_the_player_tactics_over_their_defaults) {
   ASSERT_TRUE(reached_scene("lobby"));
   const ns_tactics::tactics_info_mgr& tactics = ns_tactics::tactics_info_mgr_my::instance();
@@ -119,16 +124,7 @@ TEST_F(composed_client, the_login_fills_the_hero_store_from_its_rows) {
 }
 
 TEST_F(composed_client, a_login_without_tirn_gives_it_and_reports_the_gift) {
-  std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/basic_info_get15_req.txt");
-  std::stringstream body;
-  body << file.rdbuf();
-  std::string answer = body.str();
-  const std::string tirn_row = "31|120|1|0|0|0|0|0|0|";
-  ASSERT_NE(answer.find(tirn_row), std::string::npos);
-  answer.erase(answer.find(tirn_row), tirn_row.size());
-  devserver::scripted_answer scripted;
-  scripted.body = answer;
-  server_->script("basic_info_get15_req", scripted, "", 1);
+  ASSERT_TRUE(script_basic_info("31|120|1|0|0|0|0|0|0|", ""));
 
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(run_until([&] { return !server_->requests_named("hero_add_req").empty(); }, 120));

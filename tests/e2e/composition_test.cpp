@@ -21,6 +21,8 @@
 #include "engine/game_object.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
+#include "frame/sound_helper.h"
+#include "frame/battle_enums.h"
 #include "heroes/soldier_equip_info_mgr.h"
 #include "network/packet_types.h"
 #include "parties/party_links.h"
@@ -109,10 +111,20 @@ std::vector<std::string> link_members(const std::string& in_body) {
   return names;
 }
 
+// The class a nested struct at that position stands in: the last class opened before it.
+std::string enclosing_class(const std::string& in_text, std::size_t in_at) {
+  static const std::regex class_head(R"(class (\w+)[^;{]*\{)");
+  std::string name;
+  const std::string before = in_text.substr(0, in_at);
+  for (std::sregex_iterator it(before.begin(), before.end(), class_head), end; it != end; ++it) name = (*it)[1].str();
+  return name;
+}
+
 // Every `*_links` struct in the game's headers with its link members; the
-// battle context's nested ones are named after it.
+// battle context's nested ones are named after it, and so is a class's own
+// `links` struct that it is handed by value.
 std::map<std::string, std::vector<std::string>> declared_links() {
-  static const std::regex head(R"(struct (\w+_links) \{)");
+  static const std::regex head(R"(struct (\w+_links|links) \{)");
   std::map<std::string, std::vector<std::string>> out;
   for (const auto& entry : fs::recursive_directory_iterator(source_dir())) {
     if (entry.path().extension() != ".h") continue;
@@ -122,7 +134,9 @@ std::map<std::string, std::vector<std::string>> declared_links() {
       std::size_t at = static_cast<std::size_t>(it->position() + it->length());
       const std::size_t start = at;
       for (int depth = 1; depth > 0 && at < text.size(); ++at) depth += text[at] == '{' ? 1 : text[at] == '}' ? -1 : 0;
-      const std::string name = (nested_in_battle_mgr ? "battle_mgr::" : "") + (*it)[1].str();
+      const std::string plain = (*it)[1].str();
+      const std::string name = plain == "links" ? enclosing_class(text, static_cast<std::size_t>(it->position())) + "::links"
+                               : (nested_in_battle_mgr ? "battle_mgr::" : "") + plain;
       for (const std::string& member : link_members(text.substr(start, at - 1 - start)))
         out[name].push_back(name + "." + member);
     }
@@ -170,9 +184,18 @@ TEST_F(composition, the_inventory_reads_every_link_the_headers_declare) {
   for (const std::string& name : in_headers) EXPECT_TRUE(inventoried.contains(name)) << name << " is not inventoried";
   for (const std::string& name : inventoried) {
     // Registration lists are inventoried too; only links structs are declared in headers.
-    if (!name.substr(0, name.find('.')).ends_with("_links")) continue;
+    if (!name.substr(0, name.find('.')).ends_with("links")) continue;
     EXPECT_TRUE(in_headers.contains(name)) << name << " is no declared link";
   }
+}
+
+TEST_F(composition, a_skill_plays_the_sound_its_table_names) {
+  using effect = ns_sound::sound_enum::effect_type;
+  const auto& sound_of = ns_sound::sound_helper::instance().current_links().skill_effect_type;
+  ASSERT_TRUE(sound_of);
+  EXPECT_EQ(sound_of(static_cast<int32_t>(ns_skill::skill_enum::index::FIREBALL_TYPE1)), effect::SKILL_FIREBALL);
+  EXPECT_EQ(sound_of(static_cast<int32_t>(ns_skill::skill_enum::index::THUNDER_RED)), effect::SKILL_THUNDER);
+  EXPECT_EQ(sound_of(1), effect::NONE) << "a skill without a sound";
 }
 
 // The card flip reads its stages from the loaded stage table.

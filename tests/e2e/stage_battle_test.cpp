@@ -9,15 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "abilities/tactics_info_mgr.h"
 #include "composed_client_fixture.h"
 #include "engine/app.h"
+#include "engine/diagnostics.h"
 #include "engine/game_object.h"
 #include "engine/platform_sign_in.h"
 #include "engine/ui_button.h"
@@ -26,6 +26,7 @@
 #include "frame/battle_mgr.h"
 #include "frame/game_enum.h"
 #include "frame/game_info_mgr.h"
+#include "frame/team_abstract.h"
 #include "goods/reward_gacha.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
@@ -41,6 +42,7 @@
 #include "battle/stage_battle/result_clear.h"
 #include "engine/ui_graphic.h"
 #include "ui/popup_widgets.h"
+#include "units/unit.h"
 #include "frame/sprite_name_common.h"
 #include "world_map/map_node.h"
 #include "world_map/map_mgr.h"
@@ -127,6 +129,45 @@ TEST_F(stage_battle, a_party_too_weak_to_win_reports_the_loss_and_one_seed_plays
         ADD_FAILURE() << "first difference: " << first_lines[i] << " / " << play_->trace().lines()[i];
         break;
       }
+}
+
+// Every record of both sides is made before the fight: stage 1's black ball
+// and its two ball towers stand on the enemy side, nothing is dropped.
+TEST_F(stage_battle, both_sides_are_whole_when_the_battle_starts) {
+  std::vector<std::string> dropped;
+  engine::set_diagnostic_sink([&dropped](std::string_view, std::string_view in_text) {
+    if (in_text.find("dropped the record") != std::string_view::npos) dropped.emplace_back(in_text);
+  });
+  std::vector<int32_t> enemy_objects;
+  size_t my_units = 0;
+  play_ = std::make_unique<client::stage_play>(app_, STAGE, SEED, true);
+  play_->feed().set_state_printer([&](int in_type) {
+    if (in_type != ns_scene_game::enums::BATTLE || my_units > 0) return;
+    const ns_team::team_abstract* enemy = battle_mgr::instance().enemy_team();
+    for (const int32_t id : enemy->get_unit_index_list())
+      if (const ns_unit::unit* each = enemy->get_unit(id); each->unit_type() == ns_unit::unit_enum::GAME_OBJ)
+        enemy_objects.push_back(each->index());
+    my_units = battle_mgr::instance().my_team()->get_unit_index_list().size();
+  });
+  const bool played = run_until([&] { return play_->is_done(); }, MAX_FRAMES, 1);
+  engine::set_diagnostic_sink({});
+  ASSERT_TRUE(played) << "stuck at " << client::stage_play::step_name(play_->current_step());
+  EXPECT_TRUE(dropped.empty()) << dropped.front();
+  std::sort(enemy_objects.begin(), enemy_objects.end());
+  for (const int32_t kind : {10, 11, 12})
+    EXPECT_TRUE(std::binary_search(enemy_objects.begin(), enemy_objects.end(), kind)) << "object kind " << kind;
+  EXPECT_GE(my_units, 2u) << "TIRN and hero 3";
+}
+
+// A stage not yet open stops the play on the map at once.
+TEST_F(stage_battle, a_locked_stage_stops_the_play_on_the_map) {
+  constexpr int32_t LOCKED_STAGE = 5;
+  play_ = std::make_unique<client::stage_play>(app_, LOCKED_STAGE, SEED, true);
+  ASSERT_TRUE(run_until([&] { return play_->is_stopped(); }, MAX_FRAMES, 1))
+      << "stuck at " << client::stage_play::step_name(play_->current_step());
+  EXPECT_EQ(play_->current_step(), client::stage_play::step::LOCKED);
+  EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show(index::STAGE_SELECT));
+  EXPECT_TRUE(server_->requests_named("stage_clear3_req").empty());
 }
 
 // The fixture's party (TIRN and hero 3) wins stage 1: the clear report in

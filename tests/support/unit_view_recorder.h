@@ -28,7 +28,7 @@ class unit_view_recorder : public ns_unit::unit_view {
   void set_color(float, float, float, float) override {}
   void set_flip(bool in_is_flip) override { is_flip = in_is_flip; }
   void set_sorting_order(int32_t in_order) override { sorting_order = in_order; }
-  bool is_hurt_ani_ing() const override { return false; }
+  bool is_hurt_ani_ing() const override { return hurt_ani_ing; }
   bool is_skill_ani_ing() const override { return false; }
   bool is_attack_ani_ing() const override { return attack_ani_ing; }
   std::vector<engine::vec2> bullet_pos_list() const override { return {}; }
@@ -75,7 +75,7 @@ class unit_view_recorder : public ns_unit::unit_view {
   bool knock_back_ing = false;
   engine::vec2 moved{};
   float speed = 1.0f, alpha = 1.0f, scale_y = 1.0f;
-  bool is_flip = false, is_stopped = false, attack_ani_ing = false;
+  bool is_flip = false, is_stopped = false, attack_ani_ing = false, hurt_ani_ing = false;
   int32_t sorting_order = -1;
   int twinkles = 0;
   int hp_gauge_shows = 0;

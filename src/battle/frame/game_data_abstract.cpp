@@ -1,12 +1,12 @@
 #include "battle/frame/game_data_abstract.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "frame/game_enum.h"
 #include "frame/game_info_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "ui/pic_enums.h"
+#include "units/stat_round.h"
 
 namespace ns_scene_ingame {
 
@@ -34,7 +34,7 @@ bool game_data_abstract::refresh_clear_gold(int32_t in_value) {
   if (!clear_gold_e_) return false;
   const float ratio = std::clamp(game_info_mgr::instance().gold_add_ratio(), 0.0f, game_enum::GOLD_ADD_RATIO_MAX);
   const float value = static_cast<float>(in_value);
-  const auto gold = static_cast<int32_t>(std::nearbyint(value * ratio + value));
+  const auto gold = ns_unit::round_half_even_int(value * ratio + value);
   return clear_gold_e_->set_value(std::max(gold, 1), true) == 1;
 }
 
@@ -48,8 +48,7 @@ int32_t game_data_abstract::take_gold_when_fail() {
   if (is_take_gold()) return -1;
   const float ratio = game_info_mgr::instance().gold_add_ratio_when_fail();
   if (ratio <= 0.0f) return -1;
-  // Halves go to the even neighbour.
-  const auto gold = static_cast<int32_t>(std::nearbyint(ratio * static_cast<float>(clear_gold())));
+  const auto gold = ns_unit::round_half_even_int(ratio * static_cast<float>(clear_gold()));
   return gold > 0 ? take_gold_internal(gold, "stage_fail") : -1;
 }
 

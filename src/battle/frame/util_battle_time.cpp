@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/game_event_mgr.h"
+#include "units/stat_round.h"
 
 namespace ns_scene_ingame {
 
@@ -25,6 +26,6 @@ bool util_battle_time::update(float in_time_elapsed) {
   return time_ <= TIME_UP;
 }
 
-int32_t util_battle_time::clear_time() const { return static_cast<int32_t>(std::nearbyint(total_time_ - time_)); }
+int32_t util_battle_time::clear_time() const { return ns_unit::round_half_even_int(total_time_ - time_); }
 
 }  // namespace ns_scene_ingame

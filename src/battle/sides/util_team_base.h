@@ -93,6 +93,14 @@ class util_team_base : public util_team_abstract {
   unit_list get_unit_list_using_tower_id(int32_t in_tower_id) const override;
   unit_list get_soldiers_using_maker_id(int32_t in_maker_id) const;
   unit_list get_units_using_maker_id(int32_t in_maker_id, const ns_unit::unit_list_abstract* in_list) const;
+  // A skill's candidates on this side: the attackable units for an attack, the living units without the
+  // defence objects for a heal, buff or debuff.
+  unit_list get_skill_attack_candidates(const unit* in_src_unit, float in_reach) const {
+    return get_attack_enable_unit_list(in_src_unit, false, in_reach, true);
+  }
+  unit_list get_skill_other_candidates(const unit* in_src_unit, float in_reach) const {
+    return get_unit_list(nullptr, false, in_src_unit, in_reach, false);
+  }
   unit_list get_attack_enable_unit_list(const unit* in_src_unit, bool in_is_check_range, float in_range,
                                         bool in_is_enable_empty) const override;
   unit_list get_attack_enable_unit_list_using_rect(const unit* in_src_unit, int32_t in_cell_index,

@@ -18,6 +18,15 @@ TEST_F(sides_test, a_range_takes_only_strictly_overlapping_units) {
   EXPECT_EQ(found, std::vector<unit*>{near});
 }
 
+TEST_F(sides_test, a_team_heal_leaves_the_towers_out_but_an_attack_may_aim_at_them) {
+  unit* healer = add(team::MY_TEAM, {.x = 5.0f});
+  unit* soldier = add(team::MY_TEAM, {.x = 6.0f});
+  unit* tower = add(team::MY_TEAM, {.type = unit_enum::GAME_OBJ, .index = 2, .x = 2.0f});
+  unit* foe = add(team::ENEMY_TEAM, {.x = 8.0f, .range = unit_enum::range_type::LONG});
+  EXPECT_EQ(util(team::MY_TEAM).get_skill_other_candidates(healer, 0.0f), (std::vector<unit*>{healer, soldier}));
+  EXPECT_EQ(util(team::MY_TEAM).get_skill_attack_candidates(foe, 0.0f), (std::vector<unit*>{healer, soldier, tower}));
+}
+
 TEST_F(sides_test, the_last_unit_of_the_attacked_side_is_always_answered) {
   unit* src = add(team::MY_TEAM, {.x = 5.0f, .range = unit_enum::range_type::LONG});
   unit* first = add(team::ENEMY_TEAM, {.x = 30.0f});

@@ -21,23 +21,21 @@ std::function<void(int)>& enter_listener() {
 void brain::set_enter_listener(std::function<void(int)> in_listener) { enter_listener() = std::move(in_listener); }
 
 brain::~brain() {
-  if (state_helper_) state_helper_->dispose();
+  if (helper()) helper()->dispose();
 }
 
 void brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
   game_data_ = std::make_unique<ns_scene_game::game_data>();
-  auto* scene = dynamic_cast<scene_game*>(in_scene);
-  if (scene == nullptr) return;
-  state_helper_ = std::make_unique<state_helper<scene_game>>(scene);
+  scene_states::init(dynamic_cast<scene_game*>(in_scene));
+  if (!helper()) return;
   // Looked up at each entry, not copied: a brain outlives the observer that
   // was set when it was made (a game reset replays the battle in this scene).
-  state_helper_->set_enter_listener([](int in_type) {
+  helper()->set_enter_listener([](int in_type) {
     if (const std::function<void(int)> listener = enter_listener()) listener(in_type);
   });
-  for (int type = enums::IDLE; type < enums::END; ++type) state_helper_->add_state(type, make_state(type));
 }
 
-std::unique_ptr<brain::state_type> brain::make_state(int in_type) {
+std::unique_ptr<brain::state_type> brain::make_state(int in_type) const {
   switch (in_type) {
     case enums::IDLE: return std::make_unique<state_idle<scene_game>>();
     case enums::BRIDGE: return std::make_unique<state_bridge<scene_game>>();
@@ -55,24 +53,6 @@ std::unique_ptr<brain::state_type> brain::make_state(int in_type) {
     default: return nullptr;
   }
 }
-
-void brain::update_state(float in_time_elapsed) {
-  if (state_helper_) state_helper_->update(in_time_elapsed);
-}
-
-int brain::change_state(int in_type, int in_check_type) {
-  return state_helper_ ? state_helper_->change_state(in_type, in_check_type) : 0;
-}
-
-brain::state_type* brain::get_state(int in_type) const {
-  return state_helper_ ? state_helper_->get_state(in_type) : nullptr;
-}
-
-brain::state_type* brain::current_state() const { return state_helper_ ? state_helper_->current_state() : nullptr; }
-
-int brain::current_state_type() const { return state_helper_ ? state_helper_->current_type() : -1; }
-
-int brain::prev_state_type() const { return state_helper_ ? state_helper_->prev_type() : -1; }
 
 ns_scene_game::game_data* brain::game_data_concrete() const {
   return dynamic_cast<ns_scene_game::game_data*>(game_data_.get());

@@ -1,49 +1,48 @@
 #pragma once
 // The stage battle's brain: its game data and the thirteen states on the
-// generic state machine over the scene, one object per state index made
-// once and reused by every restart.
+// shared scene brain over the scene, one object per state index made once
+// and reused by every restart.
 #include <functional>
 #include <memory>
 
 #include "battle/frame/brain_abstract.h"
 #include "battle/stage_battle/stage_battle_enums.h"
-#include "frame/state_machine.h"
+#include "frame/scene_brain.h"
 
 namespace ns_scene_game {
 
 class scene_game;
 class game_data;
 
-class brain : public ns_scene_ingame::brain_abstract {
+class brain : public ns_scene_ingame::brain_abstract, public scene_brain<scene_game, enums::END> {
+  using scene_states = scene_brain<scene_game, enums::END>;
+
  public:
-  using state_type = state<scene_game>;
+  using state_type = scene_states::state_type;
 
   brain() = default;
   // Disposes every state.
   ~brain() override;
 
-  // The game data, the state helper over the scene and one state a type;
-  // without a stage battle scene only the game data.
+  // The game data, then the states over the scene; without a stage battle
+  // scene only the game data.
   void init(ns_scene_ingame::scene_ingame_abstract* in_scene) override;
-  void update_state(float in_time_elapsed) override;
+  void update_state(float in_time_elapsed) override { scene_states::update_state(in_time_elapsed); }
   // True exactly while the current state is BATTLE.
   bool is_battle_mode() const override { return current_state_type() == enums::BATTLE; }
 
-  // 1 when changed; 0 when refused (see state_helper::change_state).
-  int change_state(int in_type, int in_check_type);
-  state_type* get_state(int in_type) const;
-  state_type* current_state() const;
-  int current_state_type() const;
-  int prev_state_type() const;
+  using scene_states::change_state;
+  using scene_states::current_state;
+  using scene_states::current_state_type;
+  using scene_states::get_state;
+  using scene_states::prev_state_type;
   ns_scene_game::game_data* game_data_concrete() const;
   // An observer told every state type about to be entered by any brain, one
   // made before it was set too (the battle trace); empty: none.
   static void set_enter_listener(std::function<void(int)> in_listener);
 
- private:
-  static std::unique_ptr<state_type> make_state(int in_type);
-
-  std::unique_ptr<state_helper<scene_game>> state_helper_;
+ protected:
+  std::unique_ptr<state_type> make_state(int in_type) const override;
 };
 
 }  // namespace ns_scene_game

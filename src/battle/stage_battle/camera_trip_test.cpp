@@ -3,6 +3,7 @@
 #include "battle/sides/util_team_enemy.h"
 #include "battle/stage_battle/stage_battle_test_fixture.h"
 #include "battle/stage_battle/state_camera_trip.h"
+#include "engine/time.h"
 #include "engine/ui_camera.h"
 
 namespace ns_scene_game {
@@ -79,6 +80,19 @@ TEST_F(camera_trip, a_defending_enemy_is_swept_to_the_far_right_in_3_s_and_back)
   EXPECT_NEAR(rest, 3.0f + 1.0f + 2.0f + 0.01f, 3.0f * FRAME);
   EXPECT_NEAR(camera_x(), HALF_WIDTH, 1e-3f);
   EXPECT_TRUE(scene_->scroll()->enabled());
+}
+
+TEST_F(camera_trip, the_sweep_keeps_its_real_time_at_game_speed_3) {
+  trip_state& trip = enter_trip(map::map_enum::OFFENSE);
+  engine::set_time_scale(3.0f);
+  run_until(enums::NONE, 0.5f + FRAME);
+  ASSERT_EQ(trip.current_step(), trip_state::MOVE_RIGHT);
+  run_until(enums::NONE, 1.0f);
+  const float right = trip.find_right_pos();
+  EXPECT_LT(camera_x(), right - 5.0f) << "a third of the way into its 3 s, not at its end";
+  run_until(enums::NONE, 2.0f);
+  EXPECT_NEAR(camera_x(), right, 1e-3f);
+  engine::set_time_scale(1.0f);
 }
 
 TEST_F(camera_trip, a_key_completes_the_sweep_0_01_s_later_and_a_second_one_is_ignored) {
