@@ -39,9 +39,7 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
     std::printf("battle state: %d\n", in_type);
     std::fflush(stdout);
   });
-  io_app.run({.frames = in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT,
-              .fixed_step = true,
-              .after_frame = [&play] { return !play.is_done(); }});
+  play.run_unpaced(in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT);
   std::printf("play: %s\ntrace hash: %s\n", client::stage_play::step_name(play.current_step()),
               ns_battle_trace::battle_trace::hex(play.trace().hash()).c_str());
   std::fflush(stdout);
