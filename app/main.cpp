@@ -39,9 +39,7 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
     std::printf("battle state: %d\n", in_type);
     std::fflush(stdout);
   });
-  io_app.run({.frames = in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT,
-              .fixed_step = true,
-              .after_frame = [&play] { return !play.is_stopped(); }});
+  play.run_unpaced(in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT);
   if (play.current_step() == client::stage_play::step::LOCKED) {
     std::fprintf(stderr, "client: stage %d cannot be played: it is locked or unknown\n", in_cl.play_stage);
     return 1;

@@ -95,6 +95,14 @@ bool stage_play::click_popup_button(index in_index, std::string_view in_name) {
   return btn != nullptr && btn->click() == 1;
 }
 
+int64_t stage_play::run_unpaced(int64_t in_frame_limit) {
+  lib_network::http_connect& transport = lib_network::http_connect::instance();
+  return app_.run({.frames = in_frame_limit, .fixed_step = true, .after_frame = [this, &transport] {
+                     transport.wait_for_answers();
+                     return !is_stopped();
+                   }});
+}
+
 void stage_play::set_step(step in_step) { step_ = in_step; }
 
 bool stage_play::click_stage_node() const {

@@ -35,6 +35,12 @@ class stage_play {
   stage_play(const stage_play&) = delete;
   stage_play& operator=(const stage_play&) = delete;
 
+  // The headless loop: frames of one target frame each, as fast as they go,
+  // until the play is done or `in_frame_limit` frames ran; between frames it
+  // waits for every request in flight, so no frame passes while the game
+  // waits for the server and the play's frames do not depend on the
+  // server's latency. Returns the frames run.
+  int64_t run_unpaced(int64_t in_frame_limit);
   // One look a frame, in the frame's input phase as a player's input comes
   // (a scene change asked for outside a frame would free the caller at once):
   // does what the current step waits for. The constructor hooks it in.

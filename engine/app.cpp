@@ -93,13 +93,13 @@ app::~app() {
 
 app* app::current() noexcept { return g_current; }
 
-int app::step(float in_unscaled_dt) {
+int app::step(float in_unscaled_dt, double in_wall_dt) {
   if (in_frame_ || world_->in_game_code()) return 0;
   in_frame_ = true;
   world_->set_in_frame(true);
 
   run_hooks(tick_phase::input);
-  advance_time(in_unscaled_dt);
+  advance_time(in_unscaled_dt, in_wall_dt);
   world_->run_starts();
   world_->run_updates();
   scheduler_->resume_waits();
@@ -118,8 +118,9 @@ int app::step(float in_unscaled_dt) {
   return 1;
 }
 
-void app::advance_time(float in_unscaled_dt) noexcept {
+void app::advance_time(float in_unscaled_dt, double in_wall_dt) noexcept {
   const float dt = std::isfinite(in_unscaled_dt) && in_unscaled_dt > 0.0f ? in_unscaled_dt : 0.0f;
+  const double wall = std::isfinite(in_wall_dt) && in_wall_dt >= 0.0 ? in_wall_dt : static_cast<double>(dt);
   frame_time& t = *time_;
   t.frame_count += 1;
   t.scale = requested_scale_;
@@ -128,6 +129,7 @@ void app::advance_time(float in_unscaled_dt) noexcept {
   t.time += static_cast<double>(t.delta);
   t.unscaled_time += static_cast<double>(dt);
   t.realtime += static_cast<double>(dt);
+  t.wall_time += wall;
 }
 
 int64_t app::run(const run_options& in_options) {
@@ -137,9 +139,13 @@ int64_t app::run(const run_options& in_options) {
   while (frames != in_options.frames && !services_->quit_requested()) {
     const int fps = services_->target_frame_rate() > 0 ? services_->target_frame_rate() : 60;
     const auto frame_length = std::chrono::duration<double>(1.0 / fps);
-    if (in_options.fixed_step || frames == 0) {
+    if (frames == 0) {
       step(static_cast<float>(frame_length.count()));
       last = clock::now();
+    } else if (in_options.fixed_step) {
+      const auto now = clock::now();
+      step(static_cast<float>(frame_length.count()), std::chrono::duration<double>(now - last).count());
+      last = now;
     } else {
       const auto now = clock::now();
       step(std::chrono::duration<float>(now - last).count());

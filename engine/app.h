@@ -70,15 +70,20 @@ class app {
   static app* current() noexcept;
 
   // Runs one frame whose unscaled time is in_unscaled_dt seconds (negative
-  // or non-finite counts as 0). Refused (0) when called from inside a frame
-  // or from game code the engine is calling (an awake, an on_enable, ...).
-  int step(float in_unscaled_dt);
+  // or non-finite counts as 0) and during which in_wall_dt seconds passed on
+  // the wall clock (negative: the unscaled time). Refused (0) when called
+  // from inside a frame or from game code the engine is calling (an awake,
+  // an on_enable, ...).
+  int step(float in_unscaled_dt, double in_wall_dt = -1.0);
 
   struct run_options {
     int64_t frames = -1;     // stop after this many frames; -1: until quit
-    bool fixed_step = false; // true: each frame is 1/target fps, no sleeping
-    // Called after each frame (a window draws and reads its events here);
-    // false stops the loop. Empty: nothing is called.
+    // true: each frame is 1/target fps, no sleeping; the wall clock still
+    // advances by the time that really passed.
+    bool fixed_step = false;
+    // Called after each frame (a window draws and reads its events here, the
+    // headless play waits for the server's answers); false stops the loop.
+    // Its time counts into the next frame's wall time. Empty: nothing is called.
     std::function<bool()> after_frame = nullptr;
   };
   // The frame loop: steps until the services' quit or the frame count, with
@@ -121,7 +126,7 @@ class app {
 
  private:
   void run_hooks(tick_phase in_phase);
-  void advance_time(float in_unscaled_dt) noexcept;
+  void advance_time(float in_unscaled_dt, double in_wall_dt) noexcept;
   void notify_scene(const std::string& in_name);
 
   app* previous_;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app.h"
@@ -73,6 +75,25 @@ TEST(app, advances_time_with_the_scale_set_before_the_frame) {
   EXPECT_DOUBLE_EQ(time_since_start(), 1.5);
   EXPECT_DOUBLE_EQ(current_time().unscaled_time, 1.0);
   EXPECT_DOUBLE_EQ(realtime_since_startup(), 1.0);
+}
+
+// The unpaced loop steps frames of 1/60 s however long they really take:
+// the game's clocks count the frames, the wall clock what really passed.
+TEST(app, the_unpaced_loop_counts_frames_on_the_game_clocks_and_real_time_on_the_wall_clock) {
+  app a;
+  a.run({.frames = 3, .fixed_step = true, .after_frame = [] {
+           std::this_thread::sleep_for(std::chrono::milliseconds(30));
+           return true;
+         }});
+  EXPECT_NEAR(realtime_since_startup(), 3.0 / 60.0, 1e-6);
+  EXPECT_GE(wall_time_since_startup(), 1.0 / 60.0 + 0.060);
+  // A step says how much wall time passed, or passes its frame time.
+  const double wall = wall_time_since_startup();
+  a.step(0.5f, 2.0);
+  EXPECT_DOUBLE_EQ(wall_time_since_startup() - wall, 2.0);
+  a.step(0.5f);
+  EXPECT_DOUBLE_EQ(wall_time_since_startup() - wall, 2.5);
+  EXPECT_NEAR(realtime_since_startup(), 3.0 / 60.0 + 1.0, 1e-6);
 }
 
 TEST(app, hooks_can_be_removed_from_inside_and_step_refuses_to_nest) {

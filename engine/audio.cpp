@@ -103,6 +103,7 @@ int audio_source::play_one_shot(const audio_clip_ptr& in_clip, float in_volume_s
 }
 
 void audio_source::record(audio_play::kind_type in_kind, const audio_clip_ptr& in_clip, float in_volume) {
+  if (history_.size() >= MAX_HISTORY) history_.erase(history_.begin());
   history_.push_back({in_kind, frame_count(), in_clip ? in_clip->path : std::string(), in_volume});
 }
 

@@ -3,8 +3,9 @@
 // clip table (content/sound/clips.json: {"clips": [{"path": ..., "length":
 // seconds}, ...]}) or registered by a test; nothing is decoded or heard. An
 // audio_source component keeps what a real one would (its clip, loop, base
-// volume, playing or not) and records every play, stop and one-shot in order,
-// so tests can read what the player would have heard.
+// volume, playing or not) and records its last plays, stops and one-shots in
+// order, so tests can read what the player would have heard.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ struct audio_play {
 
 class audio_source : public component {
  public:
+  // The record keeps this many entries, the latest: a source lives as long
+  // as the game, and every battle plays dozens of sounds.
+  static constexpr size_t MAX_HISTORY = 256;
+
   const audio_clip_ptr& clip() const noexcept { return clip_; }
   // Sets the clip to play with play(); does not start or stop anything.
   void set_clip(audio_clip_ptr in_clip) { clip_ = std::move(in_clip); }
@@ -59,6 +64,7 @@ class audio_source : public component {
   // in_volume_scale; does not change clip() or is_playing(). 0 for a null clip.
   int play_one_shot(const audio_clip_ptr& in_clip, float in_volume_scale = 1.0f);
 
+  // The last MAX_HISTORY entries, oldest first.
   const std::vector<audio_play>& history() const noexcept { return history_; }
   void clear_history() noexcept { history_.clear(); }
 

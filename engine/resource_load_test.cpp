@@ -113,6 +113,13 @@ TEST(audio, source_records_plays_stops_and_one_shots) {
   EXPECT_EQ(source->history()[1].path, "sound/effect/bomb");
   EXPECT_FLOAT_EQ(source->history()[1].volume, 0.5f);
   EXPECT_EQ(source->history()[2].kind, engine::audio_play::STOP);
+
+  // A source plays for the whole game: the record keeps only the latest entries.
+  for (size_t i = 0; i < engine::audio_source::MAX_HISTORY; ++i) source->play();
+  source->stop();
+  ASSERT_EQ(source->history().size(), engine::audio_source::MAX_HISTORY);
+  EXPECT_EQ(source->history().front().kind, engine::audio_play::PLAY);
+  EXPECT_EQ(source->history().back().kind, engine::audio_play::STOP);
 }
 
 class sprite_sheet_test : public ::testing::Test {

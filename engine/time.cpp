@@ -25,6 +25,7 @@ int set_time_scale(float in_scale) noexcept {
 
 double time_since_start() noexcept { return current_time().time; }
 double realtime_since_startup() noexcept { return current_time().realtime; }
+double wall_time_since_startup() noexcept { return current_time().wall_time; }
 int64_t frame_count() noexcept { return current_time().frame_count; }
 
 int target_frame_rate() noexcept { return services().target_frame_rate(); }

@@ -12,7 +12,8 @@ struct frame_time {
   float scale = 1.0f;           // game speed; 0 pauses scaled time
   double time = 0.0;            // scaled seconds since start
   double unscaled_time = 0.0;   // unscaled seconds since start
-  double realtime = 0.0;        // real seconds since start, as of this frame's start
+  double realtime = 0.0;        // unscaled seconds of the frames run, as of this frame's start
+  double wall_time = 0.0;       // wall-clock seconds since start, as of this frame's start
   int64_t frame_count = 0;      // frames begun; 1 during the first frame
 };
 
@@ -26,10 +27,17 @@ float time_scale() noexcept;
 // non-finite value; 1 when set; -1 without an app.
 int set_time_scale(float in_scale) noexcept;
 double time_since_start() noexcept;
-// Real seconds since start. The app advances it by each frame's unscaled
-// time, so with a real clock it is the wall time at the frame's start and
-// under a test's fixed step it is exactly steps * step.
+// Seconds since start, unaffected by game speed or pause. The app advances
+// it by each frame's unscaled time, so under the paced loop it is the wall
+// time at the frame's start, and under the unpaced loop or a test's fixed
+// step it is exactly steps * step: what the game shows and decides on it
+// happens in the same frames however fast the frames run.
 double realtime_since_startup() noexcept;
+// Wall-clock seconds since start, as of this frame's start, in every loop:
+// the unpaced loop advances it by the time that really passed. What waits
+// for a server is measured on it (a server answers in real time, not in
+// frames). Under a test's step() it advances by the step's time.
+double wall_time_since_startup() noexcept;
 int64_t frame_count() noexcept;
 
 // The frame rate the loop aims for; -1 is the platform default (60 here).

@@ -84,7 +84,7 @@ game_connect_mgr& game_connect_mgr::instance() {
 game_connect_mgr::game_connect_mgr(ns_network::session& in_session, ns_game::basic_info_registry& in_registry,
                                    real_clock in_clock)
     : session_(in_session), clock_(std::move(in_clock)), registry_(in_registry) {
-  if (!clock_) clock_ = [] { return engine::realtime_since_startup(); };
+  if (!clock_) clock_ = [] { return engine::wall_time_since_startup(); };
   registry_.set_reader(ns_game::BASIC_INFO_STEP_SETTINGS, [this](const lib_network::packet* in_fields, int& in_index) {
     return etc_retrieve(in_fields, in_index);
   });

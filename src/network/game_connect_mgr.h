@@ -65,10 +65,10 @@ class game_connect_mgr final : public game_info_sender {
 
   using real_clock = std::function<double()>;
 
-  // The client's one, over session::instance(), the engine's real time and
+  // The client's one, over session::instance(), the engine's wall time and
   // the client's step registry.
   static game_connect_mgr& instance();
-  // Null clock: the engine's real time since start-up. Plugs its own two
+  // Null clock: the engine's wall time since start-up. Plugs its own two
   // steps into the registry.
   game_connect_mgr(ns_network::session& in_session, ns_game::basic_info_registry& in_registry,
                    real_clock in_clock = nullptr);
@@ -89,7 +89,7 @@ class game_connect_mgr final : public game_info_sender {
   void onBasicInfoGetAns(const lib_network::packet* in_fields);
   // The settings row reader of step 59.
   int etc_retrieve(const lib_network::packet* in_fields, int& in_index) const;
-  // The real time of the last basic-info send.
+  // The wall time of the last basic-info send.
   double packet_time() const { return packet_time_; }
   // How the last answer's walk went.
   const ns_game::basic_info_walk_result& last_walk() const { return last_walk_; }

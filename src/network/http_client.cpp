@@ -2,11 +2,15 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 namespace lib_network {
 namespace {
+
+// How long settle() sleeps on the sockets at a time; curl's own timers end it sooner.
+constexpr int SETTLE_WAIT_MS = 1000;
 
 void global_init_once() {
   static const bool done = [] {
@@ -27,6 +31,7 @@ void global_init_once() {
 
 struct transfer {
   uint64_t id = 0;
+  uint64_t posted_in = 0;
   CURL* easy = nullptr;
   curl_mime* mime = nullptr;
   curl_slist* headers = nullptr;
@@ -43,11 +48,20 @@ struct transfer {
   }
 };
 
+// A finished transfer whose callback has not run yet.
+struct finished_transfer {
+  uint64_t id = 0;
+  uint64_t posted_in = 0;  // the poll count when it was posted
+  http_client::done_fn done;
+  http_result result;
+};
+
 struct http_client::impl {
   CURLM* multi = nullptr;
   uint64_t next_id = 1;
+  uint64_t polls = 0;  // polls finished
   std::map<uint64_t, std::unique_ptr<transfer>> running;
-  std::vector<std::pair<done_fn, http_result>> failed_to_start;
+  std::vector<finished_transfer> finished;
 
   static size_t write_body(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<transfer*>(user);
@@ -102,7 +116,7 @@ struct http_client::impl {
     return ok;
   }
 
-  void finish(CURLMsg* msg, std::vector<std::pair<done_fn, http_result>>& done) {
+  void finish(CURLMsg* msg) {
     uint64_t id = 0;
     for (auto& [key, t] : running)
       if (t->easy == msg->easy_handle) id = key;
@@ -122,7 +136,16 @@ struct http_client::impl {
       result.is_ok = true;
       result.body = std::move(t->body);
     }
-    done.emplace_back(std::move(t->done), std::move(result));
+    finished.push_back({t->id, t->posted_in, std::move(t->done), std::move(result)});
+  }
+
+  void perform() {
+    if (!multi) return;
+    int still_running = 0;
+    curl_multi_perform(multi, &still_running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+      if (msg->msg == CURLMSG_DONE) finish(msg);
   }
 };
 
@@ -141,6 +164,7 @@ uint64_t http_client::post(const std::string& in_url, const form_data* in_form, 
   const uint64_t id = impl_->next_id++;
   auto t = std::make_unique<transfer>();
   t->id = id;
+  t->posted_in = impl_->polls;
   t->done = std::move(in_done);
   t->max_bytes = limits_.max_answer_bytes;
   t->easy = curl_easy_init();
@@ -149,7 +173,7 @@ uint64_t http_client::post(const std::string& in_url, const form_data* in_form, 
   if (!ok) {
     http_result failed;
     failed.error = "transfer could not start";
-    impl_->failed_to_start.emplace_back(std::move(t->done), std::move(failed));
+    impl_->finished.push_back({id, impl_->polls, std::move(t->done), std::move(failed)});
     return id;
   }
   impl_->running.emplace(id, std::move(t));
@@ -159,6 +183,7 @@ uint64_t http_client::post(const std::string& in_url, const form_data* in_form, 
 }
 
 void http_client::cancel(uint64_t in_id) {
+  std::erase_if(impl_->finished, [in_id](const finished_transfer& in_done) { return in_done.id == in_id; });
   auto it = impl_->running.find(in_id);
   if (it == impl_->running.end()) return;
   curl_multi_remove_handle(impl_->multi, it->second->easy);
@@ -166,26 +191,35 @@ void http_client::cancel(uint64_t in_id) {
 }
 
 void http_client::poll() {
-  std::vector<std::pair<done_fn, http_result>> done = std::move(impl_->failed_to_start);
-  impl_->failed_to_start.clear();
-  if (impl_->multi) {
-    int still_running = 0;
-    curl_multi_perform(impl_->multi, &still_running);
-    int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left))
-      if (msg->msg == CURLMSG_DONE) impl_->finish(msg, done);
-  }
-  // Callbacks last: they may start or cancel transfers.
-  for (auto& [fn, result] : done)
-    if (fn) fn(result);
+  impl_->perform();
+  // Those posted since the last poll wait for the next one; the rest go in posting order.
+  std::vector<finished_transfer> due;
+  std::vector<finished_transfer> later;
+  for (finished_transfer& each : impl_->finished)
+    (each.posted_in < impl_->polls ? due : later).push_back(std::move(each));
+  impl_->finished = std::move(later);
+  std::sort(due.begin(), due.end(),
+            [](const finished_transfer& in_a, const finished_transfer& in_b) { return in_a.id < in_b.id; });
+  // Callbacks last: they may start or cancel transfers, which count as posted before this poll ended.
+  for (finished_transfer& each : due)
+    if (each.done) each.done(each.result);
+  ++impl_->polls;
 }
 
 void http_client::wait(int in_timeout_ms) {
   if (impl_->multi && !impl_->running.empty()) curl_multi_poll(impl_->multi, nullptr, 0, in_timeout_ms, nullptr);
 }
 
-int http_client::active_count() const {
-  return static_cast<int>(impl_->running.size() + impl_->failed_to_start.size());
+void http_client::settle() {
+  impl_->perform();
+  while (!impl_->running.empty()) {
+    curl_multi_poll(impl_->multi, nullptr, 0, SETTLE_WAIT_MS, nullptr);
+    impl_->perform();
+  }
 }
+
+int http_client::active_count() const { return static_cast<int>(impl_->running.size() + impl_->finished.size()); }
+
+int http_client::running_count() const { return static_cast<int>(impl_->running.size()); }
 
 }  // namespace lib_network

@@ -3,6 +3,13 @@
 // Nothing runs on another thread: transfers make progress inside poll(),
 // which the transport calls once a frame, and every completion callback runs
 // there, on the caller's thread.
+//
+// A transfer's callback never runs in the poll of the frame that posted it,
+// and the callbacks of one poll run in the order their transfers were
+// posted: how fast a server answers then only decides whether an answer
+// comes a frame later, never which one comes first, and a loop that settles
+// every transfer between frames (the headless play) sees each answer in the
+// frame after its request whatever the latency.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -47,13 +54,20 @@ class http_client {
   uint64_t post(const std::string& in_url, const form_data* in_form, done_fn in_done);
   // Drops a transfer without calling its callback; unknown ids are ignored.
   void cancel(uint64_t in_id);
-  // Moves every transfer on and runs the callbacks of those that finished.
+  // Moves every transfer on and runs the callbacks of those that finished,
+  // but of none posted since the last poll (they wait for the next one).
   void poll();
   // Waits up to `in_timeout_ms` for socket activity; for tests and tools
   // that pump the client by hand (the game never blocks).
   void wait(int in_timeout_ms);
+  // Blocks until every transfer started has finished (each ends within its
+  // limits); their callbacks run at the next poll. For a loop that steps
+  // frames faster than real time and must not step past an answer.
+  void settle();
   // Transfers started and not yet reported.
   int active_count() const;
+  // Transfers started and not yet finished.
+  int running_count() const;
 
   transfer_limits& limits() { return limits_; }
 

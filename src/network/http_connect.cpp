@@ -18,7 +18,7 @@ http_connect& http_connect::instance() {
 
 http_connect::http_connect(ip_info_mgr& in_ip_mgr, real_clock in_clock)
     : ip_mgr_(in_ip_mgr), clock_(std::move(in_clock)) {
-  if (!clock_) clock_ = [] { return engine::realtime_since_startup(); };
+  if (!clock_) clock_ = [] { return engine::wall_time_since_startup(); };
 }
 
 http_connect::~http_connect() {
@@ -256,9 +256,13 @@ void http_connect::on_success(const std::shared_ptr<packet_data>& in_item, const
 
 void http_connect::poll() {
   ++poll_count_;
-  client_.poll();
+  // The queue moves on first, so a request it posts counts as this frame's
+  // and its answer comes in a later frame, as every other one's.
   if (routine_ == routine_state::wait_frame && poll_count_ >= resume_poll_) routine_step();
   else if (routine_ == routine_state::wait_retry && clock_() >= resume_time_) routine_step();
+  client_.poll();
 }
+
+void http_connect::wait_for_answers() { client_.settle(); }
 
 }  // namespace lib_network

@@ -4,14 +4,15 @@
 // One first-in first-out queue with exactly one request in flight: the head
 // is posted, its split answer goes to its handler, it leaves the queue, and
 // the next one is posted a frame later. A failed transfer (network error,
-// time-out, non-2xx status) is retried 3 s of real time later on the next
+// time-out, non-2xx status) is retried 3 s of wall time later on the next
 // enabled game address; after the third failure in a row the disconnect event
 // is raised with the request name and the request waits at the head until
 // `resend`. Direct sends go at once beside the queue, without retry.
 //
 // Everything runs on the main thread: `poll` (the engine's http tick phase,
-// once a frame) moves the transfers on and runs the answer handlers. Form
-// values are never written to the log (they carry passwords and tokens).
+// once a frame) moves the transfers on and runs the answer handlers; an
+// answer is never handled in the frame its request left in. Form values are
+// never written to the log (they carry passwords and tokens).
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -38,14 +39,14 @@ class http_connect {
   static constexpr int MAX_TRY_COUNT = 3;
   static constexpr double RETRY_DELAY_SECONDS = 3.0;
 
-  using real_clock = std::function<double()>;  // real seconds, unaffected by game speed or pause
+  using real_clock = std::function<double()>;  // wall-clock seconds, unaffected by game speed, pause or frame rate
   using log_sink = std::function<void(std::string_view in_line)>;
   using debug_log_fn = std::function<void(const std::string& in_text)>;
 
   // The client's one transport (rotation over ip_info_mgr::instance, the
   // engine's real time). Tests may make their own.
   static http_connect& instance();
-  // Null `in_clock`: the engine's real time since start.
+  // Null `in_clock`: the engine's wall time since start.
   explicit http_connect(ip_info_mgr& in_ip_mgr, real_clock in_clock = nullptr);
   ~http_connect();
   http_connect(const http_connect&) = delete;
@@ -108,8 +109,15 @@ class http_connect {
   int item_count() const { return static_cast<int>(items_.size()); }
   bool is_routine_running() const { return routine_ != routine_state::none; }
 
-  // Once a frame: moves transfers on, runs finished handlers, resumes the queue.
+  // Once a frame: resumes the queue, moves transfers on, runs finished handlers.
   void poll();
+  // Blocks until every request in flight (queued or direct) has its answer
+  // or has failed; the handlers run at the next poll. A loop that steps
+  // frames faster than real time calls it between frames, so no frame
+  // passes while the game waits for the server and each answer is handled
+  // in the frame after its request, whatever the server's latency. A retry's
+  // wait is not slept through: it runs out on the wall clock.
+  void wait_for_answers();
   // Polls in `in_app`'s http tick phase until this transport is destroyed.
   int attach(engine::app& in_app);
   http_client& client() { return client_; }

@@ -79,7 +79,7 @@ class transport_test : public ::testing::Test {
     for (int i = 0; i < in_max_frames && !in_done(); ++i) frame();
     return in_done();
   }
-  double now() const { return app_.time().realtime; }
+  double now() const { return app_.time().wall_time; }
   std::vector<devserver::recorded_request> named(const std::string& in_name) const {
     return server_->requests_named(in_name);
   }
@@ -339,6 +339,35 @@ TEST_F(transport_test, direct_send_failure_is_silent_and_not_retried) {
   EXPECT_EQ(named("debug_log_req").size(), 1u);
   EXPECT_TRUE(ips_.is_ip_enable(ip_info_mgr::MAIN));
   EXPECT_TRUE(disconnects_.empty());
+}
+
+// The headless loop waits for the answers between frames: each is handled in
+// the frame after its request, in the order the requests left, however long
+// the server takes (here a slow direct send beside a quick queued one).
+TEST_F(transport_test, waiting_for_answers_between_frames_hands_each_over_a_frame_later_in_posting_order) {
+  for (const int delay_ms : {0, 150}) {
+    SCOPED_TRACE(delay_ms);
+    server_->script("debug_log_req", slow(delay_ms));
+    std::vector<std::string> order;
+    std::vector<int64_t> frames;
+    const auto note = [&](const char* in_name) {
+      return [&, in_name](const packet*) {
+        order.emplace_back(in_name);
+        frames.push_back(app_.time().frame_count);
+      };
+    };
+    ASSERT_EQ(net_->send("debug_log_req", std::nullopt, note("debug_log_req"), true, false), 1);
+    ASSERT_EQ(net_->send("version_set_req", std::nullopt, note("version_set_req"), false, false), 1);
+    app_.step(STEP);
+    const int64_t sent_in = app_.time().frame_count;
+    net_->wait_for_answers();
+    EXPECT_EQ(net_->client().running_count(), 0);
+    EXPECT_TRUE(order.empty()) << "handled in the frame its request left in";
+    app_.step(STEP);
+    EXPECT_EQ(order, (std::vector<std::string>{"debug_log_req", "version_set_req"}));
+    EXPECT_EQ(frames, (std::vector<int64_t>{sent_in + 1, sent_in + 1}));
+    run_until([&] { return !net_->is_routine_running(); });
+  }
 }
 
 }  // namespace

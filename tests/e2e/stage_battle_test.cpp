@@ -112,7 +112,12 @@ TEST_F(stage_battle, a_party_too_weak_to_win_reports_the_loss_and_one_seed_plays
     EXPECT_TRUE(has(state)) << state;
   EXPECT_TRUE(starts("unit 0 "));
   EXPECT_TRUE(starts("unit 1 "));
-  EXPECT_TRUE(starts("request stage_fail_req uid=" + std::string(KNOWN_UID) + " idx=1 lv=1 "));
+  // Requests keep their field names; who the player is stays out of the trace.
+  EXPECT_TRUE(starts("request stage_fail_req uid=* idx=1 lv=1 "));
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find(KNOWN_UID), std::string::npos) << line;
+    EXPECT_EQ(line.find("db_idx=1"), std::string::npos) << line;
+  }
   EXPECT_TRUE(starts("frame 60 "));
   const uint64_t first = play_->trace().hash();
   const std::vector<std::string> first_lines = lines;

@@ -74,7 +74,8 @@ void check_boxes(const lib_network::packet* in_answer) {
   const std::vector<int32_t> listed = boxes.index_list();
   ns_reward::reward_connect_mgr::instance().onReserveGetAns(in_answer);
   if (!is_whole_list(in_answer) && boxes.index_list() != listed) std::abort();
-  if (boxes.count() > listed.size() + 120u * (in_answer ? in_answer->size() : 0u)) std::abort();
+  const size_t bound = listed.size() + 120u * (in_answer ? in_answer->size() : 0u);
+  if (boxes.count() < 0 || static_cast<size_t>(boxes.count()) > bound) std::abort();
   boxes.init();
 }
 

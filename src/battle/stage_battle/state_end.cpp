@@ -7,6 +7,7 @@
 #include "battle/stage_battle/scene_game.h"
 #include "battle/stage_battle/stage_battle_enums.h"
 #include "battle/stage_battle/stage_battle_sides.h"
+#include "engine/time.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
 #include "frame/shared_enums.h"
@@ -43,6 +44,7 @@ void show_end(game_enum::text_type in_text) {
 template <class S>
 void state_clear<S>::enter(S* in_scene) {
   if (in_scene == nullptr) return;
+  entered_at_ = engine::wall_time_since_startup();
   time_ = 0.0f;
   did_error_ = false;
   const lib_network::http_connect* transport = ns_network::session::instance().transport();
@@ -75,7 +77,7 @@ void state_clear<S>::enter(S* in_scene) {
 template <class S>
 void state_clear<S>::execute(S* in_scene, float) {
   if (in_scene == nullptr || did_error_) return;
-  time_ += sides::unscaled_time();
+  time_ = static_cast<float>(engine::wall_time_since_startup() - entered_at_);
   if (time_ < MAX_TIME) return;
   did_error_ = true;
   server_error("stage_clear. wait");

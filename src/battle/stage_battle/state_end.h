@@ -1,7 +1,8 @@
 #pragma once
 // The states after the fight: CLEAR and FAIL report the result to the
 // server and wait for its answer (CLEAR raises the relogin once after 60 s of
-// unscaled time without one), REWARD_CARD opens the card flip, CLEAR_RESULT
+// wall time without one: the server answers in real time, and the headless
+// loop runs frames far faster), REWARD_CARD opens the card flip, CLEAR_RESULT
 // and FAIL_RESULT open the result popups.
 #include "battle/stage_battle/state_bridge.h"
 #include "frame/state_machine.h"
@@ -20,8 +21,11 @@ class state_clear : public state<S> {
   void dispose() override {}
 
   bool did_error() const { return did_error_; }
+  // Wall-clock seconds waited for the answer so far.
+  float time() const { return time_; }
 
  private:
+  double entered_at_ = 0.0;
   float time_ = 0.0f;
   bool did_error_ = false;
 };

@@ -124,6 +124,23 @@ TEST_F(stage_states, clear_raises_the_wait_error_after_60_s_without_an_answer) {
   EXPECT_EQ(state(), enums::CLEAR);
 }
 
+// The headless loop runs frames far faster than real time: the wait is the
+// server's, so it counts wall time, not the frames' time.
+TEST_F(stage_states, clear_waits_60_s_of_wall_time_however_many_frames_pass) {
+  start_scene();
+  run_to_battle();
+  control().set_enemy_kill_count(1);
+  ASSERT_TRUE(control().set_clear());
+  const auto* clear = dynamic_cast<state_clear<scene_game>*>(scene_->get_state(enums::CLEAR));
+  engine::app& app = sides_->app();
+  for (int i = 0; i < 5000; ++i) app.step(FRAME, 0.001);  // 83 s of frames in 5 s
+  EXPECT_FALSE(clear->did_error());
+  EXPECT_NEAR(clear->time(), 5.0f, 0.01f);
+  app.step(FRAME, 55.0);
+  EXPECT_TRUE(clear->did_error());
+  EXPECT_TRUE(ns_network::session::instance().need_relogin());
+}
+
 // A stage cleared at its top replayed in repeat mode: its clear is held and answered at once.
 TEST_F(stage_states, a_held_repeat_clear_reaches_the_card_and_a_card_popup_that_cannot_open_goes_on_to_the_result) {
   set_progress(MAX_LV + 1, MAX_LV, 40);

@@ -4,6 +4,7 @@
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "network/http_connect.h"
+#include "network/secret_fields.h"
 #include "units/unit.h"
 
 namespace ns_battle_trace {
@@ -60,7 +61,10 @@ void battle_trace_feed::request(const std::string& in_name, const lib_network::f
   if (!is_recording_) return;
   battle_trace::field_list fields;
   fields.reserve(in_form.size());
-  for (const lib_network::form_section& each : in_form) fields.emplace_back(each.key, each.value);
+  // The trace is read and printed: who the player is stays out of it.
+  for (const lib_network::form_section& each : in_form)
+    fields.emplace_back(each.key,
+                        lib_network::is_secret_field(each.key) ? std::string(lib_network::SECRET_VALUE) : each.value);
   trace_.request(in_name, fields);
 }
 

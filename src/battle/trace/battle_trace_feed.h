@@ -6,7 +6,8 @@
 // (the unit-dead event), requests the transport took, battle frames (every
 // frame, after the updates, in which a battle is running and the game is not
 // paused) and state entries (`state_entered`, which the scene's brain
-// listener calls). Nothing is written while recording is off.
+// listener calls). Nothing is written while recording is off. A request's
+// secret fields (lib_network::is_secret_field) keep their names only.
 #include <functional>
 #include <memory>
 #include <string>

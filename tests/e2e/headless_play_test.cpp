@@ -1,0 +1,135 @@
+// `client --headless --play-stage 1` as a player runs it, against the
+// devserver directly and through a proxy that holds every answer back: the
+// unpaced loop steps no frame while the game waits for an answer, so every
+// run clears the stage, reports the clear once and traces the same battle
+// whatever the latency; the waits against the server count wall time.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/delay_proxy.h"
+#include "support/loopback_devserver.h"
+
+namespace {
+
+constexpr const char* PLAYER_UID = "1000000000000001";  // the devserver's player
+constexpr const char* SEED = "5";
+
+struct play_result {
+  int exit_code = -1;
+  std::string output;
+  std::string step;  // what "play: " says
+  std::string hash;  // what "trace hash: " says
+  size_t clears = 0;
+  size_t slow_reports = 0;
+  std::string slow_time;  // the "time" of the first slow-answer report
+};
+
+std::string line_after(const std::string& in_output, const std::string& in_head) {
+  const size_t at = in_output.find("\n" + in_head);
+  if (at == std::string::npos) return "";
+  const size_t from = at + 1 + in_head.size();
+  return in_output.substr(from, in_output.find('\n', from) - from);
+}
+
+std::string field_of(const devserver::recorded_request& in_request, const std::string& in_name) {
+  for (const devserver::form_field& each : in_request.fields)
+    if (each.name == in_name) return each.value;
+  return "";
+}
+
+// One headless play against a devserver of its own, through a proxy that
+// delays each answer by `in_delay_ms` (none: straight to the devserver);
+// `in_scripts` are the devserver's answers for given requests.
+play_result play(int in_delay_ms, const std::vector<std::pair<std::string, devserver::scripted_answer>>& in_scripts,
+                 const std::string& in_name) {
+  play_result result;
+  auto server = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+  if (!server) return result;
+  for (const auto& [name, answer] : in_scripts) server->script(name, answer);
+  std::unique_ptr<test_support::delay_proxy> proxy;
+  std::string base = server->base_url();
+  if (in_delay_ms >= 0) {
+    proxy = std::make_unique<test_support::delay_proxy>(base, in_delay_ms);
+    if (!proxy->start()) return result;
+    base = proxy->base_url();
+  }
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("headless_play_" + in_name);
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  // The sanitizer's leak tracer misreads some dynamic TLS blocks at exit (see docs/build.md).
+  const std::string command = std::string("LSAN_OPTIONS=intercept_tls_get_addr=0 ") + CLIENT_EXECUTABLE +
+                              " --headless --data-dir " + data.string() + " --account-base " + base +
+                              "/varo --uid " + PLAYER_UID + " --seed " + SEED + " --play-stage 1 2>&1";
+  if (FILE* out = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer;
+    while (fgets(buffer.data(), buffer.size(), out) != nullptr) result.output += buffer.data();
+    result.exit_code = pclose(out);
+  }
+  result.output = "\n" + result.output;
+  result.step = line_after(result.output, "play: ");
+  result.hash = line_after(result.output, "trace hash: ");
+  result.clears = server->requests_named("stage_clear3_req").size();
+  const auto slow = server->requests_named("packet_slow_req");
+  result.slow_reports = slow.size();
+  if (!slow.empty()) result.slow_time = field_of(slow.front(), "time");
+  test_support::expect_no_violations(*server);
+  std::filesystem::remove_all(data);
+  return result;
+}
+
+devserver::scripted_answer held_for(int in_ms) {
+  devserver::scripted_answer answer;
+  answer.delay_ms = in_ms;
+  return answer;
+}
+
+TEST(headless_play, clears_once_with_one_trace_whatever_the_servers_latency) {
+  struct run {
+    const char* name;
+    int delay_ms;  // -1: no proxy
+    std::vector<std::pair<std::string, devserver::scripted_answer>> scripts;
+  };
+  // The last run stalls the player-state answer (a slow-answer report follows)
+  // and the tutorial report queued ahead of the clear, each for seconds.
+  const std::vector<run> runs = {
+      {"direct", -1, {}},
+      {"0ms", 0, {}},
+      {"30ms", 30, {}},
+      {"300ms", 300, {}},
+      {"stalls", 0, {{"basic_info_get15_req", held_for(5500)}, {"tuto_add_req", held_for(5000)}}},
+  };
+  std::vector<std::future<play_result>> playing;
+  for (const run& each : runs)
+    playing.push_back(std::async(std::launch::async, [&each] { return play(each.delay_ms, each.scripts, each.name); }));
+  std::vector<play_result> results;
+  for (auto& each : playing) results.push_back(each.get());
+
+  const std::string direct_hash = results.front().hash;
+  EXPECT_EQ(direct_hash.size(), 16u) << results.front().output;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(runs[i].name);
+    const play_result& got = results[i];
+    EXPECT_EQ(got.exit_code, 0) << got.output;
+    EXPECT_EQ(got.step, "RESULT_CLEAR") << got.output;
+    EXPECT_EQ(got.clears, 1u);
+    EXPECT_EQ(got.hash, direct_hash);
+    EXPECT_EQ(got.output.find("stage_clear. wait"), std::string::npos);
+    EXPECT_EQ(got.output.find(PLAYER_UID), std::string::npos) << "the uid was printed";
+  }
+  // Only an answer slower than the limit in real time is reported, with its real time.
+  for (size_t i = 0; i + 1 < runs.size(); ++i) EXPECT_EQ(results[i].slow_reports, 0u) << runs[i].name;
+  const play_result& stalled = results.back();
+  ASSERT_EQ(stalled.slow_reports, 1u);
+  const double reported = std::stod(stalled.slow_time.empty() ? "0" : stalled.slow_time);
+  EXPECT_GE(reported, 5.5);
+  EXPECT_LT(reported, 8.0);
+}
+
+}  // namespace
