@@ -84,12 +84,12 @@ TEST_F(card_blacksmith, step_costs_follow_the_formulas_and_the_ingredient_patter
     const char* cost;
   };
   const cost_case cases[] = {
-      {SKILL, 1, "0|0|50000,15|0|50,15|1|50,15|2|50"},
-      {SUMMON, 4, "0|0|185000,15|0|140,15|2|140,15|4|140"},
-      {MONSTER, 1, "0|0|50000,15|1|50,15|2|50,15|3|50"},
-      {BOSS, 1, "0|1|400,15|2|70,15|3|70,15|4|70,13|6|8"},
-      {SKILL, 0, "0|0|5000,15|0|20,15|1|20,15|2|20"},
-      {SKILL, 9, "0|0|410000,15|0|290,15|1|290,15|2|290"},
+      {SKILL, 1, "15|0|50,15|1|50,15|2|50,0|0|50000"},
+      {SUMMON, 4, "15|0|140,15|2|140,15|4|140,0|0|185000"},
+      {MONSTER, 1, "15|1|50,15|2|50,15|3|50,0|0|50000"},
+      {BOSS, 1, "15|2|70,15|3|70,15|4|70,13|6|8,0|1|400"},
+      {SKILL, 0, "15|0|20,15|1|20,15|2|20,0|0|5000"},
+      {SKILL, 9, "15|0|290,15|1|290,15|2|290,0|0|410000"},
       {SKILL, 10, "<none>"},
       {SKILL, 11, "<none>"},
       {BOSS_BAD_TYPE, 1, "<none>"},
@@ -166,7 +166,8 @@ TEST_F(card_blacksmith, an_attempt_pays_rolls_applies_and_reports) {
   EXPECT_GT(successes, 0);
   const auto sent_list = sent("card_reinforcement_req");
   ASSERT_EQ(sent_list.size(), static_cast<size_t>(failures + successes));
-  EXPECT_EQ(value(sent_list.front(), "goods_list"), "0|0|410000,15|1|290,15|2|290,15|3|290");
+  // Materials first, the currency last, as the equipment blacksmith sends it.
+  EXPECT_EQ(value(sent_list.front(), "goods_list"), "15|1|290,15|2|290,15|3|290,0|0|410000");
   EXPECT_EQ(value(sent_list.front(), "inven"), "0");
 }
 
