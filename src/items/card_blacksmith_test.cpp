@@ -236,6 +236,21 @@ TEST_F(card_blacksmith, a_list_skips_locked_cards_leaves_every_deck_and_reports_
   EXPECT_EQ(value(requests[0], "goods_list"), result->str_list());
 }
 
+TEST_F(card_blacksmith, a_card_listed_twice_or_not_held_is_taken_apart_at_most_once) {
+  held(0, SKILL, 2);
+  held(1, SKILL, 2);
+  const auto unplaced = ns_card::card_info_mgr::make_info(static_cast<card_enum::index>(SKILL));
+  const ns_card_blacksmith::card_blacksmith_mgr::card_list list{store().get_item(0), store().get_item(0), unplaced};
+  const auto result = smith().disassemble_using_list(&list);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(store().count(), 1);
+  EXPECT_EQ(missions_, (std::vector<std::pair<int32_t, int32_t>>{{14, 1}}));
+  drain();
+  const auto requests = sent("card_disassemble3_req");
+  ASSERT_EQ(requests.size(), 1U);
+  EXPECT_EQ(value(requests[0], "inven_list"), "0");
+}
+
 TEST_F(card_blacksmith, a_disassembly_that_takes_nothing_apart_does_nothing) {
   held(0, SKILL, 3, 0, true);
   int refreshed = 0;
