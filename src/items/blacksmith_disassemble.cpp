@@ -7,6 +7,7 @@
 #include "items/blacksmith_mgr.h"
 #include "items/blacksmith_reinforcement.h"
 #include "items/equipment_connect_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"

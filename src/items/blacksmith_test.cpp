@@ -14,6 +14,7 @@
 #include "goods/reward_take_links.h"
 #include "goods/user_info_mgr.h"
 #include "items/blacksmith_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"

@@ -9,6 +9,7 @@
 #include "frame/util_mgr.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/goods_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"

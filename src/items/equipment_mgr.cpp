@@ -7,6 +7,7 @@
 #include "frame/sprite_name_common.h"
 #include "items/equipment_base_data.h"
 #include "items/equipment_connect_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"
