@@ -35,9 +35,6 @@ void connect_wear_links() {
   links.wearer = [](int32_t in_scene, int32_t in_inventory_index) {
     return my_wear().get_hero_index(in_scene, in_inventory_index);
   };
-  links.unequip_all = [](int32_t in_type, int32_t in_inventory_index, bool in_is_save) {
-    return my_wear().unequip_all(in_type, in_inventory_index, in_is_save) ? 1 : 0;
-  };
   links.equip_get = [] { return equipment_equip_connect_mgr::instance().equip_get(); };
   ns_ui::picture_links::instance().equipment_wearer = [](int32_t in_team, int32_t in_scene,
                                                          int32_t in_inventory_index) {

@@ -295,7 +295,8 @@ std::vector<link_slot> composed_links() {
                 {"is_card_full", bool(l.is_card_full)}, {"trophy_add", bool(l.trophy_add)},
                 {"trophy_take_random", bool(l.trophy_take_random)}, {"trophy_exists", bool(l.trophy_exists)},
                 {"trophy_get", bool(l.trophy_get)}, {"story_note_push", bool(l.story_note_push)},
-                {"obj_make_add", bool(l.obj_make_add)}});
+                {"story_note_has", bool(l.story_note_has)}, {"obj_make_add", bool(l.obj_make_add)},
+                {"obj_make_has", bool(l.obj_make_has)}});
   }
   {
     const auto& l = ns_reward_box::reward_box_links::instance();
@@ -582,7 +583,7 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_equipment::equipment_links::instance();
     add(out, "equipment_links", {{"shop_row", bool(l.shop_row)}, {"mission_set_value", bool(l.mission_set_value)},
-                {"wearer", bool(l.wearer)}, {"unequip_all", bool(l.unequip_all)}, {"equip_get", bool(l.equip_get)},
+                {"wearer", bool(l.wearer)}, {"equip_get", bool(l.equip_get)},
                 {"refresh_hero", bool(l.refresh_hero)}, {"reinforcement_prob", bool(l.reinforcement_prob)}});
   }
   {

@@ -107,6 +107,7 @@ constexpr link_filled_later LATER[] = {
     // stories
     {"startup_links.mark_story_seen", "stories"},
     {"reward_take_links.story_note_push", "stories"},
+    {"reward_take_links.story_note_has", "stories"},
     {"reward_name_links.story_note_name", "stories"},
     {"reward_overview_links.is_story_note_owned", "stories"},
     {"reward_overview_links.show_story_note_viewer", "stories"},

@@ -74,6 +74,9 @@ void connect_rewards() {
   ns_reward::reward_take_links::instance().obj_make_add = [](int32_t in_index, bool in_is_send_server) {
     return obj_make_info_mgr::instance().add_item(in_index, in_is_send_server) == 1;
   };
+  ns_reward::reward_take_links::instance().obj_make_has = [](int32_t in_index) {
+    return obj_make_info_mgr::instance().get_item(in_index) != nullptr;
+  };
   ns_reward::reward_name_links::instance().recipe_reward = [](int32_t in_recipe_index) -> ns_reward::reward_data_ptr {
     const auto recipe = obj_make_mgr::instance().get_data(in_recipe_index);
     if (!recipe || !recipe->reward()) return nullptr;

@@ -5,7 +5,7 @@
 #include "abilities/tactics_info_mgr.h"
 #include "engine/diagnostics.h"
 #include "frame/util_mgr.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -82,7 +82,7 @@ void tactics_connect_mgr::onTacticsGetAns(const lib_network::packet* in_fields) 
   if (util_mgr::instance().convert_to_int(*in_fields, 1, -1) != 1) return;
   // Measured first: a damaged section must not cost the player the rules
   // the store holds now.
-  if (ns_game::basic_info_walk::list_end(*in_fields, 1, ROW_WIDTH) < 0) {
+  if (ns_network::answer_lists::list_end(*in_fields, 1, ROW_WIDTH) < 0) {
     engine::report(TAG, "tactics_get_req answer: the tactics section is cut or not in rows of 5; kept the rules");
     return;
   }

@@ -66,6 +66,7 @@ void tactics_item::init(local_data* in_table) {
 
 int tactics_item::refresh(const tactics_item_data* in_data) {
   if (!in_data) return 0;
+  flush_pending_save();
   data_.clone(in_data);
   set_title(data_.order());
   set_type(data_.type());
@@ -75,6 +76,7 @@ int tactics_item::refresh(const tactics_item_data* in_data) {
 int tactics_item::refresh(int in_scene, int in_hero, int in_action, const std::string& in_title) {
   const tactics_info* info = tactics_info_mgr_my::instance().get_tactics_info(in_scene, in_hero, in_action);
   if (!info) return 0;
+  flush_pending_save();
   data_.set_order(0);
   data_.set_dungeon_index(in_scene);
   data_.set_hero_index(in_hero);
@@ -282,11 +284,15 @@ void tactics_item::save_now() {
                                            type, true, true);
 }
 
-void tactics_item::on_disable() {
+// A pending edit belongs to the hero the row showed: it is saved before the
+// row shows another one or goes away.
+void tactics_item::flush_pending_save() {
   if (!save_pending_) return;
   stop_routine(save_routine_);
   save_now();
 }
+
+void tactics_item::on_disable() { flush_pending_save(); }
 
 void tactics_item::on_destroy() { on_disable(); }
 

@@ -107,6 +107,7 @@ class tactics_item : public engine::component {
   level* level_of(dd_type in_level);
   int check_save();
   engine::routine save_info();
+  void flush_pending_save();
   void save_now();
 
   engine::ref<engine::text> txt_title_;

@@ -117,6 +117,22 @@ TEST_F(tactics_item_test, a_save_pending_when_the_row_goes_away_is_sent_at_once)
             (std::vector<tactics_test::fields>{set_form(SCENE, HERO, tactics_enum::HEAL, 0, type::MYSELF)}));
 }
 
+TEST_F(tactics_item_test, a_row_shown_for_another_hero_saves_the_pending_edit_for_the_first) {
+  tactics_item* row = make_row(local_data_heal::instance());
+  const tactics_item_data data = data_of(tactics_enum::HEAL, 0, type::HP_CURRENT_LOW);
+  row->refresh(&data);
+  pick(row, tactics_item::TYPE1, "Myself");
+  ASSERT_TRUE(row->is_save_pending());
+  tactics_item_data other = data_of(tactics_enum::HEAL, 0, type::HP_CURRENT_LOW);
+  other.set_hero_index(HERO + 1);
+  row->refresh(&other);
+  EXPECT_FALSE(row->is_save_pending());
+  frames(2);
+  drain();
+  EXPECT_EQ(sent("tactics_set_req"),
+            (std::vector<tactics_test::fields>{set_form(SCENE, HERO, tactics_enum::HEAL, 0, type::MYSELF)}));
+}
+
 TEST_F(tactics_item_test, sub_choices_that_match_no_base_row_store_none) {
   test_content_dir content;
   // Row 1 lacks its lower sub-choices (read as -1), so no row matches (1, 0, 0).

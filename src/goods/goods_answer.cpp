@@ -1,7 +1,7 @@
 #include "goods/goods_answer.h"
 
 #include "goods/answer_fields.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
 #include "network/util_network.h"
 
 namespace ns_goods::goods_answer {
@@ -36,7 +36,7 @@ std::optional<std::vector<goods_row>> read_rows(const lib_network::packet* in_fi
 
 get_answer read_get(const lib_network::packet& in_fields) {
   get_answer answer;
-  if (ns_game::basic_info_walk::list_end(in_fields, GET_ROWS_AFTER, ROW_WIDTH) < 0) return answer;
+  if (ns_network::answer_lists::list_end(in_fields, GET_ROWS_AFTER, ROW_WIDTH) < 0) return answer;
   int index = GET_ROWS_AFTER;
   const auto rows = read_rows(&in_fields, index);
   if (!rows) return answer;

@@ -1,7 +1,7 @@
 #include "goods/reward_box_answer.h"
 
 #include "goods/answer_fields.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
 #include "network/util_network.h"
 
 namespace ns_reward_box::reward_box_answer {
@@ -18,7 +18,7 @@ constexpr int RESERVE_ROWS_AFTER = 1;
 std::optional<lib_network::packet_rows> whole_rows(const lib_network::packet* in_fields, int in_width,
                                                    int& io_index) {
   if (!in_fields || io_index < 0) return std::nullopt;
-  if (ns_game::basic_info_walk::list_end(*in_fields, io_index, in_width) < 0) return std::nullopt;
+  if (ns_network::answer_lists::list_end(*in_fields, io_index, in_width) < 0) return std::nullopt;
   return util_network::instance().retrive_packet(in_fields, in_width, io_index);
 }
 

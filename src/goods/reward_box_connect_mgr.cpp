@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 #include "frame/loading_mgr.h"
 #include "goods/goods_connect_mgr.h"
@@ -9,6 +10,7 @@
 #include "goods/reward_box_data.h"
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_mgr.h"
+#include "goods/reward_box_util_open.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -102,6 +104,12 @@ int reward_box_connect_mgr::receive(int32_t in_slot, bool in_is_direct) {
   if (!box) return 0;
   const auto row = local_data::instance().get_data_using_index(box->reward_box_index());
   if (!row) return 0;
+  // The server would open the box for a prize the client cannot give.
+  if (util_open::givable_prizes(&row->reward_list()).empty()) {
+    engine::report(TAG, "box of grade " + std::to_string(row->index()) + ": no prize can be given, not opened");
+    util_open().notice_error(util_open::NOT_EXIST_REWARD);
+    return 0;
+  }
   lib_network::form_data form = uid_form();
   add(form, "inven", std::to_string(in_slot));
   add(form, "is_direct", str_flag(in_is_direct));

@@ -2,7 +2,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "goods/reward_box_connect_mgr.h"
 #include "goods/reward_box_key_info_mgr.h"
 #include "goods/reward_box_mgr.h"
 #include "goods/reward_box_test_fixture.h"
@@ -84,15 +86,30 @@ TEST_F(reward_box_open_test, prizes_that_cannot_be_taken_now_are_never_drawn) {
   EXPECT_EQ(mgr_box().get_util_open().get_random_reward_data(nullptr), nullptr);
 }
 
-TEST_F(reward_box_open_test, a_prize_whose_take_fails_removes_the_box_and_is_reported_not_shown_as_won) {
-  // Grade 2's prize is a story note the player already holds.
-  ns_reward::reward_take_links::instance().story_note_push = [](int32_t, bool, bool) { return false; };
+TEST_F(reward_box_open_test, a_box_whose_only_prize_cannot_be_given_is_neither_opened_nor_burnt) {
+  // Grade 2's only prize is story note 4.
+  auto& links = ns_reward::reward_take_links::instance();
+  std::vector<int32_t> pushed;
+  links.story_note_push = nullptr;  // no owner in this build
   const auto box = hold(0, 2, reward_box_enum::COOLTIME_NONE_SEC);
+  EXPECT_EQ(reward_box_connect_mgr::instance().receive(box->inventory_index(), false), 0);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "reward_box.reward_box_connect_mgr: box of grade 2: no prize can be given, not opened");
+  EXPECT_EQ(mgr_box().open_after_packet_receive(box.get(), true), 0);
+  EXPECT_EQ(boxes().count(), 1);
+  EXPECT_EQ(toast(), "not there");
+
+  links.story_note_push = [&pushed](int32_t in_index, bool, bool) {
+    pushed.push_back(in_index);
+    return true;
+  };
+  links.story_note_has = [](int32_t) { return true; };  // already held
+  EXPECT_EQ(mgr_box().open_after_packet_receive(box.get(), true), 0);
+  EXPECT_EQ(boxes().count(), 1);
+  links.story_note_has = [](int32_t) { return false; };
   EXPECT_EQ(mgr_box().open_after_packet_receive(box.get(), true), 1);
   EXPECT_EQ(boxes().count(), 0);
-  EXPECT_EQ(toast(), "not there");
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0], "reward_box.util_open: box of grade 2: prize 19|4|1 could not be taken");
+  EXPECT_EQ(pushed, std::vector<int32_t>{4});
 }
 
 }  // namespace

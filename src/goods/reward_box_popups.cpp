@@ -173,8 +173,8 @@ void reward_box_overview_have::onDirectOpenClick() {
   std::string desc = text("REWARD_BOX_OPEN_CONFIRM");
   ns_goods::fill_text(desc, "{1}", util_mgr::instance().str_num(row->key_count()));
   ns_goods::fill_text(desc, "{0}", ns_reward_box_key::reward_box_key_mgr::instance().str_name(row->key_index()));
-  ns_popup::popup_mgr::instance().show_common_popup(text("REWARD_BOX"), desc, confirm_ok_, nullptr, {}, nullptr, true,
-                                                    false);
+  ns_popup::popup_mgr::instance().show_common_confirm_popup(text("REWARD_BOX"), desc, confirm_ok_, nullptr, {}, nullptr,
+                                                            text("USE"), true);
 }
 
 void reward_box_overview_have::open_using_key() {

@@ -103,11 +103,20 @@ void util_open::show_result(int32_t in_grade, const std::shared_ptr<ns_reward::r
   ns_popup::popup_mgr::instance().show_using_params(popup_index::REWARD_BOX_RESULT, params);
 }
 
+std::vector<size_t> util_open::givable_prizes(const reward_minmax_list* in_list) {
+  std::vector<size_t> out;
+  if (!in_list) return out;
+  const ns_reward::reward_mgr& rewards = ns_reward::reward_mgr::instance();
+  // A prize the client cannot give would burn the box for nothing.
+  for (size_t i = 0; i < in_list->size(); ++i) {
+    const auto& prize = *(*in_list)[i];
+    if (rewards.is_enable_take(prize.type(), 0) && rewards.can_give(prize.type(), prize.index())) out.push_back(i);
+  }
+  return out;
+}
+
 std::shared_ptr<ns_reward::reward_data> util_open::get_random_reward_data(const reward_minmax_list* in_list) const {
-  if (!in_list || in_list->empty()) return nullptr;
-  std::vector<size_t> takeable;
-  for (size_t i = 0; i < in_list->size(); ++i)
-    if (ns_reward::reward_mgr::instance().is_enable_take((*in_list)[i]->type(), 0)) takeable.push_back(i);
+  const std::vector<size_t> takeable = givable_prizes(in_list);
   if (takeable.empty()) return nullptr;
   const int32_t drawn = engine::logic_random().range(0, static_cast<int32_t>(takeable.size()));
   const auto& prize = (*in_list)[takeable[static_cast<size_t>(drawn)]];

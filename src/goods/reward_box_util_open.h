@@ -4,6 +4,7 @@
 // its take, the box's removal and the result popup.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "goods/reward_box_data.h"
 #include "goods/reward_data.h"
@@ -33,9 +34,12 @@ class util_open {
   // already held) still removes the box, since the server opened it, but
   // shows "ERROR_NOT_EXIST" instead of the result and reports the prize.
   int open_after_packet_receive(const reward_box_info* in_box, bool in_is_force);
-  // A prize drawn uniformly among those that may be taken now; null when
-  // none may.
+  // A prize drawn uniformly among those that may be taken now and that the
+  // client can give; null when none may.
   std::shared_ptr<ns_reward::reward_data> get_random_reward_data(const reward_minmax_list* in_list) const;
+  // The positions of the prizes `get_random_reward_data` draws from. A box
+  // without one is not sent to be opened.
+  static std::vector<size_t> givable_prizes(const reward_minmax_list* in_list);
   // The red toast of the error.
   void notice_error(int32_t in_error) const;
 

@@ -53,8 +53,15 @@ void reward_connect_mgr::onReserveGetAns(const lib_network::packet* in_fields) {
   if (!in_fields || answer::int_field(*in_fields, 1, -1) != 1) return;
   const auto rows = answer::read_reserve_rows(*in_fields);
   if (!rows || rows->empty()) return;
-  auto taken = std::make_shared<reward_data_list>();
   const reward_mgr& rewards = reward_mgr::instance();
+  // A row this build cannot take would be cleaned on the server for good:
+  // take nothing and clean nothing until every kind has its owner.
+  for (const answer::reserve_row& row : *rows) {
+    if (rewards.has_owner(row.type)) continue;
+    engine::report(TAG, "reserved reward of kind " + std::to_string(row.type) + " has no owner; nothing taken or cleaned");
+    return;
+  }
+  auto taken = std::make_shared<reward_data_list>();
   for (const answer::reserve_row& row : *rows) {
     const auto result = rewards.take(row.type, row.index, row.value, std::any(), true, true, true);
     if (result)

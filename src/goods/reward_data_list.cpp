@@ -1,5 +1,7 @@
 #include "goods/reward_data_list.h"
 
+#include <limits>
+
 namespace ns_reward {
 
 bool reward_data_list::add_item(const reward_data* in_data) {
@@ -9,7 +11,9 @@ bool reward_data_list::add_item(const reward_data* in_data) {
 bool reward_data_list::add_item(int32_t in_type, int32_t in_index, int64_t in_value) {
   if (in_type == reward_enum::NONE || in_index < 0 || in_value < 1) return false;
   if (const reward_data_ptr row = get_item(in_type, in_index)) {
-    row->set_value(row->value() + in_value);
+    // Saturates: two huge rows must not wrap to a negative count.
+    constexpr int64_t top = std::numeric_limits<int64_t>::max();
+    row->set_value(row->value() > top - in_value ? top : row->value() + in_value);
     return true;
   }
   items_.push_back(std::make_shared<reward_data>(in_type, in_index, in_value));

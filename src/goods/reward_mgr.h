@@ -27,6 +27,8 @@ class reward_mgr {
   std::shared_ptr<reward_full_data> take_using_data(const reward_data* in_data, bool in_is_force, bool in_need_save,
                                                     bool in_is_send_server) const;
   bool is_enable_take(int32_t in_type, int32_t in_count) const { return util_take_->is_enable_take(in_type, in_count); }
+  bool has_owner(int32_t in_type) const { return util_take_->has_owner(in_type); }
+  bool can_give(int32_t in_type, int32_t in_index) const { return util_take_->can_give(in_type, in_index); }
 
   // NONE for types outside 0..24 (and for 8 and DUNGEON_KEY).
   static reward_enum::take_type get_take_type(int32_t in_type);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/random.h"
@@ -42,6 +43,15 @@ TEST(reward_data_list_test, merges_by_type_and_index_in_first_arrival_order) {
   EXPECT_EQ(list.get_item(3, 7), list.get_item(0));
   EXPECT_EQ(list.get_item(2), nullptr);
   EXPECT_EQ(list.str_list(), "3|7|2,0|0|500");
+}
+
+TEST(reward_data_list_test, a_merge_past_the_64_bit_limit_stays_at_the_limit) {
+  constexpr int64_t top = std::numeric_limits<int64_t>::max();
+  reward_data_list list;
+  EXPECT_TRUE(list.add_item(0, 0, top));
+  EXPECT_TRUE(list.add_item(0, 0, top));
+  EXPECT_TRUE(list.add_item(0, 0, 1));
+  EXPECT_EQ(list.get_item(0, 0)->value(), top);
 }
 
 TEST(reward_data_list_test, text_form_skips_invalid_rows) {

@@ -46,8 +46,10 @@ struct reward_take_links {
   std::function<bool()> trophy_get;                     // the full trophy refetch
   // --- story notes: false for a note already held ---
   std::function<bool(int32_t in_index, bool in_need_save, bool in_is_send_server)> story_note_push;
+  std::function<bool(int32_t in_index)> story_note_has;
   // --- recipes: false for a recipe already held ---
   std::function<bool(int32_t in_index, bool in_is_send_server)> obj_make_add;
+  std::function<bool(int32_t in_index)> obj_make_has;
 
   static reward_take_links& instance();
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "goods/reward_box_test_fixture.h"
+#include "goods/reward_connect_mgr.h"
 #include "goods/reward_gacha_one_more.h"
 #include "goods/reward_mgr.h"
 #include "goods/user_info_mgr.h"
@@ -125,6 +126,23 @@ TEST_F(reward_take_test, a_drawn_trophy_is_shown_as_that_trophy) {
   EXPECT_EQ(shown->index(), 6);
   const auto unknown = std::make_shared<reward_full_data>(reward_enum::TROPHY_RANDOM, 2, 1, std::any(int32_t{7}));
   EXPECT_EQ(rewards().make_reward_result_data(unknown), unknown);
+}
+
+TEST_F(reward_take_test, reserved_rewards_with_a_kind_nobody_owns_are_left_whole_on_the_server) {
+  auto gold = [] { return ns_user::user_info_mgr::instance().get_goods(ns_goods::goods_enum::GOLD); };
+  const lib_network::packet answer = {"0", "1", "0", "0", "500", std::to_string(reward_enum::STORY_NOTE), "3", "1", "end"};
+  EXPECT_FALSE(rewards().has_owner(reward_enum::STORY_NOTE));
+  reward_connect_mgr::instance().onReserveGetAns(&answer);
+  EXPECT_EQ(gold(), 0);  // not even the gold row: the server keeps every row
+
+  std::vector<int32_t> notes;
+  links().story_note_push = [&notes](int32_t in_index, bool, bool) {
+    notes.push_back(in_index);
+    return true;
+  };
+  reward_connect_mgr::instance().onReserveGetAns(&answer);
+  EXPECT_EQ(gold(), 500);
+  EXPECT_EQ(notes, std::vector<int32_t>{3});
 }
 
 }  // namespace

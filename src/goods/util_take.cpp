@@ -157,6 +157,32 @@ std::shared_ptr<reward_full_data> util_take::take(int32_t in_type, int32_t in_in
   return std::make_shared<reward_full_data>(in_type, in_index, in_value, std::move(*made));
 }
 
+bool util_take::has_owner(int32_t in_type) const {
+  if (in_type < 0 || in_type >= reward_enum::END || !TAKES[static_cast<size_t>(in_type)]) return false;
+  const reward_take_links& l = links();
+  switch (in_type) {
+    case reward_enum::HERO: return static_cast<bool>(l.hero_add);
+    case reward_enum::EQUIPMENT: return static_cast<bool>(l.equipment_make_add);
+    case reward_enum::EQUIPMENT_HIDDEN: return static_cast<bool>(l.equipment_hidden_add);
+    case reward_enum::EQUIPMENT_HIDDEN_RANDOM: return l.equipment_hidden_list && l.equipment_hidden_add;
+    case reward_enum::SOLDIER: return static_cast<bool>(l.soldier_add);
+    case reward_enum::CARD: return static_cast<bool>(l.card_add);
+    case reward_enum::TROPHY: return static_cast<bool>(l.trophy_add);
+    case reward_enum::STORY_NOTE: return static_cast<bool>(l.story_note_push);
+    case reward_enum::TROPHY_RANDOM: return static_cast<bool>(l.trophy_take_random);
+    case reward_enum::OBJ_MAKE: return static_cast<bool>(l.obj_make_add);
+    default: return true;  // the counted kinds and boxes live in this subsystem
+  }
+}
+
+bool util_take::can_give(int32_t in_type, int32_t in_index) const {
+  if (!has_owner(in_type)) return false;
+  const reward_take_links& l = links();
+  if (in_type == reward_enum::STORY_NOTE) return l.story_note_has && !l.story_note_has(in_index);
+  if (in_type == reward_enum::OBJ_MAKE) return l.obj_make_has && !l.obj_make_has(in_index);
+  return true;
+}
+
 bool util_take::is_enable_take(int32_t in_type, int32_t in_count) const {
   if (in_count < 0) return false;
   switch (in_type) {

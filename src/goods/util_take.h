@@ -25,6 +25,14 @@ class util_take {
   // there room at all); false for a count below 0 and for an item kind whose
   // owner is not there yet (its take would give none).
   bool is_enable_take(int32_t in_type, int32_t in_count) const;
+  // Whether the type has a row and its owner is there in this build: a
+  // take of a type without one would give nothing, so a path that must not
+  // lose what it takes (reserved rewards, box prizes) asks first.
+  bool has_owner(int32_t in_type) const;
+  // Whether a take of this prize would give something: its owner is there
+  // and, for a story note or a recipe, the player does not hold it yet (an
+  // owner that cannot say counts as holding it).
+  bool can_give(int32_t in_type, int32_t in_index) const;
 };
 
 }  // namespace ns_reward

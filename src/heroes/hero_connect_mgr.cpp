@@ -7,7 +7,7 @@
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_links.h"
 #include "heroes/hero_mgr.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -292,7 +292,7 @@ void hero_connect_mgr::onGetAns(const packet* in_fields) {
     return;
   }
   // Measured first: a cut or ragged list must not cost the player the heroes held now.
-  if (ns_game::basic_info_walk::list_end(*in_fields, 1, util_packet_retrieve::HERO_ROW_WIDTH) < 0) {
+  if (ns_network::answer_lists::list_end(*in_fields, 1, util_packet_retrieve::HERO_ROW_WIDTH) < 0) {
     engine::report(TAG, "hero_get4_req answer: the hero rows are cut or not in rows of 9; kept the heroes");
     return;
   }
@@ -372,9 +372,8 @@ void hero_connect_mgr::onReviewGetAns(const packet* in_fields) {
   }
   const auto hero = static_cast<hero_enum::index>(field_int(*in_fields, 2));
   if (hero == hero_enum::NONE) return;
-  const int reviews_end = ns_game::basic_info_walk::list_end(*in_fields, 2, util_packet_retrieve::REVIEW_ROW_WIDTH);
-  if (reviews_end < 0 ||
-      ns_game::basic_info_walk::list_end(*in_fields, reviews_end, util_packet_retrieve::LIKE_ROW_WIDTH) < 0) {
+  if (!ns_network::answer_lists::are_whole(
+          in_fields, 2, {util_packet_retrieve::REVIEW_ROW_WIDTH, util_packet_retrieve::LIKE_ROW_WIDTH})) {
     engine::report(TAG, "hero_review_get_req answer: the review or like rows are cut or not whole; ignored");
     return;
   }

@@ -13,7 +13,7 @@
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_mgr.h"
 #include "network/game_request.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "network/util_network.h"
@@ -236,7 +236,7 @@ void soldier_connect_mgr::onGetAns(const packet* in_fields) {
     return;
   }
   // A damaged list would lose soldiers: the store stays as it was.
-  if (ns_game::basic_info_walk::list_end(*in_fields, ROWS_AFTER, util_packet_retrieve::SOLDIER_ROW_WIDTH) < 0) {
+  if (ns_network::answer_lists::list_end(*in_fields, ROWS_AFTER, util_packet_retrieve::SOLDIER_ROW_WIDTH) < 0) {
     engine::report(TAG, "soldier_get2_req: rows not whole, answer left out");
     return;
   }

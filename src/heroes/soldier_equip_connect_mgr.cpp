@@ -3,7 +3,7 @@
 #include "engine/diagnostics.h"
 #include "heroes/soldier_equip_info_mgr.h"
 #include "network/game_request.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 
@@ -90,7 +90,7 @@ void soldier_equip_connect_mgr::onRefetchOnFailAns(const lib_network::packet* in
 void soldier_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields) {
   if (!request::has_answer(in_fields) || request::result_of(in_fields) != 1) return;
   // A damaged list would put soldiers on the wrong heroes: the store stays as it was.
-  if (ns_game::basic_info_walk::list_end(*in_fields, REFETCH_ROWS_AFTER, util_packet_retrieve::ROW_WIDTH) < 0) {
+  if (ns_network::answer_lists::list_end(*in_fields, REFETCH_ROWS_AFTER, util_packet_retrieve::ROW_WIDTH) < 0) {
     engine::report(TAG, "soldier_equip_get_req: rows not whole, answer left out");
     return;
   }

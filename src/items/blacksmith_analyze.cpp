@@ -8,12 +8,12 @@
 #include "goods/counted_stores.h"
 #include "goods/text_fill.h"
 #include "items/equipment_connect_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "items/equipment_tables.h"
 #include "network/session.h"
 #include "ui/notice_mgr.h"
-#include "ui/pic_enums.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
 

@@ -1,14 +1,11 @@
 #include "items/blacksmith_data.h"
 
-#include "ui/pic_enums.h"
+#include "items/equipment_packet_str.h"
 
 namespace ns_blacksmith {
 
 std::string reinforcement_data::str_goods_list() const {
-  ns_reward::reward_data_list all;
-  all.add_item(ns_reward::reward_enum::GOODS, goods_type_, cost_);
-  for (const auto& item : need_items_list()) all.add_item(item.get());
-  return all.str_list();
+  return ns_equipment::util_packet_str().make_str_reinforcement_goods(goods_type_, cost_, need_items_list());
 }
 
 bool disassemble_expect_data::add_item(int32_t in_type, int32_t in_index, int64_t in_min, int64_t in_max) {

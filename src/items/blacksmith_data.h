@@ -25,7 +25,8 @@ class reinforcement_data {
   int64_t cost() const { return cost_; }
   void set_cost(int64_t in_cost) { cost_ = in_cost; }
   const std::vector<ns_reward::reward_data_ptr>& need_items_list() const { return need_items_list_.items(); }
-  // The cost on the wire: the currency row, then the needed items ("type|index|amount,...").
+  // The cost on the wire, as both blacksmiths send it: the needed items
+  // ("type|index|amount,..."), then the currency row; empty without an item.
   std::string str_goods_list() const;
 
  private:

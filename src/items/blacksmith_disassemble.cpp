@@ -7,6 +7,7 @@
 #include "items/blacksmith_mgr.h"
 #include "items/blacksmith_reinforcement.h"
 #include "items/equipment_connect_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"
@@ -110,7 +111,10 @@ util_disassemble::result_ptr util_disassemble::disassemble_using_list(const item
   int32_t grade_a_count = 0;
   ns_equipment::equipment_info_mgr_my& mine = ns_equipment::equipment_info_mgr_my::instance();
   for (const auto& item : *in_list) {
-    if (!item || !item->base_data() || !disassemble_internal(item.get(), *result)) continue;
+    // Only an item the player still holds, once: a repeat, a copy or another player's item yields nothing.
+    if (!item || !mine.is_exist_equipment_using_info(item.get()) || !item->base_data() ||
+        !disassemble_internal(item.get(), *result))
+      continue;
     const int32_t index = item->inventory_index();
     ns_equipment::equipment_mgr::instance().unequip_all(static_cast<int32_t>(item->type()), index, false);
     mine.remove_item(index, false);

@@ -25,8 +25,29 @@ namespace ns_blacksmith {
 namespace {
 
 using ns_equipment::equipment_deck_data;
+using ns_equipment::type_count_data;
 using ns_equipment_ingredient::equipment_ingredient_info_mgr;
+using ingredient_store = ns_goods::goods_info_mgr<int32_t>;
 constexpr const char* REASON_INGREDIENT = "equipment_make";
+
+ingredient_store& equipment_ingredients() { return equipment_ingredient_info_mgr::instance(); }
+ingredient_store& boss_ingredients() { return ns_boss_ingredient::boss_ingredient_info_mgr::instance(); }
+
+bool holds_all(const ingredient_store& in_store, const std::vector<type_count_data>& in_list) {
+  for (const auto& item : in_list)
+    if (in_store.get_count(item.type) < item.count) return false;
+  return true;
+}
+
+bool take_all(ingredient_store& io_store, const std::vector<type_count_data>& in_list) {
+  for (const auto& item : in_list)
+    if (!io_store.sub_item(item.type, item.count, true, false, REASON_INGREDIENT)) return false;
+  return true;
+}
+
+void give_back_all(ingredient_store& io_store, const std::vector<type_count_data>& in_list) {
+  for (const auto& item : in_list) io_store.add_item(item.type, item.count, true, false, REASON_INGREDIENT);
+}
 
 }  // namespace
 
@@ -48,13 +69,11 @@ bool util_make::has_enough_cost(const equipment_deck_data& in_recipe, bool in_ne
 bool util_make::has_enough_equipment_ingredient(const equipment_deck_data& in_recipe, bool in_need_show_popup) const {
   const auto& list = in_recipe.equipment_ingredient_items();
   if (list.empty()) return false;
-  const equipment_ingredient_info_mgr& store = equipment_ingredient_info_mgr::instance();
-  for (const auto& item : list) {
-    if (store.get_count(item.type) >= item.count) continue;
-    if (in_need_show_popup) show_notice_ingredient_shortage();
-    return false;
-  }
-  return true;
+  // The boss ingredients a recipe also needs are held to the same rule.
+  if (holds_all(equipment_ingredients(), list) && holds_all(boss_ingredients(), in_recipe.boss_ingredient_items()))
+    return true;
+  if (in_need_show_popup) show_notice_ingredient_shortage();
+  return false;
 }
 
 bool util_make::is_enable_make(const equipment_deck_data* in_recipe, bool in_need_show_popup) const {
@@ -65,10 +84,7 @@ bool util_make::is_enable_make(const equipment_deck_data* in_recipe, bool in_nee
 
 bool util_make::sub_cost_equipment_ingredient(const std::vector<ns_equipment::type_count_data>* in_list) const {
   if (!in_list || in_list->empty()) return false;
-  equipment_ingredient_info_mgr& store = equipment_ingredient_info_mgr::instance();
-  for (const auto& item : *in_list)
-    if (!store.sub_item(item.type, item.count, true, false, REASON_INGREDIENT)) return false;
-  return true;
+  return take_all(equipment_ingredients(), *in_list);
 }
 
 bool util_make::sub_cost(const equipment_deck_data* in_recipe) const {
@@ -76,14 +92,14 @@ bool util_make::sub_cost(const equipment_deck_data* in_recipe) const {
   if (!ns_user::user_info_mgr::instance().sub_goods(in_recipe->make_cost_type(), in_recipe->make_cost(), "", true,
                                                     false, true))
     return false;
-  return sub_cost_equipment_ingredient(&in_recipe->equipment_ingredient_items());
+  return sub_cost_equipment_ingredient(&in_recipe->equipment_ingredient_items()) &&
+         take_all(boss_ingredients(), in_recipe->boss_ingredient_items());
 }
 
 void util_make::give_back_cost(const equipment_deck_data& in_recipe) {
   ns_user::user_info_mgr::instance().add_goods(in_recipe.make_cost_type(), in_recipe.make_cost(), "", true, false);
-  equipment_ingredient_info_mgr& store = equipment_ingredient_info_mgr::instance();
-  for (const auto& item : in_recipe.equipment_ingredient_items())
-    store.add_item(item.type, item.count, true, false, REASON_INGREDIENT);
+  give_back_all(equipment_ingredients(), in_recipe.equipment_ingredient_items());
+  give_back_all(boss_ingredients(), in_recipe.boss_ingredient_items());
 }
 
 bool util_make::add_exp(int32_t in_exp) const {

@@ -8,6 +8,7 @@
 #include "goods/user_info_mgr.h"
 #include "items/blacksmith_costs.h"
 #include "items/equipment_connect_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info_mgr.h"
 #include "network/session.h"
 #include "ui/notice_mgr.h"

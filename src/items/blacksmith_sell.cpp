@@ -80,7 +80,8 @@ util_sell::result_ptr util_sell::sell(const item_list* in_list) const {
   std::vector<int32_t> indices;
   ns_equipment::equipment_info_mgr_my& mine = ns_equipment::equipment_info_mgr_my::instance();
   for (const auto& item : *in_list) {
-    if (!item || !sell_internal(item.get(), *result)) continue;
+    // Only an item the player still holds, once: a repeat, a copy or another player's item pays nothing.
+    if (!item || !mine.is_exist_equipment_using_info(item.get()) || !sell_internal(item.get(), *result)) continue;
     indices.push_back(item->inventory_index());
     mine.remove_item(item->inventory_index(), false);
   }

@@ -6,11 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
 #include "goods/counted_stores.h"
 #include "goods/goods_mgr.h"
 #include "goods/reward_take_links.h"
 #include "goods/user_info_mgr.h"
 #include "items/blacksmith_mgr.h"
+#include "items/equipment_enum.h"
+#include "items/equipment_equip_info_mgr.h"
+#include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"
 #include "items/equipment_make_connect_mgr.h"
 #include "items/equipment_make_mgr.h"
@@ -195,6 +201,76 @@ TEST_F(blacksmith, disassembly_credits_its_yield_counts_missions_and_skips_locke
   ns_equipment::equipment_links::instance() = {};
 }
 
+// Sales and disassemblies over a devserver, to read what they report.
+class blacksmith_lists : public blacksmith {
+ protected:
+  void SetUp() override {
+    blacksmith::SetUp();
+    engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+    ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::GAME);
+    ns_equipment_equip::equipment_equip_info_mgr_my::instance().init();
+    ASSERT_TRUE(link_.open(app_));
+  }
+  void TearDown() override {
+    link_.close();
+    ns_equipment_equip::equipment_equip_info_mgr_my::instance().init();
+    ns_equipment::equipment_info_mgr_enemy::instance().reset_items();
+    blacksmith::TearDown();
+  }
+  std::vector<test_support::sent_form> sent(const char* in_name) {
+    link_.drain(app_, 0.05f);
+    return link_.sent(in_name);
+  }
+  static std::string value(const test_support::sent_form& in_form, const char* in_key) {
+    return test_support::request_session::value(in_form, in_key);
+  }
+
+  engine::app app_;
+  test_support::request_session link_;
+};
+
+TEST_F(blacksmith_lists, a_sale_pays_only_for_items_the_player_still_holds_once) {
+  const item_ptr mine = held(0, ROW_D, 3);
+  ns_equipment::equipment_info_mgr_enemy::instance().load_from_server(1, ROW_D, 3, 0, false, -1, false);
+  const item_ptr theirs = ns_equipment::equipment_info_mgr_enemy::instance().get_info_using_inventory_index(1);
+  const item_ptr copy = std::make_shared<ns_equipment::equipment_info>(0, -1, 0);  // a lookalike at index 0
+  held(1, ROW_C, 0);
+  const int64_t before = gold();
+  const std::vector<item_ptr> list{mine, mine, theirs, copy};
+  const auto sold = smith().sell_using_list(&list);
+  ASSERT_TRUE(sold);
+  EXPECT_EQ(sold->gold, 2700);
+  EXPECT_EQ(gold(), before + 2700);
+  EXPECT_TRUE(my().get_info_using_inventory_index(1));  // the opponent's index 1 took nothing of the player's
+  const auto sales = sent("equipment_sell_req");
+  ASSERT_EQ(sales.size(), 1u);
+  EXPECT_EQ(value(sales[0], "inven_list"), "0");
+  EXPECT_EQ(value(sales[0], "goods_value"), "2700");
+
+  const std::vector<item_ptr> unheld{copy};
+  EXPECT_FALSE(smith().sell_using_list(&unheld));
+  EXPECT_EQ(gold(), before + 2700);
+  EXPECT_EQ(sent("equipment_sell_req").size(), 1u);
+}
+
+TEST_F(blacksmith_lists, a_disassembly_takes_each_held_item_once_and_off_its_wearer) {
+  const item_ptr worn = held(0, ROW_D, 1);
+  held(1, ROW_C, 0);
+  ns_equipment::equipment_info_mgr_enemy::instance().load_from_server(1, ROW_D, 0, 0, false, -1, false);
+  const item_ptr theirs = ns_equipment::equipment_info_mgr_enemy::instance().get_info_using_inventory_index(1);
+  auto& wear = ns_equipment_equip::equipment_equip_info_mgr_my::instance();
+  const auto type = static_cast<int32_t>(worn->type());
+  ASSERT_TRUE(wear.load_from_server(ns_scene::scene_enum::GAME, 11, type, 0));
+  const std::vector<item_ptr> list{worn, worn, theirs};
+  ASSERT_TRUE(smith().disassemble_using_list(&list));
+  EXPECT_FALSE(my().get_info_using_inventory_index(0));
+  EXPECT_TRUE(my().get_info_using_inventory_index(1));
+  EXPECT_EQ(wear.get_inventory_index(ns_scene::scene_enum::GAME, 11, type), -1);
+  const auto parts = sent("equipment_disassemble2_req");
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(value(parts[0], "inven_list"), "0");
+}
+
 TEST_F(blacksmith, making_levels_grow_by_the_threshold_rule) {
   const auto& make = ns_equipment_make::equipment_make_mgr::instance();
   struct row {
@@ -229,11 +305,13 @@ class blacksmith_making : public blacksmith {
  protected:
   void SetUp() override {
     blacksmith::SetUp();
-    // 0: a grade D cane for 100 gold and 3 C; 1: no ingredients; 2: needs making level 3.
+    // 0: a grade D cane for 100 gold and 3 C; 1: no ingredients; 2: needs making level 3;
+    // 3: as 0, and 2 of boss ingredient 1.
     content_.write("data/equipment_deck",
                    R"({"infos":[{"i":0,"e_i":6,"m_c_t":0,"m_c_v":100,"m_l":1,"i1_i":1,"i1_c":3},)"
                    R"({"i":1,"e_i":6,"m_c_t":0,"m_c_v":100,"m_l":1},)"
-                   R"({"i":2,"e_i":0,"m_c_t":0,"m_c_v":100,"m_l":3,"i1_i":1,"i1_c":3}]})");
+                   R"({"i":2,"e_i":0,"m_c_t":0,"m_c_v":100,"m_l":3,"i1_i":1,"i1_c":3},)"
+                   R"({"i":3,"e_i":6,"m_c_t":0,"m_c_v":100,"m_l":1,"i1_i":1,"i1_c":3,"b_m1_i":1,"b_m1_c":2}]})");
     ns_equipment::local_deck_data::instance().load_data();
     ns_equipment_make::equipment_make_info_mgr::instance().reset();
     ns_reward::reward_take_links::instance().equipment_make_add = [](int32_t in_index, bool in_need_save,
@@ -288,6 +366,24 @@ TEST_F(blacksmith_making, a_recipe_without_ingredients_or_above_the_level_takes_
   // The level at the recipe's need passes.
   ns_equipment_make::equipment_make_info_mgr::instance().set_exp(40);
   EXPECT_TRUE(util_make().has_enough_make_lv(3, false));
+}
+
+TEST_F(blacksmith_making, the_boss_ingredients_of_a_recipe_are_checked_and_taken) {
+  ns_goods::goods_mgr& goods = ns_goods::goods_mgr::instance();
+  goods.set_goods(r::BOSS_INGREDIENT, 1, 1);
+  const int64_t gold_before = gold(), c_before = c_count();
+  EXPECT_FALSE(smith().make(3));  // one short
+  EXPECT_EQ(gold(), gold_before);
+  EXPECT_EQ(c_count(), c_before);
+  EXPECT_EQ(goods.get_value(r::BOSS_INGREDIENT, 1), 1);
+  link_.drain(app_, 0.05f);
+  EXPECT_TRUE(link_.sent("equipment_make2_req").empty());
+  goods.set_goods(r::BOSS_INGREDIENT, 1, 2);
+  ASSERT_TRUE(smith().make(3));
+  EXPECT_EQ(goods.get_value(r::BOSS_INGREDIENT, 1), 0);
+  EXPECT_EQ(c_before - c_count(), 3);
+  link_.drain(app_, 0.05f);
+  EXPECT_EQ(link_.sent("equipment_make2_req").size(), 1u);
 }
 
 TEST_F(blacksmith_making, a_making_whose_item_cannot_be_given_gives_the_costs_back) {

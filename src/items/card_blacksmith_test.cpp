@@ -84,12 +84,12 @@ TEST_F(card_blacksmith, step_costs_follow_the_formulas_and_the_ingredient_patter
     const char* cost;
   };
   const cost_case cases[] = {
-      {SKILL, 1, "0|0|50000,15|0|50,15|1|50,15|2|50"},
-      {SUMMON, 4, "0|0|185000,15|0|140,15|2|140,15|4|140"},
-      {MONSTER, 1, "0|0|50000,15|1|50,15|2|50,15|3|50"},
-      {BOSS, 1, "0|1|400,15|2|70,15|3|70,15|4|70,13|6|8"},
-      {SKILL, 0, "0|0|5000,15|0|20,15|1|20,15|2|20"},
-      {SKILL, 9, "0|0|410000,15|0|290,15|1|290,15|2|290"},
+      {SKILL, 1, "15|0|50,15|1|50,15|2|50,0|0|50000"},
+      {SUMMON, 4, "15|0|140,15|2|140,15|4|140,0|0|185000"},
+      {MONSTER, 1, "15|1|50,15|2|50,15|3|50,0|0|50000"},
+      {BOSS, 1, "15|2|70,15|3|70,15|4|70,13|6|8,0|1|400"},
+      {SKILL, 0, "15|0|20,15|1|20,15|2|20,0|0|5000"},
+      {SKILL, 9, "15|0|290,15|1|290,15|2|290,0|0|410000"},
       {SKILL, 10, "<none>"},
       {SKILL, 11, "<none>"},
       {BOSS_BAD_TYPE, 1, "<none>"},
@@ -166,7 +166,8 @@ TEST_F(card_blacksmith, an_attempt_pays_rolls_applies_and_reports) {
   EXPECT_GT(successes, 0);
   const auto sent_list = sent("card_reinforcement_req");
   ASSERT_EQ(sent_list.size(), static_cast<size_t>(failures + successes));
-  EXPECT_EQ(value(sent_list.front(), "goods_list"), "0|0|410000,15|1|290,15|2|290,15|3|290");
+  // Materials first, the currency last, as the equipment blacksmith sends it.
+  EXPECT_EQ(value(sent_list.front(), "goods_list"), "15|1|290,15|2|290,15|3|290,0|0|410000");
   EXPECT_EQ(value(sent_list.front(), "inven"), "0");
 }
 
@@ -233,6 +234,21 @@ TEST_F(card_blacksmith, a_list_skips_locked_cards_leaves_every_deck_and_reports_
   ASSERT_EQ(requests.size(), 1U);
   EXPECT_EQ(value(requests[0], "inven_list"), "0,1");
   EXPECT_EQ(value(requests[0], "goods_list"), result->str_list());
+}
+
+TEST_F(card_blacksmith, a_card_listed_twice_or_not_held_is_taken_apart_at_most_once) {
+  held(0, SKILL, 2);
+  held(1, SKILL, 2);
+  const auto unplaced = ns_card::card_info_mgr::make_info(static_cast<card_enum::index>(SKILL));
+  const ns_card_blacksmith::card_blacksmith_mgr::card_list list{store().get_item(0), store().get_item(0), unplaced};
+  const auto result = smith().disassemble_using_list(&list);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(store().count(), 1);
+  EXPECT_EQ(missions_, (std::vector<std::pair<int32_t, int32_t>>{{14, 1}}));
+  drain();
+  const auto requests = sent("card_disassemble3_req");
+  ASSERT_EQ(requests.size(), 1U);
+  EXPECT_EQ(value(requests[0], "inven_list"), "0");
 }
 
 TEST_F(card_blacksmith, a_disassembly_that_takes_nothing_apart_does_nothing) {

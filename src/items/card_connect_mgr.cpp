@@ -12,6 +12,8 @@
 #include "items/card_info_mgr.h"
 #include "items/card_links.h"
 #include "items/card_mgr.h"
+#include "engine/diagnostics.h"
+#include "network/answer_lists.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -63,9 +65,8 @@ card_connect_mgr::card_texts card_connect_mgr::make_texts(const std::vector<int3
 }
 
 bool card_connect_mgr::card_get() {
-  session().send_basic_info();
-  return ns_network::game_request().add_db_idx().send(packet_enum::CARD_GET_REQ, bind(this, &card_connect_mgr::onCardGetAns),
-                                          true);
+  return ns_network::game_request().add_db_idx().send_counted(packet_enum::CARD_GET_REQ,
+                                                              bind(this, &card_connect_mgr::onCardGetAns), true);
 }
 
 bool card_connect_mgr::card_add(const card_info* in_card, bool in_is_force) {
@@ -99,8 +100,7 @@ bool card_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32
   pick_inven_list_ = *in_list;
   pick_is_show_result_ = in_is_show_result;
   pick_is_free_ = in_is_free;
-  session().show_loading();
-  return ns_network::game_request()
+  const bool sent = ns_network::game_request()
       .add("goods_type", in_goods_type)
       .add("goods_index", in_goods_index)
       .add("goods_value", in_goods_value)
@@ -108,7 +108,9 @@ bool card_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32
       .add_db_idx()
       .add("ability_list", texts.ability)
       .add("stat_summoner", texts.summoner)
-      .send(packet_enum::CARD_PICK_REQ, bind(this, &card_connect_mgr::onPickAns), true);
+      .send(packet_enum::CARD_PICK_REQ, bind(this, &card_connect_mgr::onPickAns), true, true);
+  if (!sent) pick_inven_list_.reset();
+  return sent;
 }
 
 bool card_connect_mgr::card_update(const std::vector<int32_t>& in_list) {
@@ -124,31 +126,28 @@ bool card_connect_mgr::card_update(const std::vector<int32_t>& in_list) {
 bool card_connect_mgr::reinforcement(int32_t in_inventory_index, bool in_is_succ, const std::string& in_goods_list) {
   if (in_inventory_index < 0 || in_goods_list.empty()) return false;
   reinforcement_is_succ_ = in_is_succ;
-  session().show_loading();
   return ns_network::game_request()
       .add("inven", in_inventory_index)
       .add_flag("succ", in_is_succ)
       .add("goods_list", in_goods_list)
       .add_db_idx()
-      .send(packet_enum::CARD_REINFORCEMENT_REQ, bind(this, &card_connect_mgr::onReinforcementAns), true);
+      .send(packet_enum::CARD_REINFORCEMENT_REQ, bind(this, &card_connect_mgr::onReinforcementAns), true, true);
 }
 
 bool card_connect_mgr::disassemble(const std::vector<int32_t>* in_list, const std::string& in_goods_list) {
   if (!in_list || in_list->empty()) return false;
   const std::string indices = util_network::instance().convert_list_to_str(*in_list, ",");
   if (indices.empty() || in_goods_list.empty()) return false;
-  session().show_loading();
   return ns_network::game_request()
       .add("inven_list", indices)
       .add("goods_list", in_goods_list)
       .add_db_idx()
-      .send(packet_enum::CARD_DISASSEMBLE_REQ, bind(this, &card_connect_mgr::onDisassembleAns), true);
+      .send(packet_enum::CARD_DISASSEMBLE_REQ, bind(this, &card_connect_mgr::onDisassembleAns), true, true);
 }
 
 bool card_connect_mgr::inventory_add() {
-  session().show_loading();
   return ns_network::game_request().add_db_idx().send(packet_enum::CARD_INVENTORY_ADD_REQ,
-                                          bind(this, &card_connect_mgr::onInventoryAddAns), true);
+                                                      bind(this, &card_connect_mgr::onInventoryAddAns), true, true);
 }
 
 bool card_connect_mgr::new_set(int32_t in_inventory_index) {
@@ -158,7 +157,13 @@ bool card_connect_mgr::new_set(int32_t in_inventory_index) {
 
 void card_connect_mgr::onCardGetAns(const lib_network::packet* in_fields) {
   if (too_short(in_fields)) return;
-  if (ns_network::game_request::result_of(in_fields) == 1) {
+  const bool is_ok = ns_network::game_request::result_of(in_fields) == 1;
+  // A cut list would leave the store with only the cards before the cut.
+  const bool is_whole = ns_network::answer_lists::are_whole(
+      in_fields, 1,
+      {util_packet_retrieve::CARD_WIDTH, util_packet_retrieve::ABILITY_WIDTH, util_packet_retrieve::SUMMONER_WIDTH});
+  if (is_ok && !is_whole) engine::report(TAG, "card_get4_req: rows not whole, cards kept");
+  if (is_ok && is_whole) {
     card_info_mgr_my& store = card_info_mgr_my::instance();
     store.init_items();
     int index = 1;
@@ -247,8 +252,10 @@ void card_connect_mgr::onReinforcementAns(const lib_network::packet* in_fields) 
     session().server_error("card_reinforcement_ans 2");
     return;
   }
-  const int32_t level = ns_network::game_request::int_at(in_fields, 3);
-  const int32_t fails = ns_network::game_request::int_at(in_fields, 4);
+  // A field a short answer lacks keeps the local value.
+  const int32_t level = ns_network::game_request::parsed_int_at(in_fields, 3).value_or(card->level());
+  const int32_t fails =
+      ns_network::game_request::parsed_int_at(in_fields, 4).value_or(card->reinforcement_fail_count());
   if (card->level() != level) card->set_level(level);
   if (card->reinforcement_fail_count() != fails) card->set_reinforcement_fail_count(fails);
   reinforcement_after_step(index);

@@ -103,8 +103,10 @@ util_disassemble::result_ptr util_disassemble::disassemble_using_list(const card
   auto result = std::make_shared<ns_blacksmith::disassemble_result_data>();
   std::vector<int32_t> indices;
   int32_t monster_count = 0;
+  const ns_card::card_info_mgr& mine = ns_card::card_info_mgr_my::instance();
   for (const auto& card : *in_list) {
-    if (!disassemble_internal(card.get(), result.get())) continue;
+    // Only a card the player still holds, once: a repeat, a copy or another player's card yields nothing.
+    if (!mine.holds(card.get()) || !disassemble_internal(card.get(), result.get())) continue;
     remove_card(*card);
     indices.push_back(card->inventory_index());
     if (card->type() == card_enum::type::MONSTER) ++monster_count;

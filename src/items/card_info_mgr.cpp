@@ -85,6 +85,10 @@ card_info_mgr::card_ptr card_info_mgr::get_item(int32_t in_inventory_index) cons
   return items_.get_item(in_inventory_index);
 }
 
+bool card_info_mgr::holds(const card_info* in_card) const {
+  return in_card && get_item(in_card->inventory_index()).get() == in_card;
+}
+
 card_info_mgr::card_ptr card_info_mgr::get_item_using_card_index(card_enum::index in_card_index) const {
   for (int32_t key : items_.index_list()) {
     const card_ptr& card = *items_.find_item(key);

@@ -40,6 +40,8 @@ class card_info_mgr {
                                       float in_skill_attack, float in_skill_defense, float in_hp);
 
   card_ptr get_item(int32_t in_inventory_index) const;
+  // Whether this very card is held at its inventory index (not a copy, not another player's).
+  bool holds(const card_info* in_card) const;
   card_ptr get_item_using_card_index(card_enum::index in_card_index) const;
   card_ptr get_item_using_index(int32_t in_list_index) const;
   // A new unplaced card with its values rolled; null for NONE.

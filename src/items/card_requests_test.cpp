@@ -74,6 +74,43 @@ TEST_F(card_requests, a_disassembly_sends_only_real_indices) {
   EXPECT_EQ(sent("goods_get2_req").size(), 1u);
 }
 
+TEST_F(card_requests, a_cut_refetch_keeps_the_cards_and_a_refused_one_gives_its_count_back) {
+  for (int32_t i = 0; i < 3; ++i) ASSERT_GE(add(i == 0 ? 1 : 2), 0);
+  ASSERT_EQ(store().count(), 3);
+  const lib_network::packet cuts[] = {
+      {"0", "1", "0", "1", "0", "0", "0", "0"},                                 // a card row, no "end"
+      {"0", "1", "0", "1", "0", "0", "0", "0", "end", "end"},                 // no summoner rows
+      {"0", "1", "0", "1", "0", "0", "0", "end", "end", "end"},               // a card row short
+  };
+  const int counted = session().send_basic_info_count();
+  for (const lib_network::packet& cut : cuts) {
+    session().send_basic_info();
+    ns_card::card_connect_mgr::instance().onCardGetAns(&cut);
+    EXPECT_EQ(store().count(), 3) << cut.size();
+    EXPECT_EQ(session().send_basic_info_count(), counted);  // the download still counts the answer
+  }
+  // A second refetch while one is queued is refused and leaves the count as one request raised it.
+  ASSERT_TRUE(ns_card::card_connect_mgr::instance().card_get());
+  EXPECT_FALSE(ns_card::card_connect_mgr::instance().card_get());
+  EXPECT_EQ(session().send_basic_info_count(), counted + 1);
+  drain();
+}
+
+TEST_F(card_requests, a_short_reinforcement_answer_keeps_the_local_level) {
+  const int32_t index = add(1);
+  ASSERT_GE(index, 0);
+  auto card = store().get_item(index);
+  card->set_level(4);
+  card->set_reinforcement_fail_count(2);
+  for (const lib_network::packet& answer :
+       {lib_network::packet{"0", "1", std::to_string(index)}, lib_network::packet{"0", "1", std::to_string(index), "x", ""}}) {
+    ns_card::card_connect_mgr::instance().onReinforcementAns(&answer);
+    EXPECT_EQ(card->level(), 4);
+    EXPECT_EQ(card->reinforcement_fail_count(), 2);
+  }
+  drain();
+}
+
 TEST_F(card_requests, repaired_cards_are_reported_in_one_update) {
   for (int32_t i = 0; i < 2; ++i) {
     ASSERT_TRUE(store().load_from_server(i, card_enum::TYPE0, 0, 0, false, false));

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "items/equipment_enum.h"
 #include "items/equipment_json_data.h"
-#include "ui/pic_enums.h"
 
 namespace ns_equipment {
 

@@ -9,12 +9,14 @@
 #include "frame/util_mgr.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/goods_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"
 #include "items/equipment_mgr.h"
 #include "engine/diagnostics.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
+#include "network/game_request.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -277,13 +279,9 @@ bool equipment_connect_mgr::inventory_retrieve(const lib_network::packet* in_fie
 
 // The three lists each reach their "end" after whole rows.
 bool equipment_connect_mgr::is_whole_refetch(const lib_network::packet& in_fields) {
-  int at = ROWS_AFTER;
-  for (int width : {util_packet_retrieve::EQUIPMENT_WIDTH, util_packet_retrieve::STAT_WIDTH,
-                    util_packet_retrieve::ABILITY_WIDTH}) {
-    at = ns_game::basic_info_walk::list_end(in_fields, at, width);
-    if (at < 0) return false;
-  }
-  return true;
+  return ns_network::answer_lists::are_whole(&in_fields, ROWS_AFTER,
+                                             {util_packet_retrieve::EQUIPMENT_WIDTH, util_packet_retrieve::STAT_WIDTH,
+                                              util_packet_retrieve::ABILITY_WIDTH});
 }
 
 void equipment_connect_mgr::onEquipmentGetAns(const lib_network::packet* in_fields) {
@@ -394,8 +392,10 @@ void equipment_connect_mgr::onReinforcementAns(const lib_network::packet* in_fie
     return;
   }
   // The server's level is kept as a number; nothing indexes a table by it.
-  const int32_t lv = int_field(*in_fields, 3);
-  const int32_t fail_count = int_field(*in_fields, 4);
+  // A field a short answer lacks keeps the local value.
+  const int32_t lv = ns_network::game_request::parsed_int_at(in_fields, 3).value_or(item->reinforcement_lv());
+  const int32_t fail_count =
+      ns_network::game_request::parsed_int_at(in_fields, 4).value_or(item->reinforcement_fail_count());
   if (item->reinforcement_lv() != lv) item->set_reinforcement_lv(lv);
   if (item->reinforcement_fail_count() != fail_count) item->set_reinforcement_fail_count(fail_count);
   if (!do_after_reinforcement_ans(item.get())) session_.server_error("equipment_reinforcement_ans 3");

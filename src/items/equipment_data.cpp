@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "items/equipment_base_data.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_stat_data.h"
 #include "items/equipment_tables.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "abilities/stat_obj_data.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_json_data.h"
-#include "ui/pic_enums.h"
 
 namespace ns_equipment {
 

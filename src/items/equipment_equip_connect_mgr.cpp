@@ -5,7 +5,7 @@
 #include "network/game_request.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_mgr.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "ui/notice_mgr.h"
@@ -83,7 +83,7 @@ void equipment_equip_connect_mgr::onEquipSetAns(const lib_network::packet* in_fi
 void equipment_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields) {
   if (!has_answer(in_fields) || request::result_of(in_fields) != 1) return;
   // A damaged list would put items on the wrong heroes: the store stays as it was.
-  if (ns_game::basic_info_walk::list_end(*in_fields, REFETCH_ROWS_AFTER, util_packet_retrieve::ROW_WIDTH) < 0) {
+  if (ns_network::answer_lists::list_end(*in_fields, REFETCH_ROWS_AFTER, util_packet_retrieve::ROW_WIDTH) < 0) {
     engine::report(TAG, "equipment_equip_get_req: rows not whole, answer left out");
     return;
   }

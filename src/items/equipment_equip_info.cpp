@@ -1,7 +1,7 @@
 #include "items/equipment_equip_info.h"
 
+#include "items/equipment_enum.h"
 #include "items/protected_int_cache.h"
-#include "ui/pic_enums.h"
 
 namespace ns_equipment_equip {
 

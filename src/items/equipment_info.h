@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "abilities/stat_obj_info.h"
-#include "ui/pic_enums.h"
+#include "items/equipment_enum.h"
 
 namespace ns_equipment {
 

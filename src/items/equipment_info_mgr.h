@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "frame/data_struct.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info.h"
 #include "frame/shared_enums.h"
-#include "ui/pic_enums.h"
 
 namespace ns_equipment {
 

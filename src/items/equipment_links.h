@@ -23,8 +23,6 @@ struct equipment_links {
   // --- the wearing state ---
   // The wearer of the item in the scene (-1: in any scene); -1 when none.
   std::function<int32_t(int32_t in_scene_index, int32_t in_inventory_index)> wearer;
-  // Takes the item off every hero in every scene; 1 when anything changed.
-  std::function<int(int32_t in_equipment_type, int32_t in_inventory_index, bool in_is_save)> unequip_all;
   // Asks the server for the wearing state again.
   std::function<bool()> equip_get;
   // --- heroes: a worn item changed; the hero's stats are recomputed and announced ---

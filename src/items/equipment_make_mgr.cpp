@@ -4,7 +4,7 @@
 
 #include "frame/save_data_mgr.h"
 #include "frame/util_mgr.h"
-#include "ui/pic_enums.h"
+#include "items/equipment_enum.h"
 #include "ui/popup_mgr.h"
 
 namespace ns_equipment_make {

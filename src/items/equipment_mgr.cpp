@@ -7,6 +7,8 @@
 #include "frame/sprite_name_common.h"
 #include "items/equipment_base_data.h"
 #include "items/equipment_connect_mgr.h"
+#include "items/equipment_enum.h"
+#include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"
 #include "items/equipment_tables.h"
@@ -257,8 +259,10 @@ int equipment_mgr::equip_auto(int32_t in_scene_index, const std::vector<int32_t>
              : 0;
 }
 int equipment_mgr::unequip_all(int32_t in_type, int32_t in_inventory_index, bool in_is_save) {
-  const auto& link = equipment_links::instance().unequip_all;
-  return link ? link(in_type, in_inventory_index, in_is_save) : 0;
+  // The wear store is this folder's own: a sale or disassembly never leaves a wearer on a gone item.
+  return ns_equipment_equip::equipment_equip_info_mgr_my::instance().unequip_all(in_type, in_inventory_index, in_is_save)
+             ? 1
+             : 0;
 }
 bool equipment_mgr::is_proper_type(int32_t in_team, int32_t in_inventory_index, int32_t in_hero_index) const {
   const info_ptr item = equipment_info_mgr::get_info_mgr(in_team).get_info_using_inventory_index(in_inventory_index);

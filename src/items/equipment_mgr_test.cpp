@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui_graphic.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_test_fixture.h"
 #include "ui/popup_test_support.h"
 

@@ -6,6 +6,7 @@
 
 #include "frame/game_mgr.h"
 #include "goods/counted_stores.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_links.h"
 #include "items/equipment_test_fixture.h"
 #include "items/equipment_util_make_random_info.h"

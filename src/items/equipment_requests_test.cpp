@@ -118,6 +118,16 @@ TEST_F(equipment_requests, reinforcing_an_a_item_advances_both_missions_and_a_se
   EXPECT_FALSE(equipment_connect_mgr::instance().reinforcement(1, true, 0, 500, {}));
 }
 
+TEST_F(equipment_requests, a_short_reinforcement_answer_keeps_the_local_level) {
+  my().load_from_server(0, 0, 3, 2, false, -1, false);
+  for (const lib_network::packet& answer : {lib_network::packet{"0", "1", "0"}, lib_network::packet{"0", "1", "0", "x", ""}}) {
+    equipment_connect_mgr::instance().onReinforcementAns(&answer);
+    EXPECT_EQ(my().get_info_using_inventory_index(0)->reinforcement_lv(), 3);
+    EXPECT_EQ(my().get_info_using_inventory_index(0)->reinforcement_fail_count(), 2);
+  }
+  drain();
+}
+
 TEST_F(equipment_requests, an_analysis_item_without_stats_is_listed_alone_and_the_refetch_replaces_the_store) {
   auto hidden = std::make_shared<equipment_info>(2, -1, 0);
   auto analysed = std::make_shared<equipment_info>(3, -1, 0);

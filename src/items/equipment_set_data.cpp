@@ -4,6 +4,7 @@
 
 #include "abilities/ability_mgr.h"
 #include "frame/lang_mgr.h"
+#include "items/equipment_enum.h"
 
 namespace ns_equipment {
 namespace {

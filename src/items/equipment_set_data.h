@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "abilities/ability_stat_data.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_json_data.h"
-#include "ui/pic_enums.h"
 
 namespace ns_equipment {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "items/equipment_connect_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_test_fixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/diagnostics.h"
+#include "items/equipment_enum.h"
 
 namespace ns_equipment {
 namespace {

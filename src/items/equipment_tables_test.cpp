@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "items/equipment_enum.h"
 #include "items/equipment_test_fixture.h"
 
 namespace {

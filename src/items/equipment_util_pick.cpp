@@ -12,6 +12,7 @@
 #include "items/equipment_base_data.h"
 #include "items/equipment_connect_mgr.h"
 #include "items/equipment_data.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "items/equipment_tables.h"

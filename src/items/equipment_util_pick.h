@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "frame/logic_enums.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_links.h"
-#include "ui/pic_enums.h"
 
 namespace ns_equipment {
 

@@ -1,6 +1,7 @@
 #include "items/equipment_util_stat.h"
 
 #include "abilities/stat_obj_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"

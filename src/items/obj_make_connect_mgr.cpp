@@ -10,7 +10,7 @@
 #include "items/equipment_equip_connect_mgr.h"
 #include "items/obj_make_info_mgr.h"
 #include "items/obj_make_mgr.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -117,9 +117,8 @@ void obj_make_connect_mgr::onObjMakeAddAns(const lib_network::packet* in_fields)
 }
 
 bool obj_make_connect_mgr::is_whole_fetch(const lib_network::packet& in_fields) {
-  using ns_game::basic_info_walk;
-  const int jobs_end = basic_info_walk::list_end(in_fields, FETCH_ROWS_AFTER, util_packet_retrieve::JOB_ROW_WIDTH);
-  return jobs_end >= 0 && basic_info_walk::list_end(in_fields, jobs_end, util_packet_retrieve::SLOT_ROW_WIDTH) >= 0;
+  return ns_network::answer_lists::are_whole(
+      &in_fields, FETCH_ROWS_AFTER, {util_packet_retrieve::JOB_ROW_WIDTH, util_packet_retrieve::SLOT_ROW_WIDTH});
 }
 
 void obj_make_connect_mgr::onObjMakeGetAns(const lib_network::packet* in_fields) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "items/equipment_enum.h"
 #include "items/equipment_test_fixture.h"
 #include "items/obj_make_info.h"
 #include "items/obj_make_tables.h"

@@ -6,9 +6,9 @@
 #include "goods/reward_util_str.h"
 #include "goods/text_fill.h"
 #include "items/equipment_data.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_mgr.h"
 #include "items/obj_make_info.h"
-#include "ui/pic_enums.h"
 #include "units/stat_mgr.h"
 
 namespace ns_obj_make {

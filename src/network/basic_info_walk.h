@@ -45,10 +45,6 @@ class basic_info_walk {
   // for absent fields or a negative index.
   static basic_info_walk_result run(const lib_network::packet* in_fields, int in_index,
                                     const basic_info_registry& in_registry);
-
-  // The end of one list starting after `in_index`: the position of its "end"
-  // when a multiple of `in_width` fields precede it, else -1.
-  static int list_end(const lib_network::packet& in_fields, int in_index, int in_width);
 };
 
 }  // namespace ns_game

@@ -223,7 +223,6 @@ TEST(basic_info_walk, bad_arguments_are_refused) {
   basic_info_registry registry;
   EXPECT_EQ(basic_info_walk::run(nullptr, 1, registry).result, -1);
   EXPECT_EQ(basic_info_walk::run(&fields, -1, registry).result, -1);
-  EXPECT_EQ(basic_info_walk::list_end(fields, 1, 0), -1);
 }
 
 }  // namespace

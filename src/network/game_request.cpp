@@ -1,5 +1,6 @@
 #include "network/game_request.h"
 
+#include "frame/number_text.h"
 #include "frame/util_mgr.h"
 #include "network/http_connect.h"
 #include "network/session.h"
@@ -30,8 +31,22 @@ bool game_request::send(std::string_view in_name, lib_network::answer_callback i
   return true;
 }
 
+bool game_request::send_counted(std::string_view in_name, lib_network::answer_callback in_callback,
+                                bool in_is_unique) {
+  session& session = session::instance();
+  session.send_basic_info();
+  if (send(in_name, std::move(in_callback), in_is_unique)) return true;
+  session.receive_basic_info();
+  return false;
+}
+
 int32_t game_request::int_at(const lib_network::packet* in_fields, int in_at) {
   return util_mgr::instance().convert_to_int(in_fields, in_at, -1);
+}
+
+std::optional<int32_t> game_request::parsed_int_at(const lib_network::packet* in_fields, int in_at) {
+  if (!in_fields || in_at < 0 || static_cast<size_t>(in_at) >= in_fields->size()) return std::nullopt;
+  return number_text::parse_integer<int32_t>((*in_fields)[static_cast<size_t>(in_at)]);
 }
 
 }  // namespace ns_network

@@ -3,6 +3,7 @@
 // fields, "db_idx" last; empty values are left out. Every subsystem's
 // connect manager builds its forms with it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,16 @@ class game_request {
   // queued request with `in_need_loading` shows the loading indicator.
   bool send(std::string_view in_name, lib_network::answer_callback in_callback, bool in_is_unique,
             bool in_need_loading = false);
+  // `send` for a refetch counted in the basic-info download: the count is
+  // raised first and given back when the transport refuses, since no answer
+  // will lower it then.
+  bool send_counted(std::string_view in_name, lib_network::answer_callback in_callback, bool in_is_unique);
 
   // Field 1 of an answer as the result code (-1 when missing).
   static int32_t result_of(const lib_network::packet* in_fields) { return int_at(in_fields, 1); }
   static int32_t int_at(const lib_network::packet* in_fields, int in_at);
+  // The field as an integer; nothing when it is absent or not a number.
+  static std::optional<int32_t> parsed_int_at(const lib_network::packet* in_fields, int in_at);
   static bool has_answer(const lib_network::packet* in_fields) { return in_fields && in_fields->size() >= 2; }
 
  private:

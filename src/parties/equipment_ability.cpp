@@ -1,5 +1,6 @@
 #include "parties/equipment_ability.h"
 
+#include "items/equipment_enum.h"
 #include "items/equipment_info.h"
 
 namespace ns_equipment {

@@ -6,6 +6,7 @@
 
 #include "frame/lang_mgr.h"
 #include "heroes/hero_info_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_equip_connect_mgr.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_info.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "items/equipment_enum.h"
 #include "items/equipment_utils.h"
-#include "ui/pic_enums.h"
 
 namespace ns_equipment {
 

@@ -7,6 +7,7 @@
 #include "goods/text_fill.h"
 #include "heroes/hero_mgr.h"
 #include "items/equipment_base_data.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "ui/popup_mgr.h"

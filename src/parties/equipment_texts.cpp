@@ -11,6 +11,7 @@
 #include "heroes/hero_mgr.h"
 #include "items/equipment_base_data.h"
 #include "items/equipment_data.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info.h"
 #include "items/equipment_mgr.h"
 #include "units/stat_mgr.h"

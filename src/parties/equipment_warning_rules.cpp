@@ -2,6 +2,7 @@
 
 #include "frame/scene_mgr.h"
 #include "heroes/hero_info_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "frame/logic_enums.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_utils.h"
-#include "ui/pic_enums.h"
 
 namespace ns_equipment {
 

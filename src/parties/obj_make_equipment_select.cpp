@@ -6,6 +6,7 @@
 #include "frame/util_mgr.h"
 #include "goods/text_fill.h"
 #include "heroes/hero_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_equip_mgr.h"
 #include "items/equipment_info_mgr.h"

@@ -8,6 +8,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/timer.h"
 #include "frame/util_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "items/obj_make_info_mgr.h"

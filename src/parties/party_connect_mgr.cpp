@@ -1,6 +1,8 @@
 #include "parties/party_connect_mgr.h"
 
 #include "abilities/tactics_connect_mgr.h"
+#include "engine/diagnostics.h"
+#include "heroes/soldier_equip_packet.h"
 #include "abilities/tactics_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
@@ -10,6 +12,9 @@
 #include "network/game_request.h"
 #include "items/equipment_equip_connect_mgr.h"
 #include "items/equipment_equip_info_mgr.h"
+#include "items/equipment_equip_packet.h"
+#include "items/card_equip_packet.h"
+#include "network/answer_lists.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "parties/party_info_mgr.h"
@@ -31,11 +36,24 @@ bool is_guild(int32_t in_scene) {
   return scenes && scenes->is_guild_scene(in_scene);
 }
 
-// Whether `in_count` lists closed by "end" follow the index.
-bool has_whole_lists(const lib_network::packet* in_fields, int in_index, int in_count) {
-  for (size_t at = static_cast<size_t>(in_index) + 1; at < in_fields->size() && in_count > 0; ++at)
-    if ((*in_fields)[at] == "end") --in_count;
-  return in_count == 0;
+// The lists of a party get answer after its scene: party, joker and set rows.
+bool is_whole_get(const lib_network::packet* in_fields) {
+  return ns_network::answer_lists::are_whole(
+      in_fields, 2, {util_packet_retrieve::ROW_WIDTH, util_packet_retrieve::ROW_WIDTH, util_packet_retrieve::SET_ROW_WIDTH});
+}
+
+// The six lists of a load answer after its scene and set.
+bool is_whole_load(const lib_network::packet* in_fields) {
+  return ns_network::answer_lists::are_whole(
+      in_fields, 3,
+      {util_packet_retrieve::ROW_WIDTH, util_packet_retrieve::ROW_WIDTH,
+       ns_equipment_equip::util_packet_retrieve::ROW_WIDTH, ns_soldier_equip::util_packet_retrieve::ROW_WIDTH,
+       ns_card_equip::util_packet_retrieve::DECK_ROW_WIDTH, ns_tactics::tactics_connect_mgr::ROW_WIDTH});
+}
+
+void give_back_basic_info() {
+  ns_network::session& session = ns_network::session::instance();
+  if (session.send_basic_info_count() > 0) session.receive_basic_info();
 }
 
 // Moves the index onto the next "end" (a list nobody reads here).
@@ -152,16 +170,21 @@ void party_connect_mgr::onPartySetAns(const lib_network::packet* in_fields) {
 void party_connect_mgr::onPartyGetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->empty()) return;
   if (ns_network::game_request::result_of(in_fields) != 1) {
-    ns_network::session& session = ns_network::session::instance();
-    if (session.send_basic_info_count() > 0) session.receive_basic_info();
+    give_back_basic_info();
+    return;
+  }
+  // A cut answer must not wipe the sets the player has now.
+  const std::optional<int32_t> scene = ns_network::game_request::parsed_int_at(in_fields, 2);
+  if (!scene || !is_whole_get(in_fields)) {
+    engine::report(TAG, "party_get3_req: scene or rows not whole, parties kept");
+    give_back_basic_info();
     return;
   }
   party_info_mgr_my& store = party_info_mgr_my::instance();
-  const int32_t scene = ns_network::game_request::int_at(in_fields, 2);
-  if (scene == -1)
+  if (*scene == -1)
     store.reset();
   else
-    store.reset_item(scene);
+    store.reset_item(*scene);
   int index = 2;
   party_retrieve(in_fields, index);
   joker_retrieve(in_fields, index);
@@ -192,7 +215,7 @@ void party_connect_mgr::onPartyLoadAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->empty()) return;
   // A refused answer, or one whose six lists are not all there, changes
   // nothing here; the refetch brings the server's state.
-  if (ns_network::game_request::result_of(in_fields) != 1 || !has_whole_lists(in_fields, 3, LOAD_LIST_COUNT)) {
+  if (ns_network::game_request::result_of(in_fields) != 1 || !is_whole_load(in_fields)) {
     party_get(-1);
     ns_notice::notice_mgr::instance().show_error_notice("");
     mgr.load().on_load_answered();

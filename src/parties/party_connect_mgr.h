@@ -23,9 +23,6 @@ struct party_load_lists {
 class party_connect_mgr {
  public:
   static constexpr std::string_view TAG = "ns_party.party_connect_mgr";
-  // The lists a load answer holds after its scene and set: party, joker,
-  // equipment, soldier, deck and tactics rows, each closed by "end".
-  static constexpr int LOAD_LIST_COUNT = 6;
 
   static party_connect_mgr& instance();
 

@@ -239,11 +239,12 @@ bool party_info_mgr::set_current_set_index(int32_t in_scene, int32_t in_set, boo
 void party_info_mgr::show_equip_notice(int32_t in_hero_index, bool in_is_equip) const {
   if (in_hero_index == -1) return;
   const ns_unit::hero::hero_mgr& heroes = ns_unit::hero::hero_mgr::instance();
-  if (!heroes.get_data(in_hero_index)) return;
+  const auto row = heroes.get_data(in_hero_index);
+  if (!row) return;
   std::string text = lang_mgr::instance().get_text(in_is_equip ? "DEPLOY_NOTICE" : "UNEQUIP_NOTICE");
   if (text.empty()) return;
   ns_goods::fill_text(text, "{0}", heroes.str_name(in_hero_index));
-  ns_goods::fill_text(text, "{1}", util_lang::instance().str_name_sub_type2(0));
+  ns_goods::fill_text(text, "{1}", util_lang::instance().str_name_sub_type2(row->name_sub_type()));
   ns_notice::notice_mgr::instance().show_notice(text);
 }
 

@@ -101,6 +101,25 @@ TEST_F(party_requests, a_cut_load_answer_clears_nothing_and_fetches_again) {
   EXPECT_EQ(store().get_party_hero_index(S::GAME, 1, 0), 3);
 }
 
+TEST_F(party_requests, a_cut_get_answer_keeps_every_party_set) {
+  fill_party(S::GAME, 1, {3});
+  const lib_network::packet cuts[] = {
+      {"0", "1"},                                            // no scene
+      {"0", "1", "x", "end", "end", "end"},                  // a scene that is no number
+      {"0", "1", "-1", "2", "0", "4", "31"},                 // party rows without "end"
+      {"0", "1", "2", "2", "0", "4", "31", "end", "end"},    // no set rows
+      {"0", "1", "-1", "2", "0", "4", "end", "end", "end"},  // a party row short
+  };
+  for (const lib_network::packet& cut : cuts) {
+    connect().onPartyGetAns(&cut);
+    EXPECT_EQ(store().get_party_hero_index(S::GAME, 1, 0), 3) << cut.size();
+  }
+  const lib_network::packet whole = {"0", "1", "2", "2", "1", "4", "31", "end", "end", "end"};
+  connect().onPartyGetAns(&whole);
+  EXPECT_EQ(store().get_party_hero_index(S::GAME, 1, 0), -1);
+  EXPECT_EQ(store().get_party_hero_index(S::GAME, 1, 4), 31);
+}
+
 TEST_F(party_requests, the_arena_defaults_load_the_defence_set_after_the_attack_set) {
   own(31);
   fill_party(S::GAME, 2, {31});

@@ -7,6 +7,7 @@
 #include "frame/battle_mgr.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
+#include "items/equipment_enum.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "parties/party_mgr.h"

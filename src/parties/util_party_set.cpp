@@ -1,6 +1,8 @@
 #include "parties/util_party_set.h"
 
+#include <any>
 #include <memory>
+#include <vector>
 
 #include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
@@ -27,12 +29,6 @@ bool is_my_region(int32_t in_scene, int32_t in_stage) {
   return in_stage >= 0 && link && link(in_scene, in_stage);
 }
 
-template <class T>
-T value_at(const util_party_set::packed& in_list, size_t in_at) {
-  const T* v = std::any_cast<T>(&in_list[in_at]);
-  return v ? *v : T{};
-}
-
 }  // namespace
 
 bool util_party_set::party_set(bool in_is_party_set, ns_team::team_enum::team_type in_team, int32_t in_scene,
@@ -47,17 +43,18 @@ bool util_party_set::party_set(bool in_is_party_set, ns_team::team_enum::team_ty
     if (!check_set_enable(in_is_party_set, in_scene, stage, in_set, in_slot, in_hero_index, in_need_fail_notice))
       return false;
   }
-  const packed list{in_is_party_set, in_scene,          stage,           in_set,
-                    in_slot,         in_hero_index,     in_is_send_server, in_is_do_after_process,
-                    in_need_notice,  in_need_fail_notice, in_is_force};
+  const party_placement placement{in_is_party_set,   in_scene,      stage,
+                                  in_set,            in_slot,       in_hero_index,
+                                  in_is_send_server, in_is_do_after_process, in_need_notice,
+                                  in_need_fail_notice, in_is_force};
   if (!in_is_force && is_guild_scene(in_scene)) {
     const auto& region_of = party_links::instance().region_of_hero;
     const int32_t defended = region_of ? region_of(in_hero_index) : -1;
-    if (defended >= 0 && defended != stage) return show_set_confirm_popup(defended, list);
+    if (defended >= 0 && defended != stage) return show_set_confirm_popup(defended, placement);
     if (is_my_region(in_scene, stage) && party_info_mgr_my::instance().is_member(in_scene, 0, in_hero_index))
-      return show_set_confirm_popup(-1, list);
+      return show_set_confirm_popup(-1, placement);
   }
-  return party_set_internal(&list);
+  return party_set_internal(placement);
 }
 
 bool util_party_set::check_set_enable(bool in_is_party_set, int32_t in_scene, int32_t in_stage, int32_t in_set,
@@ -72,14 +69,8 @@ bool util_party_set::check_set_enable(bool in_is_party_set, int32_t in_scene, in
                          : store.check_joker_set_enable(in_scene, in_set, in_slot, in_hero_index, in_need_notice);
 }
 
-bool util_party_set::party_set_internal(const packed* in_list) const {
-  if (!in_list || in_list->size() <= 10) return false;
-  const packed& l = *in_list;
-  const bool is_party = value_at<bool>(l, 0);
-  const int32_t scene = value_at<int32_t>(l, 1), stage = value_at<int32_t>(l, 2), set = value_at<int32_t>(l, 3);
-  const int32_t slot = value_at<int32_t>(l, 4), hero = value_at<int32_t>(l, 5);
-  const bool send = value_at<bool>(l, 6), after = value_at<bool>(l, 7), notice = value_at<bool>(l, 8);
-  const bool fail_notice = value_at<bool>(l, 9), force = value_at<bool>(l, 10);
+bool util_party_set::party_set_internal(const party_placement& in_placement) const {
+  const auto& [is_party, scene, stage, set, slot, hero, send, after, notice, fail_notice, force] = in_placement;
   const party_links& links = party_links::instance();
   if (is_guild_scene(scene) && links.guild_reset_slot && !links.guild_reset_slot(hero, stage)) return false;
   party_info_mgr& store = party_info_mgr_my::instance();
@@ -92,9 +83,12 @@ bool util_party_set::party_set_internal(const packed* in_list) const {
                   : store.joker_set(scene, set, slot, hero, send, after, fail_notice);
 }
 
-void util_party_set::onPartySetConfirm(const logic::enums::obj_list& in_list) { party_set_internal(in_list.get()); }
+void util_party_set::onPartySetConfirm(const logic::enums::obj_list& in_list) {
+  if (!in_list || in_list->empty()) return;
+  if (const auto* placement = std::any_cast<party_placement>(&in_list->front())) party_set_internal(*placement);
+}
 
-bool util_party_set::show_set_confirm_popup(int32_t in_stage, const packed& in_list) {
+bool util_party_set::show_set_confirm_popup(int32_t in_stage, const party_placement& in_placement) {
   std::string place;
   if (in_stage < 0) {
     if (const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance()) place = scenes->str_name(S::GUILD_BATTLE);
@@ -106,7 +100,7 @@ bool util_party_set::show_set_confirm_popup(int32_t in_stage, const packed& in_l
   ns_goods::fill_text(text, "{0}", util_mgr::instance().str_color(place, "#FF0000"));
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &util_party_set::onPartySetConfirm);
-  auto params = std::make_shared<std::vector<std::any>>(in_list);
+  auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_placement});
   return ns_popup::popup_mgr::instance().show_common_confirm_popup(lang.get_text("PARTY_SET2"), text, ok, params, {},
                                                                    nullptr, lang.get_text("DEPLOY2"), true);
 }

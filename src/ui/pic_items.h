@@ -12,7 +12,7 @@
 
 namespace ns_pic {
 
-using grade = ns_equipment::equipment_enum::grade;
+using grade = ns_equipment::equipment_grade_enum::grade;
 
 // The grade's name colour: "#FFFFFF" D, "#009966" C, "#07DEE6" B, "#F9680C" A,
 // "#CC00FF" SET, "#999999" otherwise.

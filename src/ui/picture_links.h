@@ -42,7 +42,7 @@ struct soldier_record {
 // An owned equipment item.
 struct equipment_record {
   int32_t base_index = -1;
-  int32_t grade = ns_equipment::equipment_enum::NONE;
+  int32_t grade = ns_equipment::equipment_grade_enum::NONE;
   std::string name;
   int32_t reinforcement_lv = -1;
   int32_t inventory_index = -1;
@@ -53,7 +53,7 @@ struct equipment_record {
 // A row of the equipment table, with its base row's name looked up.
 struct equipment_row {
   int32_t base_index = -1;
-  int32_t grade = ns_equipment::equipment_enum::NONE;
+  int32_t grade = ns_equipment::equipment_grade_enum::NONE;
 };
 struct equipment_base_row {
   int32_t index = -1;

@@ -8,7 +8,7 @@
 #include "frame/util_mgr.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_mgr.h"
-#include "network/basic_info_walk.h"
+#include "network/answer_lists.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -216,8 +216,7 @@ void stage_connect_mgr::onStageGetAns(const lib_network::packet* in_fields) {
   if (in_fields && in_fields->size() >= 2 && result_code(in_fields) == 1) {
     // Both sections measured before the store is emptied: a damaged answer
     // must not cost the player the progress held now.
-    const int stage_end = ns_game::basic_info_walk::list_end(*in_fields, 1, STAGE_ROW_WIDTH);
-    if (stage_end < 0 || ns_game::basic_info_walk::list_end(*in_fields, stage_end, REWARD_ROW_WIDTH) < 0) {
+    if (!ns_network::answer_lists::are_whole(in_fields, 1, {STAGE_ROW_WIDTH, REWARD_ROW_WIDTH})) {
       engine::report(TAG, "stage_get_ans: a section is cut or not in whole rows; kept the progress");
       session.receive_basic_info();
       session.server_error("stage_get_ans");

@@ -119,14 +119,23 @@ TEST_F(reward_box_requests, a_key_opening_takes_the_prize_then_cleans_lists_and_
 }
 
 TEST_F(reward_box_requests, an_opening_without_a_prize_takes_the_server_error_path) {
-  // Slot 0 holds a box whose grade has no takeable prize: its only prize is
-  // equipment and the equipment inventory is full.
+  // Slot 1 holds a box whose grade's only prize is equipment.
   content_.write("data/reward_box_reward", R"({"infos":[{"b_i":0,"r_t":3,"r_i":0,"r_v_mi":1,"r_v_ma":1}]})");
   ASSERT_EQ(ns_reward_box::local_data::instance().load_data(), 1);
   ASSERT_EQ(ns_reward_box::local_data_reward::instance().load_data(), 1);
-  ns_reward::reward_take_links::instance().is_equipment_full = [](int32_t) { return true; };
+  bool is_full = true;
+  auto& take = ns_reward::reward_take_links::instance();
+  take.is_equipment_full = [&is_full](int32_t) { return is_full; };
+  take.equipment_make_add = [](int32_t, bool, bool, bool) { return -1; };
   boxes().load_from_server(1, 0, 0, false);
+  // With the inventory full no prize can be given: the box is not sent to be opened.
+  EXPECT_EQ(connect().receive(1, false), 0);
+  settle();
+  EXPECT_EQ(count_of("reward_box_receive3_req"), 0u);
+  // Full only once the server has opened it: the answer finds no prize.
+  is_full = false;
   ASSERT_EQ(connect().receive(1, false), 1);
+  is_full = true;
   ASSERT_TRUE(run_until([&] { return !error_tags().empty(); }));
   EXPECT_EQ(error_tags(), (std::vector<std::string>{"reward_box_receive_ans4"}));
   EXPECT_EQ(count_of("reward_box_clean_req"), 0u);
@@ -181,6 +190,9 @@ TEST_F(reward_box_requests, the_countdown_runs_to_the_nearest_wait_then_asks_for
 }
 
 TEST_F(reward_box_requests, reserved_rewards_are_taken_cleaned_and_the_failed_ones_reported) {
+  // The story note's owner is there but already holds note 4.
+  auto& take = ns_reward::reward_take_links::instance();
+  take.story_note_push = [](int32_t, bool, bool) { return false; };
   answer("reward_reserve_get_req", "0|1|11|0|2|19|4|1|end");
   ASSERT_TRUE(ns_reward::reward_connect_mgr::instance().reserve_get());
   EXPECT_FALSE(ns_reward::reward_connect_mgr::instance().reserve_get());  // unique
