@@ -1,12 +1,29 @@
 // Any file content: the two layers of the settings file are refused or read
 // without crashing, and a record that reads writes back to the same record.
+// Inputs run up to the file's own 1 MiB cap: a stream that asks for far more
+// memory than its size must be refused, not read.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/nrbf.h"
 #include "frame/game_info_saved_data.h"
+
+// Adds -max_len=1048576 unless the run names a length of its own.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i)
+    if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
+  static std::vector<char*> args;
+  static char max_len[] = "-max_len=1048576";
+  args.assign(*argv, *argv + *argc);
+  args.insert(args.begin() + 1, max_len);
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> inner;
