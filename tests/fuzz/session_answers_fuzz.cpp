@@ -167,6 +167,16 @@ struct composed_client {
 
 }  // namespace
 
+// Every input runs the whole composed client, tens of thousands of coverage
+// features a run. The entropic schedule's bookkeeping over those features,
+// and the leak check's scan of the client's large heap after each run that
+// leaves the client holding more than before, took nine tenths of the time;
+// both are off unless the run asks for them.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz_support::add_default_flags(argc, argv, {"-entropic=0", "-detect_leaks=0"});
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static composed_client* the_client = new composed_client();  // lives as long as the process
   const std::string_view text = fuzz_support::as_text(data, size);

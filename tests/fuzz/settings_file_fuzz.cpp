@@ -4,24 +4,15 @@
 // memory than its size must be refused, not read.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/nrbf.h"
 #include "frame/game_info_saved_data.h"
+#include "fuzz_support.h"
 
-// Adds -max_len=1048576 unless the run names a length of its own.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  for (int i = 1; i < *argc; ++i)
-    if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
-  static std::vector<char*> args;
-  static char max_len[] = "-max_len=1048576";
-  args.assign(*argv, *argv + *argc);
-  args.insert(args.begin() + 1, max_len);
-  args.push_back(nullptr);
-  *argc = static_cast<int>(args.size()) - 1;
-  *argv = args.data();
+  fuzz_support::add_default_flags(argc, argv, {"-max_len=1048576"});
   return 0;
 }
 
