@@ -162,6 +162,11 @@ struct read_limits {
   int max_depth = 32;              // nested inline objects and arrays
   size_t max_elements = 1u << 20;  // object/string array elements in all
   size_t max_members = 4096;       // members of one class
+  // What the tree model (`document`) may make of a stream: this many bytes
+  // plus so many per input byte. Every tree object copies its class's
+  // member list, which the stream states only once.
+  size_t tree_bytes_floor = 1u << 20;
+  size_t tree_bytes_per_input_byte = 64;
 };
 
 class document {
@@ -186,8 +191,9 @@ class document {
 };
 
 // Reads one whole stream (header to MessageEnd) into `out_document`.
-// 1 when read; 0 for any malformed, truncated or unsupported input (the
-// document is then empty); -1 for a null buffer with a non-zero size.
+// 1 when read; 0 for any malformed, truncated or unsupported input, or one
+// that would make a tree beyond `read_limits`' bound (the document is then
+// empty); -1 for a null buffer with a non-zero size.
 int read(const uint8_t* in_data, size_t in_size, document& out_document,
          const read_limits& in_limits = {});
 

@@ -48,13 +48,14 @@ constexpr int32_t NO_HEADER_ID = -1;
 constexpr uint32_t MAX_STRING_LENGTH = 0x7FFFFFFF;
 
 // Whether a value of that kind fits its declared type (null and references
-// fit every type).
+// fit every type). A class type may name an array type ("...KeyValuePair`2[...][]",
+// as the platform's serializer declares a dictionary's pairs).
 inline bool fits(binary_type in_binary, value::kind in_kind) {
   if (in_kind == value::kind::NULL_VALUE || in_kind == value::kind::REFERENCE) return true;
   switch (in_binary) {
     case binary_type::STRING: return in_kind == value::kind::STRING;
     case binary_type::SYSTEM_CLASS:
-    case binary_type::CLASS: return in_kind == value::kind::OBJECT;
+    case binary_type::CLASS: return in_kind == value::kind::OBJECT || in_kind == value::kind::ARRAY;
     case binary_type::OBJECT_ARRAY:
     case binary_type::STRING_ARRAY:
     case binary_type::PRIMITIVE_ARRAY: return in_kind == value::kind::ARRAY;

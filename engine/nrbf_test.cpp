@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/nrbf_flat.h"
+#include "engine/nrbf_type_name.h"
 #include "engine/random.h"
 
 namespace engine::nrbf {
@@ -20,8 +21,11 @@ struct bytes_builder {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
     return *this;
   }
-  bytes_builder& text(const std::string& s) {  // lengths below 128 only
-    out.push_back(static_cast<uint8_t>(s.size()));
+  bytes_builder& text(const std::string& s) {
+    for (size_t n = s.size(); ; n >>= 7) {
+      out.push_back(static_cast<uint8_t>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
+      if (n < 0x80) break;
+    }
     out.insert(out.end(), s.begin(), s.end());
     return *this;
   }
@@ -339,6 +343,48 @@ TEST(nrbf_flat, shares_layouts_views_the_input_and_finds_any_id) {
   ASSERT_EQ(keys.size(), 2u);
   EXPECT_EQ(keys.raw[4], 0xFF);
   EXPECT_EQ(doc.find(-5)->index, doc.root().index);
+}
+
+// A class stated once with a long member name, then many short records of
+// it: the flat read shares the layout; the tree, which copies the member list
+// into every object, refuses rather than making gigabytes.
+TEST(nrbf, a_stream_that_would_make_a_tree_far_beyond_its_size_is_refused) {
+  constexpr int32_t RECORDS = 20000;
+  bytes_builder b;
+  b.header().u8(12).i32(2).text(LIB);
+  b.u8(16).i32(1).i32(RECORDS);  // the root: an object array
+  b.u8(5).i32(3).text("c").i32(1).text(std::string(60000, 'm')).u8(0).u8(8).i32(2).i32(0);
+  for (int32_t i = 1; i < RECORDS; ++i) b.u8(1).i32(3 + i).i32(3).i32(i);
+  b.u8(11);
+  flat_document flat;
+  ASSERT_EQ(read(b.out.data(), b.out.size(), flat), 1);
+  EXPECT_EQ(flat.layout_count(), 1u);
+  document doc;
+  EXPECT_EQ(read(b.out.data(), b.out.size(), doc), 0);
+  EXPECT_EQ(doc.root_id(), 0);
+  // A few records of the same class read as usual.
+  bytes_builder few;
+  few.header().u8(12).i32(2).text(LIB);
+  few.u8(16).i32(1).i32(10);
+  few.u8(5).i32(3).text("c").i32(1).text(std::string(60000, 'm')).u8(0).u8(8).i32(2).i32(0);
+  for (int32_t i = 1; i < 10; ++i) few.u8(1).i32(3 + i).i32(3).i32(i);
+  few.u8(11);
+  ASSERT_EQ(read(few.out.data(), few.out.size(), doc), 1);
+  EXPECT_EQ(doc.root().get_array()->size(), 10u);
+}
+
+TEST(nrbf_type_name, libraries_count_by_simple_name_only) {
+  EXPECT_EQ(library_simple_name("client, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null"), "client");
+  EXPECT_EQ(library_simple_name(" mscorlib "), "mscorlib");
+  const std::string written =
+      "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
+      "PublicKeyToken=b77a5c561934e089]]";
+  EXPECT_EQ(canonical_type_name(written), "System.Collections.Generic.List`1[[System.Int32,mscorlib]]");
+  EXPECT_EQ(canonical_type_name(written), canonical_type_name("System.Collections.Generic.List`1[[System.Int32, "
+                                                              "mscorlib, Version=2.0.5.0, Culture=neutral]]"));
+  EXPECT_EQ(canonical_type_name("d`2[[System.Int32, mscorlib],[map.stage_data, client, Version=9.9.9.9]]"),
+            "d`2[[System.Int32,mscorlib],[map.stage_data,client]]");
+  EXPECT_NE(canonical_type_name("d`2[[map.stage_data, client]]"), canonical_type_name("d`2[[map.stage_datx, client]]"));
 }
 
 }  // namespace

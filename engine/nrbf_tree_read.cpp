@@ -1,6 +1,11 @@
 // The tree model read: the stream is read flat, then every record is turned
 // into its tree value once (a record met inline and under its id shares one
 // object, as a reference-free reader would build it).
+//
+// A tree object carries its own copy of its class's member names and types,
+// which the stream states once for all its records: a few input bytes can
+// ask for a long member list again. The build therefore counts what it makes
+// and refuses a stream that would make more than its size allows.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,13 +22,20 @@ type_info tree_type(const flat_type& in_type) {
 
 class tree_builder {
  public:
-  explicit tree_builder(const flat_document& in_flat) : flat_(in_flat), built_(in_flat.record_count()) {}
+  tree_builder(const flat_document& in_flat, size_t in_budget)
+      : flat_(in_flat), built_(in_flat.record_count()), layout_cost_(in_flat.layout_count(), 0), budget_(in_budget) {}
+
+  // False once the build went beyond its budget; what was built is then partial.
+  bool within_budget() const { return made_ <= budget_; }
 
   value build(const flat_value& in_value) {
+    if (!within_budget()) return value::null();
     switch (in_value.kind) {
       case value::kind::NULL_VALUE: return value::null();
       case value::kind::REFERENCE: return value::reference(in_value.reference_id());
-      case value::kind::STRING: return value::string(std::string(flat_.text(in_value)));
+      case value::kind::STRING:
+        made_ += sizeof(value) + in_value.index;
+        return value::string(std::string(flat_.text(in_value)));
       case value::kind::PRIMITIVE:
         if (in_value.primitive == primitive_type::DECIMAL) return value::decimal(std::string(flat_.text(in_value)));
         return value::primitive(in_value.primitive, in_value.bits);
@@ -39,6 +51,8 @@ class tree_builder {
   value build_object(const flat_value& in_value) {
     flat_object o;
     flat_.get_object(in_value, o);
+    made_ += cost(o);
+    if (!within_budget()) return value::null();
     auto object = std::make_shared<class_object>();
     object->class_name = std::string(o.class_name);
     object->library = std::string(o.library);
@@ -56,6 +70,8 @@ class tree_builder {
   value build_array(const flat_value& in_value) {
     flat_array a;
     flat_.get_array(in_value, a);
+    made_ += sizeof(array_object) + a.items.size() * sizeof(value) + a.raw.size();
+    if (!within_budget()) return value::null();
     auto array = std::make_shared<array_object>();
     array->element = tree_type(a.element);
     array->raw.assign(a.raw.begin(), a.raw.end());
@@ -64,8 +80,23 @@ class tree_builder {
     return value::array(std::move(array));
   }
 
+  // The bytes one object of this layout takes in the tree, figured once per layout.
+  size_t cost(const flat_object& in_object) {
+    size_t& known = layout_cost_[in_object.layout];
+    if (known != 0) return known;
+    known = sizeof(class_object) + in_object.class_name.size() + in_object.library.size();
+    for (size_t i = 0; i < in_object.size(); ++i) {
+      known += sizeof(member) + in_object.names[i].size() + in_object.types[i].class_name.size() +
+               in_object.types[i].library.size();
+    }
+    return known;
+  }
+
   const flat_document& flat_;
   std::vector<value> built_;  // by record; null until built
+  std::vector<size_t> layout_cost_;  // by layout; 0 until figured
+  size_t budget_;
+  size_t made_ = 0;
 };
 
 }  // namespace
@@ -75,9 +106,13 @@ int read(const uint8_t* in_data, size_t in_size, document& out_document, const r
   flat_document flat;
   const int result = read(in_data, in_size, flat, in_limits);
   if (result != 1) return result;
-  tree_builder builder(flat);
-  for (size_t i = 0; i < flat.defined_count(); ++i) {
+  tree_builder builder(flat, in_limits.tree_bytes_floor + in_limits.tree_bytes_per_input_byte * in_size);
+  for (size_t i = 0; i < flat.defined_count() && builder.within_budget(); ++i) {
     out_document.add(flat.defined_id(i), builder.build(flat.defined_value(i)));
+  }
+  if (!builder.within_budget()) {
+    out_document.clear();
+    return 0;
   }
   out_document.set_root(flat.root_id());
   out_document.finish();

@@ -219,6 +219,34 @@ TEST_F(settings_file_test, writes_the_settings_file_byte_for_byte) {
   EXPECT_EQ(file_bytes(), hand_built_settings_file(lang_enum::KR, true));
 }
 
+// A class stated once with a long member name, then thousands of ten-byte
+// records of it: the tree the settings record is read into would copy the
+// member list into each (gigabytes from a file under the size cap).
+std::vector<uint8_t> shared_layout_flood() {
+  std::vector<uint8_t> out;
+  auto u8 = [&](uint8_t v) { out.push_back(v); };
+  auto i32 = [&](int32_t v) {
+    for (int i = 0; i < 4; ++i) u8(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+  };
+  auto text = [&](const std::string& t) {
+    for (size_t n = t.size();; n >>= 7) {
+      u8(static_cast<uint8_t>((n & 0x7F) | (n >= 0x80 ? 0x80 : 0)));
+      if (n < 0x80) break;
+    }
+    out.insert(out.end(), t.begin(), t.end());
+  };
+  constexpr int32_t RECORDS = 60000;
+  u8(0), i32(1), i32(-1), i32(1), i32(0);
+  u8(12), i32(2), text("client");
+  u8(16), i32(1), i32(RECORDS);
+  u8(5), i32(3), text("c"), i32(1), text(std::string(60000, 'm')), u8(0), u8(8), i32(2), i32(0);
+  for (int32_t k = 1; k < RECORDS; ++k) u8(1), i32(3 + k), i32(3), i32(k);
+  u8(11);
+  std::vector<uint8_t> file;
+  EXPECT_EQ(engine::nrbf::write_byte_array(out, file), 1);
+  return file;
+}
+
 TEST_F(settings_file_test, unreadable_files_leave_the_defaults) {
   std::vector<uint8_t> good = hand_built_settings_file(lang_enum::ENG);
   std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
@@ -245,6 +273,7 @@ TEST_F(settings_file_test, unreadable_files_leave_the_defaults) {
       {"random bytes", noise, false},
       {"byte array that is not a record", not_a_record, true},
       {"record with a wrong member", renamed, true},
+      {"records asking for far more than their size", shared_layout_flood(), true},
   };
   for (const bad_file& c : cases) {
     mgr().init();
@@ -252,6 +281,7 @@ TEST_F(settings_file_test, unreadable_files_leave_the_defaults) {
     write_file(c.bytes);
     const std::string before = serializer::last_error();
     EXPECT_FALSE(load()) << c.what;
+    EXPECT_EQ(file_bytes(), c.bytes) << c.what;  // the file is kept
     EXPECT_EQ(mgr().nickname(), "kept") << c.what;
     EXPECT_TRUE(mgr().is_new_user()) << c.what;
     if (c.inner_error_logged) {

@@ -21,6 +21,9 @@ constexpr size_t MAX_ENTRIES = 1000;  // enemy entries, reward entries, each per
 constexpr size_t MAX_LINKS = 256;     // per link list
 
 constexpr std::string_view LIBRARY = "client, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+// The class library's own; its classes are written as system classes.
+constexpr std::string_view SYSTEM_LIBRARY =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr std::string_view SAVE_DATA_CLASS = "map.stage_data_mgr+save_data";
 constexpr std::string_view STAGE_CLASS = "map.stage_data";
 constexpr std::string_view UNIT_CLASS = "map.stage_unit_data";
@@ -38,10 +41,20 @@ constexpr std::string_view UNIT_TYPE_CLASS = "ns_unit.unit_enum+unit_type";
 constexpr std::string_view TUTORIAL_INDEX_CLASS = "ns_tutorial.tutorial_enum+index";
 constexpr std::string_view STORY_INDEX_CLASS = "ns_story.story_enum+index";
 constexpr std::string_view ENUM_VALUE_MEMBER = "value__";
+// The holders' two stored fields are declared on their generic base class,
+// so the serializer names them after it.
+constexpr std::string_view HOLDER_TEXT_MEMBER = "encrypt_obj_abstract`1+str_encrypt_";
+constexpr std::string_view HOLDER_KIND_MEMBER = "encrypt_obj_abstract`1+helper_type_";
 
-// The map class of a value class and the class of its entries.
+// The generic classes, with assembly-qualified type arguments: the map of a
+// value class, the dictionary inside it, the dictionary's pairs (and their
+// array), the key list and the dictionary's default key comparer.
 std::string map_class(std::string_view in_value_class);
-std::string map_entry_class(std::string_view in_value_class);
+std::string dictionary_class(std::string_view in_value_class);
+std::string pair_class(std::string_view in_value_class);
+std::string pair_array_class(std::string_view in_value_class);
+const std::string& int_list_class();
+const std::string& int_comparer_class();
 
 // The whole table as one stream. 1 when written; 0 otherwise (out empty).
 int write(const table& in_table, std::vector<uint8_t>& out_bytes);

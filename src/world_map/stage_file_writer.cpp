@@ -6,6 +6,7 @@
 namespace map::stage_file {
 namespace {
 
+using engine::nrbf::binary_type;
 using engine::nrbf::class_object;
 using engine::nrbf::primitive_type;
 using engine::nrbf::type_info;
@@ -14,9 +15,11 @@ using engine::nrbf::value;
 // Builds one class object member by member.
 class object_builder {
  public:
-  explicit object_builder(std::string_view in_class) : object_(std::make_shared<class_object>()) {
+  explicit object_builder(std::string_view in_class, bool in_is_system = false)
+      : object_(std::make_shared<class_object>()) {
     object_->class_name = in_class;
-    object_->library = LIBRARY;
+    object_->is_system = in_is_system;
+    if (!in_is_system) object_->library = LIBRARY;
   }
   object_builder& int32(std::string_view in_name, int32_t in_value) {
     return add(in_name, type_info::of_primitive(primitive_type::INT32), value::int32(in_value));
@@ -30,14 +33,32 @@ class object_builder {
   object_builder& object(std::string_view in_name, std::string_view in_class, value in_value) {
     return add(in_name, type_info::of_class(std::string(in_class), std::string(LIBRARY)), std::move(in_value));
   }
-  object_builder& int_list(std::string_view in_name, const std::vector<int32_t>& in_list) {
+  object_builder& system_object(std::string_view in_name, std::string_view in_class, value in_value) {
+    return add(in_name, type_info{binary_type::SYSTEM_CLASS, primitive_type::NONE, std::string(in_class), {}},
+               std::move(in_value));
+  }
+  object_builder& int_array(std::string_view in_name, const std::vector<int32_t>& in_items) {
     auto array = std::make_shared<engine::nrbf::array_object>();
     array->element = type_info::of_primitive(primitive_type::INT32);
-    for (int32_t n : in_list)
+    for (int32_t n : in_items)
       for (int b = 0; b < 4; ++b) array->raw.push_back(static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * b)));
-    type_info type = type_info::of_primitive(primitive_type::INT32);
-    type.binary = engine::nrbf::binary_type::PRIMITIVE_ARRAY;
-    return add(in_name, type, value::array(std::move(array)));
+    return add(in_name, type_info{binary_type::PRIMITIVE_ARRAY, primitive_type::INT32, {}, {}},
+               value::array(std::move(array)));
+  }
+  // The runtime's list of Int32: its items array has the list's capacity
+  // (grown from 4 by doubling), the items past its size zero.
+  object_builder& int_list(std::string_view in_name, const std::vector<int32_t>& in_list) {
+    size_t capacity = in_list.empty() ? 0 : 4;
+    while (capacity < in_list.size()) capacity *= 2;
+    std::vector<int32_t> items = in_list;
+    items.resize(capacity, 0);
+    const auto size = static_cast<int32_t>(in_list.size());
+    return system_object(in_name, int_list_class(),
+                         object_builder(int_list_class(), true)
+                             .int_array("_items", items)
+                             .int32("_size", size)
+                             .int32("_version", size)
+                             .build());
   }
   object_builder& add(std::string_view in_name, type_info in_type, value in_value) {
     object_->members.push_back({std::string(in_name), std::move(in_type), std::move(in_value)});
@@ -57,8 +78,8 @@ template <class H>
 value holder_value(std::string_view in_class, const H* in_holder) {
   if (!in_holder) return value::null();
   return object_builder(in_class)
-      .text("str_encrypt_", in_holder->stored_text())
-      .object("helper_type_", ENCRYPT_TYPE_CLASS, enum_value(ENCRYPT_TYPE_CLASS, in_holder->helper_type()))
+      .text(HOLDER_TEXT_MEMBER, in_holder->stored_text())
+      .object(HOLDER_KIND_MEMBER, ENCRYPT_TYPE_CLASS, enum_value(ENCRYPT_TYPE_CLASS, in_holder->helper_type()))
       .build();
 }
 
@@ -67,21 +88,48 @@ const H* ptr(const std::optional<H>& in_holder) {
   return in_holder ? &*in_holder : nullptr;
 }
 
-// A data_struct: items_ as key/value entries, index_list_ as the key order.
+// The bucket count the runtime's dictionary has for that many entries: the
+// smallest prime not below it (3 at least).
+int32_t hash_size(size_t in_count) {
+  auto is_prime = [](size_t n) {
+    for (size_t d = 2; d * d <= n; ++d)
+      if (n % d == 0) return false;
+    return true;
+  };
+  size_t size = in_count < 3 ? 3 : in_count;
+  while (!is_prime(size)) ++size;
+  return static_cast<int32_t>(size);
+}
+
+// The runtime's generic dictionary: its version, its default comparer (a
+// real object), its bucket count and its pairs in key-list order. An empty
+// map is written as a dictionary that never made buckets (no pairs).
 template <class M, class F>
-value map_value(std::string_view in_value_class, const M& in_map, F in_write_value) {
-  auto array = std::make_shared<engine::nrbf::array_object>();
-  array->element = type_info{};  // object
-  const std::string entry_class = map_entry_class(in_value_class);
+value dictionary_value(std::string_view in_value_class, const M& in_map, F in_write_value) {
+  const auto count = static_cast<int32_t>(in_map.count());
+  object_builder out(dictionary_class(in_value_class), true);
+  out.int32("Version", count)
+      .system_object("Comparer", int_comparer_class(), object_builder(int_comparer_class(), true).build())
+      .int32("HashSize", count == 0 ? 0 : hash_size(static_cast<size_t>(count)));
+  if (count == 0) return out.build();
+  auto pairs = std::make_shared<engine::nrbf::array_object>();
+  const std::string pair = pair_class(in_value_class);
+  pairs->element = type_info{binary_type::SYSTEM_CLASS, primitive_type::NONE, pair, {}};
   for (int32_t key : in_map.index_list())
-    array->items.push_back(object_builder(entry_class)
+    pairs->items.push_back(object_builder(pair, true)
                                .int32("key", key)
                                .object("value", in_value_class, in_write_value(*in_map.get_item(key)))
                                .build());
-  type_info items_type{};
-  items_type.binary = engine::nrbf::binary_type::OBJECT_ARRAY;
+  return out.system_object("KeyValuePairs", pair_array_class(in_value_class), value::array(std::move(pairs)))
+      .build();
+}
+
+// A data_struct: items_ the dictionary, index_list_ the key order.
+template <class M, class F>
+value map_value(std::string_view in_value_class, const M& in_map, F in_write_value) {
   return object_builder(map_class(in_value_class))
-      .add("items_", items_type, value::array(std::move(array)))
+      .system_object("items_", dictionary_class(in_value_class),
+                     dictionary_value(in_value_class, in_map, in_write_value))
       .int_list("index_list_", in_map.index_list())
       .build();
 }
@@ -169,14 +217,6 @@ value stage_value(const stage_data& in_stage) {
 }
 
 }  // namespace
-
-std::string map_class(std::string_view in_value_class) {
-  return "data_struct`2[System.Int32," + std::string(in_value_class) + "]";
-}
-
-std::string map_entry_class(std::string_view in_value_class) {
-  return "data_struct`2+entry[System.Int32," + std::string(in_value_class) + "]";
-}
 
 int write(const table& in_table, std::vector<uint8_t>& out_bytes) {
   const value root = object_builder(SAVE_DATA_CLASS)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,8 +44,8 @@ std::vector<uint8_t> packaged_bytes() {
   return text ? std::vector<uint8_t>(text->begin(), text->end()) : std::vector<uint8_t>();
 }
 
-constexpr size_t PINNED_SIZE = 3520;
-constexpr uint64_t PINNED_HASH = 12462826402841434840ull;
+constexpr size_t PINNED_SIZE = 8031;
+constexpr uint64_t PINNED_HASH = 9833317969402659724ull;
 
 class stage_table : public ::testing::Test {
  protected:
@@ -286,18 +287,26 @@ struct stream {
   static engine::nrbf::member& member_of(engine::nrbf::class_object& in_object, std::string_view in_name) {
     return const_cast<engine::nrbf::member&>(*in_object.find(in_name));
   }
+  static engine::nrbf::array_object& array_of(const engine::nrbf::value& in_value) {
+    return const_cast<engine::nrbf::array_object&>(*in_value.get_array());
+  }
+  // A map's dictionary, its pairs and the value of its n-th pair.
+  static engine::nrbf::class_object& dictionary(engine::nrbf::class_object& in_map) {
+    return object_of(member_of(in_map, "items_").data);
+  }
+  static engine::nrbf::array_object& pairs(engine::nrbf::class_object& in_map) {
+    return array_of(member_of(dictionary(in_map), "KeyValuePairs").data);
+  }
+  static engine::nrbf::class_object& value_at(engine::nrbf::class_object& in_map, size_t in_n) {
+    return object_of(member_of(object_of(pairs(in_map).items[in_n]), "value").data);
+  }
   // The root's stage map, and its n-th stage.
   engine::nrbf::class_object& stage_map() { return object_of(member_of(object_of(root), "items").data); }
-  engine::nrbf::class_object& stage(size_t in_n) {
-    const auto* items = member_of(stage_map(), "items_").data.get_array();
-    return object_of(member_of(object_of(items->items[in_n]), "value").data);
-  }
+  engine::nrbf::class_object& stage(size_t in_n) { return value_at(stage_map(), in_n); }
   // The first reward entry's list index holder of stage n.
   engine::nrbf::class_object& list_index_holder(size_t in_n) {
     auto& rewards = object_of(member_of(stage(in_n), "reward_items_").data);
-    const auto* items = member_of(rewards, "items_").data.get_array();
-    auto& entry = object_of(member_of(object_of(items->items[0]), "value").data);
-    return object_of(member_of(entry, "list_index_e_").data);
+    return object_of(member_of(value_at(rewards, 0), "list_index_e_").data);
   }
   // The id an object member's value has in the stream (the writer keeps the
   // ids of everything before a change).
@@ -309,12 +318,17 @@ struct stream {
     }
     return 0;
   }
+  // A list's items array (as long as `in_items`) and its size.
+  static void set_list(engine::nrbf::class_object& in_list, std::vector<int32_t> in_items, int32_t in_size) {
+    auto& items = array_of(member_of(in_list, "_items").data);
+    items.raw.clear();
+    for (int32_t k : in_items)
+      for (int b = 0; b < 4; ++b) items.raw.push_back(static_cast<uint8_t>(static_cast<uint32_t>(k) >> (8 * b)));
+    member_of(in_list, "_size").data = engine::nrbf::value::int32(in_size);
+  }
   void set_key_list(std::vector<int32_t> in_keys) {
-    auto array = std::make_shared<engine::nrbf::array_object>();
-    array->element = engine::nrbf::type_info::of_primitive(engine::nrbf::primitive_type::INT32);
-    for (int32_t k : in_keys)
-      for (int b = 0; b < 4; ++b) array->raw.push_back(static_cast<uint8_t>(static_cast<uint32_t>(k) >> (8 * b)));
-    member_of(stage_map(), "index_list_").data = engine::nrbf::value::array(array);
+    const auto size = static_cast<int32_t>(in_keys.size());
+    set_list(object_of(member_of(stage_map(), "index_list_").data), std::move(in_keys), size);
   }
   std::vector<uint8_t> bytes() const {
     std::vector<uint8_t> out;
@@ -331,6 +345,63 @@ std::vector<uint8_t> two_stages() {
   return bytes;
 }
 
+// What another writer of the same serializer may lay out differently reads
+// as the same table: pairs in another order than the key list, members in
+// another order, holder fields without their base class's name or named
+// twice, other library versions in a generic name, an emptied dictionary
+// with an empty pairs array, two lists sharing one items array.
+TEST_F(stage_table, another_writers_layout_reads_as_the_same_table) {
+  stage_file::table table;
+  for (int32_t i : {0, 1}) {
+    auto stage = std::make_shared<stage_data>(i);
+    stage->add_reward();
+    stage->set_reward_info(0, ns_reward::reward_enum::GOODS, 0);
+    stage->set_reward_value(0, 100 + i);
+    table.add(i, stage);
+  }
+  table.get_item(0)->add_stage_next(1);
+  table.get_item(1)->add_stage_prev(0);
+  std::vector<uint8_t> base;
+  ASSERT_EQ(stage_file::write(table, base), 1);
+
+  using engine::nrbf::value;
+  stream s(base);
+  std::reverse(stream::pairs(s.stage_map()).items.begin(), stream::pairs(s.stage_map()).items.end());
+  auto& first = s.stage(0);  // stage 1 now
+  std::reverse(first.members.begin(), first.members.end());
+  auto& holder = s.list_index_holder(0);
+  stream::member_of(holder, stage_file::HOLDER_TEXT_MEMBER).name = "str_encrypt_";
+  engine::nrbf::member repeat = stream::member_of(holder, stage_file::HOLDER_KIND_MEMBER);
+  repeat.data = value::null();
+  holder.members.push_back(repeat);
+  s.stage_map().class_name = "data_struct`2[[System.Int32, mscorlib],[map.stage_data, client, Version=2.0.0.0]]";
+  auto& enemies = stream::dictionary(stream::object_of(stream::member_of(first, "enemy_items_").data));
+  auto no_pairs = std::make_shared<engine::nrbf::array_object>();
+  no_pairs->element = engine::nrbf::type_info{engine::nrbf::binary_type::SYSTEM_CLASS, {},
+                                              stage_file::pair_class(stage_file::UNIT_CLASS), {}};
+  enemies.members.push_back({"KeyValuePairs", no_pairs->element, value::array(no_pairs)});
+
+  // Stage 0's empty previous list refers to stage 1's empty next list's items.
+  stream shared(s.bytes());
+  auto list_items = [](engine::nrbf::class_object& in_stage, const char* in_list) -> engine::nrbf::member& {
+    return stream::member_of(stream::object_of(stream::member_of(in_stage, in_list).data), "_items");
+  };
+  const auto* next_items = list_items(shared.stage(0), "stage_index_next_list_").data.get_array();
+  int32_t id = 1;
+  while (id < 10000 && !(shared.doc.find(id) && shared.doc.find(id)->get_array() == next_items)) ++id;
+  ASSERT_LT(id, 10000);
+  list_items(shared.stage(1), "stage_index_prev_list_").data = value::reference(id);
+
+  const std::vector<uint8_t> other = shared.bytes();
+  stage_file::table back;
+  std::string why;
+  ASSERT_EQ(stage_file::read(other.data(), other.size(), back, why), 1) << why;
+  EXPECT_EQ(back.index_list(), (std::vector<int32_t>{0, 1}));
+  std::vector<uint8_t> again;
+  ASSERT_EQ(stage_file::write(back, again), 1);
+  EXPECT_EQ(again, base);
+}
+
 // Each case spoils one thing in a small file; the table must stay as it was,
 // and the load reports the reason with the record path once.
 TEST_F(stage_table, bad_input_leaves_the_table_and_writes_one_line) {
@@ -342,7 +413,7 @@ TEST_F(stage_table, bad_input_leaves_the_table_and_writes_one_line) {
     return s.bytes();
   };
   auto holder_text = [&](std::string in_text) {
-    return spoil(good, [&](stream& s) { stream::member_of(s.list_index_holder(0), "str_encrypt_").data = value::string(in_text); });
+    return spoil(good, [&](stream& s) { stream::member_of(s.list_index_holder(0), stage_file::HOLDER_TEXT_MEMBER).data = value::string(in_text); });
   };
   const std::string not_a_number = encrypt_helper_base64().encrypt("12a");
   struct bad_case {
@@ -354,30 +425,43 @@ TEST_F(stage_table, bad_input_leaves_the_table_and_writes_one_line) {
       {"cut", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
        "not a readable binary object stream at root"},
       {"wrong class", spoil(good, [](stream& s) { s.stage(0).class_name = "map.stage_datx"; }),
-       "class map.stage_datx where map.stage_data belongs at items.items_[0].value"},
+       "class map.stage_datx where map.stage_data belongs at items.items_.KeyValuePairs[0].value"},
       {"wrong member", spoil(good, [](stream& s) { s.stage(0).members[6].name = "max_lx_"; }),
-       "member max_lx_ where max_lv_ belongs at items.items_[0].value"},
+       "member max_lx_ is not of map.stage_data at items.items_.KeyValuePairs[0].value"},
+      {"missing member", spoil(good, [](stream& s) { s.stage(0).members.erase(s.stage(0).members.begin() + 6); }),
+       "no member max_lv_ at items.items_.KeyValuePairs[0].value"},
+      {"list size beyond its items", spoil(good, [](stream& s) {
+         stream::set_list(stream::object_of(stream::member_of(s.stage_map(), "index_list_").data), {0, 0, 0, 0}, 5);
+       }),
+       "size 5 beyond its items at items.index_list_._items"},
+      {"pairs and key list disagree", spoil(two_stages(), [](stream& s) { s.set_key_list({0}); }),
+       "key list does not match the entries at items.index_list_"},
+      {"map of another value class", spoil(good, [](stream& s) {
+         stream::dictionary(s.stage_map()).class_name = stage_file::dictionary_class(stage_file::UNIT_CLASS);
+       }),
+       "class System.Collections.Generic.Dictionary`2[[System.Int32, mscorlib"},
       {"wrong declared type", spoil(good, [](stream& s) {
          auto& m = stream::member_of(s.stage(0), "max_lv_");
          m.type = engine::nrbf::type_info::of_string();
          m.data = value::string("15");
        }),
-       "wrong declared type of max_lv_ at items.items_[0].value"},
+       "wrong declared type of max_lv_ at items.items_.KeyValuePairs[0].value"},
       {"holder text no base64", holder_text("!!!!"),
-       "not base64 at items.items_[0].value.reward_items_.items_[0].value.list_index_e_.str_encrypt_"},
+       "not base64 at "
+       "items.items_.KeyValuePairs[0].value.reward_items_.items_.KeyValuePairs[0].value.list_index_e_.str_encrypt_"},
       {"holder text no number", holder_text(not_a_number), "not a number at"},
       {"key list names a missing key", spoil(good, [](stream& s) { s.set_key_list({5}); }),
        "missing key 5 at items.index_list_"},
       {"key listed twice", spoil(two_stages(), [](stream& s) { s.set_key_list({0, 0}); }),
        "key 0 listed twice at items.index_list_"},
       {"index not its key", spoil(good, [](stream& s) { stream::member_of(s.stage(0), "index_").data = value::int32(1); }),
-       "index 1 is not its key at items.items_[0].value.index_"},
+       "index 1 is not its key at items.items_.KeyValuePairs[0].value.index_"},
       {"reference cycle", spoil(good, [](stream& s) { stream::member_of(s.stage(0), "guild_data_").data = value::reference(1); }),
-       "reference cycle or shared object at items.items_[0].value.guild_data_"},
+       "reference cycle or shared object at items.items_.KeyValuePairs[0].value.guild_data_"},
       {"shared object", spoil(two_stages(), [](stream& s) {
          stream::member_of(s.stage(1), "guild_data_").data = value::reference(s.id_of(s.stage(0), "guild_data_"));
        }),
-       "reference cycle or shared object at items.items_[1].value.guild_data_"},
+       "reference cycle or shared object at items.items_.KeyValuePairs[1].value.guild_data_"},
   };
   ASSERT_TRUE(util_save::load(false));
   const std::vector<uint8_t> before = *stage_data_mgr::instance().save();

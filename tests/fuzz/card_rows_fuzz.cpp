@@ -12,6 +12,7 @@
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
 #include "frame/scene_mgr.h"
+#include "answer_handlers.h"
 #include "fuzz_support.h"
 #include "items/card_connect_mgr.h"
 #include "items/card_equip_connect_mgr.h"
@@ -51,13 +52,7 @@ void check_reader(int (ns_card_equip::card_equip_connect_mgr::*in_reader)(const 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static engine::app app;
-  static const bool ready = [] {
-    engine::set_diagnostic_sink([](std::string_view, std::string_view) {});
-    engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
-    return true;
-  }();
-  (void)ready;
+  fuzz_support::prepare_answer_handlers();
   const fuzz_support::selected input = fuzz_support::select(fuzz_support::as_text(data, size), 4);
   const auto fields = lib_network::http_connect::retrieve_packet(input.rest);
   if (!fields || fields->empty()) return 0;

@@ -1,6 +1,7 @@
 // Any content file text, for each kind of JSON file the client reads from its
 // content folder: the first byte picks the kind (0 static table, 1 language
-// table, 2 clip table, 3 sprite sheet, 4 skeleton description), the rest is
+// table, 2 clip table, 3 sprite sheet, 4 skeleton description, 5 one of the
+// client's own tables, the next byte picking its load step), the rest is
 // the file, read by the real loader from a scratch content folder.
 // Besides not crashing: a table that loads writes back to the same records;
 // a skeleton that loads is consistent (parents before children, events
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "composed_app.h"
 #include "engine/audio.h"
 #include "engine/skeleton_data.h"
 #include "engine/sprite.h"
@@ -22,6 +24,7 @@
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
 #include "frame/local_data_abstract.h"
+#include "frame/table_load_order.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -119,11 +122,28 @@ void fuzz_skeleton(const std::filesystem::path&, std::string_view in_text) {
   if (data) check_skeleton(*data);
 }
 
+// The client's own tables, each with its real record schema, as start-up
+// joins them (the composed client). A table whose text loads holds no more
+// models than its text has bytes.
+void fuzz_client_table(const std::filesystem::path& in_dir, std::string_view in_text) {
+  static const std::unique_ptr<engine::app> composed = fuzz_support::make_composed_app();
+  const auto [which, rest] = fuzz_support::select(in_text, table_steps.size());
+  local_json_data::local_data_base* table = table_load_order::instance().table_at(static_cast<int>(which) + 1);
+  if (!table) return;
+  fuzz_support::write_file(in_dir / (table->filename() + ".json"), rest);
+  if (table->load_data() == 1) {
+    const int count = table->item_count();
+    if (count < 0 || static_cast<size_t>(count) > rest.size()) std::abort();
+  }
+  table->dispose();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using kind_fn = void (*)(const std::filesystem::path&, std::string_view);
-  static constexpr kind_fn kinds[] = {fuzz_table, fuzz_language, fuzz_clips, fuzz_sprites, fuzz_skeleton};
+  static constexpr kind_fn kinds[] = {fuzz_table,   fuzz_language, fuzz_clips,
+                                      fuzz_sprites, fuzz_skeleton, fuzz_client_table};
   const auto [which, rest] = fuzz_support::select(fuzz_support::as_text(data, size), std::size(kinds));
   kinds[which](next_content_dir(), rest);
   return 0;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "abilities/ability_local_data.h"
+#include "equipment_catalogue.h"
 #include "frame/util_mgr.h"
 #include "items/equipment_connect_mgr.h"
 #include "items/equipment_info_mgr.h"
@@ -20,22 +20,6 @@
 namespace {
 
 using namespace ns_equipment;
-
-void load_catalogue_once() {
-  static const bool loaded = [] {
-    ns_ability::local_data::instance().load_data();
-    local_ability_data::instance().load_data();
-    local_stat_weapon_data::instance().load_data();
-    local_stat_shield_data::instance().load_data();
-    local_stat_ring_data::instance().load_data();
-    local_stat_necklace_data::instance().load_data();
-    local_base_data::instance().load_data();
-    local_data::instance().load_data();
-    local_hidden_data::instance().load_data();
-    return true;
-  }();
-  (void)loaded;
-}
 
 std::vector<int32_t> held(const equipment_info_mgr& in_store) { return in_store.get_inventory_idx_vec(); }
 
@@ -55,7 +39,7 @@ void check_store(const equipment_info_mgr& in_store) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  load_catalogue_once();
+  fuzz_support::load_equipment_catalogue_once();
   const auto fields =
       lib_network::http_connect::retrieve_packet(std::string_view(reinterpret_cast<const char*>(data), size));
   const lib_network::packet* answer = fields ? &*fields : nullptr;

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
 
 #include <cstdint>
 #include <cstdlib>
@@ -61,6 +64,23 @@ struct selected {
 inline selected select(std::string_view in_input, size_t in_count) {
   if (in_input.empty()) return {0, {}};
   return {static_cast<unsigned char>(in_input.front()) % in_count, in_input.substr(1)};
+}
+
+// For LLVMFuzzerInitialize: puts each "-flag=value" of `in_defaults` on the
+// command line unless the run names that flag itself, so a target carries
+// the settings it needs whoever starts it.
+inline void add_default_flags(int* io_argc, char*** io_argv, std::initializer_list<const char*> in_defaults) {
+  static std::vector<char*> args;
+  args.assign(*io_argv, *io_argv + *io_argc);
+  for (const char* flag : in_defaults) {
+    const size_t name_length = std::strchr(flag, '=') - flag + 1;
+    bool given = false;
+    for (int i = 1; i < *io_argc; ++i) given = given || std::strncmp((*io_argv)[i], flag, name_length) == 0;
+    if (!given) args.insert(args.begin() + 1, const_cast<char*>(flag));
+  }
+  args.push_back(nullptr);
+  *io_argc = static_cast<int>(args.size()) - 1;
+  *io_argv = args.data();
 }
 
 }  // namespace fuzz_support

@@ -26,6 +26,7 @@
 #include "network/http_connect.h"
 #include "network/ip_info_mgr.h"
 #include "network/session.h"
+#include "network/util_user_account.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_connect_mgr.h"
 #include "ui/tutorial_enum.h"
@@ -60,6 +61,10 @@ const std::vector<std::function<void()>>& operations() {
       [] { session::instance().nickname_change("knight", 0, 1, 100); },
       [] { session::instance().nickname_get(UID); },
       [] { session::instance().user_account_register(EMAIL, PW, false); },
+      [] {
+        if (ns_network::util_user_account* account = session::instance().get_util_user_account())
+          account->send_verify_mail(EMAIL);
+      },
       [] { session::instance().user_account_register_verify(EMAIL, "123456"); },
       [] { session::instance().user_account_login(EMAIL, PW, true); },
       [] { session::instance().user_account_login_auto(EMAIL); },
@@ -161,6 +166,16 @@ struct composed_client {
 };
 
 }  // namespace
+
+// Every input runs the whole composed client, tens of thousands of coverage
+// features a run. The entropic schedule's bookkeeping over those features,
+// and the leak check's scan of the client's large heap after each run that
+// leaves the client holding more than before, took nine tenths of the time;
+// both are off unless the run asks for them.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz_support::add_default_flags(argc, argv, {"-entropic=0", "-detect_leaks=0"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static composed_client* the_client = new composed_client();  // lives as long as the process

@@ -1,5 +1,7 @@
 // Any file content: the two layers of the settings file are refused or read
 // without crashing, and a record that reads writes back to the same record.
+// Inputs run up to the file's own 1 MiB cap: a stream that asks for far more
+// memory than its size must be refused, not read.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -7,6 +9,12 @@
 
 #include "engine/nrbf.h"
 #include "frame/game_info_saved_data.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz_support::add_default_flags(argc, argv, {"-max_len=1048576"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<uint8_t> inner;

@@ -1,7 +1,8 @@
 // Any answer text: split as the transport does, handed to the
-// "tactics_get_req" answer and to the tactics section reader. Neither reads
-// outside the fields; the reader stops on the field array; a get answer
-// whose section is not whole rows closed by "end" leaves the store as it was.
+// "tactics_get_req" answer, the "tactics_set_req" answer and the tactics
+// section reader. None reads outside the fields; the reader stops on the
+// field array; a get answer whose section is not whole rows closed by "end"
+// leaves the store as it was.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool whole = fields->size() >= 2 && util_mgr::instance().convert_to_int(*fields, 1, -1) == 1 &&
                      ns_game::basic_info_walk::list_end(*fields, 1, ns_tactics::tactics_connect_mgr::ROW_WIDTH) >= 0;
   if (!whole && store.get_type(SCENE, HERO, ACTION, ORDER) != MARK) std::abort();
+  mgr.onTacticsSetAns(&*fields);
 
   if (fields->size() < 2) return 0;  // no section to read
   int index = 1;

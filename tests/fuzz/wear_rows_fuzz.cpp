@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
+#include "answer_handlers.h"
 #include "fuzz_support.h"
 #include "items/equipment_equip_connect_mgr.h"
 #include "items/equipment_equip_info_mgr.h"
@@ -45,13 +46,7 @@ std::vector<worn_row> worn() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static engine::app app;
-  static const bool ready = [] {
-    engine::set_diagnostic_sink([](std::string_view, std::string_view) {});
-    engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
-    return true;
-  }();
-  (void)ready;
+  fuzz_support::prepare_answer_handlers();
   const fuzz_support::selected input = fuzz_support::select(fuzz_support::as_text(data, size), 2);
   const auto fields = lib_network::http_connect::retrieve_packet(input.rest);
   if (!fields || fields->empty()) return 0;

@@ -1,0 +1,75 @@
+// Any answer behind a selector byte, handed to one of the answers that make,
+// add, analyse or take apart the player's things: equipment making, add,
+// analysis and disassembly; card add, update and disassembly; and the five
+// wear answers (equipment set and unequip-all, card set, set of sets and
+// unequip-all). The stores start from the packaged catalogue, a few held
+// items and cards, for every input (there is no transport: refetches and
+// the server-error path send nothing). No handler may read outside the
+// fields or crash; every held item and card keeps a non-negative index.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "answer_handlers.h"
+#include "equipment_catalogue.h"
+#include "items/card_connect_mgr.h"
+#include "items/card_equip_connect_mgr.h"
+#include "items/card_equip_info_mgr.h"
+#include "items/card_info_mgr.h"
+#include "items/equipment_connect_mgr.h"
+#include "items/equipment_equip_connect_mgr.h"
+#include "items/equipment_equip_info_mgr.h"
+#include "items/equipment_info_mgr.h"
+#include "items/equipment_make_connect_mgr.h"
+
+namespace {
+
+const std::vector<fuzz_support::answer_handler>& handlers() {
+  using ns_card::card_connect_mgr;
+  using ns_card_equip::card_equip_connect_mgr;
+  using ns_equipment::equipment_connect_mgr;
+  using ns_equipment_equip::equipment_equip_connect_mgr;
+  using ns_equipment_make::equipment_make_connect_mgr;
+  static const std::vector<fuzz_support::answer_handler> list = {
+      [](const lib_network::packet* f) { equipment_make_connect_mgr::instance().onEquipmentMakeAns(f); },
+      [](const lib_network::packet* f) { equipment_connect_mgr::instance().onEquipmentAddAns(f); },
+      [](const lib_network::packet* f) { equipment_connect_mgr::instance().onAnalyzeAns(f); },
+      [](const lib_network::packet* f) { equipment_connect_mgr::instance().onDisassembleAns(f); },
+      [](const lib_network::packet* f) { card_connect_mgr::instance().onCardAddAns(f); },
+      [](const lib_network::packet* f) { card_connect_mgr::instance().onCardUpdateAns(f); },
+      [](const lib_network::packet* f) { card_connect_mgr::instance().onDisassembleAns(f); },
+      [](const lib_network::packet* f) { equipment_equip_connect_mgr::instance().onEquipSetAns(f); },
+      [](const lib_network::packet* f) { equipment_equip_connect_mgr::instance().onUnequipAllAns(f); },
+      [](const lib_network::packet* f) { card_equip_connect_mgr::instance().onEquipSetAns(f); },
+      [](const lib_network::packet* f) { card_equip_connect_mgr::instance().onEquipSetSetAns(f); },
+      [](const lib_network::packet* f) { card_equip_connect_mgr::instance().onUnequipAllAns(f); },
+  };
+  return list;
+}
+
+void check_indexes() {
+  for (int32_t index : ns_equipment::equipment_info_mgr_my::instance().get_inventory_idx_vec())
+    if (index < 0) std::abort();
+  for (int32_t index : ns_card::card_info_mgr_my::instance().index_list())
+    if (index < 0) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz_support::prepare_answer_handlers();
+  fuzz_support::load_equipment_catalogue_once();
+  ns_equipment::equipment_info_mgr_my& equipment = ns_equipment::equipment_info_mgr_my::instance();
+  equipment.init();
+  equipment.load_from_server(0, 0, 1, 0, false, -1, false);
+  equipment.load_from_server(1, 1, 2, 0, false, -1, false);
+  ns_card::card_info_mgr_my& cards = ns_card::card_info_mgr_my::instance();
+  cards.init();
+  for (int32_t i = 0; i < 3; ++i)
+    cards.load_from_server(i, static_cast<ns_card::card_enum::index>(i), 0, 0, false, false);
+  ns_equipment_equip::equipment_equip_info_mgr_my::instance().init();
+  ns_card_equip::card_equip_info_mgr_my::instance().init();
+  fuzz_support::run_selected_answer(data, size, handlers());
+  check_indexes();
+  return 0;
+}
