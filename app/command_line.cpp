@@ -45,6 +45,8 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
     const std::string_view arg = in_argv[i] ? in_argv[i] : "";
     if (arg == "--headless") {
       cl.headless = true;
+    } else if (arg == "--report-ui") {
+      cl.report_ui = true;
     } else if (arg == "--frames") {
       if (i + 1 >= in_argc || !read_count(in_argv[i + 1] ? in_argv[i + 1] : "", cl.frames)) {
         cl.ok = false;

@@ -15,6 +15,7 @@
 #include "network/network_settings.h"
 #include "scene_registration.h"
 #include "stage_play.h"
+#include "ui_report.h"
 #include "window_frontend.h"
 
 namespace {
@@ -53,7 +54,7 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--report-ui] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   // A returning player without a settings file of its own (the scripted play).
   if (!cl.uid.empty()) game_info_mgr::instance().set_uid(cl.uid);
   client::compose(app);
+  std::unique_ptr<client::ui_report> report;
+  if (cl.report_ui) report = std::make_unique<client::ui_report>(app);
   if (!app.load_scene(client::FIRST_SCENE)) {
     std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());
     return 1;

@@ -1,0 +1,126 @@
+#include "ui_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_event_system.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
+#include "engine/world.h"
+#include "frame/game_event_mgr.h"
+#include "ui/popup_mgr.h"
+#include "world_map/map_node.h"
+
+namespace client {
+
+namespace {
+
+void print_line(const std::string& in_line) {
+  std::printf("%s\n", in_line.c_str());
+  std::fflush(stdout);
+}
+
+std::string popup_name(ns_popup::popup_enum::index in_index) {
+  return ns_popup::popup_mgr::instance().popup_info_table().get_filename(in_index);
+}
+
+// The nearest click handler at or above the object, the one a click there reaches.
+const engine::pointer_click_handler* handler_of(const engine::game_object* in_hit) {
+  return in_hit != nullptr ? in_hit->get_component_in_parent<engine::pointer_click_handler>() : nullptr;
+}
+
+}  // namespace
+
+ui_report::ui_report(engine::app& io_app) : app_(io_app) {
+  hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] { look(); });
+  on_pan_done_ = game_event_mgr::instance().event_camera_move_complete.connect([] { print_line("camera pan done"); });
+}
+
+ui_report::~ui_report() { app_.remove_tick_hook(hook_); }
+
+bool ui_report::clickable_rect(engine::button& in_button, window_rect& out) {
+  engine::game_object* obj = in_button.owner();
+  if (obj == nullptr || obj->is_destroying() || !in_button.is_interactable()) return false;
+  const auto* rt = obj->get_component<engine::rect_transform>();
+  const engine::canvas* on = obj->get_component_in_parent<engine::canvas>();
+  const engine::event_system* events = engine::event_system::current();
+  if (rt == nullptr || on == nullptr || events == nullptr) return false;
+  const engine::canvas* root = on->root_canvas();
+  float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+  for (const engine::vec3& corner : rt->world_corners()) {
+    const engine::vec2 at = root->world_to_screen({corner.x, corner.y});
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
+    bottom = std::min(bottom, at.y);
+    top = std::max(top, at.y);
+  }
+  const engine::vec2 screen = engine::screen_size();
+  const engine::vec2 centre{(left + right) / 2.0f, (bottom + top) / 2.0f};
+  if (!(right - left >= 1.0f && top - bottom >= 1.0f) || centre.x < 0.0f || centre.y < 0.0f ||
+      centre.x >= screen.x || centre.y >= screen.y)
+    return false;
+  engine::pointer_event_data probe;
+  probe.position = centre;
+  std::vector<engine::raycast_result> hits;
+  events->raycast_all(probe, hits);
+  if (hits.empty() || handler_of(hits.front().object.get()) != &in_button) return false;
+  out = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(screen.y - top)),
+         static_cast<int>(std::lround(right - left)), static_cast<int>(std::lround(top - bottom))};
+  return true;
+}
+
+std::string ui_report::report_name(const engine::button& in_button) {
+  const engine::game_object* obj = in_button.owner();
+  if (const auto* node = obj->get_component<ns_scene_map::stage::item_abstract>())
+    return "stage_node_" + std::to_string(node->stage_index());
+  return obj->name();
+}
+
+void ui_report::look() {
+  look_popups();
+  look_buttons();
+}
+
+void ui_report::look_popups() {
+  const ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  std::vector<ns_popup::popup_enum::index> now;
+  for (const ns_popup::popup_enum::index each : popups.index_list())
+    if (popups.is_show(each)) now.push_back(each);
+  for (const ns_popup::popup_enum::index each : shown_)
+    if (std::find(now.begin(), now.end(), each) == now.end()) print_line("popup hidden: " + popup_name(each));
+  for (const ns_popup::popup_enum::index each : now)
+    if (std::find(shown_.begin(), shown_.end(), each) == shown_.end()) print_line("popup shown: " + popup_name(each));
+  shown_ = std::move(now);
+}
+
+void ui_report::look_buttons() {
+  for (auto& [ptr, entry] : buttons_) entry.in_look = false;
+  for (const auto& obj : app_.world().objects()) {
+    if (!obj->active_in_hierarchy()) continue;
+    auto* btn = obj->get_component<engine::button>();
+    window_rect rect;
+    if (btn == nullptr || !clickable_rect(*btn, rect)) continue;
+    seen& entry = buttons_[btn];
+    // Also a new button at the address of one destroyed since.
+    const bool fresh = entry.button.get() != btn;
+    if (fresh) entry = seen{btn, rect, {}, false, false};
+    entry.in_look = true;
+    // Printed once the place held for one look, so a sliding popup's button is not clicked mid-way.
+    if (!fresh && rect == entry.last && (!entry.was_printed || rect != entry.printed)) {
+      print_line("button: " + report_name(*btn) + " " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
+                 std::to_string(rect.w) + " " + std::to_string(rect.h));
+      entry.printed = rect;
+      entry.was_printed = true;
+    }
+    entry.last = rect;
+  }
+  std::erase_if(buttons_, [](const auto& in_pair) { return !in_pair.second.in_look; });
+}
+
+}  // namespace client
