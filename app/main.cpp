@@ -40,12 +40,18 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
     std::printf("battle state: %d\n", in_type);
     std::fflush(stdout);
   });
-  io_app.run({.frames = in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT,
-              .fixed_step = true,
-              .after_frame = [&play] { return !play.is_done(); }});
+  client::command_line limited = in_cl;
+  if (limited.frames < 0) limited.frames = PLAY_FRAME_LIMIT;
+  const auto going = [&play] { return !play.is_done(); };
+  // With --screenshot the window draws the play and shoots its last frame
+  // (the result, or frame --frames); the exit code is then the shot's.
+  int shot = 0;
+  if (in_cl.headless) io_app.run({.frames = limited.frames, .fixed_step = true, .after_frame = going});
+  else shot = client::run_client(io_app, limited, going);
   std::printf("play: %s\ntrace hash: %s\n", client::stage_play::step_name(play.current_step()),
               ns_battle_trace::battle_trace::hex(play.trace().hash()).c_str());
   std::fflush(stdout);
+  if (!in_cl.headless) return shot;
   return play.is_done() ? 0 : 1;
 }
 
