@@ -79,6 +79,8 @@ void build_map() {
   engine::game_object* root = engine::create_object("scene_map");
   // Fitted now, so the parts pinned to the screen's edges are placed in the screen's rectangle.
   root->add_component<engine::canvas>()->fit_to_screen();
+  // Without it no click in the window reaches a node, the HUD or a popup.
+  root->add_component<engine::graphic_raycaster>();
   ns_scene_map::map_ui* view = ns_scene_map::build_map_view(*root, VIEW_SIZE, MAP_SIZE);
   engine::game_object* contents = view->owner()->find_child("scroll/contents");
   build_intro_props<ns_scene_map::intro::crystal>(*contents, "crystal", INTRO_CRYSTALS);

@@ -218,6 +218,8 @@ void build_scene_game() {
   // Fitted now, so the HUD's parts are placed in the screen's rectangle (the
   // canvas itself wakes with the root).
   canvas->add_component<engine::canvas>()->fit_to_screen();
+  // Without it no click in the window reaches the HUD's controls.
+  canvas->add_component<engine::graphic_raycaster>();
   build_hud(canvas);
   engine::create_object("ui_top", canvas)->set_tag(ns_scene_ingame::ui_scene::UI_TOP_TAG);
   engine::game_object* menu = engine::create_object("menu", canvas);
