@@ -71,6 +71,7 @@
 #include "world_map/stage_info_links.h"
 #include "world_map/world_map_links.h"
 #include "world_map/scene_map_links.h"
+#include "lobby/lobby_links.h"
 #include "battle/frame/battle_frame_links.h"
 #include "world_map/stage_select_links.h"
 #include "battle/stage_battle/stage_result_links.h"
@@ -795,6 +796,12 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_obj_make::equipment_select::obj_make_select_links::instance();
     add(out, "obj_make_select_links",
         {{"reinforcement_lv_refresh", bool(l.reinforcement_lv_refresh)}, {"stat_refresh", bool(l.stat_refresh)}});
+  }
+  {
+    const auto& l = ns_scene_lobby::lobby_links::instance();
+    add(out, "lobby_links",
+        {{"guild_my_team", bool(l.guild_my_team)}, {"guild_enable_get", bool(l.guild_enable_get)},
+         {"chat_init", bool(l.chat_init)}});
   }
   return out;
 }

@@ -47,11 +47,10 @@ constexpr link_filled_later LATER[] = {
     {"party_links.is_infinity_tower_locked", "arena"},
     {"party_links.dungeon_enter", "arena"},
     {"party_links.dark_eye_enter", "arena"},
-    // the formation editor: the stage select popup's widgets, the modes' start panels, the hero sort
+    // the formation editor: the stage select popup's widgets, the modes' start panels
     {"party_set_links.dungeon_start_refresh", "arena"},
     {"party_set_links.dark_eye_start_refresh", "arena"},
     {"party_set_links.pvp_basic_is_play_enable", "arena"},
-    {"party_set_links.make_hero_sort", "hero_screens"},
     // the party popups: the stage select's card list, the modes' select popups, guild cards
     {"party_load_links.card_region_stage", "guild"},
     {"party_warning_links.show_dungeon_select", "arena"},
@@ -155,6 +154,10 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.guild_make_stage_buff_items", "guild"},
     {"scene_map_links.guild_symbol_buff", "guild"},
     {"scene_map_links.guild_show_buff_stage_overview", "guild"},
+    // the lobby: the guild team and its state request, the chat connection
+    {"lobby_links.guild_my_team", "guild"},
+    {"lobby_links.guild_enable_get", "guild"},
+    {"lobby_links.chat_init", "services"},
     {"scene_map_links.pvp_end", "arena"},
     {"scene_map_links.pvp_set_result", "arena"},
     {"scene_map_links.pvp_reward_get", "arena"},

@@ -95,7 +95,7 @@ void build_map() {
   engine::game_object* menu_canvas = engine::create_object("obj_canvas_menu", root);
   ns_ui::stretch_over_parent(*menu_canvas);
   build_menu(*menu_canvas);
-  ns_ui::stretch_over_parent(*engine::create_object("obj_canvas_goods", root));
+  ns_scene_map::build_goods_counters(*engine::create_object("obj_canvas_goods", root));
   ns_popup::build_popup_layers(root);
   root->add_component<ns_scene_map::scene_map>();
 }

@@ -24,6 +24,7 @@
 #include "parties/party_replace_templates.h"
 #include "parties/party_mgr.h"
 #include "parties/party_popup_templates.h"
+#include "parties/hero_sort_lv.h"
 #include "parties/party_set_links.h"
 #include "parties/party_warning_links.h"
 #include "parties/party_total_mgr.h"
@@ -206,12 +207,13 @@ void fill_team_buff_links() {
   links.reset_did_refresh_stat = [] { ns_unit::unit_mgr::instance().reset_did_refresh_stat(); };
 }
 
-// The formation editor asks the stage table whether a stage exists; the
-// world map's and the modes' widgets fill the rest when they are built.
+// The formation editor asks the stage table whether a stage exists and
+// sorts its hero lists by level until the hero screens' sort chooser lands;
+// the world map's and the modes' widgets fill the rest when they are built.
 void fill_editor_links() {
-  map::stage_select::party_set::party_set_links::instance().has_stage = [](int32_t in_stage) {
-    return map::stage_data_mgr::instance().get_item(in_stage) != nullptr;
-  };
+  auto& links = map::stage_select::party_set::party_set_links::instance();
+  links.has_stage = [](int32_t in_stage) { return map::stage_data_mgr::instance().get_item(in_stage) != nullptr; };
+  links.make_hero_sort = &ns_party::hero_sort_lv::make;
 }
 
 // The scene chooser leaves out a special place (the arena) whose world-map

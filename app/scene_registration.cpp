@@ -33,6 +33,7 @@
 
 #include "abilities/stat_detail_links.h"
 #include "battle/stage_battle/scene_game_build.h"
+#include "lobby/scene_lobby_build.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_event_system.h"
@@ -120,6 +121,7 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
   static const std::map<std::string, engine::scene_builder, std::less<>> builders{
       {"login", build_login},
       {"loading", build_loading},
+      {"lobby", ns_scene_lobby::build_scene_lobby},
       {"map", build_map},
       {"game", ns_scene_game::build_scene_game},
   };

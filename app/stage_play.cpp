@@ -6,8 +6,6 @@
 #include "engine/random.h"
 #include "engine/ui_button.h"
 #include "engine/world.h"
-#include "frame/scene_enum.h"
-#include "frame/scene_mgr.h"
 #include "goods/reward_gacha.h"
 #include "network/http_connect.h"
 #include "ui/popup_mgr.h"
@@ -35,6 +33,16 @@ ns_scene_map::stage::item_abstract* find_node(int32_t in_stage_index) {
 }
 
 }  // namespace
+
+bool stage_play::click_scene_button(std::string_view in_name) {
+  engine::app* running = engine::app::current();
+  if (running == nullptr) return false;
+  for (const auto& obj : running->world().objects()) {
+    if (obj->name() != in_name || !obj->active_in_hierarchy()) continue;
+    if (auto* btn = obj->template get_component<engine::button>()) return btn->click() == 1;
+  }
+  return false;
+}
 
 stage_play::stage_play(engine::app& io_app, int32_t in_stage_index, uint64_t in_seed, bool in_keep_lines)
     : app_(io_app), stage_index_(in_stage_index), seed_(in_seed), trace_(in_keep_lines) {
@@ -117,10 +125,8 @@ void stage_play::look() {
       // After a battle its result popup's world map button leads back.
       for (const index result : {index::GAME_RESULT_CLEAR, index::GAME_RESULT_FAIL})
         click_popup_button(result, "btn_world");
-      // A returning player lands in the lobby; its map button changes to the map.
-      if (scene == "lobby")
-        if (ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance())
-          scenes->change_scene(ns_scene::scene_enum::MAP, true, true, true);
+      // A returning player lands in the lobby; its story mode button leads to the map.
+      if (scene == "lobby") click_scene_button("btn_single_mode");
       if (scene == "map") set_step(step::CLICK_NODE);
       break;
     case step::CLICK_NODE:

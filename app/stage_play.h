@@ -1,7 +1,8 @@
 #pragma once
 // client::stage_play: plays one stage the way a player would, frame by
 // frame, for `client --headless --play-stage S` and the end-to-end test:
-// from the lobby (or a battle's result popup, or the map) to the world map, a click on the stage's node,
+// from the lobby (its story mode button), a battle's result popup or the map
+// to the world map, a click on the stage's node,
 // the stage select's start button, then the battle; after a win it turns
 // the first card of the flip and waits for the result popup. The battle
 // trace records the battle from its first state to the result popup; the
@@ -44,6 +45,8 @@ class stage_play {
   static engine::game_object* find_descendant(engine::game_object* in_root, std::string_view in_name);
   // Clicks the button of that name somewhere in a shown popup; false when it is missing or did not take the click.
   static bool click_popup_button(ns_popup::popup_enum::index in_index, std::string_view in_name);
+  // Clicks the first active button of that name in the scene; false when it is missing or did not take the click.
+  static bool click_scene_button(std::string_view in_name);
 
   ns_battle_trace::battle_trace& trace() { return trace_; }
   ns_battle_trace::battle_trace_feed& feed() { return *feed_; }

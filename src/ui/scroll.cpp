@@ -5,6 +5,7 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/tween.h"
 #include "engine/world.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
@@ -91,6 +92,23 @@ bool scroll::set_camera_pos(float in_x) {
   const engine::vec3 pos = cam->position();
   cam->set_position({in_x, pos.y, pos.z});
   refresh_pos();
+  return true;
+}
+
+engine::game_object* scroll::camera_object() const {
+  engine::camera* cam = target_camera_.get();
+  return cam != nullptr ? cam->owner() : nullptr;
+}
+
+bool scroll::pan_camera(float in_x, float in_duration) const {
+  engine::game_object* cam = camera_object();
+  if (cam == nullptr) return false;
+  engine::stop_tweens(cam);
+  const engine::vec3 at = cam->position();
+  engine::tween_params params;
+  params.duration = in_duration;
+  params.ease = engine::tween_ease::out_quad;
+  engine::tween_move(cam, {in_x, at.y, at.z}, params);
   return true;
 }
 

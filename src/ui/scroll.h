@@ -55,6 +55,12 @@ class scroll : public ns_custom::callback::ComponentCustomCallback {
   void onScrollRefresh() { refresh_pos(); }
 
   engine::camera* target_camera() const { return target_camera_.get(); }
+  // The camera's object; null without a camera.
+  engine::game_object* camera_object() const;
+  // Stops the camera's tweens and eases it (out quadratic) to the world x
+  // over the seconds, y and z kept; false without a camera. The scenes'
+  // opening sweeps pan this way.
+  bool pan_camera(float in_x, float in_duration) const;
   float camera_width_half() const noexcept { return camera_width_half_; }
   float bound_left() const noexcept { return bound_left_; }
   float bound_right() const noexcept { return bound_right_; }

@@ -126,6 +126,10 @@ void template_unit_view::tween_scale(float in_x, float in_y, float in_z, float i
   if (model_obj_) model_obj_->tween_scale(in_x, in_y, in_z, in_duration);
 }
 
+void template_unit_view::set_model_scale(float in_scale) {
+  if (model_obj_) model_obj_->owner()->set_local_scale({in_scale, in_scale, in_scale});
+}
+
 bool template_unit_view::move_model_y(float in_diff_y, float in_duration, float in_delay) {
   if (!model_obj_) return false;
   const float to = model_obj_->pos_default().y + in_diff_y;

@@ -31,6 +31,9 @@ class template_unit_view : public unit_view {
   unit_model_abstract* model() const { return model_.get(); }
   ns_unit::model_obj* model_object() const { return model_obj_.get(); }
   ui_scene& overlay() { return ui_; }
+  // The model object's scale at once, the same on every axis (displays
+  // outside battle show units smaller); nothing without a model object.
+  void set_model_scale(float in_scale);
 
   bool play(const std::string& in_name, bool in_is_loop, bool in_use_blending) override;
   bool has_ani(const std::string& in_name) const override { return model_ && model_->has_ani(in_name); }

@@ -5,7 +5,10 @@
 // protocol check.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "engine/app.h"
 #include "engine/platform_sign_in.h"
@@ -49,6 +52,22 @@ class composed_client_test : public ::testing::Test {
   }
   bool reached_scene(const std::string& in_name) {
     return run_until([&] { return app_.scene_name() == in_name; });
+  }
+  static std::string fixture_text(const std::string& in_name) {
+    std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/" + in_name + ".txt");
+    std::stringstream body;
+    body << file.rdbuf();
+    return body.str();
+  }
+  // The login's basic info with one part of the fixture replaced; false when the fixture lacks that part.
+  bool script_basic_info(const std::string& in_from, const std::string& in_to) {
+    std::string answer = fixture_text("basic_info_get15_req");
+    if (answer.find(in_from) == std::string::npos) return false;
+    answer.replace(answer.find(in_from), in_from.size(), in_to);
+    devserver::scripted_answer scripted;
+    scripted.body = answer;
+    server_->script("basic_info_get15_req", scripted, "", 1);
+    return true;
   }
 
   engine::app app_;

@@ -44,7 +44,7 @@ fs::path source_dir() {
 // The subsystem folders of the whole game, in subsystem order.
 const std::vector<std::string> ALL_FOLDERS{
     "frame",   "ui",        "network",      "goods",        "abilities",    "units", "combat",
-    "heroes",  "items",     "parties",      "world_map",    "battle",       "guild", "arena",
+    "heroes",  "items",     "parties",      "world_map",    "battle",       "lobby", "guild", "arena",
     "battle_modes", "hero_screens", "item_screens", "shop", "services", "stories", "tools"};
 
 std::string read_file(const fs::path& in_path) {

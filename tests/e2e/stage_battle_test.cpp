@@ -56,25 +56,8 @@ constexpr uint64_t SEED = 7;
 // Frames the whole path may take: login, map, a battle of up to 300 s, results.
 constexpr int MAX_FRAMES = 60 * 60 * 8;
 
-std::string fixture_text(const std::string& in_name) {
-  std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/" + in_name + ".txt");
-  std::stringstream body;
-  body << file.rdbuf();
-  return body.str();
-}
-
 class stage_battle : public e2e_support::composed_client_test {
  protected:
-  // The login's basic info with one part of the fixture replaced; false when the fixture lacks that part.
-  bool script_basic_info(const std::string& in_from, const std::string& in_to) {
-    std::string answer = fixture_text("basic_info_get15_req");
-    if (answer.find(in_from) == std::string::npos) return false;
-    answer.replace(answer.find(in_from), in_from.size(), in_to);
-    devserver::scripted_answer scripted;
-    scripted.body = answer;
-    server_->script("basic_info_get15_req", scripted, "", 1);
-    return true;
-  }
   // Only hero 3 in the stage party, which loses.
   bool script_weak_party() { return script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"); }
   // Plays the stage from the login on; false when the path got stuck (the step it reached is logged).

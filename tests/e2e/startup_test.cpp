@@ -9,6 +9,7 @@
 #include "engine/app.h"
 #include "engine/platform_sign_in.h"
 #include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
 #include "frame/loading_mgr.h"
 #include "frame/login_enums.h"
 #include "frame/scene_login.h"
@@ -26,6 +27,8 @@ constexpr float FRAME = 1.0f / 60.0f;
 class startup : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The player of an earlier test in this process is no player of these.
+    game_info_mgr::instance().set_uid("");
     game_event_mgr& hub = game_event_mgr::instance();
     on_state_ = hub.event_debug.connect([this](const std::string& in_name) {
       if (const int type = login::state_type_of(in_name); type != login::NONE) states_.push_back(type);

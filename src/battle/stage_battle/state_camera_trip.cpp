@@ -147,8 +147,7 @@ float state_camera_trip<S>::find_right_pos() const {
 template <class S>
 engine::game_object* state_camera_trip<S>::camera_object() const {
   const ns_scroll::scroll* held = scroll_.get();
-  engine::camera* camera = held != nullptr ? held->target_camera() : nullptr;
-  return camera != nullptr ? camera->owner() : nullptr;
+  return held != nullptr ? held->camera_object() : nullptr;
 }
 
 template <class S>
@@ -160,26 +159,15 @@ bool state_camera_trip<S>::move_right() {
   const float span = held->move_right_origin() - held->move_left();
   const float ratio = span > 0.0f ? std::clamp((target - held->move_left()) / span, 0.0f, 1.0f) : 0.0f;
   const float duration = 1.0f + (MOVE_RIGHT_TIME - 1.0f) * ratio;
-  engine::stop_tweens(camera);
-  const engine::vec3 at = camera->position();
-  engine::tween_params params;
-  params.duration = duration;
-  params.ease = engine::tween_ease::out_quad;
-  engine::tween_move(camera, {target, at.y, at.z}, params);
+  held->pan_camera(target, duration);
   set_step(MOVE_RIGHT, duration);
   return true;
 }
 
 template <class S>
 bool state_camera_trip<S>::move_left() {
-  engine::game_object* camera = camera_object();
-  if (camera == nullptr) return false;
-  engine::stop_tweens(camera);
-  const engine::vec3 at = camera->position();
-  engine::tween_params params;
-  params.duration = MOVE_LEFT_TIME;
-  params.ease = engine::tween_ease::out_quad;
-  engine::tween_move(camera, {scroll_->move_left(), at.y, at.z}, params);
+  const ns_scroll::scroll* held = scroll_.get();
+  if (held == nullptr || !held->pan_camera(held->move_left(), MOVE_LEFT_TIME)) return false;
   set_step(MOVE_LEFT, MOVE_LEFT_TIME);
   return true;
 }

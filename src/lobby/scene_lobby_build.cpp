@@ -1,0 +1,151 @@
+#include "lobby/scene_lobby_build.h"
+
+#include <iterator>
+
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "engine/ui_button.h"
+#include "engine/ui_camera.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "lobby/hud.h"
+#include "lobby/scene_lobby.h"
+#include "ui/camera_mgr.h"
+#include "ui/popup_layers.h"
+#include "ui/scroll.h"
+#include "ui/text_common.h"
+
+namespace ns_scene_lobby {
+
+namespace {
+
+// The lobby's area in world units: the party stands near its left end,
+// which the pan ends on.
+constexpr float CAMERA_SIZE = 3.0f;
+constexpr float CAMERA_Y = -1.5f;
+constexpr float AREA_LEFT = -6.0f;
+constexpr float AREA_WIDTH = 24.0f;
+constexpr float AREA_HEIGHT = 6.0f;
+
+// The HUD buttons: a row along the bottom right, in pixels.
+constexpr engine::vec2 BUTTON_SIZE{200.0f, 64.0f};
+constexpr float BUTTON_GAP = 16.0f;
+constexpr float HELP_BOTTOM = 120.0f;
+constexpr int LABEL_FONT_SIZE = 22;
+constexpr int POPUP_SORTING_ORDER = 10;
+
+struct hud_button {
+  const char* name;
+  const char* label_key;
+};
+constexpr hud_button BUTTONS[] = {
+    {"btn_option", "OPTION"},
+    {"btn_party", "PARTY"},
+    {"btn_single_mode", "SINGLE_MODE"},
+    {"btn_guild_mode", "GUILD_MODE"},
+};
+
+engine::rect_transform* stretch(engine::game_object& in_object) {
+  auto* rt = in_object.get_or_add_component<engine::rect_transform>();
+  rt->set_anchor_min({0.0f, 0.0f});
+  rt->set_anchor_max({1.0f, 1.0f});
+  rt->set_size_delta({0.0f, 0.0f});
+  rt->set_anchored_position({0.0f, 0.0f});
+  return rt;
+}
+
+engine::game_object* ui_canvas(engine::game_object* in_root, const char* in_name, int in_sorting_order) {
+  engine::game_object* obj = engine::create_object(in_name, in_root);
+  obj->add_component<engine::rect_transform>();
+  obj->add_component<engine::canvas>()->set_sorting_order(in_sorting_order);
+  obj->add_component<engine::graphic_raycaster>();
+  return obj;
+}
+
+engine::text* label(engine::game_object& in_parent, const char* in_name, const char* in_key) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  stretch(*obj);
+  auto* txt = obj->add_component<engine::text>();
+  txt->set_font_size(LABEL_FONT_SIZE);
+  txt->set_alignment(engine::text_anchor::middle_center);
+  txt->set_raycast_target(false);
+  obj->add_component<text_common>()->set_str_lang(in_key);
+  return txt;
+}
+
+// A box anchored to the bottom right corner, the index-th from the right.
+void build_button(engine::game_object& in_hud, const hud_button& in_button, int in_index_from_right) {
+  engine::game_object* obj = engine::create_object(in_button.name, &in_hud);
+  auto* rt = obj->add_component<engine::rect_transform>();
+  rt->set_anchor_min({1.0f, 0.0f});
+  rt->set_anchor_max({1.0f, 0.0f});
+  rt->set_pivot({1.0f, 0.0f});
+  rt->set_size_delta(BUTTON_SIZE);
+  const float x = -BUTTON_GAP - static_cast<float>(in_index_from_right) * (BUTTON_SIZE.x + BUTTON_GAP);
+  rt->set_anchored_position({x, BUTTON_GAP});
+  obj->add_component<engine::image>()->set_raycast_target(true);
+  obj->add_component<engine::button>();
+  label(*obj, "txt", in_button.label_key);
+}
+
+void build_hud(engine::game_object* in_canvas) {
+  engine::game_object* root = engine::create_object("hud", in_canvas);
+  stretch(*root);
+  constexpr int COUNT = static_cast<int>(std::size(BUTTONS));
+  for (int i = 0; i < COUNT; ++i) build_button(*root, BUTTONS[i], COUNT - 1 - i);
+  engine::game_object* help = engine::create_object("txt_help", root);
+  auto* rt = help->add_component<engine::rect_transform>();
+  rt->set_anchor_min({0.5f, 0.0f});
+  rt->set_anchor_max({0.5f, 0.0f});
+  rt->set_size_delta({600.0f, 40.0f});
+  rt->set_anchored_position({0.0f, HELP_BOTTOM});
+  auto* txt = help->add_component<engine::text>();
+  txt->set_font_size(LABEL_FONT_SIZE);
+  txt->set_alignment(engine::text_anchor::middle_center);
+  txt->set_raycast_target(false);
+  root->add_component<hud>();
+}
+
+engine::camera* build_camera(engine::game_object* in_root) {
+  engine::game_object* parent = engine::create_object("camera_parent", in_root);
+  parent->set_tag(ns_camera::camera_mgr::TAG_CAMERA_PARENT);
+  engine::game_object* camera = engine::create_object("main_camera", parent);
+  camera->set_tag(engine::camera::MAIN_TAG);
+  camera->set_position({0.0f, CAMERA_Y, 0.0f});
+  auto* made = camera->add_component<engine::camera>();
+  made->set_orthographic_size(CAMERA_SIZE);
+  return made;
+}
+
+engine::box_collider* build_area(engine::game_object* in_root) {
+  engine::game_object* area = engine::create_object("scroll_area", in_root);
+  area->set_position({AREA_LEFT + AREA_WIDTH * 0.5f, CAMERA_Y, 0.0f});
+  auto* collider = area->add_component<engine::box_collider>();
+  collider->set_size({AREA_WIDTH, AREA_HEIGHT, 1.0f});
+  return collider;
+}
+
+void build_popup_canvas(engine::game_object* in_root) {
+  engine::game_object* canvas = ui_canvas(in_root, "obj_canvas_popup", POPUP_SORTING_ORDER);
+  ns_popup::build_popup_layers(canvas);
+  for (engine::game_object* layer : canvas->children()) stretch(*layer);
+}
+
+}  // namespace
+
+void build_scene_lobby() {
+  engine::game_object* root = engine::create_object(ROOT_NAME);
+  // Nothing wakes before every part is set.
+  root->set_active(false);
+  engine::camera* camera = build_camera(root);
+  engine::box_collider* area = build_area(root);
+  engine::create_object(scene_lobby::UNITS_NAME, root);
+  build_hud(ui_canvas(root, "obj_canvas_hud", 0));
+  build_popup_canvas(root);
+  root->add_component<ns_scroll::scroll>(area, camera);
+  root->add_component<scene_lobby>();
+  root->set_active(true);
+}
+
+}  // namespace ns_scene_lobby

@@ -1,0 +1,153 @@
+// The lobby in the composed client against the devserver on loopback: the
+// returning player lands in the lobby, whose story mode button leads to the
+// map and a stage battle; the result's world map button leads back to the
+// map and the HUD's lobby button to the lobby, where the options, the party
+// management and the quit question open. The stage select's formation editor
+// lists the owned heroes outside the party.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "lobby/lobby_enums.h"
+#include "lobby/scene_lobby.h"
+#include "lobby/scene_lobby_build.h"
+#include "parties/party_set_inventory.h"
+#include "stage_play.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+#include "units/template_unit_view.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+constexpr int32_t STAGE = 1;
+constexpr uint64_t SEED = 7;
+constexpr int MAX_FRAMES = 60 * 60 * 8;
+
+class lobby_loop : public e2e_support::composed_client_test {
+ protected:
+  void SetUp() override {
+    composed_client_test::SetUp();
+    app_.add_scene_listener([this](const std::string& in_name) { loads_.push_back(in_name); });
+  }
+  // The stage party holds hero 3 alone, so TIRN (31) stays in the owned list.
+  bool script_party_of_hero_3() { return script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"); }
+  // Runs in_click in the frames' input phase, as a player's click comes,
+  // until in_done holds.
+  template <class F>
+  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
+    const bool done = run_until(in_done, in_max_frames, 1);
+    app_.remove_tick_hook(hook);
+    return done;
+  }
+  ns_scene_lobby::scene_lobby* lobby() const {
+    engine::game_object* root = engine::find(ns_scene_lobby::ROOT_NAME);
+    return root != nullptr ? root->get_component<ns_scene_lobby::scene_lobby>() : nullptr;
+  }
+  bool lobby_idle() const {
+    const ns_scene_lobby::scene_lobby* shown = lobby();
+    return shown != nullptr && shown->get_brain() != nullptr &&
+           shown->get_brain()->current_state_type() == ns_scene_lobby::enums::IDLE;
+  }
+  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  static void hide(index in_index) { ns_popup::popup_mgr::instance().hide(in_index, false); }
+  // Opens a popup from a lobby button and waits until it shows.
+  bool open_from_lobby(const char* in_button, index in_popup) {
+    return click_until([in_button] { client::stage_play::click_scene_button(in_button); },
+                       [in_popup] { return is_show(in_popup); }, 120);
+  }
+
+  std::vector<std::string> loads_;
+};
+
+TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_and_the_back_key) {
+  ASSERT_TRUE(script_party_of_hero_3());
+  ASSERT_TRUE(reached_scene("lobby"));
+
+  // Story mode → map → stage 1's battle → its result. While the stage
+  // select shows, its formation tab is opened and the editor's owned-hero
+  // list read (before the play's own look of the frame).
+  std::vector<int32_t> owned;
+  enum class look { OPEN_TAB, READ, BACK, DONE } step = look::OPEN_TAB;
+  const int reader = app_.add_tick_hook(engine::tick_phase::input, [&owned, &step] {
+    if (step == look::DONE || !is_show(index::STAGE_SELECT)) return;
+    ns_popup::popup* select = ns_popup::popup_mgr::instance().get_item(index::STAGE_SELECT);
+    const auto* list = select->owner()->get_component_in_children<map::stage_select::party_set::have::have_list>(true);
+    switch (step) {
+      case look::OPEN_TAB:
+        if (client::stage_play::click_popup_button(index::STAGE_SELECT, "item_party")) step = look::READ;
+        break;
+      case look::READ:
+        if (list == nullptr || list->data_count() == 0) break;
+        for (int i = 0; i < list->data_count(); ++i) owned.push_back(list->GetDataType(i)->hero_index());
+        step = look::BACK;
+        break;
+      case look::BACK:
+        if (client::stage_play::click_popup_button(index::STAGE_SELECT, "item_stage")) step = look::DONE;
+        break;
+      case look::DONE: break;
+    }
+  });
+  auto play = std::make_unique<client::stage_play>(app_, STAGE, SEED, false);
+  ASSERT_TRUE(run_until([&] { return play->is_done(); }, MAX_FRAMES, 1))
+      << "stuck at " << client::stage_play::step_name(play->current_step());
+  app_.remove_tick_hook(reader);
+  // TIRN is owned and outside the party of hero 3.
+  EXPECT_EQ(owned, (std::vector<int32_t>{31}));
+  play.reset();
+  const auto map_at = std::find(loads_.begin(), loads_.end(), "map");
+  ASSERT_NE(map_at, loads_.end());
+  EXPECT_NE(std::find(loads_.begin(), map_at, "lobby"), map_at);
+  EXPECT_NE(std::find(map_at, loads_.end(), "game"), loads_.end());
+
+  // The result's world map button, then the HUD's lobby button.
+  const index result = is_show(index::GAME_RESULT_CLEAR) ? index::GAME_RESULT_CLEAR : index::GAME_RESULT_FAIL;
+  ASSERT_TRUE(click_until([result] { client::stage_play::click_popup_button(result, "btn_world"); },
+                          [this] { return app_.scene_name() == "map"; }));
+  loads_.clear();
+  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_lobby"); },
+                          [this] { return app_.scene_name() == "lobby" && lobby_idle(); }, 60 * 15));
+  EXPECT_EQ(loads_, (std::vector<std::string>{"loading", "lobby"}));
+
+  // The party: hero 3 in slot 1, made from its template at 0.8 of its size.
+  const auto* shown = lobby()->party()->items();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->size(), 1u);
+  ns_unit::unit* hero = shown->front().get();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->index(), 3);
+  EXPECT_FLOAT_EQ(hero->x(), 0.3f);
+  EXPECT_FLOAT_EQ(hero->y(), -0.9f);
+  const auto* view = dynamic_cast<ns_unit::template_unit_view*>(hero->view());
+  ASSERT_TRUE(view != nullptr && view->model_object() != nullptr);
+  EXPECT_FLOAT_EQ(view->model_object()->owner()->local_scale().x, 0.8f);
+
+  ASSERT_TRUE(open_from_lobby("btn_option", index::OPTION));
+  hide(index::OPTION);
+  ASSERT_TRUE(run_until([] { return !is_show(index::OPTION); }, 60, 1));
+
+  ASSERT_TRUE(open_from_lobby("btn_party", index::PARTY_MANAGE));
+  hide(index::PARTY_MANAGE);
+  ASSERT_TRUE(run_until([] { return !is_show(index::PARTY_MANAGE); }, 60, 1));
+
+  // The back key asks whether to quit; again, the question closes.
+  for (const bool shows : {true, false}) {
+    engine::input::feed_key(engine::key_code::escape, true);
+    engine::input::feed_key(engine::key_code::escape, false);
+    EXPECT_TRUE(run_until([shows] { return is_show(index::EXIT_CONFIRM) == shows; }, 60, 1)) << shows;
+  }
+  EXPECT_EQ(app_.scene_name(), "lobby");
+}
+
+}  // namespace
