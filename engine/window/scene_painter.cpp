@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/app.h"
 #include "engine/game_object.h"
@@ -34,15 +35,16 @@ SDL_Color tint_of(const color& in_color, float in_alpha) {
   return {to_byte(in_color.r), to_byte(in_color.g), to_byte(in_color.b), to_byte(in_alpha)};
 }
 
-SDL_FRect bounds(const screen_quad& in_quad) {
-  float x0 = in_quad[0].x, x1 = x0, y0 = in_quad[0].y, y1 = y0;
-  for (const SDL_FPoint& p : in_quad) {
+// The smallest rectangle around the points, widened by the margin on every side.
+SDL_FRect bounds(std::span<const SDL_FPoint> in_points, float in_margin = 0.0f) {
+  float x0 = in_points[0].x, x1 = x0, y0 = in_points[0].y, y1 = y0;
+  for (const SDL_FPoint& p : in_points) {
     x0 = std::min(x0, p.x);
     x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y);
     y1 = std::max(y1, p.y);
   }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return {x0 - in_margin, y0 - in_margin, x1 - x0 + 2.0f * in_margin, y1 - y0 + 2.0f * in_margin};
 }
 
 // Perceived lightness, 0..1.
@@ -66,18 +68,6 @@ std::string animation_name(const skeleton_holder& in_holder) {
   const auto& state = in_holder.state();
   const track_entry_ptr entry = state ? state->get_current(0) : nullptr;
   return entry && entry->animation() ? entry->animation()->name : std::string();
-}
-
-// The smallest rectangle around the points, widened by the margin on every side.
-SDL_FRect bone_bounds(const std::vector<SDL_FPoint>& in_points, float in_margin) {
-  float x0 = in_points[0].x, x1 = x0, y0 = in_points[0].y, y1 = y0;
-  for (const SDL_FPoint& p : in_points) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0 - in_margin, y0 - in_margin, x1 - x0 + 2.0f * in_margin, y1 - y0 + 2.0f * in_margin};
 }
 
 // Whether the object or one of its shown descendants holds a text with content.
@@ -305,7 +295,7 @@ void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vec
   }
   if (!in_points.empty()) {
     // The body: one box around every bone, lightly filled so the figure reads as one thing.
-    const SDL_FRect body = bone_bounds(in_points, BONE_BOX);
+    const SDL_FRect body = bounds(in_points, BONE_BOX);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, static_cast<Uint8>(c.a * BODY_FILL_SHARE));
     SDL_RenderFillRectF(renderer_, &body);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

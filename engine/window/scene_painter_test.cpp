@@ -193,19 +193,19 @@ TEST_F(scene_painter_test, a_button_gets_a_frame_and_its_name_when_it_has_no_tex
   // The frame at the edge, the fill just inside it, and the caption's light pixels in the middle.
   EXPECT_TRUE(is(at(41, 50), 235, 235, 235));
   EXPECT_TRUE(is(at(44, 50), 26, 26, 102));
-  int ink = 0;
-  for (int x = 80; x < 120; ++x)
-    for (int y = 40; y < 60; ++y) ink += at(static_cast<float>(x), static_cast<float>(y)).r > 150;
-  EXPECT_GT(ink, 10);
-  // With a text of its own, no caption is added: the middle stays the fill, as the text is empty of ink here.
+  const auto light_pixels_in_the_middle = [this] {
+    int ink = 0;
+    for (int x = 80; x < 120; ++x)
+      for (int y = 40; y < 60; ++y) ink += at(static_cast<float>(x), static_cast<float>(y)).r > 150;
+    return ink;
+  };
+  EXPECT_GT(light_pixels_in_the_middle(), 10);
+  // With a text of its own (a blank one here) no caption is added: the middle keeps the fill.
   game_object* label = create_object("txt", box->owner());
   label->add_component<rect_transform>()->set_size_delta({1, 1});
   label->add_component<text>()->set_text(" ");
   paint();
-  int ink_with_text = 0;
-  for (int x = 80; x < 120; ++x)
-    for (int y = 40; y < 60; ++y) ink_with_text += at(static_cast<float>(x), static_cast<float>(y)).r > 150;
-  EXPECT_EQ(ink_with_text, 0);
+  EXPECT_EQ(light_pixels_in_the_middle(), 0);
 }
 
 TEST(placeholder, initials_come_from_the_parts_of_the_name) {
