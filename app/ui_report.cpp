@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/app.h"
@@ -100,27 +102,41 @@ void ui_report::look_popups() {
 }
 
 void ui_report::look_buttons() {
-  for (auto& [ptr, entry] : buttons_) entry.in_look = false;
+  std::vector<std::pair<engine::button*, window_rect>> reached;
   for (const auto& obj : app_.world().objects()) {
-    if (!obj->active_in_hierarchy()) continue;
-    auto* btn = obj->get_component<engine::button>();
+    auto* btn = obj->active_in_hierarchy() ? obj->get_component<engine::button>() : nullptr;
     window_rect rect;
-    if (btn == nullptr || !clickable_rect(*btn, rect)) continue;
+    if (btn != nullptr && clickable_rect(*btn, rect)) reached.emplace_back(btn, rect);
+  }
+  for (auto& [ptr, entry] : buttons_) entry.in_look = false;
+  for (const auto& [btn, rect] : reached)
+    if (auto it = buttons_.find(btn); it != buttons_.end() && it->second.button.get() == btn) it->second.in_look = true;
+  // The gone lines first, and then every button that shares a gone one's name
+  // again: a name's last line tells whether a click reaches a button of that name.
+  std::unordered_set<std::string> gone;
+  std::erase_if(buttons_, [&gone](const auto& in_pair) {
+    if (in_pair.second.in_look) return false;
+    if (!in_pair.second.printed_name.empty()) {
+      print_line("button gone: " + in_pair.second.printed_name);
+      gone.insert(in_pair.second.printed_name);
+    }
+    return true;
+  });
+  for (const auto& [btn, rect] : reached) {
     seen& entry = buttons_[btn];
     // Also a new button at the address of one destroyed since.
     const bool fresh = entry.button.get() != btn;
-    if (fresh) entry = seen{btn, rect, {}, false, false};
-    entry.in_look = true;
+    if (fresh) entry = seen{btn, rect, {}, {}, false};
     // Printed once the place held for one look, so a sliding popup's button is not clicked mid-way.
-    if (!fresh && rect == entry.last && (!entry.was_printed || rect != entry.printed)) {
-      print_line("button: " + report_name(*btn) + " " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
+    const bool moved = entry.printed_name.empty() || rect != entry.printed || gone.contains(entry.printed_name);
+    if (!fresh && rect == entry.last && moved) {
+      entry.printed_name = report_name(*btn);
+      print_line("button: " + entry.printed_name + " " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
                  std::to_string(rect.w) + " " + std::to_string(rect.h));
       entry.printed = rect;
-      entry.was_printed = true;
     }
     entry.last = rect;
   }
-  std::erase_if(buttons_, [](const auto& in_pair) { return !in_pair.second.in_look; });
 }
 
 }  // namespace client

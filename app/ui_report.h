@@ -9,6 +9,8 @@
 //                            the first hit at its centre), in window pixels from
 //                            the top left, once its place has held for a frame;
 //                            again whenever it moves or comes back
+//   button gone: NAME        a button printed so is no longer reached (covered,
+//                            hidden, destroyed)
 //   camera pan done          the scene camera's pan ended (a key skips it)
 //
 // A map node's button is named "stage_node_N" after its stage index (the
@@ -59,7 +61,8 @@ class ui_report {
     engine::ref<engine::button> button;
     window_rect last;
     window_rect printed;
-    bool was_printed = false;
+    std::string printed_name;  // empty until printed
+
     bool in_look = false;
   };
   void look_popups();

@@ -61,15 +61,37 @@ TEST_F(ui_report_test, a_button_is_reported_where_a_click_reaches_it_once_it_hol
 
   // Covered by a later box, no click reaches it; uncovered, it comes back.
   engine::game_object* cover = make_box("cover", {400, 300});
-  EXPECT_EQ(run(3), "");
+  EXPECT_EQ(run(3), "button gone: btn_go\n");
   engine::destroy(cover);
   EXPECT_EQ(run(3), "button: btn_go 360 170 120 40\n");
 
   btn->set_interactable(false);
-  EXPECT_EQ(run(3), "");
+  EXPECT_EQ(run(3), "button gone: btn_go\n");
   btn->set_interactable(true);
   obj->get_component<engine::rect_transform>()->set_anchored_position({400, 0});  // off the screen
   EXPECT_EQ(run(3), "");
+  obj->get_component<engine::rect_transform>()->set_anchored_position({0, 0});
+  EXPECT_EQ(run(3), "button: btn_go 260 220 120 40\n");
+  engine::destroy(obj);
+  EXPECT_EQ(run(2), "button gone: btn_go\n");
+}
+
+TEST_F(ui_report_test, when_one_of_two_buttons_of_a_name_goes_the_other_is_reported_again) {
+  engine::set_screen_size({640, 480});
+  engine::create_object("event_system")->add_component<engine::event_system>();
+  canvas_ = engine::create_object("canvas");
+  canvas_->add_component<engine::canvas>();
+  canvas_->add_component<engine::graphic_raycaster>();
+  engine::game_object* front = make_box("btn_close", {100, 100});
+  front->add_component<engine::button>();
+  engine::game_object* back = make_box("btn_close", {100, 100});
+  back->add_component<engine::button>();
+  back->get_component<engine::rect_transform>()->set_anchored_position({-200, 0});
+  client::ui_report report(app_);
+  EXPECT_EQ(run(3), "button: btn_close 270 190 100 100\nbutton: btn_close 70 190 100 100\n");
+  engine::destroy(front);
+  // The last line of the name is the one still reached.
+  EXPECT_EQ(run(3), "button gone: btn_close\nbutton: btn_close 70 190 100 100\n");
 }
 
 TEST_F(ui_report_test, popups_are_reported_by_their_template_as_they_show_and_go) {
