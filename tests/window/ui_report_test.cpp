@@ -27,6 +27,14 @@ class ui_report_test : public ::testing::Test {
     for (int i = 0; i < in_frames; ++i) app_.step(FRAME);
     return ::testing::internal::GetCapturedStdout();
   }
+  // A 640 x 480 screen with one overlay canvas that clicks reach.
+  void make_canvas() {
+    engine::set_screen_size({640, 480});
+    engine::create_object("event_system")->add_component<engine::event_system>();
+    canvas_ = engine::create_object("canvas");
+    canvas_->add_component<engine::canvas>();
+    canvas_->add_component<engine::graphic_raycaster>();
+  }
   engine::game_object* make_box(const char* in_name, engine::vec2 in_size) {
     engine::game_object* obj = engine::create_object(in_name, canvas_);
     obj->add_component<engine::rect_transform>()->set_size_delta(in_size);
@@ -39,11 +47,7 @@ class ui_report_test : public ::testing::Test {
 };
 
 TEST_F(ui_report_test, a_button_is_reported_where_a_click_reaches_it_once_it_holds_still) {
-  engine::set_screen_size({640, 480});
-  engine::create_object("event_system")->add_component<engine::event_system>();
-  canvas_ = engine::create_object("canvas");
-  canvas_->add_component<engine::canvas>();
-  canvas_->add_component<engine::graphic_raycaster>();
+  make_canvas();
   engine::game_object* obj = make_box("btn_go", {120, 40});
   auto* btn = obj->add_component<engine::button>();
   client::ui_report report(app_);
@@ -77,11 +81,7 @@ TEST_F(ui_report_test, a_button_is_reported_where_a_click_reaches_it_once_it_hol
 }
 
 TEST_F(ui_report_test, when_one_of_two_buttons_of_a_name_goes_the_other_is_reported_again) {
-  engine::set_screen_size({640, 480});
-  engine::create_object("event_system")->add_component<engine::event_system>();
-  canvas_ = engine::create_object("canvas");
-  canvas_->add_component<engine::canvas>();
-  canvas_->add_component<engine::graphic_raycaster>();
+  make_canvas();
   engine::game_object* front = make_box("btn_close", {100, 100});
   front->add_component<engine::button>();
   engine::game_object* back = make_box("btn_close", {100, 100});
