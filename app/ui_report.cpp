@@ -37,6 +37,26 @@ const engine::pointer_click_handler* handler_of(const engine::game_object* in_hi
   return in_hit != nullptr ? in_hit->get_component_in_parent<engine::pointer_click_handler>() : nullptr;
 }
 
+// A rectangle's bounds on the screen (engine pixels, origin bottom left).
+struct screen_box {
+  float left = INFINITY;
+  float right = -INFINITY;
+  float bottom = INFINITY;
+  float top = -INFINITY;
+};
+
+screen_box screen_box_of(const engine::rect_transform& in_rt, const engine::canvas& in_root) {
+  screen_box box;
+  for (const engine::vec3& corner : in_rt.world_corners()) {
+    const engine::vec2 at = in_root.world_to_screen({corner.x, corner.y});
+    box.left = std::min(box.left, at.x);
+    box.right = std::max(box.right, at.x);
+    box.bottom = std::min(box.bottom, at.y);
+    box.top = std::max(box.top, at.y);
+  }
+  return box;
+}
+
 }  // namespace
 
 ui_report::ui_report(engine::app& io_app) : app_(io_app) {
@@ -53,18 +73,10 @@ bool ui_report::clickable_rect(engine::button& in_button, window_rect& out) {
   const engine::canvas* on = obj->get_component_in_parent<engine::canvas>();
   const engine::event_system* events = engine::event_system::current();
   if (rt == nullptr || on == nullptr || events == nullptr) return false;
-  const engine::canvas* root = on->root_canvas();
-  float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
-  for (const engine::vec3& corner : rt->world_corners()) {
-    const engine::vec2 at = root->world_to_screen({corner.x, corner.y});
-    left = std::min(left, at.x);
-    right = std::max(right, at.x);
-    bottom = std::min(bottom, at.y);
-    top = std::max(top, at.y);
-  }
+  const screen_box box = screen_box_of(*rt, *on->root_canvas());
   const engine::vec2 screen = engine::screen_size();
-  const engine::vec2 centre{(left + right) / 2.0f, (bottom + top) / 2.0f};
-  if (!(right - left >= 1.0f && top - bottom >= 1.0f) || centre.x < 0.0f || centre.y < 0.0f ||
+  const engine::vec2 centre{(box.left + box.right) / 2.0f, (box.bottom + box.top) / 2.0f};
+  if (!(box.right - box.left >= 1.0f && box.top - box.bottom >= 1.0f) || centre.x < 0.0f || centre.y < 0.0f ||
       centre.x >= screen.x || centre.y >= screen.y)
     return false;
   engine::pointer_event_data probe;
@@ -72,8 +84,8 @@ bool ui_report::clickable_rect(engine::button& in_button, window_rect& out) {
   std::vector<engine::raycast_result> hits;
   events->raycast_all(probe, hits);
   if (hits.empty() || handler_of(hits.front().object.get()) != &in_button) return false;
-  out = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(screen.y - top)),
-         static_cast<int>(std::lround(right - left)), static_cast<int>(std::lround(top - bottom))};
+  out = {static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(screen.y - box.top)),
+         static_cast<int>(std::lround(box.right - box.left)), static_cast<int>(std::lround(box.top - box.bottom))};
   return true;
 }
 
