@@ -49,6 +49,8 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
     const std::string_view arg = in_argv[i] ? in_argv[i] : "";
     if (arg == "--headless") {
       cl.headless = true;
+    } else if (arg == "--report-ui") {
+      cl.report_ui = true;
     } else if (arg == "--frames") {
       if (i + 1 >= in_argc || !read_count(in_argv[i + 1] ? in_argv[i + 1] : "", cl.frames)) {
         cl.ok = false;
@@ -91,9 +93,9 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
     cl.ok = false;
     cl.error = "--screenshot draws in the window; it cannot be used with --headless";
   }
-  if (cl.ok && cl.play_stage >= 0 && !cl.headless) {
+  if (cl.ok && cl.play_stage >= 0 && !cl.headless && cl.screenshot.empty()) {
     cl.ok = false;
-    cl.error = "--play-stage plays without a window; it needs --headless";
+    cl.error = "--play-stage plays without a window; it needs --headless, or --screenshot to draw it";
   }
   return cl;
 }

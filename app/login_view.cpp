@@ -8,6 +8,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/login_loading.h"
+#include "ui/ui_place.h"
 
 namespace client {
 
@@ -37,19 +38,10 @@ class login_gauge_view : public engine::component {
   engine::ref<engine::text> label_;
 };
 
-engine::rect_transform* stretch(engine::game_object& in_object) {
-  auto* rt = in_object.get_or_add_component<engine::rect_transform>();
-  rt->set_anchor_min({0.0f, 0.0f});
-  rt->set_anchor_max({1.0f, 1.0f});
-  rt->set_size_delta({0.0f, 0.0f});
-  rt->set_anchored_position({0.0f, 0.0f});
-  return rt;
-}
-
 template <class T>
 T* add_stretched(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  stretch(*obj);
+  ns_ui::stretch_over_parent(*obj);
   T* part = obj->add_component<T>();
   part->set_raycast_target(false);
   return part;
@@ -62,7 +54,7 @@ void build_login_view(engine::game_object& in_root, engine::game_object& in_gaug
   in_root.add_component<engine::canvas>();
   in_root.add_component<engine::graphic_raycaster>();
   for (engine::game_object* child : in_root.children())
-    if (child != &in_gauge) stretch(*child);
+    if (child != &in_gauge) ns_ui::stretch_over_parent(*child);
 
   auto* rt = in_gauge.add_component<engine::rect_transform>();
   rt->set_anchor_min({0.5f, 0.0f});

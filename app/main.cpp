@@ -15,6 +15,7 @@
 #include "network/network_settings.h"
 #include "scene_registration.h"
 #include "stage_play.h"
+#include "ui_report.h"
 #include "window_frontend.h"
 
 namespace {
@@ -39,7 +40,14 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
     std::printf("battle state: %d\n", in_type);
     std::fflush(stdout);
   });
-  play.run_unpaced(in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT);
+  client::command_line limited = in_cl;
+  if (limited.frames < 0) limited.frames = PLAY_FRAME_LIMIT;
+  const auto going = [&play] { return !play.is_stopped(); };
+  // With --screenshot the window draws the play and shoots its last frame
+  // (the result, or frame --frames); the exit code is then the shot's.
+  int shot = 0;
+  if (in_cl.headless) play.run_unpaced(limited.frames);
+  else shot = client::run_client(io_app, limited, going);
   if (play.current_step() == client::stage_play::step::LOCKED) {
     std::fprintf(stderr, "client: stage %d cannot be played: it is locked or unknown\n", in_cl.play_stage);
     return 1;
@@ -47,6 +55,7 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
   std::printf("play: %s\ntrace hash: %s\n", client::stage_play::step_name(play.current_step()),
               ns_battle_trace::battle_trace::hex(play.trace().hash()).c_str());
   std::fflush(stdout);
+  if (!in_cl.headless) return shot;
   return play.is_done() ? 0 : 1;
 }
 
@@ -55,7 +64,7 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--report-ui] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
@@ -82,6 +91,8 @@ int main(int argc, char** argv) {
   // A returning player without a settings file of its own (the scripted play).
   if (!cl.uid.empty()) game_info_mgr::instance().set_uid(cl.uid);
   client::compose(app);
+  std::unique_ptr<client::ui_report> report;
+  if (cl.report_ui) report = std::make_unique<client::ui_report>(app);
   if (!app.load_scene(client::FIRST_SCENE)) {
     std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());
     return 1;

@@ -1,10 +1,15 @@
 #include "map_view.h"
 
+#include <iterator>
+#include <string>
+
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/popup_layers.h"
+#include "ui/ui_place.h"
 #include "world_map/map_filter.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_intro.h"
@@ -23,14 +28,29 @@ constexpr engine::vec2 VIEW_SIZE{1280.0f, 720.0f};
 constexpr engine::vec2 MAP_SIZE{6000.0f, 3000.0f};
 constexpr int INTRO_CRYSTALS = 3;
 constexpr int INTRO_HEROES = 7;
+// The bottom menu: one row of entries along the screen's bottom edge.
+constexpr engine::vec2 MENU_ENTRY_SIZE{130.0f, 48.0f};
+constexpr float MENU_STEP = 138.0f;
+constexpr float MENU_EDGE = 16.0f;
+constexpr engine::color MENU_COLOR{0.28f, 0.24f, 0.4f, 1.0f};
 
 // The bottom menu: its entries, each with its button "btn", and the marks.
 void build_menu(engine::game_object& in_canvas) {
   engine::game_object* bar = engine::create_object("menu", &in_canvas);
+  ns_ui::stretch_over_parent(*bar);
   using kind = ns_scene_map::menu_alarm_kind;
-  for (const char* name : {"btn_hero", "btn_soldier", "btn_equipment", "btn_card", "btn_trophy", "btn_pick", "btn_shop"}) {
-    engine::game_object* entry = engine::create_object(name, bar);
-    engine::create_object("btn", entry)->add_component<engine::button>();
+  const char* const entries[] = {"btn_hero", "btn_soldier", "btn_equipment", "btn_card", "btn_trophy", "btn_pick", "btn_shop"};
+  const float first = -MENU_STEP * static_cast<float>(std::size(entries) - 1) / 2.0f;
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    engine::game_object* entry = engine::create_object(entries[i], bar);
+    ns_ui::pin_in_parent(*entry, {0.5f, 0.0f}, {first + MENU_STEP * static_cast<float>(i), MENU_EDGE}, MENU_ENTRY_SIZE);
+    // The entry's button is named "btn"; its caption is the entry's name.
+    engine::game_object* btn = engine::create_object("btn", entry);
+    ns_ui::stretch_over_parent(*btn);
+    btn->add_component<engine::image>()->set_color(MENU_COLOR);
+    btn->add_component<engine::button>();
+    ns_ui::stretch_over_parent(*engine::create_object("txt", btn))->owner()->add_component<engine::text>()->set_text(
+        std::string(entries[i]).substr(4));
   }
   ns_scene_map::add_menu_alarm(*bar->find_child("btn_hero"), kind::HERO);
   ns_scene_map::add_menu_alarm(*bar->find_child("btn_equipment"), kind::EQUIPMENT);
@@ -57,18 +77,24 @@ void build_intro_props(engine::game_object& in_parent, const char* in_name, int 
 
 void build_map() {
   engine::game_object* root = engine::create_object("scene_map");
-  root->add_component<engine::canvas>();
+  // Fitted now, so the parts pinned to the screen's edges are placed in the screen's rectangle.
+  root->add_component<engine::canvas>()->fit_to_screen();
+  // Without it no click in the window reaches a node, the HUD or a popup.
+  root->add_component<engine::graphic_raycaster>();
   ns_scene_map::map_ui* view = ns_scene_map::build_map_view(*root, VIEW_SIZE, MAP_SIZE);
   engine::game_object* contents = view->owner()->find_child("scroll/contents");
   build_intro_props<ns_scene_map::intro::crystal>(*contents, "crystal", INTRO_CRYSTALS);
   build_intro_props<ns_scene_map::intro::unit_list>(*root, "unit_list", INTRO_HEROES);
   engine::game_object* hud_canvas = engine::create_object("obj_canvas_hud", root);
+  ns_ui::stretch_over_parent(*hud_canvas);
   ns_scene_map::build_hud(*hud_canvas);
   ns_scene_map::build_hud_guild(*hud_canvas);
   ns_scene_map::build_map_filter(*hud_canvas);
   ns_scene_map::build_map_stat(*hud_canvas->find_child("hud"));
   ns_scene_map::build_map_stat_guild(*hud_canvas->find_child("hud_guild"));
-  build_menu(*engine::create_object("obj_canvas_menu", root));
+  engine::game_object* menu_canvas = engine::create_object("obj_canvas_menu", root);
+  ns_ui::stretch_over_parent(*menu_canvas);
+  build_menu(*menu_canvas);
   ns_scene_map::build_goods_counters(*engine::create_object("obj_canvas_goods", root));
   ns_popup::build_popup_layers(root);
   root->add_component<ns_scene_map::scene_map>();

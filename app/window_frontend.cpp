@@ -19,20 +19,22 @@ struct window_loop {
   engine::app& app;
   engine::window::sdl_window& window;
   const command_line& cl;
+  std::function<bool()> keep_going;
   int64_t frames = 0;
   bool shot_written = false;
 
   bool operator()() {
     ++frames;
+    const bool going = !keep_going || keep_going();
     window.paint(app);
-    const bool last = frames == cl.frames || app.services().quit_requested();
+    const bool last = frames == cl.frames || app.services().quit_requested() || !going;
     if (last && !cl.screenshot.empty() && window.save_png(cl.screenshot) == 1) {
       shot_written = true;
       std::printf("screenshot: %s\n", cl.screenshot.c_str());
     }
     window.present();
     window.pump_events();
-    return true;
+    return going;
   }
 };
 
@@ -40,7 +42,7 @@ struct window_loop {
 
 void quit_from_window() { game_mgr::instance().quit(); }
 
-int run_client(engine::app& in_app, const command_line& in_cl) {
+int run_client(engine::app& in_app, const command_line& in_cl, std::function<bool()> in_keep_going) {
   std::unique_ptr<engine::window::sdl_window> window;
   if (!in_cl.headless) {
     engine::window::window_options options;
@@ -49,7 +51,7 @@ int run_client(engine::app& in_app, const command_line& in_cl) {
     window = engine::window::sdl_window::open(options);
   }
   if (!window) {
-    in_app.run({.frames = in_cl.frames, .fixed_step = in_cl.headless});
+    in_app.run({.frames = in_cl.frames, .fixed_step = in_cl.headless, .after_frame = in_keep_going});
     if (in_cl.screenshot.empty()) return 0;
     std::fprintf(stderr, "client: no window, so no screenshot\n");
     return 1;
@@ -62,7 +64,7 @@ int run_client(engine::app& in_app, const command_line& in_cl) {
   };
   // A screenshot run steps fixed frames, so the picture is the same each time.
   // The loop is held here (the run gets a call into it) to read its result.
-  window_loop loop{in_app, *window, in_cl};
+  window_loop loop{in_app, *window, in_cl, std::move(in_keep_going)};
   in_app.run({.frames = in_cl.frames, .fixed_step = !in_cl.screenshot.empty(), .after_frame = [&loop] { return loop(); }});
   option::option_links::instance().set_resolution = std::move(headless_resolution);
   return in_cl.screenshot.empty() || loop.shot_written ? 0 : 1;

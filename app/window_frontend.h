@@ -5,6 +5,8 @@
 // says so and it runs headless, paced as before. In the window, the close
 // button quits through the game's own quit path, the options popup's window
 // sizes resize it, and --screenshot writes the frame after the last one run.
+#include <functional>
+
 #include "command_line.h"
 
 namespace engine {
@@ -13,9 +15,11 @@ class app;
 
 namespace client {
 
-// Runs the frames the command line asks for. Returns the exit code: 0, or 1
-// when a screenshot was asked for and none could be written.
-int run_client(engine::app& in_app, const command_line& in_cl);
+// Runs the frames the command line asks for, or until in_keep_going (when
+// given, asked after each frame) says no; the screenshot is of that last
+// frame. Returns the exit code: 0, or 1 when a screenshot was asked for and
+// none could be written.
+int run_client(engine::app& in_app, const command_line& in_cl, std::function<bool()> in_keep_going = {});
 
 // The window's close button: what the game does when the player quits.
 void quit_from_window();

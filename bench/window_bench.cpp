@@ -1,14 +1,29 @@
-// Drawing the login scene with a common popup open at 1280 x 720 with the
-// software renderer (SDL's dummy driver, nothing shown): the CPU cost of one frame's
-// drawing, without the game's step.
+// The window's frame at 1280 x 720 with the software renderer (SDL's dummy
+// driver, nothing shown): the CPU cost of one frame's drawing (and, for the
+// played screens, of reading the input), without the game's step. The
+// login scene with a common popup; the composed client walked by the
+// scripted stage play (devserver on loopback) to the world map with every
+// sample stage, and to stage 1's battle filled up to 60 units.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/platform_sign_in.h"
+#include "engine/templates.h"
 #include "engine/window/sdl_window.h"
+#include "frame/game_info_mgr.h"
+#include "network/http_connect.h"
+#include "network/network_settings.h"
 #include "scene_registration.h"
+#include "stage_play.h"
+#include "support/loopback_devserver.h"
 #include "ui/popup_mgr.h"
+#include "units/unit_mgr.h"
 
 namespace {
 
@@ -46,5 +61,92 @@ void BM_headless_step_login_with_popup(benchmark::State& state) {
   for (auto _ : state) app.step(FRAME);
 }
 BENCHMARK(BM_headless_step_login_with_popup)->Unit(benchmark::kMicrosecond);
+
+// The composed client as the devserver's returning player, in a window,
+// walked by the scripted play of stage 1.
+class played_client {
+ public:
+  played_client() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    window_ = engine::window::sdl_window::open({.width = 1280, .height = 720, .software = true, .hidden = true});
+    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+    if (!window_ || !server_) return;
+    lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo");
+    game_info_mgr::instance().set_uid("1000000000000001");
+    engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::fixed_id);
+    engine::local_sign_in().set_user_id("G-PLAYER-7");
+    client::compose(app_);
+    app_.load_scene(client::FIRST_SCENE);
+    play_ = std::make_unique<client::stage_play>(app_, 1, 5);
+  }
+  ~played_client() {
+    play_.reset();
+    engine::local_sign_in().reset();
+  }
+  played_client(const played_client&) = delete;
+  played_client& operator=(const played_client&) = delete;
+
+  // Frames until the play reaches the step, then a few more to settle; false when it never does.
+  bool reach(client::stage_play::step in_step, int in_settle) {
+    if (!play_) return false;
+    for (int i = 0; i < 60 * 60 * 8 && play_->current_step() < in_step; ++i) step();
+    for (int i = 0; i < in_settle; ++i) step();
+    return play_->current_step() >= in_step;
+  }
+  // Adds monsters of the sample kinds in a grid on the battlefield until 60 units stand there.
+  void fill_units(int in_units) {
+    engine::game_object* parent = ns_unit::unit_mgr::instance().parent_transform();
+    if (!parent) return;
+    int have = static_cast<int>(parent->children().size());
+    const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+    std::vector<std::string> kinds;
+    for (int32_t index = 0; index < 100; ++index) {
+      const std::string path = units.get_file_path(ns_unit::unit_enum::MONSTER, index);
+      if (!path.empty() && engine::has_template(path)) kinds.push_back(path);
+    }
+    for (int i = 0; have < in_units && !kinds.empty(); ++i, ++have) {
+      engine::game_object* made = engine::instantiate(kinds[static_cast<size_t>(i) % kinds.size()], parent);
+      if (made) made->set_position({4.0f + static_cast<float>(i % 12) * 1.6f, -2.0f + static_cast<float>(i / 12), 0.0f});
+    }
+  }
+  // One window frame: the input read, the tree drawn and shown.
+  void window_frame() {
+    window_->pump_events();
+    window_->paint(app_);
+    window_->present();
+  }
+
+ private:
+  void step() {
+    lib_network::http_connect::instance().client().wait(1);
+    app_.step(FRAME);
+  }
+
+  engine::app app_;
+  std::unique_ptr<engine::window::sdl_window> window_;
+  std::unique_ptr<devserver::server> server_;
+  std::unique_ptr<client::stage_play> play_;
+};
+
+void BM_window_frame_map_all_stages(benchmark::State& state) {
+  played_client client;
+  if (!client.reach(client::stage_play::step::CLICK_NODE, 120)) {
+    state.SkipWithError("the play did not reach the map");
+    return;
+  }
+  for (auto _ : state) client.window_frame();
+}
+BENCHMARK(BM_window_frame_map_all_stages)->Unit(benchmark::kMicrosecond);
+
+void BM_window_frame_battle_60_units(benchmark::State& state) {
+  played_client client;
+  if (!client.reach(client::stage_play::step::BATTLE, 240)) {
+    state.SkipWithError("the play did not reach the battle");
+    return;
+  }
+  client.fill_units(60);
+  for (auto _ : state) client.window_frame();
+}
+BENCHMARK(BM_window_frame_battle_60_units)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

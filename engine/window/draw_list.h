@@ -25,6 +25,7 @@ struct draw_list {
     const skeleton_animation* skeleton = nullptr;     // null for a plain renderer
   };
   std::vector<world_item> world;
+  std::vector<const graphic*> world_ui;
   std::vector<const graphic*> ui;
 };
 

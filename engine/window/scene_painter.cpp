@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/skeleton_animation.h"
+#include "engine/ui_button.h"
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_rect_transform.h"
@@ -20,6 +22,9 @@ namespace {
 constexpr SDL_Color BACKGROUND{24, 26, 32, 255};
 constexpr float BONE_BOX = 6.0f;
 constexpr int LABEL_SIZE = 12;
+constexpr float BODY_FILL_SHARE = 0.35f;
+constexpr int FRAME_WIDTH = 2;
+constexpr float SHADOW_SHARE = 0.75f;
 
 Uint8 to_byte(float in_value) {
   const float v = std::isfinite(in_value) ? std::clamp(in_value, 0.0f, 1.0f) : 0.0f;
@@ -30,15 +35,23 @@ SDL_Color tint_of(const color& in_color, float in_alpha) {
   return {to_byte(in_color.r), to_byte(in_color.g), to_byte(in_color.b), to_byte(in_alpha)};
 }
 
-SDL_FRect bounds(const screen_quad& in_quad) {
-  float x0 = in_quad[0].x, x1 = x0, y0 = in_quad[0].y, y1 = y0;
-  for (const SDL_FPoint& p : in_quad) {
+// The smallest rectangle around the points, widened by the margin on every side.
+SDL_FRect bounds(std::span<const SDL_FPoint> in_points, float in_margin = 0.0f) {
+  float x0 = in_points[0].x, x1 = x0, y0 = in_points[0].y, y1 = y0;
+  for (const SDL_FPoint& p : in_points) {
     x0 = std::min(x0, p.x);
     x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y);
     y1 = std::max(y1, p.y);
   }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return {x0 - in_margin, y0 - in_margin, x1 - x0 + 2.0f * in_margin, y1 - y0 + 2.0f * in_margin};
+}
+
+// Perceived lightness, 0..1.
+float luminance(const color& in_color) { return in_color.r * 0.3f + in_color.g * 0.59f + in_color.b * 0.11f; }
+float luminance(SDL_Color in_color) {
+  return (static_cast<float>(in_color.r) * 0.3f + static_cast<float>(in_color.g) * 0.59f +
+          static_cast<float>(in_color.b) * 0.11f) / 255.0f;
 }
 
 float length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -55,6 +68,24 @@ std::string animation_name(const skeleton_holder& in_holder) {
   const auto& state = in_holder.state();
   const track_entry_ptr entry = state ? state->get_current(0) : nullptr;
   return entry && entry->animation() ? entry->animation()->name : std::string();
+}
+
+// Whether the object or one of its shown descendants holds a text with content.
+bool has_label(const game_object& in_object) {
+  if (!in_object.active_in_hierarchy()) return false;
+  for (const text* t : in_object.get_components<text>())
+    if (t->is_active_and_enabled() && !t->get_text().empty()) return true;
+  for (const game_object* child : in_object.children())
+    if (has_label(*child)) return true;
+  return false;
+}
+
+// An object name as a caption: "btn_single_mode" reads "single mode".
+std::string button_caption(std::string_view in_name) {
+  if (in_name.starts_with("btn_")) in_name.remove_prefix(4);
+  std::string out(in_name);
+  std::replace(out.begin(), out.end(), '_', ' ');
+  return out;
 }
 
 }  // namespace
@@ -110,31 +141,39 @@ void scene_painter::paint_world(const draw_list& in_list) {
     build_wrapped_quad(quad, {offset.x, offset.y}, tint_of(c, c.a), vertices_);
     submit(textures_.placeholder(item.object->name()));
   }
+  for (const graphic* g : in_list.world_ui)
+    paint_graphic_at(*g, [cam](vec2 in_world) { return cam->world_to_screen(in_world); });
 }
 
 void scene_painter::paint_graphic(const graphic& in_graphic) {
-  const auto* rt = in_graphic.get_component<rect_transform>();
   const canvas* c = in_graphic.get_canvas();
-  if (!rt || !c) return;
+  if (!c) return;
   const canvas* root = c->root_canvas();
+  paint_graphic_at(in_graphic, [root](vec2 in_world) { return root->world_to_screen(in_world); });
+}
+
+void scene_painter::paint_graphic_at(const graphic& in_graphic, const screen_mapping& in_to_screen) {
+  const auto* rt = in_graphic.get_component<rect_transform>();
+  if (!rt) return;
   const auto corners = rt->world_corners();
   screen_quad quad;
   for (size_t i = 0; i < 4; ++i) {
-    const vec2 s = root->world_to_screen({corners[i].x, corners[i].y});
+    const vec2 s = in_to_screen({corners[i].x, corners[i].y});
     quad[i] = to_window(s.x, s.y);
   }
   if (const auto* img = dynamic_cast<const image*>(&in_graphic)) {
     paint_image(*img, quad);
+    if (const auto* btn = img->get_component<button>()) paint_button_frame(*btn, *img, quad);
   } else if (const auto* txt = dynamic_cast<const text*>(&in_graphic)) {
     paint_text(*txt, quad);
   } else if (const auto* sk = dynamic_cast<const skeleton_graphic*>(&in_graphic)) {
     std::vector<SDL_FPoint> points;
     if (const auto& pose = sk->get_skeleton())
       for (const skeleton_bone& b : pose->bones()) {
-        const vec2 s = root->world_to_screen(rt->local_to_world({b.world_x, b.world_y}));
+        const vec2 s = in_to_screen(rt->local_to_world({b.world_x, b.world_y}));
         points.push_back(to_window(s.x, s.y));
       }
-    const vec2 pivot = root->world_to_screen(rt->local_to_world({0.0f, 0.0f}));
+    const vec2 pivot = in_to_screen(rt->local_to_world({0.0f, 0.0f}));
     paint_bones(*sk, points, to_window(pivot.x, pivot.y));
   }
 }
@@ -221,6 +260,12 @@ void scene_painter::paint_text_block(const std::string& in_content, const color&
       const SDL_Color c = tint_of(line[i].tint, line[i].tint.a * in_tint.a);
       const run_texture& tex = textures[i];
       if (tex.texture) {
+        // A shadow of the opposite lightness first, so the text reads on a ground of its own colour.
+        const Uint8 shade = luminance(c) > 0.5f ? 0 : 255;
+        SDL_SetTextureColorMod(tex.texture, shade, shade, shade);
+        SDL_SetTextureAlphaMod(tex.texture, static_cast<Uint8>(c.a * SHADOW_SHARE));
+        const SDL_FRect shadow{x + 1.0f, y + 1.0f, static_cast<float>(tex.width), static_cast<float>(tex.height)};
+        SDL_RenderCopyF(renderer_, tex.texture, nullptr, &shadow);
         SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex.texture, c.a);
         const SDL_FRect at{x, y, static_cast<float>(tex.width), static_cast<float>(tex.height)};
@@ -242,15 +287,46 @@ void scene_painter::paint_text_block(const std::string& in_content, const color&
 void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points,
                                 SDL_FPoint in_label) {
   color tint = in_holder.get_skeleton() ? in_holder.get_skeleton()->get_color() : color{};
-  SDL_SetRenderDrawColor(renderer_, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), to_byte(tint.a));
+  const SDL_Color c{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), to_byte(tint.a)};
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   for (const SDL_FPoint& p : in_points) {
     const SDL_FRect box{p.x - BONE_BOX / 2.0f, p.y - BONE_BOX / 2.0f, BONE_BOX, BONE_BOX};
     SDL_RenderDrawRectF(renderer_, &box);
+  }
+  if (!in_points.empty()) {
+    // The body: one box around every bone, lightly filled so the figure reads as one thing.
+    const SDL_FRect body = bounds(in_points, BONE_BOX);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, static_cast<Uint8>(c.a * BODY_FILL_SHARE));
+    SDL_RenderFillRectF(renderer_, &body);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderDrawRectF(renderer_, &body);
   }
   const std::string name = animation_name(in_holder);
   if (name.empty()) return;
   const SDL_FRect box{in_label.x - 100.0f, in_label.y, 200.0f, static_cast<float>(LABEL_SIZE) * 2.0f};
   paint_text_block(name, tint, false, LABEL_SIZE, static_cast<int>(text_anchor::upper_center), box);
+}
+
+void scene_painter::paint_button_frame(const button& in_button, const image& in_image, const screen_quad& in_quad) {
+  if (in_image.visible_alpha() <= 0.0f) return;
+  const SDL_FRect box = bounds(in_quad);
+  if (box.w < 2.0f || box.h < 2.0f) return;
+  // A frame that stands out from the button's own colour, so its edge shows on any ground.
+  const color& fill = in_image.get_color();
+  const bool light = luminance(fill) > 0.55f;
+  const Uint8 edge = light ? 30 : 235;
+  SDL_SetRenderDrawColor(renderer_, edge, edge, edge, 255);
+  for (int inset = 0; inset < FRAME_WIDTH; ++inset) {
+    const float i = static_cast<float>(inset);
+    const SDL_FRect ring{box.x + i, box.y + i, box.w - 2.0f * i, box.h - 2.0f * i};
+    SDL_RenderDrawRectF(renderer_, &ring);
+  }
+  // A button without a text of its own shows its name, the way a picture without art shows its initials.
+  if (has_label(*in_button.owner())) return;
+  const color ink = light ? color{0.08f, 0.08f, 0.1f, 1.0f} : color{1.0f, 1.0f, 1.0f, 1.0f};
+  const int size = std::clamp(static_cast<int>(box.h * 0.4f), 8, LABEL_SIZE + 4);
+  paint_text_block(button_caption(in_button.owner()->name()), ink, false, size,
+                   static_cast<int>(text_anchor::middle_center), box);
 }
 
 }  // namespace engine::window

@@ -5,18 +5,24 @@
 // their size (times the canvas scale), colour, alignment and colour tags;
 // world objects through the main camera (position, scale, rotation, z order,
 // material colour, texture offset); skeletons as a box per bone and the
-// current animation's name. Drawing reads the tree and never changes it.
+// current animation's name. Graphics outside every canvas (with a rect
+// transform) are world-space ones, drawn through the main camera. A button's
+// image gets a frame, and a button without a text of its own shows its name.
+// Drawing reads the tree and never changes it.
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/vec.h"
 #include "engine/window/font_cache.h"
 #include "engine/window/quad_geometry.h"
 #include "engine/window/sprite_textures.h"
 
 namespace engine {
 class app;
+class button;
 class graphic;
 class image;
 class text;
@@ -39,7 +45,11 @@ class scene_painter {
 
  private:
   void paint_world(const draw_list& in_list);
+  // World or canvas point to a screen point (origin bottom left).
+  using screen_mapping = std::function<vec2(vec2)>;
   void paint_graphic(const graphic& in_graphic);
+  void paint_graphic_at(const graphic& in_graphic, const screen_mapping& in_to_screen);
+  void paint_button_frame(const button& in_button, const image& in_image, const screen_quad& in_quad);
   void paint_image(const image& in_image, const screen_quad& in_quad);
   void paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
                   SDL_Color in_tint);

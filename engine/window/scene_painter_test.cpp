@@ -13,6 +13,7 @@
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
 #include "engine/renderer.h"
+#include "engine/ui_button.h"
 #include "engine/ui_camera.h"
 #include "engine/text_resource.h"
 #include "engine/ui_canvas.h"
@@ -162,6 +163,49 @@ TEST_F(scene_painter_test, world_objects_draw_through_the_main_camera_tinted_by_
   const SDL_Color base = placeholder_color("tile");
   EXPECT_TRUE(is(at(42, 42), base.r, 0, 0));
   EXPECT_FALSE(is(at(62, 42), base.r, 0, 0));
+}
+
+TEST_F(scene_painter_test, a_graphic_outside_every_canvas_draws_in_world_space_through_the_camera) {
+  game_object* cam = create_object("camera");
+  cam->set_tag(camera::MAIN_TAG);
+  cam->set_position({10.0f, 0.0f, 0.0f});
+  cam->add_component<camera>()->set_orthographic_size(5.0f);  // 10 px per unit, x 10 at the centre
+  game_object* unit = create_object("unit");
+  unit->set_position({13.0f, 1.0f, 0.0f});  // 30 px right of the centre, 10 px up
+  game_object* gauge = create_object("gauge", unit);
+  gauge->add_component<rect_transform>()->set_size_delta({2.0f, 1.0f});
+  image* fill = gauge->add_component<image>();
+  fill->set_color({0, 1, 0, 1});
+  fill->set_type(image_type::filled);
+  fill->set_fill_amount(0.5f);  // x 120..130 of 120..140
+  paint();
+  EXPECT_TRUE(is(at(122, 60), 0, 255, 0));
+  EXPECT_TRUE(is(at(128, 56), 0, 255, 0));
+  EXPECT_FALSE(is(at(132, 60), 0, 255, 0));
+  EXPECT_FALSE(is(at(122, 50), 0, 255, 0));
+}
+
+TEST_F(scene_painter_test, a_button_gets_a_frame_and_its_name_when_it_has_no_text) {
+  image* box = make_image({100, 50}, {120, 40}, {0.1f, 0.1f, 0.4f, 1.0f});
+  box->owner()->add_component<button>();
+  box->owner()->set_name("btn_go");
+  paint();
+  // The frame at the edge, the fill just inside it, and the caption's light pixels in the middle.
+  EXPECT_TRUE(is(at(41, 50), 235, 235, 235));
+  EXPECT_TRUE(is(at(44, 50), 26, 26, 102));
+  const auto light_pixels_in_the_middle = [this] {
+    int ink = 0;
+    for (int x = 80; x < 120; ++x)
+      for (int y = 40; y < 60; ++y) ink += at(static_cast<float>(x), static_cast<float>(y)).r > 150;
+    return ink;
+  };
+  EXPECT_GT(light_pixels_in_the_middle(), 10);
+  // With a text of its own (a blank one here) no caption is added: the middle keeps the fill.
+  game_object* label = create_object("txt", box->owner());
+  label->add_component<rect_transform>()->set_size_delta({1, 1});
+  label->add_component<text>()->set_text(" ");
+  paint();
+  EXPECT_EQ(light_pixels_in_the_middle(), 0);
 }
 
 TEST(placeholder, initials_come_from_the_parts_of_the_name) {

@@ -1,5 +1,7 @@
 #include <string>
+#include <utility>
 
+#include "engine/ui_button.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
@@ -156,6 +158,24 @@ TEST_F(reward_overview_test, take_results_pick_the_single_or_the_list_popup) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->row_count(), 0);
   EXPECT_TRUE(active(list, "txt_help"));
+}
+
+TEST_F(reward_overview_test, the_close_button_closes_either_take_result) {
+  auto two = std::make_shared<reward_data_list>();
+  two->add_item(r::SOUL_STONE, 0, 3);
+  two->add_item(r::SOUL_STONE, 1, 1);
+  auto one = std::make_shared<reward_data_list>();
+  one->add_item(r::SOUL_STONE, 0, 2);
+  for (const auto& [rewards, which] :
+       {std::pair{two, index::REWARD_TAKE_RESULT}, std::pair{one, index::REWARD_TAKE_RESULT_SINGLE}}) {
+    ASSERT_TRUE(reward_mgr::instance().show_take_result_popup(rewards, false));
+    ns_popup::popup* result = shown<ns_popup::popup>(which);
+    ASSERT_NE(result, nullptr);
+    step(30);  // past the fade in
+    ASSERT_EQ(result->owner()->find_child("btn_close")->get_component<engine::button>()->click(), 1);
+    step(30);
+    EXPECT_FALSE(mgr().is_show(which));
+  }
 }
 
 TEST_F(reward_overview_test, a_single_result_by_mail_keeps_its_count) {

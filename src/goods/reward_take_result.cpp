@@ -1,6 +1,7 @@
 #include "goods/reward_take_result.h"
 
 #include "engine/game_object.h"
+#include "engine/ui_button.h"
 #include "engine/templates.h"
 #include "frame/game_event_mgr.h"
 #include "frame/lang_mgr.h"
@@ -19,6 +20,12 @@ void show_help(const engine::game_object* in_root, bool in_is_mail) {
   if (engine::game_object* help = in_root->find_child("txt_help")) help->set_active(in_is_mail);
 }
 
+// The close button closes the popup, as a tap on its dark layer does.
+void close_on_click(ns_popup::popup& io_popup, std::string_view in_tag) {
+  if (auto* close = ns_popup::find_widget<engine::button>(io_popup.owner(), "btn_close", in_tag))
+    close->add_on_click([&io_popup] { io_popup.onCloseClick(); });
+}
+
 }  // namespace
 
 // --- item ----------------------------------------------------------------------------
@@ -34,7 +41,10 @@ bool item::set_info(const reward_data_ptr& in_data) {
 
 // --- reward_take_result --------------------------------------------------------------
 
-void reward_take_result::init() { ns_popup::find_widget<engine::text>(owner(), "txt_help", TAG); }
+void reward_take_result::init() {
+  ns_popup::find_widget<engine::text>(owner(), "txt_help", TAG);
+  close_on_click(*this, TAG);
+}
 
 bool reward_take_result::set_info(const obj_list& in_obj_list) {
   std::shared_ptr<reward_data_list> rewards;
@@ -71,6 +81,7 @@ void reward_take_result_single::init() {
   txt_count_ = ns_popup::find_widget<engine::text>(owner(), "txt_count", TAG);
   txt_desc_ = ns_popup::find_widget<engine::text>(owner(), "txt_desc", TAG);
   txt_help_ = ns_popup::find_widget<engine::text>(owner(), "txt_help", TAG);
+  close_on_click(*this, TAG);
 }
 
 bool reward_take_result_single::add_event() {

@@ -11,6 +11,7 @@
 #include "ui/tutorial_ui.h"
 #include "ui/tween_alpha_ui_image.h"
 #include "ui/tween_move.h"
+#include "ui/ui_place.h"
 
 namespace ns_tutorial {
 namespace {
@@ -19,15 +20,6 @@ using engine::vec2;
 
 constexpr vec2 TOP_LEFT{0.0f, 1.0f};
 constexpr float ARROW_BOB_SEC = 0.5f;
-
-engine::rect_transform* stretch(engine::game_object& in_obj) {
-  auto* rect = in_obj.add_component<engine::rect_transform>();
-  rect->set_anchor_min({0.0f, 0.0f});
-  rect->set_anchor_max({1.0f, 1.0f});
-  rect->set_size_delta({0.0f, 0.0f});
-  rect->set_anchored_position({0.0f, 0.0f});
-  return rect;
-}
 
 engine::rect_transform* at_top_left(engine::game_object& in_obj, vec2 in_pivot, vec2 in_size) {
   auto* rect = in_obj.add_component<engine::rect_transform>();
@@ -65,7 +57,7 @@ tutorial_mask_item* make_panel(engine::game_object* in_mask, const char* in_name
 
 tutorial_mask* make_mask(engine::game_object& in_root) {
   engine::game_object* obj = engine::create_object("mask", &in_root);
-  stretch(*obj);
+  ns_ui::stretch_over_parent(*obj);
   auto* mask = obj->add_component<tutorial_mask>();
   tutorial_mask_item* left = make_panel(obj, "left");
   tutorial_mask_item* top = make_panel(obj, "top");
@@ -114,7 +106,7 @@ engine::button* make_skip(engine::game_object& in_root, tutorial_ui* in_ui) {
 }  // namespace
 
 void build_tutorial_ui(engine::game_object& in_root) {
-  stretch(in_root);
+  ns_ui::stretch_over_parent(in_root);
   auto* ui = in_root.add_component<tutorial_ui>();
   tutorial_ui::parts parts;
   parts.mask = make_mask(in_root);

@@ -10,6 +10,7 @@
 #include "frame/sound_helper.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 #include "world_map/map_mgr.h"
 
 namespace ns_scene_map {
@@ -190,11 +191,15 @@ void build_sub_item(engine::game_object& in_root) {
 }  // namespace
 
 map_filter* build_map_filter(engine::game_object& in_parent) {
-  engine::game_object* root = ui_object(in_parent, "map_filter");
-  root->add_component<engine::image>();
+  // At the top of the screen, in the middle: a box with its check mark and caption.
+  engine::game_object* root = engine::create_object("map_filter", &in_parent);
+  ns_ui::pin_in_parent(*root, {0.5f, 1.0f}, {0.0f, -16.0f}, {240.0f, 44.0f});
+  root->add_component<engine::image>()->set_color({0.2f, 0.28f, 0.42f, 1.0f});
   root->add_component<engine::button>();
-  ui_object(*root, "img_check")->add_component<engine::image>();
-  ui_object(*root, "txt")->add_component<engine::text>();
+  engine::game_object* check = engine::create_object("img_check", root);
+  ns_ui::pin_in_parent(*check, {0.0f, 0.5f}, {6.0f, 0.0f}, {32.0f, 32.0f});
+  check->add_component<engine::image>();
+  ns_ui::stretch_over_parent(*engine::create_object("txt", root))->owner()->add_component<engine::text>();
   engine::game_object* sub = ui_object(*root, "sub");
   ui_object(*sub, "contents");
   sub->add_component<map_filter_sub>();

@@ -5,6 +5,7 @@
 #include "goods/goods_counter.h"
 #include "goods/goods_mgr.h"
 #include "ui/tween_value.h"
+#include "ui/ui_place.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_menu.h"
 
@@ -12,22 +13,40 @@ namespace ns_scene_map {
 
 namespace {
 
-engine::game_object* button(engine::game_object& in_parent, const char* in_name) {
+// The buttons stand in columns down the screen's left and right edges.
+constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr engine::vec2 TOP{0.5f, 1.0f};
+constexpr float EDGE = 16.0f;
+constexpr engine::vec2 BUTTON_SIZE{150.0f, 40.0f};
+constexpr float BUTTON_STEP = 46.0f;
+constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
+constexpr engine::vec2 MARKER_SIZE{64.0f, 64.0f};
+
+// The next free place of a column.
+struct column {
+  engine::vec2 anchor;
+  float x;
+  int next = 0;
+  engine::vec2 take() { return {x, -EDGE - BUTTON_STEP * static_cast<float>(next++)}; }
+};
+
+engine::game_object* button(engine::game_object& in_parent, const char* in_name, column& io_column) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  obj->add_component<engine::image>();
+  ns_ui::pin_in_parent(*obj, io_column.anchor, io_column.take(), BUTTON_SIZE);
+  obj->add_component<engine::image>()->set_color(BUTTON_COLOR);
   obj->add_component<engine::button>();
   return obj;
 }
 
-void common_buttons(engine::game_object& in_root) {
+void common_buttons(engine::game_object& in_root, column& io_left) {
   for (const char* name : {"btn_option", "btn_warehouse", "btn_party", "btn_lobby", "btn_chat", "btn_event",
                            "btn_album", "btn_message", "btn_mission"})
-    button(in_root, name);
+    button(in_root, name, io_left);
   add_menu_alarm(*in_root.find_child("btn_warehouse"), menu_alarm_kind::WAREHOUSE);
   add_menu_alarm(*in_root.find_child("btn_message"), menu_alarm_kind::MESSAGE_BOX);
   add_menu_alarm(*in_root.find_child("btn_mission"), menu_alarm_kind::MISSION);
-  engine::game_object* board = button(in_root, "btn_guild_board");
+  engine::game_object* board = button(in_root, "btn_guild_board", io_left);
   engine::create_object("obj_alarm", board);
   board->add_component<btn_guild_board>();
 }
@@ -82,20 +101,29 @@ void build_goods_counters(engine::game_object& in_canvas) {
 
 hud* build_hud(engine::game_object& in_canvas) {
   engine::game_object* root = engine::create_object("hud", &in_canvas);
-  common_buttons(*root);
+  ns_ui::stretch_over_parent(*root);
+  column left{TOP_LEFT, EDGE};
+  column right{TOP_RIGHT, -EDGE};
+  common_buttons(*root, left);
   for (const char* name : {"btn_pvp", "btn_dungeon", "btn_dark_eye", "btn_infinity_tower", "btn_obj_make",
                            "btn_guild", "btn_story"})
-    button(*root, name);
+    button(*root, name, right);
   add_menu_alarm(*root->find_child("btn_obj_make"), menu_alarm_kind::OBJ_MAKE);
-  button(*root, "obj_current_stage");
+  // The current stage's marker: the HUD moves it to the screen's edge towards the stage.
+  ns_ui::pin_in_parent(*button(*root, "obj_current_stage", right), {0.5f, 0.5f}, {0.0f, 0.0f}, MARKER_SIZE);
   return root->add_component<hud>();
 }
 
 hud_guild* build_hud_guild(engine::game_object& in_canvas) {
   engine::game_object* root = engine::create_object("hud_guild", &in_canvas);
-  common_buttons(*root);
-  button(*root, "btn_story_mode");
-  engine::create_object("txt_battle_cooltime", root)->add_component<engine::text>();
+  ns_ui::stretch_over_parent(*root);
+  column left{TOP_LEFT, EDGE};
+  column right{TOP_RIGHT, -EDGE};
+  common_buttons(*root, left);
+  button(*root, "btn_story_mode", right);
+  engine::game_object* cool_time = engine::create_object("txt_battle_cooltime", root);
+  ns_ui::pin_in_parent(*cool_time, TOP, {0.0f, -EDGE}, {300.0f, 40.0f});
+  cool_time->add_component<engine::text>()->set_font_size(24);
   return root->add_component<hud_guild>();
 }
 

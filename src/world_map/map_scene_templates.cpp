@@ -56,8 +56,9 @@ void build_line(engine::game_object& in_root) {
   auto* rect = in_root.add_component<engine::rect_transform>();
   rect->set_size(LINE_SIZE);
   rect->set_pivot({0.0f, 0.5f});
-  in_root.add_component<engine::image>();
-  graphic_child<engine::image>(in_root, "img_conflict");
+  // A line runs through its nodes' centres; a click there is meant for the node.
+  in_root.add_component<engine::image>()->set_raycast_target(false);
+  graphic_child<engine::image>(in_root, "img_conflict")->set_raycast_target(false);
   in_root.add_component<stage::line>();
 }
 

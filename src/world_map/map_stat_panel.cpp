@@ -12,6 +12,7 @@
 #include "frame/util_mgr.h"
 #include "goods/text_fill.h"
 #include "ui/layout_refresh.h"
+#include "ui/ui_place.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_sprites.h"
 #include "world_map/map_stat_info_mgr.h"
@@ -293,8 +294,9 @@ void build_stat_guild_item(engine::game_object& in_root) {
 
 template <class Panel>
 Panel* build_panel(engine::game_object& in_parent, std::string_view in_name) {
+  // Under the filter at the top of the screen.
   engine::game_object* root = engine::create_object(in_name, &in_parent);
-  root->add_component<engine::rect_transform>();
+  ns_ui::pin_in_parent(*root, {0.5f, 1.0f}, {0.0f, -70.0f}, {400.0f, 56.0f});
   return root->add_component<Panel>();
 }
 

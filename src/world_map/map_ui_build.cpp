@@ -9,6 +9,9 @@ namespace ns_scene_map {
 
 namespace {
 
+// The map's ground under the nodes: dark, so the nodes, links and labels read on it.
+constexpr engine::color GROUND{0.13f, 0.22f, 0.17f, 1.0f};
+
 engine::rect_transform* rect_child(engine::game_object& in_parent, const char* in_name, engine::vec2 in_size) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
   auto* rect = obj->add_component<engine::rect_transform>();
@@ -24,7 +27,7 @@ map_ui* build_map_view(engine::game_object& in_parent, engine::vec2 in_view_size
   // The content spans the view; the touch area under it is the map.
   engine::rect_transform* contents = rect_child(*scroll->owner(), "contents", in_view_size);
   engine::rect_transform* touch = rect_child(*contents->owner(), "touch", in_map_size);
-  touch->owner()->add_component<engine::image>();
+  touch->owner()->add_component<engine::image>()->set_color(GROUND);
   engine::rect_transform* layer = rect_child(*contents->owner(), "stage", in_map_size);
   engine::create_object("stage_list", layer->owner());
   engine::create_object("line_list", layer->owner());

@@ -5,7 +5,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
 #include <cstdlib>
 #include <memory>
 
@@ -68,6 +72,37 @@ inline SDL_Color read_pixel(SDL_Renderer* in_renderer, SDL_Point in_at) {
   const SDL_Rect one{in_at.x, in_at.y, 1, 1};
   SDL_RenderReadPixels(in_renderer, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4);
   return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+// The whole painted (not yet presented) frame, row by row from the top.
+struct frame_pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<SDL_Color> pixels;
+  // Points off the frame read its nearest edge pixel.
+  SDL_Color at(SDL_Point in_at) const {
+    const int x = std::clamp(in_at.x, 0, width - 1), y = std::clamp(in_at.y, 0, height - 1);
+    return pixels[static_cast<size_t>(y * width + x)];
+  }
+};
+
+inline frame_pixels read_frame(SDL_Renderer* in_renderer) {
+  frame_pixels out;
+  SDL_GetRendererOutputSize(in_renderer, &out.width, &out.height);
+  out.pixels.resize(static_cast<size_t>(out.width * out.height));
+  SDL_RenderReadPixels(in_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4);
+  return out;
+}
+
+// The share of the frame's pixels that have its most common colour.
+inline float commonest_colour_share(const frame_pixels& in_frame) {
+  std::map<uint32_t, int> counts;
+  int most = 0;
+  for (const SDL_Color& c : in_frame.pixels) {
+    const uint32_t key = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    most = std::max(most, ++counts[key]);
+  }
+  return in_frame.pixels.empty() ? 1.0f : static_cast<float>(most) / static_cast<float>(in_frame.pixels.size());
 }
 
 // Whether the pixel shows the colour (0..1 channels), within one step of rounding.

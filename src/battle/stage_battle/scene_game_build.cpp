@@ -25,9 +25,11 @@
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "ui/camera_mgr.h"
 #include "ui/popup_layers.h"
 #include "ui/scroll.h"
+#include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 
 namespace ns_scene_game {
@@ -36,9 +38,47 @@ namespace {
 
 constexpr float APPEAR_WIDTH = 4.0f;
 constexpr float APPEAR_HEIGHT = 2.0f;
+// The HUD's places: the clock at the top's middle, the stage's banner top
+// left, the buttons top right, the help at the bottom, the outcome texts in
+// the middle.
+constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr engine::vec2 TOP{0.5f, 1.0f};
+constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr engine::vec2 MIDDLE{0.5f, 0.5f};
+constexpr engine::vec2 BOTTOM{0.5f, 0.0f};
+constexpr engine::vec2 BOTTOM_LEFT{0.0f, 0.0f};
+constexpr float EDGE = 16.0f;
+constexpr engine::vec2 HUD_BUTTON_SIZE{160.0f, 48.0f};
+constexpr engine::color HUD_BUTTON_COLOR{0.22f, 0.3f, 0.45f, 1.0f};
+constexpr const char* PREFAB_DAMAGE_NUMBER = "effect/damage_number";
+constexpr const char* PREFAB_KILL_STRING = "effect/kill_string";
+// A floating text's rectangle in hundredths of a world unit, as a world-space canvas would be.
+constexpr float FLOATING_TEXT_SCALE = 0.01f;
+constexpr engine::vec2 FLOATING_TEXT_SIZE{200.0f, 40.0f};
+constexpr int FLOATING_TEXT_FONT = 24;
 
 engine::text* text(engine::game_object* in_parent, std::string_view in_name) {
   return engine::create_object(in_name, in_parent)->add_component<engine::text>();
+}
+
+// A text pinned in its parent at a size and font size.
+engine::text* placed_text(engine::game_object* in_parent, std::string_view in_name, engine::vec2 in_anchor,
+                          engine::vec2 in_offset, engine::vec2 in_size, int in_font_size) {
+  engine::text* out = text(in_parent, in_name);
+  ns_ui::pin_in_parent(*out->owner(), in_anchor, in_offset, in_size);
+  out->set_font_size(in_font_size);
+  out->set_raycast_target(false);
+  return out;
+}
+
+// A button with its box, pinned in its parent.
+engine::game_object* placed_button(engine::game_object* in_parent, std::string_view in_name, engine::vec2 in_anchor,
+                                   engine::vec2 in_offset) {
+  engine::game_object* obj = engine::create_object(in_name, in_parent);
+  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, HUD_BUTTON_SIZE);
+  obj->add_component<engine::image>()->set_color(HUD_BUTTON_COLOR);
+  obj->add_component<engine::button>();
+  return obj;
 }
 
 engine::camera* build_camera(engine::game_object* in_root) {
@@ -61,49 +101,85 @@ engine::box_collider* build_battlefield(engine::game_object* in_root) {
   return collider;
 }
 
+// A floating text: the component, its scaled node and the world-space text under it.
+template <class Floating>
+void build_floating_text(engine::game_object& io_root) {
+  auto* floating = io_root.add_component<Floating>();
+  engine::game_object* node = engine::create_object("node", &io_root);
+  node->add_component<engine::rect_transform>()->set_size_delta({0.0f, 0.0f});
+  engine::game_object* label = engine::create_object("txt", node);
+  label->add_component<engine::rect_transform>()->set_size_delta(FLOATING_TEXT_SIZE);
+  label->set_local_scale({FLOATING_TEXT_SCALE, FLOATING_TEXT_SCALE, 1.0f});
+  auto* txt = label->add_component<engine::text>();
+  txt->set_font_size(FLOATING_TEXT_FONT);
+  txt->set_raycast_target(false);
+  floating->set_transform(node);
+  floating->set_text(txt);
+}
+
 void build_lists(engine::game_object* in_root) {
   engine::create_object("bullets", in_root)->add_component<ns_bullet::bullet_list>();
   engine::create_object("skill_objs", in_root)->add_component<ns_skill_obj::skill_obj_list>();
   engine::game_object* effects = engine::create_object("effects", in_root);
   engine::create_object("effect_list", effects)->add_component<ns_effect::effect_list>();
   engine::create_object("particle_list", effects)->add_component<ns_particle::particle_list>();
-  engine::create_object("damage_list", effects)->add_component<ns_effect::damage_effect_list>();
-  engine::create_object("kill_list", effects)->add_component<ns_effect::kill_string_list>();
+  engine::create_object("damage_list", effects)
+      ->add_component<ns_effect::damage_effect_list>()
+      ->set_template(PREFAB_DAMAGE_NUMBER);
+  engine::create_object("kill_list", effects)->add_component<ns_effect::kill_string_list>()->set_template(PREFAB_KILL_STRING);
   engine::create_object("weather", effects)->add_component<ns_particle::particle_world>();
+}
+
+// The battle's controls in a column up the screen's right edge, each a box.
+void place_controls(engine::game_object& io_controls) {
+  float y = EDGE;
+  for (engine::game_object* obj : io_controls.children()) {
+    ns_ui::pin_in_parent(*obj, {1.0f, 0.0f}, {-EDGE, y}, HUD_BUTTON_SIZE);
+    if (auto* picture = obj->get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
+    y += HUD_BUTTON_SIZE.y + 8.0f;
+  }
 }
 
 // The HUD's parts; the controls' buttons join it under "controls".
 void build_hud(engine::game_object* in_canvas) {
   engine::game_object* root = engine::create_object("hud", in_canvas);
+  ns_ui::stretch_over_parent(*root);
   auto* view = root->add_component<hud>();
   ns_scene_ingame::hud_abstract::parts parts;
   engine::game_object* banner = engine::create_object("stage", root);
+  ns_ui::pin_in_parent(*banner, TOP_LEFT, {EDGE, -EDGE}, {360.0f, 56.0f});
   parts.stage_banner = banner->add_component<ns_scene_ingame::stage>();
-  parts.stage_banner->set_parts(engine::create_object("img_type", banner)->add_component<engine::image>(),
-                                text(banner, "txt_name"));
-  parts.txt_fps = text(root, "txt_fps");
-  parts.txt_deubg = text(root, "txt_debug");
-  parts.txt_clear = text(root, "txt_clear");
-  parts.txt_fail = text(root, "txt_fail");
-  parts.txt_battle_time = text(root, "txt_battle_time");
+  engine::image* type_picture = engine::create_object("img_type", banner)->add_component<engine::image>();
+  ns_ui::pin_in_parent(*type_picture->owner(), {0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f});
+  engine::text* stage_name = placed_text(banner, "txt_name", {0.0f, 0.5f}, {64.0f, 0.0f}, {296.0f, 56.0f}, 24);
+  stage_name->set_alignment(engine::text_anchor::middle_left);
+  parts.stage_banner->set_parts(type_picture, stage_name);
+  parts.txt_fps = placed_text(root, "txt_fps", BOTTOM_LEFT, {EDGE, EDGE}, {200.0f, 24.0f}, 14);
+  parts.txt_deubg = placed_text(root, "txt_debug", BOTTOM_LEFT, {EDGE, EDGE + 28.0f}, {400.0f, 24.0f}, 14);
+  parts.txt_clear = placed_text(root, "txt_clear", MIDDLE, {0.0f, 80.0f}, {600.0f, 80.0f}, 48);
+  parts.txt_fail = placed_text(root, "txt_fail", MIDDLE, {0.0f, 80.0f}, {600.0f, 80.0f}, 48);
+  parts.txt_battle_time = placed_text(root, "txt_battle_time", TOP, {0.0f, -EDGE}, {240.0f, 48.0f}, 36);
   parts.obj_bomb_time = engine::create_object("obj_bomb_time", root);
-  parts.txt_bomb_time = text(parts.obj_bomb_time, "txt_bomb_time");
+  ns_ui::pin_in_parent(*parts.obj_bomb_time, TOP, {0.0f, -EDGE - 52.0f}, {240.0f, 36.0f});
+  parts.txt_bomb_time = placed_text(parts.obj_bomb_time, "txt_bomb_time", MIDDLE, {0.0f, 0.0f}, {240.0f, 36.0f}, 24);
   engine::game_object* start = engine::create_object("start", root);
+  ns_ui::pin_in_parent(*start, MIDDLE, {0.0f, 0.0f}, {600.0f, 100.0f});
   parts.start = start->add_component<ns_scene_ingame::ui::game_start>();
-  parts.start->set_txt_stage(text(start, "txt_stage"));
-  parts.btn_give_up = engine::create_object("btn_give_up", root);
-  parts.btn_give_up->add_component<engine::button>();
+  parts.start->set_txt_stage(placed_text(start, "txt_stage", MIDDLE, {0.0f, 0.0f}, {600.0f, 100.0f}, 40));
+  parts.btn_give_up = placed_button(root, "btn_give_up", TOP_RIGHT, {-EDGE, -EDGE});
   // The movement selector is also the HUD's movement panel.
-  const ns_scene_ingame::battle_controls controls =
-      ns_scene_ingame::build_battle_controls(*engine::create_object("controls", root), {});
+  engine::game_object* controls_root = engine::create_object("controls", root);
+  ns_ui::stretch_over_parent(*controls_root);
+  const ns_scene_ingame::battle_controls controls = ns_scene_ingame::build_battle_controls(*controls_root, {});
   parts.tactics_move = controls.move ? controls.move->owner() : engine::create_object("tactics_move", root);
+  place_controls(*controls_root);
   view->set_parts(parts);
   engine::game_object* help = engine::create_object("press_key_help", root);
+  ns_ui::pin_in_parent(*help, BOTTOM, {0.0f, EDGE}, {700.0f, 32.0f});
   auto* help_part = help->add_component<ns_scene_ingame::press_key_help>();
-  help_part->set_txt(text(help, "txt"));
+  help_part->set_txt(placed_text(help, "txt", MIDDLE, {0.0f, 0.0f}, {700.0f, 32.0f}, 18));
   view->set_press_key_help(help_part);
-  engine::game_object* stop = engine::create_object("btn_auto_stage_stop", root);
-  stop->add_component<engine::button>();
+  engine::game_object* stop = placed_button(root, "btn_auto_stage_stop", TOP_RIGHT, {-EDGE, -EDGE - 56.0f});
   stop->add_component<auto_stage_stop>();
 }
 
@@ -121,6 +197,10 @@ void build_boss_gauge(engine::game_object& io_root) {
 
 void register_scene_game_templates() {
   if (!engine::has_template(PREFAB_BOSS_GAUGE)) engine::register_template(PREFAB_BOSS_GAUGE, build_boss_gauge);
+  if (!engine::has_template(PREFAB_DAMAGE_NUMBER))
+    engine::register_template(PREFAB_DAMAGE_NUMBER, build_floating_text<ns_effect::damage_effect>);
+  if (!engine::has_template(PREFAB_KILL_STRING))
+    engine::register_template(PREFAB_KILL_STRING, build_floating_text<ns_effect::kill_string>);
 }
 
 void build_scene_game() {
@@ -135,7 +215,11 @@ void build_scene_game() {
   ns_unit::unit_mgr::instance().set_parent_transform(engine::create_object("units", root));
   build_lists(root);
   engine::game_object* canvas = engine::create_object("obj_canvas_hud", root);
-  canvas->add_component<engine::canvas>();
+  // Fitted now, so the HUD's parts are placed in the screen's rectangle (the
+  // canvas itself wakes with the root).
+  canvas->add_component<engine::canvas>()->fit_to_screen();
+  // Without it no click in the window reaches the HUD's controls.
+  canvas->add_component<engine::graphic_raycaster>();
   build_hud(canvas);
   engine::create_object("ui_top", canvas)->set_tag(ns_scene_ingame::ui_scene::UI_TOP_TAG);
   engine::game_object* menu = engine::create_object("menu", canvas);

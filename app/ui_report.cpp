@@ -1,0 +1,154 @@
+#include "ui_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_event_system.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
+#include "engine/world.h"
+#include "frame/game_event_mgr.h"
+#include "ui/popup_mgr.h"
+#include "world_map/map_node.h"
+
+namespace client {
+
+namespace {
+
+void print_line(const std::string& in_line) {
+  std::printf("%s\n", in_line.c_str());
+  std::fflush(stdout);
+}
+
+std::string popup_name(ns_popup::popup_enum::index in_index) {
+  return ns_popup::popup_mgr::instance().popup_info_table().get_filename(in_index);
+}
+
+// The nearest click handler at or above the object, the one a click there reaches.
+const engine::pointer_click_handler* handler_of(const engine::game_object* in_hit) {
+  return in_hit != nullptr ? in_hit->get_component_in_parent<engine::pointer_click_handler>() : nullptr;
+}
+
+// A rectangle's bounds on the screen (engine pixels, origin bottom left).
+struct screen_box {
+  float left = INFINITY;
+  float right = -INFINITY;
+  float bottom = INFINITY;
+  float top = -INFINITY;
+};
+
+screen_box screen_box_of(const engine::rect_transform& in_rt, const engine::canvas& in_root) {
+  screen_box box;
+  for (const engine::vec3& corner : in_rt.world_corners()) {
+    const engine::vec2 at = in_root.world_to_screen({corner.x, corner.y});
+    box.left = std::min(box.left, at.x);
+    box.right = std::max(box.right, at.x);
+    box.bottom = std::min(box.bottom, at.y);
+    box.top = std::max(box.top, at.y);
+  }
+  return box;
+}
+
+}  // namespace
+
+ui_report::ui_report(engine::app& io_app) : app_(io_app) {
+  hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] { look(); });
+  on_pan_done_ = game_event_mgr::instance().event_camera_move_complete.connect([] { print_line("camera pan done"); });
+}
+
+ui_report::~ui_report() { app_.remove_tick_hook(hook_); }
+
+bool ui_report::clickable_rect(engine::button& in_button, window_rect& out) {
+  engine::game_object* obj = in_button.owner();
+  if (obj == nullptr || obj->is_destroying() || !in_button.is_interactable()) return false;
+  const auto* rt = obj->get_component<engine::rect_transform>();
+  const engine::canvas* on = obj->get_component_in_parent<engine::canvas>();
+  const engine::event_system* events = engine::event_system::current();
+  if (rt == nullptr || on == nullptr || events == nullptr) return false;
+  const screen_box box = screen_box_of(*rt, *on->root_canvas());
+  const engine::vec2 screen = engine::screen_size();
+  const engine::vec2 centre{(box.left + box.right) / 2.0f, (box.bottom + box.top) / 2.0f};
+  if (!(box.right - box.left >= 1.0f && box.top - box.bottom >= 1.0f) || centre.x < 0.0f || centre.y < 0.0f ||
+      centre.x >= screen.x || centre.y >= screen.y)
+    return false;
+  engine::pointer_event_data probe;
+  probe.position = centre;
+  std::vector<engine::raycast_result> hits;
+  events->raycast_all(probe, hits);
+  if (hits.empty() || handler_of(hits.front().object.get()) != &in_button) return false;
+  out = {static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(screen.y - box.top)),
+         static_cast<int>(std::lround(box.right - box.left)), static_cast<int>(std::lround(box.top - box.bottom))};
+  return true;
+}
+
+std::string ui_report::report_name(const engine::button& in_button) {
+  const engine::game_object* obj = in_button.owner();
+  if (const auto* node = obj->get_component<ns_scene_map::stage::item_abstract>())
+    return "stage_node_" + std::to_string(node->stage_index());
+  return obj->name();
+}
+
+void ui_report::look() {
+  look_popups();
+  look_buttons();
+}
+
+void ui_report::look_popups() {
+  const ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  std::vector<ns_popup::popup_enum::index> now;
+  for (const ns_popup::popup_enum::index each : popups.index_list())
+    if (popups.is_show(each)) now.push_back(each);
+  for (const ns_popup::popup_enum::index each : shown_)
+    if (std::find(now.begin(), now.end(), each) == now.end()) print_line("popup hidden: " + popup_name(each));
+  for (const ns_popup::popup_enum::index each : now)
+    if (std::find(shown_.begin(), shown_.end(), each) == shown_.end()) print_line("popup shown: " + popup_name(each));
+  shown_ = std::move(now);
+}
+
+void ui_report::look_buttons() {
+  std::vector<std::pair<engine::button*, window_rect>> reached;
+  for (const auto& obj : app_.world().objects()) {
+    auto* btn = obj->active_in_hierarchy() ? obj->get_component<engine::button>() : nullptr;
+    window_rect rect;
+    if (btn != nullptr && clickable_rect(*btn, rect)) reached.emplace_back(btn, rect);
+  }
+  for (auto& [ptr, entry] : buttons_) entry.in_look = false;
+  for (const auto& [btn, rect] : reached)
+    if (auto it = buttons_.find(btn); it != buttons_.end() && it->second.button.get() == btn) it->second.in_look = true;
+  // The gone lines first, and then every button that shares a gone one's name
+  // again: a name's last line tells whether a click reaches a button of that name.
+  std::unordered_set<std::string> gone;
+  std::erase_if(buttons_, [&gone](const auto& in_pair) {
+    if (in_pair.second.in_look) return false;
+    if (!in_pair.second.printed_name.empty()) {
+      print_line("button gone: " + in_pair.second.printed_name);
+      gone.insert(in_pair.second.printed_name);
+    }
+    return true;
+  });
+  for (const auto& [btn, rect] : reached) {
+    seen& entry = buttons_[btn];
+    // Also a new button at the address of one destroyed since.
+    const bool fresh = entry.button.get() != btn;
+    if (fresh) entry = seen{btn, rect, {}, {}, false};
+    // Printed once the place held for one look, so a sliding popup's button is not clicked mid-way.
+    const bool moved = entry.printed_name.empty() || rect != entry.printed || gone.contains(entry.printed_name);
+    if (!fresh && rect == entry.last && moved) {
+      entry.printed_name = report_name(*btn);
+      print_line("button: " + entry.printed_name + " " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
+                 std::to_string(rect.w) + " " + std::to_string(rect.h));
+      entry.printed = rect;
+    }
+    entry.last = rect;
+  }
+}
+
+}  // namespace client

@@ -1,0 +1,78 @@
+#pragma once
+// client::ui_report (--report-ui): lines for a driver that plays the client
+// from outside, through the window's pointer and keys, and must know when and
+// where to act. Besides the "scene: NAME" line every run prints, it prints:
+//
+//   popup shown: NAME        a popup's live instance appeared (NAME: its template)
+//   popup hidden: NAME       it is gone
+//   button: NAME X Y W H     a button a click now reaches (it is interactable and
+//                            the first hit at its centre), in window pixels from
+//                            the top left, once its place has held for a frame;
+//                            again whenever it moves or comes back
+//   button gone: NAME        a button printed so is no longer reached (covered,
+//                            hidden, destroyed)
+//   camera pan done          the scene camera's pan ended (a key skips it)
+//
+// A map node's button is named "stage_node_N" after its stage index (the
+// nodes share their template's name). It looks once a frame, in the input
+// phase: the previous frame is drawn and shown by then.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ref.h"
+#include "engine/ui_button.h"
+#include "frame/multicast_event.h"
+#include "ui/popup_enum.h"
+
+namespace engine {
+class app;
+}  // namespace engine
+
+namespace client {
+
+// A button's place in window pixels, top left origin.
+struct window_rect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  friend bool operator==(const window_rect&, const window_rect&) = default;
+};
+
+class ui_report {
+ public:
+  explicit ui_report(engine::app& io_app);
+  ~ui_report();
+  ui_report(const ui_report&) = delete;
+  ui_report& operator=(const ui_report&) = delete;
+
+  // One look: prints what changed since the last one. The constructor hooks it in.
+  void look();
+
+  // Where a click reaches the button now; false when it does not (inactive,
+  // not interactable, covered, off screen).
+  static bool clickable_rect(engine::button& in_button, window_rect& out);
+  // The name the button is reported under.
+  static std::string report_name(const engine::button& in_button);
+
+ private:
+  struct seen {
+    engine::ref<engine::button> button;
+    window_rect last;
+    window_rect printed;
+    std::string printed_name;  // empty until printed
+
+    bool in_look = false;
+  };
+  void look_popups();
+  void look_buttons();
+
+  engine::app& app_;
+  int hook_ = 0;
+  subscription on_pan_done_;
+  std::vector<ns_popup::popup_enum::index> shown_;
+  std::unordered_map<const engine::button*, seen> buttons_;
+};
+
+}  // namespace client

@@ -1,0 +1,21 @@
+#pragma once
+// Placing a screen's parts in their parent's rectangle, so a layout reads
+// the same at every screen size: stretched over the whole parent, or pinned
+// at a point of it (a corner, an edge's middle, the centre).
+#include "engine/vec.h"
+
+namespace engine {
+class game_object;
+class rect_transform;
+}  // namespace engine
+
+namespace ns_ui {
+
+// The object's rectangle (added when missing) covers its parent's.
+engine::rect_transform* stretch_over_parent(engine::game_object& io_obj);
+// Anchors and pivot at in_anchor (shares of the parent's size, 0..1 each),
+// the rectangle's in_size, its pivot in_offset away from that point.
+engine::rect_transform* pin_in_parent(engine::game_object& io_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
+                                      engine::vec2 in_size);
+
+}  // namespace ns_ui

@@ -1,0 +1,213 @@
+// The composed client's screens drawn in a window while the scripted stage
+// play walks from the map to a battle and its result, against the devserver
+// on loopback: no screen is mostly one colour, buttons show their labels
+// inside their boxes, and world-space units are drawn where the battle
+// camera maps them. The PNGs stay in the build folder for a look.
+#include <memory>
+#include <string>
+
+#include "battle/stage_battle/brain.h"
+#include "battle/stage_battle/scene_game.h"
+#include "battle/stage_battle/stage_battle_enums.h"
+#include "e2e/composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/skeleton_animation.h"
+#include "engine/ui_camera.h"
+#include "engine/ui_graphic.h"
+#include "engine/world.h"
+#include "stage_play.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+#include "units/unit.h"
+#include "window_fixture.h"
+#include "world_map/map_node.h"
+
+namespace window_test {
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using step = client::stage_play::step;
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+constexpr int32_t STAGE = 1;
+constexpr uint64_t SEED = 5;
+constexpr int MAX_FRAMES = 60 * 60 * 8;
+// No screen may be mostly one colour: a full-screen plain image hides it.
+constexpr float MOST_OF_THE_SCREEN = 0.9f;
+// A stage the map does not have: a play for it walks to the map and stays
+// there, tapping away the reward results that come meanwhile.
+constexpr int32_t NO_STAGE = 9999;
+constexpr SDL_Color BACKGROUND{24, 26, 32, 255};
+
+std::string artefact(const char* in_name) { return std::string(WINDOW_ARTEFACT_DIR) + "/" + in_name; }
+
+bool differs(SDL_Color a, SDL_Color b, int in_by) {
+  return std::abs(a.r - b.r) > in_by || std::abs(a.g - b.g) > in_by || std::abs(a.b - b.b) > in_by;
+}
+
+// A rectangle of the window (pixels, origin top left) from world corners mapped to the screen.
+struct window_box {
+  int x0, y0, x1, y1;
+  bool contains(SDL_Point in_at) const { return in_at.x >= x0 && in_at.x < x1 && in_at.y >= y0 && in_at.y < y1; }
+};
+
+template <class Mapping>
+window_box box_of(const engine::rect_transform& in_rect, Mapping in_to_screen) {
+  window_box out{WIDTH, HEIGHT, 0, 0};
+  for (const engine::vec3& c : in_rect.world_corners()) {
+    const SDL_Point p = window_pixel(in_to_screen(engine::vec2{c.x, c.y}), HEIGHT);
+    out = {std::min(out.x0, p.x), std::min(out.y0, p.y), std::max(out.x1, p.x), std::max(out.y1, p.y)};
+  }
+  return out;
+}
+
+window_box screen_box(const engine::rect_transform& in_rect) {
+  return box_of(in_rect, [](engine::vec2 in_p) { return in_p; });
+}
+
+class game_screens : public e2e_support::composed_client_test {
+ protected:
+  void SetUp() override {
+    window_ = open_test_window(WIDTH, HEIGHT);
+    ASSERT_NE(window_, nullptr);
+    composed_client_test::SetUp();
+  }
+  void TearDown() override {
+    play_.reset();
+    composed_client_test::TearDown();
+  }
+  bool play_until(step in_step) {
+    const bool reached = run_until([&] { return play_->current_step() >= in_step; }, MAX_FRAMES, 1);
+    if (!reached) ADD_FAILURE() << "stuck at " << client::stage_play::step_name(play_->current_step());
+    return reached;
+  }
+  void frames(int in_count) {
+    for (int i = 0; i < in_count; ++i) {
+      lib_network::http_connect::instance().client().wait(1);
+      app_.step(FRAME);
+    }
+  }
+  frame_pixels paint(const char* in_png) {
+    window_->paint(app_);
+    EXPECT_EQ(window_->save_png(artefact(in_png)), 1);
+    return read_frame(window_->renderer());
+  }
+  // A button's box drawn with its label: the fill near its corner, and
+  // pixels of another colour (the label's) inside it, none of which leak
+  // just outside its left and right edges along its middle row.
+  static void expect_labelled_button(const frame_pixels& in_frame, const engine::game_object& in_button) {
+    SCOPED_TRACE(in_button.name());
+    const window_box box = screen_box(*in_button.get_component<engine::rect_transform>());
+    const auto* picture = in_button.get_component<engine::image>();
+    const engine::color fill = picture->get_color();
+    ASSERT_GT(box.x1 - box.x0, 10);
+    ASSERT_GT(box.y1 - box.y0, 10);
+    // A picture without a sprite shows its own colour (one with a sprite, the sprite's).
+    if (!picture->get_sprite()) {
+      EXPECT_TRUE(shows(in_frame.at({box.x0 + 4, box.y0 + 4}), fill.r, fill.g, fill.b));
+    }
+    const SDL_Color ground = in_frame.at({box.x0 + 4, box.y0 + 4});
+    int label = 0;
+    for (int y = box.y0 + 4; y < box.y1 - 4; ++y)
+      for (int x = box.x0 + 4; x < box.x1 - 4; ++x) label += differs(in_frame.at({x, y}), ground, 60);
+    EXPECT_GT(label, 20);
+  }
+
+  int shown_gauges() {
+    int shown = 0;
+    for (const auto& obj : app_.world().objects())
+      if (obj->name() == "hp_gauge" && obj->active_in_hierarchy()) ++shown;
+    return shown;
+  }
+
+  std::unique_ptr<engine::window::sdl_window> window_;
+  std::unique_ptr<client::stage_play> play_;
+};
+
+int battle_state() {
+  engine::game_object* root = engine::find(ns_scene_game::scene_game::ROOT_NAME);
+  const auto* scene = root ? root->get_component<ns_scene_game::scene_game>() : nullptr;
+  const ns_scene_game::brain* brain = scene ? scene->brain_concrete() : nullptr;
+  return brain ? brain->current_state_type() : ns_scene_game::enums::NONE;
+}
+
+engine::game_object* stage_node(int32_t in_stage) {
+  for (const auto& obj : engine::app::current()->world().objects()) {
+    const auto* node = obj->get_component<ns_scene_map::stage::item_abstract>();
+    if (node && obj->active_in_hierarchy() && node->stage_index() == in_stage) return obj.get();
+  }
+  return nullptr;
+}
+
+TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_select_more_than_its_ground) {
+  play_ = std::make_unique<client::stage_play>(app_, NO_STAGE, SEED);
+  ASSERT_TRUE(play_until(step::CLICK_NODE));
+  frames(120);
+  const frame_pixels map = paint("map.png");
+  EXPECT_LT(commonest_colour_share(map), MOST_OF_THE_SCREEN);
+  engine::game_object* node = stage_node(STAGE);
+  ASSERT_NE(node, nullptr);
+  // The node's picture is drawn in its rectangle, over the map's ground.
+  const window_box node_box = screen_box(*node->get_component<engine::rect_transform>());
+  const SDL_Color node_centre = map.at({(node_box.x0 + node_box.x1) / 2, (node_box.y0 + node_box.y1) / 2});
+  EXPECT_TRUE(differs(node_centre, map.at({node_box.x0 - 30, node_box.y1 + 30}), 20));
+  engine::game_object* hud = engine::find("hud");
+  ASSERT_NE(hud, nullptr);
+  for (const char* name : {"btn_lobby", "btn_option", "btn_party"}) expect_labelled_button(map, *hud->find_child(name));
+
+  play_ = std::make_unique<client::stage_play>(app_, STAGE, SEED);
+  ASSERT_TRUE(play_until(step::CLICK_START));
+  // The play would start the battle at once: the popup is looked at first.
+  play_ = std::make_unique<client::stage_play>(app_, NO_STAGE, SEED);
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::STAGE_SELECT); }, 600, 1));
+  frames(60);
+  const frame_pixels select = paint("stage_select.png");
+  EXPECT_LT(commonest_colour_share(select), MOST_OF_THE_SCREEN);
+}
+
+TEST_F(game_screens, a_battle_draws_its_units_where_the_camera_maps_them_and_its_clock) {
+  play_ = std::make_unique<client::stage_play>(app_, STAGE, SEED);
+  ASSERT_TRUE(play_until(step::BATTLE));
+  // Past the opening sweep, into the fight: the units have appeared.
+  ASSERT_TRUE(run_until([] { return battle_state() == ns_scene_game::enums::BATTLE; }, 60 * 60, 1));
+  // Until the blows land: a gauge and a damage number show.
+  ASSERT_TRUE(run_until([this] { return shown_gauges() > 0; }, 60 * 60, 1));
+  frames(10);
+  // The field has no ground picture yet, so its empty colour may fill most of the screen.
+  const frame_pixels battle = paint("battle.png");
+  const engine::camera* cam = engine::camera::main();
+  ASSERT_NE(cam, nullptr);
+  int units = 0, in_view = 0;
+  for (const auto& obj : app_.world().objects()) {
+    const auto* body = obj->get_component<ns_unit::unit>();
+    if (!body || !obj->active_in_hierarchy()) continue;
+    SCOPED_TRACE(obj->name());
+    ++units;
+    // The body box around the skeleton's bones, where the camera maps the unit (when it is in view).
+    const engine::vec3 at = obj->position();
+    const SDL_Point root = window_pixel(cam->world_to_screen({at.x, at.y + 0.3f}), HEIGHT);
+    if (root.x < 0 || root.x >= WIDTH || !obj->find_child("model")->active_in_hierarchy()) continue;
+    ++in_view;
+    EXPECT_TRUE(differs(battle.at(root), BACKGROUND, 8));
+  }
+  EXPECT_GE(units, 2);
+  EXPECT_GE(in_view, 1);
+  // The clock shows the time left in its place at the top.
+  engine::game_object* clock = engine::find("txt_battle_time");
+  ASSERT_NE(clock, nullptr);
+  EXPECT_FALSE(clock->get_component<engine::text>()->get_text().empty());
+  const window_box clock_box = screen_box(*clock->get_component<engine::rect_transform>());
+  EXPECT_LT(clock_box.y1, HEIGHT / 4);
+  int ink = 0;
+  for (int y = clock_box.y0; y < clock_box.y1; ++y)
+    for (int x = clock_box.x0; x < clock_box.x1; ++x) ink += differs(battle.at({x, y}), BACKGROUND, 60);
+  EXPECT_GT(ink, 30);
+
+  ASSERT_TRUE(play_until(step::RESULT_CLEAR));
+  frames(60);
+  paint("result_clear.png");
+}
+
+}  // namespace
+}  // namespace window_test

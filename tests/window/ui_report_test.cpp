@@ -1,0 +1,113 @@
+// The lines a driver of the window reads: a button's rectangle only where a
+// click reaches it and once it holds still, popups as they come and go.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app.h"
+#include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_event_system.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
+#include "scene_registration.h"
+#include "ui/popup_mgr.h"
+#include "ui_report.h"
+
+namespace window_test {
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+class ui_report_test : public ::testing::Test {
+ protected:
+  std::string run(int in_frames) {
+    ::testing::internal::CaptureStdout();
+    for (int i = 0; i < in_frames; ++i) app_.step(FRAME);
+    return ::testing::internal::GetCapturedStdout();
+  }
+  // A 640 x 480 screen with one overlay canvas that clicks reach.
+  void make_canvas() {
+    engine::set_screen_size({640, 480});
+    engine::create_object("event_system")->add_component<engine::event_system>();
+    canvas_ = engine::create_object("canvas");
+    canvas_->add_component<engine::canvas>();
+    canvas_->add_component<engine::graphic_raycaster>();
+  }
+  engine::game_object* make_box(const char* in_name, engine::vec2 in_size) {
+    engine::game_object* obj = engine::create_object(in_name, canvas_);
+    obj->add_component<engine::rect_transform>()->set_size_delta(in_size);
+    obj->add_component<engine::image>();
+    return obj;
+  }
+
+  engine::app app_;
+  engine::game_object* canvas_ = nullptr;
+};
+
+TEST_F(ui_report_test, a_button_is_reported_where_a_click_reaches_it_once_it_holds_still) {
+  make_canvas();
+  engine::game_object* obj = make_box("btn_go", {120, 40});
+  auto* btn = obj->add_component<engine::button>();
+  client::ui_report report(app_);
+
+  // Centred on the 640 x 480 screen; y counted from the top.
+  EXPECT_EQ(run(3), "button: btn_go 260 220 120 40\n");
+  EXPECT_EQ(run(3), "");
+  // Sliding in over a few frames: reported once, where it stopped.
+  std::string slid;
+  for (const float x : {25.0f, 50.0f, 75.0f, 100.0f}) {
+    obj->get_component<engine::rect_transform>()->set_anchored_position({x, 50});
+    slid += run(1);
+  }
+  EXPECT_EQ(slid + run(2), "button: btn_go 360 170 120 40\n");
+
+  // Covered by a later box, no click reaches it; uncovered, it comes back.
+  engine::game_object* cover = make_box("cover", {400, 300});
+  EXPECT_EQ(run(3), "button gone: btn_go\n");
+  engine::destroy(cover);
+  EXPECT_EQ(run(3), "button: btn_go 360 170 120 40\n");
+
+  btn->set_interactable(false);
+  EXPECT_EQ(run(3), "button gone: btn_go\n");
+  btn->set_interactable(true);
+  obj->get_component<engine::rect_transform>()->set_anchored_position({400, 0});  // off the screen
+  EXPECT_EQ(run(3), "");
+  obj->get_component<engine::rect_transform>()->set_anchored_position({0, 0});
+  EXPECT_EQ(run(3), "button: btn_go 260 220 120 40\n");
+  engine::destroy(obj);
+  EXPECT_EQ(run(2), "button gone: btn_go\n");
+}
+
+TEST_F(ui_report_test, when_one_of_two_buttons_of_a_name_goes_the_other_is_reported_again) {
+  make_canvas();
+  engine::game_object* front = make_box("btn_close", {100, 100});
+  front->add_component<engine::button>();
+  engine::game_object* back = make_box("btn_close", {100, 100});
+  back->add_component<engine::button>();
+  back->get_component<engine::rect_transform>()->set_anchored_position({-200, 0});
+  client::ui_report report(app_);
+  EXPECT_EQ(run(3), "button: btn_close 270 190 100 100\nbutton: btn_close 70 190 100 100\n");
+  engine::destroy(front);
+  // The last line of the name is the one still reached.
+  EXPECT_EQ(run(3), "button gone: btn_close\nbutton: btn_close 70 190 100 100\n");
+}
+
+TEST_F(ui_report_test, popups_are_reported_by_their_template_as_they_show_and_go) {
+  client::register_scenes(app_);
+  ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
+  client::ui_report report(app_);
+  run(5);
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().show_common_popup("title", "text"));
+  const std::string shown = run(30);
+  EXPECT_NE(shown.find("popup shown: common_popup\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("button: btn_yes "), std::string::npos) << shown;
+  ns_popup::popup_mgr::instance().hide(ns_popup::popup_enum::index::COMMON_POPUP, false);
+  const std::string hidden = run(30);
+  EXPECT_NE(hidden.find("popup hidden: common_popup\n"), std::string::npos) << hidden;
+  EXPECT_EQ(hidden.find("popup shown"), std::string::npos) << hidden;
+}
+
+}  // namespace
+}  // namespace window_test
