@@ -209,7 +209,8 @@ TEST_F(game_screens, a_battle_draws_its_units_where_the_camera_maps_them_and_its
   EXPECT_GT(ink, 30);
 
   ASSERT_TRUE(play_until(step::RESULT_CLEAR));
-  frames(60);
+  // Past the card flip's notice (two seconds).
+  frames(180);
   const frame_pixels result = paint("result_clear.png");
   EXPECT_LT(commonest_colour_share(result), MOST_OF_THE_SCREEN);
   engine::game_object* popup = ns_popup::popup_mgr::instance().get_item(index::GAME_RESULT_CLEAR)->owner();
