@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/tag_enum.h"
+#include "ui/ui_place.h"
 
 namespace ns_popup {
 
@@ -16,7 +17,7 @@ int build_popup_layers(engine::game_object* in_parent) {
     engine::game_object* layer = engine::create_object(std::string(tag), in_parent);
     if (!layer) return 0;
     layer->set_tag(tag);
-    layer->add_component<engine::rect_transform>();
+    ns_ui::stretch_over_parent(*layer);
   }
   return 1;
 }

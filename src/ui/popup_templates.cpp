@@ -12,12 +12,17 @@
 #include "ui/exit_confirm.h"
 #include "ui/notice.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
+#include "ui/ui_place.h"
 
 namespace ns_popup {
 
 namespace {
 
 using index = popup_enum::index;
+
+constexpr engine::color PANEL_COLOR{0.13f, 0.15f, 0.2f, 0.96f};
+constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
 
 void build_common_popup(engine::game_object& in_root) {
   build_popup_root(in_root);
@@ -77,7 +82,12 @@ int register_popup_builders(std::span<const popup_builder_row> in_rows) {
   for (const popup_builder_row& row : in_rows) {
     if (!table.get_item(row.type)) continue;
     const std::string path = "prefab/popup/" + table.get_path(row.type) + "/" + table.get_filename(row.type);
-    if (!engine::has_template(path)) count += engine::register_template(path, row.build) == 1 ? 1 : 0;
+    if (engine::has_template(path)) continue;
+    auto build = [in_build = row.build](engine::game_object& io_root) {
+      in_build(io_root);
+      place_popup_parts(io_root);
+    };
+    count += engine::register_template(path, build) == 1 ? 1 : 0;
   }
   return count;
 }
@@ -85,10 +95,15 @@ int register_popup_builders(std::span<const popup_builder_row> in_rows) {
 int register_popup_templates() { return register_popup_builders(BUILDERS); }
 
 void build_popup_root(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>();
+  ns_ui::stretch_over_parent(in_root);
   auto* bg = in_root.add_component<engine::image>();
   bg->set_color(engine::color{0.0f, 0.0f, 0.0f, 0.6f});
   bg->set_raycast_target(true);
+  // The first child, so it is drawn behind every part.
+  if (engine::game_object* panel = engine::create_object(PANEL_NAME, &in_root)) {
+    ns_ui::pin_in_parent(*panel, {0.5f, 0.5f}, {0.0f, 0.0f}, PANEL_SIZE);
+    panel->add_component<engine::image>()->set_color(PANEL_COLOR);
+  }
 }
 
 engine::game_object* build_text(engine::game_object& in_parent, const char* in_name) {
@@ -103,9 +118,11 @@ engine::game_object* build_button(engine::game_object& in_parent, const char* in
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
   if (!obj) return nullptr;
   obj->add_component<engine::rect_transform>();
-  obj->add_component<engine::image>()->set_raycast_target(true);
+  auto* picture = obj->add_component<engine::image>();
+  picture->set_raycast_target(true);
+  picture->set_color(BUTTON_COLOR);
   obj->add_component<engine::button>();
-  build_text(*obj, "txt");
+  if (engine::game_object* label = build_text(*obj, "txt")) ns_ui::stretch_over_parent(*label);
   return obj;
 }
 

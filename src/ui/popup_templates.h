@@ -20,7 +20,8 @@ using popup_builder = std::function<void(engine::game_object& in_root)>;
 
 // Registers the template of every popup that has a builder, under its
 // table path (both rows of a shared template get it once). Returns the
-// number registered now; paths already registered are left alone.
+// number registered now; paths already registered are left alone. Each
+// template places the parts its builder left unplaced (popup_place.h).
 int register_popup_templates();
 
 // One row of a subsystem's table of popup builders.
@@ -37,11 +38,12 @@ int register_popup_builders(std::span<const popup_builder_row> in_rows);
 popup_builder get_popup_builder(popup_enum::index in_index);
 
 // Adds the parts every popup root has: a full-screen dark background image
-// (the background click target) on a rect transform. Builders call it first.
+// (the background click target) stretched over its parent, and the panel
+// its parts stand on. Builders call it first.
 void build_popup_root(engine::game_object& in_root);
 // A child text "in_name" under in_parent.
 engine::game_object* build_text(engine::game_object& in_parent, const char* in_name);
-// A child button "in_name" with a label text "txt" under in_parent.
+// A child button "in_name", a coloured box with a label text "txt" over it, under in_parent.
 engine::game_object* build_button(engine::game_object& in_parent, const char* in_name);
 
 }  // namespace ns_popup

@@ -20,9 +20,11 @@ engine::rect_transform* pin_in_parent(engine::game_object& io_obj, engine::vec2 
   auto* rect = io_obj.get_or_add_component<engine::rect_transform>();
   rect->set_anchor_min(in_anchor);
   rect->set_anchor_max(in_anchor);
-  rect->set_pivot(in_anchor);
+  // The pivot stays at the centre, where the parts stretched over this one are measured from.
+  rect->set_pivot({0.5f, 0.5f});
   rect->set_size_delta(in_size);
-  rect->set_anchored_position(in_offset);
+  rect->set_anchored_position({in_offset.x + (0.5f - in_anchor.x) * in_size.x,
+                               in_offset.y + (0.5f - in_anchor.y) * in_size.y});
   return rect;
 }
 

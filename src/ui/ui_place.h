@@ -13,8 +13,9 @@ namespace ns_ui {
 
 // The object's rectangle (added when missing) covers its parent's.
 engine::rect_transform* stretch_over_parent(engine::game_object& io_obj);
-// Anchors and pivot at in_anchor (shares of the parent's size, 0..1 each),
-// the rectangle's in_size, its pivot in_offset away from that point.
+// Anchors at in_anchor (shares of the parent's size, 0..1 each), the
+// rectangle's in_size, the rectangle's own point at in_anchor (its corner
+// or edge's middle that faces the parent's) in_offset away from that point.
 engine::rect_transform* pin_in_parent(engine::game_object& io_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
                                       engine::vec2 in_size);
 

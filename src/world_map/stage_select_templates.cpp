@@ -9,7 +9,9 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 #include "world_map/enemy_list_view.h"
 #include "world_map/stage_panel.h"
 #include "world_map/stage_panel_info.h"
@@ -23,6 +25,71 @@
 namespace map::stage_select {
 namespace {
 
+// The popup's panel is wider than a dialog's: the stage's picture and cards
+// above, the start buttons at the right, the info tabs below.
+constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
+constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr engine::vec2 BOTTOM_LEFT{0.0f, 0.0f};
+constexpr engine::vec2 BOTTOM_RIGHT{1.0f, 0.0f};
+constexpr engine::vec2 TAB_SIZE{150.0f, 36.0f};
+constexpr float TAB_STEP = 158.0f;
+constexpr float EDGE = 20.0f;
+
+// The tabs of a row side by side from its left.
+void place_tabs(engine::game_object& io_row) {
+  float x = 0.0f;
+  for (engine::game_object* tab : io_row.children()) {
+    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    x += TAB_STEP;
+  }
+}
+
+void place_mid(engine::game_object& io_mid) {
+  ns_ui::pin_in_parent(io_mid, TOP_LEFT, {EDGE, -70.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 320.0f});
+  ns_ui::pin_in_parent(*io_mid.find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, 220.0f});
+  ns_ui::pin_in_parent(*io_mid.find_child("card"), BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 90.0f});
+  ns_ui::pin_in_parent(*io_mid.find_child("btn_start"), BOTTOM_RIGHT, {0.0f, 0.0f}, {240.0f, 64.0f});
+  ns_ui::pin_in_parent(*io_mid.find_child("btn_stay"), BOTTOM_RIGHT, {0.0f, 76.0f}, {240.0f, 48.0f});
+  ns_ui::pin_in_parent(*io_mid.find_child("auto_select"), TOP_RIGHT, {0.0f, 0.0f}, {240.0f, 48.0f});
+}
+
+void place_btm(engine::game_object& io_btm) {
+  ns_ui::pin_in_parent(io_btm, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 240.0f});
+  engine::game_object* tabs = io_btm.find_child("tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {3.0f * TAB_STEP, TAB_SIZE.y});
+  place_tabs(*tabs);
+  const engine::vec2 part_size{CONTENTS_SIZE.x - 2.0f * EDGE, 190.0f};
+  for (const char* name : {"info", "reward", "enemy"})
+    ns_ui::pin_in_parent(*io_btm.find_child(name), BOTTOM_LEFT, {0.0f, 0.0f}, part_size);
+  engine::game_object* info = io_btm.find_child("info");
+  engine::game_object* lv = info->find_child("stage_lv");
+  ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, 0.0f}, {part_size.x, 30.0f});
+  engine::game_object* text = info->find_child("stage_info");
+  ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -36.0f}, {part_size.x, part_size.y - 36.0f});
+  for (engine::game_object* part : {lv, text}) ns_ui::stretch_over_parent(*part->find_child("txt"));
+}
+
+// Lays the popup's parts out in its panel.
+void place_stage_select(engine::game_object& io_root) {
+  ns_ui::pin_in_parent(*io_root.find_child(ns_popup::PANEL_NAME), {0.5f, 0.5f}, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* contents = io_root.find_child("contents");
+  ns_ui::pin_in_parent(*contents, {0.5f, 0.5f}, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* tabs = contents->find_child("tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, -EDGE}, {2.0f * TAB_STEP, TAB_SIZE.y});
+  place_tabs(*tabs);
+  engine::game_object* stage = contents->find_child("stage");
+  ns_ui::stretch_over_parent(*stage);
+  place_mid(*stage->find_child("mid"));
+  place_btm(*stage->find_child("btm"));
+  // The formation editor takes the space below the tabs.
+  if (engine::game_object* party = contents->find_child("party")) {
+    ns_ui::stretch_over_parent(*party);
+    party->get_component<engine::rect_transform>()->set_size_delta({0.0f, -70.0f});
+    party->get_component<engine::rect_transform>()->set_anchored_position({0.0f, -35.0f});
+  }
+}
+
 engine::template_builder& party_part_builder() {
   static engine::template_builder builder;
   return builder;
@@ -34,10 +101,18 @@ engine::game_object* child(engine::game_object& in_parent, const char* in_name) 
   return obj;
 }
 
+// A small check mark at the left edge of its tab or switch, clear of the label.
+engine::game_object* check_mark(engine::game_object& in_parent) {
+  engine::game_object* mark = child(in_parent, "img_check");
+  ns_ui::pin_in_parent(*mark, {0.0f, 0.5f}, {6.0f, 0.0f}, {12.0f, 12.0f});
+  mark->add_component<engine::image>();
+  return mark;
+}
+
 template <class Tab>
 void build_tab(engine::game_object& in_tabs, const char* in_name) {
   engine::game_object* tab = ns_popup::build_button(in_tabs, in_name);
-  child(*tab, "img_check")->add_component<engine::image>();
+  check_mark(*tab);
   tab->add_component<Tab>();
 }
 
@@ -50,7 +125,7 @@ void build_stay_button(engine::game_object& in_mid) {
 
 void build_auto_select(engine::game_object& in_mid) {
   engine::game_object* selector = ns_popup::build_button(in_mid, "auto_select");
-  child(*selector, "img_check")->add_component<engine::image>();
+  check_mark(*selector);
   ns_popup::build_button(*selector, "btn_help");
   engine::game_object* sub = child(*selector, "sub");
   child(*sub, "contents");
@@ -133,6 +208,7 @@ void build_stage_select(engine::game_object& in_root) {
     engine::game_object* party = child(*contents, "party");
     party_part_builder()(*party);
   }
+  place_stage_select(in_root);
   in_root.add_component<stage_select>();
 }
 

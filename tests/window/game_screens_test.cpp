@@ -103,8 +103,9 @@ class game_screens : public e2e_support::composed_client_test {
     const engine::color fill = picture->get_color();
     ASSERT_GT(box.x1 - box.x0, 10);
     ASSERT_GT(box.y1 - box.y0, 10);
-    // A picture without a sprite shows its own colour (one with a sprite, the sprite's).
-    if (!picture->get_sprite()) {
+    // A picture without a sprite shows its own colour (one with a sprite, the
+    // sprite's; a pulsing one, its colour blended with what lies behind).
+    if (!picture->get_sprite() && fill.a >= 1.0f) {
       EXPECT_TRUE(shows(in_frame.at({box.x0 + 4, box.y0 + 4}), fill.r, fill.g, fill.b));
     }
     const SDL_Color ground = in_frame.at({box.x0 + 4, box.y0 + 4});
@@ -164,6 +165,9 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   frames(60);
   const frame_pixels select = paint("stage_select.png");
   EXPECT_LT(commonest_colour_share(select), MOST_OF_THE_SCREEN);
+  engine::game_object* start = engine::find("btn_start");
+  ASSERT_NE(start, nullptr);
+  expect_labelled_button(select, *start);
 }
 
 TEST_F(game_screens, a_battle_draws_its_units_where_the_camera_maps_them_and_its_clock) {
@@ -205,8 +209,12 @@ TEST_F(game_screens, a_battle_draws_its_units_where_the_camera_maps_them_and_its
   EXPECT_GT(ink, 30);
 
   ASSERT_TRUE(play_until(step::RESULT_CLEAR));
-  frames(60);
-  paint("result_clear.png");
+  // Past the card flip's notice (two seconds).
+  frames(180);
+  const frame_pixels result = paint("result_clear.png");
+  EXPECT_LT(commonest_colour_share(result), MOST_OF_THE_SCREEN);
+  engine::game_object* popup = ns_popup::popup_mgr::instance().get_item(index::GAME_RESULT_CLEAR)->owner();
+  expect_labelled_button(result, *popup->find_child("btn_world"));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/pic_enums.h"
+#include "ui/layout_refresh.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_scene_ingame::result {
 namespace {
@@ -79,10 +81,16 @@ int register_result_item_templates(const item_paths& in_paths) {
 
 list_parts build_result_lists(engine::game_object& in_root, const item_paths& in_paths) {
   list_parts parts;
-  parts.rewards = ui_node(in_root, "reward")->add_component<reward::list>();
+  // The cards side by side, from the row's middle rightwards.
+  engine::game_object* reward_row = ui_node(in_root, "reward");
+  reward_row->add_component<engine::horizontal_layout_group>();
+  reward_row->add_component<layout_refresh>();
+  parts.rewards = reward_row->add_component<reward::list>();
   parts.rewards->set_prefab_item(std::string(in_paths.reward));
   engine::game_object* unit_root = ui_node(in_root, "unit");
   engine::game_object* unit_row = ui_node(*unit_root, "list");
+  // Its cards from the row's left edge rightwards (a layout starts at its rectangle's centre).
+  ns_ui::pin_in_parent(*unit_row, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
   auto* layout = unit_row->add_component<engine::horizontal_layout_group>();
   parts.units = unit_root->add_component<unit::list>();
   parts.units->set_parts(std::string(in_paths.unit), unit_row, layout);

@@ -4,7 +4,9 @@
 #include "battle/stage_battle/result_clear.h"
 #include "battle/stage_battle/result_fail.h"
 #include "engine/game_object.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 #include "ui/tween_alpha_ui_image.h"
 #include "world_map/stage_select_buttons.h"
 
@@ -14,6 +16,8 @@ namespace {
 constexpr ns_scene_ingame::result::item_paths ITEMS{ITEM_REWARD, ITEM_UNIT, ITEM_HERO, ITEM_SOLDIER};
 constexpr float PULSE_SEC = 0.6f;
 constexpr float PULSE_ALPHA = 0.4f;
+constexpr engine::vec2 NEXT_STAGE_SIZE{160.0f, 40.0f};
+constexpr engine::vec2 NEXT_STAGE_AT{ns_popup::PANEL_SIZE.x / 2.0f - 110.0f, -ns_popup::PANEL_SIZE.y / 2.0f + 90.0f};
 
 // A button that can pulse (an endless fade to and fro, started by the popup).
 engine::game_object* pulse_button(engine::game_object& in_parent, const char* in_name) {
@@ -41,7 +45,11 @@ void build_result_clear(engine::game_object& in_root) {
   build_common(in_root);
   ns_popup::build_text(in_root, "txt_next_lv_small");
   pulse_button(in_root, "btn_next_lv_small");
-  stage_button(*ns_scene_ingame::result::ui_node(in_root, "obj_next_stage"), "btn_next_stage");
+  // The next stage's button above the panel's bottom right corner, over the row of buttons.
+  engine::game_object* next = ns_scene_ingame::result::ui_node(in_root, "obj_next_stage");
+  ns_ui::pin_in_parent(*next, {0.5f, 0.5f}, NEXT_STAGE_AT, NEXT_STAGE_SIZE);
+  stage_button(*next, "btn_next_stage");
+  ns_ui::stretch_over_parent(*next->find_child("btn_next_stage"));
   in_root.add_component<result_clear>();
 }
 

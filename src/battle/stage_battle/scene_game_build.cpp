@@ -223,7 +223,10 @@ void build_scene_game() {
   build_hud(canvas);
   engine::create_object("ui_top", canvas)->set_tag(ns_scene_ingame::ui_scene::UI_TOP_TAG);
   engine::game_object* menu = engine::create_object("menu", canvas);
-  ns_popup::build_popup_layers(root);
+  // The popups stand in a screen-wide canvas of their own, over the HUD's.
+  engine::game_object* popups = engine::create_object("obj_canvas_popup", root);
+  popups->add_component<engine::canvas>()->fit_to_screen();
+  ns_popup::build_popup_layers(popups);
   root->add_component<ns_scroll::scroll>(battlefield, camera);
   auto* scene = root->add_component<scene_game>();
   scene->set_menu(menu);

@@ -1,0 +1,81 @@
+#include "ui/popup_place.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/ui_place.h"
+
+namespace ns_popup {
+
+namespace {
+
+constexpr engine::vec2 CENTRE{0.5f, 0.5f};
+constexpr float PAD = 20.0f;
+constexpr float TITLE_HEIGHT = 40.0f;
+constexpr float TEXT_HEIGHT = 30.0f;
+constexpr float PART_HEIGHT = 120.0f;
+constexpr float GAP = 8.0f;
+constexpr engine::vec2 BUTTON_SIZE{160.0f, 40.0f};
+constexpr int BUTTONS_PER_ROW = 4;
+constexpr int TITLE_FONT = 22;
+constexpr engine::vec2 FRESH_SIZE{100.0f, 100.0f};
+
+bool is_title(std::string_view in_name) { return in_name == "txt_title" || in_name == "txt_name"; }
+
+// Places at a point measured from the panel's top left, as the panel is centred in the root.
+void place_at(engine::game_object& io_obj, float in_x, float in_top, engine::vec2 in_size) {
+  const engine::vec2 centre{in_x + in_size.x / 2.0f - PANEL_SIZE.x / 2.0f,
+                            PANEL_SIZE.y / 2.0f - in_top - in_size.y / 2.0f};
+  ns_ui::pin_in_parent(io_obj, CENTRE, centre, in_size);
+}
+
+// The buttons in centred rows upwards from the panel's bottom.
+void place_buttons(const std::vector<engine::game_object*>& in_buttons) {
+  const int rows = (static_cast<int>(in_buttons.size()) + BUTTONS_PER_ROW - 1) / BUTTONS_PER_ROW;
+  for (size_t i = 0; i < in_buttons.size(); ++i) {
+    const int row = static_cast<int>(i) / BUTTONS_PER_ROW;
+    const int in_row = std::min(BUTTONS_PER_ROW, static_cast<int>(in_buttons.size()) - row * BUTTONS_PER_ROW);
+    const float row_width = static_cast<float>(in_row) * (BUTTON_SIZE.x + GAP) - GAP;
+    const float x = (PANEL_SIZE.x - row_width) / 2.0f + static_cast<float>(i % BUTTONS_PER_ROW) * (BUTTON_SIZE.x + GAP);
+    const float top = PANEL_SIZE.y - PAD - static_cast<float>(rows - row) * (BUTTON_SIZE.y + GAP) + GAP;
+    place_at(*in_buttons[i], x, top, BUTTON_SIZE);
+  }
+}
+
+}  // namespace
+
+bool is_unplaced(const engine::game_object& in_obj) {
+  const auto* rect = in_obj.get_component<engine::rect_transform>();
+  if (!rect) return true;
+  const engine::vec2 a = rect->anchor_min(), b = rect->anchor_max(), s = rect->size_delta(),
+                     p = rect->anchored_position();
+  return a.x == CENTRE.x && a.y == CENTRE.y && b.x == CENTRE.x && b.y == CENTRE.y && s.x == FRESH_SIZE.x &&
+         s.y == FRESH_SIZE.y && p.x == 0.0f && p.y == 0.0f;
+}
+
+void place_popup_parts(engine::game_object& io_root) {
+  std::vector<engine::game_object*> buttons;
+  float top = PAD;
+  const float width = PANEL_SIZE.x - 2.0f * PAD;
+  for (engine::game_object* part : io_root.children()) {
+    if (part->name() == PANEL_NAME || !is_unplaced(*part)) continue;
+    if (part->get_component<engine::button>()) {
+      buttons.push_back(part);
+      continue;
+    }
+    auto* label = part->get_component<engine::text>();
+    const bool title = label && is_title(part->name());
+    if (title) label->set_font_size(TITLE_FONT);
+    const float height = title ? TITLE_HEIGHT : label ? TEXT_HEIGHT : PART_HEIGHT;
+    place_at(*part, PAD, top, {width, height});
+    top += height + GAP;
+  }
+  place_buttons(buttons);
+}
+
+}  // namespace ns_popup

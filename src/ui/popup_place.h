@@ -1,0 +1,23 @@
+#pragma once
+// Lays out the parts a popup's builder left where a fresh rectangle sits
+// (the parent's centre, the default size), so every popup reads as a panel:
+// its title at the top, its texts and lists stacked below, its buttons in
+// rows at the bottom. Parts a builder placed itself stay where they are.
+#include "engine/vec.h"
+
+namespace engine {
+class game_object;
+}
+
+namespace ns_popup {
+
+// The panel every popup root holds, behind its parts.
+constexpr engine::vec2 PANEL_SIZE{760.0f, 460.0f};
+constexpr const char* PANEL_NAME = "img_panel";
+
+// Whether the object's rectangle is still as a fresh one is.
+bool is_unplaced(const engine::game_object& in_obj);
+// Places the root's unplaced direct parts inside its panel.
+void place_popup_parts(engine::game_object& io_root);
+
+}  // namespace ns_popup
