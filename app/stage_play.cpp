@@ -152,10 +152,12 @@ void stage_play::look() {
       break;
     case step::BATTLE:
     case step::CARD:
-      if (step_ == step::BATTLE && is_show(index::REWARD_GACHA)) {
+      if (is_show(index::REWARD_GACHA)) {
         auto* flip = dynamic_cast<ns_reward::reward_gacha*>(ns_popup::popup_mgr::instance().get_item(index::REWARD_GACHA));
-        if (flip != nullptr && flip->card(0) != nullptr) {
-          flip->card(0)->onClick();
+        // The first card, then the second: a second pick turns it, a tap
+        // once every pick is shown closes the popup.
+        if (ns_reward::reward_item* card = flip ? flip->card(step_ == step::BATTLE ? 0 : 1) : nullptr) {
+          card->onClick();
           set_step(step::CARD);
         }
       }

@@ -21,6 +21,7 @@
 #include "world_map/stage_info_mgr.h"
 #include "world_map/stage_connect_mgr.h"
 #include "world_map/stage_info_links.h"
+#include "world_map/stage_reward_data.h"
 #include "world_map/world_map_links.h"
 #include "world_map/util_exp_gold.h"
 #include "world_map/util_save.h"
@@ -109,12 +110,16 @@ void connect_reward_gacha_stage_table() {
     return ns_reward::stage_record_data{record->lv(), record->lv_for_reward()};
   };
   // The drawn card is the stage's own entry at its list index, taken as the
-  // map's fixed rewards are.
+  // map's fixed rewards are; a card made up for a stage with fewer random
+  // entries than cards is recorded as drawn (its reward is already taken).
   gacha.add_reward = [](int32_t in_stage_index, const ns_reward::stage_reward_entry& in_entry, int32_t in_lv) {
     const map::stage_data_ptr stage = map::stage_data_mgr::instance().get_item(in_stage_index);
     if (!stage) return false;
-    const map::stage_reward_data_ptr entry = stage->reward_items().get_item(in_entry.list_index);
-    return entry && map::stage_info_mgr::instance().add_reward(in_stage_index, entry.get(), in_lv, false);
+    const map::stage_reward_data_ptr listed = stage->reward_items().get_item(in_entry.list_index);
+    const map::stage_reward_data drawn(in_entry.list_index, in_entry.type, in_entry.index, in_entry.value,
+                                       in_entry.stage_lv,
+                                       static_cast<map::stage_reward_data::appear_type>(in_entry.appear_type));
+    return map::stage_info_mgr::instance().add_reward(in_stage_index, listed ? listed.get() : &drawn, in_lv, false);
   };
   gacha.map_reward_take = [](const std::shared_ptr<ns_reward::reward_full_data>& in_result) {
     map::map_mgr::instance().dispatch_reward_take(in_result);
