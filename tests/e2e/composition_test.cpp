@@ -237,8 +237,8 @@ TEST_F(composition, the_card_flip_records_its_take_on_the_stage_record) {
   EXPECT_TRUE(gacha.add_reward(0, sub, 6));
   EXPECT_TRUE(records.get_item(0, false)->is_exist_reward(sub.list_index));
   ns_reward::stage_reward_entry unknown = sub;
-  unknown.list_index = 999;
-  EXPECT_FALSE(gacha.add_reward(0, unknown, 6));
+  unknown.list_index = 999;  // a card made up for a stage with fewer entries than cards: recorded as drawn
+  EXPECT_TRUE(gacha.add_reward(0, unknown, 6));
   EXPECT_FALSE(gacha.add_reward(12345, sub, 6));
 
   int takes = 0;

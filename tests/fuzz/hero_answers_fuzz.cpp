@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "network/answer_lists.h"
 #include "engine/diagnostics.h"
 #include "engine/text_resource.h"
 #include "frame/util_mgr.h"
@@ -52,9 +53,9 @@ bool is_ok(const lib_network::packet& in_fields) {
 }
 
 bool reviews_whole(const lib_network::packet& in_fields) {
-  const int reviews = ns_game::basic_info_walk::list_end(in_fields, 2, util_packet_retrieve::REVIEW_ROW_WIDTH);
+  const int reviews = ns_network::answer_lists::list_end(in_fields, 2, util_packet_retrieve::REVIEW_ROW_WIDTH);
   return reviews >= 0 &&
-         ns_game::basic_info_walk::list_end(in_fields, reviews, util_packet_retrieve::LIKE_ROW_WIDTH) >= 0;
+         ns_network::answer_lists::list_end(in_fields, reviews, util_packet_retrieve::LIKE_ROW_WIDTH) >= 0;
 }
 
 void check_index(int in_index, const lib_network::packet& in_fields) {
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto before = snapshot();
   connect.onGetAns(answer);
   if ((!answer || !is_ok(*answer) ||
-       ns_game::basic_info_walk::list_end(*answer, 1, util_packet_retrieve::HERO_ROW_WIDTH) < 0) &&
+       ns_network::answer_lists::list_end(*answer, 1, util_packet_retrieve::HERO_ROW_WIDTH) < 0) &&
       snapshot() != before)
     std::abort();
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "network/answer_lists.h"
 #include "engine/app.h"
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
@@ -56,8 +57,8 @@ void check_reader(int (obj_make_connect_mgr::*in_reader)(const lib_network::pack
 
 bool is_whole_fetch(const lib_network::packet& in_fields) {
   if (in_fields.size() < 2 || util_mgr::instance().convert_to_int(&in_fields, 1) != 1) return false;
-  const int jobs_end = ns_game::basic_info_walk::list_end(in_fields, 1, 5);
-  return jobs_end >= 0 && ns_game::basic_info_walk::list_end(in_fields, jobs_end, 3) >= 0;
+  const int jobs_end = ns_network::answer_lists::list_end(in_fields, 1, 5);
+  return jobs_end >= 0 && ns_network::answer_lists::list_end(in_fields, jobs_end, 3) >= 0;
 }
 
 void load_recipes() {

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "network/answer_lists.h"
 #include "engine/app.h"
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
@@ -75,7 +76,7 @@ std::vector<std::tuple<int, int, int, int, int>> slots() {
 
 bool whole(const lib_network::packet* in_fields, int in_width) {
   return in_fields && in_fields->size() >= 2 && util_mgr::instance().convert_to_int(*in_fields, 1, -1) == 1 &&
-         ns_game::basic_info_walk::list_end(*in_fields, 1, in_width) >= 0;
+         ns_network::answer_lists::list_end(*in_fields, 1, in_width) >= 0;
 }
 
 void check_index(int in_index, const lib_network::packet& in_fields) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "network/answer_lists.h"
 #include "abilities/tactics_connect_mgr.h"
 #include "abilities/tactics_info_mgr.h"
 #include "engine/diagnostics.h"
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   store.set_type(SCENE, HERO, ACTION, ORDER, MARK, false, false);
   mgr.onTacticsGetAns(&*fields);
   const bool whole = fields->size() >= 2 && util_mgr::instance().convert_to_int(*fields, 1, -1) == 1 &&
-                     ns_game::basic_info_walk::list_end(*fields, 1, ns_tactics::tactics_connect_mgr::ROW_WIDTH) >= 0;
+                     ns_network::answer_lists::list_end(*fields, 1, ns_tactics::tactics_connect_mgr::ROW_WIDTH) >= 0;
   if (!whole && store.get_type(SCENE, HERO, ACTION, ORDER) != MARK) std::abort();
   mgr.onTacticsSetAns(&*fields);
 

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "network/answer_lists.h"
 #include "engine/app.h"
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (input.which == 0) {
     connect.onEquipGetAns(&*fields);
     const bool is_taken = fields->size() >= 2 && util_mgr::instance().convert_to_int(&*fields, 1) == 1 &&
-                          ns_game::basic_info_walk::list_end(*fields, 1, 4) >= 0;
+                          ns_network::answer_lists::list_end(*fields, 1, 4) >= 0;
     if (!is_taken && worn() != before) std::abort();
   } else {
     int index = 0;

@@ -82,6 +82,18 @@ class game_screens : public e2e_support::composed_client_test {
     if (!reached) ADD_FAILURE() << "stuck at " << client::stage_play::step_name(play_->current_step());
     return reached;
   }
+  // The reward results the map hands out on arrival, tapped away as they come.
+  void close_map_rewards() {
+    run_until([] {
+      bool open = false;
+      for (const index shown : {index::REWARD_TAKE_RESULT, index::REWARD_TAKE_RESULT_SINGLE})
+        if (ns_popup::popup_mgr::instance().is_show(shown)) {
+          open = true;
+          client::stage_play::click_popup_button(shown, "btn_close");
+        }
+      return !open;
+    }, 600, 1);
+  }
   void frames(int in_count) {
     for (int i = 0; i < in_count; ++i) {
       lib_network::http_connect::instance().client().wait(1);
@@ -145,6 +157,7 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   play_ = std::make_unique<client::stage_play>(app_, NO_STAGE, SEED);
   ASSERT_TRUE(play_until(step::CLICK_NODE));
   frames(120);
+  close_map_rewards();
   const frame_pixels map = paint("map.png");
   EXPECT_LT(commonest_colour_share(map), MOST_OF_THE_SCREEN);
   engine::game_object* node = stage_node(STAGE);
