@@ -108,11 +108,56 @@ bool value::get_string(std::string& out_value) const {
   return true;
 }
 
-const member* class_object::find(std::string_view in_name) const {
-  for (const member& m : members) {
-    if (m.name == in_name) return &m;
+namespace {
+
+const std::shared_ptr<const class_layout>& empty_layout() {
+  static const std::shared_ptr<const class_layout> empty = std::make_shared<const class_layout>();
+  return empty;
+}
+
+}  // namespace
+
+class_object::class_object() : layout_(empty_layout()) {}
+
+class_object::class_object(std::shared_ptr<const class_layout> in_layout, std::vector<value> in_values)
+    : layout_(in_layout ? std::move(in_layout) : empty_layout()), values_(std::move(in_values)) {
+  values_.resize(layout_->names.size());
+}
+
+class_object::class_object(std::string in_class_name, std::string in_library, bool in_is_system,
+                           std::vector<member> in_members) {
+  auto layout = std::make_shared<class_layout>();
+  layout->class_name = std::move(in_class_name);
+  layout->library = std::move(in_library);
+  layout->is_system = in_is_system;
+  layout->names.reserve(in_members.size());
+  layout->types.reserve(in_members.size());
+  values_.reserve(in_members.size());
+  for (member& m : in_members) {
+    layout->names.push_back(std::move(m.name));
+    layout->types.push_back(std::move(m.type));
+    values_.push_back(std::move(m.data));
   }
-  return nullptr;
+  layout_ = std::move(layout);
+}
+
+size_t class_object::index_of(std::string_view in_name) const {
+  for (size_t i = 0; i < size(); ++i) {
+    if (name(i) == in_name) return i;
+  }
+  return size();
+}
+
+const value* class_object::find(std::string_view in_name) const {
+  const size_t i = index_of(in_name);
+  return i < size() ? &values_[i] : nullptr;
+}
+
+std::vector<member> class_object::members() const {
+  std::vector<member> out;
+  out.reserve(size());
+  for (size_t i = 0; i < size(); ++i) out.push_back({name(i), type(i), data(i)});
+  return out;
 }
 
 size_t primitive_size(primitive_type in_type) {

@@ -4,9 +4,10 @@
 // stage data file are stored in.
 //
 // The in-memory model is small: a `value` is null, a primitive (its type and
-// its bits), a string, a class object (class name, library, ordered members
-// each with its declared type and value), an array, or a reference to an
-// object id of the same stream. The reader never resolves references into
+// its bits), a string, a class object (its class layout: class name, library,
+// ordered member names and declared types, shared by every object of the
+// class a stream reads; and its own member values), an array, or a reference
+// to an object id of the same stream. The reader never resolves references into
 // the tree (streams may be cyclic); `document::resolve` follows one.
 //
 // Reader guarantees, for any input: no crash, no read past the end, nesting
@@ -128,20 +129,55 @@ class value {
   std::shared_ptr<array_object> array_;
 };
 
+// A class's shape as a stream states it once: every object of the class
+// shares it and holds only its own values.
+struct class_layout {
+  std::string class_name;
+  std::string library;     // empty for a system class
+  bool is_system = false;  // declared by the class library itself
+  std::vector<std::string> names;
+  std::vector<type_info> types;  // one per name
+
+  bool operator==(const class_layout&) const = default;
+};
+
+// One member whole, to build an object from.
 struct member {
   std::string name;
   type_info type;
   value data;
 };
 
-struct class_object {
-  std::string class_name;
-  std::string library;     // empty for a system class
-  bool is_system = false;  // declared by the class library itself
-  std::vector<member> members;
+class class_object {
+ public:
+  // No class name and no members.
+  class_object();
+  // An object of a shared layout: one value per layout member (missing ones
+  // are null, extra ones dropped); a null layout is the empty one.
+  class_object(std::shared_ptr<const class_layout> in_layout, std::vector<value> in_values);
+  // An object with a layout of its own.
+  class_object(std::string in_class_name, std::string in_library, bool in_is_system, std::vector<member> in_members);
 
-  // The member of that name; null when absent.
-  const member* find(std::string_view in_name) const;
+  const std::shared_ptr<const class_layout>& layout() const { return layout_; }
+  const std::string& class_name() const { return layout_->class_name; }
+  const std::string& library() const { return layout_->library; }
+  bool is_system() const { return layout_->is_system; }
+
+  size_t size() const { return values_.size(); }
+  const std::string& name(size_t in_i) const { return layout_->names[in_i]; }
+  const type_info& type(size_t in_i) const { return layout_->types[in_i]; }
+  const value& data(size_t in_i) const { return values_[in_i]; }
+  value& data(size_t in_i) { return values_[in_i]; }
+  // The member's index by name; size() when absent.
+  size_t index_of(std::string_view in_name) const;
+  // The value of the member of that name; null when absent.
+  const value* find(std::string_view in_name) const;
+  // The members whole, copied (to build a changed object from).
+  std::vector<member> members() const;
+
+ private:
+  std::shared_ptr<const class_layout> layout_;
+  std::vector<value> values_;
 };
 
 struct array_object {
@@ -163,8 +199,8 @@ struct read_limits {
   size_t max_elements = 1u << 20;  // object/string array elements in all
   size_t max_members = 4096;       // members of one class
   // What the tree model (`document`) may make of a stream: this many bytes
-  // plus so many per input byte. Every tree object copies its class's
-  // member list, which the stream states only once.
+  // plus so many per input byte. A few bytes can still ask for many values
+  // (a null run fills a long array).
   size_t tree_bytes_floor = 1u << 20;
   size_t tree_bytes_per_input_byte = 64;
 };

@@ -66,36 +66,30 @@ std::vector<uint8_t> hand_built_record(bool in_share_string) {
 }
 
 value enum_value(int32_t in_value) {
-  auto e = std::make_shared<class_object>();
-  e->class_name = "ns.pvp+result";
-  e->library = LIB;
-  e->members.push_back({"value__", type_info::of_primitive(primitive_type::INT32), value::int32(in_value)});
-  return value::object(e);
+  return value::object(std::make_shared<class_object>(
+      "ns.pvp+result", LIB, false,
+      std::vector<member>{{"value__", type_info::of_primitive(primitive_type::INT32), value::int32(in_value)}}));
 }
 
 value record_value() {
-  auto r = std::make_shared<class_object>();
-  r->class_name = "rec+data";
-  r->library = LIB;
   const type_info enum_type = type_info::of_class("ns.pvp+result", LIB);
-  r->members = {
+  return value::object(std::make_shared<class_object>("rec+data", LIB, false, std::vector<member>{
       {"uid", type_info::of_string(), value::string("1234")},
       {"platform_id", type_info::of_string(), value::string("1234")},
       {"use_bgm", type_info::of_primitive(primitive_type::BOOLEAN), value::boolean(true)},
       {"pvp", enum_type, enum_value(1)},
       {"guild", enum_type, enum_value(0)},
       {"count", type_info::of_primitive(primitive_type::INT32), value::int32(-7)},
-  };
-  return value::object(r);
+  }));
 }
 
 int32_t enum_member(const document& in_doc, const class_object& in_record, const char* in_name) {
-  const member* m = in_record.find(in_name);
+  const value* m = in_record.find(in_name);
   if (!m) return -100;
-  const value* v = in_doc.resolve(m->data);
-  const member* inner = v && v->get_object() ? v->get_object()->find("value__") : nullptr;
+  const value* v = in_doc.resolve(*m);
+  const value* inner = v && v->get_object() ? v->get_object()->find("value__") : nullptr;
   int32_t out = -100;
-  if (!inner || !inner->data.get_int32(out)) return -100;
+  if (!inner || !inner->get_int32(out)) return -100;
   return out;
 }
 
@@ -105,22 +99,22 @@ TEST(nrbf, reads_a_hand_built_record_field_by_field_and_follows_references) {
   ASSERT_EQ(read(bytes.data(), bytes.size(), doc), 1);
   const class_object* rec = doc.root().get_object();
   ASSERT_NE(rec, nullptr);
-  EXPECT_EQ(rec->class_name, "rec+data");
-  EXPECT_EQ(rec->library, LIB);
-  ASSERT_EQ(rec->members.size(), 6u);
+  EXPECT_EQ(rec->class_name(), "rec+data");
+  EXPECT_EQ(rec->library(), LIB);
+  ASSERT_EQ(rec->size(), 6u);
   std::string uid, platform;
-  ASSERT_TRUE(doc.resolve(rec->find("uid")->data)->get_string(uid));
-  ASSERT_TRUE(doc.resolve(rec->find("platform_id")->data)->get_string(platform));
+  ASSERT_TRUE(doc.resolve(*rec->find("uid"))->get_string(uid));
+  ASSERT_TRUE(doc.resolve(*rec->find("platform_id"))->get_string(platform));
   EXPECT_EQ(uid, "1234");
   EXPECT_EQ(platform, "1234");
   bool bgm = false;
-  EXPECT_TRUE(rec->find("use_bgm")->data.get_bool(bgm));
+  EXPECT_TRUE(rec->find("use_bgm")->get_bool(bgm));
   EXPECT_TRUE(bgm);
-  EXPECT_EQ(rec->find("pvp")->type, type_info::of_class("ns.pvp+result", LIB));
+  EXPECT_EQ(rec->type(rec->index_of("pvp")), type_info::of_class("ns.pvp+result", LIB));
   EXPECT_EQ(enum_member(doc, *rec, "pvp"), 1);
   EXPECT_EQ(enum_member(doc, *rec, "guild"), 0);
   int32_t count = 0;
-  EXPECT_TRUE(rec->find("count")->data.get_int32(count));
+  EXPECT_TRUE(rec->find("count")->get_int32(count));
   EXPECT_EQ(count, -7);
 }
 
@@ -133,10 +127,8 @@ TEST(nrbf, writes_the_record_byte_for_byte_as_built_by_hand) {
 // Everything the writer knows, in one tree: it must read back into a tree
 // that writes the same bytes again.
 value rich_tree() {
-  auto inner = std::make_shared<class_object>();
-  inner->class_name = "System.Collections.Generic.KeyValuePair";
-  inner->is_system = true;
-  inner->members.push_back({"key", type_info::of_string(), value::string("키")});
+  auto inner = std::make_shared<class_object>("System.Collections.Generic.KeyValuePair", "", true,
+                                              std::vector<member>{{"key", type_info::of_string(), value::string("키")}});
 
   auto bytes = std::make_shared<array_object>();
   bytes->element = type_info::of_primitive(primitive_type::BYTE);
@@ -150,11 +142,8 @@ value rich_tree() {
   strings->element = type_info::of_string();
   strings->items = {value::string("a"), value(), value::reference(1)};
 
-  auto root = std::make_shared<class_object>();
-  root->class_name = "root";
-  root->library = "lib one";
   auto prim = [](primitive_type t) { return type_info::of_primitive(t); };
-  root->members = {
+  return value::object(std::make_shared<class_object>("root", "lib one", false, std::vector<member>{
       {"b", prim(primitive_type::BOOLEAN), value::boolean(false)},
       {"i64", prim(primitive_type::INT64), value::int64(-1234567890123)},
       {"f", prim(primitive_type::SINGLE), value::single(0.8f)},
@@ -162,14 +151,13 @@ value rich_tree() {
       {"dec", prim(primitive_type::DECIMAL), value::decimal("12.50")},
       {"u16", prim(primitive_type::UINT16), value::primitive(primitive_type::UINT16, 65535)},
       {"s", type_info::of_string(), value()},
-      {"sys", type_info{binary_type::SYSTEM_CLASS, primitive_type::NONE, inner->class_name, ""},
+      {"sys", type_info{binary_type::SYSTEM_CLASS, primitive_type::NONE, inner->class_name(), ""},
        value::object(inner)},
       {"bytes", type_info{binary_type::PRIMITIVE_ARRAY, primitive_type::BYTE, "", ""}, value::array(bytes)},
       {"objs", type_info{binary_type::OBJECT_ARRAY, primitive_type::NONE, "", ""}, value::array(objects)},
       {"strs", type_info{binary_type::STRING_ARRAY, primitive_type::NONE, "", ""}, value::array(strings)},
       {"any", type_info{}, value::reference(1)},
-  };
-  return value::object(root);
+  }));
 }
 
 TEST(nrbf, round_trips_its_own_output) {
@@ -182,14 +170,14 @@ TEST(nrbf, round_trips_its_own_output) {
 
   const class_object* root = doc.root().get_object();
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->find("i64")->data.bits(), static_cast<uint64_t>(-1234567890123));
-  EXPECT_EQ(root->find("ch")->data.bits(), 0xAC00u);
-  EXPECT_EQ(root->find("dec")->data.text(), "12.50");
-  const array_object* objs = root->find("objs")->data.get_array();
+  EXPECT_EQ(root->find("i64")->bits(), static_cast<uint64_t>(-1234567890123));
+  EXPECT_EQ(root->find("ch")->bits(), 0xAC00u);
+  EXPECT_EQ(root->find("dec")->text(), "12.50");
+  const array_object* objs = root->find("objs")->get_array();
   ASSERT_NE(objs, nullptr);
   EXPECT_EQ(objs->size(), 306u);
   EXPECT_TRUE(objs->items[304].is_null());
-  EXPECT_EQ(doc.resolve(root->find("any")->data)->get_object(), root);
+  EXPECT_EQ(doc.resolve(*root->find("any"))->get_object(), root);
 
   std::vector<uint8_t> payload = {9, 8, 7}, stream, back;
   ASSERT_EQ(write_byte_array(payload, stream), 1);
@@ -198,15 +186,14 @@ TEST(nrbf, round_trips_its_own_output) {
 }
 
 TEST(nrbf, writer_refuses_values_that_do_not_fit_their_declared_type) {
-  auto obj = std::make_shared<class_object>();
-  obj->class_name = "c";
-  obj->library = "l";
-  obj->members.push_back({"n", type_info::of_primitive(primitive_type::INT32), value::string("no")});
+  auto object_of = [](type_info in_type, value in_value) {
+    return value::object(std::make_shared<class_object>(
+        "c", "l", false, std::vector<member>{{"n", std::move(in_type), std::move(in_value)}}));
+  };
   std::vector<uint8_t> out = {1};
-  EXPECT_EQ(write(value::object(obj), out), 0);
+  EXPECT_EQ(write(object_of(type_info::of_primitive(primitive_type::INT32), value::string("no")), out), 0);
   EXPECT_TRUE(out.empty());
-  obj->members[0] = {"n", type_info::of_string(), value::int32(1)};
-  EXPECT_EQ(write(value::object(obj), out), 0);
+  EXPECT_EQ(write(object_of(type_info::of_string(), value::int32(1)), out), 0);
   EXPECT_EQ(write(value::string("root"), out), 0);
   EXPECT_EQ(write(value(), out), 0);
 }
@@ -346,9 +333,9 @@ TEST(nrbf_flat, shares_layouts_views_the_input_and_finds_any_id) {
 }
 
 // A class stated once with a long member name, then many short records of
-// it: the flat read shares the layout; the tree, which copies the member list
-// into every object, refuses rather than making gigabytes.
-TEST(nrbf, a_stream_that_would_make_a_tree_far_beyond_its_size_is_refused) {
+// it: every tree object shares the one layout and holds only its value, and
+// the writer states the layout once again.
+TEST(nrbf, records_of_one_class_share_its_layout_in_the_tree) {
   constexpr int32_t RECORDS = 20000;
   bytes_builder b;
   b.header().u8(12).i32(2).text(LIB);
@@ -356,21 +343,34 @@ TEST(nrbf, a_stream_that_would_make_a_tree_far_beyond_its_size_is_refused) {
   b.u8(5).i32(3).text("c").i32(1).text(std::string(60000, 'm')).u8(0).u8(8).i32(2).i32(0);
   for (int32_t i = 1; i < RECORDS; ++i) b.u8(1).i32(3 + i).i32(3).i32(i);
   b.u8(11);
+  document doc;
+  ASSERT_EQ(read(b.out.data(), b.out.size(), doc), 1);
+  const array_object* records = doc.root().get_array();
+  ASSERT_NE(records, nullptr);
+  ASSERT_EQ(records->size(), static_cast<size_t>(RECORDS));
+  const class_object* first = records->items[0].get_object();
+  ASSERT_NE(first, nullptr);
+  for (int32_t i = 0; i < RECORDS; ++i) {
+    const class_object* o = records->items[static_cast<size_t>(i)].get_object();
+    ASSERT_TRUE(o && o->layout() == first->layout()) << i;
+    int32_t n = -1;
+    ASSERT_TRUE(o->data(0).get_int32(n) && n == i) << i;
+  }
+  std::vector<uint8_t> written;
+  ASSERT_EQ(write(doc.root(), written), 1);
+  EXPECT_EQ(written.size(), b.out.size());
+}
+
+// One null-run record fills a long array: a few bytes that would make a
+// tree far beyond their size are refused, though the flat read takes them.
+TEST(nrbf, a_stream_that_would_make_a_tree_far_beyond_its_size_is_refused) {
+  bytes_builder b;
+  b.header().u8(16).i32(1).i32(1 << 20).u8(14).i32(1 << 20).u8(11);
   flat_document flat;
   ASSERT_EQ(read(b.out.data(), b.out.size(), flat), 1);
-  EXPECT_EQ(flat.layout_count(), 1u);
   document doc;
   EXPECT_EQ(read(b.out.data(), b.out.size(), doc), 0);
   EXPECT_EQ(doc.root_id(), 0);
-  // A few records of the same class read as usual.
-  bytes_builder few;
-  few.header().u8(12).i32(2).text(LIB);
-  few.u8(16).i32(1).i32(10);
-  few.u8(5).i32(3).text("c").i32(1).text(std::string(60000, 'm')).u8(0).u8(8).i32(2).i32(0);
-  for (int32_t i = 1; i < 10; ++i) few.u8(1).i32(3 + i).i32(3).i32(i);
-  few.u8(11);
-  ASSERT_EQ(read(few.out.data(), few.out.size(), doc), 1);
-  EXPECT_EQ(doc.root().get_array()->size(), 10u);
 }
 
 TEST(nrbf_type_name, libraries_count_by_simple_name_only) {

@@ -2,10 +2,11 @@
 // into its tree value once (a record met inline and under its id shares one
 // object, as a reference-free reader would build it).
 //
-// A tree object carries its own copy of its class's member names and types,
-// which the stream states once for all its records: a few input bytes can
-// ask for a long member list again. The build therefore counts what it makes
-// and refuses a stream that would make more than its size allows.
+// Every object of a class shares one layout, made once from the stream's
+// statement of it; an object holds only its values. A few input bytes can
+// still ask for many values (a null run fills a long array), so the build
+// counts what it makes and refuses a stream that would make more than its
+// size allows.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ type_info tree_type(const flat_type& in_type) {
 class tree_builder {
  public:
   tree_builder(const flat_document& in_flat, size_t in_budget)
-      : flat_(in_flat), built_(in_flat.record_count()), layout_cost_(in_flat.layout_count(), 0), budget_(in_budget) {}
+      : flat_(in_flat), built_(in_flat.record_count()), layouts_(in_flat.layout_count()), budget_(in_budget) {}
 
   // False once the build went beyond its budget; what was built is then partial.
   bool within_budget() const { return made_ <= budget_; }
@@ -51,20 +52,13 @@ class tree_builder {
   value build_object(const flat_value& in_value) {
     flat_object o;
     flat_.get_object(in_value, o);
-    made_ += cost(o);
+    const std::shared_ptr<const class_layout>& layout = shared_layout(o);
+    made_ += sizeof(class_object) + o.size() * sizeof(value);
     if (!within_budget()) return value::null();
-    auto object = std::make_shared<class_object>();
-    object->class_name = std::string(o.class_name);
-    object->library = std::string(o.library);
-    object->is_system = o.is_system;
-    object->members.resize(o.size());
-    for (size_t i = 0; i < o.size(); ++i) {
-      member& m = object->members[i];
-      m.name = std::string(o.names[i]);
-      m.type = tree_type(o.types[i]);
-      m.data = build(o.values[i]);
-    }
-    return value::object(std::move(object));
+    std::vector<value> values;
+    values.reserve(o.size());
+    for (const flat_value& v : o.values) values.push_back(build(v));
+    return value::object(std::make_shared<class_object>(layout, std::move(values)));
   }
 
   value build_array(const flat_value& in_value) {
@@ -80,21 +74,28 @@ class tree_builder {
     return value::array(std::move(array));
   }
 
-  // The bytes one object of this layout takes in the tree, figured once per layout.
-  size_t cost(const flat_object& in_object) {
-    size_t& known = layout_cost_[in_object.layout];
-    if (known != 0) return known;
-    known = sizeof(class_object) + in_object.class_name.size() + in_object.library.size();
+  // The object's layout, made (and counted) at its first object.
+  const std::shared_ptr<const class_layout>& shared_layout(const flat_object& in_object) {
+    std::shared_ptr<const class_layout>& known = layouts_[in_object.layout];
+    if (known) return known;
+    auto layout = std::make_shared<class_layout>();
+    layout->class_name = std::string(in_object.class_name);
+    layout->library = std::string(in_object.library);
+    layout->is_system = in_object.is_system;
+    made_ += sizeof(class_layout) + layout->class_name.size() + layout->library.size();
     for (size_t i = 0; i < in_object.size(); ++i) {
-      known += sizeof(member) + in_object.names[i].size() + in_object.types[i].class_name.size() +
-               in_object.types[i].library.size();
+      layout->names.emplace_back(in_object.names[i]);
+      layout->types.push_back(tree_type(in_object.types[i]));
+      made_ += sizeof(std::string) + sizeof(type_info) + in_object.names[i].size() +
+               in_object.types[i].class_name.size() + in_object.types[i].library.size();
     }
+    known = std::move(layout);
     return known;
   }
 
   const flat_document& flat_;
   std::vector<value> built_;  // by record; null until built
-  std::vector<size_t> layout_cost_;  // by layout; 0 until figured
+  std::vector<std::shared_ptr<const class_layout>> layouts_;  // by layout; null until made
   size_t budget_;
   size_t made_ = 0;
 };

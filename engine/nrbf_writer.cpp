@@ -64,16 +64,6 @@ class sink {
   std::vector<uint8_t>& out_;
 };
 
-// What makes two class records share one metadata record.
-struct class_shape {
-  std::string class_name;
-  std::string library;
-  bool is_system = false;
-  std::vector<std::string> names;
-  std::vector<type_info> types;
-  bool operator==(const class_shape&) const = default;
-};
-
 class writer {
  public:
   explicit writer(std::vector<uint8_t>& out) : out_(out) {}
@@ -109,49 +99,49 @@ class writer {
   }
 
   // Declares every library the record will name before the record itself.
-  void declare_libraries(const class_object& in_object) {
-    if (!in_object.is_system) library_id(in_object.library);
-    for (const member& m : in_object.members) {
-      if (m.type.binary == binary_type::CLASS) library_id(m.type.library);
+  void declare_libraries(const class_layout& in_layout) {
+    if (!in_layout.is_system) library_id(in_layout.library);
+    for (const type_info& type : in_layout.types) {
+      if (type.binary == binary_type::CLASS) library_id(type.library);
     }
   }
 
-  static class_shape shape_of(const class_object& in_object) {
-    class_shape shape{in_object.class_name, in_object.is_system ? std::string() : in_object.library,
-                      in_object.is_system, {}, {}};
-    for (const member& m : in_object.members) {
-      shape.names.push_back(m.name);
-      shape.types.push_back(m.type);
+  // The metadata record's id of a layout written before (the same one, or
+  // one alike: same name, library and members); 0 when none.
+  int32_t metadata_id(const std::shared_ptr<const class_layout>& in_layout) const {
+    for (const auto& [seen, id] : layouts_) {
+      if (seen == in_layout) return id;
     }
-    return shape;
+    for (const auto& [seen, id] : layouts_) {
+      if (*seen == *in_layout) return id;
+    }
+    return 0;
   }
 
   bool write_object(const class_object& in_object, int32_t in_id, int in_depth) {
     if (in_depth > MAX_WRITE_DEPTH) return false;
-    class_shape shape = shape_of(in_object);
-    for (const auto& [seen, metadata_id] : shapes_) {
-      if (seen == shape) {
-        out_.record(record_type::CLASS_WITH_ID);
-        out_.i32(in_id);
-        out_.i32(metadata_id);
-        return write_members(in_object, in_depth);
-      }
+    const std::shared_ptr<const class_layout>& layout = in_object.layout();
+    if (const int32_t seen = metadata_id(layout); seen != 0) {
+      out_.record(record_type::CLASS_WITH_ID);
+      out_.i32(in_id);
+      out_.i32(seen);
+      return write_members(in_object, in_depth);
     }
-    declare_libraries(in_object);
-    out_.record(in_object.is_system ? record_type::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES
-                                    : record_type::CLASS_WITH_MEMBERS_AND_TYPES);
+    declare_libraries(*layout);
+    out_.record(layout->is_system ? record_type::SYSTEM_CLASS_WITH_MEMBERS_AND_TYPES
+                                  : record_type::CLASS_WITH_MEMBERS_AND_TYPES);
     out_.i32(in_id);
-    if (!out_.text(in_object.class_name)) return false;
-    out_.i32(static_cast<int32_t>(in_object.members.size()));
-    for (const member& m : in_object.members) {
-      if (!out_.text(m.name)) return false;
+    if (!out_.text(layout->class_name)) return false;
+    out_.i32(static_cast<int32_t>(layout->names.size()));
+    for (const std::string& name : layout->names) {
+      if (!out_.text(name)) return false;
     }
-    for (const member& m : in_object.members) out_.u8(static_cast<uint8_t>(m.type.binary));
-    for (const member& m : in_object.members) {
-      if (!write_type_info(m.type)) return false;
+    for (const type_info& type : layout->types) out_.u8(static_cast<uint8_t>(type.binary));
+    for (const type_info& type : layout->types) {
+      if (!write_type_info(type)) return false;
     }
-    if (!in_object.is_system) out_.i32(library_id(in_object.library));
-    shapes_.emplace_back(std::move(shape), in_id);
+    if (!layout->is_system) out_.i32(library_id(layout->library));
+    layouts_.emplace_back(layout, in_id);
     return write_members(in_object, in_depth);
   }
 
@@ -173,8 +163,8 @@ class writer {
   }
 
   bool write_members(const class_object& in_object, int in_depth) {
-    for (const member& m : in_object.members) {
-      if (!write_member_value(m.type, m.data, in_depth + 1)) return false;
+    for (size_t i = 0; i < in_object.size(); ++i) {
+      if (!write_member_value(in_object.type(i), in_object.data(i), in_depth + 1)) return false;
     }
     return true;
   }
@@ -295,7 +285,7 @@ class writer {
   sink out_;
   int32_t next_id_ = 1;
   std::vector<std::pair<std::string, int32_t>> libraries_;
-  std::vector<std::pair<class_shape, int32_t>> shapes_;
+  std::vector<std::pair<std::shared_ptr<const class_layout>, int32_t>> layouts_;
 };
 
 }  // namespace

@@ -13,12 +13,10 @@ using engine::nrbf::value;
 using record = game_info_saved_data;
 
 value enum_object(const char* in_class, int32_t in_number) {
-  auto object = std::make_shared<class_object>();
-  object->class_name = in_class;
-  object->library = record::LIBRARY;
-  object->members.push_back(
-      {record::ENUM_VALUE_MEMBER, type_info::of_primitive(primitive_type::INT32), value::int32(in_number)});
-  return value::object(std::move(object));
+  return value::object(std::make_shared<class_object>(
+      in_class, record::LIBRARY, false,
+      std::vector<engine::nrbf::member>{
+          {record::ENUM_VALUE_MEMBER, type_info::of_primitive(primitive_type::INT32), value::int32(in_number)}}));
 }
 
 bool read_text(const document& in_doc, const value& in_value, std::string& out) {
@@ -30,9 +28,8 @@ bool read_text(const document& in_doc, const value& in_value, std::string& out) 
 bool read_enum(const document& in_doc, const value& in_value, const char* in_class, int32_t& out) {
   const value* v = in_doc.resolve(in_value);
   const class_object* object = v ? v->get_object() : nullptr;
-  if (!object || object->class_name != in_class || object->members.size() != 1) return false;
-  const engine::nrbf::member& m = object->members[0];
-  return m.name == record::ENUM_VALUE_MEMBER && m.data.get_int32(out);
+  if (!object || object->class_name() != in_class || object->size() != 1) return false;
+  return object->name(0) == record::ENUM_VALUE_MEMBER && object->data(0).get_int32(out);
 }
 
 // One row per member of the record, in file order: its name, declared type,
@@ -88,23 +85,20 @@ const std::array<field_row, 9> FIELDS = {{
 }  // namespace
 
 engine::nrbf::value game_info_saved_data::to_value() const {
-  auto object = std::make_shared<class_object>();
-  object->class_name = CLASS_NAME;
-  object->library = LIBRARY;
-  for (const field_row& row : FIELDS) object->members.push_back({row.name, row.type(), row.get(*this)});
-  return value::object(std::move(object));
+  std::vector<engine::nrbf::member> members;
+  for (const field_row& row : FIELDS) members.push_back({row.name, row.type(), row.get(*this)});
+  return value::object(std::make_shared<class_object>(CLASS_NAME, LIBRARY, false, std::move(members)));
 }
 
 int game_info_saved_data::from_value(const document& in_doc, const value& in_value,
                                      game_info_saved_data& out_record) {
   const value* v = in_doc.resolve(in_value);
   const class_object* object = v ? v->get_object() : nullptr;
-  if (!object || object->class_name != CLASS_NAME || object->members.size() != FIELDS.size()) return 0;
+  if (!object || object->class_name() != CLASS_NAME || object->size() != FIELDS.size()) return 0;
   game_info_saved_data read;
   for (size_t i = 0; i < FIELDS.size(); ++i) {
-    const engine::nrbf::member& m = object->members[i];
-    if (m.name != FIELDS[i].name || m.type.binary != FIELDS[i].type().binary) return 0;
-    if (!FIELDS[i].set(read, in_doc, m.data)) return 0;
+    if (object->name(i) != FIELDS[i].name || object->type(i).binary != FIELDS[i].type().binary) return 0;
+    if (!FIELDS[i].set(read, in_doc, object->data(i))) return 0;
   }
   out_record = std::move(read);
   return 1;

@@ -220,8 +220,8 @@ TEST_F(settings_file_test, writes_the_settings_file_byte_for_byte) {
 }
 
 // A class stated once with a long member name, then thousands of ten-byte
-// records of it: the tree the settings record is read into would copy the
-// member list into each (gigabytes from a file under the size cap).
+// records of it: were the member list copied into each record, the tree would
+// take gigabytes from a file under the size cap; shared, it costs little.
 std::vector<uint8_t> shared_layout_flood() {
   std::vector<uint8_t> out;
   auto u8 = [&](uint8_t v) { out.push_back(v); };
@@ -244,6 +244,18 @@ std::vector<uint8_t> shared_layout_flood() {
   u8(11);
   std::vector<uint8_t> file;
   EXPECT_EQ(engine::nrbf::write_byte_array(out, file), 1);
+  return file;
+}
+
+// One null-run record filling an array of a million elements.
+std::vector<uint8_t> null_run_flood() {
+  const std::vector<uint8_t> stream = {
+      0,  1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0,  // header, root 1
+      16, 1, 0, 0, 0, 0,    0,    0x10, 0,                            // object array 1 of 2^20
+      14, 0, 0, 0x10, 0,                                                // 2^20 nulls
+      11};
+  std::vector<uint8_t> file;
+  EXPECT_EQ(engine::nrbf::write_byte_array(stream, file), 1);
   return file;
 }
 
@@ -273,7 +285,8 @@ TEST_F(settings_file_test, unreadable_files_leave_the_defaults) {
       {"random bytes", noise, false},
       {"byte array that is not a record", not_a_record, true},
       {"record with a wrong member", renamed, true},
-      {"records asking for far more than their size", shared_layout_flood(), true},
+      {"many records of one long class", shared_layout_flood(), true},
+      {"a null run asking for far more than its size", null_run_flood(), true},
   };
   for (const bad_file& c : cases) {
     mgr().init();

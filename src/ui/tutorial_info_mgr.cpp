@@ -48,12 +48,12 @@ bool array_to_items(const engine::nrbf::array_object* in_array, tutorial_info_mg
 }  // namespace
 
 int tutorial_info_mgr::saved_data::to_bytes(std::vector<uint8_t>& out_bytes) const {
-  auto object = std::make_shared<engine::nrbf::class_object>();
-  object->class_name = CLASS_NAME;
-  object->library = LIBRARY;
-  object->members.push_back(
-      {ITEMS_MEMBER, engine::nrbf::type_info{engine::nrbf::binary_type::PRIMITIVE_ARRAY, primitive_type::INT32, {}, {}},
-       items_to_array(items)});
+  auto object = std::make_shared<engine::nrbf::class_object>(
+      CLASS_NAME, LIBRARY, false,
+      std::vector<engine::nrbf::member>{
+          {ITEMS_MEMBER,
+           engine::nrbf::type_info{engine::nrbf::binary_type::PRIMITIVE_ARRAY, primitive_type::INT32, {}, {}},
+           items_to_array(items)}});
   return engine::nrbf::write(engine::nrbf::value::object(std::move(object)), out_bytes);
 }
 
@@ -66,8 +66,8 @@ int tutorial_info_mgr::saved_data::from_bytes(const std::vector<uint8_t>& in_byt
   }
   const engine::nrbf::value* root = doc.resolve(doc.root());
   const engine::nrbf::class_object* object = root ? root->get_object() : nullptr;
-  const engine::nrbf::member* member = object && object->class_name == CLASS_NAME ? object->find(ITEMS_MEMBER) : nullptr;
-  const engine::nrbf::value* items_value = member ? doc.resolve(member->data) : nullptr;
+  const engine::nrbf::value* member = object && object->class_name() == CLASS_NAME ? object->find(ITEMS_MEMBER) : nullptr;
+  const engine::nrbf::value* items_value = member ? doc.resolve(*member) : nullptr;
   saved_data read;
   if (!items_value || !array_to_items(items_value->get_array(), read.items)) {
     out_why = "the stream does not hold a tutorial record";

@@ -16,11 +16,7 @@ using engine::nrbf::value;
 class object_builder {
  public:
   explicit object_builder(std::string_view in_class, bool in_is_system = false)
-      : object_(std::make_shared<class_object>()) {
-    object_->class_name = in_class;
-    object_->is_system = in_is_system;
-    if (!in_is_system) object_->library = LIBRARY;
-  }
+      : class_name_(in_class), is_system_(in_is_system) {}
   object_builder& int32(std::string_view in_name, int32_t in_value) {
     return add(in_name, type_info::of_primitive(primitive_type::INT32), value::int32(in_value));
   }
@@ -61,13 +57,19 @@ class object_builder {
                              .build());
   }
   object_builder& add(std::string_view in_name, type_info in_type, value in_value) {
-    object_->members.push_back({std::string(in_name), std::move(in_type), std::move(in_value)});
+    members_.push_back({std::string(in_name), std::move(in_type), std::move(in_value)});
     return *this;
   }
-  value build() { return value::object(std::move(object_)); }
+  value build() {
+    return value::object(std::make_shared<class_object>(std::move(class_name_),
+                                                        is_system_ ? std::string() : std::string(LIBRARY), is_system_,
+                                                        std::move(members_)));
+  }
 
  private:
-  std::shared_ptr<class_object> object_;
+  std::string class_name_;
+  bool is_system_;
+  std::vector<engine::nrbf::member> members_;
 };
 
 value enum_value(std::string_view in_class, int32_t in_value) {

@@ -284,34 +284,50 @@ struct stream {
   static engine::nrbf::class_object& object_of(const engine::nrbf::value& in_value) {
     return const_cast<engine::nrbf::class_object&>(*in_value.get_object());
   }
-  static engine::nrbf::member& member_of(engine::nrbf::class_object& in_object, std::string_view in_name) {
-    return const_cast<engine::nrbf::member&>(*in_object.find(in_name));
+  static engine::nrbf::value& value_of(engine::nrbf::class_object& in_object, std::string_view in_name) {
+    return const_cast<engine::nrbf::value&>(*in_object.find(in_name));
+  }
+  // Rebuilds an object with its members or its class name changed (it then
+  // has a layout of its own; the other objects of its class keep theirs).
+  template <class F>
+  static void edit(engine::nrbf::class_object& io_object, F in_change) {
+    std::vector<engine::nrbf::member> members = io_object.members();
+    in_change(members);
+    io_object = engine::nrbf::class_object(io_object.class_name(), io_object.library(), io_object.is_system(),
+                                           std::move(members));
+  }
+  static void rename_class(engine::nrbf::class_object& io_object, std::string in_name) {
+    io_object = engine::nrbf::class_object(std::move(in_name), io_object.library(), io_object.is_system(),
+                                           io_object.members());
+  }
+  static engine::nrbf::member& named(std::vector<engine::nrbf::member>& in_members, std::string_view in_name) {
+    return *std::find_if(in_members.begin(), in_members.end(), [&](const auto& m) { return m.name == in_name; });
   }
   static engine::nrbf::array_object& array_of(const engine::nrbf::value& in_value) {
     return const_cast<engine::nrbf::array_object&>(*in_value.get_array());
   }
   // A map's dictionary, its pairs and the value of its n-th pair.
   static engine::nrbf::class_object& dictionary(engine::nrbf::class_object& in_map) {
-    return object_of(member_of(in_map, "items_").data);
+    return object_of(value_of(in_map, "items_"));
   }
   static engine::nrbf::array_object& pairs(engine::nrbf::class_object& in_map) {
-    return array_of(member_of(dictionary(in_map), "KeyValuePairs").data);
+    return array_of(value_of(dictionary(in_map), "KeyValuePairs"));
   }
   static engine::nrbf::class_object& value_at(engine::nrbf::class_object& in_map, size_t in_n) {
-    return object_of(member_of(object_of(pairs(in_map).items[in_n]), "value").data);
+    return object_of(value_of(object_of(pairs(in_map).items[in_n]), "value"));
   }
   // The root's stage map, and its n-th stage.
-  engine::nrbf::class_object& stage_map() { return object_of(member_of(object_of(root), "items").data); }
+  engine::nrbf::class_object& stage_map() { return object_of(value_of(object_of(root), "items")); }
   engine::nrbf::class_object& stage(size_t in_n) { return value_at(stage_map(), in_n); }
   // The first reward entry's list index holder of stage n.
   engine::nrbf::class_object& list_index_holder(size_t in_n) {
-    auto& rewards = object_of(member_of(stage(in_n), "reward_items_").data);
-    return object_of(member_of(value_at(rewards, 0), "list_index_e_").data);
+    auto& rewards = object_of(value_of(stage(in_n), "reward_items_"));
+    return object_of(value_of(value_at(rewards, 0), "list_index_e_"));
   }
   // The id an object member's value has in the stream (the writer keeps the
   // ids of everything before a change).
   int32_t id_of(engine::nrbf::class_object& in_object, std::string_view in_member) {
-    const engine::nrbf::class_object* target = member_of(in_object, in_member).data.get_object();
+    const engine::nrbf::class_object* target = value_of(in_object, in_member).get_object();
     for (int32_t id = 1; id < 100000; ++id) {
       const engine::nrbf::value* v = doc.find(id);
       if (v && v->get_object() == target) return id;
@@ -320,15 +336,15 @@ struct stream {
   }
   // A list's items array (as long as `in_items`) and its size.
   static void set_list(engine::nrbf::class_object& in_list, std::vector<int32_t> in_items, int32_t in_size) {
-    auto& items = array_of(member_of(in_list, "_items").data);
+    auto& items = array_of(value_of(in_list, "_items"));
     items.raw.clear();
     for (int32_t k : in_items)
       for (int b = 0; b < 4; ++b) items.raw.push_back(static_cast<uint8_t>(static_cast<uint32_t>(k) >> (8 * b)));
-    member_of(in_list, "_size").data = engine::nrbf::value::int32(in_size);
+    value_of(in_list, "_size") = engine::nrbf::value::int32(in_size);
   }
   void set_key_list(std::vector<int32_t> in_keys) {
     const auto size = static_cast<int32_t>(in_keys.size());
-    set_list(object_of(member_of(stage_map(), "index_list_").data), std::move(in_keys), size);
+    set_list(object_of(value_of(stage_map(), "index_list_")), std::move(in_keys), size);
   }
   std::vector<uint8_t> bytes() const {
     std::vector<uint8_t> out;
@@ -368,29 +384,32 @@ TEST_F(stage_table, another_writers_layout_reads_as_the_same_table) {
   stream s(base);
   std::reverse(stream::pairs(s.stage_map()).items.begin(), stream::pairs(s.stage_map()).items.end());
   auto& first = s.stage(0);  // stage 1 now
-  std::reverse(first.members.begin(), first.members.end());
+  stream::edit(first, [](auto& m) { std::reverse(m.begin(), m.end()); });
   auto& holder = s.list_index_holder(0);
-  stream::member_of(holder, stage_file::HOLDER_TEXT_MEMBER).name = "str_encrypt_";
-  engine::nrbf::member repeat = stream::member_of(holder, stage_file::HOLDER_KIND_MEMBER);
-  repeat.data = value::null();
-  holder.members.push_back(repeat);
-  s.stage_map().class_name = "data_struct`2[[System.Int32, mscorlib],[map.stage_data, client, Version=2.0.0.0]]";
-  auto& enemies = stream::dictionary(stream::object_of(stream::member_of(first, "enemy_items_").data));
+  stream::edit(holder, [](auto& m) {
+    stream::named(m, stage_file::HOLDER_TEXT_MEMBER).name = "str_encrypt_";
+    engine::nrbf::member repeat = stream::named(m, stage_file::HOLDER_KIND_MEMBER);
+    repeat.data = value::null();
+    m.push_back(repeat);
+  });
+  stream::rename_class(s.stage_map(),
+                       "data_struct`2[[System.Int32, mscorlib],[map.stage_data, client, Version=2.0.0.0]]");
+  auto& enemies = stream::dictionary(stream::object_of(stream::value_of(first, "enemy_items_")));
   auto no_pairs = std::make_shared<engine::nrbf::array_object>();
   no_pairs->element = engine::nrbf::type_info{engine::nrbf::binary_type::SYSTEM_CLASS, {},
                                               stage_file::pair_class(stage_file::UNIT_CLASS), {}};
-  enemies.members.push_back({"KeyValuePairs", no_pairs->element, value::array(no_pairs)});
+  stream::edit(enemies, [&](auto& m) { m.push_back({"KeyValuePairs", no_pairs->element, value::array(no_pairs)}); });
 
   // Stage 0's empty previous list refers to stage 1's empty next list's items.
   stream shared(s.bytes());
-  auto list_items = [](engine::nrbf::class_object& in_stage, const char* in_list) -> engine::nrbf::member& {
-    return stream::member_of(stream::object_of(stream::member_of(in_stage, in_list).data), "_items");
+  auto list_items = [](engine::nrbf::class_object& in_stage, const char* in_list) -> engine::nrbf::value& {
+    return stream::value_of(stream::object_of(stream::value_of(in_stage, in_list)), "_items");
   };
-  const auto* next_items = list_items(shared.stage(0), "stage_index_next_list_").data.get_array();
+  const auto* next_items = list_items(shared.stage(0), "stage_index_next_list_").get_array();
   int32_t id = 1;
   while (id < 10000 && !(shared.doc.find(id) && shared.doc.find(id)->get_array() == next_items)) ++id;
   ASSERT_LT(id, 10000);
-  list_items(shared.stage(1), "stage_index_prev_list_").data = value::reference(id);
+  list_items(shared.stage(1), "stage_index_prev_list_") = value::reference(id);
 
   const std::vector<uint8_t> other = shared.bytes();
   stage_file::table back;
@@ -413,7 +432,7 @@ TEST_F(stage_table, bad_input_leaves_the_table_and_writes_one_line) {
     return s.bytes();
   };
   auto holder_text = [&](std::string in_text) {
-    return spoil(good, [&](stream& s) { stream::member_of(s.list_index_holder(0), stage_file::HOLDER_TEXT_MEMBER).data = value::string(in_text); });
+    return spoil(good, [&](stream& s) { stream::value_of(s.list_index_holder(0), stage_file::HOLDER_TEXT_MEMBER) = value::string(in_text); });
   };
   const std::string not_a_number = encrypt_helper_base64().encrypt("12a");
   struct bad_case {
@@ -424,26 +443,28 @@ TEST_F(stage_table, bad_input_leaves_the_table_and_writes_one_line) {
   const bad_case cases[] = {
       {"cut", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
        "not a readable binary object stream at root"},
-      {"wrong class", spoil(good, [](stream& s) { s.stage(0).class_name = "map.stage_datx"; }),
+      {"wrong class", spoil(good, [](stream& s) { stream::rename_class(s.stage(0), "map.stage_datx"); }),
        "class map.stage_datx where map.stage_data belongs at items.items_.KeyValuePairs[0].value"},
-      {"wrong member", spoil(good, [](stream& s) { s.stage(0).members[6].name = "max_lx_"; }),
+      {"wrong member", spoil(good, [](stream& s) { stream::edit(s.stage(0), [](auto& m) { m[6].name = "max_lx_"; }); }),
        "member max_lx_ is not of map.stage_data at items.items_.KeyValuePairs[0].value"},
-      {"missing member", spoil(good, [](stream& s) { s.stage(0).members.erase(s.stage(0).members.begin() + 6); }),
+      {"missing member", spoil(good, [](stream& s) { stream::edit(s.stage(0), [](auto& m) { m.erase(m.begin() + 6); }); }),
        "no member max_lv_ at items.items_.KeyValuePairs[0].value"},
       {"list size beyond its items", spoil(good, [](stream& s) {
-         stream::set_list(stream::object_of(stream::member_of(s.stage_map(), "index_list_").data), {0, 0, 0, 0}, 5);
+         stream::set_list(stream::object_of(stream::value_of(s.stage_map(), "index_list_")), {0, 0, 0, 0}, 5);
        }),
        "size 5 beyond its items at items.index_list_._items"},
       {"pairs and key list disagree", spoil(two_stages(), [](stream& s) { s.set_key_list({0}); }),
        "key list does not match the entries at items.index_list_"},
       {"map of another value class", spoil(good, [](stream& s) {
-         stream::dictionary(s.stage_map()).class_name = stage_file::dictionary_class(stage_file::UNIT_CLASS);
+         stream::rename_class(stream::dictionary(s.stage_map()), stage_file::dictionary_class(stage_file::UNIT_CLASS));
        }),
        "class System.Collections.Generic.Dictionary`2[[System.Int32, mscorlib"},
       {"wrong declared type", spoil(good, [](stream& s) {
-         auto& m = stream::member_of(s.stage(0), "max_lv_");
-         m.type = engine::nrbf::type_info::of_string();
-         m.data = value::string("15");
+         stream::edit(s.stage(0), [](auto& members) {
+           auto& m = stream::named(members, "max_lv_");
+           m.type = engine::nrbf::type_info::of_string();
+           m.data = value::string("15");
+         });
        }),
        "wrong declared type of max_lv_ at items.items_.KeyValuePairs[0].value"},
       {"holder text no base64", holder_text("!!!!"),
@@ -454,12 +475,12 @@ TEST_F(stage_table, bad_input_leaves_the_table_and_writes_one_line) {
        "missing key 5 at items.index_list_"},
       {"key listed twice", spoil(two_stages(), [](stream& s) { s.set_key_list({0, 0}); }),
        "key 0 listed twice at items.index_list_"},
-      {"index not its key", spoil(good, [](stream& s) { stream::member_of(s.stage(0), "index_").data = value::int32(1); }),
+      {"index not its key", spoil(good, [](stream& s) { stream::value_of(s.stage(0), "index_") = value::int32(1); }),
        "index 1 is not its key at items.items_.KeyValuePairs[0].value.index_"},
-      {"reference cycle", spoil(good, [](stream& s) { stream::member_of(s.stage(0), "guild_data_").data = value::reference(1); }),
+      {"reference cycle", spoil(good, [](stream& s) { stream::value_of(s.stage(0), "guild_data_") = value::reference(1); }),
        "reference cycle or shared object at items.items_.KeyValuePairs[0].value.guild_data_"},
       {"shared object", spoil(two_stages(), [](stream& s) {
-         stream::member_of(s.stage(1), "guild_data_").data = value::reference(s.id_of(s.stage(0), "guild_data_"));
+         stream::value_of(s.stage(1), "guild_data_") = value::reference(s.id_of(s.stage(0), "guild_data_"));
        }),
        "reference cycle or shared object at items.items_.KeyValuePairs[1].value.guild_data_"},
   };
