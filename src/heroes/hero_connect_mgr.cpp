@@ -8,10 +8,9 @@
 #include "heroes/hero_links.h"
 #include "heroes/hero_mgr.h"
 #include "network/answer_lists.h"
-#include "network/http_connect.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
-#include "network/session_links.h"
 #include "network/util_network.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
@@ -30,16 +29,6 @@ ns_network::session& session() { return ns_network::session::instance(); }
 int32_t field_int(const packet& in_fields, int in_at) { return util_mgr::instance().convert_to_int(in_fields, in_at, -1); }
 bool is_ok(const packet& in_fields) { return field_int(in_fields, 1) == 1; }
 std::string text(int64_t in_value) { return std::to_string(in_value); }
-
-struct form_builder {
-  lib_network::form_data form;
-  form_builder& add(std::string_view in_key, std::string_view in_value) {
-    util_network::instance().add_item(form, in_key, in_value);
-    return *this;
-  }
-  form_builder& uid() { return add("uid", ns_network::session_links::instance().get_uid()); }
-  form_builder& db_idx() { return add("db_idx", session().str_db_index()); }
-};
 
 // "{type}|{index}|{amount},{type}|{index}|{amount}": the currency, then the ingredient.
 std::string goods_list(int32_t in_goods_type, int32_t in_cost, int32_t in_ingredient, int32_t in_item_count) {
@@ -89,15 +78,9 @@ hero_connect_mgr& hero_connect_mgr::instance() {
   return mgr;
 }
 
-bool hero_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form, handler in_answer,
-                            bool in_is_unique, bool in_need_loading) {
-  lib_network::http_connect* transport = session().transport();
-  if (!transport) return false;
-  lib_network::answer_callback callback;
-  if (in_answer) callback = [this, in_answer](const packet* in_fields) { (this->*in_answer)(in_fields); };
-  if (transport->send(in_name, std::move(in_form), std::move(callback), false, in_is_unique) == 0) return false;
-  if (in_need_loading) session().show_loading();
-  return true;
+lib_network::answer_callback hero_connect_mgr::answer(handler in_answer) {
+  if (!in_answer) return {};
+  return [this, in_answer](const packet* in_fields) { (this->*in_answer)(in_fields); };
 }
 
 bool hero_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32_t in_goods_value,
@@ -108,10 +91,14 @@ bool hero_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32
     if (hero >= 0) kept.push_back(hero);
   const std::string hero_list = util_network::instance().convert_list_to_str(kept, ",");
   if (in_goods_type < 0 || in_goods_index < 0 || in_goods_value <= 0 || hero_list.empty()) return false;
-  form_builder f;
-  f.uid().add("goods_type", text(in_goods_type)).add("goods_index", text(in_goods_index));
-  f.add("goods_value", text(in_goods_value)).add("hero_list", hero_list).db_idx();
-  if (!send(packets::HERO_PICK_REQ, std::move(f.form), &hero_connect_mgr::onPickAns, true, true)) return false;
+  const bool sent = ns_network::game_request()
+                        .add("goods_type", in_goods_type)
+                        .add("goods_index", in_goods_index)
+                        .add("goods_value", in_goods_value)
+                        .add("hero_list", hero_list)
+                        .add_db_idx()
+                        .send(packets::HERO_PICK_REQ, answer(&hero_connect_mgr::onPickAns), true, true);
+  if (!sent) return false;
   pick_need_show_popup_ = in_need_show_popup;
   pick_is_show_notice_ = in_is_show_notice;
   pick_is_show_pick_again_btn_ = in_is_show_pick_again_btn;
@@ -124,33 +111,40 @@ bool hero_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32
 
 bool hero_connect_mgr::hero_add(hero_enum::index in_index) {
   if (in_index == hero_enum::NONE) return false;
-  form_builder f;
-  f.uid().add("idx", text(in_index)).db_idx();
-  return send(packets::HERO_ADD_REQ, std::move(f.form), &hero_connect_mgr::onAddAns, false, true);
+  return ns_network::game_request().add("idx", in_index).add_db_idx().send(
+      packets::HERO_ADD_REQ, answer(&hero_connect_mgr::onAddAns), false, true);
 }
 
 bool hero_connect_mgr::hero_get() {
-  form_builder f;
-  f.uid().db_idx();
-  return send(packets::HERO_GET_REQ, std::move(f.form), &hero_connect_mgr::onGetAns, true, false);
+  return ns_network::game_request().add_db_idx().send(packets::HERO_GET_REQ, answer(&hero_connect_mgr::onGetAns),
+                                                      true);
 }
 
 bool hero_connect_mgr::exp_add(hero_enum::index in_index, int32_t in_exp, int32_t in_cost, int32_t in_goods_type,
                                int32_t in_goods_index) {
   if (in_index == hero_enum::NONE || in_exp < 1) return false;
-  form_builder f;
-  f.uid().add("idx", text(in_index)).add("exp", text(in_exp)).add("cost", text(in_cost));
-  f.add("goods_type", text(in_goods_type)).add("goods_index", text(in_goods_index)).db_idx();
-  return send(packets::HERO_EXP_ADD_REQ, std::move(f.form), &hero_connect_mgr::onExpAddAns, false, true);
+  return ns_network::game_request()
+      .add("idx", in_index)
+      .add("exp", in_exp)
+      .add("cost", in_cost)
+      .add("goods_type", in_goods_type)
+      .add("goods_index", in_goods_index)
+      .add_db_idx()
+      .send(packets::HERO_EXP_ADD_REQ, answer(&hero_connect_mgr::onExpAddAns), false, true);
 }
 
 bool hero_connect_mgr::sync(const hero_info* in_info) {
   if (in_info == nullptr) return false;
-  form_builder f;
-  f.uid().add("idx", text(in_info->index())).add("exp", text(in_info->exp())).add("star", text(in_info->star()));
-  f.add("awake", text(in_info->awakening())).add("trans", text(in_info->transcedence()));
-  f.add("g_awake", text(in_info->gold_awakening())).add("card", text(in_info->card())).db_idx();
-  return send(packets::HERO_SYNC_REQ, std::move(f.form), &hero_connect_mgr::onSyncAns, true, false);
+  return ns_network::game_request()
+      .add("idx", in_info->index())
+      .add("exp", in_info->exp())
+      .add("star", in_info->star())
+      .add("awake", in_info->awakening())
+      .add("trans", in_info->transcedence())
+      .add("g_awake", in_info->gold_awakening())
+      .add("card", in_info->card())
+      .add_db_idx()
+      .send(packets::HERO_SYNC_REQ, answer(&hero_connect_mgr::onSyncAns), true);
 }
 
 bool hero_connect_mgr::send_growth(growth_step in_step, hero_enum::index in_index, int32_t in_cost,
@@ -158,11 +152,12 @@ bool hero_connect_mgr::send_growth(growth_step in_step, hero_enum::index in_inde
   const growth_rule& rule = rule_of(in_step);
   if (in_index == hero_enum::NONE || in_cost < 1 || in_item_count < 1) return false;
   if (rule.has_cards && in_card_count < 1) return false;
-  form_builder f;
-  f.uid().add("idx", text(in_index));
-  if (rule.has_cards) f.add("need_card", text(in_card_count));
-  f.add("goods_list", goods_list(rule.goods_type, in_cost, rule.ingredient, in_item_count)).db_idx();
-  return send(rule.request, std::move(f.form), rule.answer, true, true);
+  ns_network::game_request request;
+  request.add("idx", in_index);
+  if (rule.has_cards) request.add("need_card", in_card_count);
+  return request.add("goods_list", goods_list(rule.goods_type, in_cost, rule.ingredient, in_item_count))
+      .add_db_idx()
+      .send(rule.request, answer(rule.answer), true, true);
 }
 
 bool hero_connect_mgr::star_add(hero_enum::index in_index, int32_t in_cost, int32_t in_item_count) {
@@ -185,50 +180,54 @@ bool hero_connect_mgr::gold_awakening_add(hero_enum::index in_index, int32_t in_
 
 bool hero_connect_mgr::review_set(hero_enum::index in_index, int32_t in_score, const std::string& in_text) {
   if (in_index == hero_enum::NONE || in_score < 1 || in_text.empty()) return false;
-  form_builder f;
-  f.uid().add("idx", text(in_index)).add("score", text(in_score)).add("str", in_text);
-  return send(packets::HERO_REVIEW_SET_REQ, std::move(f.form), &hero_connect_mgr::onReviewSetAns, true, false);
+  return ns_network::game_request()
+      .add("idx", in_index)
+      .add("score", in_score)
+      .add("str", in_text)
+      .send(packets::HERO_REVIEW_SET_REQ, answer(&hero_connect_mgr::onReviewSetAns), true);
 }
 
 bool hero_connect_mgr::review_get(hero_enum::index in_index, bool in_is_reset, const std::string& in_str_time) {
   if (in_index == hero_enum::NONE) return false;
   if (in_is_reset) is_review_get_end_ = false;
   if (is_review_get_end_ || in_str_time.empty()) return false;
-  form_builder f;
-  f.uid().add("idx", text(in_index)).add("str_time", in_str_time).add("limit", REVIEW_LIMIT);
-  return send(packets::HERO_REVIEW_GET_REQ, std::move(f.form), &hero_connect_mgr::onReviewGetAns, true, false);
+  return ns_network::game_request()
+      .add("idx", in_index)
+      .add("str_time", in_str_time)
+      .add("limit", REVIEW_LIMIT)
+      .send(packets::HERO_REVIEW_GET_REQ, answer(&hero_connect_mgr::onReviewGetAns), true);
 }
 
 bool hero_connect_mgr::review_like_set(hero_enum::index in_index, const std::string& in_review_uid,
                                        int32_t in_like_type) {
   if (in_index == hero_enum::NONE || in_review_uid.empty()) return false;
-  form_builder f;
-  f.uid().add("review_uid", in_review_uid).add("idx", text(in_index)).add("type", text(in_like_type));
-  return send(packets::HERO_REVIEW_LIKE_SET_REQ, std::move(f.form), &hero_connect_mgr::onReviewLikeSetAns, true,
-              false);
+  return ns_network::game_request()
+      .add("review_uid", in_review_uid)
+      .add("idx", in_index)
+      .add("type", in_like_type)
+      .send(packets::HERO_REVIEW_LIKE_SET_REQ, answer(&hero_connect_mgr::onReviewLikeSetAns), true);
 }
 
 bool hero_connect_mgr::review_score_get(hero_enum::index in_index) {
   if (in_index == hero_enum::NONE) return false;
-  form_builder f;
-  f.add("idx", text(in_index));
-  return send(packets::HERO_REVIEW_SCORE_GET_REQ, std::move(f.form), &hero_connect_mgr::onReviewScoreGetAns, true,
-              false);
+  return ns_network::game_request::without_uid().add("idx", in_index).send(
+      packets::HERO_REVIEW_SCORE_GET_REQ, answer(&hero_connect_mgr::onReviewScoreGetAns), true);
 }
 
 bool hero_connect_mgr::new_set(hero_enum::index in_index) {
   if (in_index == hero_enum::NONE) return false;
-  form_builder f;
-  f.uid().add("idx", text(in_index)).db_idx();
-  return send(packets::HERO_NEW_SET_REQ, std::move(f.form), nullptr, false, false);
+  return ns_network::game_request().add("idx", in_index).add_db_idx().send(packets::HERO_NEW_SET_REQ, nullptr, false);
 }
 
 bool hero_connect_mgr::compose(const std::string& in_card_list) {
   if (in_card_list.empty()) return false;
-  form_builder f;
-  f.uid().add("goods_type", text(REWARD_GOODS)).add("goods_index", text(hero_enum::GOODS_TYPE_COMPOSE));
-  f.add("goods_value", text(hero_enum::COMPOSE_VALUE)).add("card_list", in_card_list).db_idx();
-  return send(packets::HERO_COMPOSE_REQ, std::move(f.form), &hero_connect_mgr::onComposeAns, true, true);
+  return ns_network::game_request()
+      .add("goods_type", REWARD_GOODS)
+      .add("goods_index", hero_enum::GOODS_TYPE_COMPOSE)
+      .add("goods_value", hero_enum::COMPOSE_VALUE)
+      .add("card_list", in_card_list)
+      .add_db_idx()
+      .send(packets::HERO_COMPOSE_REQ, answer(&hero_connect_mgr::onComposeAns), true, true);
 }
 
 // ---- answers ---------------------------------------------------------------

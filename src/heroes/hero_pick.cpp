@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "engine/diagnostics.h"
 #include "frame/game_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
@@ -52,7 +53,9 @@ bool util_pick::check_enable() {
 
 bool util_pick::shop_row(int32_t in_row, shop_price& out_price) {
   const auto& row_of = hero_links::instance().shop_row;
-  return row_of && row_of(in_row, out_price.goods_type, out_price.cost);
+  if (row_of) return row_of(in_row, out_price.goods_type, out_price.cost);
+  engine::report(TAG, "paid pick has no shop owner in this build; nothing paid or sent");
+  return false;
 }
 
 bool util_pick::pay_shop(const shop_price& in_price, const char* in_reason) {

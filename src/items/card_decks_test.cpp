@@ -205,4 +205,33 @@ TEST_F(card_decks, a_card_defending_another_region_asks_first_then_moves) {
   EXPECT_FALSE(decks().is_equipped(S::GUILD_BATTLE, card));
 }
 
+TEST_F(card_decks, a_guild_placement_without_its_owner_changes_no_deck) {
+  constexpr int32_t REGION = 10;
+  struct case_row {
+    const char* name;
+    bool has_reset_slot;
+  };
+  for (const case_row row : {case_row{"no guild owner at all", false}, case_row{"no guild deck owner", true}}) {
+    SCOPED_TRACE(row.name);
+    auto& links = ns_card::card_links::instance();
+    links = {};
+    int32_t resets = 0;
+    if (row.has_reset_slot)
+      links.guild_reset_slot = [&resets](int32_t, int32_t, bool) {
+        ++resets;
+        return 1;
+      };
+    const int32_t card = add(0);
+    decks().equip_set(S::GUILD_BATTLE, 0, 0, card, false, false);
+    ASSERT_TRUE(decks().is_equipped(S::GUILD_BATTLE, card));
+    // A forced region placement first takes the card off the guild war's deck.
+    const ns_card_equip::placement p{S::GUILD_BATTLE, REGION, 0, 1, card, true, false, false, false, true};
+    const std::vector<std::any> list = p.to_list();
+    EXPECT_FALSE(ns_card_equip::util_equip_set().equip_set_internal(&list));
+    EXPECT_TRUE(decks().is_equipped(S::GUILD_BATTLE, card));
+    EXPECT_EQ(resets, 0);
+    decks().unequip_all(card);
+  }
+}
+
 }  // namespace

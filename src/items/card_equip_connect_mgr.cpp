@@ -73,12 +73,11 @@ bool card_equip_connect_mgr::auto_set(int32_t in_scene, int32_t in_set, const st
 
 bool card_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
   if (in_inventory_index < 0) return false;
-  ns_network::session::instance().show_loading();
   return ns_network::game_request()
       .add("inventory_index", in_inventory_index)
       .add_db_idx()
       .send(packet_enum::CARD_EQUIP_UNEQUIP_ALL_REQ, [this](const lib_network::packet* f) { onUnequipAllAns(f); },
-            true);
+            true, true);
 }
 
 void card_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields) {

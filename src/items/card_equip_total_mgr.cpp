@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
@@ -37,6 +38,17 @@ int32_t my_region(int32_t in_scene, int32_t in_stage) {
 int32_t region_holding(int32_t in_inventory_index) {
   const auto& stage_of = card_links::instance().guild_stage_of;
   return stage_of ? stage_of(in_inventory_index) : -1;
+}
+
+// A placement into one of the guild's region decks rather than a scene's set.
+bool is_region(const placement& p) { return (p.stage >= 0 && p.is_force) || my_region(p.scene, p.stage) >= 0; }
+
+// Without the guild's owner the card's place there is unknown: nothing is
+// taken off a deck nor sent.
+bool has_guild_owner(const placement& p) {
+  const card_links& links = card_links::instance();
+  if (is_guild_scene(p.scene) && !links.guild_reset_slot) return false;
+  return !is_region(p) || links.guild_equip_set;
 }
 
 }  // namespace
@@ -107,13 +119,11 @@ bool util_equip_set::show_set_confirm_popup(int32_t in_equipped_stage, const pla
 bool util_equip_set::place(const placement& p, int32_t& out_subject) const {
   const card_links& links = card_links::instance();
   card_equip_info_mgr_my& store = card_equip_info_mgr_my::instance();
-  const bool is_region = (p.stage >= 0 && p.is_force) || my_region(p.scene, p.stage) >= 0;
-  if (is_region) {
+  if (is_region(p)) {
     if (!card_equip_mgr::is_reset_succ(store.reset_slot(p.scene, p.inventory_index, false))) return false;
     const auto& at = links.guild_inventory_at;
     out_subject = p.inventory_index >= 0 ? p.inventory_index : (at ? at(p.stage, p.slot) : -1);
-    return links.guild_equip_set &&
-           links.guild_equip_set(p.stage, p.slot, p.inventory_index, p.is_send_server, p.need_fail_notice,
+    return links.guild_equip_set(p.stage, p.slot, p.inventory_index, p.is_send_server, p.need_fail_notice,
                                  p.is_refresh);
   }
   if (p.stage != -1) return false;
@@ -128,9 +138,11 @@ bool util_equip_set::equip_set_internal(const std::vector<std::any>* in_list) {
 
 bool util_equip_set::run(const placement& p) {
   const card_links& links = card_links::instance();
-  if (is_guild_scene(p.scene) && links.guild_reset_slot &&
-      links.guild_reset_slot(p.inventory_index, p.stage, false) == 0)
+  if (!has_guild_owner(p)) {
+    engine::report(TAG, "guild deck placement has no owner in this build; nothing placed");
     return false;
+  }
+  if (is_guild_scene(p.scene) && links.guild_reset_slot(p.inventory_index, p.stage, false) == 0) return false;
   int32_t subject = -1;
   if (!place(p, subject)) return false;
   if (p.need_notice) show_equip_notice(subject, p.inventory_index >= 0);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "devserver/devserver.h"
+#include "frame/loading_obj_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "items/card_connect_mgr.h"
 #include "items/card_equip_connect_mgr.h"
@@ -94,6 +95,24 @@ TEST_F(card_requests, a_cut_refetch_keeps_the_cards_and_a_refused_one_gives_its_
   EXPECT_FALSE(ns_card::card_connect_mgr::instance().card_get());
   EXPECT_EQ(session().send_basic_info_count(), counted + 1);
   drain();
+}
+
+TEST_F(card_requests, the_unequip_all_indicator_shows_only_for_a_queued_request) {
+  loading_obj_mgr::make_object();
+  const loading_indicator* indicator = loading_obj_mgr::instance()->indicator();
+  ASSERT_NE(indicator, nullptr);
+  ns_card_equip::card_equip_connect_mgr& decks = ns_card_equip::card_equip_connect_mgr::instance();
+  // No transport takes it: nothing would ever hide an indicator shown for it.
+  lib_network::http_connect* transport = session().transport();
+  session().set_transport(nullptr);
+  EXPECT_FALSE(decks.unequip_all(3));
+  session().set_transport(transport);
+  EXPECT_FALSE(indicator->is_visible());
+  ASSERT_TRUE(decks.unequip_all(3));
+  EXPECT_TRUE(indicator->is_visible());
+  drain();
+  EXPECT_FALSE(indicator->is_visible());  // the answer hides it
+  EXPECT_EQ(sent("card_equip_unequip_all_req").size(), 1u);
 }
 
 TEST_F(card_requests, a_short_reinforcement_answer_keeps_the_local_level) {

@@ -1,5 +1,6 @@
 #include "items/card_util_pick.h"
 
+#include "engine/diagnostics.h"
 #include "frame/game_mgr.h"
 #include "frame/util_mgr.h"
 #include "goods/counted_stores.h"
@@ -78,7 +79,11 @@ bool util_pick::send_pick(int32_t in_reward_type, int32_t in_index, int32_t in_v
 bool util_pick::pick_paid(int32_t in_shop_index, int32_t in_count, const std::string& in_reason) {
   if (!check_enable(in_count)) return false;
   const auto& shop_row = card_links::instance().shop_row;
-  const auto row = shop_row ? shop_row(in_shop_index) : std::nullopt;
+  if (!shop_row) {
+    engine::report(card_connect_mgr::TAG, "paid pick has no shop owner in this build; nothing paid or sent");
+    return false;
+  }
+  const auto row = shop_row(in_shop_index);
   if (!row || !has_pool()) return false;
   if (!sub_cost(*row, in_reason)) return false;
   std::vector<int32_t> drawn;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "frame/lang_mgr.h"
-#include "frame/loading_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 #include "frame/util_mgr.h"
@@ -17,10 +16,8 @@
 #include "engine/diagnostics.h"
 #include "network/answer_lists.h"
 #include "network/game_request.h"
-#include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
-#include "network/session_links.h"
 #include "network/util_network.h"
 #include "network/util_string.h"
 #include "ui/notice_mgr.h"
@@ -43,7 +40,6 @@ constexpr int32_t GOODS_STAR_STONE = 1;
 
 equipment_info_mgr& my_store() { return equipment_info_mgr_my::instance(); }
 const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
-std::string str_flag(bool in_flag) { return in_flag ? "1" : "0"; }
 
 int32_t int_field(const lib_network::packet& in_fields, int in_at) {
   return util_mgr::instance().convert_to_int(&in_fields, in_at);
@@ -78,83 +74,51 @@ equipment_connect_mgr& equipment_connect_mgr::instance() {
 
 // --- sending ---
 
-void equipment_connect_mgr::add(lib_network::form_data& io_form, std::string_view in_key,
-                                const std::string& in_value) const {
-  util_network::instance().add_item(io_form, in_key, in_value);
-}
-
-std::string equipment_connect_mgr::db_index() const { return session_.str_db_index(); }
-
-lib_network::form_data equipment_connect_mgr::uid_form() const {
-  lib_network::form_data form;
-  add(form, "uid", ns_network::session_links::instance().get_uid());
-  return form;
-}
-
-bool equipment_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form, answer_fn in_answer,
-                                 bool in_is_unique) {
-  lib_network::http_connect* transport = session_.transport();
-  if (!transport) return false;
-  lib_network::answer_callback callback;
-  if (in_answer) callback = [this, in_answer](const lib_network::packet* in_fields) { (this->*in_answer)(in_fields); };
-  return transport->send(in_name, std::move(in_form), std::move(callback), false, in_is_unique) == 1;
-}
-
-bool equipment_connect_mgr::send_with_indicator(std::string_view in_name, lib_network::form_data in_form,
-                                                answer_fn in_answer) {
-  // Shown after the transport took the form: a refused form leaves nothing
-  // over the screen, and the answer of a taken one hides it.
-  if (!send(in_name, std::move(in_form), in_answer, true)) return false;
-  loading_mgr::instance().show_indicator();
-  return true;
+lib_network::answer_callback equipment_connect_mgr::answer(answer_fn in_answer) {
+  if (!in_answer) return {};
+  return [this, in_answer](const lib_network::packet* in_fields) { (this->*in_answer)(in_fields); };
 }
 
 int32_t equipment_connect_mgr::result_of(const lib_network::packet& in_fields) { return int_field(in_fields, 1); }
 
 bool equipment_connect_mgr::equipment_get() {
-  lib_network::form_data form = uid_form();
-  add(form, "db_idx", db_index());
-  session_.send_basic_info();
-  if (send(packet_enum::EQUIPMENT_GET_REQ, std::move(form), &equipment_connect_mgr::onEquipmentGetAns, true))
-    return true;
-  // No answer will count it down.
-  session_.receive_basic_info();
-  return false;
+  return ns_network::game_request().add_db_idx().send_counted(
+      packet_enum::EQUIPMENT_GET_REQ, answer(&equipment_connect_mgr::onEquipmentGetAns), true);
 }
 
 bool equipment_connect_mgr::equipment_add(const equipment_info* in_item, bool in_is_force) {
   if (in_item == nullptr || in_item->inventory_index() < 0) return false;
   const std::string basic = util_str_.make_str_basic(in_item);
   if (basic.empty()) return false;
-  lib_network::form_data form = uid_form();
-  add(form, "equipment_list", basic);
-  add(form, "is_force", str_flag(in_is_force));
-  add(form, "db_idx", db_index());
-  add(form, "stat_list", util_str_.make_str_stat(in_item));
-  add(form, "ability_list", util_str_.make_str_ability(in_item));
-  return send(packet_enum::EQUIPMENT_ADD_REQ, std::move(form), &equipment_connect_mgr::onEquipmentAddAns, false);
+  return ns_network::game_request()
+      .add("equipment_list", basic)
+      .add_flag("is_force", in_is_force)
+      .add_db_idx()
+      .add("stat_list", util_str_.make_str_stat(in_item))
+      .add("ability_list", util_str_.make_str_ability(in_item))
+      .send(packet_enum::EQUIPMENT_ADD_REQ, answer(&equipment_connect_mgr::onEquipmentAddAns), false);
 }
 
 bool equipment_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock) {
   if (in_inventory_index < 0) return false;
-  lib_network::form_data form = uid_form();
-  add(form, "inven", std::to_string(in_inventory_index));
-  add(form, "lock", str_flag(in_is_lock));
-  add(form, "db_idx", db_index());
-  return send(packet_enum::EQUIPMENT_LOCK_SET_REQ, std::move(form), &equipment_connect_mgr::onLockSetAns, false);
+  return ns_network::game_request()
+      .add("inven", in_inventory_index)
+      .add_flag("lock", in_is_lock)
+      .add_db_idx()
+      .send(packet_enum::EQUIPMENT_LOCK_SET_REQ, answer(&equipment_connect_mgr::onLockSetAns), false);
 }
 
 bool equipment_connect_mgr::sell(const std::vector<int32_t>* in_inventory_indices, int64_t in_gold) {
   if (in_inventory_indices == nullptr || in_gold <= 0 || in_inventory_indices->empty()) return false;
   const std::string list = util_network::instance().convert_list_to_str(*in_inventory_indices, ",");
   if (list.empty()) return false;
-  lib_network::form_data form = uid_form();
-  add(form, "inven_list", list);
-  add(form, "goods_type", std::to_string(REWARD_GOODS));
-  add(form, "goods_index", std::to_string(GOODS_GOLD));
-  add(form, "goods_value", std::to_string(in_gold));
-  add(form, "db_idx", db_index());
-  return send_with_indicator(packet_enum::EQUIPMENT_SELL_REQ, std::move(form), &equipment_connect_mgr::onSellAns);
+  return ns_network::game_request()
+      .add("inven_list", list)
+      .add("goods_type", REWARD_GOODS)
+      .add("goods_index", GOODS_GOLD)
+      .add("goods_value", in_gold)
+      .add_db_idx()
+      .send(packet_enum::EQUIPMENT_SELL_REQ, answer(&equipment_connect_mgr::onSellAns), true, true);
 }
 
 bool equipment_connect_mgr::disassemble(const std::vector<int32_t>* in_inventory_indices,
@@ -163,12 +127,11 @@ bool equipment_connect_mgr::disassemble(const std::vector<int32_t>* in_inventory
   const std::string list = util_network::instance().convert_list_to_str(*in_inventory_indices, ",");
   const std::string ingredients = util_str_.make_str_disassemble_ingredient(*in_result);
   if (list.empty() || ingredients.empty()) return false;
-  lib_network::form_data form = uid_form();
-  add(form, "inven_list", list);
-  add(form, "ingredient_list", ingredients);
-  add(form, "db_idx", db_index());
-  return send_with_indicator(packet_enum::EQUIPMENT_DISASSEMBLE_REQ, std::move(form),
-                             &equipment_connect_mgr::onDisassembleAns);
+  return ns_network::game_request()
+      .add("inven_list", list)
+      .add("ingredient_list", ingredients)
+      .add_db_idx()
+      .send(packet_enum::EQUIPMENT_DISASSEMBLE_REQ, answer(&equipment_connect_mgr::onDisassembleAns), true, true);
 }
 
 bool equipment_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int64_t in_goods_value,
@@ -190,15 +153,15 @@ bool equipment_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, 
   pick_type_free_ = in_free_pick_type;
   pick_goods_value_ = in_goods_value;
   pick_use_pick_btn_ = in_use_pick_btn;
-  lib_network::form_data form = uid_form();
-  add(form, "goods_type", std::to_string(in_goods_type));
-  add(form, "goods_index", std::to_string(in_goods_index));
-  add(form, "goods_value", std::to_string(in_goods_value));
-  add(form, "equipment_list", join_texts(basics));
-  add(form, "db_idx", db_index());
-  add(form, "stat_list", join_texts(stats));
-  add(form, "ability_list", join_texts(abilities));
-  return send_with_indicator(packet_enum::EQUIPMENT_PICK_REQ, std::move(form), &equipment_connect_mgr::onPickAns);
+  return ns_network::game_request()
+      .add("goods_type", in_goods_type)
+      .add("goods_index", in_goods_index)
+      .add("goods_value", in_goods_value)
+      .add("equipment_list", join_texts(basics))
+      .add_db_idx()
+      .add("stat_list", join_texts(stats))
+      .add("ability_list", join_texts(abilities))
+      .send(packet_enum::EQUIPMENT_PICK_REQ, answer(&equipment_connect_mgr::onPickAns), true, true);
 }
 
 bool equipment_connect_mgr::reinforcement(int32_t in_inventory_index, bool in_is_succ, int32_t in_goods_type,
@@ -207,13 +170,12 @@ bool equipment_connect_mgr::reinforcement(int32_t in_inventory_index, bool in_is
   const std::string goods = util_str_.make_str_reinforcement_goods(in_goods_type, in_cost, in_need_items);
   if (goods.empty()) return false;
   reinforcement_is_succ_ = in_is_succ;
-  lib_network::form_data form = uid_form();
-  add(form, "inven", std::to_string(in_inventory_index));
-  add(form, "succ", str_flag(in_is_succ));
-  add(form, "goods_list", goods);
-  add(form, "db_idx", db_index());
-  return send_with_indicator(packet_enum::EQUIPMENT_REINFORCEMENT_REQ, std::move(form),
-                             &equipment_connect_mgr::onReinforcementAns);
+  return ns_network::game_request()
+      .add("inven", in_inventory_index)
+      .add_flag("succ", in_is_succ)
+      .add("goods_list", goods)
+      .add_db_idx()
+      .send(packet_enum::EQUIPMENT_REINFORCEMENT_REQ, answer(&equipment_connect_mgr::onReinforcementAns), true, true);
 }
 
 bool equipment_connect_mgr::analyze(int32_t in_ticket_type, int32_t in_ticket_count,
@@ -234,30 +196,26 @@ bool equipment_connect_mgr::analyze(int32_t in_ticket_type, int32_t in_ticket_co
   abilities = clean.check_exception_packet_item(abilities);
   if (basics.empty() || stats.empty()) return false;
   analyze_info_list_ = *in_items;
-  lib_network::form_data form = uid_form();
-  add(form, "goods_type", std::to_string(REWARD_EQUIPMENT_ANALYZE));
-  add(form, "goods_index", std::to_string(in_ticket_type));
-  add(form, "goods_value", std::to_string(in_ticket_count));
-  add(form, "equipment_list", basics);
-  add(form, "stat_list", stats);
-  add(form, "db_idx", db_index());
-  add(form, "ability_list", abilities);
-  return send_with_indicator(packet_enum::EQUIPMENT_ANALYZE_REQ, std::move(form), &equipment_connect_mgr::onAnalyzeAns);
+  return ns_network::game_request()
+      .add("goods_type", REWARD_EQUIPMENT_ANALYZE)
+      .add("goods_index", in_ticket_type)
+      .add("goods_value", in_ticket_count)
+      .add("equipment_list", basics)
+      .add("stat_list", stats)
+      .add_db_idx()
+      .add("ability_list", abilities)
+      .send(packet_enum::EQUIPMENT_ANALYZE_REQ, answer(&equipment_connect_mgr::onAnalyzeAns), true, true);
 }
 
 bool equipment_connect_mgr::inventory_add() {
-  lib_network::form_data form = uid_form();
-  add(form, "db_idx", db_index());
-  return send_with_indicator(packet_enum::EQUIPMENT_INVENTORY_ADD_REQ, std::move(form),
-                             &equipment_connect_mgr::onInventoryAddAns);
+  return ns_network::game_request().add_db_idx().send(
+      packet_enum::EQUIPMENT_INVENTORY_ADD_REQ, answer(&equipment_connect_mgr::onInventoryAddAns), true, true);
 }
 
 bool equipment_connect_mgr::new_set(int32_t in_inventory_index) {
   if (in_inventory_index < 0) return false;
-  lib_network::form_data form = uid_form();
-  add(form, "idx", std::to_string(in_inventory_index));
-  add(form, "db_idx", db_index());
-  return send(packet_enum::EQUIPMENT_NEW_SET_REQ, std::move(form), nullptr, false);
+  return ns_network::game_request().add("idx", in_inventory_index).add_db_idx().send(packet_enum::EQUIPMENT_NEW_SET_REQ,
+                                                                                     nullptr, false);
 }
 
 // --- the login lists ---
@@ -319,7 +277,7 @@ void equipment_connect_mgr::refetch_goods_of_answer(const lib_network::packet& i
 }
 
 void equipment_connect_mgr::onSellAns(const lib_network::packet* in_fields) {
-  loading_mgr::instance().hide_indicator();
+  session_.hide_loading();
   if (!in_fields || result_of(*in_fields) != 1) {
     session_.server_error("equipment_sell_ans");
     return;
@@ -330,7 +288,7 @@ void equipment_connect_mgr::onSellAns(const lib_network::packet* in_fields) {
 }
 
 void equipment_connect_mgr::onDisassembleAns(const lib_network::packet* in_fields) {
-  loading_mgr::instance().hide_indicator();
+  session_.hide_loading();
   if (!in_fields || result_of(*in_fields) != 1) {
     session_.server_error("equipment_disassemble_ans");
     return;
@@ -341,7 +299,7 @@ void equipment_connect_mgr::onDisassembleAns(const lib_network::packet* in_field
 }
 
 void equipment_connect_mgr::onPickAns(const lib_network::packet* in_fields) {
-  loading_mgr::instance().hide_indicator();
+  session_.hide_loading();
   const int32_t code = in_fields ? result_of(*in_fields) : -1;
   if (code != 1) {
     session_.server_error("equipment_pick_ans. " + std::to_string(code));
@@ -380,7 +338,7 @@ bool equipment_connect_mgr::do_after_pick_ans() {
 }
 
 void equipment_connect_mgr::onReinforcementAns(const lib_network::packet* in_fields) {
-  loading_mgr::instance().hide_indicator();
+  session_.hide_loading();
   if (!in_fields || result_of(*in_fields) != 1) {
     session_.server_error("equipment_reinforcement_ans 1");
     return;
@@ -440,7 +398,7 @@ void equipment_connect_mgr::show_reinforcement_fail_notice(const equipment_info&
 }
 
 void equipment_connect_mgr::onAnalyzeAns(const lib_network::packet* in_fields) {
-  loading_mgr::instance().hide_indicator();
+  session_.hide_loading();
   const int32_t code = in_fields ? result_of(*in_fields) : -1;
   if (code != 1) {
     analyze_info_list_.reset();
@@ -470,7 +428,7 @@ void equipment_connect_mgr::set_analyze_result() {
 }
 
 void equipment_connect_mgr::onInventoryAddAns(const lib_network::packet* in_fields) {
-  loading_mgr::instance().hide_indicator();
+  session_.hide_loading();
   if (!in_fields || result_of(*in_fields) != 1) {
     session_.server_error("equipment_inventory_ans");
     return;

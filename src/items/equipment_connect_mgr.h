@@ -92,12 +92,7 @@ class equipment_connect_mgr {
 
  private:
   using answer_fn = void (equipment_connect_mgr::*)(const lib_network::packet*);
-  bool send(std::string_view in_name, lib_network::form_data in_form, answer_fn in_answer, bool in_is_unique);
-  // The indicator shows only once the transport took the form.
-  bool send_with_indicator(std::string_view in_name, lib_network::form_data in_form, answer_fn in_answer);
-  lib_network::form_data uid_form() const;
-  void add(lib_network::form_data& io_form, std::string_view in_key, const std::string& in_value) const;
-  std::string db_index() const;
+  lib_network::answer_callback answer(answer_fn in_answer);
   // The result field; -1 when absent or not a number.
   static int32_t result_of(const lib_network::packet& in_fields);
   static bool is_whole_refetch(const lib_network::packet& in_fields);

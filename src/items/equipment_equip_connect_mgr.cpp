@@ -14,13 +14,10 @@ namespace ns_equipment_equip {
 
 namespace {
 
-// The form builder the card and deck requests use: "uid" first, "db_idx" last.
 using request = ns_network::game_request;
 using ns_network::packet_enum;
 
 constexpr int REFETCH_ROWS_AFTER = 1;
-
-bool has_answer(const lib_network::packet* in_fields) { return in_fields && in_fields->size() >= 2; }
 
 }  // namespace
 
@@ -65,23 +62,19 @@ bool equipment_equip_connect_mgr::auto_set(int32_t in_scene, const std::vector<i
 
 bool equipment_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
   if (in_inventory_index < 0) return false;
-  const bool queued = request()
-                          .add("inventory_index", in_inventory_index)
-                          .add_db_idx()
-                          .send(packet_enum::EQUIPMENT_EQUIP_UNEQUIP_ALL_REQ,
-                                [this](const lib_network::packet* f) { onUnequipAllAns(f); }, true);
-  // Shown only for a queued request: a refused or duplicate one gets no
-  // answer of its own to hide the indicator (answers never arrive within send).
-  if (queued) ns_network::session::instance().show_loading();
-  return queued;
+  return request()
+      .add("inventory_index", in_inventory_index)
+      .add_db_idx()
+      .send(packet_enum::EQUIPMENT_EQUIP_UNEQUIP_ALL_REQ, [this](const lib_network::packet* f) { onUnequipAllAns(f); },
+            true, true);
 }
 
 void equipment_equip_connect_mgr::onEquipSetAns(const lib_network::packet* in_fields) {
-  if (has_answer(in_fields) && request::result_of(in_fields) != 1) equip_get();
+  if (request::has_answer(in_fields) && request::result_of(in_fields) != 1) equip_get();
 }
 
 void equipment_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields) {
-  if (!has_answer(in_fields) || request::result_of(in_fields) != 1) return;
+  if (!request::has_answer(in_fields) || request::result_of(in_fields) != 1) return;
   // A damaged list would put items on the wrong heroes: the store stays as it was.
   if (ns_network::answer_lists::list_end(*in_fields, REFETCH_ROWS_AFTER, util_packet_retrieve::ROW_WIDTH) < 0) {
     engine::report(TAG, "equipment_equip_get_req: rows not whole, answer left out");
@@ -96,14 +89,14 @@ void equipment_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fi
 }
 
 void equipment_equip_connect_mgr::onSetAutoAns(const lib_network::packet* in_fields) {
-  if (!has_answer(in_fields)) return;
+  if (!request::has_answer(in_fields)) return;
   const int32_t result = request::result_of(in_fields);
   if (result != 1) ns_network::session::instance().server_error("equipment_equip_set_auto. " + std::to_string(result));
 }
 
 void equipment_equip_connect_mgr::onUnequipAllAns(const lib_network::packet* in_fields) {
   ns_network::session::instance().hide_loading();
-  if (!has_answer(in_fields)) return;
+  if (!request::has_answer(in_fields)) return;
   ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
   if (request::result_of(in_fields) == 1)
     notices.show_notice(lang_mgr::instance().get_text("UNEQUIP_ALL_NOTICE"));

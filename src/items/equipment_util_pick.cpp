@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/diagnostics.h"
 #include "frame/game_mgr.h"
 #include "frame/util_mgr.h"
 #include "goods/counted_stores.h"
@@ -68,7 +69,9 @@ equipment_info_mgr& my_store() { return equipment_info_mgr_my::instance(); }
 
 std::optional<shop_price> shop_price_of(int32_t in_shop_index) {
   const auto& link = equipment_links::instance().shop_row;
-  return link ? link(in_shop_index) : std::nullopt;
+  if (link) return link(in_shop_index);
+  engine::report(util_pick::TAG, "paid pick has no shop owner in this build; nothing paid or sent");
+  return std::nullopt;
 }
 
 }  // namespace

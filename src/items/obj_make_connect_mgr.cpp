@@ -53,11 +53,8 @@ bool obj_make_connect_mgr::obj_make_add(const obj_make_info* in_job) {
 }
 
 bool obj_make_connect_mgr::obj_make_get() {
-  const bool queued = request().add_db_idx().send(
-      packet_enum::OBJ_MAKE_GET_REQ, [this](const lib_network::packet* f) { onObjMakeGetAns(f); }, true);
-  // Counted only once queued: a refused send gets no answer to lower it again.
-  if (queued) session().send_basic_info();
-  return queued;
+  return request().add_db_idx().send_counted(packet_enum::OBJ_MAKE_GET_REQ,
+                                             [this](const lib_network::packet* f) { onObjMakeGetAns(f); }, true);
 }
 
 bool obj_make_connect_mgr::equipment_set(int32_t in_index, int32_t in_slot, int32_t in_equipment_inven) {

@@ -9,7 +9,11 @@
 
 namespace ns_network {
 
-game_request::game_request() { add("uid", session_links::instance().get_uid()); }
+game_request::game_request() : game_request(true) {}
+
+game_request::game_request(bool in_has_uid) {
+  if (in_has_uid) add("uid", session_links::instance().get_uid());
+}
 
 game_request& game_request::add(std::string_view in_key, std::string_view in_value) {
   util_network::instance().add_item(form_, in_key, in_value);

@@ -1,7 +1,7 @@
 #pragma once
 // Building and sending a game request form: "uid" first, the request's own
 // fields, "db_idx" last; empty values are left out. Every subsystem's
-// connect manager builds its forms with it.
+// connect manager builds and sends its forms with it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +14,8 @@ namespace ns_network {
 class game_request {
  public:
   game_request();
+  // A form without "uid", for the few requests the server reads without one.
+  static game_request without_uid() { return game_request(false); }
 
   game_request& add(std::string_view in_key, std::string_view in_value);
   game_request& add(std::string_view in_key, int64_t in_value) { return add(in_key, std::to_string(in_value)); }
@@ -36,6 +38,8 @@ class game_request {
   static bool has_answer(const lib_network::packet* in_fields) { return in_fields && in_fields->size() >= 2; }
 
  private:
+  explicit game_request(bool in_has_uid);
+
   lib_network::form_data form_;
 };
 

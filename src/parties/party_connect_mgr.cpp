@@ -115,24 +115,19 @@ bool party_connect_mgr::party_load(int32_t in_scene, int32_t in_set, int32_t in_
   if (in_scene_from == -1 || in_set < 0 || in_scene == -1) return false;
   const std::string party = make_str_list(in_party_list, false), joker = make_str_list(in_joker_list, false);
   if (party.empty() && joker.empty()) return false;
-  ns_network::session::instance().show_loading();
-  const bool sent =
-      ns_network::game_request()
-          .add("scene", in_scene)
-          .add("set", in_set)
-          .add("scene_from", in_scene_from)
-          .add_flag("is_card_load", in_lists.is_card_load)
-          .add_db_idx()
-          .add("party_list", party)
-          .add("joker_list", joker)
-          .add("equipment_list", in_lists.equipment)
-          .add("soldier_list", in_lists.soldier)
-          .add("card_list", in_lists.card)
-          .add("hero_list", in_lists.is_tactics_load ? make_str_hero_list(in_party_list, in_joker_list) : "")
-          .send(packet_enum::PARTY_LOAD_REQ, [this](const lib_network::packet* f) { onPartyLoadAns(f); }, true);
-  // A refused request gets no answer that would hide the indicator.
-  if (!sent) ns_network::session::instance().hide_loading();
-  return sent;
+  return ns_network::game_request()
+      .add("scene", in_scene)
+      .add("set", in_set)
+      .add("scene_from", in_scene_from)
+      .add_flag("is_card_load", in_lists.is_card_load)
+      .add_db_idx()
+      .add("party_list", party)
+      .add("joker_list", joker)
+      .add("equipment_list", in_lists.equipment)
+      .add("soldier_list", in_lists.soldier)
+      .add("card_list", in_lists.card)
+      .add("hero_list", in_lists.is_tactics_load ? make_str_hero_list(in_party_list, in_joker_list) : "")
+      .send(packet_enum::PARTY_LOAD_REQ, [this](const lib_network::packet* f) { onPartyLoadAns(f); }, true, true);
 }
 
 bool party_connect_mgr::auto_set(int32_t in_scene, int32_t in_set, const party_list* in_party_list,
@@ -147,19 +142,15 @@ bool party_connect_mgr::party_unequip(const std::vector<int32_t>* in_hero_list, 
   if (!in_hero_list || in_hero_list->empty() || in_set < 0 || in_scene == -1) return false;
   const std::string heroes = make_str_hero(in_hero_list);
   if (heroes.empty()) return false;
-  ns_network::session::instance().show_loading();
-  const bool sent =
-      ns_network::game_request()
-          .add("hero_list", heroes)
-          .add("dungeon", in_scene)
-          .add("set", in_set)
-          .add_flag("unequip_party", in_is_unequip_party)
-          .add_flag("unequip_equipment", in_is_unequip_equipment)
-          .add_flag("unequip_soldier", in_is_unequip_soldier)
-          .add_db_idx()
-          .send(packet_enum::PARTY_UNEQUIP_REQ, [this](const lib_network::packet* f) { onUnequipAns(f); }, true);
-  if (!sent) ns_network::session::instance().hide_loading();
-  return sent;
+  return ns_network::game_request()
+      .add("hero_list", heroes)
+      .add("dungeon", in_scene)
+      .add("set", in_set)
+      .add_flag("unequip_party", in_is_unequip_party)
+      .add_flag("unequip_equipment", in_is_unequip_equipment)
+      .add_flag("unequip_soldier", in_is_unequip_soldier)
+      .add_db_idx()
+      .send(packet_enum::PARTY_UNEQUIP_REQ, [this](const lib_network::packet* f) { onUnequipAns(f); }, true, true);
 }
 
 void party_connect_mgr::onPartySetAns(const lib_network::packet* in_fields) {

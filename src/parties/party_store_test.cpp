@@ -1,6 +1,7 @@
 #include "parties/party_connect_mgr.h"
 #include "parties/party_mgr.h"
 #include "parties/party_test_support.h"
+#include "parties/util_party_set.h"
 #include "parties/util_exp.h"
 #include "ui/sort_enum.h"
 
@@ -72,6 +73,32 @@ TEST_F(party_store, the_byte_form_brings_back_every_set_and_current_set_and_refu
   EXPECT_EQ(store().get_current_set_index(S::PVP_BASIC), 1);
   EXPECT_TRUE(store().is_party_empty(S::GAME, 0));
   EXPECT_EQ(store().save_to_data(), bytes);
+}
+
+TEST_F(party_store, a_guild_placement_without_its_owner_takes_no_hero_off_a_slot) {
+  constexpr int32_t REGION = 10;
+  struct case_row {
+    const char* name;
+    bool has_reset_slot;
+  };
+  for (const case_row row : {case_row{"no guild owner at all", false}, case_row{"no guild party owner", true}}) {
+    SCOPED_TRACE(row.name);
+    auto& links = ns_party::party_links::instance();
+    links.reset_to_defaults();
+    int32_t resets = 0;
+    if (row.has_reset_slot)
+      links.guild_reset_slot = [&resets](int32_t, int32_t) {
+        ++resets;
+        return true;
+      };
+    own(3);
+    fill_party(S::GUILD_BATTLE, 0, {31, 3});
+    // A forced region placement first takes the hero off the guild war's party.
+    const ns_party::party_placement placement{true, S::GUILD_BATTLE, REGION, 0, 1, 3, true, false, false, false, true};
+    EXPECT_FALSE(ns_party::util_party_set().party_set_internal(placement));
+    EXPECT_EQ(store().get_party_info(S::GUILD_BATTLE, 0)->get_party_hero_index(1), 3);
+    EXPECT_EQ(resets, 0);
+  }
 }
 
 TEST_F(party_store, the_arena_cannot_lose_its_last_party_hero_by_reset_slot) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
@@ -72,11 +73,18 @@ bool util_party_set::check_set_enable(bool in_is_party_set, int32_t in_scene, in
 bool util_party_set::party_set_internal(const party_placement& in_placement) const {
   const auto& [is_party, scene, stage, set, slot, hero, send, after, notice, fail_notice, force] = in_placement;
   const party_links& links = party_links::instance();
-  if (is_guild_scene(scene) && links.guild_reset_slot && !links.guild_reset_slot(hero, stage)) return false;
+  const bool is_region = (stage >= 0 && force) || is_my_region(scene, stage);
+  // Without the guild's owner the hero's place there is unknown: nothing is
+  // taken off a slot nor sent.
+  if ((is_guild_scene(scene) && !links.guild_reset_slot) || (is_region && !links.guild_set)) {
+    engine::report(TAG, "guild placement has no owner in this build; nothing placed");
+    return false;
+  }
+  if (is_guild_scene(scene) && !links.guild_reset_slot(hero, stage)) return false;
   party_info_mgr& store = party_info_mgr_my::instance();
-  if ((stage >= 0 && force) || is_my_region(scene, stage)) {
+  if (is_region) {
     if (!party_mgr::is_reset_succ(store.reset_slot(scene, hero, false))) return false;
-    return links.guild_set && links.guild_set(is_party, stage, slot, hero, send, fail_notice, after);
+    return links.guild_set(is_party, stage, slot, hero, send, fail_notice, after);
   }
   if (stage >= 0) return false;
   return is_party ? store.party_set(scene, set, slot, hero, send, after, notice, fail_notice)
