@@ -15,6 +15,7 @@
 #include "ui/popup_layers.h"
 #include "ui/scroll.h"
 #include "ui/text_common.h"
+#include "ui/ui_place.h"
 
 namespace ns_scene_lobby {
 
@@ -33,6 +34,7 @@ constexpr engine::vec2 BUTTON_SIZE{200.0f, 64.0f};
 constexpr float BUTTON_GAP = 16.0f;
 constexpr float HELP_BOTTOM = 120.0f;
 constexpr int LABEL_FONT_SIZE = 22;
+constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
 constexpr int POPUP_SORTING_ORDER = 10;
 
 struct hud_button {
@@ -46,26 +48,20 @@ constexpr hud_button BUTTONS[] = {
     {"btn_guild_mode", "GUILD_MODE"},
 };
 
-engine::rect_transform* stretch(engine::game_object& in_object) {
-  auto* rt = in_object.get_or_add_component<engine::rect_transform>();
-  rt->set_anchor_min({0.0f, 0.0f});
-  rt->set_anchor_max({1.0f, 1.0f});
-  rt->set_size_delta({0.0f, 0.0f});
-  rt->set_anchored_position({0.0f, 0.0f});
-  return rt;
-}
-
 engine::game_object* ui_canvas(engine::game_object* in_root, const char* in_name, int in_sorting_order) {
   engine::game_object* obj = engine::create_object(in_name, in_root);
   obj->add_component<engine::rect_transform>();
-  obj->add_component<engine::canvas>()->set_sorting_order(in_sorting_order);
+  auto* made = obj->add_component<engine::canvas>();
+  made->set_sorting_order(in_sorting_order);
+  // Pinned parts read the canvas's size when they are placed.
+  made->fit_to_screen();
   obj->add_component<engine::graphic_raycaster>();
   return obj;
 }
 
 engine::text* label(engine::game_object& in_parent, const char* in_name, const char* in_key) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  stretch(*obj);
+  ns_ui::stretch_over_parent(*obj);
   auto* txt = obj->add_component<engine::text>();
   txt->set_font_size(LABEL_FONT_SIZE);
   txt->set_alignment(engine::text_anchor::middle_center);
@@ -84,14 +80,16 @@ void build_button(engine::game_object& in_hud, const hud_button& in_button, int 
   rt->set_size_delta(BUTTON_SIZE);
   const float x = -BUTTON_GAP - static_cast<float>(in_index_from_right) * (BUTTON_SIZE.x + BUTTON_GAP);
   rt->set_anchored_position({x, BUTTON_GAP});
-  obj->add_component<engine::image>()->set_raycast_target(true);
+  auto* box = obj->add_component<engine::image>();
+  box->set_raycast_target(true);
+  box->set_color(BUTTON_COLOR);
   obj->add_component<engine::button>();
   label(*obj, "txt", in_button.label_key);
 }
 
 void build_hud(engine::game_object* in_canvas) {
   engine::game_object* root = engine::create_object("hud", in_canvas);
-  stretch(*root);
+  ns_ui::stretch_over_parent(*root);
   constexpr int COUNT = static_cast<int>(std::size(BUTTONS));
   for (int i = 0; i < COUNT; ++i) build_button(*root, BUTTONS[i], COUNT - 1 - i);
   engine::game_object* help = engine::create_object("txt_help", root);
@@ -129,7 +127,7 @@ engine::box_collider* build_area(engine::game_object* in_root) {
 void build_popup_canvas(engine::game_object* in_root) {
   engine::game_object* canvas = ui_canvas(in_root, "obj_canvas_popup", POPUP_SORTING_ORDER);
   ns_popup::build_popup_layers(canvas);
-  for (engine::game_object* layer : canvas->children()) stretch(*layer);
+  for (engine::game_object* layer : canvas->children()) ns_ui::stretch_over_parent(*layer);
 }
 
 }  // namespace

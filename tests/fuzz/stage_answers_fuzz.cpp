@@ -22,7 +22,7 @@ using ns_offline_mode::offline_mode_connect_mgr;
 
 const std::vector<fuzz_support::answer_handler>& handlers() {
   static const std::vector<fuzz_support::answer_handler> list = {
-      [](const lib_network::packet* f) { stage_connect_mgr::instance().onStageClearAns(f); },
+      [](const lib_network::packet* f) { stage_connect_mgr::instance().onStageClearAns(f, 1, true); },
       [](const lib_network::packet* f) { stage_connect_mgr::instance().onStageFailAns(f); },
       [](const lib_network::packet* f) { stage_connect_mgr::instance().onStageGetAns(f); },
       [](const lib_network::packet* f) { stage_connect_mgr::instance().onRewardReceiveAns(f); },
