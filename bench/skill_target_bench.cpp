@@ -73,9 +73,11 @@ void BM_skill_target_queries(benchmark::State& state) {
   engine::app app;
   const std::vector<ns_unit::unit*> side = make_side();
   ns_unit::skill_target_links& links = ns_unit::skill_target_links::instance();
-  links.side_units = [&side](team::team_type, ns_unit::unit*, float, bool) {
+  const auto whole_side = [&side](team::team_type, ns_unit::unit*, float) {
     return std::optional<std::vector<ns_unit::unit*>>(side);
   };
+  links.attack_candidates = whole_side;
+  links.other_candidates = whole_side;
   links.make_target_data = describe;
   ns_unit::unit* src = side[CANDIDATES / 2];
   const ns_unit::util_skill_target& targets = ns_unit::util_skill_target::instance();

@@ -1,11 +1,12 @@
-// A stage battle of 60 units played to its time-out, headless: the scene
-// "game" built by its own builder over the two real sides, each side's 30
-// fighters (melee units and archers with image bullets; the real attacks,
+// Stage battles of 60 and 400 units played to their time-out, headless: the
+// scene "game" built by its own builder over the two real sides, each side's
+// 30 or 200 fighters (melee units and archers with image bullets; the real attacks,
 // bullets and hit path) made by the make states, the sweep skipped by a key,
 // then the 300 s fight at x1 (18,000 frames) with every frame timed in this
 // thread's processor time. The fighters have hp enough to stand the whole
 // fight, so it ends by the clock as a loss. It reports the total, the mean
-// and the worst frame.
+// and the worst frame, and the cost of one unit's frame, which the larger
+// battle must keep near the smaller one's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/templates.h"
+#include "engine/vec.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
@@ -42,7 +44,6 @@ using test_support::fight_battle;
 using team_enum = ns_team::team_enum;
 namespace enums = ns_scene_game::enums;
 constexpr float FRAME = 1.0f / 60.0f;
-constexpr int PER_SIDE = 30;
 constexpr int32_t STAND_HP = 100000000;  // more than 300 s of blows take
 
 // This thread's processor time in ms: on the shared machine wall time would
@@ -53,15 +54,29 @@ double thread_ms() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-// Reserves 30 fighters for its side (two melee units to an archer) and makes
-// each in rows of five facing the other side: mine from x 10 leftwards, the
-// enemy's from x 30 rightwards.
+// Where a side's i-th fighter stands: 30 a side in rows of five one apart,
+// mine from x 10 leftwards, the enemy's from x 30 rightwards; more a side (the
+// field is 40 by 6) in ten rows half a unit apart, mine from x 15 leftwards,
+// the enemy's from x 25 rightwards.
+engine::vec2 fighter_place(int in_per_side, team_enum::team_type in_team, int in_i) {
+  const bool mine = in_team == team_enum::MY_TEAM;
+  if (in_per_side <= 30) {
+    const float depth = static_cast<float>(in_i / 5);
+    return {mine ? 10.0f - depth : 30.0f + depth, -2.0f + static_cast<float>(in_i % 5)};
+  }
+  const float depth = 0.5f * static_cast<float>(in_i / 10);
+  return {mine ? 15.0f - depth : 25.0f + depth, -2.25f + 0.5f * static_cast<float>(in_i % 10)};
+}
+
+// Reserves the side's fighters (two melee units to an archer) and makes each
+// at its place facing the other side.
 class fighter_maker : public ns_team::side_maker {
  public:
-  explicit fighter_maker(std::vector<std::unique_ptr<ns_unit::unit*>>* io_owners) : owners_(io_owners) {}
+  fighter_maker(int in_per_side, std::vector<std::unique_ptr<ns_unit::unit*>>* io_owners)
+      : per_side_(in_per_side), owners_(io_owners) {}
   bool make_reserved_items(ns_team::team_base& io_side) override {
     ns_unit::unit_list_abstract* list = io_side.get_unit_list(ns_unit::unit_enum::MONSTER);
-    for (int i = 0; i < PER_SIDE; ++i) {
+    for (int i = 0; i < per_side_; ++i) {
       const int32_t kind = i % 3 == 2 ? fight_battle::ARCHER : fight_battle::MELEE;
       io_side.add_make_reserved_item(std::make_shared<ns_unit::unit_make_data>(
           ns_unit::unit_enum::MONSTER, list->next_item_id(), -1, kind, 1, 0, 0, 1, io_side.team(),
@@ -74,17 +89,16 @@ class fighter_maker : public ns_team::side_maker {
     if (reserved.empty()) return ns_team::make_result::EMPTY;
     const std::shared_ptr<ns_unit::unit_make_data> record = reserved.back();
     reserved.pop_back();
-    const int i = made_++;
-    const float depth = static_cast<float>(i / 5);
-    const float x = io_side.team() == team_enum::MY_TEAM ? 10.0f - depth : 30.0f + depth;
+    const engine::vec2 place = fighter_place(per_side_, io_side.team(), made_++);
     auto& owner = owners_->emplace_back(std::make_unique<ns_unit::unit*>(nullptr));
-    fight_battle::make_fighter(*record, x, -2.0f + static_cast<float>(i % 5), *owner, STAND_HP);
+    fight_battle::make_fighter(*record, place.x, place.y, *owner, STAND_HP);
     return ns_team::make_result::MADE;
   }
   bool make_squad_during_battle(ns_team::team_base&, int32_t, float, float) override { return false; }
   bool make_cards(ns_team::team_base&) override { return false; }
 
  private:
+  int per_side_;
   std::vector<std::unique_ptr<ns_unit::unit*>>* owners_;
   int made_ = 0;
 };
@@ -93,10 +107,10 @@ class fighter_maker : public ns_team::side_maker {
 // fighters' links connected.
 class stage_bench_battle {
  public:
-  explicit stage_bench_battle(uint64_t in_seed) {
+  stage_bench_battle(uint64_t in_seed, int in_per_side) {
     engine::logic_random().seed(in_seed);
-    ns_team::side_links::instance().make_maker = [this](team_enum::team_type) {
-      return std::make_unique<fighter_maker>(&owners_);
+    ns_team::side_links::instance().make_maker = [this, in_per_side](team_enum::team_type) {
+      return std::make_unique<fighter_maker>(in_per_side, &owners_);
     };
     sides_.emplace();
     fight_battle::connect_links();
@@ -173,9 +187,9 @@ class stage_bench_battle {
   ns_scene_game::scene_game* scene_ = nullptr;
 };
 
-// Each iteration: a new stage battle; the fight's frames, from the battle's
-// start to the time-out's FAIL, each timed.
-void BM_stage_battle_300_s_60_units(benchmark::State& state) {
+// Each iteration: a new stage battle of `in_per_side` fighters a side; the
+// fight's frames, from the battle's start to the time-out's FAIL, each timed.
+void run_stage_battle(benchmark::State& state, int in_per_side) {
   lang_mgr::instance().init(true);
   ns_ability::local_data::instance().load_data();
   double worst = 0.0, worst_fighting = 0.0, total = 0.0;
@@ -184,7 +198,7 @@ void BM_stage_battle_300_s_60_units(benchmark::State& state) {
   bool timed_out = true;
   ns_battle_trace::trace_hash field;
   for (auto _ : state) {
-    stage_bench_battle battle(27);
+    stage_bench_battle battle(27, in_per_side);
     if (!battle.run_to_battle()) {
       state.SkipWithError("the fight did not begin");
       return;
@@ -226,12 +240,17 @@ void BM_stage_battle_300_s_60_units(benchmark::State& state) {
   state.counters["frames_over_1ms"] = static_cast<double>(over_1ms);
   state.counters["frames"] = static_cast<double>(frames) / runs;
   state.counters["units_at_start"] = static_cast<double>(fielded);
+  const double unit_frames = static_cast<double>(frames) * static_cast<double>(fielded);
+  state.counters["us_per_unit_frame"] = unit_frames > 0.0 ? total * 1e3 / unit_frames : 0.0;
   state.counters["units_at_end"] = static_cast<double>(standing);
   state.counters["timed_out"] = timed_out ? 1.0 : 0.0;
   char label[32];
   std::snprintf(label, sizeof label, "field %016llx", static_cast<unsigned long long>(field.value()));
   state.SetLabel(label);
 }
+void BM_stage_battle_300_s_60_units(benchmark::State& state) { run_stage_battle(state, 30); }
+void BM_stage_battle_300_s_400_units(benchmark::State& state) { run_stage_battle(state, 200); }
 BENCHMARK(BM_stage_battle_300_s_60_units)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_stage_battle_300_s_400_units)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
