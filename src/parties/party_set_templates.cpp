@@ -14,6 +14,7 @@
 #include "parties/party_set_inventory.h"
 #include "parties/party_set_links.h"
 #include "parties/party_set_overview.h"
+#include "parties/party_set_place.h"
 #include "parties/party_set_tab_team.h"
 #include "parties/party_tab_template_kit.h"
 #include "ui/pic_items.h"
@@ -33,17 +34,27 @@ constexpr const char* ALL_ITEM = "prefab/party_set/all_item";
 constexpr const char* STAT_ITEM = "prefab/party_set/stat_item";
 constexpr const char* EQUIPMENT_ITEM = "prefab/party_set/equipment_item";
 
-constexpr engine::vec2 SLOT_SIZE{100.0f, 100.0f};
+constexpr engine::vec2 SLOT_SIZE = SLOT_BOX;
 constexpr engine::vec2 HERO_LIST_SIZE{600.0f, 220.0f};
+constexpr engine::color SLOT_COLOR{0.24f, 0.3f, 0.42f, 1.0f};
 
 using namespace ns_party::tab_template;
 
+// A hero's box: coloured, tappable, the portrait with the hero's name along its bottom.
+void hero_box(engine::game_object& in_root) {
+  tappable_root(in_root, SLOT_SIZE);
+  in_root.get_component<engine::image>()->set_color(SLOT_COLOR);
+  ns_pic::pic_hero* pic = hero_picture(&in_root);
+  engine::text* name = text_node(pic->owner(), "txt_name");
+  place_slot_name(*name->owner());
+  pic->set_txt_name(name, true);
+}
+
 template <class Item>
 void build_slot_item(engine::game_object& in_root, bool in_has_cancel) {
-  tappable_root(in_root, SLOT_SIZE);
-  hero_picture(&in_root);
-  ns_popup::build_button(in_root, "btn_unequip");
-  if (in_has_cancel) ns_popup::build_button(in_root, "btn_cancel");
+  hero_box(in_root);
+  place_slot_button(*ns_popup::build_button(in_root, "btn_unequip"));
+  if (in_has_cancel) place_slot_button(*ns_popup::build_button(in_root, "btn_cancel"));
   image_node(&in_root, "img_arrow");
   text_node(&in_root, "txt_injury_cooltime");
   image_node(&in_root, "symbol_new");
@@ -60,16 +71,14 @@ void build_overview_item(engine::game_object& in_root) {
 }
 
 void build_have_item(engine::game_object& in_root) {
-  tappable_root(in_root, SLOT_SIZE);
-  hero_picture(&in_root);
+  hero_box(in_root);
   image_node(&in_root, "symbol_new");
   image_node(&in_root, "img_select");
   in_root.add_component<have::have_item>();
 }
 
 void build_all_item(engine::game_object& in_root) {
-  tappable_root(in_root, SLOT_SIZE);
-  hero_picture(&in_root);
+  hero_box(in_root);
   in_root.add_component<all::all_item>();
 }
 
@@ -217,6 +226,7 @@ engine::game_object* build_party_set_template(engine::game_object& in_parent, ed
   label->add_component<ns_card_ui::setting_scene>();
   build_tab_team(root);
   build_overview(root);
+  place_party_set(*root);
   add_editor(root, in_kind);
   return root;
 }

@@ -204,11 +204,10 @@ void build_stage_select(engine::game_object& in_root) {
   build_tab<tab_party>(*tabs, "item_party");
   child(*tabs->find_child("item_party"), "img_alarm")->add_component<engine::image>();
   build_stage_panel(*contents);
-  if (party_part_builder()) {
-    engine::game_object* party = child(*contents, "party");
-    party_part_builder()(*party);
-  }
+  engine::game_object* party = party_part_builder() ? child(*contents, "party") : nullptr;
   place_stage_select(in_root);
+  // Pins are read against the parent's rectangle when made, so the editor is built in its placed part.
+  if (party) party_part_builder()(*party);
   in_root.add_component<stage_select>();
 }
 

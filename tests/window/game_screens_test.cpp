@@ -15,8 +15,11 @@
 #include "engine/ui_camera.h"
 #include "engine/ui_graphic.h"
 #include "engine/world.h"
+#include "parties/party_set_grid.h"
+#include "parties/party_set_inventory.h"
 #include "stage_play.h"
 #include "ui/popup.h"
+#include "ui/popup_place.h"
 #include "ui/popup_mgr.h"
 #include "units/unit.h"
 #include "window_fixture.h"
@@ -27,6 +30,7 @@ namespace {
 
 using index = ns_popup::popup_enum::index;
 using step = client::stage_play::step;
+namespace ns_map_party = map::stage_select::party_set;
 
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
@@ -127,6 +131,17 @@ class game_screens : public e2e_support::composed_client_test {
     EXPECT_GT(label, 20);
   }
 
+  // A press and release at the object's centre, through the window's events.
+  void click(const engine::game_object& in_obj) {
+    const SDL_Point at = window_pixel(centre_of(*in_obj.get_component<engine::rect_transform>()), HEIGHT);
+    push_mouse(SDL_MOUSEBUTTONDOWN, at);
+    window_->pump_events();
+    app_.step(FRAME);
+    push_mouse(SDL_MOUSEBUTTONUP, at);
+    window_->pump_events();
+    app_.step(FRAME);
+  }
+
   int shown_gauges() {
     int shown = 0;
     for (const auto& obj : app_.world().objects())
@@ -181,6 +196,43 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   engine::game_object* start = engine::find("btn_start");
   ASSERT_NE(start, nullptr);
   expect_labelled_button(select, *start);
+
+  // The formation tab, clicked where it is drawn, shows the editor: the
+  // party's placed heroes as named boxes, the owned heroes on the panel.
+  engine::game_object* popup = ns_popup::popup_mgr::instance().get_item(index::STAGE_SELECT)->owner();
+  engine::game_object* contents = popup->find_child("contents");
+  click(*contents->find_child("tab")->find_child("item_party"));
+  frames(30);
+  engine::game_object* editor = contents->find_child("party")->find_child("party_set");
+  ASSERT_TRUE(editor->active_in_hierarchy());
+  const frame_pixels formation = paint("formation.png");
+  EXPECT_LT(commonest_colour_share(formation), MOST_OF_THE_SCREEN);
+  int placed = 0;
+  for (engine::game_object* slot : editor->find_child("party_list")->children()) {
+    const auto* item = slot->get_component<ns_map_party::party_item>();
+    if (!item || item->is_empty()) continue;
+    ++placed;
+    expect_labelled_button(formation, *slot);
+  }
+  EXPECT_GE(placed, 1);
+  // The owned heroes' list lies on the panel; this player's heroes all stand in the
+  // party, so its entries are looked at on the all heroes tab, which lists them too.
+  const window_box panel = screen_box(*popup->find_child(ns_popup::PANEL_NAME)->get_component<engine::rect_transform>());
+  const auto on_panel = [&panel](const engine::game_object& in_obj) {
+    const window_box box = screen_box(*in_obj.get_component<engine::rect_transform>());
+    return panel.contains({box.x0, box.y0}) && panel.contains({box.x1 - 1, box.y1 - 1});
+  };
+  engine::game_object* inventory = editor->find_child("inventory");
+  EXPECT_TRUE(on_panel(*inventory->find_child("part_have")->find_child("list")));
+  click(*inventory->find_child("tab")->find_child("item_all"));
+  frames(10);
+  const frame_pixels all = paint("formation_all.png");
+  engine::game_object* first = nullptr;
+  for (engine::game_object* entry : inventory->find_child("part_all")->find_child("list")->children())
+    if (!first && entry->active_in_hierarchy() && entry->get_component<ns_map_party::all::all_item>()) first = entry;
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(on_panel(*first));
+  expect_labelled_button(all, *first);
 }
 
 TEST_F(game_screens, a_battle_draws_its_units_where_the_camera_maps_them_and_its_clock) {

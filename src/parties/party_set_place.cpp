@@ -1,0 +1,140 @@
+#include "parties/party_set_place.h"
+
+#include <utility>
+
+#include "engine/ui_graphic.h"
+#include "ui/grid_place.h"
+#include "ui/list_view_controller_base.h"
+#include "ui/ui_place.h"
+
+namespace map::stage_select::party_set {
+
+namespace {
+
+constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
+constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
+constexpr engine::vec2 BOTTOM_LEFT{0.0f, 0.0f};
+constexpr engine::vec2 BOTTOM_RIGHT{1.0f, 0.0f};
+constexpr float EDGE = 20.0f;
+constexpr float GAP = 8.0f;
+constexpr engine::vec2 TAB_SIZE{100.0f, 36.0f};
+constexpr float ROW_TOP = 46.0f;
+constexpr int PARTY_COLUMNS = 3;
+constexpr int JOKER_COLUMNS = 5;
+constexpr float GRID_SIDE = PARTY_COLUMNS * (SLOT_BOX.x + GAP) - GAP;
+constexpr float INVENTORY_X = EDGE + GRID_SIDE + 2.0f * GAP;
+constexpr engine::vec2 INVENTORY_SIZE{540.0f, GRID_SIDE};
+constexpr engine::vec2 BRIEF_SIZE{240.0f, 430.0f};
+constexpr engine::vec2 BUTTON_SIZE{128.0f, 40.0f};
+constexpr engine::vec2 START_SIZE{240.0f, 64.0f};
+constexpr engine::color LAYER_COLOR{0.1f, 0.12f, 0.16f, 1.0f};
+
+engine::game_object* part(engine::game_object& in_root, const char* in_name) { return in_root.find_child(in_name); }
+
+// Children side by side from the row's left.
+void place_row(engine::game_object& io_row, engine::vec2 in_size) {
+  float x = 0.0f;
+  for (engine::game_object* item : io_row.children()) {
+    ns_ui::pin_in_parent(*item, {0.0f, 0.5f}, {x, 0.0f}, in_size);
+    x += in_size.x + GAP;
+  }
+}
+
+void grid(engine::game_object& io_list, int in_columns) {
+  io_list.add_component<ns_ui::grid_place>()->set_grid(in_columns, SLOT_BOX, GAP);
+}
+
+void place_top(engine::game_object& io_root) {
+  engine::game_object* tabs = part(io_root, "tab_team");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, 0.0f}, {5.0f * (TAB_SIZE.x + GAP), TAB_SIZE.y});
+  place_row(*tabs, TAB_SIZE);
+  ns_ui::pin_in_parent(*part(io_root, "setting_scene"), TOP_LEFT, {EDGE + 5.0f * (TAB_SIZE.x + GAP), 0.0f},
+                       {300.0f, TAB_SIZE.y});
+  ns_ui::pin_in_parent(*part(io_root, "txt_count"), TOP_RIGHT, {-EDGE, 0.0f}, {240.0f, TAB_SIZE.y});
+}
+
+void place_slots(engine::game_object& io_root) {
+  engine::game_object* party = part(io_root, "party_list");
+  ns_ui::pin_in_parent(*party, TOP_LEFT, {EDGE, -ROW_TOP}, {GRID_SIDE, GRID_SIDE});
+  grid(*party, PARTY_COLUMNS);
+  engine::game_object* jokers = part(io_root, "joker_list");
+  ns_ui::pin_in_parent(*jokers, TOP_LEFT, {EDGE, -(ROW_TOP + GRID_SIDE + GAP)},
+                       {JOKER_COLUMNS * (SLOT_BOX.x + GAP) - GAP, SLOT_BOX.y});
+  grid(*jokers, JOKER_COLUMNS);
+}
+
+// The have and all tabs at the top, each tab's panel below them with its
+// sorter at the right and its list filling the rest.
+void place_inventory(engine::game_object& io_root) {
+  engine::game_object* inventory = part(io_root, "inventory");
+  ns_ui::pin_in_parent(*inventory, TOP_LEFT, {INVENTORY_X, -ROW_TOP}, INVENTORY_SIZE);
+  engine::game_object* tabs = part(*inventory, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {2.0f * (150.0f + GAP), TAB_SIZE.y});
+  place_row(*tabs, {150.0f, TAB_SIZE.y});
+  const engine::vec2 list_size{INVENTORY_SIZE.x, INVENTORY_SIZE.y - TAB_SIZE.y - GAP};
+  for (const char* name : {"part_have", "part_all"}) {
+    engine::game_object* panel = part(*inventory, name);
+    ns_ui::stretch_over_parent(*panel);
+    ns_ui::pin_in_parent(*part(*panel, "sort"), TOP_RIGHT, {0.0f, 0.0f}, {160.0f, TAB_SIZE.y});
+    engine::game_object* list = part(*panel, "list");
+    ns_ui::pin_in_parent(*list, BOTTOM_LEFT, {0.0f, 0.0f}, list_size);
+    // The list lays its items out from its centre: the first one goes in its top left box.
+    if (auto* view = list->get_component<ListView::ListViewControllerBase>())
+      view->start_pos = {(SLOT_BOX.x - list_size.x) / 2.0f, (list_size.y - SLOT_BOX.y) / 2.0f, 0.0f};
+  }
+}
+
+// The chosen hero's name, level, stats and equipment stacked, its two buttons at the bottom.
+void place_brief(engine::game_object& io_root) {
+  engine::game_object* brief = part(io_root, "hero_brief");
+  ns_ui::pin_in_parent(*brief, TOP_RIGHT, {-EDGE, -ROW_TOP}, BRIEF_SIZE);
+  float top = 0.0f;
+  for (auto [name, height] : {std::pair{"txt_name", 30.0f}, {"txt_lv_info", 26.0f}, {"stat", 180.0f},
+                              {"equipment", SLOT_BOX.y}}) {
+    ns_ui::pin_in_parent(*part(*brief, name), TOP_LEFT, {0.0f, -top}, {BRIEF_SIZE.x, height});
+    top += height + GAP;
+  }
+  const engine::vec2 button{(BRIEF_SIZE.x - GAP) / 2.0f, BUTTON_SIZE.y};
+  ns_ui::pin_in_parent(*part(*brief, "btn_detail"), BOTTOM_LEFT, {0.0f, 0.0f}, button);
+  ns_ui::pin_in_parent(*part(*brief, "btn_equip_auto"), BOTTOM_RIGHT, {0.0f, 0.0f}, button);
+}
+
+void place_bottom(engine::game_object& io_root) {
+  float x = EDGE;
+  for (const char* name : {"btn_party", "btn_joker_help", "btn_party_load", "btn_tactics", "btn_party_unequip"}) {
+    ns_ui::pin_in_parent(*part(io_root, name), BOTTOM_LEFT, {x, EDGE}, BUTTON_SIZE);
+    x += BUTTON_SIZE.x + GAP;
+  }
+  // The formation's preview beside the joker row.
+  const float joker_right = EDGE + JOKER_COLUMNS * (SLOT_BOX.x + GAP);
+  ns_ui::pin_in_parent(*part(io_root, "overview"), TOP_LEFT, {joker_right, -(ROW_TOP + GRID_SIDE + GAP)},
+                       {INVENTORY_X + INVENTORY_SIZE.x - joker_right, SLOT_BOX.y});
+  for (const char* name : {"btn_start", "dungeon_start", "dark_eye_start"})
+    if (engine::game_object* start = part(io_root, name))
+      ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {-EDGE, EDGE}, START_SIZE);
+}
+
+}  // namespace
+
+void place_party_set(engine::game_object& io_root) {
+  ns_ui::stretch_over_parent(io_root);
+  // The layer behind the parts is the editor's ground.
+  engine::game_object* layer = part(io_root, "layer");
+  ns_ui::stretch_over_parent(*layer);
+  layer->get_component<engine::image>()->set_color(LAYER_COLOR);
+  place_top(io_root);
+  place_slots(io_root);
+  place_inventory(io_root);
+  place_brief(io_root);
+  place_bottom(io_root);
+}
+
+void place_slot_name(engine::game_object& io_name) {
+  ns_ui::pin_in_parent(io_name, BOTTOM_LEFT, {0.0f, 4.0f}, {SLOT_BOX.x, 24.0f});
+}
+
+void place_slot_button(engine::game_object& io_button) {
+  ns_ui::pin_in_parent(io_button, TOP_RIGHT, {-4.0f, -4.0f}, {28.0f, 28.0f});
+}
+
+}  // namespace map::stage_select::party_set

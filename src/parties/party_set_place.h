@@ -1,0 +1,22 @@
+#pragma once
+// Lays the formation editor's parts out over its host's rectangle: the set
+// tabs along the top, the party grid (three by three boxes) at the left with
+// the joker row below it, the owned heroes' list at the right of the grid,
+// the hero brief at the right edge, the editor's buttons along the bottom
+// and its start button at the bottom right.
+#include "engine/game_object.h"
+#include "engine/vec.h"
+
+namespace map::stage_select::party_set {
+
+// The box of a party, joker or owned hero slot.
+constexpr engine::vec2 SLOT_BOX{100.0f, 100.0f};
+
+// Places the parts of the editor root build_party_set_template made.
+void place_party_set(engine::game_object& io_root);
+// The label that shows a slot's hero name, along the bottom of its box.
+void place_slot_name(engine::game_object& io_name);
+// A slot's own small button (remove, cancel) in its box's top right corner.
+void place_slot_button(engine::game_object& io_button);
+
+}  // namespace map::stage_select::party_set
