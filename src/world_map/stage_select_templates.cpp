@@ -196,6 +196,13 @@ void build_stage_panel(engine::game_object& in_contents) {
   panel->add_component<stage::stage>();
 }
 
+// Every button named "btn_start" under the object carries the start button part.
+void add_start_buttons(engine::game_object& io_obj) {
+  if (io_obj.name() == "btn_start" && !io_obj.get_component<stage::mid::btn_start>())
+    io_obj.add_component<stage::mid::btn_start>();
+  for (engine::game_object* child_obj : io_obj.children()) add_start_buttons(*child_obj);
+}
+
 void build_stage_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   engine::game_object* contents = child(in_root, "contents");
@@ -208,6 +215,9 @@ void build_stage_select(engine::game_object& in_root) {
   place_stage_select(in_root);
   // Pins are read against the parent's rectangle when made, so the editor is built in its placed part.
   if (party) party_part_builder()(*party);
+  // The editor's start button is a start button of this popup: it names the
+  // stage and starts the battle (the editor, below the map, cannot make one).
+  if (party) add_start_buttons(*party);
   in_root.add_component<stage_select>();
 }
 
