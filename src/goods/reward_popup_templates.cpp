@@ -8,7 +8,9 @@
 #include "goods/reward_take_result.h"
 #include "goods/reward_templates.h"
 #include "goods/take_info.h"
+#include "ui/grid_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_reward {
 namespace {
@@ -91,10 +93,19 @@ void build_key_overview(engine::game_object& in_root) {
                                                               {"btn_close"});
 }
 
+// The card flip's row: at most five cards of 130 x 200 pixels.
+constexpr int CARD_COLUMNS = 5;
+constexpr engine::vec2 CARD_SIZE{130.0f, 200.0f};
+constexpr float CARD_GAP = 16.0f;
+constexpr engine::vec2 CARD_ROW_SIZE{CARD_COLUMNS * CARD_SIZE.x + (CARD_COLUMNS - 1) * CARD_GAP, CARD_SIZE.y};
+
 void build_gacha(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   build_texts(in_root, {"txt_title", "txt_desc"});
-  engine::create_object("card_transform", &in_root);
+  // The cards, face down, in a row across the panel's middle.
+  engine::game_object* cards = engine::create_object("card_transform", &in_root);
+  ns_ui::pin_in_parent(*cards, {0.5f, 0.5f}, {0.0f, -30.0f}, CARD_ROW_SIZE);
+  cards->add_component<ns_ui::grid_place>()->set_grid(CARD_COLUMNS, CARD_SIZE, CARD_GAP);
   in_root.add_component<reward_gacha>();
 }
 
@@ -103,7 +114,9 @@ void build_card(engine::game_object& in_root) {
   build_texts(in_root, {"txt_title"});
   engine::create_object("pic_obj_transform", &in_root);
   engine::game_object* graphic = engine::create_object("obj_graphic", &in_root);
-  graphic->add_component<engine::image>();
+  // The card's face: it covers the card and takes the tap that turns it.
+  ns_ui::stretch_over_parent(*graphic);
+  graphic->add_component<engine::image>()->set_raycast_target(true);
   graphic->add_component<engine::button>();
   in_root.add_component<reward_item>();
 }

@@ -52,6 +52,9 @@ constexpr engine::vec2 HUD_BUTTON_SIZE{160.0f, 48.0f};
 constexpr engine::color HUD_BUTTON_COLOR{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr const char* PREFAB_DAMAGE_NUMBER = "effect/damage_number";
 constexpr const char* PREFAB_KILL_STRING = "effect/kill_string";
+// The popups' canvas sorts over the HUD's, for drawing and for clicks.
+constexpr int POPUP_SORTING_ORDER = 10;
+
 // A floating text's rectangle in hundredths of a world unit, as a world-space canvas would be.
 constexpr float FLOATING_TEXT_SCALE = 0.01f;
 constexpr engine::vec2 FLOATING_TEXT_SIZE{200.0f, 40.0f};
@@ -225,7 +228,11 @@ void build_scene_game() {
   engine::game_object* menu = engine::create_object("menu", canvas);
   // The popups stand in a screen-wide canvas of their own, over the HUD's.
   engine::game_object* popups = engine::create_object("obj_canvas_popup", root);
-  popups->add_component<engine::canvas>()->fit_to_screen();
+  auto* popup_canvas = popups->add_component<engine::canvas>();
+  popup_canvas->set_sorting_order(POPUP_SORTING_ORDER);
+  popup_canvas->fit_to_screen();
+  // Without it no click in the window reaches the popups (the card flip, the results).
+  popups->add_component<engine::graphic_raycaster>();
   ns_popup::build_popup_layers(popups);
   root->add_component<ns_scroll::scroll>(battlefield, camera);
   auto* scene = root->add_component<scene_game>();
