@@ -18,7 +18,9 @@ class reward_box_screens_test : public reward_box_test::fixture {
   void SetUp() override {
     fixture::SetUp();
     content_.write("lang/lang_eng", R"({"infos":[{"i":"REWARD_BOX_COOLTIME","s":"Wait {0}"},{"i":"OPEN","s":"Open"},)"
-                                    R"({"i":"REWARD_BOX_DESC1","s":"A box"},{"i":"REWARD_BOX_DESC2","s":"{0} min"}]})");
+                                    R"({"i":"REWARD_BOX_DESC1","s":"A box"},{"i":"REWARD_BOX_DESC2","s":"{0} min"},)"
+                                    R"({"i":"REWARD_BOX","s":"Boxes"},{"i":"USE","s":"Use"},)"
+                                    R"({"i":"REWARD_BOX_OPEN_CONFIRM","s":"{1} keys?"}]})");
     ASSERT_EQ(lang_mgr::instance().init(true), 1);
     load_tables();
     ns_reward::register_reward_pic_templates();
@@ -53,6 +55,21 @@ TEST_F(reward_box_screens_test, a_held_box_switches_to_the_open_button_when_its_
   EXPECT_FALSE(part(popup, "txt_cooltime")->active_self());
   EXPECT_TRUE(part(popup, "btn_open")->active_self());
   EXPECT_FALSE(part(popup, "btn_direct_open")->active_self());
+}
+
+TEST_F(reward_box_screens_test, opening_with_keys_asks_first_with_a_use_button) {
+  auto box = std::make_shared<reward_box_info>(3, 1);
+  box->set_cooltime(5);
+  ASSERT_TRUE(show(index::REWARD_BOX_OVERVIEW_HAVE, {box}));
+  ns_popup::popup* popup = shown(index::REWARD_BOX_OVERVIEW_HAVE);
+  ASSERT_NE(popup, nullptr);
+  step(12);  // the opening tween ignores clicks
+  part(popup, "btn_direct_open")->get_component<engine::button>()->click();
+  ns_popup::popup* confirm = shown(index::COMMON_CONFIRM_POPUP);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(text(confirm, "txt_title"), "Boxes");
+  EXPECT_EQ(text(confirm, "txt_desc"), "2 keys?");
+  EXPECT_EQ(text(confirm, "btn_confirm/txt"), "Use");
 }
 
 TEST_F(reward_box_screens_test, the_result_offers_use_only_for_free_picks) {

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "frame/test_content_dir.h"
 #include "goods/counted_stores.h"
 #include "goods/goods_mgr.h"
@@ -48,9 +50,15 @@ class card_blacksmith : public card_test::card_request_fixture {
     links.is_boss_monster = [](int32_t m) { return m == BOSS_MONSTER; };
     links.boss_ingredient_index = [](int32_t m) { return m == BOSS_MONSTER ? BOSS_INGREDIENT : -1; };
     links.mission_set_value = [this](int32_t m, int32_t v) { missions_.emplace_back(m, v); };
+    // The guild decks' owner, here holding none of the cards.
+    links.guild_unequip_all = [](int32_t) { return false; };
     ns_goods::goods_mgr::instance().reset_goods();
+    engine::set_diagnostic_sink([this](std::string_view in_tag, std::string_view in_text) {
+      reports_.push_back(std::string(in_tag) + ": " + std::string(in_text));
+    });
   }
   void TearDown() override {
+    engine::set_diagnostic_sink({});
     ns_goods::goods_mgr::instance().reset_goods();
     card_request_fixture::TearDown();
   }
@@ -76,6 +84,7 @@ class card_blacksmith : public card_test::card_request_fixture {
   static std::string yield_of(const ns_blacksmith::disassemble_result_data& in_result) { return in_result.str_list(); }
 
   std::vector<std::pair<int32_t, int32_t>> missions_;
+  std::vector<std::string> reports_;
 };
 
 TEST_F(card_blacksmith, step_costs_follow_the_formulas_and_the_ingredient_patterns) {
@@ -234,6 +243,24 @@ TEST_F(card_blacksmith, a_list_skips_locked_cards_leaves_every_deck_and_reports_
   ASSERT_EQ(requests.size(), 1U);
   EXPECT_EQ(value(requests[0], "inven_list"), "0,1");
   EXPECT_EQ(value(requests[0], "goods_list"), result->str_list());
+}
+
+TEST_F(card_blacksmith, without_the_guild_decks_owner_nothing_is_taken_apart_or_sent) {
+  held(0, SKILL, 2);
+  ns_card::card_links::instance().guild_unequip_all = nullptr;
+  int refreshed = 0;
+  const subscription sub = ns_card::card_mgr::instance().event_refresh.connect([&] { ++refreshed; });
+  const ns_card_blacksmith::card_blacksmith_mgr::card_list list{store().get_item(0)};
+  EXPECT_EQ(smith().disassemble_using_list(&list), nullptr);
+  EXPECT_EQ(smith().disassemble(0), nullptr);
+  EXPECT_EQ(reports_, (std::vector<std::string>(
+                          2, "ns_card_blacksmith.util_disassemble: guild decks have no owner in this build; nothing taken apart")));
+  EXPECT_EQ(store().count(), 1);
+  EXPECT_EQ(refreshed, 0);
+  EXPECT_TRUE(missions_.empty());
+  EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(r::CARD_INGREDIENT, 0), 0);
+  drain();
+  EXPECT_TRUE(sent("card_disassemble3_req").empty());
 }
 
 TEST_F(card_blacksmith, a_card_listed_twice_or_not_held_is_taken_apart_at_most_once) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 #include "frame/sound_mgr.h"
 #include "frame/util_mgr.h"
@@ -25,6 +26,7 @@ namespace {
 using r = ns_reward::reward_enum;
 using ns_card::card_enum;
 
+constexpr const char* TAG = "ns_card_blacksmith.util_disassemble";
 constexpr int32_t MISSION_CARD_DISASSEMBLE = 14;
 constexpr int32_t MISSION_MONSTER_CARD_DISASSEMBLE = 16;
 constexpr int32_t CARD_INGREDIENT_COUNT = 5;
@@ -100,6 +102,11 @@ util_disassemble::result_ptr util_disassemble::disassemble(int32_t in_inventory_
 
 util_disassemble::result_ptr util_disassemble::disassemble_using_list(const card_list* in_list) const {
   if (!in_list || in_list->empty()) return nullptr;
+  // Without the guild decks' owner a card may still sit in one: refuse rather than leave it placed there.
+  if (!ns_card::card_links::instance().guild_unequip_all) {
+    engine::report(TAG, "guild decks have no owner in this build; nothing taken apart");
+    return nullptr;
+  }
   auto result = std::make_shared<ns_blacksmith::disassemble_result_data>();
   std::vector<int32_t> indices;
   int32_t monster_count = 0;
@@ -120,7 +127,7 @@ util_disassemble::result_ptr util_disassemble::disassemble_using_list(const card
 void util_disassemble::remove_card(const ns_card::card_info& in_card) {
   const int32_t index = in_card.inventory_index();
   ns_card_equip::card_equip_info_mgr_my::instance().unequip_all(index);
-  if (const auto& guild = ns_card::card_links::instance().guild_unequip_all) guild(index);
+  ns_card::card_links::instance().guild_unequip_all(index);
   ns_card::card_info_mgr_my::instance().remove_item(index, false);
 }
 
