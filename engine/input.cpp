@@ -64,6 +64,12 @@ bool key_down(key_code in_key) {
   return f && valid(in_key) && f->down[at(in_key)];
 }
 
+bool any_key_down() {
+  for (int key = 0; key < static_cast<int>(key_code::END); ++key)
+    if (key_down(static_cast<key_code>(key))) return true;
+  return false;
+}
+
 bool key_up(key_code in_key) {
   const detail::input_frame* f = snapshot();
   return f && valid(in_key) && f->up[at(in_key)];

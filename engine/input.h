@@ -42,6 +42,8 @@ void feed_clear();
 // --- reading (this frame's snapshot) ---
 bool key(key_code in_key);
 bool key_down(key_code in_key);
+// Whether any key (mouse buttons included) went down since the last snapshot.
+bool any_key_down();
 bool key_up(key_code in_key);
 vec2 pointer_position();
 int touch_count();

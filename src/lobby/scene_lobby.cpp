@@ -16,16 +16,6 @@
 
 namespace ns_scene_lobby {
 
-namespace {
-
-bool any_key_down() {
-  for (int key = 0; key < static_cast<int>(engine::key_code::END); ++key)
-    if (engine::input::key_down(static_cast<engine::key_code>(key))) return true;
-  return false;
-}
-
-}  // namespace
-
 lobby_links& lobby_links::instance() {
   static lobby_links links;
   return links;
@@ -119,7 +109,7 @@ int scene_lobby::check_unit_click() {
 }
 
 int scene_lobby::check_press_key() {
-  if (!brain_ || brain_->current_state_type() != enums::CAMERA_MOVE || !any_key_down()) return 0;
+  if (!brain_ || brain_->current_state_type() != enums::CAMERA_MOVE || !engine::input::any_key_down()) return 0;
   game_event_mgr::instance().dispatch_camera_move_complete();
   return 1;
 }

@@ -11,10 +11,7 @@ namespace map::stage_select::party_set {
 
 namespace {
 
-constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
-constexpr engine::vec2 BOTTOM_LEFT{0.0f, 0.0f};
-constexpr engine::vec2 BOTTOM_RIGHT{1.0f, 0.0f};
+using namespace ns_ui::at;
 constexpr float EDGE = 20.0f;
 constexpr float GAP = 8.0f;
 constexpr engine::vec2 TAB_SIZE{100.0f, 36.0f};

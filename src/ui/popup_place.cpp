@@ -14,7 +14,7 @@ namespace ns_popup {
 
 namespace {
 
-constexpr engine::vec2 CENTRE{0.5f, 0.5f};
+using namespace ns_ui::at;
 constexpr float PAD = 20.0f;
 constexpr float TITLE_HEIGHT = 40.0f;
 constexpr float TEXT_HEIGHT = 30.0f;
@@ -31,7 +31,7 @@ bool is_title(std::string_view in_name) { return in_name == "txt_title" || in_na
 void place_at(engine::game_object& io_obj, float in_x, float in_top, engine::vec2 in_size) {
   const engine::vec2 centre{in_x + in_size.x / 2.0f - PANEL_SIZE.x / 2.0f,
                             PANEL_SIZE.y / 2.0f - in_top - in_size.y / 2.0f};
-  ns_ui::pin_in_parent(io_obj, CENTRE, centre, in_size);
+  ns_ui::pin_in_parent(io_obj, MIDDLE, centre, in_size);
 }
 
 // The buttons in centred rows upwards from the panel's bottom.
@@ -54,7 +54,7 @@ bool is_unplaced(const engine::game_object& in_obj) {
   if (!rect) return true;
   const engine::vec2 a = rect->anchor_min(), b = rect->anchor_max(), s = rect->size_delta(),
                      p = rect->anchored_position();
-  return a.x == CENTRE.x && a.y == CENTRE.y && b.x == CENTRE.x && b.y == CENTRE.y && s.x == FRESH_SIZE.x &&
+  return a.x == MIDDLE.x && a.y == MIDDLE.y && b.x == MIDDLE.x && b.y == MIDDLE.y && s.x == FRESH_SIZE.x &&
          s.y == FRESH_SIZE.y && p.x == 0.0f && p.y == 0.0f;
 }
 

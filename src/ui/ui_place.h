@@ -11,6 +11,17 @@ class rect_transform;
 
 namespace ns_ui {
 
+// Named points of a parent's rectangle, as shares of its size, for pinning.
+namespace at {
+inline constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
+inline constexpr engine::vec2 TOP{0.5f, 1.0f};
+inline constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
+inline constexpr engine::vec2 MIDDLE{0.5f, 0.5f};
+inline constexpr engine::vec2 BOTTOM_LEFT{0.0f, 0.0f};
+inline constexpr engine::vec2 BOTTOM{0.5f, 0.0f};
+inline constexpr engine::vec2 BOTTOM_RIGHT{1.0f, 0.0f};
+}  // namespace at
+
 // The object's rectangle (added when missing) covers its parent's.
 engine::rect_transform* stretch_over_parent(engine::game_object& io_obj);
 // Anchors at in_anchor (shares of the parent's size, 0..1 each), the

@@ -14,9 +14,7 @@ namespace ns_scene_map {
 namespace {
 
 // The buttons stand in columns down the screen's left and right edges.
-constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
-constexpr engine::vec2 TOP{0.5f, 1.0f};
+using namespace ns_ui::at;
 constexpr float EDGE = 16.0f;
 constexpr engine::vec2 BUTTON_SIZE{150.0f, 40.0f};
 constexpr float BUTTON_STEP = 46.0f;

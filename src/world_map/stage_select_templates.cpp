@@ -28,10 +28,7 @@ namespace {
 // The popup's panel is wider than a dialog's: the stage's picture and cards
 // above, the start buttons at the right, the info tabs below.
 constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
-constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
-constexpr engine::vec2 BOTTOM_LEFT{0.0f, 0.0f};
-constexpr engine::vec2 BOTTOM_RIGHT{1.0f, 0.0f};
+using namespace ns_ui::at;
 constexpr engine::vec2 TAB_SIZE{150.0f, 36.0f};
 constexpr float TAB_STEP = 158.0f;
 constexpr float EDGE = 20.0f;

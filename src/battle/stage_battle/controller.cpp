@@ -27,11 +27,6 @@ using tutorial = ns_tutorial::tutorial_enum;
 // Clear times are kept from this level on.
 constexpr int32_t CLEAR_TIME_MIN_LV = 10;
 
-bool any_key_down() {
-  for (int key = 0; key < static_cast<int>(engine::key_code::END); ++key)
-    if (engine::input::key_down(static_cast<engine::key_code>(key))) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -112,7 +107,7 @@ void controller::onBossGaugeInit(ns_unit::unit* in_unit) {
 
 bool controller::check_press_key() {
   if (battle_mgr::instance().is_sleep_mode() || current_state_type() != enums::CAMERA_TRIP) return false;
-  if (!any_key_down()) return false;
+  if (!engine::input::any_key_down()) return false;
   scene_game* scene = scene_concrete();
   auto* trip = dynamic_cast<state_camera_trip<scene_game>*>(scene->get_state(enums::CAMERA_TRIP));
   return trip != nullptr && trip->set_complete();

@@ -41,12 +41,7 @@ constexpr float APPEAR_HEIGHT = 2.0f;
 // The HUD's places: the clock at the top's middle, the stage's banner top
 // left, the buttons top right, the help at the bottom, the outcome texts in
 // the middle.
-constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
-constexpr engine::vec2 TOP{0.5f, 1.0f};
-constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
-constexpr engine::vec2 MIDDLE{0.5f, 0.5f};
-constexpr engine::vec2 BOTTOM{0.5f, 0.0f};
-constexpr engine::vec2 BOTTOM_LEFT{0.0f, 0.0f};
+using namespace ns_ui::at;
 constexpr float EDGE = 16.0f;
 constexpr engine::vec2 HUD_BUTTON_SIZE{160.0f, 48.0f};
 constexpr engine::color HUD_BUTTON_COLOR{0.22f, 0.3f, 0.45f, 1.0f};
