@@ -11,6 +11,9 @@ target_compile_options(project_options INTERFACE
 # Debug builds (the dev, ci and fuzz presets) are developer builds: the
 # client's debug popups are reachable there (conf::is_debug), never in release.
 target_compile_definitions(project_options INTERFACE $<$<CONFIG:Debug>:CLIENT_DEBUG>)
+# Debug executables carry the whole game's debug info each; compressing it at
+# link keeps a build folder a few gigabytes instead of fifteen.
+target_link_options(project_options INTERFACE $<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
 if(CLIENT_WERROR)
   target_compile_options(project_options INTERFACE -Werror)
 endif()
