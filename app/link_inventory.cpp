@@ -213,7 +213,7 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_tutorial::tutorial_connect_mgr::instance().links();
-    add(out, "tutorial_connect_links", {{"send", bool(l.send)}, {"str_db_index", bool(l.str_db_index)}});
+    add(out, "tutorial_connect_links", {{"send", bool(l.send)}});
   }
   {
     const auto& l = ns_network::session_links::instance();

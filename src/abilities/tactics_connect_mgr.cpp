@@ -6,10 +6,8 @@
 #include "engine/diagnostics.h"
 #include "frame/util_mgr.h"
 #include "network/answer_lists.h"
-#include "network/http_connect.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
-#include "network/session.h"
-#include "network/session_links.h"
 #include "network/util_network.h"
 
 namespace ns_tactics {
@@ -41,45 +39,36 @@ tactics_connect_mgr& tactics_connect_mgr::instance() {
   return mgr;
 }
 
-int tactics_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
-                              lib_network::answer_callback in_callback) {
-  lib_network::http_connect* transport = ns_network::session::instance().transport();
-  if (!transport) return 0;
-  return transport->send(in_name, std::move(in_form), std::move(in_callback), false, false);
-}
-
 int tactics_connect_mgr::tactics_set(int in_scene, int in_hero, int in_action, int in_order, int in_type) {
   if (in_order < 0 || in_scene == -1 || in_hero == -1 || in_action == -1) return 0;
-  const util_network& net = util_network::instance();
-  lib_network::form_data form;
-  net.add_item(form, "uid", ns_network::session_links::instance().get_uid());
-  net.add_item(form, "dungeon", std::to_string(in_scene));
-  net.add_item(form, "hero", std::to_string(in_hero));
-  net.add_item(form, "action", std::to_string(in_action));
-  net.add_item(form, "order", std::to_string(in_order));
-  net.add_item(form, "type", std::to_string(in_type));
-  net.add_item(form, "db_idx", ns_network::session::instance().str_db_index());
-  return send(ns_network::packet_enum::TACTICS_SET_REQ, std::move(form),
-              [this](const lib_network::packet* in_fields) { onTacticsSetAns(in_fields); });
+  return ns_network::game_request()
+                 .add("dungeon", in_scene)
+                 .add("hero", in_hero)
+                 .add("action", in_action)
+                 .add("order", in_order)
+                 .add("type", in_type)
+                 .add_db_idx()
+                 .send(ns_network::packet_enum::TACTICS_SET_REQ,
+                       [this](const lib_network::packet* in_fields) { onTacticsSetAns(in_fields); }, false)
+             ? 1
+             : 0;
 }
 
 int tactics_connect_mgr::tactics_get() {
-  const util_network& net = util_network::instance();
-  lib_network::form_data form;
-  net.add_item(form, "uid", ns_network::session_links::instance().get_uid());
-  net.add_item(form, "db_idx", ns_network::session::instance().str_db_index());
-  return send(ns_network::packet_enum::TACTICS_GET_REQ, std::move(form),
-              [this](const lib_network::packet* in_fields) { onTacticsGetAns(in_fields); });
+  return ns_network::game_request().add_db_idx().send(
+             ns_network::packet_enum::TACTICS_GET_REQ,
+             [this](const lib_network::packet* in_fields) { onTacticsGetAns(in_fields); }, false)
+             ? 1
+             : 0;
 }
 
 void tactics_connect_mgr::onTacticsSetAns(const lib_network::packet* in_fields) {
-  if (!in_fields || in_fields->size() < 2) return;
-  if (util_mgr::instance().convert_to_int(*in_fields, 1, -1) != 1) tactics_get();
+  if (!ns_network::game_request::has_answer(in_fields)) return;
+  if (ns_network::game_request::result_of(in_fields) != 1) tactics_get();
 }
 
 void tactics_connect_mgr::onTacticsGetAns(const lib_network::packet* in_fields) {
-  if (!in_fields || in_fields->size() < 2) return;
-  if (util_mgr::instance().convert_to_int(*in_fields, 1, -1) != 1) return;
+  if (!ns_network::game_request::has_answer(in_fields) || ns_network::game_request::result_of(in_fields) != 1) return;
   // Measured first: a damaged section must not cost the player the rules
   // the store holds now.
   if (ns_network::answer_lists::list_end(*in_fields, 1, ROW_WIDTH) < 0) {

@@ -27,8 +27,8 @@ class tactics_connect_mgr {
   int tactics_retrieve(const lib_network::packet* in_fields, int& io_index) const {
     return util_retrieve_.tactics_retrieve(in_fields, io_index);
   }
-  // Sends one changed rule ("tactics_set_req", queued, not unique); the
-  // transport's result, 0 unsent for a negative order or a -1 scene, hero or action.
+  // Sends one changed rule ("tactics_set_req", queued, not unique): 1 when
+  // queued, 0 when refused or for a negative order or a -1 scene, hero or action.
   int tactics_set(int in_scene, int in_hero, int in_action, int in_order, int in_type);
   // Asks for the player's whole tactics again ("tactics_get_req").
   int tactics_get();
@@ -42,7 +42,6 @@ class tactics_connect_mgr {
 
  private:
   tactics_connect_mgr() = default;
-  int send(std::string_view in_name, lib_network::form_data in_form, lib_network::answer_callback in_callback);
 
   util_packet_retrieve util_retrieve_;
 };

@@ -3,11 +3,8 @@
 #include "engine/diagnostics.h"
 #include "frame/game_event_mgr.h"
 #include "goods/goods_mgr.h"
-#include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
-#include "network/session_links.h"
-#include "network/util_network.h"
 
 namespace ns_goods {
 namespace {
@@ -16,8 +13,6 @@ using ns_network::packet_enum;
 constexpr size_t SUB_ANSWER_MIN_FIELDS = 5;
 constexpr size_t GET_ANSWER_MIN_FIELDS = 2;
 
-std::string uid() { return ns_network::session_links::instance().get_uid(); }
-
 }  // namespace
 
 goods_connect_mgr& goods_connect_mgr::instance() {
@@ -25,57 +20,45 @@ goods_connect_mgr& goods_connect_mgr::instance() {
   return mgr;
 }
 
-bool goods_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
-                             void (goods_connect_mgr::*in_answer)(const lib_network::packet*), bool in_is_unique) {
-  lib_network::http_connect* transport = session_.transport();
-  if (!transport) return false;
-  auto callback = [this, in_answer](const lib_network::packet* in_fields) { (this->*in_answer)(in_fields); };
-  return transport->send(in_name, std::move(in_form), std::move(callback), false, in_is_unique) == 1;
+lib_network::answer_callback goods_connect_mgr::answer(void (goods_connect_mgr::*in_answer)(const lib_network::packet*)) {
+  return [this, in_answer](const lib_network::packet* in_fields) { (this->*in_answer)(in_fields); };
 }
 
-lib_network::form_data goods_connect_mgr::change_form(int32_t in_type, int32_t in_index, int64_t in_value,
-                                                      const std::string& in_detail) const {
-  lib_network::form_data form;
-  const util_network& net = util_network::instance();
-  net.add_item(form, "uid", uid());
-  net.add_item(form, "type", std::to_string(in_type));
-  net.add_item(form, "idx", std::to_string(in_index));
-  net.add_item(form, "value", std::to_string(in_value));
-  net.add_item(form, "detail", in_detail.empty() ? std::string("none") : in_detail);
-  return form;
+ns_network::game_request goods_connect_mgr::change_form(int32_t in_type, int32_t in_index, int64_t in_value,
+                                                        const std::string& in_detail) {
+  ns_network::game_request request;
+  request.add("type", in_type).add("idx", in_index).add("value", in_value);
+  request.add("detail", in_detail.empty() ? std::string_view("none") : std::string_view(in_detail));
+  return request;
 }
 
 bool goods_connect_mgr::goods_add(int32_t in_type, int32_t in_index, int64_t in_value, const std::string& in_detail) {
   if (in_type < 0 || in_index < 0 || in_value < 1) return false;
-  lib_network::form_data form = change_form(in_type, in_index, in_value, in_detail);
-  util_network::instance().add_item(form, "access_token", session_.access_token());
-  util_network::instance().add_item(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::GOODS_ADD_REQ, std::move(form), &goods_connect_mgr::onGoodsAddAns, false);
+  return change_form(in_type, in_index, in_value, in_detail)
+      .add("access_token", session_.access_token())
+      .add_db_idx()
+      .send(packet_enum::GOODS_ADD_REQ, answer(&goods_connect_mgr::onGoodsAddAns), false);
 }
 
 bool goods_connect_mgr::goods_sub(int32_t in_type, int32_t in_index, int64_t in_value, const std::string& in_detail) {
   if (in_type < 0 || in_index < 0 || in_value < 1) return false;
-  lib_network::form_data form = change_form(in_type, in_index, in_value, in_detail);
-  util_network::instance().add_item(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::GOODS_SUB_REQ, std::move(form), &goods_connect_mgr::onGoodsSubAns, false);
+  return change_form(in_type, in_index, in_value, in_detail)
+      .add_db_idx()
+      .send(packet_enum::GOODS_SUB_REQ, answer(&goods_connect_mgr::onGoodsSubAns), false);
 }
 
 bool goods_connect_mgr::goods_get() {
-  lib_network::form_data form;
-  util_network::instance().add_item(form, "uid", uid());
-  util_network::instance().add_item(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::GOODS_GET_REQ, std::move(form), &goods_connect_mgr::onGoodsGetAns, true);
+  return ns_network::game_request().add_db_idx().send(packet_enum::GOODS_GET_REQ,
+                                                      answer(&goods_connect_mgr::onGoodsGetAns), true);
 }
 
 bool goods_connect_mgr::goods_each_get(int32_t in_type, int32_t in_index, bool in_is_ok_index_null) {
   if (in_type < 0 || (in_index < 0 && !in_is_ok_index_null)) return false;
-  lib_network::form_data form;
-  const util_network& net = util_network::instance();
-  net.add_item(form, "uid", uid());
-  net.add_item(form, "type", std::to_string(in_type));
-  net.add_item(form, "index", std::to_string(in_index));
-  net.add_item(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::GOODS_EACH_GET_REQ, std::move(form), &goods_connect_mgr::onGoodsGetAns, false);
+  return ns_network::game_request()
+      .add("type", in_type)
+      .add("index", in_index)
+      .add_db_idx()
+      .send(packet_enum::GOODS_EACH_GET_REQ, answer(&goods_connect_mgr::onGoodsGetAns), false);
 }
 
 bool goods_connect_mgr::goods_retrieve(const lib_network::packet* in_fields, int& io_index) {

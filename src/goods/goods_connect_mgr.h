@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "goods/goods_answer.h"
+#include "network/game_request.h"
 #include "network/packet_types.h"
 
 namespace ns_network {
@@ -62,12 +63,10 @@ class goods_connect_mgr {
   void onGoodsGetAns(const lib_network::packet* in_fields);
 
  private:
-  bool send(std::string_view in_name, lib_network::form_data in_form, void (goods_connect_mgr::*in_answer)(
-                                                                           const lib_network::packet*),
-            bool in_is_unique);
+  lib_network::answer_callback answer(void (goods_connect_mgr::*in_answer)(const lib_network::packet*));
   // Shared by add and sub: the form up to "detail".
-  lib_network::form_data change_form(int32_t in_type, int32_t in_index, int64_t in_value,
-                                     const std::string& in_detail) const;
+  static ns_network::game_request change_form(int32_t in_type, int32_t in_index, int64_t in_value,
+                                              const std::string& in_detail);
   // Sets each row; counts the refused ones into one diagnostics line.
   void apply_rows(const std::vector<goods_answer::goods_row>& in_rows) const;
   void apply_change(const lib_network::packet& in_fields) const;

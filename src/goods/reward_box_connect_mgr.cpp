@@ -4,18 +4,15 @@
 
 #include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
-#include "frame/loading_mgr.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_box_answer.h"
 #include "goods/reward_box_data.h"
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_mgr.h"
 #include "goods/reward_box_util_open.h"
-#include "network/http_connect.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
-#include "network/session_links.h"
-#include "network/util_network.h"
 #include "ui/notice_mgr.h"
 
 namespace ns_reward_box {
@@ -30,11 +27,7 @@ constexpr size_t INVENTORY_ANSWER_MIN_FIELDS = 3;
 // The box list's rows start after field 1.
 constexpr int GET_ROWS_AFTER = 1;
 
-std::string str_flag(bool in_flag) { return in_flag ? "1" : "0"; }
 reward_box_info_mgr& store() { return reward_box_info_mgr::instance(); }
-void add(lib_network::form_data& io_form, std::string_view in_key, const std::string& in_value) {
-  util_network::instance().add_item(io_form, in_key, in_value);
-}
 
 // Loads the rows and, when there were any, restarts the countdown; without
 // rows the countdown is left as it is. 0 without rows.
@@ -53,38 +46,26 @@ reward_box_connect_mgr& reward_box_connect_mgr::instance() {
   return mgr;
 }
 
-bool reward_box_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form, answer_fn in_answer,
-                                  bool in_is_unique) {
-  lib_network::http_connect* transport = session_.transport();
-  if (!transport) return false;
-  lib_network::answer_callback callback;
-  if (in_answer) callback = [this, in_answer](const lib_network::packet* in_fields) { (this->*in_answer)(in_fields); };
-  return transport->send(in_name, std::move(in_form), std::move(callback), false, in_is_unique) == 1;
-}
-
-lib_network::form_data reward_box_connect_mgr::uid_form() const {
-  lib_network::form_data form;
-  add(form, "uid", ns_network::session_links::instance().get_uid());
-  return form;
+lib_network::answer_callback reward_box_connect_mgr::answer(answer_fn in_answer) {
+  if (!in_answer) return {};
+  return [this, in_answer](const lib_network::packet* in_fields) { (this->*in_answer)(in_fields); };
 }
 
 bool reward_box_connect_mgr::send_uid_only(std::string_view in_name, answer_fn in_answer) {
-  lib_network::form_data form = uid_form();
-  add(form, "db_idx", session_.str_db_index());
-  return send(in_name, std::move(form), in_answer, false);
+  return ns_network::game_request().add_db_idx().send(in_name, answer(in_answer), false);
 }
 
 int reward_box_connect_mgr::reward_box_add(const reward_box_info* in_box, bool in_is_force) {
   if (!in_box || in_box->inventory_index() < 0 || in_box->reward_box_index() == reward_box_enum::NONE) return 0;
   const auto row = local_data::instance().get_data_using_index(in_box->reward_box_index());
   if (!row) return 0;
-  lib_network::form_data form = uid_form();
-  add(form, "inven", std::to_string(in_box->inventory_index()));
-  add(form, "idx", std::to_string(in_box->reward_box_index()));
-  add(form, "min", std::to_string(row->cooltime()));
-  add(form, "is_force", str_flag(in_is_force));
-  add(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::REWARD_BOX_ADD_REQ, std::move(form), &reward_box_connect_mgr::onRewardBoxAddAns, false)
+  return ns_network::game_request()
+                 .add("inven", in_box->inventory_index())
+                 .add("idx", in_box->reward_box_index())
+                 .add("min", row->cooltime())
+                 .add_flag("is_force", in_is_force)
+                 .add_db_idx()
+                 .send(packet_enum::REWARD_BOX_ADD_REQ, answer(&reward_box_connect_mgr::onRewardBoxAddAns), false)
              ? 1
              : 0;
 }
@@ -110,21 +91,17 @@ int reward_box_connect_mgr::receive(int32_t in_slot, bool in_is_direct) {
     util_open().notice_error(util_open::NOT_EXIST_REWARD);
     return 0;
   }
-  lib_network::form_data form = uid_form();
-  add(form, "inven", std::to_string(in_slot));
-  add(form, "is_direct", str_flag(in_is_direct));
-  add(form, "goods_type", std::to_string(ns_reward::reward_enum::REWARD_BOX_KEY));
-  add(form, "goods_index", std::to_string(row->key_index()));
-  add(form, "goods_value", std::to_string(row->key_count()));
-  add(form, "db_idx", session_.str_db_index());
-  loading_mgr::instance().show_indicator();
-  if (send(packet_enum::REWARD_BOX_RECEIVE_REQ, std::move(form), &reward_box_connect_mgr::onReceiveAns, true))
-    return 1;
-  // A waiting open request hides the indicator with its answer; without
-  // one nothing else would.
-  lib_network::http_connect* transport = session_.transport();
-  if (!transport || !transport->is_exist(packet_enum::REWARD_BOX_RECEIVE_REQ)) loading_mgr::instance().hide_indicator();
-  return 0;
+  // Refused while an open request waits; that one's answer hides the indicator.
+  return ns_network::game_request()
+                 .add("inven", in_slot)
+                 .add_flag("is_direct", in_is_direct)
+                 .add("goods_type", ns_reward::reward_enum::REWARD_BOX_KEY)
+                 .add("goods_index", row->key_index())
+                 .add("goods_value", row->key_count())
+                 .add_db_idx()
+                 .send(packet_enum::REWARD_BOX_RECEIVE_REQ, answer(&reward_box_connect_mgr::onReceiveAns), true, true)
+             ? 1
+             : 0;
 }
 
 int reward_box_connect_mgr::inventory_retrieve(const lib_network::packet* in_fields, int& io_index) {
@@ -177,7 +154,7 @@ const char* reward_box_connect_mgr::open_from_answer(const lib_network::packet& 
 }
 
 void reward_box_connect_mgr::onReceiveAns(const lib_network::packet* in_fields) {
-  loading_mgr::instance().hide_indicator();
+  session_.hide_loading();
   if (!in_fields) return;
   const std::string error = open_from_answer(*in_fields);
   if (!error.empty()) {

@@ -37,10 +37,10 @@ class reward_box_connect_mgr {
   // without a table row; 1 when queued.
   int reward_box_add(const reward_box_info* in_box, bool in_is_force);
   bool reward_box_get();
-  // Shows the busy indicator first. 0 without sending for a slot below 0,
-  // an empty slot or a grade without a row. Refused while an open request
-  // waits (its answer hides the indicator); a refusal with none waiting
-  // hides it again.
+  // 0 without sending for a slot below 0, an empty slot or a grade without
+  // a row, or one with no prize the client can give. Refused while an open
+  // request waits (its answer hides the indicator); the busy indicator is
+  // shown only for a queued request.
   int receive(int32_t in_slot, bool in_is_direct);
   bool clean();
   bool inventory_add();
@@ -60,8 +60,8 @@ class reward_box_connect_mgr {
 
  private:
   using answer_fn = void (reward_box_connect_mgr::*)(const lib_network::packet*);
-  bool send(std::string_view in_name, lib_network::form_data in_form, answer_fn in_answer, bool in_is_unique);
-  lib_network::form_data uid_form() const;
+  // Empty for no answer (the clean request's is ignored).
+  lib_network::answer_callback answer(answer_fn in_answer);
   bool send_uid_only(std::string_view in_name, answer_fn in_answer);
   // The error tag of a refused open answer; empty when the box opened.
   const char* open_from_answer(const lib_network::packet& in_fields);

@@ -7,11 +7,8 @@
 #include "engine/diagnostics.h"
 #include "goods/reward_box_answer.h"
 #include "goods/reward_mgr.h"
-#include "network/http_connect.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
-#include "network/session.h"
-#include "network/session_links.h"
-#include "network/util_network.h"
 
 namespace ns_reward {
 namespace {
@@ -28,19 +25,14 @@ void report_untaken(const answer::reserve_row& in_row) {
 }  // namespace
 
 reward_connect_mgr& reward_connect_mgr::instance() {
-  static reward_connect_mgr mgr(ns_network::session::instance());
+  static reward_connect_mgr mgr;
   return mgr;
 }
 
 bool reward_connect_mgr::send_uid_only(std::string_view in_name, bool in_with_answer, bool in_is_unique) {
-  lib_network::http_connect* transport = session_.transport();
-  if (!transport) return false;
-  lib_network::form_data form;
-  util_network::instance().add_item(form, "uid", ns_network::session_links::instance().get_uid());
-  util_network::instance().add_item(form, "db_idx", session_.str_db_index());
   lib_network::answer_callback callback;
   if (in_with_answer) callback = [this](const lib_network::packet* in_fields) { onReserveGetAns(in_fields); };
-  return transport->send(in_name, std::move(form), std::move(callback), false, in_is_unique) == 1;
+  return ns_network::game_request().add_db_idx().send(in_name, std::move(callback), in_is_unique);
 }
 
 bool reward_connect_mgr::reserve_get() { return send_uid_only(packet_enum::REWARD_RESERVE_GET_REQ, true, true); }

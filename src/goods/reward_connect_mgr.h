@@ -10,10 +10,6 @@
 
 #include "network/packet_types.h"
 
-namespace ns_network {
-class session;
-}
-
 namespace ns_reward {
 
 class reward_connect_mgr {
@@ -21,7 +17,7 @@ class reward_connect_mgr {
   static constexpr std::string_view TAG = "reward.reward_connect_mgr";
 
   static reward_connect_mgr& instance();
-  explicit reward_connect_mgr(ns_network::session& in_session) : session_(in_session) {}
+  reward_connect_mgr() = default;
   reward_connect_mgr(const reward_connect_mgr&) = delete;
   reward_connect_mgr& operator=(const reward_connect_mgr&) = delete;
 
@@ -36,8 +32,6 @@ class reward_connect_mgr {
 
  private:
   bool send_uid_only(std::string_view in_name, bool in_with_answer, bool in_is_unique);
-
-  ns_network::session& session_;
 };
 
 }  // namespace ns_reward

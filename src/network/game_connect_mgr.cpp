@@ -8,11 +8,10 @@
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
-#include "network/http_connect.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "network/session_links.h"
-#include "network/util_network.h"
 #include "ui/notice_mgr.h"
 
 namespace {
@@ -55,8 +54,6 @@ constexpr write_row SETTING_WRITES[] = {
     {packet_enum::LANG_SET_REQ, true},
 };
 
-std::string uid() { return ns_network::session_links::instance().get_uid(); }
-
 std::string str_bool(bool in_value) { return in_value ? "1" : "0"; }
 
 // A fractional setting on the wire: times 100, halves to even. A value that
@@ -92,24 +89,15 @@ game_connect_mgr::game_connect_mgr(ns_network::session& in_session, ns_game::bas
                        [] { game_info_mgr::instance().reset_offline_mode(); });
 }
 
-int game_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
-                           lib_network::answer_callback in_callback, bool in_is_direct, bool in_is_unique) {
-  lib_network::http_connect* transport = session_.transport();
-  if (!transport) return 0;
-  return transport->send(in_name, std::move(in_form), std::move(in_callback), in_is_direct, in_is_unique);
-}
-
 // --- basic info -----------------------------------------------------------------
 
 int game_connect_mgr::basic_info_get() {
   packet_time_ = clock_();
-  session_.send_basic_info();
-  lib_network::form_data form;
-  const util_network& net = util_network::instance();
-  net.add_item(form, "uid", uid());
-  net.add_item(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::BASIC_INFO_GET_REQ, std::move(form),
-              [this](const lib_network::packet* in_fields) { onBasicInfoGetAns(in_fields); }, false, true);
+  return ns_network::game_request(session_).add_db_idx().send_counted(
+             packet_enum::BASIC_INFO_GET_REQ,
+             [this](const lib_network::packet* in_fields) { onBasicInfoGetAns(in_fields); }, true)
+             ? 1
+             : 0;
 }
 
 void game_connect_mgr::onBasicInfoGetAns(const lib_network::packet* in_fields) {
@@ -145,26 +133,22 @@ int game_connect_mgr::etc_retrieve(const lib_network::packet* in_fields, int& in
 
 int game_connect_mgr::packet_slow(double in_time) {
   if (!(in_time >= SLOW_REPORT_MIN_SECONDS)) return 0;
-  lib_network::form_data form;
-  const util_network& net = util_network::instance();
-  net.add_item(form, "uid", uid());
-  net.add_item(form, "time", str_decimal(in_time));
-  net.add_item(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::PACKET_SLOW_REQ, std::move(form), nullptr, false, false);
+  return ns_network::game_request(session_)
+                 .add("time", str_decimal(in_time))
+                 .add_db_idx()
+                 .send(packet_enum::PACKET_SLOW_REQ, nullptr, false)
+             ? 1
+             : 0;
 }
 
 // --- settings writes ------------------------------------------------------------
 
 int game_connect_mgr::send_setting(int in_write, std::initializer_list<lib_network::form_section> in_values) {
   const write_row& row = SETTING_WRITES[in_write];
-  const std::string player = uid();
-  if (row.needs_uid && player.empty()) return 0;
-  lib_network::form_data form;
-  const util_network& net = util_network::instance();
-  net.add_item(form, "uid", player);
-  for (const lib_network::form_section& value : in_values) net.add_item(form, value.key, value.value);
-  net.add_item(form, "db_idx", session_.str_db_index());
-  return send(row.request, std::move(form), nullptr, false, false);
+  if (row.needs_uid && !ns_network::session_links::instance().has_uid()) return 0;
+  ns_network::game_request request(session_);
+  for (const lib_network::form_section& value : in_values) request.add(value.key, value.value);
+  return request.add_db_idx().send(row.request, nullptr, false) ? 1 : 0;
 }
 
 int game_connect_mgr::stage_current_set(int in_index) {
@@ -216,15 +200,15 @@ int game_connect_mgr::lang_set(lang_enum::lang_type in_lang_type) {
 
 int game_connect_mgr::survey_set() {
   if (game_info_mgr::instance().did_survey()) return 0;
-  lib_network::form_data form;
-  const util_network& net = util_network::instance();
-  net.add_item(form, "uid", uid());
-  net.add_item(form, "reward_type", std::to_string(SURVEY_REWARD_TYPE));
-  net.add_item(form, "reward_index", std::to_string(SURVEY_REWARD_INDEX));
-  net.add_item(form, "reward_value", std::to_string(SURVEY_REWARD_VALUE));
-  net.add_item(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::SURVEY_SET_REQ, std::move(form),
-              [this](const lib_network::packet* in_fields) { onSurveySetAns(in_fields); }, false, false);
+  return ns_network::game_request(session_)
+                 .add("reward_type", SURVEY_REWARD_TYPE)
+                 .add("reward_index", SURVEY_REWARD_INDEX)
+                 .add("reward_value", SURVEY_REWARD_VALUE)
+                 .add_db_idx()
+                 .send(packet_enum::SURVEY_SET_REQ,
+                       [this](const lib_network::packet* in_fields) { onSurveySetAns(in_fields); }, false)
+             ? 1
+             : 0;
 }
 
 void game_connect_mgr::onSurveySetAns(const lib_network::packet* in_fields) {
@@ -241,12 +225,11 @@ void game_connect_mgr::onSurveySetAns(const lib_network::packet* in_fields) {
 }
 
 int game_connect_mgr::survey_get() {
-  lib_network::form_data form;
-  const util_network& net = util_network::instance();
-  net.add_item(form, "uid", uid());
-  net.add_item(form, "db_idx", session_.str_db_index());
-  return send(packet_enum::SURVEY_GET_REQ, std::move(form),
-              [this](const lib_network::packet* in_fields) { onSurveyGetAns(in_fields); }, false, true);
+  return ns_network::game_request(session_).add_db_idx().send(
+             packet_enum::SURVEY_GET_REQ, [this](const lib_network::packet* in_fields) { onSurveyGetAns(in_fields); },
+             true)
+             ? 1
+             : 0;
 }
 
 void game_connect_mgr::onSurveyGetAns(const lib_network::packet* in_fields) {

@@ -82,7 +82,8 @@ class game_connect_mgr final : public game_info_sender {
 
   // --- basic info ---
   // Notes the send time, counts one player-state request in, and queues
-  // "basic_info_get15_req" ("uid", "db_idx"), unique.
+  // "basic_info_get15_req" ("uid", "db_idx"), unique; a refused send gives
+  // the count back, since no answer will.
   int basic_info_get();
   // The answer: slow report when late; then the walk, the hero TIRN, the
   // guild mode check and the count down, or the server-error path.
@@ -141,8 +142,6 @@ class game_connect_mgr final : public game_info_sender {
   // One settings write of the table in the source: "uid" (held back when
   // the write needs one and there is none), the values, "db_idx".
   int send_setting(int in_write, std::initializer_list<lib_network::form_section> in_values);
-  int send(std::string_view in_name, lib_network::form_data in_form, lib_network::answer_callback in_callback,
-           bool in_is_direct, bool in_is_unique);
   void finish_download();
 
   ns_network::session& session_;

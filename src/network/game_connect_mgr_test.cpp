@@ -188,6 +188,16 @@ TEST_F(game_connect_test, download_walks_the_answer_applies_settings_and_enters_
   EXPECT_TRUE(named("packet_slow_req").empty());
 }
 
+TEST_F(game_connect_test, a_player_state_request_refused_while_one_waits_counts_nothing) {
+  ASSERT_EQ(mgr_->basic_info_get(), 1);
+  EXPECT_EQ(mgr_->basic_info_get(), 0);  // unique: the first is still queued
+  EXPECT_EQ(session_.send_basic_info_count(), 1);
+  ASSERT_TRUE(run_until([this] { return succ_count_ > 0; }));
+  drain();
+  EXPECT_EQ(named("basic_info_get15_req").size(), 1u);
+  EXPECT_EQ(session_.send_basic_info_count(), 0);
+}
+
 TEST_F(game_connect_test, hero_tirn_is_added_once_when_missing) {
   std::vector<int> added;
   bool owned = false;

@@ -9,9 +9,13 @@
 
 namespace ns_network {
 
-game_request::game_request() : game_request(true) {}
+game_request::game_request() : game_request(session::instance(), true) {}
 
-game_request::game_request(bool in_has_uid) {
+game_request::game_request(session& in_session) : game_request(in_session, true) {}
+
+game_request game_request::without_uid() { return game_request(session::instance(), false); }
+
+game_request::game_request(session& in_session, bool in_has_uid) : session_(&in_session) {
   if (in_has_uid) add("uid", session_links::instance().get_uid());
 }
 
@@ -21,26 +25,24 @@ game_request& game_request::add(std::string_view in_key, std::string_view in_val
 }
 
 game_request& game_request::add_db_idx() {
-  return add("db_idx", session::instance().str_db_index());
+  return add("db_idx", session_->str_db_index());
 }
 
 bool game_request::send(std::string_view in_name, lib_network::answer_callback in_callback, bool in_is_unique,
                            bool in_need_loading) {
-  session& session = session::instance();
-  lib_network::http_connect* transport = session.transport();
+  lib_network::http_connect* transport = session_->transport();
   if (!transport) return false;
   if (transport->send(in_name, std::move(form_), std::move(in_callback), false, in_is_unique) != 1) return false;
   // Only a queued request gets an answer that hides the indicator again.
-  if (in_need_loading) session.show_loading();
+  if (in_need_loading) session_->show_loading();
   return true;
 }
 
 bool game_request::send_counted(std::string_view in_name, lib_network::answer_callback in_callback,
                                 bool in_is_unique) {
-  session& session = session::instance();
-  session.send_basic_info();
+  session_->send_basic_info();
   if (send(in_name, std::move(in_callback), in_is_unique)) return true;
-  session.receive_basic_info();
+  session_->receive_basic_info();
   return false;
 }
 

@@ -11,11 +11,16 @@
 
 namespace ns_network {
 
+class session;
+
 class game_request {
  public:
+  // Over the client's session.
   game_request();
+  // Over a given session (a connect manager built over a session of its own).
+  explicit game_request(session& in_session);
   // A form without "uid", for the few requests the server reads without one.
-  static game_request without_uid() { return game_request(false); }
+  static game_request without_uid();
 
   game_request& add(std::string_view in_key, std::string_view in_value);
   game_request& add(std::string_view in_key, int64_t in_value) { return add(in_key, std::to_string(in_value)); }
@@ -38,8 +43,9 @@ class game_request {
   static bool has_answer(const lib_network::packet* in_fields) { return in_fields && in_fields->size() >= 2; }
 
  private:
-  explicit game_request(bool in_has_uid);
+  game_request(session& in_session, bool in_has_uid);
 
+  session* session_;
   lib_network::form_data form_;
 };
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "frame/game_info_mgr.h"
+#include "engine/diagnostics.h"
 #include "frame/util_mgr.h"
+#include "network/answer_lists.h"
 #include "network/util_network.h"
 #include "ui/tutorial_info_mgr.h"
 
@@ -14,27 +15,19 @@ tutorial_connect_mgr& tutorial_connect_mgr::instance() {
   return one;
 }
 
-bool tutorial_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
+bool tutorial_connect_mgr::send(std::string_view in_name, lib_network::form_data in_fields,
                                 lib_network::answer_callback in_callback) const {
-  return links_.send && links_.send(in_name, std::move(in_form), std::move(in_callback));
+  return links_.send && links_.send(in_name, std::move(in_fields), std::move(in_callback));
 }
 
 bool tutorial_connect_mgr::tuto_add(tutorial_enum::index in_index) {
   if (in_index == tutorial_enum::NONE) return false;
-  const util_network& net = util_network::instance();
-  lib_network::form_data form;
-  net.add_item(form, "uid", game_info_mgr::instance().uid());
-  net.add_item(form, "idx", std::to_string(static_cast<int32_t>(in_index)));
-  net.add_item(form, "db_idx", links_.str_db_index ? links_.str_db_index() : std::string());
-  return send(TUTO_ADD_REQ, std::move(form), [this](const lib_network::packet* f) { onTutoAddAns(f); });
+  lib_network::form_data fields = {{"idx", std::to_string(static_cast<int32_t>(in_index))}};
+  return send(TUTO_ADD_REQ, std::move(fields), [this](const lib_network::packet* f) { onTutoAddAns(f); });
 }
 
 bool tutorial_connect_mgr::tuto_get() {
-  const util_network& net = util_network::instance();
-  lib_network::form_data form;
-  net.add_item(form, "uid", game_info_mgr::instance().uid());
-  net.add_item(form, "db_idx", links_.str_db_index ? links_.str_db_index() : std::string());
-  return send(TUTO_GET_REQ, std::move(form), [this](const lib_network::packet* f) { onTutoGetAns(f); });
+  return send(TUTO_GET_REQ, {}, [this](const lib_network::packet* f) { onTutoGetAns(f); });
 }
 
 bool tutorial_connect_mgr::tuto_retrieve(const lib_network::packet* in_fields, int& in_index) const {
@@ -57,6 +50,11 @@ void tutorial_connect_mgr::onTutoAddAns(const lib_network::packet* in_fields) {
 void tutorial_connect_mgr::onTutoGetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->size() < 2) return;
   if (util_mgr::instance().convert_to_int(in_fields, 1, -1) != 1) return;
+  // Measured first: a cut list must not cost the player the tutorials done.
+  if (ns_network::answer_lists::list_end(*in_fields, 1, 1) < 0) {
+    engine::report(TAG, "tuto_get_req answer: the list is cut; kept the finished tutorials");
+    return;
+  }
   tutorial_info_mgr::instance().reset();
   int position = 1;
   tuto_retrieve(in_fields, position);

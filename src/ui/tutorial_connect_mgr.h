@@ -6,8 +6,9 @@
 // section is read by `tuto_retrieve`. Neither answer goes to the session's
 // server-error path: the set in memory is already right for play.
 //
-// The transport and the database index come through the links (filled by
-// connect_tutorial at start-up); without them nothing is sent.
+// The requests go out through the link (filled by connect_tutorial at
+// start-up, as every game request: "uid", the fields, "db_idx"); without it
+// nothing is sent.
 // A single instance created on first use. Main thread only.
 #include <functional>
 #include <string>
@@ -19,17 +20,16 @@
 namespace ns_tutorial {
 
 struct tutorial_connect_links {
-  // Hands a named request to the transport, queued and not unique; true
-  // when taken. Empty: nothing is sent.
-  std::function<bool(std::string_view in_name, lib_network::form_data in_form,
+  // Sends a named game request with the request's own fields between "uid"
+  // and "db_idx", queued and not unique; true when taken. Empty: nothing is sent.
+  std::function<bool(std::string_view in_name, lib_network::form_data in_fields,
                      lib_network::answer_callback in_callback)>
       send;
-  // The session's database index as decimal text. Empty: no field.
-  std::function<std::string()> str_db_index;
 };
 
 class tutorial_connect_mgr {
  public:
+  static constexpr std::string_view TAG = "ns_tutorial.tutorial_connect_mgr";
   static constexpr std::string_view TUTO_ADD_REQ = "tuto_add_req";
   static constexpr std::string_view TUTO_GET_REQ = "tuto_get_req";
 
@@ -41,10 +41,9 @@ class tutorial_connect_mgr {
   void set_links(tutorial_connect_links in_links) { links_ = std::move(in_links); }
   const tutorial_connect_links& links() const { return links_; }
 
-  // "tuto_add_req" with "uid", "idx", "db_idx" (empty values left out).
-  // False for NONE, else whether the transport took it.
+  // "tuto_add_req" with "idx". False for NONE, else whether the transport took it.
   bool tuto_add(tutorial_enum::index in_index);
-  // "tuto_get_req" with "uid", "db_idx"; whether the transport took it.
+  // "tuto_get_req", no fields of its own; whether the transport took it.
   bool tuto_get();
   // Reads rows of one field (each a tutorial index) from the field after
   // `in_index` up to "end", leaving the position on it, and records each
@@ -53,7 +52,8 @@ class tutorial_connect_mgr {
 
   // Field 1 of 0 or less (unreadable reads -1) asks for the whole set.
   void onTutoAddAns(const lib_network::packet* in_fields);
-  // Field 1 of 1: the set is replaced by the rows that follow it.
+  // Field 1 of 1 and a whole list closed by "end": the set is replaced by
+  // the rows that follow it. A cut list keeps the set.
   void onTutoGetAns(const lib_network::packet* in_fields);
 
  private:

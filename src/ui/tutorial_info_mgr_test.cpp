@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_info_mgr.h"
 #include "network/basic_info_walk.h"
 #include "ui/tutorial_connect_mgr.h"
 #include "ui/tutorial_startup.h"
@@ -25,22 +24,18 @@ struct sent_request {
 class finished_tutorials : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_uid_ = game_info_mgr::instance().uid();
-    game_info_mgr::instance().set_uid("1234567890123456");
     tutorial_connect_links links;
     links.send = [this](std::string_view in_name, lib_network::form_data in_form,
                         lib_network::answer_callback in_answer) {
       sent_.push_back({std::string(in_name), std::move(in_form), std::move(in_answer)});
       return true;
     };
-    links.str_db_index = [] { return std::string("7"); };
     tutorial_connect_mgr::instance().set_links(links);
     store().reset();
   }
   void TearDown() override {
     tutorial_connect_mgr::instance().set_links({});
     store().reset();
-    game_info_mgr::instance().set_uid(old_uid_);
   }
   static tutorial_info_mgr& store() { return tutorial_info_mgr::instance(); }
   static std::vector<index> indexes(std::initializer_list<index> in_list) { return in_list; }
@@ -51,7 +46,6 @@ class finished_tutorials : public ::testing::Test {
   }
 
   std::vector<sent_request> sent_;
-  std::string old_uid_;
 };
 
 TEST_F(finished_tutorials, recording_refuses_none_strangers_and_repeats_and_sends_only_new_ones) {
@@ -67,11 +61,11 @@ TEST_F(finished_tutorials, recording_refuses_none_strangers_and_repeats_and_send
   EXPECT_FALSE(store().is_exist(tutorial_enum::CHEMISTRY));
 }
 
-TEST_F(finished_tutorials, the_add_request_carries_uid_index_and_database_index_in_order) {
+TEST_F(finished_tutorials, the_add_request_carries_the_tutorial_index) {
   store().push_data(tutorial_enum::STAGE_FIRST, true, true);
   ASSERT_EQ(sent_.size(), 1u);
   EXPECT_EQ(sent_[0].name, "tuto_add_req");
-  const lib_network::form_data expected = {{"uid", "1234567890123456"}, {"idx", "2"}, {"db_idx", "7"}};
+  const lib_network::form_data expected = {{"idx", "2"}};
   EXPECT_EQ(sent_[0].form, expected);
 }
 
@@ -91,8 +85,7 @@ TEST_F(finished_tutorials, a_refused_add_fetches_the_whole_set_again) {
     ASSERT_EQ(sent_.size(), r.refetch ? 2u : 1u) << r.answer.back();
     if (!r.refetch) continue;
     EXPECT_EQ(sent_[1].name, "tuto_get_req");
-    const lib_network::form_data expected = {{"uid", "1234567890123456"}, {"db_idx", "7"}};
-    EXPECT_EQ(sent_[1].form, expected);
+    EXPECT_TRUE(sent_[1].form.empty());
   }
 }
 
@@ -105,6 +98,9 @@ TEST_F(finished_tutorials, a_successful_get_replaces_the_set_and_a_failed_one_ke
   EXPECT_EQ(store().index_list(), indexes({tutorial_enum::STAGE_FIRST, tutorial_enum::HERO_PICK,
                                            tutorial_enum::SOLDIER_BUY}));
   EXPECT_EQ(sent_.size(), 1u);  // reading the rows reports nothing back
+  answer_last({"0", "1", "6", "25"});  // cut before its "end"
+  EXPECT_EQ(store().index_list(), indexes({tutorial_enum::STAGE_FIRST, tutorial_enum::HERO_PICK,
+                                           tutorial_enum::SOLDIER_BUY}));
 }
 
 TEST_F(finished_tutorials, the_login_section_fills_the_set_through_the_basic_info_walk) {

@@ -3,8 +3,7 @@
 #include <string_view>
 
 #include "network/basic_info_steps.h"
-#include "network/http_connect.h"
-#include "network/session.h"
+#include "network/game_request.h"
 #include "ui/tutorial_connect_mgr.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_ui_template.h"
@@ -21,11 +20,11 @@ int step_of(std::string_view in_owner) {
 
 tutorial_connect_links session_links() {
   tutorial_connect_links links;
-  links.send = [](std::string_view in_name, lib_network::form_data in_form, lib_network::answer_callback in_callback) {
-    lib_network::http_connect* transport = ns_network::session::instance().transport();
-    return transport && transport->send(in_name, std::move(in_form), std::move(in_callback), false, false) == 1;
+  links.send = [](std::string_view in_name, lib_network::form_data in_fields, lib_network::answer_callback in_callback) {
+    ns_network::game_request request;
+    for (const lib_network::form_section& field : in_fields) request.add(field.key, field.value);
+    return request.add_db_idx().send(in_name, std::move(in_callback), false);
   };
-  links.str_db_index = [] { return ns_network::session::instance().str_db_index(); };
   return links;
 }
 

@@ -56,16 +56,12 @@ bool offline_mode_connect_mgr::offline_mode_retrieve(const lib_network::packet* 
 bool offline_mode_connect_mgr::offline_mode_set(int32_t in_stage_index, bool in_is_set_auto) {
   if (!is_holdable(in_stage_index)) return false;
   is_set_auto_ = in_is_set_auto;
-  ns_network::session& session = ns_network::session::instance();
-  if (!in_is_set_auto) session.show_loading();
-  const bool sent = game_request()
-                        .add("stage_idx", in_stage_index)
-                        .add_db_idx()
-                        .send(packet_enum::OFFLINE_MODE_SET_REQ,
-                              [this](const lib_network::packet* f) { onOfflineModeSetAns(f); }, false);
-  // No answer will come to take the indicator down.
-  if (!sent && !in_is_set_auto) session.hide_loading();
-  return sent;
+  // The automatic occupation goes on behind play, without the indicator.
+  return game_request()
+      .add("stage_idx", in_stage_index)
+      .add_db_idx()
+      .send(packet_enum::OFFLINE_MODE_SET_REQ, [this](const lib_network::packet* f) { onOfflineModeSetAns(f); }, false,
+            !in_is_set_auto);
 }
 
 void offline_mode_connect_mgr::onOfflineModeSetAns(const lib_network::packet* in_fields) {
@@ -91,19 +87,15 @@ bool offline_mode_connect_mgr::reward_take(int32_t in_gold, const map::stage_exp
   const std::string soldiers = in_exp ? in_exp->str_soldier_list() : std::string();
   take_gold_reserved_ = in_gold;
   offline_time_reserved_ = in_offline_time;
-  ns_network::session& session = ns_network::session::instance();
-  session.show_loading();
-  const bool sent = game_request()
-                        .add("goods_type", "0")
-                        .add("goods_index", "0")
-                        .add("goods_value", in_gold)
-                        .add_db_idx()
-                        .add("exp_hero_list", heroes)
-                        .add("exp_soldier_list", soldiers)
-                        .send(packet_enum::OFFLINE_MODE_REWARD_TAKE_REQ,
-                              [this](const lib_network::packet* f) { onRewardTakeAns(f); }, true);
-  if (!sent) session.hide_loading();
-  return sent;
+  return game_request()
+      .add("goods_type", "0")
+      .add("goods_index", "0")
+      .add("goods_value", in_gold)
+      .add_db_idx()
+      .add("exp_hero_list", heroes)
+      .add("exp_soldier_list", soldiers)
+      .send(packet_enum::OFFLINE_MODE_REWARD_TAKE_REQ, [this](const lib_network::packet* f) { onRewardTakeAns(f); },
+            true, true);
 }
 
 void offline_mode_connect_mgr::onRewardTakeAns(const lib_network::packet* in_fields) {

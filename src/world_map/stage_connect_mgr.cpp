@@ -5,14 +5,12 @@
 #include "engine/diagnostics.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
-#include "frame/util_mgr.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_mgr.h"
 #include "network/answer_lists.h"
-#include "network/http_connect.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
-#include "network/session_links.h"
 #include "network/util_network.h"
 #include "world_map/stage_connect_links.h"
 #include "world_map/stage_data_mgr.h"
@@ -26,30 +24,12 @@ using ns_network::packet_enum;
 constexpr int STAGE_ROW_WIDTH = 4;
 constexpr int REWARD_ROW_WIDTH = 2;
 
-int result_code(const lib_network::packet* in_fields) {
-  return in_fields ? util_mgr::instance().convert_to_int(*in_fields, 1, -1) : -1;
-}
+using ns_network::game_request;
 
-// A form that starts with the player's uid.
-lib_network::form_data uid_form() {
-  lib_network::form_data form;
-  util_network::instance().add_item(form, "uid", ns_network::session_links::instance().get_uid());
-  return form;
-}
-
-void add(lib_network::form_data& io_form, std::string_view in_key, const std::string& in_value) {
-  util_network::instance().add_item(io_form, in_key, in_value);
-}
-
-void add_db_index(lib_network::form_data& io_form) {
-  add(io_form, "db_idx", ns_network::session::instance().str_db_index());
-}
-
-// The experience lists close a report; empty lists are left out.
-void add_exp_lists(lib_network::form_data& io_form, const stage_exp_data* in_exp) {
-  if (!in_exp) return;
-  add(io_form, "exp_hero_list", in_exp->str_hero_list());
-  add(io_form, "exp_soldier_list", in_exp->str_soldier_list());
+// The experience lists close a report, after "db_idx"; empty lists are left out.
+game_request& add_exp_lists(game_request& io_request, const stage_exp_data* in_exp) {
+  if (!in_exp) return io_request;
+  return io_request.add("exp_hero_list", in_exp->str_hero_list()).add("exp_soldier_list", in_exp->str_soldier_list());
 }
 
 // An answer to a request shown with the loading indicator: takes the
@@ -57,7 +37,7 @@ void add_exp_lists(lib_network::form_data& io_form, const stage_exp_data* in_exp
 bool loading_answer_ok(const lib_network::packet* in_fields, const std::string& in_reason) {
   ns_network::session& session = ns_network::session::instance();
   session.hide_loading();
-  if (result_code(in_fields) == 1) return true;
+  if (game_request::result_of(in_fields) == 1) return true;
   session.server_error(in_reason);
   return false;
 }
@@ -74,18 +54,9 @@ stage_connect_mgr& stage_connect_mgr::instance() {
   return mgr;
 }
 
-int stage_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
-                            void (stage_connect_mgr::*in_handler)(const lib_network::packet*), bool in_is_unique) {
-  return send(
-      in_name, std::move(in_form), [this, in_handler](const lib_network::packet* in_fields) { (this->*in_handler)(in_fields); },
-      in_is_unique);
-}
-
-int stage_connect_mgr::send(std::string_view in_name, lib_network::form_data in_form,
-                            lib_network::answer_callback in_on_answer, bool in_is_unique) {
-  lib_network::http_connect* transport = ns_network::session::instance().transport();
-  if (!transport) return 0;
-  return transport->send(in_name, std::move(in_form), std::move(in_on_answer), false, in_is_unique);
+lib_network::answer_callback stage_connect_mgr::answer(
+    void (stage_connect_mgr::*in_handler)(const lib_network::packet*)) {
+  return [this, in_handler](const lib_network::packet* in_fields) { (this->*in_handler)(in_fields); };
 }
 
 int stage_connect_mgr::stage_clear(const stage_info* in_progress, int32_t in_gold, const stage_exp_data* in_exp,
@@ -143,26 +114,21 @@ int stage_connect_mgr::send_held(bool in_is_goods_get, bool in_is_clear_event) {
 
 int stage_connect_mgr::send_clear(const stage_info& in_progress, int32_t in_gold, const stage_exp_data* in_exp,
                                   int32_t in_clear_time, int32_t in_clear_count, bool in_is_clear_event) {
-  ns_network::session& session = ns_network::session::instance();
-  session.show_loading();
-  lib_network::form_data form = uid_form();
-  add(form, "idx", std::to_string(in_progress.index()));
-  add(form, "lv", std::to_string(in_progress.lv()));
-  add(form, "lv_reward", std::to_string(in_progress.lv_for_reward()));
-  add(form, "goods_type", "0");
-  add(form, "goods_index", "0");
-  add(form, "goods_value", std::to_string(in_gold));
-  add(form, "clear_time", std::to_string(in_clear_time));
-  add_db_index(form);
-  add_exp_lists(form, in_exp);
+  game_request request;
+  request.add("idx", in_progress.index())
+      .add("lv", in_progress.lv())
+      .add("lv_reward", in_progress.lv_for_reward())
+      .add("goods_type", 0)
+      .add("goods_index", 0)
+      .add("goods_value", in_gold)
+      .add("clear_time", in_clear_time)
+      .add_db_idx();
   // The clear count travels with its own answer: another report meanwhile cannot take it.
   const auto on_answer = [this, in_clear_count, in_is_clear_event](const lib_network::packet* in_fields) {
     onStageClearAns(in_fields, in_clear_count, in_is_clear_event);
   };
-  if (send(packet_enum::STAGE_CLEAR_REQ, std::move(form), on_answer) == 1) return 1;
-  // No answer will come to take the indicator down or count the clears.
-  session.hide_loading();
-  return SEND_REFUSED;
+  return add_exp_lists(request, in_exp).send(packet_enum::STAGE_CLEAR_REQ, on_answer, false, true) ? 1
+                                                                                                    : SEND_REFUSED;
 }
 
 void stage_connect_mgr::do_process_after_stage_clear(int32_t in_clear_count, bool in_is_clear_event) {
@@ -180,19 +146,15 @@ void stage_connect_mgr::onStageClearAns(const lib_network::packet* in_fields, in
 
 bool stage_connect_mgr::stage_fail(const stage_info* in_progress, int32_t in_gold, const stage_exp_data* in_exp) {
   if (!in_progress) return false;
-  ns_network::session& session = ns_network::session::instance();
-  session.show_loading();
-  lib_network::form_data form = uid_form();
-  add(form, "idx", std::to_string(in_progress->index()));
-  add(form, "lv", std::to_string(in_progress->lv()));
-  add(form, "goods_type", "0");
-  add(form, "goods_index", "0");
-  add(form, "goods_value", std::to_string(in_gold));
-  add_db_index(form);
-  add_exp_lists(form, in_exp);
-  if (send(packet_enum::STAGE_FAIL_REQ, std::move(form), &stage_connect_mgr::onStageFailAns) == 1) return true;
-  session.hide_loading();
-  return false;
+  game_request request;
+  request.add("idx", in_progress->index())
+      .add("lv", in_progress->lv())
+      .add("goods_type", 0)
+      .add("goods_index", 0)
+      .add("goods_value", in_gold)
+      .add_db_idx();
+  return add_exp_lists(request, in_exp)
+      .send(packet_enum::STAGE_FAIL_REQ, answer(&stage_connect_mgr::onStageFailAns), false, true);
 }
 
 void stage_connect_mgr::onStageFailAns(const lib_network::packet* in_fields) {
@@ -201,19 +163,13 @@ void stage_connect_mgr::onStageFailAns(const lib_network::packet* in_fields) {
 }
 
 bool stage_connect_mgr::stage_get() {
-  ns_network::session& session = ns_network::session::instance();
-  session.send_basic_info();
-  lib_network::form_data form = uid_form();
-  add_db_index(form);
-  if (send(packet_enum::STAGE_GET_REQ, std::move(form), &stage_connect_mgr::onStageGetAns) == 1) return true;
-  // Nothing will answer: the pending fetch must not wait for ever.
-  session.receive_basic_info();
-  return false;
+  return game_request().add_db_idx().send_counted(packet_enum::STAGE_GET_REQ,
+                                                  answer(&stage_connect_mgr::onStageGetAns), false);
 }
 
 void stage_connect_mgr::onStageGetAns(const lib_network::packet* in_fields) {
   ns_network::session& session = ns_network::session::instance();
-  if (in_fields && in_fields->size() >= 2 && result_code(in_fields) == 1) {
+  if (game_request::has_answer(in_fields) && game_request::result_of(in_fields) == 1) {
     // Both sections measured before the store is emptied: a damaged answer
     // must not cost the player the progress held now.
     if (!ns_network::answer_lists::are_whole(in_fields, 1, {STAGE_ROW_WIDTH, REWARD_ROW_WIDTH})) {
@@ -237,39 +193,38 @@ bool stage_connect_mgr::reward_receive(const stage_reward_receipt& in_receipt) {
   if (in_receipt.reward_value < 1 || in_receipt.reward_type == -1 || in_receipt.stage_lv < 1 ||
       in_receipt.stage_index < 0 || in_receipt.list_index < 0)
     return false;
-  lib_network::form_data form = uid_form();
-  add(form, "idx", std::to_string(in_receipt.stage_index));
-  add(form, "list_idx", std::to_string(in_receipt.list_index));
-  add(form, "stage_lv", std::to_string(in_receipt.stage_lv));
-  add(form, "reward_type", std::to_string(in_receipt.reward_type));
-  add(form, "reward_idx", std::to_string(in_receipt.reward_index));
-  add(form, "reward_value", std::to_string(in_receipt.reward_value));
-  add(form, "appear_type", std::to_string(in_receipt.appear_type));
-  add(form, "is_received", in_receipt.is_received ? "1" : "0");
-  add_db_index(form);
-  return send(packet_enum::STAGE_REWARD_RECEIVE_REQ, std::move(form), &stage_connect_mgr::onRewardReceiveAns) == 1;
+  return game_request()
+      .add("idx", in_receipt.stage_index)
+      .add("list_idx", in_receipt.list_index)
+      .add("stage_lv", in_receipt.stage_lv)
+      .add("reward_type", in_receipt.reward_type)
+      .add("reward_idx", in_receipt.reward_index)
+      .add("reward_value", in_receipt.reward_value)
+      .add("appear_type", in_receipt.appear_type)
+      .add_flag("is_received", in_receipt.is_received)
+      .add_db_idx()
+      .send(packet_enum::STAGE_REWARD_RECEIVE_REQ, answer(&stage_connect_mgr::onRewardReceiveAns), false);
 }
 
 void stage_connect_mgr::onRewardReceiveAns(const lib_network::packet* in_fields) {
   // A refused confirmation: the server's progress replaces ours.
-  if (in_fields && in_fields->size() >= 2 && result_code(in_fields) != 1) stage_get();
+  if (game_request::has_answer(in_fields) && game_request::result_of(in_fields) != 1) stage_get();
 }
 
 bool stage_connect_mgr::stage_reward11_receive(std::shared_ptr<ns_reward::reward_data_list> in_list) {
   if (is_stage_reward11_received_) return false;
   const std::string text = in_list ? in_list->str_list() : std::string();
   stage_reward11_reward_list_ = std::move(in_list);
-  lib_network::form_data form = uid_form();
-  add(form, "reward_list", text.empty() ? "-" : text);
-  add_db_index(form);
-  return send(packet_enum::STAGE_REWARD11_RECEIVE_REQ, std::move(form), &stage_connect_mgr::onStageReward11ReceiveAns,
-              true) == 1;
+  return game_request()
+      .add("reward_list", text.empty() ? std::string_view("-") : std::string_view(text))
+      .add_db_idx()
+      .send(packet_enum::STAGE_REWARD11_RECEIVE_REQ, answer(&stage_connect_mgr::onStageReward11ReceiveAns), true);
 }
 
 void stage_connect_mgr::onStageReward11ReceiveAns(const lib_network::packet* in_fields) {
   // Marked whatever the result, so it is not claimed twice in one session.
   is_stage_reward11_received_ = true;
-  if (result_code(in_fields) != 1) return;
+  if (game_request::result_of(in_fields) != 1) return;
   ns_reward::reward_mgr::instance().show_take_result_popup(stage_reward11_reward_list_, false);
   const stage_connect_links& links = stage_connect_links::instance();
   if (links.refresh_mail_count) links.refresh_mail_count();
