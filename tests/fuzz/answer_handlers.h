@@ -5,6 +5,7 @@
 // a failed transfer does).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,13 +32,24 @@ inline void prepare_answer_handlers() {
 
 using answer_handler = std::function<void(const lib_network::packet*)>;
 
+// The input as the handler it picks and the answer the rest makes.
+struct selected_answer {
+  size_t which = 0;
+  std::optional<lib_network::packet> fields;
+  const lib_network::packet* answer() const { return fields ? &*fields : nullptr; }
+};
+
+inline selected_answer split_answer(const uint8_t* in_data, size_t in_size, size_t in_count) {
+  const selected pick = select(as_text(in_data, in_size), in_count);
+  return {pick.which, lib_network::http_connect::retrieve_packet(pick.rest)};
+}
+
 // The handler the input picks, run on the rest. Returns the handler's number.
 inline size_t run_selected_answer(const uint8_t* in_data, size_t in_size,
                                   const std::vector<answer_handler>& in_handlers) {
-  const selected pick = select(as_text(in_data, in_size), in_handlers.size());
-  const auto fields = lib_network::http_connect::retrieve_packet(pick.rest);
-  in_handlers[pick.which](fields ? &*fields : nullptr);
-  return pick.which;
+  const selected_answer input = split_answer(in_data, in_size, in_handlers.size());
+  in_handlers[input.which](input.answer());
+  return input.which;
 }
 
 }  // namespace fuzz_support

@@ -5,13 +5,16 @@
 // unequip-all). The stores start from the packaged catalogue, a few held
 // items and cards, for every input (there is no transport: refetches and
 // the server-error path send nothing). No handler may read outside the
-// fields or crash; every held item and card keeps a non-negative index.
+// fields or crash; every held item and card keeps a non-negative index; and
+// an answer with a result other than 1 leaves the held items and cards as
+// they were.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "answer_handlers.h"
 #include "equipment_catalogue.h"
+#include "network/game_request.h"
 #include "items/card_connect_mgr.h"
 #include "items/card_equip_connect_mgr.h"
 #include "items/card_equip_info_mgr.h"
@@ -54,6 +57,27 @@ void check_indexes() {
     if (index < 0) std::abort();
 }
 
+// Every held item's and card's inventory index, kind, level, failures and lock.
+std::vector<int32_t> snapshot() {
+  std::vector<int32_t> out;
+  const ns_equipment::equipment_info_mgr_my& equipment = ns_equipment::equipment_info_mgr_my::instance();
+  for (int32_t index : equipment.get_inventory_idx_vec()) {
+    const auto item = equipment.get_info_using_inventory_index(index);
+    if (!item) std::abort();
+    out.insert(out.end(), {index, item->obj_index(), item->reinforcement_lv(), item->reinforcement_fail_count(),
+                           item->is_lock() ? 1 : 0});
+  }
+  out.push_back(-1);
+  const ns_card::card_info_mgr_my& cards = ns_card::card_info_mgr_my::instance();
+  for (int32_t index : cards.index_list()) {
+    const auto card = cards.get_item(index);
+    if (!card) std::abort();
+    out.insert(out.end(), {index, static_cast<int32_t>(card->card_index()), card->level(),
+                           card->reinforcement_fail_count(), card->is_lock() ? 1 : 0});
+  }
+  return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cards.load_from_server(i, static_cast<ns_card::card_enum::index>(i), 0, 0, false, false);
   ns_equipment_equip::equipment_equip_info_mgr_my::instance().init();
   ns_card_equip::card_equip_info_mgr_my::instance().init();
-  fuzz_support::run_selected_answer(data, size, handlers());
+  const std::vector<int32_t> before = snapshot();
+  const fuzz_support::selected_answer input = fuzz_support::split_answer(data, size, handlers().size());
+  handlers()[input.which](input.answer());
   check_indexes();
+  if (ns_network::game_request::result_of(input.answer()) != 1 && snapshot() != before) std::abort();
   return 0;
 }
