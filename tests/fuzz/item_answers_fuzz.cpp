@@ -14,6 +14,7 @@
 
 #include "answer_handlers.h"
 #include "equipment_catalogue.h"
+#include "frame/scene_enum.h"
 #include "network/game_request.h"
 #include "items/card_connect_mgr.h"
 #include "items/card_equip_connect_mgr.h"
@@ -57,15 +58,17 @@ void check_indexes() {
     if (index < 0) std::abort();
 }
 
-// Every held item's and card's inventory index, kind, level, failures and lock.
+// Every held item's and card's inventory index, kind, level, failures, lock
+// and where it is worn.
 std::vector<int32_t> snapshot() {
   std::vector<int32_t> out;
   const ns_equipment::equipment_info_mgr_my& equipment = ns_equipment::equipment_info_mgr_my::instance();
   for (int32_t index : equipment.get_inventory_idx_vec()) {
     const auto item = equipment.get_info_using_inventory_index(index);
     if (!item) std::abort();
+    const auto& wear = ns_equipment_equip::equipment_equip_info_mgr_my::instance();
     out.insert(out.end(), {index, item->obj_index(), item->reinforcement_lv(), item->reinforcement_fail_count(),
-                           item->is_lock() ? 1 : 0});
+                           item->is_lock() ? 1 : 0, wear.get_equipped_scene_index(index), wear.get_hero_index(index)});
   }
   out.push_back(-1);
   const ns_card::card_info_mgr_my& cards = ns_card::card_info_mgr_my::instance();
@@ -73,7 +76,8 @@ std::vector<int32_t> snapshot() {
     const auto card = cards.get_item(index);
     if (!card) std::abort();
     out.insert(out.end(), {index, static_cast<int32_t>(card->card_index()), card->level(),
-                           card->reinforcement_fail_count(), card->is_lock() ? 1 : 0});
+                           card->reinforcement_fail_count(), card->is_lock() ? 1 : 0,
+                           ns_card_equip::card_equip_info_mgr_my::instance().get_equipped_scene_index(index)});
   }
   return out;
 }
@@ -91,8 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cards.init();
   for (int32_t i = 0; i < 3; ++i)
     cards.load_from_server(i, static_cast<ns_card::card_enum::index>(i), 0, 0, false, false);
-  ns_equipment_equip::equipment_equip_info_mgr_my::instance().init();
-  ns_card_equip::card_equip_info_mgr_my::instance().init();
+  // Item 0 and card 0 worn in the stage battle's sets, so that a wipe shows.
+  constexpr int32_t SCENE = ns_scene::scene_enum::GAME;
+  auto& wear = ns_equipment_equip::equipment_equip_info_mgr_my::instance();
+  wear.init();
+  const auto worn = equipment.get_info_using_inventory_index(0);
+  if (!worn || !wear.load_from_server(SCENE, 11, static_cast<int32_t>(worn->type()), 0)) std::abort();
+  auto& decks = ns_card_equip::card_equip_info_mgr_my::instance();
+  decks.init();
+  if (!decks.equip_set(SCENE, 0, 0, 0, false, false)) std::abort();
   const std::vector<int32_t> before = snapshot();
   const fuzz_support::selected_answer input = fuzz_support::split_answer(data, size, handlers().size());
   handlers()[input.which](input.answer());
