@@ -101,6 +101,23 @@ TEST_F(card_decks, a_refused_refetch_outside_the_download_announces_nothing) {
   EXPECT_TRUE(decks().is_equipped(S::GAME, a));
 }
 
+TEST_F(card_decks, a_refetch_with_an_unreadable_scene_or_cut_lists_keeps_every_deck) {
+  const int32_t a = add(0), b = add(2);
+  decks().equip_set(S::DUNGEON_BOSS, 0, 0, a, false, false);
+  decks().equip_set(S::GAME, 0, 0, b, false, false);
+  const lib_network::packet answers[] = {
+      {"0", "1", "x", "end", "end"},          // no scene: once read as -1, every scene
+      {"0", "1", "-1", "2", "0", "0"},        // a deck row cut by the end of the answer
+      {"0", "1", "-1", "end", "2", "0"},      // the set list without its "end"
+      {"0", "1", "6", "2", "0", "end", "end"},  // a deck row of the wrong width
+  };
+  for (const lib_network::packet& answer : answers) {
+    ns_card_equip::card_equip_connect_mgr::instance().onEquipGetAns(&answer);
+    EXPECT_TRUE(decks().is_equipped(S::DUNGEON_BOSS, a)) << answer[2] << " " << answer.size();
+    EXPECT_TRUE(decks().is_equipped(S::GAME, b)) << answer[2] << " " << answer.size();
+  }
+}
+
 TEST_F(card_decks, deck_rows_are_placed_by_the_rule_and_cut_groups_are_dropped) {
   const int32_t a = add(0), monster = add(3);
   const auto& net = ns_card_equip::card_equip_connect_mgr::instance();

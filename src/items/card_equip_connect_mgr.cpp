@@ -1,9 +1,13 @@
 #include "items/card_equip_connect_mgr.h"
 
+#include <optional>
+
+#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_links.h"
+#include "network/answer_lists.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -82,19 +86,29 @@ bool card_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
 
 void card_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields) {
   if (!in_fields || in_fields->empty()) return;
-  if (ns_network::game_request::result_of(in_fields) != 1) {
-    // Counts one finished part only while a download is counting: a refused
-    // refetch outside it must not announce a finished download.
+  // Counts one finished part only while a download is counting: a refused
+  // refetch outside it must not announce a finished download.
+  const auto give_back = [] {
     ns_network::session& session = ns_network::session::instance();
     if (session.send_basic_info_count() > 0) session.receive_basic_info();
+  };
+  if (ns_network::game_request::result_of(in_fields) != 1) {
+    give_back();
+    return;
+  }
+  // A cut answer must not empty the decks the player has now.
+  const std::optional<int32_t> scene = ns_network::game_request::parsed_int_at(in_fields, 2);
+  if (!scene || !ns_network::answer_lists::are_whole(in_fields, 2, {util_packet_retrieve::DECK_ROW_WIDTH,
+                                                                    util_packet_retrieve::SET_ROW_WIDTH})) {
+    engine::report(TAG, "card_equip_get3_req: scene or rows not whole, decks kept");
+    give_back();
     return;
   }
   card_equip_info_mgr_my& store = card_equip_info_mgr_my::instance();
-  const int32_t scene = ns_network::game_request::int_at(in_fields, 2);
-  if (scene == -1)
+  if (*scene == -1)
     store.reset();
   else
-    store.reset_item(scene);
+    store.reset_item(*scene);
   int index = 2;
   equip_retrieve(in_fields, index);
   set_retrieve(in_fields, index);
