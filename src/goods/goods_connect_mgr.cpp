@@ -25,8 +25,8 @@ lib_network::answer_callback goods_connect_mgr::answer(void (goods_connect_mgr::
 }
 
 ns_network::game_request goods_connect_mgr::change_form(int32_t in_type, int32_t in_index, int64_t in_value,
-                                                        const std::string& in_detail) {
-  ns_network::game_request request;
+                                                        const std::string& in_detail) const {
+  ns_network::game_request request(session_);
   request.add("type", in_type).add("idx", in_index).add("value", in_value);
   request.add("detail", in_detail.empty() ? std::string_view("none") : std::string_view(in_detail));
   return request;
@@ -48,13 +48,13 @@ bool goods_connect_mgr::goods_sub(int32_t in_type, int32_t in_index, int64_t in_
 }
 
 bool goods_connect_mgr::goods_get() {
-  return ns_network::game_request().add_db_idx().send(packet_enum::GOODS_GET_REQ,
+  return ns_network::game_request(session_).add_db_idx().send(packet_enum::GOODS_GET_REQ,
                                                       answer(&goods_connect_mgr::onGoodsGetAns), true);
 }
 
 bool goods_connect_mgr::goods_each_get(int32_t in_type, int32_t in_index, bool in_is_ok_index_null) {
   if (in_type < 0 || (in_index < 0 && !in_is_ok_index_null)) return false;
-  return ns_network::game_request()
+  return ns_network::game_request(session_)
       .add("type", in_type)
       .add("index", in_index)
       .add_db_idx()

@@ -65,8 +65,8 @@ class goods_connect_mgr {
  private:
   lib_network::answer_callback answer(void (goods_connect_mgr::*in_answer)(const lib_network::packet*));
   // Shared by add and sub: the form up to "detail".
-  static ns_network::game_request change_form(int32_t in_type, int32_t in_index, int64_t in_value,
-                                              const std::string& in_detail);
+  ns_network::game_request change_form(int32_t in_type, int32_t in_index, int64_t in_value,
+                                       const std::string& in_detail) const;
   // Sets each row; counts the refused ones into one diagnostics line.
   void apply_rows(const std::vector<goods_answer::goods_row>& in_rows) const;
   void apply_change(const lib_network::packet& in_fields) const;

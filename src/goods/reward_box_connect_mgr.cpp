@@ -52,14 +52,14 @@ lib_network::answer_callback reward_box_connect_mgr::answer(answer_fn in_answer)
 }
 
 bool reward_box_connect_mgr::send_uid_only(std::string_view in_name, answer_fn in_answer) {
-  return ns_network::game_request().add_db_idx().send(in_name, answer(in_answer), false);
+  return ns_network::game_request(session_).add_db_idx().send(in_name, answer(in_answer), false);
 }
 
 int reward_box_connect_mgr::reward_box_add(const reward_box_info* in_box, bool in_is_force) {
   if (!in_box || in_box->inventory_index() < 0 || in_box->reward_box_index() == reward_box_enum::NONE) return 0;
   const auto row = local_data::instance().get_data_using_index(in_box->reward_box_index());
   if (!row) return 0;
-  return ns_network::game_request()
+  return ns_network::game_request(session_)
                  .add("inven", in_box->inventory_index())
                  .add("idx", in_box->reward_box_index())
                  .add("min", row->cooltime())
@@ -92,7 +92,7 @@ int reward_box_connect_mgr::receive(int32_t in_slot, bool in_is_direct) {
     return 0;
   }
   // Refused while an open request waits; that one's answer hides the indicator.
-  return ns_network::game_request()
+  return ns_network::game_request(session_)
                  .add("inven", in_slot)
                  .add_flag("is_direct", in_is_direct)
                  .add("goods_type", ns_reward::reward_enum::REWARD_BOX_KEY)

@@ -17,7 +17,7 @@ class game_request {
  public:
   // Over the client's session.
   game_request();
-  // Over a given session (a connect manager built over a session of its own).
+  // Over the session a connect manager was built over.
   explicit game_request(session& in_session);
   // A form without "uid", for the few requests the server reads without one.
   static game_request without_uid();
