@@ -135,7 +135,8 @@ TEST_F(soldier_requests, a_special_purchase_and_a_reward_send_their_adds_in_the_
                     {{"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "1000"}, {"is_force", "0"},
                      {"db_idx", "7"}}}));
   EXPECT_EQ(bought_kind, 7);
-  EXPECT_TRUE(is_show(session_e2e::index::SOLDIER_OVERVIEW_HAVE));
+  // The popup shows a frame or more after its answer; the goods request may be recorded first.
+  EXPECT_TRUE(run_until([] { return is_show(session_e2e::index::SOLDIER_OVERVIEW_HAVE); }));
 
   const auto* reward = own(4, 0);
   ASSERT_TRUE(connect().soldier_add(reward, 0, -1, 0, false, true));
