@@ -8,7 +8,9 @@
 #include "goods/counted_stores.h"
 #include "hero_screens/awakening.h"
 #include "hero_screens/gold_awakening.h"
+#include "hero_screens/ability_unlock_list.h"
 #include "hero_screens/hero_ability.h"
+#include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/hero_screens_test_fixture.h"
 #include "hero_screens/level_up.h"
 #include "heroes/hero_info.h"
@@ -168,6 +170,43 @@ TEST_F(growth_tab, gold_awakening_9_asks_fifty_million_gold_and_1000_stone_c_and
   EXPECT_EQ(label(gold, "txt_desc"), "- Done");
   EXPECT_TRUE(shown(gold, "action/txt_help"));
   EXPECT_FALSE(shown(gold, "action/btn_action"));
+}
+
+}  // namespace
+
+namespace {
+
+namespace skill = ns_hero_ui::manage::hero_ability::skill;
+
+class ability_unlock : public hero_screens_test::fixture {};
+
+TEST_F(ability_unlock, lines_grey_only_an_owned_heros_steps_ahead_and_soldier_slots_never_show) {
+  engine::game_object* obj = make(ns_hero_ui::ABILITY_UNLOCK_TEMPLATE);
+  auto* list = obj->get_component<skill::list>();
+  ASSERT_NE(list, nullptr);
+  struct row {
+    bool reached, owned;
+    const char* text;
+    float alpha;
+  };
+  const row rows[] = {
+      {false, false, "- Heal({0})", 1.0f},
+      {false, true, "- Heal({0})", skill::item::ALPHA_AHEAD},
+      {true, true, "- Heal", 1.0f},
+  };
+  for (const row& r : rows) {
+    ASSERT_TRUE(list->set_item("S3", "Heal", r.reached, r.owned));
+    const skill::item* line = list->items().back().get();
+    EXPECT_EQ(line->txt_desc()->get_text(), ns_hero_ui::str_fill(r.text, {"<color=#00FFFF>S3</color>"}));
+    EXPECT_FLOAT_EQ(line->get_game_obj()->get_component<engine::image>()->get_color().a, r.alpha);
+  }
+  const auto row3 = heroes().get_data(3);
+  const ns_unit::hero::hero_grow_data slot(ns_unit::hero::hero_enum::grow_type::STAR_ADD, 2,
+                                           ns_unit::hero::hero_enum::grow_result::SOLDIER_SLOT_OPEN, 1);
+  EXPECT_FALSE(list->set_item_using_star(nullptr, row3.get(), slot, -1));
+  EXPECT_EQ(list->items().size(), 3u);
+  EXPECT_TRUE(list->refresh(row3.get(), ns_team::team_enum::MY_TEAM));
+  EXPECT_TRUE(list->items().empty());  // the fixture's heroes unlock no abilities
 }
 
 }  // namespace
