@@ -829,7 +829,10 @@ std::vector<link_slot> composed_links() {
          {"build_skill", bool(l.build_skill)},
          {"build_ability_desc", bool(l.build_ability_desc)},
          {"build_star_add", bool(l.build_star_add)},
-         {"build_transcedence", bool(l.build_transcedence)}});
+         {"build_transcedence", bool(l.build_transcedence)},
+         {"build_sort_equipment", bool(l.build_sort_equipment)},
+         {"build_reinforcement_lv", bool(l.build_reinforcement_lv)},
+         {"build_btn_analyze", bool(l.build_btn_analyze)}});
   }
   return out;
 }

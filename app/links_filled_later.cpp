@@ -246,6 +246,9 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_ability_desc", "hero_screens"},
     {"hero_screen_links.build_star_add", "hero_screens"},
     {"hero_screen_links.build_transcedence", "hero_screens"},
+    {"hero_screen_links.build_sort_equipment", "item_screens"},
+    {"hero_screen_links.build_reinforcement_lv", "item_screens"},
+    {"hero_screen_links.build_btn_analyze", "item_screens"},
 };
 
 }  // namespace

@@ -31,6 +31,12 @@ struct hero_screen_links {
   // components refreshed with the hero index).
   builder build_star_add;
   builder build_transcedence;
+  // The equipment tab's widgets of the equipment screens: the sort chooser
+  // (replacing the tab's own stand-in), the level label and the analysis
+  // button (ns_equipment::sort_equipment, reinforcement_lv, btn_analyze).
+  builder build_sort_equipment;
+  builder build_reinforcement_lv;
+  builder build_btn_analyze;
 
   static hero_screen_links& instance();
   void reset_to_defaults() { *this = hero_screen_links{}; }

@@ -4,6 +4,9 @@
 #include "engine/templates.h"
 #include "engine/ui_rect_transform.h"
 #include "hero_screens/ability_unlock_list.h"
+#include "hero_screens/equipment_detail.h"
+#include "hero_screens/equipment_inventory_list.h"
+#include "hero_screens/equipment_tab.h"
 #include "hero_screens/hero_ability.h"
 #include "hero_screens/hero_detail.h"
 #include "hero_screens/level_up.h"
@@ -34,6 +37,9 @@ int register_hero_screen_templates() {
   count += overview::stat::register_stat_item_template();
   count += manage::hero_ability::level_up::register_level_up_item_template();
   count += manage::hero_ability::skill::register_ability_unlock_item_template();
+  count += manage::equipment_ui::inventory::register_equipment_item_template();
+  count += manage::equipment_ui::detail::register_equipment_stat_item_template();
+  count += engine::register_template(EQUIPMENT_TAB_TEMPLATE, part_builder(manage::equipment_ui::build_equipment_tab));
   count += engine::register_template(GROWTH_TAB_TEMPLATE, part_builder(manage::hero_ability::build_hero_ability));
   count += engine::register_template(ABILITY_UNLOCK_TEMPLATE,
                                      part_builder(manage::hero_ability::skill::build_ability_unlock_list));
