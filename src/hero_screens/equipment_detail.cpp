@@ -20,19 +20,10 @@
 
 namespace ns_hero_ui::manage::equipment_ui::detail::stat {
 
-bool item::init() {
-  if (!ListView::ListViewItem<item_data>::init()) return false;
-  stat_item_ = owner()->get_component<ns_stat::stat_item_diff>();
-  reset();
-  return true;
-}
-
-bool item::reset() { return stat_item_ && stat_item_->reset(); }
-
 bool item::refresh() {
-  if (!data() || !stat_item_) return false;
-  if (data()->is_hidden()) return stat_item_->set_info_hidden(data()->stat_index());
-  return stat_item_->set_info_using_diff(data()->stat_index(), data()->value(), data()->diff(), false, true);
+  if (!data() || !line()) return false;
+  if (data()->is_hidden()) return line()->set_info_hidden(data()->stat_index());
+  return line()->set_info_using_diff(data()->stat_index(), data()->value(), data()->diff(), false, true);
 }
 
 bool list::refresh(const logic::enums::obj_list& in_obj_list) {

@@ -17,6 +17,7 @@
 #include "engine/ui_graphic.h"
 #include "frame/component_custom_callback.h"
 #include "hero_screens/equipment_widgets.h"
+#include "hero_screens/stat_line_item.h"
 #include "ui/list_view_controller_ui.h"
 #include "ui/list_view_item.h"
 #include "ui/pic_items.h"
@@ -46,14 +47,9 @@ class item_data : public ListView::ListViewItemData {
   bool is_hidden_ = false;
 };
 
-class item : public ListView::ListViewItem<item_data> {
+class item : public stat_line_item<item_data, ns_stat::stat_item_diff> {
  public:
-  bool init() override;
-  bool reset();
   bool refresh() override;
-
- private:
-  engine::ref<ns_stat::stat_item_diff> stat_item_;
 };
 
 class list : public ListView::ListViewControllerUI_V<item_data, item> {

@@ -18,18 +18,9 @@
 
 namespace ns_hero_ui::manage::hero_ability::level_up {
 
-bool item::init() {
-  if (!ListView::ListViewItem<item_data>::init()) return false;
-  stat_item_ = owner()->get_component<ns_stat::stat_item_diff>();
-  reset();
-  return true;
-}
-
-bool item::reset() { return stat_item_ && stat_item_->reset(); }
-
 bool item::refresh() {
-  if (!data() || !stat_item_) return false;
-  return stat_item_->set_info(data()->stat_index_value(), data()->current_value(), data()->next_value(), true, false);
+  if (!data() || !line()) return false;
+  return line()->set_info(data()->stat_index_value(), data()->current_value(), data()->next_value(), true, false);
 }
 
 bool list::refresh(const logic::enums::obj_list& in_obj_list) {

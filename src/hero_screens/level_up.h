@@ -11,6 +11,7 @@
 #include "engine/ref.h"
 #include "frame/battle_enums.h"
 #include "hero_screens/level_up_action.h"
+#include "hero_screens/stat_line_item.h"
 #include "ui/list_view_controller_ui.h"
 #include "ui/list_view_item.h"
 #include "ui/part_abstract.h"
@@ -41,14 +42,9 @@ class item_data : public ListView::ListViewItemData {
   float next_value_ = 0.0f;
 };
 
-class item : public ListView::ListViewItem<item_data> {
+class item : public stat_line_item<item_data, ns_stat::stat_item_diff> {
  public:
-  bool init() override;
-  bool reset();
   bool refresh() override;
-
- private:
-  engine::ref<ns_stat::stat_item_diff> stat_item_;
 };
 
 class list : public ListView::ListViewControllerUI_VH<item_data, item> {

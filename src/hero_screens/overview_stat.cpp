@@ -19,18 +19,9 @@
 
 namespace ns_hero_ui::overview::stat {
 
-bool item::init() {
-  if (!ListView::ListViewItem<item_data>::init()) return false;
-  stat_item_ = owner()->get_component<ns_stat::stat_item>();
-  reset();
-  return true;
-}
-
-bool item::reset() { return stat_item_ && stat_item_->reset(); }
-
 bool item::refresh() {
-  if (!data() || !stat_item_) return false;
-  return stat_item_->set_info(data()->stat_type(), data()->value(), true, false);
+  if (!data() || !line()) return false;
+  return line()->set_info(data()->stat_type(), data()->value(), true, false);
 }
 
 bool list::refresh(const ns_unit::unit_stat* in_stat) {

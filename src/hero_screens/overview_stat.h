@@ -12,6 +12,7 @@
 #include "engine/ref.h"
 #include "frame/battle_enums.h"
 #include "frame/shared_enums.h"
+#include "hero_screens/stat_line_item.h"
 #include "ui/list_view_controller_ui.h"
 #include "ui/list_view_item.h"
 #include "ui/part_abstract.h"
@@ -42,16 +43,9 @@ class item_data : public ListView::ListViewItemData {
   float value_ = 0.0f;
 };
 
-class item : public ListView::ListViewItem<item_data> {
+class item : public stat_line_item<item_data, ns_stat::stat_item> {
  public:
-  static constexpr std::string_view TAG = "ns_hero_ui.overview.stat.item";
-  bool init() override;
-  bool reset();
   bool refresh() override;
-  ns_stat::stat_item* stat_item() const { return stat_item_.get(); }
-
- private:
-  engine::ref<ns_stat::stat_item> stat_item_;
 };
 
 class list : public ListView::ListViewControllerUI_HV<item_data, item> {

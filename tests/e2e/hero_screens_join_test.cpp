@@ -12,6 +12,7 @@
 #include "engine/templates.h"
 #include "engine/ui_graphic.h"
 #include "frame/lang_mgr.h"
+#include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_ability.h"
 #include "hero_screens/hero_screen_templates.h"
@@ -33,6 +34,8 @@ TEST(hero_screens_join, the_composed_client_registers_the_screens_and_the_growth
                            ns_hero_ui::GAME_OBJ_STAT_PART_TEMPLATE, "prefab/popup/hero/hero_detail"})
     EXPECT_TRUE(engine::has_template(path)) << path;
 
+  engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::GAME);
   lang_mgr::instance().init(true);
   ASSERT_EQ(ns_unit::hero::local_data::instance().load_data(), 1);
   ns_unit::hero::hero_info_mgr_my& store = ns_unit::hero::hero_info_mgr_my::instance();
@@ -48,6 +51,7 @@ TEST(hero_screens_join, the_composed_client_registers_the_screens_and_the_growth
   ASSERT_EQ(preview->data_count(), 5);
   EXPECT_GT(preview->GetDataType(0)->current_value(), 0.0f);
   EXPECT_GT(preview->GetDataType(0)->next_value(), preview->GetDataType(0)->current_value());
+  // The detail card recomputed the hero's own stats for the party scene.
   EXPECT_GT(store.get_item(hero_enum::TIRN)->stat()->get_stat_value_for_viewing(ns_unit::stat_enum::HP), 0.0f);
   store.reset();
 }
