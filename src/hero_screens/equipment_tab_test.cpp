@@ -178,6 +178,24 @@ TEST_F(hero_equipment_tab, double_clicks_within_four_tenths_equip_once_and_slow_
   EXPECT_EQ(ns_equipment_equip::equipment_equip_info_mgr_my::instance().get_inventory_index(SCENE, hero_, WEAPON), 11);
 }
 
+TEST_F(hero_equipment_tab, on_touch_builds_the_first_tap_selects_and_a_second_tap_on_it_equips) {
+  item(10, CANE);
+  open();
+  inventory()->onClickTab(inv::WEAPON_CANE);
+  // The hero management popup answers a choice by raising the item refresh.
+  auto answer = equipment_mgr::instance().event_select.connect(
+      [this](int32_t in_type, int32_t in_inventory_index) { choose(in_type, in_inventory_index); });
+  cell_of(10)->onClick();
+  ASSERT_NE(grid()->select_item_data(), nullptr);
+  EXPECT_TRUE(panel_shown("contents"));
+  drain();
+  EXPECT_TRUE(sent("equipment_equip_set_req").empty());
+  cell_of(10)->onClick();
+  drain();
+  EXPECT_EQ(sent("equipment_equip_set_req").size(), 1u);
+  EXPECT_EQ(ns_equipment_equip::equipment_equip_info_mgr_my::instance().get_inventory_index(SCENE, hero_, WEAPON), 10);
+}
+
 TEST_F(hero_equipment_tab, a_sort_change_keeps_the_selection_and_a_tab_refresh_clears_it) {
   item(10, SWORD);
   item(11, SWORD);

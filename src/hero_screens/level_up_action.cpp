@@ -1,5 +1,8 @@
 #include "hero_screens/level_up_action.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/game_object.h"
 #include "frame/timer.h"
 #include "frame/util_mgr.h"
@@ -43,7 +46,9 @@ bool action::set_info(int32_t in_hero_index) {
   if (!record) return false;
   const int64_t remain = record->remain_exp();
   set_lv(info->lv(), remain, info->lv_max());
-  set_cost(levels.get_cost(ns_unit::unit_enum::HERO, static_cast<int32_t>(remain)));
+  // Levels count in 64 bits; the price takes at most what a 32-bit count holds.
+  const auto priced = static_cast<int32_t>(std::min<int64_t>(remain, std::numeric_limits<int32_t>::max()));
+  set_cost(levels.get_cost(ns_unit::unit_enum::HERO, priced));
   util.set_visible_obj(txt_lv_.get(), true);
   util.set_visible_obj(btn_action_.get(), true);
   util.set_visible_obj(txt_lv_max_.get(), false);
