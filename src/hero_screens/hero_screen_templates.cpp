@@ -12,6 +12,7 @@
 #include "hero_screens/level_up.h"
 #include "hero_screens/overview_ability.h"
 #include "hero_screens/overview_stat.h"
+#include "hero_screens/screen_place.h"
 
 namespace ns_hero_ui {
 
@@ -39,8 +40,14 @@ int register_hero_screen_templates() {
   count += manage::hero_ability::skill::register_ability_unlock_item_template();
   count += manage::equipment_ui::inventory::register_equipment_item_template();
   count += manage::equipment_ui::detail::register_equipment_stat_item_template();
-  count += engine::register_template(EQUIPMENT_TAB_TEMPLATE, part_builder(manage::equipment_ui::build_equipment_tab));
-  count += engine::register_template(GROWTH_TAB_TEMPLATE, part_builder(manage::hero_ability::build_hero_ability));
+  count += engine::register_template(EQUIPMENT_TAB_TEMPLATE, part_builder([](engine::game_object& io_part) {
+                                       manage::equipment_ui::build_equipment_tab(io_part);
+                                       place_equipment_tab(io_part);
+                                     }));
+  count += engine::register_template(GROWTH_TAB_TEMPLATE, part_builder([](engine::game_object& io_part) {
+                                       manage::hero_ability::build_hero_ability(io_part);
+                                       place_growth_tab(io_part);
+                                     }));
   count += engine::register_template(ABILITY_UNLOCK_TEMPLATE,
                                      part_builder(manage::hero_ability::skill::build_ability_unlock_list));
   count += engine::register_template(HERO_STAT_PART_TEMPLATE, part_builder([](engine::game_object& io_part) {
