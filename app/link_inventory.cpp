@@ -74,6 +74,7 @@
 #include "world_map/world_map_links.h"
 #include "world_map/scene_map_links.h"
 #include "lobby/lobby_links.h"
+#include "hero_screens/hero_screen_links.h"
 #include "battle/frame/battle_frame_links.h"
 #include "world_map/stage_select_links.h"
 #include "battle/stage_battle/stage_result_links.h"
@@ -816,6 +817,22 @@ std::vector<link_slot> composed_links() {
     add(out, "lobby_links",
         {{"guild_my_team", bool(l.guild_my_team)}, {"guild_enable_get", bool(l.guild_enable_get)},
          {"chat_init", bool(l.chat_init)}});
+  }
+  {
+    const auto& l = ns_hero_ui::hero_screen_links::instance();
+    add(out, "hero_screen_links",
+        {{"build_contents", bool(l.build_contents)},
+         {"build_normal_attack_brief", bool(l.build_normal_attack_brief)},
+         {"build_ability_desc_brief", bool(l.build_ability_desc_brief)},
+         {"build_review", bool(l.build_review)},
+         {"build_normal_attack", bool(l.build_normal_attack)},
+         {"build_skill", bool(l.build_skill)},
+         {"build_ability_desc", bool(l.build_ability_desc)},
+         {"build_star_add", bool(l.build_star_add)},
+         {"build_transcedence", bool(l.build_transcedence)},
+         {"build_sort_equipment", bool(l.build_sort_equipment)},
+         {"build_reinforcement_lv", bool(l.build_reinforcement_lv)},
+         {"build_btn_analyze", bool(l.build_btn_analyze)}});
   }
   return out;
 }

@@ -236,6 +236,19 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.guild_defense_party", "guild"},
     {"stage_result_links.dungeon_stage_index", "arena"},
     {"stage_result_links.review_check_show_request", "services"},
+    // the hero screens: the overview body, its detail widgets and the other growth sub-parts
+    {"hero_screen_links.build_contents", "hero_screens"},
+    {"hero_screen_links.build_normal_attack_brief", "hero_screens"},
+    {"hero_screen_links.build_ability_desc_brief", "hero_screens"},
+    {"hero_screen_links.build_review", "hero_screens"},
+    {"hero_screen_links.build_normal_attack", "hero_screens"},
+    {"hero_screen_links.build_skill", "hero_screens"},
+    {"hero_screen_links.build_ability_desc", "hero_screens"},
+    {"hero_screen_links.build_star_add", "hero_screens"},
+    {"hero_screen_links.build_transcedence", "hero_screens"},
+    {"hero_screen_links.build_sort_equipment", "item_screens"},
+    {"hero_screen_links.build_reinforcement_lv", "item_screens"},
+    {"hero_screen_links.build_btn_analyze", "item_screens"},
 };
 
 }  // namespace

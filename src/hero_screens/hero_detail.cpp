@@ -1,0 +1,60 @@
+#include "hero_screens/hero_detail.h"
+
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "frame/util_mgr.h"
+#include "hero_screens/hero_screen_links.h"
+#include "hero_screens/hero_screen_texts.h"
+#include "hero_screens/screen_nodes.h"
+#include "heroes/hero_info.h"
+#include "ui/popup_templates.h"
+
+namespace ns_hero_ui::detail {
+
+namespace {
+
+// The hero manager hands the owned hero; other callers may give the index.
+int32_t hero_index_of(const logic::enums::obj_list& in_obj_list) {
+  const util_mgr& util = util_mgr::instance();
+  if (auto* info = util.convert_to_type<ns_unit::hero::hero_info*>(in_obj_list, 0, nullptr))
+    return static_cast<int32_t>(info->index());
+  return int_at(in_obj_list, 0);
+}
+
+}  // namespace
+
+void hero_detail::init() {
+  if (engine::game_object* obj = owner()->find_child("contents")) contents_ = obj->get_component<overview::contents>();
+  if (engine::game_object* close = owner()->find_child("btn_close"))
+    if (auto* btn = close->get_component<engine::button>()) btn->add_on_click([this] { onCloseClick(); });
+}
+
+bool hero_detail::set_info(const obj_list& in_obj_list) {
+  if (!in_obj_list || in_obj_list->empty()) return false;
+  const int32_t index = hero_index_of(in_obj_list);
+  if (index < 0) return false;
+  hero_index_ = index;
+  const ns_unit::hero::hero_info* info = owned_hero(index);
+  set_contents(index, info ? info->lv() : 1, info ? info->card() : 0);
+  return true;
+}
+
+bool hero_detail::set_contents(int32_t in_hero_index, int32_t in_lv, int32_t in_card) {
+  if (!contents_ || !contents_->set_info(in_hero_index, in_lv, ns_team::team_enum::MY_TEAM, in_card)) return false;
+  return contents_->set_part(overview::contents::ABILITY);
+}
+
+void build_hero_detail(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  button_of(in_root, "btn_close");
+  build_with(hero_screen_links::instance().build_contents, *node(in_root, "contents"));
+  in_root.add_component<hero_detail>();
+}
+
+int register_hero_detail_template() {
+  static constexpr ns_popup::popup_builder_row BUILDERS[] = {
+      {ns_popup::popup_enum::index::HERO_DETAIL, build_hero_detail}};
+  return ns_popup::register_popup_builders(BUILDERS);
+}
+
+}  // namespace ns_hero_ui::detail

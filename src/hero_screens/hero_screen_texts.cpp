@@ -1,0 +1,47 @@
+#include "hero_screens/hero_screen_texts.h"
+
+#include <any>
+
+#include "frame/lang_mgr.h"
+#include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
+#include "heroes/hero_info_mgr.h"
+#include "units/util_str.h"
+
+namespace ns_hero_ui {
+
+std::string str_fill(std::string in_template, std::initializer_list<std::string_view> in_values) {
+  int at = 0;
+  for (std::string_view value : in_values)
+    in_template = ns_unit::util_str::replace(std::move(in_template), "{" + std::to_string(at++) + "}", value);
+  return in_template;
+}
+
+std::string str_key(std::string_view in_key, std::initializer_list<std::string_view> in_values) {
+  return str_fill(lang_mgr::instance().get_text(in_key), in_values);
+}
+
+int32_t party_scene() {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  return scenes ? scenes->current_battle_scene_index_for_party() : ns_scene::scene_enum::GAME;
+}
+
+ns_unit::hero::hero_info* owned_hero(int32_t in_hero_index) {
+  if (in_hero_index < 0) return nullptr;
+  auto& store = ns_unit::hero::hero_info_mgr::get_info_mgr(ns_team::team_enum::MY_TEAM);
+  return store.get_item(static_cast<ns_unit::hero::hero_enum::index>(in_hero_index)).get();
+}
+
+}  // namespace ns_hero_ui
+
+namespace ns_hero_ui {
+
+int32_t int_at(const logic::enums::obj_list& in_obj_list, int in_at, int32_t in_default) {
+  if (!in_obj_list || in_at < 0 || static_cast<size_t>(in_at) >= in_obj_list->size()) return in_default;
+  const std::any& value = (*in_obj_list)[static_cast<size_t>(in_at)];
+  if (const auto* v = std::any_cast<int32_t>(&value)) return *v;
+  if (const auto* v = std::any_cast<ns_unit::hero::hero_enum::index>(&value)) return static_cast<int32_t>(*v);
+  return in_default;
+}
+
+}  // namespace ns_hero_ui

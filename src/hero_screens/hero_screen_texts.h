@@ -1,0 +1,33 @@
+#pragma once
+// What the hero screens share: the localised text with its placeholders
+// "{0}", "{1}", ... filled in order, the party scene, the owned hero.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace ns_unit::hero {
+class hero_info;
+}
+
+namespace ns_hero_ui {
+
+// The text of the key with "{0}", "{1}", ... replaced by the values.
+std::string str_key(std::string_view in_key, std::initializer_list<std::string_view> in_values = {});
+// The same for a ready template.
+std::string str_fill(std::string in_template, std::initializer_list<std::string_view> in_values);
+// The battle scene whose party and equipment apply now (GAME without a scene manager).
+int32_t party_scene();
+// The player's owned hero; null when not owned.
+ns_unit::hero::hero_info* owned_hero(int32_t in_hero_index);
+
+}  // namespace ns_hero_ui
+
+#include "frame/logic_enums.h"
+
+namespace ns_hero_ui {
+
+// The integer at the position, given as an int or a hero index; the default otherwise.
+int32_t int_at(const logic::enums::obj_list& in_obj_list, int in_at, int32_t in_default = -1);
+
+}  // namespace ns_hero_ui

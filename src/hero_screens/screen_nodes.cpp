@@ -1,0 +1,45 @@
+#include "hero_screens/screen_nodes.h"
+
+#include "abilities/stat_item.h"
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/popup_templates.h"
+
+namespace ns_hero_ui {
+
+engine::game_object* node(engine::game_object& in_parent, const char* in_name, engine::vec2 in_size) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  auto* rect = obj->add_component<engine::rect_transform>();
+  if (in_size.x > 0.0f || in_size.y > 0.0f) rect->set_size_delta(in_size);
+  return obj;
+}
+
+engine::text* text_of(engine::game_object& in_parent, const char* in_name) {
+  return ns_popup::build_text(in_parent, in_name)->get_component<engine::text>();
+}
+
+engine::image* image_of(engine::game_object& in_parent, const char* in_name) {
+  return node(in_parent, in_name)->add_component<engine::image>();
+}
+
+engine::game_object* button_of(engine::game_object& in_parent, const char* in_name) {
+  return ns_popup::build_button(in_parent, in_name);
+}
+
+ns_stat::stat_item* stat_line(engine::game_object& in_row) {
+  auto* line = in_row.add_component<ns_stat::stat_item>();
+  line->set_txt_name(text_of(in_row, "txt_name"));
+  line->set_txt_value(text_of(in_row, "txt_value"));
+  return line;
+}
+
+ns_stat::stat_item_diff* stat_line_diff(engine::game_object& in_row) {
+  auto* line = in_row.add_component<ns_stat::stat_item_diff>();
+  line->set_txt_name(text_of(in_row, "txt_name"));
+  line->set_txt_value(text_of(in_row, "txt_value"));
+  line->set_txt_diff(text_of(in_row, "txt_diff"));
+  return line;
+}
+
+}  // namespace ns_hero_ui

@@ -1,0 +1,154 @@
+#include "hero_screens/screen_place.h"
+
+#include "engine/game_object.h"
+#include "ui/list_view_controller_base.h"
+#include "ui/ui_place.h"
+
+namespace ns_hero_ui {
+
+namespace {
+
+using namespace ns_ui::at;
+constexpr float GAP = 8.0f;
+constexpr engine::vec2 TAB_SIZE{112.0f, 36.0f};
+constexpr engine::vec2 BUTTON_SIZE{180.0f, 48.0f};
+constexpr float LEFT_WIDTH = 340.0f;
+constexpr float RIGHT_WIDTH = 620.0f;
+constexpr float HEIGHT = 520.0f;
+
+engine::game_object* part(engine::game_object& in_root, const char* in_path) { return in_root.find_child(in_path); }
+
+void pin(engine::game_object* io_obj, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size) {
+  if (io_obj) ns_ui::pin_in_parent(*io_obj, in_anchor, in_offset, in_size);
+}
+
+// The children side by side from the row's left.
+void place_row(engine::game_object* io_row, engine::vec2 in_size) {
+  if (!io_row) return;
+  float x = 0.0f;
+  for (engine::game_object* item : io_row->children()) {
+    ns_ui::pin_in_parent(*item, {0.0f, 0.5f}, {x, 0.0f}, in_size);
+    x += in_size.x + GAP;
+  }
+}
+
+// The children one under another from the column's top.
+void place_column(engine::game_object* io_column, const char* const* in_names, int in_count, float in_width,
+                  float in_height) {
+  if (!io_column) return;
+  for (int i = 0; i < in_count; ++i)
+    pin(part(*io_column, in_names[i]), TOP_LEFT, {0.0f, -i * (in_height + GAP)}, {in_width, in_height});
+}
+
+// A list view lays its items out from its centre: the first one goes in its top left box.
+void start_at_top_left(engine::game_object* io_list, engine::vec2 in_list_size, engine::vec2 in_item_size) {
+  auto* view = io_list ? io_list->get_component<ListView::ListViewControllerBase>() : nullptr;
+  if (view)
+    view->start_pos = {(in_item_size.x - in_list_size.x) / 2.0f, (in_list_size.y - in_item_size.y) / 2.0f, 0.0f};
+}
+
+void place_detail_card(engine::game_object* io_card) {
+  if (!io_card) return;
+  pin(part(*io_card, "pic"), TOP_LEFT, {0.0f, 0.0f}, {120.0f, 120.0f});
+  pin(part(*io_card, "txt_info"), TOP_LEFT, {128.0f, 0.0f}, {LEFT_WIDTH - 128.0f, 120.0f});
+  constexpr const char* ROWS[] = {"skill", "normal_attack", "ability_desc", "btn_review"};
+  for (int i = 0; i < 4; ++i) pin(part(*io_card, ROWS[i]), TOP_LEFT, {0.0f, -(128.0f + i * 88.0f)}, {LEFT_WIDTH, 80.0f});
+}
+
+void place_action_block(engine::game_object* io_block, const char* const* in_lines, int in_count) {
+  if (!io_block) return;
+  place_column(io_block, in_lines, in_count, RIGHT_WIDTH, 60.0f);
+  pin(part(*io_block, "btn_action"), BOTTOM, {0.0f, 0.0f}, BUTTON_SIZE);
+  pin(part(*io_block, "txt_help"), BOTTOM, {0.0f, BUTTON_SIZE.y + GAP}, {RIGHT_WIDTH, 40.0f});
+}
+
+}  // namespace
+
+void place_growth_tab(engine::game_object& io_root) {
+  ns_ui::stretch_over_parent(io_root);
+  engine::game_object* card = part(io_root, "detail");
+  pin(card, TOP_LEFT, {0.0f, 0.0f}, {LEFT_WIDTH, HEIGHT - BUTTON_SIZE.y - GAP});
+  place_detail_card(card);
+  pin(part(io_root, "btn_detail"), BOTTOM_LEFT, {0.0f, 0.0f}, BUTTON_SIZE);
+  engine::game_object* btm = part(io_root, "btm");
+  pin(btm, TOP_RIGHT, {0.0f, 0.0f}, {RIGHT_WIDTH, HEIGHT});
+  if (!btm) return;
+  engine::game_object* tabs = part(*btm, "tab");
+  pin(tabs, TOP_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, TAB_SIZE.y});
+  place_row(tabs, TAB_SIZE);
+  const engine::vec2 panel_size{RIGHT_WIDTH, HEIGHT - TAB_SIZE.y - GAP};
+  for (const char* name : {"level_up", "star_add", "awakening", "transcedence", "gold_awakening"})
+    pin(part(*btm, name), BOTTOM_LEFT, {0.0f, 0.0f}, panel_size);
+  if (engine::game_object* level_up = part(*btm, "level_up")) {
+    const engine::vec2 list_size{RIGHT_WIDTH, 120.0f};
+    pin(part(*level_up, "list"), TOP_LEFT, {0.0f, 0.0f}, list_size);
+    start_at_top_left(part(*level_up, "list"), list_size, {130.0f, 100.0f});
+    engine::game_object* block = part(*level_up, "action");
+    pin(block, BOTTOM_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, panel_size.y - list_size.y - GAP});
+    constexpr const char* LINES[] = {"txt_lv", "txt_lv_max"};
+    place_action_block(block, LINES, 2);
+    pin(block ? part(*block, "txt_lv_max") : nullptr, TOP_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, 60.0f});
+  }
+  for (const char* name : {"awakening", "gold_awakening"}) {
+    engine::game_object* panel = part(*btm, name);
+    if (!panel) continue;
+    pin(part(*panel, "txt_desc"), TOP_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, 160.0f});
+    engine::game_object* block = part(*panel, "action");
+    pin(block, BOTTOM_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, panel_size.y - 160.0f - GAP});
+    constexpr const char* LINES[] = {"txt_lv", "txt_need"};
+    place_action_block(block, LINES, 2);
+  }
+}
+
+void place_equipment_tab(engine::game_object& io_root) {
+  ns_ui::stretch_over_parent(io_root);
+  constexpr float INVENTORY_WIDTH = 600.0f;
+  constexpr float DETAIL_WIDTH = 360.0f;
+  engine::game_object* inventory = part(io_root, "inventory");
+  pin(inventory, TOP_LEFT, {0.0f, 0.0f}, {INVENTORY_WIDTH, HEIGHT});
+  if (inventory) {
+    engine::game_object* tabs = part(*inventory, "tab");
+    pin(tabs, TOP_LEFT, {0.0f, 0.0f}, {INVENTORY_WIDTH, TAB_SIZE.y});
+    place_row(tabs, {92.0f, TAB_SIZE.y});
+    const engine::vec2 panel_size{INVENTORY_WIDTH, HEIGHT - 2.0f * (TAB_SIZE.y + GAP)};
+    for (const char* name : {"sword", "bow", "cane", "shield", "ring", "necklace"}) {
+      engine::game_object* panel = part(*inventory, name);
+      pin(panel, TOP_LEFT, {0.0f, -(TAB_SIZE.y + GAP)}, panel_size);
+      if (!panel) continue;
+      pin(part(*panel, "sort"), TOP_RIGHT, {0.0f, 0.0f}, {160.0f, TAB_SIZE.y});
+      const engine::vec2 list_size{INVENTORY_WIDTH, panel_size.y - TAB_SIZE.y - GAP};
+      pin(part(*panel, "list"), BOTTOM_LEFT, {0.0f, 0.0f}, list_size);
+      start_at_top_left(part(*panel, "list"), list_size, {100.0f, 100.0f});
+    }
+    pin(part(*inventory, "btn_select_sell"), BOTTOM_LEFT, {0.0f, 0.0f}, {BUTTON_SIZE.x, TAB_SIZE.y});
+    pin(part(*inventory, "btn_select_disassemble"), BOTTOM_LEFT, {BUTTON_SIZE.x + GAP, 0.0f},
+        {BUTTON_SIZE.x, TAB_SIZE.y});
+  }
+  engine::game_object* detail = part(io_root, "detail");
+  pin(detail, TOP_RIGHT, {0.0f, 0.0f}, {DETAIL_WIDTH, HEIGHT});
+  engine::game_object* contents = detail ? part(*detail, "contents") : nullptr;
+  if (!contents) return;
+  ns_ui::stretch_over_parent(*contents);
+  pin(part(*contents, "pic"), TOP_LEFT, {0.0f, 0.0f}, {100.0f, 100.0f});
+  pin(part(*contents, "txt_name"), TOP_LEFT, {108.0f, 0.0f}, {DETAIL_WIDTH - 108.0f, 40.0f});
+  pin(part(*contents, "reinforcement_lv"), TOP_LEFT, {108.0f, -48.0f}, {80.0f, 40.0f});
+  pin(part(*contents, "obj_improper_type"), TOP_RIGHT, {0.0f, -48.0f}, {40.0f, 40.0f});
+  pin(part(*contents, "stat"), TOP_LEFT, {0.0f, -108.0f}, {DETAIL_WIDTH, 200.0f});
+  pin(part(*contents, "txt_ability"), TOP_LEFT, {0.0f, -316.0f}, {DETAIL_WIDTH, 80.0f});
+  pin(part(*contents, "btn_info"), BOTTOM_LEFT, {0.0f, 0.0f}, {170.0f, 40.0f});
+  pin(part(*contents, "btn_analyze"), BOTTOM_RIGHT, {0.0f, 0.0f}, {170.0f, 40.0f});
+  engine::game_object* group = part(*contents, "btn_group");
+  pin(group, BOTTOM_LEFT, {0.0f, 0.0f}, {DETAIL_WIDTH, 88.0f});
+  if (!group) return;
+  // Equip and unequip never show together, so they share the first place.
+  constexpr const char* TOP_ROW[] = {"btn_equip", "btn_lock", "btn_set_effect"};
+  constexpr const char* BOTTOM_ROW[] = {"btn_reinforcement", "btn_sell", "btn_disassemble"};
+  const float w = (DETAIL_WIDTH - 2.0f * GAP) / 3.0f;
+  pin(part(*group, "btn_unequip"), TOP_LEFT, {0.0f, 0.0f}, {w, 40.0f});
+  for (int i = 0; i < 3; ++i) {
+    pin(part(*group, TOP_ROW[i]), TOP_LEFT, {i * (w + GAP), 0.0f}, {w, 40.0f});
+    pin(part(*group, BOTTOM_ROW[i]), BOTTOM_LEFT, {i * (w + GAP), 0.0f}, {w, 40.0f});
+  }
+}
+
+}  // namespace ns_hero_ui
