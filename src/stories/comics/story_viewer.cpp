@@ -4,14 +4,11 @@
 
 #include "engine/templates.h"
 #include "engine/ui_button.h"
-#include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_mgr.h"
 #include "frame/lang_mgr.h"
-#include "frame/log_mgr.h"
-#include "frame/resource_loader.h"
-#include "frame/util_mgr.h"
 #include "stories/comics/story_mgr.h"
+#include "stories/viewer_load.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_widgets.h"
@@ -55,30 +52,17 @@ bool story_viewer::add_event() {
 bool story_viewer::remove_event() { return popup::remove_event(); }
 
 bool story_viewer::set_info(const obj_list& in_obj_list) {
-  if (!in_obj_list || in_obj_list->size() < 2) return false;
-  const util_mgr& util = util_mgr::instance();
-  const auto type = util.convert_to_type<story_enum::type>(in_obj_list, 0, story_enum::ZV);
-  const auto index = util.convert_to_type<int32_t>(in_obj_list, 1, 0);
-  if (index < 0) return false;
-  // The back key acts again while the comic shows.
-  battle_mgr::instance().set_is_sleep_mode(false);
+  story_enum::type type = story_enum::ZV;
+  int32_t index = 0;
+  if (!viewer_load::take_params(in_obj_list, type, index)) return false;
   // Without a comic the viewer still shows, empty, so the player can leave.
-  if (!load_story(type, index))
-    log_mgr::instance().log_error(TAG, "no comic for set " + std::to_string(type) + " index " + std::to_string(index));
+  load_story(type, index);
   return true;
 }
 
 bool story_viewer::load_story(story_enum::type in_type, int32_t in_story_index) {
-  const std::string path = story_mgr::instance().get_path_of(in_type, in_story_index);
-  ns_loader::resource_loader* loader = ns_loader::resource_loader::instance();
-  if (path.empty() || !loader) return false;
-  const engine::ref<story_viewer> self = this;
-  return loader->load(
-             path,
-             [self](const std::string& in_path, const ns_factory::object_template&, const obj_list&) {
-               if (self) self->onStoryLoadComplete(in_path);
-             },
-             nullptr) == 1;
+  return viewer_load::load(TAG, story_mgr::instance().get_path_of(in_type, in_story_index), this,
+                           [this](const std::string& in_path) { onStoryLoadComplete(in_path); });
 }
 
 void story_viewer::onStoryLoadComplete(const std::string& in_path) {

@@ -1,47 +1,16 @@
 #include "stories/notes/story_note_info_mgr.h"
 
-#include "frame/save_data_mgr.h"
 #include "stories/notes/story_note_connect_mgr.h"
-#include "stories/owned_record.h"
 
 namespace ns_story_note {
-
-namespace owned_record = ns_story::owned_record;
 
 story_note_info_mgr& story_note_info_mgr::instance() {
   static story_note_info_mgr one;
   return one;
 }
 
-bool story_note_info_mgr::push_data(index in_index, bool in_need_save, bool in_is_send_server) {
-  if (!items_.add(in_index)) return false;
-  if (in_need_save) save();
-  if (in_is_send_server) story_note_connect_mgr::instance().story_note_add(in_index);
-  return true;
-}
-
-bool story_note_info_mgr::reset() {
-  items_.clear();
-  save();
-  return true;
-}
-
-std::vector<uint8_t> story_note_info_mgr::save_to_data() {
-  std::vector<uint8_t> bytes;
-  if (owned_record::to_bytes(saved_data::CLASS_NAME, items_.numbers(), bytes) != 1) return {};
-  return bytes;
-}
-
-bool story_note_info_mgr::load_from_data(const std::vector<uint8_t>& in_bytes) {
-  saved_data record;
-  std::string why;
-  if (owned_record::from_bytes(saved_data::CLASS_NAME, in_bytes, record.items, why) != 1) return false;
-  items_.assign(record.items);
-  return true;
-}
-
-bool story_note_info_mgr::save() {
-  return ns_save_data::save_data_mgr::instance().save(ns_save_data::save_data_enum::STORY_NOTE);
+void story_note_info_mgr::send_add(story_note_enum::index in_index) {
+  story_note_connect_mgr::instance().story_note_add(in_index);
 }
 
 }  // namespace ns_story_note

@@ -1,16 +1,13 @@
 #include "stories/notes/story_note_viewer.h"
 
 #include "battle/stage_battle/stage_result_links.h"
-#include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
 #include "frame/lang_mgr.h"
-#include "frame/log_mgr.h"
-#include "frame/resource_loader.h"
 #include "frame/util_lang.h"
-#include "frame/util_mgr.h"
 #include "goods/text_fill.h"
 #include "engine/templates.h"
 #include "stories/notes/story_note_mgr.h"
+#include "stories/viewer_load.h"
 #include "ui/popup_widgets.h"
 
 namespace ns_story_note {
@@ -31,15 +28,11 @@ bool story_note_viewer::set_text_close_help() {
 }
 
 bool story_note_viewer::set_info(const obj_list& in_obj_list) {
-  if (!in_obj_list || in_obj_list->size() < 2) return false;
-  const util_mgr& util = util_mgr::instance();
-  const auto type = util.convert_to_type<story_enum::type>(in_obj_list, 0, story_enum::ZV);
-  const auto index = util.convert_to_type<int32_t>(in_obj_list, 1, 0);
-  if (index < 0) return false;
-  battle_mgr::instance().set_is_sleep_mode(false);
+  story_enum::type type = story_enum::ZV;
+  int32_t index = 0;
+  if (!ns_story::viewer_load::take_params(in_obj_list, type, index)) return false;
   // Without a picture the viewer still shows, empty, and closes as usual.
-  if (!load_note(type, index))
-    log_mgr::instance().log_error(TAG, "no note for set " + std::to_string(type) + " index " + std::to_string(index));
+  load_note(type, index);
   return true;
 }
 
@@ -49,15 +42,8 @@ bool story_note_viewer::load_note(story_enum::type in_type, int32_t in_index) {
   std::string path;
   if (in_type == story_enum::VARO) path = notes.get_path(static_cast<story_note_enum::index>(in_index));
   if (in_type == story_enum::ZV) path = notes.get_path_zv(static_cast<story_note_enum::zv_index>(in_index));
-  ns_loader::resource_loader* loader = ns_loader::resource_loader::instance();
-  if (path.empty() || !loader) return false;
-  const engine::ref<story_note_viewer> self = this;
-  return loader->load(
-             path,
-             [self](const std::string& in_path, const ns_factory::object_template&, const obj_list&) {
-               if (self) self->onNoteLoadComplete(in_path);
-             },
-             nullptr) == 1;
+  return ns_story::viewer_load::load(TAG, path, this,
+                                     [this](const std::string& in_path) { onNoteLoadComplete(in_path); });
 }
 
 void story_note_viewer::onNoteLoadComplete(const std::string& in_path) {

@@ -1,11 +1,11 @@
-#include "stories/owned_record.h"
+#include "frame/int32_list_record.h"
 
 #include <memory>
 #include <utility>
 
 #include "engine/nrbf.h"
 
-namespace ns_story::owned_record {
+namespace ns_save_data::int32_list_record {
 namespace {
 
 using engine::nrbf::primitive_type;
@@ -21,8 +21,9 @@ engine::nrbf::value items_to_array(const std::vector<int32_t>& in_items) {
   return engine::nrbf::value::array(std::move(array));
 }
 
-// The numbers of a little-endian int32 array; false for anything else.
-bool array_to_items(const engine::nrbf::array_object* in_array, std::vector<int32_t>& out_items) {
+// The numbers of a little-endian int32 array, each valid; false for anything else.
+bool array_to_items(const engine::nrbf::array_object* in_array, number_check in_is_valid,
+                    std::vector<int32_t>& out_items) {
   if (!in_array || in_array->element.binary != engine::nrbf::binary_type::PRIMITIVE ||
       in_array->element.primitive != primitive_type::INT32 || in_array->raw.size() % 4 != 0)
     return false;
@@ -30,7 +31,7 @@ bool array_to_items(const engine::nrbf::array_object* in_array, std::vector<int3
     uint32_t bits = 0;
     for (size_t i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(in_array->raw[at + i]) << (8 * i);
     const auto number = static_cast<int32_t>(bits);
-    if (number < 0) return false;
+    if (in_is_valid && !in_is_valid(number)) return false;
     out_items.push_back(number);
   }
   return true;
@@ -48,8 +49,8 @@ int to_bytes(std::string_view in_class_name, const std::vector<int32_t>& in_item
   return engine::nrbf::write(engine::nrbf::value::object(std::move(object)), out_bytes);
 }
 
-int from_bytes(std::string_view in_class_name, const std::vector<uint8_t>& in_bytes, std::vector<int32_t>& out_items,
-               std::string& out_why) {
+int from_bytes(std::string_view in_class_name, number_check in_is_valid, const std::vector<uint8_t>& in_bytes,
+               std::vector<int32_t>& out_items, std::string& out_why) {
   engine::nrbf::document doc;
   if (in_bytes.empty() || engine::nrbf::read(in_bytes.data(), in_bytes.size(), doc) != 1) {
     out_why = "not a readable binary object stream";
@@ -61,7 +62,7 @@ int from_bytes(std::string_view in_class_name, const std::vector<uint8_t>& in_by
       object && object->class_name() == in_class_name ? object->find(ITEMS_MEMBER) : nullptr;
   const engine::nrbf::value* items_value = member ? doc.resolve(*member) : nullptr;
   std::vector<int32_t> read;
-  if (!items_value || !array_to_items(items_value->get_array(), read)) {
+  if (!items_value || !array_to_items(items_value->get_array(), in_is_valid, read)) {
     out_why = "the stream does not hold a record of " + std::string(in_class_name);
     return 0;
   }
@@ -69,4 +70,4 @@ int from_bytes(std::string_view in_class_name, const std::vector<uint8_t>& in_by
   return 1;
 }
 
-}  // namespace ns_story::owned_record
+}  // namespace ns_save_data::int32_list_record
