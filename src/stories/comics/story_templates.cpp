@@ -42,16 +42,19 @@ constexpr comic_set COMIC_SETS[] = {
 
 constexpr engine::vec2 PAGES_SIZE{640.0f, 360.0f};
 constexpr engine::vec2 PAGES_OFFSET{0.0f, 30.0f};
-constexpr engine::vec2 ARROW_SIZE{64.0f, 64.0f};
-constexpr float ARROW_EDGE = 24.0f;
+// The arrows stand in the panel's margins beside the pages, placed from the
+// middle: a template's root has no size yet when it is built.
+constexpr engine::vec2 ARROW_SIZE{48.0f, 64.0f};
+constexpr float ARROW_X = PAGES_SIZE.x / 2.0f + 30.0f;
+constexpr int PAGE_FONT_SIZE = 28;
 constexpr engine::color PAGE_COLOR{0.9f, 0.86f, 0.74f, 1.0f};
 constexpr engine::color ARROW_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
 constexpr int POPUP_SORTING_ORDER = 10;
 
 // A page arrow: a box with the number of the page it leads to.
-void build_arrow(engine::game_object& in_root, const char* in_name, engine::vec2 in_anchor, float in_x) {
+void build_arrow(engine::game_object& in_root, const char* in_name, float in_x) {
   engine::game_object* obj = engine::create_object(in_name, &in_root);
-  ns_ui::pin_in_parent(*obj, in_anchor, {in_x, 0.0f}, ARROW_SIZE);
+  ns_ui::pin_in_parent(*obj, ns_ui::at::MIDDLE, {in_x, PAGES_OFFSET.y}, ARROW_SIZE);
   auto* box = obj->add_component<engine::image>();
   box->set_color(ARROW_COLOR);
   box->set_raycast_target(true);
@@ -67,8 +70,8 @@ void build_viewer(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   engine::game_object* pages = engine::create_object(std::string(story_viewer::IMG_TRANSFORM), &in_root);
   ns_ui::pin_in_parent(*pages, ns_ui::at::MIDDLE, PAGES_OFFSET, PAGES_SIZE);
-  build_arrow(in_root, "btn_prev", {0.0f, 0.5f}, ARROW_EDGE);
-  build_arrow(in_root, "btn_next", {1.0f, 0.5f}, -ARROW_EDGE);
+  build_arrow(in_root, "btn_prev", -ARROW_X);
+  build_arrow(in_root, "btn_next", ARROW_X);
   // Until a comic loads, the player can only leave.
   for (const char* hidden : {"btn_prev", "btn_next"}) in_root.find_child(hidden)->set_active(false);
   for (const auto& [name, key] : {std::pair{"btn_skip", "SKIP"}, std::pair{"btn_start", "START"}})
@@ -91,8 +94,10 @@ engine::template_builder comic_of(std::string in_name, int in_pages) {
       obj->add_component<engine::image>()->set_color(PAGE_COLOR);
       if (engine::game_object* label = ns_popup::build_text(*obj, "txt")) {
         ns_ui::stretch_over_parent(*label);
-        label->get_component<engine::text>()->set_text(in_name + " " + std::to_string(page) + "/" +
-                                                       std::to_string(in_pages));
+        auto* txt = label->get_component<engine::text>();
+        txt->set_text(in_name + " " + std::to_string(page) + "/" + std::to_string(in_pages));
+        txt->set_font_size(PAGE_FONT_SIZE);
+        txt->set_alignment(engine::text_anchor::middle_center);
       }
       obj->set_active(false);
       pages.push_back(obj);

@@ -19,6 +19,7 @@ namespace {
 constexpr engine::vec2 PICTURE_SIZE{600.0f, 340.0f};
 constexpr engine::vec2 PICTURE_OFFSET{0.0f, 20.0f};
 constexpr engine::color PAGE_COLOR{0.86f, 0.8f, 0.66f, 1.0f};
+constexpr int NOTE_FONT_SIZE = 28;
 
 void build_viewer(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
@@ -53,7 +54,10 @@ engine::template_builder picture_of(Index in_index) {
     engine::game_object* label = ns_popup::build_text(in_root, "txt_note");
     if (!record || !label) return;
     ns_ui::stretch_over_parent(*label);
-    label->get_component<engine::text>()->set_text(record->str_index() + " " + record->name());
+    auto* txt = label->get_component<engine::text>();
+    txt->set_text(record->str_index() + " " + record->name());
+    txt->set_font_size(NOTE_FONT_SIZE);
+    txt->set_alignment(engine::text_anchor::middle_center);
   };
 }
 
