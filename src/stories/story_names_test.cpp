@@ -1,9 +1,12 @@
-// The comic and note names, numbers and template paths.
+// The comic and note names, numbers and template paths, and the scene a
+// finished comic leads to.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "frame/game_info_mgr.h"
 #include "frame/lang_enum.h"
+#include "frame/scene_enum.h"
 #include "frame/lang_mgr.h"
 #include "stories/comics/story_mgr.h"
 #include "stories/notes/story_note_mgr.h"
@@ -54,6 +57,18 @@ TEST_F(story_names, comic_paths_skip_the_preview_and_stop_at_each_sets_end) {
   for (const row& r : rows) EXPECT_EQ(story_mgr::instance().get_path_of(r.type, r.index), r.path) << r.type << "/" << r.index;
   EXPECT_EQ(story_mgr::str_num(9), "09");
   EXPECT_EQ(story_mgr::str_num(10), "10");
+}
+
+TEST_F(story_names, only_the_first_comic_of_a_player_without_an_account_leads_back_to_the_login) {
+  using scene = ns_scene::scene_enum;
+  const story_mgr& stories = story_mgr::instance();
+  game_info_mgr::instance().set_uid("");
+  EXPECT_EQ(stories.get_next_scene_index(story_enum::SCENE_1), scene::LOGIN);
+  EXPECT_EQ(stories.get_next_scene_index(story_enum::SCENE_2), scene::MAP);
+  EXPECT_EQ(stories.get_next_scene_index(story_enum::NONE), scene::MAP);
+  game_info_mgr::instance().set_uid("1000000000000001");
+  EXPECT_EQ(stories.get_next_scene_index(story_enum::SCENE_1), scene::MAP);
+  game_info_mgr::instance().set_uid("");
 }
 
 TEST_F(story_names, note_tables_name_number_and_place_every_note) {
