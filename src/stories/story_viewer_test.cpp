@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/stage_battle/stage_result_links.h"
+#include "engine/diagnostics.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
@@ -124,10 +125,14 @@ TEST_F(story_viewers, the_skip_asks_first_the_back_key_closes_the_question_and_a
   EXPECT_EQ(ns_story::story_info_mgr::instance().count(), 0);
 }
 
-TEST_F(story_viewers, a_comic_without_pages_leaves_the_viewer_shown_and_empty) {
+TEST_F(story_viewers, a_comic_without_pages_leaves_the_viewer_shown_and_empty_with_one_diagnostics_line) {
+  int lines = 0;
+  engine::set_diagnostic_sink([&](std::string_view in_tag, std::string_view) { lines += in_tag == story_viewer::TAG; });
   EXPECT_FALSE(story_mgr::instance().show_viewer(story_enum::VARO, -1));
   ASSERT_TRUE(story_mgr::instance().show_viewer(story_enum::VARO, story_enum::SCENE_13_PREVIEW));
   step(OPEN_FRAMES);
+  engine::set_diagnostic_sink({});
+  EXPECT_EQ(lines, 1);
   auto* viewer = dynamic_cast<story_viewer*>(mgr().get_item(popup_index::STORY_VIEWER));
   ASSERT_NE(viewer, nullptr);
   EXPECT_EQ(viewer->story(), nullptr);
