@@ -27,6 +27,7 @@
 #include "skill_kind_links.h"
 #include "battle_kind_links.h"
 #include "hero_screen_links.h"
+#include "story_links.h"
 
 #include <map>
 #include <set>
@@ -35,6 +36,7 @@
 #include "abilities/stat_detail_links.h"
 #include "battle/stage_battle/scene_game_build.h"
 #include "lobby/scene_lobby_build.h"
+#include "stories/comics/story_templates.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_event_system.h"
@@ -125,6 +127,7 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"lobby", ns_scene_lobby::build_scene_lobby},
       {"map", build_map},
       {"game", ns_scene_game::build_scene_game},
+      {"story", ns_story::build_scene_story},
   };
   return builders;
 }
@@ -199,6 +202,7 @@ void register_scenes(engine::app& in_app) {
   connect_battle_side_links();
   connect_stage_select_links();
   connect_hero_screen_links();
+  connect_story_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

@@ -135,6 +135,10 @@ const std::vector<request_rule>& table() {
 
       {"tuto_add_req", game, {{"uid"}, {"idx"}, {"db_idx"}}},
       {"tuto_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"story_add_req", game, {{"uid"}, {"idx"}, {"db_idx"}}},
+      {"story_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"story_note_add_req", game, {{"uid"}, {"idx"}, {"db_idx"}}},
+      {"story_note_get_req", game, {{"uid"}, {"db_idx"}}},
 
       {"nickname_exist_req", game, {{"nickname"}}},
       {"nickname_set_req", game, {{"uid"}, {"nickname"}}},

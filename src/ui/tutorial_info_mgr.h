@@ -35,7 +35,6 @@ class tutorial_info_mgr final : public ns_save_data::save_data_interface {
   // member "items".
   struct saved_data {
     static constexpr const char* CLASS_NAME = "ns_tutorial.tutorial_info_mgr+saved_data";
-    static constexpr const char* LIBRARY = "client, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
     item_map items;
 
     // 1 and the stream; 0 when it cannot be written.

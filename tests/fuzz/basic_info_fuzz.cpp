@@ -4,10 +4,11 @@
 //   reads outside the fields, a walk that succeeds leaves every step on an
 //   "end", and a failed walk runs no plugged call;
 // - with the readers the composed client plugs in (settings row, tutorials,
-//   goods, reward boxes, tactics): an answer that measures well is walked
-//   whole by them (a real reader that stops off its list's "end" is a
-//   reader's fault), a damaged one leaves the settings state exactly as it
-//   was, and the box inventory keeps its size range either way.
+//   goods, reward boxes, tactics, seen comics, owned notes): an answer that
+//   measures well is walked whole by them (a real reader that stops off its
+//   list's "end" is a reader's fault), a damaged one leaves the settings
+//   state exactly as it was, the box inventory keeps its size range and the
+//   story sets hold only indexes of 0 or more either way.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +25,8 @@
 #include "network/http_connect.h"
 #include "network/util_network.h"
 #include "parties/party_info_mgr.h"
+#include "stories/comics/story_info_mgr.h"
+#include "stories/notes/story_note_info_mgr.h"
 
 namespace {
 
@@ -98,5 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // However the answer reads, the box inventory keeps its size range.
   const int32_t box_size = ns_reward_box::reward_box_info_mgr::instance().inventory_count();
   if (box_size < 12 || box_size > 120) std::abort();
+  for (const auto comic : ns_story::story_info_mgr::instance().index_list())
+    if (comic < 0) std::abort();
+  for (const auto note : ns_story_note::story_note_info_mgr::instance().index_list())
+    if (note < 0) std::abort();
   return 0;
 }

@@ -132,15 +132,7 @@ class game_screens : public e2e_support::composed_client_test {
   }
 
   // A press and release at the object's centre, through the window's events.
-  void click(const engine::game_object& in_obj) {
-    const SDL_Point at = window_pixel(centre_of(*in_obj.get_component<engine::rect_transform>()), HEIGHT);
-    push_mouse(SDL_MOUSEBUTTONDOWN, at);
-    window_->pump_events();
-    app_.step(FRAME);
-    push_mouse(SDL_MOUSEBUTTONUP, at);
-    window_->pump_events();
-    app_.step(FRAME);
-  }
+  void click(const engine::game_object& in_obj) { click_centre(*window_, app_, in_obj, HEIGHT, FRAME); }
 
   int shown_gauges() {
     int shown = 0;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/app.h"
+#include "engine/game_object.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/vec.h"
 #include "engine/window/sdl_window.h"
@@ -47,6 +49,19 @@ inline void push_mouse(Uint32 in_type, SDL_Point in_at) {
   e.button.x = in_at.x;
   e.button.y = in_at.y;
   SDL_PushEvent(&e);
+}
+
+// A press and release at the object's centre, through the window's events,
+// each followed by a frame.
+inline void click_centre(engine::window::sdl_window& io_window, engine::app& io_app, const engine::game_object& in_obj,
+                         int in_height, float in_frame) {
+  const SDL_Point at = window_pixel(centre_of(*in_obj.get_component<engine::rect_transform>()), in_height);
+  push_mouse(SDL_MOUSEBUTTONDOWN, at);
+  io_window.pump_events();
+  io_app.step(in_frame);
+  push_mouse(SDL_MOUSEBUTTONUP, at);
+  io_window.pump_events();
+  io_app.step(in_frame);
 }
 
 inline void push_key(SDL_Keycode in_key, bool in_down) {

@@ -1,0 +1,38 @@
+#include "stories/comics/story_connect_mgr.h"
+
+#include "stories/comics/story_info_mgr.h"
+#include "stories/set_sync.h"
+
+namespace ns_story {
+
+bool util_packet_retrieve::story_retrieve(const lib_network::packet* in_fields, int& io_index) const {
+  return set_sync::read_rows(in_fields, io_index, [](int32_t in_index) {
+    story_info_mgr::instance().push_data(static_cast<story_enum::index>(in_index), false, false);
+  });
+}
+
+story_connect_mgr& story_connect_mgr::instance() {
+  static story_connect_mgr one;
+  return one;
+}
+
+bool story_connect_mgr::story_add(story_enum::index in_index) {
+  return set_sync::send_add(STORY_ADD_REQ, in_index, [this](const lib_network::packet* f) { onStoryAddAns(f); });
+}
+
+bool story_connect_mgr::story_get() {
+  return set_sync::send_get(STORY_GET_REQ, [this](const lib_network::packet* f) { onStoryGetAns(f); });
+}
+
+void story_connect_mgr::onStoryAddAns(const lib_network::packet* in_fields) {
+  if (set_sync::is_refused_add(in_fields)) story_get();
+}
+
+void story_connect_mgr::onStoryGetAns(const lib_network::packet* in_fields) {
+  if (!set_sync::is_whole_get(in_fields)) return;
+  story_info_mgr::instance().reset();
+  int position = 1;
+  story_retrieve(in_fields, position);
+}
+
+}  // namespace ns_story
