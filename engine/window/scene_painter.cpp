@@ -13,6 +13,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/window/blend_fill.h"
+#include "engine/window/dirty_tiles.h"
 #include "engine/window/draw_list.h"
 #include "engine/window/rich_text.h"
 #include "engine/window/turned_blit.h"
@@ -132,6 +133,7 @@ void scene_painter::set_draw_color(SDL_Color in_color) {
 
 void scene_painter::fill_rect(const SDL_FRect& in_rect, SDL_Color in_color) {
   if (in_color.a == 0 || in_rect.w <= 0.0f || in_rect.h <= 0.0f) return;
+  drawn_.mark(in_rect);
   if (direct_) {
     // Queued drawing lands first; the rectangle as the renderer would cut it to pixels.
     SDL_RenderFlush(renderer_);
@@ -149,6 +151,12 @@ SDL_FPoint scene_painter::to_window(float in_x, float in_y) const {
 
 void scene_painter::submit(SDL_Texture* in_texture) {
   if (vertices_.empty()) return;
+  float x0 = vertices_[0].position.x, x1 = x0, y0 = vertices_[0].position.y, y1 = y0;
+  for (const SDL_Vertex& v : vertices_) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  drawn_.mark({x0, y0, x1 - x0, y1 - y0});
   SDL_RenderGeometry(renderer_, in_texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
 }
@@ -159,8 +167,10 @@ void scene_painter::paint(app& in_app) {
   direct_ = direct_target();
   SDL_RenderGetViewport(renderer_, &view_);
   if (direct_) {
-    fill_rect({0.0f, 0.0f, static_cast<float>(view_.w), static_cast<float>(view_.h)}, BACKGROUND);
+    SDL_RenderFlush(renderer_);
+    drawn_.clear(*direct_, BACKGROUND);
   } else {
+    drawn_.forget();
     set_draw_color(BACKGROUND);
     SDL_RenderClear(renderer_);
   }
@@ -264,6 +274,7 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
   if (pixels) {
     // Queued drawing lands first.
     SDL_RenderFlush(renderer_);
+    drawn_.mark(bounds(in_quad));
     if (turned_blit(*direct_, in_quad, *pixels->surface, style.tint, view_)) return;
   }
   build_quad(in_quad, style, vertices_);
@@ -285,6 +296,7 @@ void scene_painter::paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_dest
                      std::max(1, static_cast<int>(std::lround(in_source.h * static_cast<float>(th))))};
   SDL_SetTextureColorMod(in_texture, in_tint.r, in_tint.g, in_tint.b);
   SDL_SetTextureAlphaMod(in_texture, in_tint.a);
+  drawn_.mark(in_destination);
   SDL_RenderCopyF(renderer_, in_texture, &src, &in_destination);
 }
 
@@ -310,6 +322,7 @@ bool scene_painter::paint_sized(SDL_Texture* in_texture, const SDL_FRect& in_des
   if (!sized) return false;
   SDL_SetTextureBlendMode(sized, pixels->opaque && in_tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(sized, in_tint.a);
+  drawn_.mark({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)});
   SDL_RenderCopy(renderer_, sized, nullptr, &at);
   return true;
 }
@@ -354,6 +367,7 @@ void scene_painter::paint_text_block(const std::string& in_content, const color&
         SDL_SetTextureAlphaMod(tex.texture, c.a);
         const SDL_Rect at{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), tex.width + SHADOW_OFFSET,
                           tex.height + SHADOW_OFFSET};
+        drawn_.mark({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)});
         SDL_RenderCopy(renderer_, tex.texture, nullptr, &at);
         x += static_cast<float>(tex.width);
       } else {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/vec.h"
+#include "engine/window/dirty_tiles.h"
 #include "engine/window/font_cache.h"
 #include "engine/window/quad_geometry.h"
 #include "engine/window/sized_textures.h"
@@ -84,6 +85,7 @@ class scene_painter {
   SDL_Surface* target_ = nullptr;
   SDL_Surface* direct_ = nullptr;  // direct_target() for the frame being drawn
   SDL_Rect view_{};                // the renderer's viewport for the frame being drawn
+  dirty_tiles drawn_;              // what the frames drew into the direct target
   bool software_ = false;
   int height_ = 0;
 };
