@@ -166,17 +166,23 @@ void scene_painter::paint(app& in_app) {
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   direct_ = direct_target();
   SDL_RenderGetViewport(renderer_, &view_);
+  const draw_list list = collect_draw_list(in_app);
+  // Under a UI image that hides the whole view nothing shows: neither the
+  // background, the world nor the graphics before it are drawn.
+  size_t first = list.ui.size();
+  while (first > 0 && !hides_view(*list.ui[first - 1])) --first;
+  const bool hidden = first > 0;
+  if (!hidden) first = 0;
   if (direct_) {
     SDL_RenderFlush(renderer_);
-    drawn_.clear(*direct_, BACKGROUND);
+    if (!hidden) drawn_.clear(*direct_, BACKGROUND);
   } else {
     drawn_.forget();
     set_draw_color(BACKGROUND);
     SDL_RenderClear(renderer_);
   }
-  const draw_list list = collect_draw_list(in_app);
-  paint_world(list);
-  for (const graphic* g : list.ui) paint_graphic(*g);
+  if (!hidden) paint_world(list);
+  for (size_t i = hidden ? first - 1 : 0; i < list.ui.size(); ++i) paint_graphic(*list.ui[i]);
   fonts_.end_frame();
   sized_.end_frame();
 }
@@ -209,6 +215,26 @@ void scene_painter::paint_world(const draw_list& in_list) {
   }
   for (const graphic* g : in_list.world_ui)
     paint_graphic_at(*g, [cam](vec2 in_world) { return cam->world_to_screen(in_world); });
+}
+
+bool scene_painter::hides_view(const graphic& in_graphic) {
+  const auto* img = as<image>(in_graphic);
+  const canvas* c = img ? img->get_canvas() : nullptr;
+  const auto* rt = img ? img->get_component<rect_transform>() : nullptr;
+  if (!c || !rt || img->type() != image_type::simple || img->visible_alpha() < 1.0f) return false;
+  SDL_Texture* tex = img->get_sprite() ? textures_.get(*img->get_sprite()) : textures_.white();
+  const sprite_textures::source* pixels = textures_.source_of(tex);
+  if (!pixels || !pixels->opaque) return false;
+  const canvas* root = c->root_canvas();
+  const auto corners = rt->world_corners();
+  screen_quad quad;
+  for (size_t i = 0; i < 4; ++i) {
+    const vec2 at = root->world_to_screen({corners[i].x, corners[i].y});
+    quad[i] = to_window(at.x, at.y);
+  }
+  SDL_FRect dst, part;
+  return upright_cover(quad, {}, dst, part) && dst.x <= 0.0f && dst.y <= 0.0f &&
+         dst.x + dst.w >= static_cast<float>(view_.w) && dst.y + dst.h >= static_cast<float>(view_.h);
 }
 
 void scene_painter::paint_graphic(const graphic& in_graphic) {

@@ -52,6 +52,8 @@ class scene_painter {
   void paint_world(const draw_list& in_list);
   // World or canvas point to a screen point (origin bottom left).
   using screen_mapping = std::function<vec2(vec2)>;
+  // Whether the graphic is an opaque, upright image over the whole view.
+  bool hides_view(const graphic& in_graphic);
   void paint_graphic(const graphic& in_graphic);
   void paint_graphic_at(const graphic& in_graphic, const screen_mapping& in_to_screen);
   void paint_button_frame(const button& in_button, const image& in_image, const screen_quad& in_quad);

@@ -228,6 +228,23 @@ TEST_F(scene_painter_test, translucent_fills_blend_alike_with_or_without_the_sur
   EXPECT_TRUE(is(at(100, 50), 24, 26, 32));
 }
 
+TEST_F(scene_painter_test, an_opaque_image_over_the_whole_view_hides_what_lies_under_it_until_it_goes) {
+  make_image({30, 50}, {20, 20}, {1, 0, 0, 1});
+  image* cover = make_image({W / 2.0f, H / 2.0f}, {W, H}, {0, 1, 0, 1});
+  make_image({150, 50}, {20, 20}, {0, 0, 1, 1});
+  paint();
+  EXPECT_TRUE(is(at(30, 50), 0, 255, 0));
+  EXPECT_TRUE(is(at(150, 50), 0, 0, 255));
+  // Half transparent, it hides nothing.
+  cover->set_color({0, 1, 0, 0.5f});
+  paint();
+  EXPECT_TRUE(is(at(30, 50), 128, 128, 0));
+  cover->owner()->set_active(false);
+  paint();
+  EXPECT_TRUE(is(at(30, 50), 255, 0, 0));
+  EXPECT_TRUE(is(at(100, 10), 24, 26, 32));
+}
+
 TEST(placeholder, initials_come_from_the_parts_of_the_name) {
   EXPECT_EQ(initials("goods-gold"), "GG");
   EXPECT_EQ(initials("btn_ok_big_red"), "BOB");
