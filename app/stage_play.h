@@ -56,6 +56,8 @@ class stage_play {
   static bool click_popup_button(ns_popup::popup_enum::index in_index, std::string_view in_name);
   // Clicks the first active button of that name in the scene; false when it is missing or did not take the click.
   static bool click_scene_button(std::string_view in_name);
+  // Taps away the reward results shown (handed out on the way to the map).
+  static void close_reward_results();
 
   ns_battle_trace::battle_trace& trace() { return trace_; }
   ns_battle_trace::battle_trace_feed& feed() { return *feed_; }
@@ -63,7 +65,6 @@ class stage_play {
  private:
   bool click_stage_node() const;
   void start_battle();
-  void close_reward_results();
   void set_step(step in_step);
 
   engine::app& app_;

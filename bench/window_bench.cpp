@@ -17,8 +17,18 @@
 #include "engine/templates.h"
 #include "engine/window/sdl_window.h"
 #include "frame/game_info_mgr.h"
+#include "frame/scene_enum.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
+#include "heroes/soldier_info_mgr.h"
+#include "lobby/party_list.h"
+#include "lobby/scene_lobby.h"
+#include "lobby/scene_lobby_build.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
+#include "parties/party_enum.h"
+#include "parties/party_info_mgr.h"
+#include "parties/party_mgr.h"
 #include "scene_registration.h"
 #include "stage_play.h"
 #include "support/loopback_devserver.h"
@@ -28,6 +38,8 @@
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
+// The soldier places of a hero in the stage party.
+constexpr int32_t SOLDIERS_PER_HERO = 3;
 
 // The login scene a second into the start-up, with a common popup shown.
 void open_login_with_popup(engine::app& io_app) {
@@ -66,7 +78,8 @@ BENCHMARK(BM_headless_step_login_with_popup)->Unit(benchmark::kMicrosecond);
 // walked by the scripted play of stage 1.
 class played_client {
  public:
-  played_client() {
+  // With in_play false no play starts: the returning player stays in the lobby.
+  explicit played_client(bool in_play = true) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     window_ = engine::window::sdl_window::open({.width = 1280, .height = 720, .software = true, .hidden = true});
     server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
@@ -77,7 +90,7 @@ class played_client {
     engine::local_sign_in().set_user_id("G-PLAYER-7");
     client::compose(app_);
     app_.load_scene(client::FIRST_SCENE);
-    play_ = std::make_unique<client::stage_play>(app_, 1, 5);
+    if (in_play) play_ = std::make_unique<client::stage_play>(app_, 1, 5);
   }
   ~played_client() {
     play_.reset();
@@ -86,12 +99,51 @@ class played_client {
   played_client(const played_client&) = delete;
   played_client& operator=(const played_client&) = delete;
 
-  // Frames until the play reaches the step, then a few more to settle; false when it never does.
-  bool reach(client::stage_play::step in_step, int in_settle) {
+  // Frames until the play reaches the step, then a few more to settle; false
+  // when it never does. With in_stay the play ends there, so the settling
+  // frames do not take it on (to the next scene); reward results handed out
+  // meanwhile are tapped away as the play would.
+  bool reach(client::stage_play::step in_step, int in_settle, bool in_stay) {
     if (!play_) return false;
     for (int i = 0; i < 60 * 60 * 8 && play_->current_step() < in_step; ++i) step();
-    for (int i = 0; i < in_settle; ++i) step();
-    return play_->current_step() >= in_step;
+    const bool reached = play_->current_step() >= in_step;
+    if (in_stay) play_.reset();
+    for (int i = 0; i < in_settle; ++i) {
+      step();
+      if (in_stay) client::stage_play::close_reward_results();
+    }
+    return reached;
+  }
+  // Frames until the lobby's start-up and camera pan are over; false when it never shows.
+  bool reach_lobby() {
+    if (!window_ || !server_) return false;
+    for (int i = 0; i < 60 * 60 && !lobby(); ++i) step();
+    for (int i = 0; i < 60 * 8; ++i) step();
+    return lobby() != nullptr;
+  }
+  // The stage party filled with owned heroes (it takes seven of the nine
+  // places), each with its three soldiers, and the lobby rebuilt; the units shown.
+  size_t fill_lobby_party() {
+    using S = ns_scene::scene_enum;
+    auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+    auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+    auto& places = ns_soldier_equip::soldier_equip_info_mgr_my::instance();
+    int32_t slot = 0, inventory = 9000;
+    for (int32_t hero = 0; hero < 100 && slot < ns_party::party_enum::MAX_PARTY_COUNT; ++hero) {
+      heroes.load_from_server(static_cast<ns_unit::hero::hero_enum::index>(hero), 0, 1, 0, 0, 0, 0, 0, false);
+      if (!ns_party::party_info_mgr_my::instance().party_set(S::GAME, 0, slot, hero, false, false, false, false)) continue;
+      for (int32_t soldier_slot = 0; soldier_slot < SOLDIERS_PER_HERO; ++soldier_slot, ++inventory) {
+        soldiers.load_from_server(inventory, static_cast<ns_unit::soldier::soldier_enum::index>(0), 0, 0, false, 0, 0, 0,
+                                  0, 0, 0, 0, 0, 0, 0, 0);
+        places.load_from_server(S::GAME, hero, soldier_slot, inventory, 4);
+      }
+      ++slot;
+    }
+    ns_party::party_mgr::instance().dispatch_my_team_remake(S::GAME);
+    for (int i = 0; i < 60; ++i) step();
+    const ns_scene_lobby::scene_lobby* shown = lobby();
+    const auto* units = shown && shown->party() ? shown->party()->items() : nullptr;
+    return units ? units->size() : 0;
   }
   // Adds monsters of the sample kinds in a grid on the battlefield until 60 units stand there.
   void fill_units(int in_units) {
@@ -121,6 +173,11 @@ class played_client {
     lib_network::http_connect::instance().client().wait(1);
     app_.step(FRAME);
   }
+  ns_scene_lobby::scene_lobby* lobby() const {
+    engine::game_object* root = app_.scene_name() == "lobby" ? engine::find(ns_scene_lobby::ROOT_NAME) : nullptr;
+    auto* shown = root ? root->get_component<ns_scene_lobby::scene_lobby>() : nullptr;
+    return shown && shown->get_brain() ? shown : nullptr;
+  }
 
   engine::app app_;
   std::unique_ptr<engine::window::sdl_window> window_;
@@ -130,7 +187,7 @@ class played_client {
 
 void BM_window_frame_map_all_stages(benchmark::State& state) {
   played_client client;
-  if (!client.reach(client::stage_play::step::CLICK_NODE, 120)) {
+  if (!client.reach(client::stage_play::step::CLICK_NODE, 120, true)) {
     state.SkipWithError("the play did not reach the map");
     return;
   }
@@ -140,7 +197,7 @@ BENCHMARK(BM_window_frame_map_all_stages)->Unit(benchmark::kMicrosecond);
 
 void BM_window_frame_battle_60_units(benchmark::State& state) {
   played_client client;
-  if (!client.reach(client::stage_play::step::BATTLE, 240)) {
+  if (!client.reach(client::stage_play::step::BATTLE, 240, false)) {
     state.SkipWithError("the play did not reach the battle");
     return;
   }
@@ -148,5 +205,21 @@ void BM_window_frame_battle_60_units(benchmark::State& state) {
   for (auto _ : state) client.window_frame();
 }
 BENCHMARK(BM_window_frame_battle_60_units)->Unit(benchmark::kMicrosecond);
+
+void BM_window_frame_lobby_full_party(benchmark::State& state) {
+  played_client client(false);
+  if (!client.reach_lobby()) {
+    state.SkipWithError("the client did not reach the lobby");
+    return;
+  }
+  const size_t units = client.fill_lobby_party();
+  if (units != static_cast<size_t>(ns_party::party_enum::MAX_PARTY_COUNT * (1 + SOLDIERS_PER_HERO))) {
+    state.SkipWithError("the lobby does not show the full party");
+    return;
+  }
+  for (auto _ : state) client.window_frame();
+  state.counters["units"] = static_cast<double>(units);
+}
+BENCHMARK(BM_window_frame_lobby_full_party)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

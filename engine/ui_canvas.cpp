@@ -137,6 +137,8 @@ namespace {
 template <class Visit>
 void walk_groups(const game_object* in_object, Visit&& in_visit) {
   for (const game_object* o = in_object; o; o = o->parent()) {
+    // The kept first look-up answers for the many objects without a group, without listing them.
+    if (!o->get_component<canvas_group>()) continue;
     bool last = false;
     for (const canvas_group* g : o->get_components<canvas_group>()) {
       if (!g->is_active_and_enabled()) continue;

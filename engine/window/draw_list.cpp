@@ -39,7 +39,9 @@ struct lists {
 
 void visit(const game_object& in_object, lists& io) {
   if (!in_object.active_in_hierarchy() || in_object.is_destroying()) return;
-  for (const graphic* g : in_object.get_components<graphic>()) {
+  // The kept first look-up skips listing the components of objects without a graphic.
+  const auto graphics = in_object.get_component<graphic>() ? in_object.get_components<graphic>() : std::vector<graphic*>();
+  for (const graphic* g : graphics) {
     if (!g->is_active_and_enabled()) continue;
     if (const canvas* c = g->get_canvas())
       io.ui.push_back({g, c->effective_sorting_rank(), c->effective_sorting_order()});

@@ -1,7 +1,10 @@
 #pragma once
 // The window's fonts (one TrueType file opened at each pixel size asked
-// for) and the textures of the text runs drawn lately. A run's texture is
-// white; the drawer tints it. Textures not drawn for a while are freed.
+// for) and the textures of the text runs drawn lately. A run's texture holds
+// the text in its ink over a shadow of the opposite lightness one pixel down
+// and right, so it reads on a ground of its own colour and draws in one
+// unmodulated copy (the cheap one for the software renderer). Textures not
+// drawn for a while are freed.
 // A missing font gives one diagnostics line; every text then draws as its
 // placeholder (null here).
 #include <SDL2/SDL.h>
@@ -11,7 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 
 namespace engine::window {
 
@@ -19,10 +22,14 @@ namespace engine::window {
 inline constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct run_texture {
-  SDL_Texture* texture = nullptr;
-  int width = 0;
+  SDL_Texture* texture = nullptr;  // width + SHADOW_OFFSET by height + SHADOW_OFFSET pixels
+  int width = 0;                   // of the text alone: where the next run starts
   int height = 0;
 };
+
+inline constexpr int SHADOW_OFFSET = 1;
+// The shadow's opacity against the text's.
+inline constexpr float SHADOW_SHARE = 0.75f;
 
 class font_cache {
  public:
@@ -33,8 +40,9 @@ class font_cache {
 
   // The font at a pixel size (clamped to 4..200); null without a usable font file.
   TTF_Font* font(int in_pixel_size);
-  // The run drawn white at the size; an empty texture for empty text or no font.
-  run_texture run(std::string_view in_text, int in_pixel_size);
+  // The run drawn in the ink (its alpha ignored) at the size; an empty
+  // texture for empty text or no font.
+  run_texture run(std::string_view in_text, int in_pixel_size, SDL_Color in_ink);
   // Frees the run textures not used since the previous call (once a frame).
   void end_frame();
 
@@ -43,11 +51,30 @@ class font_cache {
     run_texture tex;
     uint64_t used = 0;
   };
+  struct run_key {
+    int size;
+    uint32_t ink;
+    std::string text;
+  };
+  // Orders keys by size, ink and text; compares with a looked-for text without copying it.
+  struct run_order {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tie(a.size, a.ink, a.text) < std::tie(b.size, b.ink, b.text);
+    }
+  };
+  struct run_lookup {
+    int size;
+    uint32_t ink;
+    std::string_view text;
+  };
+  SDL_Texture* make_run(TTF_Font* in_font, const std::string& in_text, SDL_Color in_ink, int& out_w, int& out_h);
   SDL_Renderer* renderer_;
   std::string font_path_;
   bool font_missing_ = false;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<int, std::string>, cached_run, std::less<>> runs_;
+  std::map<run_key, cached_run, run_order> runs_;
   uint64_t frame_ = 1;
 };
 

@@ -8,6 +8,12 @@ namespace engine::window {
 
 namespace {
 
+// Pieces of a long cell: none shorter than MIN_PIECE pixels, at most MAX_PIECES.
+constexpr float MIN_PIECE = 8.0f;
+constexpr int MAX_PIECES = 256;
+
+float length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
 // A point of the unit square (s right, t up) mapped onto the quad, with the
 // texture coordinate (u, v) to show there.
 struct mapper {
@@ -30,8 +36,26 @@ struct mapper {
   void cell(float s0, float t0, float s1, float t1, float u0, float v0, float u1, float v1,
             std::vector<SDL_Vertex>& out) const {
     if (s1 <= s0 || t1 <= t0) return;
-    const SDL_Vertex a = at(s0, t0, u0, v0), b = at(s0, t1, u0, v1), c = at(s1, t1, u1, v1), d = at(s1, t0, u1, v0);
-    out.insert(out.end(), {a, b, c, a, c, d});
+    // A turned, long and thin cell in pieces about as long as it is wide:
+    // the software renderer walks every pixel of a triangle's bounding box,
+    // which for a diagonal line is most of the screen.
+    const float along_s = length(quad[0], quad[3]) * (s1 - s0), along_t = length(quad[0], quad[1]) * (t1 - t0);
+    const bool turned = quad[0].x != quad[1].x || quad[0].y != quad[3].y;
+    const float thin = std::max(std::min(along_s, along_t), MIN_PIECE);
+    const int pieces = turned ? std::clamp(static_cast<int>(std::max(along_s, along_t) / thin), 1, MAX_PIECES) : 1;
+    const bool split_s = along_s >= along_t;
+    for (int i = 0; i < pieces; ++i) {
+      const float k0 = static_cast<float>(i) / static_cast<float>(pieces);
+      const float k1 = static_cast<float>(i + 1) / static_cast<float>(pieces);
+      auto mix = [](float a, float b, float k) { return a + (b - a) * k; };
+      const float ps0 = split_s ? mix(s0, s1, k0) : s0, ps1 = split_s ? mix(s0, s1, k1) : s1;
+      const float pt0 = split_s ? t0 : mix(t0, t1, k0), pt1 = split_s ? t1 : mix(t0, t1, k1);
+      const float pu0 = split_s ? mix(u0, u1, k0) : u0, pu1 = split_s ? mix(u0, u1, k1) : u1;
+      const float pv0 = split_s ? v0 : mix(v0, v1, k0), pv1 = split_s ? v1 : mix(v0, v1, k1);
+      const SDL_Vertex a = at(ps0, pt0, pu0, pv0), b = at(ps0, pt1, pu0, pv1), c = at(ps1, pt1, pu1, pv1),
+                       d = at(ps1, pt0, pu1, pv0);
+      out.insert(out.end(), {a, b, c, a, c, d});
+    }
   }
 };
 

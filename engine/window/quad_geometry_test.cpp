@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine::window {
 namespace {
 
@@ -70,6 +73,31 @@ TEST(quad_geometry, a_scrolled_texture_wraps_in_up_to_four_pieces) {
   v.clear();
   build_wrapped_quad(QUAD, {0.5f, 0.5f}, {255, 255, 255, 255}, v);
   EXPECT_EQ(v.size(), 4u * 6u);
+}
+
+TEST(quad_geometry, a_turned_long_quad_comes_in_short_pieces_covering_it_whole) {
+  // A 200 x 10 bar turned by 30 degrees about its bottom-left corner.
+  const float c = std::cos(0.5236f), s = std::sin(0.5236f);
+  const SDL_FPoint bl{100, 300};
+  auto at = [&](float in_x, float in_y) { return SDL_FPoint{bl.x + in_x * c + in_y * s, bl.y - in_x * s + in_y * c}; };
+  const screen_quad bar{at(0, 0), at(0, -10), at(200, -10), at(200, 0)};
+  std::vector<SDL_Vertex> v;
+  build_quad(bar, {}, v);
+  ASSERT_EQ(v.size() % 6, 0u);
+  EXPECT_GE(v.size() / 6, 10u);
+  // The triangles' areas add up to the bar's, and the texture runs along it once.
+  float area = 0.0f, u_max = 0.0f;
+  for (size_t i = 0; i < v.size(); i += 3) {
+    const SDL_FPoint a = v[i].position, b = v[i + 1].position, d = v[i + 2].position;
+    area += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2.0f;
+    u_max = std::max({u_max, v[i].tex_coord.x, v[i + 1].tex_coord.x, v[i + 2].tex_coord.x});
+  }
+  EXPECT_NEAR(area, 2000.0f, 1.0f);
+  EXPECT_FLOAT_EQ(u_max, 1.0f);
+  // Upright, the same bar stays one cell.
+  v.clear();
+  build_quad(QUAD, {}, v);
+  EXPECT_EQ(v.size(), 6u);
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/window/blend_fill.h"
+#include "engine/window/dirty_tiles.h"
 #include "engine/window/draw_list.h"
 #include "engine/window/rich_text.h"
+#include "engine/window/turned_blit.h"
 
 namespace engine::window {
 
@@ -24,7 +27,6 @@ constexpr float BONE_BOX = 6.0f;
 constexpr int LABEL_SIZE = 12;
 constexpr float BODY_FILL_SHARE = 0.35f;
 constexpr int FRAME_WIDTH = 2;
-constexpr float SHADOW_SHARE = 0.75f;
 
 Uint8 to_byte(float in_value) {
   const float v = std::isfinite(in_value) ? std::clamp(in_value, 0.0f, 1.0f) : 0.0f;
@@ -49,10 +51,6 @@ SDL_FRect bounds(std::span<const SDL_FPoint> in_points, float in_margin = 0.0f) 
 
 // Perceived lightness, 0..1.
 float luminance(const color& in_color) { return in_color.r * 0.3f + in_color.g * 0.59f + in_color.b * 0.11f; }
-float luminance(SDL_Color in_color) {
-  return (static_cast<float>(in_color.r) * 0.3f + static_cast<float>(in_color.g) * 0.59f +
-          static_cast<float>(in_color.b) * 0.11f) / 255.0f;
-}
 
 float length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -73,11 +71,22 @@ std::string animation_name(const skeleton_holder& in_holder) {
 // Whether the object or one of its shown descendants holds a text with content.
 bool has_label(const game_object& in_object) {
   if (!in_object.active_in_hierarchy()) return false;
-  for (const text* t : in_object.get_components<text>())
-    if (t->is_active_and_enabled() && !t->get_text().empty()) return true;
+  if (in_object.get_component<text>())
+    for (const text* t : in_object.get_components<text>())
+      if (t->is_active_and_enabled() && !t->get_text().empty()) return true;
   for (const game_object* child : in_object.children())
     if (has_label(*child)) return true;
   return false;
+}
+
+// The graphic as a T, or null. The owner's kept look-up answers first: a
+// failed cast across the graphic kinds compares type names, and was a
+// tenth of a frame.
+template <class T>
+const T* as(const graphic& in_graphic) {
+  const T* first = in_graphic.owner()->get_component<T>();
+  if (first && static_cast<const graphic*>(first) == &in_graphic) return first;
+  return first ? dynamic_cast<const T*>(&in_graphic) : nullptr;
 }
 
 // An object name as a caption: "btn_single_mode" reads "single mode".
@@ -91,7 +100,50 @@ std::string button_caption(std::string_view in_name) {
 }  // namespace
 
 scene_painter::scene_painter(SDL_Renderer* in_renderer, std::string in_font_path)
-    : renderer_(in_renderer), fonts_(in_renderer, std::move(in_font_path)), textures_(in_renderer, fonts_) {}
+    : renderer_(in_renderer), fonts_(in_renderer, std::move(in_font_path)), textures_(in_renderer, fonts_),
+      sized_(in_renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void scene_painter::outline_rect(const SDL_FRect& in_rect, SDL_Color in_color, int in_width) {
+  // Four bands, so the direct fill draws them too.
+  const float w = std::min({static_cast<float>(in_width), in_rect.w / 2.0f, in_rect.h / 2.0f});
+  if (w <= 0.0f) return;
+  fill_rect({in_rect.x, in_rect.y, in_rect.w, w}, in_color);
+  fill_rect({in_rect.x, in_rect.y + in_rect.h - w, in_rect.w, w}, in_color);
+  fill_rect({in_rect.x, in_rect.y + w, w, in_rect.h - 2.0f * w}, in_color);
+  fill_rect({in_rect.x + in_rect.w - w, in_rect.y + w, w, in_rect.h - 2.0f * w}, in_color);
+}
+
+SDL_Surface* scene_painter::direct_target() const {
+  if (!software_ || !target_ || SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return nullptr;
+  float sx = 0.0f, sy = 0.0f;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  const bool whole = view.x == 0 && view.y == 0 && view.w == target_->w && view.h == target_->h;
+  return sx == 1.0f && sy == 1.0f && whole ? target_ : nullptr;
+}
+
+void scene_painter::set_draw_color(SDL_Color in_color) {
+  SDL_SetRenderDrawBlendMode(renderer_, in_color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, in_color.r, in_color.g, in_color.b, in_color.a);
+}
+
+void scene_painter::fill_rect(const SDL_FRect& in_rect, SDL_Color in_color) {
+  if (in_color.a == 0 || in_rect.w <= 0.0f || in_rect.h <= 0.0f) return;
+  drawn_.mark(in_rect);
+  if (direct_) {
+    // Queued drawing lands first; the rectangle as the renderer would cut it to pixels.
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect r{static_cast<int>(in_rect.x), static_cast<int>(in_rect.y), std::max(1, static_cast<int>(in_rect.w)),
+                     std::max(1, static_cast<int>(in_rect.h))};
+    if (blend_fill(*direct_, r, in_color)) return;
+  }
+  set_draw_color(in_color);
+  SDL_RenderFillRectF(renderer_, &in_rect);
+}
 
 SDL_FPoint scene_painter::to_window(float in_x, float in_y) const {
   return {in_x, static_cast<float>(height_) - in_y};
@@ -99,6 +151,12 @@ SDL_FPoint scene_painter::to_window(float in_x, float in_y) const {
 
 void scene_painter::submit(SDL_Texture* in_texture) {
   if (vertices_.empty()) return;
+  float x0 = vertices_[0].position.x, x1 = x0, y0 = vertices_[0].position.y, y1 = y0;
+  for (const SDL_Vertex& v : vertices_) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  drawn_.mark({x0, y0, x1 - x0, y1 - y0});
   SDL_RenderGeometry(renderer_, in_texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
 }
@@ -106,13 +164,27 @@ void scene_painter::submit(SDL_Texture* in_texture) {
 void scene_painter::paint(app& in_app) {
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-  SDL_RenderClear(renderer_);
+  direct_ = direct_target();
+  SDL_RenderGetViewport(renderer_, &view_);
   const draw_list list = collect_draw_list(in_app);
-  paint_world(list);
-  for (const graphic* g : list.ui) paint_graphic(*g);
+  // Under a UI image that hides the whole view nothing shows: neither the
+  // background, the world nor the graphics before it are drawn.
+  size_t first = list.ui.size();
+  while (first > 0 && !hides_view(*list.ui[first - 1])) --first;
+  const bool hidden = first > 0;
+  if (!hidden) first = 0;
+  if (direct_) {
+    SDL_RenderFlush(renderer_);
+    if (!hidden) drawn_.clear(*direct_, BACKGROUND);
+  } else {
+    drawn_.forget();
+    set_draw_color(BACKGROUND);
+    SDL_RenderClear(renderer_);
+  }
+  if (!hidden) paint_world(list);
+  for (size_t i = hidden ? first - 1 : 0; i < list.ui.size(); ++i) paint_graphic(*list.ui[i]);
   fonts_.end_frame();
+  sized_.end_frame();
 }
 
 void scene_painter::paint_world(const draw_list& in_list) {
@@ -145,6 +217,26 @@ void scene_painter::paint_world(const draw_list& in_list) {
     paint_graphic_at(*g, [cam](vec2 in_world) { return cam->world_to_screen(in_world); });
 }
 
+bool scene_painter::hides_view(const graphic& in_graphic) {
+  const auto* img = as<image>(in_graphic);
+  const canvas* c = img ? img->get_canvas() : nullptr;
+  const auto* rt = img ? img->get_component<rect_transform>() : nullptr;
+  if (!c || !rt || img->type() != image_type::simple || img->visible_alpha() < 1.0f) return false;
+  SDL_Texture* tex = img->get_sprite() ? textures_.get(*img->get_sprite()) : textures_.white();
+  const sprite_textures::source* pixels = textures_.source_of(tex);
+  if (!pixels || !pixels->opaque) return false;
+  const canvas* root = c->root_canvas();
+  const auto corners = rt->world_corners();
+  screen_quad quad;
+  for (size_t i = 0; i < 4; ++i) {
+    const vec2 at = root->world_to_screen({corners[i].x, corners[i].y});
+    quad[i] = to_window(at.x, at.y);
+  }
+  SDL_FRect dst, part;
+  return upright_cover(quad, {}, dst, part) && dst.x <= 0.0f && dst.y <= 0.0f &&
+         dst.x + dst.w >= static_cast<float>(view_.w) && dst.y + dst.h >= static_cast<float>(view_.h);
+}
+
 void scene_painter::paint_graphic(const graphic& in_graphic) {
   const canvas* c = in_graphic.get_canvas();
   if (!c) return;
@@ -161,12 +253,12 @@ void scene_painter::paint_graphic_at(const graphic& in_graphic, const screen_map
     const vec2 s = in_to_screen({corners[i].x, corners[i].y});
     quad[i] = to_window(s.x, s.y);
   }
-  if (const auto* img = dynamic_cast<const image*>(&in_graphic)) {
+  if (const auto* img = as<image>(in_graphic)) {
     paint_image(*img, quad);
     if (const auto* btn = img->get_component<button>()) paint_button_frame(*btn, *img, quad);
-  } else if (const auto* txt = dynamic_cast<const text*>(&in_graphic)) {
+  } else if (const auto* txt = as<text>(in_graphic)) {
     paint_text(*txt, quad);
-  } else if (const auto* sk = dynamic_cast<const skeleton_graphic*>(&in_graphic)) {
+  } else if (const auto* sk = as<skeleton_graphic>(in_graphic)) {
     std::vector<SDL_FPoint> points;
     if (const auto& pose = sk->get_skeleton())
       for (const skeleton_bone& b : pose->bones()) {
@@ -204,6 +296,13 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
     paint_rect(tex, dst, share_of, style.tint);
     return;
   }
+  const sprite_textures::source* pixels = direct_ && style.type == image_type::simple ? textures_.source_of(tex) : nullptr;
+  if (pixels) {
+    // Queued drawing lands first.
+    SDL_RenderFlush(renderer_);
+    drawn_.mark(bounds(in_quad));
+    if (turned_blit(*direct_, in_quad, *pixels->surface, style.tint, view_)) return;
+  }
   build_quad(in_quad, style, vertices_);
   submit(tex);
 }
@@ -212,10 +311,10 @@ void scene_painter::paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_dest
                                SDL_Color in_tint) {
   if (in_destination.w <= 0.0f || in_destination.h <= 0.0f) return;
   if (in_texture == textures_.white()) {
-    SDL_SetRenderDrawColor(renderer_, in_tint.r, in_tint.g, in_tint.b, in_tint.a);
-    SDL_RenderFillRectF(renderer_, &in_destination);
+    fill_rect(in_destination, in_tint);
     return;
   }
+  if (software_ && paint_sized(in_texture, in_destination, in_source, in_tint)) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(in_texture, nullptr, nullptr, &tw, &th);
   const SDL_Rect src{static_cast<int>(in_source.x * static_cast<float>(tw)), static_cast<int>(in_source.y * static_cast<float>(th)),
@@ -223,7 +322,35 @@ void scene_painter::paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_dest
                      std::max(1, static_cast<int>(std::lround(in_source.h * static_cast<float>(th))))};
   SDL_SetTextureColorMod(in_texture, in_tint.r, in_tint.g, in_tint.b);
   SDL_SetTextureAlphaMod(in_texture, in_tint.a);
+  drawn_.mark(in_destination);
   SDL_RenderCopyF(renderer_, in_texture, &src, &in_destination);
+}
+
+bool scene_painter::paint_sized(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
+                                SDL_Color in_tint) {
+  const sprite_textures::source* pixels = textures_.source_of(in_texture);
+  if (!pixels) return false;
+  if (in_tint.a == 0) return true;
+  // The destination in whole pixels, then only its part inside the view.
+  const int x0 = static_cast<int>(std::lround(in_destination.x)), y0 = static_cast<int>(std::lround(in_destination.y));
+  const int x1 = static_cast<int>(std::lround(in_destination.x + in_destination.w));
+  const int y1 = static_cast<int>(std::lround(in_destination.y + in_destination.h));
+  const SDL_Rect at{std::max(x0, 0), std::max(y0, 0), std::min(x1, view_.w) - std::max(x0, 0),
+                    std::min(y1, view_.h) - std::max(y0, 0)};
+  if (x1 <= x0 || y1 <= y0 || at.w <= 0 || at.h <= 0) return true;
+  const SDL_Surface& s = *pixels->surface;
+  const float kx = in_source.w * static_cast<float>(s.w) / static_cast<float>(x1 - x0);
+  const float ky = in_source.h * static_cast<float>(s.h) / static_cast<float>(y1 - y0);
+  const SDL_FRect part{in_source.x * static_cast<float>(s.w) + static_cast<float>(at.x - x0) * kx,
+                       in_source.y * static_cast<float>(s.h) + static_cast<float>(at.y - y0) * ky,
+                       static_cast<float>(at.w) * kx, static_cast<float>(at.h) * ky};
+  SDL_Texture* sized = sized_.get(s, pixels->opaque, part, at.w, at.h, in_tint);
+  if (!sized) return false;
+  SDL_SetTextureBlendMode(sized, pixels->opaque && in_tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(sized, in_tint.a);
+  drawn_.mark({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)});
+  SDL_RenderCopy(renderer_, sized, nullptr, &at);
+  return true;
 }
 
 void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) {
@@ -250,33 +377,29 @@ void scene_painter::paint_text_block(const std::string& in_content, const color&
   for (const text_line& line : lines) {
     // The run textures first: their widths place the line without measuring again.
     std::vector<run_texture> textures;
+    std::vector<SDL_Color> inks;
     float width = 0.0f;
     for (const text_run& run : line) {
-      textures.push_back(fonts_.run(run.text, in_pixel_size));
+      inks.push_back(tint_of(run.tint, run.tint.a * in_tint.a));
+      textures.push_back(fonts_.run(run.text, in_pixel_size, inks.back()));
       width += textures.back().texture ? static_cast<float>(textures.back().width) : placeholder_width(run, in_pixel_size);
     }
     float x = in_box.x + (in_box.w - width) * static_cast<float>(column) / 2.0f;
     for (size_t i = 0; i < line.size(); ++i) {
-      const SDL_Color c = tint_of(line[i].tint, line[i].tint.a * in_tint.a);
+      const SDL_Color c = inks[i];
       const run_texture& tex = textures[i];
       if (tex.texture) {
-        // A shadow of the opposite lightness first, so the text reads on a ground of its own colour.
-        const Uint8 shade = luminance(c) > 0.5f ? 0 : 255;
-        SDL_SetTextureColorMod(tex.texture, shade, shade, shade);
-        SDL_SetTextureAlphaMod(tex.texture, static_cast<Uint8>(c.a * SHADOW_SHARE));
-        const SDL_FRect shadow{x + 1.0f, y + 1.0f, static_cast<float>(tex.width), static_cast<float>(tex.height)};
-        SDL_RenderCopyF(renderer_, tex.texture, nullptr, &shadow);
-        SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
+        // Whole pixels, so the software renderer copies the run unscaled.
         SDL_SetTextureAlphaMod(tex.texture, c.a);
-        const SDL_FRect at{x, y, static_cast<float>(tex.width), static_cast<float>(tex.height)};
-        SDL_RenderCopyF(renderer_, tex.texture, nullptr, &at);
+        const SDL_Rect at{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), tex.width + SHADOW_OFFSET,
+                          tex.height + SHADOW_OFFSET};
+        drawn_.mark({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)});
+        SDL_RenderCopy(renderer_, tex.texture, nullptr, &at);
         x += static_cast<float>(tex.width);
       } else {
         // No font: a bar where the run would be, so the text's place still shows.
         const float w = placeholder_width(line[i], in_pixel_size);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        const SDL_FRect bar{x, y + line_height * 0.4f, w, std::max(1.0f, line_height * 0.2f)};
-        SDL_RenderFillRectF(renderer_, &bar);
+        fill_rect({x, y + line_height * 0.4f, w, std::max(1.0f, line_height * 0.2f)}, c);
         x += w;
       }
     }
@@ -288,18 +411,12 @@ void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vec
                                 SDL_FPoint in_label) {
   color tint = in_holder.get_skeleton() ? in_holder.get_skeleton()->get_color() : color{};
   const SDL_Color c{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), to_byte(tint.a)};
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  for (const SDL_FPoint& p : in_points) {
-    const SDL_FRect box{p.x - BONE_BOX / 2.0f, p.y - BONE_BOX / 2.0f, BONE_BOX, BONE_BOX};
-    SDL_RenderDrawRectF(renderer_, &box);
-  }
+  for (const SDL_FPoint& p : in_points) outline_rect({p.x - BONE_BOX / 2.0f, p.y - BONE_BOX / 2.0f, BONE_BOX, BONE_BOX}, c, 1);
   if (!in_points.empty()) {
     // The body: one box around every bone, lightly filled so the figure reads as one thing.
     const SDL_FRect body = bounds(in_points, BONE_BOX);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, static_cast<Uint8>(c.a * BODY_FILL_SHARE));
-    SDL_RenderFillRectF(renderer_, &body);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderDrawRectF(renderer_, &body);
+    fill_rect(body, {c.r, c.g, c.b, static_cast<Uint8>(c.a * BODY_FILL_SHARE)});
+    outline_rect(body, c, 1);
   }
   const std::string name = animation_name(in_holder);
   if (name.empty()) return;
@@ -315,12 +432,7 @@ void scene_painter::paint_button_frame(const button& in_button, const image& in_
   const color& fill = in_image.get_color();
   const bool light = luminance(fill) > 0.55f;
   const Uint8 edge = light ? 30 : 235;
-  SDL_SetRenderDrawColor(renderer_, edge, edge, edge, 255);
-  for (int inset = 0; inset < FRAME_WIDTH; ++inset) {
-    const float i = static_cast<float>(inset);
-    const SDL_FRect ring{box.x + i, box.y + i, box.w - 2.0f * i, box.h - 2.0f * i};
-    SDL_RenderDrawRectF(renderer_, &ring);
-  }
+  outline_rect(box, {edge, edge, edge, 255}, FRAME_WIDTH);
   // A button without a text of its own shows its name, the way a picture without art shows its initials.
   if (has_label(*in_button.owner())) return;
   const color ink = light ? color{0.08f, 0.08f, 0.1f, 1.0f} : color{1.0f, 1.0f, 1.0f, 1.0f};

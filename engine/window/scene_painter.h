@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "engine/vec.h"
+#include "engine/window/dirty_tiles.h"
 #include "engine/window/font_cache.h"
 #include "engine/window/quad_geometry.h"
+#include "engine/window/sized_textures.h"
 #include "engine/window/sprite_textures.h"
 
 namespace engine {
@@ -41,29 +43,52 @@ class scene_painter {
 
   // Clears to the background and draws the app's tree (not presented).
   void paint(app& in_app);
+  // The surface a software renderer draws into (null: unknown), so that
+  // translucent fills can be blended into it directly; set before paint.
+  void set_target_surface(SDL_Surface* in_surface) noexcept { target_ = in_surface; }
   font_cache& fonts() noexcept { return fonts_; }
 
  private:
   void paint_world(const draw_list& in_list);
   // World or canvas point to a screen point (origin bottom left).
   using screen_mapping = std::function<vec2(vec2)>;
+  // Whether the graphic is an opaque, upright image over the whole view.
+  bool hides_view(const graphic& in_graphic);
   void paint_graphic(const graphic& in_graphic);
   void paint_graphic_at(const graphic& in_graphic, const screen_mapping& in_to_screen);
   void paint_button_frame(const button& in_button, const image& in_image, const screen_quad& in_quad);
   void paint_image(const image& in_image, const screen_quad& in_quad);
   void paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
                   SDL_Color in_tint);
+  // The software renderer's copy: the picture's part on the screen at its
+  // drawn size and tint (see sized_textures.h); false when it cannot be.
+  bool paint_sized(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
+                   SDL_Color in_tint);
   void paint_text(const text& in_text, const screen_quad& in_quad);
   void paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich, int in_pixel_size,
                         int in_anchor, const SDL_FRect& in_box);
   void paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points, SDL_FPoint in_label);
   void submit(SDL_Texture* in_texture);
+  // The draw colour, blending only when it is translucent (an opaque one is written straight).
+  void set_draw_color(SDL_Color in_color);
+  void fill_rect(const SDL_FRect& in_rect, SDL_Color in_color);
+  // A frame in_width pixels wide just inside the rectangle.
+  void outline_rect(const SDL_FRect& in_rect, SDL_Color in_color, int in_width);
+  // The target when translucent fills may be blended into it directly: a
+  // software renderer drawing unscaled into the whole of it.
+  SDL_Surface* direct_target() const;
   SDL_FPoint to_window(float in_x, float in_y) const;
 
   SDL_Renderer* renderer_;
   font_cache fonts_;
   sprite_textures textures_;
+  sized_textures sized_;
   std::vector<SDL_Vertex> vertices_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Surface* direct_ = nullptr;  // direct_target() for the frame being drawn
+  SDL_Rect view_{};                // the renderer's viewport for the frame being drawn
+  dirty_tiles drawn_;              // what the frames drew into the direct target
+  bool software_ = false;
   int height_ = 0;
 };
 

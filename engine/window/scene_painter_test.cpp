@@ -58,10 +58,13 @@ class scene_painter_test : public ::testing::Test {
     img->set_color(in_color);
     return img;
   }
-  void paint(const std::string& in_font = DEFAULT_FONT_PATH) {
+  // Drawn as the window draws: straight into the surface where it can.
+  void paint(const std::string& in_font = DEFAULT_FONT_PATH, bool in_direct = true) {
     app_.step(0.0f);
     if (!painter_) painter_ = std::make_unique<scene_painter>(renderer_, in_font);
+    painter_->set_target_surface(in_direct ? surface_ : nullptr);
     painter_->paint(app_);
+    SDL_RenderFlush(renderer_);
   }
   // The pixel at the screen point (origin bottom left).
   SDL_Color at(float in_x, float in_y) const {
@@ -206,6 +209,40 @@ TEST_F(scene_painter_test, a_button_gets_a_frame_and_its_name_when_it_has_no_tex
   label->add_component<text>()->set_text(" ");
   paint();
   EXPECT_EQ(light_pixels_in_the_middle(), 0);
+}
+
+TEST_F(scene_painter_test, translucent_fills_blend_alike_with_or_without_the_surface_and_leave_no_trace) {
+  image* veil = make_image({100, 50}, {80, 40}, {1, 1, 1, 0.5f});
+  make_image({100, 50}, {20, 20}, {1, 0, 0, 1}, veil->owner());
+  for (bool direct : {true, false}) {
+    paint(DEFAULT_FONT_PATH, direct);
+    // Half white over the background (24, 26, 32); the red child over it.
+    EXPECT_TRUE(is(at(70, 50), 140, 141, 144)) << direct;
+    EXPECT_TRUE(is(at(100, 50), 255, 0, 0)) << direct;
+  }
+  // Moved away, the image leaves only background where it stood.
+  paint();
+  veil->owner()->get_component<rect_transform>()->set_anchored_position({-200.0f, -200.0f});
+  paint();
+  EXPECT_TRUE(is(at(70, 50), 24, 26, 32));
+  EXPECT_TRUE(is(at(100, 50), 24, 26, 32));
+}
+
+TEST_F(scene_painter_test, an_opaque_image_over_the_whole_view_hides_what_lies_under_it_until_it_goes) {
+  make_image({30, 50}, {20, 20}, {1, 0, 0, 1});
+  image* cover = make_image({W / 2.0f, H / 2.0f}, {W, H}, {0, 1, 0, 1});
+  make_image({150, 50}, {20, 20}, {0, 0, 1, 1});
+  paint();
+  EXPECT_TRUE(is(at(30, 50), 0, 255, 0));
+  EXPECT_TRUE(is(at(150, 50), 0, 0, 255));
+  // Half transparent, it hides nothing.
+  cover->set_color({0, 1, 0, 0.5f});
+  paint();
+  EXPECT_TRUE(is(at(30, 50), 128, 128, 0));
+  cover->owner()->set_active(false);
+  paint();
+  EXPECT_TRUE(is(at(30, 50), 255, 0, 0));
+  EXPECT_TRUE(is(at(100, 10), 24, 26, 32));
 }
 
 TEST(placeholder, initials_come_from_the_parts_of_the_name) {

@@ -64,6 +64,8 @@ std::unique_ptr<sdl_window> sdl_window::open(const window_options& in_options) {
   out->renderer_ = SDL_CreateRenderer(out->window_, -1, renderer_flags);
   if (!out->renderer_ && !in_options.software) out->renderer_ = SDL_CreateRenderer(out->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!out->renderer_) return refuse_sdl("no renderer for the window");
+  SDL_RendererInfo info{};
+  out->software_ = SDL_GetRendererInfo(out->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   out->painter_ = std::make_unique<scene_painter>(out->renderer_, in_options.font_path);
   out->width_ = w;
   out->height_ = h;
@@ -96,7 +98,11 @@ int sdl_window::pump_events() {
   return count;
 }
 
-void sdl_window::paint(app& in_app) { painter_->paint(in_app); }
+void sdl_window::paint(app& in_app) {
+  // A software renderer draws into the window's surface (a new one after a resize).
+  painter_->set_target_surface(software_ ? SDL_GetWindowSurface(window_) : nullptr);
+  painter_->paint(in_app);
+}
 
 void sdl_window::present() { SDL_RenderPresent(renderer_); }
 

@@ -65,6 +65,7 @@ class sdl_window {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<scene_painter> painter_;
   std::function<void()> on_close_;
+  bool software_ = false;
   int width_ = 0;
   int height_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
@@ -54,7 +55,29 @@ sprite_textures::sprite_textures(SDL_Renderer* in_renderer, font_cache& in_fonts
 
 sprite_textures::~sprite_textures() {
   for (auto& [key, tex] : textures_) SDL_DestroyTexture(tex);
-  SDL_DestroyTexture(white_);
+  for (auto& [tex, src] : sources_) SDL_FreeSurface(src.surface);
+}
+
+const sprite_textures::source* sprite_textures::source_of(SDL_Texture* in_texture) const {
+  const auto it = sources_.find(in_texture);
+  return it != sources_.end() ? &it->second : nullptr;
+}
+
+SDL_Texture* sprite_textures::keep(const std::string& in_key, SDL_Surface* in_surface) {
+  SDL_Texture* tex = in_surface ? SDL_CreateTextureFromSurface(renderer_, in_surface) : nullptr;
+  if (tex) {
+    bool opaque = true;
+    for (int y = 0; y < in_surface->h && opaque; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in_surface->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * in_surface->pitch);
+      for (int x = 0; x < in_surface->w && opaque; ++x) opaque = (row[x] & in_surface->format->Amask) == in_surface->format->Amask;
+    }
+    sources_.emplace(tex, source{in_surface, opaque});
+  } else {
+    SDL_FreeSurface(in_surface);
+  }
+  textures_.emplace(in_key, tex);
+  return tex;
 }
 
 SDL_Texture* sprite_textures::get(const sprite& in_sprite) {
@@ -62,43 +85,37 @@ SDL_Texture* sprite_textures::get(const sprite& in_sprite) {
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
   const std::string path = content_dir() + "/" + key + ".png";
   std::error_code ec;
-  SDL_Texture* tex = std::filesystem::is_regular_file(path, ec) ? load_png(path) : nullptr;
-  if (!tex) tex = make_placeholder(in_sprite.name);
-  textures_.emplace(key, tex);
-  return tex;
+  SDL_Surface* pixels = std::filesystem::is_regular_file(path, ec) ? load_png(path) : nullptr;
+  if (!pixels) pixels = make_placeholder(in_sprite.name);
+  return keep(key, pixels);
 }
 
 SDL_Texture* sprite_textures::placeholder(std::string_view in_name) {
   const std::string key = "\x01placeholder/" + std::string(in_name);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  SDL_Texture* tex = make_placeholder(in_name);
-  textures_.emplace(key, tex);
-  return tex;
+  return keep(key, make_placeholder(in_name));
 }
 
 SDL_Texture* sprite_textures::white() {
   if (white_) return white_;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-  white_ = SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_FreeSurface(s);
+  white_ = keep("\x01white", s);
   return white_;
 }
 
-SDL_Texture* sprite_textures::load_png(const std::string& in_path) {
-  SDL_Surface* s = IMG_Load(in_path.c_str());
-  if (!s) {
-    report(TAG, "cannot decode " + in_path + " (" + IMG_GetError() + "); drawing its placeholder");
-    return nullptr;
-  }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_FreeSurface(s);
-  return tex;
+SDL_Surface* sprite_textures::load_png(const std::string& in_path) {
+  SDL_Surface* loaded = IMG_Load(in_path.c_str());
+  // One pixel layout for every picture, so it can be scaled and read alike.
+  SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  if (!s) report(TAG, "cannot decode " + in_path + " (" + IMG_GetError() + "); drawing its placeholder");
+  return s;
 }
 
-SDL_Texture* sprite_textures::make_placeholder(std::string_view in_name) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE, 32, SDL_PIXELFORMAT_RGBA32);
+SDL_Surface* sprite_textures::make_placeholder(std::string_view in_name) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   const SDL_Color c = placeholder_color(in_name);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
@@ -110,9 +127,12 @@ SDL_Texture* sprite_textures::make_placeholder(std::string_view in_name) {
       SDL_FreeSurface(t);
     }
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_FreeSurface(s);
-  return tex;
+  // The blit may leave the letters' edges short of full alpha; a placeholder is opaque throughout.
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] |= s->format->Amask;
+  }
+  return s;
 }
 
 }  // namespace engine::window

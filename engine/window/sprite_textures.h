@@ -31,18 +31,29 @@ class sprite_textures {
   sprite_textures(const sprite_textures&) = delete;
   sprite_textures& operator=(const sprite_textures&) = delete;
 
+  // A texture's pixels (4 bytes each), kept for drawing it at other sizes.
+  struct source {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+  };
+
   SDL_Texture* get(const sprite& in_sprite);
   SDL_Texture* placeholder(std::string_view in_name);
   // A one-pixel white texture, for images without a sprite.
   SDL_Texture* white();
+  // The pixels of a texture made here; null for another's.
+  const source* source_of(SDL_Texture* in_texture) const;
 
  private:
-  SDL_Texture* load_png(const std::string& in_path);
-  SDL_Texture* make_placeholder(std::string_view in_name);
+  SDL_Surface* load_png(const std::string& in_path);
+  SDL_Surface* make_placeholder(std::string_view in_name);
+  // The texture of the surface, which is kept (as its source) when the texture is made.
+  SDL_Texture* keep(const std::string& in_key, SDL_Surface* in_surface);
 
   SDL_Renderer* renderer_;
   font_cache& fonts_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
+  std::map<SDL_Texture*, source> sources_;
   SDL_Texture* white_ = nullptr;
 };
 

@@ -189,6 +189,13 @@ TEST_F(reward_overview_test, a_single_result_by_mail_keeps_its_count) {
   EXPECT_TRUE(active(single, "txt_help"));
 }
 
+TEST_F(reward_overview_test, a_single_result_of_a_kind_no_store_counts_shows_no_owned_line) {
+  ASSERT_TRUE(reward_mgr::instance().show_take_result_popup(std::make_shared<reward_data>(r::REWARD_BOX, 0, 1), false));
+  auto* single = shown<take_result::reward_take_result_single>(index::REWARD_TAKE_RESULT_SINGLE);
+  ASSERT_NE(single, nullptr);
+  EXPECT_EQ(text(single, "txt_count"), "Taken : 1");
+}
+
 TEST_F(reward_overview_test, a_picture_that_arrives_after_its_host_is_gone_does_nothing) {
   engine::game_object* host_obj = engine::create_object("host");
   auto* host = host_obj->add_component<engine::image>();

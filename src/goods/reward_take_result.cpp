@@ -115,10 +115,10 @@ void reward_take_result_single::refresh_count() {
   const util_mgr& util = util_mgr::instance();
   const lang_mgr& lang = lang_mgr::instance();
   std::string count = lang.get_text("TAKEN") + " : " + util.str_num(reward_data_->value());
-  if (!is_msg_box_) {
-    const int64_t owned = ns_goods::goods_mgr::instance().get_value(reward_data_->type(), reward_data_->index());
-    count += "\n" + ns_goods::filled_text(lang.get_text("INGREDIENT_HAVE"), util.str_num(owned));
-  }
+  // A kind no store counts (a box, a hero) reads -1: no owned line rather than a false one.
+  const int64_t owned =
+      is_msg_box_ ? -1 : ns_goods::goods_mgr::instance().get_value(reward_data_->type(), reward_data_->index());
+  if (owned >= 0) count += "\n" + ns_goods::filled_text(lang.get_text("INGREDIENT_HAVE"), util.str_num(owned));
   ns_popup::set_text_if(txt_count_.get(), count);
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "engine/ref.h"
 #include "engine/sprite.h"
 #include "engine/vec.h"
 
@@ -171,7 +173,9 @@ class unit_mgr {
                         float in_max_scale) const;
   // The menu template of the kind; empty without static data.
   std::string get_ui_path(int32_t in_type, int32_t in_index) const;
-  engine::game_object* parent_transform() const { return parent_transform_; }
+  // The object units are made under; null once it is destroyed (the battle
+  // scene that made it has gone), so no unit is made under freed memory.
+  engine::game_object* parent_transform() const { return parent_transform_.get(); }
   void set_parent_transform(engine::game_object* in_parent) { parent_transform_ = in_parent; }
 
   // --- battle start, placement, tactics -------------------------------------------------
@@ -282,7 +286,7 @@ class unit_mgr {
 
   std::array<const unit_catalogue*, 4> catalogues_{};
   util_basic_state util_basic_state_;
-  engine::game_object* parent_transform_ = nullptr;
+  engine::ref<engine::game_object> parent_transform_;
   bool need_check_tuto_after_attack_ = false;
   std::vector<std::string> unit_db_names_vec_;
 };

@@ -71,4 +71,14 @@ TEST_F(unit_mgr_place_test, a_cube_above_its_tower_bottom_hands_its_hits_to_the_
   EXPECT_EQ(units.get_main_unit(nullptr), nullptr);
 }
 
+TEST(unit_mgr_parent, the_units_parent_reads_null_once_its_scene_object_is_gone) {
+  engine::app the_app;
+  engine::game_object* units = engine::create_object("units");
+  unit_mgr::instance().set_parent_transform(units);
+  EXPECT_EQ(unit_mgr::instance().parent_transform(), units);
+  engine::destroy(units);
+  the_app.step(0.0f);
+  EXPECT_EQ(unit_mgr::instance().parent_transform(), nullptr);
+}
+
 }  // namespace
