@@ -17,7 +17,9 @@ mission_data::mission_data(const json_data& in_data)
 }
 
 void mission_data::add_level(mission_level_ptr in_level) {
-  if (in_level) level_items_.add(in_level->level(), std::move(in_level));
+  if (!in_level) return;
+  const int32_t level = in_level->level();
+  level_items_.add(level, std::move(in_level));
 }
 
 void mission_data::reset_str() { name_ = lang_mgr::instance().get_text(name_lang_); }
