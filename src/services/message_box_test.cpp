@@ -30,14 +30,14 @@ TEST_F(message_box, opening_loads_the_letters_then_their_texts_once_per_type) {
   EXPECT_EQ(store().alarm_count(), 0);
   EXPECT_FALSE(part()->btn_take_all()->owner()->active_self());
   drain();
-  ASSERT_EQ(part()->get_list()->item_count(), 3);
+  ASSERT_EQ(part()->get_list()->data_count(), 3);
   EXPECT_TRUE(part()->btn_take_all()->owner()->active_self());
   EXPECT_EQ(store().alarm_count(), 3);
   const auto asks = sent("message_box_text_get_req");
   ASSERT_EQ(asks.size(), 1u);
   const services_test::fields expected = {{"lang_type", "0"}, {"msg_list", "0,1"}};
   EXPECT_EQ(asks[0], expected);
-  const ns_message_box::inven::item* first = part()->get_list()->item_at(0);
+  const ns_message_box::inven::item* first = part()->get_list()->GetItemType(0);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->row().txt_desc()->get_text(), "A gift from the team");
   EXPECT_EQ(first->row().txt_reward()->get_text().empty(), false);
