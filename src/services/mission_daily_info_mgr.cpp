@@ -63,7 +63,7 @@ mission_daily_info_ptr mission_daily_info_mgr::get_item(int32_t in_index) const 
 }
 
 int mission_daily_info_mgr::load_from_server(int32_t in_index, int32_t in_progress_value, bool in_is_complete) {
-  if (in_index == mission_daily_enum::NONE || items_.get_item(in_index)) return 0;
+  if (in_index < 0 || items_.get_item(in_index)) return 0;
   items_.add(in_index, std::make_shared<mission_daily_info>(mission_daily_info{in_index, in_progress_value,
                                                                                in_is_complete}));
   return 1;

@@ -81,7 +81,7 @@ mission_info_ptr mission_info_mgr::get_item(int32_t in_index, bool in_is_add) {
 }
 
 int mission_info_mgr::load_from_server(int32_t in_index, int32_t in_level, int32_t in_progress_value) {
-  if (in_index == mission_enum::NONE || items_.get_item(in_index)) return 0;
+  if (in_index < 0 || items_.get_item(in_index)) return 0;
   items_.add(in_index, std::make_shared<mission_info>(mission_info{in_index, in_level, in_progress_value}));
   return 1;
 }

@@ -37,7 +37,8 @@ class mission_info_mgr {
   int take_reward(int32_t in_index);
   // Null for a negative index; a missing entry is made (level 1) when asked.
   mission_info_ptr get_item(int32_t in_index, bool in_is_add);
-  // Adds an entry; refused for -1 and for an index already held.
+  // Adds an entry; refused for a negative index (no lookup could reach it)
+  // and for an index already held.
   int load_from_server(int32_t in_index, int32_t in_level, int32_t in_progress_value);
   int32_t take_enable_count() const;
   const std::vector<int32_t>& index_list() const { return items_.index_list(); }

@@ -4,7 +4,7 @@
 //   reads outside the fields, a walk that succeeds leaves every step on an
 //   "end", and a failed walk runs no plugged call;
 // - with the readers the composed client plugs in (settings row, tutorials,
-//   goods, reward boxes, tactics): an answer that measures well is walked
+//   goods, reward boxes, tactics, missions and mail): an answer that measures well is walked
 //   whole by them (a real reader that stops off its list's "end" is a
 //   reader's fault), a damaged one leaves the settings state exactly as it
 //   was, and the box inventory keeps its size range either way.
@@ -21,6 +21,8 @@
 #include "goods/reward_box_info_mgr.h"
 #include "network/basic_info_walk.h"
 #include "network/game_connect_mgr.h"
+#include "services/mission_daily_info_mgr.h"
+#include "services/mission_info_mgr.h"
 #include "network/http_connect.h"
 #include "network/util_network.h"
 #include "parties/party_info_mgr.h"
@@ -87,6 +89,14 @@ void check_party_sets() {
     }
 }
 
+// The mission readers keep no entry under -1, whatever the rows read.
+void check_missions() {
+  for (int32_t index : ns_mission::mission::mission_info_mgr::instance().index_list())
+    if (index < 0) std::abort();
+  for (int32_t index : ns_mission::daily::mission_daily_info_mgr::instance().index_list())
+    if (index < 0) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -98,5 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // However the answer reads, the box inventory keeps its size range.
   const int32_t box_size = ns_reward_box::reward_box_info_mgr::instance().inventory_count();
   if (box_size < 12 || box_size > 120) std::abort();
+  check_missions();
   return 0;
 }
