@@ -1,7 +1,8 @@
 // The missions and the mail box in the composed client against the
 // devserver: the login fills their stores, the map HUD's mission and mail
-// buttons open their popups, and the lower subsystems' reports reach the
-// stores through the links the composition filled.
+// buttons open their popups and the options popup the coupon popup, and
+// the lower subsystems' reports reach the stores through the links the
+// composition filled.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -62,6 +63,12 @@ TEST_F(services_join, the_map_huds_mission_and_mail_buttons_open_their_popups) {
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("message_box_text_get_req").empty(); }, 600));
   EXPECT_EQ(form_of("message_box_text_get_req"),
             (std::vector<devserver::form_field>{{"lang_type", "0"}, {"msg_list", "0,1"}}));
+  ns_popup::popup_mgr::instance().hide(index::MESSAGE_BOX, false);
+  // The coupon popup from the options popup's coupon button.
+  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_option"); },
+                          [] { return is_show(index::OPTION); }));
+  ASSERT_TRUE(click_until([] { client::stage_play::click_popup_button(index::OPTION, "btn_coupon"); },
+                          [] { return is_show(index::COUPON_USE); }));
 }
 
 TEST_F(services_join, reports_of_the_lower_subsystems_reach_the_missions_and_are_sent) {
