@@ -70,6 +70,7 @@ void mission_mail_letters_stored_and_listed(benchmark::State& state) {
   engine::app a;
   lang_mgr::instance().init(true);
   ns_message_box::inven::list* rows = make_list();
+  a.step(1.0f / 60.0f);  // the list's rectangle is laid out
   queue_only transport;
   const lib_network::packet answer = letters_answer();
   ns_message_box::message_box_connect_mgr& connect = ns_message_box::message_box_connect_mgr::instance();
@@ -82,6 +83,7 @@ void mission_mail_letters_stored_and_listed(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["letters"] = ns_message_box::message_box_info_mgr::instance().count();
+  state.counters["rows"] = rows->item_count();
   ns_message_box::message_box_info_mgr::instance().reset();
 }
 BENCHMARK(mission_mail_letters_stored_and_listed)->Unit(benchmark::kMillisecond);

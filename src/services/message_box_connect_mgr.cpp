@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "frame/game_info_mgr.h"
 #include "frame/util_mgr.h"
@@ -49,11 +50,11 @@ std::string joined(const std::vector<int32_t>& in_list) {
 // The text types of the held letters that have no text yet, each once.
 std::vector<int32_t> missing_text_types() {
   std::vector<int32_t> types;
+  std::unordered_set<int32_t> seen;
   const message_box_text_info_mgr& texts = message_box_text_info_mgr::instance();
   for (int32_t no : store().index_list()) {
     const auto letter = store().get_item(no);
-    if (!letter || texts.has_text(letter->type())) continue;
-    if (std::find(types.begin(), types.end(), letter->type()) == types.end()) types.push_back(letter->type());
+    if (letter && !texts.has_text(letter->type()) && seen.insert(letter->type()).second) types.push_back(letter->type());
   }
   return types;
 }
