@@ -15,6 +15,7 @@
 #include "services/mission_manage.h"
 #include "services/mission_tabs.h"
 #include "ui/alarm_count.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
@@ -32,7 +33,7 @@ constexpr vec2 CONTENTS_SIZE{720.0f, 390.0f};
 constexpr vec2 TAB_BAR_SIZE{720.0f, 48.0f};
 constexpr vec2 TAB_SIZE{200.0f, 44.0f};
 constexpr vec2 PART_SIZE{720.0f, 336.0f};
-constexpr vec2 LIST_SIZE{720.0f, 286.0f};
+constexpr vec2 LIST_SIZE{720.0f, 276.0f};  // three rows
 constexpr vec2 BOTTOM_LINE_SIZE{300.0f, 44.0f};
 constexpr vec2 ROW_SIZE{700.0f, 92.0f};
 constexpr vec2 ROW_PIC_SIZE{80.0f, 80.0f};
@@ -54,8 +55,14 @@ engine::game_object* place_tab(engine::game_object& in_tabs, const char* in_name
   return tab;
 }
 
-// The contents under the panel's top line, with its tab bar.
+// The close button in the panel's top right corner, the contents under the
+// panel's top line with its tab bar.
 engine::game_object* build_contents(engine::game_object& in_root) {
+  const vec2 close_size{90.0f, 40.0f};
+  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_close"), at::MIDDLE,
+                       {(ns_popup::PANEL_SIZE.x - close_size.x) / 2.0f - GAP,
+                        (ns_popup::PANEL_SIZE.y - close_size.y) / 2.0f - GAP},
+                       close_size);
   engine::game_object* contents = child(in_root, "contents");
   ns_ui::pin_in_parent(*contents, at::MIDDLE, {0.0f, -20.0f}, CONTENTS_SIZE);
   ns_ui::pin_in_parent(*child(*contents, "tab"), at::TOP, {0.0f, 0.0f}, TAB_BAR_SIZE);
@@ -82,7 +89,10 @@ engine::game_object* build_list_part(engine::game_object& in_contents, const cha
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
   engine::game_object* list = child(*part, "list");
   ns_ui::pin_in_parent(*list, at::TOP, {0.0f, 0.0f}, LIST_SIZE);
-  list->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
+  auto* rows = list->add_component<List>();
+  rows->templates = {std::string(List::ITEM_TEMPLATE)};
+  // The list lays its rows out from its centre: the first one at its top.
+  rows->start_pos = {0.0f, (LIST_SIZE.y - ROW_SIZE.y) / 2.0f, 0.0f};
   for (const char* name : in_texts) ns_ui::pin_in_parent(*ns_popup::build_text(*part, name), at::BOTTOM, {}, BOTTOM_LINE_SIZE);
   for (const char* name : in_buttons)
     ns_ui::pin_in_parent(*ns_popup::build_button(*part, name), at::BOTTOM, {}, BOTTOM_LINE_SIZE);
@@ -93,7 +103,6 @@ engine::game_object* build_list_part(engine::game_object& in_contents, const cha
 
 void build_mission_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_button(in_root, "btn_close");
   engine::game_object* contents = build_contents(in_root);
   engine::game_object* tabs = contents->find_child("tab");
   build_tab<ns_mission::tab_mission_daily>(*tabs, "item_mission_daily", 0);
@@ -106,7 +115,6 @@ void build_mission_manage(engine::game_object& in_root) {
 
 void build_message_box(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_button(in_root, "btn_close");
   engine::game_object* contents = build_contents(in_root);
   place_tab(*contents->find_child("tab"), "item_inven", 0)->add_component<tab_abstract>();
   build_list_part<ns_message_box::inven::part_inven, ns_message_box::inven::list>(*contents, "inven", {},
