@@ -1,3 +1,4 @@
+#include "frame/game_info_mgr.h"
 #include "services/mission_daily_connect_mgr.h"
 #include "services/mission_daily_list.h"
 #include "services/mission_daily_mgr.h"
@@ -91,6 +92,37 @@ TEST_F(mission_screen, a_refresh_without_a_time_stops_the_countdown) {
   EXPECT_EQ(ns_mission::daily::mission_daily_reset_time_mgr::instance().cooltime_remain_sec(), -1);
   EXPECT_FALSE(daily_part->txt_help()->owner()->active_self());
   EXPECT_EQ(toast(), "");  // no day turn, no notice
+}
+
+// The community mission is listed in Korean only; its move button reports
+// it a second later, and not at all when its row is gone by then.
+TEST_F(mission_screen, the_community_mission_reports_a_second_after_its_move_only_while_its_row_lives) {
+  game_info_mgr::instance().load_lang_type(lang_enum::KR, false, false);
+  ASSERT_EQ(missions().load_from_server(mission_enum::CARD_PICK, 1, 10), 1);
+  ns_mission::mission_manage* popup = open();
+  ASSERT_NE(popup, nullptr);
+  const auto* rows = part<ns_mission::mission::part_mission>(popup, "mission")->get_list();
+  EXPECT_EQ(rows->data_count(), mission_enum::END - 1);
+  ns_mission::mission::item* cafe = rows->GetItemType(1);  // after the complete one, first among the rest
+  ASSERT_NE(cafe, nullptr);
+  ASSERT_EQ(cafe->mission_index(), mission_enum::CAFE);
+  EXPECT_TRUE(cafe->btn_move().btn->owner()->active_self());
+  EXPECT_FALSE(cafe->btn_take().btn->owner()->active_self());
+  cafe->onMoveClick();
+  step(30);
+  EXPECT_EQ(missions().get_item(mission_enum::CAFE, false)->progress_value_, 0);
+  step(40);
+  EXPECT_EQ(missions().get_item(mission_enum::CAFE, false)->progress_value_, 1);
+  drain();
+  ASSERT_EQ(sent("mission_update_req").size(), 1u);
+  EXPECT_EQ(value(sent("mission_update_req")[0], "idx"), "41");
+
+  missions().get_item(mission_enum::CAFE, false)->progress_value_ = 0;
+  rows->GetItemType(1)->onMoveClick();
+  ASSERT_TRUE(popup->hide(false));
+  step(80);
+  EXPECT_EQ(missions().get_item(mission_enum::CAFE, false)->progress_value_, 0);
+  game_info_mgr::instance().load_lang_type(lang_enum::ENG, false, false);
 }
 
 }  // namespace
