@@ -9,11 +9,11 @@
 #include "frame/util_mgr.h"
 #include "goods/reward_data_list.h"
 #include "goods/reward_mgr.h"
-#include "network/answer_lists.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "network/util_network.h"
+#include "services/answer_rows.h"
 #include "services/message_box_info_mgr.h"
 #include "services/message_box_mgr.h"
 #include "services/mission_feedback.h"
@@ -34,13 +34,7 @@ message_box_info_mgr& store() { return message_box_info_mgr::instance(); }
 
 template <void (message_box_connect_mgr::*Answer)(const lib_network::packet*)>
 lib_network::answer_callback bind() {
-  return [](const lib_network::packet* in_fields) { (message_box_connect_mgr::instance().*Answer)(in_fields); };
-}
-
-std::optional<lib_network::packet_rows> whole_rows(const lib_network::packet* in_fields, int in_width,
-                                                   int& io_index) {
-  if (!ns_network::answer_lists::are_whole(in_fields, io_index, {in_width})) return std::nullopt;
-  return util_network::instance().retrive_packet(in_fields, in_width, io_index);
+  return ns_services::bind_answer<message_box_connect_mgr, Answer>();
 }
 
 std::string joined(const std::vector<int32_t>& in_list) {
@@ -72,7 +66,7 @@ bool message_box_connect_mgr::count_get() {
 }
 
 int message_box_connect_mgr::count_retrieve(const lib_network::packet* in_fields, int& io_index) {
-  const auto rows = whole_rows(in_fields, COUNT_WIDTH, io_index);
+  const auto rows = ns_services::whole_rows(in_fields, COUNT_WIDTH, io_index);
   if (!rows) return 0;
   for (const lib_network::packet_row& row : *rows) store().set_alarm_count(util_mgr::instance().convert_to_int(row, 0, -1));
   return 1;
@@ -120,7 +114,7 @@ void message_box_connect_mgr::onMessageGetAns(const lib_network::packet* in_fiel
     return;
   }
   int index = ROWS_AFTER;
-  const auto rows = whole_rows(in_fields, LETTER_WIDTH, index);
+  const auto rows = ns_services::whole_rows(in_fields, LETTER_WIDTH, index);
   if (!rows) return;
   store().reset();
   const util_mgr& util = util_mgr::instance();
@@ -140,7 +134,7 @@ void message_box_connect_mgr::onMessageTextGetAns(const lib_network::packet* in_
     return;
   }
   int index = ROWS_AFTER;
-  const auto rows = whole_rows(in_fields, TEXT_WIDTH, index);
+  const auto rows = ns_services::whole_rows(in_fields, TEXT_WIDTH, index);
   if (!rows) return;
   for (const lib_network::packet_row& row : *rows)
     message_box_text_info_mgr::instance().add_item(util_mgr::instance().convert_to_int(row, 0, -1), row[1]);

@@ -1,11 +1,10 @@
 #include "services/mission_connect_mgr.h"
 
 #include "frame/util_mgr.h"
-#include "network/answer_lists.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
-#include "network/util_network.h"
+#include "services/answer_rows.h"
 #include "services/mission_enum.h"
 #include "services/mission_feedback.h"
 #include "services/mission_info_mgr.h"
@@ -25,12 +24,14 @@ ns_network::session& session() { return ns_network::session::instance(); }
 
 template <void (mission_connect_mgr::*Answer)(const lib_network::packet*)>
 lib_network::answer_callback bind() {
-  return [](const lib_network::packet* in_fields) { (mission_connect_mgr::instance().*Answer)(in_fields); };
+  return ns_services::bind_answer<mission_connect_mgr, Answer>();
 }
 
-void read_rows(const lib_network::packet* in_fields, int& io_index) {
-  const auto rows = util_network::instance().retrive_packet(in_fields, ROW_WIDTH, io_index);
-  if (!rows) return;
+// The rows (index, level, progress) into the store; false when the list is not whole.
+bool read_rows(const lib_network::packet* in_fields, int& io_index, bool in_is_reload) {
+  const auto rows = ns_services::whole_rows(in_fields, ROW_WIDTH, io_index);
+  if (!rows) return false;
+  if (in_is_reload) mission_info_mgr::instance().reset();
   const util_mgr& util = util_mgr::instance();
   for (const lib_network::packet_row& row : *rows) {
     const int32_t index = util.convert_to_int(row, 0, -1);
@@ -38,6 +39,7 @@ void read_rows(const lib_network::packet* in_fields, int& io_index) {
       mission_info_mgr::instance().load_from_server(index, util.convert_to_int(row, 1, -1),
                                                     util.convert_to_int(row, 2, -1));
   }
+  return true;
 }
 
 }  // namespace
@@ -48,9 +50,7 @@ mission_connect_mgr& mission_connect_mgr::instance() {
 }
 
 int mission_connect_mgr::mission_retrieve(const lib_network::packet* in_fields, int& io_index) {
-  if (!ns_network::answer_lists::are_whole(in_fields, io_index, {ROW_WIDTH})) return 0;
-  read_rows(in_fields, io_index);
-  return 1;
+  return read_rows(in_fields, io_index, false) ? 1 : 0;
 }
 
 bool mission_connect_mgr::mission_get() {
@@ -91,10 +91,7 @@ void mission_connect_mgr::onMissionGetAns(const lib_network::packet* in_fields) 
     return;
   }
   int index = ROWS_AFTER;
-  if (!ns_network::answer_lists::are_whole(in_fields, index, {ROW_WIDTH})) return;
-  mission_info_mgr::instance().reset();
-  read_rows(in_fields, index);
-  mission_mgr::instance().dispatch_refresh(-1);
+  if (read_rows(in_fields, index, true)) mission_mgr::instance().dispatch_refresh(-1);
 }
 
 void mission_connect_mgr::onMissionUpdateAns(const lib_network::packet* in_fields) {

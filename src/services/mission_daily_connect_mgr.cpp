@@ -4,11 +4,10 @@
 
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
-#include "network/answer_lists.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
-#include "network/util_network.h"
+#include "services/answer_rows.h"
 #include "services/mission_daily_info_mgr.h"
 #include "services/mission_daily_mgr.h"
 #include "services/mission_daily_reset_time_mgr.h"
@@ -31,18 +30,21 @@ mission_daily_info_mgr& store() { return mission_daily_info_mgr::instance(); }
 
 template <void (mission_daily_connect_mgr::*Answer)(const lib_network::packet*)>
 lib_network::answer_callback bind() {
-  return [](const lib_network::packet* in_fields) { (mission_daily_connect_mgr::instance().*Answer)(in_fields); };
+  return ns_services::bind_answer<mission_daily_connect_mgr, Answer>();
 }
 
-void read_rows(const lib_network::packet* in_fields, int& io_index) {
-  const auto rows = util_network::instance().retrive_packet(in_fields, ROW_WIDTH, io_index);
-  if (!rows) return;
+// The rows (index, progress, taken) into the store; false when the list is not whole.
+bool read_rows(const lib_network::packet* in_fields, int& io_index, bool in_is_reload) {
+  const auto rows = ns_services::whole_rows(in_fields, ROW_WIDTH, io_index);
+  if (!rows) return false;
+  if (in_is_reload) store().reset();
   const util_mgr& util = util_mgr::instance();
   for (const lib_network::packet_row& row : *rows) {
     const int32_t index = util.convert_to_int(row, 0, -1);
     if (index != mission_daily_enum::NONE)
       store().load_from_server(index, util.convert_to_int(row, 1, -1), util.convert_to_bool(row, 2));
   }
+  return true;
 }
 
 }  // namespace
@@ -53,9 +55,7 @@ mission_daily_connect_mgr& mission_daily_connect_mgr::instance() {
 }
 
 int mission_daily_connect_mgr::mission_daily_retrieve(const lib_network::packet* in_fields, int& io_index) {
-  if (!ns_network::answer_lists::are_whole(in_fields, io_index, {ROW_WIDTH})) return 0;
-  read_rows(in_fields, io_index);
-  return 1;
+  return read_rows(in_fields, io_index, false) ? 1 : 0;
 }
 
 bool mission_daily_connect_mgr::mission_daily_get() {
@@ -99,10 +99,7 @@ void mission_daily_connect_mgr::onMissionDailyGetAns(const lib_network::packet* 
     return;
   }
   int index = ROWS_AFTER;
-  if (!ns_network::answer_lists::are_whole(in_fields, index, {ROW_WIDTH})) return;
-  store().reset();
-  read_rows(in_fields, index);
-  mission_daily_mgr::instance().dispatch_refresh(-1);
+  if (read_rows(in_fields, index, true)) mission_daily_mgr::instance().dispatch_refresh(-1);
 }
 
 void mission_daily_connect_mgr::onMissionDailyUpdateAns(const lib_network::packet* in_fields) {
