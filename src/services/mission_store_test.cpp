@@ -1,4 +1,11 @@
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/diagnostics.h"
+#include "engine/text_resource.h"
 
 #include "services/converter_mission_monster_index_mgr.h"
 #include "services/mission_connect_mgr.h"
@@ -175,6 +182,35 @@ TEST_F(mission_store, login_blocks_and_reloads_read_whole_lists_only) {
   EXPECT_EQ(ns_mission::daily::mission_daily_connect_mgr::instance().mission_daily_retrieve(&daily_rows, at), 1);
   EXPECT_EQ(at, 5);
   EXPECT_TRUE(daily().get_item(mission_daily_enum::HERO_PICK)->is_receive_reward_);
+}
+
+// Lookups go by position: a record naming another mission than its place
+// is dropped with one line, and the level rows of a dropped record with it.
+TEST_F(mission_store, a_misplaced_table_record_is_dropped_with_one_line) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mission_table_test";
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data/mission.json") << R"({"infos":[{"i":0,"a_t":0,"n":"MISSION_HERO_PICK"},)"
+                                              R"({"i":7,"a_t":0,"n":"MISSION_SOLDIER_BUY"}]})";
+  std::ofstream(dir / "data/mission_level.json") << R"({"infos":[{"b_i":0,"l":1,"c_c":10,"r_t":0,"r_i":1,"r_v":50},)"
+                                                    R"({"b_i":1,"l":1,"c_c":3,"r_t":0,"r_i":1,"r_v":5}]})";
+  std::vector<std::string> lines;
+  engine::set_diagnostic_sink([&lines](std::string_view in_tag, std::string_view in_text) {
+    lines.push_back(std::string(in_tag) + ": " + std::string(in_text));
+  });
+  engine::set_content_dir(dir.string());
+  ns_mission::mission::local_data::instance().load_data();
+  ns_mission::mission::local_level_data::instance().load_data();
+  engine::set_content_dir(CLIENT_CONTENT_DIR_DEFAULT);
+  engine::set_diagnostic_sink({});
+  const ns_mission::mission::mission_mgr& facade = ns_mission::mission::mission_mgr::instance();
+  EXPECT_NE(facade.get_level_data(mission_enum::HERO_PICK, 1), nullptr);
+  EXPECT_EQ(facade.get_data(mission_enum::SOLDIER_BUY), nullptr);
+  EXPECT_EQ(missions().set_value(mission_enum::SOLDIER_BUY, 1), 0);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "mission data: record 1 dropped: it names mission 7");
+  ns_mission::mission::local_data::instance().load_data();
+  ns_mission::mission::local_level_data::instance().load_data();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
