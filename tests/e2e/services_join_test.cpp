@@ -13,6 +13,7 @@
 #include "composed_client_fixture.h"
 #include "engine/input.h"
 #include "heroes/hero_links.h"
+#include "network/session.h"
 #include "services/message_box_info_mgr.h"
 #include "services/mission_daily_info_mgr.h"
 #include "services/mission_enum.h"
@@ -28,6 +29,11 @@ using ns_mission::mission::mission_enum;
 
 class services_join : public e2e_support::composed_client_test {
  protected:
+  // The login left its database index in the session; the next suites start without one.
+  void TearDown() override {
+    composed_client_test::TearDown();
+    ns_network::session::instance().set_db_index(-1);
+  }
   template <class F>
   bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
     const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
