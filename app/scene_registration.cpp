@@ -7,6 +7,7 @@
 #include "equipment_links.h"
 #include "chemistry_links.h"
 #include "world_map_links.h"
+#include "services_links.h"
 #include "stage_select_links.h"
 #include "hero_links.h"
 #include "soldier_links.h"
@@ -203,6 +204,7 @@ void register_scenes(engine::app& in_app) {
   connect_stage_select_links();
   connect_hero_screen_links();
   connect_story_links();
+  connect_services_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

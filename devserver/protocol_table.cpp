@@ -221,6 +221,22 @@ const std::vector<request_rule>& table() {
         may_be_empty("goods_list")}},
       {"obj_make_count_max_set_req", game, {{"uid"}, {"idx"}, {"count_max"}, {"db_idx"}}},
       {"obj_make_new_set_req", game, {{"uid"}, {"idx"}, {"db_idx"}}},
+      // Missions, the mail box and coupons; the text request carries neither uid nor db_idx.
+      {"mission_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"mission_update_req", game, {{"uid"}, {"idx"}, {"value"}, {"is_add"}, {"db_idx"}}},
+      {"mission_take_req", game,
+       {{"uid"}, {"idx"}, {"level"}, {"complete_value"}, {"reward_type"}, {"reward_index"}, {"reward_value"},
+        {"db_idx"}}},
+      {"mission_daily_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"mission_daily_update_req", game, {{"uid"}, {"idx"}, {"value"}, {"db_idx"}}},
+      {"mission_daily_take_req", game,
+       {{"uid"}, {"idx"}, {"complete_value"}, {"reward_type"}, {"reward_index"}, {"reward_value"}, {"db_idx"}}},
+      {"mission_daily_refresh_req", game, {{"uid"}, {"db_idx"}}},
+      {"message_box_count_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"message_box_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"message_box_text_get_req", game, {{"lang_type"}, {"msg_list"}}},
+      {"message_box_take2_req", game, {{"uid"}, {"msg_list"}, {"db_idx"}}},
+      {"coupon_use_req", game, {{"uid"}, {"coupon"}, {"db_idx"}}},
   };
   return rows;
 }

@@ -4,8 +4,8 @@
 //   reads outside the fields, a walk that succeeds leaves every step on an
 //   "end", and a failed walk runs no plugged call;
 // - with the readers the composed client plugs in (settings row, tutorials,
-//   goods, reward boxes, tactics, seen comics, owned notes): an answer that
-//   measures well is walked whole by them (a real reader that stops off its
+//   goods, reward boxes, tactics, seen comics, owned notes, missions and
+//   mail): an answer that measures well is walked whole by them (a real reader that stops off its
 //   list's "end" is a reader's fault), a damaged one leaves the settings
 //   state exactly as it was, the box inventory keeps its size range and the
 //   story sets hold only indexes of 0 or more either way.
@@ -22,6 +22,8 @@
 #include "goods/reward_box_info_mgr.h"
 #include "network/basic_info_walk.h"
 #include "network/game_connect_mgr.h"
+#include "services/mission_daily_info_mgr.h"
+#include "services/mission_info_mgr.h"
 #include "network/http_connect.h"
 #include "network/util_network.h"
 #include "parties/party_info_mgr.h"
@@ -90,6 +92,14 @@ void check_party_sets() {
     }
 }
 
+// The mission readers keep no entry under -1, whatever the rows read.
+void check_missions() {
+  for (int32_t index : ns_mission::mission::mission_info_mgr::instance().index_list())
+    if (index < 0) std::abort();
+  for (int32_t index : ns_mission::daily::mission_daily_info_mgr::instance().index_list())
+    if (index < 0) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -105,5 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (comic < 0) std::abort();
   for (const auto note : ns_story_note::story_note_info_mgr::instance().index_list())
     if (note < 0) std::abort();
+  check_missions();
   return 0;
 }

@@ -17,6 +17,8 @@
 #include "engine/world.h"
 #include "parties/party_set_grid.h"
 #include "parties/party_set_inventory.h"
+#include "services/message_box_info_mgr.h"
+#include "services/mission_daily_list.h"
 #include "stage_play.h"
 #include "ui/popup.h"
 #include "ui/popup_place.h"
@@ -272,6 +274,53 @@ TEST_F(game_screens, a_battle_draws_its_units_where_the_camera_maps_them_and_its
   EXPECT_LT(commonest_colour_share(result), MOST_OF_THE_SCREEN);
   engine::game_object* popup = ns_popup::popup_mgr::instance().get_item(index::GAME_RESULT_CLEAR)->owner();
   expect_labelled_button(result, *popup->find_child("btn_world"));
+}
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// The map HUD's mission and mail buttons, clicked where they are drawn,
+// open their popups, whose tabs, rows and buttons are drawn with labels and
+// take clicks: the mail box's take-all takes the three letters.
+TEST_F(game_screens, the_mission_and_mail_popups_open_from_the_hud_and_take_clicks) {
+  play_ = std::make_unique<client::stage_play>(app_, NO_STAGE, SEED);
+  ASSERT_TRUE(play_until(step::CLICK_NODE));
+  frames(120);
+  close_map_rewards();
+  engine::game_object* hud = engine::find("hud");
+  ASSERT_NE(hud, nullptr);
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  click(*hud->find_child("btn_mission"));
+  ASSERT_TRUE(run_until([&popups] { return popups.is_show(index::MISSION_MANAGE); }, 600, 1));
+  frames(60);
+  const frame_pixels missions = paint("mission_manage.png");
+  EXPECT_LT(commonest_colour_share(missions), MOST_OF_THE_SCREEN);
+  engine::game_object* contents = popups.get_item(index::MISSION_MANAGE)->owner()->find_child("contents");
+  for (const char* tab : {"item_mission_daily", "item_mission"})
+    expect_labelled_button(missions, *contents->find_child("tab")->find_child(tab));
+  const auto* daily = contents->find_child("mission_daily/list")->get_component<ns_mission::daily::list>();
+  ASSERT_GT(daily->data_count(), 0);
+  expect_labelled_button(missions, *daily->GetItemType(0)->btn_take().btn->owner());
+  click(*contents->find_child("tab")->find_child("item_mission"));
+  frames(10);
+  EXPECT_TRUE(contents->find_child("mission")->active_in_hierarchy());
+  click(*popups.get_item(index::MISSION_MANAGE)->owner()->find_child("btn_close"));
+  ASSERT_TRUE(run_until([&popups] { return !popups.is_show(index::MISSION_MANAGE); }, 600, 1));
+
+  click(*hud->find_child("btn_message"));
+  ASSERT_TRUE(run_until([] { return ns_message_box::message_box_info_mgr::instance().count() == 3; }, 600, 1));
+  frames(30);
+  const frame_pixels mail = paint("message_box.png");
+  engine::game_object* all = popups.get_item(index::MESSAGE_BOX)->owner()->find_child("contents/inven/btn_take_all");
+  ASSERT_TRUE(all->active_in_hierarchy());
+  expect_labelled_button(mail, *all);
+  click(*all);
+  ASSERT_TRUE(run_until([&popups] { return popups.is_show(index::REWARD_TAKE_RESULT_SINGLE); }, 600, 1));
+  EXPECT_EQ(ns_message_box::message_box_info_mgr::instance().count(), 0);
+  EXPECT_EQ(server_->requests_named("message_box_take2_req").size(), 1u);
 }
 
 }  // namespace
