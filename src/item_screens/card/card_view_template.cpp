@@ -10,6 +10,7 @@
 #include "frame/shared_enums.h"
 #include "item_screens/card/card_contents.h"
 #include "item_screens/card/card_faces.h"
+#include "item_screens/card/card_tree.h"
 #include "items/card_enum.h"
 #include "items/card_info.h"
 #include "items/card_mgr.h"
@@ -26,16 +27,12 @@ constexpr engine::color BACK_COLOR{0.3f, 0.22f, 0.16f, 1.0f};
 constexpr engine::color MARK_COLOR{0.9f, 0.75f, 0.2f, 1.0f};
 constexpr engine::vec2 ICON_SIZE{14.0f, 14.0f};
 
-engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
+using tree::child;
+using tree::pinned;
 
 engine::image* image_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
                         engine::vec2 in_offset, engine::vec2 in_size, engine::color in_color) {
-  engine::game_object* obj = child(in_parent, in_name);
-  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
+  engine::game_object* obj = pinned(in_parent, in_name, in_anchor, in_offset, in_size);
   auto* img = obj->add_component<engine::image>();
   img->set_color(in_color);
   img->set_raycast_target(false);
@@ -44,8 +41,7 @@ engine::image* image_at(engine::game_object& in_parent, const char* in_name, eng
 
 engine::text* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
                       engine::vec2 in_offset, engine::vec2 in_size, int in_font) {
-  engine::game_object* obj = child(in_parent, in_name);
-  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
+  engine::game_object* obj = pinned(in_parent, in_name, in_anchor, in_offset, in_size);
   auto* txt = obj->add_component<engine::text>();
   txt->set_font_size(in_font);
   txt->set_raycast_target(false);
