@@ -19,9 +19,19 @@
 namespace ns_card_ui::ingame {
 namespace {
 
+// The item's widgets stand anywhere under it (the moving ones under the card body).
+engine::game_object* descendant(const engine::game_object* in_root, std::string_view in_name) {
+  if (!in_root) return nullptr;
+  for (engine::game_object* each : in_root->children()) {
+    if (each->name() == in_name) return each;
+    if (engine::game_object* found = descendant(each, in_name)) return found;
+  }
+  return nullptr;
+}
+
 template <class T>
-T* component_at(const engine::game_object* in_root, std::string_view in_path) {
-  engine::game_object* obj = in_root ? in_root->find_child(in_path) : nullptr;
+T* component_at(const engine::game_object* in_root, std::string_view in_name) {
+  engine::game_object* obj = descendant(in_root, in_name);
   return obj ? obj->get_component<T>() : nullptr;
 }
 
@@ -31,11 +41,11 @@ void ingame_item::init() {
   if (did_init_) return;
   did_init_ = true;
   const util_mgr& util = util_mgr::instance();
-  card_obj_ = owner()->find_child("card_obj");
-  contents_ = component_at<overview::contents_abstract>(card_obj_.get(), "contents");
-  cooltime_obj_ = owner()->find_child("cooltime_obj");
-  txt_cooltime_ = component_at<engine::text>(owner(), "cooltime_obj/txt_cooltime");
-  obj_bright_ = owner()->find_child("obj_bright");
+  card_obj_ = descendant(owner(), "card_obj");
+  contents_ = component_at<overview::contents_abstract>(owner(), "contents");
+  cooltime_obj_ = descendant(owner(), "cooltime_obj");
+  txt_cooltime_ = component_at<engine::text>(owner(), "txt_cooltime");
+  obj_bright_ = descendant(owner(), "obj_bright");
   blink_ = component_at<ns_scene_ingame::blink>(owner(), "blink");
   util.check_null(TAG, card_obj_.get(), "card_obj");
   util.check_null(TAG, contents_.get(), "contents");
