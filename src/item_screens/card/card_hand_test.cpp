@@ -19,7 +19,12 @@ class card_hand : public card_test::card_fixture {
  protected:
   void SetUp() override {
     card_fixture::SetUp();
-    hand_ = build_card_hand(*engine::create_object("card_hand"));
+    // Built as the battle scene builds it: under a root that wakes afterwards.
+    engine::game_object* root = engine::create_object("hud");
+    root->set_active(false);
+    hand_ = build_card_hand(*engine::create_object("card_hand", root));
+    root->set_active(true);
+    app_.step(1.0f / 60.0f);
   }
   void step_seconds(float in_seconds) {
     for (float t = 0.0f; t < in_seconds; t += 1.0f / 60.0f) app_.step(1.0f / 60.0f);

@@ -20,6 +20,7 @@ namespace {
 using namespace ns_ui::at;
 constexpr engine::vec2 CARD_SIZE{80.0f, 110.0f};
 constexpr float CARD_STEP = 90.0f;
+constexpr float ITEM_HEIGHT = CARD_SIZE.y + ingame_item::POS_Y_SKILL_READY;
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name, engine::vec2 in_size) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
@@ -42,8 +43,16 @@ ingame_item* build_item(engine::game_object& io_hand, int in_slot) {
   const std::string name = "item_" + std::to_string(in_slot);
   engine::game_object* item = engine::create_object(name, &io_hand);
   ns_ui::pin_in_parent(*item, BOTTOM, {(static_cast<float>(in_slot) - 2.0f) * CARD_STEP, 0.0f},
-                       {CARD_SIZE.x, CARD_SIZE.y + ingame_item::POS_Y_SKILL_READY});
-  engine::game_object* body = child(*item, "card_obj", CARD_SIZE);
+                       {CARD_SIZE.x, ITEM_HEIGHT});
+  // The body's anchored y is its height over the resting place (0 lowered, 30 raised).
+  engine::game_object* body = engine::create_object("card_obj", item);
+  auto* rest = body->add_component<engine::rect_transform>();
+  const float rest_share = CARD_SIZE.y * 0.5f / ITEM_HEIGHT;
+  rest->set_anchor_min({0.5f, rest_share});
+  rest->set_anchor_max({0.5f, rest_share});
+  rest->set_pivot({0.5f, 0.5f});
+  rest->set_size_delta(CARD_SIZE);
+  rest->set_anchored_position({0.0f, 0.0f});
   engine::game_object* bright = child(*body, "obj_bright", {CARD_SIZE.x + 8.0f, CARD_SIZE.y + 8.0f});
   bright->get_component<engine::rect_transform>()->set_anchored_position({0.0f, -4.0f});
   auto* glow = bright->add_component<engine::image>();

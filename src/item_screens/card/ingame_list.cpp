@@ -22,9 +22,11 @@ void ingame_list::init() {
   did_init_ = true;
   if (items_.empty()) log_mgr::instance().log_error(TAG, "items");
   add_event();
-  // Until the battle state draws the deck every slot shows its back.
-  reset_items();
 }
+
+// Until the battle state draws the deck every slot shows its back; by the
+// start phase the items and their card views have woken.
+void ingame_list::start() { reset_items(); }
 
 bool ingame_list::add_event() {
   if (!ComponentCustomCallback::add_event()) return false;

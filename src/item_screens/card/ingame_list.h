@@ -40,6 +40,7 @@ class ingame_list : public ns_custom::callback::ComponentCustomCallback {
 
  protected:
   void awake() override { init(); }
+  void start() override;
 
  private:
   std::vector<engine::ref<ingame_item>> items_;
