@@ -31,13 +31,7 @@ class deck_editor : public popup_test::popup_fixture {
  protected:
   void SetUp() override {
     popup_fixture::SetUp();
-    engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
-    ns_scene::scene_mgr::instance()->reset_scene(S::GAME);
-    card_test::load_card_tables();
-    card_test::reset_card_state();
-    ns_ability::ability_links::instance().roll_ability = [](const ns_ability::ability_stat_minmax_default_data& r) {
-      return std::optional(ns_card::util_stat_make::instance().ability_stat_data_make(r));
-    };
+    card_test::set_up_cards();
     overview::register_card_view_templates();
     register_card_manage_templates();
     ASSERT_TRUE(link_.open(app_));
