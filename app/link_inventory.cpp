@@ -6,6 +6,7 @@
 #include "abilities/ability_links.h"
 #include "abilities/battle_stat_links.h"
 #include "abilities/chemistry_links.h"
+#include "abilities/setting_scene.h"
 #include "abilities/stat_detail_links.h"
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
@@ -394,6 +395,10 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_stat_detail::stat_detail_links::instance();
     add(out, "stat_detail_links", {{"refresh_unit", bool(l.refresh_unit)}, {"scene_name", bool(l.scene_name)}});
+  }
+  {
+    const auto& l = ns_card_ui::setting_scene_links::instance();
+    add(out, "setting_scene_links", {{"stage_name", bool(l.stage_name)}});
   }
   {
     const auto& l = ns_battle_stat::battle_stat_links::instance();

@@ -164,7 +164,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.refresh_guild_team_buffs", "combat"},
     {"scene_map_links.hero_show_all", "hero_screens"},
     {"scene_map_links.equipment_show_manage", "item_screens"},
-    {"scene_map_links.card_show_manage", "item_screens"},
     {"scene_map_links.card_show_manage_guild", "item_screens"},
     {"scene_map_links.soldier_show_manage", "hero_screens"},
     {"scene_map_links.pick_shop_show_manage", "shop"},

@@ -111,6 +111,25 @@ game_object* game_object::child(int in_index) const noexcept {
   return children_[static_cast<size_t>(in_index)];
 }
 
+int game_object::sibling_index() const noexcept {
+  if (!parent_) return -1;
+  const auto& siblings = parent_->children_;
+  for (size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i] == this) return static_cast<int>(i);
+  return -1;
+}
+
+int game_object::set_sibling_index(int in_index) {
+  const int from = sibling_index();
+  if (from < 0) return 0;
+  auto& siblings = parent_->children_;
+  const int last = static_cast<int>(siblings.size()) - 1;
+  const int to = in_index < 0 || in_index > last ? last : in_index;
+  siblings.erase(siblings.begin() + from);
+  siblings.insert(siblings.begin() + to, this);
+  return 1;
+}
+
 game_object* game_object::find_child(std::string_view in_path) const {
   if (in_path.empty()) return nullptr;
   const game_object* at = this;

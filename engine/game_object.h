@@ -61,6 +61,13 @@ class game_object : public object {
   int child_count() const noexcept { return static_cast<int>(children_.size()); }
   // The child at in_index, null when out of range.
   game_object* child(int in_index) const noexcept;
+  // The object's place among its parent's children (drawn and hit in that
+  // order, a later sibling in front); -1 for a root.
+  int sibling_index() const noexcept;
+  // Moves the object to in_index among its siblings, clamped to the list
+  // (a negative or too large index: last). Refused (0) for a root; 1 otherwise.
+  int set_sibling_index(int in_index);
+  int set_as_last_sibling() { return set_sibling_index(-1); }
   // The descendant at the relative path "a/b/c" by names, inactive ones
   // included; the first match at each step. Null when any step is missing.
   game_object* find_child(std::string_view in_path) const;

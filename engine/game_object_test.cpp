@@ -120,6 +120,24 @@ TEST(hierarchy, find_by_name_path_and_tag_sees_active_objects_only) {
   EXPECT_TRUE(find_all_with_tag("title_tag").empty());
 }
 
+TEST(hierarchy, sibling_order_moves_one_child_and_refuses_roots) {
+  app a;
+  game_object* parent = create_object("parent");
+  game_object* first = create_object("a", parent);
+  game_object* second = create_object("b", parent);
+  game_object* third = create_object("c", parent);
+  EXPECT_EQ(first->set_sibling_index(1), 1);
+  EXPECT_THAT(parent->children(), ElementsAre(second, first, third));
+  EXPECT_EQ(third->set_sibling_index(0), 1);
+  EXPECT_THAT(parent->children(), ElementsAre(third, second, first));
+  EXPECT_EQ(third->set_as_last_sibling(), 1);
+  EXPECT_EQ(second->set_sibling_index(99), 1) << "past the end: last";
+  EXPECT_THAT(parent->children(), ElementsAre(first, third, second));
+  EXPECT_EQ(second->sibling_index(), 2);
+  EXPECT_EQ(parent->set_sibling_index(0), 0);
+  EXPECT_EQ(parent->sibling_index(), -1);
+}
+
 TEST(hierarchy, component_lookups_up_and_down_with_and_without_inactive) {
   app a;
   game_object* root = create_object("root");

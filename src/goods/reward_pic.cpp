@@ -184,6 +184,8 @@ bool pic_reward_obj_make::set_info(const std::shared_ptr<reward_full_data>& in_d
   if (!made) return true;
   pic_.show(this, {}, std::make_shared<reward_data>(made.get()), true, true, [this](pic_reward_abstract& in_pic) {
     in_pic.set_interactable(false);
+    // The made thing's picture stands behind the recipe's symbol, which marks it.
+    if (engine::image* symbol = img_symbol_.get()) in_pic.owner()->set_sibling_index(symbol->owner()->sibling_index());
     if (is_reserved_material_default_)
       in_pic.set_material_default();
     else

@@ -37,7 +37,7 @@ constexpr std::array<kind_names, 5> KINDS = {{
     {"card-front-type-summon", "summon", "CARD_TYPE_SUMMON"},
     {"card-front-type-monster", "monster", "CARD_TYPE_MONSTER"},
 }};
-constexpr const char* TYPE_ICON_FOLDER = "prefab/card/type_icon_";
+constexpr const char* TYPE_ICON_FOLDER = "prefab/card_type/";
 
 const kind_names* kind_of(card_enum::type in_type) {
   const auto at = static_cast<int32_t>(in_type);

@@ -44,17 +44,21 @@ inline void reset_card_state() {
 }
 
 
+// A scene manager in GAME, the tables, empty stores and the ability roll of
+// made cards; for fixtures over an app of their own.
+inline void set_up_cards() {
+  engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::GAME);
+  load_card_tables();
+  reset_card_state();
+  ns_ability::ability_links::instance().roll_ability = [](const ns_ability::ability_stat_minmax_default_data& r) {
+    return std::optional(ns_card::util_stat_make::instance().ability_stat_data_make(r));
+  };
+}
+
 class card_fixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
-    ns_scene::scene_mgr::instance()->reset_scene(ns_scene::scene_enum::GAME);
-    load_card_tables();
-    reset_card_state();
-    ns_ability::ability_links::instance().roll_ability = [](const ns_ability::ability_stat_minmax_default_data& r) {
-      return std::optional(ns_card::util_stat_make::instance().ability_stat_data_make(r));
-    };
-  }
+  void SetUp() override { set_up_cards(); }
   void TearDown() override { reset_card_state(); }
 
   static ns_card::card_info_mgr& store() { return ns_card::card_info_mgr_my::instance(); }

@@ -71,6 +71,14 @@ void sort_abstract::set_current_sort_type(sort_type in_sort_type) {
   dropdown_->refresh_shown_value();
 }
 
+void sort_abstract::set_current_sort_type_without_notify(sort_type in_sort_type) {
+  if (!dropdown_) return;
+  const int index = get_list_index(in_sort_type);
+  if (index < 0) return;
+  dropdown_->set_value_without_notify(index);
+  dropdown_->refresh_shown_value();
+}
+
 void sort_abstract::show() { owner()->set_active(true); }
 void sort_abstract::hide() { owner()->set_active(false); }
 

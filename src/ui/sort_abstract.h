@@ -51,6 +51,8 @@ class sort_abstract : public engine::component {
   // Selects a listed order (the drop-down notifies when its value changes);
   // an unlisted order, or no drop-down, changes nothing.
   void set_current_sort_type(sort_type in_sort_type);
+  // The same without raising event_refresh: for a screen that sets the order itself.
+  void set_current_sort_type_without_notify(sort_type in_sort_type);
 
   void show();
   void hide();

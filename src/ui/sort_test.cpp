@@ -167,6 +167,10 @@ TEST_F(sorter_test, selecting_in_code_reports_changes_only_and_ignores_unlisted_
   sorter->set_current_sort_type(E::GRADE);
   EXPECT_EQ(sorter->current_sort_type(), E::TYPE);
   EXPECT_EQ(picks_.size(), 1u);
+  sorter->set_current_sort_type_without_notify(E::LV);
+  EXPECT_EQ(sorter->current_sort_type(), E::LV);
+  EXPECT_EQ(caption_->get_text(), "Level");
+  EXPECT_EQ(picks_.size(), 1u) << "the silent setter raises nothing";
 }
 
 TEST_F(sorter_test, none_is_refused_and_an_empty_list_leaves_no_options) {

@@ -40,6 +40,10 @@
 #include "battle/stage_battle/brain.h"
 #include "battle/stage_battle/stage_battle_enums.h"
 #include "battle/stage_battle/result_clear.h"
+#include "battle/stage_battle/scene_game.h"
+#include "item_screens/card/card_faces.h"
+#include "item_screens/card/ingame_item.h"
+#include "item_screens/card/ingame_list.h"
 #include "engine/ui_graphic.h"
 #include "ui/popup_widgets.h"
 #include "units/unit.h"
@@ -52,6 +56,21 @@
 namespace {
 
 using index = ns_popup::popup_enum::index;
+
+// The battle HUD's card hand; null before the stage scene is built.
+ns_card_ui::ingame::ingame_list* card_hand() {
+  engine::game_object* hand = client::stage_play::find_descendant(engine::find(ns_scene_game::scene_game::ROOT_NAME), "card_hand");
+  return hand ? hand->get_component<ns_card_ui::ingame::ingame_list>() : nullptr;
+}
+
+// A tap on a hand card's button, as the pointer's click gives it.
+bool tap_hand_card(int32_t in_slot) {
+  ns_card_ui::ingame::ingame_list* hand = card_hand();
+  ns_card_ui::ingame::ingame_item* item = hand ? hand->get_item(in_slot) : nullptr;
+  engine::game_object* btn = item ? item->owner()->find_child("btn") : nullptr;
+  auto* button = btn ? btn->get_component<engine::button>() : nullptr;
+  return button && button->click() == 1;
+}
 
 constexpr int32_t STAGE = 1;
 constexpr uint64_t SEED = 7;
@@ -164,6 +183,40 @@ TEST_F(stage_battle, both_sides_are_whole_when_the_battle_starts) {
   EXPECT_GE(my_units, 2u) << "TIRN and hero 3";
 }
 
+// The battle HUD's hand shows the party scene's current deck when the
+// battle state begins: faces for held cards with a battle card, backs at
+// half opacity elsewhere, a whole-second countdown while a card cools down.
+TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins) {
+  std::vector<std::string> seen;
+  int with_face = 0, backs = 0, battle_frames = 0;
+  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+    if (!game_info_mgr::instance().is_game_ing() || ++battle_frames != 10) return;
+    ns_card_ui::ingame::ingame_list* hand = card_hand();
+    for (int32_t slot = 0; hand && slot < 5; ++slot) {
+      ns_card_ui::ingame::ingame_item* item = hand->get_item(slot);
+      if (!item) continue;
+      seen.push_back(item->txt_cooltime()->get_text());
+      if (item->card_info()) {
+        ++with_face;
+        EXPECT_EQ(item->contents()->shown_face(), ns_card_ui::overview::contents_abstract::FRONT) << slot;
+        if (item->cooltime_obj()->active_self()) {
+          EXPECT_FALSE(item->txt_cooltime()->get_text().empty()) << slot;
+        }
+      } else {
+        ++backs;
+        EXPECT_EQ(item->contents()->shown_face(), ns_card_ui::overview::contents_abstract::BACK) << slot;
+        EXPECT_FLOAT_EQ(item->contents()->back()->img_bg()->alpha(), 0.5f) << slot;
+      }
+    }
+  });
+  const bool played = play();
+  app_.remove_tick_hook(hook);
+  ASSERT_TRUE(played);
+  ASSERT_EQ(seen.size(), 5u) << "the hand stands in the HUD";
+  EXPECT_GE(with_face, 1) << "the fixture's deck of GAME holds a card";
+  EXPECT_EQ(with_face + backs, 5);
+}
+
 // A stage not yet open stops the play on the map at once.
 TEST_F(stage_battle, a_locked_stage_stops_the_play_on_the_map) {
   constexpr int32_t LOCKED_STAGE = 5;
@@ -245,7 +298,8 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice) {
   uint64_t hashes[2] = {};
   for (uint64_t& hash : hashes) {
     int battle_frames = 0;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&battle_frames, &speed_before] {
+    bool tapped_hand = false;
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&battle_frames, &speed_before, &tapped_hand] {
       game_info_mgr& settings = game_info_mgr::instance();
       if (!settings.is_game_ing() || settings.is_pause()) return;
       if (speed_before < 0.0f) speed_before = settings.game_speed_battle();
@@ -256,13 +310,15 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice) {
               ns_tactics::tactics_enum::all_move_type::CHARGE);
           break;
         case 120: battle_mgr::instance().set_is_sleep_mode(true); break;
+        case 150: tapped_hand = tap_hand_card(0); break;
         default: break;
       }
     });
     play_.reset();
     ASSERT_TRUE(play());
     app_.remove_tick_hook(hook);
-    ASSERT_GE(battle_frames, 120);  // every input was given during the fight
+    ASSERT_GE(battle_frames, 150);  // every input was given during the fight
+    EXPECT_TRUE(tapped_hand) << "the hand's first card took the tap";
     const auto& lines = play_->trace().lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
       return l.starts_with("request speed_set_req ") && l.find(" value=300") != std::string::npos;

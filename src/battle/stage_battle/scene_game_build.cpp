@@ -1,6 +1,7 @@
 #include "battle/stage_battle/scene_game_build.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/controls/battle_controls.h"
 #include "battle/controls/tactics_move.h"
@@ -138,6 +139,19 @@ void place_controls(engine::game_object& io_controls) {
   }
 }
 
+std::function<void(engine::game_object&)>& card_hand_builder() {
+  static std::function<void(engine::game_object&)> builder;
+  return builder;
+}
+
+// The hand stands at the foot of the screen, above the help line.
+void build_card_hand(engine::game_object* in_hud) {
+  if (!card_hand_builder()) return;
+  engine::game_object* hand = engine::create_object("card_hand", in_hud);
+  ns_ui::pin_in_parent(*hand, BOTTOM, {0.0f, EDGE + 40.0f}, {460.0f, 140.0f});
+  card_hand_builder()(*hand);
+}
+
 // The HUD's parts; the controls' buttons join it under "controls".
 void build_hud(engine::game_object* in_canvas) {
   engine::game_object* root = engine::create_object("hud", in_canvas);
@@ -179,6 +193,7 @@ void build_hud(engine::game_object* in_canvas) {
   view->set_press_key_help(help_part);
   engine::game_object* stop = placed_button(root, "btn_auto_stage_stop", TOP_RIGHT, {-EDGE, -EDGE - 56.0f});
   stop->add_component<auto_stage_stop>();
+  build_card_hand(root);
 }
 
 void build_boss_gauge(engine::game_object& io_root) {
@@ -199,6 +214,10 @@ void register_scene_game_templates() {
     engine::register_template(PREFAB_DAMAGE_NUMBER, build_floating_text<ns_effect::damage_effect>);
   if (!engine::has_template(PREFAB_KILL_STRING))
     engine::register_template(PREFAB_KILL_STRING, build_floating_text<ns_effect::kill_string>);
+}
+
+void set_card_hand_builder(std::function<void(engine::game_object& io_hand)> in_builder) {
+  card_hand_builder() = std::move(in_builder);
 }
 
 void build_scene_game() {

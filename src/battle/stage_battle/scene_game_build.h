@@ -4,7 +4,12 @@
 // battle lists (bullets, skill objects, effects, particles, damage numbers,
 // kill texts, weather), the HUD with its press-any-key help and the
 // auto-repeat stop button, the battle UI top, the popup layers and the scene.
+#include <functional>
 #include <string_view>
+
+namespace engine {
+class game_object;
+}
 
 namespace ns_scene_game {
 
@@ -14,6 +19,8 @@ inline constexpr float FIELD_HEIGHT = 6.0f;
 inline constexpr std::string_view PREFAB_BOSS_GAUGE = "prefab/ui/boss_gauge";
 
 void build_scene_game();
+// The card screens build the card hand at the HUD's foot; until then the HUD has none.
+void set_card_hand_builder(std::function<void(engine::game_object& io_hand)> in_builder);
 // The boss gauge template the scene makes its gauge from; once per app.
 void register_scene_game_templates();
 

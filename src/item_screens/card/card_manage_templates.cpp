@@ -1,0 +1,193 @@
+#include "item_screens/card/card_manage_templates.h"
+
+#include <string>
+
+#include "abilities/setting_scene.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "item_screens/card/card_manage.h"
+#include "item_screens/card/card_tree.h"
+#include "item_screens/card/card_view_template.h"
+#include "item_screens/card/deck_editor.h"
+#include "item_screens/card/deck_slots.h"
+#include "item_screens/card/held_cards.h"
+#include "item_screens/card/sort_card.h"
+#include "ui/btn_common.h"
+#include "ui/popup_place.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
+
+namespace ns_card_ui::manage {
+namespace {
+
+using namespace ns_ui::at;
+constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
+constexpr engine::vec2 TAB_SIZE{150.0f, 36.0f};
+constexpr float TAB_STEP = 158.0f;
+constexpr float EDGE = 20.0f;
+constexpr engine::vec2 SLOT_SIZE{110.0f, 150.0f};
+constexpr engine::vec2 HELD_SIZE{100.0f, 136.0f};
+constexpr engine::vec2 SMALL_BUTTON{36.0f, 24.0f};
+
+using tree::child;
+using tree::pinned;
+
+engine::game_object* small_button(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                                  engine::vec2 in_offset, const char* in_label) {
+  engine::game_object* btn = ns_popup::build_button(in_parent, in_name);
+  ns_ui::pin_in_parent(*btn, in_anchor, in_offset, SMALL_BUTTON);
+  if (engine::game_object* label = btn->find_child("txt")) {
+    auto* txt = label->get_component<engine::text>();
+    txt->set_text(in_label);
+    txt->set_font_size(12);
+  }
+  return btn;
+}
+
+// A row of tabs from the left of in_row.
+void build_tabs(engine::game_object& io_row, std::initializer_list<const char*> in_names) {
+  float x = 0.0f;
+  for (const char* name : in_names) {
+    engine::game_object* tab = ns_popup::build_button(io_row, name);
+    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    engine::game_object* mark = pinned(*tab, "img_check", {0.0f, 0.5f}, {6.0f, 0.0f}, {12.0f, 12.0f});
+    mark->add_component<engine::image>()->set_raycast_target(false);
+    tab->add_component<tab_abstract>();
+    x += TAB_STEP;
+  }
+}
+
+template <class Bar>
+void build_set_bar(engine::game_object& io_party, const char* in_name, const char* in_line,
+                   std::initializer_list<const char*> in_tabs) {
+  engine::game_object* bar = pinned(io_party, in_name, TOP_LEFT, {0.0f, -40.0f}, {5.0f * TAB_STEP, TAB_SIZE.y});
+  build_tabs(*bar, in_tabs);
+  bar->add_component<Bar>();
+  engine::game_object* line = pinned(io_party, in_line, TOP_LEFT, {0.0f, -80.0f}, {CONTENTS_SIZE.x - 2 * EDGE, 2.0f});
+  line->add_component<engine::image>()->set_raycast_target(false);
+}
+
+template <class List>
+void build_list(engine::game_object& io_parent, engine::vec2 in_offset, engine::vec2 in_size, std::string_view in_item) {
+  engine::game_object* view = pinned(io_parent, "list", TOP_LEFT, in_offset, in_size);
+  view->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
+  view->add_component<List>()->templates = {std::string(in_item)};
+}
+
+void build_sort_list(engine::game_object& io_have) {
+  engine::game_object* obj = pinned(io_have, "sort_list", TOP_RIGHT, {0.0f, 0.0f}, {180.0f, 32.0f});
+  // The chooser is given its drop-down before it wakes and fills the options.
+  obj->set_active(false);
+  obj->add_component<engine::image>()->set_raycast_target(true);
+  auto* caption = obj->add_component<engine::text>();
+  auto* dropdown = obj->add_component<engine::dropdown>();
+  dropdown->set_caption_text(caption);
+  auto* sorter = obj->add_component<sort_card>();
+  sorter->set_dropdown(dropdown);
+  const engine::ref<sort_card> self(sorter);
+  obj->add_component<engine::button>()->add_on_click([self] {
+    if (self) self->onClick();
+  });
+  obj->set_active(true);
+}
+
+void build_inventory(engine::game_object& io_party) {
+  const float width = CONTENTS_SIZE.x - 2 * EDGE;
+  engine::game_object* panel = pinned(io_party, "inventory", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 230.0f});
+  build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {TAB_STEP, TAB_SIZE.y}), {"item_have"});
+  engine::game_object* have_part = pinned(*panel, "have", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 190.0f});
+  build_sort_list(*have_part);
+  build_list<party::inventory::have::list>(*have_part, {0.0f, -40.0f}, {width, 150.0f},
+                                           party::inventory::have::list::ITEM_TEMPLATE);
+  have_part->add_component<party::inventory::have::have>();
+  panel->add_component<party::inventory::inventory>();
+}
+
+void build_deck_editor(engine::game_object& io_party) {
+  engine::game_object* label = pinned(io_party, "setting_scene", TOP_LEFT, {0.0f, 0.0f}, {600.0f, 32.0f});
+  label->add_component<engine::text>()->set_alignment(engine::text_anchor::middle_left);
+  label->add_component<setting_scene>();
+  build_set_bar<party::tab_team>(io_party, "tab_team_normal", "img_line_tab_normal",
+                                 {"item_set1", "item_set2", "item_set3", "item_set4", "item_set5"});
+  build_set_bar<party::tab_team_pvp_basic>(io_party, "tab_team_pvp_basic", "img_line_tab_pvp_basic",
+                                           {"item_atk", "item_def"});
+  engine::game_object* slots = pinned(io_party, "equip", TOP_LEFT, {0.0f, -90.0f}, {5.0f * 130.0f, 180.0f});
+  build_list<party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f}, party::equip::list::ITEM_TEMPLATE);
+  slots->add_component<party::equip::equip>();
+  build_inventory(io_party);
+  io_party.add_component<party::party>();
+}
+
+void build_equip_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({SLOT_SIZE.x + 20.0f, SLOT_SIZE.y + 30.0f});
+  engine::game_object* empty = pinned(in_root, "img_empty", TOP, {0.0f, 0.0f}, SLOT_SIZE);
+  empty->add_component<engine::image>()->set_color({0.3f, 0.22f, 0.16f, 1.0f});
+  engine::game_object* empty_btn = ns_popup::build_button(in_root, "btn_empty");
+  ns_ui::pin_in_parent(*empty_btn, TOP, {0.0f, 0.0f}, SLOT_SIZE);
+  empty_btn->get_component<engine::image>()->set_color({0.25f, 0.25f, 0.3f, 1.0f});
+  auto* common = empty_btn->add_component<btn_common>();
+  const engine::ref<btn_common> self(common);
+  empty_btn->get_component<engine::button>()->add_on_click([self] {
+    if (self) self->onClick();
+  });
+  engine::game_object* contents = pinned(in_root, "contents_obj", TOP, {0.0f, 0.0f}, SLOT_SIZE);
+  overview::build_card_view(*contents, SLOT_SIZE, overview::view_options{.use_click = true, .use_equip = false});
+  engine::game_object* arrow = pinned(in_root, "img_arrow", BOTTOM, {0.0f, 0.0f}, {24.0f, 20.0f});
+  arrow->add_component<engine::image>()->set_color({0.95f, 0.8f, 0.2f, 1.0f});
+  engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {18.0f, 18.0f});
+  fresh->add_component<engine::image>()->set_color({0.9f, 0.2f, 0.2f, 1.0f});
+  small_button(in_root, "btn_unequip", BOTTOM_LEFT, {0.0f, 0.0f}, "OUT");
+  small_button(in_root, "btn_cancel", BOTTOM, {0.0f, 0.0f}, "X");
+  small_button(in_root, "btn_info", BOTTOM_RIGHT, {0.0f, 0.0f}, "i");
+  in_root.add_component<party::equip::item>();
+}
+
+void build_have_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({HELD_SIZE.x + 10.0f, HELD_SIZE.y + 14.0f});
+  engine::game_object* contents = pinned(in_root, "contents", TOP, {0.0f, 0.0f}, HELD_SIZE);
+  overview::build_card_view(*contents, HELD_SIZE, overview::view_options{.use_click = true, .use_equip = true});
+  engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {16.0f, 16.0f});
+  fresh->add_component<engine::image>()->set_color({0.9f, 0.2f, 0.2f, 1.0f});
+  small_button(in_root, "btn_cancel", BOTTOM_LEFT, {0.0f, 0.0f}, "X");
+  small_button(in_root, "btn_info", BOTTOM_RIGHT, {0.0f, 0.0f}, "i");
+  in_root.add_component<party::inventory::have::item>();
+}
+
+void build_card_manage(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* contents = pinned(in_root, "contents", MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  build_tabs(*pinned(*contents, "tab", TOP_LEFT, {EDGE, -EDGE}, {3.0f * TAB_STEP, TAB_SIZE.y}),
+             {"item_party", "item_manage", "item_pick"});
+  const engine::vec2 part_size{CONTENTS_SIZE.x - 2 * EDGE, CONTENTS_SIZE.y - 90.0f};
+  engine::game_object* party_part = pinned(*contents, "party", BOTTOM_LEFT, {EDGE, EDGE}, part_size);
+  build_deck_editor(*party_part);
+  for (const char* name : {"manage", "pick"})
+    pinned(*contents, name, BOTTOM_LEFT, {EDGE, EDGE}, part_size)->add_component<part_all>();
+  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
+  ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
+  close->find_child("txt")->get_component<engine::text>()->set_text("X");
+  in_root.add_component<card_manage>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {ns_popup::popup_enum::index::CARD_MANAGE, build_card_manage},
+};
+
+}  // namespace
+
+int register_card_manage_templates() {
+  int made = ns_popup::register_popup_builders(BUILDERS);
+  if (!engine::has_template(party::equip::list::ITEM_TEMPLATE))
+    made += engine::register_template(party::equip::list::ITEM_TEMPLATE, build_equip_item);
+  if (!engine::has_template(party::inventory::have::list::ITEM_TEMPLATE))
+    made += engine::register_template(party::inventory::have::list::ITEM_TEMPLATE, build_have_item);
+  return made;
+}
+
+}  // namespace ns_card_ui::manage

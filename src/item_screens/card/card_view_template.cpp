@@ -1,0 +1,178 @@
+#include "item_screens/card/card_view_template.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/shared_enums.h"
+#include "item_screens/card/card_contents.h"
+#include "item_screens/card/card_faces.h"
+#include "item_screens/card/card_tree.h"
+#include "items/card_enum.h"
+#include "items/card_info.h"
+#include "items/card_mgr.h"
+#include "ui/btn_common.h"
+#include "ui/ui_place.h"
+#include "world_map/team_overview_card_list.h"
+
+namespace ns_card_ui::overview {
+namespace {
+
+using namespace ns_ui::at;
+constexpr engine::color FACE_COLOR{0.18f, 0.2f, 0.3f, 1.0f};
+constexpr engine::color BACK_COLOR{0.3f, 0.22f, 0.16f, 1.0f};
+constexpr engine::color MARK_COLOR{0.9f, 0.75f, 0.2f, 1.0f};
+constexpr engine::vec2 ICON_SIZE{14.0f, 14.0f};
+
+using tree::child;
+using tree::pinned;
+
+engine::image* image_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                        engine::vec2 in_offset, engine::vec2 in_size, engine::color in_color) {
+  engine::game_object* obj = pinned(in_parent, in_name, in_anchor, in_offset, in_size);
+  auto* img = obj->add_component<engine::image>();
+  img->set_color(in_color);
+  img->set_raycast_target(false);
+  return img;
+}
+
+engine::text* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                      engine::vec2 in_offset, engine::vec2 in_size, int in_font) {
+  engine::game_object* obj = pinned(in_parent, in_name, in_anchor, in_offset, in_size);
+  auto* txt = obj->add_component<engine::text>();
+  txt->set_font_size(in_font);
+  txt->set_raycast_target(false);
+  return txt;
+}
+
+int font_for(engine::vec2 in_size) { return in_size.x < 120.0f ? 11 : 16; }
+
+void build_back(engine::game_object& io_view, engine::vec2 in_size) {
+  engine::game_object* back = child(io_view, "back");
+  ns_ui::stretch_over_parent(*back);
+  const int font = font_for(in_size);
+  const float w = in_size.x - 8.0f;
+  image_at(*back, "img_bg", MIDDLE, {0.0f, 0.0f}, in_size, BACK_COLOR);
+  text_at(*back, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 6.0f}, font);
+  text_at(*back, "txt_type", TOP, {0.0f, -8.0f - font}, {w, font + 6.0f}, font);
+  text_at(*back, "txt_ability_title", TOP, {0.0f, -12.0f - 2.0f * font}, {w, font + 6.0f}, font);
+  text_at(*back, "txt_desc", BOTTOM, {0.0f, 4.0f}, {w, in_size.y * 0.55f}, font - 1);
+  back->add_component<card_back>();
+}
+
+void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_options& in_options) {
+  engine::game_object* front = child(io_view, "front");
+  ns_ui::stretch_over_parent(*front);
+  const int font = font_for(in_size);
+  const float w = in_size.x - 8.0f;
+  image_at(*front, "img_bg", MIDDLE, {0.0f, 0.0f}, in_size, FACE_COLOR);
+  image_at(*front, "img_pic", TOP, {0.0f, -font - 8.0f}, {w, in_size.y * 0.4f}, engine::color{1, 1, 1, 1});
+  text_at(*front, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 4.0f}, font);
+  text_at(*front, "txt_lv", TOP_RIGHT, {-4.0f, -font - 8.0f}, {32.0f, font + 4.0f}, font);
+  image_at(*front, "img_type", TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE, MARK_COLOR);
+  engine::game_object* anchor = child(*front, "type_transform");
+  ns_ui::pin_in_parent(*anchor, TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE);
+  image_at(*front, "img_lock", BOTTOM_LEFT, {4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
+  image_at(*front, "img_equip", BOTTOM_RIGHT, {-4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
+  text_at(*front, "txt_desc", BOTTOM, {0.0f, 20.0f}, {w, in_size.y * 0.38f}, font - 1);
+  engine::game_object* info = child(*front, "btn_info");
+  ns_ui::pin_in_parent(*info, BOTTOM_RIGHT, {-22.0f, 4.0f}, ICON_SIZE);
+  info->add_component<engine::image>()->set_raycast_target(true);
+  auto* info_button = info->add_component<engine::button>();
+  auto* face = front->add_component<card_front>();
+  face->set_use_equip(in_options.use_equip);
+  face->set_use_info(in_options.use_info);
+  const engine::ref<card_front> self(face);
+  info_button->add_on_click([self] {
+    if (self) self->onInfoClick();
+  });
+}
+
+void build_click(engine::game_object& io_view) {
+  engine::game_object* click = child(io_view, "btn_click");
+  ns_ui::stretch_over_parent(*click);
+  auto* img = click->add_component<engine::image>();
+  img->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+  img->set_raycast_target(true);
+  auto* button = click->add_component<engine::button>();
+  auto* common = click->add_component<btn_common>();
+  const engine::ref<btn_common> self(common);
+  button->add_on_click([self] {
+    if (self) self->onClick();
+  });
+}
+
+void build_type_icon(engine::game_object& io_root) {
+  io_root.add_component<engine::rect_transform>()->set_size_delta(ICON_SIZE);
+  io_root.add_component<engine::image>()->set_raycast_target(false);
+}
+
+// The stage select's card row draws an owned card's front through a view on its item's contents.
+class stage_card_face final : public map::stage_select::stage::mid::card_face {
+ public:
+  explicit stage_card_face(contents_abstract* in_view) : view_(in_view) {}
+  bool show_front(const ns_card::card_info& in_card) override {
+    contents_abstract* view = view_.get();
+    if (!view || !view->set_info(&in_card, ns_team::team_enum::MY_TEAM, false)) return false;
+    return view->set_front();
+  }
+
+ private:
+  engine::ref<contents_abstract> view_;
+};
+
+// One face per contents object, kept with it.
+class stage_card_face_holder final : public engine::component {
+ public:
+  stage_card_face face{nullptr};
+};
+
+map::stage_select::stage::mid::card_face* stage_face_on(engine::game_object& io_contents) {
+  if (auto* holder = io_contents.get_component<stage_card_face_holder>()) return &holder->face;
+  contents_abstract* view = io_contents.get_component<contents_abstract>();
+  if (!view) {
+    // The item's own rectangle is the card's size; the view covers it.
+    engine::game_object* item = io_contents.parent();
+    const auto* item_rect = item ? item->get_component<engine::rect_transform>() : nullptr;
+    ns_ui::stretch_over_parent(io_contents);
+    view = build_card_view(io_contents, item_rect ? item_rect->size_delta() : engine::vec2{80.0f, 110.0f}, view_options{});
+  }
+  auto* holder = io_contents.add_component<stage_card_face_holder>();
+  holder->face = stage_card_face(view);
+  return &holder->face;
+}
+
+}  // namespace
+
+contents_abstract* build_card_view(engine::game_object& io_root, engine::vec2 in_size, const view_options& in_options) {
+  if (!io_root.get_component<engine::rect_transform>()) io_root.add_component<engine::rect_transform>()->set_size_delta(in_size);
+  build_back(io_root, in_size);
+  build_front(io_root, in_size, in_options);
+  if (in_options.use_click) build_click(io_root);
+  contents_toggle* toggle = in_options.use_toggle ? io_root.add_component<contents_toggle>() : nullptr;
+  contents_abstract* view = in_options.is_owned ? static_cast<contents_abstract*>(io_root.add_component<contents_have>())
+                                                : io_root.add_component<contents_normal>();
+  if (toggle) {
+    auto* button = io_root.get_or_add_component<engine::button>();
+    const engine::ref<contents_toggle> self(toggle);
+    button->add_on_click([self] {
+      if (self) self->onToggleClick();
+    });
+  }
+  return view;
+}
+
+int register_card_view_templates() {
+  int made = 0;
+  for (int32_t kind = 0; kind < static_cast<int32_t>(ns_card::card_enum::type::END); ++kind) {
+    const std::string path = ns_card::card_mgr::get_type_icon_path(static_cast<ns_card::card_enum::type>(kind));
+    if (!path.empty() && !engine::has_template(path) && engine::register_template(path, build_type_icon) == 1) ++made;
+  }
+  map::stage_select::stage::mid::register_card_face(stage_face_on);
+  return made;
+}
+
+}  // namespace ns_card_ui::overview
