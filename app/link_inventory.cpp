@@ -25,6 +25,7 @@
 #include "battle/sides/side_links.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
+#include "arena/pvp/pvp_links.h"
 #include "frame/sound_helper.h"
 #include "frame/sound_mgr.h"
 #include "frame/startup_links.h"
@@ -816,6 +817,12 @@ std::vector<link_slot> composed_links() {
     add(out, "lobby_links",
         {{"guild_my_team", bool(l.guild_my_team)}, {"guild_enable_get", bool(l.guild_enable_get)},
          {"chat_init", bool(l.chat_init)}});
+  }
+  {
+    const auto& l = ns_pvp::pvp_links::instance();
+    add(out, "pvp_links",
+        {{"enemy_trophy_reset", bool(l.enemy_trophy_reset)}, {"enemy_trophy_load", bool(l.enemy_trophy_load)},
+         {"guild_set_fail_outgame", bool(l.guild_set_fail_outgame)}, {"mail_count_get", bool(l.mail_count_get)}});
   }
   return out;
 }

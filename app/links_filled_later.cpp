@@ -40,7 +40,6 @@ constexpr link_filled_later LATER[] = {
     {"party_links.guild_set", "guild"},
     {"party_links.guild_reset_slot", "guild"},
     {"party_links.is_card_in_region_deck", "guild"},
-    {"party_links.arena_set_name", "arena"},
     {"party_links.guild_party_get", "guild"},
     {"party_links.is_dungeon_locked", "arena"},
     {"party_links.is_dark_eye_locked", "arena"},
@@ -50,7 +49,6 @@ constexpr link_filled_later LATER[] = {
     // the formation editor: the stage select popup's widgets, the modes' start panels
     {"party_set_links.dungeon_start_refresh", "arena"},
     {"party_set_links.dark_eye_start_refresh", "arena"},
-    {"party_set_links.pvp_basic_is_play_enable", "arena"},
     // the party popups: the stage select's card list, the modes' select popups, guild cards
     {"party_load_links.card_region_stage", "guild"},
     {"party_warning_links.show_dungeon_select", "arena"},
@@ -77,7 +75,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_links.dark_eye_select_scene", "arena"},
     {"scene_links.is_infinity_tower_select_shown", "arena"},
     {"scene_links.battle_scene_table_name", "arena"},
-    {"scene_links.pvp_set_label", "arena"},
     {"goods_store_links.dungeon_key_refresh", "arena"},
     {"logout_resets.DARK_EYE", "arena"},
     {"reward_overview_links.show_dungeon_select", "arena"},
@@ -236,6 +233,11 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.guild_defense_party", "guild"},
     {"stage_result_links.dungeon_stage_index", "arena"},
     {"stage_result_links.review_check_show_request", "services"},
+    // the arena core: the opponent's trophies, the guild war's load failure, the mail count
+    {"pvp_links.enemy_trophy_reset", "services"},
+    {"pvp_links.enemy_trophy_load", "services"},
+    {"pvp_links.guild_set_fail_outgame", "guild"},
+    {"pvp_links.mail_count_get", "services"},
 };
 
 }  // namespace

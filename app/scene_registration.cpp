@@ -26,6 +26,7 @@
 #include "skill_links.h"
 #include "skill_kind_links.h"
 #include "battle_kind_links.h"
+#include "arena_links.h"
 
 #include <map>
 #include <set>
@@ -197,6 +198,7 @@ void register_scenes(engine::app& in_app) {
   connect_hero_battle_links();
   connect_battle_side_links();
   connect_stage_select_links();
+  connect_arena_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

@@ -97,6 +97,9 @@ void util_enemy_info_get::onEnemyGetAns(const lib_network::packet* in_fields) {
     return;
   }
   if (!read_sections(in_fields)) {
+    // The sections before the missing line-up were stored: a failed load
+    // leaves no half-loaded opponent behind.
+    pvp_mgr::instance().reset_enemy_info();
     set_fail();
     return;
   }
