@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "abilities/ability_local_data.h"
 #include "arena/pvp/pvp_connect_mgr.h"
 #include "arena/pvp/pvp_links.h"
 #include "engine/app.h"
+#include "equipment_tables_support.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_local_data.h"
 #include "heroes/soldier_local_data.h"
 #include "items/card_local_data.h"
-#include "items/equipment_tables.h"
 #include "network/http_connect.h"
 
 namespace {
@@ -27,16 +26,10 @@ using S = ns_scene::scene_enum;
 
 void load_tables() {
   lang_mgr::instance().init(true);
-  ns_ability::local_data::instance().load_data();
+  bench_support::load_equipment_tables();
   ns_unit::hero::local_data::instance().load_data();
   ns_unit::soldier::local_data::instance().load_data();
   ns_card::local_data::instance().load_data();
-  for (local_json_data::local_data_base* table : std::initializer_list<local_json_data::local_data_base*>{
-           &ns_equipment::local_ability_data::instance(), &ns_equipment::local_stat_weapon_data::instance(),
-           &ns_equipment::local_stat_shield_data::instance(), &ns_equipment::local_stat_ring_data::instance(),
-           &ns_equipment::local_stat_necklace_data::instance(), &ns_equipment::local_base_data::instance(),
-           &ns_equipment::local_data::instance(), &ns_equipment::local_set_data::instance()})
-    table->load_data();
 }
 
 std::string list(const std::vector<std::string>& in_rows) {

@@ -242,6 +242,18 @@ TEST_F(arena_requests, standards_keep_good_rows_sorted_and_a_cut_answer_keeps_th
   EXPECT_NE(standards.get_score_item(1, 1, 0), nullptr) << "the standards stay";
 }
 
+TEST_F(arena_requests, set_labels_and_the_locked_arena) {
+  EXPECT_EQ(pvp_basic_mgr::str_set(0), lang_mgr::instance().get_text("GUILD_ATTACK"));
+  EXPECT_EQ(pvp_basic_mgr::str_set(1), lang_mgr::instance().get_text("GUILD_DEFENSE"));
+  EXPECT_FALSE(pvp_basic_mgr::str_set(0).empty());
+  EXPECT_EQ(pvp_basic_mgr::str_set(2), "");
+  is_arena_open = false;
+  EXPECT_FALSE(pvp_basic_mgr::is_play_enable(false));
+  EXPECT_EQ(locked_popups, 0);
+  EXPECT_FALSE(pvp_basic_mgr::is_play_enable(true));
+  EXPECT_EQ(locked_popups, 1) << "the locked popup, when asked";
+}
+
 TEST_F(arena_requests, a_season_result_needs_a_rank_and_two_valid_rewards) {
   EXPECT_FALSE(state().show_season_result(1200, 10, 5, 0, nullptr, nullptr));
   const ns_reward::reward_data good(0, 1, 300), bad(-1, 0, 0);

@@ -57,7 +57,8 @@ class fixture : public popup_test::popup_fixture {
     ASSERT_EQ(ns_unit::soldier::local_data::instance().load_data(), 1);
     ASSERT_EQ(ns_card::local_data::instance().load_data(), 1);
     ns_holly::holly_mgr::instance().set_stage_index(S::PVP_BASIC, 5);
-    map::world_map_links::instance().check_clear_prev_stage = [this](int32_t, const std::string&, bool) {
+    map::world_map_links::instance().check_clear_prev_stage = [this](int32_t, const std::string&, bool in_popup) {
+      if (!is_arena_open && in_popup) ++locked_popups;
       return is_arena_open;
     };
     ns_pvp::pvp_links::instance().enemy_trophy_load = [this](int32_t in_index, int32_t in_level) {
@@ -122,6 +123,7 @@ class fixture : public popup_test::popup_fixture {
 
   test_support::request_session link;
   bool is_arena_open = true;
+  int locked_popups = 0;
   std::vector<std::pair<int32_t, int32_t>> trophies;
   std::vector<int32_t> guild_failures;
   std::vector<std::string> loads;
