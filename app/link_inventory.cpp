@@ -26,6 +26,7 @@
 #include "battle/sides/side_links.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
+#include "arena/pvp/pvp_links.h"
 #include "frame/sound_helper.h"
 #include "frame/sound_mgr.h"
 #include "frame/startup_links.h"
@@ -838,6 +839,12 @@ std::vector<link_slot> composed_links() {
          {"build_sort_equipment", bool(l.build_sort_equipment)},
          {"build_reinforcement_lv", bool(l.build_reinforcement_lv)},
          {"build_btn_analyze", bool(l.build_btn_analyze)}});
+  }
+  {
+    const auto& l = ns_pvp::pvp_links::instance();
+    add(out, "pvp_links",
+        {{"enemy_trophy_reset", bool(l.enemy_trophy_reset)}, {"enemy_trophy_load", bool(l.enemy_trophy_load)},
+         {"guild_set_fail_outgame", bool(l.guild_set_fail_outgame)}, {"mail_count_get", bool(l.mail_count_get)}});
   }
   return out;
 }

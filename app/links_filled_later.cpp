@@ -38,7 +38,6 @@ constexpr link_filled_later LATER[] = {
     {"party_links.guild_set", "guild"},
     {"party_links.guild_reset_slot", "guild"},
     {"party_links.is_card_in_region_deck", "guild"},
-    {"party_links.arena_set_name", "arena"},
     {"party_links.guild_party_get", "guild"},
     {"party_links.is_dungeon_locked", "arena"},
     {"party_links.is_dark_eye_locked", "arena"},
@@ -48,7 +47,6 @@ constexpr link_filled_later LATER[] = {
     // the formation editor: the stage select popup's widgets, the modes' start panels
     {"party_set_links.dungeon_start_refresh", "arena"},
     {"party_set_links.dark_eye_start_refresh", "arena"},
-    {"party_set_links.pvp_basic_is_play_enable", "arena"},
     // the party popups: the stage select's card list, the modes' select popups, guild cards
     {"party_load_links.card_region_stage", "guild"},
     {"party_warning_links.show_dungeon_select", "arena"},
@@ -75,7 +73,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_links.dark_eye_select_scene", "arena"},
     {"scene_links.is_infinity_tower_select_shown", "arena"},
     {"scene_links.battle_scene_table_name", "arena"},
-    {"scene_links.pvp_set_label", "arena"},
     {"goods_store_links.dungeon_key_refresh", "arena"},
     {"logout_resets.DARK_EYE", "arena"},
     {"reward_overview_links.show_dungeon_select", "arena"},
@@ -138,10 +135,6 @@ constexpr link_filled_later LATER[] = {
     {"lobby_links.guild_my_team", "guild"},
     {"lobby_links.guild_enable_get", "guild"},
     {"lobby_links.chat_init", "services"},
-    {"scene_map_links.pvp_end", "arena"},
-    {"scene_map_links.pvp_set_result", "arena"},
-    {"scene_map_links.pvp_reward_get", "arena"},
-    {"scene_map_links.pvp_show_select_popup", "arena"},
     {"scene_map_links.dungeon_index_list", "arena"},
     {"scene_map_links.dungeon_scene_of_stage", "arena"},
     {"scene_map_links.dungeon_stage_index", "arena"},
@@ -219,6 +212,10 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_sort_equipment", "item_screens"},
     {"hero_screen_links.build_reinforcement_lv", "item_screens"},
     {"hero_screen_links.build_btn_analyze", "item_screens"},
+    // the arena core: the opponent's trophies and the guild war's load failure
+    {"pvp_links.enemy_trophy_reset", "services"},
+    {"pvp_links.enemy_trophy_load", "services"},
+    {"pvp_links.guild_set_fail_outgame", "guild"},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "battle_kind_links.h"
 #include "hero_screen_links.h"
 #include "story_links.h"
+#include "arena_links.h"
 
 #include <map>
 #include <set>
@@ -207,6 +208,7 @@ void register_scenes(engine::app& in_app) {
   connect_story_links();
   connect_services_links();
   connect_card_screen_links();
+  connect_arena_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

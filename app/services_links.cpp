@@ -17,6 +17,7 @@
 #include "items/equipment_links.h"
 #include "network/basic_info_steps.h"
 #include "services/converter_mission_monster_index_mgr.h"
+#include "arena/pvp/pvp_links.h"
 #include "services/message_box_connect_mgr.h"
 #include "services/message_box_info_mgr.h"
 #include "services/message_box_mgr.h"
@@ -140,6 +141,10 @@ void connect_reporters() {
     daily().add_value(mission_daily_enum::STAGE_CLEAR_2, in_count);
   };
   stages.refresh_mail_count = [] { ns_message_box::message_box_connect_mgr::instance().count_get(); };
+  // An arena reward claim lands in the mail box.
+  ns_pvp::pvp_links::instance().mail_count_get = [] {
+    return ns_message_box::message_box_connect_mgr::instance().count_get();
+  };
 }
 
 // The map's marks recount on the stores' events; the handles live as long

@@ -237,6 +237,25 @@ const std::vector<request_rule>& table() {
       {"message_box_text_get_req", game, {{"lang_type"}, {"msg_list"}}},
       {"message_box_take2_req", game, {{"uid"}, {"msg_list"}, {"db_idx"}}},
       {"coupon_use_req", game, {{"uid"}, {"coupon"}, {"db_idx"}}},
+
+      // The arena: its state, opponents, battles, counter, lists and standards;
+      // the opponent line-up carries the opponent's uid and database index.
+      {"pvp_basic_enable2_req", game, {{"type"}}},
+      {"pvp_basic_find_enemy_req", game, {{"uid"}}},
+      {"pvp_basic_start_req", game,
+       {{"uid"}, {"enemy_uid"}, {"is_direct"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}}},
+      {"pvp_basic_end3_req", game, {{"uid"}, {"enemy_uid"}, {"result"}, {"db_idx"}}},
+      {"pvp_basic_cooltime_refresh_req", game, {{"uid"}, {"db_idx"}}},
+      {"pvp_basic_ranking_get2_req", game, {{"start_rank"}, {"count"}, {"dungeon_idx"}}},
+      {"pvp_basic_record_get2_req", game, {{"uid"}}},
+      {"pvp_basic_battle_result_get_req", game, {{"uid"}}},
+      {"pvp_basic_hof_get_req", game, {{"period"}, {"count"}}},
+      {"pvp_basic_reward_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"pvp_basic_reward_take2_req", game,
+       {{"uid"}, {"reward_type"}, {"reward_index"}, {"reward_value"}, {"db_idx"}}},
+      {"pvp_basic_party_state_set_req", game, {{"uid"}, {"state"}}},
+      {"pvp_basic_standard_get2_req", game, {}},
+      {"enemy_get2_req", game, {{"uid"}, {"scene"}, {"set_index"}, {"grade"}, {"stage"}, {"db_idx"}}},
   };
   return rows;
 }

@@ -98,9 +98,24 @@ class map_enum {
 }  // namespace map
 
 namespace ns_pvp {
+// The constants both player-against-player modes share.
 class pvp_enum {
  public:
+  static constexpr const char* STR_COLOR_WIN = "#00FFFF";
+  static constexpr const char* STR_COLOR_LOSE = "#FF0000";
+  struct rgba {
+    float r, g, b, a;
+  };
+  static constexpr rgba COLOR_WIN{0.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr rgba COLOR_LOSE{1.0f, 0.0f, 0.0f, 1.0f};
+
   // An arena or guild battle's outcome; the settings file keeps the reserved ones.
   enum battle_result : int { LOSE = 0, WIN = 1 };
+  // Which side the player was on.
+  enum attack_type : int { DEFENSE = 0, ATTACK = 1 };
+  // The player's score against the opponent's before the battle.
+  enum score_sub_type : int { MY_SCORE_SMALL = 0, MY_SCORE_DRAW = 1, MY_SCORE_BIG = 2 };
+  // Why a start failed; the number is shown in the "PVP_FAIL" text.
+  enum ERROR : int { MAINTENANCE = 0, VERSION = 1, FIND_ENEMY = 2, ENEMY_INFO = 3 };
 };
 }  // namespace ns_pvp

@@ -1,5 +1,5 @@
-// Any answer to any request of the start-up, login, account and tutorial
-// protocols, fed through the composed client: the input's first line names
+// Any answer to any request of the start-up, login, account, tutorial and
+// arena protocols, fed through the composed client: the input's first line names
 // the request, the rest is the answer body. The request is made by its real
 // operation through the session (so its real handler is the one that gets
 // the answer), the body goes through the transport's own split, and the
@@ -19,6 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include "arena/pvp/pvp_basic_connect_mgr.h"
+#include "arena/pvp/pvp_connect_mgr.h"
+#include "arena/pvp/standard_data_mgr.h"
 #include "composed_app.h"
 #include "frame/game_info_mgr.h"
 #include "fuzz_support.h"
@@ -30,6 +33,8 @@
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_connect_mgr.h"
 #include "ui/tutorial_enum.h"
+#include "world_map/holly_mgr.h"
+#include "world_map/world_map_links.h"
 
 namespace {
 
@@ -38,6 +43,21 @@ using ns_network::session;
 constexpr const char* UID = "1000000000000001";
 constexpr const char* EMAIL = "knight@example.com";
 constexpr const char* PW = "password1";
+
+ns_pvp_basic::pvp_basic_connect_mgr& arena() { return ns_pvp_basic::pvp_basic_connect_mgr::instance(); }
+
+// The arena's guarded requests go out only while its map place is open.
+template <class F>
+void with_arena_open(F&& in_send) {
+  ns_holly::holly_mgr& holly = ns_holly::holly_mgr::instance();
+  auto& check = map::world_map_links::instance().check_clear_prev_stage;
+  const auto kept = check;
+  // The place stays bound to its stage; only the check is borrowed.
+  if (holly.get_stage_index(ns_scene::scene_enum::PVP_BASIC) < 0) holly.set_stage_index(ns_scene::scene_enum::PVP_BASIC, 5);
+  check = [](int32_t, const std::string&, bool) { return true; };
+  in_send();
+  check = kept;
+}
 
 // Every operation that sends a request with an answer handler.
 const std::vector<std::function<void()>>& operations() {
@@ -80,6 +100,27 @@ const std::vector<std::function<void()>>& operations() {
       [] { game_connect_mgr::instance().survey_get(); },
       [] { ns_tutorial::tutorial_connect_mgr::instance().tuto_add(static_cast<ns_tutorial::tutorial_enum::index>(21)); },
       [] { ns_tutorial::tutorial_connect_mgr::instance().tuto_get(); },
+      // The arena's answers and the opponent line-up.
+      [] { with_arena_open([] { arena().enable_get(ns_pvp_basic::pvp_basic_enum::BATTLE_START); }); },
+      [] { with_arena_open([] { arena().find_enemy(); }); },
+      [] { with_arena_open([] { arena().pvp_start("2000000000000002", false); }); },
+      [] { with_arena_open([] { arena().pvp_end("2000000000000002", ns_pvp::pvp_enum::WIN); }); },
+      [] { arena().cooltime_refresh(); },
+      [] { arena().ranking_get(1, true); },
+      [] { arena().my_record_get(); },
+      [] { with_arena_open([] { arena().battle_result_get(); }); },
+      [] { arena().hall_of_fame_get(99999, true); },
+      [] { with_arena_open([] { arena().reward_get(); }); },
+      [] {
+        const ns_reward::reward_data reward(0, 1, 100);
+        with_arena_open([&reward] { arena().reward_take(&reward); });
+      },
+      [] {
+        ns_pvp_basic::standard_data_mgr::instance().reset();
+        arena().standard_get();
+      },
+      [] { ns_pvp::pvp_connect_mgr::instance().enemy_get("2000000000000002", 9, ns_scene::scene_enum::PVP_BASIC); },
+      [] { ns_pvp::pvp_connect_mgr::instance().guild_enemy_get("2000000000000002", 9, 1, 12); },
   };
   return ops;
 }

@@ -1,0 +1,40 @@
+#include "arena_links.h"
+
+#include "arena/pvp/pvp_basic_connect_mgr.h"
+#include "arena/pvp/pvp_basic_mgr.h"
+#include "arena/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
+#include "frame/scene_countdown_owners.h"
+#include "frame/scene_links.h"
+#include "parties/party_links.h"
+#include "parties/party_set_links.h"
+#include "world_map/scene_map_links.h"
+
+namespace client {
+
+void connect_arena_links() {
+  using ns_pvp_basic::pvp_basic_mgr;
+  ns_scene::scene_links::instance().pvp_set_label = [](int in_set) { return pvp_basic_mgr::str_set(in_set); };
+  ns_party::party_links::instance().arena_set_name = [](int32_t in_set) { return pvp_basic_mgr::str_set(in_set); };
+  map::stage_select::party_set::party_set_links::instance().pvp_basic_is_play_enable = [](bool in_is_show_popup) {
+    return pvp_basic_mgr::is_play_enable(in_is_show_popup);
+  };
+  // The world map reports a reserved result: after the login scene or the
+  // lobby with no opponent ("-1"), after the arena scene for the matched one.
+  ns_scene_map::scene_map_links& map = ns_scene_map::scene_map_links::instance();
+  map.pvp_end = [](int32_t in_result) {
+    ns_pvp_basic::pvp_basic_connect_mgr::instance().pvp_end("-1",
+                                                            static_cast<ns_pvp::pvp_enum::battle_result>(in_result));
+  };
+  map.pvp_set_result = [](int32_t in_result) {
+    pvp_basic_mgr::instance().set_result(static_cast<ns_pvp::pvp_enum::battle_result>(in_result));
+  };
+  map.pvp_reward_get = [] { ns_pvp_basic::pvp_basic_connect_mgr::instance().reward_get(); };
+  map.pvp_show_select_popup = [](int32_t in_hero_index) {
+    pvp_basic_mgr::instance().show_select_popup(pvp_basic_mgr::STAGE, in_hero_index);
+  };
+  ns_scene::scene_countdown_owners::instance().set_stop(ns_scene::scene_countdown_owners::PVP_SEASON_END, [] {
+    ns_pvp_basic::pvp_basic_season_end_cooltime_info_mgr::instance().stop_timer();
+  });
+}
+
+}  // namespace client

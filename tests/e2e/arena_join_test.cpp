@@ -1,0 +1,69 @@
+// The arena core in the composed client against the devserver on loopback:
+// the returning player goes from the lobby's story mode button to the world
+// map. With the stage before the arena's map place cleared, the map reports
+// the arena's reserved result with no opponent ("-1") and the enable request
+// can start an arena battle: it finds the fixture's opponent and loads its
+// line-up into the opponent stores. While the place is locked, nothing of
+// the arena that needs it goes out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arena/pvp/pvp_basic_connect_mgr.h"
+#include "arena/pvp/pvp_basic_mgr.h"
+#include "composed_client_fixture.h"
+#include "heroes/hero_info_mgr.h"
+#include "stage_play.h"
+
+namespace {
+
+class arena_join : public e2e_support::composed_client_test {
+ protected:
+  std::vector<devserver::recorded_request> sent(const std::string& in_name) const {
+    return server_->requests_named(in_name);
+  }
+  // Stage 4 leads to the arena's place (stage 7); the fixture's player has not cleared it.
+  bool script_stage_4_cleared() {
+    return script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|");
+  }
+  bool to_the_map() {
+    if (!reached_scene("lobby")) return false;
+    const int hook = app_.add_tick_hook(engine::tick_phase::input,
+                                        [] { client::stage_play::click_scene_button("btn_single_mode"); });
+    const bool done = run_until([this] { return app_.scene_name() == "map"; }, 600, 1);
+    app_.remove_tick_hook(hook);
+    run_until([] { return false; }, 300, 5);  // the map's start-up requests
+    return done;
+  }
+  static std::string value(const devserver::recorded_request& in_request, const std::string& in_key) {
+    for (const auto& [k, v] : in_request.fields)
+      if (k == in_key) return v;
+    return "<none>";
+  }
+};
+
+TEST_F(arena_join, from_the_map_the_reserved_result_is_reported_and_an_arena_start_loads_the_opponent) {
+  ASSERT_TRUE(script_stage_4_cleared());
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(ns_pvp_basic::pvp_basic_mgr::is_play_enable(false));
+  const auto ends = sent("pvp_basic_end3_req");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(value(ends[0], "enemy_uid"), "-1");
+  EXPECT_EQ(value(ends[0], "result"), "0");
+
+  ASSERT_TRUE(ns_pvp_basic::pvp_basic_connect_mgr::instance().enable_get(ns_pvp_basic::pvp_basic_enum::BATTLE_START));
+  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "pvp_basic"; }));
+  EXPECT_EQ(sent("enemy_get2_req").size(), 1u);
+  EXPECT_EQ(ns_pvp_basic::pvp_basic_mgr::instance().enemy_name(), "Rival");
+  EXPECT_EQ(ns_unit::hero::hero_info_mgr_enemy::instance().count(), 3);
+}
+
+TEST_F(arena_join, a_locked_arena_place_sends_no_arena_request_from_the_map) {
+  ASSERT_TRUE(to_the_map());
+  EXPECT_FALSE(ns_pvp_basic::pvp_basic_mgr::is_play_enable(false));
+  EXPECT_TRUE(sent("pvp_basic_end3_req").empty());
+  EXPECT_TRUE(sent("pvp_basic_reward_get_req").empty());
+}
+
+}  // namespace
