@@ -7,9 +7,9 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
+#include "frame/util_collision.h"
 #include "frame/util_mgr.h"
 #include "units/unit.h"
-#include "units/unit_mgr.h"
 #include "units/util_unit_collision.h"
 #include "units/util_unit_move.h"
 #include "units/world_rect_mgr.h"
@@ -28,8 +28,11 @@ bool is_cinema_intro() {
 
 bool overlaps_body(const unit& in_a, const unit& in_b) { return util_unit_collision::instance().is_collision(&in_a, &in_b); }
 
-bool overlaps_attack_rect_vertically(const unit& in_a, const unit& in_b) {
-  return util_unit_collision::instance().is_collision_vertical_using_attack_rect(&in_a, &in_b);
+// Whether the attack spans overlap in y with `in_a` standing at `in_a_y`: a
+// step is tried before the unit is put there.
+bool overlaps_attack_rect_vertically(const unit& in_a, float in_a_y, const unit& in_b) {
+  return util_collision::is_collision_vertical(in_a_y + in_a.attack_rect_height(), in_a_y,
+                                               in_b.bottom() + in_b.attack_rect_height(), in_b.bottom());
 }
 
 // A unit's grid row and column.
@@ -38,10 +41,11 @@ struct grid_cell {
   int32_t col;
 };
 
-grid_cell cell_of(const unit& in_unit) {
+grid_cell cell_of(float in_x, float in_y) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
-  return grid_cell{grid.get_row(in_unit.y()), grid.get_col(in_unit.x())};
+  return grid_cell{grid.get_row(in_y), grid.get_col(in_x)};
 }
+grid_cell cell_of(const unit& in_unit) { return cell_of(in_unit.x(), in_unit.y()); }
 
 // A standing teammate as a walk reads it.
 struct teammate {
@@ -59,15 +63,15 @@ bool is_next_cell(const grid_cell& in_a, const grid_cell& in_b) {
 
 // The living, standing teammates of the unit in the cell `in_around` and the
 // eight about it, in the side's order, into `out`. Every attacking unit of my
-// side asks this every 1 to 3 frames: the side is read in one call into
-// storage kept between calls, and the place test, which most teammates fail,
-// comes before the state reads.
+// side asks this every 1 to 3 frames: the side gives the units its cell table
+// holds about the cell (not the whole side), into storage kept between calls,
+// and the place test comes before the state reads.
 void gather_near_teammates(const unit& in_unit, const grid_cell& in_around, teammates& out) {
   static std::vector<unit*> units;
   out.clear();
   const ns_team::team_abstract* side = battle_mgr::instance().get_team(in_unit.team());
   if (side == nullptr) return;
-  side->get_units_in_order(units);
+  side->get_units_about_cell(in_around.row, in_around.col, units);
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   for (unit* each : units) {
     if (each == nullptr || each == &in_unit) continue;
@@ -89,10 +93,9 @@ const teammates& near_teammates(const unit& in_unit, const grid_cell& in_around)
   return near;
 }
 
-// The nearest of the teammates passing the test; a later one wins a tie.
+// The nearest of the teammates passing the test to (own_x, own_y); a later one wins a tie.
 template <class F>
-unit* nearest_teammate(const unit& in_unit, const teammates& in_teammates, F in_is_candidate) {
-  const float own_x = in_unit.x(), own_y = in_unit.y();
+unit* nearest_teammate(float own_x, float own_y, const teammates& in_teammates, F in_is_candidate) {
   unit* nearest = nullptr;
   float best = 0.0f;
   for (const teammate& each : in_teammates) {
@@ -110,33 +113,33 @@ unit* nearest_teammate(const unit& in_unit, const teammates& in_teammates, F in_
 // The nearest of the teammates around the unit, when it overlaps the unit
 // and is not spreading itself.
 unit* find_dest(const unit& in_unit, const teammates& in_near) {
-  unit* nearest = nearest_teammate(in_unit, in_near, [](const teammate&) { return true; });
+  unit* nearest = nearest_teammate(in_unit.x(), in_unit.y(), in_near, [](const teammate&) { return true; });
   if (nearest == nullptr || nearest->data()->is_moving_overlap_ || !overlaps_body(in_unit, *nearest)) return nullptr;
   return nearest;
 }
 
-// Whether the nearest teammate in the unit's own cell on the side it steps
-// to (other than `in_dest`) overlaps its attack rectangle vertically.
-// `in_near` holds the teammates around `in_around`; a step that left those
-// cells reads the side again.
-bool is_blocked_vertically(const unit& in_unit, const unit* in_dest, bool in_is_up, const teammates& in_near,
-                           const grid_cell& in_around) {
-  const grid_cell own = cell_of(in_unit);
+// Whether, with the unit standing at `in_y`, the nearest teammate in its own
+// cell on the side it steps to (other than `in_dest`) overlaps its attack
+// rectangle vertically. `in_near` holds the teammates around `in_around`; a
+// step that left those cells reads the side again.
+bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest, bool in_is_up,
+                           const teammates& in_near, const grid_cell& in_around) {
+  const float x = in_unit.x();
+  const grid_cell own = cell_of(x, in_y);
   static teammates moved_far;
   const bool left_around = !is_next_cell(own, in_around);
   if (left_around) gather_near_teammates(in_unit, own, moved_far);
   const teammates& around = left_around ? moved_far : in_near;
-  const float y = in_unit.y();
-  const unit* nearest = nearest_teammate(in_unit, around, [&](const teammate& in_each) {
+  const unit* nearest = nearest_teammate(x, in_y, around, [&](const teammate& in_each) {
     if (in_each.each == in_dest || in_each.cell.row != own.row || in_each.cell.col != own.col) return false;
-    return !(in_is_up ? in_each.y < y : in_each.y > y);
+    return !(in_is_up ? in_each.y < in_y : in_each.y > in_y);
   });
-  return nearest != nullptr && overlaps_attack_rect_vertically(in_unit, *nearest);
+  return nearest != nullptr && overlaps_attack_rect_vertically(in_unit, in_y, *nearest);
 }
 
-// Steps the unit up or down away from `in_dest`; back where it was when the
-// step leaves the field's band, loses a short ground unit its target or
-// meets another teammate.
+// Steps the unit up or down away from `in_dest`; it stays where it is when
+// the step would leave the field's band, lose a short ground unit its target
+// or meet another teammate (tried at the new y before the unit goes there).
 bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target, const teammates& in_near,
             const grid_cell& in_around) {
   if (io_unit.data() == nullptr) return false;
@@ -145,16 +148,12 @@ bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_ta
   const float new_y = is_up ? old_y + in_move : old_y - in_move;
   const bool sky = io_unit.data()->pos_type() == unit_enum::pos_type::SKY;
   if (new_y < (sky ? SKY_Y_MIN : GROUND_Y_MIN) || new_y > (sky ? SKY_Y_MAX : GROUND_Y_MAX)) return false;
-  io_unit.set_y(new_y);
   const bool short_ground = io_unit.data()->pos_type() == unit_enum::pos_type::GROUND &&
                             io_unit.data()->range_type() == unit_enum::range_type::SHORT;
   const bool loses_target =
-      in_target != nullptr && short_ground && !overlaps_attack_rect_vertically(io_unit, *in_target);
-  if (loses_target || is_blocked_vertically(io_unit, &in_dest, is_up, in_near, in_around)) {
-    io_unit.set_y(old_y);
-    return false;
-  }
-  unit_mgr::instance().refresh_pos_rect(&io_unit);
+      in_target != nullptr && short_ground && !overlaps_attack_rect_vertically(io_unit, new_y, *in_target);
+  if (loses_target || is_blocked_vertically(io_unit, new_y, &in_dest, is_up, in_near, in_around)) return false;
+  io_unit.set_y(new_y);
   return true;
 }
 
@@ -219,7 +218,7 @@ bool util_move_during_attack::is_collision_vertical_same_team(const unit* in_uni
                                                               bool in_is_up) const {
   if (in_unit == nullptr) return false;
   const grid_cell around = cell_of(*in_unit);
-  return is_blocked_vertically(*in_unit, in_dest, in_is_up, near_teammates(*in_unit, around), around);
+  return is_blocked_vertically(*in_unit, in_unit->y(), in_dest, in_is_up, near_teammates(*in_unit, around), around);
 }
 
 }  // namespace ns_unit
