@@ -5,6 +5,7 @@
 // and tells the context how to reach them (battle_mgr::set_team_links).
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "frame/custom_callback.h"
@@ -34,12 +35,12 @@ public:
         out_units.clear();
         for (const int32_t id : get_unit_index_list()) out_units.push_back(get_unit(id));
     }
-    // At least the side's units standing in the grid cell (row, col) and the
-    // eight about it, in the side's order, written into storage the caller
-    // keeps; the caller tests their places. Without a grid occupancy of its
-    // own a side gives all its units.
-    virtual void get_units_about_cell(int32_t /*in_row*/, int32_t /*in_col*/,
-                                      std::vector<ns_unit::unit*>& out_units) const {
+    // At least the side's units standing in those grid cells (indices), in
+    // the side's order, written into storage the caller keeps; the caller
+    // tests their places. Without a grid occupancy of its own a side gives
+    // all its units.
+    virtual void get_units_in_cells(std::span<const int32_t> /*in_cells*/,
+                                    std::vector<ns_unit::unit*>& out_units) const {
         get_units_in_order(out_units);
     }
     // The visible units, optionally with the dead or dying ones and the battlefield objects.

@@ -1,6 +1,9 @@
 #include "units/util_move_during_attack.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "frame/battle_mgr.h"
@@ -45,52 +48,57 @@ grid_cell cell_of(float in_x, float in_y) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   return grid_cell{grid.get_row(in_y), grid.get_col(in_x)};
 }
-grid_cell cell_of(const unit& in_unit) { return cell_of(in_unit.x(), in_unit.y()); }
 
 // A standing teammate as a walk reads it.
 struct teammate {
   unit* each;
   float x, y;
-  grid_cell cell;
 };
 using teammates = std::vector<teammate>;
 
-// Whether the cells are one and the same or next to each other (every unit
-// shares the one cell of a field without grid).
-bool is_next_cell(const grid_cell& in_a, const grid_cell& in_b) {
-  return std::abs(in_a.row - in_b.row) <= 1 && std::abs(in_a.col - in_b.col) <= 1;
+// Cells about a unit's own as a mask: bit (row offset + 1) * 3 + column
+// offset + 1 for offsets -1 to 1.
+using cell_mask = uint16_t;
+constexpr cell_mask OWN_CELL = 1u << 4;
+constexpr cell_mask bit_of(int32_t in_row_offset, int32_t in_col_offset) {
+  return static_cast<cell_mask>(1u << ((in_row_offset + 1) * 3 + in_col_offset + 1));
 }
 
-// The living, standing teammates of the unit in the cell `in_around` and the
-// eight about it, in the side's order, into `out`. Every attacking unit of my
-// side asks this every 1 to 3 frames: the side gives the units its cell table
-// holds about the cell (not the whole side), into storage kept between calls,
-// and the place test comes before the state reads.
-void gather_near_teammates(const unit& in_unit, const grid_cell& in_around, teammates& out) {
+// The living, standing teammates of the unit in the cells of `in_cells`
+// about `in_around`, in the side's order, into `out`. Every attacking unit of
+// my side asks this every 1 to 3 frames: the side gives the units its cell
+// table holds in those cells (a side without one its whole side), into
+// storage kept between calls, and the place test comes before the state reads
+// (every unit shares the one cell of a field without grid).
+void gather_teammates(const unit& in_unit, const grid_cell& in_around, cell_mask in_cells, teammates& out) {
   static std::vector<unit*> units;
+  static std::vector<int32_t> cells;
   out.clear();
   const ns_team::team_abstract* side = battle_mgr::instance().get_team(in_unit.team());
   if (side == nullptr) return;
-  side->get_units_about_cell(in_around.row, in_around.col, units);
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  cells.clear();
+  for (int32_t row = -1; row <= 1; ++row)
+    for (int32_t col = -1; col <= 1; ++col)
+      if ((in_cells & bit_of(row, col)) != 0)
+        if (const int32_t cell = grid.get_index(in_around.row + row, in_around.col + col); cell >= 0)
+          cells.push_back(cell);
+  side->get_units_in_cells(cells, units);
   for (unit* each : units) {
     if (each == nullptr || each == &in_unit) continue;
     const float x = each->x(), y = each->y();
-    const int32_t row = grid.get_row(y);
-    if (std::abs(row - in_around.row) > 1) continue;
-    const int32_t col = grid.get_col(x);
-    if (std::abs(col - in_around.col) > 1) continue;
+    const int32_t row = grid.get_row(y) - in_around.row;
+    if (std::abs(row) > 1) continue;
+    const int32_t col = grid.get_col(x) - in_around.col;
+    if (std::abs(col) > 1 || (in_cells & bit_of(row, col)) == 0) continue;
     if (each->is_dead() || each->brain()->is_moving_state()) continue;
-    out.push_back(teammate{each, x, y, grid_cell{row, col}});
+    out.push_back(teammate{each, x, y});
   }
 }
 
-// The near teammates of a step, read once for its walks: only the stepping
-// unit moves meanwhile. Kept between steps for its storage.
-const teammates& near_teammates(const unit& in_unit, const grid_cell& in_around) {
-  static teammates near;
-  gather_near_teammates(in_unit, in_around, near);
-  return near;
+float distance_to(float in_x, float in_y, const teammate& in_each) {
+  const float dx = in_x - in_each.x, dy = in_y - in_each.y;
+  return dx * dx + dy * dy;
 }
 
 // The nearest of the teammates passing the test to (own_x, own_y); a later one wins a tie.
@@ -100,8 +108,7 @@ unit* nearest_teammate(float own_x, float own_y, const teammates& in_teammates, 
   float best = 0.0f;
   for (const teammate& each : in_teammates) {
     if (!in_is_candidate(each)) continue;
-    const float dx = own_x - each.x, dy = own_y - each.y;
-    const float distance = dx * dx + dy * dy;
+    const float distance = distance_to(own_x, own_y, each);
     if (nearest == nullptr || distance <= best) {
       nearest = each.each;
       best = distance;
@@ -110,28 +117,60 @@ unit* nearest_teammate(float own_x, float own_y, const teammates& in_teammates, 
   return nearest;
 }
 
-// The nearest of the teammates around the unit, when it overlaps the unit
-// and is not spreading itself.
-unit* find_dest(const unit& in_unit, const teammates& in_near) {
-  unit* nearest = nearest_teammate(in_unit.x(), in_unit.y(), in_near, [](const teammate&) { return true; });
+// The least squared distance from (x, y) in the cell `in_own` to any place of
+// the cell beside it at the offsets (cells one unit square, rows counted down
+// from the field's top), a little short so that rounding never leaves out a
+// cell that could hold the nearest teammate.
+float least_distance_to_cell(float in_x, float in_y, const grid_cell& in_own, int32_t in_row_offset,
+                             int32_t in_col_offset) {
+  constexpr float SLACK = 1e-3f;
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  const float own_left = grid.world_pos_left() + static_cast<float>(in_own.col);
+  const float own_top = grid.world_pos_top() - static_cast<float>(in_own.row);
+  float gap_x = 0.0f, gap_y = 0.0f;
+  if (in_col_offset < 0) gap_x = in_x - own_left;
+  if (in_col_offset > 0) gap_x = own_left + 1.0f - in_x;
+  if (in_row_offset < 0) gap_y = own_top - in_y;
+  if (in_row_offset > 0) gap_y = in_y - (own_top - 1.0f);
+  gap_x = std::max(0.0f, gap_x - SLACK);
+  gap_y = std::max(0.0f, gap_y - SLACK);
+  return gap_x * gap_x + gap_y * gap_y;
+}
+
+// The nearest standing teammate in the unit's cell and the eight about it,
+// when it overlaps the unit and is not spreading itself. The unit's own cell
+// is read first; a cell about it that lies farther than the nearest found
+// there cannot hold the nearest (nor tie with it) and is not read: in a
+// crowd that leaves one or two cells instead of nine.
+unit* find_dest(const unit& in_unit) {
+  static teammates own, near;
+  const float x = in_unit.x(), y = in_unit.y();
+  const grid_cell around = cell_of(x, y);
+  cell_mask cells = 0x1FF;
+  if (logic::world_rect_mgr::instance().max_col() >= 1) {
+    gather_teammates(in_unit, around, OWN_CELL, own);
+    float best = std::numeric_limits<float>::infinity();
+    for (const teammate& each : own) best = std::min(best, distance_to(x, y, each));
+    cells = OWN_CELL;
+    for (int32_t row = -1; row <= 1; ++row)
+      for (int32_t col = -1; col <= 1; ++col)
+        if (!(least_distance_to_cell(x, y, around, row, col) > best)) cells |= bit_of(row, col);
+  }
+  if (cells != OWN_CELL) gather_teammates(in_unit, around, cells, near);
+  unit* nearest = nearest_teammate(x, y, cells == OWN_CELL ? own : near, [](const teammate&) { return true; });
   if (nearest == nullptr || nearest->data()->is_moving_overlap_ || !overlaps_body(in_unit, *nearest)) return nullptr;
   return nearest;
 }
 
 // Whether, with the unit standing at `in_y`, the nearest teammate in its own
 // cell on the side it steps to (other than `in_dest`) overlaps its attack
-// rectangle vertically. `in_near` holds the teammates around `in_around`; a
-// step that left those cells reads the side again.
-bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest, bool in_is_up,
-                           const teammates& in_near, const grid_cell& in_around) {
+// rectangle vertically. Only that cell is read.
+bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest, bool in_is_up) {
+  static teammates own;
   const float x = in_unit.x();
-  const grid_cell own = cell_of(x, in_y);
-  static teammates moved_far;
-  const bool left_around = !is_next_cell(own, in_around);
-  if (left_around) gather_near_teammates(in_unit, own, moved_far);
-  const teammates& around = left_around ? moved_far : in_near;
-  const unit* nearest = nearest_teammate(x, in_y, around, [&](const teammate& in_each) {
-    if (in_each.each == in_dest || in_each.cell.row != own.row || in_each.cell.col != own.col) return false;
+  gather_teammates(in_unit, cell_of(x, in_y), OWN_CELL, own);
+  const unit* nearest = nearest_teammate(x, in_y, own, [&](const teammate& in_each) {
+    if (in_each.each == in_dest) return false;
     return !(in_is_up ? in_each.y < in_y : in_each.y > in_y);
   });
   return nearest != nullptr && overlaps_attack_rect_vertically(in_unit, in_y, *nearest);
@@ -140,8 +179,7 @@ bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest,
 // Steps the unit up or down away from `in_dest`; it stays where it is when
 // the step would leave the field's band, lose a short ground unit its target
 // or meet another teammate (tried at the new y before the unit goes there).
-bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target, const teammates& in_near,
-            const grid_cell& in_around) {
+bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target) {
   if (io_unit.data() == nullptr) return false;
   const float old_y = io_unit.y();
   const bool is_up = !(old_y < in_dest.y());
@@ -152,7 +190,7 @@ bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_ta
                             io_unit.data()->range_type() == unit_enum::range_type::SHORT;
   const bool loses_target =
       in_target != nullptr && short_ground && !overlaps_attack_rect_vertically(io_unit, new_y, *in_target);
-  if (loses_target || is_blocked_vertically(io_unit, new_y, &in_dest, is_up, in_near, in_around)) return false;
+  if (loses_target || is_blocked_vertically(io_unit, new_y, &in_dest, is_up)) return false;
   io_unit.set_y(new_y);
   return true;
 }
@@ -193,10 +231,8 @@ bool util_move_during_attack::move_when_overlap_target(unit* in_unit, const unit
 
 bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const unit* in_target, float in_move) {
   if (in_unit == nullptr || in_unit->team() == ns_team::team_enum::ENEMY_TEAM) return false;
-  const grid_cell around = cell_of(*in_unit);
-  const teammates& near = near_teammates(*in_unit, around);
-  const unit* dest = find_dest(*in_unit, near);
-  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target, near, around)) return false;
+  const unit* dest = find_dest(*in_unit);
+  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target)) return false;
   const move_y_dir dir = in_unit->y() < dest->y() ? move_y_dir::DOWN : move_y_dir::UP;
   if (prev_move_y_dir_ != move_y_dir::NONE && prev_move_y_dir_ != dir) target_time_ = TARGET_TIME_AFTER_DIR_CHANGE;
   prev_move_y_dir_ = dir;
@@ -204,21 +240,19 @@ bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const u
 }
 
 unit* util_move_during_attack::find_dest_for_move_when_overlap_same_team(const unit* in_unit) const {
-  return in_unit != nullptr ? find_dest(*in_unit, near_teammates(*in_unit, cell_of(*in_unit))) : nullptr;
+  return in_unit != nullptr ? find_dest(*in_unit) : nullptr;
 }
 
 bool util_move_during_attack::move_y_when_overlap_same_team(unit* in_unit, const unit* in_dest, float in_move,
                                                             const unit* in_target) const {
   if (in_unit == nullptr || in_dest == nullptr) return false;
-  const grid_cell around = cell_of(*in_unit);
-  return move_y(*in_unit, *in_dest, in_move, in_target, near_teammates(*in_unit, around), around);
+  return move_y(*in_unit, *in_dest, in_move, in_target);
 }
 
 bool util_move_during_attack::is_collision_vertical_same_team(const unit* in_unit, const unit* in_dest,
                                                               bool in_is_up) const {
   if (in_unit == nullptr) return false;
-  const grid_cell around = cell_of(*in_unit);
-  return is_blocked_vertically(*in_unit, in_unit->y(), in_dest, in_is_up, near_teammates(*in_unit, around), around);
+  return is_blocked_vertically(*in_unit, in_unit->y(), in_dest, in_is_up);
 }
 
 }  // namespace ns_unit

@@ -92,7 +92,7 @@ ns_unit::unit* team_base::get_unit(int32_t in_id) const {
   return found != units_.end() ? found->second.ref.get() : nullptr;
 }
 
-void team_base::get_units_about_cell(int32_t in_row, int32_t in_col, std::vector<unit*>& out_units) const {
+void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   if (!has_unit_map_ || !util_pos_rect_ || util_pos_rect_->cell_count() < 1 ||
       util_pos_rect_->cell_count() != grid.max_index()) {
@@ -101,14 +101,13 @@ void team_base::get_units_about_cell(int32_t in_row, int32_t in_col, std::vector
   }
   constexpr size_t BITS = 64;
   place_marks_.assign((unit_refs_.size() + BITS - 1) / BITS, 0);
-  for (int32_t row = in_row - 1; row <= in_row + 1; ++row)
-    for (int32_t col = in_col - 1; col <= in_col + 1; ++col) {
-      const std::vector<int32_t>* ids = util_pos_rect_->get_item(grid.get_index(row, col));
-      if (ids == nullptr) continue;
-      for (const int32_t id : *ids)
-        if (const auto each = units_.find(id); each != units_.end())
-          place_marks_[each->second.place / BITS] |= uint64_t{1} << (each->second.place % BITS);
-    }
+  for (const int32_t cell : in_cells) {
+    const std::vector<int32_t>* ids = util_pos_rect_->get_item(cell);
+    if (ids == nullptr) continue;
+    for (const int32_t id : *ids)
+      if (const auto each = units_.find(id); each != units_.end())
+        place_marks_[each->second.place / BITS] |= uint64_t{1} << (each->second.place % BITS);
+  }
   out_units.clear();
   for (size_t word = 0; word < place_marks_.size(); ++word)
     for (uint64_t bits = place_marks_[word]; bits != 0; bits &= bits - 1)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -79,7 +80,7 @@ class team_base : public team_abstract {
   }
   void get_units_in_order(std::vector<unit*>& out_units) const override;
   // Read from the grid occupancy; the whole side when it has none.
-  void get_units_about_cell(int32_t in_row, int32_t in_col, std::vector<unit*>& out_units) const override;
+  void get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const override;
   const std::vector<int32_t>& get_unit_index_list() const override { return unit_ids_; }
   int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const override;
   void reset_target() override;
@@ -212,7 +213,7 @@ class team_base : public team_abstract {
   };
   // Only looked up; the order lives in unit_ids_. A destroyed unit reads as missing.
   std::unordered_map<int32_t, member> units_;
-  // One bit a place, for get_units_about_cell; kept for its storage.
+  // One bit a place, for get_units_in_cells; kept for its storage.
   mutable std::vector<uint64_t> place_marks_;
   std::vector<std::shared_ptr<ns_unit::unit_make_data>> make_reserved_items_;
   std::vector<int32_t> joker_used_index_items_;

@@ -8,6 +8,7 @@
 #include "heroes/hero_list_abstract.h"
 #include "units/monster_list.h"
 #include "units/game_obj_enum.h"
+#include "units/util_move_during_attack.h"
 #include "units/world_rect_mgr.h"
 
 namespace ns_team::testing_support {
@@ -217,13 +218,17 @@ std::vector<unit*> near_by_walk(const team_base& in_side, int32_t in_row, int32_
   return near;
 }
 
-// The cell table answers every cell as the walk does.
+// The cell table answers every cell and the eight about it as the walk does.
 void expect_cells_agree(const team_base& in_side, const char* in_when) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   std::vector<unit*> found;
   for (int32_t row = 0; row < grid.max_row(); ++row)
     for (int32_t col = 0; col < grid.max_col(); ++col) {
-      in_side.get_units_about_cell(row, col, found);
+      std::vector<int32_t> cells;
+      for (int32_t near_row = row - 1; near_row <= row + 1; ++near_row)
+        for (int32_t near_col = col - 1; near_col <= col + 1; ++near_col)
+          if (const int32_t cell = grid.get_index(near_row, near_col); cell >= 0) cells.push_back(cell);
+      in_side.get_units_in_cells(cells, found);
       EXPECT_EQ(found, near_by_walk(in_side, row, col)) << in_when << ": cell " << row << ", " << col;
     }
 }
@@ -243,6 +248,20 @@ TEST_F(sides_test, the_units_about_a_cell_follow_every_move_and_leave_in_the_sid
   ASSERT_EQ(mine().get_unit(units[3]->id()), nullptr);
   add(team::MY_TEAM, {.x = 3.0f, .y = -2.0f});  // joins last, stands first
   expect_cells_agree(mine(), "after a leave and a join");
+}
+
+TEST_F(sides_test, the_spreading_unit_finds_its_nearest_teammate_across_a_cell_edge) {
+  // Cells are one unit square from the field's left edge at x 0.
+  unit* mover = add(team::MY_TEAM, {.x = 10.75f, .y = -1.5f});
+  unit* same_cell = add(team::MY_TEAM, {.x = 10.3f, .y = -1.5f});
+  unit* next_cell = add(team::MY_TEAM, {.x = 11.05f, .y = -1.5f});
+  const ns_unit::util_move_during_attack spreading;
+  EXPECT_EQ(spreading.find_dest_for_move_when_overlap_same_team(mover), next_cell);
+  next_cell->set_x(11.9f);  // farther now than the one in the mover's own cell
+  EXPECT_EQ(spreading.find_dest_for_move_when_overlap_same_team(mover), same_cell);
+  same_cell->set_x(10.0f);  // an exact tie: the later joined wins
+  next_cell->set_x(11.5f);
+  EXPECT_EQ(spreading.find_dest_for_move_when_overlap_same_team(mover), next_cell);
 }
 
 }  // namespace
