@@ -101,18 +101,20 @@ float distance_to(float in_x, float in_y, const teammate& in_each) {
   return dx * dx + dy * dy;
 }
 
+// A nearest teammate and its squared distance; none when nothing passed.
+struct nearest_found {
+  unit* each = nullptr;
+  float distance = std::numeric_limits<float>::infinity();
+};
+
 // The nearest of the teammates passing the test to (own_x, own_y); a later one wins a tie.
 template <class F>
-unit* nearest_teammate(float own_x, float own_y, const teammates& in_teammates, F in_is_candidate) {
-  unit* nearest = nullptr;
-  float best = 0.0f;
+nearest_found nearest_teammate(float own_x, float own_y, const teammates& in_teammates, F in_is_candidate) {
+  nearest_found nearest;
   for (const teammate& each : in_teammates) {
     if (!in_is_candidate(each)) continue;
     const float distance = distance_to(own_x, own_y, each);
-    if (nearest == nullptr || distance <= best) {
-      nearest = each.each;
-      best = distance;
-    }
+    if (nearest.each == nullptr || distance <= nearest.distance) nearest = {each.each, distance};
   }
   return nearest;
 }
@@ -140,26 +142,41 @@ float least_distance_to_cell(float in_x, float in_y, const grid_cell& in_own, in
 // The nearest standing teammate in the unit's cell and the eight about it,
 // when it overlaps the unit and is not spreading itself. The unit's own cell
 // is read first; a cell about it that lies farther than the nearest found
-// there cannot hold the nearest (nor tie with it) and is not read: in a
-// crowd that leaves one or two cells instead of nine.
+// there can hold neither the nearest nor a tie and is not read (in a crowd
+// one or two cells instead of nine). The nearest of the other cells read
+// wins when strictly nearer; an exact tie between the two reads is settled
+// by the side's order over both.
 unit* find_dest(const unit& in_unit) {
-  static teammates own, near;
+  static teammates own, others;
+  const auto all = [](const teammate&) { return true; };
   const float x = in_unit.x(), y = in_unit.y();
   const grid_cell around = cell_of(x, y);
-  cell_mask cells = 0x1FF;
-  if (logic::world_rect_mgr::instance().max_col() >= 1) {
+  nearest_found nearest;
+  if (logic::world_rect_mgr::instance().max_col() < 1) {
+    gather_teammates(in_unit, around, 0x1FF, others);
+    nearest = nearest_teammate(x, y, others, all);
+  } else {
     gather_teammates(in_unit, around, OWN_CELL, own);
-    float best = std::numeric_limits<float>::infinity();
-    for (const teammate& each : own) best = std::min(best, distance_to(x, y, each));
-    cells = OWN_CELL;
+    nearest = nearest_teammate(x, y, own, all);
+    cell_mask cells = 0;
     for (int32_t row = -1; row <= 1; ++row)
       for (int32_t col = -1; col <= 1; ++col)
-        if (!(least_distance_to_cell(x, y, around, row, col) > best)) cells |= bit_of(row, col);
+        if ((row != 0 || col != 0) && !(least_distance_to_cell(x, y, around, row, col) > nearest.distance))
+          cells |= bit_of(row, col);
+    if (cells != 0) {
+      gather_teammates(in_unit, around, cells, others);
+      const nearest_found other = nearest_teammate(x, y, others, all);
+      if (other.each != nullptr && (nearest.each == nullptr || other.distance < nearest.distance)) {
+        nearest = other;
+      } else if (other.each != nullptr && other.distance == nearest.distance) {
+        gather_teammates(in_unit, around, cells | OWN_CELL, others);
+        nearest = nearest_teammate(x, y, others, all);
+      }
+    }
   }
-  if (cells != OWN_CELL) gather_teammates(in_unit, around, cells, near);
-  unit* nearest = nearest_teammate(x, y, cells == OWN_CELL ? own : near, [](const teammate&) { return true; });
-  if (nearest == nullptr || nearest->data()->is_moving_overlap_ || !overlaps_body(in_unit, *nearest)) return nullptr;
-  return nearest;
+  unit* dest = nearest.each;
+  if (dest == nullptr || dest->data()->is_moving_overlap_ || !overlaps_body(in_unit, *dest)) return nullptr;
+  return dest;
 }
 
 // Whether, with the unit standing at `in_y`, the nearest teammate in its own
@@ -170,9 +187,9 @@ bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest,
   const float x = in_unit.x();
   gather_teammates(in_unit, cell_of(x, in_y), OWN_CELL, own);
   const unit* nearest = nearest_teammate(x, in_y, own, [&](const teammate& in_each) {
-    if (in_each.each == in_dest) return false;
-    return !(in_is_up ? in_each.y < in_y : in_each.y > in_y);
-  });
+                          if (in_each.each == in_dest) return false;
+                          return !(in_is_up ? in_each.y < in_y : in_each.y > in_y);
+                        }).each;
   return nearest != nullptr && overlaps_attack_rect_vertically(in_unit, in_y, *nearest);
 }
 
