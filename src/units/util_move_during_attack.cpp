@@ -78,11 +78,11 @@ void gather_teammates(const unit& in_unit, const grid_cell& in_around, cell_mask
   if (side == nullptr) return;
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   cells.clear();
-  for (int32_t row = -1; row <= 1; ++row)
-    for (int32_t col = -1; col <= 1; ++col)
-      if ((in_cells & bit_of(row, col)) != 0)
-        if (const int32_t cell = grid.get_index(in_around.row + row, in_around.col + col); cell >= 0)
-          cells.push_back(cell);
+  for (int32_t row = in_around.row - 1; row <= in_around.row + 1; ++row)
+    for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
+      if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0 && row >= 0 && col >= 0 &&
+          row < grid.max_row() && col < grid.max_col())
+        cells.push_back(col + row * grid.max_col());
   side->get_units_in_cells(cells, units);
   for (unit* each : units) {
     if (each == nullptr || each == &in_unit) continue;
@@ -146,8 +146,24 @@ float least_distance_to_cell(float in_x, float in_y, const grid_cell& in_own, in
 // one or two cells instead of nine). The nearest of the other cells read
 // wins when strictly nearer; an exact tie between the two reads is settled
 // by the side's order over both.
+// The teammates of a stepping unit's own cell as find_dest read them: the
+// blocking test of the same step reuses them while the step stays in that
+// cell (only the stepping unit moves meanwhile).
+struct own_cell_read {
+  const unit* of = nullptr;
+  grid_cell cell{};
+  teammates list;
+};
+own_cell_read& last_own_cell_read() {
+  static own_cell_read read;
+  return read;
+}
+
 unit* find_dest(const unit& in_unit) {
-  static teammates own, others;
+  static teammates others;
+  own_cell_read& read = last_own_cell_read();
+  read.of = nullptr;
+  const teammates& own = read.list;
   const auto all = [](const teammate&) { return true; };
   const float x = in_unit.x(), y = in_unit.y();
   const grid_cell around = cell_of(x, y);
@@ -156,7 +172,9 @@ unit* find_dest(const unit& in_unit) {
     gather_teammates(in_unit, around, 0x1FF, others);
     nearest = nearest_teammate(x, y, others, all);
   } else {
-    gather_teammates(in_unit, around, OWN_CELL, own);
+    gather_teammates(in_unit, around, OWN_CELL, read.list);
+    read.of = &in_unit;
+    read.cell = around;
     nearest = nearest_teammate(x, y, own, all);
     cell_mask cells = 0;
     for (int32_t row = -1; row <= 1; ++row)
@@ -181,11 +199,16 @@ unit* find_dest(const unit& in_unit) {
 
 // Whether, with the unit standing at `in_y`, the nearest teammate in its own
 // cell on the side it steps to (other than `in_dest`) overlaps its attack
-// rectangle vertically. Only that cell is read.
-bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest, bool in_is_up) {
-  static teammates own;
+// rectangle vertically. Only that cell is read, or within one step the read
+// find_dest made of it (`in_may_reuse`).
+bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest, bool in_is_up, bool in_may_reuse) {
+  static teammates fresh;
   const float x = in_unit.x();
-  gather_teammates(in_unit, cell_of(x, in_y), OWN_CELL, own);
+  const grid_cell cell = cell_of(x, in_y);
+  const own_cell_read& read = last_own_cell_read();
+  const bool reuse = in_may_reuse && read.of == &in_unit && read.cell.row == cell.row && read.cell.col == cell.col;
+  if (!reuse) gather_teammates(in_unit, cell, OWN_CELL, fresh);
+  const teammates& own = reuse ? read.list : fresh;
   const unit* nearest = nearest_teammate(x, in_y, own, [&](const teammate& in_each) {
                           if (in_each.each == in_dest) return false;
                           return !(in_is_up ? in_each.y < in_y : in_each.y > in_y);
@@ -196,7 +219,7 @@ bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest,
 // Steps the unit up or down away from `in_dest`; it stays where it is when
 // the step would leave the field's band, lose a short ground unit its target
 // or meet another teammate (tried at the new y before the unit goes there).
-bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target) {
+bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target, bool in_may_reuse) {
   if (io_unit.data() == nullptr) return false;
   const float old_y = io_unit.y();
   const bool is_up = !(old_y < in_dest.y());
@@ -207,7 +230,7 @@ bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_ta
                             io_unit.data()->range_type() == unit_enum::range_type::SHORT;
   const bool loses_target =
       in_target != nullptr && short_ground && !overlaps_attack_rect_vertically(io_unit, new_y, *in_target);
-  if (loses_target || is_blocked_vertically(io_unit, new_y, &in_dest, is_up)) return false;
+  if (loses_target || is_blocked_vertically(io_unit, new_y, &in_dest, is_up, in_may_reuse)) return false;
   io_unit.set_y(new_y);
   return true;
 }
@@ -249,7 +272,7 @@ bool util_move_during_attack::move_when_overlap_target(unit* in_unit, const unit
 bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const unit* in_target, float in_move) {
   if (in_unit == nullptr || in_unit->team() == ns_team::team_enum::ENEMY_TEAM) return false;
   const unit* dest = find_dest(*in_unit);
-  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target)) return false;
+  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target, true)) return false;
   const move_y_dir dir = in_unit->y() < dest->y() ? move_y_dir::DOWN : move_y_dir::UP;
   if (prev_move_y_dir_ != move_y_dir::NONE && prev_move_y_dir_ != dir) target_time_ = TARGET_TIME_AFTER_DIR_CHANGE;
   prev_move_y_dir_ = dir;
@@ -263,13 +286,13 @@ unit* util_move_during_attack::find_dest_for_move_when_overlap_same_team(const u
 bool util_move_during_attack::move_y_when_overlap_same_team(unit* in_unit, const unit* in_dest, float in_move,
                                                             const unit* in_target) const {
   if (in_unit == nullptr || in_dest == nullptr) return false;
-  return move_y(*in_unit, *in_dest, in_move, in_target);
+  return move_y(*in_unit, *in_dest, in_move, in_target, false);
 }
 
 bool util_move_during_attack::is_collision_vertical_same_team(const unit* in_unit, const unit* in_dest,
                                                               bool in_is_up) const {
   if (in_unit == nullptr) return false;
-  return is_blocked_vertically(*in_unit, in_unit->y(), in_dest, in_is_up);
+  return is_blocked_vertically(*in_unit, in_unit->y(), in_dest, in_is_up, false);
 }
 
 }  // namespace ns_unit
