@@ -181,8 +181,7 @@ bool make_obj_from_bullet(ns_unit::unit& io_from, const ns_rect::rect_center& in
   ns_unit::unit* made = record ? list->make_item(record.get(), true, true) : nullptr;
   if (made == nullptr) return false;
   const float bottom = in_hit_rect.center_y() - in_hit_rect.height_half();
-  made->set_x(in_hit_rect.center_x());
-  made->set_y(bottom);
+  made->set_pos(in_hit_rect.center_x(), bottom);
   const ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(made->team());
   ns_unit::unit_mgr::instance().battle_start(made, side != nullptr && side->get_is_defense_line_exist());
   ns_particle::particle_mgr::instance().show_particle(ns_particle::particle_enum::DUST_1, in_hit_rect.center_x(),

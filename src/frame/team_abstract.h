@@ -5,6 +5,7 @@
 // and tells the context how to reach them (battle_mgr::set_team_links).
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "frame/custom_callback.h"
@@ -33,6 +34,14 @@ public:
     virtual void get_units_in_order(std::vector<ns_unit::unit*>& out_units) const {
         out_units.clear();
         for (const int32_t id : get_unit_index_list()) out_units.push_back(get_unit(id));
+    }
+    // At least the side's units standing in those grid cells (indices), in
+    // the side's order, written into storage the caller keeps; the caller
+    // tests their places. Without a grid occupancy of its own a side gives
+    // all its units.
+    virtual void get_units_in_cells(std::span<const int32_t> /*in_cells*/,
+                                    std::vector<ns_unit::unit*>& out_units) const {
+        get_units_in_order(out_units);
     }
     // The visible units, optionally with the dead or dying ones and the battlefield objects.
     virtual int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const = 0;

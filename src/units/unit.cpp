@@ -11,6 +11,7 @@
 #include "units/maker_gift_registry.h"
 #include "units/stat_round.h"
 #include "units/unit_links.h"
+#include "units/unit_mgr.h"
 #include "units/unit_view_links.h"
 
 namespace ns_unit {
@@ -227,7 +228,17 @@ void unit::set_x(float in_x) {
   if (owner() == nullptr) return;
   engine::vec3 p = owner()->local_position();
   p.x = in_x;
-  owner()->set_local_position(p);
+  place_root(p);
+}
+
+void unit::set_pos(float in_x, float in_y) {
+  if (owner() == nullptr) return;
+  place_root({in_x, in_y, refresh_pos_z(in_y)});
+}
+
+void unit::place_root(const engine::vec3& in_position) {
+  owner()->set_local_position(in_position);
+  unit_mgr::instance().refresh_pos_rect(this);
 }
 
 void unit::set_z(float in_z) {
@@ -242,7 +253,7 @@ void unit::set_y(float in_y) {
   engine::vec3 p = owner()->local_position();
   p.y = in_y;
   p.z = refresh_pos_z(in_y);
-  owner()->set_local_position(p);
+  place_root(p);
 }
 
 float unit::refresh_pos_z(float in_y) const {

@@ -360,11 +360,15 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
 
   // --- position and rectangles (the root's local position) --------------------------
   // Inline: range tests and teammate walks read positions millions of times a fight.
+  // Every setter of x or y moves the unit's grid cell with it (unit_mgr::refresh_pos_rect):
+  // the side's cell table stays true for the walks that read it.
   float x() const { return owner() ? owner()->local_position().x : 0.0f; }
   void set_x(float in_x);
   float y() const { return owner() ? owner()->local_position().y : 0.0f; }
   // Sets y and z from it.
   void set_y(float in_y);
+  // Both at once, the cell refreshed once.
+  void set_pos(float in_x, float in_y);
   float z() const { return owner() ? owner()->local_position().z : 0.0f; }
   void set_z(float in_z);
   // y itself, but for sky units y − 5 and not below −9.
@@ -398,6 +402,8 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // The box of the named child as centre and size; none without child or box.
   std::optional<ns_rect::rect_center> take_child_rect(const char* in_name) const;
   const ns_rect::rect& fill_rect(float in_height);
+  // The one write of the root's position: it refreshes the grid cell.
+  void place_root(const engine::vec3& in_position);
 
   // A new TARGET_RESET timer (1 to 2 s while holding a line or ready, else 1 to 3 s), then no target.
   void restart_target_reset();

@@ -557,13 +557,13 @@ TEST_F(unit_life_test, steps_stop_at_the_crystal_line_and_the_ground_and_telepor
   for (unit* each : {walker, target}) each->data()->set_rect(&body);
   walker->set_dir(unit_enum::dir::RIGHT, true);
   const util_unit_move& mover = util_unit_move::instance();
-  EXPECT_TRUE(mover.move_x_internal(walker, 1.0f, false));
+  EXPECT_TRUE(mover.move_x_internal(walker, 1.0f));
   EXPECT_FLOAT_EQ(walker->right(), 20.0f);  // the enemy's crystal line
-  EXPECT_FALSE(mover.move_x_internal(walker, 1.0f, false));
+  EXPECT_FALSE(mover.move_x_internal(walker, 1.0f));
 
   target->set_y(2.0f);
   walker->data()->set_pos_type(unit_enum::pos_type::GROUND);
-  EXPECT_TRUE(mover.move_y(walker, target, 1.0f, false));
+  EXPECT_TRUE(mover.move_y(walker, target, 1.0f));
   EXPECT_FLOAT_EQ(walker->y(), 0.6f);  // a ground unit stays on the ground
 
   const struct {

@@ -72,8 +72,7 @@ bool unit_list_abstract::revival_internal(const unit_make_data* in_make_data, un
   battle_mgr& battle = battle_mgr::instance();
   const ns_team::util_team_abstract* side = battle.get_util_team(made->team());
   if (side == nullptr) return false;
-  made->set_x(io_revival_data->pos_.x);
-  made->set_y(io_revival_data->pos_.y);
+  made->set_pos(io_revival_data->pos_.x, io_revival_data->pos_.y);
   // The old id returns only while no unit of the side holds it.
   if (side->get_unit_using_id(io_revival_data->unit_id_) != nullptr) io_revival_data->unit_id_ = made->id();
   if (!util_unit::instance().revival_after_make(made, io_revival_data, true)) return false;

@@ -8,7 +8,6 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "units/unit.h"
-#include "units/unit_mgr.h"
 #include "units/unit_links.h"
 #include "units/util_unit.h"
 
@@ -123,9 +122,7 @@ void unit::onAniEnd(std::string in_name) {
 void unit::onModelObjPosReset() {
   if (!view_ || owner() == nullptr) return;
   const engine::vec2 moved = view_->take_moved_pos();
-  set_x(x() + moved.x);
-  set_y(y() + moved.y);
-  unit_mgr::instance().refresh_pos_rect(this);
+  set_pos(x() + moved.x, y() + moved.y);
   reset_tower_pos();
 }
 

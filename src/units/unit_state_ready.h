@@ -76,7 +76,7 @@ class state_ready_defense : public state_ready<O> {
     if (!mover.is_enable_move_vertical(s, in_target))
       return collision.is_collision_horizontal_using_range(s, in_target, true);
     if (collision.is_collision_using_range(s, in_target, true)) return true;
-    if (s->move_vel() > 0.0f && mover.check_move_y(s, s->move_vel() * in_time_elapsed, in_target, true))
+    if (s->move_vel() > 0.0f && mover.check_move_y(s, s->move_vel() * in_time_elapsed, in_target))
       is_use_move_during_attack_ = false;
     return false;
   }

@@ -4,7 +4,6 @@
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
 #include "units/unit.h"
-#include "units/unit_mgr.h"
 #include "units/util_unit_move.h"
 
 namespace ns_unit {
@@ -40,7 +39,7 @@ bool util_move::move(unit* in_unit, unit* in_target, float in_speed, float in_ti
                      bool in_need_add_range_offset) const {
   if (in_unit == nullptr || in_time_elapsed <= 0.0f || in_speed <= 0.0f) return false;
   const float step = in_speed * in_time_elapsed;
-  if (in_target == nullptr) return mover().move_x_internal(in_unit, step, true);
+  if (in_target == nullptr) return mover().move_x_internal(in_unit, step);
   const float teleport_range = get_teleport_range(in_unit);
   if (teleport_range > 0.0f && mover().teleport(in_unit, in_target, teleport_range)) return true;
   if (mover().move(in_unit, step, in_target, in_need_add_range_offset)) return true;
@@ -57,7 +56,7 @@ bool util_move::move_to_defense_line(unit* in_unit, const unit* in_line, float i
                                      float in_add_range) const {
   if (in_unit == nullptr || in_line == nullptr || in_time_elapsed <= 0.0f || in_unit->move_vel() <= 0.0f)
     return false;
-  if (!mover().move_x_internal(in_unit, in_unit->move_vel() * in_time_elapsed, true)) return false;
+  if (!mover().move_x_internal(in_unit, in_unit->move_vel() * in_time_elapsed)) return false;
   return !check_exception_move_to_defense_line(in_unit, in_line, in_add_range);
 }
 
@@ -91,7 +90,6 @@ bool util_move::set_pos_in_front_of_defense_line(unit* in_unit, const unit* in_l
     in_unit->set_x(in_line->left() - in_unit->width_half() - in_add_range + PLACE_GAP);
   else
     return false;
-  unit_mgr::instance().refresh_pos_rect(in_unit);
   return true;
 }
 

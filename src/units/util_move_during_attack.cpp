@@ -1,15 +1,18 @@
 #include "units/util_move_during_attack.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "frame/battle_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
+#include "frame/util_collision.h"
 #include "frame/util_mgr.h"
 #include "units/unit.h"
-#include "units/unit_mgr.h"
 #include "units/util_unit_collision.h"
 #include "units/util_unit_move.h"
 #include "units/world_rect_mgr.h"
@@ -28,8 +31,11 @@ bool is_cinema_intro() {
 
 bool overlaps_body(const unit& in_a, const unit& in_b) { return util_unit_collision::instance().is_collision(&in_a, &in_b); }
 
-bool overlaps_attack_rect_vertically(const unit& in_a, const unit& in_b) {
-  return util_unit_collision::instance().is_collision_vertical_using_attack_rect(&in_a, &in_b);
+// Whether the attack spans overlap in y with `in_a` standing at `in_a_y`: a
+// step is tried before the unit is put there.
+bool overlaps_attack_rect_vertically(const unit& in_a, float in_a_y, const unit& in_b) {
+  return util_collision::is_collision_vertical(in_a_y + in_a.attack_rect_height(), in_a_y,
+                                               in_b.bottom() + in_b.attack_rect_height(), in_b.bottom());
 }
 
 // A unit's grid row and column.
@@ -38,123 +44,194 @@ struct grid_cell {
   int32_t col;
 };
 
-grid_cell cell_of(const unit& in_unit) {
+grid_cell cell_of(float in_x, float in_y) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
-  return grid_cell{grid.get_row(in_unit.y()), grid.get_col(in_unit.x())};
+  return grid_cell{grid.get_row(in_y), grid.get_col(in_x)};
 }
 
 // A standing teammate as a walk reads it.
 struct teammate {
   unit* each;
   float x, y;
-  grid_cell cell;
 };
 using teammates = std::vector<teammate>;
 
-// Whether the cells are one and the same or next to each other (every unit
-// shares the one cell of a field without grid).
-bool is_next_cell(const grid_cell& in_a, const grid_cell& in_b) {
-  return std::abs(in_a.row - in_b.row) <= 1 && std::abs(in_a.col - in_b.col) <= 1;
+// Cells about a unit's own as a mask: bit (row offset + 1) * 3 + column
+// offset + 1 for offsets -1 to 1.
+using cell_mask = uint16_t;
+constexpr cell_mask OWN_CELL = 1u << 4;
+constexpr cell_mask bit_of(int32_t in_row_offset, int32_t in_col_offset) {
+  return static_cast<cell_mask>(1u << ((in_row_offset + 1) * 3 + in_col_offset + 1));
 }
 
-// The living, standing teammates of the unit in the cell `in_around` and the
-// eight about it, in the side's order, into `out`. Every attacking unit of my
-// side asks this every 1 to 3 frames: the side is read in one call into
-// storage kept between calls, and the place test, which most teammates fail,
-// comes before the state reads.
-void gather_near_teammates(const unit& in_unit, const grid_cell& in_around, teammates& out) {
+// The living, standing teammates of the unit in the cells of `in_cells`
+// about `in_around`, in the side's order, into `out`. Every attacking unit of
+// my side asks this every 1 to 3 frames: the side gives the units its cell
+// table holds in those cells (a side without one its whole side), into
+// storage kept between calls, and the place test comes before the state reads
+// (every unit shares the one cell of a field without grid).
+void gather_teammates(const unit& in_unit, const grid_cell& in_around, cell_mask in_cells, teammates& out) {
   static std::vector<unit*> units;
+  static std::vector<int32_t> cells;
   out.clear();
   const ns_team::team_abstract* side = battle_mgr::instance().get_team(in_unit.team());
   if (side == nullptr) return;
-  side->get_units_in_order(units);
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  cells.clear();
+  for (int32_t row = in_around.row - 1; row <= in_around.row + 1; ++row)
+    for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
+      if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0 && row >= 0 && col >= 0 &&
+          row < grid.max_row() && col < grid.max_col())
+        cells.push_back(col + row * grid.max_col());
+  side->get_units_in_cells(cells, units);
   for (unit* each : units) {
     if (each == nullptr || each == &in_unit) continue;
     const float x = each->x(), y = each->y();
-    const int32_t row = grid.get_row(y);
-    if (std::abs(row - in_around.row) > 1) continue;
-    const int32_t col = grid.get_col(x);
-    if (std::abs(col - in_around.col) > 1) continue;
+    const int32_t row = grid.get_row(y) - in_around.row;
+    if (std::abs(row) > 1) continue;
+    const int32_t col = grid.get_col(x) - in_around.col;
+    if (std::abs(col) > 1 || (in_cells & bit_of(row, col)) == 0) continue;
     if (each->is_dead() || each->brain()->is_moving_state()) continue;
-    out.push_back(teammate{each, x, y, grid_cell{row, col}});
+    out.push_back(teammate{each, x, y});
   }
 }
 
-// The near teammates of a step, read once for its walks: only the stepping
-// unit moves meanwhile. Kept between steps for its storage.
-const teammates& near_teammates(const unit& in_unit, const grid_cell& in_around) {
-  static teammates near;
-  gather_near_teammates(in_unit, in_around, near);
-  return near;
+float distance_to(float in_x, float in_y, const teammate& in_each) {
+  const float dx = in_x - in_each.x, dy = in_y - in_each.y;
+  return dx * dx + dy * dy;
 }
 
-// The nearest of the teammates passing the test; a later one wins a tie.
+// A nearest teammate and its squared distance; none when nothing passed.
+struct nearest_found {
+  unit* each = nullptr;
+  float distance = std::numeric_limits<float>::infinity();
+};
+
+// The nearest of the teammates passing the test to (own_x, own_y); a later one wins a tie.
 template <class F>
-unit* nearest_teammate(const unit& in_unit, const teammates& in_teammates, F in_is_candidate) {
-  const float own_x = in_unit.x(), own_y = in_unit.y();
-  unit* nearest = nullptr;
-  float best = 0.0f;
+nearest_found nearest_teammate(float own_x, float own_y, const teammates& in_teammates, F in_is_candidate) {
+  nearest_found nearest;
   for (const teammate& each : in_teammates) {
     if (!in_is_candidate(each)) continue;
-    const float dx = own_x - each.x, dy = own_y - each.y;
-    const float distance = dx * dx + dy * dy;
-    if (nearest == nullptr || distance <= best) {
-      nearest = each.each;
-      best = distance;
-    }
+    const float distance = distance_to(own_x, own_y, each);
+    if (nearest.each == nullptr || distance <= nearest.distance) nearest = {each.each, distance};
   }
   return nearest;
 }
 
-// The nearest of the teammates around the unit, when it overlaps the unit
-// and is not spreading itself.
-unit* find_dest(const unit& in_unit, const teammates& in_near) {
-  unit* nearest = nearest_teammate(in_unit, in_near, [](const teammate&) { return true; });
-  if (nearest == nullptr || nearest->data()->is_moving_overlap_ || !overlaps_body(in_unit, *nearest)) return nullptr;
-  return nearest;
+// The least squared distance from (x, y) in the cell `in_own` to any place of
+// the cell beside it at the offsets (cells one unit square, rows counted down
+// from the field's top), a little short so that rounding never leaves out a
+// cell that could hold the nearest teammate.
+float least_distance_to_cell(float in_x, float in_y, const grid_cell& in_own, int32_t in_row_offset,
+                             int32_t in_col_offset) {
+  constexpr float SLACK = 1e-3f;
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  const float own_left = grid.world_pos_left() + static_cast<float>(in_own.col);
+  const float own_top = grid.world_pos_top() - static_cast<float>(in_own.row);
+  float gap_x = 0.0f, gap_y = 0.0f;
+  if (in_col_offset < 0) gap_x = in_x - own_left;
+  if (in_col_offset > 0) gap_x = own_left + 1.0f - in_x;
+  if (in_row_offset < 0) gap_y = own_top - in_y;
+  if (in_row_offset > 0) gap_y = in_y - (own_top - 1.0f);
+  gap_x = std::max(0.0f, gap_x - SLACK);
+  gap_y = std::max(0.0f, gap_y - SLACK);
+  return gap_x * gap_x + gap_y * gap_y;
 }
 
-// Whether the nearest teammate in the unit's own cell on the side it steps
-// to (other than `in_dest`) overlaps its attack rectangle vertically.
-// `in_near` holds the teammates around `in_around`; a step that left those
-// cells reads the side again.
-bool is_blocked_vertically(const unit& in_unit, const unit* in_dest, bool in_is_up, const teammates& in_near,
-                           const grid_cell& in_around) {
-  const grid_cell own = cell_of(in_unit);
-  static teammates moved_far;
-  const bool left_around = !is_next_cell(own, in_around);
-  if (left_around) gather_near_teammates(in_unit, own, moved_far);
-  const teammates& around = left_around ? moved_far : in_near;
-  const float y = in_unit.y();
-  const unit* nearest = nearest_teammate(in_unit, around, [&](const teammate& in_each) {
-    if (in_each.each == in_dest || in_each.cell.row != own.row || in_each.cell.col != own.col) return false;
-    return !(in_is_up ? in_each.y < y : in_each.y > y);
-  });
-  return nearest != nullptr && overlaps_attack_rect_vertically(in_unit, *nearest);
+// The nearest standing teammate in the unit's cell and the eight about it,
+// when it overlaps the unit and is not spreading itself. The unit's own cell
+// is read first; a cell about it that lies farther than the nearest found
+// there can hold neither the nearest nor a tie and is not read (in a crowd
+// one or two cells instead of nine). The nearest of the other cells read
+// wins when strictly nearer; an exact tie between the two reads is settled
+// by the side's order over both.
+// The teammates of a stepping unit's own cell as find_dest read them: the
+// blocking test of the same step reuses them while the step stays in that
+// cell (only the stepping unit moves meanwhile).
+struct own_cell_read {
+  const unit* of = nullptr;
+  grid_cell cell{};
+  teammates list;
+};
+own_cell_read& last_own_cell_read() {
+  static own_cell_read read;
+  return read;
 }
 
-// Steps the unit up or down away from `in_dest`; back where it was when the
-// step leaves the field's band, loses a short ground unit its target or
-// meets another teammate.
-bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target, const teammates& in_near,
-            const grid_cell& in_around) {
+unit* find_dest(const unit& in_unit) {
+  static teammates others;
+  own_cell_read& read = last_own_cell_read();
+  read.of = nullptr;
+  const teammates& own = read.list;
+  const auto all = [](const teammate&) { return true; };
+  const float x = in_unit.x(), y = in_unit.y();
+  const grid_cell around = cell_of(x, y);
+  nearest_found nearest;
+  if (logic::world_rect_mgr::instance().max_col() < 1) {
+    gather_teammates(in_unit, around, 0x1FF, others);
+    nearest = nearest_teammate(x, y, others, all);
+  } else {
+    gather_teammates(in_unit, around, OWN_CELL, read.list);
+    read.of = &in_unit;
+    read.cell = around;
+    nearest = nearest_teammate(x, y, own, all);
+    cell_mask cells = 0;
+    for (int32_t row = -1; row <= 1; ++row)
+      for (int32_t col = -1; col <= 1; ++col)
+        if ((row != 0 || col != 0) && !(least_distance_to_cell(x, y, around, row, col) > nearest.distance))
+          cells |= bit_of(row, col);
+    if (cells != 0) {
+      gather_teammates(in_unit, around, cells, others);
+      const nearest_found other = nearest_teammate(x, y, others, all);
+      if (other.each != nullptr && (nearest.each == nullptr || other.distance < nearest.distance)) {
+        nearest = other;
+      } else if (other.each != nullptr && other.distance == nearest.distance) {
+        gather_teammates(in_unit, around, cells | OWN_CELL, others);
+        nearest = nearest_teammate(x, y, others, all);
+      }
+    }
+  }
+  unit* dest = nearest.each;
+  if (dest == nullptr || dest->data()->is_moving_overlap_ || !overlaps_body(in_unit, *dest)) return nullptr;
+  return dest;
+}
+
+// Whether, with the unit standing at `in_y`, the nearest teammate in its own
+// cell on the side it steps to (other than `in_dest`) overlaps its attack
+// rectangle vertically. Only that cell is read, or within one step the read
+// find_dest made of it (`in_may_reuse`).
+bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest, bool in_is_up, bool in_may_reuse) {
+  static teammates fresh;
+  const float x = in_unit.x();
+  const grid_cell cell = cell_of(x, in_y);
+  const own_cell_read& read = last_own_cell_read();
+  const bool reuse = in_may_reuse && read.of == &in_unit && read.cell.row == cell.row && read.cell.col == cell.col;
+  if (!reuse) gather_teammates(in_unit, cell, OWN_CELL, fresh);
+  const teammates& own = reuse ? read.list : fresh;
+  const unit* nearest = nearest_teammate(x, in_y, own, [&](const teammate& in_each) {
+                          if (in_each.each == in_dest) return false;
+                          return !(in_is_up ? in_each.y < in_y : in_each.y > in_y);
+                        }).each;
+  return nearest != nullptr && overlaps_attack_rect_vertically(in_unit, in_y, *nearest);
+}
+
+// Steps the unit up or down away from `in_dest`; it stays where it is when
+// the step would leave the field's band, lose a short ground unit its target
+// or meet another teammate (tried at the new y before the unit goes there).
+bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target, bool in_may_reuse) {
   if (io_unit.data() == nullptr) return false;
   const float old_y = io_unit.y();
   const bool is_up = !(old_y < in_dest.y());
   const float new_y = is_up ? old_y + in_move : old_y - in_move;
   const bool sky = io_unit.data()->pos_type() == unit_enum::pos_type::SKY;
   if (new_y < (sky ? SKY_Y_MIN : GROUND_Y_MIN) || new_y > (sky ? SKY_Y_MAX : GROUND_Y_MAX)) return false;
-  io_unit.set_y(new_y);
   const bool short_ground = io_unit.data()->pos_type() == unit_enum::pos_type::GROUND &&
                             io_unit.data()->range_type() == unit_enum::range_type::SHORT;
   const bool loses_target =
-      in_target != nullptr && short_ground && !overlaps_attack_rect_vertically(io_unit, *in_target);
-  if (loses_target || is_blocked_vertically(io_unit, &in_dest, is_up, in_near, in_around)) {
-    io_unit.set_y(old_y);
-    return false;
-  }
-  unit_mgr::instance().refresh_pos_rect(&io_unit);
+      in_target != nullptr && short_ground && !overlaps_attack_rect_vertically(io_unit, new_y, *in_target);
+  if (loses_target || is_blocked_vertically(io_unit, new_y, &in_dest, is_up, in_may_reuse)) return false;
+  io_unit.set_y(new_y);
   return true;
 }
 
@@ -194,10 +271,8 @@ bool util_move_during_attack::move_when_overlap_target(unit* in_unit, const unit
 
 bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const unit* in_target, float in_move) {
   if (in_unit == nullptr || in_unit->team() == ns_team::team_enum::ENEMY_TEAM) return false;
-  const grid_cell around = cell_of(*in_unit);
-  const teammates& near = near_teammates(*in_unit, around);
-  const unit* dest = find_dest(*in_unit, near);
-  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target, near, around)) return false;
+  const unit* dest = find_dest(*in_unit);
+  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target, true)) return false;
   const move_y_dir dir = in_unit->y() < dest->y() ? move_y_dir::DOWN : move_y_dir::UP;
   if (prev_move_y_dir_ != move_y_dir::NONE && prev_move_y_dir_ != dir) target_time_ = TARGET_TIME_AFTER_DIR_CHANGE;
   prev_move_y_dir_ = dir;
@@ -205,21 +280,19 @@ bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const u
 }
 
 unit* util_move_during_attack::find_dest_for_move_when_overlap_same_team(const unit* in_unit) const {
-  return in_unit != nullptr ? find_dest(*in_unit, near_teammates(*in_unit, cell_of(*in_unit))) : nullptr;
+  return in_unit != nullptr ? find_dest(*in_unit) : nullptr;
 }
 
 bool util_move_during_attack::move_y_when_overlap_same_team(unit* in_unit, const unit* in_dest, float in_move,
                                                             const unit* in_target) const {
   if (in_unit == nullptr || in_dest == nullptr) return false;
-  const grid_cell around = cell_of(*in_unit);
-  return move_y(*in_unit, *in_dest, in_move, in_target, near_teammates(*in_unit, around), around);
+  return move_y(*in_unit, *in_dest, in_move, in_target, false);
 }
 
 bool util_move_during_attack::is_collision_vertical_same_team(const unit* in_unit, const unit* in_dest,
                                                               bool in_is_up) const {
   if (in_unit == nullptr) return false;
-  const grid_cell around = cell_of(*in_unit);
-  return is_blocked_vertically(*in_unit, in_dest, in_is_up, near_teammates(*in_unit, around), around);
+  return is_blocked_vertically(*in_unit, in_unit->y(), in_dest, in_is_up, false);
 }
 
 }  // namespace ns_unit

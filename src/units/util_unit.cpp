@@ -83,8 +83,7 @@ unit* util_unit::make_unit(unit_list_abstract* in_unit_list, const unit_make_dat
   if (made == nullptr) return nullptr;
   const ns_team::util_team_abstract* side = util_team_of(made->team());
   if (side == nullptr) return nullptr;
-  made->set_x(in_pos_x);
-  made->set_y(in_pos_y);
+  made->set_pos(in_pos_x, in_pos_y);
   if (in_is_after_process) {
     unit_mgr::instance().battle_start(made, side->get_is_defense_line_exist());
     const auto& appear = unit_view_links::instance().show_appear_particle;

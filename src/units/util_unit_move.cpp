@@ -24,10 +24,6 @@ bool is_ground_type(unit_enum::pos_type in_type) {
   return in_type == unit_enum::pos_type::GROUND || in_type == unit_enum::pos_type::GROUND_AND_SKY;
 }
 
-void refresh_cell(unit* in_unit, bool in_need) {
-  if (in_need) unit_mgr::instance().refresh_pos_rect(in_unit);
-}
-
 }  // namespace
 
 util_unit_move& util_unit_move::instance() {
@@ -52,9 +48,8 @@ bool util_unit_move::move(unit* in_unit, float in_move, const unit* in_target, b
   const bool behind = util_unit::instance().is_start_pos_x_exception(in_unit->x(), in_unit->width_half(), in_unit->team());
   if (!behind && collision().is_collision_using_range(in_unit, in_target, in_need_add_offset)) return false;
   const float reach = in_need_add_offset && !behind ? in_unit->range_offset() : 0.0f;
-  if (!collision().is_collision_horizontal_using_range(in_unit, in_target, reach)) move_x_internal(in_unit, in_move, false);
-  check_move_y(in_unit, in_move, in_target, false);
-  unit_mgr::instance().refresh_pos_rect(in_unit);
+  if (!collision().is_collision_horizontal_using_range(in_unit, in_target, reach)) move_x_internal(in_unit, in_move);
+  check_move_y(in_unit, in_move, in_target);
   return true;
 }
 
@@ -64,10 +59,10 @@ bool util_unit_move::move_x(unit* in_unit, float in_move, const unit* in_target,
       !util_unit::instance().is_start_pos_x_exception(in_unit->x(), in_unit->width_half(), in_unit->team()) &&
       collision().is_collision_horizontal_using_range(in_unit, in_target, in_need_add_offset))
     return false;
-  return move_x_internal(in_unit, in_move, true);
+  return move_x_internal(in_unit, in_move);
 }
 
-bool util_unit_move::move_x_internal(unit* in_unit, float in_move, bool in_need_refresh_pos_rect) const {
+bool util_unit_move::move_x_internal(unit* in_unit, float in_move) const {
   if (in_unit == nullptr || in_move <= 0.0f || in_unit->data() == nullptr) return false;
   const float current = in_unit->x();
   const float wanted = in_unit->target_dir() == unit_enum::dir::LEFT ? current - in_move : current + in_move;
@@ -75,27 +70,24 @@ bool util_unit_move::move_x_internal(unit* in_unit, float in_move, bool in_need_
       util_unit::instance().check_pos_x_exception(current, wanted, in_unit->width_half(), in_unit->team(), false);
   if (next == current) return false;
   in_unit->set_x(next);
-  refresh_cell(in_unit, in_need_refresh_pos_rect);
   return true;
 }
 
-bool util_unit_move::check_move_y(unit* in_unit, float in_move, const unit* in_target,
-                                  bool in_need_refresh_pos_rect) const {
+bool util_unit_move::check_move_y(unit* in_unit, float in_move, const unit* in_target) const {
   if (in_unit == nullptr || in_target == nullptr) return false;
   const float limit = std::max(MOVE_Y_DISTANCE_MIN, in_unit->range_offset() + MOVE_Y_REACH_ADD);
   if (std::fabs(in_unit->center_x() - in_target->center_x()) > limit) return false;
   if (collision().is_collision_vertical_using_attack_rect(in_unit, in_target)) return false;
-  return move_y(in_unit, in_target, in_move, in_need_refresh_pos_rect);
+  return move_y(in_unit, in_target, in_move);
 }
 
-bool util_unit_move::move_y(unit* in_unit, const unit* in_target, float in_move, bool in_need_refresh_pos_rect) const {
+bool util_unit_move::move_y(unit* in_unit, const unit* in_target, float in_move) const {
   if (in_unit == nullptr || in_target == nullptr || in_move <= 0.0f || in_unit->data() == nullptr) return false;
   float y = in_unit->y();
   if (y < in_target->y()) y += in_move;
   else if (y > in_target->y()) y -= in_move;
   if (is_ground_type(in_unit->data()->pos_type())) y = std::clamp(y, GROUND_Y_MIN, GROUND_Y_MAX);
   in_unit->set_y(y);
-  refresh_cell(in_unit, in_need_refresh_pos_rect);
   return true;
 }
 
@@ -106,7 +98,6 @@ bool util_unit_move::move_back_x_to_border(unit* in_unit, float in_move, const u
                                                in_target->right()))
     return false;
   in_unit->set_x(in_unit->x() + shift);
-  unit_mgr::instance().refresh_pos_rect(in_unit);
   return true;
 }
 
@@ -133,8 +124,7 @@ bool util_unit_move::teleport(unit* in_unit, const unit* in_target, float in_ran
                        : in_target->left() - in_unit->width_half() + TELEPORT_OVERLAP;
   const float y = util_mgr::instance().random_value(in_target->bottom(),
                                                      in_target->bottom() + in_target->attack_rect_height());
-  in_unit->set_x(x);
-  in_unit->set_y(y);
+  in_unit->set_pos(x, y);
   return true;
 }
 

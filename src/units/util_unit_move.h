@@ -24,9 +24,10 @@ class util_unit_move {
   unit_enum::dir refresh_target_dir(unit* in_unit, const unit* in_target) const;
   bool move(unit* in_unit, float in_move, const unit* in_target, bool in_need_add_offset) const;
   bool move_x(unit* in_unit, float in_move, const unit* in_target, bool in_need_add_offset) const;
-  bool move_x_internal(unit* in_unit, float in_move, bool in_need_refresh_pos_rect) const;
-  bool check_move_y(unit* in_unit, float in_move, const unit* in_target, bool in_need_refresh_pos_rect) const;
-  bool move_y(unit* in_unit, const unit* in_target, float in_move, bool in_need_refresh_pos_rect) const;
+  // The steps themselves; the unit's setters keep its grid cell.
+  bool move_x_internal(unit* in_unit, float in_move) const;
+  bool check_move_y(unit* in_unit, float in_move, const unit* in_target) const;
+  bool move_y(unit* in_unit, const unit* in_target, float in_move) const;
   bool move_back_x_to_border(unit* in_unit, float in_move, const unit* in_target) const;
   bool is_enable_move_vertical(const unit* in_unit, const unit* in_target) const;
   bool teleport(unit* in_unit, const unit* in_target, float in_range) const;

@@ -1,6 +1,7 @@
 #include "battle/sides/team_base.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "abilities/tactics_mgr.h"
 #include "battle/sides/side_links.h"
@@ -88,7 +89,30 @@ void team_base::get_units_in_order(std::vector<unit*>& out_units) const {
 ns_unit::unit* team_base::get_unit(int32_t in_id) const {
   if (in_id < 0 || !has_unit_map_) return nullptr;
   const auto found = units_.find(in_id);
-  return found != units_.end() ? found->second.get() : nullptr;
+  return found != units_.end() ? found->second.ref.get() : nullptr;
+}
+
+void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const {
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  if (!has_unit_map_ || !util_pos_rect_ || util_pos_rect_->cell_count() < 1 ||
+      util_pos_rect_->cell_count() != grid.max_index()) {
+    get_units_in_order(out_units);
+    return;
+  }
+  constexpr size_t BITS = 64;
+  place_marks_.assign((unit_refs_.size() + BITS - 1) / BITS, 0);
+  for (const int32_t cell : in_cells) {
+    const std::vector<int32_t>* ids = util_pos_rect_->get_item(cell);
+    if (ids == nullptr) continue;
+    for (const int32_t id : *ids)
+      if (const auto each = units_.find(id); each != units_.end())
+        place_marks_[each->second.place / BITS] |= uint64_t{1} << (each->second.place % BITS);
+  }
+  out_units.clear();
+  for (size_t word = 0; word < place_marks_.size(); ++word)
+    for (uint64_t bits = place_marks_[word]; bits != 0; bits &= bits - 1)
+      if (unit* each = unit_refs_[word * BITS + static_cast<size_t>(std::countr_zero(bits))].get())
+        out_units.push_back(each);
 }
 
 bool team_base::add_unit_list(unit_type in_unit_type, std::unique_ptr<ns_unit::unit_list_abstract> in_list) {
@@ -141,7 +165,7 @@ void team_base::onUnitAdd(unit* in_unit) {
   if (!has_unit_map_ || in_unit == nullptr || in_unit->team() != team_) return;
   const int32_t id = in_unit->id();
   if (id < 0 || units_.count(id) > 0) return;
-  units_.emplace(id, engine::ref<unit>(in_unit));
+  units_.emplace(id, member{engine::ref<unit>(in_unit), unit_ids_.size()});
   unit_ids_.push_back(id);
   unit_refs_.emplace_back(in_unit);
   if (ns_unit::unit_list_abstract* list = get_unit_list(in_unit->unit_type())) list->add_unit_id(id);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +79,8 @@ class team_base : public team_abstract {
     return has_unit_map_ && in_place < unit_refs_.size() ? unit_refs_[in_place].get() : nullptr;
   }
   void get_units_in_order(std::vector<unit*>& out_units) const override;
+  // Read from the grid occupancy; the whole side when it has none.
+  void get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const override;
   const std::vector<int32_t>& get_unit_index_list() const override { return unit_ids_; }
   int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const override;
   void reset_target() override;
@@ -202,8 +205,16 @@ class team_base : public team_abstract {
   std::vector<int32_t> unit_ids_;
   // The same units in the same places as unit_ids_: side-wide walks skip the map lookup.
   std::vector<engine::ref<unit>> unit_refs_;
+  // A unit of the side and its place in unit_ids_: units found through the
+  // grid occupancy are marked by place and read back in the side's order.
+  struct member {
+    engine::ref<unit> ref;
+    size_t place;
+  };
   // Only looked up; the order lives in unit_ids_. A destroyed unit reads as missing.
-  std::unordered_map<int32_t, engine::ref<unit>> units_;
+  std::unordered_map<int32_t, member> units_;
+  // One bit a place, for get_units_in_cells; kept for its storage.
+  mutable std::vector<uint64_t> place_marks_;
   std::vector<std::shared_ptr<ns_unit::unit_make_data>> make_reserved_items_;
   std::vector<int32_t> joker_used_index_items_;
   std::vector<unit_type> unit_list_types_;

@@ -109,10 +109,14 @@ void team_base::remove_unit(unit& io_unit) {
   for (const team_type side : {team_enum::MY_TEAM, team_enum::ENEMY_TEAM})
     if (const util_team_base* util = side_util(side)) util->remove_ability(&io_unit);
   units_.erase(id);
-  // Ids are unique in the side, so one place holds it in both lists.
+  // Ids are unique in the side, so one place holds it in both lists; the
+  // units after it move up a place.
   if (const auto place = std::find(unit_ids_.begin(), unit_ids_.end(), id); place != unit_ids_.end()) {
-    unit_refs_.erase(unit_refs_.begin() + (place - unit_ids_.begin()));
+    const auto at = static_cast<size_t>(place - unit_ids_.begin());
+    unit_refs_.erase(unit_refs_.begin() + static_cast<std::ptrdiff_t>(at));
     unit_ids_.erase(place);
+    for (size_t i = at; i < unit_ids_.size(); ++i)
+      if (const auto later = units_.find(unit_ids_[i]); later != units_.end()) later->second.place = i;
   }
   if (ns_unit::unit_list_abstract* list = get_unit_list(io_unit.unit_type())) list->remove_unit_id(id);
 }

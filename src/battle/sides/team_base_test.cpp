@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <vector>
 
 #include "battle/sides/side_units_test_fixture.h"
@@ -7,6 +8,8 @@
 #include "heroes/hero_list_abstract.h"
 #include "units/monster_list.h"
 #include "units/game_obj_enum.h"
+#include "units/util_move_during_attack.h"
+#include "units/world_rect_mgr.h"
 
 namespace ns_team::testing_support {
 namespace {
@@ -201,6 +204,64 @@ TEST_F(sides_test, a_third_joker_is_refused_before_the_source_squad_is_touched) 
   EXPECT_FALSE(util(team_enum::MY_TEAM).joker_use(hero->index(), 4, 7, 3.0f, 0.0f));
   EXPECT_FALSE(hero->is_dead());
   EXPECT_EQ(mine().joker_used_index_items(), (std::vector<int32_t>{5, 6}));
+}
+
+// The side's units within one cell of (row, col) by a walk of the whole side.
+std::vector<unit*> near_by_walk(const team_base& in_side, int32_t in_row, int32_t in_col) {
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  std::vector<unit*> all, near;
+  in_side.get_units_in_order(all);
+  for (unit* each : all)
+    if (each != nullptr && std::abs(grid.get_row(each->y()) - in_row) <= 1 &&
+        std::abs(grid.get_col(each->x()) - in_col) <= 1)
+      near.push_back(each);
+  return near;
+}
+
+// The cell table answers every cell and the eight about it as the walk does.
+void expect_cells_agree(const team_base& in_side, const char* in_when) {
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  std::vector<unit*> found;
+  for (int32_t row = 0; row < grid.max_row(); ++row)
+    for (int32_t col = 0; col < grid.max_col(); ++col) {
+      std::vector<int32_t> cells;
+      for (int32_t near_row = row - 1; near_row <= row + 1; ++near_row)
+        for (int32_t near_col = col - 1; near_col <= col + 1; ++near_col)
+          if (const int32_t cell = grid.get_index(near_row, near_col); cell >= 0) cells.push_back(cell);
+      in_side.get_units_in_cells(cells, found);
+      EXPECT_EQ(found, near_by_walk(in_side, row, col)) << in_when << ": cell " << row << ", " << col;
+    }
+}
+
+TEST_F(sides_test, the_units_about_a_cell_follow_every_move_and_leave_in_the_sides_order) {
+  std::vector<unit*> units;
+  for (int i = 0; i < 12; ++i)
+    units.push_back(add(team::MY_TEAM, {.x = 3.0f + 1.5f * static_cast<float>(i),
+                                        .y = -2.0f + 0.45f * static_cast<float>(i % 6)}));
+  expect_cells_agree(mine(), "placed");
+  units[0]->set_x(19.5f);  // the first joined now stands among later ones
+  units[1]->set_y(0.5f);
+  units[2]->set_pos(units[5]->x(), units[5]->y());
+  expect_cells_agree(mine(), "moved by each setter");
+  units[3]->dead(true, false, false);
+  for (int i = 0; i < 30; ++i) mine().update(FRAME, true);  // it leaves; the brains walk the rest
+  ASSERT_EQ(mine().get_unit(units[3]->id()), nullptr);
+  add(team::MY_TEAM, {.x = 3.0f, .y = -2.0f});  // joins last, stands first
+  expect_cells_agree(mine(), "after a leave and a join");
+}
+
+TEST_F(sides_test, the_spreading_unit_finds_its_nearest_teammate_across_a_cell_edge) {
+  // Cells are one unit square from the field's left edge at x 0.
+  unit* mover = add(team::MY_TEAM, {.x = 10.75f, .y = -1.5f});
+  unit* same_cell = add(team::MY_TEAM, {.x = 10.3f, .y = -1.5f});
+  unit* next_cell = add(team::MY_TEAM, {.x = 11.05f, .y = -1.5f});
+  const ns_unit::util_move_during_attack spreading;
+  EXPECT_EQ(spreading.find_dest_for_move_when_overlap_same_team(mover), next_cell);
+  next_cell->set_x(11.9f);  // farther now than the one in the mover's own cell
+  EXPECT_EQ(spreading.find_dest_for_move_when_overlap_same_team(mover), same_cell);
+  same_cell->set_x(10.0f);  // an exact tie: the later joined wins
+  next_cell->set_x(11.5f);
+  EXPECT_EQ(spreading.find_dest_for_move_when_overlap_same_team(mover), next_cell);
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ ns_unit::unit* team_make_squad::make_hero_during_battle(make_side& in_side, int3
   ns_unit::hero::hero_buff_rules().refresh_global_buff_item(hero);
   hero->reset(true);
   const float y = band_y(hero, in_y);
-  hero->set_x(in_x);
-  hero->set_y(y);
+  hero->set_pos(in_x, y);
   ns_unit::unit_mgr::instance().battle_start(hero, in_side.get_is_defense_line_exist());
   ns_particle::particle_mgr::instance().show_particle_appear(hero);
   return hero;

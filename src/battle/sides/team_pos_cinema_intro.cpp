@@ -16,11 +16,9 @@ int32_t floor_of(const ns_unit::unit* in_unit) { return in_unit->data() ? in_uni
 bool util_pos_cinema_intro_abstract::refresh_pos(ns_unit::unit* in_unit, int32_t in_unit_count,
                                                  int32_t in_total_count) const {
   if (in_unit == nullptr || in_unit_count < 1 || in_total_count < 1) return false;
-  in_unit->set_x(find_x(in_unit, in_unit_count));
-  in_unit->set_y(find_y(in_unit, in_unit_count));
-  auto& units = ns_unit::unit_mgr::instance();
-  if (floor_of(in_unit) <= 0) units.check_exception_pos_y(in_unit);
-  units.refresh_pos_rect(in_unit);
+  const float x = find_x(in_unit, in_unit_count);  // x draws first
+  in_unit->set_pos(x, find_y(in_unit, in_unit_count));
+  if (floor_of(in_unit) <= 0) ns_unit::unit_mgr::instance().check_exception_pos_y(in_unit);
   return true;
 }
 

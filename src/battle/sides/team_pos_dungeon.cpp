@@ -20,8 +20,7 @@ constexpr float BOSS_DUNGEON_GROUND_Y = -0.7f;
 constexpr float SLIME_COLUMN_X[3] = {-5.5f, 4.5f, -4.5f};
 
 bool set_and_finish(ns_unit::unit* in_unit, float in_x, float in_y) {
-  in_unit->set_x(in_x);
-  in_unit->set_y(in_y);
+  in_unit->set_pos(in_x, in_y);
   return team_pos_set::finish(in_unit);
 }
 

@@ -34,9 +34,7 @@ float team_pos_set::choose_y(const ns_unit::unit* in_unit) {
 bool team_pos_set::refresh_pos_unit(ns_unit::unit* in_unit, float in_x, float in_y) {
   if (in_unit == nullptr) return false;
   const float y = is_ground(in_unit) ? clamp_pos(in_y, GROUND_Y_BTM, GROUND_Y_TOP) : in_y;
-  in_unit->set_x(in_x);
-  in_unit->set_y(y);
-  ns_unit::unit_mgr::instance().refresh_pos_rect(in_unit);
+  in_unit->set_pos(in_x, y);
   return true;
 }
 
@@ -48,15 +46,14 @@ float team_pos_set::keep_immobile_before_crystal(const pos_side& in_side, const 
 
 bool team_pos_set::finish(ns_unit::unit* in_unit) {
   ns_unit::unit_mgr::instance().check_exception_pos_y(in_unit);
-  ns_unit::unit_mgr::instance().refresh_pos_rect(in_unit);
   return true;
 }
 
 bool team_pos_set::refresh_pos_unit_internal(const pos_side& in_side, ns_unit::unit* in_unit, float in_x,
                                              float in_y) {
   if (in_unit == nullptr) return false;
-  in_unit->set_x(keep_immobile_before_crystal(in_side, in_unit, in_x));
-  in_unit->set_y(in_y > CHOOSE_Y ? choose_y(in_unit) : in_y);
+  const float x = keep_immobile_before_crystal(in_side, in_unit, in_x);  // before y's draw
+  in_unit->set_pos(x, in_y > CHOOSE_Y ? choose_y(in_unit) : in_y);
   return finish(in_unit);
 }
 

@@ -8,11 +8,6 @@ util_pos_rect::util_pos_rect(int32_t in_cell_count) {
   if (in_cell_count >= 1) items_.emplace(static_cast<size_t>(in_cell_count));
 }
 
-const std::vector<int32_t>* util_pos_rect::get_item(int32_t in_cell) const {
-  if (!items_ || in_cell < 0 || in_cell >= cell_count()) return nullptr;
-  return &(*items_)[static_cast<size_t>(in_cell)];
-}
-
 std::vector<int32_t>* util_pos_rect::cell(int32_t in_cell) {
   return const_cast<std::vector<int32_t>*>(get_item(in_cell));
 }

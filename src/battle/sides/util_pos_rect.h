@@ -10,8 +10,12 @@ class util_pos_rect {
  public:
   // One empty list per cell; no map for fewer than one cell.
   explicit util_pos_rect(int32_t in_cell_count);
-  // Null for a negative cell or one past the grid.
-  const std::vector<int32_t>* get_item(int32_t in_cell) const;
+  // Null for a negative cell or one past the grid. Inline: the overlap mover
+  // reads nine cells a step.
+  const std::vector<int32_t>* get_item(int32_t in_cell) const {
+    if (!items_ || in_cell < 0 || in_cell >= cell_count()) return nullptr;
+    return &(*items_)[static_cast<size_t>(in_cell)];
+  }
   bool add_item(int32_t in_cell, int32_t in_unit_id);
   bool remove_item(int32_t in_cell, int32_t in_unit_id);
   // Out of the previous cell (nothing for an invalid one) into the new one.
