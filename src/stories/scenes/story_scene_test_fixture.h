@@ -14,6 +14,8 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/ui_screen.h"
+#include "frame/atlas_enum.h"
+#include "frame/atlas_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
@@ -57,6 +59,7 @@ class fixture : public ::testing::Test {
     ns_popup::register_popup_templates();
     ns_tutorial::register_tutorial_ui_template();
     lang_mgr::instance().load(lang_enum::ENG);
+    ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::TALK_PIC);
     ns_story_note::story_note_data_mgr::instance().init();
     ns_story::register_all_story_templates();
     ns_tutorial::register_tutorial_scripts();
