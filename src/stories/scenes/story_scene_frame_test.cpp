@@ -30,6 +30,14 @@ class scene_frame : public fixture {
     return open<fall_scene::scene_story_morvelane_1>(ns_scene_story_ingame::build_scene_story_morvelane_1,
                                                        "story_morvelane_1", ns_scene::scene_enum::STORY_MORVELANE_1);
   }
+  using fall_state = ns_scene_story_ingame::state_timed<fall_scene::scene_story_morvelane_1>;
+  // Runs the scene into its fall; the fall state, null when it is not reached.
+  fall_state* run_to_fall(fall_scene::scene_story_morvelane_1* in_scene) {
+    if (in_scene == nullptr) return nullptr;
+    const auto in_fall = [in_scene] { return in_scene->brain_concrete()->current_state_type() == fall_scene::enums::FALL; };
+    if (!run_until(in_fall, 1.0f)) return nullptr;
+    return dynamic_cast<fall_state*>(in_scene->get_state(fall_scene::enums::FALL));
+  }
   static bool confirm_shown() { return ns_popup::popup_mgr::instance().is_show(CONFIRM); }
   void back_key() {
     game_event_mgr::instance().dispatch_skip_confirm();
@@ -71,10 +79,7 @@ TEST_F(scene_frame, a_talk_skipped_on_its_own_overlay_leaves_through_the_deferre
 
 TEST_F(scene_frame, a_state_change_to_the_current_state_is_refused_and_a_check_of_0_is_not_enforced) {
   auto* scene = open_fall_scene();
-  ASSERT_NE(scene, nullptr);
-  ASSERT_TRUE(run_until([scene] { return scene->brain_concrete()->current_state_type() == fall_scene::enums::FALL; }, 1.0f));
-  auto* fall = dynamic_cast<ns_scene_story_ingame::state_timed<fall_scene::scene_story_morvelane_1>*>(
-      scene->get_state(fall_scene::enums::FALL));
+  fall_state* fall = run_to_fall(scene);
   ASSERT_NE(fall, nullptr);
   step(6);
   const float before = fall->time();
@@ -84,16 +89,14 @@ TEST_F(scene_frame, a_state_change_to_the_current_state_is_refused_and_a_check_o
   EXPECT_EQ(scene->change_state(fall_scene::enums::IDLE, 0), 1);
   EXPECT_EQ(scene->brain_concrete()->prev_state_type(), fall_scene::enums::FALL);
   // A scene of another class has no brain of this one: the typed getters give null.
-  EXPECT_EQ(scene->controller_concrete() != nullptr, true);
+  EXPECT_NE(scene->controller_concrete(), nullptr);
   EXPECT_EQ(dynamic_cast<talk_scene::brain*>(scene->brain()), nullptr);
 }
 
 TEST_F(scene_frame, a_timed_state_stands_still_while_a_talk_plays_and_while_paused) {
   auto* scene = open_fall_scene();
-  ASSERT_NE(scene, nullptr);
-  ASSERT_TRUE(run_until([scene] { return scene->brain_concrete()->current_state_type() == fall_scene::enums::FALL; }, 1.0f));
-  auto* fall = dynamic_cast<ns_scene_story_ingame::state_timed<fall_scene::scene_story_morvelane_1>*>(
-      scene->get_state(fall_scene::enums::FALL));
+  fall_state* fall = run_to_fall(scene);
+  ASSERT_NE(fall, nullptr);
   ASSERT_TRUE(tutorial_mgr::instance().start(tutorial_enum::STORY_MORVELANE_2, true));
   step(3);
   const float at_talk = fall->time();
