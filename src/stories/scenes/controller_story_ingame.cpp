@@ -27,14 +27,8 @@ bool controller_story_ingame::add_event() {
 bool controller_story_ingame::remove_event() { return controller_abstract::remove_event(); }
 
 void controller_story_ingame::onTutoEnd(ns_tutorial::tutorial_enum::index, bool in_is_skip) {
-  // A skip confirmed on the tutorial overlay's own skip button ends the talk
-  // and nothing else; left alone, the scene would stand with no talk and no
-  // way on but the back key. It leaves as the scene's own skip does: through
-  // the scene-change event, which merges with the one that skip raises.
-  if (in_is_skip) {
-    game_event_mgr::instance().dispatch_scene_change();
-    return;
-  }
+  // A skipped talk leaves through the skip confirmation's own scene change.
+  if (in_is_skip) return;
   next_scene();
 }
 

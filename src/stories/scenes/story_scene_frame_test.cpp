@@ -65,16 +65,15 @@ TEST_F(scene_frame, the_back_key_toggles_the_skip_question_and_its_confirm_leave
   EXPECT_EQ(ns_scene::scene_mgr::instance()->reserved_scene_index(), ns_scene::scene_enum::MAP);
 }
 
-TEST_F(scene_frame, a_talk_skipped_on_its_own_overlay_leaves_through_the_deferred_scene_change_only) {
+TEST_F(scene_frame, a_skipped_talk_end_alone_changes_no_scene) {
   auto* scene = open_talk_scene();
   ASSERT_NE(scene, nullptr);
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_MORVELANE_2); }, 2.0f));
   tutorial_mgr::instance().end(true);
-  // No next_scene from the end itself: nothing has started yet.
+  step_seconds(4.0f);
   EXPECT_FALSE(ns_scene::scene_mgr::instance()->is_waiting_transition());
   EXPECT_EQ(ns_scene::scene_mgr::instance()->reserved_scene_index(), -1);
-  step_seconds(4.0f);
-  EXPECT_EQ(count_loads("loading"), 1);
+  EXPECT_EQ(count_loads("loading"), 0);
 }
 
 TEST_F(scene_frame, a_state_change_to_the_current_state_is_refused_and_a_check_of_0_is_not_enforced) {
