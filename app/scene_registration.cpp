@@ -40,6 +40,8 @@
 #include "battle/stage_battle/scene_game_build.h"
 #include "lobby/scene_lobby_build.h"
 #include "stories/comics/story_templates.h"
+#include "stories/scenes/story_scene_build.h"
+#include "stories/tutorials/script_registration.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_event_system.h"
@@ -131,6 +133,9 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"map", build_map},
       {"game", ns_scene_game::build_scene_game},
       {"story", ns_story::build_scene_story},
+      {"story_morvelane_1", ns_scene_story_ingame::build_scene_story_morvelane_1},
+      {"story_morvelane_2", ns_scene_story_ingame::build_scene_story_morvelane_2},
+      {"story_note_1", ns_scene_story_ingame::build_scene_story_note_1},
   };
   return builders;
 }
@@ -184,6 +189,7 @@ void register_scenes(engine::app& in_app) {
   ns_popup::install_popups();
   ns_network::connect_session_startup();
   ns_tutorial::connect_tutorial();
+  ns_tutorial::register_tutorial_scripts();
   ns_network::connect_login_startup();
   ns_network::connect_game_connect();
   connect_goods_links();

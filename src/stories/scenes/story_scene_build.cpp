@@ -1,0 +1,101 @@
+#include "stories/scenes/story_scene_build.h"
+
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "engine/renderer.h"
+#include "engine/ui_camera.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_event_system.h"
+#include "frame/tag_enum.h"
+#include "stories/scenes/scene_story_morvelane_1.h"
+#include "stories/scenes/scene_story_morvelane_2.h"
+#include "stories/scenes/scene_story_note_1.h"
+#include "ui/camera_mgr.h"
+#include "ui/popup_layers.h"
+#include "ui/scroll.h"
+#include "ui/tutorial_controller.h"
+#include "ui/tween_alpha.h"
+
+namespace ns_scene_story_ingame {
+
+namespace {
+
+// The overlay sorts over the field and under the popups, so the skip
+// question asked during a talk takes the clicks.
+constexpr int TUTORIAL_SORTING_ORDER = 5;
+constexpr int POPUP_SORTING_ORDER = 10;
+
+engine::game_object* screen_canvas(engine::game_object* in_root, const char* in_name, int in_order) {
+  engine::game_object* obj = engine::create_object(in_name, in_root);
+  auto* canvas = obj->add_component<engine::canvas>();
+  canvas->set_sorting_order(in_order);
+  canvas->fit_to_screen();
+  obj->add_component<engine::graphic_raycaster>();
+  return obj;
+}
+
+// A stand-in figure: a plain sprite at a place of the field.
+engine::game_object* figure(engine::game_object* in_parent, const char* in_name, engine::vec3 in_at) {
+  engine::game_object* obj = engine::create_object(in_name, in_parent);
+  obj->set_position(in_at);
+  obj->add_component<engine::sprite_renderer>();
+  return obj;
+}
+
+// Everything but the figures, with the scene component of type T last; the
+// root stays inactive until the caller has set the figures.
+template <class T>
+T* build_frame(const char* in_root_name) {
+  engine::game_object* root = engine::create_object(in_root_name);
+  root->set_active(false);
+  engine::game_object* parent = engine::create_object("camera_parent", root);
+  parent->set_tag(ns_camera::camera_mgr::TAG_CAMERA_PARENT);
+  engine::game_object* camera_obj = engine::create_object("main_camera", parent);
+  camera_obj->set_tag("MainCamera");
+  auto* camera = camera_obj->add_component<engine::camera>();
+  engine::game_object* field_root = engine::create_object("field_root", root);
+  field_root->set_position({FIELD_WIDTH * 0.5f, 0.0f, 0.0f});
+  auto* collider = field_root->add_component<engine::box_collider>();
+  collider->set_size({FIELD_WIDTH, FIELD_HEIGHT, 1.0f});
+  engine::game_object* bg = engine::create_object("bg", root);
+  engine::game_object* field = engine::create_object("field", root);
+  engine::game_object* hud = screen_canvas(root, "obj_canvas_hud", 0);
+  engine::game_object* menu = engine::create_object("menu", hud);
+  menu->set_active(false);
+  screen_canvas(root, "obj_canvas_tutorial", TUTORIAL_SORTING_ORDER)->set_tag(tag_enum::TUTORIAL);
+  engine::create_object("tutorial", root)->add_component<ns_tutorial::tutorial_controller>();
+  ns_popup::build_popup_layers(screen_canvas(root, "obj_canvas_popup", POPUP_SORTING_ORDER));
+  root->add_component<ns_scroll::scroll>(collider, camera);
+  auto* scene = root->add_component<T>();
+  scene->set_menu(menu);
+  scene->set_bg_transform(bg);
+  scene->set_field_transform(field);
+  return scene;
+}
+
+}  // namespace
+
+void build_scene_story_morvelane_1() {
+  auto* scene = build_frame<ns_scene_story_cinema_morvelane_1::scene_story_morvelane_1>("story_morvelane_1");
+  engine::game_object* root = scene->owner();
+  scene->set_obj_aaron(figure(root, "obj_aaron", {4.0f, 0.0f, 0.0f}));
+  root->set_active(true);
+}
+
+void build_scene_story_morvelane_2() {
+  auto* scene = build_frame<ns_scene_story_cinema_morvelane_2::scene_story_morvelane_2>("story_morvelane_2");
+  scene->owner()->set_active(true);
+}
+
+void build_scene_story_note_1() {
+  auto* scene = build_frame<ns_scene_story_note_1::scene_story_note_1>("story_note_1");
+  engine::game_object* root = scene->owner();
+  engine::game_object* units = engine::create_object("obj_units", root);
+  for (const char* name : {"unit_1", "unit_2", "unit_3"}) figure(units, name, {0.0f, 0.0f, 0.0f});
+  engine::game_object* note = figure(root, "obj_note", {3.5f, -1.0f, 0.0f});
+  note->add_component<tween_alpha>()->set_enabled(false);
+  scene->set_objects(units, note);
+  root->set_active(true);
+}
+
+}  // namespace ns_scene_story_ingame

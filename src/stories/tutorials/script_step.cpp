@@ -1,0 +1,71 @@
+#include "stories/tutorials/script_step.h"
+
+#include <string>
+
+#include "frame/battle_enums.h"
+#include "frame/lang_mgr.h"
+#include "ui/tutorial_mgr.h"
+
+namespace ns_tutorial {
+
+bool set_full_mask(tuto_type_abstract& io_script) {
+  return io_script.set_mask_all_area(tuto_type_abstract::MASK_KEEP_ALPHA, tuto_type_abstract::MASK_KEEP_ALPHA,
+                                     tuto_type_abstract::MASK_FADE_SEC);
+}
+
+bool set_busy_mask(tuto_type_abstract& io_script) {
+  return io_script.set_mask_all_area(0.0f, tuto_type_abstract::MASK_KEEP_ALPHA, tuto_type_abstract::MASK_FADE_SEC);
+}
+
+bool set_show(tuto_type_abstract& io_script, const std::any& in_data) {
+  // Without a rectangle the find step's full mask stays; the step still counts.
+  io_script.set_mask_and_guide(in_data, tuto_type_abstract::MASK_ALPHA_DEFAULT);
+  return true;
+}
+
+bool set_find(tuto_type_abstract& io_script, tutorial_enum::state::value in_state, int32_t in_value) {
+  set_full_mask(io_script);
+  // A screen that is not open does not answer; the mask stays until a skip.
+  const std::any value = in_value < 0 ? std::any() : std::any(in_value);
+  tutorial_mgr::instance().dispatch_state_change(in_state, value);
+  return true;
+}
+
+bool set_line(tuto_type_abstract& io_script, std::string_view in_key, speaker in_who, tutorial_enum::msg_dir in_side) {
+  const std::string& text = lang_mgr::instance().get_text(in_key);
+  if (in_who.of == speaker::HERO)
+    return io_script.set_talk(text, true, true, in_side, ns_unit::unit_enum::HERO, in_who.index, false);
+  return io_script.set_talk(text, true, true, in_side, tuto_type_story::str_name(in_who.index),
+                            tuto_type_story::get_pic(in_who.index), false);
+}
+
+bool perform_step(tuto_type_abstract& io_script, const step_row& in_row, const std::any& in_data) {
+  switch (in_row.kind) {
+    case step_kind::OPEN:
+    case step_kind::TIMED:
+      set_full_mask(io_script);
+      return io_script.next_step(in_row.delay);
+    case step_kind::TALK: return set_line(io_script, in_row.key, in_row.who, in_row.side);
+    case step_kind::FIND: return set_find(io_script, in_row.state, in_row.value);
+    case step_kind::SHOW: return set_show(io_script, in_data);
+    case step_kind::WAIT:
+      set_full_mask(io_script);
+      return true;
+    case step_kind::BUSY:
+      set_busy_mask(io_script);
+      return true;
+  }
+  return false;
+}
+
+bool tuto_type_story_table::set_end() {
+  set_step_end(static_cast<int32_t>(rows_.size()));
+  return true;
+}
+
+bool tuto_type_story_table::set_step(int32_t in_step, const std::any& in_data) {
+  if (in_step < 0 || in_step >= static_cast<int32_t>(rows_.size())) return false;
+  return perform_step(*this, rows_[static_cast<size_t>(in_step)], in_data);
+}
+
+}  // namespace ns_tutorial

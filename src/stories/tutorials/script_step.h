@@ -1,0 +1,92 @@
+#pragma once
+// What every tutorial script step is, as data: one row per step (its kind,
+// the line's key, speaker and side, the find target and value, the delay),
+// and the one way each kind is performed on a script. A script written as a
+// table of rows needs code only for the direct actions a step adds.
+//
+// Delays are seconds of unscaled time (the engine's step timer).
+#include <any>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "ui/tuto_type_abstract.h"
+#include "ui/tuto_type_story.h"
+#include "ui/tutorial_enum.h"
+
+namespace ns_tutorial {
+
+enum class step_kind : int32_t {
+  OPEN,   // full mask, advance after the delay
+  TALK,   // a line, left by a tap
+  FIND,   // full mask, then the state change that asks a screen for its control
+  SHOW,   // the hole over the reported control with the guide arrow
+  WAIT,   // full mask until the next screen shows
+  BUSY,   // the mask fades out, touches stay blocked
+  TIMED,  // full mask, advance after the delay
+};
+
+// Who speaks a line: a hero (a unit index of unit type HERO) or one of the
+// story's own speakers (talk_index).
+struct speaker {
+  enum kind : int32_t { HERO, STORY };
+  kind of = HERO;
+  int32_t index = -1;
+};
+constexpr speaker hero_speaker(int32_t in_hero) { return {speaker::HERO, in_hero}; }
+constexpr speaker story_speaker(tutorial_enum::talk_index in_index) { return {speaker::STORY, in_index}; }
+
+struct step_row {
+  int32_t step = -1;
+  step_kind kind = step_kind::OPEN;
+  std::string_view key;
+  speaker who;
+  tutorial_enum::msg_dir side = tutorial_enum::LEFT;
+  tutorial_enum::state::value state = tutorial_enum::state::NONE;
+  int32_t value = -1;
+  float delay = 0.0f;
+};
+
+inline constexpr float OPEN_DELAY = 0.01f;
+// The opening step every script starts with.
+constexpr step_row open_row() { return {0, step_kind::OPEN, {}, {}, tutorial_enum::LEFT, tutorial_enum::state::NONE, -1, OPEN_DELAY}; }
+constexpr step_row talk_row(int32_t in_step, std::string_view in_key, speaker in_who, tutorial_enum::msg_dir in_side) {
+  return {in_step, step_kind::TALK, in_key, in_who, in_side, tutorial_enum::state::NONE, -1, 0.0f};
+}
+constexpr step_row timed_row(int32_t in_step, float in_delay) {
+  return {in_step, step_kind::TIMED, {}, {}, tutorial_enum::LEFT, tutorial_enum::state::NONE, -1, in_delay};
+}
+
+// The shared operations.
+// The whole screen masked at its current alpha (blocks every touch).
+bool set_full_mask(tuto_type_abstract& io_script);
+// The mask fades to alpha 0; touches stay blocked.
+bool set_busy_mask(tuto_type_abstract& io_script);
+// The hole over the rectangle in the step data, at alpha 0.5.
+bool set_show(tuto_type_abstract& io_script, const std::any& in_data);
+// Full mask, then the engine's state change for the screen that owns the target.
+bool set_find(tuto_type_abstract& io_script, tutorial_enum::state::value in_state, int32_t in_value);
+// A line with tap-to-advance and the mask on, never a tip.
+bool set_line(tuto_type_abstract& io_script, std::string_view in_key, speaker in_who, tutorial_enum::msg_dir in_side);
+
+// Performs the row on the script: what its kind shows and how it is left.
+bool perform_step(tuto_type_abstract& io_script, const step_row& in_row, const std::any& in_data);
+
+// A story script written as a table: its steps are the rows, numbered from 0
+// in order; a step number outside the table is refused (the engine then
+// ends the tutorial).
+class tuto_type_story_table : public tuto_type_story {
+ public:
+  bool set_step(int32_t in_step, const std::any& in_data) override;
+  std::span<const step_row> rows() const { return rows_; }
+
+ protected:
+  tuto_type_story_table(tutorial_enum::index in_index, std::span<const step_row> in_rows)
+      : tuto_type_story(in_index), rows_(in_rows) {}
+  bool set_end() override;
+
+ private:
+  std::span<const step_row> rows_;
+};
+
+}  // namespace ns_tutorial
