@@ -59,7 +59,7 @@ class map_tool_mgr {
   bool is_lang_loaded() const { return is_lang_loaded_; }
   void set_is_lang_loaded(bool in_value) { is_lang_loaded_ = in_value; }
   // The selected stage's record; null when none is selected or it is absent.
-  map::stage_data_ptr select_stage_data() const;
+  ::map::stage_data_ptr select_stage_data() const;
 
   // --- dispatchers: 0 when nobody listens or an index is negative ---
   int dispatch_stage_add() const;
@@ -113,14 +113,14 @@ class map_tool_mgr {
   // or a negative index.
   int get_reward_count(int32_t in_reward_type, int32_t in_reward_index) const;
   std::string str_reward_count(int32_t in_reward_type, int32_t in_reward_index) const;
-  static int get_reward_count_internal(const map::stage_data* in_stage_data, int32_t in_reward_type,
+  static int get_reward_count_internal(const ::map::stage_data* in_stage_data, int32_t in_reward_type,
                                        int32_t in_reward_index);
   // What a clear gives at stage level 1 and what one stage level adds; -1
   // for no stage (and for a start below enemy level 1).
-  static int get_exp_start(const map::stage_data* in_stage_data);
-  static int get_exp_add(const map::stage_data* in_stage_data);
-  static int get_gold_start(const map::stage_data* in_stage_data);
-  static int get_gold_add(const map::stage_data* in_stage_data);
+  static int get_exp_start(const ::map::stage_data* in_stage_data);
+  static int get_exp_add(const ::map::stage_data* in_stage_data);
+  static int get_gold_start(const ::map::stage_data* in_stage_data);
+  static int get_gold_add(const ::map::stage_data* in_stage_data);
   // Stages whose story event (tutorial index) or story comic is the given
   // one; -1 (text: empty) for -1.
   int get_story_event_count(int32_t in_index) const;

@@ -41,13 +41,13 @@ class map_tool_mgr_test : public popup_test::popup_fixture {
   }
   void TearDown() override {
     subscriptions_.clear();
-    map::stage_data_mgr::instance().reset();
+    ::map::stage_data_mgr::instance().reset();
     popup_fixture::TearDown();
   }
 
   static map_tool_mgr& mgr() { return map_tool_mgr::instance(); }
-  static map::stage_data_mgr& table() { return map::stage_data_mgr::instance(); }
-  static map::stage_data& stage(int32_t in_index) { return *table().get_item(in_index); }
+  static ::map::stage_data_mgr& table() { return ::map::stage_data_mgr::instance(); }
+  static ::map::stage_data& stage(int32_t in_index) { return *table().get_item(in_index); }
   static void make_table(int in_count) {
     table().reset();
     for (int i = 0; i < in_count; ++i) table().add_item();
@@ -72,7 +72,7 @@ class map_tool_mgr_test : public popup_test::popup_fixture {
   static ns_popup::popup_mgr& mgr_popups() { return popup_fixture::mgr(); }
   // A stage with a mark in each part a paste may take.
   static void mark(int32_t in_index, int32_t in_value) {
-    map::stage_data& s = stage(in_index);
+    ::map::stage_data& s = stage(in_index);
     s.set_max_lv(in_value);
     s.set_story_event_index(in_value);
     s.scaling().lv_start_ = in_value;
@@ -125,7 +125,7 @@ TEST_F(map_tool_mgr_test, a_paste_is_a_snapshot_of_the_copied_stage) {
 
 TEST_F(map_tool_mgr_test, pastes_keep_what_is_the_target_s_own) {
   mark(1, 7);
-  map::stage_data& target = stage(5);
+  ::map::stage_data& target = stage(5);
   target.set_stage_sub_type(3);
   target.set_pos({40.0f, -12.0f});
   target.guild_data()->set_reward_index(2);

@@ -7,8 +7,12 @@
 #include "engine/ui_event_system.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/templates.h"
+#include "tools/map_tool/line.h"
 #include "tools/map_tool/map_tool_controller.h"
 #include "tools/map_tool/map_view.h"
+#include "tools/map_tool/stage_item.h"
+#include "tools/map_tool/stage_list.h"
 
 namespace ns_map_tool {
 
@@ -24,9 +28,35 @@ engine::rect_transform* stretched(engine::game_object* in_obj) {
   return rt;
 }
 
+constexpr float ITEM_SIZE = 60.0f;
+
+void build_stage_item(engine::game_object& in_root) {
+  engine::rect_transform* rt = in_root.add_component<engine::rect_transform>();
+  rt->set_size_delta({ITEM_SIZE, ITEM_SIZE});
+  engine::image* img = in_root.add_component<engine::image>();
+  engine::game_object* caption = engine::create_object("txt_info", &in_root);
+  caption->add_component<engine::rect_transform>()->set_anchored_position({0.0f, -ITEM_SIZE});
+  engine::text* txt = caption->add_component<engine::text>();
+  in_root.add_component<stage_item>()->set_parts(img, rt, txt);
+  in_root.add_component<stage_item_drag>();
+}
+
+// A thin picture that starts at the source item: pivot on its left edge.
+void build_line(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_pivot({0.0f, 0.5f});
+  in_root.add_component<engine::image>();
+  in_root.add_component<line>();
+}
+
 }  // namespace
 
+void register_map_tool_templates() {
+  if (!engine::has_template(stage_list::PREFAB_STAGE)) engine::register_template(stage_list::PREFAB_STAGE, build_stage_item);
+  if (!engine::has_template(stage_list::PREFAB_LINE)) engine::register_template(stage_list::PREFAB_LINE, build_line);
+}
+
 void build_scene_map_tool() {
+  register_map_tool_templates();
   engine::game_object* root = engine::create_object(std::string(SCENE_NAME));
   engine::create_object("event_system", root)->add_component<engine::event_system>();
   engine::game_object* canvas = engine::create_object("canvas", root);
@@ -36,7 +66,13 @@ void build_scene_map_tool() {
 
   engine::game_object* view = engine::create_object("map", canvas);
   stretched(view);
-  engine::rect_transform* contents = stretched(engine::create_object("contents", view));
+  engine::game_object* contents_obj = engine::create_object("contents", view);
+  engine::rect_transform* contents = stretched(contents_obj);
+  // Lines first, so the items are drawn over them.
+  engine::game_object* lines = engine::create_object("lines", contents_obj);
+  lines->add_component<engine::rect_transform>();
+  engine::game_object* stages = engine::create_object("stages", contents_obj);
+  stages->add_component<engine::rect_transform>();
 
   engine::game_object* control = engine::create_object("control", canvas);
   engine::rect_transform* control_rt = control->add_component<engine::rect_transform>();
@@ -47,6 +83,7 @@ void build_scene_map_tool() {
   control->add_component<engine::image>();
 
   view->add_component<map>()->set_info(contents, control, nullptr);
+  view->add_component<stage_list>()->set_info(contents, stages, lines);
   root->add_component<controller>()->set_control(control);
 }
 
