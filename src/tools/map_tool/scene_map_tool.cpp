@@ -8,6 +8,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/templates.h"
+#include "tools/map_tool/control.h"
 #include "tools/map_tool/line.h"
 #include "tools/map_tool/map_tool_controller.h"
 #include "tools/map_tool/map_view.h"
@@ -81,6 +82,11 @@ void build_scene_map_tool() {
   control_rt->set_pivot({1.0f, 0.5f});
   control_rt->set_size_delta({CONTROL_WIDTH, 0.0f});
   control->add_component<engine::image>();
+  // Covers the panel while no stage is selected.
+  engine::game_object* block = engine::create_object("img_block", control);
+  stretched(block);
+  block->add_component<engine::image>();
+  control->add_component<control::control>()->set_block(block);
 
   view->add_component<map>()->set_info(contents, control, nullptr);
   view->add_component<stage_list>()->set_info(contents, stages, lines);

@@ -1,0 +1,124 @@
+#include "tools/map_tool/control.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/ui_input_field.h"
+#include "engine/world.h"
+#include "frame/util_mgr.h"
+#include "tools/map_tool/map_tool_mgr.h"
+#include "ui/popup_mgr.h"
+#include "world_map/stage_data_mgr.h"
+
+namespace ns_map_tool::control {
+
+namespace {
+
+map_tool_mgr& tool() { return map_tool_mgr::instance(); }
+
+bool any_field_focused() {
+  engine::app* a = engine::app::current();
+  if (!a) return false;
+  for (const auto& o : a->world().objects())
+    for (const engine::input_field* f : o->get_components<engine::input_field>())
+      if (f->is_focused() && f->is_active_and_enabled()) return true;
+  return false;
+}
+
+bool control_key(bool (*in_edge)(engine::key_code)) {
+  return in_edge(engine::key_code::left_control) || in_edge(engine::key_code::right_control);
+}
+
+}  // namespace
+
+void control::awake() {
+  reset();
+  add_event();
+}
+
+bool control::add_event() {
+  if (!ComponentCustomCallback::add_event()) return false;
+  listen(tool().event_stage_select, this, &control::onStageSelect);
+  return true;
+}
+
+bool control::remove_event() { return ComponentCustomCallback::remove_event(); }
+
+void control::onStageAddClick() { tool().dispatch_stage_add(); }
+void control::onStageAddAndPasteClick() { tool().dispatch_stage_add_and_paste(); }
+void control::onStageRemoveClick() { tool().dispatch_stage_remove(); }
+void control::onCopyClick() { tool().copy(tool().select_index()); }
+void control::onPasteClick() { tool().paste(tool().select_index()); }
+void control::onSaveClick() { confirm("Save", "저장할까요?", &control::onSaveData); }
+void control::onLoadClick() { confirm("Load", "로드할까요?", &control::onLoadData); }
+void control::onResetClick() { confirm("Reset", "리셋할까요?", &control::onReset); }
+void control::onSaveData(const logic::enums::obj_list&) { tool().save(); }
+
+void control::onLoadData(const logic::enums::obj_list&) {
+  tool().load();
+  tool().set_select_index(-1);
+}
+
+void control::onReset(const logic::enums::obj_list&) { tool().dispatch_stage_reset(); }
+
+void control::confirm(const std::string& in_title, const std::string& in_text,
+                      void (control::*in_on_ok)(const logic::enums::obj_list&)) {
+  logic::enums::callback_with_obj on_ok;
+  on_ok.subscribe(this, in_on_ok);
+  ns_popup::popup_mgr::instance().show_common_confirm_popup(in_title, in_text, on_ok, nullptr, {}, nullptr, "", true);
+}
+
+void control::onFilterSelect(int in_value) { tool().set_filter_type(static_cast<map_tool_enum::filter_type>(in_value)); }
+
+void control::onFindStageInput(const std::string& in_text) {
+  const int32_t index = util_mgr::instance().convert_to_int(in_text, -1);
+  if (index >= 0 && ::map::stage_data_mgr::instance().get_item(index)) tool().set_select_index(index);
+}
+
+void control::reset() {
+  if (img_block_) img_block_->set_active(true);
+}
+
+void control::onStageSelect() {
+  if (!tool().select_stage_data()) {
+    reset();
+    return;
+  }
+  if (img_block_) img_block_->set_active(false);
+}
+
+void control::update() {
+  if (control_key(engine::input::key_down)) is_key_control_down_ = true;
+  if (control_key(engine::input::key_up)) {
+    is_key_control_down_ = false;
+  } else if (is_key_control_down_) {
+    return;
+  }
+  // A letter typed into a field is text, not a shortcut.
+  if (!any_field_focused()) check_shortcuts();
+}
+
+int control::check_shortcuts() {
+  using handler = void (control::*)();
+  static constexpr std::array<std::pair<char, handler>, 8> SHORTCUTS{{
+      {'a', &control::onStageAddClick},
+      {'q', &control::onStageAddAndPasteClick},
+      {'d', &control::onStageRemoveClick},
+      {'c', &control::onCopyClick},
+      {'v', &control::onPasteClick},
+      {'s', &control::onSaveClick},
+      {'l', &control::onLoadClick},
+      {'n', &control::onResetClick},
+  }};
+  for (const auto& [letter, run] : SHORTCUTS)
+    if (engine::input::key_down(engine::letter_key(letter))) {
+      (this->*run)();
+      return 1;
+    }
+  return 0;
+}
+
+}  // namespace ns_map_tool::control
