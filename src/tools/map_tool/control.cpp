@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/ui_input_field.h"
 #include "engine/world.h"
+#include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "tools/map_tool/map_tool_mgr.h"
 #include "ui/popup_mgr.h"
@@ -34,9 +35,58 @@ bool control_key(bool (*in_edge)(engine::key_code)) {
 
 }  // namespace
 
+namespace {
+
+struct tab_row {
+  control::type type;
+  std::string_view tab;
+  std::string_view caption;
+  std::string_view part;
+};
+constexpr std::array<tab_row, control::END> TABS{{
+    {control::NORMAL, "item_normal", "일반", "normal"},
+    {control::ENEMY, "item_enemy", "적", "enemy"},
+    {control::REWARD, "item_reward", "보상", "reward"},
+    {control::GUILD, "item_guild", "쟁탈전", "guild"},
+    {control::STORY, "item_story", "스토리", "story"},
+}};
+
+}  // namespace
+
 void control::awake() {
+  engine::game_object* tabs = owner()->find_child("tab");
+  for (const tab_row& row : TABS) {
+    const type t = row.type;
+    if (tabs) part_base_.add_tab(t, tabs, row.tab, [this, t] { onClickTab(t); }, row.caption);
+    part_base_.add_part(t, owner(), row.part);
+  }
   reset();
   add_event();
+}
+
+void control::on_destroy() {
+  part_base_.dispose();
+  ComponentCustomCallback::on_destroy();
+}
+
+void control::onClickTab(type in_type) {
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  set_type(in_type);
+}
+
+bool control::set_type(type in_type) {
+  const bool shown = part_base_.set_type(in_type, false);
+  part_base_.refresh_current_part_using_params(tool().select_stage_data());
+  return shown;
+}
+
+void control::set_info(const ::map::stage_data_ptr& in_stage) {
+  if (!in_stage) {
+    reset();
+    return;
+  }
+  if (img_block_) img_block_->set_active(false);
+  part_base_.refresh_current_part_using_params(in_stage);
 }
 
 bool control::add_event() {
@@ -79,16 +129,11 @@ void control::onFindStageInput(const std::string& in_text) {
 }
 
 void control::reset() {
+  set_type(NORMAL);
   if (img_block_) img_block_->set_active(true);
 }
 
-void control::onStageSelect() {
-  if (!tool().select_stage_data()) {
-    reset();
-    return;
-  }
-  if (img_block_) img_block_->set_active(false);
-}
+void control::onStageSelect() { set_info(tool().select_stage_data()); }
 
 void control::update() {
   if (control_key(engine::input::key_down)) is_key_control_down_ = true;

@@ -12,6 +12,8 @@
 
 #include "frame/component_custom_callback.h"
 #include "frame/logic_enums.h"
+#include "ui/part_base.h"
+#include "world_map/stage_data.h"
 
 namespace engine {
 class game_object;
@@ -44,12 +46,21 @@ class control : public ns_custom::callback::ComponentCustomCallback {
   // The index of an existing stage selects it; anything else does nothing.
   void onFindStageInput(const std::string& in_text);
   void onStageSelect();
+  // The tab button's click: the click sound, then the tab.
+  void onClickTab(type in_type);
+  // Shows the tab and refreshes it with the selected stage; false when the
+  // tab has no part.
+  bool set_type(type in_type);
+  type current_type() const { return part_base_.current_type(); }
+  // With a stage: no blocking image, the current tab shows it; without: reset.
+  void set_info(const ::map::stage_data_ptr& in_stage);
   // Back to the first tab under the blocking image.
   void reset();
   bool is_key_control_down() const { return is_key_control_down_; }
 
  protected:
   void awake() override;
+  void on_destroy() override;
   void update() override;
 
  private:
@@ -58,6 +69,7 @@ class control : public ns_custom::callback::ComponentCustomCallback {
   void confirm(const std::string& in_title, const std::string& in_text, void (control::*in_on_ok)(const logic::enums::obj_list&));
 
   engine::game_object* img_block_ = nullptr;
+  part_base<type> part_base_;
   bool is_key_control_down_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_dropdown.h"
 #include "engine/ui_event_system.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
@@ -13,6 +14,8 @@
 #include "tools/map_tool/map_tool_controller.h"
 #include "tools/map_tool/map_view.h"
 #include "tools/map_tool/stage_item.h"
+#include "tools/map_tool/story.h"
+#include "tools/map_tool/story_chooser.h"
 #include "tools/map_tool/stage_list.h"
 
 namespace ns_map_tool {
@@ -30,6 +33,24 @@ engine::rect_transform* stretched(engine::game_object* in_obj) {
 }
 
 constexpr float ITEM_SIZE = 60.0f;
+
+template <class Chooser>
+Chooser* make_chooser(engine::game_object* in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, in_parent);
+  obj->add_component<engine::rect_transform>();
+  Chooser* chooser = obj->add_component<Chooser>();
+  chooser->set_list(obj->add_component<engine::dropdown>());
+  return chooser;
+}
+
+// The story tab: the story event and story comic choosers.
+void build_story_tab(engine::game_object* in_control) {
+  engine::game_object* tab = engine::create_object("story", in_control);
+  stretched(tab);
+  auto* part = tab->add_component<control::story::story>();
+  part->set_choosers(make_chooser<control::story::story_event>(tab, "event"),
+                     make_chooser<control::story::story_toon>(tab, "toon"));
+}
 
 void build_stage_item(engine::game_object& in_root) {
   engine::rect_transform* rt = in_root.add_component<engine::rect_transform>();
@@ -83,6 +104,7 @@ void build_scene_map_tool() {
   control_rt->set_size_delta({CONTROL_WIDTH, 0.0f});
   control->add_component<engine::image>();
   // Covers the panel while no stage is selected.
+  build_story_tab(control);
   engine::game_object* block = engine::create_object("img_block", control);
   stretched(block);
   block->add_component<engine::image>();
