@@ -18,7 +18,7 @@
 #include "tools/map_tool/map_tool_mgr.h"
 #include "tools/map_tool/scene_map_tool.h"
 #include "tools/map_tool/stage_list.h"
-#include "ui/popup_test_support.h"
+#include "tools/map_tool/map_tool_test_support.h"
 #include "world_map/stage_data_mgr.h"
 
 namespace ns_map_tool {
@@ -27,31 +27,22 @@ namespace {
 using engine::key_code;
 
 // The editor's scene with the popups, started with stages 0..3.
-class control_test : public popup_test::popup_fixture {
+class control_test : public test_support::editor_scene_fixture {
  protected:
   void SetUp() override {
-    popup_fixture::SetUp();
-    engine::set_screen_size({1860.0f, 900.0f});
-    lang_mgr::instance().load(lang_enum::ENG);
-    table().reset();
-    tool().set_select_index_silently(-1);
-    build_scene_map_tool();
+    editor_scene_fixture::SetUp();
+    start_editor(3);
     panel_ = engine::find("map_tool/canvas/control")->get_component<control::control>();
     block_ = engine::find("map_tool/canvas/control/img_block");
     ASSERT_NE(block_, nullptr);
     ASSERT_NE(panel_, nullptr);
-    step(2);
-    for (int i = 0; i < 3; ++i) tool().dispatch_stage_add();
     ASSERT_EQ(table().count(), 4);
   }
   void TearDown() override {
     engine::input::feed_clear();
     step();
-    table().reset();
-    popup_fixture::TearDown();
+    editor_scene_fixture::TearDown();
   }
-  static ::map::stage_data_mgr& table() { return ::map::stage_data_mgr::instance(); }
-  static map_tool_mgr& tool() { return map_tool_mgr::instance(); }
   void press(std::vector<key_code> in_keys) {
     for (key_code k : in_keys) engine::input::feed_key(k, true);
     step();

@@ -14,7 +14,7 @@
 #include "tools/map_tool/map_tool_mgr.h"
 #include "tools/map_tool/scene_map_tool.h"
 #include "tools/map_tool/story_chooser.h"
-#include "ui/popup_test_support.h"
+#include "tools/map_tool/map_tool_test_support.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/map_mgr.h"
 
@@ -24,29 +24,17 @@ namespace {
 constexpr int32_t STORY_MOON = 45;
 
 // The editor's scene, started with stages 0..2, the story tab shown.
-class story_tab_test : public popup_test::popup_fixture {
+class story_tab_test : public test_support::editor_scene_fixture {
  protected:
   void SetUp() override {
-    popup_fixture::SetUp();
-    engine::set_screen_size({1860.0f, 900.0f});
-    lang_mgr::instance().load(lang_enum::ENG);
-    table().reset();
-    tool().set_select_index_silently(-1);
-    build_scene_map_tool();
-    step(2);
-    for (int i = 0; i < 2; ++i) tool().dispatch_stage_add();
+    editor_scene_fixture::SetUp();
+    start_editor(2);
     panel_ = engine::find("map_tool/canvas/control")->get_component<control::control>();
     ASSERT_TRUE(panel_->set_type(control::control::STORY));
     event_ = engine::find("map_tool/canvas/control/story/event")->get_component<control::story::story_event>();
     toon_ = engine::find("map_tool/canvas/control/story/toon")->get_component<control::story::story_toon>();
     ASSERT_TRUE(event_ && toon_);
   }
-  void TearDown() override {
-    table().reset();
-    popup_fixture::TearDown();
-  }
-  static ::map::stage_data_mgr& table() { return ::map::stage_data_mgr::instance(); }
-  static map_tool_mgr& tool() { return map_tool_mgr::instance(); }
   static engine::dropdown* list_of(control::story::story_chooser* in_chooser) {
     return in_chooser->owner()->get_component<engine::dropdown>();
   }
