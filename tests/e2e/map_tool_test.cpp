@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "frame/game_event_mgr.h"
 #include "scene_registration.h"
 
 #if CLIENT_TOOLS
@@ -52,7 +53,10 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   EXPECT_EQ(services.last_window_mode().height, 900);
   EXPECT_FALSE(services.last_window_mode().is_full_screen);
   EXPECT_EQ(services.target_frame_rate(), 60);
+  // The language table loads once a process, so an earlier test may have
+  // loaded it; its load event is what the editor hears.
   ns_map_tool::map_tool_mgr& tool = ns_map_tool::map_tool_mgr::instance();
+  game_event_mgr::instance().dispatch_lang_loadedd();
   EXPECT_TRUE(tool.is_lang_loaded());
 
   // An edit, saved, the table reset, and loaded back.
