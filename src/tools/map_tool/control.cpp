@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/ui_input_field.h"
 #include "engine/world.h"
+#include "frame/conf.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "tools/map_tool/map_tool_mgr.h"
@@ -27,6 +28,10 @@ bool any_field_focused() {
     for (const engine::input_field* f : o->get_components<engine::input_field>())
       if (f->is_focused() && f->is_active_and_enabled()) return true;
   return false;
+}
+
+void show_debug(ns_popup::popup_enum::index in_index) {
+  if (conf::is_debug) ns_popup::popup_mgr::instance().show(in_index, nullptr);
 }
 
 bool control_key(bool (*in_edge)(engine::key_code)) {
@@ -105,6 +110,11 @@ void control::onPasteClick() { tool().paste(tool().select_index()); }
 void control::onSaveClick() { confirm("Save", "저장할까요?", &control::onSaveData); }
 void control::onLoadClick() { confirm("Load", "로드할까요?", &control::onLoadData); }
 void control::onResetClick() { confirm("Reset", "리셋할까요?", &control::onReset); }
+void control::onStageRewardView() { show_debug(ns_popup::popup_enum::index::STAGE_REWARD_DEBUG); }
+void control::onGuildStageRewardView() { show_debug(ns_popup::popup_enum::index::GUILD_STAGE_REWARD_DEBUG); }
+void control::onGuildBuffView() { show_debug(ns_popup::popup_enum::index::GUILD_BUFF_DEBUG); }
+void control::onMiningRewardView() { show_debug(ns_popup::popup_enum::index::MINING_REWARD_DEBUG); }
+
 void control::onSaveData(const logic::enums::obj_list&) { tool().save(); }
 
 void control::onLoadData(const logic::enums::obj_list&) {

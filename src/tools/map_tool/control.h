@@ -38,6 +38,12 @@ class control : public ns_custom::callback::ComponentCustomCallback {
   void onSaveClick();
   void onLoadClick();
   void onResetClick();
+  // The four reward debug popups (a developer build's buttons); nothing
+  // opens until their templates are registered.
+  void onStageRewardView();
+  void onGuildStageRewardView();
+  void onGuildBuffView();
+  void onMiningRewardView();
   void onSaveData(const logic::enums::obj_list& in_list);
   void onLoadData(const logic::enums::obj_list& in_list);
   void onReset(const logic::enums::obj_list& in_list);
