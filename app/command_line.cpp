@@ -41,6 +41,16 @@ std::string settings_file_problem(const std::string& in_path) {
   return {};
 }
 
+// The stage editor is built only into a tools build.
+bool is_built_tool(std::string_view in_name) {
+#if CLIENT_TOOLS
+  return in_name == "map";
+#else
+  (void)in_name;
+  return false;
+#endif
+}
+
 }  // namespace
 
 command_line parse_command_line(int in_argc, const char* const* in_argv) {
@@ -51,6 +61,15 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
       cl.headless = true;
     } else if (arg == "--report-ui") {
       cl.report_ui = true;
+    } else if (arg == "--tool") {
+      const std::string_view name = i + 1 < in_argc && in_argv[i + 1] ? in_argv[i + 1] : "";
+      if (!is_built_tool(name)) {
+        cl.ok = false;
+        cl.error = "--tool needs the name of a tool this build holds (map)";
+      } else {
+        cl.tool = name;
+      }
+      ++i;
     } else if (arg == "--frames") {
       if (i + 1 >= in_argc || !read_count(in_argv[i + 1] ? in_argv[i + 1] : "", cl.frames)) {
         cl.ok = false;

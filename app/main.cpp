@@ -64,7 +64,7 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--report-ui] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--report-ui] [--tool map] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
@@ -93,8 +93,9 @@ int main(int argc, char** argv) {
   client::compose(app);
   std::unique_ptr<client::ui_report> report;
   if (cl.report_ui) report = std::make_unique<client::ui_report>(app);
-  if (!app.load_scene(client::FIRST_SCENE)) {
-    std::fprintf(stderr, "client: no scene named %s\n", std::string(client::FIRST_SCENE).c_str());
+  const std::string_view first_scene = cl.tool.empty() ? client::FIRST_SCENE : client::tool_scene(cl.tool);
+  if (!app.load_scene(first_scene)) {
+    std::fprintf(stderr, "client: no scene named %s\n", std::string(first_scene).c_str());
     return 1;
   }
   const int code = cl.play_stage >= 0 ? play_stage(app, cl) : client::run_client(app, cl);

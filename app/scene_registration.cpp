@@ -31,6 +31,9 @@
 #include "hero_screen_links.h"
 #include "story_links.h"
 #include "arena_links.h"
+#if CLIENT_TOOLS
+#include "tools/map_tool/scene_map_tool.h"
+#endif
 
 #include <map>
 #include <set>
@@ -177,6 +180,14 @@ void connect_battle_scene_links() {
 
 }  // namespace
 
+std::string_view tool_scene(std::string_view in_tool) {
+#if CLIENT_TOOLS
+  if (in_tool == "map") return ns_map_tool::SCENE_NAME;
+#endif
+  (void)in_tool;
+  return {};
+}
+
 void register_scenes(engine::app& in_app) {
   connect_scene_links();
   connect_battle_scene_links();
@@ -228,6 +239,10 @@ void register_scenes(engine::app& in_app) {
     in_app.register_scene(row->filename(),
                           found != scene_builders().end() ? found->second : empty_scene(row->filename()));
   }
+#if CLIENT_TOOLS
+  // A developer scene outside the table: only --tool map opens it.
+  in_app.register_scene(ns_map_tool::SCENE_NAME, ns_map_tool::build_scene_map_tool);
+#endif
 }
 
 void compose(engine::app& in_app) {

@@ -4,6 +4,16 @@
 
 #include "engine/ui_state.h"
 
+namespace engine {
+
+key_code letter_key(char in_letter) {
+  if (in_letter >= 'A' && in_letter <= 'Z') in_letter = static_cast<char>(in_letter - 'A' + 'a');
+  if (in_letter < 'a' || in_letter > 'z') return key_code::END;
+  return static_cast<key_code>(static_cast<int>(key_code::a) + (in_letter - 'a'));
+}
+
+}  // namespace engine
+
 namespace engine::input {
 namespace {
 

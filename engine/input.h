@@ -22,7 +22,17 @@
 
 namespace engine {
 
-enum class key_code { mouse0, mouse1, mouse2, escape, enter, tab, END };
+// Mouse buttons, the few keys the game reads, and the letter keys and the
+// two Control keys the developer tools read for their shortcuts.
+enum class key_code {
+  mouse0, mouse1, mouse2, escape, enter, tab,
+  a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
+  left_control, right_control,
+  END
+};
+
+// The letter's key (either case); END for anything else.
+key_code letter_key(char in_letter);
 
 namespace input {
 

@@ -31,7 +31,15 @@ bool keyboard_key(SDL_Keycode in_key, key_code& out) {
     case SDLK_ESCAPE: case SDLK_AC_BACK: out = key_code::escape; return true;
     case SDLK_RETURN: case SDLK_KP_ENTER: out = key_code::enter; return true;
     case SDLK_TAB: out = key_code::tab; return true;
-    default: return false;
+    case SDLK_LCTRL: out = key_code::left_control; return true;
+    case SDLK_RCTRL: out = key_code::right_control; return true;
+    default:
+      // The letter keycodes are the lower-case letters themselves.
+      if (in_key >= SDLK_a && in_key <= SDLK_z) {
+        out = letter_key(static_cast<char>(in_key));
+        return true;
+      }
+      return false;
   }
 }
 

@@ -2,8 +2,9 @@
 // Real input into the engine's live input state (engine/input.h), one SDL
 // event at a time: the mouse's position becomes the pointer (origin bottom
 // left), its buttons the mouse keys (the left one also the touch count, one
-// while held), the wheel the wheel amount; Escape is the back key, Enter and
-// Tab their keys; typed text and Backspace go to the focused input field.
+// while held), the wheel the wheel amount; Escape is the back key, Enter,
+// Tab, the letters and both Control keys their keys; typed text and
+// Backspace go to the focused input field.
 // The window's close button calls the close handler (the game's quit path).
 #include <SDL2/SDL.h>
 

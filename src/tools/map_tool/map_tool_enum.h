@@ -1,0 +1,28 @@
+#pragma once
+// The stage editor's enumerations. The caption filter's value is its option
+// position in the control panel's filter list, so NONE is 0 here.
+namespace ns_map_tool::map_tool_enum {
+
+enum class filter_type : int {
+  NONE = 0,
+  INDEX = 1,
+  STAGE_NAME = 2,
+  STAGE_LV = 3,
+  EXP = 4,
+  ENEMY_LV = 5,
+  ENEMY_COUNT = 6,
+  ENEMY_TYPE = 7,
+  GOLD = 8,
+  REWARD = 9,
+  GUILD_STAGE_REWARD = 10,
+  GUILD_BUFF = 11,
+  STORY = 12,
+  MINING_1 = 13,
+  MINING_2 = 14,
+  MINING_3 = 15,
+  MINING_4 = 16,
+  MINING_5 = 17,
+  END = 18,
+};
+
+}  // namespace ns_map_tool::map_tool_enum

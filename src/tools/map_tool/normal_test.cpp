@@ -1,0 +1,92 @@
+#include "tools/map_tool/normal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
+#include "frame/lang_mgr.h"
+#include "tools/map_tool/control.h"
+#include "tools/map_tool/map_tool_test_support.h"
+#include "tools/map_tool/normal_selectors.h"
+
+namespace ns_map_tool {
+namespace {
+
+// The editor's scene with stages 0..4 and the language table loaded after
+// it (as its start routine does), so the selectors are filled.
+class normal_tab_test : public test_support::editor_scene_fixture {
+ protected:
+  void SetUp() override {
+    editor_scene_fixture::SetUp();
+    start_editor(4);
+    lang_mgr::instance().load(lang_enum::ENG);
+    names_ = engine::find("map_tool/canvas/control/normal/name_type")->get_component<control::name_type>();
+    ASSERT_NE(names_, nullptr);
+    ASSERT_TRUE(names_->did_init());
+  }
+  static engine::game_object* at(const std::string& in_path) {
+    return engine::find("map_tool/canvas/control/normal/" + in_path);
+  }
+  static std::string text_of(const char* in_name) { return at(in_name)->get_component<engine::text>()->get_text(); }
+  static engine::dropdown* list_of(const char* in_selector) {
+    return at(std::string(in_selector) + "/list")->get_component<engine::dropdown>();
+  }
+  std::string name_entry(const std::string& in_key) const {
+    return list_of("name_type")->options()[static_cast<size_t>(names_->get_list_index(in_key))];
+  }
+
+  control::name_type* names_ = nullptr;
+};
+
+TEST_F(normal_tab_test, name_keys_show_their_use_and_a_stage_without_one_takes_the_first) {
+  EXPECT_EQ(control::name_type::keys().size(), 19u);
+  const std::string chapter = lang_mgr::instance().get_text("CHAPTER12");
+  ASSERT_FALSE(chapter.empty());
+  for (int32_t i : {1, 2, 3}) table().get_item(i)->set_name_lang("CHAPTER12");
+  names_->refresh_list();
+  EXPECT_EQ(name_entry("CHAPTER12"), chapter + "(3)");
+
+  table().get_item(4)->set_name_lang("NOT_A_KEY");
+  tool().set_select_index(4);
+  EXPECT_EQ(table().get_item(4)->name_lang(), names_->get_lang(0));  // the first listed key
+  EXPECT_FALSE(names_->get_lang(0).empty());
+  list_of("name_type")->set_value(names_->get_list_index("CHAPTER12"));
+  EXPECT_EQ(table().get_item(4)->name_lang(), "CHAPTER12");
+  EXPECT_EQ(name_entry("CHAPTER12"), chapter + "(4)");
+  EXPECT_EQ(text_of("txt_full_name"), table().get_item(4)->name());
+}
+
+TEST_F(normal_tab_test, a_selected_stage_shows_and_takes_its_edits) {
+  ::map::stage_data& s = *table().get_item(2);
+  s.scaling().lv_start_ = 10;
+  s.scaling().lv_add_ = 2;
+  s.set_battle_type(::map::map_enum::OFFENSE);
+  tool().set_select_index(2);
+  EXPECT_EQ(text_of("txt_index"), "2");
+  EXPECT_EQ(text_of("txt_exp_start"), "81");
+  EXPECT_EQ(text_of("txt_gold_add"), "40");
+  auto* battle = at("battle_type")->get_component<control::battle_type>();
+  EXPECT_EQ(battle->get_battle_type(list_of("battle_type")->value()), ::map::map_enum::OFFENSE);
+  EXPECT_EQ(s.battle_type(), ::map::map_enum::OFFENSE);  // following the stage wrote nothing else
+
+  engine::input_field* max_lv = at("input_max_lv")->get_component<engine::input_field>();
+  for (const char* text : {"7", "", "x"}) {
+    max_lv->set_text(text);
+    EXPECT_EQ(s.max_lv(), std::string(text) == "7" ? 7 : 1) << text;
+  }
+  auto* kinds = at("stage_type")->get_component<control::stage_type>();
+  list_of("stage_type")->set_value(kinds->get_list_index(::map::map_enum::stage_type::DUNGEON));
+  EXPECT_EQ(s.stage_type(), ::map::map_enum::stage_type::DUNGEON);
+
+  tool().set_select_index(-1);  // nothing selected: the tab empties and edits write nothing
+  EXPECT_EQ(text_of("txt_index"), "");
+  max_lv->set_text("9");
+  EXPECT_EQ(s.max_lv(), 1);
+}
+
+}  // namespace
+}  // namespace ns_map_tool

@@ -1,0 +1,16 @@
+#pragma once
+// The stage editor's scene "map_tool": a developer opens it directly (the
+// client's --tool map); it is not in the game's scene table.
+#include <string_view>
+
+namespace ns_map_tool {
+
+inline constexpr std::string_view SCENE_NAME = "map_tool";
+
+// Builds the scene: the event system, the canvas with the map view and its
+// content layer, the control panel object, and the controller.
+void build_scene_map_tool();
+// The stage item and line templates the stage list makes its objects from.
+void register_map_tool_templates();
+
+}  // namespace ns_map_tool

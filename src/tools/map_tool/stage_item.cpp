@@ -1,0 +1,210 @@
+#include "tools/map_tool/stage_item.h"
+
+#include "engine/game_object.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/battle_enums.h"
+#include "frame/game_info_mgr.h"
+#include "frame/util_rect_transform.h"
+#include "tools/map_tool/map_tool_mgr.h"
+#include "units/monster_data.h"
+#include "units/monster_mgr.h"
+#include "units/unit_mgr.h"
+#include "world_map/map_mgr.h"
+#include "world_map/stage_data_mgr.h"
+
+namespace ns_map_tool {
+
+namespace {
+
+using filter = map_tool_enum::filter_type;
+
+std::string pair_text(std::string_view in_label, int64_t in_a, int64_t in_b) {
+  return std::string(in_label) + std::to_string(in_a) + "/" + std::to_string(in_b);
+}
+
+// The monster row's type of a MONSTER entry; NONE for another unit type.
+ns_unit::monster::monster_enum::type monster_type_of(const ::map::stage_unit_data& in_entry) {
+  if (in_entry.data_.type_ != ns_unit::unit_enum::MONSTER) return ns_unit::monster::monster_enum::type::NONE;
+  const auto row = ns_unit::monster::monster_mgr::instance().get_data(in_entry.data_.index_);
+  return row ? row->type() : ns_unit::monster::monster_enum::type::NONE;
+}
+
+}  // namespace
+
+void stage_item::set_parts(engine::image* in_img, engine::rect_transform* in_rect, engine::text* in_txt_info) {
+  img_ = in_img;
+  rect_ = in_rect;
+  txt_info_ = in_txt_info;
+}
+
+void stage_item::set_stage_data(::map::stage_data_ptr in_stage_data) {
+  stage_data_ = std::move(in_stage_data);
+  refresh();
+}
+
+int stage_item::dispatch_click() { return event_click.dispatch(this) ? 1 : 0; }
+int stage_item::dispatch_line_redraw() { return event_line_redraw.dispatch(index()) ? 1 : 0; }
+
+int stage_item::refresh() {
+  if (!stage_data_) return 0;
+  set_filter(map_tool_mgr::instance().get_filter_type());
+  return unselect();
+}
+
+int stage_item::set_filter(filter in_filter_type) { return set_text_info(in_filter_type), 1; }
+
+int stage_item::set_text_info(filter in_filter_type) {
+  if (!txt_info_ || !stage_data_) return 0;
+  if (in_filter_type == filter::NONE) {
+    txt_info_->owner()->set_active(false);
+    return 1;
+  }
+  if (in_filter_type == filter::END) return 1;
+  txt_info_->set_text(caption(in_filter_type));
+  txt_info_->owner()->set_active(true);
+  return 1;
+}
+
+std::string stage_item::caption(filter in_filter_type) const {
+  const ::map::stage_data& s = *stage_data_;
+  const ::map::stage_data::enemy_scaling& e = s.scaling();
+  switch (in_filter_type) {
+    case filter::INDEX: return std::to_string(s.index());
+    case filter::STAGE_NAME: return s.name();
+    case filter::STAGE_LV: return "Stage lv " + std::to_string(s.max_lv());
+    case filter::EXP:
+      return pair_text("EXP ", map_tool_mgr::get_exp_start(&s), map_tool_mgr::get_exp_add(&s));
+    case filter::ENEMY_LV: return pair_text("적lv ", e.lv_start_, e.lv_add_);
+    case filter::ENEMY_COUNT: return pair_text("적cnt ", e.count_start_, e.count_add_);
+    case filter::ENEMY_TYPE:
+      return "적type\n일반 " + std::to_string(get_enemy_count_normal()) + "\n정예 " +
+             std::to_string(get_enemy_count_elite()) + "\n보스 " + std::to_string(get_enemy_count_boss()) + "\netc " +
+             std::to_string(get_enemy_count_etc());
+    case filter::GOLD:
+      return pair_text("골드 ", map_tool_mgr::get_gold_start(&s), map_tool_mgr::get_gold_add(&s));
+    case filter::REWARD: return str_reward();
+    case filter::STORY: return str_story();
+    default:
+      // The guild and mining captions wait for the reward and stat names.
+      return txt_info_->get_text();
+  }
+}
+
+template <class Pred>
+int stage_item::count_enemies(Pred in_pred) const {
+  int count = 0;
+  if (!stage_data_) return 0;
+  for (int32_t key : stage_data_->enemy_index_list())
+    if (const auto entry = stage_data_->get_enemy_item(key); entry && in_pred(*entry)) ++count;
+  return count;
+}
+
+int stage_item::get_enemy_count_normal() const {
+  return count_enemies([](const ::map::stage_unit_data& in_entry) {
+    return monster_type_of(in_entry) == ns_unit::monster::monster_enum::type::NORMAL;
+  });
+}
+
+int stage_item::get_enemy_count_elite() const {
+  return count_enemies([](const ::map::stage_unit_data& in_entry) {
+    return monster_type_of(in_entry) == ns_unit::monster::monster_enum::type::ELITE;
+  });
+}
+
+int stage_item::get_enemy_count_boss() const {
+  return count_enemies([](const ::map::stage_unit_data& in_entry) {
+    return ns_unit::unit_mgr::instance().is_boss(in_entry.data_.type_, in_entry.data_.index_);
+  });
+}
+
+// A big monster is no MONSTER entry, so it counts here and as a boss.
+int stage_item::get_enemy_count_etc() const {
+  return count_enemies(
+      [](const ::map::stage_unit_data& in_entry) { return in_entry.data_.type_ != ns_unit::unit_enum::MONSTER; });
+}
+
+std::string stage_item::str_reward() const {
+  const int count = stage_data_ ? stage_data_->reward_count() : 0;
+  return count > 0 ? "COUNT " + std::to_string(count) : std::string("NONE");
+}
+
+std::string stage_item::str_story() const {
+  if (!stage_data_) return {};
+  const ::map::map_mgr& m = ::map::map_mgr::instance();
+  return m.str_story_event(stage_data_->story_event_index()) + "\n" + m.str_story_toon(stage_data_->story_toon_index());
+}
+
+const engine::color& stage_item::tint() const {
+  static const engine::color none{};
+  return img_ ? img_->get_color() : none;
+}
+
+int stage_item::select() {
+  if (img_) img_->set_color(SELECTED);
+  return 1;
+}
+
+int stage_item::unselect() {
+  if (img_) img_->set_color(is_connected() ? LINKED : UNLINKED);
+  return 1;
+}
+
+void stage_item::on_pointer_click(const engine::pointer_event_data& in_data) {
+  // The release that ends a drag is no click.
+  if (is_drag_ || game_info_mgr::instance().is_scrolling()) return;
+  if (in_data.button == engine::key_code::mouse1) right_click();
+  if (in_data.button == engine::key_code::mouse0) dispatch_click();
+}
+
+void stage_item::right_click() {
+  map_tool_mgr& tool = map_tool_mgr::instance();
+  const int32_t src = tool.select_index();
+  const int32_t dest = index();
+  // Nothing selected: no link, and no notice.
+  if (src < 0 || dest < 0) return;
+  if (::map::stage_data_mgr::instance().is_connected_next(src, dest)) {
+    tool.disconnect_item(src, dest);
+  } else {
+    tool.connect_item(src, dest);
+  }
+}
+
+void stage_item::begin_drag(const engine::pointer_event_data& in_data) {
+  if (in_data.button == engine::key_code::mouse0) is_drag_ = true;
+}
+
+void stage_item::drag(const engine::pointer_event_data& in_data) {
+  if (!is_drag_ || !rect_) return;
+  const engine::canvas* canvas = get_component_in_parent<engine::canvas>();
+  const engine::vec2 world = canvas ? canvas->screen_to_world(in_data.position) : in_data.position;
+  owner()->set_position({world.x, world.y, 0.0f});
+  dispatch_line_redraw();
+}
+
+void stage_item::end_drag(const engine::pointer_event_data&) {
+  if (!is_drag_ || !stage_data_) return;
+  is_drag_ = false;
+  if (rect_) stage_data_->set_pos(util_rect_transform::instance().calc_pos_anchored(rect_));
+}
+
+void stage_item::on_destroy() {
+  stage_data_.reset();
+  event_click.clear();
+  event_line_redraw.clear();
+}
+
+stage_item* stage_item_drag::item() { return owner()->get_component<stage_item>(); }
+
+void stage_item_drag::on_begin_drag(const engine::pointer_event_data& in_data) {
+  if (stage_item* i = item()) i->begin_drag(in_data);
+}
+void stage_item_drag::on_drag(const engine::pointer_event_data& in_data) {
+  if (stage_item* i = item()) i->drag(in_data);
+}
+void stage_item_drag::on_end_drag(const engine::pointer_event_data& in_data) {
+  if (stage_item* i = item()) i->end_drag(in_data);
+}
+
+}  // namespace ns_map_tool

@@ -1,0 +1,100 @@
+#pragma once
+// ns_map_tool::stage_item: one stage on the editor's map. Its tint shows
+// selection (blue) and whether the stage is linked at all (white, else red);
+// its caption follows the editor's filter. A left click selects it (through
+// event_click), a right click links the selected stage to it or removes
+// that link, and a left-button drag moves it, storing the stage's position
+// when the drag ends.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/color.h"
+#include "engine/ui_event_system.h"
+#include "frame/multicast_event.h"
+#include "tools/map_tool/map_tool_enum.h"
+#include "world_map/stage_data.h"
+
+namespace engine {
+class image;
+class rect_transform;
+class text;
+}  // namespace engine
+
+namespace ns_map_tool {
+
+// The click side; the drag side is stage_item_drag on the same object.
+class stage_item : public engine::pointer_click_handler {
+ public:
+  static constexpr std::string_view TAG = "ns_map_tool.stage_item";
+  static constexpr engine::color SELECTED{0.0f, 0.0f, 1.0f, 1.0f};
+  static constexpr engine::color LINKED{1.0f, 1.0f, 1.0f, 1.0f};
+  static constexpr engine::color UNLINKED{1.0f, 0.0f, 0.0f, 1.0f};
+
+  multicast_event<void(stage_item*)> event_click;
+  multicast_event<void(int32_t)> event_line_redraw;
+
+  void set_parts(engine::image* in_img, engine::rect_transform* in_rect, engine::text* in_txt_info);
+  // Stores the stage (shared with the table) and refreshes the item.
+  void set_stage_data(::map::stage_data_ptr in_stage_data);
+  const ::map::stage_data_ptr& stage_data() const { return stage_data_; }
+  int32_t index() const { return stage_data_ ? stage_data_->index() : -1; }
+  bool is_connected() const { return stage_data_ && stage_data_->is_connected_anything(); }
+  engine::rect_transform* rect() const { return rect_; }
+
+  int dispatch_click();
+  int dispatch_line_redraw();
+  // The caption by the editor's filter, then the tint; 0 without a stage.
+  int refresh();
+  int set_filter(map_tool_enum::filter_type in_filter_type);
+  int set_text_info(map_tool_enum::filter_type in_filter_type);
+  int select();
+  int unselect();
+  const engine::color& tint() const;
+
+  int get_enemy_count_normal() const;
+  int get_enemy_count_elite() const;
+  int get_enemy_count_boss() const;
+  int get_enemy_count_etc() const;
+  std::string str_reward() const;
+  std::string str_story() const;
+
+  bool takes_button(engine::key_code in_button) const override {
+    return in_button == engine::key_code::mouse0 || in_button == engine::key_code::mouse1;
+  }
+  void on_pointer_click(const engine::pointer_event_data& in_data) override;
+
+  // --- drags, from stage_item_drag ---
+  bool is_drag() const { return is_drag_; }
+  void begin_drag(const engine::pointer_event_data& in_data);
+  void drag(const engine::pointer_event_data& in_data);
+  void end_drag(const engine::pointer_event_data& in_data);
+
+ protected:
+  void on_destroy() override;
+
+ private:
+  std::string caption(map_tool_enum::filter_type in_filter_type) const;
+  void right_click();
+  template <class Pred>
+  int count_enemies(Pred in_pred) const;
+
+  engine::image* img_ = nullptr;
+  engine::rect_transform* rect_ = nullptr;
+  engine::text* txt_info_ = nullptr;
+  ::map::stage_data_ptr stage_data_;
+  bool is_drag_ = false;
+};
+
+// Hands the item's drags to it (a component takes one handler role).
+class stage_item_drag : public engine::drag_handler {
+ public:
+  void on_begin_drag(const engine::pointer_event_data& in_data) override;
+  void on_drag(const engine::pointer_event_data& in_data) override;
+  void on_end_drag(const engine::pointer_event_data& in_data) override;
+
+ private:
+  stage_item* item();
+};
+
+}  // namespace ns_map_tool

@@ -1,0 +1,84 @@
+// The stage editor as `client --tool map` opens it: the composed client in
+// the editor's scene, its start routine, then an edit saved and loaded back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "command_line.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "frame/game_event_mgr.h"
+#include "scene_registration.h"
+
+#if CLIENT_TOOLS
+#include "tools/map_tool/map_tool_controller.h"
+#include "tools/map_tool/map_tool_mgr.h"
+#include "tools/map_tool/scene_map_tool.h"
+#include "world_map/stage_data_mgr.h"
+#endif
+
+namespace {
+
+client::command_line parse_tool(const char* in_name) {
+  const char* argv[] = {"client", "--headless", "--tool", in_name};
+  return client::parse_command_line(4, argv);
+}
+
+#if CLIENT_TOOLS
+
+TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
+  ASSERT_TRUE(parse_tool("map").ok);
+  EXPECT_FALSE(parse_tool("paint").ok);
+  EXPECT_EQ(client::tool_scene("paint"), "");
+
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("map_tool_e2e_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  engine::app app;
+  auto& services = static_cast<engine::local_app_services&>(app.services());
+  services.set_data_path(dir.string());
+  client::compose(app);
+  ASSERT_EQ(app.load_scene(client::tool_scene("map")), 1);
+  for (int i = 0; i < 10; ++i) app.step(1.0f / 60.0f);
+  EXPECT_EQ(app.scene_name(), ns_map_tool::SCENE_NAME);
+
+  // The start routine ran whole: the desktop window, 60 fps, the language.
+  engine::game_object* root = engine::find(ns_map_tool::SCENE_NAME);
+  ASSERT_NE(root, nullptr);
+  const ns_map_tool::controller* start = root->get_component<ns_map_tool::controller>();
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->step(), ns_map_tool::controller::DONE);
+  EXPECT_EQ(services.last_window_mode().width, 1860);
+  EXPECT_EQ(services.last_window_mode().height, 900);
+  EXPECT_FALSE(services.last_window_mode().is_full_screen);
+  EXPECT_EQ(services.target_frame_rate(), 60);
+  // The language table loads once a process, so an earlier test may have
+  // loaded it; its load event is what the editor hears.
+  ns_map_tool::map_tool_mgr& tool = ns_map_tool::map_tool_mgr::instance();
+  game_event_mgr::instance().dispatch_lang_loadedd();
+  EXPECT_TRUE(tool.is_lang_loaded());
+
+  // An edit, saved, the table reset, and loaded back.
+  map::stage_data_mgr& table = map::stage_data_mgr::instance();
+  table.reset();
+  for (int i = 0; i < 3; ++i) table.add_item();
+  table.get_item(2)->set_max_lv(9);
+  ASSERT_EQ(tool.connect_item(1, 2), 1);
+  ASSERT_EQ(tool.save(), 1);
+  table.reset();
+  ASSERT_EQ(tool.load(), 1);
+  ASSERT_EQ(table.count(), 3);
+  EXPECT_EQ(table.get_item(2)->max_lv(), 9);
+  EXPECT_TRUE(table.is_connected_next(1, 2));
+  table.reset();
+  std::filesystem::remove_all(dir);
+}
+
+#else
+
+TEST(map_tool_client, a_build_without_tools_refuses_the_tool) { EXPECT_FALSE(parse_tool("map").ok); }
+
+#endif
+
+}  // namespace
