@@ -74,6 +74,7 @@
 #include "world_map/world_map_links.h"
 #include "world_map/scene_map_links.h"
 #include "lobby/lobby_links.h"
+#include "hero_screens/hero_pick_links.h"
 #include "hero_screens/hero_screen_links.h"
 #include "battle/frame/battle_frame_links.h"
 #include "world_map/stage_select_links.h"
@@ -833,6 +834,10 @@ std::vector<link_slot> composed_links() {
          {"build_sort_equipment", bool(l.build_sort_equipment)},
          {"build_reinforcement_lv", bool(l.build_reinforcement_lv)},
          {"build_btn_analyze", bool(l.build_btn_analyze)}});
+  }
+  {
+    const auto& l = ns_hero_ui::hero_pick_links::instance();
+    add(out, "hero_pick_links", {{"build_pick_part", bool(l.build_pick_part)}});
   }
   return out;
 }

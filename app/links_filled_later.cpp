@@ -172,7 +172,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.message_box_count_get", "services"},
     {"scene_map_links.review_check_show_request", "services"},
     {"scene_map_links.refresh_guild_team_buffs", "combat"},
-    {"scene_map_links.hero_show_all", "hero_screens"},
     {"scene_map_links.equipment_show_manage", "item_screens"},
     {"scene_map_links.card_show_manage", "item_screens"},
     {"scene_map_links.card_show_manage_guild", "item_screens"},
@@ -234,6 +233,8 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_sort_equipment", "item_screens"},
     {"hero_screen_links.build_reinforcement_lv", "item_screens"},
     {"hero_screen_links.build_btn_analyze", "item_screens"},
+    // the pick shop's hero pick part in the all-heroes popup
+    {"hero_pick_links.build_pick_part", "shop"},
 };
 
 }  // namespace
