@@ -59,7 +59,9 @@ void build_menu(engine::game_object& in_canvas) {
   engine::game_object* shop = bar->find_child("btn_shop");
   engine::create_object("obj_free", shop);
   shop->add_component<ns_scene_map::menu_alarm_shop>();
-  bar->add_component<ns_scene_map::menu>();
+  auto* menu = bar->add_component<ns_scene_map::menu>();
+  // The hero entry opens the all-heroes popup.
+  bar->find_child("btn_hero/btn")->get_component<engine::button>()->add_on_click([menu] { menu->onHeroClick(); });
   engine::game_object* guild = engine::create_object("menu_guild", &in_canvas);
   guild->add_component<ns_scene_map::menu_guild>();
   engine::create_object("slot_guild", guild)->add_component<ns_scene_map::slot_guild>();
