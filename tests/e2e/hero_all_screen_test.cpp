@@ -47,7 +47,8 @@ TEST_F(hero_all_screen, the_map_menus_hero_button_opens_the_hero_grid_and_its_co
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
                           [this] { return app_.scene_name() == "map"; }, 60 * 15));
-  ASSERT_TRUE(click_until(click_hero_menu, [] { return shown_popup(); }, 60 * 5));
+  ASSERT_TRUE(click_until(
+      click_hero_menu, [] { return shown_popup(); }, 60 * 5));
   all::hero_all* popup = shown_popup();
   ASSERT_TRUE(run_until([&] { return !popup->did_click(); }, 120, 1));
   EXPECT_EQ(popup->current_type(), all::hero_all::MANAGE);
