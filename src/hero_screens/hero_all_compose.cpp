@@ -41,8 +41,7 @@ void show_error(std::string_view in_text) {
 
 }  // namespace
 
-// --- a cell
-// ----------------------------------------------------------------------
+// --- a cell --------------------------------------------------------------------------------
 
 bool item::init() {
   if (!ListView::ListViewItem<item_data>::init()) return false;
@@ -61,14 +60,7 @@ bool item::refresh() {
 }
 
 bool item::set_pic(int32_t in_hero_index, bool in_has_hero, int32_t in_lv) {
-  if (!pic_) return false;
-  const bool filled =
-      pic_->set_info(static_cast<ns_unit::hero::hero_enum::index>(in_hero_index), in_lv, ns_team::team_enum::MY_TEAM);
-  if (in_has_hero)
-    pic_->set_material_default();
-  else
-    pic_->set_material_gray();
-  return filled;
+  return set_hero_cell_pic(pic_.get(), in_hero_index, in_lv, ns_team::team_enum::MY_TEAM, in_has_hero);
 }
 
 bool item::set_card(int32_t in_count) {
@@ -87,8 +79,7 @@ void item::onClick() {
   ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::HERO_COMPOSE_SELECT, params);
 }
 
-// --- the grid
-// ----------------------------------------------------------------------
+// --- the grid ------------------------------------------------------------------------------
 
 list::row_list list::make_hero_list() {
   row_list rows;
@@ -129,8 +120,7 @@ bool list::refresh_item(int32_t in_hero_index) {
   return false;
 }
 
-// --- the overview
-// ----------------------------------------------------------------------
+// --- the overview --------------------------------------------------------------------------
 
 void overview::awake() {
   init();
@@ -184,8 +174,7 @@ bool overview::refresh(const card_list& in_list) {
   return set_select_text(total);
 }
 
-// --- the tab
-// ----------------------------------------------------------------------
+// --- the tab -------------------------------------------------------------------------------
 
 void part_compose::init() {
   if (engine::game_object* obj = owner()->find_child("list")) list_ = obj->get_component<list>();
@@ -321,8 +310,7 @@ bool part_compose::sub_card_client() const {
   return any;
 }
 
-// --- templates
-// ----------------------------------------------------------------------
+// --- templates -----------------------------------------------------------------------------
 
 void build_compose_part(engine::game_object& in_part) {
   engine::game_object* grid = node(in_part, "list");
@@ -346,11 +334,7 @@ int register_compose_templates() {
     in_root.add_component<engine::rect_transform>()->set_size_delta({110.0f, 130.0f});
     in_root.add_component<engine::image>();
     in_root.add_component<engine::button>();
-    engine::game_object* obj = node(in_root, "pic", {100.0f, 100.0f});
-    ns_ui::pin_in_parent(*obj, TOP, {0.0f, 0.0f}, {100.0f, 100.0f});
-    auto* pic = obj->add_component<ns_pic::pic_hero>();
-    pic->set_img_pic(image_of(*obj, "img_pic"));
-    pic->set_txt_lv(text_of(*obj, "txt_lv"), true);
+    ns_ui::pin_in_parent(*build_hero_pic(in_root, true)->owner(), TOP, {0.0f, 0.0f}, {100.0f, 100.0f});
     ns_ui::pin_in_parent(*text_of(in_root, "txt_card")->owner(), BOTTOM, {0.0f, 0.0f}, {110.0f, 26.0f});
     in_root.add_component<item>();
   });

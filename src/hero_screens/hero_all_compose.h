@@ -17,7 +17,7 @@
 #include "engine/ui_graphic.h"
 #include "frame/data_pairs.h"
 #include "frame/logic_enums.h"
-#include "heroes/hero_data.h"
+#include "hero_screens/hero_cell.h"
 #include "ui/btn_goods.h"
 #include "ui/list_view_controller_ui.h"
 #include "ui/list_view_item.h"
@@ -33,15 +33,7 @@ inline constexpr int32_t COST_RUBY = 100;
 using card_entry = type_count_data<int32_t>;
 using card_list = std::vector<card_entry>;
 
-class item_data : public ListView::ListViewItemData {
- public:
-  explicit item_data(std::shared_ptr<ns_unit::hero::hero_data> in_data) : hero_data_(std::move(in_data)) {}
-  const ns_unit::hero::hero_data* hero_data() const { return hero_data_.get(); }
-  int32_t hero_index() const { return hero_data_ ? hero_data_->hero_index() : -1; }
-
- private:
-  std::shared_ptr<ns_unit::hero::hero_data> hero_data_;
-};
+using item_data = hero_item_data;
 
 class item : public ListView::ListViewItem<item_data> {
  public:
@@ -67,8 +59,7 @@ class list : public ListView::ListViewControllerUI_HV<item_data, item> {
   bool make_items();
   // The table's rows of index 0 and above, in table order.
   static row_list make_hero_list();
-  // Owned heroes first, among them more cards first; equal rows keep their
-  // order.
+  // Owned heroes first, among them more cards first; equal rows keep their order.
   static void sort_hero_list(row_list& io_rows);
   bool refresh_item(int32_t in_hero_index);
 };
@@ -101,8 +92,7 @@ class part_compose : public part_abstract {
 
   void init() override;
   bool add_event() override;
-  // Only while the flag is clear: an empty selection, the grid rebuilt, the
-  // overview reset.
+  // Only while the flag is clear: an empty selection, the grid rebuilt, the overview reset.
   bool refresh(const logic::enums::obj_list& in_obj_list) override;
   bool refresh_list();
   bool refresh_item(int32_t in_hero_index);
@@ -116,8 +106,7 @@ class part_compose : public part_abstract {
   void refresh_overview();
   void onComposeClick();
   void onCompose(const logic::enums::obj_list& in_obj_list);
-  // Not empty, no owned hero asked more cards than it has, the owned entries
-  // exactly 50.
+  // Not empty, no owned hero asked more cards than it has, the owned entries exactly 50.
   bool check_exception_card_list() const;
   // "3|20,7|30": the owned entries above 0, in selection order.
   std::string make_str_card_list() const;

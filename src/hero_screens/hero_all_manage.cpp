@@ -44,10 +44,7 @@ int32_t hero_index_of(const std::any& in_data) {
 
 }  // namespace
 
-int32_t item_data::hero_index() const { return hero_data_ ? hero_data_->hero_index() : -1; }
-
-// --- a cell
-// ----------------------------------------------------------------------
+// --- a cell --------------------------------------------------------------------------------
 
 bool item::init() {
   if (!ListView::ListViewItem<item_data>::init()) return false;
@@ -66,14 +63,7 @@ bool item::refresh() {
 }
 
 bool item::set_pic(int32_t in_hero_index, bool in_has_hero, int32_t in_lv) {
-  if (!pic_) return false;
-  const bool filled =
-      pic_->set_info(static_cast<ns_unit::hero::hero_enum::index>(in_hero_index), in_lv, ns_team::team_enum::MY_TEAM);
-  if (in_has_hero)
-    pic_->set_material_default();
-  else
-    pic_->set_material_gray();
-  return filled;
+  return set_hero_cell_pic(pic_.get(), in_hero_index, in_lv, ns_team::team_enum::MY_TEAM, in_has_hero);
 }
 
 void item::onClick() {
@@ -90,8 +80,7 @@ void item::onClick() {
   heroes.show_manage(party_scene(), owned);
 }
 
-// --- the grid
-// ----------------------------------------------------------------------
+// --- the grid ------------------------------------------------------------------------------
 
 void list::start() {
   ListViewControllerUI_HV::start();
@@ -156,8 +145,7 @@ bool list::tuto_find_btn(int32_t in_hero_index) {
   return tutorial.next_step_using_obj(cell->pic(), 0.0f);
 }
 
-// --- the part
-// ----------------------------------------------------------------------
+// --- the part ------------------------------------------------------------------------------
 
 void manage::init() {
   if (engine::game_object* obj = owner()->find_child("sort")) sort_list_ = obj->get_component<sort_abstract>();
@@ -178,8 +166,7 @@ bool manage::refresh(const logic::enums::obj_list&) {
 
 bool manage::refresh_list(ns_sort::sort_enum::type in_sort_type) { return list_ && list_->make_items(in_sort_type); }
 
-// Sets the chooser without letting its change event build the grid a second
-// time.
+// Sets the chooser without letting its change event build the grid a second time.
 bool manage::reset_sort_list(ns_sort::sort_enum::type in_sort_type) {
   sort_abstract* chooser = sort_list_.get();
   if (!chooser) return false;
@@ -204,10 +191,7 @@ int register_manage_item_template() {
     in_root.add_component<engine::rect_transform>()->set_size_delta({110.0f, 110.0f});
     in_root.add_component<engine::image>();
     in_root.add_component<engine::button>();
-    engine::game_object* obj = node(in_root, "pic", {100.0f, 100.0f});
-    auto* pic = obj->add_component<ns_pic::pic_hero>();
-    pic->set_img_pic(image_of(*obj, "img_pic"));
-    pic->set_txt_lv(text_of(*obj, "txt_lv"), true);
+    build_hero_pic(in_root, true);
     image_of(in_root, "symbol_new");
     in_root.add_component<item>();
   });

@@ -4,8 +4,7 @@
 // the rest grey. A tap on an owned hero opens its management popup, on any
 // other its overview at level 1. The grid is built on the tab's first visit
 // per popup and follows the hero refresh event afterwards.
-// Part children: sort (the chooser), list (the grid). Cell children: pic,
-// symbol_new.
+// Part children: sort (the chooser), list (the grid). Cell children: pic, symbol_new.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -13,7 +12,7 @@
 
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
-#include "heroes/hero_data.h"
+#include "hero_screens/hero_cell.h"
 #include "ui/list_view_controller_ui.h"
 #include "ui/list_view_item.h"
 #include "ui/part_abstract.h"
@@ -23,15 +22,7 @@
 
 namespace ns_hero_ui::all::manage {
 
-class item_data : public ListView::ListViewItemData {
- public:
-  explicit item_data(std::shared_ptr<ns_unit::hero::hero_data> in_data) : hero_data_(std::move(in_data)) {}
-  int32_t hero_index() const;
-  const ns_unit::hero::hero_data* hero_data() const { return hero_data_.get(); }
-
- private:
-  std::shared_ptr<ns_unit::hero::hero_data> hero_data_;
-};
+using item_data = hero_item_data;
 
 class item : public ListView::ListViewItem<item_data> {
  public:

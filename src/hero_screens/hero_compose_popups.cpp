@@ -7,6 +7,7 @@
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "goods/reward_util_str.h"
+#include "hero_screens/hero_cell.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
 #include "heroes/hero_info.h"
@@ -113,10 +114,7 @@ void hero_compose_select::onConfirmClick() {
 
 void build_hero_compose_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  engine::game_object* obj = node(in_root, "pic", {100.0f, 100.0f});
-  auto* pic = obj->add_component<ns_pic::pic_hero>();
-  pic->set_img_pic(image_of(*obj, "img_pic"));
-  pic->set_txt_lv(text_of(*obj, "txt_lv"), true);
+  build_hero_pic(in_root, true);
   text_of(in_root, "txt_desc");
   text_of(in_root, "txt_select_count");
   for (const char* name : {"btn_sub", "btn_add", "btn_max", "btn_confirm", "btn_close"}) button_of(in_root, name);

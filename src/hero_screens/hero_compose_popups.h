@@ -23,8 +23,7 @@ class hero_compose_select : public ns_popup::popup {
  public:
   static constexpr std::string_view TAG = "ns_hero_ui.compose_select.hero_compose_select";
 
-  // Refused without a hero index, for -1, a hero not owned or one without
-  // cards.
+  // Refused without a hero index, for -1, a hero not owned or one without cards.
   bool set_info(const obj_list& in_obj_list) override;
   bool set_pic();
   bool set_desc();

@@ -63,14 +63,7 @@ bool item::init() {
 bool item::refresh() { return set_pic(hero_index()); }
 
 bool item::set_pic(int32_t in_hero_index) {
-  if (!pic_ || in_hero_index < 0) return false;
-  const bool filled =
-      pic_->set_info(static_cast<ns_unit::hero::hero_enum::index>(in_hero_index), -1, ns_team::team_enum::NONE);
-  if (owned_hero(in_hero_index))
-    pic_->set_material_default();
-  else
-    pic_->set_material_gray();
-  return filled;
+  return set_hero_cell_pic(pic_.get(), in_hero_index, -1, ns_team::team_enum::NONE, owned_hero(in_hero_index) != nullptr);
 }
 
 void item::onClick() {
@@ -147,8 +140,7 @@ int register_item_template() {
     in_root.add_component<engine::rect_transform>()->set_size_delta({110.0f, 110.0f});
     in_root.add_component<engine::image>();
     in_root.add_component<engine::button>();
-    engine::game_object* obj = node(in_root, "pic", {100.0f, 100.0f});
-    obj->add_component<ns_pic::pic_hero>()->set_img_pic(image_of(*obj, "img_pic"));
+    build_hero_pic(in_root, false);
     in_root.add_component<item>();
   });
 }

@@ -14,7 +14,7 @@
 #include "engine/ui_graphic.h"
 #include "frame/multicast_event.h"
 #include "hero_screens/overview_widgets.h"
-#include "heroes/hero_data.h"
+#include "hero_screens/hero_cell.h"
 #include "ui/list_view_controller_ui.h"
 #include "ui/list_view_item.h"
 #include "ui/pic_units.h"
@@ -24,15 +24,7 @@ namespace ns_hero_ui::select_list {
 
 using pick_type = ns_unit::hero::hero_enum::pick_type;
 
-class item_data : public ListView::ListViewItemData {
- public:
-  explicit item_data(std::shared_ptr<ns_unit::hero::hero_data> in_data) : hero_data_(std::move(in_data)) {}
-  const ns_unit::hero::hero_data* hero_data() const { return hero_data_.get(); }
-  int32_t hero_index() const { return hero_data_ ? hero_data_->hero_index() : -1; }
-
- private:
-  std::shared_ptr<ns_unit::hero::hero_data> hero_data_;
-};
+using item_data = hero_item_data;
 
 class item : public ListView::ListViewItem<item_data> {
  public:

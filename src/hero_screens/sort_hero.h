@@ -1,7 +1,6 @@
 #pragma once
 // sort_hero: the hero lists' sort chooser with the orders PARTY, DPS, LV and
-// TYPE, in that order. The all-heroes grid and the party screens' hero
-// lists place it.
+// TYPE, in that order. The all-heroes grid and the party screens' hero lists place it.
 #include "ui/sort_abstract.h"
 
 namespace engine {
