@@ -837,7 +837,8 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_hero_ui::hero_pick_links::instance();
-    add(out, "hero_pick_links", {{"build_pick_part", bool(l.build_pick_part)}});
+    add(out, "hero_pick_links",
+        {{"build_pick_part", bool(l.build_pick_part)}, {"pick_confirm", bool(l.pick_confirm)}});
   }
   return out;
 }

@@ -233,8 +233,9 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_sort_equipment", "item_screens"},
     {"hero_screen_links.build_reinforcement_lv", "item_screens"},
     {"hero_screen_links.build_btn_analyze", "item_screens"},
-    // the pick shop's hero pick part in the all-heroes popup
+    // the pick shop's hero pick part in the all-heroes popup and its purchase confirmation
     {"hero_pick_links.build_pick_part", "shop"},
+    {"hero_pick_links.pick_confirm", "shop"},
 };
 
 }  // namespace

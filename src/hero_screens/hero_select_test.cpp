@@ -1,12 +1,17 @@
-// The choose-your-hero pick popups over the small hero table of the hero
+// The hero pick popups (choose-your-hero list and overview, ten-pick result) over the small hero table of the hero
 // fixture (heroes 0-7 and 31; 2 and 5 not pickable).
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "frame/timer.h"
+#include "hero_screens/hero_pick_links.h"
+#include "hero_screens/hero_pick_multi_result.h"
 #include "hero_screens/hero_screens_test_fixture.h"
 #include "hero_screens/hero_select_popups.h"
+#include "heroes/hero_links.h"
 #include "heroes/hero_mgr.h"
+#include "ui/popup_templates.h"
 
 namespace {
 
@@ -86,6 +91,85 @@ TEST_F(hero_select, the_overview_refuses_the_normal_pick_and_a_missing_hero) {
     step(30);
     EXPECT_FALSE(mgr().is_show(idx::HERO_SELECT_OVERVIEW)) << params.size();
   }
+}
+
+}  // namespace
+
+namespace {
+
+namespace pm = ns_hero_ui::pick_multi_result;
+
+class hero_pick_result : public hero_select {
+ protected:
+  void SetUp() override {
+    hero_select::SetUp();
+    ns_unit::hero::hero_links::instance().shop_row = [](int32_t in_row, int32_t& out_goods, int32_t& out_cost) {
+      out_goods = 3;
+      out_cost = 2700;
+      return in_row == 5;
+    };
+    engine::register_template("prefab/popup/hero/hero_overview", [](engine::game_object& in_root) {
+      ns_popup::build_popup_root(in_root);
+      in_root.add_component<popup_test::test_popup>();
+    });
+  }
+  void TearDown() override {
+    ns_unit::hero::hero_links::instance().shop_row = nullptr;
+    ns_hero_ui::hero_pick_links::instance().reset_to_defaults();
+    hero_select::TearDown();
+  }
+  pm::hero_pick_multi_result* open(std::vector<hero_enum::index> in_heroes) {
+    heroes().show_pick_multi_result(in_heroes);
+    step(30);
+    return dynamic_cast<pm::hero_pick_multi_result*>(mgr().get_item(idx::HERO_PICK_MULTI_RESULT));
+  }
+};
+
+TEST_F(hero_pick_result, cells_keep_order_and_duplicates_and_only_owned_heroes_open_their_overview) {
+  own(hero_enum::MATILDA, 12, 1);
+  pm::hero_pick_multi_result* popup = open({hero_enum::MATILDA, static_cast<hero_enum::index>(7), hero_enum::MATILDA});
+  ASSERT_NE(popup, nullptr);
+  std::vector<int32_t> cells;
+  for (int i = 0; i < popup->grid()->data_count(); ++i) cells.push_back(popup->grid()->GetDataType(i)->hero_index());
+  EXPECT_EQ(cells, (std::vector<int32_t>{3, 7, 3}));
+  EXPECT_EQ(label(popup->owner(), "btn_pick/txt"), "2,700");
+  popup->grid()->GetItemType(1)->onClick();
+  step(30);
+  EXPECT_FALSE(mgr().is_show(idx::HERO_OVERVIEW));
+  popup->grid()->GetItemType(2)->onClick();
+  step(30);
+  EXPECT_TRUE(mgr().is_show(idx::HERO_OVERVIEW));
+  mgr().hide(idx::HERO_OVERVIEW, false);
+
+  // Without the ten-pick row the popup is refused.
+  mgr().hide(idx::HERO_PICK_MULTI_RESULT, false);
+  step(5);
+  ns_unit::hero::hero_links::instance().shop_row = nullptr;
+  EXPECT_EQ(open({hero_enum::MATILDA}), nullptr);
+}
+
+TEST_F(hero_pick_result, pick_again_waits_its_delay_and_ignores_a_second_press_meanwhile) {
+  pm::hero_pick_multi_result* popup = open({hero_enum::MATILDA});
+  ASSERT_NE(popup, nullptr);
+  popup->onPickClick();  // without the pick shop nothing happens
+  EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::PICK_DELAY));
+
+  std::vector<int32_t> asked;
+  ns_hero_ui::hero_pick_links::instance().pick_confirm = [&](int32_t in_row, int32_t in_sub,
+                                                             std::function<void()> in_on_confirm) {
+    asked.push_back(in_row);
+    asked.push_back(in_sub);
+    in_on_confirm();
+    return true;
+  };
+  popup->onPickClick();
+  popup->onPickClick();
+  EXPECT_EQ(asked, (std::vector<int32_t>{5, -1}));
+  EXPECT_TRUE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::PICK_DELAY));
+  step(60);
+  EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::PICK_DELAY));
+  popup->onPickClick();
+  EXPECT_EQ(asked.size(), 4u);
 }
 
 }  // namespace
