@@ -86,6 +86,12 @@ class hero_all_popup : public hero_screens_test::fixture {
     step(30);
     return dynamic_cast<all::hero_all*>(mgr().get_item(idx::HERO_ALL));
   }
+  // The popup on its COMPOSE tab.
+  all::compose::part_compose* open_compose() {
+    all::hero_all* popup = open_all();
+    popup->onClickTab(all::hero_all::COMPOSE);
+    return compose_of(popup);
+  }
   static all::manage::manage* manage_of(all::hero_all* in_popup) {
     return in_popup->owner()->find_child("contents/manage")->get_component<all::manage::manage>();
   }
@@ -235,9 +241,7 @@ TEST_F(hero_all_popup, the_compose_selection_stays_within_fifty_and_later_choice
 TEST_F(hero_all_popup, the_count_chooser_opens_only_for_owned_heroes_with_cards_and_stays_within_them) {
   own_cards(3, 10, 3);
   own_cards(1, 10, 0);
-  all::hero_all* popup = open_all();
-  popup->onClickTab(all::hero_all::COMPOSE);
-  all::compose::part_compose* part = compose_of(popup);
+  all::compose::part_compose* part = open_compose();
   for (int32_t hero : {1, 0}) {
     mgr().show_using_params(idx::HERO_COMPOSE_SELECT, std::vector<std::any>{hero});
     step(30);
@@ -266,9 +270,7 @@ TEST_F(hero_all_popup, the_count_chooser_opens_only_for_owned_heroes_with_cards_
 TEST_F(hero_all_popup, a_compose_needs_exactly_fifty_then_sends_takes_the_cards_and_shows_the_result) {
   own_cards(3, 10, 40);
   own_cards(7, 10, 30);
-  all::hero_all* popup = open_all();
-  popup->onClickTab(all::hero_all::COMPOSE);
-  all::compose::part_compose* part = compose_of(popup);
+  all::compose::part_compose* part = open_compose();
   choose(3, 20);
   choose(7, 29);
   part->onComposeClick();
@@ -304,9 +306,7 @@ TEST_F(hero_all_popup, a_compose_needs_exactly_fifty_then_sends_takes_the_cards_
 TEST_F(hero_all_popup, a_selection_asking_more_cards_than_owned_or_of_heroes_not_owned_is_refused) {
   own_cards(3, 10, 40);
   own_cards(7, 10, 30);
-  all::hero_all* popup = open_all();
-  popup->onClickTab(all::hero_all::COMPOSE);
-  all::compose::part_compose* part = compose_of(popup);
+  all::compose::part_compose* part = open_compose();
   choose(3, 20);
   choose(7, 30);
   ns_hero_ui::owned_hero(7)->set_card(10);  // spent elsewhere meanwhile
