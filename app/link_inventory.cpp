@@ -76,6 +76,7 @@
 #include "world_map/world_map_links.h"
 #include "world_map/scene_map_links.h"
 #include "lobby/lobby_links.h"
+#include "hero_screens/hero_pick_links.h"
 #include "hero_screens/hero_screen_links.h"
 #include "battle/frame/battle_frame_links.h"
 #include "world_map/stage_select_links.h"
@@ -845,6 +846,11 @@ std::vector<link_slot> composed_links() {
     add(out, "pvp_links",
         {{"enemy_trophy_reset", bool(l.enemy_trophy_reset)}, {"enemy_trophy_load", bool(l.enemy_trophy_load)},
          {"guild_set_fail_outgame", bool(l.guild_set_fail_outgame)}, {"mail_count_get", bool(l.mail_count_get)}});
+  }
+  {
+    const auto& l = ns_hero_ui::hero_pick_links::instance();
+    add(out, "hero_pick_links",
+        {{"build_pick_part", bool(l.build_pick_part)}, {"pick_confirm", bool(l.pick_confirm)}});
   }
   return out;
 }

@@ -155,7 +155,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.attendance_refresh", "services"},
     {"scene_map_links.review_check_show_request", "services"},
     {"scene_map_links.refresh_guild_team_buffs", "combat"},
-    {"scene_map_links.hero_show_all", "hero_screens"},
     {"scene_map_links.equipment_show_manage", "item_screens"},
     {"scene_map_links.card_show_manage_guild", "item_screens"},
     {"scene_map_links.soldier_show_manage", "hero_screens"},
@@ -216,6 +215,9 @@ constexpr link_filled_later LATER[] = {
     {"pvp_links.enemy_trophy_reset", "services"},
     {"pvp_links.enemy_trophy_load", "services"},
     {"pvp_links.guild_set_fail_outgame", "guild"},
+    // the pick shop's hero pick part in the all-heroes popup and its purchase confirmation
+    {"hero_pick_links.build_pick_part", "shop"},
+    {"hero_pick_links.pick_confirm", "shop"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -59,7 +60,19 @@ void build_menu(engine::game_object& in_canvas) {
   engine::game_object* shop = bar->find_child("btn_shop");
   engine::create_object("obj_free", shop);
   shop->add_component<ns_scene_map::menu_alarm_shop>();
-  bar->add_component<ns_scene_map::menu>();
+  auto* menu = bar->add_component<ns_scene_map::menu>();
+  // Each entry's button opens its screen through the menu.
+  using handler = void (ns_scene_map::menu::*)();
+  const std::pair<const char*, handler> clicks[] = {
+      {"btn_hero/btn", &ns_scene_map::menu::onHeroClick},
+      {"btn_soldier/btn", &ns_scene_map::menu::onSoldierClick},
+      {"btn_equipment/btn", &ns_scene_map::menu::onEquipmentClick},
+      {"btn_card/btn", &ns_scene_map::menu::onCardClick},
+      {"btn_trophy/btn", &ns_scene_map::menu::onTrophyClick},
+      {"btn_pick/btn", &ns_scene_map::menu::onPickClick},
+      {"btn_shop/btn", &ns_scene_map::menu::onShopClick}};
+  for (const auto& [path, on_click] : clicks)
+    bar->find_child(path)->get_component<engine::button>()->add_on_click([menu, on_click] { (menu->*on_click)(); });
   engine::game_object* guild = engine::create_object("menu_guild", &in_canvas);
   guild->add_component<ns_scene_map::menu_guild>();
   engine::create_object("slot_guild", guild)->add_component<ns_scene_map::slot_guild>();

@@ -8,6 +8,7 @@
 #include "combat/global_buff_mgr.h"
 #include "abilities/tactics_links.h"
 #include "frame/startup_links.h"
+#include "hero_screens/sort_hero.h"
 #include "heroes/hero_links.h"
 #include "heroes/soldier_equip_connect_mgr.h"
 #include "heroes/soldier_equip_info_mgr.h"
@@ -24,7 +25,6 @@
 #include "parties/party_replace_templates.h"
 #include "parties/party_mgr.h"
 #include "parties/party_popup_templates.h"
-#include "parties/hero_sort_lv.h"
 #include "parties/party_set_links.h"
 #include "parties/party_warning_links.h"
 #include "parties/party_total_mgr.h"
@@ -208,12 +208,12 @@ void fill_team_buff_links() {
 }
 
 // The formation editor asks the stage table whether a stage exists and
-// sorts its hero lists by level until the hero screens' sort chooser lands;
-// the world map's and the modes' widgets fill the rest when they are built.
+// sorts its hero lists with the hero screens' chooser; the world map's and
+// the modes' widgets fill the rest when they are built.
 void fill_editor_links() {
   auto& links = map::stage_select::party_set::party_set_links::instance();
   links.has_stage = [](int32_t in_stage) { return map::stage_data_mgr::instance().get_item(in_stage) != nullptr; };
-  links.make_hero_sort = &ns_party::hero_sort_lv::make;
+  links.make_hero_sort = &ns_hero_ui::sort_hero::make;
 }
 
 // The scene chooser leaves out a special place (the arena) whose world-map

@@ -8,7 +8,10 @@
 #include "hero_screens/equipment_inventory_list.h"
 #include "hero_screens/equipment_tab.h"
 #include "hero_screens/hero_ability.h"
+#include "hero_screens/hero_all.h"
 #include "hero_screens/hero_detail.h"
+#include "hero_screens/hero_pick_multi_result.h"
+#include "hero_screens/hero_select_popups.h"
 #include "hero_screens/level_up.h"
 #include "hero_screens/overview_ability.h"
 #include "hero_screens/overview_stat.h"
@@ -35,6 +38,9 @@ engine::template_builder part_builder(Fill in_fill) {
 int register_hero_screen_templates() {
   int count = 0;
   count += detail::register_hero_detail_template();
+  count += all::register_hero_all_templates();
+  count += register_hero_select_templates();
+  count += register_hero_pick_multi_result_templates();
   count += overview::stat::register_stat_item_template();
   count += manage::hero_ability::level_up::register_level_up_item_template();
   count += manage::hero_ability::skill::register_ability_unlock_item_template();

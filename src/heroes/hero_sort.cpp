@@ -101,8 +101,10 @@ util_sort::row_list* util_sort::sort(row_list* io_list, int32_t in_sort_type) co
   const compare comparison = comparison_of(in_sort_type);
   if (!comparison) return io_list;
   if (io_list->empty()) return nullptr;
-  std::sort(io_list->begin(), io_list->end(),
-            [&comparison](const row_ptr& in_left, const row_ptr& in_right) { return comparison(in_left, in_right) < 0; });
+  // Stable, so rows that compare equal list alike on every build of a grid.
+  std::stable_sort(io_list->begin(), io_list->end(), [&comparison](const row_ptr& in_left, const row_ptr& in_right) {
+    return comparison(in_left, in_right) < 0;
+  });
   return io_list;
 }
 

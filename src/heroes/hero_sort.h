@@ -1,8 +1,8 @@
 #pragma once
 // The four orders of hero lists: PARTY (party members, then jokers, then by
 // level, for the party screens' current scene and set), DPS, LV and TYPE.
-// Owned heroes come before the others except in TYPE. No state; the order
-// of rows that compare equal is not kept.
+// Owned heroes come before the others except in TYPE. No state; rows that
+// compare equal keep their order.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -48,6 +48,19 @@ TEST_F(hero_sort, type_order_ignores_ownership) {
   EXPECT_EQ(order_of(heroes().make_hero_data_list(ns_sort::sort_enum::GRADE)), (std::vector<int32_t>{0, 1, 2}));
 }
 
+TEST_F(hero_sort, rows_that_compare_equal_keep_table_order) {
+  // Enough rows of one type that an unstable sort would reorder them.
+  std::string rows;
+  std::vector<int32_t> table_order;
+  for (int32_t index = 0; index < 40; ++index) {
+    rows += (index ? "," : "") + hero_row(index, 0);
+    table_order.push_back(index);
+  }
+  ASSERT_EQ(load_rows(rows), 1);
+  EXPECT_EQ(order_of(heroes().make_hero_data_list(ns_sort::sort_enum::TYPE)), table_order);
+  EXPECT_EQ(order_of(heroes().make_hero_data_list(ns_sort::sort_enum::LV)), table_order);
+}
+
 TEST_F(hero_sort, texts_of_types_tickets_cards_and_the_summary) {
   EXPECT_EQ(heroes().str_type(static_cast<int32_t>(hero_enum::type::SUB)), "Support");
   EXPECT_EQ(heroes().str_type(7), "");

@@ -1,0 +1,23 @@
+#include "hero_screens/sort_hero.h"
+
+#include "engine/game_object.h"
+#include "engine/ui_dropdown.h"
+
+namespace ns_hero_ui {
+
+sort_abstract* sort_hero::make(engine::game_object* in_obj) {
+  if (in_obj == nullptr) return nullptr;
+  auto* sort = in_obj->get_or_add_component<sort_hero>();
+  sort->set_dropdown(in_obj->get_or_add_component<engine::dropdown>());
+  sort->init();
+  return sort;
+}
+
+void sort_hero::init_sort_type_list() {
+  create_sort_type_list();
+  for (const sort_type type :
+       {ns_sort::sort_enum::PARTY, ns_sort::sort_enum::DPS, ns_sort::sort_enum::LV, ns_sort::sort_enum::TYPE})
+    init_sort_type_list_internal(type);
+}
+
+}  // namespace ns_hero_ui
