@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_rect_transform.h"
+#include "goods/goods_slot.h"
 #include "engine/ui_graphic.h"
 #include "hero_screens/equipment_widgets.h"
 #include "hero_screens/screen_nodes.h"
@@ -11,6 +14,7 @@
 #include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_inventory.h"
 #include "item_screens/equipment/equipment_manage.h"
+#include "item_screens/equipment/ingredient_widgets.h"
 #include "item_screens/equipment/reinforcement_lv_text.h"
 #include "ui/pic_items.h"
 #include "ui/popup_place.h"
@@ -32,6 +36,20 @@ constexpr engine::vec2 TAB_SIZE{150.0f, 36.0f};
 constexpr float TAB_STEP = 158.0f;
 constexpr float EDGE = 20.0f;
 constexpr engine::vec2 BUTTON_SIZE{120.0f, 36.0f};
+constexpr std::string_view SLOT_TEMPLATE = INGREDIENT_SLOT_TEMPLATE;
+constexpr std::string_view PLUS_TEMPLATE = INGREDIENT_PLUS_TEMPLATE;
+
+void build_slot(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({60.0f, 48.0f});
+  ns_hero_ui::image_of(in_root, "img_pic");
+  text_of(in_root, "txt_value");
+  in_root.add_component<ns_goods::slot>();
+}
+
+void build_plus(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({24.0f, 48.0f});
+  in_root.add_component<engine::text>()->set_text("+");
+}
 
 // A row of tabs from the left of the bar.
 void build_tabs(engine::game_object& io_bar, std::initializer_list<const char*> in_names, float in_step) {
@@ -60,6 +78,10 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     pinned(*panel, name, BOTTOM_LEFT, {0.0f, 50.0f}, {in_size.x, in_size.y - 100.0f})
         ->add_component<ns_card_ui::part_all>();
   auto* inventory = panel->add_component<manage::inventory::inventory>();
+  engine::game_object* strip = pinned(*panel, "ingredient", BOTTOM_RIGHT, {0.0f, 0.0f}, {4.0f * 64.0f, 48.0f});
+  strip->set_active(false);  // given its template before it wakes
+  strip->add_component<manage::detail::ingredient::ingredient>()->slot_template = std::string(SLOT_TEMPLATE);
+  strip->set_active(true);
   struct multi {
     const char* name;
     const char* label;
@@ -144,7 +166,10 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 }  // namespace
 
 int register_equipment_manage_templates() {
-  return ns_popup::register_popup_builders(BUILDERS) + manage::detail::stat::register_stat_item_template();
+  int made = ns_popup::register_popup_builders(BUILDERS) + manage::detail::stat::register_stat_item_template();
+  if (!engine::has_template(SLOT_TEMPLATE)) made += engine::register_template(SLOT_TEMPLATE, build_slot);
+  if (!engine::has_template(PLUS_TEMPLATE)) made += engine::register_template(PLUS_TEMPLATE, build_plus);
+  return made;
 }
 
 }  // namespace ns_equipment::manage

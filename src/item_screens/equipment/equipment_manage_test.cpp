@@ -14,6 +14,9 @@
 #include "item_screens/equipment/equipment_inventory.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/equipment_manage_templates.h"
+#include "item_screens/equipment/ingredient_widgets.h"
+#include "goods/counted_stores.h"
+#include "items/equipment_ingredient_mgr.h"
 #include "items/equipment_equip_mgr.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
@@ -87,8 +90,8 @@ class equipment_manage_popup : public fixture {
     equipment_mgr::instance().set_utils({});
     fixture::TearDown();
   }
-  static void item(int32_t in_inventory_index, int32_t in_row, int32_t in_hidden_base = -1) {
-    ns_equipment::equipment_info_mgr_my::instance().load_from_server(in_inventory_index, in_row, 0, 0, false,
+  static void item(int32_t in_inventory_index, int32_t in_row, int32_t in_hidden_base = -1, int32_t in_lv = 0) {
+    ns_equipment::equipment_info_mgr_my::instance().load_from_server(in_inventory_index, in_row, in_lv, 0, false,
                                                                      in_hidden_base, false);
   }
   equipment_manage* open(int32_t in_tab = equipment_manage::MANAGE) {
@@ -289,6 +292,59 @@ TEST_F(equipment_manage_popup, an_unanalysed_item_offers_only_analysis_and_infor
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->owner()->find_child("txt_value")->get_component<engine::text>()->get_text(), "???") << i;
   }
+}
+
+TEST_F(equipment_manage_popup, the_ingredient_strip_redraws_the_grade_that_changed_or_all) {
+  namespace ing = ns_equipment::manage::manage::detail::ingredient;
+  auto& stock = ns_equipment_ingredient::equipment_ingredient_info_mgr::instance();
+  stock.init_items();
+  engine::game_object* obj = engine::create_object("ingredient");
+  obj->set_active(false);
+  auto* strip = obj->add_component<ing::ingredient>();
+  strip->slot_template = ns_equipment::manage::INGREDIENT_SLOT_TEMPLATE;
+  obj->set_active(true);
+  ASSERT_EQ(strip->items().size(), 4u);
+  auto value = [&](int32_t in_grade) {
+    return strip->get_item(in_grade)->owner()->find_child("txt_value")->get_component<engine::text>()->get_text();
+  };
+  for (int32_t g = 0; g < 4; ++g) {
+    EXPECT_EQ(strip->items()[static_cast<size_t>(g)]->index(), g);
+    EXPECT_EQ(value(g), "0") << g;
+  }
+  ASSERT_TRUE(stock.add_item(2, 3, false, false, ""));
+  ASSERT_TRUE(stock.add_item(0, 5, false, false, ""));
+  auto& ingredients = ns_equipment_ingredient::equipment_ingredient_mgr::instance();
+  ingredients.dispatch_refresh(2);
+  EXPECT_EQ(value(2), "3");
+  EXPECT_EQ(value(0), "0") << "only the grade announced is redrawn";
+  ingredients.dispatch_refresh(-1);
+  EXPECT_EQ(value(0), "5");
+  ingredients.dispatch_refresh(7);  // no such slot
+  stock.init_items();
+  engine::destroy(obj);
+}
+
+TEST_F(equipment_manage_popup, the_reinforcement_list_puts_plus_signs_between_needs_and_is_empty_at_the_top) {
+  namespace rf = ns_equipment::manage::manage::detail::reinforcement;
+  item(10, SWORD);
+  item(11, SWORD, -1, 20);
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  engine::game_object* obj = engine::create_object("ingredient_list");
+  obj->set_active(false);
+  auto* list = obj->add_component<rf::ingredient_list>();
+  list->slot_template = ns_equipment::manage::INGREDIENT_SLOT_TEMPLATE;
+  list->plus_template = ns_equipment::manage::INGREDIENT_PLUS_TEMPLATE;
+  obj->set_active(true);
+  EXPECT_FALSE(list->set_info(nullptr));
+  ASSERT_TRUE(list->set_info(store.get_info_using_inventory_index(10).get()));
+  const auto& made = list->items();
+  ASSERT_EQ(made.size() % 2, 1u);
+  for (size_t i = 0; i < made.size(); ++i)
+    EXPECT_EQ(made[i]->get_component<ns_goods::slot>() != nullptr, i % 2 == 0) << i;
+  // At its maximum level nothing is needed; the old objects are gone.
+  EXPECT_FALSE(list->set_info(store.get_info_using_inventory_index(11).get()));
+  EXPECT_TRUE(list->items().empty());
+  engine::destroy(obj);
 }
 
 }  // namespace
