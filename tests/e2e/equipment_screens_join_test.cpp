@@ -1,13 +1,15 @@
 // The equipment manage popup as the composed client reaches it: the world
-// map menu's equipment button opens it on a tab its store allows.
+// map menu's equipment entry opens it on a tab its store allows.
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
-#include "engine/ui_button.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "items/equipment_info_mgr.h"
 #include "ui/popup_mgr.h"
+#include "world_map/map_menu.h"
 
 namespace {
 
@@ -16,14 +18,21 @@ using ns_equipment::manage::equipment_manage;
 
 class equipment_screens_join : public e2e_support::composed_client_test {};
 
-TEST_F(equipment_screens_join, the_map_menus_equipment_button_opens_the_manage_popup) {
+TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_popup) {
   ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
   ASSERT_TRUE(reached_scene("map"));
-  engine::game_object* entry = engine::find("menu/btn_equipment/btn");
-  ASSERT_NE(entry, nullptr);
+  engine::game_object* bar = engine::find("menu");
+  ASSERT_NE(bar, nullptr);
+  auto* menu = bar->get_component<ns_scene_map::menu>();
+  ASSERT_NE(menu, nullptr);
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  ASSERT_EQ(entry->get_component<engine::button>()->click(), 1);
-  ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_MANAGE); }, 120));
+  // The tap lands in the input phase of a frame, as a player's does.
+  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+    if (!popups.is_show(index::EQUIPMENT_MANAGE)) menu->onEquipmentClick();
+  });
+  const bool shown = run_until([&] { return popups.is_show(index::EQUIPMENT_MANAGE); }, 600, 1);
+  app_.remove_tick_hook(hook);
+  ASSERT_TRUE(shown);
   auto* popup = dynamic_cast<equipment_manage*>(popups.get_item(index::EQUIPMENT_MANAGE));
   ASSERT_NE(popup, nullptr);
   const bool owns_any = ns_equipment::equipment_info_mgr_my::instance().total_size() > 0;

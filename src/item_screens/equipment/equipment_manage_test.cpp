@@ -15,6 +15,9 @@
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/equipment_manage_templates.h"
 #include "item_screens/equipment/ingredient_widgets.h"
+#include "item_screens/equipment/make_level_gauge.h"
+#include "items/equipment_make_mgr.h"
+#include "units/unit_mgr.h"
 #include "goods/counted_stores.h"
 #include "items/equipment_ingredient_mgr.h"
 #include "items/equipment_equip_mgr.h"
@@ -344,6 +347,38 @@ TEST_F(equipment_manage_popup, the_reinforcement_list_puts_plus_signs_between_ne
   // At its maximum level nothing is needed; the old objects are gone.
   EXPECT_FALSE(list->set_info(store.get_info_using_inventory_index(11).get()));
   EXPECT_TRUE(list->items().empty());
+  engine::destroy(obj);
+}
+
+TEST_F(equipment_manage_popup, the_making_gauge_shows_the_level_the_experience_and_the_way_through_it) {
+  namespace lg = ns_equipment_make::level_gauge;
+  engine::game_object* obj = engine::create_object("gauge");
+  obj->set_active(false);
+  lg::build_level_gauge(*obj);
+  obj->set_active(true);
+  auto* gauge = obj->get_component<lg::equipment_make_level_gauge>();
+  auto text = [&](const char* in_name) { return obj->find_child(in_name)->get_component<engine::text>()->get_text(); };
+  const struct {
+    int32_t exp;
+    int32_t lv;
+    const char* shown;
+    float fill;
+  } CASES[] = {{0, 1, "0/10", 0.0f}, {39, 2, "39/40", 29.0f / 30.0f}, {40, 3, "40/100", 0.0f}, {1500, 0, nullptr, -1.0f}};
+  auto& made = ns_equipment_make::equipment_make_info_mgr::instance();
+  for (const auto& c : CASES) {
+    // Through the experience event, as the server's answer raises it.
+    made.set_exp(c.exp);
+    ns_equipment_make::equipment_make_mgr::instance().dispatch_exp_refresh();
+    if (!c.shown) {
+      EXPECT_EQ(text("txt_exp").rfind("1,500/", 0), 0u) << text("txt_exp");
+      continue;
+    }
+    EXPECT_EQ(text("txt_lv"), ns_unit::unit_mgr::str_lv(c.lv)) << c.exp;
+    EXPECT_EQ(text("txt_exp"), c.shown) << c.exp;
+    EXPECT_NEAR(gauge->img_gauge()->fill_amount(), c.fill, 1e-5) << c.exp;
+  }
+  EXPECT_EQ(gauge->set_info(nullptr), 0);
+  made.set_exp(0);
   engine::destroy(obj);
 }
 
