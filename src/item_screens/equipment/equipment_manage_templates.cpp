@@ -13,6 +13,7 @@
 #include "item_screens/card/card_tree.h"
 #include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_inventory.h"
+#include "item_screens/equipment/equipment_make_help.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/ingredient_widgets.h"
 #include "item_screens/equipment/reinforcement_lv_text.h"
@@ -161,6 +162,7 @@ void build_equipment_manage(engine::game_object& in_root) {
 
 constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::EQUIPMENT_MANAGE, build_equipment_manage},
+    {ns_popup::popup_enum::index::EQUIPMENT_MAKE_HELP, ns_equipment_make::build_equipment_make_help},
 };
 
 }  // namespace

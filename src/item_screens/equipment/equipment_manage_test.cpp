@@ -3,6 +3,7 @@
 // the inventory panel follows a choice, and what the detail panel draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "frame/util_mgr.h"
 #include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_inventory.h"
+#include "item_screens/equipment/equipment_make_help.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/equipment_manage_templates.h"
 #include "item_screens/equipment/ingredient_widgets.h"
@@ -380,6 +382,18 @@ TEST_F(equipment_manage_popup, the_making_gauge_shows_the_level_the_experience_a
   EXPECT_EQ(gauge->set_info(nullptr), 0);
   made.set_exp(0);
   engine::destroy(obj);
+}
+
+TEST_F(equipment_manage_popup, the_making_help_shows_the_level_what_is_left_and_each_grades_experience) {
+  ns_equipment_make::equipment_make_info_mgr::instance().set_exp(39);
+  ns_popup::popup* help = fixture::open<ns_popup::popup>(index::EQUIPMENT_MAKE_HELP, std::vector<int32_t>{});
+  ASSERT_NE(help, nullptr);
+  const std::string desc = text_at(help, "txt_desc");
+  EXPECT_EQ(std::count(desc.begin(), desc.end(), '\n'), 4) << desc;
+  EXPECT_EQ(desc.substr(desc.rfind('\n') + 1), ns_equipment_make::equipment_make_help::str_desc_internal(4));
+  EXPECT_EQ(ns_equipment_make::equipment_make_help::str_desc_internal(5), "");
+  EXPECT_EQ(text_at(help, "level_gauge/txt_exp"), "39/40");
+  ns_equipment_make::equipment_make_info_mgr::instance().set_exp(0);
 }
 
 }  // namespace
