@@ -54,7 +54,6 @@ constexpr link_filled_later LATER[] = {
     {"party_warning_links.show_pvp_basic_select", "arena"},
     // object making's equipment selection: the equipment screens' level label and stat list
     {"obj_make_select_links.reinforcement_lv_refresh", "item_screens"},
-    {"obj_make_select_links.stat_refresh", "item_screens"},
     // world map and stages
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
@@ -155,7 +154,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.attendance_refresh", "services"},
     {"scene_map_links.review_check_show_request", "services"},
     {"scene_map_links.refresh_guild_team_buffs", "combat"},
-    {"scene_map_links.equipment_show_manage", "item_screens"},
     {"scene_map_links.card_show_manage_guild", "item_screens"},
     {"scene_map_links.soldier_show_manage", "hero_screens"},
     {"scene_map_links.pick_shop_show_manage", "shop"},

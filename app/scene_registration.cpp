@@ -18,6 +18,7 @@
 #include "tactics_links.h"
 #include "card_links.h"
 #include "card_screen_links.h"
+#include "equipment_screen_links.h"
 #include "party_links.h"
 #include "equipment_equip_links.h"
 #include "unit_links.h"
@@ -226,6 +227,7 @@ void register_scenes(engine::app& in_app) {
   connect_services_links();
   connect_card_screen_links();
   connect_arena_links();
+  connect_equipment_screen_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

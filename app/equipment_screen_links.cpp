@@ -1,0 +1,36 @@
+#include "equipment_screen_links.h"
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "frame/util_mgr.h"
+#include "item_screens/equipment/equipment_manage.h"
+#include "item_screens/equipment/equipment_manage_templates.h"
+#include "item_screens/equipment/equipment_stat_list.h"
+#include "items/equipment_mgr.h"
+#include "parties/obj_make_equipment_select_detail.h"
+#include "world_map/scene_map_links.h"
+
+namespace client {
+
+void connect_equipment_screen_links() {
+  ns_equipment::manage::register_equipment_manage_templates();
+  ns_scene_map::scene_map_links::instance().equipment_show_manage = [] {
+    ns_equipment::equipment_mgr::instance().show_manage(ns_equipment::manage::equipment_manage::MANAGE);
+  };
+  ns_obj_make::equipment_select::obj_make_select_links::instance().stat_refresh =
+      [](engine::game_object* in_obj, const ns_equipment::equipment_info* in_item, int32_t in_hero) {
+        if (!in_obj) return;
+        using stat_list = ns_equipment::manage::manage::detail::stat::list;
+        auto* list = in_obj->get_component<stat_list>();
+        if (!list) {
+          list = in_obj->add_component<stat_list>();
+          list->templates = {std::string(stat_list::ITEM_TEMPLATE)};
+        }
+        list->refresh(util_mgr::instance().make_obj_list(std::vector<std::any>{in_item, in_hero}));
+      };
+}
+
+}  // namespace client

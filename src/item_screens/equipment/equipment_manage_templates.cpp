@@ -1,0 +1,177 @@
+#include "item_screens/equipment/equipment_manage_templates.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_rect_transform.h"
+#include "goods/goods_slot.h"
+#include "engine/ui_graphic.h"
+#include "hero_screens/equipment_widgets.h"
+#include "hero_screens/screen_nodes.h"
+#include "item_screens/card/card_manage.h"
+#include "item_screens/card/card_tree.h"
+#include "item_screens/equipment/equipment_detail.h"
+#include "item_screens/equipment/equipment_inventory.h"
+#include "item_screens/equipment/equipment_make_help.h"
+#include "item_screens/equipment/equipment_manage.h"
+#include "item_screens/equipment/ingredient_widgets.h"
+#include "item_screens/equipment/reinforcement_lv_text.h"
+#include "ui/pic_items.h"
+#include "ui/popup_place.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
+
+namespace ns_equipment::manage {
+namespace {
+
+using namespace ns_ui::at;
+using ns_card_ui::tree::pinned;
+using ns_hero_ui::button_of;
+using ns_hero_ui::node;
+using ns_hero_ui::text_of;
+
+constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
+constexpr engine::vec2 TAB_SIZE{150.0f, 36.0f};
+constexpr float TAB_STEP = 158.0f;
+constexpr float EDGE = 20.0f;
+constexpr engine::vec2 BUTTON_SIZE{120.0f, 36.0f};
+constexpr std::string_view SLOT_TEMPLATE = INGREDIENT_SLOT_TEMPLATE;
+constexpr std::string_view PLUS_TEMPLATE = INGREDIENT_PLUS_TEMPLATE;
+
+void build_slot(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({60.0f, 48.0f});
+  ns_hero_ui::image_of(in_root, "img_pic");
+  text_of(in_root, "txt_value");
+  in_root.add_component<ns_goods::slot>();
+}
+
+void build_plus(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({24.0f, 48.0f});
+  in_root.add_component<engine::text>()->set_text("+");
+}
+
+// A row of tabs from the left of the bar.
+void build_tabs(engine::game_object& io_bar, std::initializer_list<const char*> in_names, float in_step) {
+  float x = 0.0f;
+  for (const char* name : in_names) {
+    engine::game_object* tab = ns_popup::build_button(io_bar, name);
+    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, {in_step - 8.0f, TAB_SIZE.y});
+    tab->add_component<tab_abstract>();
+    x += in_step;
+  }
+}
+
+engine::game_object* action_button(engine::game_object& io_parent, const char* in_name, const char* in_label) {
+  engine::game_object* btn = button_of(io_parent, in_name);
+  if (engine::game_object* txt = btn->find_child("txt")) txt->get_component<engine::text>()->set_text(in_label);
+  return btn;
+}
+
+void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
+  engine::game_object* panel = pinned(io_manage, "inventory", TOP_LEFT, {0.0f, 0.0f}, in_size);
+  constexpr float KIND_STEP = 92.0f;
+  build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {6.0f * KIND_STEP, TAB_SIZE.y}),
+             {"item_sword", "item_bow", "item_cane", "item_shield", "item_ring", "item_necklace"}, KIND_STEP);
+  // The kind parts' lists come with the equipment screens' core.
+  for (const char* name : {"sword", "bow", "cane", "shield", "ring", "necklace"})
+    pinned(*panel, name, BOTTOM_LEFT, {0.0f, 50.0f}, {in_size.x, in_size.y - 100.0f})
+        ->add_component<ns_card_ui::part_all>();
+  auto* inventory = panel->add_component<manage::inventory::inventory>();
+  engine::game_object* strip = pinned(*panel, "ingredient", BOTTOM_RIGHT, {0.0f, 0.0f}, {4.0f * 64.0f, 48.0f});
+  strip->set_active(false);  // given its template before it wakes
+  strip->add_component<manage::detail::ingredient::ingredient>()->slot_template = std::string(SLOT_TEMPLATE);
+  strip->set_active(true);
+  struct multi {
+    const char* name;
+    const char* label;
+    void (manage::inventory::inventory::*handler)();
+  };
+  constexpr multi MULTI[] = {
+      {"btn_select_sell", "SELL", &manage::inventory::inventory::onSelectSellClick},
+      {"btn_select_disassemble", "DISASSEMBLE", &manage::inventory::inventory::onSelectDisassembleClick},
+      {"btn_select_analyze", "ANALYZE", &manage::inventory::inventory::onSelectAnalyzeClick},
+  };
+  float x = 0.0f;
+  for (const multi& m : MULTI) {
+    engine::game_object* btn = action_button(*panel, m.name, m.label);
+    ns_ui::pin_in_parent(*btn, BOTTOM_LEFT, {x, 0.0f}, BUTTON_SIZE);
+    const engine::ref<manage::inventory::inventory> self(inventory);
+    auto handler = m.handler;
+    btn->get_component<engine::button>()->add_on_click([self, handler] {
+      if (self) (self.get()->*handler)();
+    });
+    x += BUTTON_SIZE.x + 10.0f;
+  }
+}
+
+void build_detail(engine::game_object& io_manage, engine::vec2 in_size) {
+  engine::game_object* panel = pinned(io_manage, "detail", TOP_RIGHT, {0.0f, 0.0f}, in_size);
+  engine::game_object* c = pinned(*panel, "contents", MIDDLE, {0.0f, 0.0f}, in_size);
+  engine::game_object* pic = pinned(*c, "pic", TOP_LEFT, {0.0f, 0.0f}, {100.0f, 100.0f});
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  ns_equipment::build_reinforcement_lv(*pinned(*c, "reinforcement_lv", TOP_LEFT, {0.0f, -104.0f}, {100.0f, 24.0f}));
+  ns_ui::pin_in_parent(*text_of(*c, "txt_name")->owner(), TOP_LEFT, {110.0f, 0.0f}, {in_size.x - 110.0f, 30.0f});
+  ns_ui::pin_in_parent(*text_of(*c, "txt_help")->owner(), TOP_LEFT, {110.0f, -34.0f}, {in_size.x - 110.0f, 24.0f});
+  engine::game_object* improper = button_of(*c, "obj_improper_type");
+  ns_ui::pin_in_parent(*improper, TOP_LEFT, {110.0f, -34.0f}, {24.0f, 24.0f});
+  improper->add_component<ns_hero_ui::manage::equipment_ui::detail::obj_improper_type>();
+  pinned(*c, "stat", TOP_LEFT, {0.0f, -134.0f}, {in_size.x, 200.0f})
+      ->add_component<manage::detail::stat::list>()
+      ->templates = {std::string(manage::detail::stat::list::ITEM_TEMPLATE)};
+  ns_ui::pin_in_parent(*text_of(*c, "txt_ability")->owner(), TOP_LEFT, {0.0f, -340.0f}, {in_size.x, 60.0f});
+  constexpr const char* BUTTONS[][2] = {
+      {"btn_equip", "EQUIP"},         {"btn_unequip", "UNEQUIP"},
+      {"btn_lock", "LOCK"},           {"btn_reinforcement", "REINFORCEMENT"},
+      {"btn_sell", "SELL"},           {"btn_disassemble", "DISASSEMBLE"},
+      {"btn_analyze", "ANALYZE"},     {"btn_info", "INFO"},
+      {"btn_equip_state", "EQUIP_STATE"}, {"btn_set_effect", "SET_EFFECT"},
+  };
+  int i = 0;
+  for (const auto& b : BUTTONS) {
+    engine::game_object* btn = action_button(*c, b[0], b[1]);
+    const float x = static_cast<float>(i % 4) * (BUTTON_SIZE.x + 6.0f);
+    const float y = static_cast<float>(i / 4) * (BUTTON_SIZE.y + 6.0f);
+    ns_ui::pin_in_parent(*btn, BOTTOM_LEFT, {x, y}, BUTTON_SIZE);
+    ++i;
+  }
+  panel->add_component<manage::detail::detail>();
+}
+
+void build_equipment_manage(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* contents = pinned(in_root, "contents", MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  build_tabs(*pinned(*contents, "tab", TOP_LEFT, {EDGE, -EDGE}, {3.0f * TAB_STEP, TAB_SIZE.y}),
+             {"item_manage", "item_make", "item_pick"}, TAB_STEP);
+  const engine::vec2 part_size{CONTENTS_SIZE.x - 2 * EDGE, CONTENTS_SIZE.y - 90.0f};
+  engine::game_object* manage_part = pinned(*contents, "manage", BOTTOM_LEFT, {EDGE, EDGE}, part_size);
+  build_inventory(*manage_part, {part_size.x * 0.55f, part_size.y});
+  build_detail(*manage_part, {part_size.x * 0.43f, part_size.y});
+  // The tab part that drives the two panels, the making tab and the shop's
+  // pick panel stand empty until their work lands.
+  manage_part->add_component<ns_card_ui::part_all>();
+  for (const char* name : {"make", "pick"})
+    pinned(*contents, name, BOTTOM_LEFT, {EDGE, EDGE}, part_size)->add_component<ns_card_ui::part_all>();
+  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
+  ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
+  close->find_child("txt")->get_component<engine::text>()->set_text("X");
+  in_root.add_component<equipment_manage>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {ns_popup::popup_enum::index::EQUIPMENT_MANAGE, build_equipment_manage},
+    {ns_popup::popup_enum::index::EQUIPMENT_MAKE_HELP, ns_equipment_make::build_equipment_make_help},
+};
+
+}  // namespace
+
+int register_equipment_manage_templates() {
+  int made = ns_popup::register_popup_builders(BUILDERS) + manage::detail::stat::register_stat_item_template();
+  if (!engine::has_template(SLOT_TEMPLATE)) made += engine::register_template(SLOT_TEMPLATE, build_slot);
+  if (!engine::has_template(PLUS_TEMPLATE)) made += engine::register_template(PLUS_TEMPLATE, build_plus);
+  return made;
+}
+
+}  // namespace ns_equipment::manage
