@@ -3,6 +3,7 @@
 #include "arena/pvp/pvp_basic_connect_mgr.h"
 #include "arena/pvp/pvp_basic_mgr.h"
 #include "arena/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
+#include "arena/pvp/pvp_mgr.h"
 #include "arena/screens/arena_screen_templates.h"
 #include "goods/reward_overview_links.h"
 #include "parties/party_set_templates.h"
@@ -13,6 +14,7 @@
 #include "parties/party_links.h"
 #include "parties/party_set_links.h"
 #include "world_map/scene_map_links.h"
+#include "world_map/stage_select_links.h"
 
 namespace client {
 
@@ -45,6 +47,10 @@ void connect_arena_links() {
   };
   ns_reward::reward_overview_links::instance().show_pvp_select = [] {
     return pvp_basic_mgr::instance().show_select_popup(pvp_basic_mgr::STAGE, -1);
+  };
+  // The overview draws the arena's battle field for the arena's battle type.
+  map::stage_select::stage_select_links::instance().pvp_battle_type = [](int32_t in_scene_index) {
+    return static_cast<int32_t>(ns_pvp::pvp_mgr::get_battle_type(in_scene_index));
   };
   // The select popup's PARTY part is the formation editor.
   ns_pvp_basic::set_party_part_builder([](engine::game_object& io_party) {

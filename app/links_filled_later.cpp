@@ -183,7 +183,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.guild_region_has_holder", "guild"},
     {"stage_select_links.dungeon_overview_path", "arena"},
     {"stage_select_links.dark_eye_overview_path", "arena"},
-    {"stage_select_links.pvp_battle_type", "arena"},
     {"stage_select_links.infinity_tower_monster_list", "arena"},
     {"stage_select_links.dungeon_max_lv", "arena"},
     {"stage_select_links.dungeon_last_played_lv", "arena"},
