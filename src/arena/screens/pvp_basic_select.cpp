@@ -153,6 +153,7 @@ bool pvp_basic_select::move_camera() {
 void pvp_basic_select::send_cooltime_refresh_packet() {
   is_cooltime_packet_receive_ = false;
   cooltime_packet_send_time_ = engine::realtime_since_startup();
+  is_cooltime_indicator_shown_ = true;
   ns_network::session::instance().show_loading();
   ns_notice::notice_mgr::instance().show_notice_load_info_ing();
   arena().cooltime_refresh();
@@ -178,6 +179,7 @@ void pvp_basic_select::onCooltimeDelayComplete() {
   if (is_cooltime_packet_receive_) return;
   cooltime_packet_send_time_ = 0.0;
   is_cooltime_packet_receive_ = true;
+  is_cooltime_indicator_shown_ = false;
   ns_network::session::instance().hide_loading();
   ns_notice::notice_mgr::instance().hide_notice();
 }
@@ -255,6 +257,8 @@ bool pvp_basic_select::hide(bool in_use_tween) {
 
 void pvp_basic_select::dispose() {
   remove_event();
+  // Closed before the free-entry answer: nobody else would take the indicator down.
+  if (is_cooltime_indicator_shown_) onCooltimeDelayComplete();
   if (part_base_) part_base_->dispose();
   popup::dispose();
 }

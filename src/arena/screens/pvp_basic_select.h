@@ -63,6 +63,7 @@ class pvp_basic_select : public ns_popup::popup {
   bool is_direct_enter_ = false;
   bool is_cooltime_packet_receive_ = false;
   double cooltime_packet_send_time_ = 0.0;
+  bool is_cooltime_indicator_shown_ = false;
   // The popup's own start guard: set once a start's season query went out,
   // cleared by the start-failure event.
   bool did_start_ = false;
