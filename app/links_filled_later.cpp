@@ -51,7 +51,6 @@ constexpr link_filled_later LATER[] = {
     {"party_load_links.card_region_stage", "guild"},
     {"party_warning_links.show_dungeon_select", "arena"},
     {"party_warning_links.show_guild_select", "guild"},
-    {"party_warning_links.show_pvp_basic_select", "arena"},
     // object making's equipment selection: the equipment screens' level label and stat list
     {"obj_make_select_links.reinforcement_lv_refresh", "item_screens"},
     // world map and stages
@@ -68,14 +67,12 @@ constexpr link_filled_later LATER[] = {
     {"reward_overview_links.has_guild_team", "guild"},
     // arena, dungeons, dark eye and infinity tower
     {"scene_links.dungeon_select_scene", "arena"},
-    {"scene_links.is_pvp_select_shown", "arena"},
     {"scene_links.dark_eye_select_scene", "arena"},
     {"scene_links.is_infinity_tower_select_shown", "arena"},
     {"scene_links.battle_scene_table_name", "arena"},
     {"goods_store_links.dungeon_key_refresh", "arena"},
     {"logout_resets.DARK_EYE", "arena"},
     {"reward_overview_links.show_dungeon_select", "arena"},
-    {"reward_overview_links.show_pvp_select", "arena"},
     {"reward_overview_links.str_dungeon_name", "arena"},
     // shop
     {"goods_mgr_links.show_goods_shortage_popup", "shop"},
@@ -183,7 +180,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.guild_region_has_holder", "guild"},
     {"stage_select_links.dungeon_overview_path", "arena"},
     {"stage_select_links.dark_eye_overview_path", "arena"},
-    {"stage_select_links.pvp_battle_type", "arena"},
     {"stage_select_links.infinity_tower_monster_list", "arena"},
     {"stage_select_links.dungeon_max_lv", "arena"},
     {"stage_select_links.dungeon_last_played_lv", "arena"},

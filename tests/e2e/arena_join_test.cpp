@@ -15,6 +15,7 @@
 #include "composed_client_fixture.h"
 #include "heroes/hero_info_mgr.h"
 #include "stage_play.h"
+#include "ui/popup_mgr.h"
 
 namespace {
 
@@ -57,6 +58,26 @@ TEST_F(arena_join, from_the_map_the_reserved_result_is_reported_and_an_arena_sta
   EXPECT_EQ(sent("enemy_get2_req").size(), 1u);
   EXPECT_EQ(ns_pvp_basic::pvp_basic_mgr::instance().enemy_name(), "Rival");
   EXPECT_EQ(ns_unit::hero::hero_info_mgr_enemy::instance().count(), 3);
+}
+
+// The player's way in: the map's arena button opens the select popup, whose
+// start button goes through find-enemy and the line-up into the arena scene.
+TEST_F(arena_join, the_map_s_arena_button_opens_the_select_popup_whose_start_enters_the_arena) {
+  ASSERT_TRUE(script_stage_4_cleared());
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(client::stage_play::click_scene_button("btn_pvp"));
+  using index = ns_popup::popup_enum::index;
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::PVP_BASIC_SELECT); }, 300, 1));
+  run_until([] { return false; }, 120, 1);  // the opening's requests and the indicator's half second
+  EXPECT_EQ(sent("pvp_basic_cooltime_refresh_req").size(), 1u);
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::PVP_BASIC_SELECT, "btn_start"));
+  // The fixture's arena party is empty: the party warning asks first, and its auto fill starts.
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::PARTY_WARNING); }, 60, 1));
+  run_until([] { return false; }, 20, 1);  // the warning's fade-in
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all"));
+  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "pvp_basic"; }));
+  EXPECT_EQ(sent("pvp_basic_find_enemy_req").size(), 1u);
+  EXPECT_EQ(sent("enemy_get2_req").size(), 1u);
 }
 
 TEST_F(arena_join, a_locked_arena_place_sends_no_arena_request_from_the_map) {

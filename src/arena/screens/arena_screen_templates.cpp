@@ -1,0 +1,125 @@
+#include "arena/screens/arena_screen_templates.h"
+
+#include <string>
+#include <utility>
+
+#include "arena/pvp/free_count.h"
+#include "arena/screens/part_stage.h"
+#include "arena/screens/pvp_basic_result_template.h"
+#include "arena/screens/pvp_basic_select.h"
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/popup_place.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
+#include "world_map/stage_select_tab_party.h"
+
+namespace ns_pvp_basic {
+namespace {
+
+using namespace ns_ui::at;
+// Five tabs across the top, the panel below them.
+constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
+constexpr engine::vec2 TAB_SIZE{170.0f, 36.0f};
+constexpr float TAB_STEP = 178.0f;
+constexpr float EDGE = 20.0f;
+constexpr float TAB_BAND = 70.0f;
+constexpr const char* FREE_COUNT_MARK = "prefab/popup/pvp/free_count_item";
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+engine::template_builder& party_part_builder() {
+  static engine::template_builder builder;
+  return builder;
+}
+
+// The panel's area below the tab row.
+void place_below_tabs(engine::game_object& io_panel) {
+  auto* rect = ns_ui::stretch_over_parent(io_panel);
+  rect->set_size_delta({0.0f, -TAB_BAND});
+  rect->set_anchored_position({0.0f, -TAB_BAND / 2.0f});
+}
+
+void build_tabs(engine::game_object& in_contents) {
+  engine::game_object* tabs = child(in_contents, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, -EDGE}, {5.0f * TAB_STEP, TAB_SIZE.y});
+  float x = 0.0f;
+  for (const char* name : {"item_stage", "item_party", "item_ranking", "item_battle_result", "item_hall_of_fame"}) {
+    engine::game_object* tab = ns_popup::build_button(*tabs, name);
+    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    x += TAB_STEP;
+    if (std::string(name) == "item_party") {
+      engine::game_object* alarm = child(*tab, "img_alarm");
+      ns_ui::pin_in_parent(*alarm, TOP_RIGHT, {-4.0f, -4.0f}, {14.0f, 14.0f});
+      alarm->add_component<engine::image>();
+      tab->add_component<map::stage_select::tab_party>();
+    } else {
+      tab->add_component<tab_abstract>();
+    }
+  }
+}
+
+void build_free_count(engine::game_object& in_panel) {
+  engine::game_object* root = child(in_panel, "free_count");
+  ns_ui::pin_in_parent(*root, BOTTOM_RIGHT, {-EDGE, EDGE + 80.0f}, {240.0f, 40.0f});
+  engine::game_object* marks = child(*root, "list");
+  ns_ui::pin_in_parent(*marks, {0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 30.0f});
+  auto* list = marks->add_component<ns_pvp::free_count_list>();
+  list->set_parts(FREE_COUNT_MARK);
+  engine::game_object* clock = ns_popup::build_text(*root, "time");
+  ns_ui::pin_in_parent(*clock, {1.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 30.0f});
+  auto* time = clock->add_component<ns_pvp::free_count_time>();
+  time->set_parts(clock->get_component<engine::text>());
+  root->add_component<ns_pvp::free_count>()->set_parts(list, time);
+}
+
+void build_free_count_mark(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({24.0f, 24.0f});
+  in_root.add_component<ns_pvp::free_count_item>()->set_parts(in_root.add_component<engine::image>());
+}
+
+void build_stage_part(engine::game_object& in_contents) {
+  engine::game_object* stage = child(in_contents, "stage");
+  place_below_tabs(*stage);
+  engine::game_object* start = ns_popup::build_button(*stage, "btn_start");
+  ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {-EDGE, EDGE}, {240.0f, 64.0f});
+  build_free_count(*stage);
+  stage->add_component<pvp_basic_select_stage::part_stage>();
+}
+
+void build_pvp_basic_select(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* contents = child(in_root, "contents");
+  ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  build_tabs(*contents);
+  build_stage_part(*contents);
+  if (party_part_builder()) {
+    engine::game_object* party = child(*contents, "party");
+    place_below_tabs(*party);
+    // Pins are read against the parent's rectangle when made, so the editor is built in its placed part.
+    party_part_builder()(*party);
+  }
+  in_root.add_component<pvp_basic_select>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {ns_popup::popup_enum::index::PVP_BASIC_SELECT, build_pvp_basic_select},
+    {ns_popup::popup_enum::index::PVP_BASIC_RESULT, build_pvp_basic_result},
+};
+
+}  // namespace
+
+void set_party_part_builder(engine::template_builder in_builder) { party_part_builder() = std::move(in_builder); }
+
+int register_arena_screen_templates() {
+  return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(FREE_COUNT_MARK, build_free_count_mark);
+}
+
+}  // namespace ns_pvp_basic
