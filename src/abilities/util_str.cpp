@@ -6,6 +6,7 @@
 #include "abilities/ability_links.h"
 #include "abilities/ability_mgr.h"
 #include "frame/lang_mgr.h"
+#include "frame/round_half_even.h"
 #include "frame/util_mgr.h"
 
 namespace ns_ability {
@@ -220,8 +221,7 @@ std::string util_str::str_diff(float in_value, bool in_is_percent, std::string_v
 std::string util_str::str_value(int32_t in_index, int32_t in_skill_attack, float in_ratio) const {
   if (!ability_mgr::is_skill_value_use(in_index)) return std::string();
   if (in_skill_attack < 1) return "?";
-  // nearbyint rounds halves to even in the default rounding mode.
-  const auto value = static_cast<int64_t>(std::nearbyint(static_cast<double>(in_skill_attack) * in_ratio));
+  const int64_t value = number_round::round_half_even_int64(static_cast<double>(in_skill_attack) * in_ratio);
   return util_mgr::instance().str_num(value);
 }
 

@@ -10,6 +10,7 @@
 #include "combat/skill_mgr.h"
 #include "combat/skill_target_type_keys.h"
 #include "frame/lang_mgr.h"
+#include "frame/round_half_even.h"
 #include "frame/util_mgr.h"
 
 namespace ns_skill {
@@ -102,7 +103,7 @@ std::string util_str::str_value(int32_t in_skill_index, int32_t in_skill_attack,
   if (!skill_mgr::is_action_type_heal(in_skill_index)) return {};
   if (in_skill_attack < 1) return "?";
   const float value = static_cast<float>(in_skill_attack) * in_ratio;
-  return util_mgr::instance().str_num(static_cast<int64_t>(std::nearbyint(value)));
+  return util_mgr::instance().str_num(number_round::round_half_even_int64(value));
 }
 
 std::string util_str::str_prob(float in_prob) const {

@@ -14,9 +14,11 @@
 #include "engine/ui_input_field.h"
 #include "engine/ui_outline.h"
 #include "frame/number_text.h"
+#include "frame/round_half_even.h"
 
 namespace {
 
+using number_round::round_half_even;
 using number_text::is_space;
 using number_text::parse_integer;
 using number_text::trim;
@@ -79,15 +81,6 @@ const std::string* field_at(std::span<const std::string> in_arr, int in_index) {
 std::span<const std::string> as_span(const std::vector<std::string>* in_list) {
   if (in_list == nullptr) return {};
   return {in_list->data(), in_list->size()};
-}
-
-// Ties to the even neighbour, whatever the floating-point environment.
-float round_half_even(float in_value) {
-  const float whole = std::floor(in_value);
-  const float frac = in_value - whole;
-  if (frac > 0.5f) return whole + 1.0f;
-  if (frac < 0.5f) return whole;
-  return std::fmod(whole, 2.0f) == 0.0f ? whole : whole + 1.0f;
 }
 
 // A float to int32 toward zero, saturating instead of overflowing.

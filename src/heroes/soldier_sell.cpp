@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/lang_mgr.h"
+#include "frame/round_half_even.h"
 #include "frame/util_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "heroes/soldier_connect_mgr.h"
@@ -18,9 +19,9 @@
 namespace ns_unit::soldier {
 namespace {
 
-// Single precision, nearest with halves to even (the default rounding mode).
+// Single precision, nearest with halves to even.
 int32_t share_of(double in_value) {
-  return static_cast<int32_t>(std::nearbyint(static_cast<float>(in_value) * soldier_enum::SELL_RATIO));
+  return number_round::round_half_even_int(static_cast<float>(in_value) * soldier_enum::SELL_RATIO);
 }
 
 }  // namespace

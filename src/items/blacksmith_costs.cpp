@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/round_half_even.h"
 #include "goods/goods_mgr.h"
 #include "frame/util_mgr.h"
 #include "goods/user_info_mgr.h"
@@ -57,7 +58,7 @@ bool credit_yield(const disassemble_result_data& in_result, const std::string& i
 }
 
 int64_t refund_of(int64_t in_amount) {
-  return std::max<int64_t>(1, std::llround(static_cast<double>(in_amount) * 0.6));
+  return std::max<int64_t>(1, number_round::round_half_even_int64(static_cast<double>(in_amount) * 0.6));
 }
 
 float reinforcement_prob(int32_t in_lv, int32_t in_fail_count, int32_t in_prob_start_lv, float in_prob_dec,

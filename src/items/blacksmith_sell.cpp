@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/lang_mgr.h"
+#include "frame/round_half_even.h"
 #include "frame/sound_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "items/blacksmith_mgr.h"
@@ -21,14 +22,15 @@ namespace {
 constexpr double SELL_RATIO = 0.6;
 constexpr int32_t DEFAULT_PRICE_MAX_LV = 10;
 
-int64_t share_of(double in_gold) { return std::llround(in_gold * SELL_RATIO); }
+int64_t share_of(double in_gold) { return number_round::round_half_even_int64(in_gold * SELL_RATIO); }
 }  // namespace
 
 int64_t util_sell::get_sell_cost_default(int32_t in_grade, bool in_is_hidden) const {
   if (in_is_hidden) return HIDDEN_SELL_COST;
   const auto first = prices_.make_data(in_grade, 1, DEFAULT_PRICE_MAX_LV, false, -1);
   if (!first) return 0;
-  const int64_t half = std::max<int64_t>(std::llround(static_cast<double>(first->cost()) * 0.5), 1);
+  const double half_cost = static_cast<double>(first->cost()) * 0.5;
+  const int64_t half = std::max<int64_t>(number_round::round_half_even_int64(half_cost), 1);
   return share_of(static_cast<double>(half));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/lang_mgr.h"
+#include "frame/round_half_even.h"
 #include "frame/sound_enum.h"
 #include "frame/sound_mgr.h"
 #include "frame/util_mgr.h"
@@ -232,7 +233,7 @@ void card_connect_mgr::reinforcement_after_step(int32_t in_inventory_index) {
     card_mgr::instance().refresh_global_buff(true);
   } else {
     const auto& prob = card_links::instance().reinforcement_prob;
-    const double chance = std::nearbyint((prob ? prob(in_inventory_index) : 0.0f) * 1000.0) / 10.0;
+    const double chance = number_round::round_half_even((prob ? prob(in_inventory_index) : 0.0f) * 1000.0) / 10.0;
     const std::string red = util_mgr::instance().str_color(util_mgr::instance().str_num(chance), "#FF0000");
     notices.show_notice(ns_goods::filled_text(lang.get_text("EQUIPMENT_REINFORCEMENT_FAIL_PROB"), red));
   }

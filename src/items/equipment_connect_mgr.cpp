@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/lang_mgr.h"
+#include "frame/round_half_even.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 #include "frame/util_mgr.h"
@@ -391,7 +392,7 @@ void equipment_connect_mgr::show_reinforcement_fail_notice(const equipment_info&
   const auto& link = equipment_links::instance().reinforcement_prob;
   const float prob = link ? link(in_item.inventory_index()) : 0.0f;
   // One decimal of a percentage, halves to even.
-  const double tenths = std::nearbyint(static_cast<double>(prob) * 1000.0) / 10.0;
+  const double tenths = number_round::round_half_even(static_cast<double>(prob) * 1000.0) / 10.0;
   const std::string percent = util_string::str_wire_real(tenths);
   const std::string red = "<color=#FF0000>" + percent + "</color>";
   ns_notice::notice_mgr::instance().show_notice(replace_once(text_of("EQUIPMENT_REINFORCEMENT_FAIL_PROB"), "{0}", red));

@@ -20,7 +20,7 @@ using sub_type = equipment_enum::sub_type;
 
 // A ratio as the help text shows it: a percentage with one decimal, halves to even.
 std::string percent(float in_ratio) {
-  return util_mgr::instance().str_num(std::nearbyint(in_ratio * 1000.0f) / 10.0f);
+  return util_mgr::instance().str_num(util_mgr::instance().convert_percent(in_ratio));
 }
 
 }  // namespace

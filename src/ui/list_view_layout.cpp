@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "frame/round_half_even.h"
+
 namespace ListView::layout_math {
 namespace {
 
@@ -23,8 +25,7 @@ int saturate(int64_t in_value) {
   return static_cast<int>(in_value);
 }
 
-// nearbyint follows the default rounding mode, to nearest with ties to even.
-int round_count(float in_value) { return saturate_float(std::nearbyint(in_value)); }
+int round_count(float in_value) { return saturate_float(number_round::round_half_even(in_value)); }
 
 int truncate_to_int(float in_value) { return saturate_float(std::trunc(in_value)); }
 

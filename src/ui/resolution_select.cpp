@@ -6,6 +6,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_screen.h"
 #include "frame/lang_mgr.h"
+#include "frame/round_half_even.h"
 #include "frame/sound_helper.h"
 #include "ui/notice_mgr.h"
 #include "ui/option_links.h"
@@ -38,7 +39,8 @@ void resolution_select::init() {
 }
 
 int resolution_select::scaled(int in_side, float in_scale) {
-  return static_cast<int>(std::lround(static_cast<double>(in_side) * static_cast<double>(in_scale)));
+  const double side = static_cast<double>(in_side) * static_cast<double>(in_scale);
+  return static_cast<int>(number_round::round_half_even_int64(side));
 }
 
 void resolution_select::apply(float in_scale, bool in_is_full_screen) {

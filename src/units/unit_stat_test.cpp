@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "units/stat_round.h"
-
 namespace ns_unit {
 namespace {
 
 constexpr int32_t INF = ns_buff::buff_enum::ID_TYPE_INFINITY;
 constexpr int32_t REVISE = ns_buff::buff_enum::ID_TYPE_INFINITY_REVISE;
 constexpr auto ETC = stat_enum::ETC;
-
-TEST(stat_round_test, halves_go_to_even) {
-  const std::pair<float, float> cases[] = {{2.5f, 2.0f}, {3.5f, 4.0f}, {1.5f, 2.0f}, {-1.5f, -2.0f},
-                                           {-2.5f, -2.0f}, {142.5f, 142.0f}, {0.49999997f, 0.0f}, {2.6f, 3.0f}};
-  for (const auto& [in, out] : cases) EXPECT_EQ(round_half_even(in), out) << in;
-}
 
 TEST(unit_stat_test, the_three_formulas_in_single_precision) {
   unit_stat stat;

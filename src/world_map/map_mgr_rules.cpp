@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "frame/round_half_even.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
-#include "units/stat_round.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_mgr_links.h"
 #include "world_map/map_stat_info_mgr.h"
@@ -26,8 +26,9 @@ int32_t party_scene_of(int32_t in_scene_index) {
 std::shared_ptr<stage_exp_data> give_exp(int32_t in_exp, float in_ratio, int32_t in_scene_index,
                                          int32_t in_clear_count) {
   if (in_exp < 1 || in_ratio <= 0.0f || in_clear_count < 1) return nullptr;
-  const double amount = ns_unit::round_half_even(static_cast<double>(in_exp) * in_clear_count * in_ratio);
-  const auto given = static_cast<int32_t>(std::max(1.0, std::min(amount, double(INT32_MAX))));
+  // Single precision, as the experience tables are.
+  const float total = static_cast<float>(in_exp) * static_cast<float>(in_clear_count) * in_ratio;
+  const int32_t given = std::max(1, number_round::round_half_even_int(total));
   const map_mgr_links& links = map_mgr_links::instance();
   return links.party_add_exp ? links.party_add_exp(party_scene_of(in_scene_index), given) : nullptr;
 }

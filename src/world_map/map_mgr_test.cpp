@@ -130,11 +130,12 @@ TEST_F(map_manager, experience_is_scaled_rounded_and_given_to_the_scene_party) {
   EXPECT_NE(maps().add_exp(1, 1.0f, 7, 3), nullptr);
   EXPECT_NE(maps().add_exp(740, 0.5f, 7, 1), nullptr);
   EXPECT_NE(maps().add_exp(1, 0.001f, -1, 1), nullptr);  // at least 1; -1: the battle scene's party
+  EXPECT_NE(maps().add_exp(1, 0.7f, 7, 1), nullptr);     // 45 x 0.7f is 31.5 in float (31.4999995 in double)
   EXPECT_EQ(maps().add_exp(1, 0.0f, 7, 1), nullptr);
   EXPECT_EQ(maps().add_exp(1, 1.0f, 7, 0), nullptr);
   EXPECT_EQ(maps().add_exp(0, 1.0f, 7, 1), nullptr);
   EXPECT_EQ(maps().add_exp(99, 1, 1.0f, 7, 1), nullptr);  // no such stage
-  const std::vector<std::pair<int32_t, int32_t>> expected = {{7, 135}, {7, 1500}, {2, 1}};
+  const std::vector<std::pair<int32_t, int32_t>> expected = {{7, 135}, {7, 1500}, {2, 1}, {7, 32}};
   EXPECT_EQ(given, expected);
   map_mgr_links::instance().party_add_exp = nullptr;
   EXPECT_EQ(maps().add_exp(1, 1.0f, 7, 1), nullptr);

@@ -18,6 +18,7 @@
 #include "frame/game_mgr.h"
 #include "frame/loading_mgr.h"
 #include "frame/log_mgr.h"
+#include "frame/round_half_even.h"
 #include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
 #include "heroes/hero_info_mgr.h"
@@ -85,7 +86,7 @@ void scene_ingame_abstract::update() {
   if (time_elapsed <= 0.0f) return;
   fps_delta_time_ += (engine::unscaled_delta_time() - fps_delta_time_) * 0.1f;
   if (fps_delta_time_ > 0.0f)
-    game_event_mgr::instance().dispatch_fps_print(static_cast<int32_t>(std::lround(1.0f / fps_delta_time_)));
+    game_event_mgr::instance().dispatch_fps_print(number_round::round_half_even_int(1.0f / fps_delta_time_));
   const game_info_mgr& info = game_info_mgr::instance();
   if (info.is_pause_but_time_passed()) return;
   if (info.is_pause()) {
