@@ -129,13 +129,9 @@ void build_lists(engine::game_object* in_root) {
   engine::create_object("weather", effects)->add_component<ns_particle::particle_world>();
 }
 
-// A control's boxes: its own, or for a bar that holds its buttons (the
-// jokers' toggle and help), each button's.
+// A control's boxes: its own and its buttons' (a help, or a bar's toggle).
 void color_control(engine::game_object& io_control) {
-  if (auto* picture = io_control.get_component<engine::image>()) {
-    picture->set_color(HUD_BUTTON_COLOR);
-    return;
-  }
+  if (auto* picture = io_control.get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
   for (engine::game_object* part : io_control.children())
     if (part->get_component<engine::button>() != nullptr)
       if (auto* picture = part->get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
