@@ -17,6 +17,7 @@
 #include "engine/ui_rect_transform.h"
 #include "parties/party_enum.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_scene_ingame {
 
@@ -80,16 +81,40 @@ void build_tactics_item(engine::game_object& io_root) {
   io_root.add_component<Item>();  // binds its own button at init
 }
 
+// The controls' places. The joker bar's toggle covers the bar (it is the
+// bar's button in the column of controls), its help a small square at its
+// left, the slots in a row leftwards from there, each with its level under
+// the picture. A tactic selector's check mark stands inside its box's left.
+using namespace ns_ui::at;
+constexpr float CONTROL_GAP = 4.0f;
+constexpr engine::vec2 HELP_SIZE{24.0f, 24.0f};
+constexpr engine::vec2 JOKER_SLOT_SIZE{48.0f, 48.0f};
+constexpr engine::vec2 JOKER_SLOT_TEXT_SIZE{48.0f, 16.0f};
+// The box of the HUD's column of controls. A control with parts pinned to its
+// edges takes it before they are pinned: a rectangle keeps its parts'
+// positions when it is resized, so they must be placed against its final size.
+constexpr engine::vec2 CONTROL_BOX_SIZE{160.0f, 48.0f};
+constexpr engine::vec2 CHECK_SIZE{16.0f, 16.0f};
+
+// A control's help: a small square just left of its box.
+void pin_help(engine::game_object& io_help) {
+  ns_ui::pin_in_parent(io_help, {0.0f, 0.5f}, {-CONTROL_GAP - HELP_SIZE.x, 0.0f}, HELP_SIZE);
+}
+
 template <class Selector, class Sub>
 void build_tactics_selector(engine::game_object& io_root) {
   engine::button* btn = nullptr;
   engine::text* txt = make_button(io_root, &btn);
+  io_root.get_component<engine::rect_transform>()->set_size_delta(CONTROL_BOX_SIZE);
   engine::game_object* sub_obj = child(io_root, "tactics_sub");
   auto* sub = sub_obj->add_component<Sub>();
   sub->set_contents_transform(child(*sub_obj, "contents"));
   engine::button* help = button_child(io_root, "btn_help");
+  pin_help(*help->owner());
+  engine::game_object* check = child(io_root, "img_check");
+  ns_ui::pin_in_parent(*check, {0.0f, 0.5f}, {CONTROL_GAP, 0.0f}, CHECK_SIZE);
   auto* selector = io_root.add_component<Selector>();
-  selector->set_parts({sub, child(io_root, "img_check")->add_component<engine::image>(),
+  selector->set_parts({sub, check->add_component<engine::image>(),
                        text_child(io_root, "txt_title"), txt, help->owner()});
   btn->add_on_click([selector] { selector->onClick(); });
   help->add_on_click([selector] { selector->onHelpClick(); });
@@ -98,28 +123,43 @@ void build_tactics_selector(engine::game_object& io_root) {
 joker_item* build_joker_item(engine::game_object& in_parent, int32_t in_slot) {
   const std::string name = "joker_item_" + std::to_string(in_slot);
   engine::game_object* obj = child(in_parent, name.c_str());
+  const float right = -static_cast<float>(in_slot) * (JOKER_SLOT_SIZE.x + CONTROL_GAP);
+  ns_ui::pin_in_parent(*obj, {1.0f, 0.5f}, {right, 0.0f}, JOKER_SLOT_SIZE);
   auto* pic = obj->add_component<engine::image>();
   pic->set_raycast_target(true);
   auto* btn = obj->add_component<engine::button>();
   engine::button* cancel = button_child(*obj, "btn_cancel");
-  auto* stars = child(*obj, "star")->add_component<ns_pic::star_list>();
+  ns_ui::pin_in_parent(*cancel->owner(), TOP_RIGHT, {0.0f, 0.0f}, {16.0f, 16.0f});
+  engine::game_object* star_obj = child(*obj, "star");
+  ns_ui::pin_in_parent(*star_obj, TOP, {0.0f, 0.0f}, JOKER_SLOT_TEXT_SIZE);
+  auto* stars = star_obj->add_component<ns_pic::star_list>();
+  engine::text* lv = text_child(*obj, "txt_lv");
+  ns_ui::pin_in_parent(*lv->owner(), BOTTOM, {0.0f, -JOKER_SLOT_TEXT_SIZE.y}, JOKER_SLOT_TEXT_SIZE);
+  engine::text* used = text_child(*obj, "txt_used");
+  ns_ui::pin_in_parent(*used->owner(), MIDDLE, {0.0f, 0.0f}, JOKER_SLOT_TEXT_SIZE);
   auto* item = obj->add_component<joker_item>();
-  item->set_parts({btn, pic, cancel, text_child(*obj, "txt_lv"), text_child(*obj, "txt_used"), stars});
+  item->set_parts({btn, pic, cancel, lv, used, stars});
   return item;
 }
 
 // The bar: the help holder on the root, the list of one item per joker slot
 // and the automatic toggle.
 void build_joker(engine::game_object& io_root) {
-  io_root.add_component<engine::rect_transform>();
+  io_root.add_component<engine::rect_transform>()->set_size_delta(CONTROL_BOX_SIZE);
   auto* help_holder = io_root.add_component<joker>();
   engine::button* help = button_child(io_root, "btn_help");
+  pin_help(*help->owner());
   help->add_on_click([help_holder] { help_holder->onHelpClick(); });
   engine::game_object* list_obj = child(io_root, "joker_list");
+  const float list_width = ns_party::party_enum::JOKER_SLOT_COUNT * (JOKER_SLOT_SIZE.x + CONTROL_GAP);
+  ns_ui::pin_in_parent(*list_obj, {0.0f, 0.5f}, {-2.0f * CONTROL_GAP - HELP_SIZE.x - list_width, 0.0f},
+                       {list_width, JOKER_SLOT_SIZE.y});
   auto* list = list_obj->add_component<joker_list>();
   for (int32_t slot = 0; slot < ns_party::party_enum::JOKER_SLOT_COUNT; ++slot)
     list->add_item(build_joker_item(*list_obj, slot));
-  build_auto_toggle<joker_control>(*child(io_root, "joker_control"));
+  engine::game_object* toggle = child(io_root, "joker_control");
+  build_auto_toggle<joker_control>(*toggle);
+  ns_ui::stretch_over_parent(*toggle);
 }
 
 struct template_row {

@@ -4,18 +4,21 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "battle/controls/controls_test_fixture.h"
 #include "battle/controls/joker.h"
 #include "battle/controls/joker_control.h"
 #include "battle/controls/joker_list.h"
 #include "battle/sides/side_make_interface.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/game_event_mgr.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/hero_local_data.h"
 #include "parties/party_info_mgr.h"
 #include "support/side_battle.h"
+#include "ui/ui_place.h"
 
 namespace ns_scene_ingame {
 namespace {
@@ -148,6 +151,32 @@ TEST_F(joker_bar_test, my_second_substitution_locks_the_bar_and_the_enemys_chang
   battle.dispatch_joker_change_succ(team_enum::MY_TEAM, as_hero(8), as_hero(JOKER_B));
   for (int32_t slot = 0; slot < 5; ++slot) EXPECT_FALSE(item(slot).interactable()) << slot;
   EXPECT_FALSE(item(1).is_used_visible());  // not used, only locked
+}
+
+// Placed as one box in the column of controls, the bar draws its toggle over
+// that box and its help and slots beside it, so nothing covers the column.
+TEST_F(joker_bar_test, the_bar_keeps_its_help_and_slots_beside_its_toggle) {
+  engine::game_object* bar = hud_->find_child("joker");
+  ns_ui::pin_in_parent(*bar, {1.0f, 0.0f}, {-16.0f, 16.0f}, {160.0f, 48.0f});
+  const auto corners = [](const engine::game_object* in_obj) {
+    return in_obj->get_component<engine::rect_transform>()->world_corners();
+  };
+  const auto box = corners(bar);
+  const auto toggle = corners(bar->find_child("joker_control"));
+  for (size_t corner : {0u, 2u}) {
+    EXPECT_FLOAT_EQ(toggle[corner].x, box[corner].x);
+    EXPECT_FLOAT_EQ(toggle[corner].y, box[corner].y);
+  }
+  std::vector<const engine::game_object*> beside{bar->find_child("btn_help")};
+  for (int32_t slot = 0; slot < 5; ++slot) beside.push_back(item(slot).owner());
+  float right = box[0].x;  // each further left than the one before, none touching the box
+  for (const engine::game_object* part : beside) {
+    const auto at = corners(part);
+    EXPECT_LE(at[2].x, right) << part->name();
+    EXPECT_GE(at[0].y, box[0].y - 0.01f) << part->name();
+    EXPECT_LE(at[2].y, box[2].y + 0.01f) << part->name();
+    right = at[0].x;
+  }
 }
 
 TEST_F(joker_bar_test, the_automatic_toggle_sends_its_setting_outside_pvp_only) {

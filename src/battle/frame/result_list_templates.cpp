@@ -14,6 +14,15 @@
 namespace ns_scene_ingame::result {
 namespace {
 
+// A unit item is as tall as the popup's row for it: the hero's card, the soldiers' row under it.
+constexpr engine::vec2 UNIT_SIZE{100.0f, 120.0f};
+constexpr engine::vec2 CARD_SIZE{100.0f, 100.0f};
+constexpr engine::vec2 CARD_PIC_SIZE{64.0f, 50.0f};
+constexpr engine::vec2 CARD_TEXT_SIZE{100.0f, 16.0f};
+constexpr engine::vec2 CARD_GAUGE_SIZE{90.0f, 6.0f};
+constexpr engine::color GAUGE_BG_COLOR{0.15f, 0.15f, 0.2f, 1.0f};
+constexpr engine::color GAUGE_COLOR{0.3f, 0.75f, 0.35f, 1.0f};
+
 engine::text* text_node(engine::game_object& in_parent, const char* in_name) {
   return ns_popup::build_text(in_parent, in_name)->get_component<engine::text>();
 }
@@ -29,13 +38,23 @@ void build_reward_item(engine::game_object& in_root) {
 }
 
 // The parts every unit card shows; the card decides whether its grow button shows.
+// Laid out from the top: the level-up mark, the picture, the experience text
+// and its gauge at the foot, the grow button in the top right corner.
 unit::unit_item_abstract::parts card_parts(engine::game_object& in_root) {
+  using namespace ns_ui::at;
   unit::unit_item_abstract::parts parts;
   parts.txt_level_up = ui_node(in_root, "txt_level_up");
+  ns_ui::pin_in_parent(*parts.txt_level_up, TOP, {0.0f, 0.0f}, CARD_TEXT_SIZE);
   parts.txt_exp = text_node(in_root, "txt_exp");
+  ns_ui::pin_in_parent(*parts.txt_exp->owner(), BOTTOM, {0.0f, CARD_GAUGE_SIZE.y}, CARD_TEXT_SIZE);
   parts.img_gauge_bg = image_node(in_root, "img_gauge_bg");
+  ns_ui::pin_in_parent(*parts.img_gauge_bg->owner(), BOTTOM, {0.0f, 0.0f}, CARD_GAUGE_SIZE);
+  parts.img_gauge_bg->set_color(GAUGE_BG_COLOR);
   parts.img_gauge = image_node(in_root, "img_gauge");
+  parts.img_gauge->set_color(GAUGE_COLOR);
+  ns_ui::pin_in_parent(*parts.img_gauge->owner(), BOTTOM, {0.0f, 0.0f}, CARD_GAUGE_SIZE);
   engine::game_object* grow = ns_popup::build_button(in_root, "btn_grow");
+  ns_ui::pin_in_parent(*grow, TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f});
   parts.btn_grow = grow->add_component<btn_common>();
   return parts;
 }
@@ -43,15 +62,21 @@ unit::unit_item_abstract::parts card_parts(engine::game_object& in_root) {
 template <class Pic>
 Pic* picture(engine::game_object& in_root) {
   engine::game_object* obj = ui_node(in_root, "pic");
+  ns_ui::pin_in_parent(*obj, ns_ui::at::TOP, {0.0f, -CARD_TEXT_SIZE.y}, CARD_PIC_SIZE);
   auto* pic = obj->add_component<Pic>();
-  pic->set_img_pic(image_node(*obj, "img_pic"));
-  pic->set_txt_lv(text_node(*obj, "txt_lv"), true);
+  engine::image* img = image_node(*obj, "img_pic");
+  ns_ui::stretch_over_parent(*img->owner());
+  pic->set_img_pic(img);
+  engine::text* lv = text_node(*obj, "txt_lv");
+  ns_ui::pin_in_parent(*lv->owner(), ns_ui::at::BOTTOM, {0.0f, 0.0f}, CARD_TEXT_SIZE);
+  pic->set_txt_lv(lv, true);
   return pic;
 }
 
+// A card hangs from its holder's top: the hero's from its unit item's, a soldier's from the soldiers' row.
 template <class Card, class Pic>
 void build_card(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
+  ns_ui::pin_in_parent(in_root, ns_ui::at::TOP, {0.0f, 0.0f}, CARD_SIZE);
   Pic* pic = picture<Pic>(in_root);
   auto* card = in_root.add_component<Card>();
   card->set_parts(card_parts(in_root));
@@ -69,8 +94,9 @@ engine::game_object* ui_node(engine::game_object& in_parent, const char* in_name
 int register_result_item_templates(const item_paths& in_paths) {
   int count = engine::register_template(in_paths.reward, build_reward_item);
   count += engine::register_template(in_paths.unit, [in_paths](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 220.0f});
+    in_root.add_component<engine::rect_transform>()->set_size_delta(UNIT_SIZE);
     engine::game_object* soldiers = ui_node(in_root, "soldiers");
+    ns_ui::pin_in_parent(*soldiers, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {CARD_SIZE.x, UNIT_SIZE.y - CARD_SIZE.y});
     in_root.add_component<unit::item>()->set_parts(std::string(in_paths.hero), std::string(in_paths.soldier),
                                                    soldiers);
   });
@@ -88,9 +114,13 @@ list_parts build_result_lists(engine::game_object& in_root, const item_paths& in
   parts.rewards = reward_row->add_component<reward::list>();
   parts.rewards->set_prefab_item(std::string(in_paths.reward));
   engine::game_object* unit_root = ui_node(in_root, "unit");
-  engine::game_object* unit_row = ui_node(*unit_root, "list");
-  // Its cards from the row's left edge rightwards (a layout starts at its rectangle's centre).
-  ns_ui::pin_in_parent(*unit_row, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  // The list takes its start position along from this origin when it is
+  // filled, which puts its cards from the row's left edge rightwards (a
+  // layout starts at its rectangle's centre).
+  engine::game_object* origin = ui_node(*unit_root, "list_origin");
+  ns_ui::pin_in_parent(*origin, {0.0f, 0.5f}, {-unit::list::LIST_START_X, 0.0f}, {0.0f, 0.0f});
+  engine::game_object* unit_row = ui_node(*origin, "list");
+  ns_ui::pin_in_parent(*unit_row, ns_ui::at::MIDDLE, {0.0f, 0.0f}, {0.0f, 0.0f});
   auto* layout = unit_row->add_component<engine::horizontal_layout_group>();
   parts.units = unit_root->add_component<unit::list>();
   parts.units->set_parts(std::string(in_paths.unit), unit_row, layout);

@@ -5,18 +5,21 @@
 #include <memory>
 #include <vector>
 
+#include "battle/frame/result_unit_list.h"
 #include "battle/stage_battle/result_clear.h"
 #include "battle/stage_battle/result_fail.h"
 #include "battle/stage_battle/result_templates.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_event_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/material_mgr.h"
 #include "frame/resource_objects.h"
 #include "ui/pic_enums.h"
+#include "ui/popup_place.h"
 #include "ui/popup_test_support.h"
 #include "ui/tween_alpha_ui_image.h"
 #include "world_map/map_mgr.h"
@@ -154,6 +157,21 @@ TEST_F(result_popup, the_clear_buttons_draw_the_eye_by_the_level_cleared) {
   EXPECT_FALSE(pulses(popup, next_lv));
   EXPECT_TRUE(grayed(popup, next_lv));
   EXPECT_TRUE(child(popup, "txt_next_lv_small")->get_component<engine::text>()->get_text().empty());
+}
+
+// The heroes' row is put at its start position once filled; that must stand on the panel.
+TEST_F(result_popup, the_heroes_row_starts_on_the_panel) {
+  progress(0, 2);
+  result_clear* popup = open_clear(0);
+  ASSERT_NE(popup, nullptr);
+  const auto* row = child(popup, "unit/list_origin/list")->get_component<engine::rect_transform>();
+  ASSERT_EQ(row->anchored_position().x, ns_scene_ingame::result::unit::list::LIST_START_X);  // filled
+  const auto panel = child(popup, ns_popup::PANEL_NAME)->get_component<engine::rect_transform>()->world_corners();
+  const auto start = row->world_corners()[0];
+  EXPECT_GE(start.x, panel[0].x);
+  EXPECT_LE(start.x, panel[2].x);
+  EXPECT_GE(start.y, panel[0].y);
+  EXPECT_LE(start.y, panel[2].y);
 }
 
 TEST_F(result_popup, buttons_do_nothing_while_the_popup_appears) {

@@ -129,12 +129,20 @@ void build_lists(engine::game_object* in_root) {
   engine::create_object("weather", effects)->add_component<ns_particle::particle_world>();
 }
 
+// A control's boxes: its own and its buttons' (a help, or a bar's toggle).
+void color_control(engine::game_object& io_control) {
+  if (auto* picture = io_control.get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
+  for (engine::game_object* part : io_control.children())
+    if (part->get_component<engine::button>() != nullptr)
+      if (auto* picture = part->get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
+}
+
 // The battle's controls in a column up the screen's right edge, each a box.
 void place_controls(engine::game_object& io_controls) {
   float y = EDGE;
   for (engine::game_object* obj : io_controls.children()) {
     ns_ui::pin_in_parent(*obj, {1.0f, 0.0f}, {-EDGE, y}, HUD_BUTTON_SIZE);
-    if (auto* picture = obj->get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
+    color_control(*obj);
     y += HUD_BUTTON_SIZE.y + 8.0f;
   }
 }
