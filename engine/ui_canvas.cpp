@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_camera.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
 #include "engine/world.h"
@@ -192,6 +193,7 @@ int graphic_raycaster::raycast(vec2 in_screen, std::vector<raycast_result>& out_
   for (graphic* g : owner()->get_components_in_children<graphic>()) {
     if (g->get_canvas() != own || !g->is_raycastable()) continue;
     if (!g->get_component<rect_transform>()->contains_world_point(world)) continue;
+    if (!rect_mask::contains_at(g->owner(), world)) continue;
     hits.push_back({g->owner(), g, in_screen, world, own->effective_sorting_rank(), own->effective_sorting_order(),
                     hierarchy_path(g->owner(), root)});
   }

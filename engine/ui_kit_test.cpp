@@ -12,6 +12,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_event_system.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
 
@@ -114,6 +115,18 @@ TEST_F(ui_kit, raycast_orders_hits_by_layer_then_order_then_hierarchy) {
                                                                   "low_child", "low_image"}));
   EXPECT_EQ(hits_at({580.0f, 250.0f}), (std::vector<std::string>{"low_image"}));
   EXPECT_TRUE(hits_at({900.0f, 250.0f}).empty());
+}
+
+TEST_F(ui_kit, a_mask_stops_hits_outside_its_rectangle) {
+  game_object* c = make_canvas("canvas", "low");
+  game_object* view = make_image(c, "view", {0.0f, 0.0f}, 100.0f);  // screen 450..550 x 200..300
+  view->get_component<image>()->set_raycast_target(false);
+  view->add_component<rect_mask>();
+  make_image(view, "row", {60.0f, 0.0f}, 40.0f);  // screen 540..580: partly outside
+  EXPECT_EQ(hits_at({545.0f, 250.0f}), (std::vector<std::string>{"row"}));
+  EXPECT_TRUE(hits_at({570.0f, 250.0f}).empty()) << "the part outside the view takes no click";
+  view->get_component<rect_mask>()->set_enabled(false);
+  EXPECT_EQ(hits_at({570.0f, 250.0f}), (std::vector<std::string>{"row"}));
 }
 
 TEST_F(ui_kit, canvas_groups_and_raycast_targets_let_touches_through) {

@@ -11,6 +11,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/window/blend_fill.h"
 #include "engine/window/dirty_tiles.h"
@@ -222,6 +223,7 @@ bool scene_painter::hides_view(const graphic& in_graphic) {
   const canvas* c = img ? img->get_canvas() : nullptr;
   const auto* rt = img ? img->get_component<rect_transform>() : nullptr;
   if (!c || !rt || img->type() != image_type::simple || img->visible_alpha() < 1.0f) return false;
+  if (has_mask(*img)) return false;  // a masked image covers only part of the view
   SDL_Texture* tex = img->get_sprite() ? textures_.get(*img->get_sprite()) : textures_.white();
   const sprite_textures::source* pixels = textures_.source_of(tex);
   if (!pixels || !pixels->opaque) return false;
@@ -244,7 +246,47 @@ void scene_painter::paint_graphic(const graphic& in_graphic) {
   paint_graphic_at(in_graphic, [root](vec2 in_world) { return root->world_to_screen(in_world); });
 }
 
+bool scene_painter::has_mask(const graphic& in_graphic) {
+  masks_.clear();
+  rect_mask::masks_at(in_graphic.owner(), masks_);
+  return !masks_.empty();
+}
+
+bool scene_painter::masked_area(const screen_mapping& in_to_screen, SDL_Rect& out_clip) const {
+  float x0 = -1e9f, y0 = -1e9f, x1 = 1e9f, y1 = 1e9f;
+  for (const rect_transform* mask : masks_) {
+    const auto corners = mask->world_corners();
+    float mx0 = 1e9f, my0 = 1e9f, mx1 = -1e9f, my1 = -1e9f;
+    for (const vec3& corner : corners) {
+      const vec2 s = in_to_screen({corner.x, corner.y});
+      const SDL_FPoint w = to_window(s.x, s.y);
+      mx0 = std::min(mx0, w.x), mx1 = std::max(mx1, w.x), my0 = std::min(my0, w.y), my1 = std::max(my1, w.y);
+    }
+    x0 = std::max(x0, mx0), y0 = std::max(y0, my0), x1 = std::min(x1, mx1), y1 = std::min(y1, my1);
+  }
+  out_clip = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+  out_clip.w = static_cast<int>(std::ceil(x1)) - out_clip.x;
+  out_clip.h = static_cast<int>(std::ceil(y1)) - out_clip.y;
+  return out_clip.w > 0 && out_clip.h > 0;
+}
+
 void scene_painter::paint_graphic_at(const graphic& in_graphic, const screen_mapping& in_to_screen) {
+  if (!has_mask(in_graphic)) {
+    paint_unmasked(in_graphic, in_to_screen);
+    return;
+  }
+  SDL_Rect clip;
+  if (!masked_area(in_to_screen, clip)) return;
+  // The renderer's own drawing honours the clip; the direct writes do not.
+  SDL_Surface* direct = direct_;
+  direct_ = nullptr;
+  SDL_RenderSetClipRect(renderer_, &clip);
+  paint_unmasked(in_graphic, in_to_screen);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  direct_ = direct;
+}
+
+void scene_painter::paint_unmasked(const graphic& in_graphic, const screen_mapping& in_to_screen) {
   const auto* rt = in_graphic.get_component<rect_transform>();
   if (!rt) return;
   const auto corners = rt->world_corners();

@@ -55,7 +55,13 @@ class scene_painter {
   // Whether the graphic is an opaque, upright image over the whole view.
   bool hides_view(const graphic& in_graphic);
   void paint_graphic(const graphic& in_graphic);
+  // Draws the graphic inside the masks above it (see engine/ui_rect_mask.h).
   void paint_graphic_at(const graphic& in_graphic, const screen_mapping& in_to_screen);
+  void paint_unmasked(const graphic& in_graphic, const screen_mapping& in_to_screen);
+  // Gathers the masks above the graphic into masks_; true when there is one.
+  bool has_mask(const graphic& in_graphic);
+  // The window rectangle masks_ leave open; false when nothing is left.
+  bool masked_area(const screen_mapping& in_to_screen, SDL_Rect& out_clip) const;
   void paint_button_frame(const button& in_button, const image& in_image, const screen_quad& in_quad);
   void paint_image(const image& in_image, const screen_quad& in_quad);
   void paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
@@ -84,6 +90,7 @@ class scene_painter {
   sprite_textures textures_;
   sized_textures sized_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<const rect_transform*> masks_;
   SDL_Surface* target_ = nullptr;
   SDL_Surface* direct_ = nullptr;  // direct_target() for the frame being drawn
   SDL_Rect view_{};                // the renderer's viewport for the frame being drawn

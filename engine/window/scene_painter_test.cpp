@@ -18,6 +18,7 @@
 #include "engine/text_resource.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
 
@@ -103,6 +104,33 @@ TEST_F(scene_painter_test, later_siblings_and_higher_sorting_orders_draw_on_top)
   EXPECT_TRUE(is(at(35, 50), 255, 0, 0));
   EXPECT_TRUE(is(at(150, 50), 0, 0, 255));
   EXPECT_TRUE(is(at(135, 50), 255, 255, 0));
+}
+
+// A masked image, drawn straight or through the renderer, shows only inside
+// the masks above it; nested masks intersect, and a wholly masked one draws nothing.
+TEST_F(scene_painter_test, masks_cut_what_lies_below_them_to_their_rectangles) {
+  for (const bool direct : {true, false}) {
+    game_object* outer = make_image({100, 50}, {120, 60}, {0, 0, 0, 0})->owner();
+    outer->add_component<rect_mask>();
+    make_image({40, 50}, {60, 40}, {1, 0, 0, 1}, outer);  // spans x 10..70 and the mask's left edge at 40
+    game_object* inner = make_image({130, 50}, {20, 20}, {0, 0, 0, 0}, outer)->owner();
+    inner->add_component<rect_mask>();
+    make_image({130, 50}, {60, 60}, {0, 1, 0, 1}, inner);
+    game_object* gone = make_image({20, 50}, {10, 10}, {0, 0, 0, 0}, outer)->owner();  // wholly outside the outer one
+    gone->add_component<rect_mask>();
+    make_image({20, 50}, {10, 10}, {0, 0, 1, 1}, gone);
+    paint(DEFAULT_FONT_PATH, direct);
+    EXPECT_TRUE(is(at(50, 50), 255, 0, 0)) << direct;
+    EXPECT_FALSE(is(at(30, 50), 255, 0, 0)) << "cut at the outer mask's edge";
+    EXPECT_TRUE(is(at(130, 50), 0, 255, 0)) << direct;
+    EXPECT_FALSE(is(at(145, 50), 0, 255, 0)) << "cut to the inner mask";
+    EXPECT_FALSE(is(at(20, 50), 0, 0, 255)) << direct;
+    outer->get_component<rect_mask>()->set_enabled(false);
+    paint(DEFAULT_FONT_PATH, direct);
+    EXPECT_TRUE(is(at(30, 50), 255, 0, 0)) << "a disabled mask cuts nothing";
+    destroy(outer);
+    app_.step(0.0f);
+  }
 }
 
 TEST_F(scene_painter_test, fills_cover_only_their_share_and_groups_fade) {

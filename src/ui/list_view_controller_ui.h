@@ -11,8 +11,10 @@
 // The list's own rectangle is the view. The item pitch is measured once from
 // the first template (its size times its scale, plus `padding`; (1, 1, 1)
 // for a template without a rectangle), together with the visible counts
-// (view / pitch, halves to even). Init gives the list object its scroller.
+// (view / pitch, halves to even). Init gives the list object its scroller
+// and a mask of its rectangle.
 #include "engine/game_object.h"
+#include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/log_mgr.h"
 #include "ui/list_view_controller.h"
@@ -28,6 +30,9 @@ class ListViewControllerUI : public ListViewController<D, I> {
     if (!ListViewController<D, I>::Init()) return false;
     const auto* rt = this->template get_component<engine::rect_transform>();
     range_ = rt ? rt->size() : engine::vec2{};
+    // Rows scrolled past the view neither show nor take clicks outside it.
+    if (range_.x > 0.0f && range_.y > 0.0f && !this->template get_component<engine::rect_mask>())
+      this->owner()->template add_component<engine::rect_mask>();
     return true;
   }
   // Width and height of the list's own rectangle, taken at Init.
