@@ -26,7 +26,9 @@ class message_box : public services_test::services_fixture {
 TEST_F(message_box, opening_loads_the_letters_then_their_texts_once_per_type) {
   EXPECT_EQ(store().alarm_count(), -1);
   // Held back a second, so that the state before the answer can be read however fast the loopback is.
-  link_.server->script("message_box_get_req", devserver::scripted_answer{.delay_ms = 1000});
+  devserver::scripted_answer held;
+  held.delay_ms = 1000;
+  link_.server->script("message_box_get_req", held);
   ASSERT_TRUE(open());
   // Until the answer the list is empty and there is nothing to take.
   EXPECT_EQ(store().alarm_count(), 0);

@@ -74,6 +74,8 @@ TEST_F(reward_box_requests, each_request_sends_its_fields_in_order) {
   EXPECT_TRUE(connect().reward_box_get());
   EXPECT_TRUE(connect().clean());
   EXPECT_TRUE(connect().inventory_add());
+  // The inventory answer asks for the star stones again: the last request of the chain.
+  ASSERT_TRUE(run_until([&] { return count_of("goods_each_get2_req") == 1; }));
   settle();
   EXPECT_EQ(fields_of("reward_box_add2_req"), (fields{{"uid", UID},
                                                       {"inven", "0"},
@@ -92,6 +94,7 @@ TEST_F(reward_box_requests, each_request_sends_its_fields_in_order) {
   EXPECT_TRUE(ns_reward::reward_connect_mgr::instance().reserve_clean());
   // A take without the report sends nothing.
   ASSERT_NE(ns_reward::reward_mgr::instance().take(reward::GOODS, 1, 300, {}, false, true, false), nullptr);
+  ASSERT_TRUE(run_until([&] { return count_of("reward_reserve_clean_req") == 1; }));
   settle();
   EXPECT_EQ(count_of("goods_add2_req"), 0u);
   EXPECT_EQ(fields_of("reward_reserve_clean_req"), (fields{{"uid", UID}, {"db_idx", "7"}}));

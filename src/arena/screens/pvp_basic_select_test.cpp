@@ -65,7 +65,7 @@ class arena_select : public fixture {
   pvp_basic_select* open_ready() {
     pvp_basic_select* popup = open({0, -1});
     drain();
-    step(12);
+    step(36);  // the indicator's 0.5 s counts from the request, however few frames the answer took
     return popup;
   }
   void press_enter() {
@@ -183,6 +183,10 @@ TEST_F(arena_select, no_free_entry_asks_once_then_checks_the_stones_only) {
 TEST_F(arena_select, a_free_entry_back_after_a_direct_entry_is_not_paid) {
   pvp_basic_select* popup = open_ready();
   ASSERT_NE(popup, nullptr);
+  // Held back, so that the start's answer cannot change the scene under the popup before the checks.
+  devserver::scripted_answer held;
+  held.delay_ms = 1500;
+  link.server->script("pvp_basic_enable2_req", held);
   set_free_entries(0);
   stones(200);
   popup->onStartClick();
