@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "arena/pvp/free_count.h"
+#include "arena/screens/part_ranking.h"
 #include "arena/screens/part_stage.h"
+#include "arena/screens/party_list_template.h"
 #include "arena/screens/pvp_basic_result_template.h"
 #include "arena/screens/pvp_basic_select.h"
 #include "engine/game_object.h"
@@ -27,6 +29,9 @@ constexpr float TAB_STEP = 178.0f;
 constexpr float EDGE = 20.0f;
 constexpr float TAB_BAND = 70.0f;
 constexpr const char* FREE_COUNT_MARK = "prefab/popup/pvp/free_count_item";
+// A list row: rank, name, score, party, party state.
+constexpr engine::vec2 ROW_SIZE{1100.0f, 60.0f};
+constexpr float MY_RECORD_BAND = 80.0f;
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
@@ -93,6 +98,42 @@ void build_stage_part(engine::game_object& in_contents) {
   stage->add_component<pvp_basic_select_stage::part_stage>();
 }
 
+// The row's labels left to right; my record's party state label sits on its toggle.
+void build_ranking_row(engine::game_object& in_row, bool in_with_toggle) {
+  in_row.get_or_add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
+  const struct {
+    const char* name;
+    float x, width;
+  } labels[] = {{"txt_rank", 0.0f, 80.0f}, {"txt_name", 90.0f, 260.0f}, {"txt_score", 360.0f, 160.0f}};
+  for (const auto& each : labels)
+    ns_ui::pin_in_parent(*ns_popup::build_text(in_row, each.name), {0.0f, 0.5f}, {each.x, 0.0f}, {each.width, 40.0f});
+  pvp_basic_select_ranking::build_party_list(in_row, {0.0f, 0.5f}, {530.0f, 0.0f});
+  if (in_with_toggle)
+    ns_ui::pin_in_parent(*ns_popup::build_button(in_row, "btn_party_state"), {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(in_row, "txt_party_state"), {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
+}
+
+void build_ranking_item(engine::game_object& in_root) {
+  build_ranking_row(in_root, false);
+  in_root.add_component<pvp_basic_select_ranking::item>();
+}
+
+void build_ranking_part(engine::game_object& in_contents) {
+  engine::game_object* panel = child(in_contents, "ranking");
+  place_below_tabs(*panel);
+  engine::game_object* rows = child(*panel, "list");
+  auto* rect = ns_ui::stretch_over_parent(*rows);
+  rect->set_size_delta({0.0f, -MY_RECORD_BAND});
+  rect->set_anchored_position({0.0f, MY_RECORD_BAND / 2.0f});
+  auto* view = rows->add_component<pvp_basic_select_ranking::list>();
+  view->templates = {std::string(pvp_basic_select_ranking::list::ITEM_TEMPLATE)};
+  engine::game_object* mine = child(*panel, "my_record");
+  ns_ui::pin_in_parent(*mine, BOTTOM, {0.0f, 10.0f}, ROW_SIZE);
+  build_ranking_row(*mine, true);
+  mine->add_component<pvp_basic_select_ranking::my_record>();
+  panel->add_component<pvp_basic_select_ranking::part_ranking>();
+}
+
 void build_pvp_basic_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
@@ -100,6 +141,7 @@ void build_pvp_basic_select(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   build_tabs(*contents);
   build_stage_part(*contents);
+  build_ranking_part(*contents);
   if (party_part_builder()) {
     engine::game_object* party = child(*contents, "party");
     place_below_tabs(*party);
@@ -119,7 +161,8 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 void set_party_part_builder(engine::template_builder in_builder) { party_part_builder() = std::move(in_builder); }
 
 int register_arena_screen_templates() {
-  return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(FREE_COUNT_MARK, build_free_count_mark);
+  return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(FREE_COUNT_MARK, build_free_count_mark) +
+         engine::register_template(pvp_basic_select_ranking::list::ITEM_TEMPLATE, build_ranking_item);
 }
 
 }  // namespace ns_pvp_basic
