@@ -7,8 +7,11 @@
 #include "arena/screens/part_ranking.h"
 #include "arena/screens/part_stage.h"
 #include "arena/screens/party_list_template.h"
+#include "arena/screens/stage_mid.h"
+#include "arena/screens/stage_parts.h"
 #include "arena/screens/pvp_basic_result_template.h"
 #include "arena/screens/pvp_basic_select.h"
+#include "arena/screens/season_popup_templates.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
@@ -17,6 +20,7 @@
 #include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
 #include "world_map/stage_select_tab_party.h"
+#include "world_map/stage_select_templates.h"
 
 namespace ns_pvp_basic {
 namespace {
@@ -89,9 +93,73 @@ void build_free_count_mark(engine::game_object& in_root) {
   in_root.add_component<ns_pvp::free_count_item>()->set_parts(in_root.add_component<engine::image>());
 }
 
+// The field with my team over my card row, at the panel's top left.
+void build_stage_mid(engine::game_object& in_panel) {
+  engine::game_object* mid = child(in_panel, "mid");
+  ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -EDGE}, {600.0f, 320.0f});
+  map::stage_select::build_overview(*mid);
+  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, 220.0f});
+  engine::game_object* card = child(*mid, "card");
+  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 90.0f});
+  map::stage_select::build_card_list(*card);
+  mid->add_component<pvp_basic_select_stage::stage_mid>();
+}
+
+void build_season_end_time(engine::game_object& in_panel) {
+  engine::game_object* label = ns_popup::build_text(in_panel, "season_end_time");
+  ns_ui::pin_in_parent(*label, TOP_RIGHT, {-EDGE, -EDGE}, {300.0f, 36.0f});
+  label->add_component<pvp_basic_select_stage::season_end_time>()->set_parts(label->get_component<engine::text>());
+}
+
+// A sub-panel with its description filling it, and a help button when asked.
+engine::game_object* build_desc_part(engine::game_object& in_btm, const char* in_name, engine::vec2 in_size,
+                                     bool in_with_help) {
+  engine::game_object* part = child(in_btm, in_name);
+  ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {0.0f, 0.0f}, in_size);
+  ns_ui::stretch_over_parent(*ns_popup::build_text(*part, "txt_desc"));
+  if (in_with_help) ns_ui::pin_in_parent(*ns_popup::build_button(*part, "btn_help"), TOP_RIGHT, {0.0f, 0.0f}, {48.0f, 36.0f});
+  return part;
+}
+
+void build_stage_btm(engine::game_object& in_panel) {
+  constexpr engine::vec2 BTM_SIZE{860.0f, 230.0f};
+  constexpr engine::vec2 SUB_SIZE{BTM_SIZE.x, 180.0f};
+  engine::game_object* btm = child(in_panel, "btm");
+  ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {EDGE, EDGE}, BTM_SIZE);
+  engine::game_object* tabs = child(*btm, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {4.0f * TAB_STEP, TAB_SIZE.y});
+  float x = 0.0f;
+  for (const char* name : {"item_info", "item_rule", "item_score", "item_reward"}) {
+    engine::game_object* tab = ns_popup::build_button(*tabs, name);
+    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    tab->add_component<tab_abstract>();
+    x += TAB_STEP;
+  }
+  engine::game_object* info = child(*btm, "info");
+  ns_ui::pin_in_parent(*info, BOTTOM_LEFT, {0.0f, 0.0f}, SUB_SIZE);
+  map::stage_select::build_stage_info_widgets(*info);
+  engine::game_object* lv = info->find_child("stage_lv");
+  ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, 0.0f}, {SUB_SIZE.x, 30.0f});
+  engine::game_object* text = info->find_child("stage_info");
+  ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -36.0f}, {SUB_SIZE.x, SUB_SIZE.y - 36.0f});
+  for (engine::game_object* part : {lv, text}) ns_ui::stretch_over_parent(*part->find_child("txt"));
+  info->add_component<pvp_basic_select_stage::part_info>();
+  build_desc_part(*btm, "rule", SUB_SIZE, false)->add_component<pvp_basic_select_stage::part_rule>();
+  build_desc_part(*btm, "score", SUB_SIZE, true)->add_component<pvp_basic_select_stage::part_score>();
+  engine::game_object* reward = build_desc_part(*btm, "reward", SUB_SIZE, true);
+  auto* desc = reward->find_child("txt_desc")->get_component<engine::rect_transform>();
+  desc->set_size_delta({-120.0f, 0.0f});
+  desc->set_anchored_position({60.0f, 0.0f});
+  ns_ui::pin_in_parent(*child(*reward, "pic_obj_transform"), {0.0f, 0.5f}, {10.0f, 0.0f}, {96.0f, 96.0f});
+  reward->add_component<pvp_basic_select_stage::part_reward>();
+}
+
 void build_stage_part(engine::game_object& in_contents) {
   engine::game_object* stage = child(in_contents, "stage");
   place_below_tabs(*stage);
+  build_stage_mid(*stage);
+  build_season_end_time(*stage);
+  build_stage_btm(*stage);
   engine::game_object* start = ns_popup::build_button(*stage, "btn_start");
   ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {-EDGE, EDGE}, {240.0f, 64.0f});
   build_free_count(*stage);
@@ -154,6 +222,8 @@ void build_pvp_basic_select(engine::game_object& in_root) {
 constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::PVP_BASIC_SELECT, build_pvp_basic_select},
     {ns_popup::popup_enum::index::PVP_BASIC_RESULT, build_pvp_basic_result},
+    {ns_popup::popup_enum::index::PVP_BASIC_SEASON_RESULT, build_pvp_basic_season_result},
+    {ns_popup::popup_enum::index::PVP_BASIC_REWARD_STANDARD, build_pvp_basic_reward_standard},
 };
 
 }  // namespace
@@ -162,7 +232,8 @@ void set_party_part_builder(engine::template_builder in_builder) { party_part_bu
 
 int register_arena_screen_templates() {
   return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(FREE_COUNT_MARK, build_free_count_mark) +
-         engine::register_template(pvp_basic_select_ranking::list::ITEM_TEMPLATE, build_ranking_item);
+         engine::register_template(pvp_basic_select_ranking::list::ITEM_TEMPLATE, build_ranking_item) +
+         register_reward_standard_item_template();
 }
 
 }  // namespace ns_pvp_basic
