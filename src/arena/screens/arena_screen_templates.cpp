@@ -1,9 +1,11 @@
 #include "arena/screens/arena_screen_templates.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "arena/pvp/free_count.h"
+#include "arena/screens/part_battle_log.h"
 #include "arena/screens/part_ranking.h"
 #include "arena/screens/part_stage.h"
 #include "arena/screens/party_list_template.h"
@@ -166,15 +168,20 @@ void build_stage_part(engine::game_object& in_contents) {
   stage->add_component<pvp_basic_select_stage::part_stage>();
 }
 
+// A row of texts left to right, each {name, x, width}.
+struct row_label {
+  const char* name;
+  float x, width;
+};
+void build_row_labels(engine::game_object& in_row, std::initializer_list<row_label> in_labels) {
+  in_row.get_or_add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
+  for (const row_label& each : in_labels)
+    ns_ui::pin_in_parent(*ns_popup::build_text(in_row, each.name), {0.0f, 0.5f}, {each.x, 0.0f}, {each.width, 40.0f});
+}
+
 // The row's labels left to right; my record's party state label sits on its toggle.
 void build_ranking_row(engine::game_object& in_row, bool in_with_toggle) {
-  in_row.get_or_add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
-  const struct {
-    const char* name;
-    float x, width;
-  } labels[] = {{"txt_rank", 0.0f, 80.0f}, {"txt_name", 90.0f, 260.0f}, {"txt_score", 360.0f, 160.0f}};
-  for (const auto& each : labels)
-    ns_ui::pin_in_parent(*ns_popup::build_text(in_row, each.name), {0.0f, 0.5f}, {each.x, 0.0f}, {each.width, 40.0f});
+  build_row_labels(in_row, {{"txt_rank", 0.0f, 80.0f}, {"txt_name", 90.0f, 260.0f}, {"txt_score", 360.0f, 160.0f}});
   pvp_basic_select_ranking::build_party_list(in_row, {0.0f, 0.5f}, {530.0f, 0.0f});
   if (in_with_toggle)
     ns_ui::pin_in_parent(*ns_popup::build_button(in_row, "btn_party_state"), {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
@@ -202,6 +209,35 @@ void build_ranking_part(engine::game_object& in_contents) {
   panel->add_component<pvp_basic_select_ranking::part_ranking>();
 }
 
+void build_battle_result_item(engine::game_object& in_root) {
+  build_row_labels(in_root, {{"txt_result", 0.0f, 60.0f},
+                             {"txt_attack_type", 70.0f, 120.0f},
+                             {"txt_score", 200.0f, 260.0f},
+                             {"txt_enemy_name", 470.0f, 380.0f},
+                             {"txt_time", 860.0f, 220.0f}});
+  in_root.add_component<pvp_basic_select_battle_result::item>();
+}
+
+void build_hall_of_fame_item(engine::game_object& in_root) {
+  build_row_labels(in_root, {{"txt_period", 0.0f, 160.0f},
+                             {"txt_name", 170.0f, 360.0f},
+                             {"txt_win", 540.0f, 150.0f},
+                             {"txt_lose", 700.0f, 150.0f},
+                             {"txt_score", 860.0f, 220.0f}});
+  in_root.add_component<pvp_basic_select_hof::item>();
+}
+
+// A tab's panel over one list filling it.
+template <class Part, class List>
+void build_list_panel(engine::game_object& in_contents, const char* in_name) {
+  engine::game_object* panel = child(in_contents, in_name);
+  place_below_tabs(*panel);
+  engine::game_object* rows = child(*panel, "list");
+  ns_ui::stretch_over_parent(*rows);
+  rows->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
+  panel->add_component<Part>();
+}
+
 void build_pvp_basic_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
@@ -210,6 +246,9 @@ void build_pvp_basic_select(engine::game_object& in_root) {
   build_tabs(*contents);
   build_stage_part(*contents);
   build_ranking_part(*contents);
+  build_list_panel<pvp_basic_select_battle_result::part_battle_result, pvp_basic_select_battle_result::list>(
+      *contents, "battle_result");
+  build_list_panel<pvp_basic_select_hof::part_hall_of_fame, pvp_basic_select_hof::list>(*contents, "hall_of_fame");
   if (party_part_builder()) {
     engine::game_object* party = child(*contents, "party");
     place_below_tabs(*party);
@@ -233,6 +272,8 @@ void set_party_part_builder(engine::template_builder in_builder) { party_part_bu
 int register_arena_screen_templates() {
   return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(FREE_COUNT_MARK, build_free_count_mark) +
          engine::register_template(pvp_basic_select_ranking::list::ITEM_TEMPLATE, build_ranking_item) +
+         engine::register_template(pvp_basic_select_battle_result::list::ITEM_TEMPLATE, build_battle_result_item) +
+         engine::register_template(pvp_basic_select_hof::list::ITEM_TEMPLATE, build_hall_of_fame_item) +
          register_reward_standard_item_template();
 }
 

@@ -33,6 +33,9 @@ class arena_select : public fixture {
   void SetUp() override {
     fixture::SetUp();
     ns_pvp_basic::register_arena_screen_templates();
+    // The devserver's fixtures name the player by this uid and nickname.
+    game_info_mgr::instance().set_uid(test_support::request_session::UID);
+    game_info_mgr::instance().set_nickname("tester");
     party_test::set_up_parties();
     party_test::own(3);
     party_test::fill_party(ARENA, 0, {3});
@@ -56,6 +59,8 @@ class arena_select : public fixture {
     ns_pvp_basic::set_party_part_builder({});
     ns_goods::goods_mgr::instance().set_links({});
     party_test::tear_down_parties();
+    game_info_mgr::instance().set_uid("");
+    game_info_mgr::instance().set_nickname("");
     fixture::TearDown();
   }
   pvp_basic_select* open(std::vector<std::any> in_params) {

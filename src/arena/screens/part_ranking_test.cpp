@@ -25,16 +25,6 @@ class arena_ranking : public arena_select {
     engine::game_object* panel = popup ? popup->owner()->find_child("contents/ranking") : nullptr;
     return panel ? panel->get_component<ranking::part_ranking>() : nullptr;
   }
-  void SetUp() override {
-    arena_select::SetUp();
-    game_info_mgr::instance().set_uid(test_support::request_session::UID);
-    game_info_mgr::instance().set_nickname("tester");
-  }
-  void TearDown() override {
-    game_info_mgr::instance().set_uid("");
-    game_info_mgr::instance().set_nickname("");
-    arena_select::TearDown();
-  }
   static std::string field(const test_support::sent_form& in_form, const std::string& in_name) {
     return test_support::request_session::value(in_form, in_name);
   }
