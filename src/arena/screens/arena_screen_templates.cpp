@@ -14,6 +14,7 @@
 #include "arena/screens/pvp_basic_result_template.h"
 #include "arena/screens/pvp_basic_select.h"
 #include "arena/screens/season_popup_templates.h"
+#include "arena/screens/tab_team.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
@@ -254,6 +255,8 @@ void build_pvp_basic_select(engine::game_object& in_root) {
     place_below_tabs(*party);
     // Pins are read against the parent's rectangle when made, so the editor is built in its placed part.
     party_part_builder()(*party);
+    // The arena keeps two sets, attack and defence, in place of the numbered ones.
+    build_arena_tab_team(*party);
   }
   in_root.add_component<pvp_basic_select>();
 }

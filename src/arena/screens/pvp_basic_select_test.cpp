@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arena/screens/arena_select_test_fixture.h"
+#include "arena/screens/tab_team.h"
 #include "engine/input.h"
 
 namespace pvp_test {
@@ -115,6 +116,25 @@ TEST_F(arena_select, return_starts_only_when_no_other_popup_is_up) {
   EXPECT_TRUE(popup->did_start());
   drain();
   EXPECT_EQ(count_sent("pvp_basic_enable2_req"), 2u);
+}
+
+TEST_F(arena_select, the_party_tab_offers_the_attack_and_defence_sets) {
+  pvp_basic_select* popup = open({static_cast<int>(pvp_basic_select::PARTY), -1});
+  ASSERT_NE(popup, nullptr);
+  engine::game_object* editor = popup->owner()->find_child("contents/party/party_set");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_FALSE(editor->find_child("tab_team")->active_self()) << "no numbered sets in the arena";
+  auto* tabs = editor->find_child("tab_team_pvp_basic")->get_component<ns_pvp_basic::tab_team>();
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->tabs()->str_tab(0), lang_mgr::instance().get_text("GUILD_ATTACK"));
+  EXPECT_EQ(tabs->tabs()->str_tab(1), lang_mgr::instance().get_text("GUILD_DEFENSE"));
+  EXPECT_EQ(tabs->current_type(), 0);
+  editor->find_child("tab_team_pvp_basic/item_def")->get_component<engine::button>()->click();
+  step(2);
+  EXPECT_EQ(tabs->current_type(), 1);
+  EXPECT_EQ(ns_party::party_info_mgr_my::instance().get_current_set_index(ARENA), 1);
+  tabs->reset();
+  EXPECT_EQ(tabs->current_type(), 0);
 }
 
 }  // namespace
