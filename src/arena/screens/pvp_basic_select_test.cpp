@@ -34,6 +34,7 @@ TEST_F(arena_select, opening_asks_in_order_and_the_start_goes_to_the_arena_scene
 
 TEST_F(arena_select, refuses_short_parameters_and_guild_mode) {
   EXPECT_EQ(open({0}), nullptr);
+  EXPECT_EQ(open({std::string("0"), -1}), nullptr) << "a tab of the wrong kind";
   game_info_mgr::instance().set_is_guild_mode(true);
   EXPECT_EQ(open({0, -1}), nullptr);
   EXPECT_TRUE(names_sent().empty());

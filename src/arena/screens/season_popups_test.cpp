@@ -79,6 +79,10 @@ TEST_F(arena_season_popups, the_season_result_is_refused_without_a_rank_or_with_
   EXPECT_EQ(shown<ns_pvp_basic::season_result::pvp_basic_season_result>(index::PVP_BASIC_SEASON_RESULT,
                                                                         {1500, 30, 12, 3, reward_data(0, 1, 500)}),
             nullptr);
+  EXPECT_EQ(shown<ns_pvp_basic::season_result::pvp_basic_season_result>(
+                index::PVP_BASIC_SEASON_RESULT,
+                {1500, std::string("30"), 12, 3, reward_data(0, 1, 500), reward_data(0, 1, 300)}),
+            nullptr);
 }
 
 TEST_F(arena_season_popups, the_season_result_stays_until_one_reward_is_taken) {

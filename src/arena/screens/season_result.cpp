@@ -63,6 +63,9 @@ std::string pvp_basic_season_result::str_record(int32_t in_score, int32_t in_win
 
 bool pvp_basic_season_result::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || static_cast<int>(in_obj_list->size()) < PARAM_COUNT) return false;
+  // The record's numbers of another kind refuse the popup rather than read as 0.
+  for (size_t i = 0; i < 4; ++i)
+    if (!std::any_cast<int32_t>(&(*in_obj_list)[i])) return false;
   const util_mgr& util = util_mgr::instance();
   const auto score = util.convert_to_type<int32_t>(in_obj_list, 0, 0);
   const auto win = util.convert_to_type<int32_t>(in_obj_list, 1, 0);
