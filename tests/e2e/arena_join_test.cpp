@@ -12,6 +12,8 @@
 
 #include "arena/pvp/pvp_basic_connect_mgr.h"
 #include "arena/pvp/pvp_basic_mgr.h"
+#include "arena/screens/pvp_basic_select.h"
+#include "frame/scene_mgr.h"
 #include "composed_client_fixture.h"
 #include "heroes/hero_info_mgr.h"
 #include "stage_play.h"
@@ -78,6 +80,39 @@ TEST_F(arena_join, the_map_s_arena_button_opens_the_select_popup_whose_start_ent
   ASSERT_TRUE(run_until([this] { return app_.scene_name() == "pvp_basic"; }));
   EXPECT_EQ(sent("pvp_basic_find_enemy_req").size(), 1u);
   EXPECT_EQ(sent("enemy_get2_req").size(), 1u);
+}
+
+// Back from the arena scene, the map reports the battle's reserved result
+// against the opponent and opens the select popup again on its stage tab,
+// whose panels the player can walk through.
+TEST_F(arena_join, back_from_the_arena_scene_the_map_reports_the_result_and_reopens_the_select_popup) {
+  ASSERT_TRUE(script_stage_4_cleared());
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(ns_pvp_basic::pvp_basic_connect_mgr::instance().enable_get(ns_pvp_basic::pvp_basic_enum::BATTLE_START));
+  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "pvp_basic"; }));
+  const std::string opponent = ns_pvp_basic::pvp_basic_mgr::instance().enemy_uid();
+  ASSERT_FALSE(opponent.empty());
+  ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::MAP, true, true, true);
+  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }));
+  using index = ns_popup::popup_enum::index;
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::PVP_BASIC_SELECT); }, 600, 1));
+  run_until([this] { return sent("pvp_basic_end3_req").size() >= 2; }, 300, 1);
+  const auto ends = sent("pvp_basic_end3_req");
+  ASSERT_EQ(ends.size(), 2u) << "the map's start-up report, then the battle's";
+  EXPECT_EQ(value(ends[1], "enemy_uid"), opponent);
+  EXPECT_EQ(value(ends[1], "result"), "0");
+  auto* popup = dynamic_cast<ns_pvp_basic::pvp_basic_select*>(
+      ns_popup::popup_mgr::instance().get_item(index::PVP_BASIC_SELECT));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->current_type(), ns_pvp_basic::pvp_basic_select::STAGE);
+  run_until([] { return false; }, 120, 1);  // the opening's requests
+  for (const char* tab : {"item_ranking", "item_battle_result", "item_hall_of_fame"})
+    ASSERT_TRUE(client::stage_play::click_popup_button(index::PVP_BASIC_SELECT, tab));
+  run_until([] { return false; }, 120, 1);
+  EXPECT_EQ(popup->current_type(), ns_pvp_basic::pvp_basic_select::HALL_OF_FAME);
+  for (const char* name : {"pvp_basic_ranking_get2_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req"})
+    EXPECT_EQ(sent(name).size(), 1u) << name;
+  EXPECT_EQ(value(sent("pvp_basic_hof_get_req")[0], "period"), "99999");
 }
 
 TEST_F(arena_join, a_locked_arena_place_sends_no_arena_request_from_the_map) {

@@ -1,5 +1,6 @@
 #include "arena/screens/pvp_basic_select.h"
 
+#include <any>
 #include <string>
 
 #include "arena/pvp/pvp_basic_connect_mgr.h"
@@ -98,6 +99,9 @@ bool pvp_basic_select::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || static_cast<int>(in_obj_list->size()) < PARAM_COUNT ||
       game_info_mgr::instance().is_guild_mode())
     return false;
+  // The tab and the hero are numbers; anything else is refused, not read as 0.
+  for (int i = 0; i < PARAM_COUNT; ++i)
+    if (!std::any_cast<int32_t>(&(*in_obj_list)[static_cast<size_t>(i)])) return false;
   const util_mgr& util = util_mgr::instance();
   const auto tab = static_cast<type>(util.convert_to_type<int32_t>(in_obj_list, 0, STAGE));
   ns_party::party_info_mgr_my::instance().set_current_set_index(SCENE_INDEX, 0, false, false, false);
