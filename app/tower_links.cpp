@@ -18,6 +18,7 @@
 #include "frame/scene_links.h"
 #include "network/basic_info_steps.h"
 #include "parties/party_links.h"
+#include "parties/party_set_templates.h"
 #include "services/mission_enum.h"
 #include "services/mission_info_mgr.h"
 #include "ui/popup_mgr.h"
@@ -32,7 +33,7 @@ using ns_infinity_tower::infinity_tower_mgr;
 
 infinity_tower_mgr& tower() { return infinity_tower_mgr::instance(); }
 int32_t current_floor() { return ns_infinity_tower::infinity_tower_info_mgr::instance().current_lv(); }
-std::vector<int32_t> monsters_of(int32_t in_floor) { return tower().make_monster_index_list(in_floor).value_or({}); }
+std::vector<int32_t> monsters_of(int32_t in_floor) { return tower().make_monster_index_list(in_floor).value_or(std::vector<int32_t>{}); }
 
 // What the battle scenes, the select popups' widgets and the skills read of the floor.
 void connect_floor_readers() {
@@ -96,6 +97,11 @@ void connect_tower_links() {
     ns_infinity_tower::infinity_tower_cooltime_mgr::instance().stop_timer();
   });
   ns_dungeon::plug_basic_info(ns_game::basic_info_registry::instance());
+  // The select popup's PARTY part is the formation editor.
+  ns_infinity_tower::set_party_part_builder([](engine::game_object& io_party) {
+    map::stage_select::party_set::build_party_set_template(io_party,
+                                                           map::stage_select::party_set::editor_kind::GENERAL);
+  });
   ns_infinity_tower::register_tower_screen_templates();
 }
 

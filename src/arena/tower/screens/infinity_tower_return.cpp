@@ -145,9 +145,10 @@ bool infinity_tower_return::hide(bool in_use_tween) {
 
 void infinity_tower_return::set_btn_alpha() {
   const float alpha = current_floor() < E::RETURN_ENABLE_STAGE ? RETURN_DISABLE_ALPHA : 1.0f;
-  const util_mgr& util = util_mgr::instance();
-  if (btn_return_) util.set_alpha_ui(btn_return_.get(), alpha, true);
-  if (btn_return_direct_) util.set_alpha_ui(btn_return_direct_->owner(), alpha, true);
+  // The hidden one of the two as well: it keeps the alpha when it is shown.
+  for (engine::game_object* btn : {btn_return_.get(), btn_return_direct_ ? btn_return_direct_->owner() : nullptr})
+    if (btn)
+      for (engine::graphic* g : btn->get_components_in_children<engine::graphic>(true)) g->set_alpha(alpha);
 }
 
 void infinity_tower_return::onReturnCooltimeRefresh(int32_t in_sec) {

@@ -23,11 +23,14 @@ std::optional<std::vector<item_data>> list::make_enemy_list(int32_t in_floor) {
   std::vector<item_data> out;
   for (int32_t monster : *monsters)
     if (monster != -1) out.emplace_back(monster, lv);
-  const ns_unit::monster::monster_mgr& bosses = ns_unit::monster::monster_mgr::instance();
-  std::stable_sort(out.begin(), out.end(), [&](const item_data& a, const item_data& b) {
-    return bosses.is_boss(a.monster_index()) && !bosses.is_boss(b.monster_index());
-  });
+  const ns_unit::monster::monster_mgr& monsters_table = ns_unit::monster::monster_mgr::instance();
+  sort_bosses_first(out, [&](int32_t in_index) { return monsters_table.is_boss(in_index); });
   return out;
+}
+
+void list::sort_bosses_first(std::vector<item_data>& io_items, const std::function<bool(int32_t)>& in_is_boss) {
+  std::stable_partition(io_items.begin(), io_items.end(),
+                        [&](const item_data& in_item) { return in_is_boss(in_item.monster_index()); });
 }
 
 bool list::remake_items() {

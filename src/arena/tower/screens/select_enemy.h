@@ -4,6 +4,7 @@
 // shows them with the stage select's enemy items (a monster picture with
 // its level; a touch opens the monster's overview).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -31,6 +32,8 @@ class list : public ListView::ListViewControllerUI_H<map::stage_select::stage::e
 
   // None below floor 1 or without monsters; bosses first, each group in floor order.
   static std::optional<std::vector<item_data>> make_enemy_list(int32_t in_floor);
+  // Bosses before the others, each group keeping its order.
+  static void sort_bosses_first(std::vector<item_data>& io_items, const std::function<bool(int32_t)>& in_is_boss);
   // The current floor's monsters again, the view back at its start.
   bool remake_items();
 };
