@@ -130,14 +130,6 @@ void build_auto_select(engine::game_object& in_mid) {
   selector->add_component<stage::mid::auto_select>();
 }
 
-void build_overview(engine::game_object& in_mid) {
-  engine::game_object* overview = child(in_mid, "overview");
-  child(*overview, "bg")->add_component<stage::mid::bg>();
-  child(*overview, "field")->add_component<stage::mid::field>();
-  child(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
-  overview->add_component<stage::mid::overview>();
-}
-
 void build_card_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({80.0f, 110.0f});
   in_root.add_component<engine::image>()->set_raycast_target(true);
@@ -159,13 +151,7 @@ void build_mid(engine::game_object& in_panel) {
 
 void build_info(engine::game_object& in_btm) {
   engine::game_object* info = child(in_btm, "info");
-  engine::game_object* lv = child(*info, "stage_lv");
-  child(*lv, "img_battle_type")->add_component<engine::image>();
-  ns_popup::build_text(*lv, "txt");
-  lv->add_component<stage::stage_lv>();
-  engine::game_object* text = child(*info, "stage_info");
-  ns_popup::build_text(*text, "txt");
-  text->add_component<stage::stage_info_ui>();
+  build_stage_info_widgets(*info);
   info->add_component<stage::part_info>();
 }
 
@@ -223,6 +209,24 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 };
 
 }  // namespace
+
+void build_overview(engine::game_object& in_mid) {
+  engine::game_object* overview = child(in_mid, "overview");
+  child(*overview, "bg")->add_component<stage::mid::bg>();
+  child(*overview, "field")->add_component<stage::mid::field>();
+  child(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
+  overview->add_component<stage::mid::overview>();
+}
+
+void build_stage_info_widgets(engine::game_object& io_info) {
+  engine::game_object* lv = child(io_info, "stage_lv");
+  child(*lv, "img_battle_type")->add_component<engine::image>();
+  ns_popup::build_text(*lv, "txt");
+  lv->add_component<stage::stage_lv>();
+  engine::game_object* text = child(io_info, "stage_info");
+  ns_popup::build_text(*text, "txt");
+  text->add_component<stage::stage_info_ui>();
+}
 
 void build_card_list(engine::game_object& io_card) {
   io_card.add_component<stage::mid::card_list>()->set_prefab_item(std::string(stage::mid::card_list::PREFAB_ITEM));

@@ -10,6 +10,12 @@ namespace map::stage_select {
 // refreshed with [scene, set, stage]).
 void set_party_part_builder(engine::template_builder in_builder);
 
+// The preview "overview" (backdrop, field, the units' land) under in_mid.
+void build_overview(engine::game_object& in_mid);
+// The name with battle type ("stage_lv") and the information text
+// ("stage_info") under io_info, unplaced.
+void build_stage_info_widgets(engine::game_object& io_info);
+
 // Makes the object the card row of the player's deck (items of the card
 // item template, which register_stage_select_templates registers).
 void build_card_list(engine::game_object& io_card);
