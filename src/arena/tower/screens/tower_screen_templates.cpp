@@ -7,6 +7,7 @@
 #include "arena/tower/screens/infinity_tower_return.h"
 #include "arena/tower/screens/infinity_tower_select.h"
 #include "arena/tower/screens/select_enemy.h"
+#include "arena/tower/screens/select_ranking.h"
 #include "arena/tower/screens/select_stage.h"
 #include "battle/frame/blink.h"
 #include "engine/game_object.h"
@@ -131,7 +132,7 @@ void build_select(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   engine::game_object* contents = child(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  engine::game_object* tabs = build_tabs<tab_abstract>(*contents, {"item_stage", "item_party"});
+  engine::game_object* tabs = build_tabs<tab_abstract>(*contents, {"item_stage", "item_party", "item_ranking"});
   ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, -EDGE}, {3.0f * TAB_STEP, TAB_SIZE.y});
   build_stage(*contents);
   if (party_part_builder()) {
@@ -140,6 +141,9 @@ void build_select(engine::game_object& in_root) {
     // Pins are read against the parent's rectangle when made, so the editor is built in its placed part.
     party_part_builder()(*party);
   }
+  engine::game_object* ranking = child(*contents, "ranking");
+  place_below_tabs(*ranking);
+  select::ranking::build_part_ranking(*ranking);
   in_root.add_component<select::infinity_tower_select>();
 }
 
@@ -200,6 +204,8 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 
 void set_party_part_builder(engine::template_builder in_builder) { party_part_builder() = std::move(in_builder); }
 
-int register_tower_screen_templates() { return ns_popup::register_popup_builders(BUILDERS); }
+int register_tower_screen_templates() {
+  return ns_popup::register_popup_builders(BUILDERS) + select::ranking::register_ranking_templates();
+}
 
 }  // namespace ns_infinity_tower

@@ -6,6 +6,7 @@
 #include "arena/tower/screens/infinity_tower_return.h"
 #include "arena/tower/screens/infinity_tower_select.h"
 #include "arena/tower/screens/select_enemy.h"
+#include "arena/tower/screens/select_ranking.h"
 #include "arena/tower/screens/tower_screen_templates.h"
 #include "arena/tower/tower_test_fixture.h"
 #include "engine/ui_button.h"
@@ -160,6 +161,51 @@ TEST_F(tower_screens, a_refused_entry_check_frees_the_return_popup_and_fetches_t
   EXPECT_FALSE(popup->is_return_ing());
   EXPECT_TRUE(sent("infinity_tower_return_req").empty());
   EXPECT_EQ(sent("goods_get2_req").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tower_test
+
+namespace tower_test {
+namespace {
+
+TEST_F(tower_screens, the_ranking_tab_lists_the_rows_marks_mine_and_toggles_my_party_twice) {
+  game_info_mgr::instance().set_uid(test_support::request_session::UID);
+  ASSERT_TRUE(show(index::INFINITY_TOWER_SELECT, {}));
+  step(2);
+  drain();
+  step(30);
+  auto* popup = shown<infinity_tower_select>(index::INFINITY_TOWER_SELECT);
+  ASSERT_NE(popup, nullptr);
+  popup->onClickTab(infinity_tower_select::RANKING);
+  drain();
+  step(3);
+  EXPECT_EQ(sent("infinity_tower_ranking_get_req").size(), 1u);
+  EXPECT_EQ(value("infinity_tower_ranking_get_req", "start_rank"), "1");
+  engine::game_object* ranking = root(index::INFINITY_TOWER_SELECT)->find_child("contents/ranking");
+  auto* part = ranking->get_component<ns_infinity_tower::select::ranking::part_ranking>();
+  ASSERT_EQ(part->get_list()->data_count(), 2);
+  EXPECT_EQ(part->get_list()->last_rank(), 2);
+  engine::game_object* mine = ranking->find_child("my_record");
+  ASSERT_TRUE(mine->active_self()) << "the record answer came with rank 2";
+  auto label = [&](const char* in_path) { return mine->find_child(in_path)->get_component<engine::text>()->get_text(); };
+  EXPECT_EQ(label("txt_name").find("(Me)"), std::string::npos) << "my record carries no mark";
+  EXPECT_EQ(label("txt_stage_lv"), "150F");
+  const std::string first = label("txt_party_state");
+  auto* mine_part = mine->get_component<ns_infinity_tower::select::ranking::my_record>();
+  mine_part->onPartyStateSet();
+  const std::string second = label("txt_party_state");
+  mine_part->onPartyStateSet();
+  EXPECT_EQ(label("txt_party_state"), second) << "refused while the first is queued: nothing changes";
+  drain();
+  mine_part->onPartyStateSet();
+  drain();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(label("txt_party_state"), first);
+  ASSERT_EQ(sent("infinity_tower_ranking_party_show_set_req").size(), 2u);
+  EXPECT_EQ(value("infinity_tower_ranking_party_show_set_req", "is_show", 0), "0");
+  EXPECT_EQ(value("infinity_tower_ranking_party_show_set_req", "is_show", 1), "1");
+  game_info_mgr::instance().set_uid("");
 }
 
 }  // namespace
