@@ -27,6 +27,8 @@
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
 #include "arena/pvp/pvp_links.h"
+#include "arena/dungeon/dungeon_progress_links.h"
+#include "arena/tower/tower_links.h"
 #include "frame/sound_helper.h"
 #include "frame/sound_mgr.h"
 #include "frame/startup_links.h"
@@ -846,6 +848,15 @@ std::vector<link_slot> composed_links() {
     add(out, "pvp_links",
         {{"enemy_trophy_reset", bool(l.enemy_trophy_reset)}, {"enemy_trophy_load", bool(l.enemy_trophy_load)},
          {"guild_set_fail_outgame", bool(l.guild_set_fail_outgame)}, {"mail_count_get", bool(l.mail_count_get)}});
+  }
+  {
+    const auto& l = ns_infinity_tower::tower_links::instance();
+    add(out, "tower_links", {{"trophy_ratio", bool(l.trophy_ratio)}, {"mission_clear", bool(l.mission_clear)}});
+  }
+  {
+    const auto& l = ns_dungeon::dungeon_progress_links::instance();
+    add(out, "dungeon_progress_links",
+        {{"cooltime_sub", bool(l.cooltime_sub)}, {"dungeon_refresh", bool(l.dungeon_refresh)}});
   }
   {
     const auto& l = ns_hero_ui::hero_pick_links::instance();

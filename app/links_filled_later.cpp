@@ -8,8 +8,6 @@ namespace {
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
     // combat: skills, sub-weapons, effects and team-wide buffs
-    {"unit_skill_links.infinity_tower_floor", "arena"},
-    {"unit_skill_links.dungeon_last_played_lv", "arena"},
     {"global_buff_links.refresh_trophies", "services"},
     {"global_buff_links.refresh_guild_connect", "guild"},
     {"global_buff_links.refresh_guild_stage", "guild"},
@@ -41,7 +39,6 @@ constexpr link_filled_later LATER[] = {
     {"party_links.guild_party_get", "guild"},
     {"party_links.is_dungeon_locked", "arena"},
     {"party_links.is_dark_eye_locked", "arena"},
-    {"party_links.is_infinity_tower_locked", "arena"},
     {"party_links.dungeon_enter", "arena"},
     {"party_links.dark_eye_enter", "arena"},
     // the formation editor: the stage select popup's widgets, the modes' start panels
@@ -56,7 +53,6 @@ constexpr link_filled_later LATER[] = {
     // world map and stages
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
-    {"world_map_links.set_infinity_tower_stage_index", "arena"},
     // guild war
     {"game_connect_links.guild_my_team", "guild"},
     {"settings_row_links.load_last_played_guild_stage_index", "guild"},
@@ -67,8 +63,9 @@ constexpr link_filled_later LATER[] = {
     {"reward_overview_links.has_guild_team", "guild"},
     // arena, dungeons, dark eye and infinity tower
     {"scene_links.dungeon_select_scene", "arena"},
+    {"dungeon_progress_links.cooltime_sub", "arena"},
+    {"dungeon_progress_links.dungeon_refresh", "arena"},
     {"scene_links.dark_eye_select_scene", "arena"},
-    {"scene_links.is_infinity_tower_select_shown", "arena"},
     {"scene_links.battle_scene_table_name", "arena"},
     {"goods_store_links.dungeon_key_refresh", "arena"},
     {"logout_resets.DARK_EYE", "arena"},
@@ -79,6 +76,7 @@ constexpr link_filled_later LATER[] = {
     {"goods_mgr_links.show_shop", "shop"},
     {"goods_mgr_links.show_ruby_shop", "shop"},
     // missions, trophies and player services
+    {"tower_links.trophy_ratio", "services"},
     {"picture_links.trophy_pic", "services"},
     {"picture_links.trophy_name", "services"},
     {"picture_links.trophy_data", "services"},
@@ -142,8 +140,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.dark_eye_name", "arena"},
     {"scene_map_links.dark_eye_check_clear_prev_stage", "arena"},
     {"scene_map_links.dark_eye_show_select_popup", "arena"},
-    {"scene_map_links.infinity_tower_check_enable", "arena"},
-    {"scene_map_links.infinity_tower_show_select_popup", "arena"},
     {"scene_map_links.shop_purchase_info_get", "shop"},
     {"scene_map_links.shop_goods_period_refresh", "shop"},
     {"scene_map_links.ad_init", "services"},
@@ -164,23 +160,17 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
     {"reserved_mode_links.dungeon", "arena"},
-    {"reserved_mode_links.infinity_tower", "arena"},
     // the battle frame: the sides, missions, guild and special modes
     {"battle_frame_links.guild_last_played_stage_index", "guild"},
     {"battle_frame_links.dungeon_banner", "arena"},
-    {"battle_frame_links.infinity_tower_banner", "arena"},
     {"battle_frame_links.guild_banner", "guild"},
     {"battle_frame_links.show_soldier_overview_have", "heroes"},
     {"stage_select_links.dungeon_str_name_with_lv", "arena"},
     {"stage_select_links.dungeon_battle_type", "arena"},
     {"stage_select_links.dark_eye_str_name_with_lv", "arena"},
-    {"stage_select_links.infinity_tower_floor", "arena"},
-    {"stage_select_links.infinity_tower_battle_type", "arena"},
-    {"stage_select_links.infinity_tower_str_name_with_floor", "arena"},
     {"stage_select_links.guild_region_has_holder", "guild"},
     {"stage_select_links.dungeon_overview_path", "arena"},
     {"stage_select_links.dark_eye_overview_path", "arena"},
-    {"stage_select_links.infinity_tower_monster_list", "arena"},
     {"stage_select_links.dungeon_max_lv", "arena"},
     {"stage_select_links.dungeon_last_played_lv", "arena"},
     {"stage_select_links.dungeon_reward_list", "arena"},

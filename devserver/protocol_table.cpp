@@ -256,6 +256,19 @@ const std::vector<request_rule>& table() {
       {"pvp_basic_party_state_set_req", game, {{"uid"}, {"state"}}},
       {"pvp_basic_standard_get2_req", game, {}},
       {"enemy_get2_req", game, {{"uid"}, {"scene"}, {"set_index"}, {"grade"}, {"stage"}, {"db_idx"}}},
+      // The infinity tower: the entry check, clear and return reports, the
+      // player's floors, the ranking, the own record and the party's visibility.
+      {"infinity_tower_enable_req", game, {{"type"}}},
+      {"infinity_tower_clear_req", game,
+       {{"uid"}, {"lv"}, {"db_idx"}, may_be_empty("exp_hero_list"), may_be_empty("exp_soldier_list")}},
+      {"infinity_tower_return_req", game,
+       {{"uid"}, {"lv"}, {"new_lv"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"direct_type"},
+        {"direct_index"}, {"direct_value"}, {"is_best"}, {"slot1"}, {"slot2"}, {"slot3"}, {"slot4"}, {"slot5"},
+        {"slot6"}, {"slot7"}, {"db_idx"}}},
+      {"infinity_tower_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"infinity_tower_ranking_get_req", game, {{"start_rank"}, {"count"}}},
+      {"infinity_tower_record_get_req", game, {{"uid"}}},
+      {"infinity_tower_ranking_party_show_set_req", game, {{"uid"}, {"is_show"}}},
   };
   return rows;
 }
