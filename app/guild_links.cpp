@@ -17,7 +17,7 @@
 #include "guild/core/guild_info_mgr.h"
 #include "guild/core/guild_links.h"
 #include "guild/core/guild_mgr.h"
-#include "guild/rules/guild_popups.h"
+#include "guild/rules/guild_templates.h"
 #include "guild/rules/guild_season_end_cooltime_info_mgr.h"
 #include "guild/rules/guild_stage_info_mgr.h"
 #include "items/card_links.h"
@@ -200,7 +200,7 @@ void connect_guild_links() {
   connect_scene_map();
   connect_region_questions();
   connect_countdown_owners();
-  ns_guild::register_guild_popups();
+  ns_guild::register_guild_templates();
 }
 
 }  // namespace client

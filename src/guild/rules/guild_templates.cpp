@@ -1,9 +1,13 @@
-#include "guild/rules/guild_popups.h"
+#include "guild/rules/guild_templates.h"
 
 #include <array>
 
 #include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/atlas_mgr.h"
+#include "guild/core/guild_mgr.h"
 #include "guild/rules/guild_season_popups.h"
 #include "guild/rules/guild_season_result.h"
 #include "ui/popup_templates.h"
@@ -59,9 +63,20 @@ void build_season_result(engine::game_object& in_root) {
   in_root.add_component<guild_season_result>();
 }
 
+// A team's flag on a map node: its team's symbol.
+template <int Team>
+void build_flag(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>();
+  in_root.add_component<engine::image>()->set_sprite(
+      ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, guild_mgr::get_symbol(Team)));
+}
+
 }  // namespace
 
-void register_guild_popups() {
+void register_guild_templates() {
+  engine::register_template(guild_mgr::get_flag_path(0), build_flag<0>);
+  engine::register_template(guild_mgr::get_flag_path(1), build_flag<1>);
+  engine::register_template(guild_mgr::get_flag_path(2), build_flag<2>);
   using index = ns_popup::popup_enum::index;
   static constexpr std::array<ns_popup::popup_builder_row, 3> ROWS{{
       {index::GUILD_SEASON_START, build_season_start},
