@@ -3,8 +3,10 @@
 // over 1,000 regions.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
+#include "engine/app.h"
 #include "engine/game_object.h"
 #include "frame/game_info_mgr.h"
 #include "frame/timer.h"
@@ -26,11 +28,14 @@ lib_network::packet region_list() {
   return fields;
 }
 
+// The timer service reads the game's clock; the app lives for the run.
 void prepare() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::create_object("timer")->add_component<ns_timer::timer>();
+  static engine::app app;
+  static auto clock = std::make_shared<ns_timer::manual_timer_clock>();
+  static ns_timer::timer timers(clock);
   game_info_mgr::instance().set_uid("uid1");
   ns_guild::guild_info_mgr::instance().set_my_team(1);
   ns_guild::guild_info_mgr::instance().set_my_grade(0);
