@@ -81,6 +81,7 @@
 #include "hero_screens/hero_pick_links.h"
 #include "hero_screens/hero_screen_links.h"
 #include "battle/frame/battle_frame_links.h"
+#include "guild/core/guild_links.h"
 #include "world_map/stage_select_links.h"
 #include "battle/stage_battle/stage_result_links.h"
 
@@ -857,6 +858,14 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_dungeon::dungeon_progress_links::instance();
     add(out, "dungeon_progress_links",
         {{"cooltime_sub", bool(l.cooltime_sub)}, {"dungeon_refresh", bool(l.dungeon_refresh)}});
+  }
+  {
+    const auto& l = ns_guild::guild_links::instance();
+    add(out, "guild_links",
+        {{"guild_enemy_get", bool(l.guild_enemy_get)}, {"reset_enemy_info", bool(l.reset_enemy_info)},
+         {"party_get", bool(l.party_get)}, {"party_user_get", bool(l.party_user_get)},
+         {"party_reset_item", bool(l.party_reset_item)}, {"card_equip_reset_item", bool(l.card_equip_reset_item)},
+         {"mail_count_get", bool(l.mail_count_get)}});
   }
   {
     const auto& l = ns_hero_ui::hero_pick_links::instance();

@@ -4,7 +4,7 @@
 //   reads outside the fields, a walk that succeeds leaves every step on an
 //   "end", and a failed walk runs no plugged call;
 // - with the readers the composed client plugs in (settings row, tutorials,
-//   goods, reward boxes, tactics, seen comics, owned notes, missions and
+//   goods, reward boxes, tactics, the guild team, seen comics, owned notes, missions and
 //   mail): an answer that measures well is walked whole by them (a real reader that stops off its
 //   list's "end" is a reader's fault), a damaged one leaves the settings
 //   state exactly as it was, the box inventory keeps its size range and the

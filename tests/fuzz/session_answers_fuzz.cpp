@@ -1,5 +1,5 @@
-// Any answer to any request of the start-up, login, account, tutorial and
-// arena protocols, fed through the composed client: the input's first line names
+// Any answer to any request of the start-up, login, account, tutorial,
+// arena and guild war protocols, fed through the composed client: the input's first line names
 // the request, the rest is the answer body. The request is made by its real
 // operation through the session (so its real handler is the one that gets
 // the answer), the body goes through the transport's own split, and the
@@ -25,6 +25,10 @@
 #include "composed_app.h"
 #include "frame/game_info_mgr.h"
 #include "fuzz_support.h"
+#include "guild/core/guild_connect_mgr.h"
+#include "guild/core/guild_info_mgr.h"
+#include "guild/rules/guild_stage_info_mgr.h"
+#include "guild/rules/standard_data_mgr.h"
 #include "network/game_connect_mgr.h"
 #include "network/http_connect.h"
 #include "network/ip_info_mgr.h"
@@ -57,6 +61,22 @@ void with_arena_open(F&& in_send) {
   check = [](int32_t, const std::string&, bool) { return true; };
   in_send();
   check = kept;
+}
+
+ns_guild::guild_connect_mgr& guild() { return ns_guild::guild_connect_mgr::instance(); }
+
+// The guild war's guarded requests go out for a registered player (team 1,
+// grade 0) who holds region 0 with its reward full.
+template <class F>
+void as_guild_member(F&& in_send) {
+  ns_guild::guild_info_mgr& info = ns_guild::guild_info_mgr::instance();
+  info.set_my_team(1);
+  info.set_my_grade(0);
+  const auto region = ns_guild::guild_stage_info_mgr::instance().get_item(0, true);
+  region->set_guild_type(1);
+  region->set_uid(UID);
+  region->set_reward_cooltime_sec(0);
+  in_send();
 }
 
 // Every operation that sends a request with an answer handler.
@@ -121,6 +141,43 @@ const std::vector<std::function<void()>>& operations() {
       },
       [] { ns_pvp::pvp_connect_mgr::instance().enemy_get("2000000000000002", 9, ns_scene::scene_enum::PVP_BASIC); },
       [] { ns_pvp::pvp_connect_mgr::instance().guild_enemy_get("2000000000000002", 9, 1, 12); },
+      // The guild war's 24 answered requests.
+      [] { guild().enable_get(ns_guild::guild_enum::ENABLE_SEND_TYPE::BATTLE_START, 4); },
+      [] { as_guild_member([] { guild().stage_get(0, true); }); },
+      [] { as_guild_member([] { guild().stage_each_get(0, 4); }); },
+      [] { guild().register_info_get(); },
+      [] { guild().register_team(1); },
+      [] { as_guild_member([] { guild().battle_start(0, 4, "2000000000000002"); }); },
+      [] { as_guild_member([] { guild().battle_end(ns_pvp::pvp_enum::LOSE, 0, 4, "2000000000000002", nullptr); }); },
+      [] { as_guild_member([] { guild().battle_result_get(); }); },
+      [] { as_guild_member([] { guild().battle_cooltime_get(); }); },
+      [] { as_guild_member([] { guild().stage_give_up(0, 0); }); },
+      [] {
+        as_guild_member([] {
+          const std::vector<ns_guild::guild_stage_reward_data_ptr> list{
+              std::make_shared<ns_guild::guild_stage_reward_data>(0, 0, 0, 100, 24)};
+          guild().stage_reward_take(0, &list);
+        });
+      },
+      [] {
+        ns_guild::standard_data_mgr::instance().reset();
+        as_guild_member([] { guild().standard_get(); });
+      },
+      [] { as_guild_member([] { guild().season_result_get(); }); },
+      [] { as_guild_member([] { guild().reward_daily_refresh(); }); },
+      [] { as_guild_member([] { guild().board_set("hello"); }); },
+      [] { as_guild_member([] { guild().board_get(true, "2026-12-28 10:00:00"); }); },
+      [] { as_guild_member([] { guild().board_count_get(); }); },
+      [] { guild().mining_get(0, 0); },
+      [] { guild().mining_scan(0, 0); },
+      [] { guild().mining_start(0, 0); },
+      [] { guild().mining_cancel(0, 0); },
+      [] {
+        const ns_reward::reward_data reward(0, 0, 100);
+        guild().mining_reward_take(0, 0, &reward);
+      },
+      [] { as_guild_member([] { guild().score_ranking_get(0, 1, 1, true); }); },
+      [] { as_guild_member([] { guild().score_my_record_get(0, 1); }); },
   };
   return ops;
 }

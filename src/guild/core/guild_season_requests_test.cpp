@@ -1,0 +1,107 @@
+// The guild war's other answers over the devserver: the one-region answer,
+// the cooldown, standards, ranking pages, the daily team reward, the board
+// and mining.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guild/core/guild_battle_cooltime_info_mgr.h"
+#include "guild/core/guild_test_fixture.h"
+
+namespace guild_test {
+namespace {
+
+using C = ns_guild::guild_connect_mgr;
+
+class guild_season_requests : public fixture {
+ protected:
+  void TearDown() override {
+    ns_guild::guild_battle_cooltime_info_mgr::instance().stop_timer();
+    ns_guild::guild_reward_daily_cooltime_info_mgr::instance().stop_timer();
+    fixture::TearDown();
+  }
+};
+
+TEST_F(guild_season_requests, a_failed_one_region_answer_falls_back_and_still_ends_the_wait) {
+  int received = 0;
+  const subscription sub = guild().event_stage_each_packet_receive.connect([&received] { ++received; });
+  deliver<&C::onStageEachGetAns>("0|-1");
+  drain();
+  EXPECT_EQ(sent("guild_stage_get2_req").size(), 1u) << "the region list instead";
+  EXPECT_EQ(received, 1);
+
+  auto held = owners().get_item(1, true);
+  held->set_guild_type(2);
+  held->set_uid("rival");
+  deliver<&C::onStageEachGetAns>("0|1|0|1|-1|2|77|Rival|500|end");
+  EXPECT_EQ(owners().get_guild_type(1), -1) << "uid -1: unowned";
+  EXPECT_TRUE(owners().get_item(1, false)->uid().empty());
+  EXPECT_EQ(received, 2);
+  deliver<&C::onStageEachGetAns>("0|1|2|1|rival|2|77|Rival|500|end");
+  EXPECT_EQ(owners().get_guild_type(1), -1) << "another grade's row changes nothing";
+}
+
+TEST_F(guild_season_requests, when_the_cooldown_ends_listeners_see_minus_one_and_it_is_asked_once) {
+  std::vector<int32_t> seen;
+  const subscription sub = guild().event_battle_cooltime_refresh.connect([&seen](int32_t in_sec) { seen.push_back(in_sec); });
+  ns_guild::guild_battle_cooltime_info_mgr::instance().onComplete();
+  drain();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), -1);
+  EXPECT_EQ(sent("guild_battle_cooltime_get_req").size(), 1u);
+}
+
+TEST_F(guild_season_requests, standards_keep_the_player_s_grade_sorted_and_are_asked_once) {
+  int refreshed = 0;
+  const subscription sub = guild().event_standard_refresh.connect([&refreshed] { ++refreshed; });
+  deliver<&C::onStandardGetAns>("0|1|1|1|0|30|end|1|10|end|0|10|0|0|9|1|1|0|0|5|0|1|0|0|8|2|1|0|0|7|0|3|0|0|6|end|end");
+  EXPECT_EQ(refreshed, 1);
+  const auto& store = ns_guild::standard_data_mgr::instance();
+  std::vector<int32_t> ranks;
+  for (const auto& each : *store.items_reward_score()) ranks.push_back(each->rank());
+  EXPECT_EQ(ranks, (std::vector<int32_t>{1, 3, 10})) << "grades 1 and 2 dropped";
+  EXPECT_TRUE(store.items_reward_team()->empty());
+  EXPECT_FALSE(connect().standard_get());
+  deliver<&C::onStandardGetAns>("0|1|0|0|1|end|end|end");  // cut: the standards stay
+  EXPECT_EQ(store.items_reward_score()->size(), 3u);
+}
+
+TEST_F(guild_season_requests, an_empty_ranking_page_ends_paging_until_a_reset) {
+  EXPECT_FALSE(connect().score_ranking_get(0, 1, 0, true)) << "start rank 0";
+  deliver<&C::onScoreRankingGetAns>("0|1|0|end");
+  EXPECT_TRUE(connect().is_score_ranking_get_end());
+  EXPECT_FALSE(connect().score_ranking_get(0, 1, 21, false));
+  EXPECT_TRUE(connect().score_ranking_get(0, 1, 1, true));
+  drain();
+  EXPECT_EQ(sent("guild_score_ranking_get2_req")[0],
+            (test_support::sent_form{{"grade", "0"}, {"guild", "1"}, {"start_rank", "1"}, {"count", "20"}}));
+}
+
+TEST_F(guild_season_requests, a_daily_reward_restarts_its_countdown_and_shows_a_given_reward) {
+  deliver<&C::onRewardDailyRefreshAns>("0|1|0|0|0|100|3600");
+  EXPECT_EQ(ns_guild::guild_reward_daily_cooltime_info_mgr::instance().cooltime_remain_sec(), 3600);
+  EXPECT_FALSE(shown(popup_test::index::GUILD_REWARD_DAILY_RESULT));
+  drain();
+  EXPECT_TRUE(sent("message_box_count_get_req").empty());
+}
+
+TEST_F(guild_season_requests, the_board_and_mining_ignore_what_is_not_the_player_s) {
+  int boards = 0, minings = 0;
+  const subscription a = guild().event_board_refresh.connect([&boards](const auto&) { ++boards; });
+  const subscription b =
+      guild().event_mining_refresh.connect([&minings](int32_t, int64_t, bool, int32_t, bool) { ++minings; });
+  EXPECT_FALSE(connect().board_set(""));
+  deliver<&C::onBoardGetAns>("0|1|end");
+  EXPECT_EQ(boards, 0);
+  EXPECT_TRUE(connect().is_board_get_end());
+  deliver<&C::onBoardGetAns>("0|1|u|Rival|<b>hi</b>|t|end");
+  EXPECT_EQ(boards, 1);
+  deliver<&C::onMiningGetAns>("0|1|2|4|100|1|60|1");
+  EXPECT_EQ(minings, 0) << "another grade";
+  deliver<&C::onMiningGetAns>("0|1|0|4|100|1|60|1");
+  EXPECT_EQ(minings, 1);
+}
+
+}  // namespace
+}  // namespace guild_test

@@ -1,0 +1,89 @@
+#include "guild/rules/guild_templates.h"
+
+#include <array>
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/atlas_mgr.h"
+#include "guild/core/guild_mgr.h"
+#include "guild/rules/guild_season_popups.h"
+#include "guild/rules/guild_season_result.h"
+#include "ui/popup_templates.h"
+
+namespace ns_guild {
+
+namespace {
+
+constexpr engine::vec2 PIC_SIZE{96.0f, 96.0f};
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+void build_season_start(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_popup::build_text(in_root, "txt_season_title");
+  ns_popup::build_text(in_root, "txt_season");
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<guild_season_start>();
+}
+
+void build_reward_daily_result(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  child(in_root, "pic_obj_transform")->get_component<engine::rect_transform>()->set_size_delta(PIC_SIZE);
+  ns_popup::build_text(in_root, "txt_name");
+  ns_popup::build_text(in_root, "txt_desc");
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<guild_reward_daily_result>();
+}
+
+template <class Page>
+void build_reward_page(engine::game_object& in_root, const char* in_name) {
+  engine::game_object* page = child(in_root, in_name);
+  ns_popup::build_text(*page, "txt_record");
+  child(*page, "pic_reward_obj_transform")->get_component<engine::rect_transform>()->set_size_delta(PIC_SIZE);
+  ns_popup::build_text(*page, "txt_reward");
+  page->add_component<Page>();
+}
+
+void build_season_result(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_reward_page<part_score_reward>(in_root, "part_score_reward");
+  build_reward_page<part_team_reward>(in_root, "part_team_reward");
+  build_reward_page<part_team_reward_sub>(in_root, "part_team_reward_sub");
+  engine::game_object* team = child(in_root, "part_new_team");
+  ns_popup::build_text(*team, "txt_title");
+  ns_popup::build_text(*team, "txt_desc");
+  team->add_component<part_new_team>();
+  ns_popup::build_button(in_root, "btn_confirm");
+  in_root.add_component<guild_season_result>();
+}
+
+// A team's flag on a map node: its team's symbol.
+template <int Team>
+void build_flag(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>();
+  in_root.add_component<engine::image>()->set_sprite(
+      ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, guild_mgr::get_symbol(Team)));
+}
+
+}  // namespace
+
+void register_guild_templates() {
+  engine::register_template(guild_mgr::get_flag_path(0), build_flag<0>);
+  engine::register_template(guild_mgr::get_flag_path(1), build_flag<1>);
+  engine::register_template(guild_mgr::get_flag_path(2), build_flag<2>);
+  using index = ns_popup::popup_enum::index;
+  static constexpr std::array<ns_popup::popup_builder_row, 3> ROWS{{
+      {index::GUILD_SEASON_START, build_season_start},
+      {index::GUILD_SEASON_RESULT, build_season_result},
+      {index::GUILD_REWARD_DAILY_RESULT, build_reward_daily_result},
+  }};
+  ns_popup::register_popup_builders(ROWS);
+}
+
+}  // namespace ns_guild
