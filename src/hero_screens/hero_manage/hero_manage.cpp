@@ -76,6 +76,10 @@ void hero_manage::init() {
   setting_scene_ = ns_popup::find_widget<ns_card_ui::setting_scene>(owner(), "setting_scene", TAG);
   hero_list_ = ns_popup::find_widget<hero_list::hero_list>(owner(), "hero_list", TAG);
   if (btn_close_) btn_close_->add_on_click([this] { onCloseClick(); });
+  // The popup takes its parameters before its widgets wake.
+  if (overview_) overview_->init();
+  if (stat_) stat_->init();
+  if (hero_list_) hero_list_->init();
   engine::game_object* right = owner()->find_child("contents/right");
   engine::game_object* tabs = right ? right->find_child("tab") : nullptr;
   const lang_mgr& lang = lang_mgr::instance();

@@ -297,6 +297,7 @@ void overview::init() {
   img_pic_ = ns_popup::find_widget<engine::image>(owner(), "img_pic", TAG);
   txt_name_ = ns_popup::find_widget<engine::text>(owner(), "txt_name", TAG);
   equipment_ = ns_popup::find_widget<equipment::equipment>(owner(), "equipment", TAG);
+  if (equipment_) equipment_->init();
   unit_obj_transform_ = owner()->find_child("unit_obj");
   select_ = ns_popup::find_widget<hero_select>(owner(), "select", TAG);
 }

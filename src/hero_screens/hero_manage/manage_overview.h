@@ -88,6 +88,7 @@ class equipment : public ns_custom::callback::ComponentCustomCallback {
   bool set_info(int32_t in_scene_index, int32_t in_hero_index);
   equipment_item* get_item(int32_t in_type) const;
   equipment_item* selected() const { return select_item_.get(); }
+  int32_t weapon_sub_type() const { return weapon_sub_type_; }
   bool select_item(int32_t in_type, int32_t in_inventory_index);
   bool select_item(equipment_item* in_item);
   bool unselect_current_item();

@@ -45,6 +45,8 @@ bool stat::add_event() {
 }
 
 bool stat::set_info(int32_t in_scene_index, int32_t in_hero_index) {
+  // The panel may be filled before it was ever shown (and woke).
+  init();
   ns_unit::hero::hero_info* info = owned_hero(in_hero_index);
   const ns_unit::hero::hero_mgr& heroes = ns_unit::hero::hero_mgr::instance();
   const auto row = info ? heroes.get_data(in_hero_index) : nullptr;
@@ -59,6 +61,7 @@ bool stat::set_info(int32_t in_scene_index, int32_t in_hero_index) {
 }
 
 bool stat::set_info_soldier(int32_t in_scene_index, int32_t in_inventory_index) {
+  init();
   if (in_inventory_index < 0) return false;
   const auto info = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(in_inventory_index);
   const ns_unit::soldier::soldier_mgr& soldiers = ns_unit::soldier::soldier_mgr::instance();
