@@ -1,16 +1,35 @@
 #include "hero_screen_links.h"
 
+#include "abilities/battle_stat_links.h"
+#include "hero_screens/hero_manage/star_add.h"
+#include "hero_screens/hero_manage/transcedence.h"
+#include "hero_screens/hero_screen_links.h"
 #include "hero_screens/hero_screen_templates.h"
+#include "hero_screens/hero_screen_texts.h"
+#include "heroes/hero_mgr.h"
+#include "heroes/soldier_mgr.h"
 #include "ui/popup_mgr.h"
 #include "world_map/scene_map_links.h"
 
 namespace client {
 
-// The templates, and the map menu's hero button opening the all-heroes popup.
+// The templates, the growth tab's star add and transcendence parts, the map
+// menu's hero button opening the all-heroes popup, and the battle
+// statistics' unit pictures opening the hero management or soldier overview.
 void connect_hero_screen_links() {
+  auto& screens = ns_hero_ui::hero_screen_links::instance();
+  screens.build_star_add = ns_hero_ui::manage::hero_ability::star_add::build_star_add_part;
+  screens.build_transcedence = ns_hero_ui::manage::hero_ability::transcedence::build_transcedence_part;
   ns_hero_ui::register_hero_screen_templates();
   ns_scene_map::scene_map_links::instance().hero_show_all = [] {
     ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::HERO_ALL, nullptr);
+  };
+  auto& stats = ns_battle_stat::battle_stat_links::instance();
+  stats.show_hero_manage = [](int32_t in_scene, int32_t in_hero_index) {
+    return ns_unit::hero::hero_mgr::instance().show_manage(in_scene, ns_hero_ui::owned_hero(in_hero_index));
+  };
+  stats.show_soldier_overview = [](int32_t in_inventory_index) {
+    return ns_unit::soldier::soldier_mgr::instance().show_overview_have(in_inventory_index);
   };
 }
 

@@ -79,8 +79,6 @@ constexpr link_filled_later LATER[] = {
     {"reward_overview_links.show_trophy", "services"},
     {"reward_overview_links.show_trophy_random", "services"},
     // hero and soldier screens
-    {"battle_stat_links.show_soldier_overview", "hero_screens"},
-    {"battle_stat_links.show_hero_manage", "hero_screens"},
     // hero stats, battle units, wear, parties and missions, as the hero rules reach them
     {"hero_links.shop_row", "shop"},
     {"hero_links.show_pick_shop_hero", "shop"},
@@ -142,7 +140,7 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.guild_defense_party", "guild"},
     {"stage_result_links.dungeon_stage_index", "arena"},
     {"stage_result_links.review_check_show_request", "services"},
-    // the hero screens: the overview body, its detail widgets and the other growth sub-parts
+    // the hero screens: the overview body and its detail widgets
     {"hero_screen_links.build_contents", "hero_screens"},
     {"hero_screen_links.build_normal_attack_brief", "hero_screens"},
     {"hero_screen_links.build_ability_desc_brief", "hero_screens"},
@@ -150,8 +148,6 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_normal_attack", "hero_screens"},
     {"hero_screen_links.build_skill", "hero_screens"},
     {"hero_screen_links.build_ability_desc", "hero_screens"},
-    {"hero_screen_links.build_star_add", "hero_screens"},
-    {"hero_screen_links.build_transcedence", "hero_screens"},
     {"hero_screen_links.build_sort_equipment", "item_screens"},
     {"hero_screen_links.build_reinforcement_lv", "item_screens"},
     {"hero_screen_links.build_btn_analyze", "item_screens"},

@@ -147,9 +147,10 @@ void build_party_item(engine::game_object& in_root) {
   in_root.add_component<manage::party_item>();
 }
 
-void build_tactics_manage(engine::game_object& in_root) {
-  ns_popup::build_popup_root(in_root);
-  engine::game_object* part = make_node(&in_root, "part_manage");
+}  // namespace
+
+void build_tactics_part(engine::game_object& io_part) {
+  engine::game_object* part = &io_part;
   engine::game_object* heroes = make_node(part, "hero");
   make_node(heroes, "party", HERO_LIST_SIZE)->add_component<manage::party_list>()->templates = {
       manage::party_list::ITEM_TEMPLATE};
@@ -160,6 +161,13 @@ void build_tactics_manage(engine::game_object& in_root) {
   ns_popup::build_text(*help, "txt_desc");
   help->add_component<manage::help>();
   part->add_component<manage::part_manage>();
+}
+
+namespace {
+
+void build_tactics_manage(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_tactics_part(*make_node(&in_root, "part_manage"));
   engine::game_object* label = make_node(&in_root, "setting_scene");
   label->add_component<engine::text>();
   label->add_component<ns_card_ui::setting_scene>();

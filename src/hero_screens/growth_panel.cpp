@@ -99,15 +99,15 @@ void growth_panel::onActionClick() {
   const lang_mgr& lang = lang_mgr::instance();
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &growth_panel::onAction);
-  ns_popup::popup_mgr::instance().show_common_confirm_popup(lang.get_text(title_key()), lang.get_text("AWAKENING_CONFIRM"),
+  ns_popup::popup_mgr::instance().show_common_confirm_popup(lang.get_text(title_key()), lang.get_text(confirm_key()),
                                                             ok, nullptr, {}, nullptr, std::string(), true);
 }
 
 void growth_panel::onAction(const logic::enums::obj_list&) { grow(hero_index_); }
 
-std::string growth_panel::str_lv_fail(int32_t in_need_lv, int32_t in_lv) {
+std::string growth_panel::str_lv_fail(int32_t in_need_lv, int32_t in_lv, std::string_view in_key) {
   const util_mgr& util = util_mgr::instance();
-  const std::string line = util.str_line(str_key("AWAKENING_LV_FAIL", {std::to_string(in_need_lv), std::to_string(in_lv)}));
+  const std::string line = util.str_line(str_key(in_key, {std::to_string(in_need_lv), std::to_string(in_lv)}));
   return util.str_color(line, "Red");
 }
 

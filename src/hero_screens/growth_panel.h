@@ -63,12 +63,14 @@ class growth_panel : public part_abstract {
   void onAction(const logic::enums::obj_list&);
   int32_t hero_index() const { return hero_index_; }
 
-  // "- " and the text of "AWAKENING_LV_FAIL" (needed, current level), all red.
-  static std::string str_lv_fail(int32_t in_need_lv, int32_t in_lv);
+  // "- " and the text of the key ("AWAKENING_LV_FAIL" by default) with the
+  // needed and the current level, all red.
+  static std::string str_lv_fail(int32_t in_need_lv, int32_t in_lv, std::string_view in_key = "AWAKENING_LV_FAIL");
 
  protected:
   virtual std::string str_desc(const ns_unit::hero::hero_info& in_info) const = 0;
   virtual const char* title_key() const = 0;
+  virtual const char* confirm_key() const { return "AWAKENING_CONFIRM"; }
   virtual bool grow(int32_t in_hero_index) const = 0;
 
  private:

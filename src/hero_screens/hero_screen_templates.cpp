@@ -8,6 +8,8 @@
 #include "hero_screens/equipment_inventory_list.h"
 #include "hero_screens/equipment_tab.h"
 #include "hero_screens/hero_ability.h"
+#include "hero_screens/hero_manage/hero_manage.h"
+#include "hero_screens/soldier/soldier_pos.h"
 #include "hero_screens/hero_all.h"
 #include "hero_screens/hero_detail.h"
 #include "hero_screens/hero_pick_multi_result.h"
@@ -54,6 +56,8 @@ int register_hero_screen_templates() {
                                        manage::hero_ability::build_hero_ability(io_part);
                                        place_growth_tab(io_part);
                                      }));
+  count += manage::register_hero_manage_templates();
+  count += ns_soldier_ui::pos::register_soldier_pos_templates();
   count += engine::register_template(ABILITY_UNLOCK_TEMPLATE,
                                      part_builder(manage::hero_ability::skill::build_ability_unlock_list));
   count += engine::register_template(HERO_STAT_PART_TEMPLATE, part_builder([](engine::game_object& io_part) {

@@ -85,6 +85,11 @@ void level_up::onActionTouch() {
 
 void build_level_up_part(engine::game_object& io_part) {
   node(io_part, "list", {700.0f, 120.0f})->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  build_level_up_action(io_part);
+  io_part.add_component<level_up>();
+}
+
+void build_level_up_action(engine::game_object& io_part) {
   engine::game_object* block = node(io_part, "action");
   text_of(*block, "txt_lv_max");
   text_of(*block, "txt_lv");
@@ -94,7 +99,6 @@ void build_level_up_part(engine::game_object& io_part) {
   goods->set_img_ref(image_of(*button, "img_goods"));
   goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
   block->add_component<action>();
-  io_part.add_component<level_up>();
 }
 
 int register_level_up_item_template() {

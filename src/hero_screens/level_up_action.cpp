@@ -8,6 +8,8 @@
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "heroes/hero_info.h"
+#include "heroes/soldier_info.h"
+#include "heroes/soldier_info_mgr.h"
 #include "heroes/unit_level_mgr.h"
 #include "ui/popup_widgets.h"
 #include "units/unit_mgr.h"
@@ -34,21 +36,34 @@ void action::onTouch() {
 bool action::set_info(int32_t in_hero_index) {
   const ns_unit::hero::hero_info* info = owned_hero(in_hero_index);
   if (!info) return false;
+  return set_level(ns_unit::unit_enum::HERO, info->exp(), info->lv(), info->lv_max());
+}
+
+bool action::set_info_soldier(int32_t in_inventory_index) {
+  const auto info = in_inventory_index < 0
+                        ? nullptr
+                        : ns_unit::soldier::soldier_info_mgr_my::instance().get_item(in_inventory_index);
+  if (!info) return false;
+  return set_level(ns_unit::unit_enum::SOLDIER, info->exp(), info->lv(), info->lv_max());
+}
+
+bool action::set_level(int32_t in_unit_type, int32_t in_exp, int32_t in_lv, int32_t in_lv_max) {
   const util_mgr& util = util_mgr::instance();
-  if (info->is_lv_max()) {
+  if (in_lv >= in_lv_max) {
     util.set_visible_obj(txt_lv_max_.get(), true);
     util.set_visible_obj(txt_lv_.get(), false);
     util.set_visible_obj(btn_action_.get(), false);
     return true;
   }
   const ns_unit::unit_level_mgr& levels = ns_unit::unit_level_mgr::instance();
-  const auto record = levels.make_data(ns_unit::unit_enum::HERO, info->exp());
+  const auto type = static_cast<ns_unit::unit_enum::unit_type>(in_unit_type);
+  const auto record = levels.make_data(type, in_exp);
   if (!record) return false;
   const int64_t remain = record->remain_exp();
-  set_lv(info->lv(), remain, info->lv_max());
+  set_lv(in_lv, remain, in_lv_max);
   // Levels count in 64 bits; the price takes at most what a 32-bit count holds.
   const auto priced = static_cast<int32_t>(std::min<int64_t>(remain, std::numeric_limits<int32_t>::max()));
-  set_cost(levels.get_cost(ns_unit::unit_enum::HERO, priced));
+  set_cost(levels.get_cost(type, priced));
   util.set_visible_obj(txt_lv_.get(), true);
   util.set_visible_obj(btn_action_.get(), true);
   util.set_visible_obj(txt_lv_max_.get(), false);

@@ -1,5 +1,5 @@
 #pragma once
-// The level-up panel's button block: the level line and the gold button
+// The level-up panels' button block (a hero's or a soldier's): the level line and the gold button
 // that buys exactly the experience missing to the next level, the cap
 // label in their place at the level cap, and the hint shown for one second
 // after each touch. Children: txt_lv_max, txt_lv, txt_help, btn_action
@@ -30,6 +30,10 @@ class action : public engine::component {
   bool dispatch_touch() { return event_touch.dispatch(); }
   // False when the player does not own the hero or has no level record.
   bool set_info(int32_t in_hero_index);
+  // The same for the player's soldier at the inventory index (the soldier tab's level-up panel).
+  bool set_info_soldier(int32_t in_inventory_index);
+  // The level line and its price from the experience, or the cap label at the cap.
+  bool set_level(int32_t in_unit_type, int32_t in_exp, int32_t in_lv, int32_t in_lv_max);
   bool set_lv(int32_t in_lv, int64_t in_remain_exp, int32_t in_lv_max);
   bool set_cost(int32_t in_gold);
   bool set_visible_help(bool in_is_visible);

@@ -58,9 +58,7 @@ class popup_fixture : public ::testing::Test {
     services->add_component<ns_input_checker::esc_input_checker>();
     ns_popup::build_popup_layers(engine::create_object("ui"));
     ns_popup::register_popup_templates();
-    for (const char* path : {"prefab/popup/hero/hero_manage", "prefab/popup/shop/shop",
-                             "prefab/popup/option/option", "prefab/popup/session/disconnect_popup",
-                             "prefab/popup/scene/result_clear"})
+    for (const char* path : stand_in_paths())
       engine::register_template(path, [](engine::game_object& in_root) {
         ns_popup::build_popup_root(in_root);
         in_root.add_component<test_popup>();
@@ -70,6 +68,13 @@ class popup_fixture : public ::testing::Test {
   void TearDown() override {
     ns_popup::links::set_pause(false);
     mgr().reset();
+  }
+
+  // Popups whose class lives above this folder get a bare stand-in; a test
+  // of one of them builds the real one instead.
+  virtual std::vector<const char*> stand_in_paths() const {
+    return {"prefab/popup/hero/hero_manage", "prefab/popup/shop/shop", "prefab/popup/option/option",
+            "prefab/popup/session/disconnect_popup", "prefab/popup/scene/result_clear"};
   }
 
   static ns_popup::popup_mgr& mgr() { return ns_popup::popup_mgr::instance(); }
