@@ -19,14 +19,17 @@
 #include "item_screens/equipment/equipment_make_part.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/ingredient_widgets.h"
+#include "item_screens/equipment/manage_part.h"
 #include "item_screens/equipment/recipe_detail.h"
 #include "item_screens/equipment/set_effect_overview.h"
+#include "item_screens/equipment/sort_equipment.h"
 #include "item_screens/equipment/recipe_inventory.h"
 #include "item_screens/equipment/reinforcement_lv_text.h"
 #include "ui/pic_items.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
+#include "abilities/setting_scene.h"
 #include "ui/ui_place.h"
 
 namespace ns_equipment::manage {
@@ -80,10 +83,17 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
   constexpr float KIND_STEP = 92.0f;
   build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {6.0f * KIND_STEP, TAB_SIZE.y}),
              {"item_sword", "item_bow", "item_cane", "item_shield", "item_ring", "item_necklace"}, KIND_STEP);
-  // The kind parts' lists come with the equipment screens' core.
-  for (const char* name : {"sword", "bow", "cane", "shield", "ring", "necklace"})
-    pinned(*panel, name, BOTTOM_LEFT, {0.0f, 50.0f}, {in_size.x, in_size.y - 100.0f})
-        ->add_component<ns_card_ui::part_all>();
+  for (const kind_row& row : kind_rows()) {
+    const engine::vec2 size{in_size.x, in_size.y - 100.0f};
+    engine::game_object* part = pinned(*panel, row.part, BOTTOM_LEFT, {0.0f, 50.0f}, size);
+    part->set_active(false);  // its list and chooser in place before it wakes
+    pinned(*part, "list", BOTTOM_LEFT, {0.0f, 0.0f}, {size.x, size.y - 40.0f})
+        ->add_component<manage::inventory::list>()
+        ->templates = {std::string(manage::inventory::list::ITEM_TEMPLATE)};
+    ns_equipment::build_sort_equipment(*pinned(*part, "sort", TOP_RIGHT, {0.0f, 0.0f}, {160.0f, 36.0f}));
+    part->add_component<manage::inventory::part_equipment>();
+    part->set_active(true);
+  }
   auto* inventory = panel->add_component<manage::inventory::inventory>();
   engine::game_object* strip = pinned(*panel, "ingredient", BOTTOM_RIGHT, {0.0f, 0.0f}, {4.0f * 64.0f, 48.0f});
   strip->set_active(false);  // given its template before it wakes
@@ -194,9 +204,11 @@ void build_equipment_manage(engine::game_object& in_root) {
   engine::game_object* manage_part = pinned(*contents, "manage", BOTTOM_LEFT, {EDGE, EDGE}, part_size);
   build_inventory(*manage_part, {part_size.x * 0.55f, part_size.y});
   build_detail(*manage_part, {part_size.x * 0.43f, part_size.y});
-  // The tab part that drives the two panels and the shop's pick panel stand
-  // empty until their work lands.
-  manage_part->add_component<ns_card_ui::part_all>();
+  engine::game_object* label = pinned(*manage_part, "setting_scene", BOTTOM_RIGHT, {0.0f, -30.0f}, {300.0f, 26.0f});
+  label->add_component<engine::text>();
+  label->add_component<ns_card_ui::setting_scene>();
+  manage_part->add_component<manage::part_manage>();
+  // The shop's pick panel stands empty until its work lands.
   build_make(*pinned(*contents, "make", BOTTOM_LEFT, {EDGE, EDGE}, part_size), part_size);
   pinned(*contents, "pick", BOTTOM_LEFT, {EDGE, EDGE}, part_size)->add_component<ns_card_ui::part_all>();
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
@@ -216,6 +228,7 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 
 int register_equipment_manage_templates() {
   int made = ns_popup::register_popup_builders(BUILDERS) + manage::detail::stat::register_stat_item_template() +
+             manage::inventory::register_inventory_item_template() +
              make::inventory::register_recipe_item_template() + make::detail::register_range_item_template() +
              ns_equipment_make::register_make_slot_template();
   if (!engine::has_template(SLOT_TEMPLATE)) made += engine::register_template(SLOT_TEMPLATE, build_slot);

@@ -189,7 +189,7 @@ TEST_F(equipment_manage_popup, the_detail_draws_an_owned_item_for_its_wearer) {
   ns_equipment::equipment_info_mgr_my::instance().load_stat_from_server(12, &attack);
   equipment_manage* popup = open();
   ASSERT_NE(popup, nullptr);
-  EXPECT_FALSE(detail_shown(popup, "")) << "nothing chosen yet";
+  EXPECT_TRUE(detail_shown(popup, "")) << "the first sword is chosen";
 
   // A plain sword on a cane hero: unsuitable, the mark instead of a help line.
   choose(cane_hero_, WEAPON, 10);
