@@ -8,7 +8,11 @@
 #include "frame/util_mgr.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/equipment_manage_templates.h"
+#include "hero_screens/hero_screen_links.h"
 #include "item_screens/equipment/equipment_stat_list.h"
+#include "item_screens/equipment/reinforcement_lv_text.h"
+#include "item_screens/equipment/sort_equipment.h"
+#include "items/equipment_info.h"
 #include "items/equipment_mgr.h"
 #include "parties/obj_make_equipment_select_detail.h"
 #include "world_map/scene_map_links.h"
@@ -31,6 +35,19 @@ void connect_equipment_screen_links() {
         }
         list->refresh(util_mgr::instance().make_obj_list(std::vector<std::any>{in_item, in_hero}));
       };
+  ns_obj_make::equipment_select::obj_make_select_links::instance().reinforcement_lv_refresh =
+      [](engine::game_object* in_obj, const ns_equipment::equipment_info* in_item, int32_t) {
+        if (!in_obj || !in_item) return;
+        auto* lv = in_obj->get_component<ns_equipment::reinforcement_lv>();
+        if (!lv) {
+          ns_equipment::build_reinforcement_lv(*in_obj);
+          lv = in_obj->get_component<ns_equipment::reinforcement_lv>();
+        }
+        lv->set_lv(in_item->reinforcement_lv());
+      };
+  ns_hero_ui::hero_screen_links& hero = ns_hero_ui::hero_screen_links::instance();
+  hero.build_sort_equipment = [](engine::game_object& io_obj) { ns_equipment::build_sort_equipment(io_obj); };
+  hero.build_reinforcement_lv = ns_equipment::build_reinforcement_lv;
 }
 
 }  // namespace client

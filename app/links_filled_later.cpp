@@ -44,8 +44,6 @@ constexpr link_filled_later LATER[] = {
     {"party_load_links.card_region_stage", "guild"},
     {"party_warning_links.show_dungeon_select", "arena"},
     {"party_warning_links.show_guild_select", "guild"},
-    // object making's equipment selection: the equipment screens' level label and stat list
-    {"obj_make_select_links.reinforcement_lv_refresh", "item_screens"},
     // world map and stages
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
@@ -148,8 +146,6 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_normal_attack", "hero_screens"},
     {"hero_screen_links.build_skill", "hero_screens"},
     {"hero_screen_links.build_ability_desc", "hero_screens"},
-    {"hero_screen_links.build_sort_equipment", "item_screens"},
-    {"hero_screen_links.build_reinforcement_lv", "item_screens"},
     {"hero_screen_links.build_btn_analyze", "item_screens"},
     // the arena core: the opponent's trophies
     {"pvp_links.enemy_trophy_reset", "services"},

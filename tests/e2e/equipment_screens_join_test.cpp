@@ -4,11 +4,16 @@
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
+#include "goods/goods_mgr.h"
+#include "goods/user_info_mgr.h"
+#include "item_screens/equipment/equipment_make_confirm.h"
 #include "item_screens/equipment/equipment_manage.h"
+#include "item_screens/equipment/recipe_detail.h"
 #include "item_screens/equipment/equipment_stat_list.h"
 #include "items/equipment_info.h"
 #include "parties/obj_make_equipment_select_detail.h"
 #include "items/equipment_info_mgr.h"
+#include "ui/pic_enums.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_menu.h"
 
@@ -17,7 +22,38 @@ namespace {
 using index = ns_popup::popup_enum::index;
 using ns_equipment::manage::equipment_manage;
 
-class equipment_screens_join : public e2e_support::composed_client_test {};
+class equipment_screens_join : public e2e_support::composed_client_test {
+ protected:
+  // From the world map, the menu's equipment entry tapped as a player does.
+  equipment_manage* open_from_the_map() {
+    engine::game_object* bar = engine::find("menu");
+    auto* menu = bar ? bar->get_component<ns_scene_map::menu>() : nullptr;
+    if (!menu) return nullptr;
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+      if (!popups.is_show(index::EQUIPMENT_MANAGE)) menu->onEquipmentClick();
+    });
+    const bool shown = run_until([&] { return popups.is_show(index::EQUIPMENT_MANAGE); }, 600, 1);
+    app_.remove_tick_hook(hook);
+    return shown ? dynamic_cast<equipment_manage*>(popups.get_item(index::EQUIPMENT_MANAGE)) : nullptr;
+  }
+  // Runs the tap in a frame's input phase, once.
+  template <class F>
+  void tap(F in_tap) {
+    bool done = false;
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+      if (!done) in_tap();
+      done = true;
+    });
+    run_until([] { return false; }, 40, 1);
+    app_.remove_tick_hook(hook);
+  }
+  static std::string value(const devserver::recorded_request& in_request, const std::string& in_key) {
+    for (const auto& [k, v] : in_request.fields)
+      if (k == in_key) return v;
+    return "<none>";
+  }
+};
 
 TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_popup) {
   ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
@@ -39,6 +75,44 @@ TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_po
   const bool owns_any = ns_equipment::equipment_info_mgr_my::instance().total_size() > 0;
   EXPECT_EQ(popup->current_tab(), owns_any ? equipment_manage::MANAGE : equipment_manage::PICK);
   EXPECT_TRUE(popup->owner()->find_child(owns_any ? "contents/manage" : "contents/pick")->active_self());
+}
+
+TEST_F(equipment_screens_join, the_make_tab_asks_for_the_experience_and_makes_the_first_recipe) {
+  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
+  ASSERT_TRUE(reached_scene("map"));
+  ns_equipment::equipment_info_mgr_my::instance().load_from_server(900, 5, 0, 0, false, -1, false);
+  equipment_manage* popup = open_from_the_map();
+  ASSERT_NE(popup, nullptr);
+  tap([popup] { popup->onClickTab(equipment_manage::MAKE); });
+  ASSERT_EQ(popup->current_tab(), equipment_manage::MAKE);
+  run_until([] { return false; }, 60, 5);  // the experience answer
+  const auto asked = server_->requests_named("equipment_make_exp_get_req");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(value(asked[0], "uid"), KNOWN_UID);
+  EXPECT_NE(value(asked[0], "db_idx"), "<none>");
+  auto* detail = popup->owner()->find_child("contents/make/detail")->get_component<ns_equipment::manage::make::detail::detail>();
+  ASSERT_EQ(detail->deck_index(), 0);
+
+  // What recipe 0 takes: 2 of boss ingredient 0, 1 D, the gold.
+  ns_goods::goods_mgr& goods = ns_goods::goods_mgr::instance();
+  goods.set_goods(ns_reward::reward_enum::BOSS_INGREDIENT, 0, 2);
+  goods.set_goods(ns_reward::reward_enum::EQUIPMENT_INGREDIENT, 0, 1);
+  ns_user::user_info_mgr::instance().set_goods(0, 100000);
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  tap([detail] { detail->onMakeClick(); });
+  ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_MAKE_CONFIRM); }, 120, 1));
+  run_until([] { return false; }, 30, 1);  // past the fade-in
+  auto* confirm = dynamic_cast<ns_equipment_make::equipment_make_confirm*>(popups.get_item(index::EQUIPMENT_MAKE_CONFIRM));
+  ASSERT_NE(confirm, nullptr);
+  const int before = ns_equipment::equipment_info_mgr_my::instance().total_size();
+  tap([confirm] { confirm->onMakeClick(); });
+  run_until([] { return false; }, 60, 5);
+  EXPECT_EQ(ns_equipment::equipment_info_mgr_my::instance().total_size(), before + 1);
+  const auto made = server_->requests_named("equipment_make2_req");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(value(made[0], "uid"), KNOWN_UID);
+  EXPECT_EQ(value(made[0], "goods_list"), "14|0|1,13|0|2,0|0|5000");
+  EXPECT_EQ(value(made[0], "exp"), "20");
 }
 
 TEST_F(equipment_screens_join, the_object_making_detail_draws_an_items_stats_through_the_stat_list) {

@@ -7,6 +7,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
+#include "item_screens/equipment/equipment_screen_texts.h"
 #include "items/blacksmith_mgr.h"
 #include "items/equipment_data.h"
 #include "items/equipment_equip_info_mgr.h"
@@ -199,12 +200,9 @@ int detail::refresh_hidden(const equipment_info& in_item) {
 
 void detail::set_name(const equipment_info& in_item) {
   if (!txt_name_) return;
-  const equipment_mgr& equipment = equipment_mgr::instance();
-  const int32_t grade = static_cast<int32_t>(in_item.grade());
-  const std::string line = ns_hero_ui::str_fill(
-      "{0} <{1}>", {equipment.str_name_with_reinforcement_lv(in_item.name(), in_item.reinforcement_lv(), false),
-                    equipment.str_grade(grade, true)});
-  txt_name_->set_text(util_mgr::instance().str_color(line, ns_pic::get_grade_color_str(grade)));
+  txt_name_->set_text(screen_text::name_grade_line(
+      equipment_mgr::instance().str_name_with_reinforcement_lv(in_item.name(), in_item.reinforcement_lv(), false),
+      static_cast<int32_t>(in_item.grade())));
 }
 
 void detail::set_pic(const equipment_info& in_item, bool in_is_btn_enabled) {

@@ -1,6 +1,6 @@
 #include "item_screens/equipment/equipment_inventory.h"
 
-#include "frame/lang_mgr.h"
+#include "item_screens/equipment/equipment_kind_tabs.h"
 #include "items/equipment_enum.h"
 #include "items/equipment_equip_mgr.h"
 #include "items/equipment_info.h"
@@ -9,48 +9,17 @@
 #include "ui/popup_links.h"
 
 namespace ns_equipment::manage::manage::inventory {
-namespace {
-
-struct kind_row {
-  inventory::type tab;
-  const char* tab_obj;
-  const char* label;
-  const char* part;
-  int32_t equipment_type;
-  int32_t sub_type;
-};
-
-constexpr kind_row KIND_ROWS[] = {
-    {inventory::WEAPON_SWORD, "item_sword", "SWORD", "sword", 0, 0},
-    {inventory::WEAPON_BOW, "item_bow", "BOW", "bow", 0, 1},
-    {inventory::WEAPON_CANE, "item_cane", "CANE", "cane", 0, 2},
-    {inventory::SHIELD, "item_shield", "SHIELD", "shield", 1, -1},
-    {inventory::RING, "item_ring", "RING", "ring", 2, -1},
-    {inventory::NECKLACE, "item_necklace", "NECKLACE", "necklace", 3, -1},
-};
-
-const kind_row* row_of(inventory::type in_tab) {
-  for (const kind_row& row : KIND_ROWS)
-    if (row.tab == in_tab) return &row;
-  return nullptr;
-}
-
-}  // namespace
 
 inventory::type inventory::convert_equipment_type_to_tab_type(int32_t in_type, int32_t in_sub_type) {
-  for (const kind_row& row : KIND_ROWS)
-    if (row.equipment_type == in_type && (row.sub_type == -1 || row.sub_type == in_sub_type)) return row.tab;
-  return NONE;
+  return static_cast<type>(kind_tab_of(in_type, in_sub_type));
 }
 
 int32_t inventory::convert_tab_type_to_equipment_type(type in_tab) {
-  const kind_row* row = row_of(in_tab);
-  return row ? row->equipment_type : -1;
+  return equipment_type_of(static_cast<kind_tab>(in_tab));
 }
 
 int32_t inventory::convert_tab_type_to_equipment_sub_type(type in_tab) {
-  const kind_row* row = row_of(in_tab);
-  return row ? row->sub_type : -1;
+  return equipment_sub_type_of(static_cast<kind_tab>(in_tab));
 }
 
 void inventory::awake() {
@@ -60,12 +29,7 @@ void inventory::awake() {
 }
 
 void inventory::init() {
-  if (engine::game_object* tabs = owner()->find_child("tab"))
-    for (const kind_row& row : KIND_ROWS) {
-      const type t = row.tab;
-      part_base_.add_tab(t, tabs, row.tab_obj, [this, t] { onClickTab(t); }, lang_mgr::instance().get_text(row.label));
-    }
-  for (const kind_row& row : KIND_ROWS) part_base_.add_part(row.tab, owner(), row.part);
+  add_kind_tabs<type>(part_base_, owner(), [this](type in_tab) { onClickTab(in_tab); });
 }
 
 bool inventory::add_event() {

@@ -7,20 +7,10 @@
 #include <string_view>
 
 #include "frame/component_custom_callback.h"
-#include "ui/part_abstract.h"
+#include "item_screens/equipment/manage_inventory_list.h"
 #include "ui/part_base.h"
 
 namespace ns_equipment::manage::manage::inventory {
-
-// The kind part: the owned items of one kind, refreshed with (scene,
-// equipment type, sub type, show unanalysed). Its list and sorting come with
-// the equipment screens' core; here only its selection is reached.
-class part_equipment : public part_abstract {
- public:
-  // Both false without a list; select_item also for a negative index.
-  virtual bool unselect_current_item() = 0;
-  virtual bool select_item(int32_t in_inventory_index) = 0;
-};
 
 class inventory : public ns_custom::callback::ComponentCustomCallback {
  public:

@@ -13,14 +13,23 @@
 #include "item_screens/card/card_tree.h"
 #include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_inventory.h"
+#include "item_screens/equipment/equipment_kind_tabs.h"
+#include "item_screens/equipment/equipment_make_confirm.h"
 #include "item_screens/equipment/equipment_make_help.h"
+#include "item_screens/equipment/equipment_make_part.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/ingredient_widgets.h"
+#include "item_screens/equipment/manage_part.h"
+#include "item_screens/equipment/recipe_detail.h"
+#include "item_screens/equipment/set_effect_overview.h"
+#include "item_screens/equipment/sort_equipment.h"
+#include "item_screens/equipment/recipe_inventory.h"
 #include "item_screens/equipment/reinforcement_lv_text.h"
 #include "ui/pic_items.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
+#include "abilities/setting_scene.h"
 #include "ui/ui_place.h"
 
 namespace ns_equipment::manage {
@@ -74,10 +83,17 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
   constexpr float KIND_STEP = 92.0f;
   build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {6.0f * KIND_STEP, TAB_SIZE.y}),
              {"item_sword", "item_bow", "item_cane", "item_shield", "item_ring", "item_necklace"}, KIND_STEP);
-  // The kind parts' lists come with the equipment screens' core.
-  for (const char* name : {"sword", "bow", "cane", "shield", "ring", "necklace"})
-    pinned(*panel, name, BOTTOM_LEFT, {0.0f, 50.0f}, {in_size.x, in_size.y - 100.0f})
-        ->add_component<ns_card_ui::part_all>();
+  for (const kind_row& row : kind_rows()) {
+    const engine::vec2 size{in_size.x, in_size.y - 100.0f};
+    engine::game_object* part = pinned(*panel, row.part, BOTTOM_LEFT, {0.0f, 50.0f}, size);
+    part->set_active(false);  // its list and chooser in place before it wakes
+    pinned(*part, "list", BOTTOM_LEFT, {0.0f, 0.0f}, {size.x, size.y - 40.0f})
+        ->add_component<manage::inventory::list>()
+        ->templates = {std::string(manage::inventory::list::ITEM_TEMPLATE)};
+    ns_equipment::build_sort_equipment(*pinned(*part, "sort", TOP_RIGHT, {0.0f, 0.0f}, {160.0f, 36.0f}));
+    part->add_component<manage::inventory::part_equipment>();
+    part->set_active(true);
+  }
   auto* inventory = panel->add_component<manage::inventory::inventory>();
   engine::game_object* strip = pinned(*panel, "ingredient", BOTTOM_RIGHT, {0.0f, 0.0f}, {4.0f * 64.0f, 48.0f});
   strip->set_active(false);  // given its template before it wakes
@@ -139,6 +155,45 @@ void build_detail(engine::game_object& io_manage, engine::vec2 in_size) {
   panel->add_component<manage::detail::detail>();
 }
 
+void build_recipe_inventory(engine::game_object& io_make, engine::vec2 in_size) {
+  engine::game_object* panel = pinned(io_make, "inventory", TOP_LEFT, {0.0f, 0.0f}, in_size);
+  constexpr float KIND_STEP = 92.0f;
+  build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {6.0f * KIND_STEP, TAB_SIZE.y}),
+             {"item_sword", "item_bow", "item_cane", "item_shield", "item_ring", "item_necklace"}, KIND_STEP);
+  for (const kind_row& row : kind_rows()) {
+    engine::game_object* part = pinned(*panel, row.part, BOTTOM_LEFT, {0.0f, 0.0f}, {in_size.x, in_size.y - 50.0f});
+    pinned(*part, "list", MIDDLE, {0.0f, 0.0f}, {in_size.x, in_size.y - 50.0f})
+        ->add_component<make::inventory::list>()
+        ->templates = {std::string(make::inventory::list::ITEM_TEMPLATE)};
+    part->add_component<make::inventory::part_equipment>();
+  }
+  panel->add_component<make::inventory::inventory>();
+}
+
+void build_recipe_detail(engine::game_object& io_make, engine::vec2 in_size) {
+  engine::game_object* panel = pinned(io_make, "detail", TOP_RIGHT, {0.0f, 0.0f}, in_size);
+  engine::game_object* c = pinned(*panel, "contents", MIDDLE, {0.0f, 0.0f}, in_size);
+  engine::game_object* pic = pinned(*c, "pic", TOP_LEFT, {0.0f, 0.0f}, {100.0f, 100.0f});
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  ns_ui::pin_in_parent(*text_of(*c, "txt_name")->owner(), TOP_LEFT, {110.0f, 0.0f}, {in_size.x - 110.0f, 30.0f});
+  ns_ui::pin_in_parent(*text_of(*c, "txt_help")->owner(), TOP_LEFT, {110.0f, -34.0f}, {in_size.x - 110.0f, 24.0f});
+  pinned(*c, "stat_list", TOP_LEFT, {0.0f, -110.0f}, {in_size.x, 180.0f})
+      ->add_component<make::detail::list>()
+      ->templates = {std::string(make::detail::list::ITEM_TEMPLATE)};
+  ns_ui::pin_in_parent(*text_of(*c, "txt_ability")->owner(), TOP_LEFT, {0.0f, -300.0f}, {in_size.x, 60.0f});
+  engine::game_object* gauge = button_of(*c, "level_gauge");
+  ns_ui::pin_in_parent(*gauge, BOTTOM_LEFT, {0.0f, 50.0f}, {in_size.x, 40.0f});
+  ns_equipment_make::level_gauge::build_level_gauge(*gauge);
+  ns_ui::pin_in_parent(*action_button(*c, "btn_make", "EQUIPMENT_MAKE"), BOTTOM_RIGHT, {0.0f, 0.0f}, BUTTON_SIZE);
+  panel->add_component<make::detail::detail>();
+}
+
+void build_make(engine::game_object& io_make, engine::vec2 in_size) {
+  build_recipe_inventory(io_make, {in_size.x * 0.55f, in_size.y});
+  build_recipe_detail(io_make, {in_size.x * 0.43f, in_size.y});
+  io_make.add_component<make::part_make>();
+}
+
 void build_equipment_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
@@ -149,11 +204,13 @@ void build_equipment_manage(engine::game_object& in_root) {
   engine::game_object* manage_part = pinned(*contents, "manage", BOTTOM_LEFT, {EDGE, EDGE}, part_size);
   build_inventory(*manage_part, {part_size.x * 0.55f, part_size.y});
   build_detail(*manage_part, {part_size.x * 0.43f, part_size.y});
-  // The tab part that drives the two panels, the making tab and the shop's
-  // pick panel stand empty until their work lands.
-  manage_part->add_component<ns_card_ui::part_all>();
-  for (const char* name : {"make", "pick"})
-    pinned(*contents, name, BOTTOM_LEFT, {EDGE, EDGE}, part_size)->add_component<ns_card_ui::part_all>();
+  engine::game_object* label = pinned(*manage_part, "setting_scene", BOTTOM_RIGHT, {0.0f, -30.0f}, {300.0f, 26.0f});
+  label->add_component<engine::text>();
+  label->add_component<ns_card_ui::setting_scene>();
+  manage_part->add_component<manage::part_manage>();
+  // The shop's pick panel stands empty until its work lands.
+  build_make(*pinned(*contents, "make", BOTTOM_LEFT, {EDGE, EDGE}, part_size), part_size);
+  pinned(*contents, "pick", BOTTOM_LEFT, {EDGE, EDGE}, part_size)->add_component<ns_card_ui::part_all>();
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
   close->find_child("txt")->get_component<engine::text>()->set_text("X");
@@ -163,12 +220,17 @@ void build_equipment_manage(engine::game_object& in_root) {
 constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::EQUIPMENT_MANAGE, build_equipment_manage},
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_HELP, ns_equipment_make::build_equipment_make_help},
+    {ns_popup::popup_enum::index::EQUIPMENT_MAKE_CONFIRM, ns_equipment_make::build_equipment_make_confirm},
+    {ns_popup::popup_enum::index::EQUIPMENT_SET_EFFECT_OVERVIEW, ns_equipment::build_set_effect_overview},
 };
 
 }  // namespace
 
 int register_equipment_manage_templates() {
-  int made = ns_popup::register_popup_builders(BUILDERS) + manage::detail::stat::register_stat_item_template();
+  int made = ns_popup::register_popup_builders(BUILDERS) + manage::detail::stat::register_stat_item_template() +
+             manage::inventory::register_inventory_item_template() +
+             make::inventory::register_recipe_item_template() + make::detail::register_range_item_template() +
+             ns_equipment_make::register_make_slot_template();
   if (!engine::has_template(SLOT_TEMPLATE)) made += engine::register_template(SLOT_TEMPLATE, build_slot);
   if (!engine::has_template(PLUS_TEMPLATE)) made += engine::register_template(PLUS_TEMPLATE, build_plus);
   return made;

@@ -26,22 +26,14 @@
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "parties/equipment_party_utils.h"
-#include "parties/party_popups_test_support.h"
+#include "item_screens/equipment/equipment_screens_test_fixture.h"
 #include "ui/tab_abstract.h"
 
 namespace {
 
-using namespace party_popup_test;
+using namespace equipment_screens_test;
 namespace inv = ns_equipment::manage::manage::inventory;
 namespace det = ns_equipment::manage::manage::detail;
-using ns_equipment::equipment_mgr;
-using ns_equipment::manage::equipment_manage;
-constexpr int32_t WEAPON = 0;
-constexpr int32_t RING_TYPE = 2;
-// The packaged rows: 5 a plain sword, 0 a grade A cane, 1 a set ring.
-constexpr int32_t SWORD = 5;
-constexpr int32_t CANE = 0;
-constexpr int32_t RING = 1;
 
 // A tab part that keeps what it was handed.
 class recording_part : public inv::part_equipment {
@@ -79,47 +71,8 @@ recording_part* recorder(engine::game_object& io_parent, const char* in_name) {
   return obj->add_component<recording_part>();
 }
 
-class equipment_manage_popup : public fixture {
- protected:
-  void SetUp() override {
-    fixture::SetUp();
-    equipment_mgr::instance().set_utils(ns_equipment::make_party_equipment_utils());
-    ns_equipment::manage::register_equipment_manage_templates();
-    for (int32_t h = 0; h < 41 && cane_hero_ < 0; ++h)
-      if (equipment_mgr::instance().get_weapon_sub_type(h) == 2) cane_hero_ = h;
-    ASSERT_GE(cane_hero_, 0);
-    own({cane_hero_});
-  }
-  void TearDown() override {
-    game_mgr::instance().set_common_popup({});
-    equipment_mgr::instance().set_utils({});
-    fixture::TearDown();
-  }
-  static void item(int32_t in_inventory_index, int32_t in_row, int32_t in_hidden_base = -1, int32_t in_lv = 0) {
-    ns_equipment::equipment_info_mgr_my::instance().load_from_server(in_inventory_index, in_row, in_lv, 0, false,
-                                                                     in_hidden_base, false);
-  }
-  equipment_manage* open(int32_t in_tab = equipment_manage::MANAGE) {
-    equipment_mgr::instance().show_manage(in_tab);
-    step(60);
-    return dynamic_cast<equipment_manage*>(mgr().get_item(index::EQUIPMENT_MANAGE));
-  }
-  static void choose(int32_t in_hero, int32_t in_type, int32_t in_inventory_index) {
-    ns_equipment_equip::equipment_equip_mgr::instance().dispatch_equip_item_refresh(S::GAME, in_hero, in_type,
-                                                                                    in_inventory_index);
-  }
-  static constexpr const char* DETAIL = "contents/manage/detail/contents/";
-  std::string detail_text(const equipment_manage* in_popup, const std::string& in_child) const {
-    return text_at(in_popup, DETAIL + in_child);
-  }
-  bool detail_shown(const equipment_manage* in_popup, const std::string& in_child) const {
-    return active(in_popup, DETAIL + in_child);
-  }
 
-  int32_t cane_hero_ = -1;
-};
-
-TEST_F(equipment_manage_popup, the_tab_asked_opens_unless_the_store_is_empty_and_make_stays_put) {
+TEST_F(equipment_manage_popup, the_tab_asked_opens_unless_the_store_is_empty) {
   // Nothing owned: the pick list, whatever was asked.
   equipment_manage* popup = open(equipment_manage::MANAGE);
   ASSERT_NE(popup, nullptr);
@@ -136,15 +89,10 @@ TEST_F(equipment_manage_popup, the_tab_asked_opens_unless_the_store_is_empty_and
   EXPECT_TRUE(active(popup, "contents/manage"));
   EXPECT_EQ(text_at(popup, "contents/tab/item_make/txt"), text_of("EQUIPMENT_MAKE"));
 
-  std::vector<std::string> shown;
-  game_mgr::instance().set_common_popup([&](const std::string& in_title, const std::string& in_desc) {
-    shown = {in_title, in_desc};
-    return 1;
-  });
   popup->onClickTab(equipment_manage::MAKE);
-  EXPECT_EQ(shown, (std::vector<std::string>{text_of("EQUIPMENT_MAKE"), text_of("COMING_SOON")}));
-  EXPECT_EQ(popup->current_tab(), equipment_manage::MANAGE);
-  EXPECT_TRUE(active(popup, "contents/manage"));
+  EXPECT_EQ(popup->current_tab(), equipment_manage::MAKE);
+  EXPECT_TRUE(active(popup, "contents/make"));
+  EXPECT_FALSE(active(popup, "contents/manage"));
   popup->onClickTab(equipment_manage::PICK);
   EXPECT_EQ(popup->current_tab(), equipment_manage::PICK);
 }
@@ -241,7 +189,7 @@ TEST_F(equipment_manage_popup, the_detail_draws_an_owned_item_for_its_wearer) {
   ns_equipment::equipment_info_mgr_my::instance().load_stat_from_server(12, &attack);
   equipment_manage* popup = open();
   ASSERT_NE(popup, nullptr);
-  EXPECT_FALSE(detail_shown(popup, "")) << "nothing chosen yet";
+  EXPECT_TRUE(detail_shown(popup, "")) << "the first sword is chosen";
 
   // A plain sword on a cane hero: unsuitable, the mark instead of a help line.
   choose(cane_hero_, WEAPON, 10);

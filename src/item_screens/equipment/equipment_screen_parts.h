@@ -1,40 +1,10 @@
 #pragma once
-// The equipment screens' pieces that later work fills: the manage tab part
-// that connects the inventory and detail panels, the set pictures with
-// their list, and the album's stat list. Declared here so the screens built
-// now can hold them.
+// The equipment screens' piece that later work fills: the album's stat
+// list. Declared here so the album detail built now can hold it.
 #include <cstdint>
-#include <vector>
 
 #include "engine/component.h"
 #include "frame/logic_enums.h"
-#include "ui/part_abstract.h"
-
-namespace ns_equipment::manage::manage {
-
-// The MANAGE tab part: refreshed with (scene); raises the inventory refresh,
-// picks the first item on its first refresh and turns selections into
-// equip-item refreshes for the hero wearing the item.
-class part_manage : public part_abstract {};
-
-}  // namespace ns_equipment::manage::manage
-
-namespace ns_equipment {
-
-// One base shown in SET grade; a tap opens its set overview.
-class pic_item : public engine::component {
- public:
-  virtual bool set_info(int32_t in_base_index) = 0;
-};
-
-// A row of pic_items, one per base index of 0 or more.
-class pic_list : public engine::component {
- public:
-  virtual bool add_item(const std::vector<int32_t>& in_base_indices) = 0;
-  virtual void dispose_items() = 0;
-};
-
-}  // namespace ns_equipment
 
 namespace ns_equipment::album::detail {
 

@@ -1,0 +1,134 @@
+// The equipment manage popup's lists over the packaged catalogue:
+// - a choice of another kind's item: the inventory switches to that kind's
+//   tab (a grid of 300 items) and the detail redraws (target under 2 ms);
+// - the make tab's recipe list of one kind over 1,000 recipes (under 1 ms);
+// - a kind grid rebuild over 300 items in each of the seven orders (under 1 ms).
+#include <benchmark/benchmark.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "equipment_tables_support.h"
+#include "frame/lang_mgr.h"
+#include "frame/scene_mgr.h"
+#include "frame/test_content_dir.h"
+#include "item_screens/equipment/equipment_inventory.h"
+#include "item_screens/equipment/equipment_manage.h"
+#include "item_screens/equipment/equipment_manage_templates.h"
+#include "item_screens/equipment/manage_inventory_list.h"
+#include "item_screens/equipment/recipe_inventory.h"
+#include "items/equipment_equip_mgr.h"
+#include "items/equipment_info_mgr.h"
+#include "items/equipment_mgr.h"
+#include "items/equipment_tables.h"
+#include "parties/equipment_party_utils.h"
+#include "ui/sort_enum.h"
+
+namespace {
+
+using S = ns_scene::scene_enum;
+using ns_equipment::manage::equipment_manage;
+constexpr int ITEMS = 300;
+constexpr int RECIPES = 1000;
+constexpr int32_t SHIELD_ROW = 3;
+constexpr int32_t RING_ROW = 1;
+
+// The popup over a store of 300 shields and 300 rings, on the MANAGE tab.
+struct manage_screen {
+  engine::app app;
+  engine::game_object* root = nullptr;
+
+  manage_screen() {
+    engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+    ns_scene::scene_mgr::instance()->reset_scene(S::GAME);
+    lang_mgr::instance().init(true);
+    bench_support::load_equipment_tables();
+    ns_equipment::local_set_data::instance().load_data();
+    ns_equipment::local_deck_data::instance().load_data();
+    ns_equipment::equipment_mgr::instance().set_utils(ns_equipment::make_party_equipment_utils());
+    ns_equipment::manage::register_equipment_manage_templates();
+    auto& store = ns_equipment::equipment_info_mgr_my::instance();
+    store.init();
+    for (int i = 0; i < 2 * ITEMS; ++i) store.load_from_server(i, i < ITEMS ? SHIELD_ROW : RING_ROW, i % 20, 0, false, -1, false);
+    root = engine::instantiate("prefab/popup/equipment/equipment_manage");
+    app.step(1.0f / 60.0f);
+    popup()->set_info(std::make_shared<std::vector<std::any>>(std::vector<std::any>{int32_t{equipment_manage::MANAGE}}));
+    app.step(1.0f / 60.0f);
+  }
+  ~manage_screen() {
+    engine::destroy(root);
+    app.step(1.0f / 60.0f);
+    ns_equipment::equipment_info_mgr_my::instance().init();
+    ns_equipment::equipment_mgr::instance().set_utils({});
+  }
+  equipment_manage* popup() const { return root->get_component<equipment_manage>(); }
+  template <class T>
+  T* at(const char* in_path) const {
+    engine::game_object* obj = root->find_child(in_path);
+    return obj ? obj->get_component<T>() : nullptr;
+  }
+};
+
+void equipment_select_switches_tab_and_detail(benchmark::State& state) {
+  manage_screen screen;
+  auto& equip = ns_equipment_equip::equipment_equip_mgr::instance();
+  auto* inventory = screen.at<ns_equipment::manage::manage::inventory::inventory>("contents/manage/inventory");
+  int turn = 0;
+  for (auto _ : state) {
+    // Alternately a shield and a ring: every choice switches the tab.
+    const bool shield = (turn++ % 2) == 0;
+    equip.dispatch_equip_item_refresh(S::GAME, -1, shield ? 1 : 2, shield ? turn % ITEMS : ITEMS + turn % ITEMS);
+    benchmark::DoNotOptimize(inventory->current_tab());
+  }
+  state.counters["rows"] =
+      screen.at<ns_equipment::manage::manage::inventory::list>("contents/manage/inventory/ring/list")->data_count();
+}
+BENCHMARK(equipment_select_switches_tab_and_detail)->Unit(benchmark::kMicrosecond);
+
+void equipment_grid_rebuild_per_order(benchmark::State& state) {
+  manage_screen screen;
+  auto* part = screen.at<ns_equipment::manage::manage::inventory::part_equipment>("contents/manage/inventory/shield");
+  const int32_t order = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(part->make_list(S::GAME, 1, -1, true, order));
+  state.counters["rows"] = part->get_list()->data_count();
+}
+BENCHMARK(equipment_grid_rebuild_per_order)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgName("order")
+    ->Arg(ns_sort::sort_enum::GRADE)
+    ->Arg(ns_sort::sort_enum::LV)
+    ->Arg(ns_sort::sort_enum::STAT_ATK)
+    ->Arg(ns_sort::sort_enum::STAT_DEF)
+    ->Arg(ns_sort::sort_enum::STAT_SKILL_ATK)
+    ->Arg(ns_sort::sort_enum::STAT_SKILL_DEF)
+    ->Arg(ns_sort::sort_enum::STAT_HP);
+
+// 1,000 recipes over the packaged rows, every kind among them.
+std::string many_recipes() {
+  std::string out = R"({"infos":[)";
+  for (int i = 0; i < RECIPES; ++i) {
+    if (i > 0) out += ",";
+    out += R"({"i":)" + std::to_string(i) + R"(,"e_i":)" + std::to_string(i % 6) +
+           R"(,"m_c_t":0,"m_c_v":100,"m_l":1,"b_m1_i":0,"b_m1_c":1,"i1_i":0,"i1_c":1})";
+  }
+  return out + "]}";
+}
+
+void equipment_recipe_list_of_a_kind(benchmark::State& state) {
+  manage_screen screen;
+  test_content_dir content;
+  content.write("data/equipment_deck", many_recipes());
+  ns_equipment::local_deck_data::instance().load_data();
+  auto* list = screen.at<ns_equipment::manage::make::inventory::list>("contents/make/inventory/shield/list");
+  for (auto _ : state) benchmark::DoNotOptimize(list->make_items(1, -1));
+  state.counters["rows"] = list->data_count();
+  ns_equipment::local_deck_data::instance().dispose();
+}
+BENCHMARK(equipment_recipe_list_of_a_kind)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "item_screens/equipment/equipment_screen_texts.h"
+
+#include "abilities/ability_mgr.h"
+#include "frame/util_mgr.h"
+#include "hero_screens/hero_screen_texts.h"
+#include "items/equipment_data.h"
+#include "items/equipment_mgr.h"
+#include "ui/pic_items.h"
+
+namespace ns_equipment::screen_text {
+namespace {
+constexpr std::string_view ABILITY_RANGE_COLOR = "#FF0000";
+}
+
+std::string name_grade_line(std::string_view in_name, int32_t in_grade) {
+  const std::string line =
+      ns_hero_ui::str_fill("{0} <{1}>", {std::string(in_name), equipment_mgr::instance().str_grade(in_grade, true)});
+  return util_mgr::instance().str_color(line, ns_pic::get_grade_color_str(in_grade));
+}
+
+std::string name_grade_line(int32_t in_equipment_index) {
+  const equipment_mgr& equipment = equipment_mgr::instance();
+  const auto row = equipment.get_data(in_equipment_index);
+  if (!row) return {};
+  return name_grade_line(equipment.str_name(in_equipment_index), static_cast<int32_t>(row->grade()));
+}
+
+std::string ability_range(int32_t in_equipment_index) {
+  const auto row = equipment_mgr::instance().get_data(in_equipment_index);
+  if (!row || !row->get_ability_data()) return {};
+  return ns_ability::ability_mgr::instance().str_ability_minmax_using_data(row->get_ability_data(), -1,
+                                                                            ABILITY_RANGE_COLOR, false, true);
+}
+
+}  // namespace ns_equipment::screen_text

@@ -1,0 +1,155 @@
+// The manage tab's part and kind grids in the popup, over the packaged
+// tables and the devserver on loopback: the default choice, the two click
+// modes, the click-count reset and the new mark.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "frame/game_info_mgr.h"
+#include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/equipment_inventory.h"
+#include "item_screens/equipment/equipment_screens_test_fixture.h"
+#include "item_screens/equipment/manage_inventory_list.h"
+#include "ui/popup_templates.h"
+
+namespace {
+
+using namespace equipment_screens_test;
+namespace inv = ns_equipment::manage::manage::inventory;
+
+// Stands for the equipping popup: keeps what it was opened with.
+class equip_probe : public ns_popup::popup {
+ public:
+  static inline std::vector<std::vector<std::any>> opened;
+  bool set_info(const obj_list& in_obj_list) override {
+    opened.push_back(in_obj_list ? *in_obj_list : std::vector<std::any>{});
+    return true;
+  }
+
+ protected:
+  void init() override {}
+};
+
+void build_probe(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  in_root.add_component<equip_probe>();
+}
+
+class manage_grid : public equipment_manage_popup {
+ protected:
+  void SetUp() override {
+    equipment_manage_popup::SetUp();
+    static constexpr ns_popup::popup_builder_row PROBE[] = {{index::EQUIPMENT_EQUIP, build_probe}};
+    ns_popup::register_popup_builders(PROBE);
+    equip_probe::opened.clear();
+  }
+  void TearDown() override {
+    game_info_mgr::instance().set_use_double_click(true);
+    equipment_manage_popup::TearDown();
+  }
+  static inv::list* grid(const equipment_manage* in_popup, const char* in_kind) {
+    return part<inv::list>(in_popup, std::string("contents/manage/inventory/") + in_kind + "/list");
+  }
+  static inv::item* row_of(const inv::list* in_list, int32_t in_inventory_index) {
+    for (int i = 0; i < in_list->data_count(); ++i)
+      if (inv::item* row = in_list->GetItemType(i); row && row->inventory_index() == in_inventory_index) return row;
+    return nullptr;
+  }
+  static int equip_opened() { return static_cast<int>(equip_probe::opened.size()); }
+  void close_equip() {
+    mgr().hide(index::EQUIPMENT_EQUIP, false);
+    step(2);
+  }
+};
+
+TEST_F(manage_grid, with_only_rings_the_first_ring_in_store_order_is_chosen_and_its_tab_shown) {
+  item(31, RING);
+  item(30, RING);
+  equipment_manage* popup = open();
+  ASSERT_NE(popup, nullptr);
+  auto* panel = part<inv::inventory>(popup, "contents/manage/inventory");
+  EXPECT_EQ(panel->current_tab(), inv::inventory::RING);
+  inv::list* rings = grid(popup, "ring");
+  ASSERT_NE(rings, nullptr);
+  EXPECT_EQ(rings->data_count(), 2);
+  ASSERT_TRUE(rings->select_item_data());
+  EXPECT_EQ(rings->select_item_data()->inventory_index(),
+            ns_equipment::equipment_info_mgr_my::instance().get_item(ns_equipment::equipment_enum::type::RING)->index_list().front());
+  EXPECT_TRUE(active(popup, "contents/manage/detail/contents"));
+  EXPECT_NE(text_at(popup, "contents/manage/setting_scene"), "");
+}
+
+TEST_F(manage_grid, the_selected_row_clicked_again_or_a_double_click_opens_equipping) {
+  item(10, SWORD);
+  item(11, SWORD);
+  struct mode {
+    bool double_click;
+    int clicks_on_second;  // clicks on the unselected second row
+    int opened;
+  };
+  // Single clicks: the first selects, the second on the selected row opens.
+  // Double clicks: two within 0.4 s open whatever was selected; a third does nothing.
+  for (const mode& m : {mode{false, 2, 1}, mode{true, 3, 1}}) {
+    SCOPED_TRACE(m.double_click ? "double clicks" : "single clicks");
+    game_info_mgr::instance().set_use_double_click(m.double_click);
+    equip_probe::opened.clear();
+    equipment_manage* popup = open();
+    ASSERT_NE(popup, nullptr);
+    inv::list* swords = grid(popup, "sword");
+    ASSERT_EQ(swords->data_count(), 2);
+    inv::item* second = swords->GetItemType(1);
+    ASSERT_NE(second, nullptr);
+    const int32_t chosen = second->inventory_index();
+    second->onClick();
+    EXPECT_EQ(swords->select_item_data()->inventory_index(), chosen) << "selected through the detail's refresh";
+    for (int i = 1; i < m.clicks_on_second; ++i) row_of(swords, chosen)->onClick();
+    step(10);
+    EXPECT_EQ(equip_opened(), m.opened);
+    ASSERT_FALSE(equip_probe::opened.empty());
+    EXPECT_EQ(std::any_cast<int32_t>(equip_probe::opened[0].at(0)), S::GAME);
+    EXPECT_EQ(std::any_cast<int32_t>(equip_probe::opened[0].at(1)), chosen);
+    close_equip();
+    mgr().hide(index::EQUIPMENT_MANAGE, false);
+    step(30);
+  }
+}
+
+TEST_F(manage_grid, the_click_count_clears_after_a_rebuild_and_leaves_a_destroyed_row_alone) {
+  item(10, SWORD);
+  game_info_mgr::instance().set_use_double_click(true);
+  equipment_manage* popup = open();
+  ASSERT_NE(popup, nullptr);
+  inv::item* row = grid(popup, "sword")->GetItemType(0);
+  row->onClick();
+  EXPECT_EQ(row->click_count(), 1);
+  ns_equipment::equipment_mgr::instance().dispatch_refresh();  // the grid rebuilt, the row rebound
+  step(40);
+  EXPECT_EQ(row->click_count(), 0);
+
+  row->onClick();
+  mgr().hide(index::EQUIPMENT_MANAGE, false);  // the row goes before its timer ends
+  step(40);
+  EXPECT_EQ(equip_opened(), 0);
+}
+
+TEST_F(manage_grid, a_new_item_reports_its_mark_once) {
+  ns_equipment::equipment_info_mgr_my::instance().load_from_server(10, SWORD, 0, 0, false, -1, true);
+  item(11, SWORD);
+  equipment_manage* popup = open();  // the new sword is chosen first
+  ASSERT_NE(popup, nullptr);
+  inv::list* swords = grid(popup, "sword");
+  game_info_mgr::instance().set_use_double_click(false);
+  for (int i = 0; i < swords->data_count(); ++i)
+    if (inv::item* row = swords->GetItemType(i); row && row->inventory_index() != 10) row->onClick();
+  for (int i = 0; i < swords->data_count(); ++i)
+    if (inv::item* row = swords->GetItemType(i); row && row->inventory_index() == 10) {
+      row->onClick();
+      EXPECT_FALSE(row->is_new_shown());
+    }
+  drain();
+  EXPECT_EQ(sent("equipment_new_set_req").size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "item_screens/equipment/sort_equipment.h"
+
+#include "engine/game_object.h"
+#include "engine/ui_dropdown.h"
+
+namespace ns_equipment {
+
+void sort_equipment::init_sort_type_list() {
+  create_sort_type_list();
+  using s = ns_sort::sort_enum;
+  for (s::type t : {s::GRADE, s::LV, s::STAT_ATK, s::STAT_DEF, s::STAT_SKILL_ATK, s::STAT_SKILL_DEF, s::STAT_HP})
+    init_sort_type_list_internal(t);
+}
+
+sort_equipment* build_sort_equipment(engine::game_object& io_obj) {
+  auto* chooser = io_obj.add_component<sort_equipment>();
+  chooser->set_dropdown(io_obj.add_component<engine::dropdown>());
+  chooser->init();
+  return chooser;
+}
+
+}  // namespace ns_equipment
