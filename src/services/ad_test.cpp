@@ -81,13 +81,12 @@ TEST_F(ads, a_watch_is_refused_when_the_day_is_used_up_or_the_cooldown_runs) {
     const char* toast;
   };
   // This build offers no advertisements: the cooldown toast uses the gift wording.
-  const row rows[] = {{5, 0, false, "AD_WATCH_FULL"},
+  // The allowed case first: a toast shown earlier would still stand.
+  const row rows[] = {{2, 0, true, nullptr},
+                      {5, 0, false, "AD_WATCH_FULL"},
                       {2, 1, false, "AD_ERROR_COOLTIME_STEAM"},
-                      {2, 0, true, nullptr},
                       {-1, 0, false, "AD_WATCH_FULL"}};
   for (const row& r : rows) {
-    ns_notice::notice_mgr::instance().hide_notice();
-    step(2);
     set_state(r.count, r.cooldown);
     EXPECT_EQ(ad().check_watch_enable(), r.allowed) << r.count << " " << r.cooldown;
     EXPECT_EQ(toast(), r.toast ? text(r.toast) : std::string()) << r.count;

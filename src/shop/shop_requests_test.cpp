@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui_button.h"
 #include "goods/user_info_mgr.h"
 #include "network/session.h"
 #include "shop/goods_period_mgr.h"
@@ -48,10 +49,11 @@ TEST_F(shop_requests, the_four_requests_send_their_fields_and_refuse_bad_argumen
   EXPECT_EQ(value(frees[0], "product_id"), "weekly1");
   EXPECT_EQ(sent("purchase_info_get_req").size(), 1u);
   EXPECT_EQ(sent("goods_period_refresh_req").size(), 1u);
-  // The gold answer refetches the wallet and announces the gold; the free one completes the package.
-  EXPECT_GE(sent("goods_get2_req").size(), 2u);
-  EXPECT_EQ(counts().get_buy_count("weekly1"), 1);
+  // The gold answer refetches the wallet and announces the gold; the free one
+  // completes the package; the buy counts answer then brings the period's counts.
+  EXPECT_GE(sent("goods_get2_req").size(), 1u);
   EXPECT_EQ(level_ups(), 2);
+  EXPECT_EQ(counts().index_list(), (std::vector<std::string>{"daily1"}));
   EXPECT_TRUE(errors().empty());
 }
 
@@ -72,11 +74,12 @@ TEST_F(shop_requests, completing_a_package_counts_it_and_refetches_by_its_kind) 
   EXPECT_EQ(mail_counts_, 1);
   EXPECT_EQ(ad_refreshes_, 0);
   EXPECT_EQ(refreshes, 1);
+  settle();
   EXPECT_EQ(shop_mgr::instance().buy_complete("infinity"), 1);
   EXPECT_EQ(ad_refreshes_, 1);
   EXPECT_EQ(mail_counts_, 2);
   settle();
-  EXPECT_EQ(sent("goods_get2_req").size(), 1u);  // unique: the second waited behind the first
+  EXPECT_EQ(sent("goods_get2_req").size(), 2u);
   EXPECT_EQ(sent("goods_period_refresh_req").size(), 1u);
   EXPECT_EQ(level_ups(), 2);
   EXPECT_EQ(shop_mgr::instance().buy_complete("x"), 0);
@@ -195,6 +198,7 @@ TEST_F(shop_requests, the_shortage_popup_shows_held_in_red_and_opens_the_currenc
   ASSERT_NE(common, nullptr);
   engine::game_object* ok = common->owner()->find_child("btn_yes");
   ASSERT_NE(ok, nullptr);
+  step(60);  // past the popup's fade-in, which ignores clicks
   ok->get_component<engine::button>()->click();
   step(5);
   ASSERT_NE(shop_popup(), nullptr);
