@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/ref.h"
 #include "engine/templates.h"
+#include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "services/ad_overview.h"
@@ -47,7 +49,12 @@ void build_ad_overview(engine::game_object& in_root) {
   rows->start_pos = {0.0f, (LIST_SIZE.y - ROW_SIZE.y) / 2.0f, 0.0f};
   engine::game_object* btn = ns_popup::build_button(in_root, "btn_ad");
   ns_ui::pin_in_parent(*btn, at::BOTTOM, {0.0f, GAP * 2 + HELP_SIZE.y}, BUTTON_SIZE);
-  btn->add_component<btn_common>()->set_txt(btn->find_child("txt")->get_component<engine::text>());
+  auto* common = btn->add_component<btn_common>();
+  common->set_txt(btn->find_child("txt")->get_component<engine::text>());
+  const engine::ref<btn_common> self(common);
+  btn->get_component<engine::button>()->add_on_click([self] {
+    if (self) self->onClick();
+  });
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_help"), at::BOTTOM, {0.0f, GAP}, HELP_SIZE);
   in_root.add_component<overview::ad_overview>();
 }

@@ -20,6 +20,8 @@
 #include "shop/goods_period_info_mgr.h"
 #include "shop/iap_info_mgr.h"
 #include "stage_play.h"
+#include "engine/ui_graphic.h"
+#include "ui/popup.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -29,6 +31,13 @@ using ns_goods_period::goods_period_enum;
 
 class shop_join : public e2e_support::composed_client_test {
  protected:
+  // The stores live as long as the process: each test waits for its own answers.
+  void SetUp() override {
+    ns_shop::iap::iap_info_mgr::instance().reset();
+    ns_goods_period::goods_period_info_mgr::instance().reset();
+    ns_ad::ad_info_mgr::instance().set_watch_count(0);
+    composed_client_test::SetUp();
+  }
   void TearDown() override {
     composed_client_test::TearDown();
     ns_network::session::instance().set_db_index(-1);
@@ -45,9 +54,8 @@ class shop_join : public e2e_support::composed_client_test {
            click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
                        [this] { return app_.scene_name() == "map"; });
   }
-  bool answered(const char* in_name) {
-    return run_until([this, in_name] { return !server_->requests_named(in_name).empty(); }, 600) &&
-           run_until([] { return true; }, 30);
+  bool sent(const char* in_name) {
+    return run_until([this, in_name] { return !server_->requests_named(in_name).empty(); }, 600);
   }
   std::vector<devserver::form_field> form_of(const std::string& in_name, size_t in_at = 0) const {
     const auto sent = server_->requests_named(in_name);
@@ -67,14 +75,14 @@ TEST_F(shop_join, opening_the_map_fetches_the_buy_counts_the_period_packages_and
   EXPECT_EQ(ns_ad::ad_reward_data_mgr::instance().index_list(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
   ASSERT_TRUE(enter_map());
   for (const char* name : {"purchase_info_get_req", "goods_period_refresh_req", "ad_refresh_req"}) {
-    ASSERT_TRUE(answered(name)) << name;
+    ASSERT_TRUE(sent(name)) << name;
     EXPECT_EQ(form_of(name), plain_form) << name;
   }
-  EXPECT_EQ(ns_shop::iap::iap_info_mgr::instance().get_buy_count("daily1"), 1);
-  const auto period = ns_goods_period::goods_period_info_mgr::instance().get_item(goods_period_enum::TYPE_2);
-  ASSERT_NE(period, nullptr);
-  EXPECT_EQ(period->current_day(), 3);
-  EXPECT_EQ(ns_ad::ad_info_mgr::instance().watch_count(), 2);
+  const auto& periods = ns_goods_period::goods_period_info_mgr::instance();
+  ASSERT_TRUE(run_until([&periods] { return periods.get_item(goods_period_enum::TYPE_2) != nullptr; }, 600));
+  EXPECT_EQ(periods.get_item(goods_period_enum::TYPE_2)->current_day(), 3);
+  ASSERT_TRUE(run_until([] { return ns_shop::iap::iap_info_mgr::instance().get_buy_count("daily1") == 1; }, 600));
+  ASSERT_TRUE(run_until([] { return ns_ad::ad_info_mgr::instance().watch_count() == 2; }, 600));
   // The start routine set the advertisements up; this build has no provider.
   EXPECT_EQ(ns_ad::ad_mgr::instance().init(), 0);
   EXPECT_FALSE(ns_ad::ad_mgr::instance().is_fb_ads_enable());
@@ -90,14 +98,16 @@ TEST_F(shop_join, a_period_day_reported_by_the_server_opens_its_overview) {
   // Day 1 lists the daily rewards and, under them, those of the purchase.
   const std::string desc = text_of(overview, "txt_desc");
   EXPECT_EQ(std::count(desc.begin(), desc.end(), '\n'), 2) << desc;
-  EXPECT_NE(text_of(overview, "txt_help1").find("01:02:0"), std::string::npos) << text_of(overview, "txt_help1");
+  // The day countdown runs while the overview shows.
+  ASSERT_TRUE(run_until([&overview] { return text_of(overview, "txt_help1").find("01:02:0") != std::string::npos; },
+                        300));
   // The day's reward went to the mail box: the mail count is asked again.
   ASSERT_TRUE(run_until([this] { return server_->requests_named("message_box_count_get_req").size() >= 2; }, 600));
 }
 
 TEST_F(shop_join, a_watch_from_the_advertisement_overview_pays_at_once_on_this_build) {
   ASSERT_TRUE(enter_map());
-  ASSERT_TRUE(answered("ad_refresh_req"));
+  ASSERT_TRUE(run_until([] { return ns_ad::ad_info_mgr::instance().watch_count() == 2; }, 600));
   ASSERT_TRUE(ns_ad::ad_mgr::instance().show_overview());
   ASSERT_TRUE(run_until([] { return is_show(index::AD_OVERVIEW); }, 600));
   ASSERT_TRUE(run_until([this] { return server_->requests_named("ad_refresh_req").size() >= 2; }, 600));
