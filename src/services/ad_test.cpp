@@ -154,6 +154,35 @@ TEST_F(ads, a_failed_load_ends_the_watch_unpaid_and_the_provider_stays_unusable)
   EXPECT_EQ(sent("ad_watch3_req").size(), 1u);
 }
 
+TEST_F(ads, the_second_provider_pays_at_once_when_not_ready_and_still_plays_once_ready) {
+  engine::create_object("contents_forever")->set_tag(tag_enum::CONTENTS_FOREVER);
+  engine::set_rewarded_video_provider(engine::rewarded_video::kind::SECOND, &provider_);
+  ASSERT_EQ(ad().init(), 1);
+  ASSERT_TRUE(ad().is_video_ads_enable());
+  set_state(0, 0);
+  EXPECT_TRUE(ad().ad_watch_start(ad_enum::NORMAL, true));
+  EXPECT_EQ(ad().showing_ad_type(), ad_enum::NONE);
+  drain();
+  EXPECT_EQ(sent("ad_watch3_req").size(), 1u);
+  provider_.fire_loaded();  // ready now: the reserved video plays
+  EXPECT_EQ(provider_.show_count(), 1);
+  provider_.fire_finished(engine::rewarded_video::FINISH_COMPLETED);
+  drain();
+  EXPECT_EQ(sent("ad_watch3_req").size(), 1u);
+  EXPECT_EQ(ns_ad::video_ads_mgr::instance()->current_state(), ns_ad::video_ads_mgr::state::IDLE);
+  // A ready video that fails while playing pays the watch, reports and leaves the provider unusable.
+  set_state(0, 0);
+  provider_.set_ready(true);
+  EXPECT_TRUE(ad().ad_watch_start(ad_enum::NORMAL, true));
+  EXPECT_EQ(ad().showing_ad_type(), ad_enum::NORMAL);
+  provider_.fire_finished(engine::rewarded_video::FINISH_FAILED);
+  EXPECT_FALSE(ad().is_video_ads_enable());
+  drain();
+  EXPECT_EQ(sent("ad_watch3_req").size(), 2u);
+  ASSERT_FALSE(sent("debug_log_req").empty());
+  EXPECT_EQ(value(sent("debug_log_req").back(), "str").rfind("video_ads fail. ", 0), 0u);
+}
+
 TEST_F(ads, a_failed_refresh_answer_changes_nothing) {
   set_state(2, 40);
   cooltimes().set_remain_sec_reset(500);

@@ -182,7 +182,7 @@ void shop_connect_mgr::apply_period_block(const lib_network::packet_rows& in_row
     if (type == goods_period_enum::NONE) continue;
     goods_period_info_mgr::instance().load_from_server(type, int_at(row, 2), int_at(row, 3));
     if (int_at(row, 1) == 1) {
-      if (const auto& mail = shop_links::instance().mail_count_get) mail();
+      call_shop_link(shop_links::instance().mail_count_get, "mail_count_get");
       goods_period_mgr::instance().show_overview(type, true);
     }
     return;

@@ -14,4 +14,7 @@ struct shop_links {
   static shop_links& instance();
 };
 
+// Runs one of the links; an empty one answers false with one diagnostics line.
+bool call_shop_link(const std::function<bool()>& in_link, const char* in_name);
+
 }  // namespace ns_shop

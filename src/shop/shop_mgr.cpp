@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 #include "frame/sound_mgr.h"
 #include "frame/util_mgr.h"
@@ -30,13 +29,6 @@ std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_k
 
 logic::enums::obj_list params(std::vector<std::any> in_items) {
   return std::make_shared<std::vector<std::any>>(std::move(in_items));
-}
-
-// Runs a link toward the player services; an empty one is reported once per call.
-bool call_link(const std::function<bool()>& in_link, const char* in_name) {
-  if (in_link) return in_link();
-  engine::report(shop_mgr::TAG, std::string("shop_links.") + in_name + " is empty");
-  return false;
 }
 
 }  // namespace
@@ -129,9 +121,9 @@ int shop_mgr::buy_complete(const std::string& in_product_id) {
   show_buy_succ_popup(product->title());
   play_level_up();
   ns_goods::goods_connect_mgr::instance().goods_get();
-  call_link(shop_links::instance().mail_count_get, "mail_count_get");
+  call_shop_link(shop_links::instance().mail_count_get, "mail_count_get");
   if (product->category() == iap::iap_enum::category::INFINITE)
-    call_link(shop_links::instance().ad_refresh, "ad_refresh");
+    call_shop_link(shop_links::instance().ad_refresh, "ad_refresh");
   else if (product->category() == iap::iap_enum::category::PERIOD)
     shop_connect_mgr::instance().goods_period_refresh();
   dispatch_refresh();

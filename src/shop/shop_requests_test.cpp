@@ -5,6 +5,7 @@
 #include "goods/user_info_mgr.h"
 #include "network/session.h"
 #include "shop/goods_period_mgr.h"
+#include "shop/goods_period_slot.h"
 #include "shop/iap_data_mgr.h"
 #include "shop/shop_connect_mgr.h"
 #include "shop/shop_mgr.h"
@@ -206,6 +207,30 @@ TEST_F(shop_requests, the_shortage_popup_shows_held_in_red_and_opens_the_currenc
   EXPECT_FALSE(shop_mgr::instance().show_goods_shortage_popup(ns_goods::goods_enum::CASH, 10));
   EXPECT_EQ(ns_shop::shop_mgr::shop_tab_of(ns_goods::goods_enum::KEY_STONE), ns_shop::shop::GACHA_BOX);
   EXPECT_EQ(ns_shop::shop_mgr::shop_tab_of(ns_goods::goods_enum::RUBY), ns_shop::shop::PACKAGE);
+}
+
+TEST_F(shop_requests, a_period_slot_shows_the_progress_and_hides_while_it_is_unknown) {
+  engine::game_object* slot_obj = engine::create_object("slot");
+  slot_obj->set_active(false);
+  engine::create_object("txt_", slot_obj)->add_component<engine::text>();
+  auto* slot = slot_obj->add_component<ns_goods_period::goods_period_slot>();
+  slot->type_ = goods_period_enum::TYPE_1;
+  periods().load_from_server(goods_period_enum::TYPE_1, 1, 30);
+  slot_obj->set_active(true);
+  EXPECT_TRUE(slot_obj->active_self());
+  EXPECT_EQ(slot_obj->find_child("txt_")->get_component<engine::text>()->get_text(), "1/30");
+  // Asking again empties the store until the answer: the slot hides meanwhile.
+  connect().goods_period_refresh();
+  EXPECT_FALSE(slot_obj->active_self());
+  drain();
+  EXPECT_FALSE(slot_obj->active_self());  // the fixture's answer holds TYPE_2 only
+  EXPECT_EQ(periods().index_list(), (std::vector<goods_period_enum::TYPE>{goods_period_enum::TYPE_2}));
+  // Rows the store refuses: NONE, day 0, a day past the last, a type held already.
+  EXPECT_EQ(periods().load_from_server(goods_period_enum::NONE, 1, 30), 0);
+  EXPECT_EQ(periods().load_from_server(goods_period_enum::TYPE_1, 0, 30), 0);
+  EXPECT_EQ(periods().load_from_server(goods_period_enum::TYPE_1, 31, 30), 0);
+  EXPECT_EQ(periods().load_from_server(goods_period_enum::TYPE_2, 1, 30), 0);
+  EXPECT_FALSE(ns_goods_period::goods_period_mgr::instance().show_overview(goods_period_enum::NONE, false));
 }
 
 }  // namespace
