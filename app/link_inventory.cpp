@@ -80,6 +80,7 @@
 #include "lobby/lobby_links.h"
 #include "hero_screens/hero_pick_links.h"
 #include "hero_screens/hero_screen_links.h"
+#include "shop/shop_links.h"
 #include "battle/frame/battle_frame_links.h"
 #include "guild/core/guild_links.h"
 #include "world_map/stage_select_links.h"
@@ -516,6 +517,7 @@ std::vector<link_slot> composed_links() {
          {"soldier_show_manage", bool(l.soldier_show_manage)},
          {"pick_shop_show_manage", bool(l.pick_shop_show_manage)},
          {"shop_show_package", bool(l.shop_show_package)},
+         {"shop_event_refresh", bool(l.shop_event_refresh)},
          {"guild_viewing_stage_index", bool(l.guild_viewing_stage_index)},
          {"guild_show_overview", bool(l.guild_show_overview)},
          {"guild_show_my_region", bool(l.guild_show_my_region)},
@@ -871,6 +873,10 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_hero_ui::hero_pick_links::instance();
     add(out, "hero_pick_links",
         {{"build_pick_part", bool(l.build_pick_part)}, {"pick_confirm", bool(l.pick_confirm)}});
+  }
+  {
+    const auto& l = ns_shop::shop_links::instance();
+    add(out, "shop_links", {{"mail_count_get", bool(l.mail_count_get)}, {"ad_refresh", bool(l.ad_refresh)}});
   }
   return out;
 }

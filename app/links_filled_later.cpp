@@ -14,7 +14,6 @@ constexpr link_filled_later LATER[] = {
     // equipment, cards and who wears what
     {"reward_name_links.equipment_free_name", "items"},
     // cards and decks: what later subsystems fill
-    {"card_links.shop_row", "shop"},
     {"card_links.guild_is_equipped", "guild"},
     {"card_links.guild_stage_of", "guild"},
     {"card_links.guild_slot_of", "guild"},
@@ -24,7 +23,6 @@ constexpr link_filled_later LATER[] = {
     {"card_links.guild_reset_slot", "guild"},
     {"card_links.guild_party_get", "guild"},
     {"card_links.guild_unequip_all", "guild"},
-    {"equipment_links.shop_row", "shop"},
     // parties: what the guild war, the arena, the world map and the soldier slots fill
     {"party_links.region_party", "guild"},
     {"party_links.region_of_hero", "guild"},
@@ -59,10 +57,6 @@ constexpr link_filled_later LATER[] = {
     {"logout_resets.DARK_EYE", "arena"},
     {"reward_overview_links.show_dungeon_select", "arena"},
     {"reward_overview_links.str_dungeon_name", "arena"},
-    // shop
-    {"goods_mgr_links.show_goods_shortage_popup", "shop"},
-    {"goods_mgr_links.show_shop", "shop"},
-    {"goods_mgr_links.show_ruby_shop", "shop"},
     // missions, trophies and player services
     {"tower_links.trophy_ratio", "services"},
     {"picture_links.trophy_pic", "services"},
@@ -78,7 +72,6 @@ constexpr link_filled_later LATER[] = {
     {"reward_overview_links.show_trophy_random", "services"},
     // hero and soldier screens
     // hero stats, battle units, wear, parties and missions, as the hero rules reach them
-    {"hero_links.shop_row", "shop"},
     {"hero_links.show_pick_shop_hero", "shop"},
     // the world map scene
     {"scene_map_links.guild_show_board", "guild"},
@@ -101,16 +94,11 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.dark_eye_name", "arena"},
     {"scene_map_links.dark_eye_check_clear_prev_stage", "arena"},
     {"scene_map_links.dark_eye_show_select_popup", "arena"},
-    {"scene_map_links.shop_purchase_info_get", "shop"},
-    {"scene_map_links.shop_goods_period_refresh", "shop"},
-    {"scene_map_links.ad_init", "services"},
-    {"scene_map_links.ad_refresh", "services"},
     {"scene_map_links.attendance_refresh", "services"},
     {"scene_map_links.review_check_show_request", "services"},
     {"scene_map_links.card_show_manage_guild", "item_screens"},
     {"scene_map_links.soldier_show_manage", "hero_screens"},
     {"scene_map_links.pick_shop_show_manage", "shop"},
-    {"scene_map_links.shop_show_package", "shop"},
     {"scene_map_links.guild_show_overview", "guild"},
     {"scene_map_links.guild_show_my_region", "guild"},
     {"scene_map_links.guild_show_ranking", "guild"},

@@ -237,6 +237,13 @@ const std::vector<request_rule>& table() {
       {"message_box_text_get_req", game, {{"lang_type"}, {"msg_list"}}},
       {"message_box_take2_req", game, {{"uid"}, {"msg_list"}, {"db_idx"}}},
       {"coupon_use_req", game, {{"uid"}, {"coupon"}, {"db_idx"}}},
+      // The shop's purchases, buy counts and period packages; the advertisement state and watch.
+      {"purchase_gold_req", game, {{"uid"}, {"index"}, {"db_idx"}}},
+      {"purchase_free_req", game, {{"uid"}, {"product_id"}, {"db_idx"}}},
+      {"purchase_info_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"goods_period_refresh_req", game, {{"uid"}, {"db_idx"}}},
+      {"ad_refresh_req", game, {{"uid"}, {"db_idx"}}},
+      {"ad_watch3_req", game, {{"uid"}, {"db_idx"}}},
 
       // The arena: its state, opponents, battles, counter, lists and standards;
       // the opponent line-up carries the opponent's uid and database index.

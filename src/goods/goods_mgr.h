@@ -76,6 +76,12 @@ class goods_mgr {
   std::string str_cost(int32_t in_type, int32_t in_index, int32_t in_value, bool in_new_line) const {
     return util_str_.str_cost(in_type, in_index, in_value, in_new_line);
   }
+  // The cost text of a shop row (any row type with goods_type() and cost(),
+  // the shop's table rows): the currency form above; empty for no row.
+  template <class ShopRow>
+  std::string str_cost(const ShopRow* in_row, bool in_add_name) const {
+    return in_row ? str_cost(in_row->goods_type(), in_row->cost(), in_add_name) : std::string();
+  }
 
   // The wallet, then every counted kind, to 0. True.
   bool reset_goods();

@@ -32,7 +32,9 @@ class platform_mgr final : public ns_custom::callback::CustomCallback {
   // account service (not the pure-PC e-mail sign-in).
   bool is_mobile() const { return conf::is_mobile; }
   bool is_pure_pc() const { return false; }
-  bool is_ad_enable() const { return true; }
+  // Rewarded advertisements are offered only where an advertisement SDK
+  // serves; this build has none, so screens use the gift wording.
+  bool is_ad_enable() const { return false; }
   // The variant's name; empty without one.
   std::string str_current_platform_name() const;
 

@@ -240,6 +240,18 @@ int menu_alarm::set_alarm(int32_t in_count) {
   return mark->set_count(in_count) ? 1 : 0;
 }
 
+void menu_alarm_shop::awake() {
+  add_event();
+  refresh();
+}
+
+bool menu_alarm_shop::add_event() {
+  if (!ComponentCustomCallback::add_event()) return false;
+  if (multicast_event<void()>* shop = links().shop_event_refresh ? links().shop_event_refresh() : nullptr)
+    listen(*shop, this, &menu_alarm_shop::onShopRefresh);
+  return true;
+}
+
 int menu_alarm_shop::refresh() {
   engine::game_object* mark = owner()->find_child("obj_free");
   if (!mark) {

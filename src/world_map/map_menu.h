@@ -89,14 +89,17 @@ class menu_alarm : public ns_custom::callback::ComponentCustomCallback {
   engine::ref<::alarm_count> alarm_;
 };
 
-// The shop's free-item mark: no condition shows it yet, so every refresh hides it.
-class menu_alarm_shop : public engine::component {
+// The shop's free-item mark: no condition shows it yet, so every refresh hides
+// it. It refreshes on the shop's refresh event (scene_map_links).
+class menu_alarm_shop : public ns_custom::callback::ComponentCustomCallback {
  public:
   static constexpr std::string_view TAG = "ns_scene_map.menu_alarm_shop";
+  bool add_event() override;
   int refresh();
+  void onShopRefresh() { refresh(); }
 
  protected:
-  void awake() override { refresh(); }
+  void awake() override;
 };
 
 // Puts a mark of the kind on a button: a child "alarm" with its badge.

@@ -49,6 +49,23 @@ TEST_F(map_menu, a_menu_screen_already_open_only_comes_to_the_top_and_becomes_cu
   EXPECT_FALSE(bar->check_show(popup_test::index::NONE));
 }
 
+TEST_F(map_menu, the_shop_mark_refreshes_on_the_shops_refresh_event) {
+  multicast_event<void()> shop_refresh;
+  scene_map_links& links = scene_map_links::instance();
+  links.shop_event_refresh = [&shop_refresh] { return &shop_refresh; };
+  engine::game_object* button = engine::create_object("btn_shop");
+  engine::game_object* mark = engine::create_object("obj_free", button);
+  button->add_component<menu_alarm_shop>();
+  EXPECT_FALSE(mark->active_self());
+  mark->set_active(true);
+  EXPECT_TRUE(shop_refresh.dispatch());
+  EXPECT_FALSE(mark->active_self());
+  engine::destroy(button);
+  step(2);
+  EXPECT_FALSE(shop_refresh.dispatch());  // the destroyed mark no longer listens
+  links.shop_event_refresh = nullptr;
+}
+
 TEST_F(map_menu, buff_slots_are_made_for_the_teams_holding_buffs_on_every_map_refresh) {
   register_slot_guild_templates();
   scene_map_links& l = scene_map_links::instance();

@@ -139,6 +139,9 @@ struct scene_map_links {
   std::function<void(int32_t in_scene_index)> soldier_show_manage;
   std::function<void()> pick_shop_show_manage;
   std::function<void()> shop_show_package;
+  // The shop's refresh event (buy counts or packages changed), which the
+  // shop mark follows; null without one.
+  std::function<multicast_event<void()>*()> shop_event_refresh;
   std::function<int32_t()> guild_viewing_stage_index;
   std::function<void()> guild_show_overview;
   std::function<void()> guild_show_my_region;

@@ -4,8 +4,8 @@
 //   reads outside the fields, a walk that succeeds leaves every step on an
 //   "end", and a failed walk runs no plugged call;
 // - with the readers the composed client plugs in (settings row, tutorials,
-//   goods, reward boxes, tactics, the guild team, seen comics, owned notes, missions and
-//   mail): an answer that measures well is walked whole by them (a real reader that stops off its
+//   goods, reward boxes, tactics, the guild team, seen comics, owned notes, the
+//   advertisement table, missions and mail): an answer that measures well is walked whole by them (a real reader that stops off its
 //   list's "end" is a reader's fault), a damaged one leaves the settings
 //   state exactly as it was, the box inventory keeps its size range and the
 //   story sets hold only indexes of 0 or more either way.
@@ -22,6 +22,7 @@
 #include "goods/reward_box_info_mgr.h"
 #include "network/basic_info_walk.h"
 #include "network/game_connect_mgr.h"
+#include "services/ad_reward_data_mgr.h"
 #include "services/mission_daily_info_mgr.h"
 #include "services/mission_info_mgr.h"
 #include "network/http_connect.h"
@@ -92,6 +93,13 @@ void check_party_sets() {
     }
 }
 
+// The advertisement table keeps only watch numbers from 1 with valid rewards.
+void check_ad_table() {
+  const ns_ad::ad_reward_data_mgr& table = ns_ad::ad_reward_data_mgr::instance();
+  for (int32_t count : table.index_list())
+    if (const auto reward = table.get_item(count); count < 1 || !reward || !reward->is_valid()) std::abort();
+}
+
 // The mission readers keep no entry under -1, whatever the rows read.
 void check_missions() {
   for (int32_t index : ns_mission::mission::mission_info_mgr::instance().index_list())
@@ -116,5 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto note : ns_story_note::story_note_info_mgr::instance().index_list())
     if (note < 0) std::abort();
   check_missions();
+  check_ad_table();
   return 0;
 }
