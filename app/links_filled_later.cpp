@@ -10,7 +10,6 @@ constexpr link_filled_later LATER[] = {
     // combat: skills, sub-weapons, effects and team-wide buffs
     {"unit_skill_links.infinity_tower_floor", "arena"},
     {"unit_skill_links.dungeon_last_played_lv", "arena"},
-    {"global_buff_links.refresh_trophies", "services"},
     {"global_buff_links.refresh_guild_connect", "guild"},
     {"global_buff_links.refresh_guild_stage", "guild"},
     // equipment, cards and who wears what
@@ -78,18 +77,8 @@ constexpr link_filled_later LATER[] = {
     {"goods_mgr_links.show_goods_shortage_popup", "shop"},
     {"goods_mgr_links.show_shop", "shop"},
     {"goods_mgr_links.show_ruby_shop", "shop"},
-    // missions, trophies and player services
-    {"picture_links.trophy_pic", "services"},
-    {"picture_links.trophy_name", "services"},
-    {"picture_links.trophy_data", "services"},
+    // player services: the chat
     {"logout_resets.CHAT", "services"},
-    {"reward_take_links.trophy_add", "services"},
-    {"reward_take_links.trophy_take_random", "services"},
-    {"reward_take_links.trophy_exists", "services"},
-    {"reward_take_links.trophy_get", "services"},
-    {"reward_name_links.trophy_list_exists", "services"},
-    {"reward_overview_links.show_trophy", "services"},
-    {"reward_overview_links.show_trophy_random", "services"},
     // hero and soldier screens
     {"battle_stat_links.show_soldier_overview", "hero_screens"},
     {"battle_stat_links.show_hero_manage", "hero_screens"},
@@ -148,8 +137,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.shop_goods_period_refresh", "shop"},
     {"scene_map_links.ad_init", "services"},
     {"scene_map_links.ad_refresh", "services"},
-    {"scene_map_links.attendance_refresh", "services"},
-    {"scene_map_links.review_check_show_request", "services"},
     {"scene_map_links.refresh_guild_team_buffs", "combat"},
     {"scene_map_links.card_show_manage_guild", "item_screens"},
     {"scene_map_links.soldier_show_manage", "hero_screens"},
@@ -160,7 +147,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.guild_show_my_region", "guild"},
     {"scene_map_links.guild_show_ranking", "guild"},
     {"scene_map_links.free_pick_count", "shop"},
-    {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
     {"reserved_mode_links.dungeon", "arena"},
@@ -191,7 +177,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.dark_eye_monster_lv", "arena"},
     {"stage_select_links.guild_defense_party", "guild"},
     {"stage_result_links.dungeon_stage_index", "arena"},
-    {"stage_result_links.review_check_show_request", "services"},
     // the hero screens: the overview body, its detail widgets and the other growth sub-parts
     {"hero_screen_links.build_contents", "hero_screens"},
     {"hero_screen_links.build_normal_attack_brief", "hero_screens"},
@@ -205,9 +190,7 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_sort_equipment", "item_screens"},
     {"hero_screen_links.build_reinforcement_lv", "item_screens"},
     {"hero_screen_links.build_btn_analyze", "item_screens"},
-    // the arena core: the opponent's trophies and the guild war's load failure
-    {"pvp_links.enemy_trophy_reset", "services"},
-    {"pvp_links.enemy_trophy_load", "services"},
+    // the arena core: the guild war's load failure
     {"pvp_links.guild_set_fail_outgame", "guild"},
     // the pick shop's hero pick part in the all-heroes popup and its purchase confirmation
     {"hero_pick_links.build_pick_part", "shop"},
