@@ -36,7 +36,7 @@ void item::refresh_complete() {
 }
 
 void list::remake() {
-  if (!did_init()) return;
+  if (!did_init()) Init();
   RecycleAll();
   const attendance_info_mgr& store = attendance_info_mgr::instance();
   for (int32_t day : store.index_list())

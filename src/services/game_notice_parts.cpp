@@ -47,7 +47,8 @@ void item::onDetailClick() {
 }
 
 void list::make_items() {
-  if (!did_init() || !source_.store) return;
+  if (!source_.store) return;
+  if (!did_init()) Init();
   RecycleAll();
   const ns_game_notice::notice_store& store = *source_.store();
   const std::string label = lang_mgr::instance().get_text(source_.btn_key);
