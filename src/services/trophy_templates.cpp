@@ -7,6 +7,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "services/album.h"
 #include "services/attendance_manage.h"
 #include "services/event_take_popup.h"
 #include "services/game_notice_parts.h"
@@ -275,6 +276,8 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 
 }  // namespace
 
-int register_trophy_popup_templates() { return register_entry_templates() + ns_popup::register_popup_builders(BUILDERS); }
+int register_trophy_popup_templates() {
+  return register_entry_templates() + ns_popup::register_popup_builders(BUILDERS) + ns_album::register_album_templates();
+}
 
 }  // namespace ns_services

@@ -2,7 +2,8 @@
 // the composed client against the devserver: entering the map asks for the
 // attendance day, the bottom menu's trophy button opens the trophy manager,
 // a trophy bought from its overview is reported with its price and comes
-// back with the refetch, and the HUD's event button opens the notices.
+// back with the refetch, the HUD's event button opens the notices and its
+// album button the album.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,6 +90,11 @@ TEST_F(trophies_join, the_map_menu_opens_the_trophies_and_a_bought_trophy_is_rep
                           [] { return is_show(index::ATTENDANCE); }));
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("notice_get_req").empty(); }, 600));
   EXPECT_TRUE(form_of("notice_get_req").empty());
+  ns_popup::popup_mgr::instance().hide(index::ATTENDANCE, false);
+
+  // The HUD's album button.
+  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_album"); },
+                          [] { return is_show(index::ALBUM); }));
 }
 
 }  // namespace
