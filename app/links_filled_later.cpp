@@ -8,7 +8,6 @@ namespace {
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
     // combat: skills, sub-weapons, effects and team-wide buffs
-    {"global_buff_links.refresh_trophies", "services"},
     {"global_buff_links.refresh_guild_connect", "guild"},
     {"global_buff_links.refresh_guild_stage", "guild"},
     // equipment, cards and who wears what
@@ -57,20 +56,9 @@ constexpr link_filled_later LATER[] = {
     {"logout_resets.DARK_EYE", "arena"},
     {"reward_overview_links.show_dungeon_select", "arena"},
     {"reward_overview_links.str_dungeon_name", "arena"},
-    // missions, trophies and player services
+    // player services: the tower's trophy ratio and the chat
     {"tower_links.trophy_ratio", "services"},
-    {"picture_links.trophy_pic", "services"},
-    {"picture_links.trophy_name", "services"},
-    {"picture_links.trophy_data", "services"},
     {"logout_resets.CHAT", "services"},
-    {"reward_take_links.trophy_add", "services"},
-    {"reward_take_links.trophy_take_random", "services"},
-    {"reward_take_links.trophy_exists", "services"},
-    {"reward_take_links.trophy_get", "services"},
-    {"reward_name_links.trophy_list_exists", "services"},
-    {"reward_overview_links.show_trophy", "services"},
-    {"reward_overview_links.show_trophy_random", "services"},
-    // hero and soldier screens
     // hero stats, battle units, wear, parties and missions, as the hero rules reach them
     {"hero_links.show_pick_shop_hero", "shop"},
     // the world map scene
@@ -94,8 +82,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.dark_eye_name", "arena"},
     {"scene_map_links.dark_eye_check_clear_prev_stage", "arena"},
     {"scene_map_links.dark_eye_show_select_popup", "arena"},
-    {"scene_map_links.attendance_refresh", "services"},
-    {"scene_map_links.review_check_show_request", "services"},
     {"scene_map_links.card_show_manage_guild", "item_screens"},
     {"scene_map_links.soldier_show_manage", "hero_screens"},
     {"scene_map_links.pick_shop_show_manage", "shop"},
@@ -103,7 +89,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.guild_show_my_region", "guild"},
     {"scene_map_links.guild_show_ranking", "guild"},
     {"scene_map_links.free_pick_count", "shop"},
-    {"scene_map_links.attendance_show_notice", "services"},
     {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
     {"reserved_mode_links.dungeon", "arena"},
@@ -125,7 +110,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.dark_eye_monster_lv", "arena"},
     {"stage_select_links.guild_defense_party", "guild"},
     {"stage_result_links.dungeon_stage_index", "arena"},
-    {"stage_result_links.review_check_show_request", "services"},
     // the hero screens: the overview body and its detail widgets
     {"hero_screen_links.build_contents", "hero_screens"},
     {"hero_screen_links.build_normal_attack_brief", "hero_screens"},
@@ -135,9 +119,6 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_skill", "hero_screens"},
     {"hero_screen_links.build_ability_desc", "hero_screens"},
     {"hero_screen_links.build_btn_analyze", "item_screens"},
-    // the arena core: the opponent's trophies
-    {"pvp_links.enemy_trophy_reset", "services"},
-    {"pvp_links.enemy_trophy_load", "services"},
     // the guild war core: region defences fill these
     {"guild_links.party_get", "guild"},
     {"guild_links.party_user_get", "guild"},

@@ -244,6 +244,17 @@ const std::vector<request_rule>& table() {
       {"goods_period_refresh_req", game, {{"uid"}, {"db_idx"}}},
       {"ad_refresh_req", game, {{"uid"}, {"db_idx"}}},
       {"ad_watch3_req", game, {{"uid"}, {"db_idx"}}},
+      // Trophies, attendance, notices and guides (no form at all), login events.
+      {"trophy_add_req", game,
+       {{"uid"}, {"idx"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}}},
+      {"trophy_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"trophy_lv_add_req", game,
+       {{"uid"}, {"idx"}, {"lv"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}}},
+      {"attendance_refresh2_req", game, {{"uid"}, {"db_idx"}}},
+      {"notice_get_req", game, {}},
+      {"guide_get_req", game, {}},
+      {"event_191024_req", game, {{"uid"}, {"db_idx"}}},
+      {"event_200317_req", game, {{"uid"}, {"db_idx"}}},
 
       // The arena: its state, opponents, battles, counter, lists and standards;
       // the opponent line-up carries the opponent's uid and database index.

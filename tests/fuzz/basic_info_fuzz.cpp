@@ -5,8 +5,9 @@
 //   "end", and a failed walk runs no plugged call;
 // - with the readers the composed client plugs in (settings row, tutorials,
 //   goods, reward boxes, tactics, the guild team, seen comics, owned notes, the
-//   advertisement table, missions and mail): an answer that measures well is walked whole by them (a real reader that stops off its
-//   list's "end" is a reader's fault), a damaged one leaves the settings
+//   advertisement table, missions, mail, owned trophies and attendance days):
+//   an answer that measures well is walked whole by them (a real reader that
+//   stops off its list's "end" is a reader's fault), a damaged one leaves the settings
 //   state exactly as it was, the box inventory keeps its size range and the
 //   story sets hold only indexes of 0 or more either way.
 #include <cstdint>
@@ -23,8 +24,10 @@
 #include "network/basic_info_walk.h"
 #include "network/game_connect_mgr.h"
 #include "services/ad_reward_data_mgr.h"
+#include "services/attendance_info_mgr.h"
 #include "services/mission_daily_info_mgr.h"
 #include "services/mission_info_mgr.h"
+#include "services/trophy_info.h"
 #include "network/http_connect.h"
 #include "network/util_network.h"
 #include "parties/party_info_mgr.h"
@@ -108,6 +111,20 @@ void check_missions() {
     if (index < 0) std::abort();
 }
 
+// The trophy and attendance readers keep no trophy below level 1 and no
+// day reward the store's rule refuses.
+void check_trophies_and_attendance() {
+  const ns_trophy::trophy_info_mgr& trophies = ns_trophy::trophy_info_mgr_my::instance();
+  for (int32_t index : trophies.index_list())
+    if (index < 0 || trophies.get_level(index) < 1) std::abort();
+  const ns_attendance::attendance_info_mgr& days = ns_attendance::attendance_info_mgr::instance();
+  for (int32_t day : days.index_list()) {
+    const auto info = days.get_item(day);
+    if (day < 1 || !info || info->reward_value() < 1 || info->reward_index() < 0 || info->reward_type() == -1)
+      std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -125,5 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (note < 0) std::abort();
   check_missions();
   check_ad_table();
+  check_trophies_and_attendance();
   return 0;
 }
