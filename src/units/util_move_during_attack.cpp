@@ -78,11 +78,18 @@ void gather_teammates(const unit& in_unit, const grid_cell& in_around, cell_mask
   if (side == nullptr) return;
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   cells.clear();
-  for (int32_t row = in_around.row - 1; row <= in_around.row + 1; ++row)
-    for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
-      if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0 && row >= 0 && col >= 0 &&
-          row < grid.max_row() && col < grid.max_col())
-        cells.push_back(col + row * grid.max_col());
+  const auto add_cell = [&](int32_t in_row, int32_t in_col) {
+    if (in_row >= 0 && in_col >= 0 && in_row < grid.max_row() && in_col < grid.max_col())
+      cells.push_back(in_col + in_row * grid.max_col());
+  };
+  // Most reads are of the own cell alone.
+  if (in_cells == OWN_CELL) {
+    add_cell(in_around.row, in_around.col);
+  } else {
+    for (int32_t row = in_around.row - 1; row <= in_around.row + 1; ++row)
+      for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
+        if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0) add_cell(row, col);
+  }
   side->get_units_in_cells(cells, units);
   for (unit* each : units) {
     if (each == nullptr || each == &in_unit) continue;
