@@ -53,7 +53,7 @@ class hero_equipment_tab : public fixture {
     tab_ = tab_obj_->get_component<ns_hero_ui::manage::equipment_ui::equipment>();
   }
   void TearDown() override {
-    game_info_mgr::instance().set_use_double_click(false);
+    game_info_mgr::instance().set_use_double_click(true);  // the desktop default
     equipment_mgr::instance().set_utils({});
     fixture::TearDown();
   }
@@ -179,6 +179,7 @@ TEST_F(hero_equipment_tab, double_clicks_within_four_tenths_equip_once_and_slow_
 }
 
 TEST_F(hero_equipment_tab, on_touch_builds_the_first_tap_selects_and_a_second_tap_on_it_equips) {
+  game_info_mgr::instance().set_use_double_click(false);
   item(10, CANE);
   open();
   inventory()->onClickTab(inv::WEAPON_CANE);

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/app_services.h"
 #include "frame/game_info_mgr.h"
 #include "services/attendance_connect_mgr.h"
@@ -105,7 +108,11 @@ TEST_F(attendance, a_day_without_grant_marks_only_a_change_and_day_zero_is_an_er
   answer({"0", "1", "x", "0", "1", "50", "100"});
   EXPECT_EQ(store().current_day(), 6) << "day 0 and an unreadable day change nothing";
   EXPECT_EQ(store().count(), 0);
-  drain();
+  // The debug log is a direct send no drain waits for: wait for the server to hold it.
+  for (int i = 0; i < 500 && sent("debug_log_req").empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    step();
+  }
   const auto logs = sent("debug_log_req");
   ASSERT_FALSE(logs.empty());
   EXPECT_NE(value(logs[0], "str").find("attendance_refresh_ans"), std::string::npos);
