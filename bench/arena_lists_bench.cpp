@@ -1,7 +1,8 @@
 // The arena ranking's paging: the 100th page of 20 rows appended to a list
-// holding 1,980 (2,000 after), each row drawing its player's party of five
-// heroes, then the view updated. Each iteration is one page; the list is
-// rebuilt to 1,980 rows outside the timing. Target: under 0.5 ms.
+// holding 1,980 (2,000 after) and scrolled to its end, each row in view
+// drawing its player's party of five heroes, then the view updated. Each
+// iteration is one page; the list is rebuilt to 1,980 rows outside the
+// timing. Target: under 0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -52,9 +53,12 @@ ranking::list* make_list() {
   return rows;
 }
 
+// The held rows, scrolled to the last ones, where the next page is asked.
 void fill_to(ranking::list* in_list, int in_rows) {
   in_list->RecycleAll();
   for (int32_t first = 1; first <= in_rows; first += PAGE) in_list->make_items(page_from(first));
+  in_list->scrollOffset = in_list->min_scroll_offset();
+  in_list->ViewUpdate(false);
 }
 
 void arena_ranking_append_page(benchmark::State& state) {

@@ -45,7 +45,7 @@ void build_standard_row(engine::game_object& in_root) {
 // An offered reward: picture, its text, and the take button.
 void build_offered_reward(engine::game_object& in_root, const char* in_name, float in_x) {
   engine::game_object* reward = child(in_root, in_name);
-  ns_ui::pin_in_parent(*reward, BOTTOM, {in_x, 80.0f}, {240.0f, 180.0f});
+  ns_ui::pin_in_parent(*reward, MIDDLE, {in_x, -90.0f}, {240.0f, 200.0f});
   ns_ui::pin_in_parent(*child(*reward, "pic_obj_transform"), TOP, {0.0f, 0.0f}, PIC_SIZE);
   engine::game_object* text = ns_popup::build_text(*reward, "txt_reward");
   ns_ui::pin_in_parent(*text, MIDDLE, {0.0f, -20.0f}, {240.0f, 30.0f});
@@ -69,7 +69,8 @@ void build_pvp_basic_reward_standard(engine::game_object& in_root) {
 
 void build_pvp_basic_season_result(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_record"), TOP, {0.0f, -30.0f}, {700.0f, 120.0f});
+  // Inside the panel at the popup's middle: the record above, the two rewards side by side below.
+  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_record"), MIDDLE, {0.0f, 140.0f}, {700.0f, 120.0f});
   build_offered_reward(in_root, "reward1", -150.0f);
   build_offered_reward(in_root, "reward2", 150.0f);
   in_root.add_component<season_result::pvp_basic_season_result>();

@@ -90,6 +90,9 @@ TEST_F(arena_stage, opening_shows_the_standing_and_the_arena_field) {
 }
 
 TEST_F(arena_stage, the_reward_tab_opened_before_the_standards_fills_itself_when_they_arrive) {
+  devserver::scripted_answer late;  // the standards arrive well after the popup is up
+  late.delay_ms = 600;
+  link.server->script("pvp_basic_standard_get2_req", late);
   pvp_basic_select* popup = open({0, -1});
   stage::part_stage* panel = stage_of(popup);
   ASSERT_NE(panel, nullptr);
