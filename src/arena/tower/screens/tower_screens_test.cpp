@@ -135,11 +135,15 @@ TEST_F(tower_screens, the_return_popup_prices_the_cooldown_and_the_boost_and_ref
   auto* returning = shown<infinity_tower_return>(index::INFINITY_TOWER_RETURN);
   ASSERT_NE(returning, nullptr);
   EXPECT_TRUE(returning->is_return_ing());
+  returning->onReturnConfirm(std::make_shared<std::vector<std::any>>(std::vector<std::any>{true, true}));
+  EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(ns_goods::goods_enum::STAR_STONE), 400)
+      << "a second confirm during the delay takes nothing";
   step(90);  // the 1.3 s pick delay
   drain();
   drain();
   EXPECT_EQ(value("infinity_tower_return_req", "direct_value"), "600");
   EXPECT_EQ(value("infinity_tower_return_req", "goods_value"), "66");
+  EXPECT_EQ(sent("infinity_tower_return_req").size(), 1u);
 }
 
 TEST_F(tower_screens, a_refused_entry_check_frees_the_return_popup_and_fetches_the_goods_again) {
