@@ -1,5 +1,5 @@
 // Any answer to any request of the start-up, login, account, tutorial,
-// arena and guild war protocols, fed through the composed client: the input's first line names
+// arena, tower and guild war protocols, fed through the composed client: the input's first line names
 // the request, the rest is the answer body. The request is made by its real
 // operation through the session (so its real handler is the one that gets
 // the answer), the body goes through the transport's own split, and the
@@ -22,6 +22,7 @@
 #include "arena/pvp/pvp_basic_connect_mgr.h"
 #include "arena/pvp/pvp_connect_mgr.h"
 #include "arena/pvp/standard_data_mgr.h"
+#include "arena/tower/infinity_tower_connect_mgr.h"
 #include "composed_app.h"
 #include "frame/game_info_mgr.h"
 #include "fuzz_support.h"
@@ -49,6 +50,7 @@ constexpr const char* EMAIL = "knight@example.com";
 constexpr const char* PW = "password1";
 
 ns_pvp_basic::pvp_basic_connect_mgr& arena() { return ns_pvp_basic::pvp_basic_connect_mgr::instance(); }
+ns_infinity_tower::infinity_tower_connect_mgr& tower() { return ns_infinity_tower::infinity_tower_connect_mgr::instance(); }
 
 // The arena's guarded requests go out only while its map place is open.
 template <class F>
@@ -178,6 +180,13 @@ const std::vector<std::function<void()>>& operations() {
       },
       [] { as_guild_member([] { guild().score_ranking_get(0, 1, 1, true); }); },
       [] { as_guild_member([] { guild().score_my_record_get(0, 1); }); },
+      // The tower's answers; its guarded requests share the arena's borrowed check.
+      [] { with_arena_open([] { tower().enable_get(ns_infinity_tower::infinity_tower_enum::START); }); },
+      [] { with_arena_open([] { tower().set_clear(); }); },
+      [] { with_arena_open([] { tower().do_return(2, 55, true, false, false); }); },
+      [] { tower().info_get(); },
+      [] { tower().ranking_get(1, true); },
+      [] { tower().my_record_get(); },
   };
   return ops;
 }

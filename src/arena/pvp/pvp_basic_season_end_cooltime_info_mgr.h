@@ -11,12 +11,10 @@ namespace ns_pvp_basic {
 class pvp_basic_season_end_cooltime_info_mgr final : public ns_cooltime::cooltime_abstract {
  public:
   static constexpr std::string_view TAG = "ns_pvp_basic.pvp_basic_season_end_cooltime_info_mgr";
-  static constexpr float REFRESH_DELAY_MIN = 1.0f;
-  static constexpr float REFRESH_DELAY_MAX = 5.0f;
 
   static pvp_basic_season_end_cooltime_info_mgr& instance();
 
-  // The delayed step: the loading notice hidden, the enable request sent.
+  // The delayed step: the enable request sent.
   void onEnableGetSend();
 
  protected:

@@ -2,9 +2,7 @@
 
 #include "arena/tower/infinity_tower_connect_mgr.h"
 #include "arena/tower/infinity_tower_mgr.h"
-#include "engine/random.h"
-#include "frame/timer.h"
-#include "ui/notice_mgr.h"
+#include "arena/pvp/delayed_refresh.h"
 
 namespace ns_infinity_tower {
 
@@ -21,18 +19,9 @@ void infinity_tower_cooltime_mgr::onUpdate() {
 }
 
 void infinity_tower_cooltime_mgr::onComplete() {
-  ns_notice::notice_mgr::instance().show_notice_load_info_ing();
-  ns_timer::timer* timers = ns_timer::timer::instance();
-  if (!timers) return;
-  // The presentation source: a refresh delay must not move the battle's draws.
-  const float delay = engine::presentation_random().range(REFRESH_DELAY_MIN, REFRESH_DELAY_MAX);
-  timers->start_using_sec(ns_timer::timer_enum::REFRESH_DELAY, delay, true,
-                          [this](const ns_timer::timer_obj_list&) { onEnableGetSend(); }, {}, false);
+  ns_pvp::start_delayed_refresh([this] { onEnableGetSend(); });
 }
 
-void infinity_tower_cooltime_mgr::onEnableGetSend() {
-  ns_notice::notice_mgr::instance().hide_notice();
-  infinity_tower_connect_mgr::instance().info_get();
-}
+void infinity_tower_cooltime_mgr::onEnableGetSend() { infinity_tower_connect_mgr::instance().info_get(); }
 
 }  // namespace ns_infinity_tower

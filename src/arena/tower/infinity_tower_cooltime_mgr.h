@@ -11,12 +11,10 @@ namespace ns_infinity_tower {
 class infinity_tower_cooltime_mgr final : public ns_cooltime::cooltime_abstract {
  public:
   static constexpr std::string_view TAG = "ns_infinity_tower.infinity_tower_cooltime_mgr";
-  static constexpr float REFRESH_DELAY_MIN = 1.0f;
-  static constexpr float REFRESH_DELAY_MAX = 5.0f;
 
   static infinity_tower_cooltime_mgr& instance();
 
-  // The delayed step: the loading notice hidden, the tower state asked.
+  // The delayed step: the tower state asked.
   void onEnableGetSend();
 
  protected:

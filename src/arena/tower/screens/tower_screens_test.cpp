@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -134,11 +135,15 @@ TEST_F(tower_screens, the_return_popup_prices_the_cooldown_and_the_boost_and_ref
   auto* returning = shown<infinity_tower_return>(index::INFINITY_TOWER_RETURN);
   ASSERT_NE(returning, nullptr);
   EXPECT_TRUE(returning->is_return_ing());
+  returning->onReturnConfirm(std::make_shared<std::vector<std::any>>(std::vector<std::any>{true, true}));
+  EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(ns_goods::goods_enum::STAR_STONE), 400)
+      << "a second confirm during the delay takes nothing";
   step(90);  // the 1.3 s pick delay
   drain();
   drain();
   EXPECT_EQ(value("infinity_tower_return_req", "direct_value"), "600");
   EXPECT_EQ(value("infinity_tower_return_req", "goods_value"), "66");
+  EXPECT_EQ(sent("infinity_tower_return_req").size(), 1u);
 }
 
 TEST_F(tower_screens, a_refused_entry_check_frees_the_return_popup_and_fetches_the_goods_again) {
@@ -186,6 +191,13 @@ TEST_F(tower_screens, the_ranking_tab_lists_the_rows_marks_mine_and_toggles_my_p
   auto* part = ranking->get_component<ns_infinity_tower::select::ranking::part_ranking>();
   ASSERT_EQ(part->get_list()->data_count(), 2);
   EXPECT_EQ(part->get_list()->last_rank(), 2);
+  std::vector<std::string> names;
+  for (auto* row : ranking->find_child("list")->get_components_in_children<ns_infinity_tower::select::ranking::item>(true))
+    names.push_back(row->owner()->find_child("txt_name")->get_component<engine::text>()->get_text());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Climber"), names.end());
+  EXPECT_NE(std::find_if(names.begin(), names.end(), [](const std::string& n) { return n.find("(Me)") != n.npos; }),
+            names.end())
+      << "my own row is marked";
   engine::game_object* mine = ranking->find_child("my_record");
   ASSERT_TRUE(mine->active_self()) << "the record answer came with rank 2";
   auto label = [&](const char* in_path) { return mine->find_child(in_path)->get_component<engine::text>()->get_text(); };
