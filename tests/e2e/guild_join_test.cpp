@@ -14,6 +14,8 @@
 #include "guild/core/guild_info_mgr.h"
 #include "guild/core/guild_mgr.h"
 #include "guild/rules/guild_stage_info_mgr.h"
+#include "parties/party_info_mgr.h"
+#include "parties/party_connect_mgr.h"
 #include "stage_play.h"
 
 namespace {
@@ -75,6 +77,28 @@ TEST_F(guild_join, the_lobby_s_guild_button_opens_the_map_in_guild_mode_and_fill
   EXPECT_TRUE(owners.is_guild_my_region(0));
   EXPECT_EQ(owners.get_guild_type(4), 2);
   EXPECT_EQ(owners.my_region_count(), 1);
+}
+
+// A win the battle never reported goes out with the guild battle's party.
+TEST_F(guild_join, a_reserved_win_is_reported_with_the_guild_party) {
+  ASSERT_TRUE(script_registered());
+  ASSERT_TRUE(reached_scene("lobby"));
+  game_info_mgr::instance().set_guild_battle_result_reserved(ns_pvp::pvp_enum::WIN);
+  // Hero 31 stands in the guild battle's party.
+  const ns_party::party_info_mgr& parties = ns_party::party_info_mgr_my::instance();
+  constexpr int32_t GUILD_BATTLE = ns_scene::scene_enum::GUILD_BATTLE;
+  ns_party::party_info* set = parties.get_party_info(GUILD_BATTLE, parties.get_current_set_index(GUILD_BATTLE));
+  ASSERT_NE(set, nullptr);
+  ns_party::party_list changed, jokers;
+  set->party_set(0, 31, false, false, &changed, &jokers);
+  ASSERT_EQ(ns_party::party_connect_mgr::instance().make_str_party(GUILD_BATTLE), "0|31");
+  ASSERT_TRUE(to_the_guild_map());
+  const auto ends = sent("guild_battle_end2_req");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(value(ends[0], "result"), "1");
+  EXPECT_EQ(value(ends[0], "party_list"), "0|31");
+  EXPECT_EQ(value(ends[0], "hero_list"), "<none>");
+  EXPECT_EQ(game_info_mgr::instance().guild_battle_result_reserved(), ns_pvp::pvp_enum::LOSE) << "the answer";
 }
 
 // One period gathered on the player's own region: its reward row goes out.

@@ -353,7 +353,8 @@ void guild_connect_mgr::onStageGiveUpAns(const lib_network::packet* in_fields) {
   ns_popup::popup_mgr::instance().hide(ns_popup::popup_enum::index::GUILD_SELECT, true);
 }
 
-void guild_connect_mgr::onStageRewardTakeAns(const lib_network::packet* in_fields) {
+void guild_connect_mgr::onStageRewardTakeAns(const lib_network::packet* in_fields, const reward_list_ptr& in_list) {
+  if (guild_stage_reward_list_ == in_list) guild_stage_reward_list_.reset();
   session().hide_loading();
   game_event_mgr::instance().dispatch_click_reset();
   const int32_t result = result_of(in_fields);
@@ -361,17 +362,14 @@ void guild_connect_mgr::onStageRewardTakeAns(const lib_network::packet* in_field
     session().server_error("onGuildStageRewardTakeAns. result " + std::to_string(result));
     return;
   }
-  if (!do_after_stage_reward_take_ans()) session().server_error("onGuildStageRewardTakeAns. do_after");
+  if (!do_after_stage_reward_take_ans(in_list)) session().server_error("onGuildStageRewardTakeAns. do_after");
 }
 
-bool guild_connect_mgr::do_after_stage_reward_take_ans() {
-  if (guild_stage_reward_list_.empty()) {
-    guild_stage_reward_list_.clear();
-    return false;
-  }
+bool guild_connect_mgr::do_after_stage_reward_take_ans(const reward_list_ptr& in_list) {
+  if (!in_list || in_list->empty()) return false;
   guild_stage_info_mgr& table = guild_stage_info_mgr::instance();
   auto rewards = std::make_shared<ns_reward::reward_data_list>();
-  for (const guild_stage_reward_data_ptr& each : guild_stage_reward_list_) {
+  for (const guild_stage_reward_data_ptr& each : *in_list) {
     if (!each) continue;
     const map::stage_data_ptr stage = map::stage_data_mgr::instance().get_item(each->stage());
     const guild_stage_info_ptr owner = table.get_item(each->stage(), false);
@@ -382,13 +380,12 @@ bool guild_connect_mgr::do_after_stage_reward_take_ans() {
   }
   table.check_start_stage_reward_timer();
   ns_goods::goods_connect_mgr::instance().goods_get();
-  if (guild_stage_reward_list_.size() == 1) {
-    const guild_stage_reward_data& only = *guild_stage_reward_list_.front();
+  if (in_list->size() == 1 && in_list->front()) {
+    const guild_stage_reward_data& only = *in_list->front();
     show_stage_reward_take_notice(ns_reward::reward_data(only.reward_type(), only.reward_index(), only.reward_value()));
   } else {
     ns_reward::reward_mgr::instance().show_take_result_popup(rewards, false);
   }
-  guild_stage_reward_list_.clear();
   return true;
 }
 

@@ -176,16 +176,19 @@ bool guild_connect_mgr::stage_reward_take(int32_t in_grade, const std::vector<gu
   if (rows.empty()) return false;
   ns_network::session& session = ns_network::session::instance();
   session.show_loading();
+  auto list = std::make_shared<const std::vector<guild_stage_reward_data_ptr>>(*in_list);
   const bool sent = game_request()
                         .add("grade", in_grade)
                         .add("reward_list", util_string::instance().check_exception_packet_item(rows))
                         .add_db_idx()
-                        .send(packet_enum::GUILD_STAGE_REWARD_TAKE_REQ, answer_to(&C::onStageRewardTakeAns), true);
+                        .send(packet_enum::GUILD_STAGE_REWARD_TAKE_REQ,
+                              [list](const lib_network::packet* f) { C::instance().onStageRewardTakeAns(f, list); },
+                              true);
   if (!sent) {
     session.hide_loading();
     return false;
   }
-  guild_stage_reward_list_ = *in_list;
+  guild_stage_reward_list_ = std::move(list);
   return true;
 }
 

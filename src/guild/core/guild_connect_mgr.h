@@ -76,7 +76,10 @@ class guild_connect_mgr {
   void onBattleResultGetAns(const lib_network::packet* in_fields);
   void onBattleCooltimeGetAns(const lib_network::packet* in_fields);
   void onStageGiveUpAns(const lib_network::packet* in_fields);
-  void onStageRewardTakeAns(const lib_network::packet* in_fields);
+  using reward_list_ptr = std::shared_ptr<const std::vector<guild_stage_reward_data_ptr>>;
+  // Each take's answer gets the list that take sent, even when a second
+  // take went out before the first one's answer came back.
+  void onStageRewardTakeAns(const lib_network::packet* in_fields, const reward_list_ptr& in_list);
   void onStandardGetAns(const lib_network::packet* in_fields);
   void onSeasonResultGetAns(const lib_network::packet* in_fields);
   void onRewardDailyRefreshAns(const lib_network::packet* in_fields);
@@ -100,8 +103,8 @@ class guild_connect_mgr {
   std::string make_str_guild_stage_reward_data(const guild_stage_reward_data* in_data) const {
     return util_str_.make_str_guild_stage_reward_data(in_data);
   }
-  // The region rewards of the pending take, cleared by its answer.
-  bool do_after_stage_reward_take_ans();
+  // The taken regions refilled, the goods asked again, the toast or popup.
+  bool do_after_stage_reward_take_ans(const reward_list_ptr& in_list);
   bool show_register_succ_notice(int32_t in_team) const;
   bool show_stage_reward_take_notice(const ns_reward::reward_data& in_reward) const;
 
@@ -109,7 +112,8 @@ class guild_connect_mgr {
   bool is_score_ranking_get_end() const { return is_score_ranking_get_end_; }
   bool is_board_get_end() const { return is_board_get_end_; }
   bool is_mode_change() const { return is_mode_change_; }
-  const std::vector<guild_stage_reward_data_ptr>& guild_stage_reward_list() const { return guild_stage_reward_list_; }
+  // The rewards of the last take sent, until its answer; none then.
+  const reward_list_ptr& guild_stage_reward_list() const { return guild_stage_reward_list_; }
 
  private:
   guild_connect_mgr() = default;
@@ -120,7 +124,7 @@ class guild_connect_mgr {
   bool is_score_ranking_get_end_ = false;
   bool is_board_get_end_ = false;
   int32_t board_count_server_ = -1;
-  std::vector<guild_stage_reward_data_ptr> guild_stage_reward_list_;
+  reward_list_ptr guild_stage_reward_list_;
   util_packet_retrieve util_retrieve_;
   util_str util_str_;
 };

@@ -167,9 +167,37 @@ TEST_F(guild_requests, region_rewards_go_out_as_one_list_and_refill_each_taken_r
   const auto takes = sent("guild_stage_reward_take2_req");
   ASSERT_EQ(takes.size(), 1u);
   EXPECT_EQ(test_support::request_session::value(takes[0], "reward_list"), "0|24|0|0|2400,1|1|0|0|100");
-  EXPECT_EQ(connect().guild_stage_reward_list().size(), 0u) << "the answer used the kept list";
+  EXPECT_EQ(connect().guild_stage_reward_list(), nullptr) << "the answer took its list";
   for (int32_t stage : {0, 1}) EXPECT_EQ(owners().get_item(stage, false)->reward_cooltime_sec(), 43200);
   EXPECT_FALSE(guild().take_stage_reward(0)) << "nothing gathered now";
+}
+
+// Two takes whose answers come after both were sent: each refills its own region.
+TEST_F(guild_requests, each_reward_take_answer_refills_the_regions_its_own_request_took) {
+  for (int32_t stage : {0, 1}) {
+    auto item = owners().get_item(stage, true);
+    item->set_guild_type(1);
+    item->set_uid(test_support::request_session::UID);
+    item->set_reward_cooltime_sec(0);
+  }
+  std::vector<int32_t> refreshed;
+  const subscription sub = guild().event_stage_reward_refresh.connect([&refreshed](int32_t in_stage) {
+    if (in_stage >= 0) refreshed.push_back(in_stage);
+  });
+  // Each request leaves the queue before the next is sent, as after its transfer began.
+  ASSERT_TRUE(guild().take_stage_reward(0));
+  const auto first = connect().guild_stage_reward_list();
+  link.net->reset(false);
+  ASSERT_TRUE(guild().take_stage_reward(1));
+  const auto second = connect().guild_stage_reward_list();
+  link.net->reset(false);
+  ASSERT_NE(first, second);
+  const auto body = lib_network::http_connect::retrieve_packet("0|1");
+  connect().onStageRewardTakeAns(&*body, first);
+  EXPECT_EQ(refreshed, (std::vector<int32_t>{0}));
+  EXPECT_EQ(connect().guild_stage_reward_list(), second) << "the later take is still awaited";
+  connect().onStageRewardTakeAns(&*body, second);
+  EXPECT_EQ(refreshed, (std::vector<int32_t>{0, 1}));
 }
 
 TEST_F(guild_requests, a_season_result_keeps_the_team_or_moves_it_first) {

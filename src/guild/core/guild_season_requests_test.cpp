@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "guild/core/guild_battle_cooltime_info_mgr.h"
+#include "frame/timer.h"
 #include "guild/core/guild_test_fixture.h"
 
 namespace guild_test {
@@ -101,6 +102,18 @@ TEST_F(guild_season_requests, the_board_and_mining_ignore_what_is_not_the_player
   EXPECT_EQ(minings, 0) << "another grade";
   deliver<&C::onMiningGetAns>("0|1|0|4|100|1|60|1");
   EXPECT_EQ(minings, 1);
+}
+
+// The season's end keeps counting through guild battles; leaving guild mode stops it.
+TEST_F(guild_season_requests, a_scene_switch_leaves_the_season_countdown_running) {
+  ns_guild::guild_season_end_cooltime_info_mgr& season = ns_guild::guild_season_end_cooltime_info_mgr::instance();
+  ASSERT_EQ(season.start_timer(500), 1);
+  ASSERT_EQ(scenes()->change_scene(S::GUILD_BATTLE_MONSTER, false, false, false), 1);
+  step(40);
+  EXPECT_GT(season.cooltime_remain_sec(), 0);
+  EXPECT_TRUE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::GUILD_SEASON_END_COOLTIME));
+  guild().set_mode(false, true, false);
+  EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::GUILD_SEASON_END_COOLTIME));
 }
 
 }  // namespace
