@@ -103,6 +103,8 @@ bool list::make_items(ns_sort::sort_enum::type in_sort_type, bool in_is_make_hav
   is_make_have_ = in_is_make_have;
   if (!did_init()) {
     is_make_reserved_ = true;
+    // Listen already, so a selection raised before the set-up waits for it too.
+    add_event();
     return true;
   }
   return build();
