@@ -10,6 +10,7 @@
 #include "hero_screens/hero_ability.h"
 #include "hero_screens/hero_manage/hero_manage.h"
 #include "hero_screens/soldier/soldier_pos.h"
+#include "hero_screens/soldier/soldier_replace.h"
 #include "hero_screens/hero_all.h"
 #include "hero_screens/hero_detail.h"
 #include "hero_screens/hero_pick_multi_result.h"
@@ -58,6 +59,7 @@ int register_hero_screen_templates() {
                                      }));
   count += manage::register_hero_manage_templates();
   count += ns_soldier_ui::pos::register_soldier_pos_templates();
+  count += ns_soldier_ui::soldier_replace::register_soldier_replace_templates();
   count += engine::register_template(ABILITY_UNLOCK_TEMPLATE,
                                      part_builder(manage::hero_ability::skill::build_ability_unlock_list));
   count += engine::register_template(HERO_STAT_PART_TEMPLATE, part_builder([](engine::game_object& io_part) {

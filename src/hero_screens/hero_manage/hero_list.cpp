@@ -6,6 +6,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_helper.h"
+#include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
 #include "hero_screens/sort_hero.h"
@@ -18,10 +19,9 @@ namespace {
 
 using ns_unit::hero::hero_mgr;
 
-bool set_shown(engine::game_object* in_obj, bool in_is_shown) {
-  if (!in_obj) return false;
-  in_obj->set_active(in_is_shown);
-  return true;
+template <class Widget>
+bool set_shown(Widget* in_widget, bool in_is_shown) {
+  return util_mgr::instance().set_visible_obj(in_widget, in_is_shown) != 0;
 }
 
 }  // namespace
@@ -103,6 +103,8 @@ bool list::make_items(ns_sort::sort_enum::type in_sort_type, bool in_is_make_hav
   is_make_have_ = in_is_make_have;
   if (!did_init()) {
     is_make_reserved_ = true;
+    // Listen already, so a selection raised before the set-up waits for it too.
+    add_event();
     return true;
   }
   return build();

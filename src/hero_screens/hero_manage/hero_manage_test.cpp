@@ -7,6 +7,7 @@
 
 #include "goods/counted_stores.h"
 #include "goods/user_info_mgr.h"
+#include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/hero_manage/hero_manage_test_fixture.h"
 #include "items/equipment_info_mgr.h"
 #include "ui/esc_input_checker.h"
@@ -142,13 +143,14 @@ TEST_F(hero_manage_popup, star_add_and_transcendence_show_their_shortfalls_in_re
   struct row {
     int lv, star, awakening, transcedence;
     const char* part;
-    bool fail_line;
-    const char* need;
+    const char* fail_key;
+    const char* need_lv;
+    std::vector<const char*> needs;
     const char* cost;
   };
   const row rows[] = {
-      {30, 4, 0, 0, "star_add", true, "<color=Red>0</color>/15", "150,000"},
-      {89, 5, 2, 2, "transcedence", true, "<color=Red>0</color>/13", "750"},
+      {30, 4, 0, 0, "star_add", "STAR_ADD_LV_FAIL", "40", {"<color=Red>0</color>/15"}, "150,000"},
+      {89, 5, 2, 2, "transcedence", "TRANSCEDENCE_LV_FAIL", "90", {"<color=Red>0</color>/13\n", "<color=Red>0</color>/8"}, "750"},
   };
   for (const row& r : rows) {
     ns_unit::hero::hero_info_mgr_my::instance().reset();
@@ -163,9 +165,11 @@ TEST_F(hero_manage_popup, star_add_and_transcendence_show_their_shortfalls_in_re
                                                           : ns_hero_ui::manage::hero_ability::TRANSCEDENCE);
     const std::string base = std::string("contents/right/ability/btm/") + r.part;
     const std::string desc = text_at(popup, base + "/txt_desc");
-    EXPECT_EQ(desc.rfind("<color=Red>- ", 0) == 0, r.fail_line) << desc;
-    EXPECT_NE(text_at(popup, base + "/action/txt_need").find(r.need), std::string::npos)
-        << text_at(popup, base + "/action/txt_need");
+    const std::string fail = "<color=Red>- " + ns_hero_ui::str_key(r.fail_key, {r.need_lv, std::to_string(r.lv)}) + "</color>\n";
+    EXPECT_EQ(desc.rfind(fail, 0), 0u) << desc;
+    for (const char* need : r.needs)
+      EXPECT_NE(text_at(popup, base + "/action/txt_need").find(need), std::string::npos)
+          << text_at(popup, base + "/action/txt_need");
     EXPECT_EQ(text_at(popup, base + "/action/btn_action/txt"), r.cost);
     popup->hide(false);
     step(2);

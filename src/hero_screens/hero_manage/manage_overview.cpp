@@ -34,10 +34,9 @@ struct slot_row {
 constexpr slot_row SLOTS[] = {{0, "item_weapon"}, {1, "item_shield"}, {2, "item_ring"}, {3, "item_necklace"}};
 constexpr int32_t WEAPON = 0;
 
-bool set_shown(engine::game_object* in_obj, bool in_is_shown) {
-  if (!in_obj) return false;
-  in_obj->set_active(in_is_shown);
-  return true;
+template <class Widget>
+bool set_shown(Widget* in_widget, bool in_is_shown) {
+  return util_mgr::instance().set_visible_obj(in_widget, in_is_shown) != 0;
 }
 
 bool is_double_click() { return game_info_mgr::instance().use_double_click(); }

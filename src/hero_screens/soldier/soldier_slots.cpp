@@ -50,6 +50,10 @@ ns_unit::soldier::soldier_info_mgr& soldier_store() {
 
 void play_click() { ns_sound::sound_helper::instance().play_effect_btn_click(); }
 
+bool set_shown(engine::component* in_widget, bool in_is_shown) {
+  return util_mgr::instance().set_visible_obj(in_widget, in_is_shown) != 0;
+}
+
 template <class T>
 T* widget(engine::component* in_self, const char* in_name) {
   return ns_popup::find_widget<T>(in_self->owner(), in_name, party_item::TAG);
@@ -135,11 +139,6 @@ void party_item::on_destroy() {
   engine::component::on_destroy();
 }
 
-bool party_item::set_shown(engine::component* in_widget, bool in_is_shown) const {
-  if (!in_widget) return false;
-  in_widget->owner()->set_active(in_is_shown);
-  return true;
-}
 
 bool party_item::set_info(int32_t in_scene_index, const ns_unit::hero::hero_info* in_hero,
                           const ns_unit::soldier::soldier_info* in_soldier) {

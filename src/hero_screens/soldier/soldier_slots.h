@@ -114,7 +114,6 @@ class party_item : public engine::component {
   void on_destroy() override;
 
  private:
-  bool set_shown(engine::component* in_widget, bool in_is_shown) const;
   bool dispose_unit();
 
   engine::ref<engine::text> txt_name_;

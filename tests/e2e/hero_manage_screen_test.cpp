@@ -1,0 +1,120 @@
+// The hero management popup in the composed client against the devserver:
+// from the lobby's single mode to the world map, whose hero button opens
+// HERO_ALL; a tap on an owned hero of its grid opens HERO_MANAGE on the
+// growth tab, its tabs switch, and a confirmed star add sends its request.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "composed_client_fixture.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/world.h"
+#include "goods/counted_stores.h"
+#include "goods/upgrade_ingredient_mgr.h"
+#include "goods/user_info_mgr.h"
+#include "hero_screens/hero_all.h"
+#include "hero_screens/hero_all_manage.h"
+#include "hero_screens/hero_manage/hero_manage.h"
+#include "heroes/hero_info.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/unit_level_mgr.h"
+#include "stage_play.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+namespace all = ns_hero_ui::all;
+using ns_hero_ui::manage::hero_manage;
+
+class hero_manage_screen : public e2e_support::composed_client_test {
+ protected:
+  template <class F>
+  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
+    const bool done = run_until(in_done, in_max_frames, 1);
+    app_.remove_tick_hook(hook);
+    return done;
+  }
+  static void click_hero_menu() {
+    for (const auto& obj : engine::app::current()->world().objects())
+      if (obj->name() == "btn_hero" && obj->active_in_hierarchy())
+        if (engine::game_object* btn = obj->find_child("btn")) btn->get_component<engine::button>()->click();
+  }
+  template <class T>
+  static T* shown(index in_index) {
+    auto& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(in_index) ? dynamic_cast<T*>(popups.get_item(in_index)) : nullptr;
+  }
+};
+
+TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_and_a_star_add_is_sent) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
+                          [this] { return app_.scene_name() == "map"; }, 60 * 15));
+  ASSERT_TRUE(click_until(click_hero_menu, [] { return shown<all::hero_all>(index::HERO_ALL); }, 60 * 5));
+  all::hero_all* heroes_popup = shown<all::hero_all>(index::HERO_ALL);
+  ASSERT_TRUE(run_until([&] { return !heroes_popup->did_click(); }, 120, 1));
+
+  auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+  ASSERT_FALSE(owned.index_list().empty());
+  const auto hero = owned.index_list().front();
+  auto* grid = heroes_popup->owner()->find_child("contents/manage")->get_component<all::manage::manage>()->grid();
+  all::manage::item* cell = grid->find_item(static_cast<int32_t>(hero));
+  ASSERT_NE(cell, nullptr);
+  cell->onClick();
+  ASSERT_TRUE(run_until([] { return shown<hero_manage>(index::HERO_MANAGE) != nullptr; }, 120, 1));
+  hero_manage* popup = shown<hero_manage>(index::HERO_MANAGE);
+  ASSERT_TRUE(run_until([&] { return !popup->did_click(); }, 120, 1));
+
+  EXPECT_EQ(popup->hero_index(), static_cast<int32_t>(hero));
+  EXPECT_EQ(popup->current_type(), hero_manage::ABILITY);
+  EXPECT_EQ(popup->heroes()->list_count(), static_cast<int32_t>(owned.index_list().size()));
+  EXPECT_EQ(popup->heroes()->rows()->selected_hero_index(), static_cast<int32_t>(hero));
+  EXPECT_FALSE(popup->owner()->find_child("overview/txt_name")->get_component<engine::text>()->get_text().empty());
+
+  const struct {
+    const char* tab;
+    hero_manage::type type;
+    const char* part;
+  } tabs[] = {{"item_equipment", hero_manage::EQUIPMENT, "equipment"},
+              {"item_soldier", hero_manage::SOLDIER, "soldier"},
+              {"item_tactics", hero_manage::TACTICS, "tactics"},
+              {"item_ability", hero_manage::ABILITY, "ability"}};
+  for (const auto& t : tabs) {
+    ASSERT_TRUE(client::stage_play::click_popup_button(index::HERO_MANAGE, t.tab)) << t.tab;
+    EXPECT_EQ(popup->current_type(), t.type) << t.tab;
+    EXPECT_TRUE(popup->owner()->find_child(std::string("contents/right/") + t.part)->active_self()) << t.tab;
+  }
+  for (const char* slot : {"item0", "item1", "item2"})
+    EXPECT_NE(popup->owner()->find_child(std::string("contents/right/soldier/party/") + slot), nullptr) << slot;
+
+  // A hero at its level cap with the gold and stones of its next star: the
+  // confirmed star add reaches the server with the hero.
+  ns_unit::hero::hero_info* info = owned.get_item(hero).get();
+  ASSERT_NE(info, nullptr);
+  if (info->star() >= 5) GTEST_SKIP() << "the login's first hero has every star";
+  info->set_exp(ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::HERO, info->lv_max()));
+  ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::GOLD, 10000000);
+  ns_upgrade_ingredient::upgrade_ingredient_info_mgr::instance().set_item(
+      ns_upgrade_ingredient::upgrade_ingredient_enum::C, 100);
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::HERO_MANAGE, "item_star_add"));
+  ASSERT_TRUE(popup->owner()->find_child("contents/right/ability/btm/star_add")->active_self());
+  const int32_t star = info->star();
+  popup->owner()->find_child("contents/right/ability/btm/star_add/action/btn_action")->get_component<engine::button>()->click();
+  ASSERT_TRUE(run_until([] { return shown<ns_popup::popup>(index::COMMON_CONFIRM_POPUP) != nullptr; }, 60, 1));
+  ASSERT_TRUE(run_until([] { return !shown<ns_popup::popup>(index::COMMON_CONFIRM_POPUP)->did_click(); }, 60, 1));
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  ASSERT_TRUE(run_until([&] { return !server_->requests_named("hero_star_add_req").empty(); }, 300));
+  const auto sent = server_->requests_named("hero_star_add_req");
+  ASSERT_EQ(sent.size(), 1u);
+  bool has_hero = false;
+  for (const auto& field : sent[0].fields)
+    if (field.name == "idx") has_hero = field.value == std::to_string(static_cast<int32_t>(hero));
+  EXPECT_TRUE(has_hero);
+  EXPECT_EQ(info->star(), star + 1);
+}
+
+}  // namespace
