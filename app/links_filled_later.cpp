@@ -200,7 +200,6 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_ability_desc", "hero_screens"},
     {"hero_screen_links.build_star_add", "hero_screens"},
     {"hero_screen_links.build_transcedence", "hero_screens"},
-    {"hero_screen_links.build_btn_analyze", "item_screens"},
     // the arena core: the opponent's trophies and the guild war's load failure
     {"pvp_links.enemy_trophy_reset", "services"},
     {"pvp_links.enemy_trophy_load", "services"},
