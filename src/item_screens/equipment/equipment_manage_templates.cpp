@@ -11,6 +11,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "item_screens/card/card_manage.h"
 #include "item_screens/card/card_tree.h"
+#include "item_screens/equipment/analyze_result.h"
 #include "item_screens/equipment/count_limit_equipment.h"
 #include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_inventory.h"
@@ -237,6 +238,7 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_HELP, ns_equipment_make::build_equipment_make_help},
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_CONFIRM, ns_equipment_make::build_equipment_make_confirm},
     {ns_popup::popup_enum::index::EQUIPMENT_SET_EFFECT_OVERVIEW, ns_equipment::build_set_effect_overview},
+    {ns_popup::popup_enum::index::EQUIPMENT_ANALYZE_RESULT, ns_equipment::analyze_result::build_equipment_analyze_result},
 };
 
 }  // namespace

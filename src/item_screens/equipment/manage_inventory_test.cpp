@@ -11,12 +11,14 @@
 #include "hero_screens/screen_nodes.h"
 #include "goods/counted_stores.h"
 #include "goods/user_info_mgr.h"
+#include "item_screens/equipment/analyze_result.h"
 #include "item_screens/equipment/btn_analyze_count.h"
 #include "item_screens/equipment/count_limit_equipment.h"
 #include "item_screens/equipment/equipment_inventory.h"
 #include "item_screens/equipment/equipment_screens_test_fixture.h"
 #include "item_screens/equipment/manage_inventory_list.h"
 #include "ui/pic_enums.h"
+#include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 
 namespace {
@@ -206,6 +208,30 @@ TEST_F(manage_grid, the_analyse_button_counts_its_kinds_tickets) {
   EXPECT_EQ(shown(), "(3/1)");
   tickets.set_item(an::equipment_analyze_enum::D, 0);
   engine::destroy(btn);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(manage_grid, the_analysis_result_lists_the_identified_items_in_order) {
+  item(10, SWORD);
+  item(11, RING);
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  using items = std::vector<std::shared_ptr<ns_equipment::equipment_info>>;
+  const auto show = [this](const std::any& in_items) {
+    ns_popup::popup_mgr::instance().show_using_params(index::EQUIPMENT_ANALYZE_RESULT, {&in_items, 1});
+    step(30);
+    return mgr().get_item(index::EQUIPMENT_ANALYZE_RESULT);
+  };
+  EXPECT_EQ(show(std::any(items{})), nullptr);
+  auto* popup = dynamic_cast<ns_equipment::analyze_result::equipment_analyze_result*>(
+      show(std::any(items{store.get_info_using_inventory_index(11), nullptr, store.get_info_using_inventory_index(10)})));
+  ASSERT_NE(popup, nullptr);
+  const auto* rows = popup->get_list();
+  ASSERT_EQ(rows->data_count(), 2);
+  EXPECT_EQ(rows->GetDataType(0)->inventory_index(), 11);
+  EXPECT_EQ(rows->GetDataType(1)->inventory_index(), 10);
 }
 
 }  // namespace
