@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "item_screens/equipment/popup_close_button.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
@@ -86,13 +87,7 @@ void build_equipment_analyze_result(engine::game_object& in_root) {
     });
   ns_popup::build_popup_root(in_root);
   ns_hero_ui::node(in_root, "list", {600.0f, 400.0f})->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
-  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
-  close->find_child("txt")->get_component<engine::text>()->set_text("X");
-  auto* popup = in_root.add_component<equipment_analyze_result>();
-  const engine::ref<equipment_analyze_result> self(popup);
-  close->get_component<engine::button>()->add_on_click([self] {
-    if (self) self->onCloseClick();
-  });
+  ns_equipment::add_close_button(in_root, *in_root.add_component<equipment_analyze_result>());
 }
 
 }  // namespace ns_equipment::analyze_result

@@ -23,6 +23,7 @@
 #include "item_screens/equipment/ingredient_widgets.h"
 #include "item_screens/equipment/manage_part.h"
 #include "item_screens/equipment/recipe_detail.h"
+#include "item_screens/equipment/reinforcement_popup.h"
 #include "item_screens/equipment/set_effect_overview.h"
 #include "item_screens/equipment/sort_equipment.h"
 #include "item_screens/equipment/recipe_inventory.h"
@@ -238,6 +239,7 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_HELP, ns_equipment_make::build_equipment_make_help},
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_CONFIRM, ns_equipment_make::build_equipment_make_confirm},
     {ns_popup::popup_enum::index::EQUIPMENT_SET_EFFECT_OVERVIEW, ns_equipment::build_set_effect_overview},
+    {ns_popup::popup_enum::index::EQUIPMENT_REINFORCEMENT, ns_equipment::reinforcement::build_equipment_reinforcement},
     {ns_popup::popup_enum::index::EQUIPMENT_ANALYZE_RESULT, ns_equipment::analyze_result::build_equipment_analyze_result},
 };
 
