@@ -9,6 +9,7 @@
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/equipment_manage_templates.h"
 #include "hero_screens/hero_screen_links.h"
+#include "item_screens/equipment/btn_analyze_count.h"
 #include "item_screens/equipment/equipment_stat_list.h"
 #include "item_screens/equipment/reinforcement_lv_text.h"
 #include "item_screens/equipment/sort_equipment.h"
@@ -48,6 +49,7 @@ void connect_equipment_screen_links() {
   ns_hero_ui::hero_screen_links& hero = ns_hero_ui::hero_screen_links::instance();
   hero.build_sort_equipment = [](engine::game_object& io_obj) { ns_equipment::build_sort_equipment(io_obj); };
   hero.build_reinforcement_lv = ns_equipment::build_reinforcement_lv;
+  hero.build_btn_analyze = ns_equipment::build_btn_analyze;
 }
 
 }  // namespace client

@@ -118,7 +118,6 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_normal_attack", "hero_screens"},
     {"hero_screen_links.build_skill", "hero_screens"},
     {"hero_screen_links.build_ability_desc", "hero_screens"},
-    {"hero_screen_links.build_btn_analyze", "item_screens"},
     // the guild war core: region defences fill these
     {"guild_links.party_get", "guild"},
     {"guild_links.party_user_get", "guild"},

@@ -6,12 +6,10 @@
 
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
-#include "goods/goods_mgr.h"
 #include "goods/reward_box_connect_mgr.h"
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_mgr.h"
-#include "goods/text_fill.h"
-#include "goods/user_info_mgr.h"
+#include "goods/slot_add_offer.h"
 #include "ui/count_limit.h"
 #include "ui/popup_mgr.h"
 
@@ -22,7 +20,6 @@ constexpr int COST_BASE = 100;
 constexpr int COST_STEP = 200;
 
 reward_box_info_mgr& store() { return reward_box_info_mgr::instance(); }
-const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
 
 }  // namespace
 
@@ -62,29 +59,14 @@ bool count_limit_reward_box::show_add_confirm_popup() {
   const int size = store().inventory_count();
   const int cost = get_add_cost(size);
   if (cost <= 0) return false;
-  const util_mgr& util = util_mgr::instance();
-  std::string text = text_of("SLOT_ADD_CONFIRM");
-  ns_goods::fill_text(text, "{0}", std::to_string(reward_box_enum::ADD_INVENTORY_COUNT));
-  ns_goods::fill_text(text, "{1}", util.str_num(size));
-  ns_goods::fill_text(text, "{2}", util.str_num(size + reward_box_enum::ADD_INVENTORY_COUNT));
-  ns_goods::fill_text(text, "{3}", util.str_color(util.str_num(cost), ns_goods::goods_mgr::SHORTAGE_COLOR));
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &count_limit_reward_box::onInventoryAdd);
-  auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{cost});
-  return ns_popup::popup_mgr::instance().show_common_confirm_popup(text_of("INVENTORY"), text, ok, params, {},
-                                                                   nullptr, text_of("CONFIRM"), true);
+  return ns_goods::show_slot_add_confirm(reward_box_enum::ADD_INVENTORY_COUNT, size, cost, ok);
 }
 
 void count_limit_reward_box::onInventoryAdd(const logic::enums::obj_list& in_list) {
-  if (!in_list || in_list->empty()) return;
-  const int* cost = std::any_cast<int>(&in_list->front());
-  if (!cost) return;
-  if (ns_user::user_info_mgr::instance().has_goods(reward_box_enum::COST_TYPE_INVENTORY_ADD, *cost)) {
-    reward_box_connect_mgr::instance().inventory_add();
-    return;
-  }
-  ns_goods::goods_mgr::instance().show_shortage_popup(ns_reward::reward_enum::GOODS,
-                                                      reward_box_enum::COST_TYPE_INVENTORY_ADD, *cost);
+  ns_goods::buy_slots(in_list, reward_box_enum::COST_TYPE_INVENTORY_ADD,
+                      [] { reward_box_connect_mgr::instance().inventory_add(); });
 }
 
 }  // namespace ns_reward_box

@@ -7,6 +7,7 @@
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/popup_close_button.h"
 #include "items/blacksmith_mgr.h"
 #include "items/equipment_data.h"
 #include "items/equipment_deck_data.h"
@@ -131,9 +132,8 @@ void build_equipment_make_confirm(engine::game_object& in_root) {
   auto* cost = make->add_component<::btn_type1>();
   cost->set_img_ref(ns_hero_ui::image_of(*make, "img_goods"));
   cost->set_txt_ref(make->find_child("txt")->get_component<engine::text>());
-  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
-  close->find_child("txt")->get_component<engine::text>()->set_text("X");
   auto* popup = in_root.add_component<equipment_make_confirm>();
+  ns_equipment::add_close_button(in_root, *popup);
   const engine::ref<equipment_make_confirm> self(popup);
   const auto bind = [&self](engine::game_object* in_obj, void (equipment_make_confirm::*in_handler)()) {
     in_obj->get_component<engine::button>()->add_on_click([self, in_handler] {
@@ -142,7 +142,6 @@ void build_equipment_make_confirm(engine::game_object& in_root) {
   };
   bind(pic, &equipment_make_confirm::onEquipmentClick);
   bind(make, &equipment_make_confirm::onMakeClick);
-  bind(close, &equipment_make_confirm::onCloseClick);
 }
 
 }  // namespace ns_equipment_make

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "item_screens/equipment/popup_close_button.h"
 #include "engine/ui_button.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
@@ -74,13 +75,7 @@ void build_equipment_make_help(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   level_gauge::build_level_gauge(*ns_hero_ui::node(in_root, "level_gauge", {400.0f, 40.0f}));
   for (const char* name : {"txt_lv", "txt_exp_remain", "txt_desc"}) ns_hero_ui::text_of(in_root, name);
-  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
-  close->find_child("txt")->get_component<engine::text>()->set_text("X");
-  auto* popup = in_root.add_component<equipment_make_help>();
-  const engine::ref<equipment_make_help> self(popup);
-  close->get_component<engine::button>()->add_on_click([self] {
-    if (self) self->onCloseClick();
-  });
+  ns_equipment::add_close_button(in_root, *in_root.add_component<equipment_make_help>());
 }
 
 }  // namespace ns_equipment_make

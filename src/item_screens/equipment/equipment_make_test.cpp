@@ -19,6 +19,7 @@
 #include "item_screens/equipment/equipment_screens_test_fixture.h"
 #include "item_screens/equipment/recipe_detail.h"
 #include "item_screens/equipment/recipe_inventory.h"
+#include "item_screens/equipment/reinforcement_popup.h"
 #include "item_screens/equipment/set_effect_overview.h"
 #include "items/equipment_base_data.h"
 #include "items/equipment_equip_info_mgr.h"
@@ -262,6 +263,41 @@ TEST_F(equipment_manage_popup, the_album_detail_follows_the_catalogue_choice) {
   equipment_mgr::instance().dispatch_select_not_have(99);
   EXPECT_FALSE(c->active_self());
   engine::destroy(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(equipment_manage_popup, the_reinforcement_popup_shows_the_next_level_then_the_maximum) {
+  item(10, SWORD, -1, 19);
+  const ns_unit::stat_data attack(ns_unit::stat_enum::ATTACK, 10.0f);
+  ns_equipment::equipment_info_mgr_my::instance().load_stat_from_server(10, &attack);
+  auto* popup = open<ns_equipment::reinforcement::equipment_reinforcement>(index::EQUIPMENT_REINFORCEMENT, {10});
+  ASSERT_NE(popup, nullptr);
+  equipment_mgr& equipment = equipment_mgr::instance();
+  EXPECT_NE(text_at(popup, "txt_name").find(util_mgr::instance().str_color(equipment.str_reinforcement_lv(20), "#00FF00")),
+            std::string::npos);
+  EXPECT_TRUE(active(popup, "txt_prob"));
+  EXPECT_TRUE(active(popup, "btn_reinforcement"));
+  EXPECT_FALSE(active(popup, "txt_max_lv"));
+  EXPECT_EQ(part<ns_equipment::reinforcement::stat_list>(popup, "stat")->items().size(), 1u);
+  EXPECT_FALSE(active(popup, "ability")) << "the sword has no ability";
+
+  // A failed attempt's answer: the chance rises.
+  auto item_at_10 = ns_equipment::equipment_info_mgr_my::instance().get_info_using_inventory_index(10);
+  const std::string before = text_at(popup, "txt_prob");
+  item_at_10->set_reinforcement_fail_count(1);
+  equipment.dispatch_item_refresh(10);
+  EXPECT_NE(text_at(popup, "txt_prob"), before);
+
+  // A success to 20: the maximum state.
+  item_at_10->set_reinforcement_lv(20);
+  equipment.dispatch_item_refresh(10);
+  EXPECT_EQ(text_at(popup, "txt_name").find(" -> "), std::string::npos);
+  EXPECT_FALSE(active(popup, "txt_prob"));
+  EXPECT_FALSE(active(popup, "btn_reinforcement"));
+  EXPECT_TRUE(active(popup, "txt_max_lv"));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "hero_screens/screen_nodes.h"
 #include "item_screens/card/card_manage.h"
 #include "item_screens/card/card_tree.h"
+#include "item_screens/equipment/analyze_result.h"
+#include "item_screens/equipment/count_limit_equipment.h"
 #include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_inventory.h"
 #include "item_screens/equipment/equipment_kind_tabs.h"
@@ -21,10 +23,12 @@
 #include "item_screens/equipment/ingredient_widgets.h"
 #include "item_screens/equipment/manage_part.h"
 #include "item_screens/equipment/recipe_detail.h"
+#include "item_screens/equipment/reinforcement_popup.h"
 #include "item_screens/equipment/set_effect_overview.h"
 #include "item_screens/equipment/sort_equipment.h"
 #include "item_screens/equipment/recipe_inventory.h"
 #include "item_screens/equipment/reinforcement_lv_text.h"
+#include "ui/count_limit.h"
 #include "ui/pic_items.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -78,6 +82,18 @@ engine::game_object* action_button(engine::game_object& io_parent, const char* i
   return btn;
 }
 
+// Held items over slots, with the plus button that offers more.
+void build_counter(engine::game_object& io_obj) {
+  io_obj.set_active(false);  // the counter is handed over before it wakes
+  auto* counter = io_obj.add_component<count_limit>();
+  counter->set_txt(text_of(io_obj, "txt_count"));
+  engine::game_object* plus = action_button(io_obj, "btn_plus", "+");
+  ns_ui::pin_in_parent(*plus, MIDDLE, {60.0f, 0.0f}, {30.0f, 30.0f});
+  counter->set_btn_plus(plus->get_component<engine::button>());
+  io_obj.add_component<ns_equipment::count_limit_equipment>()->set_count_limit(counter);
+  io_obj.set_active(true);
+}
+
 void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
   engine::game_object* panel = pinned(io_manage, "inventory", TOP_LEFT, {0.0f, 0.0f}, in_size);
   constexpr float KIND_STEP = 92.0f;
@@ -94,6 +110,7 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     part->add_component<manage::inventory::part_equipment>();
     part->set_active(true);
   }
+  build_counter(*pinned(*panel, "count_limit", TOP_RIGHT, {0.0f, 0.0f}, {150.0f, TAB_SIZE.y}));
   auto* inventory = panel->add_component<manage::inventory::inventory>();
   engine::game_object* strip = pinned(*panel, "ingredient", BOTTOM_RIGHT, {0.0f, 0.0f}, {4.0f * 64.0f, 48.0f});
   strip->set_active(false);  // given its template before it wakes
@@ -222,6 +239,8 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_HELP, ns_equipment_make::build_equipment_make_help},
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_CONFIRM, ns_equipment_make::build_equipment_make_confirm},
     {ns_popup::popup_enum::index::EQUIPMENT_SET_EFFECT_OVERVIEW, ns_equipment::build_set_effect_overview},
+    {ns_popup::popup_enum::index::EQUIPMENT_REINFORCEMENT, ns_equipment::reinforcement::build_equipment_reinforcement},
+    {ns_popup::popup_enum::index::EQUIPMENT_ANALYZE_RESULT, ns_equipment::analyze_result::build_equipment_analyze_result},
 };
 
 }  // namespace

@@ -9,9 +9,16 @@
 #include "engine/game_object.h"
 #include "frame/game_info_mgr.h"
 #include "hero_screens/screen_nodes.h"
+#include "goods/counted_stores.h"
+#include "goods/user_info_mgr.h"
+#include "item_screens/equipment/analyze_result.h"
+#include "item_screens/equipment/btn_analyze_count.h"
+#include "item_screens/equipment/count_limit_equipment.h"
 #include "item_screens/equipment/equipment_inventory.h"
 #include "item_screens/equipment/equipment_screens_test_fixture.h"
 #include "item_screens/equipment/manage_inventory_list.h"
+#include "ui/pic_enums.h"
+#include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 
 namespace {
@@ -150,6 +157,81 @@ TEST_F(manage_grid, a_new_item_reports_its_mark_once) {
     }
   drain();
   EXPECT_EQ(sent("equipment_new_set_req").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(manage_grid, the_counter_prices_twenty_slots_and_buys_them_only_with_the_stones) {
+  struct price {
+    int slots;
+    int cost;
+  };
+  for (const price& p : {price{100, 200}, price{110, 200}, price{280, 2000}, price{300, -1}})
+    EXPECT_EQ(ns_equipment::count_limit_equipment::get_add_cost(p.slots), p.cost) << p.slots;
+  item(10, SWORD);
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  store.inventory_count_set(300, false);
+  equipment_manage* popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(text_at(popup, "contents/manage/inventory/count_limit/txt_count"), "1/300");
+  EXPECT_FALSE(active(popup, "contents/manage/inventory/count_limit/btn_plus"));
+  store.inventory_count_set(100, false);
+  ns_equipment::equipment_mgr::instance().dispatch_inventory_refresh();
+  EXPECT_TRUE(active(popup, "contents/manage/inventory/count_limit/btn_plus"));
+
+  auto* counter = part<ns_equipment::count_limit_equipment>(popup, "contents/manage/inventory/count_limit");
+  const auto offer = std::make_shared<std::vector<std::any>>(std::vector<std::any>{200});
+  ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::STAR_STONE, 199);
+  counter->onInventoryAdd(offer);
+  drain();
+  EXPECT_TRUE(sent("equipment_inventory_add_req").empty());
+  ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::STAR_STONE, 200);  // exactly the price
+  counter->onInventoryAdd(offer);
+  drain();
+  EXPECT_EQ(sent("equipment_inventory_add_req").size(), 1u);
+}
+
+TEST_F(manage_grid, the_analyse_button_counts_its_kinds_tickets) {
+  namespace an = ns_equipment_analyze;
+  auto& tickets = an::equipment_analyze_info_mgr::instance();
+  tickets.set_item(an::equipment_analyze_enum::D, 2);
+  engine::game_object* btn = engine::create_object("btn_analyze");
+  ns_equipment::build_btn_analyze(*btn);
+  const auto shown = [btn] { return btn->find_child("txt_count")->get_component<engine::text>()->get_text(); };
+  EXPECT_EQ(shown(), "(2/1)");
+  tickets.set_item(an::equipment_analyze_enum::D, 3);
+  an::equipment_analyze_mgr::instance().dispatch_refresh(an::equipment_analyze_enum::C);  // another kind
+  EXPECT_EQ(shown(), "(2/1)");
+  an::equipment_analyze_mgr::instance().dispatch_refresh(an::equipment_analyze_enum::D);
+  EXPECT_EQ(shown(), "(3/1)");
+  tickets.set_item(an::equipment_analyze_enum::D, 0);
+  engine::destroy(btn);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(manage_grid, the_analysis_result_lists_the_identified_items_in_order) {
+  item(10, SWORD);
+  item(11, RING);
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  using items = std::vector<std::shared_ptr<ns_equipment::equipment_info>>;
+  const auto show = [this](const std::any& in_items) {
+    ns_popup::popup_mgr::instance().show_using_params(index::EQUIPMENT_ANALYZE_RESULT, {&in_items, 1});
+    step(30);
+    return mgr().get_item(index::EQUIPMENT_ANALYZE_RESULT);
+  };
+  EXPECT_EQ(show(std::any(items{})), nullptr);
+  auto* popup = dynamic_cast<ns_equipment::analyze_result::equipment_analyze_result*>(
+      show(std::any(items{store.get_info_using_inventory_index(11), nullptr, store.get_info_using_inventory_index(10)})));
+  ASSERT_NE(popup, nullptr);
+  const auto* rows = popup->get_list();
+  ASSERT_EQ(rows->data_count(), 2);
+  EXPECT_EQ(rows->GetDataType(0)->inventory_index(), 11);
+  EXPECT_EQ(rows->GetDataType(1)->inventory_index(), 10);
 }
 
 }  // namespace

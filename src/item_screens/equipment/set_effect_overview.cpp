@@ -2,6 +2,7 @@
 
 #include "abilities/ability_mgr.h"
 #include "engine/game_object.h"
+#include "item_screens/equipment/popup_close_button.h"
 #include "engine/ui_button.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
@@ -151,13 +152,7 @@ void build_set_effect_overview(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   for (const char* name : {"txt_name", "txt_equipment", "txt_ability"}) ns_hero_ui::text_of(in_root, name);
   ns_hero_ui::node(in_root, "pic_list", {500.0f, 80.0f})->add_component<pic_list>();
-  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
-  close->find_child("txt")->get_component<engine::text>()->set_text("X");
-  auto* popup = in_root.add_component<equipment_set_effect_overview>();
-  const engine::ref<equipment_set_effect_overview> self(popup);
-  close->get_component<engine::button>()->add_on_click([self] {
-    if (self) self->onCloseClick();
-  });
+  ns_equipment::add_close_button(in_root, *in_root.add_component<equipment_set_effect_overview>());
 }
 
 }  // namespace ns_equipment
