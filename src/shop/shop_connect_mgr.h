@@ -32,7 +32,8 @@ class shop_connect_mgr {
   void onPurchaseInfoGetAns(const lib_network::packet* in_fields);
   void onGoodsPeriodRefreshAns(const lib_network::packet* in_fields);
 
-  std::optional<lib_network::packet_rows> reset_time_retrieve(const lib_network::packet* in_fields, int& io_index) const {
+  std::optional<lib_network::packet_rows> reset_time_retrieve(const lib_network::packet* in_fields,
+                                                              int& io_index) const {
     return util_retrieve_.reset_time_retrieve(in_fields, io_index);
   }
   std::optional<lib_network::packet_rows> purchase_goods_retrieve(const lib_network::packet* in_fields,

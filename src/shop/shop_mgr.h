@@ -49,7 +49,9 @@ class shop_mgr {
   // "BUY" with "BUY_NOTICE" ({1} the text); false for an empty text.
   bool show_buy_succ_popup(const std::string& in_text) const;
 
-  static bool is_gold(int32_t in_shop_index) { return in_shop_index >= shop_enum::GOLD_1 && in_shop_index <= shop_enum::GOLD_4; }
+  static bool is_gold(int32_t in_shop_index) {
+    return in_shop_index >= shop_enum::GOLD_1 && in_shop_index <= shop_enum::GOLD_4;
+  }
   static bool is_ruby(int32_t) { return false; }
   // "pic-item-1".."pic-item-4" for the gold rows; empty otherwise.
   static std::string get_pic_path(int32_t in_shop_index);

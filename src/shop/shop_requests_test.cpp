@@ -24,7 +24,9 @@ class shop_requests : public shop_test::shop_fixture {
   static ns_shop::iap::iap_info_mgr& counts() { return ns_shop::iap::iap_info_mgr::instance(); }
   static shop_connect_mgr& connect() { return shop_connect_mgr::instance(); }
   static ns_shop::shop_reset_time_mgr& resets() { return ns_shop::shop_reset_time_mgr::instance(); }
-  static ns_goods_period::goods_period_info_mgr& periods() { return ns_goods_period::goods_period_info_mgr::instance(); }
+  static ns_goods_period::goods_period_info_mgr& periods() {
+    return ns_goods_period::goods_period_info_mgr::instance();
+  }
   static lib_network::packet answer(std::vector<std::string> in_fields) { return in_fields; }
 };
 

@@ -15,7 +15,8 @@ class util_packet_retrieve {
   static constexpr int GOODS_PERIOD_WIDTH = 4;
   static constexpr int GOODS_PERIOD_RESET_TIME_WIDTH = 1;
 
-  std::optional<lib_network::packet_rows> reset_time_retrieve(const lib_network::packet* in_fields, int& io_index) const {
+  std::optional<lib_network::packet_rows> reset_time_retrieve(const lib_network::packet* in_fields,
+                                                              int& io_index) const {
     return rows(in_fields, RESET_TIME_WIDTH, io_index);
   }
   std::optional<lib_network::packet_rows> purchase_goods_retrieve(const lib_network::packet* in_fields,

@@ -90,7 +90,8 @@ TEST_F(shop_join, opening_the_map_fetches_the_buy_counts_the_period_packages_and
 }
 
 TEST_F(shop_join, a_period_day_reported_by_the_server_opens_its_overview) {
-  server_->script("goods_period_refresh_req", devserver::scripted_answer{.body = "0|1|0|0|0|0|end|2|1|1|30|end|3725|end"});
+  server_->script("goods_period_refresh_req",
+                  devserver::scripted_answer{.body = "0|1|0|0|0|0|end|2|1|1|30|end|3725|end"});
   ASSERT_TRUE(enter_map());
   ASSERT_TRUE(run_until([] { return is_show(index::GOODS_PERIOD_OVERVIEW_2); }, 600));
   ns_popup::popup* overview = ns_popup::popup_mgr::instance().get_item(index::GOODS_PERIOD_OVERVIEW_2);

@@ -35,7 +35,8 @@ bool is_whole(const lib_network::packet* in_fields, std::initializer_list<int> i
 
 std::vector<int32_t> buy_counts() {
   std::vector<int32_t> out;
-  for (const std::string& id : iap_info_mgr::instance().index_list()) out.push_back(iap_info_mgr::instance().get_buy_count(id));
+  for (const std::string& id : iap_info_mgr::instance().index_list())
+    out.push_back(iap_info_mgr::instance().get_buy_count(id));
   return out;
 }
 
