@@ -117,12 +117,15 @@ TEST_F(attendance, the_notice_tab_asks_once_per_run_and_lists_by_language) {
   drain();
   auto* notices = part<ns_attendance::game_notice::part_game_notice>("game_notice");
   ASSERT_NE(notices, nullptr);
-  // The fixture's second notice has empty Korean texts only in Korean; both show in English.
+  // Both fixture notices show; only the first has an address.
   EXPECT_EQ(notices->get_list()->data_count(), 2);
   const auto* first = notices->get_list()->GetItemType(0);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->btn_detail().btn->owner()->active_self());
-  first = nullptr;
+  const auto* second = notices->get_list()->GetItemType(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->btn_detail().btn->owner()->active_self());
+  first = second = nullptr;
   step(30);  // past the fade-in
   manage()->onClickTab(tab::GAME_GUIDE);
   step(2);
