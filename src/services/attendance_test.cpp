@@ -9,7 +9,9 @@
 #include "services/game_notice_connect_mgr.h"
 #include "services/game_notice_info.h"
 #include "services/game_notice_parts.h"
+#include "frame/logic_enums.h"
 #include "services/review_mgr.h"
+#include "services/review_request.h"
 #include "services/services_test_fixture.h"
 #include "services/trophy_templates.h"
 #include "world_map/stage_data_mgr.h"
@@ -201,6 +203,17 @@ TEST_F(attendance, the_review_prompt_never_shows_on_this_pc_build_but_the_stage_
   EXPECT_FALSE(game_info_mgr::instance().did_show_review_popup());
   stages.reset();
   map::stage_data_mgr::instance().reset();
+
+  // The prompt itself, opened by hand: its button opens the store page and closes it.
+  ASSERT_TRUE(mgr().show(index::REVIEW_REQUEST, nullptr));
+  step(30);
+  auto* prompt = mgr().get_item(index::REVIEW_REQUEST)->owner()->get_component<ns_review::review_request>();
+  prompt->onReviewClick();
+  step(30);
+  const auto& opened = dynamic_cast<engine::local_app_services&>(app_.services()).opened_urls();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], logic::enums::URL_VARO());
+  EXPECT_EQ(mgr().get_item(index::REVIEW_REQUEST), nullptr);
 }
 
 }  // namespace
