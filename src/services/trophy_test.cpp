@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
+#include "frame/test_content_dir.h"
 #include "goods/goods_mgr.h"
 #include "heroes/hero_local_data.h"
 #include "services/services_test_fixture.h"
@@ -128,6 +129,22 @@ TEST_F(trophy, a_refetch_replaces_the_store_and_a_cut_one_changes_nothing) {
   EXPECT_EQ(&ns_trophy::trophy_info_mgr::get_info_mgr(ns_team::team_enum::NONE), &mine());
   EXPECT_EQ(&ns_trophy::trophy_info_mgr::get_info_mgr(ns_team::team_enum::ENEMY_TEAM),
             &ns_trophy::trophy_info_mgr_enemy::instance());
+}
+
+TEST_F(trophy, a_record_off_its_position_is_dropped_and_lists_keep_only_known_trophies) {
+  {
+    test_content_dir content;
+    content.write("data/trophy", R"({"infos":[{"i":0,"t":0,"n":"","m_l":1,"ab_i":38,"ab_r":0.1,"ab_p":1,"ab_t_t":0},
+        {"i":5,"t":0,"n":"","m_l":1}]})");
+    content.write("data/trophy_reward_list", R"({"infos":[{"i":0,"l_1":1,"l_2":0,"l_3":-1}]})");
+    ASSERT_EQ(ns_trophy::local_data::instance().load_data(), 1);
+    ASSERT_EQ(ns_trophy::local_reward_list_data::instance().load_data(), 1);
+    EXPECT_NE(trophy_mgr::instance().get_data(0), nullptr);
+    EXPECT_EQ(trophy_mgr::instance().get_data(1), nullptr) << "record 1 names trophy 5";
+    EXPECT_EQ(trophy_mgr::instance().get_reward_list_data(0)->trophy_index_list(), std::vector<int32_t>{0});
+  }
+  ASSERT_EQ(ns_trophy::local_data::instance().load_data(), 1);
+  ASSERT_EQ(ns_trophy::local_reward_list_data::instance().load_data(), 1);
 }
 
 TEST_F(trophy, rewards_skip_owned_trophies_and_a_random_pick_replays_with_its_seed) {
