@@ -1,5 +1,6 @@
 #include "engine/app_services.h"
 #include "frame/game_info_mgr.h"
+#include "network/session.h"
 #include "services/attendance_connect_mgr.h"
 #include "services/attendance_info_mgr.h"
 #include "services/attendance_manage.h"
@@ -103,14 +104,12 @@ TEST_F(attendance, a_day_without_grant_marks_only_a_change_and_day_zero_is_an_er
   EXPECT_EQ(complete, 0) << "same day";
   answer({"0", "2", "6", "-1", "-1", "-1", "100"});
   EXPECT_EQ(complete, 1);
+  EXPECT_FALSE(ns_network::session::instance().need_relogin());
   answer({"0", "1", "0", "0", "1", "50", "100"});
   answer({"0", "1", "x", "0", "1", "50", "100"});
   EXPECT_EQ(store().current_day(), 6) << "day 0 and an unreadable day change nothing";
   EXPECT_EQ(store().count(), 0);
-  drain();
-  const auto logs = sent("debug_log_req");
-  ASSERT_FALSE(logs.empty());
-  EXPECT_NE(value(logs[0], "str").find("attendance_refresh_ans"), std::string::npos);
+  EXPECT_TRUE(ns_network::session::instance().need_relogin()) << "the server-error path";
 }
 
 TEST_F(attendance, the_notice_tab_asks_once_per_run_and_lists_by_language) {

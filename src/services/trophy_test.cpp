@@ -178,8 +178,9 @@ TEST_F(trophy, the_trophy_part_holds_every_owned_ability_and_is_emptied_with_the
   ASSERT_TRUE(mine().load_from_server(239, 1));  // 0.1
   ASSERT_TRUE(trophy_mgr::instance().refresh_global_buff(ns_scene::scene_enum::GAME, ns_team::team_enum::MY_TEAM, true));
   EXPECT_NEAR(trophy_part_ratio(), 0.25f, 1e-5f);
-  EXPECT_FLOAT_EQ(trophy_mgr::instance().owned_ratio(239), 0.1f);
-  EXPECT_FLOAT_EQ(trophy_mgr::instance().owned_ratio(240), 0.0f) << "not owned";
+  EXPECT_FLOAT_EQ(trophy_mgr::instance().owned_ratio(trophy_mgr::INDEX_INFINITY_TOWER_START_BUFF), 0.1f);
+  EXPECT_FLOAT_EQ(trophy_mgr::instance().owned_ratio(trophy_mgr::INDEX_INFINITY_TOWER_RETURN_REWARD_BUFF), 0.0f)
+      << "not owned";
   mine().init();
   EXPECT_FALSE(trophy_mgr::instance().refresh_global_buff(ns_scene::scene_enum::GAME, ns_team::team_enum::MY_TEAM, true));
   EXPECT_FLOAT_EQ(trophy_part_ratio(), 0.0f) << "the part is cleared before the empty store stops it";
@@ -203,7 +204,9 @@ TEST_F(trophy, buying_from_the_shop_tab_moves_the_trophy_to_its_owned_overview) 
   ASSERT_NE(overview, nullptr);
   EXPECT_TRUE(overview->btn_buy()->owner()->active_self());
   step(30);  // past the fade-in
+  script("trophy_get_req", "0|1|0|1|end");  // the server keeps what was bought
   overview->onBuy(nullptr);
+  EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(GOODS, RUBY), 900) << "the price, before any refetch";
   step(30);
   EXPECT_EQ(mgr().get_item(index::TROPHY_OVERVIEW), nullptr);
   auto* have = shown<ns_trophy::overview::trophy_overview_have>(index::TROPHY_OVERVIEW_HAVE);
@@ -212,7 +215,6 @@ TEST_F(trophy, buying_from_the_shop_tab_moves_the_trophy_to_its_owned_overview) 
   EXPECT_TRUE(have->txt_ability_next()->owner()->active_self());
   EXPECT_EQ(shop->data_count(), 2) << "the shop lost it";
   EXPECT_EQ(mine().get_level(0), 1);
-  EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(GOODS, RUBY), 900);
   EXPECT_NEAR(trophy_part_ratio(), 0.05f, 1e-5f) << "buff rebuilt";
   drain();
   const auto adds = sent("trophy_add_req");
