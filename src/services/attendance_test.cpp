@@ -112,7 +112,7 @@ TEST_F(attendance, a_day_without_grant_marks_only_a_change_and_day_zero_is_an_er
   EXPECT_TRUE(ns_network::session::instance().need_relogin()) << "the server-error path";
 }
 
-TEST_F(attendance, the_notice_tab_asks_once_per_run_and_lists_by_language) {
+TEST_F(attendance, the_notice_and_guide_tabs_ask_once_per_run) {
   ASSERT_TRUE(ns_attendance::attendance_mgr::instance().show_manage(false, tab::GAME_NOTICE));
   step(3);
   drain();
@@ -142,6 +142,29 @@ TEST_F(attendance, the_notice_tab_asks_once_per_run_and_lists_by_language) {
   step(3);
   drain();
   EXPECT_EQ(sent("notice_get_req").size(), 1u) << "the store has rows";
+}
+
+TEST_F(attendance, a_row_empty_in_the_players_language_is_not_listed) {
+  auto& notices = ns_game_notice::game_notice_info_mgr::instance();
+  notices.add_item("", "", "Title", "Text", "", "");
+  notices.add_item("제목", "", "", "", "", "");
+  game_info_mgr& info = game_info_mgr::instance();
+  const lang_enum::lang_type before = info.lang_type();
+  for (const lang_enum::lang_type lang : {lang_enum::lang_type::ENG, lang_enum::lang_type::KR}) {
+    info.load_lang_type(lang, false, false);
+    ASSERT_TRUE(ns_attendance::attendance_mgr::instance().show_manage(false, tab::GAME_NOTICE));
+    step(3);
+    auto* part_notice = part<ns_attendance::game_notice::part_game_notice>("game_notice");
+    ASSERT_NE(part_notice, nullptr);
+    ASSERT_EQ(part_notice->get_list()->data_count(), 1) << static_cast<int>(lang);
+    const auto* row = part_notice->get_list()->GetItemType(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->str_title(), lang == lang_enum::lang_type::KR ? "제목" : "Title");
+    mgr().hide(index::ATTENDANCE, false);
+    step(2);
+  }
+  info.load_lang_type(before, false, false);
+  EXPECT_TRUE(sent("notice_get_req").empty()) << "the store had rows";
 }
 
 TEST_F(attendance, only_http_and_https_addresses_are_opened) {
