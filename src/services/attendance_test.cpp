@@ -1,8 +1,6 @@
-#include <chrono>
-#include <thread>
-
 #include "engine/app_services.h"
 #include "frame/game_info_mgr.h"
+#include "network/session.h"
 #include "services/attendance_connect_mgr.h"
 #include "services/attendance_info_mgr.h"
 #include "services/attendance_manage.h"
@@ -12,7 +10,9 @@
 #include "services/game_notice_connect_mgr.h"
 #include "services/game_notice_info.h"
 #include "services/game_notice_parts.h"
+#include "frame/logic_enums.h"
 #include "services/review_mgr.h"
+#include "services/review_request.h"
 #include "services/services_test_fixture.h"
 #include "services/trophy_templates.h"
 #include "world_map/stage_data_mgr.h"
@@ -104,32 +104,29 @@ TEST_F(attendance, a_day_without_grant_marks_only_a_change_and_day_zero_is_an_er
   EXPECT_EQ(complete, 0) << "same day";
   answer({"0", "2", "6", "-1", "-1", "-1", "100"});
   EXPECT_EQ(complete, 1);
+  EXPECT_FALSE(ns_network::session::instance().need_relogin());
   answer({"0", "1", "0", "0", "1", "50", "100"});
   answer({"0", "1", "x", "0", "1", "50", "100"});
   EXPECT_EQ(store().current_day(), 6) << "day 0 and an unreadable day change nothing";
   EXPECT_EQ(store().count(), 0);
-  // The debug log is a direct send no drain waits for: wait for the server to hold it.
-  for (int i = 0; i < 500 && sent("debug_log_req").empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    step();
-  }
-  const auto logs = sent("debug_log_req");
-  ASSERT_FALSE(logs.empty());
-  EXPECT_NE(value(logs[0], "str").find("attendance_refresh_ans"), std::string::npos);
+  EXPECT_TRUE(ns_network::session::instance().need_relogin()) << "the server-error path";
 }
 
-TEST_F(attendance, the_notice_tab_asks_once_per_run_and_lists_by_language) {
+TEST_F(attendance, the_notice_and_guide_tabs_ask_once_per_run) {
   ASSERT_TRUE(ns_attendance::attendance_mgr::instance().show_manage(false, tab::GAME_NOTICE));
   step(3);
   drain();
   auto* notices = part<ns_attendance::game_notice::part_game_notice>("game_notice");
   ASSERT_NE(notices, nullptr);
-  // The fixture's second notice has empty Korean texts only in Korean; both show in English.
+  // Both fixture notices show; only the first has an address.
   EXPECT_EQ(notices->get_list()->data_count(), 2);
   const auto* first = notices->get_list()->GetItemType(0);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->btn_detail().btn->owner()->active_self());
-  first = nullptr;
+  const auto* second = notices->get_list()->GetItemType(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->btn_detail().btn->owner()->active_self());
+  first = second = nullptr;
   step(30);  // past the fade-in
   manage()->onClickTab(tab::GAME_GUIDE);
   step(2);
@@ -145,6 +142,29 @@ TEST_F(attendance, the_notice_tab_asks_once_per_run_and_lists_by_language) {
   step(3);
   drain();
   EXPECT_EQ(sent("notice_get_req").size(), 1u) << "the store has rows";
+}
+
+TEST_F(attendance, a_row_empty_in_the_players_language_is_not_listed) {
+  auto& notices = ns_game_notice::game_notice_info_mgr::instance();
+  notices.add_item("", "", "Title", "Text", "", "");
+  notices.add_item("제목", "", "", "", "", "");
+  game_info_mgr& info = game_info_mgr::instance();
+  const lang_enum::lang_type before = info.lang_type();
+  for (const lang_enum::lang_type lang : {lang_enum::lang_type::ENG, lang_enum::lang_type::KR}) {
+    info.load_lang_type(lang, false, false);
+    ASSERT_TRUE(ns_attendance::attendance_mgr::instance().show_manage(false, tab::GAME_NOTICE));
+    step(3);
+    auto* part_notice = part<ns_attendance::game_notice::part_game_notice>("game_notice");
+    ASSERT_NE(part_notice, nullptr);
+    ASSERT_EQ(part_notice->get_list()->data_count(), 1) << static_cast<int>(lang);
+    const auto* row = part_notice->get_list()->GetItemType(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->str_title(), lang == lang_enum::lang_type::KR ? "제목" : "Title");
+    mgr().hide(index::ATTENDANCE, false);
+    step(2);
+  }
+  info.load_lang_type(before, false, false);
+  EXPECT_TRUE(sent("notice_get_req").empty()) << "the store had rows";
 }
 
 TEST_F(attendance, only_http_and_https_addresses_are_opened) {
@@ -205,6 +225,17 @@ TEST_F(attendance, the_review_prompt_never_shows_on_this_pc_build_but_the_stage_
   EXPECT_FALSE(game_info_mgr::instance().did_show_review_popup());
   stages.reset();
   map::stage_data_mgr::instance().reset();
+
+  // The prompt itself, opened by hand: its button opens the store page and closes it.
+  ASSERT_TRUE(mgr().show(index::REVIEW_REQUEST, nullptr));
+  step(30);
+  auto* prompt = mgr().get_item(index::REVIEW_REQUEST)->owner()->get_component<ns_review::review_request>();
+  prompt->onReviewClick();
+  step(30);
+  const auto& opened = dynamic_cast<engine::local_app_services&>(app_.services()).opened_urls();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], logic::enums::URL_VARO());
+  EXPECT_EQ(mgr().get_item(index::REVIEW_REQUEST), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ namespace ns_trophy {
 class trophy_mgr {
  public:
   static constexpr const char* TAG = "ns_trophy.trophy_mgr";
+  // The infinity tower's buffs: the ratios of these owned trophies.
+  static constexpr int32_t INDEX_INFINITY_TOWER_START_BUFF = 239;
+  static constexpr int32_t INDEX_INFINITY_TOWER_RETURN_REWARD_BUFF = 240;
   static trophy_mgr& instance();
 
   // A trophy was bought or levelled up (its index).

@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
+#include "frame/test_content_dir.h"
 #include "goods/goods_mgr.h"
 #include "heroes/hero_local_data.h"
 #include "services/services_test_fixture.h"
@@ -130,6 +131,22 @@ TEST_F(trophy, a_refetch_replaces_the_store_and_a_cut_one_changes_nothing) {
             &ns_trophy::trophy_info_mgr_enemy::instance());
 }
 
+TEST_F(trophy, a_record_off_its_position_is_dropped_and_lists_keep_only_known_trophies) {
+  {
+    test_content_dir content;
+    content.write("data/trophy", R"({"infos":[{"i":0,"t":0,"n":"","m_l":1,"ab_i":38,"ab_r":0.1,"ab_p":1,"ab_t_t":0},
+        {"i":5,"t":0,"n":"","m_l":1}]})");
+    content.write("data/trophy_reward_list", R"({"infos":[{"i":0,"l_1":1,"l_2":0,"l_3":-1}]})");
+    ASSERT_EQ(ns_trophy::local_data::instance().load_data(), 1);
+    ASSERT_EQ(ns_trophy::local_reward_list_data::instance().load_data(), 1);
+    EXPECT_NE(trophy_mgr::instance().get_data(0), nullptr);
+    EXPECT_EQ(trophy_mgr::instance().get_data(1), nullptr) << "record 1 names trophy 5";
+    EXPECT_EQ(trophy_mgr::instance().get_reward_list_data(0)->trophy_index_list(), std::vector<int32_t>{0});
+  }
+  ASSERT_EQ(ns_trophy::local_data::instance().load_data(), 1);
+  ASSERT_EQ(ns_trophy::local_reward_list_data::instance().load_data(), 1);
+}
+
 TEST_F(trophy, rewards_skip_owned_trophies_and_a_random_pick_replays_with_its_seed) {
   ASSERT_TRUE(mine().add_item(0, false, true, true, -1, -1, -1));
   EXPECT_FALSE(mine().add_item(0, false, true, true, -1, -1, -1)) << "already owned";
@@ -161,8 +178,9 @@ TEST_F(trophy, the_trophy_part_holds_every_owned_ability_and_is_emptied_with_the
   ASSERT_TRUE(mine().load_from_server(239, 1));  // 0.1
   ASSERT_TRUE(trophy_mgr::instance().refresh_global_buff(ns_scene::scene_enum::GAME, ns_team::team_enum::MY_TEAM, true));
   EXPECT_NEAR(trophy_part_ratio(), 0.25f, 1e-5f);
-  EXPECT_FLOAT_EQ(trophy_mgr::instance().owned_ratio(239), 0.1f);
-  EXPECT_FLOAT_EQ(trophy_mgr::instance().owned_ratio(240), 0.0f) << "not owned";
+  EXPECT_FLOAT_EQ(trophy_mgr::instance().owned_ratio(trophy_mgr::INDEX_INFINITY_TOWER_START_BUFF), 0.1f);
+  EXPECT_FLOAT_EQ(trophy_mgr::instance().owned_ratio(trophy_mgr::INDEX_INFINITY_TOWER_RETURN_REWARD_BUFF), 0.0f)
+      << "not owned";
   mine().init();
   EXPECT_FALSE(trophy_mgr::instance().refresh_global_buff(ns_scene::scene_enum::GAME, ns_team::team_enum::MY_TEAM, true));
   EXPECT_FLOAT_EQ(trophy_part_ratio(), 0.0f) << "the part is cleared before the empty store stops it";
@@ -186,7 +204,9 @@ TEST_F(trophy, buying_from_the_shop_tab_moves_the_trophy_to_its_owned_overview) 
   ASSERT_NE(overview, nullptr);
   EXPECT_TRUE(overview->btn_buy()->owner()->active_self());
   step(30);  // past the fade-in
+  script("trophy_get_req", "0|1|0|1|end");  // the server keeps what was bought
   overview->onBuy(nullptr);
+  EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(GOODS, RUBY), 900) << "the price, before any refetch";
   step(30);
   EXPECT_EQ(mgr().get_item(index::TROPHY_OVERVIEW), nullptr);
   auto* have = shown<ns_trophy::overview::trophy_overview_have>(index::TROPHY_OVERVIEW_HAVE);
@@ -195,7 +215,6 @@ TEST_F(trophy, buying_from_the_shop_tab_moves_the_trophy_to_its_owned_overview) 
   EXPECT_TRUE(have->txt_ability_next()->owner()->active_self());
   EXPECT_EQ(shop->data_count(), 2) << "the shop lost it";
   EXPECT_EQ(mine().get_level(0), 1);
-  EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(GOODS, RUBY), 900);
   EXPECT_NEAR(trophy_part_ratio(), 0.05f, 1e-5f) << "buff rebuilt";
   drain();
   const auto adds = sent("trophy_add_req");

@@ -17,6 +17,7 @@
 #include "network/session.h"
 #include "services/attendance_info_mgr.h"
 #include "services/trophy_info.h"
+#include "services/trophy_manage.h"
 #include "services/trophy_mgr.h"
 #include "stage_play.h"
 #include "ui/popup_mgr.h"
@@ -43,6 +44,17 @@ class trophies_join : public e2e_support::composed_client_test {
     const auto sent = server_->requests_named(in_name);
     return sent.empty() ? std::vector<devserver::form_field>{} : sent[0].fields;
   }
+  static int32_t manage_tab() {
+    ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(index::TROPHY_MANAGE);
+    auto* manage = shown ? shown->owner()->get_component<ns_trophy::manage::trophy_manage>() : nullptr;
+    return manage ? manage->parts().current_type() : -1;
+  }
+  static void click_shop_entry(int32_t in_trophy) {
+    for (const auto& obj : engine::app::current()->world().objects())
+      if (auto* shown = obj->get_component<ns_trophy::manage::shop_item>();
+          shown && obj->active_in_hierarchy() && shown->trophy_index() == in_trophy)
+        obj->get_component<engine::button>()->click();
+  }
   // The bottom menu's entry: its inner "btn" under the named entry.
   static void click_menu(const char* in_entry) {
     for (const auto& obj : engine::app::current()->world().objects()) {
@@ -66,9 +78,9 @@ TEST_F(trophies_join, the_map_menu_opens_the_trophies_and_a_bought_trophy_is_rep
 
   ASSERT_TRUE(click_until([] { click_menu("btn_trophy"); }, [] { return is_show(index::TROPHY_MANAGE); }));
   ASSERT_TRUE(click_until([] { client::stage_play::click_popup_button(index::TROPHY_MANAGE, "item_shop"); },
-                          [] { return true; }, 30));
-  ASSERT_TRUE(ns_trophy::trophy_mgr::instance().show_overview(2));
-  ASSERT_TRUE(run_until([] { return is_show(index::TROPHY_OVERVIEW); }, 120));
+                          [] { return manage_tab() == ns_trophy::manage::trophy_manage::SHOP; }));
+  // The shop tab's entry of trophy 2 opens its overview.
+  ASSERT_TRUE(click_until([] { click_shop_entry(2); }, [] { return is_show(index::TROPHY_OVERVIEW); }));
   ASSERT_TRUE(click_until([] { client::stage_play::click_popup_button(index::TROPHY_OVERVIEW, "btn_buy"); },
                           [] { return is_show(index::COMMON_CONFIRM_POPUP); }));
   ASSERT_TRUE(click_until([] { client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"); },
