@@ -28,6 +28,8 @@ constexpr float BONE_BOX = 6.0f;
 constexpr int LABEL_SIZE = 12;
 constexpr float BODY_FILL_SHARE = 0.35f;
 constexpr int FRAME_WIDTH = 2;
+// The smallest size a button's name caption is drawn at.
+constexpr int MIN_CAPTION_SIZE = 8;
 
 Uint8 to_byte(float in_value) {
   const float v = std::isfinite(in_value) ? std::clamp(in_value, 0.0f, 1.0f) : 0.0f;
@@ -478,9 +480,18 @@ void scene_painter::paint_button_frame(const button& in_button, const image& in_
   // A button without a text of its own shows its name, the way a picture without art shows its initials.
   if (has_label(*in_button.owner())) return;
   const color ink = light ? color{0.08f, 0.08f, 0.1f, 1.0f} : color{1.0f, 1.0f, 1.0f, 1.0f};
-  const int size = std::clamp(static_cast<int>(box.h * 0.4f), 8, LABEL_SIZE + 4);
-  paint_text_block(button_caption(in_button.owner()->name()), ink, false, size,
-                   static_cast<int>(text_anchor::middle_center), box);
+  const std::string caption = button_caption(in_button.owner()->name());
+  // A caption wider than its box would run over its neighbours (a row of
+  // small slots): it takes a smaller size, or is left out.
+  const float room = box.w - 2.0f * static_cast<float>(FRAME_WIDTH);
+  const auto width_at = [&](int in_size) {
+    const run_texture run = fonts_.run(caption, in_size, tint_of(ink, 1.0f));
+    return run.texture ? static_cast<float>(run.width) : placeholder_width({caption, ink}, in_size);
+  };
+  int size = std::clamp(static_cast<int>(box.h * 0.4f), MIN_CAPTION_SIZE, LABEL_SIZE + 4);
+  while (size > MIN_CAPTION_SIZE && width_at(size) > room) --size;
+  if (width_at(size) > room) return;
+  paint_text_block(caption, ink, false, size, static_cast<int>(text_anchor::middle_center), box);
 }
 
 }  // namespace engine::window

@@ -239,6 +239,20 @@ TEST_F(scene_painter_test, a_button_gets_a_frame_and_its_name_when_it_has_no_tex
   EXPECT_EQ(light_pixels_in_the_middle(), 0);
 }
 
+// A row of small nameless slots: a name wider than its box would run over the
+// slots beside it, so it is drawn smaller or, as here, not at all.
+TEST_F(scene_painter_test, a_name_caption_too_wide_for_its_box_stays_out_of_its_neighbours) {
+  image* slot = make_image({100, 50}, {48, 48}, {0.1f, 0.1f, 0.4f, 1.0f});
+  slot->owner()->add_component<button>();
+  slot->owner()->set_name("joker_item_0");
+  paint();
+  int ink_outside = 0;
+  for (int x = 10; x < 190; ++x)
+    for (int y = 40; y < 60; ++y)
+      if (x < 74 || x > 126) ink_outside += at(static_cast<float>(x), static_cast<float>(y)).r > 150;
+  EXPECT_EQ(ink_outside, 0);
+}
+
 TEST_F(scene_painter_test, translucent_fills_blend_alike_with_or_without_the_surface_and_leave_no_trace) {
   image* veil = make_image({100, 50}, {80, 40}, {1, 1, 1, 0.5f});
   make_image({100, 50}, {20, 20}, {1, 0, 0, 1}, veil->owner());

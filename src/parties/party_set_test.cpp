@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "abilities/chemistry_links.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/game_info_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "parties/party_info.h"
 #include "parties/party_mgr.h"
 #include "parties/party_set_hero_brief.h"
+#include "parties/party_set_inventory.h"
 #include "parties/party_set_test_support.h"
 #include "support/request_session.h"
 #include "ui/esc_input_checker.h"
@@ -70,6 +72,26 @@ TEST_F(party_set_editor, shows_the_set_as_the_player_sees_it) {
   EXPECT_NE(std::find(back.begin(), back.end(),
                       ns_input_checker::esc_input_data(ns_input_checker::esc_input_enum::PARTY_SELECT)),
             back.end());
+}
+
+// The owned heroes' list stands in its area: every box it shows lies inside
+// the list, from its first row to its last.
+TEST_F(party_set_editor, the_owned_heroes_stay_inside_their_list) {
+  ps::party_set* editor = open_game();
+  ASSERT_TRUE(editor);
+  step(2);
+  engine::game_object* list = at("inventory/part_have/list");
+  ASSERT_TRUE(list);
+  const auto area = list->get_component<engine::rect_transform>()->world_corners();
+  int boxes = 0;
+  for (engine::game_object* item : list->children()) {
+    if (!item->active_self() || item->get_component<ps::have::have_item>() == nullptr) continue;
+    const auto box = item->get_component<engine::rect_transform>()->world_corners();
+    EXPECT_GE(box[0].y, area[0].y - 0.5f) << item->name() << " hangs below the list";
+    EXPECT_LE(box[2].y, area[2].y + 0.5f) << item->name() << " rises above the list";
+    ++boxes;
+  }
+  EXPECT_EQ(boxes, 3) << "the owned heroes not in the set";
 }
 
 TEST_F(party_set_editor, taps_on_the_grid_and_the_joker_row) {

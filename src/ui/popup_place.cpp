@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -28,10 +29,16 @@ constexpr engine::vec2 FRESH_SIZE{100.0f, 100.0f};
 bool is_title(std::string_view in_name) { return in_name == "txt_title" || in_name == "txt_name"; }
 
 // Places at a point measured from the panel's top left, as the panel is centred in the root.
+// A rectangle keeps its children's positions when it is resized, so the parts
+// its builder pinned to its edges are put back at their anchors afterwards.
 void place_at(engine::game_object& io_obj, float in_x, float in_top, engine::vec2 in_size) {
+  std::vector<std::pair<engine::rect_transform*, engine::vec2>> pinned;
+  for (engine::game_object* child : io_obj.children())
+    if (auto* rect = child->get_component<engine::rect_transform>()) pinned.emplace_back(rect, rect->anchored_position());
   const engine::vec2 centre{in_x + in_size.x / 2.0f - PANEL_SIZE.x / 2.0f,
                             PANEL_SIZE.y / 2.0f - in_top - in_size.y / 2.0f};
   ns_ui::pin_in_parent(io_obj, MIDDLE, centre, in_size);
+  for (const auto& [rect, position] : pinned) rect->set_anchored_position(position);
 }
 
 // The buttons in centred rows upwards from the panel's bottom.

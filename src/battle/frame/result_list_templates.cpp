@@ -14,17 +14,33 @@
 namespace ns_scene_ingame::result {
 namespace {
 
-// A unit item is as tall as the popup's row for it: the hero's card, the soldiers' row under it.
+// A unit item is as tall as the popup's row for it: the hero's card at the
+// top, the soldiers' row under it, where the soldiers' smaller cards stand
+// side by side (a hero has up to three soldiers).
 constexpr engine::vec2 UNIT_SIZE{100.0f, 120.0f};
-constexpr engine::vec2 CARD_SIZE{100.0f, 100.0f};
-constexpr engine::vec2 CARD_PIC_SIZE{64.0f, 50.0f};
-constexpr engine::vec2 CARD_TEXT_SIZE{100.0f, 16.0f};
-constexpr engine::vec2 CARD_GAUGE_SIZE{90.0f, 6.0f};
+constexpr float SOLDIER_GAP = 2.0f;
 constexpr engine::color GAUGE_BG_COLOR{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr engine::color GAUGE_COLOR{0.3f, 0.75f, 0.35f, 1.0f};
 
-engine::text* text_node(engine::game_object& in_parent, const char* in_name) {
-  return ns_popup::build_text(in_parent, in_name)->get_component<engine::text>();
+// One card kind's measures, its parts stacked from the top: the level-up
+// mark, the picture (its level at its foot), the experience text, the gauge.
+struct card_geometry {
+  engine::vec2 card;
+  engine::vec2 pic;
+  float text_height;
+  int font_size;
+  float gauge_height;
+  float grow_size;
+};
+constexpr card_geometry HERO_CARD{{100.0f, 84.0f}, {64.0f, 40.0f}, 14.0f, 12, 6.0f, 24.0f};
+constexpr float SOLDIER_WIDTH = (UNIT_SIZE.x - 2.0f * SOLDIER_GAP) / 3.0f;
+constexpr card_geometry SOLDIER_CARD{
+    {SOLDIER_WIDTH, UNIT_SIZE.y - HERO_CARD.card.y}, {SOLDIER_WIDTH, 16.0f}, 8.0f, 7, 4.0f, 10.0f};
+
+engine::text* text_node(engine::game_object& in_parent, const char* in_name, const card_geometry& in_geometry) {
+  auto* txt = ns_popup::build_text(in_parent, in_name)->get_component<engine::text>();
+  txt->set_font_size(in_geometry.font_size);
+  return txt;
 }
 
 engine::image* image_node(engine::game_object& in_parent, const char* in_name) {
@@ -34,52 +50,53 @@ engine::image* image_node(engine::game_object& in_parent, const char* in_name) {
 void build_reward_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 160.0f});
   engine::game_object* pic = ui_node(in_root, "pic");
-  in_root.add_component<reward::item>()->set_parts(pic, text_node(in_root, "txt"));
+  in_root.add_component<reward::item>()->set_parts(pic, ns_popup::build_text(in_root, "txt")->get_component<engine::text>());
 }
 
 // The parts every unit card shows; the card decides whether its grow button shows.
-// Laid out from the top: the level-up mark, the picture, the experience text
-// and its gauge at the foot, the grow button in the top right corner.
-unit::unit_item_abstract::parts card_parts(engine::game_object& in_root) {
+unit::unit_item_abstract::parts card_parts(engine::game_object& in_root, const card_geometry& in_geometry) {
   using namespace ns_ui::at;
+  const engine::vec2 text_size{in_geometry.card.x, in_geometry.text_height};
+  const engine::vec2 gauge_size{in_geometry.card.x * 0.9f, in_geometry.gauge_height};
   unit::unit_item_abstract::parts parts;
-  parts.txt_level_up = ui_node(in_root, "txt_level_up");
-  ns_ui::pin_in_parent(*parts.txt_level_up, TOP, {0.0f, 0.0f}, CARD_TEXT_SIZE);
-  parts.txt_exp = text_node(in_root, "txt_exp");
-  ns_ui::pin_in_parent(*parts.txt_exp->owner(), BOTTOM, {0.0f, CARD_GAUGE_SIZE.y}, CARD_TEXT_SIZE);
+  parts.txt_level_up = text_node(in_root, "txt_level_up", in_geometry)->owner();
+  ns_ui::pin_in_parent(*parts.txt_level_up, TOP, {0.0f, 0.0f}, text_size);
+  parts.txt_exp = text_node(in_root, "txt_exp", in_geometry);
+  ns_ui::pin_in_parent(*parts.txt_exp->owner(), BOTTOM, {0.0f, in_geometry.gauge_height}, text_size);
   parts.img_gauge_bg = image_node(in_root, "img_gauge_bg");
-  ns_ui::pin_in_parent(*parts.img_gauge_bg->owner(), BOTTOM, {0.0f, 0.0f}, CARD_GAUGE_SIZE);
+  ns_ui::pin_in_parent(*parts.img_gauge_bg->owner(), BOTTOM, {0.0f, 0.0f}, gauge_size);
   parts.img_gauge_bg->set_color(GAUGE_BG_COLOR);
   parts.img_gauge = image_node(in_root, "img_gauge");
   parts.img_gauge->set_color(GAUGE_COLOR);
-  ns_ui::pin_in_parent(*parts.img_gauge->owner(), BOTTOM, {0.0f, 0.0f}, CARD_GAUGE_SIZE);
+  ns_ui::pin_in_parent(*parts.img_gauge->owner(), BOTTOM, {0.0f, 0.0f}, gauge_size);
   engine::game_object* grow = ns_popup::build_button(in_root, "btn_grow");
-  ns_ui::pin_in_parent(*grow, TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f});
+  ns_ui::pin_in_parent(*grow, TOP_RIGHT, {0.0f, 0.0f}, {in_geometry.grow_size, in_geometry.grow_size});
   parts.btn_grow = grow->add_component<btn_common>();
   return parts;
 }
 
 template <class Pic>
-Pic* picture(engine::game_object& in_root) {
+Pic* picture(engine::game_object& in_root, const card_geometry& in_geometry) {
   engine::game_object* obj = ui_node(in_root, "pic");
-  ns_ui::pin_in_parent(*obj, ns_ui::at::TOP, {0.0f, -CARD_TEXT_SIZE.y}, CARD_PIC_SIZE);
+  ns_ui::pin_in_parent(*obj, ns_ui::at::TOP, {0.0f, -in_geometry.text_height}, in_geometry.pic);
   auto* pic = obj->add_component<Pic>();
   engine::image* img = image_node(*obj, "img_pic");
   ns_ui::stretch_over_parent(*img->owner());
   pic->set_img_pic(img);
-  engine::text* lv = text_node(*obj, "txt_lv");
-  ns_ui::pin_in_parent(*lv->owner(), ns_ui::at::BOTTOM, {0.0f, 0.0f}, CARD_TEXT_SIZE);
+  engine::text* lv = text_node(*obj, "txt_lv", in_geometry);
+  ns_ui::pin_in_parent(*lv->owner(), ns_ui::at::BOTTOM, {0.0f, 0.0f}, {in_geometry.pic.x, in_geometry.text_height});
   pic->set_txt_lv(lv, true);
   return pic;
 }
 
-// A card hangs from its holder's top: the hero's from its unit item's, a soldier's from the soldiers' row.
+// A hero's card hangs from its unit item's top; a soldier's card is placed by
+// the soldiers' row, left to right.
 template <class Card, class Pic>
-void build_card(engine::game_object& in_root) {
-  ns_ui::pin_in_parent(in_root, ns_ui::at::TOP, {0.0f, 0.0f}, CARD_SIZE);
-  Pic* pic = picture<Pic>(in_root);
+void build_card(engine::game_object& in_root, const card_geometry& in_geometry) {
+  ns_ui::pin_in_parent(in_root, ns_ui::at::TOP, {0.0f, 0.0f}, in_geometry.card);
+  Pic* pic = picture<Pic>(in_root, in_geometry);
   auto* card = in_root.add_component<Card>();
-  card->set_parts(card_parts(in_root));
+  card->set_parts(card_parts(in_root, in_geometry));
   card->set_pic(pic);
 }
 
@@ -96,12 +113,21 @@ int register_result_item_templates(const item_paths& in_paths) {
   count += engine::register_template(in_paths.unit, [in_paths](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta(UNIT_SIZE);
     engine::game_object* soldiers = ui_node(in_root, "soldiers");
-    ns_ui::pin_in_parent(*soldiers, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {CARD_SIZE.x, UNIT_SIZE.y - CARD_SIZE.y});
-    in_root.add_component<unit::item>()->set_parts(std::string(in_paths.hero), std::string(in_paths.soldier),
-                                                   soldiers);
+    ns_ui::pin_in_parent(*soldiers, ns_ui::at::BOTTOM_LEFT, {0.0f, 0.0f}, {UNIT_SIZE.x, SOLDIER_CARD.card.y});
+    // The row's layout places the cards from its centre; a row of no width
+    // at the item's left edge puts them from that edge rightwards.
+    engine::game_object* row = ui_node(*soldiers, "soldier_row");
+    ns_ui::pin_in_parent(*row, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, SOLDIER_CARD.card.y});
+    row->add_component<engine::horizontal_layout_group>()->set_spacing(SOLDIER_GAP);
+    row->add_component<layout_refresh>();
+    in_root.add_component<unit::item>()->set_parts(std::string(in_paths.hero), std::string(in_paths.soldier), row);
   });
-  count += engine::register_template(in_paths.hero, build_card<unit::hero_item, ns_pic::pic_hero>);
-  count += engine::register_template(in_paths.soldier, build_card<unit::soldier_item, ns_pic::pic_soldier>);
+  count += engine::register_template(in_paths.hero, [](engine::game_object& in_root) {
+    build_card<unit::hero_item, ns_pic::pic_hero>(in_root, HERO_CARD);
+  });
+  count += engine::register_template(in_paths.soldier, [](engine::game_object& in_root) {
+    build_card<unit::soldier_item, ns_pic::pic_soldier>(in_root, SOLDIER_CARD);
+  });
   return count;
 }
 
@@ -122,6 +148,7 @@ list_parts build_result_lists(engine::game_object& in_root, const item_paths& in
   engine::game_object* unit_row = ui_node(*origin, "list");
   ns_ui::pin_in_parent(*unit_row, ns_ui::at::MIDDLE, {0.0f, 0.0f}, {0.0f, 0.0f});
   auto* layout = unit_row->add_component<engine::horizontal_layout_group>();
+  unit_row->add_component<layout_refresh>();
   parts.units = unit_root->add_component<unit::list>();
   parts.units->set_parts(std::string(in_paths.unit), unit_row, layout);
   return parts;

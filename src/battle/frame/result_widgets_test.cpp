@@ -2,9 +2,15 @@
 // the next growth, the layout spacing, the reward list's flags.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "battle/frame/result_list_templates.h"
 #include "battle/frame/result_reward_list.h"
 #include "battle/frame/result_unit_list.h"
 #include "engine/templates.h"
+#include "engine/ui_layout.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "goods/collection.h"
 #include "heroes/heroes_test_fixture.h"
@@ -83,6 +89,32 @@ TEST_F(result_widgets_test, the_unit_layout_tightens_from_two_to_seven_cards) {
     float spacing = 0.0f;
     EXPECT_EQ(unit::list::spacing_for(each.count, spacing), each.changed) << each.count;
     EXPECT_EQ(spacing, each.spacing) << each.count;
+  }
+}
+
+// A hero's three soldier cards, made under the soldiers' row as the item
+// makes them, stand side by side inside the item, none over another.
+TEST_F(result_widgets_test, a_heros_soldier_cards_stand_side_by_side_inside_its_item) {
+  const item_paths paths{"test/result_reward", "test/result_unit", "test/result_hero", "test/result_soldier"};
+  register_result_item_templates(paths);
+  engine::game_object* holder = engine::create_object("holder");
+  holder->add_component<engine::rect_transform>();
+  engine::game_object* item = engine::instantiate(std::string(paths.unit), holder);
+  ASSERT_NE(item, nullptr);
+  engine::game_object* row = item->find_child("soldiers/soldier_row");
+  ASSERT_NE(row, nullptr);
+  std::vector<engine::game_object*> cards;
+  for (int i = 0; i < 3; ++i) cards.push_back(engine::instantiate(std::string(paths.soldier), row));
+  engine::force_rebuild_layout_immediate(item->get_component<engine::rect_transform>());
+  const auto box = item->get_component<engine::rect_transform>()->world_corners();  // bottom left .. top right at 2
+  float right_of_last = box[0].x;
+  for (engine::game_object* card : cards) {
+    ASSERT_NE(card, nullptr);
+    const auto corners = card->get_component<engine::rect_transform>()->world_corners();
+    EXPECT_GE(corners[0].x, right_of_last - 1e-3f) << card->name() << " overlaps the card before it";
+    EXPECT_LE(corners[2].x, box[2].x + 1e-3f) << card->name() << " runs past the item's right edge";
+    EXPECT_GE(corners[0].y, box[0].y - 1e-3f) << card->name() << " hangs below the item";
+    right_of_last = corners[2].x;
   }
 }
 

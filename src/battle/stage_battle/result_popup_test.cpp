@@ -174,6 +174,16 @@ TEST_F(result_popup, the_heroes_row_starts_on_the_panel) {
   EXPECT_LE(start.y, panel[2].y);
 }
 
+// The heroes' cards start at the row's left edge, however the panel sized the row.
+TEST_F(result_popup, the_heroes_row_starts_at_its_left_edge) {
+  progress(0, 2);
+  result_clear* popup = open_clear(0);
+  ASSERT_NE(popup, nullptr);
+  const auto unit = child(popup, "unit")->get_component<engine::rect_transform>()->world_corners();
+  const auto* row = child(popup, "unit/list_origin/list")->get_component<engine::rect_transform>();
+  EXPECT_NEAR(row->world_corners()[0].x, unit[0].x, 0.5f);
+}
+
 TEST_F(result_popup, buttons_do_nothing_while_the_popup_appears) {
   progress(0, 2);
   result_clear* popup = open_clear(0);
