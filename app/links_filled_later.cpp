@@ -56,8 +56,7 @@ constexpr link_filled_later LATER[] = {
     {"logout_resets.DARK_EYE", "arena"},
     {"reward_overview_links.show_dungeon_select", "arena"},
     {"reward_overview_links.str_dungeon_name", "arena"},
-    // player services: the tower's trophy ratio and the chat
-    {"tower_links.trophy_ratio", "services"},
+    // player services: the chat
     {"logout_resets.CHAT", "services"},
     // hero stats, battle units, wear, parties and missions, as the hero rules reach them
     {"hero_links.show_pick_shop_hero", "shop"},

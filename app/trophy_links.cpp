@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "arena/pvp/pvp_links.h"
+#include "arena/tower/tower_links.h"
 #include "battle/stage_battle/stage_result_links.h"
 #include "combat/global_buff_links.h"
 #include "frame/scene_countdown_owners.h"
@@ -96,6 +97,10 @@ void connect_battles() {
   pvp.enemy_trophy_reset = [] { return ns_trophy::trophy_info_mgr_enemy::instance().reset(); };
   pvp.enemy_trophy_load = [](int32_t in_index, int32_t in_lv) {
     return ns_trophy::trophy_info_mgr_enemy::instance().load_from_server(in_index, in_lv);
+  };
+  // The tower's start and return-reward boosts are the ratios of two owned trophies.
+  ns_infinity_tower::tower_links::instance().trophy_ratio = [](int32_t in_index) {
+    return trophies().owned_ratio(in_index);
   };
 }
 
