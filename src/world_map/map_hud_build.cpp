@@ -101,7 +101,8 @@ hud* build_hud(engine::game_object& in_canvas) {
   engine::game_object* root = engine::create_object("hud", &in_canvas);
   ns_ui::stretch_over_parent(*root);
   column left{TOP_LEFT, EDGE};
-  column right{TOP_RIGHT, -EDGE};
+  // The goods counters hold the top right corner: the column starts one place lower.
+  column right{TOP_RIGHT, -EDGE, 1};
   common_buttons(*root, left);
   for (const char* name : {"btn_pvp", "btn_dungeon", "btn_dark_eye", "btn_infinity_tower", "btn_obj_make",
                            "btn_guild", "btn_story"})

@@ -142,9 +142,11 @@ void build_stage_btm(engine::game_object& in_panel) {
   ns_ui::pin_in_parent(*info, BOTTOM_LEFT, {0.0f, 0.0f}, SUB_SIZE);
   map::stage_select::build_stage_info_widgets(*info);
   engine::game_object* lv = info->find_child("stage_lv");
-  ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, 0.0f}, {SUB_SIZE.x, 30.0f});
+  ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, -10.0f}, {SUB_SIZE.x, 30.0f});
+  // The battle type icon at the name's left.
+  ns_ui::pin_in_parent(*lv->find_child("img_battle_type"), {0.0f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
   engine::game_object* text = info->find_child("stage_info");
-  ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -36.0f}, {SUB_SIZE.x, SUB_SIZE.y - 36.0f});
+  ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -46.0f}, {SUB_SIZE.x, SUB_SIZE.y - 46.0f});
   for (engine::game_object* part : {lv, text}) ns_ui::stretch_over_parent(*part->find_child("txt"));
   info->add_component<pvp_basic_select_stage::part_info>();
   build_desc_part(*btm, "rule", SUB_SIZE, false)->add_component<pvp_basic_select_stage::part_rule>();
@@ -184,8 +186,12 @@ void build_row_labels(engine::game_object& in_row, std::initializer_list<row_lab
 void build_ranking_row(engine::game_object& in_row, bool in_with_toggle) {
   build_row_labels(in_row, {{"txt_rank", 0.0f, 80.0f}, {"txt_name", 90.0f, 260.0f}, {"txt_score", 360.0f, 160.0f}});
   pvp_basic_select_ranking::build_party_list(in_row, {0.0f, 0.5f}, {530.0f, 0.0f});
-  if (in_with_toggle)
-    ns_ui::pin_in_parent(*ns_popup::build_button(in_row, "btn_party_state"), {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
+  if (in_with_toggle) {
+    engine::game_object* toggle = ns_popup::build_button(in_row, "btn_party_state");
+    ns_ui::pin_in_parent(*toggle, {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
+    // The party state label over it names what the toggle does.
+    toggle->find_child("txt")->get_component<engine::text>()->set_text("");
+  }
   ns_ui::pin_in_parent(*ns_popup::build_text(in_row, "txt_party_state"), {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
 }
 
