@@ -1,7 +1,8 @@
 // The hero management popup in the composed client against the devserver:
 // from the lobby's single mode to the world map, whose hero button opens
 // HERO_ALL; a tap on an owned hero of its grid opens HERO_MANAGE on the
-// growth tab, its tabs switch, and a confirmed star add sends its request.
+// growth tab, its tabs switch, its first soldier slot opens the soldier
+// replace popup, and a confirmed star add sends its request.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -90,6 +91,20 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
   }
   for (const char* slot : {"item0", "item1", "item2"})
     EXPECT_NE(popup->owner()->find_child(std::string("contents/right/soldier/party/") + slot), nullptr) << slot;
+
+  // Slot 0 is always open: its place or buy button opens the soldier replace popup.
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::HERO_MANAGE, "item_soldier"));
+  engine::game_object* slot0 = popup->owner()->find_child("contents/right/soldier/party/item0");
+  engine::game_object* offer = slot0->find_child("btn_buy")->active_self() ? slot0->find_child("btn_buy")
+                                                                            : slot0->find_child("btn_unequip");
+  ASSERT_TRUE(offer->active_self());
+  offer->get_component<engine::button>()->click();
+  ASSERT_TRUE(run_until([] { return shown<ns_popup::popup>(index::SOLDIER_REPLACE) != nullptr; }, 60, 1));
+  ns_popup::popup* replace = shown<ns_popup::popup>(index::SOLDIER_REPLACE);
+  ASSERT_TRUE(run_until([&] { return !replace->did_click(); }, 60, 1));
+  replace->onCloseClick();
+  ASSERT_TRUE(run_until([] { return shown<ns_popup::popup>(index::SOLDIER_REPLACE) == nullptr; }, 60, 1));
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::HERO_MANAGE, "item_ability"));
 
   // A hero at its level cap with the gold and stones of its next star: the
   // confirmed star add reaches the server with the hero.
