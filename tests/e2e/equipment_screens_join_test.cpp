@@ -4,6 +4,7 @@
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
+#include "engine/ui_graphic.h"
 #include "goods/goods_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "item_screens/equipment/equipment_make_confirm.h"
@@ -131,6 +132,21 @@ TEST_F(equipment_screens_join, the_object_making_detail_draws_an_items_stats_thr
   EXPECT_EQ(list->GetDataType(0)->stat_data().index_, ns_unit::stat_enum::ATTACK);
   EXPECT_FALSE(list->GetDataType(0)->is_hidden());
   store.remove_item(900, false);
+  engine::destroy(obj);
+}
+
+TEST_F(equipment_screens_join, the_object_making_detail_shows_a_reinforced_items_level) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  store.load_from_server(901, 5, 7, 0, false, -1, false);
+  engine::game_object* obj = engine::create_object("reinforcement_lv");
+  const auto& link = ns_obj_make::equipment_select::obj_make_select_links::instance().reinforcement_lv_refresh;
+  ASSERT_TRUE(link);
+  link(obj, store.get_info_using_inventory_index(901).get(), -1);
+  const auto* txt = obj->get_component<engine::text>();
+  ASSERT_NE(txt, nullptr);
+  EXPECT_EQ(txt->get_text(), "7");
+  store.remove_item(901, false);
   engine::destroy(obj);
 }
 
