@@ -155,38 +155,15 @@ bool pvp_basic_select::move_camera() {
 }
 
 void pvp_basic_select::send_cooltime_refresh_packet() {
-  is_cooltime_packet_receive_ = false;
-  cooltime_packet_send_time_ = engine::realtime_since_startup();
-  is_cooltime_indicator_shown_ = true;
-  ns_network::session::instance().show_loading();
-  ns_notice::notice_mgr::instance().show_notice_load_info_ing();
+  cooltime_wait_.begin();
   arena().cooltime_refresh();
 }
 
 void pvp_basic_select::onCooltimePacketReceive() {
-  if (is_cooltime_packet_receive_) return;
-  const double delay = cooltime_packet_send_time_ + COOLTIME_INDICATOR_MIN_SEC - engine::realtime_since_startup();
-  ns_timer::timer* timers = ns_timer::timer::instance();
-  if (delay <= 0.0 || !timers) {
-    onCooltimeDelayComplete();
-    return;
-  }
-  timers->start_using_sec(
-      ns_timer::timer_enum::POPUP_SHOW_DELAY, static_cast<float>(delay), true,
-      [alive = listener_life().state(), this](const ns_timer::timer_obj_list&) {
-        if (*alive) onCooltimeDelayComplete();
-      },
-      nullptr, true);
+  cooltime_wait_.arrive(listener_life().state(), [this] { onCooltimeDelayComplete(); });
 }
 
-void pvp_basic_select::onCooltimeDelayComplete() {
-  if (is_cooltime_packet_receive_) return;
-  cooltime_packet_send_time_ = 0.0;
-  is_cooltime_packet_receive_ = true;
-  is_cooltime_indicator_shown_ = false;
-  ns_network::session::instance().hide_loading();
-  ns_notice::notice_mgr::instance().hide_notice();
-}
+void pvp_basic_select::onCooltimeDelayComplete() { cooltime_wait_.end(); }
 
 void pvp_basic_select::update() {
   if (did_start_ || !engine::input::key_down(engine::key_code::enter)) return;
@@ -201,7 +178,7 @@ void pvp_basic_select::onStartClick() {
 }
 
 bool pvp_basic_select::start_game(bool in_is_force) {
-  if (did_start_ || !is_cooltime_packet_receive_) return false;
+  if (did_start_ || !cooltime_wait_.received()) return false;
   if (!pvp_basic_mgr::is_play_enable(true)) return false;
   ns_party::party_mgr& parties = ns_party::party_mgr::instance();
   if (!in_is_force && parties.check_show_party_warning(SCENE_INDEX, -1)) return false;
@@ -262,7 +239,7 @@ bool pvp_basic_select::hide(bool in_use_tween) {
 void pvp_basic_select::dispose() {
   remove_event();
   // Closed before the free-entry answer: nobody else would take the indicator down.
-  if (is_cooltime_indicator_shown_) onCooltimeDelayComplete();
+  if (cooltime_wait_.shown()) onCooltimeDelayComplete();
   if (part_base_) part_base_->dispose();
   popup::dispose();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "arena/screens/answer_wait.h"
 #include "frame/scene_enum.h"
 #include "ui/part_base.h"
 #include "ui/popup.h"
@@ -37,7 +38,7 @@ class pvp_basic_select : public ns_popup::popup {
   // True when the BATTLE_START season query was handed to the transport.
   bool start_game(bool in_is_force);
 
-  bool is_cooltime_packet_receive() const { return is_cooltime_packet_receive_; }
+  bool is_cooltime_packet_receive() const { return cooltime_wait_.received(); }
   bool is_direct_enter() const { return is_direct_enter_; }
   bool did_start() const { return did_start_; }
 
@@ -61,9 +62,7 @@ class pvp_basic_select : public ns_popup::popup {
   std::unique_ptr<part_base<type>> part_base_;
   // Set by the confirmed paid entry; it spares the second confirmation only.
   bool is_direct_enter_ = false;
-  bool is_cooltime_packet_receive_ = false;
-  double cooltime_packet_send_time_ = 0.0;
-  bool is_cooltime_indicator_shown_ = false;
+  answer_wait cooltime_wait_{COOLTIME_INDICATOR_MIN_SEC};
   // The popup's own start guard: set once a start's season query went out,
   // cleared by the start-failure event.
   bool did_start_ = false;

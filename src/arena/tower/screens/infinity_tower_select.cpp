@@ -75,42 +75,20 @@ bool infinity_tower_select::set_info(const obj_list&) {
 }
 
 bool infinity_tower_select::send_info_packet() {
-  is_info_packet_receive_ = false;
-  info_packet_send_time_ = engine::realtime_since_startup();
-  is_indicator_shown_ = true;
-  ns_network::session::instance().show_loading();
-  ns_notice::notice_mgr::instance().show_notice_load_info_ing();
+  info_wait_.begin();
   return infinity_tower_connect_mgr::instance().info_get();
 }
 
 void infinity_tower_select::onInfoPacketReceive() {
-  if (is_info_packet_receive_) return;
-  const double delay = info_packet_send_time_ + INFO_SHOW_MIN_SEC - engine::realtime_since_startup();
-  ns_timer::timer* timers = ns_timer::timer::instance();
-  if (delay <= 0.0 || !timers) {
-    onInfoDelayComplete();
-    return;
-  }
-  timers->start_using_sec(
-      ns_timer::timer_enum::POPUP_SHOW_DELAY, static_cast<float>(delay), true,
-      [alive = listener_life().state(), this](const ns_timer::timer_obj_list&) {
-        if (*alive) onInfoDelayComplete();
-      },
-      nullptr, true);
+  info_wait_.arrive(listener_life().state(), [this] { onInfoDelayComplete(); });
 }
 
 void infinity_tower_select::onInfoDelayComplete() {
-  if (is_info_packet_receive_) return;
-  is_info_packet_receive_ = true;
-  info_packet_send_time_ = 0.0;
-  refresh_current_part();
-  is_indicator_shown_ = false;
-  ns_network::session::instance().hide_loading();
-  ns_notice::notice_mgr::instance().hide_notice();
+  if (info_wait_.end()) refresh_current_part();
 }
 
 void infinity_tower_select::onClickTab(type in_type) {
-  if (!is_info_packet_receive_) return;
+  if (!info_wait_.received()) return;
   ns_popup::links::play_click_sound();
   set_part(in_type);
 }
@@ -133,7 +111,7 @@ bool infinity_tower_select::refresh_current_part() {
 }
 
 void infinity_tower_select::update() {
-  if (is_clicked_ || !is_info_packet_receive_ || !engine::input::key_down(engine::key_code::enter)) return;
+  if (is_clicked_ || !info_wait_.received() || !engine::input::key_down(engine::key_code::enter)) return;
   if (popups().is_show_anything_except(ns_popup::popup_enum::index::INFINITY_TOWER_SELECT)) return;
   onStartClick();
 }
@@ -145,7 +123,7 @@ void infinity_tower_select::onStartClick() {
 }
 
 bool infinity_tower_select::start_game(bool in_is_force) {
-  if (is_clicked_ || !is_info_packet_receive_ || !infinity_tower_mgr::instance().is_play_enable(true)) return false;
+  if (is_clicked_ || !info_wait_.received() || !infinity_tower_mgr::instance().is_play_enable(true)) return false;
   if (!in_is_force && ns_party::party_mgr::instance().check_show_party_warning(SCENE_INDEX, -1)) return false;
   if (ns_party::party_info_mgr_my::instance().is_party_empty(SCENE_INDEX, -1)) {
     show_party_empty_popup();
@@ -170,7 +148,7 @@ bool infinity_tower_select::hide(bool in_use_tween) {
 void infinity_tower_select::dispose() {
   remove_event();
   // Closed before the tower state came: nobody else would take the indicator down.
-  if (is_indicator_shown_) onInfoDelayComplete();
+  if (info_wait_.shown()) onInfoDelayComplete();
   if (part_base_) part_base_->dispose();
   popup::dispose();
 }

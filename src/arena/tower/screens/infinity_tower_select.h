@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "arena/screens/answer_wait.h"
 #include "frame/scene_enum.h"
 #include "ui/part_base.h"
 #include "ui/popup.h"
@@ -34,7 +35,7 @@ class infinity_tower_select : public ns_popup::popup {
   // True when the START entry check went out.
   bool start_game(bool in_is_force);
 
-  bool is_info_packet_receive() const { return is_info_packet_receive_; }
+  bool is_info_packet_receive() const { return info_wait_.received(); }
   bool is_clicked() const { return is_clicked_; }
 
  protected:
@@ -53,9 +54,7 @@ class infinity_tower_select : public ns_popup::popup {
   void onPartyEmptyOk(const obj_list&) { set_part(PARTY); }
 
   std::unique_ptr<part_base<type>> part_base_;
-  bool is_info_packet_receive_ = false;
-  double info_packet_send_time_ = 0.0;
-  bool is_indicator_shown_ = false;
+  ns_pvp_basic::answer_wait info_wait_{INFO_SHOW_MIN_SEC};
   // The popup's own start guard: set once a start's entry check went out.
   bool is_clicked_ = false;
 };
