@@ -36,11 +36,10 @@ class tower_join : public e2e_support::composed_client_test {
   bool script_tower_open() {
     return script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|");
   }
-  // The packaged stage table links the tower's stage to no other stage, so
-  // it is never reached; the test gives it the cleared stage 4 before it.
-  static bool link_tower_after_stage_4() {
+  // The packaged tower stage follows stage 4, which the scripted player has cleared.
+  static bool tower_follows_a_cleared_stage() {
     const auto stage = map::stage_data_mgr::instance().get_item(ns_infinity_tower::infinity_tower_mgr::instance().stage_index());
-    return stage && stage->add_stage_prev(4) && map::map_mgr::instance().is_stage_clear(4);
+    return stage && stage->is_connected_prev(4) && map::map_mgr::instance().is_stage_clear(4);
   }
   bool to_the_map() {
     if (!reached_scene("lobby")) return false;
@@ -66,7 +65,7 @@ class tower_join : public e2e_support::composed_client_test {
 TEST_F(tower_join, the_map_s_tower_button_opens_the_select_popup_whose_start_enters_the_tower) {
   ASSERT_TRUE(script_tower_open());
   ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(link_tower_after_stage_4());
+  ASSERT_TRUE(tower_follows_a_cleared_stage());
   ASSERT_TRUE(ns_infinity_tower::infinity_tower_mgr::instance().is_play_enable(false));
   ASSERT_TRUE(open_select());
   ASSERT_EQ(sent("infinity_tower_get_req").size(), 1u);
@@ -89,7 +88,7 @@ TEST_F(tower_join, a_paid_return_checks_the_tower_reports_400_star_stones_and_th
   server_->script("infinity_tower_get_req", cooling, "", 2);
   ASSERT_TRUE(script_tower_open());
   ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(link_tower_after_stage_4());
+  ASSERT_TRUE(tower_follows_a_cleared_stage());
   ASSERT_TRUE(open_select());
   ASSERT_TRUE(client::stage_play::click_popup_button(index::INFINITY_TOWER_SELECT, "btn_return"));
   ASSERT_TRUE(run_until([] { return is_show(index::INFINITY_TOWER_RETURN); }, 120, 1));
