@@ -255,7 +255,7 @@ bool guild_connect_mgr::show_register_succ_notice(int32_t in_team) const {
   if (in_team == -1) return false;
   const lang_mgr& lang = lang_mgr::instance();
   std::string text = ns_goods::filled_text(lang.get_text("GUILD_REGISTER_SUCC_NOTICE"), guild_mgr::str_name(in_team));
-  std::string line = "{0}\n({1}";
+  std::string line = "{0}\n({1})";  // the bracket closed, so the line reads whole
   ns_goods::fill_text(line, "{0}", text);
   ns_goods::fill_text(line, "{1}", lang.get_text("MESSAGE_BOX_REWARD_HELP"));
   return ns_notice::notice_mgr::instance().show_notice(line);

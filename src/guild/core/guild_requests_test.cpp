@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "guild/core/guild_test_fixture.h"
+#include "engine/ui_graphic.h"
 #include "frame/conf.h"
+#include "frame/lang_mgr.h"
+#include "ui/popup_mgr.h"
 
 namespace guild_test {
 namespace {
@@ -222,6 +225,17 @@ TEST_F(guild_requests, the_login_rows_register_the_player_or_leave_them_out) {
   lib_network::packet none{"0", "end"};
   EXPECT_EQ(connect().my_team_retrieve(&none, index), 0);
   EXPECT_FALSE(state().did_register());
+}
+
+TEST_F(guild_requests, the_registration_notice_closes_its_bracket_around_the_mail_hint) {
+  ASSERT_TRUE(connect().show_register_succ_notice(1));
+  step(3);
+  ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(popup_test::index::NOTICE);
+  ASSERT_NE(shown, nullptr);
+  const std::string text = shown->owner()->find_child("txt")->get_component<engine::text>()->get_text();
+  const std::string hint = lang_mgr::instance().get_text("MESSAGE_BOX_REWARD_HELP");
+  EXPECT_EQ(text.substr(text.size() - hint.size() - 2), "(" + hint + ")") << text;
+  EXPECT_FALSE(connect().show_register_succ_notice(-1)) << "no team, no notice";
 }
 
 TEST_F(guild_requests, a_cut_region_list_leaves_the_owner_table) {
