@@ -11,18 +11,6 @@
 
 namespace ns_hero_ui::detail {
 
-namespace {
-
-// The hero manager hands the owned hero; other callers may give the index.
-int32_t hero_index_of(const logic::enums::obj_list& in_obj_list) {
-  const util_mgr& util = util_mgr::instance();
-  if (auto* info = util.convert_to_type<ns_unit::hero::hero_info*>(in_obj_list, 0, nullptr))
-    return static_cast<int32_t>(info->index());
-  return int_at(in_obj_list, 0);
-}
-
-}  // namespace
-
 void hero_detail::init() {
   if (engine::game_object* obj = owner()->find_child("contents")) contents_ = obj->get_component<overview::contents>();
   if (engine::game_object* close = owner()->find_child("btn_close"))
@@ -31,7 +19,7 @@ void hero_detail::init() {
 
 bool hero_detail::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return false;
-  const int32_t index = hero_index_of(in_obj_list);
+  const int32_t index = hero_at(in_obj_list, 0);
   if (index < 0) return false;
   hero_index_ = index;
   const ns_unit::hero::hero_info* info = owned_hero(index);

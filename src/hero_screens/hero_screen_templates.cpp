@@ -9,6 +9,7 @@
 #include "hero_screens/equipment_tab.h"
 #include "hero_screens/hero_ability.h"
 #include "hero_screens/hero_manage/hero_manage.h"
+#include "hero_screens/review/hero_review.h"
 #include "hero_screens/soldier/soldier_pos.h"
 #include "hero_screens/soldier/soldier_replace.h"
 #include "hero_screens/hero_all.h"
@@ -58,6 +59,7 @@ int register_hero_screen_templates() {
                                        place_growth_tab(io_part);
                                      }));
   count += manage::register_hero_manage_templates();
+  count += review::register_hero_review_template();
   count += ns_soldier_ui::pos::register_soldier_pos_templates();
   count += ns_soldier_ui::soldier_replace::register_soldier_replace_templates();
   count += engine::register_template(ABILITY_UNLOCK_TEMPLATE,

@@ -5,6 +5,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
+#include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "units/util_str.h"
 
@@ -42,6 +43,13 @@ int32_t int_at(const logic::enums::obj_list& in_obj_list, int in_at, int32_t in_
   if (const auto* v = std::any_cast<int32_t>(&value)) return *v;
   if (const auto* v = std::any_cast<ns_unit::hero::hero_enum::index>(&value)) return static_cast<int32_t>(*v);
   return in_default;
+}
+
+int32_t hero_at(const logic::enums::obj_list& in_obj_list, int in_at) {
+  if (in_obj_list && in_at >= 0 && static_cast<size_t>(in_at) < in_obj_list->size())
+    if (const auto* info = std::any_cast<ns_unit::hero::hero_info*>(&(*in_obj_list)[static_cast<size_t>(in_at)]))
+      return *info ? static_cast<int32_t>((*info)->index()) : -1;
+  return int_at(in_obj_list, in_at);
 }
 
 }  // namespace ns_hero_ui

@@ -29,5 +29,8 @@ namespace ns_hero_ui {
 
 // The integer at the position, given as an int or a hero index; the default otherwise.
 int32_t int_at(const logic::enums::obj_list& in_obj_list, int in_at, int32_t in_default = -1);
+// The hero at the position: the hero manager hands a hero record (owned or
+// made for the screen), other callers may give the index; -1 otherwise.
+int32_t hero_at(const logic::enums::obj_list& in_obj_list, int in_at);
 
 }  // namespace ns_hero_ui

@@ -31,13 +31,6 @@ pick_type pick_type_at(const logic::enums::obj_list& in_obj_list, int in_at) {
   return util_mgr::instance().convert_to_type<pick_type>(in_obj_list, in_at, pick_type::NONE);
 }
 
-// The hero manager hands a hero (owned or made for the screen); others may give the index.
-int32_t hero_index_at(const logic::enums::obj_list& in_obj_list, int in_at) {
-  if (auto* info = util_mgr::instance().convert_to_type<ns_unit::hero::hero_info*>(in_obj_list, in_at, nullptr))
-    return static_cast<int32_t>(info->index());
-  return int_at(in_obj_list, in_at);
-}
-
 void bind(ns_popup::popup* in_popup, const char* in_name, std::function<void()> in_action) {
   engine::game_object* obj = in_popup->owner()->find_child(in_name);
   if (auto* btn = obj ? obj->get_component<engine::button>() : nullptr) btn->add_on_click(std::move(in_action));
@@ -158,7 +151,7 @@ void hero_select_overview::init() {
 
 bool hero_select_overview::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 3) return false;
-  const int32_t hero = hero_index_at(in_obj_list, 0);
+  const int32_t hero = hero_at(in_obj_list, 0);
   const pick_type kind = pick_type_at(in_obj_list, 1);
   if (hero < 0 || !is_choosing(kind)) return false;
   hero_index_ = hero;

@@ -59,14 +59,6 @@ void tell_tutorial_free() {
   ns_tutorial::tutorial_mgr::instance().next_step_if_playing({tutorial_enum::EQUIPMENT_FREE});
 }
 
-// The hero at the position: an index, or the owned hero the hero manager hands.
-int32_t hero_at(const logic::enums::obj_list& in_obj_list, int in_at) {
-  if (in_obj_list && in_at < static_cast<int>(in_obj_list->size()))
-    if (const auto* info = std::any_cast<ns_unit::hero::hero_info*>(&(*in_obj_list)[static_cast<size_t>(in_at)]))
-      return *info ? static_cast<int32_t>((*info)->index()) : -1;
-  return int_at(in_obj_list, in_at);
-}
-
 }  // namespace
 
 void hero_manage::init() {

@@ -1,0 +1,75 @@
+// The hero review popup in the composed client against the devserver: on
+// the world map the hero manager's review opener shows HERO_REVIEW for an
+// owned hero, which asks the first page and the average; a tap on another hero of its hero
+// list switches the popup to that hero and asks its first page.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "composed_client_fixture.h"
+#include "stage_play.h"
+#include "hero_screens/hero_manage/hero_list.h"
+#include "hero_screens/review/hero_review.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/hero_mgr.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using field = devserver::form_field;
+using fields = std::vector<field>;
+namespace rv = ns_hero_ui::review;
+
+class hero_review_screen : public e2e_support::composed_client_test {
+ protected:
+  template <class F>
+  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames) {
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
+    const bool done = run_until(in_done, in_max_frames, 1);
+    app_.remove_tick_hook(hook);
+    return done;
+  }
+  static rv::hero_review* shown_review() {
+    auto& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(index::HERO_REVIEW) ? dynamic_cast<rv::hero_review*>(popups.get_item(index::HERO_REVIEW))
+                                              : nullptr;
+  }
+  size_t count_of(const std::string& in_name) const { return server_->requests_named(in_name).size(); }
+  fields last_of(const std::string& in_name) const { return server_->requests_named(in_name).back().fields; }
+};
+
+TEST_F(hero_review_screen, the_review_opener_asks_the_first_page_and_the_hero_list_switches_heroes) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
+                          [this] { return app_.scene_name() == "map"; }, 60 * 15));
+  // A popup asked for while the map is still setting up is dropped; a second lets it settle.
+  for (int i = 0; i < 60; ++i) app_.step(FRAME);
+  auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+  ASSERT_GE(owned.index_list().size(), 2u);
+  const auto first = owned.index_list().front();
+  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_review(owned.get_item(first).get()));
+  ASSERT_TRUE(run_until([this] { return shown_review() && count_of("hero_review_score_get_req") == 1; }, 300, 1));
+  rv::hero_review* popup = shown_review();
+  EXPECT_EQ(popup->hero_index(), static_cast<int32_t>(first));
+  EXPECT_EQ(last_of("hero_review_get_req"), (fields{{"uid", KNOWN_UID},
+                                                    {"idx", std::to_string(first)},
+                                                    {"str_time", "9999-12-31"},
+                                                    {"limit", "20"}}));
+  EXPECT_EQ(last_of("hero_review_score_get_req"), (fields{{"idx", std::to_string(first)}}));
+
+  auto* heroes = popup->owner()->find_child("hero_list")->get_component<ns_hero_ui::manage::hero_list::hero_list>();
+  ASSERT_TRUE(run_until([&] { return heroes->rows()->selected_hero_index() == static_cast<int32_t>(first); }, 120, 1));
+  const int32_t other = heroes->get_hero_index(heroes->get_list_index(static_cast<int32_t>(first)) == 0 ? 1 : 0);
+  ASSERT_GE(other, 0);
+  auto* row = heroes->rows()->get_item(other);
+  ASSERT_NE(row, nullptr);
+  row->onClick();
+  ASSERT_TRUE(run_until([this] { return count_of("hero_review_get_req") == 2; }, 120, 1));
+  EXPECT_EQ(popup->hero_index(), other);
+  EXPECT_EQ(heroes->rows()->selected_hero_index(), other);
+  EXPECT_EQ(last_of("hero_review_get_req").at(1), (field{"idx", std::to_string(other)}));
+}
+
+}  // namespace
