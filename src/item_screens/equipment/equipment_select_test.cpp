@@ -1,5 +1,6 @@
 // The multi-item selection pieces over the packaged tables: the filter
-// groups' boxes and the candidates they find.
+// groups' boxes and the candidates they find, the selectable grid and its
+// counts.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,7 +9,10 @@
 #include "engine/ui_graphic.h"
 #include "frame/lang_mgr.h"
 #include "item_screens/equipment/equipment_screens_test_fixture.h"
+#include "goods/counted_stores.h"
+#include "items/equipment_analyze_mgr.h"
 #include "item_screens/equipment/equipment_select_group.h"
+#include "item_screens/equipment/equipment_select_inven.h"
 #include "items/equipment_info.h"
 
 namespace {
@@ -117,6 +121,66 @@ TEST_F(equipment_select, candidates_follow_type_then_grade_then_store_order_with
   EXPECT_TRUE(analyze_->target_list().has_value());
   tick(type_, false);
   EXPECT_FALSE(analyze_->target_list().has_value());
+}
+
+class equipment_select_grid : public equipment_select {
+ protected:
+  void SetUp() override {
+    equipment_select::SetUp();
+    inven_ = sel::inven::build_select_inven(*root_, true)->get_component<sel::inven::equipment_select_inven>();
+  }
+  void TearDown() override {
+    ns_equipment_analyze::equipment_analyze_info_mgr::instance().set_item(ns_equipment_analyze::equipment_analyze_enum::D, 0);
+    equipment_select::TearDown();
+  }
+  std::string count_text() const {
+    return inven_->owner()->find_child("txt_count")->get_component<engine::text>()->get_text();
+  }
+  std::vector<int32_t> selected() const { return indices(inven_->select_info_list()); }
+
+  sel::inven::equipment_select_inven* inven_ = nullptr;
+};
+
+TEST_F(equipment_select_grid, analysis_selects_as_many_as_tickets_and_reds_the_count_beyond_them) {
+  ns_equipment_analyze::equipment_analyze_info_mgr::instance().set_item(ns_equipment_analyze::equipment_analyze_enum::D, 2);
+  for (int32_t i = 30; i < 35; ++i) item(i, CANE, 0);
+  ASSERT_TRUE(inven_->set_info(*analyze_->target_list()));
+  inven_->select_all(2);
+  EXPECT_EQ(selected(), (std::vector<int32_t>{30, 31}));
+  const std::string head = lang("SELECT") + " : ";
+  EXPECT_EQ(count_text().rfind(head + "2/5\n(", 0), 0u) << count_text();
+  EXPECT_NE(count_text().find(" : 2)"), std::string::npos) << count_text();
+
+  // A third picked by hand: the row shows it and the count turns red.
+  std::vector<int32_t> heard;
+  auto sub = equipment_mgr::instance().event_select.connect([&](int32_t, int32_t in_index) { heard.push_back(in_index); });
+  sel::inven::item* row = inven_->get_list()->GetItemType(4);
+  ASSERT_NE(row, nullptr);
+  row->onClick();
+  EXPECT_TRUE(row->is_select_shown());
+  EXPECT_TRUE(row->is_dark_shown());
+  EXPECT_EQ(heard, std::vector<int32_t>{34});
+  EXPECT_EQ(count_text().rfind(head + "<color=#FF0000>3</color>/5", 0), 0u) << count_text();
+}
+
+TEST_F(equipment_select_grid, a_limited_select_all_leaves_later_choices_and_a_refill_drops_them) {
+  for (int32_t i = 30; i < 36; ++i) item(i, SWORD);
+  ASSERT_TRUE(inven_->set_info(*group_->target_list()));
+  inven_->get_list()->GetItemType(5)->onClick();
+  inven_->select_all(3);
+  EXPECT_EQ(selected(), (std::vector<int32_t>{30, 31, 32, 35}));
+  EXPECT_TRUE(inven_->get_list()->GetItemType(0)->is_select_shown());
+  inven_->select_none();
+  EXPECT_EQ(selected(), std::vector<int32_t>{});
+  inven_->select_all(0);
+  ASSERT_TRUE(inven_->set_info(*group_->target_list()));
+  EXPECT_EQ(selected(), std::vector<int32_t>{});
+  EXPECT_FALSE(inven_->get_list()->GetItemType(0)->is_select_shown());
+
+  // No candidates: an empty grid has no selection list at all.
+  tick(type_, false);
+  inven_->set_info(group_->target_list().value_or(sel::info_list{}));
+  EXPECT_FALSE(inven_->select_info_list().has_value());
 }
 
 }  // namespace
