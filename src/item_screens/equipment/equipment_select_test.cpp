@@ -1,8 +1,9 @@
 // The multi-item selection pieces over the packaged tables: the filter
 // groups' boxes and the candidates they find, the selectable grid and its
-// counts.
+// counts, the panel of the item clicked last.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -12,7 +13,11 @@
 #include "goods/counted_stores.h"
 #include "items/equipment_analyze_mgr.h"
 #include "item_screens/equipment/equipment_select_group.h"
+#include "item_screens/equipment/equipment_screen_texts.h"
 #include "item_screens/equipment/equipment_select_inven.h"
+#include "item_screens/equipment/equipment_select_overview.h"
+#include "ui/popup_mgr.h"
+#include "ui/popup_templates.h"
 #include "items/equipment_info.h"
 
 namespace {
@@ -22,6 +27,24 @@ namespace sel = ns_equipment::select;
 
 constexpr int32_t SHIELD = 3;
 constexpr int32_t UNIQUE_SWORD = 2;
+
+// Stands for the overview popups: keeps what each was opened with.
+class overview_probe : public ns_popup::popup {
+ public:
+  static inline std::vector<std::vector<std::any>> opened;
+  bool set_info(const obj_list& in_obj_list) override {
+    opened.push_back(in_obj_list ? *in_obj_list : std::vector<std::any>{});
+    return true;
+  }
+
+ protected:
+  void init() override {}
+};
+
+void build_probe(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  in_root.add_component<overview_probe>();
+}
 
 std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
@@ -181,6 +204,57 @@ TEST_F(equipment_select_grid, a_limited_select_all_leaves_later_choices_and_a_re
   tick(type_, false);
   inven_->set_info(group_->target_list().value_or(sel::info_list{}));
   EXPECT_FALSE(inven_->select_info_list().has_value());
+}
+
+class equipment_select_panel : public equipment_select {
+ protected:
+  void SetUp() override {
+    equipment_select::SetUp();
+    static constexpr ns_popup::popup_builder_row PROBES[] = {{index::EQUIPMENT_OVERVIEW_HAVE, build_probe},
+                                                             {index::EQUIPMENT_OVERVIEW_HIDDEN, build_probe}};
+    ns_popup::register_popup_builders(PROBES);
+    overview_probe::opened.clear();
+    panel_ = sel::build_select_overview(*root_)->get_component<sel::equipment_select_overview>();
+  }
+  bool help_shown() const { return panel_->owner()->find_child("btn_help")->active_self(); }
+  template <class T>
+  static T arg(size_t in_call, size_t in_at) {
+    return std::any_cast<T>(overview_probe::opened.at(in_call).at(in_at));
+  }
+
+  sel::equipment_select_overview* panel_ = nullptr;
+};
+
+TEST_F(equipment_select_panel, shows_the_item_clicked_last_and_opens_its_overview) {
+  EXPECT_EQ(panel_->owner()->find_child("txt_name")->get_component<engine::text>()->get_text(), "");
+  EXPECT_FALSE(help_shown());
+  panel_->onPicClick();  // nothing shown yet
+  item(40, SWORD, -1, 3);
+  item(41, CANE, 0);
+
+  equipment_mgr::instance().dispatch_select(WEAPON, 40);
+  ASSERT_NE(panel_->info(), nullptr);
+  const std::string sword = panel_->info()->name();
+  EXPECT_EQ(panel_->owner()->find_child("txt_name")->get_component<engine::text>()->get_text(),
+            ns_equipment::screen_text::name_grade_line(sword + " +3", 0, "\n"));
+  EXPECT_TRUE(help_shown());
+  equipment_mgr::instance().dispatch_select(WEAPON, 99);  // not held: unchanged
+  EXPECT_EQ(panel_->info()->inventory_index(), 40);
+  panel_->onPicClick();
+  step(10);
+
+  equipment_mgr::instance().dispatch_select(WEAPON, 41);
+  panel_->onPicClick();
+  step(10);
+  ASSERT_EQ(overview_probe::opened.size(), 2u);
+  EXPECT_EQ(arg<int32_t>(0, 0), 40);
+  EXPECT_FALSE(arg<bool>(0, 2));
+  EXPECT_EQ(arg<int32_t>(1, 0), 0);  // the unidentified cane's base row
+  EXPECT_EQ(arg<int32_t>(1, 1), 41);
+
+  panel_->reset();
+  EXPECT_EQ(panel_->info(), nullptr);
+  EXPECT_FALSE(help_shown());
 }
 
 }  // namespace
