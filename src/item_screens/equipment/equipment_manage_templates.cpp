@@ -16,6 +16,7 @@
 #include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_inventory.h"
 #include "item_screens/equipment/equipment_kind_tabs.h"
+#include "item_screens/equipment/equipment_equip_confirms.h"
 #include "item_screens/equipment/equipment_make_confirm.h"
 #include "item_screens/equipment/equipment_make_help.h"
 #include "item_screens/equipment/equipment_make_part.h"
@@ -238,6 +239,8 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::EQUIPMENT_MANAGE, build_equipment_manage},
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_HELP, ns_equipment_make::build_equipment_make_help},
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_CONFIRM, ns_equipment_make::build_equipment_make_confirm},
+    {ns_popup::popup_enum::index::EQUIPMENT_EQUIP_CONFIRM, ns_equipment::build_equipment_equip_confirm},
+    {ns_popup::popup_enum::index::EQUIPMENT_EQUIP_AUTO_CONFIRM, ns_equipment::build_equipment_equip_auto_confirm},
     {ns_popup::popup_enum::index::EQUIPMENT_SET_EFFECT_OVERVIEW, ns_equipment::build_set_effect_overview},
     {ns_popup::popup_enum::index::EQUIPMENT_REINFORCEMENT, ns_equipment::reinforcement::build_equipment_reinforcement},
     {ns_popup::popup_enum::index::EQUIPMENT_ANALYZE_RESULT, ns_equipment::analyze_result::build_equipment_analyze_result},

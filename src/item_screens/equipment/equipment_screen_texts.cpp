@@ -12,9 +12,9 @@ namespace {
 constexpr std::string_view ABILITY_RANGE_COLOR = "#FF0000";
 }
 
-std::string name_grade_line(std::string_view in_name, int32_t in_grade) {
-  const std::string line =
-      ns_hero_ui::str_fill("{0} <{1}>", {std::string(in_name), equipment_mgr::instance().str_grade(in_grade, true)});
+std::string name_grade_line(std::string_view in_name, int32_t in_grade, std::string_view in_separator) {
+  const std::string line = ns_hero_ui::str_fill("{0}" + std::string(in_separator) + "<{1}>",
+                                                {std::string(in_name), equipment_mgr::instance().str_grade(in_grade, true)});
   return util_mgr::instance().str_color(line, ns_pic::get_grade_color_str(in_grade));
 }
 

@@ -1,0 +1,161 @@
+#include "item_screens/equipment/equipment_equip_confirms.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "frame/lang_mgr.h"
+#include "frame/util_mgr.h"
+#include "hero_screens/hero_screen_texts.h"
+#include "hero_screens/screen_nodes.h"
+#include "heroes/hero_info_mgr.h"
+#include "item_screens/equipment/popup_close_button.h"
+#include "items/equipment_base_data.h"
+#include "items/equipment_info.h"
+#include "items/equipment_info_mgr.h"
+#include "items/equipment_mgr.h"
+#include "ui/notice_mgr.h"
+#include "ui/popup_links.h"
+#include "ui/popup_templates.h"
+#include "ui/popup_widgets.h"
+
+namespace ns_equipment {
+namespace {
+
+constexpr int32_t WEAPON = 0;
+constexpr const char* KIND_KEYS[] = {"EQUIP_IMPROPER_TYPE_SWORD", "EQUIP_IMPROPER_TYPE_BOW", "EQUIP_IMPROPER_TYPE_CANE"};
+
+std::string str_percent(float in_ratio) {
+  return util_mgr::instance().str_num(std::round(in_ratio * 1000.0f) / 10.0f);
+}
+
+template <class T>
+T* child(engine::game_object* in_root, const char* in_name, std::string_view in_tag) {
+  engine::game_object* obj = in_root->find_child(in_name);
+  T* found = obj ? obj->get_component<T>() : nullptr;
+  util_mgr::instance().check_null(in_tag, found, in_name);
+  return found;
+}
+
+// Binds a button child to a handler of the popup; the handler checks the fade guard.
+template <class P>
+void bind(engine::game_object& in_root, const char* in_name, P* in_popup, void (P::*in_handler)()) {
+  engine::game_object* obj = in_root.find_child(in_name);
+  auto* btn = obj ? obj->get_component<engine::button>() : nullptr;
+  if (!btn) return;
+  btn->add_on_click([self = engine::ref<P>(in_popup), in_handler] {
+    if (self) (self.get()->*in_handler)();
+  });
+}
+
+engine::game_object* build_box(engine::game_object& in_root, const char* in_name) {
+  engine::game_object* obj = ns_hero_ui::button_of(in_root, in_name);
+  auto* box = obj->add_component<check_box>();
+  box->set_refs(ns_hero_ui::image_of(*obj, "img_check"), obj->find_child("txt")->get_component<engine::text>());
+  obj->get_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
+    if (check_box* target = ref.get()) target->onClick();
+  });
+  return obj;
+}
+
+}  // namespace
+
+// --- unsuitable weapon ----------------------------------------------------------------------
+
+void equipment_equip_confirm::init() { txt_desc_ = child<engine::text>(owner(), "txt_desc", TAG); }
+
+bool equipment_equip_confirm::set_info(const obj_list& in_obj_list) {
+  if (!in_obj_list || in_obj_list->size() < 4) return false;
+  const util_mgr& util = util_mgr::instance();
+  const int32_t inventory = util.convert_to_type<int32_t>(in_obj_list, 2, -1);
+  const auto item = equipment_info_mgr_my::instance().get_info_using_inventory_index(inventory);
+  if (!item || item->base_index_for_hidden() >= 0 || !item->base_data()) return false;
+  if (static_cast<int32_t>(item->type()) != WEAPON) return false;
+  equipment_type_ = util.convert_to_type<int32_t>(in_obj_list, 0, -1);
+  hero_index_ = util.convert_to_type<int32_t>(in_obj_list, 1, -1);
+  inventory_index_ = inventory;
+  scene_Index_ = util.convert_to_type<int32_t>(in_obj_list, 3, -1);
+  ns_popup::set_text_if(txt_desc_.get(), str_desc(static_cast<int32_t>(item->base_data()->sub_type())));
+  return true;
+}
+
+std::string equipment_equip_confirm::str_desc(int32_t in_sub_type) {
+  const lang_mgr& lang = lang_mgr::instance();
+  const bool known = in_sub_type >= 0 && in_sub_type < static_cast<int32_t>(std::size(KIND_KEYS));
+  const std::string kind = known ? lang.get_text(KIND_KEYS[in_sub_type]) : std::string();
+  return ns_hero_ui::str_fill(lang.get_text("EQUIP_IMPROPER_TYPE_CONFIRM"),
+                              {kind, str_percent(STAT_PENALTY), str_percent(ABILITY_PENALTY)});
+}
+
+void equipment_equip_confirm::onEquipClick() {
+  if (did_click()) return;
+  ns_popup::links::play_click_sound();
+  if (equipment_mgr::instance().equip_set_after_check_equipped(equipment_type_, hero_index_, inventory_index_,
+                                                               scene_Index_))
+    hide(true);
+  else
+    ns_notice::notice_mgr::instance().show_error_notice("");
+}
+
+void equipment_equip_confirm::onInfoClick() {
+  if (did_click()) return;
+  ns_popup::links::play_click_sound();
+  equipment_mgr::instance().show_proper_type_help_popup();
+}
+
+void build_equipment_equip_confirm(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_hero_ui::text_of(in_root, "txt_desc");
+  ns_hero_ui::button_of(in_root, "btn_equip");
+  ns_hero_ui::button_of(in_root, "btn_info");
+  auto* popup = in_root.add_component<equipment_equip_confirm>();
+  add_close_button(in_root, *popup);
+  bind(in_root, "btn_equip", popup, &equipment_equip_confirm::onEquipClick);
+  bind(in_root, "btn_info", popup, &equipment_equip_confirm::onInfoClick);
+}
+
+// --- auto-equip ----------------------------------------------------------------------
+
+void equipment_equip_auto_confirm::init() {
+  slot_improper_type_include_ = child<check_box>(owner(), "check_improper", TAG);
+  slot_empty_only_ = child<check_box>(owner(), "check_empty", TAG);
+  if (slot_improper_type_include_) slot_improper_type_include_->set_select(false);
+  if (slot_empty_only_) slot_empty_only_->set_select(true);
+}
+
+bool equipment_equip_auto_confirm::set_info(const obj_list& in_obj_list) {
+  if (!in_obj_list || in_obj_list->size() < 2) return false;
+  const util_mgr& util = util_mgr::instance();
+  const int32_t scene = util.convert_to_type<int32_t>(in_obj_list, 0, -1);
+  const int32_t hero = util.convert_to_type<int32_t>(in_obj_list, 1, -1);
+  if (scene == -1 || hero < 0) return false;
+  if (!ns_unit::hero::hero_info_mgr_my::instance().get_item(static_cast<ns_unit::hero::hero_enum::index>(hero)))
+    return false;
+  scene_Index_ = scene;
+  hero_index_ = hero;
+  return true;
+}
+
+void equipment_equip_auto_confirm::onEquipClick() {
+  if (did_click()) return;
+  ns_popup::links::play_click_sound();
+  std::vector<int32_t> worn;
+  const bool include_improper = slot_improper_type_include_ && slot_improper_type_include_->select();
+  const bool empty_only = slot_empty_only_ && slot_empty_only_->select();
+  if (!equipment_mgr::instance().equip_auto(scene_Index_, hero_index_, include_improper, empty_only, true, &worn))
+    ns_notice::notice_mgr::instance().show_error_notice("EQUIP_FAIL_EMPTY");
+  hide(true);
+}
+
+void build_equipment_equip_auto_confirm(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  build_box(in_root, "check_improper");
+  build_box(in_root, "check_empty");
+  ns_hero_ui::button_of(in_root, "btn_equip");
+  auto* popup = in_root.add_component<equipment_equip_auto_confirm>();
+  add_close_button(in_root, *popup);
+  bind(in_root, "btn_equip", popup, &equipment_equip_auto_confirm::onEquipClick);
+}
+
+}  // namespace ns_equipment
