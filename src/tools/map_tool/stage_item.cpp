@@ -6,10 +6,13 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/battle_enums.h"
 #include "frame/game_info_mgr.h"
+#include "frame/util_mgr.h"
 #include "frame/util_rect_transform.h"
+#include "goods/reward_util_str.h"
 #include "tools/map_tool/map_tool_mgr.h"
 #include "units/monster_data.h"
 #include "units/monster_mgr.h"
+#include "units/stat_mgr.h"
 #include "units/unit_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_data_mgr.h"
@@ -86,9 +89,15 @@ std::string stage_item::caption(filter in_filter_type) const {
       return pair_text("골드 ", map_tool_mgr::get_gold_start(&s), map_tool_mgr::get_gold_add(&s));
     case filter::REWARD: return str_reward();
     case filter::STORY: return str_story();
-    default:
-      // The guild and mining captions wait for the reward and stat names.
-      return txt_info_->get_text();
+    case filter::GUILD_STAGE_REWARD: return str_guild_stage_reward();
+    case filter::GUILD_BUFF: return str_guild_buff();
+    case filter::MINING_1:
+    case filter::MINING_2:
+    case filter::MINING_3:
+    case filter::MINING_4:
+    case filter::MINING_5:
+      return str_mining_reward(static_cast<int>(in_filter_type) - static_cast<int>(filter::MINING_1));
+    default: return txt_info_->get_text();
   }
 }
 
@@ -123,6 +132,30 @@ int stage_item::get_enemy_count_boss() const {
 int stage_item::get_enemy_count_etc() const {
   return count_enemies(
       [](const ::map::stage_unit_data& in_entry) { return in_entry.data_.type_ != ns_unit::unit_enum::MONSTER; });
+}
+
+// Only a normal stage is a guild-war region.
+const ::map::stage_guild_data* stage_item::region() const {
+  if (!stage_data_ || stage_data_->stage_type() != ::map::map_enum::stage_type::NORMAL) return nullptr;
+  return stage_data_->guild_data().get();
+}
+
+std::string stage_item::str_guild_stage_reward() const {
+  const ::map::stage_guild_data* guild = region();
+  return guild ? ns_reward::util_str().str_reward(guild->get_reward().get(), true) : std::string();
+}
+
+std::string stage_item::str_mining_reward(int in_mining_type) const {
+  const ::map::stage_guild_data* guild = region();
+  return guild ? ns_reward::util_str().str_reward(guild->get_mining_reward(in_mining_type).get(), true) : std::string();
+}
+
+std::string stage_item::str_guild_buff() const {
+  const ::map::stage_guild_data* guild = stage_data_ ? stage_data_->guild_data().get() : nullptr;
+  if (!guild || !guild->is_buff_valid()) return std::string();
+  const util_mgr& util = util_mgr::instance();
+  return ns_unit::stat_mgr::instance().str_name(guild->buff_stat_index()) + " " +
+         util.str_num(util.convert_percent(guild->buff_stat_value())) + "%";
 }
 
 std::string stage_item::str_reward() const {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "goods/reward_util_str.h"
+#include "units/stat_mgr.h"
+
 #include <string>
 #include <vector>
 
@@ -200,6 +205,37 @@ TEST_F(stage_list_test, captions_follow_the_filter) {
   EXPECT_EQ(caption->get_text(), "COUNT 1");
   tool().set_filter_type(filter_type::NONE);
   EXPECT_FALSE(caption->owner()->active_self());
+}
+
+TEST_F(stage_list_test, guild_captions_read_the_stages_region_record) {
+  add(1);
+  ::map::stage_data& s = *table().get_item(1);
+  ::map::stage_guild_data& guild = *s.guild_data();
+  using slot = ::map::stage_guild_data::slot;
+  for (auto [at, value] : {std::pair{slot::REWARD_TYPE, 0}, {slot::REWARD_INDEX, 0}, {slot::REWARD_VALUE, 500}})
+    guild.set(at, value);
+  const auto mining = [](int in_part) { return static_cast<slot>(slot::MINING_TYPE + 3 * 2 + in_part); };
+  for (auto [at, value] : {std::pair{mining(0), 0}, {mining(1), 0}, {mining(2), 70}}) guild.set(at, value);
+  guild.set_buff_stat_index(0);
+  guild.set_buff_stat_value(0.025f);
+  const ns_reward::util_str names;
+  engine::text* caption = item(1)->owner()->find_child("txt_info")->get_component<engine::text>();
+  const auto shown = [&](filter_type in_filter) {
+    tool().set_filter_type(in_filter);
+    return caption->get_text();
+  };
+  EXPECT_EQ(shown(filter_type::GUILD_STAGE_REWARD), names.str_reward(guild.get_reward().get(), true));
+  EXPECT_NE(shown(filter_type::GUILD_STAGE_REWARD), "");
+  EXPECT_EQ(shown(filter_type::MINING_3), names.str_reward(guild.get_mining_reward(2).get(), true));
+  EXPECT_NE(shown(filter_type::MINING_3), shown(filter_type::GUILD_STAGE_REWARD));
+  EXPECT_EQ(shown(filter_type::MINING_1), "");  // an empty slot
+  EXPECT_EQ(shown(filter_type::GUILD_BUFF), ns_unit::stat_mgr::instance().str_name(0) + " 2.5%");
+  guild.set_buff_stat_value(0.0f);
+  EXPECT_EQ(shown(filter_type::GUILD_BUFF), "");
+  // A dungeon is no guild-war region.
+  s.set_stage_type(::map::map_enum::stage_type::DUNGEON);
+  EXPECT_EQ(shown(filter_type::GUILD_STAGE_REWARD), "");
+  EXPECT_EQ(shown(filter_type::MINING_3), "");
 }
 
 }  // namespace
