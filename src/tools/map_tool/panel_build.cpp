@@ -68,11 +68,13 @@ engine::game_object* tab_part(engine::game_object& io_control, const char* in_na
 }
 
 template <class Selector>
-void selector(rows& io_rows, const char* in_name) {
+Selector* selector(rows& io_rows, const char* in_name) {
   engine::game_object* obj = io_rows.place(engine::create_object(in_name, &io_rows.parent));
   engine::game_object* list = ns_popup::build_button(*obj, "list");
   ns_ui::stretch_over_parent(*list);
-  obj->add_component<Selector>()->set_list(dropdown_in(*list));
+  Selector* out = obj->add_component<Selector>();
+  out->set_list(dropdown_in(*list));
+  return out;
 }
 
 void build_normal_tab(engine::game_object& io_control) {
@@ -88,7 +90,10 @@ void build_normal_tab(engine::game_object& io_control) {
   w.txt_gold_add = r.text("txt_gold_add");
   r.parent.add_component<normal>()->set_widgets(w);
   selector<name_type>(r, "name_type");
-  selector<stage_type>(r, "stage_type");
+  auto* kind = selector<stage_type>(r, "stage_type");
+  stage_sub_type* sub_type = selector<stage_sub_type>(r, "stage_sub_type");
+  sub_type->hide();
+  kind->set_sub_type(sub_type);
   selector<battle_type>(r, "battle_type");
 }
 
