@@ -5,7 +5,9 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/battle_enums.h"
+#include "frame/atlas_mgr.h"
 #include "frame/game_info_mgr.h"
+#include "frame/sprite_name_common.h"
 #include "frame/util_mgr.h"
 #include "frame/util_rect_transform.h"
 #include "goods/reward_util_str.h"
@@ -15,6 +17,7 @@
 #include "units/stat_mgr.h"
 #include "units/unit_mgr.h"
 #include "world_map/map_mgr.h"
+#include "world_map/map_sprites.h"
 #include "world_map/stage_data_mgr.h"
 
 namespace ns_map_tool {
@@ -47,11 +50,31 @@ void stage_item::set_stage_data(::map::stage_data_ptr in_stage_data) {
   refresh();
 }
 
+int stage_item::refresh_stage_type() {
+  if (!stage_data_ || !img_) return 0;
+  using kind = ::map::map_enum::stage_type;
+  std::string_view name;
+  switch (stage_data_->stage_type()) {
+    case kind::NORMAL: name = ::map::map_sprites::get_battle_type_sprite(stage_data_->battle_type()); break;
+    case kind::DUNGEON: name = ns_atlas::sprite_name_common::DUNGEON_DUNGEON; break;
+    case kind::INFINITY_TOWER: name = ns_atlas::sprite_name_common::DUNGEON_INFINITY_TOWER; break;
+    case kind::ETC2: name = ns_atlas::sprite_name_common::DUNGEON_SCROLL; break;
+    default: return 0;  // dark eye and holly stages show an object of their own, not yet built
+  }
+  const engine::sprite_ptr sprite = ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, name);
+  // A missing sprite leaves the picture as it was.
+  if (!sprite) return 0;
+  img_->set_sprite(sprite);
+  img_->owner()->set_active(true);
+  return 1;
+}
+
 int stage_item::dispatch_click() { return event_click.dispatch(this) ? 1 : 0; }
 int stage_item::dispatch_line_redraw() { return event_line_redraw.dispatch(index()) ? 1 : 0; }
 
 int stage_item::refresh() {
   if (!stage_data_) return 0;
+  refresh_stage_type();
   set_filter(map_tool_mgr::instance().get_filter_type());
   return unselect();
 }

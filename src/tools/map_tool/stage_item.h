@@ -47,6 +47,8 @@ class stage_item : public engine::pointer_click_handler {
   // The caption by the editor's filter, then the tint; 0 without a stage.
   int refresh();
   int set_filter(map_tool_enum::filter_type in_filter_type);
+  // The picture of the stage's kind (a normal stage: its battle type); 1 when set.
+  int refresh_stage_type();
   int set_text_info(map_tool_enum::filter_type in_filter_type);
   int select();
   int unselect();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "frame/atlas_mgr.h"
 #include "goods/reward_util_str.h"
 #include "units/stat_mgr.h"
 
@@ -236,6 +237,28 @@ TEST_F(stage_list_test, guild_captions_read_the_stages_region_record) {
   s.set_stage_type(::map::map_enum::stage_type::DUNGEON);
   EXPECT_EQ(shown(filter_type::GUILD_STAGE_REWARD), "");
   EXPECT_EQ(shown(filter_type::MINING_3), "");
+}
+
+TEST_F(stage_list_test, the_picture_follows_the_stage_kind_and_battle_type) {
+  ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::COMMON);
+  add(1);
+  ::map::stage_data& s = *table().get_item(1);
+  engine::image* img = item(1)->owner()->get_component<engine::image>();
+  using kind = ::map::map_enum::stage_type;
+  struct picture_case {
+    kind stage;
+    ::map::map_enum::battle_type battle;
+    std::string_view sprite;
+  };
+  for (const picture_case& c : std::vector<picture_case>{{kind::NORMAL, ::map::map_enum::OFFENSE, "stage-offense"},
+                                                         {kind::NORMAL, ::map::map_enum::VS, "stage-vs"},
+                                                         {kind::DUNGEON, ::map::map_enum::VS, "dungeon-dungeon"},
+                                                         {kind::ETC2, ::map::map_enum::VS, "dungeon-scroll"}}) {
+    s.set_stage_type(c.stage);
+    s.set_battle_type(c.battle);
+    ASSERT_EQ(tool().dispatch_battle_type_select(1), 1);
+    EXPECT_EQ(img->sprite_name(), c.sprite);
+  }
 }
 
 }  // namespace
