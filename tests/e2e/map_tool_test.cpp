@@ -9,6 +9,8 @@
 #include "command_line.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/game_event_mgr.h"
 #include "scene_registration.h"
 
@@ -59,8 +61,20 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   game_event_mgr::instance().dispatch_lang_loadedd();
   EXPECT_TRUE(tool.is_lang_loaded());
 
-  // An edit, saved, the table reset, and loaded back.
+  // The panel's Add button, clicked where it stands on screen, adds a stage.
   map::stage_data_mgr& table = map::stage_data_mgr::instance();
+  const int before = table.count();
+  engine::game_object* add = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/btn_add");
+  ASSERT_NE(add, nullptr);
+  const auto corners = add->get_component<engine::rect_transform>()->world_corners();
+  engine::input::feed_pointer({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+  engine::input::feed_key(engine::key_code::mouse0, true);
+  app.step(1.0f / 60.0f);
+  engine::input::feed_key(engine::key_code::mouse0, false);
+  app.step(1.0f / 60.0f);
+  EXPECT_EQ(table.count(), before + 1);
+
+  // An edit, saved, the table reset, and loaded back.
   table.reset();
   for (int i = 0; i < 3; ++i) table.add_item();
   table.get_item(2)->set_max_lv(9);

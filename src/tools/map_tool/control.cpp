@@ -6,6 +6,9 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/ref.h"
+#include "engine/ui_button.h"
+#include "engine/ui_dropdown.h"
 #include "engine/ui_input_field.h"
 #include "engine/world.h"
 #include "frame/conf.h"
@@ -40,33 +43,74 @@ bool control_key(bool (*in_edge)(engine::key_code)) {
 
 }  // namespace
 
-namespace {
+const std::array<control::tab_row, control::END>& control::tabs() {
+  static constexpr std::array<tab_row, END> TABS{{
+      {NORMAL, "item_normal", "일반", "normal"},
+      {ENEMY, "item_enemy", "적", "enemy"},
+      {REWARD, "item_reward", "보상", "reward"},
+      {GUILD, "item_guild", "쟁탈전", "guild"},
+      {STORY, "item_story", "스토리", "story"},
+  }};
+  return TABS;
+}
 
-struct tab_row {
-  control::type type;
-  std::string_view tab;
-  std::string_view caption;
-  std::string_view part;
-};
-constexpr std::array<tab_row, control::END> TABS{{
-    {control::NORMAL, "item_normal", "일반", "normal"},
-    {control::ENEMY, "item_enemy", "적", "enemy"},
-    {control::REWARD, "item_reward", "보상", "reward"},
-    {control::GUILD, "item_guild", "쟁탈전", "guild"},
-    {control::STORY, "item_story", "스토리", "story"},
-}};
-
-}  // namespace
+const std::array<control::button_row, control::BUTTON_COUNT>& control::buttons() {
+  static constexpr std::array<button_row, BUTTON_COUNT> BUTTONS{{
+      {"btn_add", "Add (A)", &control::onStageAddClick, false},
+      {"btn_add_paste", "Add+Paste (Q)", &control::onStageAddAndPasteClick, false},
+      {"btn_remove", "Remove (D)", &control::onStageRemoveClick, false},
+      {"btn_copy", "Copy (C)", &control::onCopyClick, false},
+      {"btn_paste", "Paste (V)", &control::onPasteClick, false},
+      {"btn_save", "Save (S)", &control::onSaveClick, false},
+      {"btn_load", "Load (L)", &control::onLoadClick, false},
+      {"btn_reset", "Reset (N)", &control::onResetClick, false},
+      {"btn_stage_reward", "Stage reward", &control::onStageRewardView, true},
+      {"btn_guild_stage_reward", "Guild reward", &control::onGuildStageRewardView, true},
+      {"btn_guild_buff", "Guild buff", &control::onGuildBuffView, true},
+      {"btn_mining_reward", "Mining reward", &control::onMiningRewardView, true},
+  }};
+  return BUTTONS;
+}
 
 void control::awake() {
-  engine::game_object* tabs = owner()->find_child("tab");
-  for (const tab_row& row : TABS) {
-    const type t = row.type;
-    if (tabs) part_base_.add_tab(t, tabs, row.tab, [this, t] { onClickTab(t); }, row.caption);
+  engine::game_object* bar = owner()->find_child("tab");
+  for (const tab_row& row : tabs()) {
+    const type t = row.kind;
+    if (bar) part_base_.add_tab(t, bar, row.tab, [this, t] { onClickTab(t); }, row.caption);
     part_base_.add_part(t, owner(), row.part);
   }
+  bind_widgets();
   reset();
   add_event();
+}
+
+void control::bind_widgets() {
+  const engine::ref<control> self(this);
+  for (const button_row& row : buttons()) {
+    engine::game_object* obj = owner()->find_child(row.name);
+    if (!obj) continue;
+    if (row.is_debug && !conf::is_debug) obj->set_active(false);
+    if (auto* btn = obj->get_component<engine::button>())
+      btn->add_on_click([self, run = row.run] {
+        if (self) (self.get()->*run)();
+      });
+  }
+  if (engine::game_object* obj = owner()->find_child(FILTER))
+    if (auto* list = obj->get_component<engine::dropdown>()) {
+      list->clear_options();
+      for (int i = 0; i < static_cast<int>(map_tool_enum::filter_type::END); ++i)
+        list->add_option(map_tool_enum::str_filter(static_cast<map_tool_enum::filter_type>(i)));
+      list->set_value_without_notify(static_cast<int>(tool().get_filter_type()));
+      list->refresh_shown_value();
+      list->add_on_value_changed([self](int in_value) {
+        if (self) self->onFilterSelect(in_value);
+      });
+    }
+  if (engine::game_object* obj = owner()->find_child(FIND))
+    if (auto* field = obj->get_component<engine::input_field>())
+      field->add_on_value_changed([self](const std::string& in_text) {
+        if (self) self->onFindStageInput(in_text);
+      });
 }
 
 void control::on_destroy() {

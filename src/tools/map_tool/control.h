@@ -6,6 +6,7 @@
 // nor while an input field has the keyboard focus, so typing into a field
 // never edits the table. A blocking image covers the panel while no stage
 // is selected.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,26 @@ class control : public ns_custom::callback::ComponentCustomCallback {
  public:
   static constexpr std::string_view TAG = "ns_map_tool.control";
   enum type : int { NORMAL = 0, ENEMY = 1, REWARD = 2, GUILD = 3, STORY = 4, END = 5 };
+
+  struct tab_row {
+    type kind;
+    std::string_view tab;
+    std::string_view caption;
+    std::string_view part;
+  };
+  // One on-screen button: its child name, label and click handler; the
+  // debug ones show only in a developer build.
+  struct button_row {
+    std::string_view name;
+    std::string_view caption;
+    void (control::*run)();
+    bool is_debug;
+  };
+  static constexpr int BUTTON_COUNT = 12;
+  static constexpr std::string_view FILTER = "filter";
+  static constexpr std::string_view FIND = "input_find";
+  static const std::array<tab_row, END>& tabs();
+  static const std::array<button_row, BUTTON_COUNT>& buttons();
 
   void set_block(engine::game_object* in_img_block) { img_block_ = in_img_block; }
   bool add_event() override;
@@ -72,6 +93,8 @@ class control : public ns_custom::callback::ComponentCustomCallback {
  private:
   // Reads the letter shortcuts; 1 when one ran.
   int check_shortcuts();
+  // Binds the panel's buttons, filter box and find box to their handlers.
+  void bind_widgets();
   void confirm(const std::string& in_title, const std::string& in_text, void (control::*in_on_ok)(const logic::enums::obj_list&));
 
   engine::game_object* img_block_ = nullptr;

@@ -21,6 +21,7 @@ class editor_scene_fixture : public popup_test::popup_fixture {
     lang_mgr::instance().load(lang_enum::ENG);
     table().reset();
     tool().set_select_index_silently(-1);
+    tool().set_filter_type(map_tool_enum::filter_type::NONE);
     build_scene_map_tool();
     step(2);
     for (int i = 0; i < in_last; ++i) tool().dispatch_stage_add();

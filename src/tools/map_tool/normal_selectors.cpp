@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/ui_dropdown.h"
+#include "arena/dungeon/dungeon_mgr.h"
 #include "frame/game_event_mgr.h"
+#include "frame/scene_mgr.h"
+#include "world_map/holly_mgr.h"
 #include "frame/lang_mgr.h"
 #include "tools/map_tool/map_tool_mgr.h"
 #include "world_map/stage_data_mgr.h"
@@ -149,7 +152,9 @@ int stage_type::get_list_index(type in_type) const { return index_in(stage_type_
 void stage_type::onStageSelect() {
   const ::map::stage_data_ptr stage = tool().select_stage_data();
   const int entry = get_list_index(stage ? stage->stage_type() : type::NORMAL);
-  if (list_ && entry >= 0) list_->set_value(entry);
+  if (!list_ || entry < 0) return;
+  list_->set_value(entry);
+  refresh_sub_type(entry, stage ? stage->stage_sub_type() : -1);
 }
 
 void stage_type::onSelect(int in_entry) {
@@ -157,7 +162,92 @@ void stage_type::onSelect(int in_entry) {
   if (!stage) return;
   stage->set_stage_type(get_stage_type(in_entry));
   tool().dispatch_battle_type_select(stage->index());
+  refresh_sub_type(in_entry, -1);
 }
+
+void stage_type::refresh_sub_type(int in_entry, int in_sub_type) {
+  if (!sub_type_) return;
+  const type t = get_stage_type(in_entry);
+  if (t == type::DUNGEON || t == type::DARK_EYE || t == type::HOLLY) {
+    sub_type_->show();
+    sub_type_->refresh(t, in_sub_type);
+  } else {
+    sub_type_->hide();
+  }
+}
+
+// --- sub type ---
+
+namespace {
+
+using scene_list = std::vector<int>;
+
+// The candidates' display names; a scene without a definition, or with an
+// empty name, is left out. There are no dark eye definitions in the client
+// yet, so a dark eye stage lists only "없음".
+std::vector<std::pair<int, std::string>> sub_type_entries(::map::map_enum::stage_type in_type) {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  std::vector<std::pair<int, std::string>> out;
+  if (!scenes) return out;
+  using type = ::map::map_enum::stage_type;
+  const auto add = [&out](int in_scene, const std::string& in_name) {
+    if (!in_name.empty()) out.emplace_back(in_scene, in_name);
+  };
+  if (in_type == type::DUNGEON) {
+    for (int scene : scenes->dungeon_index_list())
+      if (const auto* d = ns_dungeon::dungeon_mgr::instance().util_data().get_item(scene)) add(scene, d->name());
+  } else if (in_type == type::HOLLY) {
+    for (int scene : scenes->holly_index_list())
+      if (const auto d = ns_holly::holly_mgr::instance().get_data(static_cast<ns_scene::scene_enum::index>(scene)))
+        add(scene, d->name());
+  }
+  return out;
+}
+
+}  // namespace
+
+void stage_sub_type::set_list(engine::dropdown* in_list) {
+  list_ = in_list;
+  if (list_) list_->add_on_value_changed([this](int in_entry) { onSelect(in_entry); });
+}
+
+void stage_sub_type::refresh(type in_type, int in_sub_type) {
+  stage_type_ = in_type;
+  if (in_type == type::DUNGEON || in_type == type::DARK_EYE || in_type == type::HOLLY)
+    fill(sub_type_entries(in_type), in_sub_type);
+}
+
+void stage_sub_type::fill(const std::vector<std::pair<int, std::string>>& in_entries, int in_sub_type) {
+  if (!list_) return;
+  list_->clear_options();
+  sub_type_list_.clear();
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const scene_list candidates = !scenes                       ? scene_list{}
+                                : stage_type_ == type::DUNGEON ? scenes->dungeon_index_list()
+                                : stage_type_ == type::DARK_EYE ? scenes->dark_eye_index_list()
+                                                                : scenes->holly_index_list();
+  if (candidates.empty()) return;
+  std::vector<std::string> options{"없음"};
+  sub_type_list_.push_back(-1);
+  for (const auto& [scene, name] : in_entries) {
+    options.push_back(name);
+    sub_type_list_.push_back(scene);
+  }
+  list_->add_options(options);
+  const int entry = get_list_index(in_sub_type);
+  // Showing the stage's own value writes nothing back.
+  if (entry >= 0) list_->set_value_without_notify(entry);
+  list_->refresh_shown_value();
+}
+
+void stage_sub_type::onSelect(int in_entry) {
+  if (const ::map::stage_data_ptr stage = tool().select_stage_data()) stage->set_stage_sub_type(get_sub_type(in_entry));
+}
+
+int stage_sub_type::get_sub_type(int in_entry) const { return value_at(sub_type_list_, in_entry, -1); }
+int stage_sub_type::get_list_index(int in_sub_type) const { return index_in(sub_type_list_, in_sub_type); }
+void stage_sub_type::show() { owner()->set_active(true); }
+void stage_sub_type::hide() { owner()->set_active(false); }
 
 // --- battle type ---
 

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/component.h"
 #include "frame/component_custom_callback.h"
 #include "frame/shared_enums.h"
 
@@ -59,9 +61,38 @@ class name_type : public selector_base {
   std::vector<std::string> lang_list_;
 };
 
+// The sub type of a dungeon, dark eye or holly stage: "없음" (-1), then one
+// entry per scene of that kind that has a definition with a display name.
+// Filled on demand by the stage type selector; hidden for the other types.
+class stage_sub_type : public engine::component {
+ public:
+  static constexpr std::string_view TAG = "ns_map_tool.control.stage_sub_type";
+  using type = ::map::map_enum::stage_type;
+  void set_list(engine::dropdown* in_list);
+  // Refills for the types that have sub types (the given one selected when listed).
+  void refresh(type in_type, int in_sub_type);
+  void onSelect(int in_entry);
+  // -1 out of range.
+  int get_sub_type(int in_entry) const;
+  int get_list_index(int in_sub_type) const;
+  void show();
+  void hide();
+  type current_type() const { return stage_type_; }
+
+ private:
+  // Scene index and display name of each candidate.
+  void fill(const std::vector<std::pair<int, std::string>>& in_entries, int in_sub_type);
+  engine::dropdown* list_ = nullptr;
+  std::vector<int> sub_type_list_;
+  type stage_type_ = type::NORMAL;
+};
+
 class stage_type : public selector_base {
  public:
   using type = ::map::map_enum::stage_type;
+  void set_sub_type(stage_sub_type* in_sub_type) { sub_type_ = in_sub_type; }
+  // Shows and refills the sub type widget for the entry's type, or hides it.
+  void refresh_sub_type(int in_entry, int in_sub_type);
   void onStageSelect() override;
   void onSelect(int in_entry) override;
   // NORMAL out of range.
@@ -73,6 +104,7 @@ class stage_type : public selector_base {
 
  private:
   std::vector<type> stage_type_list_;
+  stage_sub_type* sub_type_ = nullptr;
 };
 
 class battle_type : public selector_base {

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "arena/dungeon/dungeon_mgr.h"
 #include "engine/game_object.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
 #include "frame/lang_mgr.h"
+#include "frame/scene_mgr.h"
 #include "tools/map_tool/control.h"
 #include "tools/map_tool/map_tool_test_support.h"
 #include "tools/map_tool/normal_selectors.h"
@@ -86,6 +90,46 @@ TEST_F(normal_tab_test, a_selected_stage_shows_and_takes_its_edits) {
   EXPECT_EQ(text_of("txt_index"), "");
   max_lv->set_text("9");
   EXPECT_EQ(s.max_lv(), 1);
+}
+
+TEST_F(normal_tab_test, sub_types_follow_the_stage_type) {
+  using kind = ::map::map_enum::stage_type;
+  using scene = ns_scene::scene_enum;
+  engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  // One named dungeon definition; the other dungeon scenes have none.
+  ns_dungeon::dungeon_data::texts names{"CHAPTER12", "", "", ""};
+  ns_dungeon::dungeon_mgr::instance().util_data().add_item(std::make_shared<ns_dungeon::dungeon_data>(
+      scene::DUNGEON_SLIME, 10, ::map::map_enum::OFFENSE, 15, 15, 10, 5, names));
+  ::map::stage_data& s = *table().get_item(2);
+  s.set_stage_type(kind::DUNGEON);
+  s.set_stage_sub_type(scene::DUNGEON_SLIME);
+  // Hidden objects are found from their parent.
+  engine::game_object* sub_obj = engine::find("map_tool/canvas/control/normal")->find_child("stage_sub_type");
+  ASSERT_NE(sub_obj, nullptr);
+  auto* subs = sub_obj->get_component<control::stage_sub_type>();
+  engine::dropdown* list = sub_obj->find_child("list")->get_component<engine::dropdown>();
+  EXPECT_FALSE(sub_obj->active_self());
+
+  tool().set_select_index(2);
+  ASSERT_TRUE(sub_obj->active_self());
+  EXPECT_EQ(list->options(), (std::vector<std::string>{"없음", lang_mgr::instance().get_text("CHAPTER12")}));
+  EXPECT_EQ(subs->get_sub_type(list->value()), scene::DUNGEON_SLIME);
+  list->set_value(0);
+  EXPECT_EQ(s.stage_sub_type(), -1);
+  list->set_value(1);
+  EXPECT_EQ(s.stage_sub_type(), scene::DUNGEON_SLIME);
+
+  // A type without sub types hides the list and keeps the stored one.
+  auto* kinds = at("stage_type")->get_component<control::stage_type>();
+  list_of("stage_type")->set_value(kinds->get_list_index(kind::NORMAL));
+  EXPECT_FALSE(sub_obj->active_self());
+  EXPECT_EQ(s.stage_sub_type(), scene::DUNGEON_SLIME);
+  // No dark eye definitions exist yet: only "없음", selected.
+  list_of("stage_type")->set_value(kinds->get_list_index(kind::DARK_EYE));
+  EXPECT_TRUE(sub_obj->active_self());
+  EXPECT_EQ(list->options(), std::vector<std::string>{"없음"});
+  EXPECT_EQ(list->value(), 0);
+  ns_dungeon::dungeon_mgr::instance().util_data().clear();
 }
 
 }  // namespace

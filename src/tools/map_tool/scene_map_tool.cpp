@@ -4,21 +4,16 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_canvas.h"
-#include "engine/ui_dropdown.h"
 #include "engine/ui_event_system.h"
 #include "engine/ui_graphic.h"
-#include "engine/ui_input_field.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/templates.h"
 #include "tools/map_tool/control.h"
 #include "tools/map_tool/line.h"
 #include "tools/map_tool/map_tool_controller.h"
 #include "tools/map_tool/map_view.h"
-#include "tools/map_tool/normal.h"
-#include "tools/map_tool/normal_selectors.h"
+#include "tools/map_tool/panel_build.h"
 #include "tools/map_tool/stage_item.h"
-#include "tools/map_tool/story.h"
-#include "tools/map_tool/story_chooser.h"
 #include "tools/map_tool/stage_list.h"
 
 namespace ns_map_tool {
@@ -36,58 +31,6 @@ engine::rect_transform* stretched(engine::game_object* in_obj) {
 }
 
 constexpr float ITEM_SIZE = 60.0f;
-
-template <class Chooser>
-Chooser* make_chooser(engine::game_object* in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, in_parent);
-  obj->add_component<engine::rect_transform>();
-  Chooser* chooser = obj->add_component<Chooser>();
-  chooser->set_list(obj->add_component<engine::dropdown>());
-  return chooser;
-}
-
-template <class Widget>
-Widget* make_widget(engine::game_object* in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj->add_component<Widget>();
-}
-
-template <class Selector>
-void make_selector(engine::game_object* in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, in_parent);
-  obj->add_component<engine::rect_transform>();
-  Selector* selector = obj->add_component<Selector>();
-  selector->set_list(make_widget<engine::dropdown>(obj, "list"));
-}
-
-// The normal tab: the stage's texts and inputs, and the three selectors.
-void build_normal_tab(engine::game_object* in_control) {
-  engine::game_object* tab = engine::create_object("normal", in_control);
-  stretched(tab);
-  control::normal::widgets w;
-  w.txt_index = make_widget<engine::text>(tab, "txt_index");
-  w.input_stage = make_widget<engine::input_field>(tab, "input_stage");
-  w.txt_full_name = make_widget<engine::text>(tab, "txt_full_name");
-  w.input_max_lv = make_widget<engine::input_field>(tab, "input_max_lv");
-  w.txt_exp_start = make_widget<engine::text>(tab, "txt_exp_start");
-  w.txt_exp_add = make_widget<engine::text>(tab, "txt_exp_add");
-  w.txt_gold_start = make_widget<engine::text>(tab, "txt_gold_start");
-  w.txt_gold_add = make_widget<engine::text>(tab, "txt_gold_add");
-  tab->add_component<control::normal>()->set_widgets(w);
-  make_selector<control::name_type>(tab, "name_type");
-  make_selector<control::stage_type>(tab, "stage_type");
-  make_selector<control::battle_type>(tab, "battle_type");
-}
-
-// The story tab: the story event and story comic choosers.
-void build_story_tab(engine::game_object* in_control) {
-  engine::game_object* tab = engine::create_object("story", in_control);
-  stretched(tab);
-  auto* part = tab->add_component<control::story::story>();
-  part->set_choosers(make_chooser<control::story::story_event>(tab, "event"),
-                     make_chooser<control::story::story_toon>(tab, "toon"));
-}
 
 void build_stage_item(engine::game_object& in_root) {
   engine::rect_transform* rt = in_root.add_component<engine::rect_transform>();
@@ -140,12 +83,7 @@ void build_scene_map_tool() {
   control_rt->set_pivot({1.0f, 0.5f});
   control_rt->set_size_delta({CONTROL_WIDTH, 0.0f});
   control->add_component<engine::image>();
-  // Covers the panel while no stage is selected.
-  build_normal_tab(control);
-  build_story_tab(control);
-  engine::game_object* block = engine::create_object("img_block", control);
-  stretched(block);
-  block->add_component<engine::image>();
+  engine::game_object* block = control::build_panel(*control);
   control->add_component<control::control>()->set_block(block);
 
   view->add_component<map>()->set_info(contents, control, nullptr);

@@ -5,13 +5,19 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/battle_enums.h"
+#include "frame/atlas_mgr.h"
 #include "frame/game_info_mgr.h"
+#include "frame/sprite_name_common.h"
+#include "frame/util_mgr.h"
 #include "frame/util_rect_transform.h"
+#include "goods/reward_util_str.h"
 #include "tools/map_tool/map_tool_mgr.h"
 #include "units/monster_data.h"
 #include "units/monster_mgr.h"
+#include "units/stat_mgr.h"
 #include "units/unit_mgr.h"
 #include "world_map/map_mgr.h"
+#include "world_map/map_sprites.h"
 #include "world_map/stage_data_mgr.h"
 
 namespace ns_map_tool {
@@ -44,11 +50,31 @@ void stage_item::set_stage_data(::map::stage_data_ptr in_stage_data) {
   refresh();
 }
 
+int stage_item::refresh_stage_type() {
+  if (!stage_data_ || !img_) return 0;
+  using kind = ::map::map_enum::stage_type;
+  std::string_view name;
+  switch (stage_data_->stage_type()) {
+    case kind::NORMAL: name = ::map::map_sprites::get_battle_type_sprite(stage_data_->battle_type()); break;
+    case kind::DUNGEON: name = ns_atlas::sprite_name_common::DUNGEON_DUNGEON; break;
+    case kind::INFINITY_TOWER: name = ns_atlas::sprite_name_common::DUNGEON_INFINITY_TOWER; break;
+    case kind::ETC2: name = ns_atlas::sprite_name_common::DUNGEON_SCROLL; break;
+    default: return 0;  // dark eye and holly stages show an object of their own, not yet built
+  }
+  const engine::sprite_ptr sprite = ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, name);
+  // A missing sprite leaves the picture as it was.
+  if (!sprite) return 0;
+  img_->set_sprite(sprite);
+  img_->owner()->set_active(true);
+  return 1;
+}
+
 int stage_item::dispatch_click() { return event_click.dispatch(this) ? 1 : 0; }
 int stage_item::dispatch_line_redraw() { return event_line_redraw.dispatch(index()) ? 1 : 0; }
 
 int stage_item::refresh() {
   if (!stage_data_) return 0;
+  refresh_stage_type();
   set_filter(map_tool_mgr::instance().get_filter_type());
   return unselect();
 }
@@ -86,9 +112,15 @@ std::string stage_item::caption(filter in_filter_type) const {
       return pair_text("골드 ", map_tool_mgr::get_gold_start(&s), map_tool_mgr::get_gold_add(&s));
     case filter::REWARD: return str_reward();
     case filter::STORY: return str_story();
-    default:
-      // The guild and mining captions wait for the reward and stat names.
-      return txt_info_->get_text();
+    case filter::GUILD_STAGE_REWARD: return str_guild_stage_reward();
+    case filter::GUILD_BUFF: return str_guild_buff();
+    case filter::MINING_1:
+    case filter::MINING_2:
+    case filter::MINING_3:
+    case filter::MINING_4:
+    case filter::MINING_5:
+      return str_mining_reward(static_cast<int>(in_filter_type) - static_cast<int>(filter::MINING_1));
+    default: return txt_info_->get_text();
   }
 }
 
@@ -123,6 +155,30 @@ int stage_item::get_enemy_count_boss() const {
 int stage_item::get_enemy_count_etc() const {
   return count_enemies(
       [](const ::map::stage_unit_data& in_entry) { return in_entry.data_.type_ != ns_unit::unit_enum::MONSTER; });
+}
+
+// Only a normal stage is a guild-war region.
+const ::map::stage_guild_data* stage_item::region() const {
+  if (!stage_data_ || stage_data_->stage_type() != ::map::map_enum::stage_type::NORMAL) return nullptr;
+  return stage_data_->guild_data().get();
+}
+
+std::string stage_item::str_guild_stage_reward() const {
+  const ::map::stage_guild_data* guild = region();
+  return guild ? ns_reward::util_str().str_reward(guild->get_reward().get(), true) : std::string();
+}
+
+std::string stage_item::str_mining_reward(int in_mining_type) const {
+  const ::map::stage_guild_data* guild = region();
+  return guild ? ns_reward::util_str().str_reward(guild->get_mining_reward(in_mining_type).get(), true) : std::string();
+}
+
+std::string stage_item::str_guild_buff() const {
+  const ::map::stage_guild_data* guild = stage_data_ ? stage_data_->guild_data().get() : nullptr;
+  if (!guild || !guild->is_buff_valid()) return std::string();
+  const util_mgr& util = util_mgr::instance();
+  return ns_unit::stat_mgr::instance().str_name(guild->buff_stat_index()) + " " +
+         util.str_num(util.convert_percent(guild->buff_stat_value())) + "%";
 }
 
 std::string stage_item::str_reward() const {

@@ -47,6 +47,8 @@ class stage_item : public engine::pointer_click_handler {
   // The caption by the editor's filter, then the tint; 0 without a stage.
   int refresh();
   int set_filter(map_tool_enum::filter_type in_filter_type);
+  // The picture of the stage's kind (a normal stage: its battle type); 1 when set.
+  int refresh_stage_type();
   int set_text_info(map_tool_enum::filter_type in_filter_type);
   int select();
   int unselect();
@@ -58,6 +60,12 @@ class stage_item : public engine::pointer_click_handler {
   int get_enemy_count_etc() const;
   std::string str_reward() const;
   std::string str_story() const;
+  // The region reward's and a mining slot's (0..4) name and amount, for a
+  // normal stage; "" otherwise.
+  std::string str_guild_stage_reward() const;
+  std::string str_mining_reward(int in_mining_type) const;
+  // "{stat} {percent}%" while the buff is set and above 0; "" otherwise.
+  std::string str_guild_buff() const;
 
   bool takes_button(engine::key_code in_button) const override {
     return in_button == engine::key_code::mouse0 || in_button == engine::key_code::mouse1;
@@ -76,6 +84,7 @@ class stage_item : public engine::pointer_click_handler {
  private:
   std::string caption(map_tool_enum::filter_type in_filter_type) const;
   void right_click();
+  const ::map::stage_guild_data* region() const;
   template <class Pred>
   int count_enemies(Pred in_pred) const;
 

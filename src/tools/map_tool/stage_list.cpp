@@ -39,6 +39,7 @@ void stage_list::awake() {
   subscriptions_.push_back(t.event_stage_item_refresh.connect([this](int32_t i) { onStageItemRefresh(i); }));
   subscriptions_.push_back(t.event_reward_refresh.connect([this](int32_t i) { onRewardRefresh(i); }));
   subscriptions_.push_back(t.event_filter_refresh.connect([this](int32_t i) { onFilterRefresh(i); }));
+  subscriptions_.push_back(t.event_battle_type_select.connect([this](int32_t i) { onBattleTypeSelect(i); }));
 }
 
 void stage_list::on_destroy() {
@@ -226,6 +227,10 @@ void stage_list::onStageItemRefresh(int32_t in_stage_index) {
 
 void stage_list::onRewardRefresh(int32_t in_stage_index) {
   if (stage_item* item = get_item(in_stage_index)) item->set_filter(tool().get_filter_type());
+}
+
+void stage_list::onBattleTypeSelect(int32_t in_stage_index) {
+  if (stage_item* item = get_item(in_stage_index)) item->refresh_stage_type();
 }
 
 void stage_list::onFilterRefresh(int32_t in_stage_index) {

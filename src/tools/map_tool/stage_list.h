@@ -45,6 +45,8 @@ class stage_list : public engine::component {
   void onStageItemRefresh(int32_t in_stage_index);
   void onRewardRefresh(int32_t in_stage_index);
   void onFilterRefresh(int32_t in_stage_index);
+  // The stage's kind or battle type changed: its picture follows.
+  void onBattleTypeSelect(int32_t in_stage_index);
   void onItemClick(stage_item* in_item);
   void onLineRedraw(int32_t in_stage_index);
 

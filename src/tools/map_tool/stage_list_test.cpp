@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "frame/atlas_mgr.h"
+#include "goods/reward_util_str.h"
+#include "units/stat_mgr.h"
+
 #include <string>
 #include <vector>
 
@@ -200,6 +206,59 @@ TEST_F(stage_list_test, captions_follow_the_filter) {
   EXPECT_EQ(caption->get_text(), "COUNT 1");
   tool().set_filter_type(filter_type::NONE);
   EXPECT_FALSE(caption->owner()->active_self());
+}
+
+TEST_F(stage_list_test, guild_captions_read_the_stages_region_record) {
+  add(1);
+  ::map::stage_data& s = *table().get_item(1);
+  ::map::stage_guild_data& guild = *s.guild_data();
+  using slot = ::map::stage_guild_data::slot;
+  for (auto [at, value] : {std::pair{slot::REWARD_TYPE, 0}, {slot::REWARD_INDEX, 0}, {slot::REWARD_VALUE, 500}})
+    guild.set(at, value);
+  const auto mining = [](int in_part) { return static_cast<slot>(slot::MINING_TYPE + 3 * 2 + in_part); };
+  for (auto [at, value] : {std::pair{mining(0), 0}, {mining(1), 0}, {mining(2), 70}}) guild.set(at, value);
+  guild.set_buff_stat_index(0);
+  guild.set_buff_stat_value(0.025f);
+  const ns_reward::util_str names;
+  engine::text* caption = item(1)->owner()->find_child("txt_info")->get_component<engine::text>();
+  const auto shown = [&](filter_type in_filter) {
+    tool().set_filter_type(in_filter);
+    return caption->get_text();
+  };
+  EXPECT_EQ(shown(filter_type::GUILD_STAGE_REWARD), names.str_reward(guild.get_reward().get(), true));
+  EXPECT_NE(shown(filter_type::GUILD_STAGE_REWARD), "");
+  EXPECT_EQ(shown(filter_type::MINING_3), names.str_reward(guild.get_mining_reward(2).get(), true));
+  EXPECT_NE(shown(filter_type::MINING_3), shown(filter_type::GUILD_STAGE_REWARD));
+  EXPECT_EQ(shown(filter_type::MINING_1), "");  // an empty slot
+  EXPECT_EQ(shown(filter_type::GUILD_BUFF), ns_unit::stat_mgr::instance().str_name(0) + " 2.5%");
+  guild.set_buff_stat_value(0.0f);
+  EXPECT_EQ(shown(filter_type::GUILD_BUFF), "");
+  // A dungeon is no guild-war region.
+  s.set_stage_type(::map::map_enum::stage_type::DUNGEON);
+  EXPECT_EQ(shown(filter_type::GUILD_STAGE_REWARD), "");
+  EXPECT_EQ(shown(filter_type::MINING_3), "");
+}
+
+TEST_F(stage_list_test, the_picture_follows_the_stage_kind_and_battle_type) {
+  ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::COMMON);
+  add(1);
+  ::map::stage_data& s = *table().get_item(1);
+  engine::image* img = item(1)->owner()->get_component<engine::image>();
+  using kind = ::map::map_enum::stage_type;
+  struct picture_case {
+    kind stage;
+    ::map::map_enum::battle_type battle;
+    std::string_view sprite;
+  };
+  for (const picture_case& c : std::vector<picture_case>{{kind::NORMAL, ::map::map_enum::OFFENSE, "stage-offense"},
+                                                         {kind::NORMAL, ::map::map_enum::VS, "stage-vs"},
+                                                         {kind::DUNGEON, ::map::map_enum::VS, "dungeon-dungeon"},
+                                                         {kind::ETC2, ::map::map_enum::VS, "dungeon-scroll"}}) {
+    s.set_stage_type(c.stage);
+    s.set_battle_type(c.battle);
+    ASSERT_EQ(tool().dispatch_battle_type_select(1), 1);
+    EXPECT_EQ(img->sprite_name(), c.sprite);
+  }
 }
 
 }  // namespace

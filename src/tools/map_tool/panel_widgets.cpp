@@ -1,0 +1,61 @@
+#include "tools/map_tool/panel_widgets.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/ref.h"
+#include "engine/ui_button.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
+
+namespace ns_map_tool::control {
+
+namespace {
+
+engine::text* label_of(engine::game_object* in_box) {
+  engine::game_object* label = in_box->find_child("txt");
+  return label ? label->get_component<engine::text>() : nullptr;
+}
+
+}  // namespace
+
+void field_box::awake() {
+  field_ = owner()->get_component<engine::input_field>();
+  engine::button* btn = owner()->get_component<engine::button>();
+  if (!field_ || !btn) return;
+  const engine::ref<engine::input_field> field(field_);
+  btn->add_on_click([field] {
+    if (field) field->activate();
+  });
+  const engine::ref<engine::text> label(label_of(owner()));
+  field_->add_on_value_changed([label](const std::string& in_text) {
+    if (label) label->set_text(in_text);
+  });
+}
+
+void field_box::update() {
+  if (field_ && field_->is_focused() && engine::input::key_down(engine::key_code::enter)) field_->deactivate();
+}
+
+void dropdown_box::awake() {
+  list_ = owner()->get_component<engine::dropdown>();
+  engine::button* btn = owner()->get_component<engine::button>();
+  if (!list_ || !btn) return;
+  list_->set_caption_text(label_of(owner()));
+  const engine::ref<dropdown_box> self(this);
+  btn->add_on_click([self] {
+    if (self) self->pick_next();
+  });
+}
+
+int dropdown_box::pick_next() {
+  if (!list_ || list_->option_count() == 0) return 0;
+  const int before = list_->value();
+  list_->show();
+  list_->select_option((before + 1) % list_->option_count());
+  return list_->value() != before ? 1 : 0;
+}
+
+}  // namespace ns_map_tool::control

@@ -1,0 +1,43 @@
+#pragma once
+// The panel's own widget behaviour in the window, where the engine draws
+// neither an input field's text nor a dropdown's option list:
+// - field_box: a click on the box gives its input field the keyboard focus,
+//   Enter gives it up, and the box's label "txt" shows the field's text.
+// - dropdown_box: a click on the box picks the next option (after the last,
+//   the first), so every option is reachable with the mouse; the box's
+//   label shows the picked one.
+#include "engine/component.h"
+
+namespace engine {
+class dropdown;
+class input_field;
+}  // namespace engine
+
+namespace ns_map_tool::control {
+
+class field_box : public engine::component {
+ public:
+  engine::input_field* field() const { return field_; }
+
+ protected:
+  void awake() override;
+  void update() override;
+
+ private:
+  engine::input_field* field_ = nullptr;
+};
+
+class dropdown_box : public engine::component {
+ public:
+  engine::dropdown* list() const { return list_; }
+  // 1 when it moved to another option.
+  int pick_next();
+
+ protected:
+  void awake() override;
+
+ private:
+  engine::dropdown* list_ = nullptr;
+};
+
+}  // namespace ns_map_tool::control
