@@ -80,3 +80,24 @@ TEST_F(ability_test, groups_name_their_fixed_sets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ability_test, rebased_numbers_keep_every_value_but_index_and_source_stat) {
+  ns_ability::ability_stat_data source = numbers(ability_enum::STAT_ATK_ADD_GLOBAL, 0.3f, 0.7f, 9.0f, 2.0f, 2, 4.0f);
+  source.set_range(6.0f);
+  source.set_src_stat_index(5);
+  const ns_ability::ability_stat_data moved = source.rebased(ability_enum::STAT_ATK_ADD);
+  EXPECT_EQ(moved.index(), ability_enum::STAT_ATK_ADD);
+  EXPECT_EQ(moved.src_stat_index(), -1);
+  EXPECT_EQ(source.index(), ability_enum::STAT_ATK_ADD_GLOBAL) << "the source is left as it was";
+  EXPECT_EQ(moved.ratio(), 0.3f);
+  EXPECT_EQ(moved.probability(), 0.7f);
+  EXPECT_EQ(moved.cooltime(), 9.0f);
+  EXPECT_EQ(moved.duration(), 2.0f);
+  EXPECT_EQ(moved.range(), 6.0f);
+  EXPECT_EQ(moved.range_circle(), 4.0f);
+  EXPECT_EQ(moved.target_type(), 2);
+}
+
+}  // namespace

@@ -18,6 +18,15 @@ class ability_stat_data {
 
   // Takes every value of the source; false for no source.
   bool clone(const ability_stat_data* in_src);
+  // The same numbers under another ability index and no source stat, as a
+  // team-wide ability stores them under its base row; copying the holders
+  // instead of setting each number again skips re-deriving their float forms.
+  ability_stat_data rebased(ability_enum::index in_index) const {
+    ability_stat_data out(*this);
+    out.index_e_.set_value(in_index, false);
+    out.src_stat_index_e_.set_value(-1, false);
+    return out;
+  }
 
   // Whether the ability acts now; may roll the logic random source.
   bool is_enable_use(float in_ratio, bool in_need_check_ratio) const;

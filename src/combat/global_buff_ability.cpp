@@ -50,10 +50,7 @@ bool global_buff_ability::add(const ns_ability::ability_stat_data& in_data, int3
   const auto target = util_target().make_target_data(in_data.target_type(), side, leader, false);
   if (!target) return false;
   if (!base) return add_internal(*target, in_data, in_maker.team, in_maker.unit_id);
-  const ns_ability::ability_stat_data numbers(base->index(), in_data.ratio(), in_data.probability(),
-                                              in_data.cooltime(), in_data.duration(), in_data.range(),
-                                              in_data.range_circle(), in_data.target_type(), -1);
-  return add_internal(*target, numbers, in_maker.team, in_maker.unit_id);
+  return add_internal(*target, in_data.rebased(base->index()), in_maker.team, in_maker.unit_id);
 }
 
 global_buff_ability_data* global_buff_ability::get_item(const global_buff_target_data& in_target) {
