@@ -1,8 +1,10 @@
 #include "services/trophy_info.h"
 
 #include "abilities/ability_mgr.h"
+#include "frame/le_int32.h"
 #include "frame/save_data_enum.h"
 #include "frame/save_data_mgr.h"
+#include "frame/serializer.h"
 #include "services/trophy_connect_mgr.h"
 #include "services/trophy_data.h"
 #include "services/trophy_mgr.h"
@@ -43,6 +45,61 @@ int32_t trophy_info_mgr::get_level(int32_t in_index) const {
 bool trophy_info_mgr::reset() {
   init();
   save();
+  return true;
+}
+
+// --- the serialised form ---------------------------------------------------------
+
+namespace {
+constexpr size_t ROW_BYTES = 8;
+}  // namespace
+
+std::vector<uint8_t> trophy_info_mgr::saved_data::to_bytes() const {
+  std::vector<uint8_t> out;
+  out.reserve(items.size() * ROW_BYTES);
+  for (const row& r : items)
+    for (int32_t v : {r.index, r.lv}) le_int32::put(out, v);
+  return out;
+}
+
+int trophy_info_mgr::saved_data::from_bytes(const std::vector<uint8_t>& in_bytes, saved_data& out,
+                                            std::string& out_why) {
+  if (in_bytes.size() % ROW_BYTES != 0) {
+    out_why = "trophy record of " + std::to_string(in_bytes.size()) + " bytes";
+    return 0;
+  }
+  out.items.clear();
+  for (size_t at = 0; at < in_bytes.size(); at += ROW_BYTES)
+    out.items.push_back({le_int32::get(in_bytes, at), le_int32::get(in_bytes, at + 4)});
+  return 1;
+}
+
+std::vector<uint8_t> trophy_info_mgr::saved_data::serialize() const {
+  return serializer::ObjectToByteArraySerialize(to_bytes()).value_or(std::vector<uint8_t>{});
+}
+
+std::optional<trophy_info_mgr::saved_data> trophy_info_mgr::saved_data::deserialize(
+    const std::vector<uint8_t>& in_bytes) {
+  if (in_bytes.empty()) return std::nullopt;
+  const std::optional<std::vector<uint8_t>> inner = serializer::DeserializeByteArray(in_bytes);
+  if (!inner) return std::nullopt;
+  return serializer::Deserialize<saved_data>(*inner);
+}
+
+std::vector<uint8_t> trophy_info_mgr::save_to_data() {
+  saved_data data;
+  for (int32_t index : items_.index_list())
+    if (const trophy_info_ptr item = items_.get_item(index)) data.items.push_back({item->index(), item->lv()});
+  return data.serialize();
+}
+
+bool trophy_info_mgr::load_from_data(const std::vector<uint8_t>& in_bytes) {
+  const std::optional<saved_data> data = saved_data::deserialize(in_bytes);
+  if (!data) return false;
+  init();
+  // The rows a server would refuse (negative index, level below 1, a repeat) are skipped as it would.
+  for (const saved_data::row& r : data->items) load_from_server(r.index, r.lv);
+  set_after_load();
   return true;
 }
 

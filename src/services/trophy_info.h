@@ -4,11 +4,14 @@
 // opponent's, each keyed by trophy index in order of adding.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "abilities/util_level_up.h"
 #include "frame/data_struct.h"
 #include "frame/encrypt_obj.h"
+#include "frame/save_data_interface.h"
 #include "frame/shared_enums.h"
 
 namespace ns_trophy {
@@ -32,10 +35,23 @@ class trophy_info {
 
 using trophy_info_ptr = std::shared_ptr<trophy_info>;
 
-class trophy_info_mgr {
+class trophy_info_mgr : public ns_save_data::save_data_interface {
  public:
   using team_type = ns_team::team_enum::team_type;
-  virtual ~trophy_info_mgr() = default;
+
+  // The form the store serialises itself in: one (index, level) row per owned trophy, in store order.
+  struct saved_data {
+    struct row {
+      int32_t index, lv;
+    };
+    std::vector<row> items;
+    std::vector<uint8_t> to_bytes() const;
+    static int from_bytes(const std::vector<uint8_t>& in_bytes, saved_data& out, std::string& out_why);
+    // The record in the settings service's byte form; empty when it cannot be made.
+    std::vector<uint8_t> serialize() const;
+    // A record from that form; nothing for missing or unreadable bytes.
+    static std::optional<saved_data> deserialize(const std::vector<uint8_t>& in_bytes);
+  };
 
   // The opponent's store for ENEMY_TEAM, the player's for any other value.
   static trophy_info_mgr& get_info_mgr(int32_t in_team);
@@ -47,9 +63,14 @@ class trophy_info_mgr {
   const std::vector<int32_t>& index_list() const { return items_.index_list(); }
 
   void init() { items_.reset(); }
-  virtual bool reset();
-  // Owned trophies live in memory alone; the save-data manager keeps none.
-  virtual bool save();
+  bool reset() override;
+  std::vector<uint8_t> save_to_data() override;
+  // Replaces the store with the record's trophies and recomputes their
+  // abilities; false for missing or unreadable bytes (nothing changes then).
+  bool load_from_data(const std::vector<uint8_t>& in_bytes) override;
+  // Asks the save-data manager to write TROPHY; it writes only GAME, so owned
+  // trophies live in memory alone and come back from the server at login.
+  bool save() override;
 
   // Adds at level 1, then saves, reports with "trophy_add_req" and rebuilds
   // the player's trophy buff as asked; false for a negative or owned index.

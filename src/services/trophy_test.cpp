@@ -104,6 +104,21 @@ TEST_F(trophy, each_level_adds_the_level_up_value_to_the_ratio_and_levelling_rep
   EXPECT_EQ(sends[0], expected);
 }
 
+TEST_F(trophy, the_record_form_reads_back_the_trophies_in_order_with_their_abilities) {
+  ASSERT_TRUE(mine().load_from_server(2, 1));
+  ASSERT_TRUE(mine().load_from_server(0, 3));
+  const std::vector<uint8_t> bytes = mine().save_to_data();
+  ASSERT_FALSE(bytes.empty());
+  mine().init();
+  EXPECT_FALSE(mine().load_from_data({1, 2, 3}));
+  EXPECT_TRUE(mine().index_list().empty()) << "unreadable bytes change nothing";
+  ASSERT_TRUE(mine().load_from_data(bytes));
+  EXPECT_EQ(mine().index_list(), (std::vector<int32_t>{2, 0}));
+  EXPECT_EQ(mine().get_level(0), 3);
+  ASSERT_NE(mine().get_item(0)->ability(), nullptr);
+  EXPECT_FLOAT_EQ(mine().get_item(0)->ability()->ratio(), 0.15f) << "the ability is recomputed for the level";
+}
+
 TEST_F(trophy, the_level_answer_corrects_the_local_level_only) {
   ASSERT_TRUE(mine().load_from_server(0, 2));
   const lib_network::packet short_answer = {"0", "1", "0", "5", "0"};
