@@ -69,24 +69,6 @@ void item::reset_row() {
   ns_popup::set_text_if(widgets_.txt_party_state_.get(), text_of("PARTY_INFO_HIDDEN"));
 }
 
-bool list::make_items(const std::vector<ranking_data>& in_rows) {
-  if (in_rows.empty()) return false;
-  if (!did_init()) Init();
-  if (!did_init()) return false;
-  for (const ranking_data& row : in_rows) {
-    auto record = std::make_shared<item_data>();
-    record->data_ = row;
-    AddDataItem(std::move(record));
-  }
-  ViewUpdate(true);
-  return true;
-}
-
-int32_t list::last_rank() const {
-  const int count = data_count();
-  return count > 0 ? GetDataType(count - 1)->rank() : -1;
-}
-
 void my_record::init() {
   widgets_.find(owner(), TAG);
   map::stage_select::party_set::bind_click<my_record>(this, "btn_party_state", &my_record::onPartyStateSet);

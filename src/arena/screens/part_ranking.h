@@ -11,6 +11,7 @@
 #include "arena/pvp/pvp_basic_records.h"
 #include "arena/pvp/pvp_basic_user_info.h"
 #include "arena/screens/party_list.h"
+#include "arena/screens/ranking_rows.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
@@ -19,12 +20,7 @@
 
 namespace ns_pvp_basic::pvp_basic_select_ranking {
 
-class item_data : public ListView::ListViewItemInspectorData {
- public:
-  std::optional<ranking_data> data_;
-  const ranking_data* data() const { return data_ ? &*data_ : nullptr; }
-  int32_t rank() const { return data_ ? data_->rank() : -1; }
-};
+using item_data = ranking_row_data<ranking_data>;
 
 // The labels a ranking row and my record share.
 struct ranking_row_widgets {
@@ -52,13 +48,9 @@ class item : public ListView::ListViewItem<item_data> {
   ranking_row_widgets widgets_;
 };
 
-class list : public ListView::ListViewControllerUI_V<item_data, item> {
+class list : public ranking_rows<ranking_data, item> {
  public:
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/popup/pvp/ranking_item";
-  // Appends the rows in order; never clears. False for none.
-  bool make_items(const std::vector<ranking_data>& in_rows);
-  // The rank of the last row, -1 without rows.
-  int32_t last_rank() const;
 };
 
 class my_record : public engine::component {

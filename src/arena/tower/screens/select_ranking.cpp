@@ -56,7 +56,7 @@ bool item::init() {
 }
 
 bool item::refresh() {
-  const infinity_tower_ranking_data* row = data() ? data()->ranking_data() : nullptr;
+  const infinity_tower_ranking_data* row = data() ? data()->data() : nullptr;
   if (!row) {
     for (engine::text* txt : {widgets_.txt_rank_.get(), widgets_.txt_name_.get(), widgets_.txt_stage_lv_.get()})
       ns_popup::set_text_if(txt, "");
@@ -72,24 +72,6 @@ bool item::refresh() {
   const bool is_shown = widgets_.party_ && widgets_.party_->set_info(&row->hero_list());
   ns_popup::set_text_if(widgets_.txt_party_state_.get(), text_of(str_party_state(is_shown)));
   return true;
-}
-
-bool list::make_items(const std::vector<infinity_tower_ranking_data>& in_rows) {
-  if (in_rows.empty()) return false;
-  if (!did_init()) Init();
-  if (!did_init()) return false;
-  for (const infinity_tower_ranking_data& row : in_rows) {
-    auto record = std::make_shared<item_data>();
-    record->ranking_data_ = row;
-    AddDataItem(std::move(record));
-  }
-  ViewUpdate(true);
-  return true;
-}
-
-int32_t list::last_rank() const {
-  const int count = data_count();
-  return count > 0 ? GetDataType(count - 1)->rank() : -1;
 }
 
 void my_record::init() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arena/screens/party_list.h"
+#include "arena/screens/ranking_rows.h"
 #include "arena/tower/infinity_tower_ranking_data.h"
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -20,12 +21,7 @@ namespace ns_infinity_tower::select::ranking {
 
 using ns_pvp_basic::pvp_basic_select_ranking::party_list;
 
-class item_data : public ListView::ListViewItemInspectorData {
- public:
-  std::optional<infinity_tower_ranking_data> ranking_data_;
-  const infinity_tower_ranking_data* ranking_data() const { return ranking_data_ ? &*ranking_data_ : nullptr; }
-  int32_t rank() const { return ranking_data_ ? ranking_data_->rank() : -1; }
-};
+using item_data = ns_pvp_basic::ranking_row_data<infinity_tower_ranking_data>;
 
 // The labels a ranking row and my record share.
 struct row_widgets {
@@ -50,14 +46,10 @@ class item : public ListView::ListViewItem<item_data> {
   row_widgets widgets_;
 };
 
-class list : public ListView::ListViewControllerUI_V<item_data, item> {
+class list : public ns_pvp_basic::ranking_rows<infinity_tower_ranking_data, item> {
  public:
   static constexpr std::string_view TAG = "ns_infinity_tower.select.ranking.list";
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/popup/infinity_tower/ranking_item";
-  // Appends the rows in order; never clears. False for none.
-  bool make_items(const std::vector<infinity_tower_ranking_data>& in_rows);
-  // The rank of the last row, -1 without rows.
-  int32_t last_rank() const;
 };
 
 class my_record : public engine::component {
