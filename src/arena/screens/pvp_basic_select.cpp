@@ -8,6 +8,7 @@
 #include "arena/pvp/pvp_basic_mgr.h"
 #include "arena/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
 #include "arena/pvp/pvp_mgr.h"
+#include "arena/screens/select_part_refresh.h"
 #include "combat/global_buff_mgr.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -123,22 +124,9 @@ bool pvp_basic_select::set_info(const obj_list& in_obj_list) {
   return true;
 }
 
-bool pvp_basic_select::set_part(type in_type) {
-  if (!part_base_ || !part_base_->set_type(in_type, false)) return false;
-  return refresh_current_part();
-}
+bool pvp_basic_select::set_part(type in_type) { return set_select_part(part_base_.get(), in_type, SCENE_INDEX); }
 
-bool pvp_basic_select::refresh_current_part() {
-  if (!part_base_) return false;
-  switch (current_type()) {
-    case STAGE: return part_base_->refresh_current_part_using_params(SCENE_INDEX, -1);
-    case PARTY: {
-      const int32_t set = ns_party::party_info_mgr_my::instance().get_current_set_index(SCENE_INDEX);
-      return part_base_->refresh_current_part_using_params(SCENE_INDEX, set, -1);
-    }
-    default: return part_base_->refresh_current_part(obj_list{});
-  }
-}
+bool pvp_basic_select::refresh_current_part() { return refresh_select_part(part_base_.get(), SCENE_INDEX); }
 
 pvp_basic_select::type pvp_basic_select::current_type() const {
   return part_base_ ? part_base_->current_type() : STAGE;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arena/screens/select_part_refresh.h"
 #include "arena/tower/infinity_tower_connect_mgr.h"
 #include "arena/tower/infinity_tower_cooltime_mgr.h"
 #include "arena/tower/infinity_tower_mgr.h"
@@ -93,22 +94,9 @@ void infinity_tower_select::onClickTab(type in_type) {
   set_part(in_type);
 }
 
-bool infinity_tower_select::set_part(type in_type) {
-  if (!part_base_ || !part_base_->set_type(in_type, false)) return false;
-  return refresh_current_part();
-}
+bool infinity_tower_select::set_part(type in_type) { return ns_pvp_basic::set_select_part(part_base_.get(), in_type, SCENE_INDEX); }
 
-bool infinity_tower_select::refresh_current_part() {
-  if (!part_base_) return false;
-  switch (current_type()) {
-    case STAGE: return part_base_->refresh_current_part_using_params(SCENE_INDEX, -1);
-    case PARTY: {
-      const int32_t set = ns_party::party_info_mgr_my::instance().get_current_set_index(SCENE_INDEX);
-      return part_base_->refresh_current_part_using_params(SCENE_INDEX, set, -1);
-    }
-    default: return part_base_->refresh_current_part(obj_list{});
-  }
-}
+bool infinity_tower_select::refresh_current_part() { return ns_pvp_basic::refresh_select_part(part_base_.get(), SCENE_INDEX); }
 
 void infinity_tower_select::update() {
   if (is_clicked_ || !info_wait_.received() || !engine::input::key_down(engine::key_code::enter)) return;
