@@ -872,7 +872,11 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_hero_ui::hero_pick_links::instance();
     add(out, "hero_pick_links",
-        {{"build_pick_part", bool(l.build_pick_part)}, {"pick_confirm", bool(l.pick_confirm)}});
+        {{"build_pick_part", bool(l.build_pick_part)},
+         {"pick_confirm", bool(l.pick_confirm)},
+         {"free_contents_template", bool(l.free_contents_template)},
+         {"refresh_free_contents", bool(l.refresh_free_contents)},
+         {"free_contents_pick_button", bool(l.free_contents_pick_button)}});
   }
   {
     const auto& l = ns_shop::shop_links::instance();

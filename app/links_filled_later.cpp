@@ -125,6 +125,9 @@ constexpr link_filled_later LATER[] = {
     // the pick shop's hero pick part in the all-heroes popup and its purchase confirmation
     {"hero_pick_links.build_pick_part", "shop"},
     {"hero_pick_links.pick_confirm", "shop"},
+    {"hero_pick_links.free_contents_template", "shop"},
+    {"hero_pick_links.refresh_free_contents", "shop"},
+    {"hero_pick_links.free_contents_pick_button", "shop"},
 };
 
 }  // namespace

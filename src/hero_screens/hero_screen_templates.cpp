@@ -14,6 +14,7 @@
 #include "hero_screens/soldier/soldier_replace.h"
 #include "hero_screens/hero_all.h"
 #include "hero_screens/hero_detail.h"
+#include "hero_screens/hero_pick_free.h"
 #include "hero_screens/hero_pick_multi_result.h"
 #include "hero_screens/hero_select_popups.h"
 #include "hero_screens/level_up.h"
@@ -45,6 +46,7 @@ int register_hero_screen_templates() {
   count += all::register_hero_all_templates();
   count += register_hero_select_templates();
   count += register_hero_pick_multi_result_templates();
+  count += register_hero_pick_free_templates();
   count += overview::stat::register_stat_item_template();
   count += manage::hero_ability::level_up::register_level_up_item_template();
   count += manage::hero_ability::skill::register_ability_unlock_item_template();

@@ -2,9 +2,15 @@
 // fixture (heroes 0-7 and 31; 2 and 5 not pickable).
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "frame/timer.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_rect_transform.h"
+#include "goods/counted_stores.h"
+#include "hero_screens/hero_pick_free.h"
 #include "hero_screens/hero_pick_links.h"
 #include "hero_screens/hero_pick_multi_result.h"
 #include "hero_screens/hero_screens_test_fixture.h"
@@ -170,6 +176,81 @@ TEST_F(hero_pick_result, pick_again_waits_its_delay_and_ignores_a_second_press_m
   EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::PICK_DELAY));
   popup->onPickClick();
   EXPECT_EQ(asked.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// The pick shop's free contents stood in by a template per kind, each with a
+// pick button.
+class hero_pick_free_popup : public hero_select {
+ protected:
+  void SetUp() override {
+    hero_select::SetUp();
+    for (const char* path : {"test/free_normal", "test/free_select"})
+      engine::register_template(path, [](engine::game_object& in_root) {
+        in_root.add_component<engine::rect_transform>();
+        engine::create_object("btn_pick", &in_root)->add_component<engine::rect_transform>();
+      });
+    auto& links = ns_hero_ui::hero_pick_links::instance();
+    links.free_contents_template = [](int32_t in_kind) {
+      return in_kind == 0 ? std::string("test/free_normal") : in_kind == 2 ? std::string("test/free_select") : "";
+    };
+    links.refresh_free_contents = [this](engine::game_object&) { return ++refreshes_ > 0; };
+    links.free_contents_pick_button = [](engine::game_object& in_contents) { return in_contents.find_child("btn_pick"); };
+  }
+  void TearDown() override {
+    ns_hero_ui::hero_pick_links::instance().reset_to_defaults();
+    ns_unit::hero::hero_free_info_mgr::instance().reset();
+    hero_select::TearDown();
+  }
+  ns_hero_ui::hero_pick_free* open(pick_type in_kind) {
+    heroes().show_pick_free(in_kind);
+    step(30);
+    return dynamic_cast<ns_hero_ui::hero_pick_free*>(mgr().get_item(idx::HERO_PICK_FREE));
+  }
+  void set_tickets(pick_type in_kind, int32_t in_count) {
+    ns_unit::hero::hero_free_info_mgr::instance().set_item(static_cast<int32_t>(in_kind), in_count);
+    step(2);  // its announcement goes out before the popup opens
+  }
+  int refreshes_ = 0;
+};
+
+TEST_F(hero_pick_free_popup, the_same_kind_keeps_its_contents_and_another_replaces_them) {
+  set_tickets(pick_type::NORMAL, 1);
+  ns_hero_ui::hero_pick_free* popup = open(pick_type::NORMAL);
+  ASSERT_NE(popup, nullptr);
+  engine::game_object* first = popup->contents();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->sibling_index(), 0);
+  EXPECT_TRUE(popup->pick_button()->active_self());
+  EXPECT_EQ(open(pick_type::NORMAL)->contents(), first);
+  EXPECT_EQ(refreshes_, 1);
+  // No ticket of the select kind: its pick button is hidden.
+  popup = open(pick_type::SELECT);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->shown_pick_type(), pick_type::SELECT);
+  EXPECT_FALSE(popup->pick_button()->active_self());
+}
+
+TEST_F(hero_pick_free_popup, a_change_of_the_shown_kinds_tickets_closes_it_even_with_tickets_left) {
+  set_tickets(pick_type::NORMAL, 3);
+  ASSERT_NE(open(pick_type::NORMAL), nullptr);
+  heroes().dispatch_refresh_free(pick_type::SELECT);
+  step(30);
+  EXPECT_TRUE(mgr().is_show(idx::HERO_PICK_FREE));
+  heroes().dispatch_refresh_free(pick_type::NORMAL);
+  step(30);
+  EXPECT_FALSE(mgr().is_show(idx::HERO_PICK_FREE));
+}
+
+TEST_F(hero_pick_free_popup, refused_without_the_pick_shop_a_template_or_showable_contents) {
+  EXPECT_EQ(open(pick_type::SELECT_NOT_HAVE), nullptr);  // no template for the kind
+  ns_hero_ui::hero_pick_links::instance().refresh_free_contents = [](engine::game_object&) { return false; };
+  EXPECT_EQ(open(pick_type::NORMAL), nullptr);
+  ns_hero_ui::hero_pick_links::instance().reset_to_defaults();
+  EXPECT_EQ(open(pick_type::NORMAL), nullptr);
 }
 
 }  // namespace

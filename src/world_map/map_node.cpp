@@ -64,30 +64,14 @@ void item_abstract::init() {
 }
 
 void item_abstract::on_destroy() {
-  *alive_ = false;
   pic_reward_.clear();
-  for (engine::game_object* shown : {enemy_.get(), flag_.get(), unit_my_.get(), game_obj_stage_.get(), obj_current_.get()})
-    engine::destroy(shown);
+  for (ns_factory::template_slot* slot : {&enemy_, &flag_, &game_obj_stage_, &obj_current_}) slot->clear();
+  remove_unit_my();
   stage_data_.reset();
 }
 
 int32_t item_abstract::progress_lv() const {
   return stage_data_ ? map::stage_info_mgr::instance().get_lv(stage_data_->index(), false, false) : -1;
-}
-
-void item_abstract::load_into(engine::ref<engine::game_object> item_abstract::*in_slot, engine::game_object* in_parent,
-                              const std::string& in_path) {
-  ns_factory::template_loader* loader = ns_factory::template_loader::current();
-  if (!loader || !in_parent || in_path.empty()) return;
-  loader->load(
-      in_path,
-      [alive = alive_, self = this, parent = engine::ref<engine::game_object>(in_parent), in_slot](
-          const std::string&, const ns_factory::object_template& in_template, const logic::enums::obj_list&) {
-        if (!*alive || !parent.get()) return;
-        engine::destroy((self->*in_slot).get());
-        self->*in_slot = engine::instantiate(in_template.path, parent.get());
-      },
-      nullptr, nullptr);
 }
 
 bool item_abstract::draw_sprite(std::string_view in_sprite, int in_atlas) {
@@ -102,13 +86,12 @@ bool item_abstract::draw_sprite(std::string_view in_sprite, int in_atlas) {
 
 void item_abstract::draw_stage_object(stage_type in_type) {
   if (engine::image* img = img_.get()) img->owner()->set_active(false);
-  load_into(&item_abstract::game_obj_stage_, owner(), map::map_sprites::get_stage_type_obj_path(in_type));
+  game_obj_stage_.load(map::map_sprites::get_stage_type_obj_path(in_type), owner());
 }
 
 bool item_abstract::refresh_stage_type(bool, int32_t) {
   if (!stage_data_) return false;
-  engine::destroy(game_obj_stage_.get());
-  game_obj_stage_ = nullptr;
+  game_obj_stage_.clear();
   switch (stage_data_->stage_type()) {
     case stage_type::NORMAL: {
       const int32_t lv = progress_lv();
@@ -142,29 +125,15 @@ void item_abstract::draw_common_start() {
 }
 
 void item_abstract::draw_boss() {
-  engine::destroy(enemy_.get());
-  enemy_ = nullptr;
   const auto boss = stage_data_ ? stage_data_->find_boss() : nullptr;
-  const std::string path = map::map_mgr::instance().get_path_enemy_icon(boss.get());
-  ns_factory::template_loader* loader = ns_factory::template_loader::current();
-  engine::game_object* parent = enemy_transform_.get();
-  if (!loader || !parent || path.empty()) return;
-  loader->load(
-      path,
-      [alive = alive_, self = this, parent_ref = engine::ref<engine::game_object>(parent), boss](
-          const std::string&, const ns_factory::object_template& in_template, const logic::enums::obj_list&) {
-        if (!*alive || !parent_ref.get()) return;
-        engine::destroy(self->enemy_.get());
-        self->enemy_ = engine::instantiate(in_template.path, parent_ref.get());
-        if (auto* icon = self->enemy_.get() ? self->enemy_->get_component<icon_unit>() : nullptr) icon->set_info(boss.get());
-      },
-      nullptr, nullptr);
+  enemy_.load(map::map_mgr::instance().get_path_enemy_icon(boss.get()), enemy_transform_.get(),
+              [boss](engine::game_object& in_made) {
+                if (auto* icon = in_made.get_component<icon_unit>()) icon->set_info(boss.get());
+              });
 }
 
 void item_abstract::draw_flag(const std::string& in_path) {
-  engine::destroy(flag_.get());
-  flag_ = nullptr;
-  if (!in_path.empty()) load_into(&item_abstract::flag_, flag_transform_.get(), in_path);
+  flag_.load(in_path, flag_transform_.get());
 }
 
 map::stage_reward_data_ptr item_abstract::find_reward(bool in_is_force) const {
@@ -204,11 +173,10 @@ bool item_abstract::draw_reward_pic(const ns_reward::reward_data_ptr& in_reward)
 
 void item_abstract::set_visible_obj_current(bool in_visible) {
   if (in_visible) {
-    if (!obj_current_.get()) load_into(&item_abstract::obj_current_, owner(), std::string(PATH_CURRENT));
+    if (!obj_current_.get()) obj_current_.load(std::string(PATH_CURRENT), owner());
     return;
   }
-  engine::destroy(obj_current_.get());
-  obj_current_ = nullptr;
+  obj_current_.clear();
 }
 
 void item_abstract::remove_unit_my() {
@@ -327,10 +295,8 @@ bool item_guild::refresh() {
   refresh_stage_type(true, team);
   draw_common_start();
   if (team < 0) draw_boss();
-  else {
-    engine::destroy(enemy_.get());
-    enemy_ = nullptr;
-  }
+  else
+    enemy_.clear();
   const auto& flag_path = scene_map_links::instance().guild_flag_path;
   draw_flag(team >= 0 && flag_path ? flag_path(team) : std::string());
   set_my_team();

@@ -11,6 +11,7 @@
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
 #include "frame/shared_enums.h"
+#include "frame/template_slot.h"
 #include "goods/reward_pic_host.h"
 #include "world_map/map_node_filter.h"
 #include "world_map/stage_data.h"
@@ -69,9 +70,6 @@ class item_abstract : public engine::component {
   bool draw_reward_pic(const ns_reward::reward_data_ptr& in_reward);
   bool draw_sprite(std::string_view in_sprite, int in_atlas);
   void draw_stage_object(map::map_enum::stage_type in_type);
-  // Loads a template and makes it under in_parent, replacing what in_slot held.
-  void load_into(engine::ref<engine::game_object> item_abstract::*in_slot, engine::game_object* in_parent,
-                 const std::string& in_path);
   void remove_unit_my();
   bool set_filter_normal(map::map_enum::filter_type in_type, int32_t in_party_highest_lv);
   bool set_filter_guild(map::map_enum::filter_type in_type, int32_t in_party_highest_lv);
@@ -82,17 +80,16 @@ class item_abstract : public engine::component {
   engine::ref<engine::game_object> reward_transform_;
   engine::ref<engine::game_object> flag_transform_;
   engine::ref<engine::game_object> unit_transform_;
-  engine::ref<engine::game_object> obj_current_;
-  engine::ref<engine::game_object> game_obj_stage_;
-  engine::ref<engine::game_object> enemy_;
-  engine::ref<engine::game_object> flag_;
+  ns_factory::template_slot obj_current_;
+  ns_factory::template_slot game_obj_stage_;
+  ns_factory::template_slot enemy_;
+  ns_factory::template_slot flag_;
   engine::ref<engine::game_object> unit_my_;
   ns_reward::pic_host pic_reward_;
   map::map_enum::filter_type prev_filter_type_ = map::map_enum::NONE;
   map::stage_data_ptr stage_data_;
   std::unique_ptr<util_map_filter> util_map_filter_;
   std::unique_ptr<util_map_filter_guild> util_map_filter_guild_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class item : public item_abstract {

@@ -1,6 +1,8 @@
 #include "tools/map_tool/scene_map_tool.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/ui_canvas.h"
@@ -8,6 +10,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/templates.h"
+#include "goods/reward_templates.h"
 #include "tools/map_tool/control.h"
 #include "tools/map_tool/line.h"
 #include "tools/map_tool/map_tool_controller.h"
@@ -15,6 +18,7 @@
 #include "tools/map_tool/panel_build.h"
 #include "tools/map_tool/stage_item.h"
 #include "tools/map_tool/stage_list.h"
+#include "world_map/map_scene_templates.h"
 
 namespace ns_map_tool {
 
@@ -39,6 +43,13 @@ void build_stage_item(engine::game_object& in_root) {
   engine::game_object* caption = engine::create_object("txt_info", &in_root);
   caption->add_component<engine::rect_transform>()->set_anchored_position({0.0f, -ITEM_SIZE});
   engine::text* txt = caption->add_component<engine::text>();
+  // The boss icon above the picture, the reward picture to its right, the flag to its left.
+  const std::pair<std::string_view, engine::vec2> anchors[] = {
+      {stage_item::ENEMY, {0.0f, ITEM_SIZE * 0.5f}},
+      {stage_item::REWARD, {ITEM_SIZE * 0.5f, 0.0f}},
+      {stage_item::FLAG, {-ITEM_SIZE * 0.5f, ITEM_SIZE * 0.5f}}};
+  for (const auto& [name, pos] : anchors)
+    engine::create_object(std::string(name), &in_root)->add_component<engine::rect_transform>()->set_anchored_position(pos);
   in_root.add_component<stage_item>()->set_parts(img, rt, txt);
   in_root.add_component<stage_item_drag>();
 }
@@ -53,6 +64,9 @@ void build_line(engine::game_object& in_root) {
 }  // namespace
 
 void register_map_tool_templates() {
+  // The items' boss icons, flags, stage-kind objects and reward pictures.
+  ns_scene_map::register_map_scene_templates();
+  ns_reward::register_reward_pic_templates();
   if (!engine::has_template(stage_list::PREFAB_STAGE)) engine::register_template(stage_list::PREFAB_STAGE, build_stage_item);
   if (!engine::has_template(stage_list::PREFAB_LINE)) engine::register_template(stage_list::PREFAB_LINE, build_line);
 }

@@ -1,5 +1,8 @@
 #include "tools/map_tool/stage_item.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/game_object.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
@@ -10,12 +13,16 @@
 #include "frame/sprite_name_common.h"
 #include "frame/util_mgr.h"
 #include "frame/util_rect_transform.h"
+#include "goods/collection.h"
+#include "goods/reward_mgr.h"
+#include "goods/reward_pic.h"
 #include "goods/reward_util_str.h"
 #include "tools/map_tool/map_tool_mgr.h"
 #include "units/monster_data.h"
 #include "units/monster_mgr.h"
 #include "units/stat_mgr.h"
 #include "units/unit_mgr.h"
+#include "world_map/map_node_icon.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_sprites.h"
 #include "world_map/stage_data_mgr.h"
@@ -52,6 +59,7 @@ void stage_item::set_stage_data(::map::stage_data_ptr in_stage_data) {
 
 int stage_item::refresh_stage_type() {
   if (!stage_data_ || !img_) return 0;
+  game_obj_stage_.clear();
   using kind = ::map::map_enum::stage_type;
   std::string_view name;
   switch (stage_data_->stage_type()) {
@@ -59,7 +67,15 @@ int stage_item::refresh_stage_type() {
     case kind::DUNGEON: name = ns_atlas::sprite_name_common::DUNGEON_DUNGEON; break;
     case kind::INFINITY_TOWER: name = ns_atlas::sprite_name_common::DUNGEON_INFINITY_TOWER; break;
     case kind::ETC2: name = ns_atlas::sprite_name_common::DUNGEON_SCROLL; break;
-    default: return 0;  // dark eye and holly stages show an object of their own, not yet built
+    case kind::DARK_EYE:
+    case kind::HOLLY:
+      img_->owner()->set_active(false);
+      // The first child draws behind the caption and the other pictures.
+      return game_obj_stage_.load(::map::map_sprites::get_stage_type_obj_path(stage_data_->stage_type()), owner(),
+                                  [](engine::game_object& in_made) { in_made.set_sibling_index(0); })
+                 ? 1
+                 : 0;
+    default: return 0;
   }
   const engine::sprite_ptr sprite = ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, name);
   // A missing sprite leaves the picture as it was.
@@ -69,17 +85,92 @@ int stage_item::refresh_stage_type() {
   return 1;
 }
 
+int stage_item::refresh_enemy() {
+  const auto boss = stage_data_ ? stage_data_->find_boss() : nullptr;
+  const bool asked = enemy_.load(::map::map_mgr::instance().get_path_enemy_icon(boss.get()), part(ENEMY),
+                                 [boss](engine::game_object& in_made) {
+                                   using ns_scene_map::stage::icon_unit;
+                                   if (auto* icon = in_made.get_component<icon_unit>()) icon->set_info(boss.get());
+                                 });
+  return asked ? 1 : 0;
+}
+
+int stage_item::refresh_reward(bool in_is_force) {
+  if (!stage_data_) return show_reward(nullptr);
+  std::vector<::map::stage_reward_data_ptr> entries;
+  for (int32_t key : stage_data_->reward_index_list())
+    if (auto entry = stage_data_->reward_items().get_item(key)) entries.push_back(std::move(entry));
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& in_a, const auto& in_b) { return in_a->stage_lv() < in_b->stage_lv(); });
+  for (const auto& entry : entries)
+    if (in_is_force || ns_reward::reward_mgr::is_map_appear_reward_without_flag(entry->type()))
+      return show_reward(entry->reward_data());
+  return show_reward(nullptr);
+}
+
+int stage_item::refresh_reward_guild() {
+  const ::map::stage_guild_data* guild = region();
+  return show_reward(guild ? guild->get_reward() : nullptr);
+}
+
+int stage_item::refresh_reward_mining(int in_mining_type) {
+  const ::map::stage_guild_data* guild = region();
+  return show_reward(guild ? guild->get_mining_reward(in_mining_type) : nullptr);
+}
+
+int stage_item::show_reward(const ns_reward::reward_data_ptr& in_reward) {
+  pic_reward_.clear();
+  if (!in_reward || !part(REWARD)) return 0;
+  const bool asked = pic_reward_.show(this, std::string(REWARD), in_reward, true, true, [](ns_reward::pic_reward_abstract& in_pic) {
+    in_pic.owner()->set_local_scale({REWARD_SCALE, REWARD_SCALE, REWARD_SCALE});
+    in_pic.set_interactable(false);
+  });
+  return asked ? 1 : 0;
+}
+
+int stage_item::refresh_flag() {
+  flag_.clear();
+  if (!stage_data_) return 0;
+  for (int32_t key : stage_data_->reward_index_list()) {
+    const auto entry = stage_data_->reward_items().get_item(key);
+    if (!entry || !ns_reward::reward_mgr::is_collection_flag(entry->reward_data().get())) continue;
+    const std::string path = ns_collection::collection_mgr::instance().get_path(ns_collection::collection_enum::FLAG);
+    return flag_.load(path, part(FLAG)) ? 1 : 0;
+  }
+  return 0;
+}
+
+engine::game_object* stage_item::part(std::string_view in_name) const { return owner()->find_child(in_name); }
+
 int stage_item::dispatch_click() { return event_click.dispatch(this) ? 1 : 0; }
 int stage_item::dispatch_line_redraw() { return event_line_redraw.dispatch(index()) ? 1 : 0; }
 
 int stage_item::refresh() {
   if (!stage_data_) return 0;
-  refresh_stage_type();
   set_filter(map_tool_mgr::instance().get_filter_type());
+  refresh_stage_type();
+  refresh_enemy();
+  refresh_reward(false);
+  refresh_flag();
   return unselect();
 }
 
-int stage_item::set_filter(filter in_filter_type) { return set_text_info(in_filter_type), 1; }
+int stage_item::set_filter(filter in_filter_type) {
+  switch (in_filter_type) {
+    case filter::REWARD: refresh_reward(true); break;
+    case filter::GUILD_STAGE_REWARD: refresh_reward_guild(); break;
+    case filter::MINING_1:
+    case filter::MINING_2:
+    case filter::MINING_3:
+    case filter::MINING_4:
+    case filter::MINING_5:
+      refresh_reward_mining(static_cast<int>(in_filter_type) - static_cast<int>(filter::MINING_1));
+      break;
+    default: refresh_reward(false); break;
+  }
+  set_text_info(in_filter_type);
+  return 1;
+}
 
 int stage_item::set_text_info(filter in_filter_type) {
   if (!txt_info_ || !stage_data_) return 0;
@@ -246,6 +337,8 @@ void stage_item::end_drag(const engine::pointer_event_data&) {
 }
 
 void stage_item::on_destroy() {
+  for (ns_factory::template_slot* slot : {&enemy_, &flag_, &game_obj_stage_}) slot->clear();
+  pic_reward_.clear();
   stage_data_.reset();
   event_click.clear();
   event_line_redraw.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // ns_map_tool::stage_item: one stage on the editor's map. Its tint shows
 // selection (blue) and whether the stage is linked at all (white, else red);
-// its caption follows the editor's filter. A left click selects it (through
+// its caption follows the editor's filter, beside the boss icon, one reward
+// picture and the flag of a stage giving the map flag. A left click selects it (through
 // event_click), a right click links the selected stage to it or removes
 // that link, and a left-button drag moves it, storing the stage's position
 // when the drag ends.
@@ -10,8 +11,11 @@
 #include <string_view>
 
 #include "engine/color.h"
+#include "engine/ref.h"
 #include "engine/ui_event_system.h"
 #include "frame/multicast_event.h"
+#include "frame/template_slot.h"
+#include "goods/reward_pic_host.h"
 #include "tools/map_tool/map_tool_enum.h"
 #include "world_map/stage_data.h"
 
@@ -30,6 +34,11 @@ class stage_item : public engine::pointer_click_handler {
   static constexpr engine::color SELECTED{0.0f, 0.0f, 1.0f, 1.0f};
   static constexpr engine::color LINKED{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr engine::color UNLINKED{1.0f, 0.0f, 0.0f, 1.0f};
+  static constexpr float REWARD_SCALE = 0.517f;
+  // The children the boss icon, the reward picture and the flag are made under.
+  static constexpr std::string_view ENEMY = "enemy";
+  static constexpr std::string_view REWARD = "reward";
+  static constexpr std::string_view FLAG = "flag";
 
   multicast_event<void(stage_item*)> event_click;
   multicast_event<void(int32_t)> event_line_redraw;
@@ -44,11 +53,28 @@ class stage_item : public engine::pointer_click_handler {
 
   int dispatch_click();
   int dispatch_line_redraw();
-  // The caption by the editor's filter, then the tint; 0 without a stage.
+  // Filter, kind picture, boss icon, reward picture, flag, then the tint;
+  // 0 without a stage.
   int refresh();
+  // The filter's reward picture, then its caption.
   int set_filter(map_tool_enum::filter_type in_filter_type);
-  // The picture of the stage's kind (a normal stage: its battle type); 1 when set.
+  // The picture of the stage's kind (a normal stage: its battle type; dark
+  // eye and holly stages: an object of their own behind the rest); 1 when set.
   int refresh_stage_type();
+  // The first boss entry's icon, loaded asynchronously; 1 when asked for.
+  int refresh_enemy();
+  // The reward entries by stage level: the first (in_is_force), else the first
+  // the world map shows without a flag; 1 when a picture was asked for.
+  int refresh_reward(bool in_is_force);
+  // A normal stage's region reward, or its mining reward of slot 0..4.
+  int refresh_reward_guild();
+  int refresh_reward_mining(int in_mining_type);
+  // The flag, when any reward entry is the map flag; 1 when asked for.
+  int refresh_flag();
+  engine::game_object* enemy() const { return enemy_.get(); }
+  engine::game_object* flag() const { return flag_.get(); }
+  engine::game_object* game_obj_stage() const { return game_obj_stage_.get(); }
+  const ns_reward::pic_host& pic_reward() const { return pic_reward_; }
   int set_text_info(map_tool_enum::filter_type in_filter_type);
   int select();
   int unselect();
@@ -87,11 +113,17 @@ class stage_item : public engine::pointer_click_handler {
   const ::map::stage_guild_data* region() const;
   template <class Pred>
   int count_enemies(Pred in_pred) const;
+  int show_reward(const ns_reward::reward_data_ptr& in_reward);
+  engine::game_object* part(std::string_view in_name) const;
 
   engine::image* img_ = nullptr;
   engine::rect_transform* rect_ = nullptr;
   engine::text* txt_info_ = nullptr;
   ::map::stage_data_ptr stage_data_;
+  ns_factory::template_slot enemy_;
+  ns_factory::template_slot flag_;
+  ns_factory::template_slot game_obj_stage_;
+  ns_reward::pic_host pic_reward_;
   bool is_drag_ = false;
 };
 
