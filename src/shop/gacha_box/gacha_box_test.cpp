@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <memory>
@@ -169,8 +170,11 @@ TEST_F(gacha_box_open, a_refused_or_empty_answer_opens_nothing) {
   settle();
   EXPECT_FALSE(mgr().is_show(index::GACHA_BOX_PICk_RESULT));
   EXPECT_EQ(mail_counts_, 0);
-  EXPECT_EQ(errors(), (std::vector<std::string>{"gacha_box_open_ans -1", "gacha_box_open_ans 0",
-                                                "gacha_box_open_ans reward", "gacha_box_open_ans -1"}));
+  // The direct debug logs may arrive in any order.
+  std::vector<std::string> reasons = errors();
+  std::sort(reasons.begin(), reasons.end());
+  EXPECT_EQ(reasons, (std::vector<std::string>{"gacha_box_open_ans -1", "gacha_box_open_ans -1",
+                                               "gacha_box_open_ans 0", "gacha_box_open_ans reward"}));
 }
 
 TEST_F(gacha_box_open, the_odds_popup_lists_every_prize_with_its_percent) {
