@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/world.h"
 #include "goods/goods_mgr.h"
 #include "network/session.h"
 #include "shop/banner/shop_banner.h"
@@ -55,7 +58,7 @@ class shop_screens_join : public e2e_support::composed_client_test {
     for (const auto& obj : running->world().objects())
       if (obj->name() == "btn_shop" && obj->active_in_hierarchy())
         if (engine::game_object* btn = obj->find_child("btn"))
-          if (auto* button = btn->get_component<engine::button>()) button->click();
+          if (auto* button = btn->template get_component<engine::button>()) button->click();
   }
   static ns_shop::shop* shown_shop() {
     auto& popups = ns_popup::popup_mgr::instance();
@@ -85,11 +88,14 @@ TEST_F(shop_screens_join, the_map_menu_opens_the_shop_and_its_box_tab_opens_a_sl
   };
   ASSERT_TRUE(run_until(click_slime, 120, 1));
   ASSERT_TRUE(run_until([] { return is_show(index::COMMON_CONFIRM_POPUP); }, 120, 1));
+  // Its buttons take clicks once it has faded in.
+  ns_popup::popup* ask = ns_popup::popup_mgr::instance().get_item(index::COMMON_CONFIRM_POPUP);
+  ASSERT_TRUE(run_until([ask] { return !ask->did_click(); }, 120, 1));
   ASSERT_TRUE(run_until([] { return client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"); },
                         120, 1));
   EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(R::GOODS, G::KEY_STONE), 400);
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("gacha_box_open_req").empty(); }, 600));
-  const auto& fields = server_->requests_named("gacha_box_open_req")[0].fields;
+  const auto fields = server_->requests_named("gacha_box_open_req")[0].fields;
   std::vector<std::string> keys;
   for (const auto& field : fields) keys.push_back(field.name);
   EXPECT_EQ(keys, (std::vector<std::string>{"uid", "idx", "goods_type", "goods_index", "goods_value", "reward_type",
@@ -108,7 +114,7 @@ TEST_F(shop_screens_join, the_map_hud_shows_the_advertisement_banner_once_the_wa
   ASSERT_TRUE(run_until(
       [&banner] {
         for (const auto& obj : engine::app::current()->world().objects())
-          if (auto* found = obj->get_component<ns_shop::banner::shop_banner>()) banner = found;
+          if (auto* found = obj->template get_component<ns_shop::banner::shop_banner>()) banner = found;
         return banner && banner->get_item(ns_shop::banner::banner_type::AD);
       },
       600));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "shop/shop_widgets.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
@@ -30,11 +31,6 @@ constexpr int32_t HERO_AMBER = 32;
 
 std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-template <class T>
-T* child_component(const engine::game_object* in_root, std::string_view in_name) {
-  engine::game_object* obj = in_root->find_child(in_name);
-  return obj ? obj->get_component<T>() : nullptr;
-}
 
 bool is_ad_ready() {
   const auto& ready = shop_links::instance().ad_is_watch_ready;
@@ -57,9 +53,9 @@ int32_t sub_tab_of(const std::string& in_product_id) {
 
 void item::awake() {
   const engine::game_object* root = owner();
-  img_pic_ = child_component<engine::image>(root, "img_pic");
-  txt_title_ = child_component<engine::text>(root, "txt_title");
-  txt_reward_ = child_component<engine::text>(root, "txt_reward");
+  img_pic_ = widget<engine::image>(root, "img_pic");
+  txt_title_ = widget<engine::text>(root, "txt_title");
+  txt_reward_ = widget<engine::text>(root, "txt_reward");
   tween_move_ = owner()->get_component<tween_move>();
   if (auto* btn = owner()->get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "shop/shop_widgets.h"
 #include "engine/ui_button.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
@@ -18,10 +19,6 @@ namespace {
 
 std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-void on_click(engine::game_object* in_root, std::string_view in_name, std::function<void()> in_action) {
-  engine::game_object* obj = in_root->find_child(in_name);
-  if (auto* btn = obj ? obj->get_component<engine::button>() : nullptr) btn->add_on_click(std::move(in_action));
-}
 
 }  // namespace
 
@@ -49,7 +46,7 @@ void gacha_box_pick_prob::init() {
   img_pic_ = ns_popup::find_widget<engine::image>(root, "img_pic", TAG);
   txt_title_ = ns_popup::find_widget<engine::text>(root, "txt_title", TAG);
   txt_desc_ = ns_popup::find_widget<engine::text>(root, "txt_desc", TAG);
-  on_click(owner(), "btn_close", [this] { onCloseClick(); });
+  ns_shop::on_click(owner(), "btn_close", [this] { onCloseClick(); });
 }
 
 bool gacha_box_pick_prob::set_info(const obj_list& in_obj_list) {
@@ -71,8 +68,8 @@ void gacha_box_pick_result::init() {
   txt_desc_ = ns_popup::find_widget<engine::text>(root, "txt_desc", TAG);
   btn_buy_ = ns_popup::find_widget<btn_type3>(root, "btn_buy", TAG);
   bright_ = ns_popup::find_widget<ns_scene_ingame::blink>(root, "bright", TAG);
-  on_click(owner(), "btn_buy", [this] { onBuyClick(); });
-  on_click(owner(), "btn_close", [this] { onCloseClick(); });
+  ns_shop::on_click(owner(), "btn_buy", [this] { onBuyClick(); });
+  ns_shop::on_click(owner(), "btn_close", [this] { onCloseClick(); });
 }
 
 bool gacha_box_pick_result::set_info(const obj_list& in_obj_list) {

@@ -1,6 +1,7 @@
 #include "shop/popup/contents.h"
 
 #include "engine/game_object.h"
+#include "shop/shop_widgets.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "frame/game_info_mgr.h"
@@ -21,11 +22,6 @@ using category = iap::iap_enum::category;
 
 std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-template <class T>
-T* child_component(const engine::game_object* in_root, std::string_view in_name) {
-  engine::game_object* obj = in_root->find_child(in_name);
-  return obj ? obj->get_component<T>() : nullptr;
-}
 
 void set_visible(engine::component* in_obj, bool in_visible) { util_mgr::instance().set_visible_obj(in_obj, in_visible); }
 void set_visible(engine::game_object* in_obj, bool in_visible) {
@@ -50,7 +46,7 @@ std::string str_lines(const std::vector<ns_reward::reward_data_ptr>& in_rewards,
 
 // --- event label --------------------------------------------------------------------------
 
-void object_event::awake() { txt_ = child_component<engine::text>(owner(), "txt"); }
+void object_event::awake() { txt_ = widget<engine::text>(owner(), "txt"); }
 
 void object_event::set_info(category in_category) {
   if (in_category != category::X2) {
@@ -122,13 +118,13 @@ void contents_item_abstract::awake() {
 
 void contents_item_abstract::init() {
   const engine::game_object* root = owner();
-  txt_title_ = child_component<engine::text>(root, "txt_title");
-  obj_event_ = child_component<object_event>(root, "obj_event");
+  txt_title_ = widget<engine::text>(root, "txt_title");
+  obj_event_ = widget<object_event>(root, "obj_event");
   obj_bubble_ = root->find_child("obj_bubble");
-  txt_desc_ = child_component<engine::text>(root, "txt_desc");
-  txt_help_ = child_component<engine::text>(root, "txt_help");
+  txt_desc_ = widget<engine::text>(root, "txt_desc");
+  txt_help_ = widget<engine::text>(root, "txt_help");
   btn_help_ = root->find_child("btn_help");
-  if (auto* btn = child_component<engine::button>(root, "btn_help")) btn->add_on_click([this] { onHelpClick(); });
+  on_click(root, "btn_help", [this] { onHelpClick(); });
 }
 
 void contents_item_abstract::reset() {
@@ -202,8 +198,8 @@ void contents_item_abstract::onHelpClick() {
 
 void contents_item_1::init() {
   contents_item_abstract::init();
-  img_pic_ = child_component<engine::image>(owner(), "img_pic");
-  txt_value_ = child_component<engine::text>(owner(), "txt_value");
+  img_pic_ = widget<engine::image>(owner(), "img_pic");
+  txt_value_ = widget<engine::text>(owner(), "txt_value");
 }
 
 void contents_item_1::reset() {
@@ -244,7 +240,7 @@ void contents_item_1::set_reward_pic(const ns_reward::reward_data_ptr& in_reward
 
 void contents_item_2::init() {
   contents_item_abstract::init();
-  reward_list_ = child_component<manage::reward>(owner(), "reward_list");
+  reward_list_ = widget<manage::reward>(owner(), "reward_list");
 }
 
 void contents_item_2::reset() {
@@ -260,8 +256,8 @@ int contents_item_2::set_info(const iap::iap_data_ptr& in_product, const engine:
 
 void contents_item_3::init() {
   contents_item_abstract::init();
-  img_pic_ = child_component<engine::image>(owner(), "img_pic");
-  reward_list_ = child_component<manage::reward>(owner(), "reward_list");
+  img_pic_ = widget<engine::image>(owner(), "img_pic");
+  reward_list_ = widget<manage::reward>(owner(), "reward_list");
 }
 
 void contents_item_3::reset() {
@@ -278,7 +274,7 @@ int contents_item_3::set_info(const iap::iap_data_ptr& in_product, const engine:
 
 void contents_item_4::init() {
   contents_item_abstract::init();
-  txt_value_ = child_component<engine::text>(owner(), "txt_value");
+  txt_value_ = widget<engine::text>(owner(), "txt_value");
 }
 
 int contents_item_4::set_info(const iap::iap_data_ptr& in_product, const engine::sprite_ptr& in_picture) {
@@ -295,13 +291,13 @@ int contents_item_4::set_info(const iap::iap_data_ptr& in_product, const engine:
 
 // --- buy part -----------------------------------------------------------------------------
 
-void contents_abstract::init() { contents_ = child_component<contents_item_abstract>(owner(), "contents"); }
+void contents_abstract::init() { contents_ = widget<contents_item_abstract>(owner(), "contents"); }
 
 void contents_buy::init() {
   contents_abstract::init();
-  btn_buy_ = child_component<btn_common>(owner(), "btn_buy");
+  btn_buy_ = widget<btn_common>(owner(), "btn_buy");
   img_dark_ = owner()->find_child("img_dark");
-  if (auto* btn = child_component<engine::button>(owner(), "btn_buy")) btn->add_on_click([this] { onBuyClick(); });
+  on_click(owner(), "btn_buy", [this] { onBuyClick(); });
 }
 
 int contents_buy::set_info(const iap::iap_data_ptr& in_product, const engine::sprite_ptr& in_picture) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "shop/shop_widgets.h"
 #include "engine/ui_button.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_helper.h"
@@ -20,15 +21,7 @@ namespace {
 
 using ns_gacha_box::gacha_box_enum;
 
-template <class T>
-T* child_component(const engine::game_object* in_root, std::string_view in_name) {
-  engine::game_object* obj = in_root->find_child(in_name);
-  return obj ? obj->get_component<T>() : nullptr;
-}
 
-void on_click(engine::game_object* in_root, std::string_view in_name, std::function<void()> in_action) {
-  if (auto* btn = child_component<engine::button>(in_root, in_name)) btn->add_on_click(std::move(in_action));
-}
 
 }  // namespace
 
@@ -52,11 +45,11 @@ std::string str_summary(const ns_gacha_box::gacha_box_data& in_box) {
 
 void type_gacha_box::awake() {
   const engine::game_object* root = owner();
-  txt_title_ = child_component<engine::text>(root, "txt_title");
-  txt_desc_ = child_component<engine::text>(root, "txt_desc");
-  img_pic_ = child_component<engine::image>(root, "img_pic");
-  btn_buy_ = child_component<btn_type3>(root, "btn_buy");
-  bright_ = child_component<ns_scene_ingame::blink>(root, "bright");
+  txt_title_ = widget<engine::text>(root, "txt_title");
+  txt_desc_ = widget<engine::text>(root, "txt_desc");
+  img_pic_ = widget<engine::image>(root, "img_pic");
+  btn_buy_ = widget<btn_type3>(root, "btn_buy");
+  bright_ = widget<ns_scene_ingame::blink>(root, "bright");
   on_click(owner(), "btn_buy", [this] { onBuyClick(); });
   on_click(owner(), "btn_prob", [this] { onProbClick(); });
 }
@@ -86,7 +79,7 @@ void type_gacha_box::onBuyClick() { ns_gacha_box::gacha_box_mgr::instance().requ
 
 // --- key stone view -----------------------------------------------------------------------
 
-void type_key_stone::awake() { contents_ = child_component<contents_buy>(owner(), "contents"); }
+void type_key_stone::awake() { contents_ = widget<contents_buy>(owner(), "contents"); }
 
 bool type_key_stone::set_info(const std::string& in_product_id) {
   contents_buy* buy = contents_.get();
@@ -99,8 +92,8 @@ bool type_key_stone::set_info(const std::string& in_product_id) {
 
 bool item::init() {
   if (!ListViewItem::init()) return false;
-  type_gacha_box_ = child_component<type_gacha_box>(owner(), "type_gacha_box");
-  type_key_stone_ = child_component<type_key_stone>(owner(), "type_key_stone");
+  type_gacha_box_ = widget<type_gacha_box>(owner(), "type_gacha_box");
+  type_key_stone_ = widget<type_key_stone>(owner(), "type_key_stone");
   return true;
 }
 
@@ -148,7 +141,7 @@ bool list::add_package(const std::string& in_product_id) {
 // --- key stones held ----------------------------------------------------------------------
 
 void key_stone_info::awake() {
-  txt_value_ = child_component<engine::text>(owner(), "txt_value");
+  txt_value_ = widget<engine::text>(owner(), "txt_value");
   add_event();
   refresh();
 }
@@ -172,7 +165,7 @@ void key_stone_info::onGoodsRefresh(int32_t in_goods_type) {
 
 // --- panel --------------------------------------------------------------------------------
 
-void part_box::init() { list_ = child_component<list>(owner(), "list"); }
+void part_box::init() { list_ = widget<list>(owner(), "list"); }
 
 bool part_box::add_event() {
   if (!part_abstract::add_event()) return false;

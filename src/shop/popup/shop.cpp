@@ -24,6 +24,24 @@ int32_t int_param(const logic::enums::obj_list& in_obj_list, int in_at, int32_t 
   return in_default;
 }
 
+// One tab: its key, button, label key and panel.
+struct tab_row {
+  int32_t key;
+  const char* button;
+  const char* label;
+  const char* part;
+};
+
+template <class T, size_t N, class Click>
+void add_tabs(part_base<T>& io_parts, engine::game_object* in_tabs, engine::game_object* in_panels,
+              const tab_row (&in_rows)[N], Click in_on_click) {
+  for (const tab_row& r : in_rows) {
+    const T key = static_cast<T>(r.key);
+    io_parts.add_tab(key, in_tabs, r.button, [in_on_click, key] { in_on_click(key); }, text(r.label));
+    io_parts.add_part(key, in_panels, r.part);
+  }
+}
+
 }  // namespace
 
 void shop::init() {
@@ -32,20 +50,11 @@ void shop::init() {
   engine::game_object* contents = owner()->find_child("contents");
   engine::game_object* tabs = contents ? contents->find_child("tab") : nullptr;
   if (!tabs) return;
-  struct row {
-    type key;
-    const char* button;
-    const char* label;
-    const char* part;
-  };
-  constexpr row rows[] = {{PACKAGE, "item_package", "PACKAGE", "part_package"},
-                          {STAR_STONE, "item_star", "STAR_STONE", "part_star"},
-                          {GOLD, "item_gold", "GOLD", "part_gold"},
-                          {GACHA_BOX, "item_box", "GACHA_BOX", "part_box"}};
-  for (const row& r : rows) {
-    part_base_.add_tab(r.key, tabs, r.button, [this, key = r.key] { onClickTab(key); }, text(r.label));
-    part_base_.add_part(r.key, contents, r.part);
-  }
+  constexpr tab_row rows[] = {{PACKAGE, "item_package", "PACKAGE", "part_package"},
+                              {STAR_STONE, "item_star", "STAR_STONE", "part_star"},
+                              {GOLD, "item_gold", "GOLD", "part_gold"},
+                              {GACHA_BOX, "item_box", "GACHA_BOX", "part_box"}};
+  add_tabs(part_base_, tabs, contents, rows, [this](type in_key) { onClickTab(in_key); });
 }
 
 bool shop::set_info(const obj_list& in_obj_list) {
@@ -84,21 +93,12 @@ namespace package {
 void part_package::init() {
   engine::game_object* tabs = owner()->find_child("tab");
   if (!tabs) return;
-  struct row {
-    type key;
-    const char* button;
-    const char* label;
-    const char* part;
-  };
-  constexpr row rows[] = {{DAILY, "item_daily", "INAPP_DAILY", "part_daily"},
-                          {WEEKLY, "item_weekly", "INAPP_WEEKLY", "part_weekly"},
-                          {MONTHLY, "item_monthly", "INAPP_MONTHLY", "part_monthly"},
-                          {PERIOD, "item_period", "INAPP_PERIOD_TAB", "part_period"},
-                          {SPECIAL, "item_special", "SPECIAL_ITEM", "part_special"}};
-  for (const row& r : rows) {
-    part_base_.add_tab(r.key, tabs, r.button, [this, key = r.key] { onClickTab(key); }, text(r.label));
-    part_base_.add_part(r.key, owner(), r.part);
-  }
+  constexpr tab_row rows[] = {{DAILY, "item_daily", "INAPP_DAILY", "part_daily"},
+                              {WEEKLY, "item_weekly", "INAPP_WEEKLY", "part_weekly"},
+                              {MONTHLY, "item_monthly", "INAPP_MONTHLY", "part_monthly"},
+                              {PERIOD, "item_period", "INAPP_PERIOD_TAB", "part_period"},
+                              {SPECIAL, "item_special", "SPECIAL_ITEM", "part_special"}};
+  add_tabs(part_base_, tabs, owner(), rows, [this](type in_key) { onClickTab(in_key); });
 }
 
 bool part_package::refresh(const logic::enums::obj_list& in_obj_list) {

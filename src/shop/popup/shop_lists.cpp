@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "shop/shop_widgets.h"
 #include "engine/ui_button.h"
 #include "frame/atlas_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -32,11 +33,6 @@ std::vector<std::string> numbered(const char* in_prefix, int in_count) {
   return ids;
 }
 
-template <class T>
-T* child_component(const engine::game_object* in_root, std::string_view in_name) {
-  engine::game_object* obj = in_root->find_child(in_name);
-  return obj ? obj->get_component<T>() : nullptr;
-}
 
 // The gold buy confirmed: kept apart from the row, which may be recycled
 // while the confirm popup shows.
@@ -75,7 +71,7 @@ engine::sprite_ptr sprite_of(const std::vector<std::string>& in_names, size_t in
 
 bool item_inapp::init() {
   if (!ListViewItem::init()) return false;
-  contents_ = child_component<contents_buy>(owner(), "contents");
+  contents_ = widget<contents_buy>(owner(), "contents");
   return true;
 }
 
@@ -142,7 +138,7 @@ void list_part::onShopRefresh() {
 template <class List>
 void list_part_reset<List>::init() {
   list_part_of<List>::init();
-  txt_help_ = child_component<engine::text>(this->owner(), "txt_help");
+  txt_help_ = widget<engine::text>(this->owner(), "txt_help");
   if (engine::text* help = txt_help_.get()) help->owner()->set_active(false);
 }
 
@@ -180,9 +176,9 @@ namespace gold {
 
 bool item::init() {
   if (!ListViewItem::init()) return false;
-  contents_ = child_component<contents_item_1>(owner(), "contents");
-  btn_buy_ = child_component<btn_type3>(owner(), "btn_buy");
-  if (auto* btn = child_component<engine::button>(owner(), "btn_buy")) btn->add_on_click([this] { onBuyClick(); });
+  contents_ = widget<contents_item_1>(owner(), "contents");
+  btn_buy_ = widget<btn_type3>(owner(), "btn_buy");
+  on_click(owner(), "btn_buy", [this] { onBuyClick(); });
   return true;
 }
 

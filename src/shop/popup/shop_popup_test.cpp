@@ -74,23 +74,26 @@ class shop_screen : public shop_test::shop_fixture {
 };
 
 TEST_F(shop_screen, the_tab_and_sub_tab_asked_for_and_the_sub_tab_kept_by_a_live_panel) {
-  ASSERT_NE(open({shop::GOLD}), nullptr);
-  EXPECT_EQ(mgr().get_item(index::SHOP) ? dynamic_cast<shop*>(mgr().get_item(index::SHOP))->parts().current_type() : -1,
-            shop::GOLD);
+  shop* popup = open({shop::GOLD});
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->parts().current_type(), shop::GOLD);
+  settle();
   close();
-  shop* popup = open({shop::PACKAGE, int32_t{2}});
+  popup = open({shop::PACKAGE, int32_t{2}});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->parts().current_type(), shop::PACKAGE);
   EXPECT_EQ(package()->parts().current_type(), part_package::MONTHLY);
+  settle();
   // The live panel keeps its sub tab.
   open({shop::PACKAGE, int32_t{4}});
   EXPECT_EQ(package()->parts().current_type(), part_package::MONTHLY);
+  settle();
   close();
   open({shop::PACKAGE, int32_t{-1}});
   EXPECT_EQ(package()->parts().current_type(), part_package::DAILY);
   settle();
-  // Each showing asks; one asked again while the first waits is refused as a duplicate.
-  EXPECT_GE(sent("purchase_info_get_req").size(), 3u);
+  // Each showing asks for the buy counts.
+  EXPECT_EQ(sent("purchase_info_get_req").size(), 4u);
   // Closing stops the reset countdowns.
   EXPECT_GT(ns_shop::shop_reset_time_mgr::instance().remain_sec_daily(), 0);
   close();
