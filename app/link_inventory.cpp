@@ -530,7 +530,8 @@ std::vector<link_slot> composed_links() {
          {"warehouse_show_manage", bool(l.warehouse_show_manage)},
          {"party_show_manage", bool(l.party_show_manage)},
          {"attendance_show_notice", bool(l.attendance_show_notice)},
-         {"story_show_manage", bool(l.story_show_manage)}});
+         {"story_show_manage", bool(l.story_show_manage)},
+         {"build_shop_banner", bool(l.build_shop_banner)}});
   }
   {
     const auto& l = ns_reward::reward_name_links::instance();
@@ -880,7 +881,14 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_shop::shop_links::instance();
-    add(out, "shop_links", {{"mail_count_get", bool(l.mail_count_get)}, {"ad_refresh", bool(l.ad_refresh)}});
+    add(out, "shop_links",
+        {{"mail_count_get", bool(l.mail_count_get)},
+         {"ad_refresh", bool(l.ad_refresh)},
+         {"ad_show_overview", bool(l.ad_show_overview)},
+         {"ad_check_watch_enable", bool(l.ad_check_watch_enable)},
+         {"ad_is_watch_ready", bool(l.ad_is_watch_ready)},
+         {"ad_next_reward", bool(l.ad_next_reward)},
+         {"ad_event_refresh", bool(l.ad_event_refresh)}});
   }
   return out;
 }

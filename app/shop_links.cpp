@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "engine/game_object.h"
 #include "frame/scene_countdown_owners.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
@@ -18,6 +19,7 @@
 #include "network/basic_info_steps.h"
 #include "services/ad_connect_mgr.h"
 #include "services/ad_cooltime_mgr.h"
+#include "services/ad_info_mgr.h"
 #include "services/ad_mgr.h"
 #include "services/ad_reward_data_mgr.h"
 #include "services/ad_templates.h"
@@ -28,6 +30,7 @@
 #include "shop/shop_links.h"
 #include "shop/shop_mgr.h"
 #include "shop/shop_reset_time_mgr.h"
+#include "shop/shop_screen_templates.h"
 #include "shop/shop_templates.h"
 #include "ui/popup_enum.h"
 #include "world_map/scene_map_links.h"
@@ -114,12 +117,22 @@ void connect_world_map() {
     shop().show_shop(ns_shop::shop::PACKAGE, static_cast<int32_t>(ns_popup::popup_enum::layer::POPUP_BTM), -1);
   };
   map.shop_event_refresh = []() -> multicast_event<void()>* { return &shop().event_refresh; };
+  map.build_shop_banner = [](engine::game_object& in_hud) { ns_shop::build_shop_banner(in_hud); };
 }
 
 void connect_services() {
   ns_shop::shop_links& links = ns_shop::shop_links::instance();
   links.mail_count_get = [] { return ns_message_box::message_box_connect_mgr::instance().count_get(); };
   links.ad_refresh = [] { return ns_ad::ad_connect_mgr::instance().refresh(); };
+  links.ad_show_overview = [] { return ns_ad::ad_mgr::instance().show_overview(); };
+  links.ad_check_watch_enable = [] { return ns_ad::ad_mgr::instance().check_watch_enable(); };
+  links.ad_is_watch_ready = [] {
+    return !ns_ad::ad_mgr::instance().did_watch_full() && ns_ad::ad_cooltime_mgr::instance().remain_sec_watch() <= 0;
+  };
+  links.ad_next_reward = [] {
+    return ns_ad::ad_reward_data_mgr::instance().get_item(ns_ad::ad_info_mgr::instance().watch_count() + 1);
+  };
+  links.ad_event_refresh = []() -> multicast_event<void()>* { return &ns_ad::ad_mgr::instance().event_refresh; };
 }
 
 }  // namespace

@@ -244,6 +244,9 @@ const std::vector<request_rule>& table() {
       {"goods_period_refresh_req", game, {{"uid"}, {"db_idx"}}},
       {"ad_refresh_req", game, {{"uid"}, {"db_idx"}}},
       {"ad_watch3_req", game, {{"uid"}, {"db_idx"}}},
+      {"gacha_box_open_req", game,
+       {{"uid"}, {"idx"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"reward_type"}, {"reward_index"},
+        {"reward_value"}, {"db_idx"}}},
       // Trophies, attendance, notices and guides (no form at all), login events.
       {"trophy_add_req", game,
        {{"uid"}, {"idx"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}}},

@@ -1,6 +1,6 @@
 #pragma once
 // The shop's indexes (positions in "data/shop"), what a row sells, the banner
-// kinds, and the tabs of the shop popup.
+// kinds; the shop popup's tabs come with the popup.
 #include <cstdint>
 
 namespace ns_shop {
@@ -40,10 +40,7 @@ class shop_enum {
   enum class banner_type : int32_t { NONE = -1, AD = 0, PACKAGE_FREE = 1, END = 2 };
 };
 
-// The shop popup's tabs.
-class shop {
- public:
-  enum type : int32_t { PACKAGE = 0, STAR_STONE = 1, GOLD = 2, GACHA_BOX = 3 };
-};
-
 }  // namespace ns_shop
+
+// The shop popup, whose tabs ns_shop::shop::type name.
+#include "shop/popup/shop.h"  // IWYU pragma: export

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "shop/goods_period_overview.h"
+#include "shop/shop_screen_templates.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -37,6 +38,8 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 
 }  // namespace
 
-int register_shop_popup_templates() { return ns_popup::register_popup_builders(BUILDERS); }
+int register_shop_popup_templates() {
+  return ns_popup::register_popup_builders(BUILDERS) + register_shop_screen_templates();
+}
 
 }  // namespace ns_shop

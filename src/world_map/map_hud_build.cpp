@@ -8,6 +8,7 @@
 #include "ui/ui_place.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_menu.h"
+#include "world_map/scene_map_links.h"
 
 namespace ns_scene_map {
 
@@ -110,6 +111,7 @@ hud* build_hud(engine::game_object& in_canvas) {
   add_menu_alarm(*root->find_child("btn_obj_make"), menu_alarm_kind::OBJ_MAKE);
   // The current stage's marker: the HUD moves it to the screen's edge towards the stage.
   ns_ui::pin_in_parent(*button(*root, "obj_current_stage", right), {0.5f, 0.5f}, {0.0f, 0.0f}, MARKER_SIZE);
+  if (const auto& banner = scene_map_links::instance().build_shop_banner) banner(*root);
   return root->add_component<hud>();
 }
 

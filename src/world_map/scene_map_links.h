@@ -160,6 +160,9 @@ struct scene_map_links {
   std::function<void()> attendance_show_notice;
   std::function<void()> story_show_manage;
 
+  // --- parts the story map's HUD carries from above: the shop banner ---
+  std::function<void(engine::game_object& in_hud)> build_shop_banner;
+
   static scene_map_links& instance();
 };
 

@@ -1,0 +1,390 @@
+#include "shop/shop_screen_templates.h"
+
+#include <string>
+
+#include "battle/frame/blink.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "shop/banner/shop_banner.h"
+#include "shop/gacha_box/gacha_box_popups.h"
+#include "shop/popup/contents.h"
+#include "shop/popup/part_box.h"
+#include "shop/popup/shop.h"
+#include "shop/popup/shop_lists.h"
+#include "ui/btn_common.h"
+#include "ui/btn_goods.h"
+#include "ui/popup_place.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+#include "ui/tween_alpha_ui_image.h"
+#include "ui/tween_move.h"
+#include "ui/ui_place.h"
+
+namespace ns_shop {
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using engine::vec2;
+namespace at = ns_ui::at;
+
+// The panel's inside: a tab bar over the tab panels; a package panel has a
+// sub tab bar over its lists. Rows are upright cards side by side.
+constexpr vec2 CONTENTS_SIZE{720.0f, 400.0f};
+constexpr vec2 TAB_BAR_SIZE{720.0f, 44.0f};
+constexpr vec2 TAB_SIZE{130.0f, 40.0f};
+constexpr vec2 PART_SIZE{720.0f, 352.0f};
+constexpr vec2 SUB_PART_SIZE{720.0f, 308.0f};
+constexpr vec2 LIST_SIZE{720.0f, 270.0f};
+constexpr vec2 ROW_SIZE{170.0f, 260.0f};
+constexpr vec2 ROW_LINE_SIZE{160.0f, 28.0f};
+constexpr vec2 ROW_DESC_SIZE{160.0f, 90.0f};
+constexpr vec2 ROW_PIC_SIZE{60.0f, 60.0f};
+constexpr vec2 ROW_BUTTON_SIZE{150.0f, 36.0f};
+constexpr vec2 HELP_SIZE{400.0f, 32.0f};
+constexpr vec2 BANNER_SIZE{300.0f, 100.0f};
+constexpr float GAP = 8.0f;
+
+constexpr const char* ROW_1 = "prefab/ui/shop/item_inapp_1";
+constexpr const char* ROW_2 = "prefab/ui/shop/item_inapp_2";
+constexpr const char* ROW_3 = "prefab/ui/shop/item_inapp_3";
+constexpr const char* ROW_GOLD = "prefab/ui/shop/item_gold";
+constexpr const char* ROW_BOX = "prefab/ui/shop/item_box";
+constexpr const char* REWARD_ITEM = "prefab/ui/shop/reward_item";
+constexpr const char* BANNER_ITEM = "prefab/ui/shop/banner_item";
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+engine::game_object* text_at(engine::game_object& in_parent, const char* in_name, vec2 in_anchor, vec2 in_offset,
+                             vec2 in_size) {
+  engine::game_object* obj = ns_popup::build_text(in_parent, in_name);
+  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
+  return obj;
+}
+
+engine::game_object* button_at(engine::game_object& in_parent, const char* in_name, vec2 in_anchor, vec2 in_offset,
+                               vec2 in_size) {
+  engine::game_object* obj = ns_popup::build_button(in_parent, in_name);
+  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
+  return obj;
+}
+
+engine::text* label_of(engine::game_object& in_button) {
+  engine::game_object* txt = in_button.find_child("txt");
+  return txt ? txt->get_component<engine::text>() : nullptr;
+}
+
+// A goods button: the currency icon "img_goods" left of the amount.
+btn_type3* goods_button(engine::game_object& in_button) {
+  engine::game_object* icon = child(in_button, "img_goods");
+  ns_ui::pin_in_parent(*icon, {0.0f, 0.5f}, {4.0f, 0.0f}, {28.0f, 28.0f});
+  auto* goods = in_button.add_component<btn_type3>();
+  goods->set_img_ref(icon->add_component<engine::image>());
+  goods->set_txt_ref(label_of(in_button));
+  return goods;
+}
+
+// The white flash over a view, hidden until it blinks.
+void build_bright(engine::game_object& in_parent) {
+  engine::game_object* bright = child(in_parent, "bright");
+  ns_ui::stretch_over_parent(*bright);
+  bright->set_active(false);
+  auto* img = bright->add_component<engine::image>();
+  img->set_raycast_target(false);
+  auto* tween = bright->add_component<tween_alpha_ui_image>();
+  bright->add_component<ns_scene_ingame::blink>()->set_parts(img, tween, false);
+  bright->set_active(true);
+}
+
+// A row of tab buttons under a bar.
+void build_tabs(engine::game_object& in_bar, std::initializer_list<const char*> in_names) {
+  int at_index = 0;
+  for (const char* name : in_names) {
+    button_at(in_bar, name, at::TOP_LEFT, {GAP + static_cast<float>(at_index++) * (TAB_SIZE.x + GAP), -2.0f}, TAB_SIZE)
+        ->add_component<tab_abstract>();
+  }
+}
+
+// --- rows ---------------------------------------------------------------------------------
+
+// The display part's common children.
+void build_display_common(engine::game_object& in_display) {
+  ns_ui::stretch_over_parent(in_display);
+  text_at(in_display, "txt_title", at::TOP, {0.0f, -GAP}, ROW_LINE_SIZE);
+  engine::game_object* label = child(in_display, "obj_event");
+  ns_ui::pin_in_parent(*label, at::TOP_LEFT, {0.0f, 0.0f}, {50.0f, 24.0f});
+  text_at(*label, "txt", at::MIDDLE, {}, {50.0f, 24.0f});
+  label->add_component<object_event>();
+  child(in_display, "obj_bubble")->add_component<object_bubble>();
+  text_at(in_display, "txt_desc", at::MIDDLE, {0.0f, -20.0f}, ROW_DESC_SIZE);
+  text_at(in_display, "txt_help", at::BOTTOM, {0.0f, 48.0f}, ROW_LINE_SIZE);
+  button_at(in_display, "btn_help", at::TOP_RIGHT, {0.0f, 0.0f}, {28.0f, 28.0f});
+}
+
+void build_picture(engine::game_object& in_display, const char* in_name, vec2 in_offset) {
+  ns_ui::pin_in_parent(*child(in_display, in_name), at::TOP, in_offset, ROW_PIC_SIZE);
+}
+
+void build_reward_list(engine::game_object& in_display) {
+  engine::game_object* list = child(in_display, "reward_list");
+  ns_ui::pin_in_parent(*list, at::TOP, {0.0f, -40.0f}, {160.0f, 40.0f});
+  ns_ui::stretch_over_parent(*child(*list, "contents_transform"));
+  list->add_component<manage::reward>()->set_prefab_item(REWARD_ITEM);
+}
+
+template <class Layout>
+void build_display(engine::game_object& in_display);
+
+template <>
+void build_display<contents_item_1>(engine::game_object& in_display) {
+  build_display_common(in_display);
+  build_picture(in_display, "img_pic", {-40.0f, -40.0f});
+  in_display.find_child("img_pic")->add_component<engine::image>();
+  build_picture(in_display, "pic_obj_transform", {40.0f, -40.0f});
+  text_at(in_display, "txt_value", at::TOP, {0.0f, -104.0f}, ROW_LINE_SIZE);
+  in_display.add_component<contents_item_1>();
+}
+
+template <>
+void build_display<contents_item_2>(engine::game_object& in_display) {
+  build_display_common(in_display);
+  build_reward_list(in_display);
+  in_display.add_component<contents_item_2>();
+}
+
+template <>
+void build_display<contents_item_3>(engine::game_object& in_display) {
+  build_display_common(in_display);
+  build_picture(in_display, "img_pic", {0.0f, -90.0f});
+  in_display.find_child("img_pic")->add_component<engine::image>();
+  build_reward_list(in_display);
+  in_display.add_component<contents_item_3>();
+}
+
+template <>
+void build_display<contents_item_4>(engine::game_object& in_display) {
+  build_display_common(in_display);
+  build_picture(in_display, "pic_obj_transform", {0.0f, -40.0f});
+  text_at(in_display, "txt_value", at::TOP, {0.0f, -104.0f}, ROW_LINE_SIZE);
+  in_display.add_component<contents_item_4>();
+}
+
+// A buy part over a display layout, filling in_root.
+template <class Layout>
+void build_buy(engine::game_object& in_root) {
+  ns_ui::stretch_over_parent(in_root);
+  build_display<Layout>(*child(in_root, "contents"));
+  engine::game_object* dark = child(in_root, "img_dark");
+  ns_ui::stretch_over_parent(*dark);
+  dark->add_component<engine::image>()->set_color(engine::color{0.0f, 0.0f, 0.0f, 0.5f});
+  engine::game_object* buy = button_at(in_root, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE);
+  buy->add_component<btn_common>()->set_txt(label_of(*buy));
+  in_root.add_component<contents_buy>();
+}
+
+void row_root(engine::game_object& in_root) {
+  in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
+  in_root.add_component<engine::image>()->set_color(engine::color{0.18f, 0.2f, 0.3f, 1.0f});
+}
+
+template <class Layout>
+void build_inapp_row(engine::game_object& in_root) {
+  row_root(in_root);
+  build_buy<Layout>(*child(in_root, "contents"));
+  in_root.add_component<item_inapp>();
+}
+
+void build_gold_row(engine::game_object& in_root) {
+  row_root(in_root);
+  build_display<contents_item_1>(*child(in_root, "contents"));
+  goods_button(*button_at(in_root, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE));
+  in_root.add_component<gold::item>();
+}
+
+void build_box_row(engine::game_object& in_root) {
+  row_root(in_root);
+  engine::game_object* box = child(in_root, "type_gacha_box");
+  ns_ui::stretch_over_parent(*box);
+  text_at(*box, "txt_title", at::TOP, {0.0f, -GAP}, ROW_LINE_SIZE);
+  build_picture(*box, "img_pic", {0.0f, -40.0f});
+  box->find_child("img_pic")->add_component<engine::image>();
+  text_at(*box, "txt_desc", at::MIDDLE, {0.0f, -30.0f}, ROW_DESC_SIZE);
+  button_at(*box, "btn_prob", at::TOP_RIGHT, {0.0f, 0.0f}, {40.0f, 28.0f});
+  goods_button(*button_at(*box, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE));
+  build_bright(*box);
+  box->add_component<box::type_gacha_box>();
+  engine::game_object* stone = child(in_root, "type_key_stone");
+  ns_ui::stretch_over_parent(*stone);
+  build_buy<contents_item_4>(*child(*stone, "contents"));
+  stone->add_component<box::type_key_stone>();
+  in_root.add_component<box::item>();
+}
+
+void build_reward_item(engine::game_object& in_root) {
+  in_root.get_or_add_component<engine::rect_transform>()->set_size_delta({36.0f, 36.0f});
+  ns_ui::stretch_over_parent(*child(in_root, "pic_obj_transform"));
+  in_root.add_component<manage::reward_item>();
+}
+
+void build_banner_item(engine::game_object& in_root) {
+  in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(BANNER_SIZE);
+  in_root.add_component<engine::image>()->set_color(engine::color{0.35f, 0.22f, 0.12f, 1.0f});
+  in_root.add_component<engine::button>();
+  ns_ui::pin_in_parent(*child(in_root, "img_pic"), {0.0f, 0.5f}, {GAP, 0.0f}, {80.0f, 80.0f})
+      ->owner()
+      ->add_component<engine::image>();
+  text_at(in_root, "txt_title", at::TOP_RIGHT, {-GAP, -GAP}, {190.0f, 40.0f});
+  text_at(in_root, "txt_reward", at::BOTTOM_RIGHT, {-GAP, GAP}, {190.0f, 40.0f});
+  auto* tween = in_root.add_component<tween_move>();
+  tween->set_is_play_auto(false);
+  tween->set_duration(0.3f);
+  in_root.add_component<banner::item>();
+}
+
+// --- panels -------------------------------------------------------------------------------
+
+template <class List>
+List* build_list(engine::game_object& in_part, const char* in_row, vec2 in_size = LIST_SIZE) {
+  engine::game_object* list = child(in_part, "list");
+  ns_ui::pin_in_parent(*list, at::TOP, {0.0f, 0.0f}, in_size);
+  auto* rows = list->add_component<List>();
+  rows->templates = {std::string(in_row)};
+  // The first card at the list's left edge.
+  rows->start_pos = {(ROW_SIZE.x - in_size.x) / 2.0f, 0.0f, 0.0f};
+  rows->padding = {GAP, 0.0f, 0.0f};
+  return rows;
+}
+
+// A list panel; the part is added last, once its list exists.
+template <class Part, class List>
+engine::game_object* build_list_part(engine::game_object& in_parent, const char* in_name, const char* in_row,
+                                     vec2 in_size, bool in_has_help = false) {
+  engine::game_object* part = child(in_parent, in_name);
+  part->set_active(false);
+  ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, in_size);
+  build_list<List>(*part, in_row);
+  if (in_has_help) text_at(*part, "txt_help", at::BOTTOM, {0.0f, 0.0f}, HELP_SIZE);
+  part->add_component<Part>();
+  part->set_active(true);
+  return part;
+}
+
+void build_part_package(engine::game_object& in_contents) {
+  engine::game_object* part = child(in_contents, "part_package");
+  part->set_active(false);
+  ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
+  engine::game_object* bar = child(*part, "tab");
+  ns_ui::pin_in_parent(*bar, at::TOP, {0.0f, 0.0f}, TAB_BAR_SIZE);
+  build_tabs(*bar, {"item_daily", "item_weekly", "item_monthly", "item_period", "item_special"});
+  using namespace package;
+  build_list_part<daily::part_daily, daily::list>(*part, "part_daily", ROW_2, SUB_PART_SIZE, true);
+  build_list_part<weekly::part_weekly, weekly::list>(*part, "part_weekly", ROW_2, SUB_PART_SIZE, true);
+  build_list_part<monthly::part_monthly, monthly::list>(*part, "part_monthly", ROW_2, SUB_PART_SIZE, true);
+  build_list_part<period::part_period, period::list>(*part, "part_period", ROW_2, SUB_PART_SIZE);
+  build_list_part<special::part_special, special::list>(*part, "part_special", ROW_3, SUB_PART_SIZE);
+  part->add_component<part_package>();
+  part->set_active(true);
+}
+
+void build_part_box(engine::game_object& in_contents) {
+  engine::game_object* part = child(in_contents, "part_box");
+  part->set_active(false);
+  ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
+  build_list<box::list>(*part, ROW_BOX);
+  engine::game_object* counter = child(*part, "key_stone_info");
+  ns_ui::pin_in_parent(*counter, at::BOTTOM, {0.0f, 0.0f}, HELP_SIZE);
+  text_at(*counter, "txt_value", at::MIDDLE, {}, HELP_SIZE);
+  counter->add_component<box::key_stone_info>();
+  part->add_component<box::part_box>();
+  part->set_active(true);
+}
+
+void build_shop(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  const vec2 close_size{90.0f, 40.0f};
+  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_close"), at::MIDDLE,
+                       {(ns_popup::PANEL_SIZE.x - close_size.x) / 2.0f - GAP,
+                        (ns_popup::PANEL_SIZE.y - close_size.y) / 2.0f - GAP},
+                       close_size);
+  engine::game_object* contents = child(in_root, "contents");
+  ns_ui::pin_in_parent(*contents, at::MIDDLE, {0.0f, -20.0f}, CONTENTS_SIZE);
+  engine::game_object* bar = child(*contents, "tab");
+  ns_ui::pin_in_parent(*bar, at::TOP, {0.0f, 0.0f}, TAB_BAR_SIZE);
+  build_tabs(*bar, {"item_package", "item_star", "item_gold", "item_box"});
+  build_part_package(*contents);
+  // The star stone and gold cards show the packs' pictures.
+  build_list_part<star_stone::part_star_stone, star_stone::list>(*contents, "part_star", ROW_1, PART_SIZE)
+      ->find_child("list")
+      ->get_component<star_stone::list>()
+      ->sprite_list = {"pic-star-1", "pic-star-2", "pic-star-3", "pic-star-4", "pic-star-5", "pic-star-6"};
+  build_list_part<gold::part_gold, gold::list>(*contents, "part_gold", ROW_GOLD, PART_SIZE)
+      ->find_child("list")
+      ->get_component<gold::list>()
+      ->sprite_list = {"pic-item-1", "pic-item-2", "pic-item-3", "pic-item-4"};
+  build_part_box(*contents);
+  in_root.add_component<shop>();
+}
+
+// --- gacha box popups ---------------------------------------------------------------------
+
+void build_close(engine::game_object& in_root) {
+  button_at(in_root, "btn_close", at::MIDDLE,
+            {ns_popup::PANEL_SIZE.x / 2.0f - 50.0f - GAP, ns_popup::PANEL_SIZE.y / 2.0f - 20.0f - GAP}, {90.0f, 40.0f});
+}
+
+void build_pick_prob(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*child(in_root, "img_pic"), at::MIDDLE, {-300.0f, 150.0f}, {80.0f, 80.0f})
+      ->owner()
+      ->add_component<engine::image>();
+  text_at(in_root, "txt_title", at::MIDDLE, {0.0f, 190.0f}, {500.0f, 40.0f});
+  text_at(in_root, "txt_desc", at::MIDDLE, {40.0f, -30.0f}, {560.0f, 360.0f});
+  build_close(in_root);
+  in_root.add_component<ns_gacha_box::gacha_box_pick_prob>();
+}
+
+void build_pick_result(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*child(in_root, "pic_obj_transform"), at::MIDDLE, {0.0f, 100.0f}, {96.0f, 96.0f});
+  text_at(in_root, "txt_name", at::MIDDLE, {0.0f, 20.0f}, {500.0f, 40.0f});
+  text_at(in_root, "txt_desc", at::MIDDLE, {0.0f, -30.0f}, {500.0f, 40.0f});
+  goods_button(*button_at(in_root, "btn_buy", at::MIDDLE, {0.0f, -150.0f}, {200.0f, 48.0f}));
+  build_close(in_root);
+  build_bright(in_root);
+  in_root.add_component<ns_gacha_box::gacha_box_pick_result>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {index::SHOP, build_shop},
+    {index::GACHA_BOX_PICk_PROB, build_pick_prob},
+    {index::GACHA_BOX_PICk_RESULT, build_pick_result},
+};
+
+}  // namespace
+
+int register_shop_screen_templates() {
+  int made = engine::register_template(ROW_1, build_inapp_row<contents_item_1>);
+  made += engine::register_template(ROW_2, build_inapp_row<contents_item_2>);
+  made += engine::register_template(ROW_3, build_inapp_row<contents_item_3>);
+  made += engine::register_template(ROW_GOLD, build_gold_row);
+  made += engine::register_template(ROW_BOX, build_box_row);
+  made += engine::register_template(REWARD_ITEM, build_reward_item);
+  made += engine::register_template(BANNER_ITEM, build_banner_item);
+  return made + ns_popup::register_popup_builders(BUILDERS);
+}
+
+engine::game_object* build_shop_banner(engine::game_object& in_parent) {
+  engine::game_object* root = child(in_parent, "shop_banner");
+  // Right edge, below the goods counters and the mode buttons' first place.
+  ns_ui::pin_in_parent(*root, at::TOP_RIGHT, {-200.0f, -120.0f}, BANNER_SIZE);
+  root->add_component<banner::shop_banner>()->set_prefab_item(BANNER_ITEM);
+  return root;
+}
+
+}  // namespace ns_shop
