@@ -7,6 +7,8 @@
 
 #include "engine/ui_button.h"
 #include "frame/game_info_mgr.h"
+#include "frame/lang_enum.h"
+#include "frame/lang_mgr.h"
 #include "goods/goods_mgr.h"
 #include "goods/reward_util_str.h"
 #include "goods/user_info_mgr.h"
@@ -214,6 +216,8 @@ TEST_F(shop_screen, the_box_tab_lists_the_boxes_then_the_key_stones_and_counts_t
 }
 
 TEST(shop_box_summary, ranges_read_min_to_max_and_equal_bounds_one_number) {
+  // Rows whose reward has no name are left out, so the names must be loaded.
+  lang_mgr::instance().load(lang_enum::ENG);
   ns_gacha_box::gacha_box_data box;
   box.add_reward_brief(R::GOODS, G::STAR_STONE, 10, 1000);
   box.add_reward_brief(R::GOODS, G::RUBY, 50, 50);
