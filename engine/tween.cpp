@@ -1,4 +1,5 @@
 #include "engine/tween.h"
+#include "engine/tween_kind.h"
 
 #include <cmath>
 #include <memory>

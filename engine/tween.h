@@ -43,10 +43,6 @@ class game_object;
 
 enum class tween_loop : int32_t { none, loop, ping_pong, END };
 
-// What a start made: every tween carries its kind, so one kind of an object
-// (its shakes, its moves) can be stopped or paused apart from the others.
-enum class tween_kind : int32_t { value, move, fade, color, rotate, scale, shake };
-
 struct tween_params {
   // Seconds of one pass; 0 or less: the end value at the first advance.
   float duration = 1.0f;
@@ -103,13 +99,6 @@ float tween_delta_time(bool in_is_unscaled = false) noexcept;
 int stop_tweens(game_object* in_object);
 // Stops one tween. 1 when it was running, 0 otherwise.
 int stop_tween(int in_id);
-// Stops the tweens of that kind of the object and, with in_with_children, of
-// every object under it. Answers how many were running.
-int stop_tweens(game_object* in_object, tween_kind in_kind, bool in_with_children);
-// A paused tween keeps its place and its time until resumed; stopping and the
-// object's destruction end it as usual. Both answer how many tweens changed.
-int pause_tweens(game_object* in_object, tween_kind in_kind, bool in_with_children);
-int resume_tweens(game_object* in_object, tween_kind in_kind, bool in_with_children);
 // Tweens of the object that are running now.
 int tween_count(const game_object* in_object);
 // Tweens running now, all objects.

@@ -1,4 +1,5 @@
 #include "engine/tween.h"
+#include "engine/tween_kind.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -39,8 +39,6 @@ class hero_info_mgr {
   // An owned hero gains a card, a new one a fresh record; then save, the
   // gift request and the facade's refresh as asked. Null without table row.
   std::shared_ptr<hero_info> add_item(hero_enum::index in_index, bool in_need_save, bool in_is_send_server);
-  // Forgets the hero (nothing saved or sent; a stand-in's preset leaving); false when not held.
-  bool remove_item(hero_enum::index in_index) { return items_.remove(in_index) > 0; }
   // The gain (cut at the cap), or -1.
   int32_t add_exp(hero_enum::index in_index, int32_t in_exp, bool in_need_save, int32_t in_goods_type,
                   int32_t in_goods_index, int32_t in_goods_value, bool in_is_send_server);

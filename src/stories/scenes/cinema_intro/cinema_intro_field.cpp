@@ -3,6 +3,7 @@
 #include "combat/particle_mgr.h"
 #include "engine/game_object.h"
 #include "engine/tween.h"
+#include "engine/tween_kind.h"
 #include "frame/sound_mgr.h"
 #include "frame/util_mgr.h"
 #include "ui/tutorial_mgr.h"

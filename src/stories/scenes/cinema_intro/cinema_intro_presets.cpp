@@ -27,6 +27,13 @@ bool cinema_intro_presets::begin(int32_t in_party_scene) {
 }
 
 void cinema_intro_presets::note_stores() {
+  owned_heroes_.clear();
+  const auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  for (hero_enum::index index : heroes.index_list()) {
+    const auto info = heroes.get_item(index);
+    owned_heroes_.push_back({index, info->exp(), info->star(), info->awakening(), info->gold_awakening(),
+                             info->transcedence(), info->card(), info->injury_cooltime(), info->is_new(), info->lv()});
+  }
   party_bytes_ = ns_party::party_info_mgr_my::instance().save_to_data();
   const auto& decks = ns_card_equip::card_equip_info_mgr_my::instance();
   deck_set_ = decks.get_current_set_index(scene_);
@@ -42,13 +49,10 @@ void cinema_intro_presets::note_stores() {
 bool cinema_intro_presets::init_hero_internal(hero_enum::index in_hero, int32_t in_slot) {
   if (!applied_ || in_hero == hero_enum::NONE || in_slot < 0) return false;
   auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
-  if (const auto owned = heroes.get_item(in_hero)) changed_heroes_.push_back({in_hero, owned->lv(), owned->card()});
+  const bool owned = heroes.get_item(in_hero) != nullptr;
   const auto info = heroes.add_item(in_hero, false, false);
-  if (!info) {
-    if (!changed_heroes_.empty() && changed_heroes_.back().index == in_hero) changed_heroes_.pop_back();
-    return false;
-  }
-  if (changed_heroes_.empty() || changed_heroes_.back().index != in_hero) added_heroes_.push_back(in_hero);
+  if (!info) return false;
+  added_hero_ = added_hero_ || !owned;
   info->set_lv(hero_enum::CINEMA_INTRO_HERO_LV);
   heroes.refresh_stat(in_hero, true);
   return ns_party::party_total_mgr::instance().party_set(true, team_enum::MY_TEAM, scene_, NO_STAGE, SET_0, in_slot,
@@ -79,19 +83,28 @@ bool cinema_intro_presets::undo() {
   auto& cards = ns_card::card_info_mgr_my::instance();
   for (int32_t inventory : added_cards_) cards.remove_item(inventory, false);
   ns_party::party_info_mgr_my::instance().load_from_data(party_bytes_);
-  auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
-  for (hero_enum::index hero : added_heroes_) heroes.remove_item(hero);
-  for (const owned_hero& owned : changed_heroes_) {
-    const auto info = heroes.get_item(owned.index);
-    if (!info) continue;
-    info->set_card(owned.card);
-    info->set_lv(owned.lv);
-    heroes.refresh_stat(owned.index, true);
-  }
-  added_heroes_.clear();
-  changed_heroes_.clear();
+  undo_heroes();
   added_cards_.clear();
   return true;
+}
+
+// The heroes back as noted: in place when the set-up only changed owned ones
+// (cards, level); rebuilt from the notes in their order when it added one.
+void cinema_intro_presets::undo_heroes() {
+  auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  if (added_hero_) heroes.reset();
+  for (const owned_hero& noted : owned_heroes_) {
+    if (added_hero_)
+      heroes.load_from_server(noted.index, noted.exp, noted.star, noted.awakening, noted.gold_awakening,
+                              noted.transcedence, noted.card, noted.injury, noted.is_new);
+    const auto info = heroes.get_item(noted.index);
+    if (!info) continue;
+    info->set_card(noted.card);
+    info->set_lv(noted.lv);
+    heroes.refresh_stat(noted.index, true);
+  }
+  added_hero_ = false;
+  owned_heroes_.clear();
 }
 
 }  // namespace ns_scene_story_cinema_intro

@@ -29,17 +29,21 @@ class cinema_intro_presets {
   bool init_cards_internal(int32_t in_card, int32_t in_slot);
 
  private:
+  // An owned hero as the server keeps it, and its level.
   struct owned_hero {
     ns_unit::hero::hero_enum::index index;
+    int32_t exp, star, awakening, gold_awakening, transcedence, card, injury;
+    bool is_new;
     int32_t lv;
-    int32_t card;
   };
   void note_stores();
+  void undo_heroes();
 
   int32_t scene_ = -1;
   bool applied_ = false;
-  std::vector<ns_unit::hero::hero_enum::index> added_heroes_;
-  std::vector<owned_hero> changed_heroes_;
+  bool added_hero_ = false;
+  // Every hero owned before, in store order.
+  std::vector<owned_hero> owned_heroes_;
   std::vector<int32_t> added_cards_;
   std::vector<uint8_t> party_bytes_;
   // The scene's decks: current set, then every set's slots.
