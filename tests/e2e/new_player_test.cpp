@@ -67,6 +67,13 @@ class new_player : public e2e_support::composed_client_test {
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
     game_info_mgr::instance().set_uid("");
     engine::local_sign_in().reset();
+    // A fresh data folder: nothing seen or finished (earlier tests leave their player's marks).
+    ns_story::story_info_mgr::instance().reset();
+    ns_tutorial::tutorial_info_mgr::instance().reset();
+    ns_unit::hero::hero_info_mgr_my::instance().reset();
+    ns_card::card_info_mgr_my::instance().reset();
+    ns_party::party_info_mgr_my::instance().reset();
+    ns_card_equip::card_equip_info_mgr_my::instance().reset();
     on_mask_ = tutorial_mgr::instance().event_mask_set.connect(
         [this](float in_x, float in_y, float in_w, float in_h, float, float, float) {
           hole_ = {in_x, in_y, in_w, in_h};
@@ -228,6 +235,7 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   ASSERT_TRUE(reached_scene("login")) << app_.scene_name();
   // Nothing of the intro's presets is left in the new player's stores.
   EXPECT_EQ(ns_unit::hero::hero_info_mgr_my::instance().count(), 0);
+  EXPECT_EQ(ns_card::card_info_mgr_my::instance().count(), 0);
   EXPECT_TRUE(sent("story_add_req").empty());  // no uid yet
   // The login goes on from its platform step; nothing of the intro was reported without a uid.
   EXPECT_TRUE(sent("tuto_add_req").empty());
