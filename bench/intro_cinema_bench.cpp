@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
+#include "frame/rect.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
