@@ -144,6 +144,7 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"story_morvelane_1", ns_scene_story_ingame::build_scene_story_morvelane_1},
       {"story_morvelane_2", ns_scene_story_ingame::build_scene_story_morvelane_2},
       {"story_note_1", ns_scene_story_ingame::build_scene_story_note_1},
+      {"story_cinema_intro", ns_scene_story_ingame::build_scene_story_cinema_intro},
   };
   return builders;
 }

@@ -1,4 +1,5 @@
 #include "engine/tween.h"
+#include "engine/tween_kind.h"
 
 #include <cmath>
 #include <memory>
@@ -15,8 +16,6 @@
 
 namespace engine {
 namespace {
-
-enum class tween_kind { value, move, fade, color, rotate, scale, shake };
 
 struct tween_state {
   int id = 0;
@@ -35,6 +34,7 @@ struct tween_state {
   bool backwards = false;
   int64_t born_frame = 0;
   bool dead = false;
+  bool paused = false;
 
   bool callbacks_allowed() const { return !has_listener || listener.get() != nullptr; }
 };
@@ -150,7 +150,7 @@ class tween_system {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
       tween_state* t = entries_[i].get();  // stable: entries hold pointers
-      if (t->dead || t->born_frame >= frame) continue;
+      if (t->dead || t->paused || t->born_frame >= frame) continue;
       step(*t, t->params.is_unscaled ? unscaled : scaled);
     }
     ticking_ = false;
@@ -164,6 +164,20 @@ class tween_system {
         end(*t);
         ++count;
       }
+    if (!ticking_) compact();
+    return count;
+  }
+
+  // The live tweens of that kind on the object (and its subtree), handed to in_do.
+  template <class F>
+  int for_kind(const game_object* in_object, tween_kind in_kind, bool in_with_children, F in_do) {
+    int count = 0;
+    for (auto& t : entries_) {
+      if (t->dead || t->kind != in_kind) continue;
+      const game_object* target = t->target.get();
+      if (target == nullptr || !holds(in_object, target, in_with_children)) continue;
+      count += in_do(*t) ? 1 : 0;
+    }
     if (!ticking_) compact();
     return count;
   }
@@ -212,6 +226,15 @@ class tween_system {
     }
   }
 
+  static bool holds(const game_object* in_root, const game_object* in_target, bool in_with_children) {
+    if (in_target == in_root) return true;
+    if (!in_with_children) return false;
+    for (const game_object* up = in_target->parent(); up != nullptr; up = up->parent())
+      if (up == in_root) return true;
+    return false;
+  }
+
+ public:
   // Marks the tween stopped; a shake takes its offset back.
   static void end(tween_state& in_t) {
     in_t.dead = true;
@@ -220,6 +243,7 @@ class tween_system {
     in_t.shake_offset = {};
   }
 
+ private:
   void compact() {
     std::erase_if(entries_, [](const std::unique_ptr<tween_state>& t) { return t->dead; });
   }
@@ -325,6 +349,29 @@ int stop_tweens(game_object* in_object) {
 int stop_tween(int in_id) {
   tween_system* system = current_system(false);
   return system && in_id > 0 ? system->stop_id(in_id) : 0;
+}
+
+int stop_tweens(game_object* in_object, tween_kind in_kind, bool in_with_children) {
+  tween_system* system = in_object != nullptr ? current_system(false) : nullptr;
+  if (system == nullptr) return 0;
+  return system->for_kind(in_object, in_kind, in_with_children, [](tween_state& io_t) {
+    tween_system::end(io_t);
+    return true;
+  });
+}
+
+int pause_tweens(game_object* in_object, tween_kind in_kind, bool in_with_children) {
+  tween_system* system = in_object != nullptr ? current_system(false) : nullptr;
+  if (system == nullptr) return 0;
+  return system->for_kind(in_object, in_kind, in_with_children,
+                          [](tween_state& io_t) { return !std::exchange(io_t.paused, true); });
+}
+
+int resume_tweens(game_object* in_object, tween_kind in_kind, bool in_with_children) {
+  tween_system* system = in_object != nullptr ? current_system(false) : nullptr;
+  if (system == nullptr) return 0;
+  return system->for_kind(in_object, in_kind, in_with_children,
+                          [](tween_state& io_t) { return std::exchange(io_t.paused, false); });
 }
 
 int tween_count(const game_object* in_object) {

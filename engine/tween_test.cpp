@@ -1,4 +1,5 @@
 #include "engine/tween.h"
+#include "engine/tween_kind.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -308,6 +309,44 @@ TEST(tween_library, without_an_app_nothing_starts) {
   }
   app b;  // a new app starts with no tweens, wherever it lives
   EXPECT_EQ(tween_count(), 0);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A field whose piece falls while field and piece shake: the parent's shake
+// stop reaches the child's shake only; a paused fall holds its place and
+// time, and once resumed still ends at its target.
+TEST(tween_library, shakes_stop_and_moves_pause_by_kind_over_a_subtree) {
+  app a;
+  game_object* field = create_object("field");
+  game_object* piece = create_object("piece", field);
+  piece->set_position({2.0f, 0.0f, 0.0f});
+  tween_params shake = one_second(tween_loop::loop);
+  tween_shake(field, {0.1f, 0.1f, 0.0f}, shake);
+  tween_shake(piece, {0.1f, 0.1f, 0.0f}, shake);
+  tween_move(piece, {2.0f, -10.0f, 0.0f}, one_second());
+  a.step(DT);
+  a.step(DT);
+
+  EXPECT_EQ(stop_tweens(field, tween_kind::shake, true), 2);
+  EXPECT_EQ(tween_count(field), 0);
+  EXPECT_EQ(tween_count(piece), 1);  // the fall runs on
+
+  EXPECT_EQ(pause_tweens(field, tween_kind::move, false), 0);  // not the child without the flag
+  EXPECT_EQ(pause_tweens(field, tween_kind::move, true), 1);
+  const float held_y = piece->position().y;
+  for (int i = 0; i < 8; ++i) a.step(DT);
+  EXPECT_FLOAT_EQ(piece->position().y, held_y);
+  EXPECT_EQ(resume_tweens(field, tween_kind::move, true), 1);
+  EXPECT_EQ(resume_tweens(field, tween_kind::move, true), 0);  // already running
+  for (int i = 0; i < 4; ++i) a.step(DT);
+  EXPECT_FLOAT_EQ(piece->position().y, -10.0f);
+  EXPECT_FLOAT_EQ(piece->position().x, 2.0f);
+  EXPECT_EQ(tween_count(piece), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "network/basic_info_steps.h"
 #include "network/game_request.h"
+#include "network/session_links.h"
 #include "ui/tutorial_connect_mgr.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_ui_template.h"
@@ -21,6 +22,9 @@ int step_of(std::string_view in_owner) {
 tutorial_connect_links session_links() {
   tutorial_connect_links links;
   links.send = [](std::string_view in_name, lib_network::form_data in_fields, lib_network::answer_callback in_callback) {
+    // A new player (no uid yet, the intro's talks) keeps the marks in memory;
+    // the login's enter-game step reports the first talk once the uid exists.
+    if (!ns_network::session_links::instance().has_uid()) return false;
     ns_network::game_request request;
     for (const lib_network::form_section& field : in_fields) request.add(field.key, field.value);
     return request.add_db_idx().send(in_name, std::move(in_callback), false);

@@ -116,19 +116,6 @@ void build_floating_text(engine::game_object& io_root) {
   floating->set_text(txt);
 }
 
-void build_lists(engine::game_object* in_root) {
-  engine::create_object("bullets", in_root)->add_component<ns_bullet::bullet_list>();
-  engine::create_object("skill_objs", in_root)->add_component<ns_skill_obj::skill_obj_list>();
-  engine::game_object* effects = engine::create_object("effects", in_root);
-  engine::create_object("effect_list", effects)->add_component<ns_effect::effect_list>();
-  engine::create_object("particle_list", effects)->add_component<ns_particle::particle_list>();
-  engine::create_object("damage_list", effects)
-      ->add_component<ns_effect::damage_effect_list>()
-      ->set_template(PREFAB_DAMAGE_NUMBER);
-  engine::create_object("kill_list", effects)->add_component<ns_effect::kill_string_list>()->set_template(PREFAB_KILL_STRING);
-  engine::create_object("weather", effects)->add_component<ns_particle::particle_world>();
-}
-
 // A control's boxes: its own and its buttons' (a help, or a bar's toggle).
 void color_control(engine::game_object& io_control) {
   if (auto* picture = io_control.get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
@@ -145,19 +132,6 @@ void place_controls(engine::game_object& io_controls) {
     color_control(*obj);
     y += HUD_BUTTON_SIZE.y + 8.0f;
   }
-}
-
-std::function<void(engine::game_object&)>& card_hand_builder() {
-  static std::function<void(engine::game_object&)> builder;
-  return builder;
-}
-
-// The hand stands at the foot of the screen, above the help line.
-void build_card_hand(engine::game_object* in_hud) {
-  if (!card_hand_builder()) return;
-  engine::game_object* hand = engine::create_object("card_hand", in_hud);
-  ns_ui::pin_in_parent(*hand, BOTTOM, {0.0f, EDGE + 40.0f}, {460.0f, 140.0f});
-  card_hand_builder()(*hand);
 }
 
 // The HUD's parts; the controls' buttons join it under "controls".
@@ -214,7 +188,33 @@ void build_boss_gauge(engine::game_object& io_root) {
   gauge->set_parts(parts);
 }
 
+std::function<void(engine::game_object&)>& card_hand_builder() {
+  static std::function<void(engine::game_object&)> builder;
+  return builder;
+}
+
 }  // namespace
+
+void build_battle_lists(engine::game_object* in_root) {
+  engine::create_object("bullets", in_root)->add_component<ns_bullet::bullet_list>();
+  engine::create_object("skill_objs", in_root)->add_component<ns_skill_obj::skill_obj_list>();
+  engine::game_object* effects = engine::create_object("effects", in_root);
+  engine::create_object("effect_list", effects)->add_component<ns_effect::effect_list>();
+  engine::create_object("particle_list", effects)->add_component<ns_particle::particle_list>();
+  engine::create_object("damage_list", effects)
+      ->add_component<ns_effect::damage_effect_list>()
+      ->set_template(PREFAB_DAMAGE_NUMBER);
+  engine::create_object("kill_list", effects)->add_component<ns_effect::kill_string_list>()->set_template(PREFAB_KILL_STRING);
+  engine::create_object("weather", effects)->add_component<ns_particle::particle_world>();
+}
+
+// The hand stands at the foot of the screen, above the help line.
+void build_card_hand(engine::game_object* in_hud) {
+  if (!card_hand_builder()) return;
+  engine::game_object* hand = engine::create_object("card_hand", in_hud);
+  ns_ui::pin_in_parent(*hand, BOTTOM, {0.0f, EDGE + 40.0f}, {460.0f, 140.0f});
+  card_hand_builder()(*hand);
+}
 
 void register_scene_game_templates() {
   if (!engine::has_template(PREFAB_BOSS_GAUGE)) engine::register_template(PREFAB_BOSS_GAUGE, build_boss_gauge);
@@ -238,7 +238,7 @@ void build_scene_game() {
   engine::game_object* bg = engine::create_object("bg", root);
   engine::game_object* field = engine::create_object("field", root);
   ns_unit::unit_mgr::instance().set_parent_transform(engine::create_object("units", root));
-  build_lists(root);
+  build_battle_lists(root);
   engine::game_object* canvas = engine::create_object("obj_canvas_hud", root);
   // Fitted now, so the HUD's parts are placed in the screen's rectangle (the
   // canvas itself wakes with the root).

@@ -1,5 +1,8 @@
 #include "stories/scenes/story_scene_build.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/game_object.h"
 #include "engine/physics.h"
 #include "engine/renderer.h"
@@ -7,6 +10,9 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_event_system.h"
 #include "frame/tag_enum.h"
+#include "battle/stage_battle/scene_game_build.h"
+#include "stories/scenes/cinema_intro/cinema_intro_field.h"
+#include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
 #include "stories/scenes/scene_story_morvelane_1.h"
 #include "stories/scenes/scene_story_morvelane_2.h"
 #include "stories/scenes/scene_story_note_1.h"
@@ -73,7 +79,32 @@ T* build_frame(const char* in_root_name) {
   return scene;
 }
 
+// The intro's ground: pieces side by side over the field, the crystal apart.
+constexpr int INTRO_FIELD_PIECES = 4;
+constexpr int BATTLE_CANVAS_ORDER = 1;
+
+void build_intro_field(engine::game_object* in_root) {
+  engine::game_object* ground = engine::create_object("obj_field", in_root);
+  std::vector<engine::game_object*> pieces;
+  const float width = FIELD_WIDTH / INTRO_FIELD_PIECES;
+  for (int i = 0; i < INTRO_FIELD_PIECES; ++i)
+    pieces.push_back(figure(ground, ("piece_" + std::to_string(i)).c_str(), {width * (i + 0.5f), -2.0f, 0.0f}));
+  engine::game_object* crystal = figure(ground, "crystal", {0.0f, 0.0f, 0.0f});
+  ground->add_component<ns_scene_story_cinema_intro::field>()->set_parts(std::move(pieces), crystal);
+}
+
 }  // namespace
+
+void build_scene_story_cinema_intro() {
+  ns_scene_game::register_scene_game_templates();
+  auto* scene = build_frame<ns_scene_story_cinema_intro::scene_story_cinema_intro>("story_cinema_intro");
+  engine::game_object* root = scene->owner();
+  scene->set_transform_unit_parent(engine::create_object("units", root));
+  ns_scene_game::build_battle_lists(root);
+  ns_scene_game::build_card_hand(screen_canvas(root, "obj_canvas_battle", BATTLE_CANVAS_ORDER));
+  build_intro_field(root);
+  root->set_active(true);
+}
 
 void build_scene_story_morvelane_1() {
   auto* scene = build_frame<ns_scene_story_cinema_morvelane_1::scene_story_morvelane_1>("story_morvelane_1");

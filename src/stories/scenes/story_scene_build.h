@@ -12,5 +12,8 @@ inline constexpr float FIELD_HEIGHT = 6.0f;
 void build_scene_story_morvelane_1();
 void build_scene_story_morvelane_2();
 void build_scene_story_note_1();
+// The intro cinema: the frame above plus the units' parent, the battle lists,
+// the card hand and the falling field with its pieces and crystal.
+void build_scene_story_cinema_intro();
 
 }  // namespace ns_scene_story_ingame

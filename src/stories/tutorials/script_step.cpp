@@ -53,19 +53,12 @@ bool perform_step(tuto_type_abstract& io_script, const step_row& in_row, const s
       return true;
     case step_kind::BUSY:
       set_busy_mask(io_script);
-      return true;
+      return in_row.delay > 0.0f ? io_script.next_step(in_row.delay) : true;
+    case step_kind::MSG:
+      io_script.set_msg(lang_mgr::instance().get_text(in_row.key), false, true, 0.0f);
+      return io_script.next_step(in_row.delay);
   }
   return false;
-}
-
-bool tuto_type_story_table::set_end() {
-  set_step_end(static_cast<int32_t>(rows_.size()));
-  return true;
-}
-
-bool tuto_type_story_table::set_step(int32_t in_step, const std::any& in_data) {
-  if (in_step < 0 || in_step >= static_cast<int32_t>(rows_.size())) return false;
-  return perform_step(*this, rows_[static_cast<size_t>(in_step)], in_data);
 }
 
 }  // namespace ns_tutorial

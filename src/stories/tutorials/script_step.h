@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "ui/tuto_type_abstract.h"
 #include "ui/tuto_type_story.h"
@@ -22,8 +23,9 @@ enum class step_kind : int32_t {
   FIND,   // full mask, then the state change that asks a screen for its control
   SHOW,   // the hole over the reported control with the guide arrow
   WAIT,   // full mask until the next screen shows
-  BUSY,   // the mask fades out, touches stay blocked
+  BUSY,   // the mask fades out, touches stay blocked; with a delay, advance after it
   TIMED,  // full mask, advance after the delay
+  MSG,    // a plain message without tap, the mask fading to alpha 0; advance after the delay
 };
 
 // Who speaks a line: a hero (a unit index of unit type HERO) or one of the
@@ -57,6 +59,22 @@ constexpr step_row timed_row(int32_t in_step, float in_delay) {
   return {in_step, step_kind::TIMED, {}, {}, tutorial_enum::LEFT, tutorial_enum::state::NONE, -1, in_delay};
 }
 
+constexpr step_row find_row(int32_t in_step, tutorial_enum::state::value in_state, int32_t in_value = -1) {
+  return {in_step, step_kind::FIND, {}, {}, tutorial_enum::LEFT, in_state, in_value, 0.0f};
+}
+constexpr step_row kind_row(int32_t in_step, step_kind in_kind) {
+  return {in_step, in_kind, {}, {}, tutorial_enum::LEFT, tutorial_enum::state::NONE, -1, 0.0f};
+}
+constexpr step_row busy_row(int32_t in_step, float in_delay) {
+  return {in_step, step_kind::BUSY, {}, {}, tutorial_enum::LEFT, tutorial_enum::state::NONE, -1, in_delay};
+}
+constexpr step_row msg_row(int32_t in_step, std::string_view in_key, float in_delay) {
+  return {in_step, step_kind::MSG, in_key, {}, tutorial_enum::LEFT, tutorial_enum::state::NONE, -1, in_delay};
+}
+constexpr step_row open_row(float in_delay) {
+  return {0, step_kind::OPEN, {}, {}, tutorial_enum::LEFT, tutorial_enum::state::NONE, -1, in_delay};
+}
+
 // The shared operations.
 // The whole screen masked at its current alpha (blocks every touch).
 bool set_full_mask(tuto_type_abstract& io_script);
@@ -72,21 +90,45 @@ bool set_line(tuto_type_abstract& io_script, std::string_view in_key, speaker in
 // Performs the row on the script: what its kind shows and how it is left.
 bool perform_step(tuto_type_abstract& io_script, const step_row& in_row, const std::any& in_data);
 
-// A story script written as a table: its steps are the rows, numbered from 0
-// in order; a step number outside the table is refused (the engine then
-// ends the tutorial).
-class tuto_type_story_table : public tuto_type_story {
+// A script written as a table, on either script base: its steps are the
+// rows, numbered from 0 in order; a step number outside the table is refused
+// (the engine then ends the tutorial). A script with direct actions adds
+// them in `before_row`, which runs first and fails the step with false.
+template <class Base>
+class tuto_type_table : public Base {
  public:
-  bool set_step(int32_t in_step, const std::any& in_data) override;
+  bool set_step(int32_t in_step, const std::any& in_data) override {
+    if (in_step < 0 || in_step >= static_cast<int32_t>(rows_.size())) return false;
+    if (!before_row(in_step, in_data)) return false;
+    return perform_step(*this, rows_[static_cast<size_t>(in_step)], in_data);
+  }
   std::span<const step_row> rows() const { return rows_; }
 
  protected:
-  tuto_type_story_table(tutorial_enum::index in_index, std::span<const step_row> in_rows)
-      : tuto_type_story(in_index), rows_(in_rows) {}
-  bool set_end() override;
+  template <class... Args>
+  explicit tuto_type_table(std::span<const step_row> in_rows, Args&&... in_base_args)
+      : Base(std::forward<Args>(in_base_args)...), rows_(in_rows) {}
+  bool set_end() override {
+    this->set_step_end(static_cast<int32_t>(rows_.size()));
+    return true;
+  }
+  virtual bool before_row(int32_t, const std::any&) { return true; }
 
  private:
   std::span<const step_row> rows_;
+};
+
+class tuto_type_story_table : public tuto_type_table<tuto_type_story> {
+ protected:
+  tuto_type_story_table(tutorial_enum::index in_index, std::span<const step_row> in_rows)
+      : tuto_type_table(in_rows, in_index) {}
+};
+
+// A non-story script as a table; a skipped one is still recorded.
+class tuto_type_abstract_table : public tuto_type_table<tuto_type_abstract> {
+ protected:
+  tuto_type_abstract_table(tutorial_enum::index in_index, std::span<const step_row> in_rows)
+      : tuto_type_table(in_rows, in_index, true) {}
 };
 
 }  // namespace ns_tutorial

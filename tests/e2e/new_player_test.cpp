@@ -1,0 +1,326 @@
+// A new player's first minutes in the composed client on loopback: no uid,
+// so the login sends them to the intro cinema battle (its make frames, the
+// sweep at game speed 3, one long battle frame over two thresholds); its
+// four talks are tapped through (the first card used where the talk points;
+// the hero skill prompts answered by the test, as no hero bar answers them
+// here), the first comic plays and the login scene follows, with the new
+// player's stores empty. A second test replays the intro from the world map
+// for a player who owns twenty heroes and thirty cards, twice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/trace/battle_trace.h"
+#include "battle/trace/battle_trace_feed.h"
+#include "composed_client_fixture.h"
+#include "engine/app.h"
+#include "engine/input.h"
+#include "engine/platform_sign_in.h"
+#include "engine/random.h"
+#include "engine/ui_button.h"
+#include "engine/ui_screen.h"
+#include "frame/battle_enums.h"
+#include "frame/battle_mgr.h"
+#include "frame/team_abstract.h"
+#include "frame/game_info_mgr.h"
+#include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
+#include "heroes/hero_info_mgr.h"
+#include "items/card_equip_info_mgr.h"
+#include "items/card_info_mgr.h"
+#include "network/http_connect.h"
+#include "network/network_settings.h"
+#include "parties/party_info_mgr.h"
+#include "scene_registration.h"
+#include "stories/comics/story_info_mgr.h"
+#include "stories/comics/story_viewer.h"
+#include "stories/scenes/cinema_intro/cinema_intro_states.h"
+#include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
+#include "stories/tutorials/cinema_intro_scripts.h"
+#include "stories/tutorials/script_step.h"
+#include "units/unit.h"
+#include "support/loopback_devserver.h"
+#include "support/loopback_transport.h"
+#include "ui/popup_mgr.h"
+#include "ui/tutorial_info_mgr.h"
+#include "ui/tutorial_mgr.h"
+
+namespace {
+
+using ns_tutorial::step_kind;
+using ns_tutorial::tutorial_enum;
+using ns_tutorial::tutorial_mgr;
+using popup_index = ns_popup::popup_enum::index;
+using fields = test_support::sent_form;
+using intro = ns_scene_story_cinema_intro::enums;
+
+class new_player : public e2e_support::composed_client_test {
+ protected:
+  void SetUp() override {
+    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+    ASSERT_TRUE(server_);
+    ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
+    game_info_mgr::instance().set_uid("");
+    engine::local_sign_in().reset();
+    // A fresh data folder: nothing seen or finished (earlier tests leave their player's marks).
+    ns_story::story_info_mgr::instance().reset();
+    ns_tutorial::tutorial_info_mgr::instance().reset();
+    ns_unit::hero::hero_info_mgr_my::instance().reset();
+    ns_card::card_info_mgr_my::instance().reset();
+    ns_party::party_info_mgr_my::instance().reset();
+    ns_card_equip::card_equip_info_mgr_my::instance().reset();
+    on_mask_ = tutorial_mgr::instance().event_mask_set.connect(
+        [this](float in_x, float in_y, float in_w, float in_h, float, float, float) {
+          hole_ = {in_x, in_y, in_w, in_h};
+        });
+    client::compose(app_);
+  }
+  void start() { ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1); }
+
+  std::vector<fields> sent(const std::string& in_name) const { return test_support::sent_forms(*server_, in_name); }
+  void frames(int in_count) { run_until([] { return false; }, in_count); }
+
+  static bool playing(tutorial_enum::index in_index) {
+    return tutorial_mgr::instance().is_playing({in_index}) && tutorial_mgr::instance().current_state() == tutorial_mgr::PLAYING;
+  }
+  // What the running script's current step is; OPEN when it has no table.
+  static step_kind kind_now() {
+    ns_tutorial::tuto_type_abstract* script = tutorial_mgr::instance().tuto_type();
+    const int32_t step = tutorial_mgr::instance().current_step();
+    std::span<const ns_tutorial::step_row> rows;
+    if (auto* story = dynamic_cast<ns_tutorial::tuto_type_story_table*>(script)) rows = story->rows();
+    if (auto* other = dynamic_cast<ns_tutorial::tuto_type_abstract_table*>(script)) rows = other->rows();
+    if (step < 0 || static_cast<size_t>(step) >= rows.size()) return step_kind::OPEN;
+    return rows[static_cast<size_t>(step)].kind;
+  }
+  void press(engine::key_code in_key) {
+    engine::input::feed_key(in_key, true);
+    frames(1);
+    engine::input::feed_key(in_key, false);
+    frames(1);
+  }
+  // A tap in the middle of the mask's hole: the control the step points at.
+  void tap_hole() {
+    const engine::vec2 screen = engine::screen_size();
+    engine::input::feed_pointer({hole_[0] + hole_[2] * 0.5f, screen.y - (hole_[1] + hole_[3] * 0.5f)});
+    press(engine::key_code::mouse0);
+  }
+  // Runs the tutorial as a player would: taps the talk lines, taps the
+  // pointed control of a show step; `in_stand_in` answers what no screen
+  // here answers (true when it did). Until the tutorial ended or the frames ran out.
+  bool play(tutorial_enum::index in_index, int in_max_frames,
+            const std::function<bool(int32_t in_step)>& in_stand_in = {}) {
+    int32_t done_step = -1;
+    for (int i = 0; i < in_max_frames; ++i) {
+      if (!tutorial_mgr::instance().is_playing({in_index})) return true;
+      const int32_t step = tutorial_mgr::instance().current_step();
+      if (playing(in_index) && step != done_step) {
+        if (in_stand_in && in_stand_in(step)) {
+          done_step = step;
+        } else if (kind_now() == step_kind::TALK) {
+          done_step = step;
+          press(engine::key_code::enter);
+          continue;
+        } else if (kind_now() == step_kind::SHOW) {
+          done_step = step;
+          frames(2);
+          tap_hole();
+          continue;
+        }
+      }
+      frames(1);
+    }
+    return !tutorial_mgr::instance().is_playing({in_index});
+  }
+  // Where no hero bar answers the intro's skill prompts, the test does.
+  static bool answer_hero_bar(int32_t in_step) {
+    tutorial_mgr& tutorials = tutorial_mgr::instance();
+    if (in_step == 16 || in_step == 21) return tutorials.next_step(0.01f, ns_rect::rect_xy(600.0f, 600.0f, 80.0f, 80.0f));
+    if (in_step == 17 || in_step == 22) return tutorials.next_step_if_playing({tutorial_enum::STORY_CINEMA_INTRO_1});
+    return false;
+  }
+  static ns_scene_story_cinema_intro::state_battle* battle_state() {
+    engine::game_object* root = engine::find("story_cinema_intro");
+    auto* scene = root ? root->get_component<ns_scene_story_cinema_intro::scene_story_cinema_intro>() : nullptr;
+    return scene ? dynamic_cast<ns_scene_story_cinema_intro::state_battle*>(scene->get_state(intro::BATTLE)) : nullptr;
+  }
+  static int intro_state() {
+    engine::game_object* root = engine::find("story_cinema_intro");
+    auto* scene = root ? root->get_component<ns_scene_story_cinema_intro::scene_story_cinema_intro>() : nullptr;
+    auto* brain = scene ? scene->brain_concrete() : nullptr;
+    return brain ? brain->current_state_type() : intro::NONE;
+  }
+  static int enemy_count() {
+    const ns_team::team_abstract* enemy = battle_mgr::instance().enemy_team();
+    return enemy ? static_cast<int>(enemy->get_unit_index_list().size()) : 0;
+  }
+  // The talks in order; `in_before_talk_4` runs once the third has ended.
+  void play_intro(const std::function<void()>& in_before_talk_4 = {}) {
+    ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_CINEMA_INTRO_1); }, 60 * 20));
+    ASSERT_TRUE(play(tutorial_enum::STORY_CINEMA_INTRO_1, 60 * 60, answer_hero_bar));
+    for (tutorial_enum::index talk : {tutorial_enum::STORY_CINEMA_INTRO_2, tutorial_enum::STORY_CINEMA_INTRO_3,
+                                      tutorial_enum::STORY_CINEMA_INTRO_4}) {
+      if (talk == tutorial_enum::STORY_CINEMA_INTRO_4 && in_before_talk_4) in_before_talk_4();
+      ASSERT_TRUE(run_until([&] { return playing(talk); }, 60 * 30)) << talk;
+      ASSERT_TRUE(play(talk, 60 * 60)) << talk;
+    }
+  }
+  // One frame from 18.9 to 19.6 s of battle: the summoned monsters die in it,
+  // the fourth talk starts on the next frame (both thresholds are kept).
+  void one_long_frame_over_19_and_19_5() {
+    ns_scene_story_cinema_intro::state_battle* battle = battle_state();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(run_until([&] { return battle->time() >= 18.9f - FRAME; }, 60 * 10));
+    EXPECT_EQ(battle->fired_count(), 3);
+    app_.step(19.6f - battle->time());
+    EXPECT_EQ(battle->fired_count(), 4);
+    EXPECT_FALSE(tutorial_mgr::instance().is_playing({tutorial_enum::STORY_CINEMA_INTRO_4}));
+    for (ns_unit::unit* each : ns_tutorial::my_living_units())
+      EXPECT_NE(each->unit_type(), ns_unit::unit_enum::MONSTER) << each->index();
+    app_.step(FRAME);
+    EXPECT_EQ(battle->fired_count(), 5);
+    EXPECT_TRUE(tutorial_mgr::instance().is_playing({tutorial_enum::STORY_CINEMA_INTRO_4}));
+  }
+  void close_first_comic() {
+    ns_story::story_viewer* viewer = nullptr;
+    ASSERT_TRUE(run_until([&] {
+      viewer = dynamic_cast<ns_story::story_viewer*>(ns_popup::popup_mgr::instance().get_item(popup_index::STORY_VIEWER));
+      return viewer && viewer->story() && !viewer->did_click();
+    }));
+    for (int32_t page = 1; page < viewer->story()->page_count(); ++page) {
+      engine::game_object* next = viewer->owner()->find_child("btn_next");
+      ASSERT_TRUE(next != nullptr && next->get_component<engine::button>()->click() == 1) << page;
+      frames(2);
+    }
+    engine::game_object* start = viewer->owner()->find_child("btn_start");
+    ASSERT_TRUE(start != nullptr && start->get_component<engine::button>()->click() == 1);
+  }
+
+  subscription on_mask_;
+  std::array<float, 4> hole_{};
+};
+
+TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_the_login) {
+  start();
+  ASSERT_TRUE(reached_scene("story_cinema_intro"));
+  // The 103 monsters over four make frames at 1/60 s, the next state in the last.
+  ASSERT_TRUE(run_until([] { return intro_state() == intro::MAKE_ENEMY_TEAM; }, 600));
+  std::vector<int> made;
+  while (intro_state() == intro::MAKE_ENEMY_TEAM && made.size() < 10) {
+    app_.step(FRAME);
+    made.push_back(enemy_count());
+  }
+  EXPECT_EQ(made, (std::vector<int>{31, 62, 93, 103}));
+  EXPECT_EQ(intro_state(), intro::MAKE_MY_TEAM);
+  // The sweep counts unscaled seconds: 10 s at game speed 3, then READY's 0.7 s.
+  game_info_mgr::instance().set_game_speed(3.0f);
+  ASSERT_TRUE(run_until([] { return intro_state() == intro::CAMERA_TRIP; }, 600));
+  int sweep_frames = 0;
+  for (; intro_state() == intro::CAMERA_TRIP && sweep_frames < 2000; ++sweep_frames) app_.step(FRAME);
+  EXPECT_NEAR(sweep_frames, 600, 5);
+  int ready_frames = 0;
+  for (; intro_state() == intro::READY && ready_frames < 200; ++ready_frames) app_.step(FRAME);
+  EXPECT_NEAR(ready_frames, 42, 3);
+  EXPECT_EQ(intro_state(), intro::BATTLE);
+  EXPECT_FLOAT_EQ(game_info_mgr::instance().game_speed(), 1.0f);  // reset for the talks
+  play_intro([this] { one_long_frame_over_19_and_19_5(); });
+  // The fourth talk's end: the first comic, then back to the login.
+  ASSERT_TRUE(reached_scene("story"));
+  close_first_comic();
+  ASSERT_TRUE(reached_scene("login")) << app_.scene_name();
+  // Nothing of the intro's presets is left in the new player's stores.
+  EXPECT_EQ(ns_unit::hero::hero_info_mgr_my::instance().count(), 0);
+  EXPECT_EQ(ns_card::card_info_mgr_my::instance().count(), 0);
+  EXPECT_TRUE(sent("story_add_req").empty());  // no uid yet
+  // The login goes on from its platform step; nothing of the intro was reported without a uid.
+  EXPECT_TRUE(sent("tuto_add_req").empty());
+}
+
+// What the four stores the intro borrows hold, to compare a replay's before and after.
+struct stores_snapshot {
+  std::vector<std::array<int32_t, 3>> heroes;  // index, level, cards
+  std::vector<int32_t> cards;
+  std::vector<uint8_t> parties;
+  std::vector<int32_t> decks;
+
+  static stores_snapshot take() {
+    stores_snapshot out;
+    const auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+    for (auto index : heroes.index_list()) {
+      const auto info = heroes.get_item(index);
+      out.heroes.push_back({index, info->lv(), info->card()});
+    }
+    out.cards = ns_card::card_info_mgr_my::instance().index_list();
+    out.parties = ns_party::party_info_mgr_my::instance().save_to_data();
+    const auto& decks = ns_card_equip::card_equip_info_mgr_my::instance();
+    for (int32_t scene : {static_cast<int32_t>(ns_scene::scene_enum::GAME), static_cast<int32_t>(ns_scene::scene_enum::STORY_CINEMA_INTRO)}) {
+      out.decks.push_back(decks.get_current_set_index(scene));
+      for (int32_t set = 0; set < ns_card_equip::card_equip_info_mgr::set_count_of(scene); ++set)
+        for (int32_t slot = 0; slot < 5; ++slot) out.decks.push_back(decks.get_inventory_index(scene, set, slot));
+    }
+    return out;
+  }
+  bool operator==(const stores_snapshot&) const = default;
+};
+
+class intro_replay : public new_player {
+ protected:
+  void SetUp() override {
+    composed_client_test::SetUp();
+    on_mask_ = tutorial_mgr::instance().event_mask_set.connect(
+        [this](float in_x, float in_y, float in_w, float in_h, float, float, float) {
+          hole_ = {in_x, in_y, in_w, in_h};
+        });
+  }
+  // Plays the intro from the world map once, the logic source seeded as it
+  // opens; answers the battle trace's hash.
+  uint64_t replay_from_the_map(uint64_t in_seed) {
+    ns_battle_trace::battle_trace trace;
+    ns_battle_trace::battle_trace_feed feed(app_, trace, nullptr);
+    EXPECT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO, true, true, true), 1);
+    EXPECT_TRUE(reached_scene("story_cinema_intro"));
+    engine::logic_random().seed(in_seed);
+    feed.set_recording(true);
+    play_intro();
+    feed.set_recording(false);
+    EXPECT_TRUE(reached_scene("map"));
+    return trace.hash();
+  }
+};
+
+TEST_F(intro_replay, from_the_world_map_gives_back_the_owned_heroes_and_cards_each_time) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::MAP, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("map"));
+  frames(30);
+  // Twenty heroes (the intro's seven among them) and thirty cards, held locally.
+  auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  for (int32_t index = 0; heroes.count() < 20 && index < ns_unit::hero::hero_enum::END; ++index)
+    heroes.add_item(static_cast<ns_unit::hero::hero_enum::index>(index), false, false);
+  ASSERT_EQ(heroes.count(), 20);
+  auto& cards = ns_card::card_info_mgr_my::instance();
+  for (int32_t index = 0; cards.count() < 30 && index < 40; ++index)
+    cards.add_item(static_cast<ns_card::card_enum::index>(index), false, true, false);
+  ASSERT_EQ(cards.count(), 30);
+  const stores_snapshot before = stores_snapshot::take();
+  const size_t requests_before = server_->requests().size();
+
+  const uint64_t first = replay_from_the_map(5);
+  EXPECT_EQ(stores_snapshot::take(), before);
+  // Only the talk's own settings request goes out; nothing about the stores.
+  // Nothing about the four stores goes out (the world map asks its own things on return).
+  const auto requests = server_->requests();
+  for (size_t i = requests_before; i < requests.size(); ++i)
+    for (const char* store : {"hero", "card", "party", "equip"})
+      EXPECT_EQ(requests[i].name.find(store), std::string::npos) << requests[i].name;
+  EXPECT_NE(first, ns_battle_trace::battle_trace().hash());
+  replay_from_the_map(5);
+  EXPECT_EQ(stores_snapshot::take(), before);
+}
+
+}  // namespace
