@@ -131,7 +131,8 @@ TEST_F(guild_defence_join, region_placements_keep_the_minimum_and_the_maximum_an
 
   // Seven party heroes: a new one into an empty slot is refused, onto a taken one it replaces.
   own_heroes({0, 1, 2, 4, 5, 6, 7, 8});
-  for (int32_t slot = 1; slot < 7; ++slot) ASSERT_TRUE(place(true, 0, slot, slot - 1)) << slot;
+  const int32_t newcomers[] = {0, 1, 2, 4, 5, 6};
+  for (int32_t slot = 1; slot < 7; ++slot) ASSERT_TRUE(place(true, 0, slot, newcomers[slot - 1])) << slot;
   EXPECT_EQ(parties().find(0)->party_count(), 7);
   EXPECT_FALSE(place(true, 0, 8, 7));
   EXPECT_EQ(toast(), ns_goods::filled_text(lang("PARTY_FULL_NOTICE"), "7"));

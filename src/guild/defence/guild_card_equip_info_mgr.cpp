@@ -18,27 +18,6 @@ guild_card_equip_info_mgr& guild_card_equip_info_mgr::instance() {
   return mgr;
 }
 
-int guild_card_equip_info_mgr::reset_item(int32_t in_stage) {
-  if (in_stage < 0) return 0;
-  const guild_card_equip_info_ptr item = items_.get_item(in_stage);
-  if (!item) return 0;
-  item->reset();
-  return 1;
-}
-
-guild_card_equip_info* guild_card_equip_info_mgr::get_item(int32_t in_stage, bool in_is_add) {
-  if (in_stage < 0) return nullptr;
-  if (const guild_card_equip_info_ptr item = items_.get_item(in_stage)) return item.get();
-  if (!in_is_add) return nullptr;
-  auto item = std::make_shared<guild_card_equip_info>(in_stage);
-  items_.add(in_stage, item);
-  return item.get();
-}
-
-const guild_card_equip_info* guild_card_equip_info_mgr::find(int32_t in_stage) const {
-  return in_stage < 0 ? nullptr : items_.get_item(in_stage).get();
-}
-
 int guild_card_equip_info_mgr::equip_set(int32_t in_stage, int32_t in_slot, int32_t in_card, bool in_is_send_server,
                                          bool in_is_show_fail_notice, bool in_is_refresh) {
   change_list list;
@@ -73,7 +52,7 @@ bool guild_card_equip_info_mgr::check_equip_set_enable(int32_t in_stage, int32_t
 
 int guild_card_equip_info_mgr::reset_slot(int32_t in_card, int32_t in_except_stage_index, bool in_is_send_server) {
   if (in_card < 0) return 1;
-  if (items_.count() == 0) return 2;
+  if (items_.empty()) return 2;
   for (int32_t stage : items_.index_list()) {
     if (stage == in_except_stage_index) continue;
     const int32_t slot = find(stage)->get_slot_index(in_card);
@@ -87,7 +66,7 @@ bool guild_card_equip_info_mgr::unequip_all(int32_t in_card) {
   if (in_card < 0) return false;
   bool removed = false;
   for (int32_t stage : items_.index_list()) {
-    guild_card_equip_info* set = items_.get_item(stage).get();
+    guild_card_equip_info* set = items_.find(stage);
     const int32_t slot = set->get_slot_index(in_card);
     if (slot < 0) continue;
     change_list scratch;
@@ -108,9 +87,7 @@ int32_t guild_card_equip_info_mgr::get_inventory_index(int32_t in_stage, int32_t
 
 int32_t guild_card_equip_info_mgr::get_stage_index(int32_t in_card) const {
   if (in_card < 0) return -1;
-  for (int32_t stage : items_.index_list())
-    if (find(stage)->is_equipped(in_card)) return stage;
-  return -1;
+  return items_.first([in_card](const guild_card_equip_info& s) { return s.is_equipped(in_card); });
 }
 
 }  // namespace ns_guild_card_equip

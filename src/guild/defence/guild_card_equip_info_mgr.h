@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/data_struct.h"
 #include "guild/defence/guild_card_equip_info.h"
+#include "guild/defence/region_table.h"
 
 namespace ns_guild_card_equip {
 
@@ -24,9 +24,9 @@ class guild_card_equip_info_mgr {
     init();
     return 1;
   }
-  int reset_item(int32_t in_stage);
-  guild_card_equip_info* get_item(int32_t in_stage, bool in_is_add);
-  const guild_card_equip_info* find(int32_t in_stage) const;
+  int reset_item(int32_t in_stage) { return items_.reset_item(in_stage); }
+  guild_card_equip_info* get_item(int32_t in_stage, bool in_is_add) { return items_.get_item(in_stage, in_is_add); }
+  const guild_card_equip_info* find(int32_t in_stage) const { return items_.find(in_stage); }
   const std::vector<int32_t>& index_list() const { return items_.index_list(); }
 
   int equip_set(int32_t in_stage, int32_t in_slot, int32_t in_card, bool in_is_send_server,
@@ -50,7 +50,7 @@ class guild_card_equip_info_mgr {
  private:
   guild_card_equip_info_mgr() = default;
 
-  data_struct<int32_t, guild_card_equip_info_ptr> items_;
+  ns_guild_party::region_table<guild_card_equip_info> items_;
 };
 
 }  // namespace ns_guild_card_equip

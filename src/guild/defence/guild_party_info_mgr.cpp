@@ -22,27 +22,6 @@ guild_party_info_mgr& guild_party_info_mgr::instance() {
   return mgr;
 }
 
-int guild_party_info_mgr::reset_item(int32_t in_stage) {
-  if (in_stage < 0) return 0;
-  const guild_party_info_ptr item = items_.get_item(in_stage);
-  if (!item) return 0;
-  item->reset();
-  return 1;
-}
-
-guild_party_info* guild_party_info_mgr::get_item(int32_t in_stage, bool in_is_add) {
-  if (in_stage < 0) return nullptr;
-  if (const guild_party_info_ptr item = items_.get_item(in_stage)) return item.get();
-  if (!in_is_add) return nullptr;
-  auto item = std::make_shared<guild_party_info>(in_stage);
-  items_.add(in_stage, item);
-  return item.get();
-}
-
-const guild_party_info* guild_party_info_mgr::find(int32_t in_stage) const {
-  return in_stage < 0 ? nullptr : items_.get_item(in_stage).get();
-}
-
 int guild_party_info_mgr::finish(bool in_succ, int32_t in_stage, bool in_is_send_server, bool in_is_after,
                                  const party_list* in_party, const party_list* in_joker) const {
   if (!in_succ) return 0;
@@ -111,7 +90,7 @@ bool guild_party_info_mgr::check_joker_set_enable(int32_t in_stage, int32_t in_s
 
 int guild_party_info_mgr::reset_slot(int32_t in_hero, int32_t in_except_stage_index, bool in_is_send_server) {
   if (in_hero == -1) return 1;
-  if (items_.count() == 0) return 2;
+  if (items_.empty()) return 2;
   for (int32_t stage : items_.index_list()) {
     if (stage == in_except_stage_index) continue;
     const guild_party_info* party = find(stage);
@@ -126,10 +105,7 @@ int guild_party_info_mgr::reset_slot(int32_t in_hero, int32_t in_except_stage_in
 }
 
 bool guild_party_info_mgr::is_party(int32_t in_hero) const {
-  if (in_hero == -1) return false;
-  for (int32_t stage : items_.index_list())
-    if (find(stage)->is_party(in_hero)) return true;
-  return false;
+  return in_hero != -1 && items_.first([in_hero](const guild_party_info& p) { return p.is_party(in_hero); }) >= 0;
 }
 
 bool guild_party_info_mgr::is_party(int32_t in_stage, int32_t in_hero) const {
@@ -138,10 +114,7 @@ bool guild_party_info_mgr::is_party(int32_t in_stage, int32_t in_hero) const {
 }
 
 bool guild_party_info_mgr::is_joker(int32_t in_hero) const {
-  if (in_hero == -1) return false;
-  for (int32_t stage : items_.index_list())
-    if (find(stage)->is_joker(in_hero)) return true;
-  return false;
+  return in_hero != -1 && items_.first([in_hero](const guild_party_info& p) { return p.is_joker(in_hero); }) >= 0;
 }
 
 bool guild_party_info_mgr::is_joker(int32_t in_stage, int32_t in_hero) const {
@@ -166,9 +139,7 @@ int32_t guild_party_info_mgr::get_joker_hero_index(int32_t in_stage, int32_t in_
 
 int32_t guild_party_info_mgr::get_stage_index(int32_t in_hero) const {
   if (in_hero == -1) return -1;
-  for (int32_t stage : items_.index_list())
-    if (find(stage)->is_member(in_hero)) return stage;
-  return -1;
+  return items_.first([in_hero](const guild_party_info& p) { return p.is_member(in_hero); });
 }
 
 int32_t guild_party_info_mgr::total_count() const {
@@ -181,7 +152,7 @@ bool guild_party_info_mgr::check_exception() {
   bool changed = false;
   for (int32_t stage : items_.index_list()) {
     party_list party, joker;
-    if (!items_.get_item(stage)->check_exception(ns_team::team_enum::MY_TEAM, &party, &joker)) continue;
+    if (!items_.find(stage)->check_exception(ns_team::team_enum::MY_TEAM, &party, &joker)) continue;
     changed = true;
     guild_party_connect_mgr::instance().party_set(my_grade(), stage, &party, &joker);
   }

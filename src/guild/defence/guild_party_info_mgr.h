@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/data_struct.h"
 #include "guild/defence/guild_party_info.h"
+#include "guild/defence/region_table.h"
 #include "parties/party_data.h"
 
 namespace ns_guild_party {
@@ -28,9 +28,9 @@ class guild_party_info_mgr {
   }
   // Empties every slot of the region; the entry stays. 0 for a negative
   // stage or a region without entry.
-  int reset_item(int32_t in_stage);
-  guild_party_info* get_item(int32_t in_stage, bool in_is_add);
-  const guild_party_info* find(int32_t in_stage) const;
+  int reset_item(int32_t in_stage) { return items_.reset_item(in_stage); }
+  guild_party_info* get_item(int32_t in_stage, bool in_is_add) { return items_.get_item(in_stage, in_is_add); }
+  const guild_party_info* find(int32_t in_stage) const { return items_.find(in_stage); }
   const std::vector<int32_t>& index_list() const { return items_.index_list(); }
 
   int party_set(int32_t in_stage, int32_t in_slot, int32_t in_hero, bool in_is_send_server,
@@ -71,7 +71,7 @@ class guild_party_info_mgr {
   int finish(bool in_succ, int32_t in_stage, bool in_is_send_server, bool in_is_after, const party_list* in_party,
              const party_list* in_joker) const;
 
-  data_struct<int32_t, guild_party_info_ptr> items_;
+  region_table<guild_party_info> items_;
 };
 
 }  // namespace ns_guild_party

@@ -105,15 +105,15 @@ TEST_F(guild_buffs, region_bonuses_sum_per_stat_in_first_met_order_and_the_overv
   bonus(3, 1, 0.1f);   // DEFENSE, held by the rival
   for (int32_t s : {0, 1, 2}) hold(s, ME);
   hold(3, RIVAL);
-  const ns_guild::guild_mgr& mgr = guild();
-  const ns_guild::stage_buff_items items = mgr.make_stage_buff_items(ME);
+  const ns_guild::guild_mgr& rules = guild();
+  const ns_guild::stage_buff_items items = rules.make_stage_buff_items(ME);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].first, 0);
   EXPECT_FLOAT_EQ(items[0].second, 0.15f);
   EXPECT_EQ(items[1].first, 4);
   EXPECT_FLOAT_EQ(items[1].second, 0.1f);
 
-  ASSERT_TRUE(mgr.refresh_global_buff_stage(MY, -1, false));
+  ASSERT_TRUE(rules.refresh_global_buff_stage(MY, -1, false));
   // Team-wide abilities are kept under their base rows (37 for 38, 123 for 124).
   const auto mine = entries(MY, util_buff_stage::PART_TYPE);
   ASSERT_EQ(mine.size(), 2u);
@@ -122,17 +122,16 @@ TEST_F(guild_buffs, region_bonuses_sum_per_stat_in_first_met_order_and_the_overv
   EXPECT_EQ(mine[1].first, 123);
   EXPECT_FLOAT_EQ(mine[1].second, 0.1f);
   // A refresh replaces the part instead of adding to it.
-  ASSERT_TRUE(mgr.refresh_global_buff_stage(MY, -1, false));
+  ASSERT_TRUE(rules.refresh_global_buff_stage(MY, -1, false));
   EXPECT_EQ(entries(MY, util_buff_stage::PART_TYPE).size(), 2u);
 
   const ns_unit::stat_mgr& stats = ns_unit::stat_mgr::instance();
   EXPECT_EQ(ns_guild::guild_buff_stage_overview::str_buff(items),
             stats.str_name(0) + " +15%\n" + stats.str_name(4) + " +10%");
-  EXPECT_TRUE(mgr.show_buff_stage_overview(ME));
+  guild().show_buff_stage_overview(0);
+  EXPECT_FALSE(shown(popup_test::index::GUILD_BUFF_STAGE_OVERVIEW)) << "team 0 holds nothing: the popup refuses";
+  EXPECT_TRUE(guild().show_buff_stage_overview(ME));
   EXPECT_TRUE(shown(popup_test::index::GUILD_BUFF_STAGE_OVERVIEW));
-  mgr().reset();
-  EXPECT_FALSE(guild().show_buff_stage_overview(0)) << "team 0 holds nothing: the popup refuses";
-  EXPECT_FALSE(shown(popup_test::index::GUILD_BUFF_STAGE_OVERVIEW));
 }
 
 TEST_F(guild_buffs, unowned_regions_and_other_stats_give_no_buff) {

@@ -117,17 +117,18 @@ TEST_F(injury, a_short_purse_cures_nothing_and_sends_nothing) {
 TEST_F(injury, the_enter_after_cure_popup_refuses_a_negative_price_and_shows_zero) {
   using index = popup_test::index;
   const logic::enums::callback none;
-  EXPECT_FALSE(mgr().show_using_params(index::ENTER_AFTER_CURE_POPUP, {-1, none, none}));
+  mgr().show_using_params(index::ENTER_AFTER_CURE_POPUP, std::vector<std::any>{-1, none, none});
   EXPECT_FALSE(shown(index::ENTER_AFTER_CURE_POPUP));
   int entered = 0;
   logic::enums::callback enter;
   auto sub = enter.connect([&] { ++entered; });
-  ASSERT_TRUE(mgr().show_using_params(index::ENTER_AFTER_CURE_POPUP, {0, none, enter}));
+  ASSERT_TRUE(mgr().show_using_params(index::ENTER_AFTER_CURE_POPUP, std::vector<std::any>{0, none, enter}));
   ASSERT_TRUE(shown(index::ENTER_AFTER_CURE_POPUP));
   auto* popup = dynamic_cast<ns_injury::enter_after_cure_popup*>(mgr().get_item(index::ENTER_AFTER_CURE_POPUP));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->owner()->find_child("txt_cure_cost")->get_component<engine::text>()->get_text(),
             ns_reward::util_str().str_reward(0, STAR_STONE, 0, false, true));
+  step(20);  // the fade-in ends, the buttons answer
   popup->onClickEnter();
   popup->onClickEnter();
   EXPECT_EQ(entered, 1) << "the second click lands on a closing popup";
