@@ -82,7 +82,7 @@ void connect_parties() {
   };
   links.is_card_in_region_deck = [](int32_t in_card) { return cards().is_equipped(in_card); };
   links.guild_party_get = [](int32_t in_stage) { return guild_party_connect_mgr::instance().party_get(my_grade(), in_stage) == 1; };
-  ns_party::party_load_links::instance().card_region_stage = [](int32_t in_card) { return cards().get_stage_index(in_card); };
+  ns_party::load::party_load_links::instance().card_region_stage = [](int32_t in_card) { return cards().get_stage_index(in_card); };
   ns_tactics::tactics_links::instance().guild_party_heroes = [](int in_stage) -> std::optional<std::vector<int>> {
     return region_heroes(in_stage);
   };

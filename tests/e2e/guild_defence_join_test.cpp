@@ -24,25 +24,31 @@
 #include "items/card_equip_total_mgr.h"
 #include "parties/party_total_mgr.h"
 #include "stage_play.h"
+#include "ui/popup.h"
 #include "ui/popup_mgr.h"
 
 namespace {
 
 using index = ns_popup::popup_enum::index;
 constexpr int32_t GUILD = ns_scene::scene_enum::GUILD_BATTLE;
-constexpr int32_t MY = ns_team::team_enum::MY_TEAM;
+constexpr ns_team::team_enum::team_type MY = ns_team::team_enum::MY_TEAM;
 
 class guild_defence_join : public e2e_support::composed_client_test {
  protected:
   void SetUp() override {
     composed_client_test::SetUp();
     ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
+    // Region 0 defended by heroes 31 and 3, card 0 in its first slot.
+    devserver::scripted_answer defence;
+    defence.body = "0|1|0|{field.stage}|0|0|31|0|1|3|end|end|0|0|0|end";
+    server_->script("guild_party_get_req", defence, "", 20);
     ASSERT_TRUE(reached_scene("lobby"));
     const int hook = app_.add_tick_hook(engine::tick_phase::input,
                                         [] { client::stage_play::click_scene_button("btn_guild_mode"); });
     ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 1));
     app_.remove_tick_hook(hook);
-    ASSERT_TRUE(run_until([] { return parties().get_party_hero_index(0, 1) == 3; }, 300, 5));
+    run_until([] { return false; }, 300, 5);  // the map's start-up requests, the region's own fetch among them
+    ASSERT_EQ(parties().get_party_hero_index(0, 1), 3);
   }
   static ns_guild_party::guild_party_info_mgr& parties() { return ns_guild_party::guild_party_info_mgr::instance(); }
   static ns_guild_card_equip::guild_card_equip_info_mgr& cards() {
@@ -144,6 +150,7 @@ TEST_F(guild_defence_join, a_hero_defending_another_region_moves_after_the_red_c
   ns_guild::guild_stage_info_mgr::instance().set_guild_my_region(1);
   own_heroes({0});
   ASSERT_TRUE(place(true, 1, 0, 0));
+  settle();
   const size_t sets = sent("guild_party_set3_req").size();
   // Hero 3 defends region 0 (with 31); placing it on region 1 asks first.
   EXPECT_TRUE(place(true, 1, 1, 3));
