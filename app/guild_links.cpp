@@ -1,5 +1,7 @@
 #include "guild_links.h"
 
+#include "guild_defence_links.h"
+
 #include "abilities/tactics_links.h"
 #include "arena/pvp/pvp_connect_mgr.h"
 #include "arena/pvp/pvp_links.h"
@@ -200,6 +202,7 @@ void connect_guild_links() {
   connect_scene_map();
   connect_region_questions();
   connect_countdown_owners();
+  connect_guild_defence_links();
   ns_guild::register_guild_templates();
 }
 

@@ -7,29 +7,9 @@ namespace {
 // The links the client leaves empty today, each with the folder of the
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
-    // combat: skills, sub-weapons, effects and team-wide buffs
-    {"global_buff_links.refresh_guild_connect", "guild"},
-    {"global_buff_links.refresh_guild_stage", "guild"},
     // equipment, cards and who wears what
     {"reward_name_links.equipment_free_name", "items"},
-    // cards and decks: what later subsystems fill
-    {"card_links.guild_is_equipped", "guild"},
-    {"card_links.guild_stage_of", "guild"},
-    {"card_links.guild_slot_of", "guild"},
-    {"card_links.guild_inventory_at", "guild"},
-    {"card_links.guild_check_equip_set_enable", "guild"},
-    {"card_links.guild_equip_set", "guild"},
-    {"card_links.guild_reset_slot", "guild"},
-    {"card_links.guild_party_get", "guild"},
-    {"card_links.guild_unequip_all", "guild"},
     // parties: what the guild war, the arena, the world map and the soldier slots fill
-    {"party_links.region_party", "guild"},
-    {"party_links.region_of_hero", "guild"},
-    {"party_links.guild_check_set_enable", "guild"},
-    {"party_links.guild_set", "guild"},
-    {"party_links.guild_reset_slot", "guild"},
-    {"party_links.is_card_in_region_deck", "guild"},
-    {"party_links.guild_party_get", "guild"},
     {"party_links.is_dungeon_locked", "arena"},
     {"party_links.is_dark_eye_locked", "arena"},
     {"party_links.dungeon_enter", "arena"},
@@ -38,14 +18,11 @@ constexpr link_filled_later LATER[] = {
     {"party_set_links.dungeon_start_refresh", "arena"},
     {"party_set_links.dark_eye_start_refresh", "arena"},
     // the party popups: the stage select's card list, the modes' select popups, guild cards
-    {"party_load_links.card_region_stage", "guild"},
     {"party_warning_links.show_dungeon_select", "arena"},
     {"party_warning_links.show_guild_select", "guild"},
     // world map and stages
     {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
-    // guild war
-    {"tactics_links.guild_party_heroes", "guild"},
     // arena, dungeons, dark eye and infinity tower
     {"scene_links.dungeon_select_scene", "arena"},
     {"dungeon_progress_links.cooltime_sub", "arena"},
@@ -63,11 +40,6 @@ constexpr link_filled_later LATER[] = {
     // the world map scene
     {"scene_map_links.guild_show_board", "guild"},
     {"scene_map_links.guild_show_select_popup", "guild"},
-    {"scene_map_links.guild_my_region_hero", "guild"},
-    {"scene_map_links.guild_party_counts", "guild"},
-    {"scene_map_links.guild_make_stage_buff_items", "guild"},
-    {"scene_map_links.guild_symbol_buff", "guild"},
-    {"scene_map_links.guild_show_buff_stage_overview", "guild"},
     // the lobby: the guild team and its state request, the chat connection
     {"lobby_links.chat_init", "services"},
     {"scene_map_links.dungeon_index_list", "arena"},
@@ -107,7 +79,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.dark_eye_reward_of", "arena"},
     {"stage_select_links.dark_eye_monster_list", "arena"},
     {"stage_select_links.dark_eye_monster_lv", "arena"},
-    {"stage_select_links.guild_defense_party", "guild"},
     {"stage_result_links.dungeon_stage_index", "arena"},
     // the hero screens: the overview body and its detail widgets
     {"hero_screen_links.build_contents", "hero_screens"},
@@ -117,11 +88,6 @@ constexpr link_filled_later LATER[] = {
     {"hero_screen_links.build_normal_attack", "hero_screens"},
     {"hero_screen_links.build_skill", "hero_screens"},
     {"hero_screen_links.build_ability_desc", "hero_screens"},
-    // the guild war core: region defences fill these
-    {"guild_links.party_get", "guild"},
-    {"guild_links.party_user_get", "guild"},
-    {"guild_links.party_reset_item", "guild"},
-    {"guild_links.card_equip_reset_item", "guild"},
     // the pick shop's hero pick part in the all-heroes popup and its purchase confirmation
     {"hero_pick_links.build_pick_part", "shop"},
     {"hero_pick_links.pick_confirm", "shop"},

@@ -326,6 +326,14 @@ const std::vector<request_rule>& table() {
        {{"grade"}, {"stage"}, {"uid"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}}},
       {"guild_score_ranking_get2_req", game, {{"grade"}, {"guild"}, {"start_rank"}, {"count"}}},
       {"guild_score_record_get3_req", game, {{"grade"}, {"guild"}, {"uid"}}},
+      // Region defences (parties and card sets) and the cure of injured heroes.
+      {"guild_party_get_req", game, {{"uid"}, {"grade"}, {"stage"}}},
+      {"guild_party_user_get_req", game, {{"uid"}, {"grade"}, {"stage"}, {"scene_index"}, {"db_idx"}}},
+      {"guild_party_set3_req", game,
+       {{"uid"}, {"dungeon"}, {"grade"}, {"stage"}, {"db_idx"}, may_be_empty("party_list"), may_be_empty("joker_list")}},
+      {"guild_card_equip_set2_req", game, {{"uid"}, {"dungeon"}, {"grade"}, {"stage"}, {"equip_list"}, {"db_idx"}}},
+      {"injury_cure_req", game,
+       {{"uid"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}, may_be_empty("hero_list")}},
   };
   return rows;
 }

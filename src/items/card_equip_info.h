@@ -50,8 +50,9 @@ class card_equip_info_abstract {
   std::unique_ptr<data_struct<int32_t, std::shared_ptr<encrypt_obj_int>>> items_;
 };
 
-// A deck of a battle scene: reports every changed slot in the change list.
-class card_equip_info final : public card_equip_info_abstract {
+// A deck of a battle scene: reports every changed slot in the change list
+// (an exchange: the target first).
+class card_equip_info : public card_equip_info_abstract {
  public:
   card_equip_info(team_type in_team, int32_t in_scene, int32_t in_set, int32_t in_slot_count);
 

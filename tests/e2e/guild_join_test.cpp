@@ -26,7 +26,7 @@ class guild_join : public e2e_support::composed_client_test {
     return server_->requests_named(in_name);
   }
   // The fixture's player has no guild team; this one is in team 1, grade 0.
-  bool script_registered() { return script_basic_info("|9|end|-1|-1|end|end|", "|9|end|1|0|end|end|"); }
+  bool script_registered() { return script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"); }
   bool to_the_guild_map() {
     if (!reached_scene("lobby")) return false;
     const int hook = app_.add_tick_hook(engine::tick_phase::input,

@@ -4,7 +4,7 @@
 //   reads outside the fields, a walk that succeeds leaves every step on an
 //   "end", and a failed walk runs no plugged call;
 // - with the readers the composed client plugs in (settings row, tutorials,
-//   goods, reward boxes, tactics, the guild team, seen comics, owned notes, the
+//   goods, reward boxes, tactics, the guild team, the region card sets, seen comics, owned notes, the
 //   advertisement table, missions, mail, owned trophies and attendance days):
 //   an answer that measures well is walked whole by them (a real reader that
 //   stops off its list's "end" is a reader's fault), a damaged one leaves the settings
@@ -21,6 +21,7 @@
 #include "frame/game_info_mgr.h"
 #include "fuzz_support.h"
 #include "goods/reward_box_info_mgr.h"
+#include "guild/defence/guild_card_equip_info_mgr.h"
 #include "network/basic_info_walk.h"
 #include "network/game_connect_mgr.h"
 #include "services/ad_reward_data_mgr.h"
@@ -125,6 +126,17 @@ void check_trophies_and_attendance() {
   }
 }
 
+// The region card set rows (step 58) keep each card in one region and in
+// one slot, and never a card below 0.
+void check_region_card_sets() {
+  const ns_guild_card_equip::guild_card_equip_info_mgr& sets = ns_guild_card_equip::guild_card_equip_info_mgr::instance();
+  for (int32_t stage : sets.index_list())
+    for (int32_t slot : sets.find(stage)->index_list())
+      if (const int32_t card = sets.get_inventory_index(stage, slot);
+          card != -1 && (card < 0 || sets.get_stage_index(card) != stage || sets.get_equipped_slot(stage, card) != slot))
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -143,5 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check_missions();
   check_ad_table();
   check_trophies_and_attendance();
+  check_region_card_sets();
   return 0;
 }

@@ -1,5 +1,5 @@
 // Any answer to any request of the start-up, login, account, tutorial,
-// arena, tower and guild war protocols, fed through the composed client: the input's first line names
+// arena, tower, guild war and region defence protocols, fed through the composed client: the input's first line names
 // the request, the rest is the answer body. The request is made by its real
 // operation through the session (so its real handler is the one that gets
 // the answer), the body goes through the transport's own split, and the
@@ -28,6 +28,10 @@
 #include "fuzz_support.h"
 #include "guild/core/guild_connect_mgr.h"
 #include "guild/core/guild_info_mgr.h"
+#include "guild/defence/guild_card_equip_connect_mgr.h"
+#include "guild/defence/guild_party_connect_mgr.h"
+#include "guild/rules/injury_connect_mgr.h"
+#include "guild/rules/injury_data.h"
 #include "guild/rules/guild_stage_info_mgr.h"
 #include "guild/rules/standard_data_mgr.h"
 #include "network/game_connect_mgr.h"
@@ -180,6 +184,29 @@ const std::vector<std::function<void()>>& operations() {
       },
       [] { as_guild_member([] { guild().score_ranking_get(0, 1, 1, true); }); },
       [] { as_guild_member([] { guild().score_my_record_get(0, 1); }); },
+      // Region defences and the cure: the player's and an owner's defences, a
+      // region's changed slots and card set, and a cure of one hero.
+      [] { as_guild_member([] { ns_guild_party::guild_party_connect_mgr::instance().party_get(0, -1); }); },
+      [] {
+        as_guild_member([] { ns_guild_party::guild_party_connect_mgr::instance().party_user_get("2000000000000002", 0, 4); });
+      },
+      [] {
+        as_guild_member([] {
+          const ns_party::party_list changes{{4, -1}};
+          ns_guild_party::guild_party_connect_mgr::instance().party_set(0, 0, &changes, nullptr);
+        });
+      },
+      [] {
+        as_guild_member([] {
+          const ns_card_equip::change_list changes{{1, -1}};
+          ns_guild_card_equip::guild_card_equip_connect_mgr::instance().equip_set(0, 0, &changes);
+        });
+      },
+      [] {
+        ns_injury::injury_data order;
+        order.add_hero(3, 5);
+        ns_injury::injury_connect_mgr::instance().cure(&order);
+      },
       // The tower's answers; its guarded requests share the arena's borrowed check.
       [] { with_arena_open([] { tower().enable_get(ns_infinity_tower::infinity_tower_enum::START); }); },
       [] { with_arena_open([] { tower().set_clear(); }); },

@@ -51,8 +51,8 @@ bool is_season_start(S in_prev, S in_now) {
   return (in_prev == S::CALC_RESULT && in_now == S::FREE_SEASON) || (in_prev == S::FREE_SEASON && in_now == S::SEASON);
 }
 
-// Region stat buffs of my team for all regions, forced.
-void refresh_stage_buffs() { mgr().refresh_global_buff_stage(state().my_team(), -1, true); }
+// The region stat buffs of the player's side (its team's regions), forced.
+void refresh_stage_buffs() { mgr().refresh_global_buff_stage(ns_team::team_enum::MY_TEAM, -1, true); }
 
 void after_region_list() {
   map::map_mgr& world = map::map_mgr::instance();

@@ -5,8 +5,9 @@
 // the viewed region, opens the guild popups, handles a guild battle's failure
 // inside and outside the battle scene, reports a finished battle, and gives
 // the screens the texts and pictures of teams, grades and season states. It
-// owns the region reward calculator and forwards the rule calls; rules not
-// built here answer as absent (-1, 0, false, none or the empty text).
+// owns the region reward calculator and the two guild buff makers and
+// forwards the rule calls; mining, not built here, answers as absent (-1,
+// 0, false, none or the empty text).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "goods/reward_data.h"
 #include "guild/core/guild_board_data.h"
 #include "guild/core/guild_enum.h"
+#include "guild/rules/guild_buffs.h"
 #include "guild/rules/guild_season_records.h"
 #include "guild/rules/util_stage_reward.h"
 #include "world_map/stage_data.h"
@@ -123,14 +125,22 @@ class guild_mgr {
   bool take_stage_reward(int32_t in_stage_index) const;
   bool take_stage_reward_all() const;
   bool is_enable_take_stage_reward() const;
-  // The connected-region and region stat buffs and mining are not built
-  // yet: they answer as absent rules do.
-  float calc_stage_connect_buff(int32_t, int32_t) const { return 0.0f; }
-  float calc_stage_connect_buff(int32_t) const { return 0.0f; }
-  int32_t find_stage_connect_count(int32_t, int32_t) const { return 0; }
-  bool refresh_global_buff_connect(int32_t, int32_t, bool) const { return false; }
-  bool refresh_global_buff_stage(int32_t, int32_t, bool) const { return false; }
-  std::map<int32_t, float> make_stage_buff_items(int32_t) const { return {}; }
+  float calc_stage_connect_buff(int32_t in_team, int32_t in_stage_index) const {
+    return util_stage_connect_buff_.calc_buff(in_team, in_stage_index);
+  }
+  float calc_stage_connect_buff(int32_t in_count) const { return util_stage_connect_buff::calc_buff(in_count); }
+  int32_t find_stage_connect_count(int32_t in_team, int32_t in_stage_index) const {
+    return util_stage_connect_buff_.find_connect_count(in_team, in_stage_index);
+  }
+  bool refresh_global_buff_connect(int32_t in_side, int32_t in_stage_index, bool in_is_force) const {
+    return util_buff_connect_.refresh_global_buff(in_side, in_stage_index, in_is_force);
+  }
+  bool refresh_global_buff_stage(int32_t in_side, int32_t in_stage_index, bool in_is_force) const {
+    return util_buff_stage_.refresh_global_buff(in_side, in_stage_index, in_is_force);
+  }
+  stage_buff_items make_stage_buff_items(int32_t in_team) const { return util_buff_stage_.make_buff_items(in_team); }
+  const util_buff_stage* buff_stage() const { return &util_buff_stage_; }
+  // Mining is not built yet: it answers as an absent rule does.
   std::shared_ptr<ns_reward::reward_data> calc_mining_reward(int32_t, int32_t, int64_t) const { return nullptr; }
   int32_t calc_mining_period(int32_t) const { return -1; }
   int64_t calc_mining_value_per_period(int64_t) const { return -1; }
@@ -174,6 +184,9 @@ class guild_mgr {
   int32_t last_played_stage_index_ = -1;
   int32_t viewing_stage_index_ = -1;
   std::unique_ptr<util_stage_reward> util_stage_reward_;
+  util_stage_connect_buff util_stage_connect_buff_;
+  util_buff_connect util_buff_connect_{&util_stage_connect_buff_};
+  util_buff_stage util_buff_stage_;
 };
 
 }  // namespace ns_guild

@@ -8,6 +8,8 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/atlas_mgr.h"
 #include "guild/core/guild_mgr.h"
+#include "guild/rules/enter_after_cure_popup.h"
+#include "guild/rules/guild_buff_stage_overview.h"
 #include "guild/rules/guild_season_popups.h"
 #include "guild/rules/guild_season_result.h"
 #include "ui/popup_templates.h"
@@ -63,6 +65,22 @@ void build_season_result(engine::game_object& in_root) {
   in_root.add_component<guild_season_result>();
 }
 
+void build_buff_stage_overview(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  child(in_root, "img_slot")->add_component<engine::image>();
+  ns_popup::build_text(in_root, "txt_desc");
+  ns_popup::build_button(in_root, "btn_close");
+  in_root.add_component<guild_buff_stage_overview>();
+}
+
+void build_enter_after_cure(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_popup::build_text(in_root, "txt_cure_cost");
+  ns_popup::build_button(in_root, "btn_enter_after_cure");
+  ns_popup::build_button(in_root, "btn_enter");
+  in_root.add_component<ns_injury::enter_after_cure_popup>();
+}
+
 // A team's flag on a map node: its team's symbol.
 template <int Team>
 void build_flag(engine::game_object& in_root) {
@@ -78,10 +96,12 @@ void register_guild_templates() {
   engine::register_template(guild_mgr::get_flag_path(1), build_flag<1>);
   engine::register_template(guild_mgr::get_flag_path(2), build_flag<2>);
   using index = ns_popup::popup_enum::index;
-  static constexpr std::array<ns_popup::popup_builder_row, 3> ROWS{{
+  static constexpr std::array<ns_popup::popup_builder_row, 5> ROWS{{
       {index::GUILD_SEASON_START, build_season_start},
       {index::GUILD_SEASON_RESULT, build_season_result},
       {index::GUILD_REWARD_DAILY_RESULT, build_reward_daily_result},
+      {index::GUILD_BUFF_STAGE_OVERVIEW, build_buff_stage_overview},
+      {index::ENTER_AFTER_CURE_POPUP, build_enter_after_cure},
   }};
   ns_popup::register_popup_builders(ROWS);
 }

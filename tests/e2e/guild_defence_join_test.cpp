@@ -1,0 +1,212 @@
+// Region defences in the composed client against the devserver on loopback:
+// a registered player (team 1, grade 0, holding region 0) opens the guild
+// map, whose basic query fetches the region defences; placements go through
+// the party and deck models' routing as the party set screen hands them
+// over, and each change reaches the server with its changed slots only.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "composed_client_fixture.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "frame/game_info_mgr.h"
+#include "frame/lang_mgr.h"
+#include "frame/shared_enums.h"
+#include "goods/text_fill.h"
+#include "guild/defence/guild_card_equip_info_mgr.h"
+#include "guild/defence/guild_party_connect_mgr.h"
+#include "guild/defence/guild_party_info_mgr.h"
+#include "guild/defence/guild_party_mgr.h"
+#include "guild/rules/guild_stage_info_mgr.h"
+#include "heroes/hero_info_mgr.h"
+#include "items/card_equip_total_mgr.h"
+#include "parties/party_total_mgr.h"
+#include "stage_play.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+constexpr int32_t GUILD = ns_scene::scene_enum::GUILD_BATTLE;
+constexpr ns_team::team_enum::team_type MY = ns_team::team_enum::MY_TEAM;
+
+class guild_defence_join : public e2e_support::composed_client_test {
+ protected:
+  void SetUp() override {
+    composed_client_test::SetUp();
+    ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
+    // Region 0 defended by heroes 31 and 3, card 0 in its first slot.
+    devserver::scripted_answer defence;
+    defence.body = "0|1|0|{field.stage}|0|0|31|0|1|3|end|end|0|0|0|end";
+    server_->script("guild_party_get_req", defence, "", 20);
+    ASSERT_TRUE(reached_scene("lobby"));
+    const int hook = app_.add_tick_hook(engine::tick_phase::input,
+                                        [] { client::stage_play::click_scene_button("btn_guild_mode"); });
+    ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 1));
+    app_.remove_tick_hook(hook);
+    run_until([] { return false; }, 300, 5);  // the map's start-up requests, the region's own fetch among them
+    ASSERT_EQ(parties().get_party_hero_index(0, 1), 3);
+  }
+  static ns_guild_party::guild_party_info_mgr& parties() { return ns_guild_party::guild_party_info_mgr::instance(); }
+  static ns_guild_card_equip::guild_card_equip_info_mgr& cards() {
+    return ns_guild_card_equip::guild_card_equip_info_mgr::instance();
+  }
+  std::vector<devserver::recorded_request> sent(const std::string& in_name) const {
+    return server_->requests_named(in_name);
+  }
+  void settle() { run_until([] { return false; }, 20, 5); }
+  using fields = std::vector<std::pair<std::string, std::string>>;
+  fields last(const std::string& in_name) {
+    settle();
+    const auto all = sent(in_name);
+    fields out;
+    if (!all.empty())
+      for (const auto& [k, v] : all.back().fields) out.emplace_back(k, v);
+    return out;
+  }
+  static fields region_change(const std::string& in_stage, const fields& in_lists) {
+    fields out{{"uid", KNOWN_UID}, {"dungeon", "8"}, {"grade", "0"}, {"stage", in_stage}};
+    out.emplace_back("db_idx", "");  // compared apart
+    out.insert(out.end(), in_lists.begin(), in_lists.end());
+    return out;
+  }
+  static fields without_db_idx(fields in_fields) {
+    for (auto& [k, v] : in_fields)
+      if (k == "db_idx") v.clear();
+    return in_fields;
+  }
+  // As the party set screen hands a placement to the party model.
+  static bool place(bool in_is_party, int32_t in_stage, int32_t in_slot, int32_t in_hero) {
+    return ns_party::party_total_mgr::instance().party_set(in_is_party, MY, GUILD, in_stage, 0, in_slot, in_hero, true,
+                                                           true, false, true, false);
+  }
+  static bool place_card(int32_t in_stage, int32_t in_slot, int32_t in_card) {
+    return ns_card_equip::card_equip_total_mgr::instance().equip_set(MY, GUILD, in_stage, 0, in_slot, in_card, true,
+                                                                     true, false, true, false);
+  }
+  std::string toast() {
+    settle();
+    return text_of(index::NOTICE, "txt");
+  }
+  static std::string text_of(index in_index, const char* in_child) {
+    ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);
+    engine::game_object* obj = p && p->owner()->active_self() ? p->owner()->find_child(in_child) : nullptr;
+    engine::text* txt = obj ? obj->get_component<engine::text>() : nullptr;
+    return txt ? txt->get_text() : std::string();
+  }
+  static std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+  static void own_heroes(std::initializer_list<int32_t> in_heroes) {
+    for (int32_t hero : in_heroes)
+      ns_unit::hero::hero_info_mgr_my::instance().add_item(static_cast<ns_unit::hero::hero_enum::index>(hero), false,
+                                                          false);
+  }
+};
+
+TEST_F(guild_defence_join, the_basic_query_fetches_every_region_and_places_its_rows) {
+  const auto gets = sent("guild_party_get_req");
+  ASSERT_FALSE(gets.empty());
+  fields first;
+  for (const auto& [k, v] : gets[0].fields) first.emplace_back(k, v);
+  EXPECT_EQ(first, (fields{{"uid", KNOWN_UID}, {"grade", "0"}, {"stage", "-1"}})) << "no db_idx";
+  EXPECT_EQ(parties().get_party_hero_index(0, 0), 31);
+  EXPECT_EQ(cards().get_inventory_index(0, 0), 0) << "the answer's card row";
+  EXPECT_EQ(parties().get_stage_index(3), 0);
+}
+
+TEST_F(guild_defence_join, region_placements_keep_the_minimum_and_the_maximum_and_send_changed_slots_only) {
+  // Two heroes: clearing one sends only its slot.
+  ASSERT_TRUE(place(true, 0, 1, -1));
+  EXPECT_EQ(without_db_idx(last("guild_party_set3_req")), region_change("0", {{"party_list", "1|-1"}}));
+  const size_t sets = sent("guild_party_set3_req").size();
+  // The only party hero stays, in the grid and against an empty joker slot.
+  EXPECT_FALSE(place(true, 0, 0, -1));
+  EXPECT_EQ(toast(), lang("PARTY_ERROR_MIN"));
+  EXPECT_FALSE(place(false, 0, 0, 31));
+  EXPECT_EQ(sent("guild_party_set3_req").size(), sets) << "refusals send nothing";
+  // A joker, then the only party hero onto it: they swap.
+  ASSERT_TRUE(place(false, 0, 1, 3));
+  EXPECT_EQ(without_db_idx(last("guild_party_set3_req")), region_change("0", {{"joker_list", "1|3"}}));
+  ASSERT_TRUE(place(false, 0, 1, 31));
+  EXPECT_EQ(parties().get_party_hero_index(0, 0), 3);
+  EXPECT_EQ(parties().get_joker_hero_index(0, 1), 31);
+  EXPECT_EQ(without_db_idx(last("guild_party_set3_req")),
+            region_change("0", {{"party_list", "0|3"}, {"joker_list", "1|31"}}));
+
+  // Seven party heroes: a new one into an empty slot is refused, onto a taken one it replaces.
+  own_heroes({0, 1, 2, 4, 5, 6, 7, 8});
+  const int32_t newcomers[] = {0, 1, 2, 4, 5, 6};
+  for (int32_t slot = 1; slot < 7; ++slot) ASSERT_TRUE(place(true, 0, slot, newcomers[slot - 1])) << slot;
+  EXPECT_EQ(parties().find(0)->party_count(), 7);
+  EXPECT_FALSE(place(true, 0, 8, 7));
+  EXPECT_EQ(toast(), ns_goods::filled_text(lang("PARTY_FULL_NOTICE"), "7"));
+  ASSERT_TRUE(place(true, 0, 6, 7));
+  EXPECT_EQ(parties().get_party_hero_index(0, 6), 7);
+}
+
+TEST_F(guild_defence_join, a_hero_defending_another_region_moves_after_the_red_confirmation) {
+  ns_guild::guild_stage_info_mgr::instance().set_guild_my_region(1);
+  own_heroes({0});
+  ASSERT_TRUE(place(true, 1, 0, 0));
+  settle();
+  const size_t sets = sent("guild_party_set3_req").size();
+  // Hero 3 defends region 0 (with 31); placing it on region 1 asks first.
+  EXPECT_TRUE(place(true, 1, 1, 3));
+  settle();
+  const std::string asked = text_of(index::COMMON_CONFIRM_POPUP, "txt_desc");
+  EXPECT_NE(asked.find("#FF0000"), std::string::npos) << asked;
+  EXPECT_NE(asked.find(lang("PARTY_SET_CONFIRM").substr(0, 10)), std::string::npos) << asked;
+  EXPECT_EQ(parties().get_stage_index(3), 0) << "nothing moves before the answer";
+  ns_popup::popup* confirm = ns_popup::popup_mgr::instance().get_item(index::COMMON_CONFIRM_POPUP);
+  ASSERT_NE(confirm, nullptr);
+  confirm->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
+  settle();
+  EXPECT_EQ(parties().get_party_hero_index(1, 1), 3);
+  EXPECT_EQ(parties().get_party_slot(0, 3), -1);
+  ASSERT_EQ(sent("guild_party_set3_req").size(), sets + 1) << "region 0's removal is not sent";
+  EXPECT_EQ(without_db_idx(last("guild_party_set3_req")), region_change("1", {{"party_list", "1|3"}}));
+}
+
+TEST_F(guild_defence_join, region_card_sets_follow_the_deck_rule_and_record_the_old_slot_first) {
+  // Inventory 2 is the monster card; 0 and 1 are normal cards.
+  EXPECT_FALSE(place_card(0, 1, 2));
+  EXPECT_EQ(toast(), lang("CARD_SLOT_ERROR_NORMAL"));
+  EXPECT_FALSE(place_card(0, 4, 1));
+  EXPECT_EQ(toast(), lang("CARD_SLOT_ERROR_MONSTER"));
+  EXPECT_TRUE(sent("guild_card_equip_set2_req").empty());
+  ASSERT_TRUE(place_card(0, 1, 1));
+  // Card 0 from slot 0 onto slot 1: both slots, the old one first.
+  ASSERT_TRUE(place_card(0, 1, 0));
+  fields expected{{"uid", KNOWN_UID}, {"dungeon", "8"}, {"grade", "0"}, {"stage", "0"}, {"equip_list", "0|1,1|0"},
+                  {"db_idx", ""}};
+  EXPECT_EQ(without_db_idx(last("guild_card_equip_set2_req")), expected);
+}
+
+TEST_F(guild_defence_join, another_owner_s_defence_is_asked_for_and_the_player_s_own_uid_is_not) {
+  auto& connect = ns_guild_party::guild_party_connect_mgr::instance();
+  const size_t before = sent("guild_party_user_get_req").size();
+  EXPECT_EQ(connect.party_user_get(KNOWN_UID, 0, 4), 0);
+  std::vector<std::string> defences;
+  auto sub = ns_guild_party::guild_party_mgr::instance().event_party_defense_refresh.connect(
+      [&](int32_t, int32_t in_stage, const std::string& in_uid, const ns_party::party_list* in_list) {
+        std::string row = in_uid + "@" + std::to_string(in_stage) + ":";
+        if (in_list)
+          for (const auto& record : *in_list)
+            row += std::to_string(record.slot_) + "/" + std::to_string(record.hero_index_) + "/" +
+                   std::to_string(record.soldier_list_.size()) + " ";
+        defences.push_back(row);
+      });
+  ASSERT_EQ(connect.party_user_get("rival_uid_0001", 0, 4), 1);
+  ASSERT_TRUE(run_until([&] { return !defences.empty(); }, 300, 5));
+  const auto asks = sent("guild_party_user_get_req");
+  ASSERT_EQ(asks.size(), before + 1);
+  fields form;
+  for (const auto& [k, v] : asks.back().fields) form.emplace_back(k, v);
+  EXPECT_EQ(without_db_idx(form), (fields{{"uid", "rival_uid_0001"}, {"grade", "0"}, {"stage", "4"},
+                                          {"scene_index", "8"}, {"db_idx", ""}}));
+  EXPECT_EQ(defences, (std::vector<std::string>{"rival_uid_0001@4:0/31/1 4/3/0 "}));
+}
+
+}  // namespace
