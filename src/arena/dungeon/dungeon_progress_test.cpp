@@ -28,7 +28,7 @@ class dungeon_progress : public ::testing::Test {
     progress().reset();
   }
   void TearDown() override {
-    dungeon_mgr::instance().util_data().clear();
+    dungeon_mgr::instance().util_data().init();
     dungeon_progress_links::instance().reset_to_defaults();
     dungeon_cooltime_mgr::instance().init();
     progress().reset();
