@@ -80,12 +80,15 @@ engine::sprite_ptr dungeon_mgr::get_btn_sprite(int32_t in_scene_index) {
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, name);
 }
 
+int32_t dungeon_mgr::get_exp_given(int32_t in_scene_index, int32_t in_lv, float in_ratio) const {
+  const float exp = static_cast<float>(get_exp(in_scene_index, in_lv));
+  return std::max(1, number_round::round_half_even_int(exp * in_ratio));
+}
+
 std::shared_ptr<map::stage_exp_data> dungeon_mgr::add_exp(int32_t in_scene_index, int32_t in_lv, float in_ratio) const {
   if (!battle_mgr::instance().my_team()) return nullptr;
-  const float exp = static_cast<float>(get_exp(in_scene_index, in_lv));
-  const int32_t given = std::max(1, number_round::round_half_even_int(exp * in_ratio));
   const auto& share = map::map_mgr_links::instance().party_add_exp;
-  return share ? share(in_scene_index, given) : nullptr;
+  return share ? share(in_scene_index, get_exp_given(in_scene_index, in_lv, in_ratio)) : nullptr;
 }
 
 bool dungeon_mgr::check_clear_prev_stage(int32_t in_scene_index, bool in_show_popup) const {

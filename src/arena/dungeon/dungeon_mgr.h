@@ -72,8 +72,9 @@ class dungeon_mgr {
   static engine::sprite_ptr get_btn_sprite(int32_t in_scene_index);
 
   int32_t get_exp(int32_t in_scene_index, int32_t in_lv) const { return util_exp_.get_exp(in_scene_index, in_lv); }
-  // The level's experience times the ratio (half to even, at least 1) shared
-  // over the scene's party; none outside a battle with my team.
+  // The level's experience times the ratio, a half to the even neighbour, at least 1.
+  int32_t get_exp_given(int32_t in_scene_index, int32_t in_lv, float in_ratio) const;
+  // That experience shared over the scene's party; none outside a battle with my team.
   std::shared_ptr<map::stage_exp_data> add_exp(int32_t in_scene_index, int32_t in_lv, float in_ratio) const;
 
   // The dungeon's world map stage is playable (else, asked, the map offers to

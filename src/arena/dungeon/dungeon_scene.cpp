@@ -21,7 +21,8 @@ int32_t current_scene_index() {
 int32_t running_dungeon_scene() {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   if (!scenes) return -1;
-  const int32_t scene = scenes->current_scene_index();
+  // The loaded scene: the current index reads the select popup's dungeon while it shows.
+  const int32_t scene = scenes->current_origin_scene_index();
   return scenes->is_battle_scene(scene) && is_dungeon_scene(scene) ? scene : -1;
 }
 

@@ -189,7 +189,7 @@ bool dungeon_select::check_entry_paid(int32_t in_scene_index) {
 }
 
 bool dungeon_select::enter(int32_t in_scene_index) {
-  if (in_scene_index == current_scene_index()) {
+  if (in_scene_index == running_dungeon_scene()) {
     if (!game_event_mgr::instance().dispatch_game_reset()) return false;
     hide(true);
     return true;

@@ -65,11 +65,7 @@ void build_row(engine::game_object& in_root) {
   ns_ui::stretch_over_parent(*chooser);
   engine::game_object* face = child(*chooser, "dungeon_start");
   ns_ui::pin_in_parent(*face, TOP_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 90.0f});
-  auto* img = face->add_component<engine::image>();
-  engine::game_object* name = ns_popup::build_text(*face, "txt_name");
-  ns_ui::pin_in_parent(*name, BOTTOM_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 30.0f});
-  auto* start = face->add_component<dungeon_start>();
-  start->set_parts(img, name->get_component<engine::text>(), build_free_key(*face));
+  dungeon_start* start = build_dungeon_start_face(*face);
   ns_ui::pin_in_parent(*ns_popup::build_button(*chooser, "btn_start"), BOTTOM, {0.0f, 0.0f}, {130.0f, 44.0f});
   const select::arrow left = build_arrow(*chooser, "btn_arrow_left", BOTTOM_LEFT);
   const select::arrow right = build_arrow(*chooser, "btn_arrow_right", BOTTOM_RIGHT);
@@ -177,6 +173,18 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 };
 
 }  // namespace
+
+dungeon_start* build_dungeon_start_face(engine::game_object& io_obj) {
+  if (auto* made = io_obj.get_component<dungeon_start>()) return made;
+  engine::game_object* pic = child(io_obj, "img");
+  ns_ui::stretch_over_parent(*pic);
+  auto* img = pic->add_component<engine::image>();
+  engine::game_object* name = ns_popup::build_text(io_obj, "txt_name");
+  ns_ui::pin_in_parent(*name, BOTTOM_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 30.0f});
+  auto* start = io_obj.add_component<dungeon_start>();
+  start->set_parts(img, name->get_component<engine::text>(), build_free_key(io_obj));
+  return start;
+}
 
 int register_dungeon_select_templates() {
   return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(select::list::ITEM_TEMPLATE, build_row) +
