@@ -20,15 +20,15 @@ TEST_F(dungeon_requests, an_entry_spends_the_free_key_first_then_the_count_and_s
   in_battle(S::DUNGEON_SLIME);
   progress().get_item(S::DUNGEON_SLIME)->set_free_key(1);
   ns_dungeon::dungeon_cooltime_mgr::instance().set_info(2, 5, 100);
-  ASSERT_TRUE(mgr().admission_fee_sub());
-  EXPECT_TRUE(mgr().use_key());
+  ASSERT_TRUE(dungeons().admission_fee_sub());
+  EXPECT_TRUE(dungeons().use_key());
   drain();
   EXPECT_EQ(value("dungeon_key_sub_req", "dungeon_index"), "16");
   EXPECT_EQ(progress().get_item(S::DUNGEON_SLIME)->free_key(), 0) << "the answer's keys left";
   EXPECT_EQ(ns_dungeon::dungeon_cooltime_mgr::instance().count(), 2);
 
-  ASSERT_TRUE(mgr().admission_fee_sub());
-  EXPECT_FALSE(mgr().use_key());
+  ASSERT_TRUE(dungeons().admission_fee_sub());
+  EXPECT_FALSE(dungeons().use_key());
   drain();
   EXPECT_EQ(value("dungeon_cooltime_sub_req", "dungeon_index"), "16");
   EXPECT_EQ(ns_dungeon::dungeon_cooltime_mgr::instance().count(), 1);
@@ -36,20 +36,21 @@ TEST_F(dungeon_requests, an_entry_spends_the_free_key_first_then_the_count_and_s
   ns_user::user_info_mgr& user = ns_user::user_info_mgr::instance();
   user.set_goods(ns_goods::goods_enum::STAR_STONE, 250);
   progress().get_item(S::DUNGEON_SLIME)->set_free_key(1);
-  mgr().set_is_direct_enter(true);
-  ASSERT_TRUE(mgr().admission_fee_sub());
+  dungeons().set_is_direct_enter(true);
+  ASSERT_TRUE(dungeons().admission_fee_sub());
   EXPECT_EQ(user.get_goods(ns_goods::goods_enum::STAR_STONE), 50);
-  EXPECT_FALSE(mgr().use_key());
+  EXPECT_FALSE(dungeons().use_key());
   EXPECT_EQ(progress().get_item(S::DUNGEON_SLIME)->free_key(), 1) << "the key is kept";
-  EXPECT_FALSE(mgr().admission_fee_sub()) << "150 short of 200";
+  EXPECT_FALSE(dungeons().admission_fee_sub()) << "150 short of 200";
 }
 
 TEST_F(dungeon_requests, a_clear_after_a_key_entry_adds_no_clear_count_and_empty_lists_are_left_out) {
-  mgr().set_use_key(true);
+  dungeons().set_use_key(true);
   ASSERT_TRUE(requests().dungeon_clear(S::DUNGEON_BOSS, 3, nullptr));
+  drain();
   map::stage_exp_data exp;
   exp.add_hero_list(31, 40);
-  mgr().set_use_key(false);
+  dungeons().set_use_key(false);
   ASSERT_TRUE(requests().dungeon_clear(S::DUNGEON_BOSS, 4, &exp));
   EXPECT_FALSE(requests().dungeon_clear(S::PVP_BASIC, 1, nullptr));
   drain();
@@ -96,12 +97,12 @@ TEST_F(dungeon_requests, a_refused_clear_or_fail_never_raises_the_busy_indicator
 
 TEST_F(dungeon_requests, a_refresh_answer_zeroes_the_keys_then_reads_keys_count_and_countdown_in_order) {
   std::vector<std::string> order;
-  subscription keys = mgr().event_key_refresh.connect([&] { order.push_back("keys"); });
+  subscription keys = dungeons().event_key_refresh.connect([&] { order.push_back("keys"); });
   subscription count = ns_dungeon::dungeon_cooltime_mgr::instance().event_refresh.connect(
       [&](int32_t in_sec) { order.push_back("count " + std::to_string(in_sec)); });
   subscription reset = ns_dungeon::dungeon_key_cooltime_mgr::instance().event_refresh_reset.connect(
       [&](int32_t in_sec) { order.push_back("reset " + std::to_string(in_sec)); });
-  subscription done = mgr().event_refresh_packet_receive.connect([&] { order.push_back("refresh"); });
+  subscription done = dungeons().event_refresh_packet_receive.connect([&] { order.push_back("refresh"); });
   progress().get_item(S::DUNGEON_BOSS)->set_free_key(2);
   deliver<&C::onRefreshAns>("0|1|end|3|5|1200|end|7200|end");
   EXPECT_EQ(progress().get_item(S::DUNGEON_BOSS)->free_key(), 0);
@@ -121,7 +122,7 @@ TEST_F(dungeon_requests, a_cut_refresh_answer_keeps_keys_counts_and_countdowns) 
   progress().get_item(S::DUNGEON_BOSS)->set_free_key(2);
   ns_dungeon::dungeon_cooltime_mgr::instance().set_info(4, 5, 100);
   int refreshes = 0;
-  subscription done = mgr().event_refresh_packet_receive.connect([&] { ++refreshes; });
+  subscription done = dungeons().event_refresh_packet_receive.connect([&] { ++refreshes; });
   deliver<&C::onRefreshAns>("0|1|6|1|end|3|5");
   EXPECT_EQ(progress().get_item(S::DUNGEON_BOSS)->free_key(), 2);
   EXPECT_EQ(ns_dungeon::dungeon_cooltime_mgr::instance().count(), 4);

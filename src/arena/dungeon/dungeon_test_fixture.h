@@ -26,10 +26,10 @@ class fixture : public pvp_test::fixture {
     pvp_test::fixture::SetUp();
     for (const char* name : {"dungeon_boss", "dungeon_slime", "dungeon_fire_mountain", "dungeon_martin"})
       app_.register_scene(name, [] {});
-    mgr().util_data().init();
+    dungeons().util_data().init();
     // The packaged map binds the dungeon stages; stage 0, before the boss and slime dungeons, is cleared.
     map::world_map_links::instance().set_dungeon_stage_index = [](int32_t in_scene, int32_t in_stage) {
-      mgr().set_stage_index(in_scene, in_stage);
+      dungeons().set_stage_index(in_scene, in_stage);
     };
     ASSERT_TRUE(map::map_mgr::instance().load(false));
     map::stage_info_mgr::instance().reset();
@@ -48,19 +48,19 @@ class fixture : public pvp_test::fixture {
     map::stage_info_mgr::instance().reset();
     map::stage_data_mgr::instance().reset();
     map::world_map_links::instance().set_dungeon_stage_index = nullptr;
-    mgr().util_data().init();
+    dungeons().util_data().init();
     pvp_test::fixture::TearDown();
   }
   static void reset_dungeons() {
     progress().reset();
     ns_dungeon::dungeon_cooltime_mgr::instance().init();
-    mgr().set_is_direct_enter(false);
-    mgr().set_use_key(false);
-    mgr().reset_viewing_scene();
+    dungeons().set_is_direct_enter(false);
+    dungeons().set_use_key(false);
+    dungeons().reset_viewing_scene();
   }
   // A dungeon battle is the loaded scene.
   void in_battle(int32_t in_scene) { scenes()->reset_scene(in_scene); }
-  static ns_dungeon::dungeon_mgr& mgr() { return ns_dungeon::dungeon_mgr::instance(); }
+  static ns_dungeon::dungeon_mgr& dungeons() { return ns_dungeon::dungeon_mgr::instance(); }
   static ns_dungeon::dungeon_info_mgr& progress() { return ns_dungeon::dungeon_info_mgr::instance(); }
   static ns_dungeon::dungeon_connect_mgr& requests() { return ns_dungeon::dungeon_connect_mgr::instance(); }
   template <auto Handler>

@@ -149,7 +149,8 @@ void dungeon_select::change_lv(int32_t in_scene_index, int32_t in_step) {
 void dungeon_select::onDungeonEnter(int32_t in_scene_index) {
   if (in_scene_index == -1 || ignores_input()) return;
   ns_popup::links::play_click_sound();
-  if (start_game(in_scene_index, false)) hide(true);
+  const std::shared_ptr<const bool> alive = listener_life().state();
+  if (start_game(in_scene_index, false) && *alive) hide(true);
 }
 
 void dungeon_select::onGameEnter(bool in_is_force) { start_game(get_scene_index(), in_is_force); }
@@ -195,9 +196,13 @@ bool dungeon_select::enter(int32_t in_scene_index) {
     return true;
   }
   ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  if (!scenes || scenes->change_scene(in_scene_index, true, false, true) != 1) return false;
+  if (!scenes) return false;
+  // A scene switch may destroy the popup before it returns.
   is_clicked_ = true;
-  return true;
+  const std::shared_ptr<const bool> alive = listener_life().state();
+  const bool switched = scenes->change_scene(in_scene_index, true, false, true) == 1;
+  if (*alive && !switched) is_clicked_ = false;
+  return switched;
 }
 
 void dungeon_select::show_party_empty_popup() {
@@ -229,7 +234,8 @@ void dungeon_select::onDirectEnter(const obj_list&) {
   const int32_t scene = get_scene_index();
   if (ignores_input() || scene == -1) return;
   is_direct_enter_ = true;
-  if (start_game(scene, true) && !is_clicked_) hide(true);
+  const std::shared_ptr<const bool> alive = listener_life().state();
+  if (start_game(scene, true) && *alive) hide(true);
 }
 
 // --- the party and tactics buttons ---------------------------------------------------

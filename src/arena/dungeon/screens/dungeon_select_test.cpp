@@ -83,7 +83,7 @@ TEST_F(dungeon_select_popup, opening_reads_minus_one_as_the_slime_dungeon_and_re
   EXPECT_EQ(list->selected_scene(), S::DUNGEON_SLIME);
   popup->hide(false);
   step(3);
-  EXPECT_EQ(mgr().viewing_scene_index(), -1);
+  EXPECT_EQ(dungeons().viewing_scene_index(), -1);
   game_info_mgr::instance().set_is_guild_mode(true);
   EXPECT_EQ(open(S::DUNGEON_BOSS), nullptr);
 }
@@ -102,7 +102,7 @@ TEST_F(dungeon_select_popup, in_a_running_dungeon_only_it_is_listed_and_a_start_
   EXPECT_EQ(list->scene_list(), (std::vector<int32_t>{6}));
   EXPECT_TRUE(popup->start_game(S::DUNGEON_BOSS, false)) << "the fixture's free key pays";
   EXPECT_EQ(game_resets, 1);
-  EXPECT_FALSE(mgr().is_direct_enter());
+  EXPECT_FALSE(dungeons().is_direct_enter());
   EXPECT_FALSE(loaded("loading"));
 }
 
@@ -121,12 +121,13 @@ TEST_F(dungeon_select_popup, without_key_or_count_the_confirm_asks_for_200_star_
   EXPECT_FALSE(loaded("loading"));
   ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::STAR_STONE, 200);
   popup->onDirectEnter(nullptr);
-  EXPECT_TRUE(mgr().is_direct_enter());
+  EXPECT_TRUE(dungeons().is_direct_enter());
   step(60);
   EXPECT_TRUE(loaded("dungeon_slime"));
 }
 
 TEST_F(dungeon_select_popup, a_forced_start_skips_the_warnings_but_an_empty_party_still_stops_it) {
+  map::stage_info_mgr::instance().load_from_server(2, 2, 1, -1);  // the stage before the fire mountain
   dungeon_select* popup = open_ready(S::DUNGEON_FIRE_MOUNTAIN);
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->start_game(S::DUNGEON_FIRE_MOUNTAIN, true));
