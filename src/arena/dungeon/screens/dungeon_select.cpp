@@ -262,7 +262,7 @@ bool dungeon_select::hide(bool in_use_tween) {
 void dungeon_select::dispose() {
   remove_event();
   // Closed before the answer: nobody else would take the indicator down.
-  if (refresh_wait_.shown()) onRefreshPacketReceiveComplete();
+  if (refresh_wait_.shown()) refresh_wait_.end();
   popup::dispose();
 }
 
