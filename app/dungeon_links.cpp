@@ -28,6 +28,7 @@
 #include "parties/party_warning_links.h"
 #include "services/mission_daily_info_mgr.h"
 #include "services/mission_enum.h"
+#include "ui/popup_mgr.h"
 #include "world_map/scene_map_links.h"
 #include "world_map/stage_select_links.h"
 #include "world_map/world_map_links.h"
@@ -108,7 +109,10 @@ void connect_map_readers() {
     return data ? data->get_enemy_lv(in_lv) : -1;
   };
   ns_scene::scene_links& scenes = ns_scene::scene_links::instance();
-  scenes.dungeon_select_scene = [] { return static_cast<int>(dungeons().viewing_scene_index()); };
+  scenes.dungeon_select_scene = [] {
+    const bool shown = ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::DUNGEON_SELECT);
+    return shown ? static_cast<int>(dungeons().viewing_scene_index()) : -1;
+  };
   // The dark eye's names join here when its tables come.
   scenes.battle_scene_table_name = [](int in_scene) {
     return ns_dungeon::is_dungeon_scene(in_scene) ? dungeons().str_name(in_scene) : std::string();

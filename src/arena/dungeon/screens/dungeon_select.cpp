@@ -263,6 +263,8 @@ void dungeon_select::dispose() {
   remove_event();
   // Closed before the answer: nobody else would take the indicator down.
   if (refresh_wait_.shown()) refresh_wait_.end();
+  // Destroyed without hiding (a scene switch): the viewed dungeon ends with it.
+  dungeons().reset_viewing_scene();
   popup::dispose();
 }
 
