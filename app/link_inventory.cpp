@@ -27,6 +27,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/scene_links.h"
 #include "arena/pvp/pvp_links.h"
+#include "arena/dungeon/dungeon_links.h"
 #include "arena/dungeon/dungeon_progress_links.h"
 #include "arena/tower/tower_links.h"
 #include "frame/sound_helper.h"
@@ -861,6 +862,10 @@ std::vector<link_slot> composed_links() {
     const auto& l = ns_dungeon::dungeon_progress_links::instance();
     add(out, "dungeon_progress_links",
         {{"cooltime_sub", bool(l.cooltime_sub)}, {"dungeon_refresh", bool(l.dungeon_refresh)}});
+  }
+  {
+    const auto& l = ns_dungeon::dungeon_links::instance();
+    add(out, "dungeon_links", {{"mission_daily_play", bool(l.mission_daily_play)}});
   }
   {
     const auto& l = ns_guild::guild_links::instance();

@@ -10,29 +10,17 @@ constexpr link_filled_later LATER[] = {
     // equipment, cards and who wears what
     {"reward_name_links.equipment_free_name", "items"},
     // parties: what the guild war, the arena, the world map and the soldier slots fill
-    {"party_links.is_dungeon_locked", "arena"},
     {"party_links.is_dark_eye_locked", "arena"},
-    {"party_links.dungeon_enter", "arena"},
     {"party_links.dark_eye_enter", "arena"},
     // the formation editor: the stage select popup's widgets, the modes' start panels
-    {"party_set_links.dungeon_start_refresh", "arena"},
     {"party_set_links.dark_eye_start_refresh", "arena"},
     // the party popups: the stage select's card list, the modes' select popups, guild cards
-    {"party_warning_links.show_dungeon_select", "arena"},
     {"party_warning_links.show_guild_select", "guild"},
     // world map and stages
-    {"world_map_links.set_dungeon_stage_index", "arena"},
     {"world_map_links.set_dark_eye_stage_index", "arena"},
     // arena, dungeons, dark eye and infinity tower
-    {"scene_links.dungeon_select_scene", "arena"},
-    {"dungeon_progress_links.cooltime_sub", "arena"},
-    {"dungeon_progress_links.dungeon_refresh", "arena"},
     {"scene_links.dark_eye_select_scene", "arena"},
-    {"scene_links.battle_scene_table_name", "arena"},
-    {"goods_store_links.dungeon_key_refresh", "arena"},
     {"logout_resets.DARK_EYE", "arena"},
-    {"reward_overview_links.show_dungeon_select", "arena"},
-    {"reward_overview_links.str_dungeon_name", "arena"},
     // player services: the chat
     {"logout_resets.CHAT", "services"},
     // hero stats, battle units, wear, parties and missions, as the hero rules reach them
@@ -42,12 +30,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.guild_show_select_popup", "guild"},
     // the lobby: the guild team and its state request, the chat connection
     {"lobby_links.chat_init", "services"},
-    {"scene_map_links.dungeon_index_list", "arena"},
-    {"scene_map_links.dungeon_scene_of_stage", "arena"},
-    {"scene_map_links.dungeon_stage_index", "arena"},
-    {"scene_map_links.dungeon_name", "arena"},
-    {"scene_map_links.dungeon_check_clear_prev_stage", "arena"},
-    {"scene_map_links.dungeon_show_select_popup", "arena"},
     {"scene_map_links.dark_eye_index_list", "arena"},
     {"scene_map_links.dark_eye_scene_of_stage", "arena"},
     {"scene_map_links.dark_eye_name", "arena"},
@@ -62,24 +44,13 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.free_pick_count", "shop"},
     {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
-    {"reserved_mode_links.dungeon", "arena"},
     // the battle frame: the sides, missions, guild and special modes
-    {"battle_frame_links.dungeon_banner", "arena"},
     {"battle_frame_links.show_soldier_overview_have", "heroes"},
-    {"stage_select_links.dungeon_str_name_with_lv", "arena"},
-    {"stage_select_links.dungeon_battle_type", "arena"},
     {"stage_select_links.dark_eye_str_name_with_lv", "arena"},
-    {"stage_select_links.dungeon_overview_path", "arena"},
     {"stage_select_links.dark_eye_overview_path", "arena"},
-    {"stage_select_links.dungeon_max_lv", "arena"},
-    {"stage_select_links.dungeon_last_played_lv", "arena"},
-    {"stage_select_links.dungeon_reward_list", "arena"},
-    {"stage_select_links.dungeon_enemy_list", "arena"},
-    {"stage_select_links.dungeon_enemy_lv", "arena"},
     {"stage_select_links.dark_eye_reward_of", "arena"},
     {"stage_select_links.dark_eye_monster_list", "arena"},
     {"stage_select_links.dark_eye_monster_lv", "arena"},
-    {"stage_result_links.dungeon_stage_index", "arena"},
     // the hero screens: the overview body and its detail widgets
     {"hero_screen_links.build_contents", "hero_screens"},
     {"hero_screen_links.build_normal_attack_brief", "hero_screens"},

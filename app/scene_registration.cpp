@@ -35,6 +35,7 @@
 #include "story_links.h"
 #include "arena_links.h"
 #include "tower_links.h"
+#include "dungeon_links.h"
 #include "guild_links.h"
 #if CLIENT_TOOLS
 #include "tools/map_tool/scene_map_tool.h"
@@ -235,6 +236,7 @@ void register_scenes(engine::app& in_app) {
   connect_card_screen_links();
   connect_arena_links();
   connect_tower_links();
+  connect_dungeon_links();
   connect_guild_links();
   connect_equipment_screen_links();
   ns_network::register_session_popup_templates();

@@ -105,8 +105,10 @@ int64_t stage_play::run_unpaced(int64_t in_frame_limit) {
 
 void stage_play::set_step(step in_step) { step_ = in_step; }
 
-bool stage_play::click_stage_node() const {
-  ns_scene_map::stage::item_abstract* node = find_node(stage_index_);
+bool stage_play::click_stage_node() const { return click_node(stage_index_); }
+
+bool stage_play::click_node(int32_t in_stage_index) {
+  ns_scene_map::stage::item_abstract* node = find_node(in_stage_index);
   if (node == nullptr) return false;
   engine::button* btn = node->get_component<engine::button>();
   if (btn != nullptr) return btn->click() == 1;

@@ -58,6 +58,8 @@ class stage_play {
   static bool click_scene_button(std::string_view in_name);
   // Taps away the reward results shown (handed out on the way to the map).
   static void close_reward_results();
+  // Clicks the world map's node of that stage; false when it is not shown.
+  static bool click_node(int32_t in_stage_index);
 
   ns_battle_trace::battle_trace& trace() { return trace_; }
   ns_battle_trace::battle_trace_feed& feed() { return *feed_; }

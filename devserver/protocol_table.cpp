@@ -290,6 +290,16 @@ const std::vector<request_rule>& table() {
       {"infinity_tower_ranking_get_req", game, {{"start_rank"}, {"count"}}},
       {"infinity_tower_record_get_req", game, {{"uid"}}},
       {"infinity_tower_ranking_party_show_set_req", game, {{"uid"}, {"is_show"}}},
+      // The dungeons: the spent entry count and free key, the clear and fail
+      // reports, the refresh of the free keys, the entry count and the countdowns.
+      {"dungeon_cooltime_sub_req", game, {{"uid"}, {"dungeon_index"}, {"db_idx"}}},
+      {"dungeon_key_sub_req", game, {{"uid"}, {"dungeon_index"}, {"db_idx"}}},
+      {"dungeon_clear3_req", game,
+       {{"uid"}, {"idx"}, {"lv"}, {"add_clear_count"}, {"db_idx"}, may_be_empty("exp_hero_list"),
+        may_be_empty("exp_soldier_list")}},
+      {"dungeon_fail_req", game,
+       {{"uid"}, {"idx"}, {"lv"}, {"db_idx"}, may_be_empty("exp_hero_list"), may_be_empty("exp_soldier_list")}},
+      {"dungeon_refresh_req", game, {{"uid"}, {"dungeon_list"}, {"db_idx"}}},
 
       // The guild war: entry, regions, registration, battles, defence results,
       // cooldown, give-up and region rewards; standards, seasons, the daily

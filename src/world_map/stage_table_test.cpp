@@ -79,13 +79,13 @@ class stage_table : public ::testing::Test {
 TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_bytes) {
   ASSERT_TRUE(util_save::load(false));
   stage_data_mgr& mgr = stage_data_mgr::instance();
-  EXPECT_EQ(mgr.index_list(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(mgr.index_list(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   const auto first = mgr.get_item(0);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->name(), "Chapter 1-0");
   EXPECT_EQ(first->max_lv(), 15);
   EXPECT_EQ(first->scaling(), (stage_data::enemy_scaling{3, 2, 10, 5, 2, 40, 3}));
-  EXPECT_EQ(first->stage_index_next_list(), std::vector<int32_t>{1});
+  EXPECT_EQ(first->stage_index_next_list(), (std::vector<int32_t>{1, 5, 10}));
   EXPECT_EQ(first->guild_data()->reward_value(), 4000);
   EXPECT_FLOAT_EQ(first->guild_data()->buff_stat_value(), 0.05f);
   EXPECT_TRUE(first->has_flag());

@@ -219,7 +219,7 @@ TEST_F(stage_battle, the_hand_shows_the_deck_when_the_battle_begins) {
 
 // A stage not yet open stops the play on the map at once.
 TEST_F(stage_battle, a_locked_stage_stops_the_play_on_the_map) {
-  constexpr int32_t LOCKED_STAGE = 5;
+  constexpr int32_t LOCKED_STAGE = 4;  // after stages 2 and 3, which the fixture's player has not played
   play_ = std::make_unique<client::stage_play>(app_, LOCKED_STAGE, SEED, true);
   ASSERT_TRUE(run_until([&] { return play_->is_stopped(); }, MAX_FRAMES, 1))
       << "stuck at " << client::stage_play::step_name(play_->current_step());

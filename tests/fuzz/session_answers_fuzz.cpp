@@ -1,6 +1,7 @@
 // Any answer to any request of the start-up, login, account, tutorial,
-// arena, tower, guild war and region defence protocols, fed through the composed client: the input's first line names
-// the request, the rest is the answer body. The request is made by its real
+// arena, tower, dungeon, guild war and region defence protocols, fed through
+// the composed client: the input's first line names the request, the rest is
+// the answer body. The request is made by its real
 // operation through the session (so its real handler is the one that gets
 // the answer), the body goes through the transport's own split, and the
 // handler runs with the client composed as `main` composes it (links,
@@ -22,6 +23,7 @@
 #include "arena/pvp/pvp_basic_connect_mgr.h"
 #include "arena/pvp/pvp_connect_mgr.h"
 #include "arena/pvp/standard_data_mgr.h"
+#include "arena/dungeon/dungeon_connect_mgr.h"
 #include "arena/tower/infinity_tower_connect_mgr.h"
 #include "composed_app.h"
 #include "frame/game_info_mgr.h"
@@ -43,6 +45,7 @@
 #include "ui/tutorial_connect_mgr.h"
 #include "ui/tutorial_enum.h"
 #include "world_map/holly_mgr.h"
+#include "world_map/stage_info_mgr.h"
 #include "world_map/world_map_links.h"
 
 namespace {
@@ -70,6 +73,13 @@ void with_arena_open(F&& in_send) {
 }
 
 ns_guild::guild_connect_mgr& guild() { return ns_guild::guild_connect_mgr::instance(); }
+ns_dungeon::dungeon_connect_mgr& dungeon() { return ns_dungeon::dungeon_connect_mgr::instance(); }
+
+// The refresh goes out once a dungeon stage is playable: stage 0, before the boss dungeon, cleared.
+void with_dungeon_open() {
+  map::stage_info_mgr::instance().load_from_server(0, 2, 1, -1);
+  dungeon().dungeon_refresh();
+}
 
 // The guild war's guarded requests go out for a registered player (team 1,
 // grade 0) who holds region 0 with its reward full.
@@ -214,6 +224,12 @@ const std::vector<std::function<void()>>& operations() {
       [] { tower().info_get(); },
       [] { tower().ranking_get(1, true); },
       [] { tower().my_record_get(); },
+      // The dungeons' five answers.
+      [] { dungeon().cooltime_sub(ns_scene::scene_enum::DUNGEON_BOSS); },
+      [] { dungeon().free_key_sub(ns_scene::scene_enum::DUNGEON_BOSS); },
+      [] { dungeon().dungeon_clear(ns_scene::scene_enum::DUNGEON_BOSS, 1, nullptr); },
+      [] { dungeon().dungeon_fail(ns_scene::scene_enum::DUNGEON_BOSS, 1, nullptr); },
+      [] { with_dungeon_open(); },
   };
   return ops;
 }

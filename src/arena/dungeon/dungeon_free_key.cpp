@@ -4,21 +4,10 @@
 
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
+#include "arena/dungeon/dungeon_scene.h"
 #include "engine/diagnostics.h"
-#include "frame/scene_info.h"
 
 namespace ns_dungeon {
-namespace {
-
-bool is_dungeon(int32_t in_scene_index) {
-  ns_scene::util_scene_info table;
-  table.init();
-  const ns_scene::scene_info* row = table.get_item(in_scene_index);
-  return row && row->type() == ns_scene::scene_enum::type::DUNGEON;
-}
-
-}  // namespace
-
 void dungeon_free_key::start() {
   if (!txt_count_) engine::report(TAG, "txt_count_ is not set");
   add_event();
@@ -31,7 +20,7 @@ bool dungeon_free_key::add_event() {
 }
 
 bool dungeon_free_key::set_info(int32_t in_scene_index) {
-  if (!is_dungeon(in_scene_index)) return false;
+  if (!is_dungeon_scene(in_scene_index)) return false;
   scene_index_ = in_scene_index;
   return refresh();
 }

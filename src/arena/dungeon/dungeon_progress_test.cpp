@@ -23,12 +23,13 @@ class dungeon_progress : public ::testing::Test {
  protected:
   void SetUp() override {
     // One definition: the slime dungeon of ten levels.
+    dungeon_mgr::instance().util_data().clear();
     dungeon_mgr::instance().util_data().add_item(std::make_shared<dungeon_data>(
         S::DUNGEON_SLIME, 10, map::map_enum::OFFENSE, 15, 15, 10, 5, dungeon_data::texts{}));
     progress().reset();
   }
   void TearDown() override {
-    dungeon_mgr::instance().util_data().clear();
+    dungeon_mgr::instance().util_data().init();
     dungeon_progress_links::instance().reset_to_defaults();
     dungeon_cooltime_mgr::instance().init();
     progress().reset();

@@ -24,10 +24,9 @@ void free_count_item::set_empty() {
 bool free_count_list::refresh(int32_t in_scene_index) {
   if (template_item_.empty()) return false;
   dispose_items();
-  const pvp_mgr& pvp = pvp_mgr::instance();
-  const int32_t max_count = pvp.get_cooltime_max_count(in_scene_index);
+  const int32_t max_count = get_max_count(in_scene_index);
   if (max_count <= 0) return false;
-  const int32_t count = pvp.get_cooltime_count(in_scene_index);
+  const int32_t count = get_count(in_scene_index);
   for (int32_t i = 0; i < max_count; ++i) {
     engine::game_object* made = engine::instantiate(template_item_, owner());
     free_count_item* item = made ? made->get_component<free_count_item>() : nullptr;
@@ -41,6 +40,14 @@ bool free_count_list::refresh(int32_t in_scene_index) {
   return true;
 }
 
+int32_t free_count_list::get_max_count(int32_t in_scene_index) const {
+  return pvp_mgr::instance().get_cooltime_max_count(in_scene_index);
+}
+
+int32_t free_count_list::get_count(int32_t in_scene_index) const {
+  return pvp_mgr::instance().get_cooltime_count(in_scene_index);
+}
+
 void free_count_list::dispose_items() {
   for (const engine::ref<free_count_item>& each : items_)
     if (each) engine::destroy(each->get_game_obj());
@@ -50,8 +57,7 @@ void free_count_list::dispose_items() {
 bool free_count_time::refresh(int32_t in_scene_index, int32_t in_time) {
   remain_cooltime_ = in_time;
   scene_index_ = in_scene_index;
-  const pvp_mgr& pvp = pvp_mgr::instance();
-  if (pvp.get_cooltime_count(in_scene_index) < pvp.get_cooltime_max_count(in_scene_index)) {
+  if (is_below_max(in_scene_index)) {
     show();
     check_cooltime();
     set_time();
@@ -61,6 +67,11 @@ bool free_count_time::refresh(int32_t in_scene_index, int32_t in_time) {
     hide();
   }
   return true;
+}
+
+bool free_count_time::is_below_max(int32_t in_scene_index) const {
+  const pvp_mgr& pvp = pvp_mgr::instance();
+  return pvp.get_cooltime_count(in_scene_index) < pvp.get_cooltime_max_count(in_scene_index);
 }
 
 bool free_count_time::check_cooltime() {

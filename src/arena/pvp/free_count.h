@@ -44,6 +44,9 @@ class free_count_list : public engine::component {
 
  protected:
   void on_destroy() override { dispose_items(); }
+  // The counter shown: the scene's arena counter here, the dungeons' own in theirs.
+  virtual int32_t get_max_count(int32_t in_scene_index) const;
+  virtual int32_t get_count(int32_t in_scene_index) const;
 
  private:
   void dispose_items();
@@ -60,7 +63,8 @@ class free_count_time : public engine::component {
   // Shows and counts while entries are missing; hidden while full.
   bool refresh(int32_t in_scene_index, int32_t in_time);
   bool check_cooltime();
-  bool cooltime_refresh();
+  // Asks the server for the counter again.
+  virtual bool cooltime_refresh();
   bool set_time();
   bool timer_stop();
   bool reset_cooltime();
@@ -70,6 +74,10 @@ class free_count_time : public engine::component {
   std::string str_cooltime() const;
   int32_t remain_cooltime() const { return remain_cooltime_; }
   bool is_counting() const { return static_cast<bool>(timer_routine_); }
+
+ protected:
+  // Entries are missing, so the clock runs.
+  virtual bool is_below_max(int32_t in_scene_index) const;
 
  private:
   void timer_start();

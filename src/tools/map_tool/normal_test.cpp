@@ -98,6 +98,8 @@ TEST_F(normal_tab_test, sub_types_follow_the_stage_type) {
   engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
   // One named dungeon definition; the other dungeon scenes have none.
   ns_dungeon::dungeon_data::texts names{"CHAPTER12", "", "", ""};
+  // Only this definition: the built ones give way for the case.
+  ns_dungeon::dungeon_mgr::instance().util_data().clear();
   ns_dungeon::dungeon_mgr::instance().util_data().add_item(std::make_shared<ns_dungeon::dungeon_data>(
       scene::DUNGEON_SLIME, 10, ::map::map_enum::OFFENSE, 15, 15, 10, 5, names));
   ::map::stage_data& s = *table().get_item(2);
@@ -129,7 +131,7 @@ TEST_F(normal_tab_test, sub_types_follow_the_stage_type) {
   EXPECT_TRUE(sub_obj->active_self());
   EXPECT_EQ(list->options(), std::vector<std::string>{"없음"});
   EXPECT_EQ(list->value(), 0);
-  ns_dungeon::dungeon_mgr::instance().util_data().clear();
+  ns_dungeon::dungeon_mgr::instance().util_data().init();
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+#include "arena/dungeon/screens/dungeon_select_templates.h"
+
+#include <string>
+
+#include "arena/dungeon/dungeon_free_key.h"
+#include "arena/dungeon/free_count.h"
+#include "arena/dungeon/screens/dungeon_select.h"
+#include "arena/dungeon/screens/dungeon_select_list.h"
+#include "arena/dungeon/screens/dungeon_stage.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/popup_place.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
+#include "world_map/enemy_list_view.h"
+#include "world_map/stage_reward_view.h"
+#include "world_map/stage_select_templates.h"
+
+namespace ns_dungeon {
+namespace {
+
+using namespace ns_ui::at;
+constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
+constexpr engine::vec2 LIST_SIZE{1120.0f, 150.0f};
+constexpr engine::vec2 ROW_SIZE{270.0f, 140.0f};
+constexpr engine::vec2 TAB_SIZE{170.0f, 36.0f};
+constexpr float TAB_STEP = 178.0f;
+constexpr float EDGE = 20.0f;
+constexpr engine::vec2 PART_SIZE{720.0f, 180.0f};
+constexpr const char* FREE_COUNT_MARK = "prefab/popup/dungeon/free_count_item";
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+dungeon_free_key* build_free_key(engine::game_object& in_parent) {
+  engine::game_object* badge = ns_popup::build_text(in_parent, "free_key");
+  ns_ui::pin_in_parent(*badge, TOP_RIGHT, {0.0f, 0.0f}, {60.0f, 28.0f});
+  auto* key = badge->add_component<dungeon_free_key>();
+  key->set_parts(badge->get_component<engine::text>());
+  return key;
+}
+
+select::arrow build_arrow(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor) {
+  engine::game_object* obj = ns_popup::build_button(in_parent, in_name);
+  ns_ui::pin_in_parent(*obj, in_anchor, {0.0f, 0.0f}, {60.0f, 40.0f});
+  engine::game_object* label = obj->find_child("txt");
+  return {obj->get_component<engine::button>(), label ? label->get_component<engine::text>() : nullptr};
+}
+
+// One dungeon: the plain button, or when selected the level chooser.
+void build_row(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
+  engine::game_object* normal = ns_popup::build_button(in_root, "btn_normal");
+  ns_ui::stretch_over_parent(*normal);
+  ns_ui::pin_in_parent(*ns_popup::build_text(*normal, "txt_name"), BOTTOM_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 30.0f});
+  build_free_key(*normal);
+  engine::game_object* chooser = child(in_root, "btn_select");
+  ns_ui::stretch_over_parent(*chooser);
+  engine::game_object* face = child(*chooser, "dungeon_start");
+  ns_ui::pin_in_parent(*face, TOP_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 90.0f});
+  dungeon_start* start = build_dungeon_start_face(*face);
+  ns_ui::pin_in_parent(*ns_popup::build_button(*chooser, "btn_start"), BOTTOM, {0.0f, 0.0f}, {130.0f, 44.0f});
+  const select::arrow left = build_arrow(*chooser, "btn_arrow_left", BOTTOM_LEFT);
+  const select::arrow right = build_arrow(*chooser, "btn_arrow_right", BOTTOM_RIGHT);
+  chooser->add_component<select::dungeon_start_lv>()->set_parts(start, left, right);
+  chooser->set_active(false);
+  in_root.add_component<select::item>();
+}
+
+void build_list(engine::game_object& in_contents) {
+  engine::game_object* obj = child(in_contents, "list");
+  ns_ui::pin_in_parent(*obj, TOP_LEFT, {EDGE, -EDGE}, LIST_SIZE);
+  obj->add_component<engine::image>();
+  auto* view = obj->add_component<select::list>();
+  view->templates = {std::string(select::list::ITEM_TEMPLATE)};
+  obj->add_component<select::dungeon_list>()->set_parts(view);
+}
+
+void build_mid(engine::game_object& in_stage) {
+  engine::game_object* mid = child(in_stage, "mid");
+  ns_ui::pin_in_parent(*mid, TOP_LEFT, {0.0f, 0.0f}, {600.0f, 230.0f});
+  map::stage_select::build_overview(*mid);
+  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, 150.0f});
+  engine::game_object* card = child(*mid, "card");
+  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 70.0f});
+  map::stage_select::build_card_list(*card);
+  ns_ui::pin_in_parent(*ns_popup::build_text(*mid, "txt_reset"), TOP_RIGHT, {0.0f, 0.0f}, {300.0f, 30.0f});
+  mid->add_component<stage_mid>();
+}
+
+template <class Part, class List>
+void build_list_part(engine::game_object& in_btm, const char* in_name, std::string_view in_item_template) {
+  engine::game_object* part = child(in_btm, in_name);
+  ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
+  engine::game_object* view = child(*part, "list");
+  view->get_component<engine::rect_transform>()->set_size_delta({PART_SIZE.x, 160.0f});
+  view->add_component<engine::image>();
+  view->add_component<List>()->templates = {std::string(in_item_template)};
+  part->add_component<Part>();
+}
+
+void build_btm(engine::game_object& in_stage) {
+  engine::game_object* btm = child(in_stage, "btm");
+  ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {0.0f, 0.0f}, {PART_SIZE.x, PART_SIZE.y + TAB_SIZE.y + 10.0f});
+  engine::game_object* tabs = child(*btm, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {3.0f * TAB_STEP, TAB_SIZE.y});
+  float x = 0.0f;
+  for (const char* name : {"item_info", "item_reward", "item_enemy"}) {
+    engine::game_object* tab = ns_popup::build_button(*tabs, name);
+    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    tab->add_component<tab_abstract>();
+    x += TAB_STEP;
+  }
+  engine::game_object* info = child(*btm, "info");
+  ns_ui::pin_in_parent(*info, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
+  map::stage_select::build_stage_info_widgets(*info);
+  info->add_component<part_info>();
+  namespace st = map::stage_select::stage;
+  build_list_part<st::part_reward::part_reward, st::part_reward::list>(*btm, "reward", st::part_reward::list::ITEM_TEMPLATE);
+  build_list_part<st::enemy::enemy, st::enemy::list>(*btm, "enemy", st::enemy::list::ITEM_TEMPLATE);
+}
+
+void build_stage(engine::game_object& in_contents) {
+  engine::game_object* panel = child(in_contents, "stage");
+  ns_ui::pin_in_parent(*panel, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 460.0f});
+  build_mid(*panel);
+  build_btm(*panel);
+  panel->add_component<stage>();
+}
+
+void build_free_count(engine::game_object& in_contents) {
+  engine::game_object* root = child(in_contents, "free_count");
+  ns_ui::pin_in_parent(*root, BOTTOM_RIGHT, {-EDGE, EDGE + 80.0f}, {240.0f, 40.0f});
+  engine::game_object* marks = child(*root, "list");
+  ns_ui::pin_in_parent(*marks, {0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 30.0f});
+  auto* list = marks->add_component<free_count_list>();
+  list->set_parts(FREE_COUNT_MARK);
+  engine::game_object* clock = ns_popup::build_text(*root, "time");
+  ns_ui::pin_in_parent(*clock, {1.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 30.0f});
+  auto* time = clock->add_component<free_count_time>();
+  time->set_parts(clock->get_component<engine::text>());
+  root->add_component<free_count>()->set_parts(list, time);
+}
+
+void build_free_count_mark(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({24.0f, 24.0f});
+  in_root.add_component<free_count_item>()->set_parts(in_root.add_component<engine::image>());
+}
+
+void build_select(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* contents = child(in_root, "contents");
+  ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  build_list(*contents);
+  build_stage(*contents);
+  build_free_count(*contents);
+  ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_party"), BOTTOM_RIGHT, {-EDGE, EDGE}, {180.0f, 56.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_tactics"), BOTTOM_RIGHT, {-EDGE - 200.0f, EDGE},
+                       {180.0f, 56.0f});
+  in_root.add_component<dungeon_select>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {ns_popup::popup_enum::index::DUNGEON_SELECT, build_select},
+};
+
+}  // namespace
+
+dungeon_start* build_dungeon_start_face(engine::game_object& io_obj) {
+  if (auto* made = io_obj.get_component<dungeon_start>()) return made;
+  engine::game_object* pic = child(io_obj, "img");
+  ns_ui::stretch_over_parent(*pic);
+  auto* img = pic->add_component<engine::image>();
+  engine::game_object* name = ns_popup::build_text(io_obj, "txt_name");
+  ns_ui::pin_in_parent(*name, BOTTOM_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 30.0f});
+  auto* start = io_obj.add_component<dungeon_start>();
+  start->set_parts(img, name->get_component<engine::text>(), build_free_key(io_obj));
+  return start;
+}
+
+int register_dungeon_select_templates() {
+  return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(select::list::ITEM_TEMPLATE, build_row) +
+         engine::register_template(FREE_COUNT_MARK, build_free_count_mark);
+}
+
+}  // namespace ns_dungeon
