@@ -98,6 +98,8 @@ class equipment_equip : public ns_popup::popup {
   bool set_info(const obj_list& in_obj_list) override;
   void onInfoClick();
   list* get_list() const { return list_.get(); }
+  int32_t scene_index() const { return scene_index_; }
+  int32_t inventory_index() const { return inventory_index_; }
 
  protected:
   void init() override;
