@@ -2,21 +2,30 @@
 // - a choice of another kind's item: the inventory switches to that kind's
 //   tab (a grid of 300 items) and the detail redraws (target under 2 ms);
 // - the make tab's recipe list of one kind over 1,000 recipes (under 1 ms);
-// - a kind grid rebuild over 300 items in each of the seven orders (under 1 ms).
+// - a kind grid rebuild over 300 items in each of the seven orders (under 1 ms);
+// - the hero chooser of one item opened with 100 owned heroes: the rows and
+//   the visible rows' stat differences (under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/text_resource.h"
 #include "equipment_tables_support.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/test_content_dir.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/hero_local_data.h"
+#include "item_screens/equipment/equipment_equip.h"
 #include "item_screens/equipment/equipment_inventory.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/equipment_manage_templates.h"
@@ -27,6 +36,7 @@
 #include "items/equipment_mgr.h"
 #include "items/equipment_tables.h"
 #include "parties/equipment_party_utils.h"
+#include "scene_registration.h"
 #include "ui/sort_enum.h"
 
 namespace {
@@ -35,6 +45,7 @@ using S = ns_scene::scene_enum;
 using ns_equipment::manage::equipment_manage;
 constexpr int ITEMS = 300;
 constexpr int RECIPES = 1000;
+constexpr int HEROES = 100;
 constexpr int32_t SHIELD_ROW = 3;
 constexpr int32_t RING_ROW = 1;
 
@@ -130,5 +141,62 @@ void equipment_recipe_list_of_a_kind(benchmark::State& state) {
   ns_equipment::local_deck_data::instance().dispose();
 }
 BENCHMARK(equipment_recipe_list_of_a_kind)->Unit(benchmark::kMicrosecond);
+
+// A hero table of 100 heroes of the five types, all owned, and one ring held.
+void load_chooser_content() {
+  const auto dir = std::filesystem::temp_directory_path() / ("equipment_equip_bench_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "data");
+  std::string rows = "{\"infos\":[";
+  for (int i = 0; i < HEROES; ++i)
+    rows += std::string(i ? "," : "") + R"({"i":)" + std::to_string(i) + R"(,"n":"HERO_NAME_)" + std::to_string(i) +
+            R"(","f":"hero_)" + std::to_string(i) + R"(","b_a":30,"l_a":3,"b_h":300,"l_h":30,"p_e":1,"t":)" +
+            std::to_string(i % 5) + R"(,"ht":)" + std::to_string(i % 5) + "}";
+  std::ofstream(dir / "data" / "hero.json") << rows << "]}";
+  engine::set_content_dir(dir.string());
+  ns_unit::hero::local_data::instance().dispose();
+  ns_unit::hero::local_data::instance().load_data();
+  engine::set_content_dir("");
+  std::filesystem::remove_all(dir);
+  auto& mine = ns_unit::hero::hero_info_mgr_my::instance();
+  mine.reset();
+  for (int i = 0; i < HEROES; ++i)
+    mine.load_from_server(static_cast<ns_unit::hero::hero_enum::index>(i), 100 * i, 1 + i % 5, 0, 0, 0, 0, 0, false);
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  store.init();
+  store.load_from_server(0, RING_ROW, 5, 0, false, -1, false);
+}
+
+void equipment_equip_open_with_100_heroes(benchmark::State& state) {
+  engine::app app;
+  client::compose(app);
+  engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  ns_scene::scene_mgr::instance()->reset_scene(S::GAME);
+  app.step(1.0f / 60.0f);
+  lang_mgr::instance().init(true);
+  bench_support::load_equipment_tables();
+  load_chooser_content();
+  engine::game_object* root = engine::instantiate("prefab/popup/equipment/equipment_equip", engine::create_object("host"));
+  app.step(1.0f / 60.0f);
+  auto* popup = root ? root->get_component<ns_equipment::equipment_equip::equipment_equip>() : nullptr;
+  const auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{int32_t{S::GAME}, int32_t{0}});
+  if (!popup || !popup->set_info(params)) {
+    state.SkipWithError("the chooser did not open");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(popup->set_info(params));
+  state.counters["rows"] = popup->get_list()->data_count();
+  int stat_rows = 0;
+  for (int i = 0; i < popup->get_list()->item_count(); ++i)
+    if (auto* row = popup->get_list()->item_at(i); row && row->data())
+      if (auto* stats = row->owner()->find_child("stat")->get_component<ns_equipment::equipment_equip::stat_list>())
+        stat_rows += static_cast<int>(stats->row_count());
+  state.counters["stat_rows"] = stat_rows;
+  engine::destroy(root);
+  ns_equipment::equipment_info_mgr_my::instance().init();
+  ns_unit::hero::hero_info_mgr_my::instance().reset();
+  ns_unit::hero::local_data::instance().dispose();
+  ns_unit::hero::local_data::instance().load_data();  // the packaged table for the benchmarks after this one
+}
+BENCHMARK(equipment_equip_open_with_100_heroes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,7 +7,13 @@
 #include "engine/ui_graphic.h"
 #include "goods/goods_mgr.h"
 #include "goods/user_info_mgr.h"
+#include "heroes/hero_info_mgr.h"
+#include "item_screens/equipment/equipment_detail.h"
+#include "item_screens/equipment/equipment_equip.h"
+#include "item_screens/equipment/equipment_equip_confirms.h"
 #include "item_screens/equipment/equipment_make_confirm.h"
+#include "items/equipment_equip_info_mgr.h"
+#include "items/equipment_mgr.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/recipe_detail.h"
 #include "item_screens/equipment/equipment_stat_list.h"
@@ -148,6 +154,56 @@ TEST_F(equipment_screens_join, the_object_making_detail_shows_a_reinforced_items
   EXPECT_EQ(txt->get_text(), "7");
   store.remove_item(901, false);
   engine::destroy(obj);
+}
+
+TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confirms_an_unsuitable_weapon) {
+  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
+  ASSERT_TRUE(reached_scene("map"));
+  ns_equipment::equipment_mgr& equipment = ns_equipment::equipment_mgr::instance();
+  int32_t hero = -1;
+  for (int32_t h = 0; h < 41 && hero < 0; ++h)
+    if (equipment.get_weapon_sub_type(h) == 2) hero = h;  // a cane hero
+  ASSERT_GE(hero, 0);
+  ns_unit::hero::hero_info_mgr_my::instance().load_from_server(static_cast<ns_unit::hero::hero_enum::index>(hero), 0, 1,
+                                                               0, 0, 0, 0, 0, false);
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  store.load_from_server(902, 5, 0, 0, false, -1, false);  // a sword
+  equipment_manage* manage = open_from_the_map();
+  ASSERT_NE(manage, nullptr);
+  auto* detail = manage->owner()->find_child("contents/manage/detail")->get_component<ns_equipment::manage::manage::detail::detail>();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_EQ(detail->inventory_index(), 902);
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  tap([detail] { detail->onEquipClick(); });
+  ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_EQUIP); }, 120, 1));
+  run_until([] { return false; }, 30, 1);  // past the fade-in
+  auto* chooser = dynamic_cast<ns_equipment::equipment_equip::equipment_equip*>(popups.get_item(index::EQUIPMENT_EQUIP));
+  ASSERT_NE(chooser, nullptr);
+  ns_equipment::equipment_equip::item* row = nullptr;
+  for (int i = 0; i < chooser->get_list()->data_count(); ++i)
+    if (chooser->get_list()->GetDataType(i)->hero_index() == hero) row = chooser->get_list()->GetItemType(i);
+  ASSERT_NE(row, nullptr);
+
+  tap([chooser] { chooser->onInfoClick(); });  // the item's own overview over the chooser
+  EXPECT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_OVERVIEW_HAVE_EQUIP); }, 120, 1));
+  popups.hide(index::EQUIPMENT_OVERVIEW_HAVE_EQUIP, false);
+
+  tap([row] { row->onEquipClick(); });
+  ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_EQUIP_CONFIRM); }, 120, 1));
+  EXPECT_FALSE(popups.is_show(index::EQUIPMENT_EQUIP));
+  run_until([] { return false; }, 30, 1);  // past the fade-in
+  auto* confirm = dynamic_cast<ns_equipment::equipment_equip_confirm*>(popups.get_item(index::EQUIPMENT_EQUIP_CONFIRM));
+  ASSERT_NE(confirm, nullptr);
+  tap([confirm] { confirm->onEquipClick(); });
+  run_until([] { return false; }, 60, 5);
+  const auto sent = server_->requests_named("equipment_equip_set_req");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(value(sent[0], "uid"), KNOWN_UID);
+  EXPECT_EQ(value(sent[0], "hero"), std::to_string(hero));
+  EXPECT_EQ(value(sent[0], "type"), "0");
+  EXPECT_EQ(value(sent[0], "inven"), "902");
+  EXPECT_EQ(ns_equipment_equip::equipment_equip_info_mgr_my::instance().get_hero_index(-1, 902), hero);
+  store.remove_item(902, false);
 }
 
 }  // namespace

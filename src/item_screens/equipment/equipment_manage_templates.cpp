@@ -16,6 +16,9 @@
 #include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_inventory.h"
 #include "item_screens/equipment/equipment_kind_tabs.h"
+#include "item_screens/equipment/equipment_equip.h"
+#include "item_screens/equipment/overview_compare.h"
+#include "item_screens/equipment/overview_popups.h"
 #include "item_screens/equipment/equipment_equip_confirms.h"
 #include "item_screens/equipment/equipment_make_confirm.h"
 #include "item_screens/equipment/equipment_make_help.h"
@@ -239,6 +242,15 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::EQUIPMENT_MANAGE, build_equipment_manage},
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_HELP, ns_equipment_make::build_equipment_make_help},
     {ns_popup::popup_enum::index::EQUIPMENT_MAKE_CONFIRM, ns_equipment_make::build_equipment_make_confirm},
+    {ns_popup::popup_enum::index::EQUIPMENT_EQUIP, ns_equipment::equipment_equip::build_equipment_equip},
+    {ns_popup::popup_enum::index::EQUIPMENT_OVERVIEW, ns_equipment::overview::build_equipment_overview},
+    {ns_popup::popup_enum::index::EQUIPMENT_OVERVIEW_SET, ns_equipment::overview::build_equipment_overview},
+    {ns_popup::popup_enum::index::EQUIPMENT_OVERVIEW_HAVE, ns_equipment::overview::build_equipment_overview_have},
+    {ns_popup::popup_enum::index::EQUIPMENT_OVERVIEW_HAVE_EQUIP, ns_equipment::overview::build_equipment_overview_have_equip},
+    {ns_popup::popup_enum::index::EQUIPMENT_OVERVIEW_HAVE_COMPARE,
+     ns_equipment::overview::compare::build_equipment_overview_have_compare},
+    {ns_popup::popup_enum::index::EQUIPMENT_OVERVIEW_LIST, ns_equipment::overview::build_equipment_overview_list},
+    {ns_popup::popup_enum::index::EQUIPMENT_OVERVIEW_HIDDEN, ns_equipment::overview::build_equipment_overview_hidden},
     {ns_popup::popup_enum::index::EQUIPMENT_EQUIP_CONFIRM, ns_equipment::build_equipment_equip_confirm},
     {ns_popup::popup_enum::index::EQUIPMENT_EQUIP_AUTO_CONFIRM, ns_equipment::build_equipment_equip_auto_confirm},
     {ns_popup::popup_enum::index::EQUIPMENT_SET_EFFECT_OVERVIEW, ns_equipment::build_set_effect_overview},

@@ -3,6 +3,8 @@
 // counts, the panel of the item clicked last.
 #include <gtest/gtest.h>
 
+#include "item_screens/equipment/overview_popups.h"
+
 #include <any>
 #include <vector>
 
@@ -27,24 +29,6 @@ namespace sel = ns_equipment::select;
 
 constexpr int32_t SHIELD = 3;
 constexpr int32_t UNIQUE_SWORD = 2;
-
-// Stands for the overview popups: keeps what each was opened with.
-class overview_probe : public ns_popup::popup {
- public:
-  static inline std::vector<std::vector<std::any>> opened;
-  bool set_info(const obj_list& in_obj_list) override {
-    opened.push_back(in_obj_list ? *in_obj_list : std::vector<std::any>{});
-    return true;
-  }
-
- protected:
-  void init() override {}
-};
-
-void build_probe(engine::game_object& in_root) {
-  ns_popup::build_popup_root(in_root);
-  in_root.add_component<overview_probe>();
-}
 
 std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
@@ -210,17 +194,9 @@ class equipment_select_panel : public equipment_select {
  protected:
   void SetUp() override {
     equipment_select::SetUp();
-    static constexpr ns_popup::popup_builder_row PROBES[] = {{index::EQUIPMENT_OVERVIEW_HAVE, build_probe},
-                                                             {index::EQUIPMENT_OVERVIEW_HIDDEN, build_probe}};
-    ns_popup::register_popup_builders(PROBES);
-    overview_probe::opened.clear();
     panel_ = sel::build_select_overview(*root_)->get_component<sel::equipment_select_overview>();
   }
   bool help_shown() const { return panel_->owner()->find_child("btn_help")->active_self(); }
-  template <class T>
-  static T arg(size_t in_call, size_t in_at) {
-    return std::any_cast<T>(overview_probe::opened.at(in_call).at(in_at));
-  }
 
   sel::equipment_select_overview* panel_ = nullptr;
 };
@@ -242,15 +218,19 @@ TEST_F(equipment_select_panel, shows_the_item_clicked_last_and_opens_its_overvie
   EXPECT_EQ(panel_->info()->inventory_index(), 40);
   panel_->onPicClick();
   step(10);
+  auto* have = dynamic_cast<ns_equipment::overview::equipment_overview_have*>(mgr().get_item(index::EQUIPMENT_OVERVIEW_HAVE));
+  ASSERT_NE(have, nullptr);
+  EXPECT_EQ(have->contents()->equipment_index(), SWORD);
+  EXPECT_FALSE(have->owner()->find_child("btn_equip")->active_self());  // equipping not offered here
 
   equipment_mgr::instance().dispatch_select(WEAPON, 41);
   panel_->onPicClick();
   step(10);
-  ASSERT_EQ(overview_probe::opened.size(), 2u);
-  EXPECT_EQ(arg<int32_t>(0, 0), 40);
-  EXPECT_FALSE(arg<bool>(0, 2));
-  EXPECT_EQ(arg<int32_t>(1, 0), 0);  // the unidentified cane's base row
-  EXPECT_EQ(arg<int32_t>(1, 1), 41);
+  auto* hidden =
+      dynamic_cast<ns_equipment::overview::equipment_overview_hidden*>(mgr().get_item(index::EQUIPMENT_OVERVIEW_HIDDEN));
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_EQ(hidden->current_equipment_data()->base_index(), 0);  // the unidentified cane's base row
+  EXPECT_TRUE(hidden->owner()->find_child("btn_analyze")->active_self());  // an owned item
 
   panel_->reset();
   EXPECT_EQ(panel_->info(), nullptr);

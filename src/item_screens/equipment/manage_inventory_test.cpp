@@ -3,6 +3,8 @@
 // modes, the click-count reset and the new mark.
 #include <gtest/gtest.h>
 
+#include "item_screens/equipment/equipment_equip.h"
+
 #include <any>
 #include <vector>
 
@@ -26,31 +28,10 @@ namespace {
 using namespace equipment_screens_test;
 namespace inv = ns_equipment::manage::manage::inventory;
 
-// Stands for the equipping popup: keeps what it was opened with.
-class equip_probe : public ns_popup::popup {
- public:
-  static inline std::vector<std::vector<std::any>> opened;
-  bool set_info(const obj_list& in_obj_list) override {
-    opened.push_back(in_obj_list ? *in_obj_list : std::vector<std::any>{});
-    return true;
-  }
-
- protected:
-  void init() override {}
-};
-
-void build_probe(engine::game_object& in_root) {
-  ns_popup::build_popup_root(in_root);
-  in_root.add_component<equip_probe>();
-}
-
 class manage_grid : public equipment_manage_popup {
  protected:
   void SetUp() override {
     equipment_manage_popup::SetUp();
-    static constexpr ns_popup::popup_builder_row PROBE[] = {{index::EQUIPMENT_EQUIP, build_probe}};
-    ns_popup::register_popup_builders(PROBE);
-    equip_probe::opened.clear();
   }
   void TearDown() override {
     game_info_mgr::instance().set_use_double_click(true);
@@ -64,7 +45,12 @@ class manage_grid : public equipment_manage_popup {
       if (inv::item* row = in_list->GetItemType(i); row && row->inventory_index() == in_inventory_index) return row;
     return nullptr;
   }
-  static int equip_opened() { return static_cast<int>(equip_probe::opened.size()); }
+  // The hero chooser shown for the item, null when it is not.
+  static ns_equipment::equipment_equip::equipment_equip* chooser() {
+    auto* popup = dynamic_cast<ns_equipment::equipment_equip::equipment_equip*>(mgr().get_item(index::EQUIPMENT_EQUIP));
+    return popup && is_shown(index::EQUIPMENT_EQUIP) ? popup : nullptr;
+  }
+  static int equip_opened() { return chooser() ? 1 : 0; }
   void close_equip() {
     mgr().hide(index::EQUIPMENT_EQUIP, false);
     step(2);
@@ -93,15 +79,14 @@ TEST_F(manage_grid, the_selected_row_clicked_again_or_a_double_click_opens_equip
   item(11, SWORD);
   struct mode {
     bool double_click;
-    int clicks_on_second;  // clicks on the unselected second row
-    int opened;
+    int clicks_to_open;  // on the row once it is selected (the selection rebinds it)
+    bool next_click_opens;
   };
-  // Single clicks: the first selects, the second on the selected row opens.
-  // Double clicks: two within 0.4 s open whatever was selected; a third does nothing.
-  for (const mode& m : {mode{false, 2, 1}, mode{true, 3, 1}}) {
+  // Single clicks: the first selects, the next on the selected row opens, and so does another.
+  // Double clicks: two within 0.4 s open; one more within them does nothing.
+  for (const mode& m : {mode{false, 1, true}, mode{true, 2, false}}) {
     SCOPED_TRACE(m.double_click ? "double clicks" : "single clicks");
     game_info_mgr::instance().set_use_double_click(m.double_click);
-    equip_probe::opened.clear();
     equipment_manage* popup = open();
     ASSERT_NE(popup, nullptr);
     inv::list* swords = grid(popup, "sword");
@@ -111,12 +96,17 @@ TEST_F(manage_grid, the_selected_row_clicked_again_or_a_double_click_opens_equip
     const int32_t chosen = second->inventory_index();
     second->onClick();
     EXPECT_EQ(swords->select_item_data()->inventory_index(), chosen) << "selected through the detail's refresh";
-    for (int i = 1; i < m.clicks_on_second; ++i) row_of(swords, chosen)->onClick();
+    step(2);
+    EXPECT_EQ(equip_opened(), 0);
+    for (int i = 0; i < m.clicks_to_open; ++i) row_of(swords, chosen)->onClick();
     step(10);
-    EXPECT_EQ(equip_opened(), m.opened);
-    ASSERT_FALSE(equip_probe::opened.empty());
-    EXPECT_EQ(std::any_cast<int32_t>(equip_probe::opened[0].at(0)), S::GAME);
-    EXPECT_EQ(std::any_cast<int32_t>(equip_probe::opened[0].at(1)), chosen);
+    ASSERT_NE(chooser(), nullptr);
+    EXPECT_EQ(chooser()->scene_index(), S::GAME);
+    EXPECT_EQ(chooser()->inventory_index(), chosen);
+    close_equip();
+    row_of(swords, chosen)->onClick();
+    step(10);
+    EXPECT_EQ(equip_opened(), m.next_click_opens ? 1 : 0);
     close_equip();
     mgr().hide(index::EQUIPMENT_MANAGE, false);
     step(30);

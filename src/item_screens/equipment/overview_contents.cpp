@@ -1,0 +1,223 @@
+#include "item_screens/equipment/overview_contents.h"
+
+#include "abilities/ability_mgr.h"
+#include "abilities/stat_item_minmax.h"
+#include "abilities/unit_stat_data.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/scene_mgr.h"
+#include "frame/util_mgr.h"
+#include "hero_screens/hero_screen_texts.h"
+#include "hero_screens/screen_nodes.h"
+#include "items/equipment_data.h"
+#include "items/equipment_equip_info_mgr.h"
+#include "items/equipment_info.h"
+#include "items/equipment_info_mgr.h"
+#include "items/equipment_mgr.h"
+#include "ui/layout_refresh.h"
+#include "ui/popup_links.h"
+#include "ui/popup_widgets.h"
+
+namespace ns_equipment::overview {
+namespace {
+
+constexpr std::string_view TAG = "ns_equipment.overview.contents";
+constexpr std::string_view ABILITY_COLOR = "#00FFFF";
+constexpr std::string_view STAT_HELP_COLOR = "#33FF00";
+constexpr int32_t GRADE_SET = 4;
+constexpr float ROW_HEIGHT = 28.0f;
+
+int32_t party_scene() {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  return scenes ? scenes->current_battle_scene_index_for_party() : -1;
+}
+
+// Every ability text of the item for its wearer, one "- {0}" line each.
+std::string ability_lines(const equipment_info& in_item, int32_t in_hero) {
+  const auto ability = equipment_mgr::instance().get_ability(in_item, in_hero);
+  if (!ability) return {};
+  const std::string text =
+      ns_ability::ability_mgr::instance().str_ability_using_data(&*ability, -1, -1, ABILITY_COLOR, false, true);
+  return text.empty() ? std::string() : ns_hero_ui::str_fill("- {0}", {text});
+}
+
+}  // namespace
+
+// --- stat rows ----------------------------------------------------------------------
+
+void stat::clear() {
+  for (const engine::ref<engine::game_object>& obj : items_)
+    if (obj) engine::destroy(obj.get());
+  items_.clear();
+}
+
+engine::game_object* stat::add_row() {
+  engine::game_object* obj = engine::instantiate(ITEM_TEMPLATE, owner());
+  if (!obj) return nullptr;
+  if (auto* rt = obj->get_component<engine::rect_transform>())
+    rt->set_anchored_position({0.0f, -ROW_HEIGHT * static_cast<float>(items_.size())});
+  items_.emplace_back(obj);
+  return obj;
+}
+
+bool stat::set_info(const std::vector<ns_unit::stat_data>* in_stats) {
+  if (!in_stats || in_stats->empty()) return false;
+  clear();
+  for (const ns_unit::stat_data& each : *in_stats)
+    if (engine::game_object* obj = add_row())
+      if (auto* row = obj->get_component<ns_stat::stat_item_minmax>())
+        row->set_info(each.index_, each.value_, each.value_, false, false, true);
+  return true;
+}
+
+bool stat::set_info(const equipment_data& in_row) {
+  clear();
+  const auto fill = [this](const ns_unit::stat_minmax_data& in_range, bool in_is_add) {
+    if (engine::game_object* obj = add_row())
+      if (auto* row = obj->get_component<ns_stat::stat_item_minmax>()) row->set_info(&in_range, in_is_add, false, true);
+  };
+  fill(in_row.stat(), false);
+  for (const ns_unit::stat_minmax_data& extra : in_row.add_stat_list())
+    if (extra.index_ != ns_unit::stat_enum::NONE) fill(extra, true);
+  return true;
+}
+
+// --- the shared view ----------------------------------------------------------------------
+
+void contents_abstract::awake() {
+  const engine::game_object* root = owner();
+  txt_grade_ = ns_popup::find_widget<engine::text>(root, "txt_grade", TAG);
+  txt_name_ = ns_popup::find_widget<engine::text>(root, "txt_name", TAG);
+  pic_ = ns_popup::find_widget<ns_pic::pic_equipment>(root, "pic", TAG);
+  stat_ = ns_popup::find_widget<stat>(root, "stat", TAG);
+  txt_ability_ = ns_popup::find_widget<engine::text>(root, "txt_ability", TAG);
+  txt_stat_help_ = ns_popup::find_widget<engine::text>(root, "txt_stat_help", TAG);
+  txt_ability_help_ = ns_popup::find_widget<engine::text>(root, "txt_ability_help", TAG);
+  txt_disable_help_ = ns_popup::find_widget<engine::text>(root, "txt_disable_help", TAG);
+  btn_set_effect_ = ns_popup::find_widget<engine::button>(root, "btn_set_effect", TAG);
+  btn_close_ = ns_popup::find_widget<engine::button>(root, "btn_close", TAG);
+  if (btn_set_effect_)
+    btn_set_effect_->add_on_click([self = engine::ref<contents_abstract>(this)] {
+      if (self) self->onSetEffectClick();
+    });
+}
+
+void contents_abstract::set_shown(engine::component* in_widget, bool in_is_shown) {
+  if (in_widget) in_widget->owner()->set_active(in_is_shown);
+}
+
+void contents_abstract::set_grade(int32_t in_grade) {
+  const std::string grade = ns_hero_ui::str_fill("<{0}>", {equipment_mgr::instance().str_grade(in_grade, true)});
+  ns_popup::set_text_if(txt_grade_.get(), util_mgr::instance().str_color(grade, ns_pic::get_grade_color_str(in_grade)));
+}
+
+void contents_abstract::set_disable_help(int32_t in_hero_type) {
+  const std::string help = equipment_mgr::instance().str_disable_type(in_hero_type, true);
+  set_shown(txt_disable_help_.get(), !help.empty());
+  ns_popup::set_text_if(txt_disable_help_.get(), help);
+}
+
+void contents_abstract::set_btn_set_effect(int32_t in_grade) { set_shown(btn_set_effect_.get(), in_grade == GRADE_SET); }
+
+void contents_abstract::onSetEffectClick() {
+  ns_popup::links::play_click_sound();
+  show_set_effect_overview();
+}
+
+// --- an owned item ----------------------------------------------------------------------
+
+bool contents_have::set_info(int32_t in_inventory_index, int32_t in_team) {
+  const auto item = equipment_info_mgr::get_info_mgr(in_team).get_info_using_inventory_index(in_inventory_index);
+  if (!item || !item->data() || !item->base_data()) return false;
+  scene_index_ = party_scene();
+  hero_index_ = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team).get_hero_index(scene_index_,
+                                                                                                   in_inventory_index);
+  equipment_index_ = item->equipment_index();
+  const equipment_mgr& equipment = equipment_mgr::instance();
+  // At full value: the cut for an unsuitable wearer is not shown here.
+  const auto stats = equipment.stat_include_reinforcement_list(item.get(), -1);
+  const int32_t grade = static_cast<int32_t>(item->grade());
+  set_grade(grade);
+  if (pic_) pic_->set_info(in_inventory_index, static_cast<ns_team::team_enum::team_type>(in_team), scene_index_);
+  ns_popup::set_text_if(txt_name_.get(),
+                        util_mgr::instance().str_color(equipment.str_name_with_reinforcement_lv(
+                                                           item->name(), item->reinforcement_lv(), false),
+                                                       ns_pic::get_grade_color_str(grade)));
+  if (stat_) stat_->set_info(stats ? &*stats : nullptr);
+  const std::string ability = ability_lines(*item, hero_index_);
+  set_shown(txt_ability_.get(), !ability.empty());
+  ns_popup::set_text_if(txt_ability_.get(), ability);
+  set_disable_help(item->data()->disabled_type());
+  set_btn_set_effect(grade);
+  set_shown(txt_stat_help_.get(), false);
+  set_shown(txt_ability_help_.get(), false);
+  ::layout_refresh::dispatch_refresh();
+  return true;
+}
+
+void contents_have::show_set_effect_overview() {
+  equipment_mgr::instance().show_set_effect_overview(scene_index_, hero_index_, equipment_index_);
+}
+
+// --- a catalogue row ----------------------------------------------------------------------
+
+bool contents_normal::set_info(int32_t in_equipment_index, bool in_is_set_effect_enable) {
+  const equipment_mgr& equipment = equipment_mgr::instance();
+  const auto row = equipment.get_data(in_equipment_index);
+  if (!row) return false;
+  equipment_index_ = in_equipment_index;
+  const int32_t grade = static_cast<int32_t>(row->grade());
+  set_grade(grade);
+  if (pic_) pic_->set_info(in_equipment_index);
+  ns_popup::set_text_if(txt_name_.get(), util_mgr::instance().str_color(equipment.str_name(in_equipment_index),
+                                                                         ns_pic::get_grade_color_str(grade)));
+  if (stat_) stat_->set_info(*row);
+  const std::string ability = equipment.str_ability(row.get(), true);
+  set_shown(txt_ability_.get(), !ability.empty());
+  ns_popup::set_text_if(txt_ability_.get(), ability);
+  const bool rolls_more = row->add_stat_count_max() >= 1;
+  set_shown(txt_stat_help_.get(), rolls_more);
+  if (rolls_more)
+    ns_popup::set_text_if(txt_stat_help_.get(),
+                          util_mgr::instance().str_color(equipment.str_stat_help(row.get()), STAT_HELP_COLOR));
+  set_shown(txt_ability_help_.get(), false);
+  set_disable_help(row->disabled_type());
+  if (in_is_set_effect_enable)
+    set_btn_set_effect(grade);
+  else
+    set_shown(btn_set_effect_.get(), false);
+  ::layout_refresh::dispatch_refresh();
+  return true;
+}
+
+void contents_normal::show_set_effect_overview() {
+  equipment_mgr::instance().show_set_effect_overview(-1, -1, equipment_index_);
+}
+
+// --- the view's widgets ----------------------------------------------------------------------
+
+template <class T>
+T* build_contents(engine::game_object& in_root) {
+  if (!engine::has_template(stat::ITEM_TEMPLATE))
+    engine::register_template(stat::ITEM_TEMPLATE, [](engine::game_object& io_row) {
+      io_row.add_component<engine::rect_transform>()->set_size_delta({300.0f, ROW_HEIGHT});
+      auto* line = io_row.add_component<ns_stat::stat_item_minmax>();
+      line->set_txt_name(ns_hero_ui::text_of(io_row, "txt_name"));
+      line->set_txt_value(ns_hero_ui::text_of(io_row, "txt_value"));
+    });
+  engine::game_object* c = ns_hero_ui::node(in_root, "contents", {420.0f, 560.0f});
+  for (const char* name : {"txt_grade", "txt_name"}) ns_hero_ui::text_of(*c, name);
+  engine::game_object* pic = ns_hero_ui::node(*c, "pic", {100.0f, 100.0f});
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  ns_hero_ui::node(*c, "stat", {300.0f, 6 * ROW_HEIGHT})->add_component<stat>();
+  for (const char* name : {"txt_ability", "txt_stat_help", "txt_ability_help", "txt_disable_help"})
+    ns_hero_ui::text_of(*c, name);
+  for (const char* name : {"btn_set_effect", "btn_close"}) ns_hero_ui::button_of(*c, name);
+  return c->add_component<T>();
+}
+
+template contents_have* build_contents<contents_have>(engine::game_object&);
+template contents_normal* build_contents<contents_normal>(engine::game_object&);
+
+}  // namespace ns_equipment::overview
