@@ -56,8 +56,6 @@ constexpr link_filled_later LATER[] = {
     {"logout_resets.DARK_EYE", "arena"},
     {"reward_overview_links.show_dungeon_select", "arena"},
     {"reward_overview_links.str_dungeon_name", "arena"},
-    // player services: the chat
-    {"logout_resets.CHAT", "services"},
     // hero stats, battle units, wear, parties and missions, as the hero rules reach them
     {"hero_links.show_pick_shop_hero", "shop"},
     // the world map scene
@@ -68,8 +66,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.guild_make_stage_buff_items", "guild"},
     {"scene_map_links.guild_symbol_buff", "guild"},
     {"scene_map_links.guild_show_buff_stage_overview", "guild"},
-    // the lobby: the guild team and its state request, the chat connection
-    {"lobby_links.chat_init", "services"},
     {"scene_map_links.dungeon_index_list", "arena"},
     {"scene_map_links.dungeon_scene_of_stage", "arena"},
     {"scene_map_links.dungeon_stage_index", "arena"},
