@@ -1,4 +1,4 @@
-# Sourced by the scripts: installs the Debian packages the build needs, once.
+# Sourced by the scripts: installs the Debian packages the build needs and the chat relay's npm packages, once.
 CLIENT_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libcurl4-openssl-dev libcpp-httplib-dev pkg-config clang libclang-rt-14-dev libtweeny-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core xvfb xauth xdotool libssl-dev nodejs)
