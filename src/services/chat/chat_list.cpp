@@ -79,8 +79,10 @@ void onBan(const std::string& in_uid, const std::string& in_msg) {
   chat_ban_mgr::instance().add_item(in_uid);
 }
 
+// The popup fills its list in set_info, before the list's own start: it is
+// initialised on demand.
 void list::add_item_using_list(chat_enum::channel in_channel, int32_t in_sub1, int32_t in_sub2) {
-  if (!did_init()) return;
+  if (!did_init()) Init();
   RecycleAll();
   const chat_ban_mgr& bans = chat_ban_mgr::instance();
   if (const chat_data_mgr::message_list* stored = chat_data_mgr::instance().get_list(in_channel))
@@ -91,7 +93,8 @@ void list::add_item_using_list(chat_enum::channel in_channel, int32_t in_sub1, i
 }
 
 void list::add_item(chat_data_ptr in_data, bool in_is_view_update) {
-  if (!in_data || !did_init()) return;
+  if (!in_data) return;
+  if (!did_init()) Init();
   auto record = std::make_shared<item_data>();
   record->chat_data_ = std::move(in_data);
   AddDataItem(std::move(record));

@@ -67,6 +67,7 @@ class chat_relay : public chat_fixture {
 TEST_F(chat_relay, a_sent_line_shows_only_when_the_relay_echoes_it) {
   ns_chat::chat* popup = open_chat();
   ASSERT_TRUE(popup);
+  drain();  // the ban list, asked at the opening, came
   EXPECT_TRUE(lines(*popup).empty());  // open before the connection
   EXPECT_EQ(chat().init(), 1);
   EXPECT_EQ(chat().init(), 0);
@@ -94,18 +95,20 @@ TEST_F(chat_relay, other_players_lines_show_escaped_and_whole_and_a_ban_removes_
   ASSERT_TRUE(connected());
   ns_chat::chat* popup = open_chat();
   ASSERT_TRUE(popup);
+  drain();  // the ban list came: the refill leaves the stored lines only
+  ASSERT_TRUE(lines(*popup).empty());
   ASSERT_TRUE(start_peer());
-  // A sent "|" goes out as the full-width bar; another client's raw bars stay in the text.
-  ASSERT_TRUE(peer_says("1|0|-1|-1|peerid|<b>Peer|<color=red>x", [&] { return lines(*popup).size() == 2; }));
-  ASSERT_TRUE(peer_says("1|0|-1|-1|peerid|<b>Peer|a|b", [&] { return lines(*popup).size() == 3; }));
+  // Another client's raw bars stay in the text; names and texts show escaped.
+  ASSERT_TRUE(peer_says("1|0|-1|-1|peerid|<b>Peer|<color=red>x", [&] { return lines(*popup).size() == 1; }));
+  ASSERT_TRUE(peer_says("1|0|-1|-1|peerid|<b>Peer|a|b", [&] { return lines(*popup).size() == 2; }));
   const std::string breaker(ns_ui::k_tag_breaker);
-  EXPECT_EQ(line_text(*popup, 1), "[<" + breaker + "b>Peer] <" + breaker + "color=red>x");
-  EXPECT_EQ(lines(*popup)[2]->msg(), "a|b");
-  EXPECT_TRUE(block_shown(*popup, 1));
-  // A guild line of another team is not stored; a line the relay sends twice is stored once.
+  EXPECT_EQ(line_text(*popup, 0), "[<" + breaker + "b>Peer] <" + breaker + "color=red>x");
+  EXPECT_EQ(lines(*popup)[1]->msg(), "a|b");
+  EXPECT_TRUE(block_shown(*popup, 0));
+  // A guild line of another team is not stored (this player has no team).
   ASSERT_TRUE(peer_says("1|1|0|0|peerid|Peer|team talk", [] { return true; }));
   step(12);
-  const ns_chat::item* row = popup->get_list()->get_item_using_data(popup->get_list()->GetDataType(1).get());
+  const ns_chat::item* row = popup->get_list()->get_item_using_data(popup->get_list()->GetDataType(0).get());
   ASSERT_TRUE(row);
   const_cast<ns_chat::item*>(row)->onBlockClick();
   step(14);
@@ -113,7 +116,7 @@ TEST_F(chat_relay, other_players_lines_show_escaped_and_whole_and_a_ban_removes_
   ASSERT_NE(confirm, nullptr);
   confirm->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
   step(2);
-  EXPECT_TRUE(lines(*popup).empty());  // the peer's lines and the connect line
+  EXPECT_TRUE(lines(*popup).empty());
   EXPECT_EQ(stored(channel::WORLD), 2u);
   EXPECT_EQ(stored(channel::GUILD), 0u);
   drain();
@@ -123,6 +126,9 @@ TEST_F(chat_relay, other_players_lines_show_escaped_and_whole_and_a_ban_removes_
 }
 
 TEST_F(chat_relay, a_killed_relay_is_noticed_and_the_chat_comes_back_with_one_new_connect_line) {
+  // The ban list first, so its refill cannot take the connect line away.
+  ASSERT_EQ(ns_chat::chat_connect_mgr::instance().ban_get(), 1);
+  drain();
   ASSERT_EQ(chat().init(), 1);
   ASSERT_TRUE(connected());
   ns_chat::chat* popup = open_chat();

@@ -86,7 +86,7 @@ TEST_F(chat_fixture, a_ban_sends_the_sender_id_and_text_and_toasts_the_answer) {
   EXPECT_TRUE(chat_ban_mgr::instance().is_exist("peerid"));
   drain();
   ASSERT_EQ(sent("chat_ban_set_req").size(), 1u);
-  const fields& form = sent("chat_ban_set_req")[0];
+  const services_test::fields form = sent("chat_ban_set_req")[0];
   EXPECT_EQ(value(form, "ban_uid"), "peerid");
   EXPECT_EQ(value(form, "msg"), "rude words");
   EXPECT_EQ(toast(), text("BAN_SUCC_NOTICE"));
@@ -114,6 +114,7 @@ TEST_F(chat_fixture, the_guild_tab_without_a_team_asks_about_registering_and_kee
   step(12);
   EXPECT_EQ(chat->set_part(channel::GUILD), 0);
   EXPECT_EQ(chat->current_channel(), channel::WORLD);
+  step(2);
   ASSERT_TRUE(mgr().is_show(index::COMMON_CONFIRM_POPUP));
   EXPECT_EQ(chat->set_part(channel::WORLD), 0);  // the current channel again
   mgr().hide(index::COMMON_CONFIRM_POPUP, false);

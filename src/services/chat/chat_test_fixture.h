@@ -24,6 +24,7 @@
 namespace chat_test {
 
 using ns_chat::chat_enum::channel;
+using index = ns_popup::popup_enum::index;
 
 class chat_fixture : public services_test::services_fixture {
  protected:
