@@ -82,8 +82,12 @@ TEST_F(chat_join, the_lobby_connects_and_the_map_huds_chat_button_opens_a_workin
   engine::input::feed_key(engine::key_code::enter, true);
   run_until([] { return false; }, 1);
   engine::input::feed_key(engine::key_code::enter, false);
-  ASSERT_TRUE(run_real([&] { return chat->get_list()->data_count() == 2; }));
-  EXPECT_EQ(chat->get_list()->GetDataType(1)->chat_data_->msg(), "hello from the map");
+  // The echo is the last line (the ban list's refill may have taken the connect line).
+  const auto last_line = [chat] {
+    const ns_chat::list* rows = chat->get_list();
+    return rows->data_count() > 0 ? rows->GetDataType(rows->data_count() - 1)->chat_data_->msg() : std::string();
+  };
+  ASSERT_TRUE(run_real([&] { return last_line() == "hello from the map"; }));
   EXPECT_EQ(chat->str_msg(), "");
   // The first opening asked for the ban list.
   EXPECT_EQ(server_->requests_named("chat_ban_get_req").size(), 1u);
