@@ -21,15 +21,11 @@ constexpr link_filled_later LATER[] = {
     // arena, dungeons, dark eye and infinity tower
     {"scene_links.dark_eye_select_scene", "arena"},
     {"logout_resets.DARK_EYE", "arena"},
-    // player services: the chat
-    {"logout_resets.CHAT", "services"},
     // hero stats, battle units, wear, parties and missions, as the hero rules reach them
     {"hero_links.show_pick_shop_hero", "shop"},
     // the world map scene
     {"scene_map_links.guild_show_board", "guild"},
     {"scene_map_links.guild_show_select_popup", "guild"},
-    // the lobby: the guild team and its state request, the chat connection
-    {"lobby_links.chat_init", "services"},
     {"scene_map_links.dark_eye_index_list", "arena"},
     {"scene_map_links.dark_eye_scene_of_stage", "arena"},
     {"scene_map_links.dark_eye_name", "arena"},

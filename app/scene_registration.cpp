@@ -8,6 +8,7 @@
 #include "chemistry_links.h"
 #include "world_map_links.h"
 #include "services_links.h"
+#include "chat_links.h"
 #include "shop_links.h"
 #include "trophy_links.h"
 #include "stage_select_links.h"
@@ -231,6 +232,7 @@ void register_scenes(engine::app& in_app) {
   connect_hero_screen_links();
   connect_story_links();
   connect_services_links();
+  connect_chat_links();
   connect_shop_links();
   connect_trophy_links();
   connect_card_screen_links();

@@ -237,6 +237,9 @@ const std::vector<request_rule>& table() {
       {"message_box_text_get_req", game, {{"lang_type"}, {"msg_list"}}},
       {"message_box_take2_req", game, {{"uid"}, {"msg_list"}, {"db_idx"}}},
       {"coupon_use_req", game, {{"uid"}, {"coupon"}, {"db_idx"}}},
+      // The chat's ban lists and a ban.
+      {"chat_ban_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"chat_ban_set_req", game, {{"uid"}, {"ban_uid"}, {"msg"}, {"db_idx"}}},
       // The shop's purchases, buy counts and period packages; the advertisement state and watch.
       {"purchase_gold_req", game, {{"uid"}, {"index"}, {"db_idx"}}},
       {"purchase_free_req", game, {{"uid"}, {"product_id"}, {"db_idx"}}},

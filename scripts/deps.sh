@@ -1,9 +1,27 @@
-# Sourced by the scripts: installs the Debian packages the build needs, once.
+# Sourced by the scripts: installs the Debian packages the build needs and the chat relay's npm packages, once.
 CLIENT_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libcurl4-openssl-dev libcpp-httplib-dev pkg-config clang libclang-rt-14-dev libtweeny-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core xvfb xauth xdotool)
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core xvfb xauth xdotool libssl-dev nodejs)
+CLIENT_CHAT_PEER_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/chat_peer"
 
 client_install_deps() {
+  client_install_packages "$@"
+  client_install_chat_peer
+}
+
+# The chat tests' relay: Node.js with npm (a Node.js build that brings its own
+# npm needs no Debian npm) and the relay's npm packages as its lock file pins them.
+client_install_chat_peer() {
+  command -v npm >/dev/null 2>&1 || client_install_packages npm
+  local dir=$CLIENT_CHAT_PEER_DIR
+  if [ -d "$dir/node_modules/socket.io" ] && [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ]; then
+    return 0
+  fi
+  echo "installing the chat relay's npm packages"
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+}
+
+client_install_packages() {
   local missing=()
   for p in "${CLIENT_PACKAGES[@]}" "$@"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
