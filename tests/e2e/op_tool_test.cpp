@@ -22,6 +22,7 @@
 #include "network/network_settings.h"
 #include "scene_registration.h"
 #include "support/loopback_devserver.h"
+#include "ui/popup.h"
 #include "ui/popup_mgr.h"
 
 #if CLIENT_TOOLS
@@ -93,7 +94,7 @@ class op_tool_client : public ::testing::Test {
   }
   // The common confirm popup comes up and its confirm button is pressed.
   bool confirm() {
-    using ns_popup::popup_enum::index;
+    using index = ns_popup::popup_enum::index;
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
     if (!run_until([&] { return popups.is_show(index::COMMON_CONFIRM_POPUP); })) return false;
     frames(15);  // past its fade-in
