@@ -29,8 +29,9 @@ packet ranking_answer() {
   packet out{"0", "1"};
   for (int i = 0; i < PLAYERS; ++i) {
     const std::string n = std::to_string(i);
-    for (const std::string& field : {"u" + n, std::to_string(100000 - i), n, "12", "3", "15", "player" + n})
-      out.push_back(field);
+    for (std::string field : {"u" + n, std::to_string(100000 - i), n, std::string("12"), std::string("3"),
+                              std::string("15"), "player" + n})
+      out.push_back(std::move(field));
   }
   out.push_back("end");
   return out;
@@ -54,9 +55,10 @@ struct scene {
     ns_op_tool::build_scene_op_tool();
     for (int i = 0; i < 2; ++i) app.step(1.0f / 60.0f);
   }
+  // The panels are hidden until their tabs are shown: looked up from the frame.
   template <class T>
   static T* part(const char* in_path) {
-    return engine::find(std::string("op_tool/canvas/control/") + in_path)->get_component<T>();
+    return engine::find("op_tool/canvas/control")->find_child(in_path)->get_component<T>();
   }
   engine::app app;
 };

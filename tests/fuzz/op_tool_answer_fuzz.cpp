@@ -35,7 +35,9 @@ struct panels {
 
 template <class T>
 T* panel(const char* in_path) {
-  engine::game_object* obj = engine::find(std::string("op_tool/canvas/control/") + in_path);
+  // The panels are hidden until their tabs are shown: looked up from the frame.
+  engine::game_object* control = engine::find("op_tool/canvas/control");
+  engine::game_object* obj = control ? control->find_child(in_path) : nullptr;
   T* found = obj ? obj->get_component<T>() : nullptr;
   if (found == nullptr) std::abort();
   return found;
