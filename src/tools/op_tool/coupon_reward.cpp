@@ -14,6 +14,7 @@
 #include "tools/op_tool/op_tool_answer.h"
 #include "tools/op_tool/op_tool_mgr.h"
 #include "tools/op_tool/op_tool_widgets.h"
+#include "ui/outside_text.h"
 #include "ui/layout_refresh.h"
 
 namespace ns_op_tool::coupon::reward {
@@ -274,7 +275,8 @@ void part_reward::onTypeGetAns(const lib_network::packet* in_fields) {
   coupon_type_info_list_ = coupon_type::read_coupon_type_rows(in_fields);
   if (!list_coupon_type_) return;
   std::vector<std::string> names;
-  for (const auto& type : coupon_type_info_list_) names.push_back(type->name());
+  // The endpoint's names, shown as plain text.
+  for (const auto& type : coupon_type_info_list_) names.push_back(ns_ui::escape_outside_text(type->name()));
   list_coupon_type_->add_options(names);
   // The kept position names the type whose rewards are shown, so the
   // dropdown shows that type too (rebuilding the options put it on the first).

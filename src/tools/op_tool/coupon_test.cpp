@@ -9,6 +9,7 @@
 #include "tools/op_tool/coupon_reward.h"
 #include "tools/op_tool/coupon_type.h"
 #include "tools/op_tool/op_tool_test_support.h"
+#include "ui/outside_text.h"
 
 namespace ns_op_tool {
 namespace {
@@ -150,10 +151,14 @@ TEST_F(coupon_panels, a_reload_with_fewer_types_than_the_kept_position_shows_no_
 }
 
 TEST_F(coupon_panels, generation_takes_counts_from_one_to_ten_thousand_and_shows_one_code_a_line) {
+  script("coupon_type_get_req", "0|1|1|<b>bold|1|2027-12-31|end");
   click("coupon/tab/item_generate");
   drain();
   auto* gen = part<part_generate>("coupon/generate");
   ASSERT_NE(gen, nullptr);
+  // The endpoint's type name is shown as plain text.
+  EXPECT_EQ(dropdown_of(find("coupon/generate"), "list_coupon_type_info")->options(),
+            (std::vector<std::string>{ns_ui::escape_outside_text("<b>bold")}));
   for (const char* count : {"0", "-5", "10001", "x"}) {
     type(find("coupon/generate"), "input_count", count);
     click("coupon/generate/btn_generate");
