@@ -41,10 +41,10 @@ std::string settings_file_problem(const std::string& in_path) {
   return {};
 }
 
-// The stage editor is built only into a tools build.
+// The stage editor and the operator scene are built only into a tools build.
 bool is_built_tool(std::string_view in_name) {
 #if CLIENT_TOOLS
-  return in_name == "map";
+  return in_name == "map" || in_name == "op";
 #else
   (void)in_name;
   return false;
@@ -65,7 +65,7 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
       const std::string_view name = i + 1 < in_argc && in_argv[i + 1] ? in_argv[i + 1] : "";
       if (!is_built_tool(name)) {
         cl.ok = false;
-        cl.error = "--tool needs the name of a tool this build holds (map)";
+        cl.error = "--tool needs the name of a tool this build holds (map, op)";
       } else {
         cl.tool = name;
       }

@@ -1,6 +1,6 @@
 #pragma once
 // The client's command line: [--headless] [--frames N] [--data-dir DIR]
-// [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--report-ui] [--tool map]; the network options are read by the network settings,
+// [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--report-ui] [--tool map|op]; the network options are read by the network settings,
 // but a --network-settings file that is missing or not a regular file is
 // refused here, with its own message.
 #include <cstdint>
@@ -18,7 +18,7 @@ struct command_line {
   std::string uid;  // empty: the settings file's; else the player this run signs in as
   int32_t play_stage = -1;  // -1: no scripted play; else the stage played from the map (needs --headless or --screenshot)
   bool report_ui = false;   // print the lines a driver of the window needs (ui_report.h)
-  std::string tool;         // empty: the game; "map": the stage editor (tools builds only)
+  std::string tool;         // empty: the game; "map": the stage editor, "op": the operator scene (tools builds only)
   bool ok = true;
   std::string error;    // why parsing failed, when !ok
 };

@@ -64,7 +64,7 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--report-ui] [--tool map] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--report-ui] [--tool map|op] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {

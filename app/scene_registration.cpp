@@ -40,6 +40,7 @@
 #include "guild_links.h"
 #if CLIENT_TOOLS
 #include "tools/map_tool/scene_map_tool.h"
+#include "tools/op_tool/scene_op_tool.h"
 #endif
 
 #include <map>
@@ -113,6 +114,15 @@ void make_persistent_services() {
 }
 
 // --- scene roots ---------------------------------------------------------------------
+
+#if CLIENT_TOOLS
+// The operator scene asks before it saves: the popups' services and layers.
+void build_op_tool() {
+  make_persistent_services();
+  ns_op_tool::build_scene_op_tool(false);  // the persistent input object holds the event system
+  ns_popup::build_popup_layers(engine::find(ns_op_tool::SCENE_NAME));
+}
+#endif
 
 void build_login() {
   make_persistent_services();
@@ -191,6 +201,7 @@ void connect_battle_scene_links() {
 std::string_view tool_scene(std::string_view in_tool) {
 #if CLIENT_TOOLS
   if (in_tool == "map") return ns_map_tool::SCENE_NAME;
+  if (in_tool == "op") return ns_op_tool::SCENE_NAME;
 #endif
   (void)in_tool;
   return {};
@@ -255,8 +266,9 @@ void register_scenes(engine::app& in_app) {
                           found != scene_builders().end() ? found->second : empty_scene(row->filename()));
   }
 #if CLIENT_TOOLS
-  // A developer scene outside the table: only --tool map opens it.
+  // Developer scenes outside the table: only --tool map and --tool op open them.
   in_app.register_scene(ns_map_tool::SCENE_NAME, ns_map_tool::build_scene_map_tool);
+  in_app.register_scene(ns_op_tool::SCENE_NAME, build_op_tool);
 #endif
 }
 

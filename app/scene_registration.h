@@ -12,7 +12,7 @@ namespace client {
 // The scene the application opens in.
 inline constexpr std::string_view FIRST_SCENE = "login";
 
-// The scene a --tool name opens ("map": the stage editor); "" for another.
+// The scene a --tool name opens ("map": the stage editor, "op": the operator scene); "" for another.
 std::string_view tool_scene(std::string_view in_tool);
 
 // Registers every scene file of the 27-scene table with in_app (a scene whose

@@ -98,6 +98,12 @@ void hang_up(const httplib::Request& req) {
   }
 }
 
+// "Bearer " and a token.
+bool has_bearer(const std::string& in_header) {
+  constexpr std::string_view prefix = "Bearer ";
+  return in_header.size() > prefix.size() && std::string_view(in_header).starts_with(prefix);
+}
+
 // The members every entry of both logs opens with.
 template <class Entry>
 void append_json_head(std::string& out, const Entry& entry) {
@@ -198,6 +204,8 @@ struct server::impl {
   bool breaks_protocol(const recorded_request& request) {
     if (!opts.check_protocol) return false;
     std::optional<std::string> problem = check_request(request.kind, request.name, request.fields);
+    if (!problem && request.kind == request_kind::tool && !has_bearer(request.authorization))
+      problem = "no operator credential";
     if (!problem) return false;
     broken.push_back({request.kind, request.prefix, request.name, *problem});
     std::fprintf(stderr, "devserver: protocol violation: %s %s: %s\n", kind_name(request.kind), request.name.c_str(),
@@ -211,7 +219,8 @@ struct server::impl {
     std::optional<std::string> body;
     {
       std::lock_guard lock(mutex);
-      log.push_back({kind, prefix, name, read_fields(req)});
+      log.push_back({kind, prefix, name, read_fields(req),
+                     kind == request_kind::tool ? req.get_header_value("Authorization") : std::string()});
       if (breaks_protocol(log.back())) {
         res.set_content("0|" + std::to_string(PROTOCOL_VIOLATION_RESULT), "text/plain");
         return;

@@ -8,7 +8,8 @@
 //
 // Each request is checked against the devserver's own table of the protocol
 // (protocol_table.h); one that breaks it is answered with the result code
-// PROTOCOL_VIOLATION_RESULT and recorded as a violation.
+// PROTOCOL_VIOLATION_RESULT and recorded as a violation. An operator request
+// must also carry an "Authorization: Bearer <token>" header.
 //
 // Control endpoints for tests driving it over HTTP:
 //   GET  /__requests    the recorded requests as JSON, in arrival order
@@ -35,6 +36,9 @@ struct recorded_request {
   std::string prefix;  // path before "/handler" (game) or the "/varo" base itself
   std::string name;
   std::vector<form_field> fields;  // in the order the client sent them
+  // The Authorization header of an operator request ("Bearer ..."), kept so
+  // tests can check the credential arrived; empty for the other servers.
+  std::string authorization;
 };
 
 // A request that broke the protocol, and how.

@@ -139,7 +139,12 @@ TEST_F(devserver_http, routes_mail_and_operator_paths) {
   EXPECT_EQ(log[0].kind, request_kind::mail);
   EXPECT_EQ(log[1].kind, request_kind::tool);
   EXPECT_EQ(log[1].prefix, "/x/varo/op_tool");
-  EXPECT_EQ(server_->violations().size(), 1u);  // the client sends no operator request
+  ASSERT_EQ(server_->violations().size(), 1u);
+  EXPECT_EQ(server_->violations()[0].problem, "no operator credential");
+  ASSERT_TRUE(client_->Post("/x/varo/op_tool/coupon_type_get_req.php", {{"Authorization", "Bearer t0k"}}, "",
+                            "text/plain"));
+  EXPECT_EQ(server_->requests().back().authorization, "Bearer t0k");
+  EXPECT_EQ(server_->violations().size(), 1u);
   auto other = client_->Post("/nowhere");
   ASSERT_TRUE(other);
   EXPECT_EQ(other->status, 404);

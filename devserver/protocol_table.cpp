@@ -347,6 +347,22 @@ const std::vector<request_rule>& table() {
       {"guild_card_equip_set2_req", game, {{"uid"}, {"dungeon"}, {"grade"}, {"stage"}, {"equip_list"}, {"db_idx"}}},
       {"injury_cure_req", game,
        {{"uid"}, {"goods_type"}, {"goods_index"}, {"goods_value"}, {"db_idx"}, may_be_empty("hero_list")}},
+
+      // The operator endpoint: only the requests' own fields, no uid or db_idx.
+      {"coupon_type_get_req", tool, {}},
+      {"coupon_type_add_req", tool, {{"name"}, {"use_type"}, {"date"}}},
+      {"coupon_type_update_req", tool, {{"no"}, {"name"}, {"use_type"}, {"date"}}},
+      {"coupon_type_delete_req", tool, {{"no"}}},
+      {"coupon_reward_get_req", tool, {}},
+      {"coupon_reward_add_req", tool, {{"type"}, {"reward_type"}, {"reward_index"}, {"reward_value"}}},
+      {"coupon_reward_update_req", tool, {{"no"}, {"reward_type"}, {"reward_index"}, {"reward_value"}}},
+      {"coupon_reward_delete_req", tool, {{"no"}}},
+      {"coupon_generate_req", tool, {{"type"}, {"count"}}},
+      {"guild_enable_req", tool, {}},
+      {"guild_grade_get_req", tool, {}},
+      {"guild_score_ranking_get_req", tool, {{"grade"}, {"guild"}}},
+      {"guild_new_grade_get_req", tool, {{"grade"}}},
+      {"guild_new_grade_set_req", tool, {{"list"}}},
   };
   return rows;
 }

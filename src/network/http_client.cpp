@@ -74,7 +74,27 @@ struct http_client::impl {
     return n;
   }
 
-  bool configure(transfer& t, const std::string& url, const form_data* form, const transfer_limits& limits) {
+  static bool is_header_text(const std::string& in_text) {
+    return in_text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+  }
+
+  // The client's own header list, then the caller's; false for a header
+  // that would break the request's head.
+  static bool add_headers(transfer& t, const header_list* headers) {
+    t.headers = curl_slist_append(nullptr, "Expect:");
+    if (headers == nullptr) return t.headers != nullptr;
+    for (const http_header& h : *headers) {
+      if (h.name.empty() || !is_header_text(h.name) || !is_header_text(h.value)) return false;
+      const std::string line = h.name + ": " + h.value;
+      curl_slist* grown = curl_slist_append(t.headers, line.c_str());
+      if (grown == nullptr) return false;
+      t.headers = grown;
+    }
+    return true;
+  }
+
+  bool configure(transfer& t, const std::string& url, const form_data* form, const transfer_limits& limits,
+                 const header_list* headers) {
     CURL* e = t.easy;
     bool ok = curl_easy_setopt(e, CURLOPT_URL, url.c_str()) == CURLE_OK;
     // Addresses come from the server lists: speak only http(s), follow no
@@ -99,7 +119,7 @@ struct http_client::impl {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
     // No "Expect: 100-continue" round trip before larger forms.
-    t.headers = curl_slist_append(nullptr, "Expect:");
+    ok &= add_headers(t, headers);
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
     if (form == nullptr || form->empty()) {
       curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, 0L);
@@ -160,7 +180,8 @@ http_client::~http_client() {
   if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
-uint64_t http_client::post(const std::string& in_url, const form_data* in_form, done_fn in_done) {
+uint64_t http_client::post(const std::string& in_url, const form_data* in_form, done_fn in_done,
+                           const header_list* in_headers) {
   const uint64_t id = impl_->next_id++;
   auto t = std::make_unique<transfer>();
   t->id = id;
@@ -168,7 +189,7 @@ uint64_t http_client::post(const std::string& in_url, const form_data* in_form, 
   t->done = std::move(in_done);
   t->max_bytes = limits_.max_answer_bytes;
   t->easy = curl_easy_init();
-  bool ok = impl_->multi != nullptr && t->easy != nullptr && impl_->configure(*t, in_url, in_form, limits_) &&
+  bool ok = impl_->multi != nullptr && t->easy != nullptr && impl_->configure(*t, in_url, in_form, limits_, in_headers) &&
             curl_multi_add_handle(impl_->multi, t->easy) == CURLM_OK;
   if (!ok) {
     http_result failed;

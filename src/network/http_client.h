@@ -50,8 +50,11 @@ class http_client {
   // no form posts an empty body). Only http and https are spoken, no
   // redirect is followed, TLS peer and host verification stay on. `in_done`
   // runs from a later poll(), also when the transfer could not even start.
-  // Returns the transfer's id (never 0).
-  uint64_t post(const std::string& in_url, const form_data* in_form, done_fn in_done);
+  // `in_headers` go out beside the client's own; a header whose name or
+  // value holds a line break or NUL fails the transfer. Returns the
+  // transfer's id (never 0).
+  uint64_t post(const std::string& in_url, const form_data* in_form, done_fn in_done,
+                const header_list* in_headers = nullptr);
   // Drops a transfer without calling its callback; unknown ids are ignored.
   void cancel(uint64_t in_id);
   // Moves every transfer on and runs the callbacks of those that finished,

@@ -77,11 +77,13 @@ int http_connect::send(std::string_view in_name, std::optional<form_data> in_for
 }
 
 int http_connect::send_with_url(std::string_view in_name, std::string_view in_url, std::optional<form_data> in_form,
-                                answer_callback in_callback, bool in_is_direct, bool in_is_unique) {
+                                answer_callback in_callback, bool in_is_direct, bool in_is_unique,
+                                std::optional<header_list> in_headers) {
   if (in_name.empty() || in_url.empty() || (is_error_ && !in_is_direct)) return 0;
   if (in_is_unique && is_exist(in_name)) return 0;
   if (!is_allowed_url(in_url)) return refuse(in_name, in_is_direct, "address outside the policy");
-  auto item = std::make_shared<packet_data>(in_name, in_url, std::move(in_form), std::move(in_callback), "");
+  auto item = std::make_shared<packet_data>(in_name, in_url, std::move(in_form), std::move(in_callback), "",
+                                            std::move(in_headers));
   return accept(std::move(item), in_is_direct);
 }
 
@@ -112,12 +114,15 @@ int http_connect::enqueue(std::shared_ptr<packet_data> in_packet) {
 int http_connect::send_direct(const packet_data& in_packet) {
   answer_callback callback = in_packet.callback();
   const uint64_t session = session_id_;
-  client_.post(in_packet.url(), in_packet.data_list(), [this, callback, session](const http_result& in_result) {
-    if (!in_result.is_ok || !callback) return;  // a direct send fails silently
-    if (session != session_id_) return;         // sent before a reset: its handler belongs to the old session
-    auto fields = retrieve_packet(in_result.body);
-    callback(fields ? &*fields : nullptr);
-  });
+  client_.post(
+      in_packet.url(), in_packet.data_list(),
+      [this, callback, session](const http_result& in_result) {
+        if (!in_result.is_ok || !callback) return;  // a direct send fails silently
+        if (session != session_id_) return;         // sent before a reset: its handler belongs to the old session
+        auto fields = retrieve_packet(in_result.body);
+        callback(fields ? &*fields : nullptr);
+      },
+      in_packet.headers());
   return 1;
 }
 
@@ -207,9 +212,10 @@ void http_connect::routine_step() {
   std::shared_ptr<packet_data> item = items_.front();
   routine_ = routine_state::posting;
   const uint64_t routine = routine_id_;
-  transfer_id_ = client_.post(item->url(), item->data_list(), [this, routine, item](const http_result& in_result) {
-    on_transfer_done(routine, item, in_result);
-  });
+  transfer_id_ = client_.post(
+      item->url(), item->data_list(),
+      [this, routine, item](const http_result& in_result) { on_transfer_done(routine, item, in_result); },
+      item->headers());
 }
 
 void http_connect::on_transfer_done(uint64_t in_routine, const std::shared_ptr<packet_data>& in_item,

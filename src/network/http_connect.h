@@ -61,9 +61,12 @@ class http_connect {
            bool in_is_direct, bool in_is_unique);
   // The same to a given full address (account server, operator endpoint);
   // also 0 for an empty address or one outside the url policy (which raises
-  // event_send_refused for a queued send).
+  // event_send_refused for a queued send). `in_headers` are posted with the
+  // request (and its retries); their values are never logged and never
+  // reach event_request_accepted.
   int send_with_url(std::string_view in_name, std::string_view in_url, std::optional<form_data> in_form,
-                    answer_callback in_callback, bool in_is_direct, bool in_is_unique);
+                    answer_callback in_callback, bool in_is_direct, bool in_is_unique,
+                    std::optional<header_list> in_headers = std::nullopt);
   // The next game address with the request name filled in; empty when none is left.
   std::string make_url(std::string_view in_name);
   // True while a request of that name is queued (in flight, waiting, or its

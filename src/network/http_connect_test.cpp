@@ -246,6 +246,36 @@ TEST_F(transport_test, account_server_request_retried_there_and_disables_no_game
   EXPECT_EQ(net_->send_with_url("x_req", "http://example.com/varo/x.php", std::nullopt, nullptr, false, false), 0);
 }
 
+TEST_F(transport_test, headers_go_with_the_request_and_its_retries_but_never_to_the_log_or_observers) {
+  server_->script("coupon_type_get_req", {503, "busy", 0, false});
+  std::vector<form_data> observed;
+  auto seen = net_->event_request_accepted.connect(
+      [&](const std::string&, const form_data& in_form) { observed.push_back(in_form); });
+  const std::string url = server_->base_url() + "/varo/op_tool/coupon_type_get_req.php";
+  bool answered = false;
+  lib_network::header_list headers{{"Authorization", "Bearer secret-77"}};
+  ASSERT_EQ(net_->send_with_url("coupon_type_get_req", url, std::nullopt, [&](const packet*) { answered = true; }, false,
+                                true, headers),
+            1);
+  ASSERT_TRUE(run_until([&] { return answered; }, 2000));
+  const auto got = named("coupon_type_get_req");
+  ASSERT_EQ(got.size(), 2u);  // the failed try and its retry
+  for (const auto& r : got) EXPECT_EQ(r.authorization, "Bearer secret-77");
+  ASSERT_EQ(observed.size(), 1u);
+  EXPECT_TRUE(observed[0].empty());
+
+  // A value that would add a header of its own fails the transfer; nothing leaves.
+  bool direct = false;
+  lib_network::header_list forged{{"Authorization", "Bearer x\r\nX-Admin: 1"}};
+  ASSERT_EQ(net_->send_with_url("guild_enable_req", server_->base_url() + "/varo/op_tool/guild_enable_req.php",
+                                std::nullopt, [&](const packet*) { direct = true; }, true, false, forged),
+            1);
+  outlast(0);
+  EXPECT_FALSE(direct);
+  EXPECT_TRUE(named("guild_enable_req").empty());
+  for (const std::string& line : log_) EXPECT_EQ(line.find("secret-77"), std::string::npos) << line;
+}
+
 TEST_F(transport_test, error_state_drops_answers_and_refuses_queued_sends_but_not_direct_ones) {
   bool first_handled = false;
   server_->script("login2_req", slow(200));

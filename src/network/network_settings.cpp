@@ -1,6 +1,7 @@
 #include "network/network_settings.h"
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 
@@ -24,6 +25,13 @@ int store(std::string& field, std::string_view url) {
   return 1;
 }
 
+bool is_token_text(std::string_view in_token) {
+  if (in_token.empty()) return false;
+  for (unsigned char c : in_token)
+    if (c <= 0x20 || c == 0x7f) return false;
+  return true;
+}
+
 struct option_row {
   std::string_view flag;
   std::string_view key;
@@ -45,10 +53,24 @@ int network_settings::set_account_base(std::string_view in_url) { return store(a
 int network_settings::set_chat_address(std::string_view in_url) { return store(chat_address_, in_url); }
 int network_settings::set_op_tool_base(std::string_view in_url) { return store(op_tool_base_, in_url); }
 
+int network_settings::set_op_tool_token(std::string_view in_token) {
+  if (!is_token_text(in_token)) return 0;
+  op_tool_token_.assign(in_token);
+  return 1;
+}
+
+std::string network_settings::op_tool_token() const {
+  if (!op_tool_token_.empty()) return op_tool_token_;
+  const char* env = std::getenv(OP_TOOL_TOKEN_ENV);
+  return env != nullptr && is_token_text(env) ? std::string(env) : std::string();
+}
+
+// The credential is a key of the file only: apply_args never reaches it.
 int network_settings::set_value(std::string_view in_key, std::string_view in_value) {
   if (in_key == "account_base") return set_account_base(in_value);
   if (in_key == "chat_address") return set_chat_address(in_value);
   if (in_key == "op_tool_base") return set_op_tool_base(in_value);
+  if (in_key == "op_tool_token") return set_op_tool_token(in_value);
   return 0;
 }
 

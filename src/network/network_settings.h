@@ -6,9 +6,13 @@
 //
 // Command line: --account-base URL, --chat-address URL, --op-tool-base URL,
 // --network-settings FILE. The file holds lines "key=value" with the keys
-// account_base, chat_address, op_tool_base; "#" starts a comment line.
-// Every address must pass lib_network::is_allowed_url; a refused one keeps the
-// previous value.
+// account_base, chat_address, op_tool_base, op_tool_token; "#" starts a
+// comment line. Every address must pass lib_network::is_allowed_url; a
+// refused one keeps the previous value.
+//
+// The operator credential (op_tool_token) is read only from the file or the
+// environment variable CLIENT_OP_TOOL_TOKEN, never from the command line, and
+// is never written to a log.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,6 +36,13 @@ class network_settings {
   int set_account_base(std::string_view in_url);
   int set_chat_address(std::string_view in_url);
   int set_op_tool_base(std::string_view in_url);
+  // The operator credential: the file's op_tool_token, else the environment's
+  // CLIENT_OP_TOOL_TOKEN; empty when neither holds a usable one.
+  std::string op_tool_token() const;
+  static constexpr const char* OP_TOOL_TOKEN_ENV = "CLIENT_OP_TOOL_TOKEN";
+  // 1 when stored; 0 for a token that is empty or holds a space or control
+  // character (it goes into a request header as it is).
+  int set_op_tool_token(std::string_view in_token);
   // Sets one value by its settings-file key; 0 for an unknown key or a refused address.
   int set_value(std::string_view in_key, std::string_view in_value);
 
@@ -56,6 +67,7 @@ class network_settings {
   std::string account_base_{DEFAULT_ACCOUNT_BASE};
   std::string chat_address_{DEFAULT_CHAT_ADDRESS};
   std::string op_tool_base_{DEFAULT_OP_TOOL_BASE};
+  std::string op_tool_token_;
 };
 
 }  // namespace lib_network

@@ -15,11 +15,13 @@ class packet_data {
   // request, or empty for a fixed address (the account server, the operator
   // endpoint), which is retried as it is and never disables a game address.
   packet_data(std::string_view in_name, std::string_view in_url, std::optional<form_data> in_form,
-              answer_callback in_callback, std::string_view in_server_ip)
+              answer_callback in_callback, std::string_view in_server_ip,
+              std::optional<header_list> in_headers = std::nullopt)
       : packet_name_(in_name),
         url_(in_url),
         server_ip_(in_server_ip),
         data_list_(std::move(in_form)),
+        headers_(std::move(in_headers)),
         callback_(std::move(in_callback)) {}
 
   const std::string& packet_name() const { return packet_name_; }
@@ -35,6 +37,8 @@ class packet_data {
   }
   // Null when the request posts no fields.
   const form_data* data_list() const { return data_list_ ? &*data_list_ : nullptr; }
+  // Null when the request adds no header of its own.
+  const header_list* headers() const { return headers_ ? &*headers_ : nullptr; }
   const answer_callback& callback() const { return callback_; }
   int try_count() const { return try_count_; }
   void set_try_count(int in_count) { try_count_ = in_count; }
@@ -44,6 +48,7 @@ class packet_data {
   std::string url_;
   std::string server_ip_;
   std::optional<form_data> data_list_;
+  std::optional<header_list> headers_;
   answer_callback callback_;
   int try_count_ = 0;
 };

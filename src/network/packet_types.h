@@ -17,6 +17,14 @@ struct form_section {
 // The fields in the order the request defines; posted in that order.
 using form_data = std::vector<form_section>;
 
+// A request header a caller adds (the operator credential). Header values
+// are never logged and never handed to observers of the requests.
+struct http_header {
+  std::string name;
+  std::string value;
+};
+using header_list = std::vector<http_header>;
+
 using packet = std::vector<std::string>;
 // A row is a view into the answer's fields: no copy, valid while the field
 // array lives (an answer handler reads its rows before it returns).

@@ -9,6 +9,7 @@
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
+#include "ui/outside_text.h"
 
 namespace ns_map_tool::control {
 
@@ -29,9 +30,12 @@ void field_box::awake() {
   btn->add_on_click([field] {
     if (field) field->activate();
   });
+  // Typed or loaded text is shown as it stands, never as rich-text tags;
+  // a text set before the box woke shows at once.
   const engine::ref<engine::text> label(label_of(owner()));
+  if (label) ns_ui::set_outside_text(label.get(), field_->text());
   field_->add_on_value_changed([label](const std::string& in_text) {
-    if (label) label->set_text(in_text);
+    if (label) ns_ui::set_outside_text(label.get(), in_text);
   });
 }
 

@@ -2,7 +2,8 @@
 // The panel's own widget behaviour in the window, where the engine draws
 // neither an input field's text nor a dropdown's option list:
 // - field_box: a click on the box gives its input field the keyboard focus,
-//   Enter gives it up, and the box's label "txt" shows the field's text.
+//   Enter gives it up, and the box's label "txt" shows the field's text as
+//   plain text (an outside text's "<" opens no tag).
 // - dropdown_box: a click on the box picks the next option (after the last,
 //   the first), so every option is reachable with the mouse; the box's
 //   label shows the picked one.
