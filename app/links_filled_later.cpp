@@ -109,14 +109,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.dark_eye_monster_lv", "arena"},
     {"stage_select_links.guild_defense_party", "guild"},
     {"stage_result_links.dungeon_stage_index", "arena"},
-    // the hero screens: the overview body and its detail widgets
-    {"hero_screen_links.build_contents", "hero_screens"},
-    {"hero_screen_links.build_normal_attack_brief", "hero_screens"},
-    {"hero_screen_links.build_ability_desc_brief", "hero_screens"},
-    {"hero_screen_links.build_review", "hero_screens"},
-    {"hero_screen_links.build_normal_attack", "hero_screens"},
-    {"hero_screen_links.build_skill", "hero_screens"},
-    {"hero_screen_links.build_ability_desc", "hero_screens"},
     // the guild war core: region defences fill these
     {"guild_links.party_get", "guild"},
     {"guild_links.party_user_get", "guild"},
