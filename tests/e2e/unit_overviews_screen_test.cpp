@@ -1,8 +1,8 @@
 // The unit overviews in the composed client against the devserver: the
 // world map HUD's album button opens the album; a hero entry opens
 // HERO_OVERVIEW, which asks the hero's review score; a soldier entry opens
-// SOLDIER_OVERVIEW_RANGE, whose job tree opens another kind in the same
-// popup; a monster entry opens MONSTER_OVERVIEW.
+// SOLDIER_OVERVIEW_RANGE (the SPECIAL kind SOLDIER_OVERVIEW), whose job tree
+// opens another kind in the same popup; a monster entry opens MONSTER_OVERVIEW.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,17 +36,23 @@ class unit_overviews_screen : public e2e_support::composed_client_test {
   static P* shown(index in_index) {
     return is_show(in_index) ? dynamic_cast<P*>(ns_popup::popup_mgr::instance().get_item(in_index)) : nullptr;
   }
-  // The album on the tab, and its first entry tapped.
-  static bool tap_first_entry(album_ui::album* in_album, album_ui::album::type in_tab) {
+  // The album on the tab, and its entry of the index (the first one for -1) tapped.
+  bool tap_entry(album_ui::album* in_album, album_ui::album::type in_tab, int32_t in_index = -1) {
     in_album->onClickTab(in_tab);
+    // The tab rebuilds its pages; the old entries go at the end of the frame.
+    settle();
     auto* part = dynamic_cast<part_abstract*>(in_album->parts().get_part(in_tab));
-    engine::game_object* page = part ? part->owner()->find_child("page_left") : nullptr;
-    if (!page) return false;
-    for (engine::game_object* child : page->children())
-      if (auto* entry = child->get_component<album_ui::item>()) {
+    if (!part) return false;
+    for (const char* side : {"page_left", "page_right"}) {
+      engine::game_object* page = part->owner()->find_child(side);
+      if (!page) continue;
+      for (engine::game_object* child : page->children()) {
+        auto* entry = child->get_component<album_ui::item>();
+        if (!entry || child->is_destroying() || (in_index >= 0 && entry->index() != in_index)) continue;
         entry->onClick();
         return true;
       }
+    }
     return false;
   }
   void settle() {
@@ -66,7 +72,7 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
   settle();
 
   // A hero: the overview with its review score asked for once.
-  ASSERT_TRUE(tap_first_entry(album, album_ui::album::HERO));
+  ASSERT_TRUE(tap_entry(album, album_ui::album::HERO));
   ASSERT_TRUE(run_until([] { return is_show(index::HERO_OVERVIEW); }, 120));
   auto* hero = shown<ns_hero_ui::overview::hero_overview>(index::HERO_OVERVIEW);
   ASSERT_NE(hero, nullptr);
@@ -78,8 +84,18 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
   hero->onCloseClick();
   ASSERT_TRUE(run_until([] { return !is_show(index::HERO_OVERVIEW); }, 120));
 
-  // A soldier kind: the range overview; a node of its job tree shows that kind in it.
-  ASSERT_TRUE(tap_first_entry(album, album_ui::album::SOLDIER));
+  // The SPECIAL kind: the overview without ranges, no job tree.
+  ASSERT_TRUE(tap_entry(album, album_ui::album::SOLDIER, 5));
+  ASSERT_TRUE(run_until([] { return is_show(index::SOLDIER_OVERVIEW); }, 120));
+  auto* special = shown<ns_soldier_ui::overview::soldier_overview>(index::SOLDIER_OVERVIEW);
+  ASSERT_NE(special, nullptr);
+  EXPECT_FALSE(special->is_tab_visible(ns_soldier_ui::overview::soldier_overview::JOB_CHANGE));
+  settle();
+  special->onCloseClick();
+  ASSERT_TRUE(run_until([] { return !is_show(index::SOLDIER_OVERVIEW); }, 120));
+
+  // A NORMAL kind: the range overview; a node of its job tree shows that kind in it.
+  ASSERT_TRUE(tap_entry(album, album_ui::album::SOLDIER, 0));
   ASSERT_TRUE(run_until([] { return is_show(index::SOLDIER_OVERVIEW_RANGE); }, 120));
   auto* soldier =
       shown<ns_soldier_ui::overview_range::soldier_overview_range>(index::SOLDIER_OVERVIEW_RANGE);
@@ -103,7 +119,7 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
   ASSERT_TRUE(run_until([] { return !is_show(index::SOLDIER_OVERVIEW_RANGE); }, 120));
 
   // A monster: its overview at level 1.
-  ASSERT_TRUE(tap_first_entry(album, album_ui::album::MONSTER));
+  ASSERT_TRUE(tap_entry(album, album_ui::album::MONSTER));
   ASSERT_TRUE(run_until([] { return is_show(index::MONSTER_OVERVIEW); }, 120));
   auto* monster = shown<ns_monster_ui::overview::monster_overview>(index::MONSTER_OVERVIEW);
   ASSERT_NE(monster, nullptr);

@@ -105,8 +105,7 @@ void hero_overview::init() {
   bind(this, "btn_pick", [this] { onPickClick(); });
   bind(this, "btn_pick_again", [this] { onPickClick(); });
   btn_deploy_ = bind(this, "btn_deploy", [this] { onDeployClick(); });
-  if (auto* btn = btn_review_ ? btn_review_->get_component<engine::button>() : nullptr)
-    btn->add_on_click([this] { onReviewClick(); });
+  if (btn_review_) btn_review_->set_on_click([this] { onReviewClick(); });
 }
 
 bool hero_overview::add_event() {

@@ -98,8 +98,12 @@ TEST_F(overview_popups, the_hero_overview_offers_buttons_by_team_ownership_and_f
   EXPECT_TRUE(popup->is_free());
   EXPECT_NE(find<ov::contents>(popup->owner(), "contents")->hero_info(), nullptr);
 
-  // Fewer than six entries, or a hero without a row, are refused.
-  EXPECT_FALSE(show(idx::HERO_OVERVIEW, {int32_t{3}, int32_t{1}}));
+  // Fewer than six entries are refused.
+  mgr().reset();
+  step(3);
+  show(idx::HERO_OVERVIEW, {int32_t{3}, int32_t{1}});
+  step(3);
+  EXPECT_FALSE(mgr().is_show(idx::HERO_OVERVIEW));
 }
 
 TEST_F(overview_popups, every_action_waits_out_the_pick_flash_the_close_too) {
@@ -162,7 +166,11 @@ TEST_F(overview_popups, a_monster_without_skills_hides_ability_and_one_opened_ov
   EXPECT_TRUE(shown(popup->owner(), "contents/ability/skill"));
   EXPECT_FALSE(shown(popup->owner(), "contents/ability/normal_attack"));
   EXPECT_FALSE(shown(popup->owner(), "contents/ability/passive_skill"));
-  EXPECT_EQ(ns_unit::monster::monster_mgr::instance().show_overview(9, 1), 0);
+  mgr().reset();
+  step(3);
+  ns_unit::monster::monster_mgr::instance().show_overview(9, 1);
+  step(3);
+  EXPECT_FALSE(mgr().is_show(idx::MONSTER_OVERVIEW));
 }
 
 TEST_F(overview_popups, soldier_overviews_choose_by_type_and_show_tabs_by_skill_and_tree) {
@@ -195,7 +203,8 @@ TEST_F(overview_popups, the_range_rows_read_min_max_and_increase_and_the_tree_fo
   auto* rows = stat->stat_list();
   ASSERT_EQ(rows->data_count(), 2 + 5 + 15);
   EXPECT_EQ(rows->GetDataType(0)->stat_type(), ns_unit::stat_enum::NORMAL_ATTACK_TYPE);
-  const auto* attack = rows->GetDataType(2);
+  const auto attack = rows->GetDataType(2);
+  ASSERT_NE(attack, nullptr);
   EXPECT_EQ(attack->stat_type(), ns_unit::stat_enum::ATTACK);
   EXPECT_EQ(std::vector<int32_t>({attack->value_min(), attack->value_max(), attack->inc_value_min(),
                                   attack->inc_value_max()}),
@@ -221,8 +230,9 @@ TEST_F(overview_popups, the_range_rows_read_min_max_and_increase_and_the_tree_fo
   ns_unit::soldier::soldier_data hand_made;
   hand_made.add_job_next_soldier_index(static_cast<ns_unit::soldier::soldier_enum::index>(40));
   hand_made.add_job_next_soldier_index(ns_unit::soldier::soldier_enum::ASSASSIN);
-  ASSERT_TRUE(tree->refresh(util_mgr::instance().make_obj_list(std::vector<std::any>{int32_t{5}, int32_t{1}, int32_t{-1}}))
-              == false);  // SPECIAL: empty
+  EXPECT_FALSE(tree->refresh(
+      util_mgr::instance().make_obj_list(std::vector<std::any>{int32_t{5}, int32_t{1}, int32_t{-1}})));  // SPECIAL
+  EXPECT_EQ(kind_at(0, 0), -1);
   tree->place(&hand_made, 1);
   EXPECT_EQ(kind_at(2, 1), -1);
   EXPECT_EQ(kind_at(2, 2), 3);

@@ -116,6 +116,10 @@ void review::onReviewScoreRefresh(int32_t in_hero_index, float) {
 }
 
 void review::onClick() {
+  if (on_click_) {
+    on_click_();
+    return;
+  }
   ns_sound::sound_helper::instance().play_effect_btn_click();
   if (hero_index_ < 0) return;
   ns_unit::hero::hero_mgr::instance().show_review(hero_to_show(hero_index_));

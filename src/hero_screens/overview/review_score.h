@@ -4,6 +4,8 @@
 // below 1. It asks the server for a score never fetched, when allowed, and
 // redraws when that hero's score arrives; a tap opens the hero's reviews.
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +55,8 @@ class review : public ns_custom::callback::ComponentCustomCallback {
   // False only for hero -1.
   virtual bool set_info(int32_t in_hero_index, bool in_is_send_packet);
   void onReviewScoreRefresh(int32_t in_hero_index, float in_score);
+  // The popup's own review action in place of the widget's (guarded by the popup).
+  void set_on_click(std::function<void()> in_action) { on_click_ = std::move(in_action); }
   void onClick();
   int32_t hero_index() const { return hero_index_; }
 
@@ -65,6 +69,7 @@ class review : public ns_custom::callback::ComponentCustomCallback {
   engine::ref<engine::text> txt_review_;
   int32_t hero_index_ = -1;
   bool did_init_ = false;
+  std::function<void()> on_click_;
 };
 
 // The widget's children (five stars under "star/list") and the component.

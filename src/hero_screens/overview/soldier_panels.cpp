@@ -44,13 +44,6 @@ void bind_help(engine::game_object* in_root, std::function<void()> in_click) {
     if (auto* btn = help->get_component<engine::button>()) btn->add_on_click(std::move(in_click));
 }
 
-bool set_rect_width(engine::game_object* in_obj, float in_width) {
-  auto* rect = in_obj ? in_obj->get_component<engine::rect_transform>() : nullptr;
-  if (!rect) return false;
-  rect->set_size({in_width, rect->size().y});
-  return true;
-}
-
 }  // namespace
 
 bool make_kind_stat(int32_t in_soldier_index, int32_t in_lv, team_type in_team, ns_unit::unit_stat& out_stat,
@@ -176,13 +169,7 @@ engine::text* item::txt_desc() const {
   return obj ? obj->get_component<engine::text>() : nullptr;
 }
 
-bool item::set_width(float in_width) {
-  if (in_width < 1.0f) return false;
-  set_rect_width(owner(), in_width);
-  if (engine::text* txt = txt_desc()) set_rect_width(txt->owner(), in_width);
-  layout_refresh::dispatch_refresh();
-  return true;
-}
+bool item::set_width(float in_width) { return ns_hero_ui::set_line_width(owner(), txt_desc(), in_width); }
 
 void list::init() {
   if (did_init_) return;

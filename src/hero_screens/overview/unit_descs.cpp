@@ -185,6 +185,36 @@ bool is_reached(const ns_unit::hero::hero_info* in_info, const ns_unit::hero::he
   }
 }
 
+// Each growth step that unlocks an ability with a description, in table
+// order, with the side's owned hero (or none); false without row or table.
+template <class Step>
+bool for_each_ability_step(const ns_unit::hero::hero_data* in_row, team_type in_team, bool in_use_brief,
+                           Step in_step) {
+  const ns_unit::hero::hero_mgr& heroes = ns_unit::hero::hero_mgr::instance();
+  const auto* rows = heroes.get_grow_items();
+  if (!in_row || !rows || rows->empty()) return false;
+  ns_unit::hero::hero_info* info = nullptr;
+  const int32_t skill_attack = owned_skill_attack(in_row, in_team, &info);
+  for (const ns_unit::hero::hero_grow_data& grow : *rows) {
+    if (grow.result() != hero_enum::grow_result::ABILITY) continue;
+    const std::string desc = heroes.str_ability_unlock(in_row, &grow, skill_attack, in_use_brief);
+    if (!desc.empty()) in_step(grow, desc, info);
+  }
+  return true;
+}
+
+// The owned unit's row, its attack speed or skill attack, handed to the row
+// form; no unit resets, a unit without stats yet changes nothing.
+template <class Widget, class Info, class Row>
+bool from_owned(Widget& io_widget, const Info* in_info, Row in_row_of) {
+  if (!in_info) {
+    io_widget.reset();
+    return false;
+  }
+  if (!in_info->stat()) return false;
+  return in_row_of(*in_info);
+}
+
 }  // namespace
 
 const summon_attack_row* find_summon_attack(int32_t in_hero_index) {
@@ -238,13 +268,10 @@ void skill::reset() {
 }
 
 bool skill::set_info(const ns_unit::hero::hero_info* in_info) {
-  if (!in_info) {
-    reset();
-    return false;
-  }
-  if (!in_info->stat()) return false;
-  const auto row = ns_unit::hero::hero_mgr::instance().get_data(in_info->index());
-  return set_info(row.get(), in_info->stat()->skill_attack(), in_info->ability_data());
+  return from_owned(*this, in_info, [this](const ns_unit::hero::hero_info& in_hero) {
+    const auto row = ns_unit::hero::hero_mgr::instance().get_data(in_hero.index());
+    return set_info(row.get(), in_hero.stat()->skill_attack(), in_hero.ability_data());
+  });
 }
 
 bool skill::set_info(const ns_unit::hero::hero_data* in_row, int32_t in_skill_attack, const abilities* in_abilities) {
@@ -256,13 +283,10 @@ bool skill::set_info(const ns_unit::hero::hero_data* in_row, int32_t in_skill_at
 }
 
 bool skill::set_info(const ns_unit::soldier::soldier_info* in_info) {
-  if (!in_info) {
-    reset();
-    return false;
-  }
-  if (!in_info->stat()) return false;
-  const auto row = ns_unit::soldier::soldier_mgr::instance().get_data(in_info->soldier_index());
-  return set_info(row.get(), in_info->stat()->skill_attack(), in_info->ability_data());
+  return from_owned(*this, in_info, [this](const ns_unit::soldier::soldier_info& in_soldier) {
+    const auto row = ns_unit::soldier::soldier_mgr::instance().get_data(in_soldier.soldier_index());
+    return set_info(row.get(), in_soldier.stat()->skill_attack(), in_soldier.ability_data());
+  });
 }
 
 bool skill::set_info(const ns_unit::soldier::soldier_data* in_row, int32_t in_skill_attack,
@@ -360,13 +384,9 @@ void normal_attack::reset() {
 }
 
 bool normal_attack::set_info(const ns_unit::hero::hero_info* in_info) {
-  if (!in_info) {
-    reset();
-    return false;
-  }
-  if (!in_info->stat()) return false;
-  const auto row = ns_unit::hero::hero_mgr::instance().get_data(in_info->index());
-  return set_info(row.get(), in_info->stat()->attack_speed());
+  return from_owned(*this, in_info, [this](const ns_unit::hero::hero_info& in_hero) {
+    return set_info(ns_unit::hero::hero_mgr::instance().get_data(in_hero.index()).get(), in_hero.stat()->attack_speed());
+  });
 }
 
 bool normal_attack::set_info(const ns_unit::hero::hero_data* in_row, float in_attack_speed) {
@@ -413,13 +433,9 @@ void normal_attack_brief::reset() {
 }
 
 bool normal_attack_brief::set_info(const ns_unit::hero::hero_info* in_info) {
-  if (!in_info) {
-    reset();
-    return false;
-  }
-  if (!in_info->stat()) return false;
-  const auto row = ns_unit::hero::hero_mgr::instance().get_data(in_info->index());
-  return set_info(row.get(), in_info->stat()->attack_speed());
+  return from_owned(*this, in_info, [this](const ns_unit::hero::hero_info& in_hero) {
+    return set_info(ns_unit::hero::hero_mgr::instance().get_data(in_hero.index()).get(), in_hero.stat()->attack_speed());
+  });
 }
 
 bool normal_attack_brief::set_info(const ns_unit::hero::hero_data* in_row, float in_attack_speed) {
@@ -461,21 +477,16 @@ void ability_desc::reset() {
 
 bool ability_desc::set_info(const ns_unit::hero::hero_data* in_row, team_type in_team, bool in_use_brief) {
   init();
-  const auto* rows = ns_unit::hero::hero_mgr::instance().get_grow_items();
-  if (!in_row || !rows || rows->empty()) {
+  const util_mgr& util = util_mgr::instance();
+  str_desc_.clear();
+  const bool has_table = for_each_ability_step(
+      in_row, in_team, in_use_brief,
+      [&](const ns_unit::hero::hero_grow_data& in_grow, const std::string& in_desc, const ns_unit::hero::hero_info*) {
+        str_desc_ += str_fill("{0}\n- {1}\n", {util.str_color(grow_label(in_grow), LABEL_COLOR), in_desc});
+      });
+  if (!has_table) {
     reset();
     return false;
-  }
-  ns_unit::hero::hero_info* info = nullptr;
-  const int32_t skill_attack = owned_skill_attack(in_row, in_team, &info);
-  const util_mgr& util = util_mgr::instance();
-  const ns_unit::hero::hero_mgr& heroes = ns_unit::hero::hero_mgr::instance();
-  str_desc_.clear();
-  for (const ns_unit::hero::hero_grow_data& grow : *rows) {
-    if (grow.result() != hero_enum::grow_result::ABILITY) continue;
-    const std::string desc = heroes.str_ability_unlock(in_row, &grow, skill_attack, in_use_brief);
-    if (desc.empty()) continue;
-    str_desc_ += str_fill("{0}\n- {1}\n", {util.str_color(grow_label(grow), LABEL_COLOR), desc});
   }
   set_shown(txt_desc_.get(), str_desc_);
   return true;
@@ -494,25 +505,18 @@ void ability_desc_brief::reset() {
 
 bool ability_desc_brief::set_info(const ns_unit::hero::hero_data* in_row, team_type in_team) {
   init();
-  const auto* rows = ns_unit::hero::hero_mgr::instance().get_grow_items();
-  if (!in_row || !rows || rows->empty()) {
-    reset();
-    return false;
-  }
-  ns_unit::hero::hero_info* info = nullptr;
-  const int32_t skill_attack = owned_skill_attack(in_row, in_team, &info);
   const util_mgr& util = util_mgr::instance();
-  const ns_unit::hero::hero_mgr& heroes = ns_unit::hero::hero_mgr::instance();
   // One line a step, joined by line breaks: the last line carries none.
   std::string text;
-  for (const ns_unit::hero::hero_grow_data& grow : *rows) {
-    if (grow.result() != hero_enum::grow_result::ABILITY) continue;
-    const std::string desc = heroes.str_ability_unlock(in_row, &grow, skill_attack, true);
-    if (desc.empty()) continue;
-    const std::string line = str_fill("{0} - {1}", {util.str_color(grow_label(grow), grow_color(grow.type())), desc});
-    if (!text.empty()) text += "\n";
-    text += is_reached(info, grow) ? line : util.str_color(line, AHEAD_COLOR);
-  }
+  for_each_ability_step(
+      in_row, in_team, true,
+      [&](const ns_unit::hero::hero_grow_data& in_grow, const std::string& in_desc,
+          const ns_unit::hero::hero_info* in_info) {
+        const std::string line =
+            str_fill("{0} - {1}", {util.str_color(grow_label(in_grow), grow_color(in_grow.type())), in_desc});
+        if (!text.empty()) text += "\n";
+        text += is_reached(in_info, in_grow) ? line : util.str_color(line, AHEAD_COLOR);
+      });
   // No step unlocks anything: nothing to show, rather than a cut text.
   if (text.empty()) {
     reset();

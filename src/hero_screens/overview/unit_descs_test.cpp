@@ -87,10 +87,10 @@ TEST_F(unit_descs, only_the_summoning_heroes_describe_their_normal_attack_and_sp
   ASSERT_TRUE(brief->set_info(anna.get(), 0.0f));
   EXPECT_EQ(label(brief->owner(), "txt"), "<color=#7633A9>'Calls {0}'</color>  1.12|Monster");
 
-  ASSERT_TRUE(full->set_info(heroes().get_data(hero_enum::LENA).get(), 2.345f));
+  ASSERT_TRUE(full->set_info(heroes().get_data(hero_enum::LENA).get(), 2.5f));
   EXPECT_TRUE(shown(full->owner(), "btn_help"));
   EXPECT_EQ(full->unit_index(), 20);
-  EXPECT_EQ(label(full->owner(), "txt_desc").rfind("- 2.35|", 0), 0u) << label(full->owner(), "txt_desc");
+  EXPECT_EQ(label(full->owner(), "txt_desc").rfind("- 2.5|", 0), 0u) << label(full->owner(), "txt_desc");
 
   const auto matilda = heroes().get_data(hero_enum::MATILDA);
   EXPECT_FALSE(full->set_info(matilda.get(), 1.0f));

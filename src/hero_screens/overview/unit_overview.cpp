@@ -117,7 +117,10 @@ namespace ns_monster_ui::overview {
 
 namespace ability {
 
+// Also run by the popup's first refresh, which may come before the hidden part wakes.
 void ability::init() {
+  if (did_init_) return;
+  did_init_ = true;
   using namespace ns_hero_ui::overview;
   normal_attack_ = widget_at<normal_attack>(owner(), "normal_attack", TAG);
   skill_ = widget_at<skill>(owner(), "skill", TAG);
@@ -125,6 +128,7 @@ void ability::init() {
 }
 
 bool ability::refresh(const logic::enums::obj_list& in_obj_list) {
+  init();
   if (did_refresh() || !in_obj_list || in_obj_list->size() < 2) return has_content_;
   const auto row = ns_unit::monster::monster_mgr::instance().get_data(ns_hero_ui::int_at(in_obj_list, 0));
   if (!row) return false;
@@ -195,13 +199,17 @@ namespace ns_game_obj_ui::overview {
 
 namespace ability {
 
+// Also run by the popup's first refresh, which may come before the hidden part wakes.
 void ability::init() {
+  if (did_init_) return;
+  did_init_ = true;
   using namespace ns_hero_ui::overview;
   normal_attack_ = widget_at<normal_attack>(owner(), "normal_attack", TAG);
   skill_ = widget_at<skill>(owner(), "skill", TAG);
 }
 
 bool ability::refresh(const logic::enums::obj_list& in_obj_list) {
+  init();
   if (did_refresh() || !in_obj_list || in_obj_list->empty()) return has_content_;
   const auto row = ns_unit::game_obj::game_obj_mgr::instance().get_data(ns_hero_ui::int_at(in_obj_list, 0));
   if (!row) return false;

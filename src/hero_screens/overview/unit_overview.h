@@ -90,6 +90,7 @@ class ability : public part_abstract {
   engine::ref<ns_hero_ui::overview::skill> skill_;
   engine::ref<ns_hero_ui::overview::skill> passive_skill_;
   bool has_content_ = false;
+  bool did_init_ = false;
 };
 }  // namespace ability
 
@@ -126,6 +127,7 @@ class ability : public part_abstract {
   engine::ref<ns_hero_ui::overview::normal_attack> normal_attack_;
   engine::ref<ns_hero_ui::overview::skill> skill_;
   bool has_content_ = false;
+  bool did_init_ = false;
 };
 }  // namespace ability
 
