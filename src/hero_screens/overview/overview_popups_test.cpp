@@ -80,6 +80,10 @@ class overview_popups : public hero_screens_test::fixture {
 };
 
 TEST_F(overview_popups, the_hero_overview_offers_buttons_by_team_ownership_and_free_picks) {
+  // Fewer than six entries are refused.
+  show(idx::HERO_OVERVIEW, {int32_t{3}, int32_t{1}});
+  step(3);
+  EXPECT_FALSE(mgr().is_show(idx::HERO_OVERVIEW));
   own(hero_enum::MATILDA, 5, 1);
   ASSERT_TRUE(heroes().show_overview(ns_hero_ui::hero_to_show(3), 5, team::NONE, true, true, true));
   step(30);
@@ -98,12 +102,6 @@ TEST_F(overview_popups, the_hero_overview_offers_buttons_by_team_ownership_and_f
   EXPECT_TRUE(popup->is_free());
   EXPECT_NE(find<ov::contents>(popup->owner(), "contents")->hero_info(), nullptr);
 
-  // Fewer than six entries are refused.
-  mgr().reset();
-  step(3);
-  show(idx::HERO_OVERVIEW, {int32_t{3}, int32_t{1}});
-  step(3);
-  EXPECT_FALSE(mgr().is_show(idx::HERO_OVERVIEW));
 }
 
 TEST_F(overview_popups, every_action_waits_out_the_pick_flash_the_close_too) {
@@ -152,6 +150,9 @@ TEST_F(overview_popups, the_overview_list_wraps_its_arrows_and_clamps_the_first_
 
 TEST_F(overview_popups, a_monster_without_skills_hides_ability_and_one_opened_over_it_shows_its_skill) {
   load_monsters();
+  ns_unit::monster::monster_mgr::instance().show_overview(9, 1);  // no such monster
+  step(3);
+  EXPECT_FALSE(mgr().is_show(idx::MONSTER_OVERVIEW));
   ASSERT_EQ(ns_unit::monster::monster_mgr::instance().show_overview(0, 0), 1);
   step(3);
   auto* popup = shown_popup<ns_monster_ui::overview::monster_overview>(idx::MONSTER_OVERVIEW);
@@ -166,11 +167,6 @@ TEST_F(overview_popups, a_monster_without_skills_hides_ability_and_one_opened_ov
   EXPECT_TRUE(shown(popup->owner(), "contents/ability/skill"));
   EXPECT_FALSE(shown(popup->owner(), "contents/ability/normal_attack"));
   EXPECT_FALSE(shown(popup->owner(), "contents/ability/passive_skill"));
-  mgr().reset();
-  step(3);
-  ns_unit::monster::monster_mgr::instance().show_overview(9, 1);
-  step(3);
-  EXPECT_FALSE(mgr().is_show(idx::MONSTER_OVERVIEW));
 }
 
 TEST_F(overview_popups, soldier_overviews_choose_by_type_and_show_tabs_by_skill_and_tree) {
