@@ -215,6 +215,21 @@ bool from_owned(Widget& io_widget, const Info* in_info, Row in_row_of) {
   return in_row_of(*in_info);
 }
 
+// The summoning row of the hero, with the attack speed read; no row or a
+// hero that summons nothing resets the widget, a row without base stats
+// leaves it as it was. Null in those cases.
+template <class Widget>
+const summon_attack_row* summon_of(Widget& io_widget, const ns_unit::hero::hero_data* in_row, float& io_speed) {
+  if (!in_row) {
+    io_widget.reset();
+    return nullptr;
+  }
+  if (!attack_speed_of(in_row, io_speed)) return nullptr;
+  const summon_attack_row* summon = find_summon_attack(in_row->hero_index());
+  if (!summon) io_widget.reset();
+  return summon;
+}
+
 }  // namespace
 
 const summon_attack_row* find_summon_attack(int32_t in_hero_index) {
@@ -391,16 +406,8 @@ bool normal_attack::set_info(const ns_unit::hero::hero_info* in_info) {
 
 bool normal_attack::set_info(const ns_unit::hero::hero_data* in_row, float in_attack_speed) {
   init();
-  if (!in_row) {
-    reset();
-    return false;
-  }
-  if (!attack_speed_of(in_row, in_attack_speed)) return false;
-  const summon_attack_row* summon = find_summon_attack(in_row->hero_index());
-  if (!summon) {
-    reset();
-    return false;
-  }
+  const summon_attack_row* summon = summon_of(*this, in_row, in_attack_speed);
+  if (!summon) return false;
   if (btn_help_) btn_help_->set_active(summon->has_help);
   unit_type_ = unit_enum::MONSTER;
   unit_index_ = summon->monster_index;
@@ -440,16 +447,8 @@ bool normal_attack_brief::set_info(const ns_unit::hero::hero_info* in_info) {
 
 bool normal_attack_brief::set_info(const ns_unit::hero::hero_data* in_row, float in_attack_speed) {
   init();
-  if (!in_row) {
-    reset();
-    return false;
-  }
-  if (!attack_speed_of(in_row, in_attack_speed)) return false;
-  const summon_attack_row* summon = find_summon_attack(in_row->hero_index());
-  if (!summon) {
-    reset();
-    return false;
-  }
+  const summon_attack_row* summon = summon_of(*this, in_row, in_attack_speed);
+  if (!summon) return false;
   unit_type_ = unit_enum::MONSTER;
   unit_index_ = summon->monster_index;
   const util_mgr& util = util_mgr::instance();
