@@ -6,6 +6,7 @@
 #include "hero_screens/hero_screen_links.h"
 #include "hero_screens/hero_screen_templates.h"
 #include "hero_screens/hero_screen_texts.h"
+#include "hero_screens/overview_widgets.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "ui/popup_mgr.h"
@@ -13,13 +14,20 @@
 
 namespace client {
 
-// The templates, the growth tab's star add and transcendence parts, the map
+// The templates, the overview widgets, the growth tab's star add and transcendence parts, the map
 // menu's hero button opening the all-heroes popup, and the battle
 // statistics' unit pictures opening the hero management or soldier overview.
 void connect_hero_screen_links() {
   auto& screens = ns_hero_ui::hero_screen_links::instance();
   screens.build_star_add = ns_hero_ui::manage::hero_ability::star_add::build_star_add_part;
   screens.build_transcedence = ns_hero_ui::manage::hero_ability::transcedence::build_transcedence_part;
+  screens.build_contents = ns_hero_ui::overview::build_contents;
+  screens.build_normal_attack_brief = ns_hero_ui::overview::build_normal_attack_brief;
+  screens.build_ability_desc_brief = ns_hero_ui::overview::build_ability_desc_brief;
+  screens.build_review = ns_hero_ui::obj_review::build_review;
+  screens.build_normal_attack = ns_hero_ui::overview::build_normal_attack;
+  screens.build_skill = ns_hero_ui::overview::build_skill;
+  screens.build_ability_desc = ns_hero_ui::overview::build_ability_desc;
   ns_hero_ui::register_hero_screen_templates();
   ns_scene_map::scene_map_links::instance().hero_show_all = [] {
     ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::HERO_ALL, nullptr);

@@ -47,14 +47,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.dark_eye_reward_of", "arena"},
     {"stage_select_links.dark_eye_monster_list", "arena"},
     {"stage_select_links.dark_eye_monster_lv", "arena"},
-    // the hero screens: the overview body and its detail widgets
-    {"hero_screen_links.build_contents", "hero_screens"},
-    {"hero_screen_links.build_normal_attack_brief", "hero_screens"},
-    {"hero_screen_links.build_ability_desc_brief", "hero_screens"},
-    {"hero_screen_links.build_review", "hero_screens"},
-    {"hero_screen_links.build_normal_attack", "hero_screens"},
-    {"hero_screen_links.build_skill", "hero_screens"},
-    {"hero_screen_links.build_ability_desc", "hero_screens"},
     // the pick shop's hero pick part in the all-heroes popup and its purchase confirmation
     {"hero_pick_links.build_pick_part", "shop"},
     {"hero_pick_links.pick_confirm", "shop"},

@@ -19,13 +19,6 @@ namespace ns_hero_ui::manage::hero_ability::skill {
 namespace {
 using grow_type = ns_unit::hero::hero_enum::grow_type;
 using grow_result = ns_unit::hero::hero_enum::grow_result;
-
-bool set_rect_width(engine::game_object* in_obj, float in_width) {
-  auto* rect = in_obj ? in_obj->get_component<engine::rect_transform>() : nullptr;
-  if (!rect) return false;
-  rect->set_size({in_width, rect->size().y});
-  return true;
-}
 }  // namespace
 
 // --- a line ----------------------------------------------------------------------
@@ -51,13 +44,7 @@ bool item::set_desc(std::string_view in_lv, std::string_view in_desc, bool in_is
   return true;
 }
 
-bool item::set_width(float in_width) {
-  if (in_width < 1.0f) return false;
-  set_rect_width(owner(), in_width);
-  if (engine::text* txt = txt_desc()) set_rect_width(txt->owner(), in_width);
-  layout_refresh::dispatch_refresh();
-  return true;
-}
+bool item::set_width(float in_width) { return set_line_width(owner(), txt_desc(), in_width); }
 
 // --- the list --------------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 #include "hero_screens/hero_all_compose.h"
 #include "hero_screens/hero_all_manage.h"
 #include "hero_screens/hero_compose_popups.h"
+#include "hero_screens/overview/hero_overview.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/hero_screens_test_fixture.h"
 #include "heroes/hero_info.h"
@@ -32,24 +33,6 @@ using idx = popup_test::index;
 using ns_sort::sort_enum;
 using ns_unit::hero::hero_enum;
 
-// Keeps what the hero overview popup was opened with.
-class overview_probe : public ns_popup::popup {
- public:
-  bool set_info(const obj_list& in_obj_list) override {
-    const util_mgr& util = util_mgr::instance();
-    auto* info = util.convert_to_type<ns_unit::hero::hero_info*>(in_obj_list, 0, nullptr);
-    hero = info ? static_cast<int32_t>(info->index()) : -1;
-    lv = util.convert_to_type<int32_t>(in_obj_list, 1, -1);
-    is_pick_again = util.convert_to_type<bool>(in_obj_list, 3, true);
-    is_deploy = util.convert_to_type<bool>(in_obj_list, 5, true);
-    return true;
-  }
-  int32_t hero = -1, lv = -1;
-  bool is_pick_again = true, is_deploy = true;
-
- protected:
-  void init() override {}
-};
 
 class hero_all_popup : public hero_screens_test::fixture {
  protected:
@@ -69,10 +52,6 @@ class hero_all_popup : public hero_screens_test::fixture {
     ASSERT_EQ(lang_mgr::instance().init(true), 1);
     table().dispose();  // the rows take their names when loaded
     ASSERT_EQ(table().load_data(), 1);
-    engine::register_template("prefab/popup/hero/hero_overview", [](engine::game_object& in_root) {
-      ns_popup::build_popup_root(in_root);
-      in_root.add_component<overview_probe>();
-    });
     ASSERT_TRUE(link_.open(app_));
   }
   void TearDown() override {
@@ -185,12 +164,14 @@ TEST_F(hero_all_popup, a_tap_opens_the_overview_or_the_management_popup_and_noth
   game_info_mgr::instance().set_is_scrolling(false);
   grid->find_item(0)->onClick();
   step(30);
-  auto* overview = dynamic_cast<overview_probe*>(mgr().get_item(idx::HERO_OVERVIEW));
+  auto* overview = dynamic_cast<ns_hero_ui::overview::hero_overview*>(mgr().get_item(idx::HERO_OVERVIEW));
   ASSERT_NE(overview, nullptr);
-  EXPECT_EQ(overview->hero, 0);
-  EXPECT_EQ(overview->lv, 1);
-  EXPECT_FALSE(overview->is_pick_again);
-  EXPECT_FALSE(overview->is_deploy);
+  EXPECT_EQ(overview->hero_index(), 0);
+  EXPECT_EQ(find<ns_hero_ui::overview::contents>(overview->owner(), "contents")->lv(), 1);
+  // Opened from the collection: no pick again, no deploy.
+  EXPECT_FALSE(shown(overview->owner(), "btn_pick_again"));
+  EXPECT_FALSE(shown(overview->owner(), "btn_pick"));
+  EXPECT_FALSE(shown(overview->owner(), "btn_deploy"));
   grid->find_item(6)->onClick();
   step(30);
   EXPECT_TRUE(mgr().is_show(idx::HERO_MANAGE));

@@ -19,26 +19,16 @@
 #include "hero_screens/hero_select_popups.h"
 #include "hero_screens/level_up.h"
 #include "hero_screens/overview_ability.h"
+#include "hero_screens/overview/hero_overview.h"
+#include "hero_screens/overview/unit_overview.h"
+#include "hero_screens/overview/soldier_overview.h"
 #include "hero_screens/overview_stat.h"
+#include "hero_screens/overview/overview_nodes.h"
 #include "hero_screens/screen_place.h"
 
 namespace ns_hero_ui {
 
-namespace {
-
-// A part object is filled while inactive, so its components wake with their children in place.
-template <class Fill>
-engine::template_builder part_builder(Fill in_fill) {
-  return [in_fill](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>();
-    const bool was_active = in_root.active_self();
-    in_root.set_active(false);
-    in_fill(in_root);
-    in_root.set_active(was_active);
-  };
-}
-
-}  // namespace
+using overview::part_builder;
 
 int register_hero_screen_templates() {
   int count = 0;
@@ -62,6 +52,9 @@ int register_hero_screen_templates() {
                                      }));
   count += manage::register_hero_manage_templates();
   count += review::register_hero_review_template();
+  count += overview::register_hero_overview_templates();
+  count += overview::register_unit_overview_templates();
+  count += overview::register_soldier_overview_templates();
   count += ns_soldier_ui::pos::register_soldier_pos_templates();
   count += ns_soldier_ui::soldier_replace::register_soldier_replace_templates();
   count += engine::register_template(ABILITY_UNLOCK_TEMPLATE,

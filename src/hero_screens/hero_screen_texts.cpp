@@ -1,6 +1,7 @@
 #include "hero_screens/hero_screen_texts.h"
 
 #include <any>
+#include <memory>
 
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
@@ -31,6 +32,16 @@ ns_unit::hero::hero_info* owned_hero(int32_t in_hero_index) {
   if (in_hero_index < 0) return nullptr;
   auto& store = ns_unit::hero::hero_info_mgr::get_info_mgr(ns_team::team_enum::MY_TEAM);
   return store.get_item(static_cast<ns_unit::hero::hero_enum::index>(in_hero_index)).get();
+}
+
+ns_unit::hero::hero_info* hero_to_show(int32_t in_hero_index) {
+  if (ns_unit::hero::hero_info* owned = owned_hero(in_hero_index)) return owned;
+  if (in_hero_index < 0) return nullptr;
+  // The last one shown lives on, so the popup that took it may read it.
+  static std::shared_ptr<ns_unit::hero::hero_info> shown;
+  shown = std::make_shared<ns_unit::hero::hero_info>(static_cast<ns_unit::hero::hero_enum::index>(in_hero_index),
+                                                     ns_team::team_enum::MY_TEAM);
+  return shown.get();
 }
 
 }  // namespace ns_hero_ui

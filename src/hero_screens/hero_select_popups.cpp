@@ -85,15 +85,7 @@ bool list::make_items(pick_type in_pick_type, bool in_is_free) {
 
 void list::onItemClick(item* in_item) {
   if (!in_item) return;
-  ns_unit::hero::hero_info* owned = owned_hero(in_item->hero_index());
-  // A hero not owned is handed as a fresh record of the screen's own.
-  static std::shared_ptr<ns_unit::hero::hero_info> shown;
-  if (!owned) {
-    shown = std::make_shared<ns_unit::hero::hero_info>(
-        static_cast<ns_unit::hero::hero_enum::index>(in_item->hero_index()), ns_team::team_enum::MY_TEAM);
-    owned = shown.get();
-  }
-  ns_unit::hero::hero_mgr::instance().show_select_overview(owned, pick_type_, is_free_);
+  ns_unit::hero::hero_mgr::instance().show_select_overview(hero_to_show(in_item->hero_index()), pick_type_, is_free_);
 }
 
 void hero_select_list::init() {

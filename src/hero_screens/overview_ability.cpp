@@ -64,7 +64,7 @@ bool ability::set_skill(const ns_unit::hero::hero_data* in_row, const ns_unit::h
 }
 
 bool ability::set_ability_desc(const ns_unit::hero::hero_data* in_row, team_type in_team) {
-  return ability_desc_ && ability_desc_->set_info(in_row, in_team, 0);
+  return ability_desc_ && ability_desc_->set_info(in_row, in_team, false);
 }
 
 void ability::onHelpClick() {

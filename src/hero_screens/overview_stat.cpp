@@ -13,7 +13,10 @@
 #include "heroes/hero_mgr.h"
 #include "heroes/hero_stat_util.h"
 #include "ui/popup_widgets.h"
+#include "units/game_obj_data.h"
 #include "units/game_obj_mgr.h"
+#include "units/monster_data.h"
+#include "units/monster_mgr.h"
 #include "units/stat_mgr.h"
 #include "units/unit_mgr.h"
 
@@ -94,23 +97,45 @@ int register_stat_item_template() {
 
 }  // namespace ns_hero_ui::overview::stat
 
-namespace ns_game_obj_ui::overview::stat {
+namespace ns_hero_ui::overview::stat {
 
-void stat::init() { list_ = ns_popup::find_widget<ns_hero_ui::overview::stat::list>(owner(), "list", TAG); }
+void unit_row_stat::init() { list_ = ns_popup::find_widget<list>(owner(), "list", tag()); }
 
-bool stat::refresh(const logic::enums::obj_list& in_obj_list) {
+bool unit_row_stat::refresh(const logic::enums::obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 2) return false;
-  const int32_t index = ns_hero_ui::int_at(in_obj_list, 0);
-  const int32_t lv = std::max(1, ns_hero_ui::int_at(in_obj_list, 1, 1));
-  const auto row = ns_unit::game_obj::game_obj_mgr::instance().get_data(index);
-  if (!row || !row->base_stat()) return false;
+  const int32_t index = int_at(in_obj_list, 0);
+  const int32_t lv = std::max(1, int_at(in_obj_list, 1, 1));
+  const ns_unit::unit_base_stat* base = base_stat_of(index);
+  if (!base) return false;
   stat_ = std::make_unique<ns_unit::unit_stat>();
-  stat_->set_using_base_stat(row->base_stat());
-  ns_unit::stat_mgr::instance().refresh_stat(ns_unit::unit_enum::GAME_OBJ, stat_.get(), row->base_stat(), lv, 1, -1,
-                                             -1);
+  stat_->set_using_base_stat(base);
+  ns_unit::stat_mgr::instance().refresh_stat(unit_type(), stat_.get(), base, lv, 1, -1, -1);
   return set_list(stat_.get());
 }
 
-bool stat::set_list(const ns_unit::unit_stat* in_stat) { return list_ && list_->refresh(in_stat); }
+bool unit_row_stat::set_list(const ns_unit::unit_stat* in_stat) { return list_ && list_->refresh(in_stat); }
+
+}  // namespace ns_hero_ui::overview::stat
+
+namespace ns_game_obj_ui::overview::stat {
+
+int32_t stat::unit_type() const { return ns_unit::unit_enum::GAME_OBJ; }
+
+const ns_unit::unit_base_stat* stat::base_stat_of(int32_t in_index) const {
+  const auto row = ns_unit::game_obj::game_obj_mgr::instance().get_data(in_index);
+  return row ? row->base_stat() : nullptr;
+}
 
 }  // namespace ns_game_obj_ui::overview::stat
+
+namespace ns_monster_ui::overview::stat {
+
+int32_t stat::unit_type() const { return ns_unit::unit_enum::MONSTER; }
+
+// The table keeps its rows for the client's life, so the base stats outlive the call.
+const ns_unit::unit_base_stat* stat::base_stat_of(int32_t in_index) const {
+  const auto row = ns_unit::monster::monster_mgr::instance().get_data(in_index);
+  return row ? row->base_stat() : nullptr;
+}
+
+}  // namespace ns_monster_ui::overview::stat

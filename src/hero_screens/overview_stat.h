@@ -84,21 +84,54 @@ int register_stat_item_template();
 
 }  // namespace ns_hero_ui::overview::stat
 
-namespace ns_game_obj_ui::overview::stat {
+namespace ns_hero_ui::overview::stat {
 
-// The stat tab of the game-object overview: (game-object index, level).
-class stat : public part_abstract {
+// The stat tab of an overview of a unit row the player does not own (a
+// monster, a game object): (unit index, level) at star 1, no awakening or
+// transcendence. False for fewer than two values or a row without base stats.
+class unit_row_stat : public part_abstract {
  public:
-  static constexpr std::string_view TAG = "ns_game_obj_ui.overview.stat.stat";
   void init() override;
-  // False for fewer than two values or a game object without base stats.
   bool refresh(const logic::enums::obj_list& in_obj_list) override;
   bool set_list(const ns_unit::unit_stat* in_stat);
-  ns_hero_ui::overview::stat::list* stat_list() const { return list_.get(); }
+  list* stat_list() const { return list_.get(); }
+
+ protected:
+  virtual int32_t unit_type() const = 0;
+  virtual const ns_unit::unit_base_stat* base_stat_of(int32_t in_index) const = 0;
+  virtual std::string_view tag() const = 0;
 
  private:
-  engine::ref<ns_hero_ui::overview::stat::list> list_;
+  engine::ref<list> list_;
   std::unique_ptr<ns_unit::unit_stat> stat_;
 };
 
+}  // namespace ns_hero_ui::overview::stat
+
+namespace ns_game_obj_ui::overview::stat {
+
+class stat : public ns_hero_ui::overview::stat::unit_row_stat {
+ public:
+  static constexpr std::string_view TAG = "ns_game_obj_ui.overview.stat.stat";
+
+ protected:
+  int32_t unit_type() const override;
+  const ns_unit::unit_base_stat* base_stat_of(int32_t in_index) const override;
+  std::string_view tag() const override { return TAG; }
+};
+
 }  // namespace ns_game_obj_ui::overview::stat
+
+namespace ns_monster_ui::overview::stat {
+
+class stat : public ns_hero_ui::overview::stat::unit_row_stat {
+ public:
+  static constexpr std::string_view TAG = "ns_monster_ui.overview.stat.stat";
+
+ protected:
+  int32_t unit_type() const override;
+  const ns_unit::unit_base_stat* base_stat_of(int32_t in_index) const override;
+  std::string_view tag() const override { return TAG; }
+};
+
+}  // namespace ns_monster_ui::overview::stat

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/layout_refresh.h"
 #include "ui/popup_templates.h"
 
 namespace ns_hero_ui {
@@ -13,6 +14,21 @@ engine::game_object* node(engine::game_object& in_parent, const char* in_name, e
   auto* rect = obj->add_component<engine::rect_transform>();
   if (in_size.x > 0.0f || in_size.y > 0.0f) rect->set_size_delta(in_size);
   return obj;
+}
+
+namespace {
+void set_rect_width(engine::game_object* in_obj, float in_width) {
+  auto* rect = in_obj ? in_obj->get_component<engine::rect_transform>() : nullptr;
+  if (rect) rect->set_size({in_width, rect->size().y});
+}
+}  // namespace
+
+bool set_line_width(engine::game_object* in_line, engine::text* in_txt, float in_width) {
+  if (in_width < 1.0f) return false;
+  set_rect_width(in_line, in_width);
+  if (in_txt) set_rect_width(in_txt->owner(), in_width);
+  layout_refresh::dispatch_refresh();
+  return true;
 }
 
 engine::text* text_of(engine::game_object& in_parent, const char* in_name) {

@@ -21,6 +21,9 @@ engine::text* text_of(engine::game_object& in_parent, const char* in_name);
 engine::image* image_of(engine::game_object& in_parent, const char* in_name);
 // A button with its label child "txt".
 engine::game_object* button_of(engine::game_object& in_parent, const char* in_name);
+// A description line's width, on the line and its text, keeping their
+// heights; below 1 ignored (false). Layouts are asked to rebuild.
+bool set_line_width(engine::game_object* in_line, engine::text* in_txt, float in_width);
 // The row's stat line with its name and value labels (and difference).
 ns_stat::stat_item* stat_line(engine::game_object& in_row);
 ns_stat::stat_item_diff* stat_line_diff(engine::game_object& in_row);

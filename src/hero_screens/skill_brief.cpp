@@ -16,6 +16,30 @@
 
 namespace ns_hero_ui::overview {
 
+ns_skill::skill_desc_values make_desc_values(const ns_skill::skill_data& in_skill, const skill_values& in_values,
+                                             int32_t in_skill_attack, const ns_ability::ability_container* in_abilities,
+                                             bool in_use_brief) {
+  skill_values shown = in_values;
+  ns_skill_obj::util_make_skill_effect_data::use_values use;
+  use.ratio = in_values.ratio;
+  use.duration = in_values.duration;
+  use.probability = in_values.probability;
+  use.skill_attack = in_skill_attack;
+  use.range = in_values.range;
+  use.range_circle = in_values.range_circle;
+  const auto effect =
+      ns_skill_obj::skill_obj_mgr::instance().record_builder().make_skill_effect_data(&in_skill, in_abilities, use,
+                                                                                      nullptr);
+  shown.cooltime = ns_unit::unit_mgr::instance().get_skill_cooltime(in_values.cooltime, in_abilities);
+  if (effect) {
+    shown.duration = effect->duration();
+    shown.probability = effect->probability();
+    shown.ratio = effect->ratio();
+  }
+  return {shown.ratio,       shown.probability, shown.cooltime, shown.duration, shown.range,
+          shown.range_circle, shown.target_type, in_skill_attack, in_use_brief,  true};
+}
+
 void skill_brief::init() {
   if (txt_) return;
   if (engine::game_object* child = owner()->find_child("txt")) txt_ = child->get_component<engine::text>();
@@ -86,26 +110,7 @@ bool skill_brief::set_info(const skill_values& in_values, int32_t in_skill_attac
   const auto skill = ns_skill::skill_mgr::get_data(in_values.skill_index);
   if (!skill) return false;
   skill_index_ = in_values.skill_index;
-  skill_values shown = in_values;
-  ns_skill_obj::util_make_skill_effect_data::use_values use;
-  use.ratio = in_values.ratio;
-  use.duration = in_values.duration;
-  use.probability = in_values.probability;
-  use.skill_attack = in_skill_attack;
-  use.range = in_values.range;
-  use.range_circle = in_values.range_circle;
-  const auto effect =
-      ns_skill_obj::skill_obj_mgr::instance().record_builder().make_skill_effect_data(skill.get(), in_abilities, use,
-                                                                                      nullptr);
-  shown.cooltime = ns_unit::unit_mgr::instance().get_skill_cooltime(in_values.cooltime, in_abilities);
-  if (effect) {
-    shown.duration = effect->duration();
-    shown.probability = effect->probability();
-    shown.ratio = effect->ratio();
-  }
-  ns_skill::skill_desc_values desc{shown.ratio,     shown.probability, shown.cooltime,  shown.duration,
-                                   shown.range,     shown.range_circle, shown.target_type, in_skill_attack,
-                                   true,            true};
+  const ns_skill::skill_desc_values desc = make_desc_values(*skill, in_values, in_skill_attack, in_abilities, true);
   return set_text(skill.get(), ns_skill::skill_mgr::instance().str_desc(skill_index_, desc));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui_graphic.h"
 #include "frame/battle_enums.h"
 #include "frame/shared_enums.h"
+#include "combat/skill_util_str.h"
 
 namespace ns_ability {
 class ability_container;
@@ -42,6 +43,13 @@ struct skill_values {
   float range_circle = 0.0f;
   int32_t target_type = -1;
 };
+
+// The description values of a skill use: the unit's abilities applied to
+// ratio, probability and duration (when they make effect values) and to the
+// cooltime; removal allowed.
+ns_skill::skill_desc_values make_desc_values(const ns_skill::skill_data& in_skill, const skill_values& in_values,
+                                             int32_t in_skill_attack, const ns_ability::ability_container* in_abilities,
+                                             bool in_use_brief);
 
 class skill_brief : public engine::component {
  public:

@@ -461,7 +461,13 @@ void build_slot(engine::game_object& in_root) {
   text_of(in_root, "txt_name");
   text_of(in_root, "txt_help");
   engine::game_object* replace = button_of(in_root, "btn_unequip");
-  replace->add_component<btn_common>()->set_txt(replace->find_child("txt")->get_component<engine::text>());
+  auto* replace_btn = replace->add_component<btn_common>();
+  replace_btn->set_txt(replace->find_child("txt")->get_component<engine::text>());
+  // The template binds the button to the widget's click, which raises its event.
+  engine::ref<btn_common> bound(replace_btn);
+  replace->get_component<engine::button>()->add_on_click([bound] {
+    if (btn_common* widget = bound.get()) widget->onClick();
+  });
   button_of(in_root, "btn_pos_set");
   button_of(in_root, "btn_buy");
   button_of(in_root, "btn_info");

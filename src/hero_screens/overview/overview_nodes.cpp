@@ -1,0 +1,47 @@
+#include "hero_screens/overview/overview_nodes.h"
+
+#include "engine/templates.h"
+#include "hero_screens/screen_nodes.h"
+#include "ui/pic_units.h"
+#include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
+
+namespace ns_hero_ui::overview {
+
+namespace {
+
+constexpr engine::vec2 TAB_SIZE{140.0f, 40.0f};
+constexpr engine::vec2 PORTRAIT_SIZE{120.0f, 120.0f};
+
+template <class Pic>
+void portrait(engine::game_object& io_root) {
+  engine::game_object* pic = node(io_root, "pic", PORTRAIT_SIZE);
+  auto* view = pic->add_component<Pic>();
+  view->set_img_pic(image_of(*pic, "img_pic"));
+}
+
+}  // namespace
+
+void build_tab_buttons(engine::game_object& io_root, std::span<const char* const> in_names) {
+  engine::game_object* tabs = node(io_root, "tab", {TAB_SIZE.x * 3.0f, TAB_SIZE.y});
+  float x = 0.0f;
+  for (const char* name : in_names) {
+    engine::game_object* tab = button_of(*tabs, name);
+    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    tab->add_component<tab_abstract>();
+    x += TAB_SIZE.x + 8.0f;
+  }
+}
+
+engine::game_object* place_part(engine::game_object& io_root, const char* in_template, const char* in_name) {
+  engine::game_object* part = engine::instantiate(in_template, &io_root);
+  if (!part) return node(io_root, in_name);
+  part->set_name(in_name);
+  return part;
+}
+
+void build_hero_portrait(engine::game_object& io_root) { portrait<ns_pic::pic_hero>(io_root); }
+void build_soldier_portrait(engine::game_object& io_root) { portrait<ns_pic::pic_soldier>(io_root); }
+void build_monster_portrait(engine::game_object& io_root) { portrait<ns_pic::pic_monster>(io_root); }
+
+}  // namespace ns_hero_ui::overview
