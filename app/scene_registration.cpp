@@ -116,11 +116,18 @@ void make_persistent_services() {
 // --- scene roots ---------------------------------------------------------------------
 
 #if CLIENT_TOOLS
-// The operator scene asks before it saves: the popups' services and layers.
+// Both tools ask before they save: the popups' services and layers, with the
+// persistent input object holding the event system.
 void build_op_tool() {
   make_persistent_services();
-  ns_op_tool::build_scene_op_tool(false);  // the persistent input object holds the event system
+  ns_op_tool::build_scene_op_tool(false);
   ns_popup::build_popup_layers(engine::find(ns_op_tool::SCENE_NAME));
+}
+
+void build_map_tool() {
+  make_persistent_services();
+  ns_map_tool::build_scene_map_tool(false);
+  ns_popup::build_popup_layers(engine::find(ns_map_tool::SCENE_NAME));
 }
 #endif
 
@@ -267,7 +274,7 @@ void register_scenes(engine::app& in_app) {
   }
 #if CLIENT_TOOLS
   // Developer scenes outside the table: only --tool map and --tool op open them.
-  in_app.register_scene(ns_map_tool::SCENE_NAME, ns_map_tool::build_scene_map_tool);
+  in_app.register_scene(ns_map_tool::SCENE_NAME, build_map_tool);
   in_app.register_scene(ns_op_tool::SCENE_NAME, build_op_tool);
 #endif
 }

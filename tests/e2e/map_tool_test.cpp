@@ -10,9 +10,12 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/game_event_mgr.h"
 #include "scene_registration.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
 
 #if CLIENT_TOOLS
 #include "tools/map_tool/map_tool_controller.h"
@@ -64,14 +67,32 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   // The panel's Add button, clicked where it stands on screen, adds a stage.
   map::stage_data_mgr& table = map::stage_data_mgr::instance();
   const int before = table.count();
-  engine::game_object* add = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/btn_add");
-  ASSERT_NE(add, nullptr);
-  const auto corners = add->get_component<engine::rect_transform>()->world_corners();
-  engine::input::feed_pointer({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
-  engine::input::feed_key(engine::key_code::mouse0, true);
-  app.step(1.0f / 60.0f);
-  engine::input::feed_key(engine::key_code::mouse0, false);
-  app.step(1.0f / 60.0f);
+  const auto step = [&app](int in_frames) {
+    for (int i = 0; i < in_frames; ++i) app.step(1.0f / 60.0f);
+  };
+  const auto click_on_screen = [&](const char* in_button) {
+    engine::game_object* button = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/" + in_button);
+    ASSERT_NE(button, nullptr) << in_button;
+    const auto corners = button->get_component<engine::rect_transform>()->world_corners();
+    engine::input::feed_pointer({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+    engine::input::feed_key(engine::key_code::mouse0, true);
+    step(1);
+    engine::input::feed_key(engine::key_code::mouse0, false);
+    step(1);
+  };
+  // Save and Load ask first: the common confirmation shows in the editor's
+  // scene and its confirm button goes ahead.
+  using popup_index = ns_popup::popup_enum::index;
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  const auto confirm = [&] {
+    for (int i = 0; i < 120 && !popups.is_show(popup_index::COMMON_CONFIRM_POPUP); ++i) step(1);
+    ASSERT_TRUE(popups.is_show(popup_index::COMMON_CONFIRM_POPUP));
+    step(15);  // past its fade-in
+    popups.get_item(popup_index::COMMON_CONFIRM_POPUP)->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
+    for (int i = 0; i < 120 && popups.is_show(popup_index::COMMON_CONFIRM_POPUP); ++i) step(1);
+    EXPECT_FALSE(popups.is_show(popup_index::COMMON_CONFIRM_POPUP));
+  };
+  click_on_screen("btn_add");
   EXPECT_EQ(table.count(), before + 1);
 
   // An edit, saved, the table reset, and loaded back.
@@ -79,9 +100,12 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   for (int i = 0; i < 3; ++i) table.add_item();
   table.get_item(2)->set_max_lv(9);
   ASSERT_EQ(tool.connect_item(1, 2), 1);
-  ASSERT_EQ(tool.save(), 1);
+  click_on_screen("btn_save");
+  confirm();
+  EXPECT_TRUE(std::filesystem::exists(dir / "stage.bytes"));
   table.reset();
-  ASSERT_EQ(tool.load(), 1);
+  click_on_screen("btn_load");
+  confirm();
   ASSERT_EQ(table.count(), 3);
   EXPECT_EQ(table.get_item(2)->max_lv(), 9);
   EXPECT_TRUE(table.is_connected_next(1, 2));

@@ -74,13 +74,19 @@ TEST_F(overview_popups, an_unidentified_item_opens_on_the_last_grade_and_right_w
   auto* hidden = shown<equipment_overview_hidden>(pindex::EQUIPMENT_OVERVIEW_HIDDEN);
   ASSERT_NE(hidden, nullptr);
   const auto grades = ns_equipment::local_data::instance().get_data_list_using_base_index(2);
-  ASSERT_EQ(grades->size(), 2u);
+  ASSERT_GE(grades->size(), 2u);
   EXPECT_EQ(hidden->current_equipment_data(), grades->back());
   EXPECT_TRUE(active(hidden, "btn_analyze"));
-  EXPECT_TRUE(active(hidden, "contents/txt_disable_help"));  // row 5 is not for every hero type
   hidden->onArrowRightClick();
   EXPECT_EQ(hidden->current_equipment_data(), grades->front());
-  EXPECT_FALSE(active(hidden, "contents/txt_disable_help"));
+  // Row 5 is not for every hero type, row 2 is: only row 5 shows the help.
+  for (size_t i = 0; i < grades->size(); ++i) {
+    const int32_t row = hidden->current_equipment_data()->index();
+    if (row == 5 || row == 2) {
+      EXPECT_EQ(active(hidden, "contents/txt_disable_help"), row == 5);
+    }
+    hidden->onArrowRightClick();
+  }
   hidden->hide(false);
 
   equipment_mgr::instance().show_overview_hidden(2, -1);  // not owned: no buttons

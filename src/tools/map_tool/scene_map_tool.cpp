@@ -71,10 +71,10 @@ void register_map_tool_templates() {
   if (!engine::has_template(stage_list::PREFAB_LINE)) engine::register_template(stage_list::PREFAB_LINE, build_line);
 }
 
-void build_scene_map_tool() {
+void build_scene_map_tool(bool in_with_event_system) {
   register_map_tool_templates();
   engine::game_object* root = engine::create_object(std::string(SCENE_NAME));
-  engine::create_object("event_system", root)->add_component<engine::event_system>();
+  if (in_with_event_system) engine::create_object("event_system", root)->add_component<engine::event_system>();
   engine::game_object* canvas = engine::create_object("canvas", root);
   canvas->add_component<engine::canvas>();
   canvas->add_component<engine::graphic_raycaster>();

@@ -9,7 +9,9 @@ inline constexpr std::string_view SCENE_NAME = "map_tool";
 
 // Builds the scene: the event system, the canvas with the map view and its
 // content layer, the control panel object, and the controller.
-void build_scene_map_tool();
+// Without in_with_event_system the scene leans on an event system that
+// persists across scenes (the composed client's input object).
+void build_scene_map_tool(bool in_with_event_system = true);
 // The stage item and line templates the stage list makes its objects from.
 void register_map_tool_templates();
 
