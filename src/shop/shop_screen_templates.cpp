@@ -90,17 +90,6 @@ btn_type3* goods_button(engine::game_object& in_button) {
   return goods;
 }
 
-// The white flash over a view, hidden until it blinks.
-void build_bright(engine::game_object& in_parent) {
-  engine::game_object* bright = child(in_parent, "bright");
-  ns_ui::stretch_over_parent(*bright);
-  bright->set_active(false);
-  auto* img = bright->add_component<engine::image>();
-  img->set_raycast_target(false);
-  auto* tween = bright->add_component<tween_alpha_ui_image>();
-  bright->add_component<ns_scene_ingame::blink>()->set_parts(img, tween, false);
-  bright->set_active(true);
-}
 
 // A row of tab buttons under a bar.
 void build_tabs(engine::game_object& in_bar, std::initializer_list<const char*> in_names) {
@@ -217,7 +206,7 @@ void build_box_row(engine::game_object& in_root) {
   text_at(*box, "txt_desc", at::MIDDLE, {0.0f, -30.0f}, ROW_DESC_SIZE);
   button_at(*box, "btn_prob", at::TOP_RIGHT, {0.0f, 0.0f}, {40.0f, 28.0f});
   goods_button(*button_at(*box, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE));
-  build_bright(*box);
+  ns_scene_ingame::build_bright(*box);
   box->add_component<box::type_gacha_box>();
   engine::game_object* stone = child(in_root, "type_key_stone");
   ns_ui::stretch_over_parent(*stone);
@@ -356,7 +345,7 @@ void build_pick_result(engine::game_object& in_root) {
   text_at(in_root, "txt_desc", at::MIDDLE, {0.0f, -30.0f}, {500.0f, 40.0f});
   goods_button(*button_at(in_root, "btn_buy", at::MIDDLE, {0.0f, -150.0f}, {200.0f, 48.0f}));
   build_close(in_root);
-  build_bright(in_root);
+  ns_scene_ingame::build_bright(in_root);
   in_root.add_component<ns_gacha_box::gacha_box_pick_result>();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/game_object.h"
 #include "frame/game_event_mgr.h"
 #include "frame/log_mgr.h"
+#include "ui/tween_alpha_ui_image.h"
+#include "ui/ui_place.h"
 
 namespace ns_scene_ingame {
 
@@ -55,6 +57,20 @@ void blink::stop_tween() {
 
 void blink::onBlink(engine::color in_color, float in_duration, float in_src_alpha, float in_dest_alpha) {
   set_info(in_color.r, in_color.g, in_color.b, in_color.a, in_duration, in_src_alpha, in_dest_alpha, true);
+}
+
+blink* build_bright(engine::game_object& in_parent) {
+  engine::game_object* bright = engine::create_object("bright", &in_parent);
+  ns_ui::stretch_over_parent(*bright);
+  // Its parts are given before it wakes, which hides it.
+  bright->set_active(false);
+  auto* img = bright->add_component<engine::image>();
+  img->set_raycast_target(false);
+  auto* tween = bright->add_component<tween_alpha_ui_image>();
+  blink* made = bright->add_component<blink>();
+  made->set_parts(img, tween, false);
+  bright->set_active(true);
+  return made;
 }
 
 }  // namespace ns_scene_ingame

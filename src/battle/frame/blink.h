@@ -41,4 +41,8 @@ class blink : public ns_custom::callback::ComponentCustomCallback {
   bool is_hide_after_complete_ = true;
 };
 
+// Makes the "bright" child of a screen: a white flash image stretched over
+// in_parent with its fade, hidden until it blinks, not taking the pointer.
+blink* build_bright(engine::game_object& in_parent);
+
 }  // namespace ns_scene_ingame

@@ -367,17 +367,6 @@ void build_goods_button(engine::game_object& in_root, const char* in_name) {
   goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
 }
 
-void build_bright(engine::game_object& in_root) {
-  engine::game_object* bright = node(in_root, "bright");
-  ns_ui::stretch_over_parent(*bright);
-  // Its parts are given before it wakes, which hides it.
-  bright->set_active(false);
-  auto* img = bright->add_component<engine::image>();
-  img->set_raycast_target(false);
-  auto* tween = bright->add_component<tween_alpha_ui_image>();
-  bright->add_component<ns_scene_ingame::blink>()->set_parts(img, tween, false);
-  bright->set_active(true);
-}
 
 void build_body(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
@@ -393,7 +382,7 @@ void build_hero_overview(engine::game_object& in_root) {
   engine::game_object* again = button_of(in_root, "btn_pick_again");
   again->add_component<btn_common>()->set_txt(again->find_child("txt")->get_component<engine::text>());
   button_of(in_root, "btn_deploy");
-  build_bright(in_root);
+  ns_scene_ingame::build_bright(in_root);
   in_root.add_component<hero_overview>();
 }
 

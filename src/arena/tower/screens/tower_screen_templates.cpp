@@ -173,15 +173,7 @@ void build_return(engine::game_object& in_root) {
   ns_popup::build_button(in_root, "btn_return");
   add_goods<btn_type2>(*build_goods_button(in_root, "btn_return_direct"));
   add_goods<btn_type1>(*build_goods_button(in_root, "btn_return_buff"));
-  engine::game_object* bright = child(in_root, "bright");
-  ns_ui::stretch_over_parent(*bright);
-  // Its parts are given before it wakes, which hides it.
-  bright->set_active(false);
-  auto* img = bright->add_component<engine::image>();
-  img->set_raycast_target(false);
-  auto* tween = bright->add_component<tween_alpha_ui_image>();
-  bright->add_component<ns_scene_ingame::blink>()->set_parts(img, tween, false);
-  bright->set_active(true);
+  ns_scene_ingame::build_bright(in_root);
   in_root.add_component<infinity_tower_return>();
 }
 
