@@ -49,6 +49,10 @@ class arena_season_popups : public arena_select {
 };
 
 TEST_F(arena_season_popups, the_standards_popup_asks_when_empty_and_fills_its_bands_on_their_arrival) {
+  // Held back, so that the bands cannot arrive during the fade-in before the empty list is read.
+  devserver::scripted_answer held;
+  held.delay_ms = 1000;
+  link.server->script("pvp_basic_standard_get2_req", held);
   auto* popup = shown<standard::pvp_basic_reward_standard>(index::PVP_BASIC_REWARD_STANDARD, {});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->get_list()->data_count(), 0);
