@@ -10,6 +10,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/popup_layers.h"
+#include "ui/tutorial_controller.h"
 #include "ui/ui_place.h"
 #include "world_map/map_filter.h"
 #include "world_map/map_hud.h"
@@ -109,6 +110,11 @@ void build_map() {
   ns_ui::stretch_over_parent(*menu_canvas);
   build_menu(*menu_canvas);
   ns_scene_map::build_goods_counters(*engine::create_object("obj_canvas_goods", root));
+  // Over the map and its HUD, under the popups (built next), so a popup the
+  // first road opens takes its clicks.
+  engine::game_object* tutorial = engine::create_object("obj_canvas_tutorial", root);
+  ns_ui::stretch_over_parent(*tutorial);
+  ns_tutorial::attach_tutorial(*root, *tutorial);
   ns_popup::build_popup_layers(root);
   root->add_component<ns_scene_map::scene_map>();
 }

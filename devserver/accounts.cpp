@@ -20,6 +20,7 @@ std::string value_of(const std::map<std::string, std::string>& in_state, const s
 void accounts::reset(const std::map<std::string, std::string>& in_state) {
   nicknames_.clear();
   reserved_.clear();
+  made_here_.clear();
   taken_.clear();
   platforms_.clear();
   versions_.clear();
@@ -86,6 +87,7 @@ std::string accounts::register_account(const std::string& in_uid, const std::str
                                        const std::map<std::string, std::string>& in_state) {
   if (!reserved_.erase(in_uid)) return "0|0|-1|-1|-1";
   open_account(in_uid, "", in_version);
+  made_here_.insert(in_uid);
   return "0|1|" + value_of(in_state, "db_idx") + "|" + value_of(in_state, "login_count") + "|" +
          value_of(in_state, "access_token");
 }

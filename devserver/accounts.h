@@ -35,6 +35,9 @@ class accounts {
                                     const std::map<std::string, std::string>& in_state);
 
   bool has_account(const std::string& in_uid) const { return nicknames_.count(in_uid) > 0; }
+  // An account created and registered here (not the state's player): a
+  // player who starts with nothing.
+  bool is_made_here(const std::string& in_uid) const { return made_here_.count(in_uid) > 0; }
   std::string nickname_of(const std::string& in_uid) const;
 
  private:
@@ -50,6 +53,7 @@ class accounts {
 
   std::map<std::string, std::string> nicknames_;  // uid -> nickname ("" none yet)
   std::set<std::string> reserved_;                // created, not registered
+  std::set<std::string> made_here_;               // registered through this server
   std::set<std::string> taken_;                   // nicknames in use
   std::map<std::string, std::string> platforms_;  // platform id -> uid
   std::map<std::string, std::string> versions_;   // uid -> recorded client version

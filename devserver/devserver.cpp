@@ -213,6 +213,17 @@ struct server::impl {
     return true;
   }
 
+  // A player whose account was made here downloads a fresh player's state
+  // ("{name}_new_player"), where the fixtures hold one.
+  std::string fixture_name(const std::string& name, const std::vector<form_field>& fields) const {
+    std::string uid;
+    for (const form_field& f : fields)
+      if (f.name == "uid") uid = f.value;
+    const std::string fresh = name + "_new_player";
+    if (players.is_made_here(uid) && load_fixture(opts.fixtures_dir, fresh)) return fresh;
+    return name;
+  }
+
   void answer_protocol(const httplib::Request& req, httplib::Response& res, request_kind kind,
                        const std::string& prefix, const std::string& name) {
     std::optional<scripted_answer> script;
@@ -235,7 +246,8 @@ struct server::impl {
       for (const form_field& f : log.back().fields) fill.emplace("field." + f.name, f.value);
       if (script && script->body) body = fill_placeholders(*script->body, fill);
       else if (kept) body = std::move(kept);
-      else if (auto fixture = load_fixture(opts.fixtures_dir, name)) body = fill_placeholders(*fixture, fill);
+      else if (auto fixture = load_fixture(opts.fixtures_dir, fixture_name(name, log.back().fields)))
+        body = fill_placeholders(*fixture, fill);
     }
     if (opts.verbose) std::fprintf(stderr, "devserver: %s %s%s\n", kind_name(kind), prefix.c_str(), name.c_str());
     scripted_answer plan = script.value_or(scripted_answer{});

@@ -66,11 +66,15 @@ void nickname_input_popup::onInputNickname() {
   if (!txt_nickname_help_.get() || check_exception_input(true)) return;
   set_help("");
   // Restarting the unique timer cancels the one still running, so only the
-  // last change of a burst reaches the server.
+  // last change of a burst reaches the server. The timer outlives a popup
+  // confirmed (and destroyed with its scene) within the delay.
   if (ns_timer::timer* timers = ns_timer::timer::instance())
     timers->start_using_sec(
         ns_timer::timer_enum::NICKNAME_EXIST_TO_SERVER, EXIST_CHECK_DELAY, true,
-        [this](const obj_list& in_list) { onNicknameExistCheck(in_list); }, nullptr, true);
+        [self = engine::ref<nickname_input_popup>(this)](const obj_list& in_list) {
+          if (nickname_input_popup* popup = self.get()) popup->onNicknameExistCheck(in_list);
+        },
+        nullptr, true);
 }
 
 void nickname_input_popup::onNicknameExistCheck(const obj_list&) {

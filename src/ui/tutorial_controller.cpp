@@ -48,4 +48,9 @@ bool tutorial_controller::dispose_tutorial_ui() {
   return true;
 }
 
+void attach_tutorial(engine::game_object& in_root, engine::game_object& in_layer) {
+  in_layer.set_tag(tag_enum::TUTORIAL);
+  engine::create_object("tutorial", &in_root)->add_component<tutorial_controller>();
+}
+
 }  // namespace ns_tutorial

@@ -45,4 +45,8 @@ class tutorial_controller : public ns_custom::callback::ComponentCustomCallback 
   engine::ref<tutorial_ui> tutorial_ui_;
 };
 
+// Makes a scene able to run tutorials: tags `in_layer` as the object the
+// overlay is made under and adds the controller to the scene's root.
+void attach_tutorial(engine::game_object& in_root, engine::game_object& in_layer);
+
 }  // namespace ns_tutorial

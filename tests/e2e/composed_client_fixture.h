@@ -16,6 +16,7 @@
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
+#include "ui/tutorial_mgr.h"
 #include "support/loopback_devserver.h"
 
 namespace e2e_support {
@@ -38,6 +39,8 @@ class composed_client_test : public ::testing::Test {
   void TearDown() override {
     test_support::expect_no_violations(*server_);
     engine::local_sign_in().reset();
+    // A tutorial the test left running would keep the next one from starting.
+    ns_tutorial::tutorial_mgr::instance().reset_for_test();
     // The next test starts as a new player unless it sets a player itself.
     game_info_mgr::instance().set_uid("");
   }

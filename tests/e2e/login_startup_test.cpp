@@ -23,6 +23,7 @@
 #include "frame/scene_login.h"
 #include "network/nickname_make_popup.h"
 #include "scene_registration.h"
+#include "ui/tutorial_mgr.h"
 #include "session_fixture.h"
 
 namespace {
@@ -54,6 +55,8 @@ class login_startup : public session_e2e::fixture {
     client::register_scenes(*app_);
   }
   void TearDown() override {
+    // A new account starts on the world map, whose first tutorial would stay running.
+    ns_tutorial::tutorial_mgr::instance().reset_for_test();
     game_info_mgr::instance().reset_user_info();
     engine::local_sign_in().reset();
     fixture::TearDown();
@@ -179,7 +182,8 @@ TEST_F(login_startup, an_unknown_account_is_created_registered_and_named) {
   type_nickname("Aria");
   settle(20);  // 1 s: the availability check goes out once
   ASSERT_TRUE(click(index::NICKNAME_MAKE, "btn_confirm"));
-  ASSERT_TRUE(reached_scene("lobby"));
+  // The new account has done nothing yet: the world map, not the lobby.
+  ASSERT_TRUE(reached_scene("map"));
 
   EXPECT_EQ(std::vector<int>(states_.begin() + 8, states_.end()),
             (std::vector<int>{login::PLATFORM_LOGIN, login::SERVICE_TERMS_CHECK, login::LOGIN, login::ACCOUNT_MAKE,
@@ -227,7 +231,7 @@ TEST_F(login_startup, a_taken_nickname_is_refused_and_the_player_tries_again) {
   settle(20);
   EXPECT_EQ(text_of(index::NICKNAME_MAKE, "txt_nickname_help"), lang_mgr::instance().get_text("EMAIL_NOT_EXIST"));
   ASSERT_TRUE(click(index::NICKNAME_MAKE, "btn_confirm"));
-  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(reached_scene("map"));
 
   const std::string uid = game_info_mgr::instance().uid();
   EXPECT_EQ(server_->requests_named("nickname_exist_req").size(), 2u);

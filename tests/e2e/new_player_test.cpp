@@ -4,7 +4,9 @@
 // four talks are tapped through (the first card used where the talk points;
 // the hero skill prompts answered by the test, as no hero bar answers them
 // here), the first comic plays and the login scene follows, with the new
-// player's stores empty. A second test replays the intro from the world map
+// player's stores empty; then the service terms, the new account and its
+// nickname, the world map with the intro's records sent, its introduction,
+// and the hero pick's road begins. A second test replays the intro from the world map
 // for a player who owns twenty heroes and thirty cards, twice.
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "engine/platform_sign_in.h"
 #include "engine/random.h"
 #include "engine/ui_button.h"
+#include "engine/ui_input_field.h"
 #include "engine/ui_screen.h"
 #include "frame/battle_enums.h"
 #include "frame/battle_mgr.h"
@@ -84,6 +87,12 @@ class new_player : public e2e_support::composed_client_test {
 
   std::vector<fields> sent(const std::string& in_name) const { return test_support::sent_forms(*server_, in_name); }
   void frames(int in_count) { run_until([] { return false; }, in_count); }
+  static bool click(popup_index in_index, const char* in_name) {
+    ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);
+    engine::game_object* obj = p ? p->owner()->find_child(in_name) : nullptr;
+    engine::button* btn = obj ? obj->get_component<engine::button>() : nullptr;
+    return btn && btn->click() == 1;
+  }
 
   static bool playing(tutorial_enum::index in_index) {
     return tutorial_mgr::instance().is_playing({in_index}) && tutorial_mgr::instance().current_state() == tutorial_mgr::PLAYING;
@@ -239,6 +248,30 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   EXPECT_TRUE(sent("story_add_req").empty());  // no uid yet
   // The login goes on from its platform step; nothing of the intro was reported without a uid.
   EXPECT_TRUE(sent("tuto_add_req").empty());
+  // The return path: the service terms, a new account, its first nickname.
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::SERVICE_TERMS); }, 1200));
+  frames(30);
+  ASSERT_TRUE(click(popup_index::SERVICE_TERMS, "check_service_terms"));
+  ASSERT_TRUE(click(popup_index::SERVICE_TERMS, "check_personal_info"));
+  ASSERT_TRUE(click(popup_index::SERVICE_TERMS, "btn_confirm"));
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::NICKNAME_MAKE); }, 1200));
+  frames(30);
+  ns_popup::popup* naming = ns_popup::popup_mgr::instance().get_item(popup_index::NICKNAME_MAKE);
+  naming->owner()->find_child("input_nickname")->get_component<engine::input_field>()->set_text("Aria");
+  // Confirmed before the typing check's delay ran out: the check outlives the popup.
+  frames(20);
+  ASSERT_TRUE(click(popup_index::NICKNAME_MAKE, "btn_confirm"));
+  ASSERT_TRUE(reached_scene("map")) << app_.scene_name();
+  const std::string uid = game_info_mgr::instance().uid();
+  ASSERT_FALSE(uid.empty());
+  ASSERT_TRUE(run_until([this] { return !sent("tuto_add_req").empty() && !sent("story_add_req").empty(); }, 600));
+  EXPECT_EQ(sent("story_add_req")[0], (fields{{"uid", uid}, {"idx", "0"}, {"db_idx", "1"}}));
+  EXPECT_EQ(sent("tuto_add_req")[0], (fields{{"uid", uid}, {"idx", "21"}, {"db_idx", "1"}}));
+  // The map's introduction, then the hero pick's road begins.
+  ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_MAP_INTRO); }, 60 * 20));
+  ASSERT_TRUE(play(tutorial_enum::STORY_MAP_INTRO, 60 * 120));
+  EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STORY_MAP_INTRO));
+  EXPECT_TRUE(run_until([] { return playing(tutorial_enum::HERO_PICK); }, 60 * 10));
 }
 
 // What the four stores the intro borrows hold, to compare a replay's before and after.

@@ -68,8 +68,7 @@ T* build_frame(const char* in_root_name) {
   engine::game_object* hud = screen_canvas(root, "obj_canvas_hud", 0);
   engine::game_object* menu = engine::create_object("menu", hud);
   menu->set_active(false);
-  screen_canvas(root, "obj_canvas_tutorial", TUTORIAL_SORTING_ORDER)->set_tag(tag_enum::TUTORIAL);
-  engine::create_object("tutorial", root)->add_component<ns_tutorial::tutorial_controller>();
+  ns_tutorial::attach_tutorial(*root, *screen_canvas(root, "obj_canvas_tutorial", TUTORIAL_SORTING_ORDER));
   ns_popup::build_popup_layers(screen_canvas(root, "obj_canvas_popup", POPUP_SORTING_ORDER));
   root->add_component<ns_scroll::scroll>(collider, camera);
   auto* scene = root->add_component<T>();
