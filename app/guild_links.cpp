@@ -20,6 +20,8 @@
 #include "guild/core/guild_links.h"
 #include "guild/core/guild_mgr.h"
 #include "guild/rules/guild_templates.h"
+#include "guild/screens/guild_select.h"
+#include "guild/screens/guild_select_templates.h"
 #include "guild/rules/guild_season_end_cooltime_info_mgr.h"
 #include "guild/rules/guild_stage_info_mgr.h"
 #include "items/card_links.h"
@@ -28,6 +30,8 @@
 #include "network/game_connect_mgr.h"
 #include "network/util_packet_retrieve.h"
 #include "parties/party_links.h"
+#include "parties/party_warning_links.h"
+#include "ui/popup_enum.h"
 #include "services/message_box_connect_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_mgr_links.h"
@@ -183,6 +187,19 @@ void connect_region_questions() {
   };
 }
 
+// The region popup opens on a region's STAGE tab from the map's guild node
+// and from the guild scenes' party line of the party warning.
+void connect_region_popup() {
+  const auto show_stage = [](int32_t in_stage) {
+    if (in_stage < 0) return;
+    mgr().show_select_popup(in_stage, ns_popup::popup_enum::to_int(ns_popup::popup_enum::layer::POPUP_BTM),
+                            ns_guild::select::guild_select::STAGE, -1);
+  };
+  ns_scene_map::scene_map_links::instance().guild_show_select_popup = show_stage;
+  ns_party::warning::party_warning_links::instance().show_guild_select = show_stage;
+  ns_guild::select::register_guild_select_templates();
+}
+
 // The five guild countdowns stop on a scene switch; the season end does not.
 void connect_countdown_owners() {
   using O = ns_scene::scene_countdown_owners;
@@ -204,6 +221,7 @@ void connect_guild_links() {
   connect_countdown_owners();
   connect_guild_defence_links();
   ns_guild::register_guild_templates();
+  connect_region_popup();
 }
 
 }  // namespace client

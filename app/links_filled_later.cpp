@@ -15,7 +15,6 @@ constexpr link_filled_later LATER[] = {
     // the formation editor: the stage select popup's widgets, the modes' start panels
     {"party_set_links.dark_eye_start_refresh", "arena"},
     // the party popups: the stage select's card list, the modes' select popups, guild cards
-    {"party_warning_links.show_guild_select", "guild"},
     // world map and stages
     {"world_map_links.set_dark_eye_stage_index", "arena"},
     // arena, dungeons, dark eye and infinity tower
@@ -25,7 +24,6 @@ constexpr link_filled_later LATER[] = {
     {"hero_links.show_pick_shop_hero", "shop"},
     // the world map scene
     {"scene_map_links.guild_show_board", "guild"},
-    {"scene_map_links.guild_show_select_popup", "guild"},
     {"scene_map_links.dark_eye_index_list", "arena"},
     {"scene_map_links.dark_eye_scene_of_stage", "arena"},
     {"scene_map_links.dark_eye_name", "arena"},

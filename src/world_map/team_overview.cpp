@@ -77,6 +77,14 @@ bool overview_abstract::refresh(const stage_data* in_stage) {
   return true;
 }
 
+void overview_abstract::set_place(int32_t in_scene_index, const stage_data& in_stage, map_enum::battle_type in_type) {
+  scene_index_ = in_scene_index;
+  stage_index_ = in_stage.index();
+  battle_type_ = in_type;
+  if (bg* picture = bg_.get()) picture->set_info(&in_stage);
+  if (field* picture = field_.get()) picture->set_info(&in_stage);
+}
+
 bool overview_abstract::refresh_left_team(map_enum::battle_type in_type, const stage_data* in_stage) {
   dispose_units(left_team_units_);
   engine::game_object* land = land_transform_.get();

@@ -53,6 +53,12 @@ class overview_abstract : public ns_custom::callback::ComponentCustomCallback {
   // The party of the previewed scene changed: the player's side again.
   void onMyTeamRemake(int32_t in_scene_index);
   void on_destroy() override;
+  // For previews of other modes: the units' parent, the scene, stage and
+  // battle type with the stage's backdrop and field, and the two sides' units.
+  engine::game_object* land() const { return land_transform_.get(); }
+  void set_place(int32_t in_scene_index, const stage_data& in_stage, map_enum::battle_type in_type);
+  units& left_units() { return left_team_units_; }
+  units& right_units() { return right_team_units_; }
 
  private:
   // Scene, no stage, battle type, the scene's backdrop and the player's side.

@@ -1,0 +1,226 @@
+#include "guild/screens/guild_select_templates.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "guild/screens/guild_select.h"
+#include "guild/screens/region_defense.h"
+#include "guild/screens/region_help.h"
+#include "guild/screens/region_info.h"
+#include "guild/screens/region_mid.h"
+#include "guild/screens/region_panel.h"
+#include "guild/screens/region_preview.h"
+#include "ui/btn_goods.h"
+#include "ui/popup_place.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
+#include "world_map/enemy_list_view.h"
+#include "world_map/stage_panel_info.h"
+#include "world_map/team_overview_backdrop.h"
+
+namespace ns_guild::select {
+namespace {
+
+using namespace ns_ui::at;
+constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
+constexpr engine::vec2 TAB_SIZE{130.0f, 34.0f};
+constexpr float TAB_STEP = 136.0f;
+constexpr float EDGE = 20.0f;
+constexpr float TAB_BAND = 60.0f;
+constexpr engine::vec2 SUB_SIZE{1120.0f, 200.0f};
+
+engine::template_builder& party_part_builder() {
+  static engine::template_builder builder;
+  return builder;
+}
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+void place_below_tabs(engine::game_object& io_panel) {
+  auto* rect = ns_ui::stretch_over_parent(io_panel);
+  rect->set_size_delta({0.0f, -TAB_BAND});
+  rect->set_anchored_position({0.0f, -TAB_BAND / 2.0f});
+}
+
+// Tabs of a row side by side from its left, each a tab with its label.
+void build_tab_row(engine::game_object& io_row, std::initializer_list<const char*> in_names) {
+  float x = 0.0f;
+  for (const char* name : in_names) {
+    engine::game_object* tab = ns_popup::build_button(io_row, name);
+    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    tab->add_component<tab_abstract>();
+    x += TAB_STEP;
+  }
+}
+
+engine::game_object* build_goods_button(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* button = ns_popup::build_button(in_parent, in_name);
+  auto* goods = button->add_component<btn_type2>();
+  goods->set_img_ref(child(*button, "img_goods")->add_component<engine::image>());
+  goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
+  return button;
+}
+
+// The four mining buttons at the part's right edge, top to bottom.
+void build_mining_buttons(engine::game_object& in_part) {
+  float y = -10.0f;
+  for (const char* name : {"btn_mining_scan", "btn_mining", "btn_mining_cancel", "btn_mining_reward_take"}) {
+    const std::string n = name;
+    engine::game_object* btn = n == "btn_mining_scan" || n == "btn_mining_reward_take"
+                                   ? build_goods_button(in_part, name)
+                                   : ns_popup::build_button(in_part, name);
+    ns_ui::pin_in_parent(*btn, TOP_RIGHT, {0.0f, y}, {200.0f, 40.0f});
+    y -= 46.0f;
+  }
+}
+
+void build_symbol(engine::game_object& in_overview, const char* in_name, engine::vec2 in_anchor) {
+  engine::game_object* symbol = child(in_overview, in_name);
+  ns_ui::pin_in_parent(*symbol, in_anchor, {0.0f, 0.0f}, {200.0f, 40.0f});
+  engine::game_object* img = child(*symbol, "img_symbol");
+  ns_ui::pin_in_parent(*img, {0.0f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f});
+  img->add_component<engine::image>();
+  ns_ui::pin_in_parent(*ns_popup::build_text(*symbol, "txt_name"), {0.0f, 0.5f}, {50.0f, 0.0f}, {150.0f, 40.0f});
+  symbol->add_component<stage::guild_symbol>();
+}
+
+void build_mid(engine::game_object& in_panel) {
+  engine::game_object* mid = child(in_panel, "mid");
+  ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 320.0f});
+  engine::game_object* overview = child(*mid, "overview");
+  ns_ui::pin_in_parent(*overview, TOP_LEFT, {0.0f, 0.0f}, {600.0f, 220.0f});
+  child(*overview, "bg")->add_component<map::stage_select::stage::mid::bg>();
+  child(*overview, "field")->add_component<map::stage_select::stage::mid::field>();
+  child(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
+  build_symbol(*overview, "symbol_left", TOP_LEFT);
+  build_symbol(*overview, "symbol_right", TOP_RIGHT);
+  overview->add_component<stage::overview>();
+  engine::game_object* card = child(*mid, "card");
+  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 90.0f});
+  card->add_component<stage::card_list>()->set_prefab_item(std::string(stage::card_list::PREFAB_ITEM));
+  engine::game_object* start = ns_popup::build_button(*mid, "btn_start");
+  ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {0.0f, 0.0f}, {240.0f, 64.0f});
+  start->add_component<stage::btn_start>();
+  ns_ui::pin_in_parent(*ns_popup::build_button(*mid, "btn_give_up"), BOTTOM_RIGHT, {0.0f, 76.0f}, {240.0f, 48.0f});
+  engine::game_object* reward = ns_popup::build_button(*mid, "btn_reward_take");
+  ns_ui::pin_in_parent(*reward, BOTTOM_RIGHT, {0.0f, 136.0f}, {240.0f, 48.0f});
+  reward->add_component<ns_guild::reward_take>();
+  ns_ui::pin_in_parent(*ns_popup::build_button(*mid, "btn_help_guild"), TOP_RIGHT, {0.0f, 0.0f}, {48.0f, 36.0f});
+  mid->add_component<stage::stage_mid>();
+}
+
+engine::game_object* build_sub_part(engine::game_object& in_btm, const char* in_name) {
+  engine::game_object* part = child(in_btm, in_name);
+  ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {0.0f, 0.0f}, SUB_SIZE);
+  return part;
+}
+
+engine::game_object* build_desc_part(engine::game_object& in_btm, const char* in_name, bool in_with_help) {
+  engine::game_object* part = build_sub_part(in_btm, in_name);
+  ns_ui::stretch_over_parent(*ns_popup::build_text(*part, "txt_desc"));
+  if (in_with_help) ns_ui::pin_in_parent(*ns_popup::build_button(*part, "btn_help"), TOP_RIGHT, {0.0f, 0.0f}, {48.0f, 36.0f});
+  return part;
+}
+
+template <class Part, class List>
+void build_list_part(engine::game_object& in_btm, const char* in_name, std::string_view in_item_template) {
+  engine::game_object* part = build_sub_part(in_btm, in_name);
+  engine::game_object* view = child(*part, "list");
+  ns_ui::pin_in_parent(*view, {0.0f, 0.5f}, {0.0f, 0.0f}, {900.0f, 160.0f});
+  view->add_component<engine::image>();
+  view->add_component<List>()->templates = {std::string(in_item_template)};
+  part->add_component<Part>();
+}
+
+void build_btm(engine::game_object& in_panel) {
+  engine::game_object* btm = child(in_panel, "btm");
+  ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {EDGE, EDGE}, {SUB_SIZE.x, 250.0f});
+  engine::game_object* tabs = child(*btm, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {8.0f * TAB_STEP, TAB_SIZE.y});
+  build_tab_row(*tabs, {"item_info", "item_mining", "item_enemy", "item_defense", "item_rule", "item_score",
+                        "item_reward_score", "item_reward_team"});
+  for (const char* line : {"img_tab_line_enemy", "img_tab_line_defense"}) child(*tabs, line)->add_component<engine::image>();
+
+  engine::game_object* info = build_sub_part(*btm, "info");
+  engine::game_object* lv = child(*info, "stage_lv");
+  ns_ui::pin_in_parent(*child(*lv, "img_battle_type"), {0.0f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
+  lv->find_child("img_battle_type")->add_component<engine::image>();
+  ns_popup::build_text(*lv, "txt");
+  lv->add_component<map::stage_select::stage::stage_lv>();
+  engine::game_object* text = child(*info, "stage_info");
+  ns_popup::build_text(*text, "txt");
+  text->add_component<stage::stage_info_ui>();
+  ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, 0.0f}, {880.0f, 30.0f});
+  ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -36.0f}, {880.0f, SUB_SIZE.y - 36.0f});
+  for (engine::game_object* part : {lv, text}) ns_ui::stretch_over_parent(*part->find_child("txt"));
+  build_mining_buttons(*info);
+  info->add_component<stage::part_info>();
+
+  engine::game_object* mining = build_sub_part(*btm, "mining");
+  ns_ui::pin_in_parent(*ns_popup::build_text(*mining, "txt_title"), TOP_LEFT, {0.0f, 0.0f}, {880.0f, 30.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(*mining, "txt_desc"), TOP_LEFT, {0.0f, -36.0f}, {880.0f, 160.0f});
+  build_mining_buttons(*mining);
+  mining->add_component<stage::part_mining>();
+
+  build_list_part<map::stage_select::stage::enemy::enemy, map::stage_select::stage::enemy::list>(
+      *btm, "enemy", map::stage_select::stage::enemy::list::ITEM_TEMPLATE);
+  build_list_part<stage::defense::defense, stage::defense::list>(*btm, "defense", stage::defense::list::ITEM_TEMPLATE);
+  build_desc_part(*btm, "rule", false)->add_component<stage::part_rule>();
+  build_desc_part(*btm, "score", true)->add_component<stage::part_score>();
+  build_desc_part(*btm, "reward_score", true)->add_component<stage::part_reward_score>();
+  build_desc_part(*btm, "reward_team", true)->add_component<stage::part_reward_team>();
+}
+
+void build_card_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({80.0f, 110.0f});
+  in_root.add_component<engine::image>()->set_raycast_target(true);
+  in_root.add_component<engine::button>();
+  child(in_root, "contents");
+  child(in_root, "img_back")->add_component<engine::image>();
+  in_root.add_component<stage::card_item>();
+}
+
+void build_guild_select(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* contents = child(in_root, "contents");
+  ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* tabs = child(*contents, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, -EDGE}, {2.0f * TAB_STEP, TAB_SIZE.y});
+  build_tab_row(*tabs, {"item_stage", "item_party"});
+  engine::game_object* panel = child(*contents, "stage");
+  place_below_tabs(*panel);
+  build_mid(*panel);
+  build_btm(*panel);
+  panel->add_component<stage::stage>();
+  if (party_part_builder()) {
+    engine::game_object* party = child(*contents, "party");
+    place_below_tabs(*party);
+    party_part_builder()(*party);
+  }
+  in_root.add_component<guild_select>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {ns_popup::popup_enum::index::GUILD_SELECT, build_guild_select},
+};
+
+}  // namespace
+
+void set_party_part_builder(engine::template_builder in_builder) { party_part_builder() = std::move(in_builder); }
+
+int register_guild_select_templates() {
+  return ns_popup::register_popup_builders(BUILDERS) + stage::defense::register_item_template() +
+         engine::register_template(stage::card_list::PREFAB_ITEM, build_card_item);
+}
+
+}  // namespace ns_guild::select

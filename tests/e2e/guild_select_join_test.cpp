@@ -1,0 +1,118 @@
+// The guild region popup in the composed client against the devserver on
+// loopback: a registered player (team 1, grade 0) opens the guild map, taps
+// a region node, and the popup asks for the region's owner and mining state;
+// its start button sends the guild battle start, whose answer loads the
+// owner's defence for a held region and enters the monster battle for a
+// region nobody holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "composed_client_fixture.h"
+#include "frame/game_event_mgr.h"
+#include "frame/game_info_mgr.h"
+#include "frame/scene_enum.h"
+#include "guild/rules/guild_stage_info_mgr.h"
+#include "guild/screens/guild_select.h"
+#include "parties/party_info_mgr.h"
+#include "stage_play.h"
+#include "ui/popup_mgr.h"
+#include "world_map/stage_info.h"
+#include "world_map/stage_info_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+constexpr int32_t GUILD = ns_scene::scene_enum::GUILD_BATTLE;
+constexpr int32_t HELD = 4;    // held by a player of team 2
+constexpr int32_t UNOWNED = 1;
+
+class guild_select_join : public e2e_support::composed_client_test {
+ protected:
+  void SetUp() override {
+    composed_client_test::SetUp();
+    ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
+    // Only region 4 is held, by another team; the player holds none, so no region is next to one of theirs.
+    devserver::scripted_answer regions;
+    regions.body = "0|1|4|rival_uid_0001|2|77|Rival|43200|end";
+    server_->script("guild_stage_get2_req", regions, "", 20);
+    ASSERT_TRUE(reached_scene("lobby"));
+    const int hook = app_.add_tick_hook(engine::tick_phase::input,
+                                        [] { client::stage_play::click_scene_button("btn_guild_mode"); });
+    ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 1));
+    app_.remove_tick_hook(hook);
+    run_until([] { return false; }, 300, 5);  // the map's start-up requests
+    ASSERT_TRUE(game_info_mgr::instance().is_guild_mode());
+    // Both stages cleared in story mode, hero 3 in the guild battle party.
+    for (int32_t stage : {HELD, UNOWNED}) map::stage_info_mgr::instance().get_item(stage, true)->set_lv(5);
+    ns_party::party_info_mgr_my& parties = ns_party::party_info_mgr_my::instance();
+    parties.party_set(GUILD, parties.get_current_set_index(GUILD), 4, 3, false, false, false, false);
+  }
+  std::vector<devserver::recorded_request> sent(const std::string& in_name) const {
+    return server_->requests_named(in_name);
+  }
+  static std::string field(const devserver::recorded_request& in_request, const std::string& in_key) {
+    for (const auto& [k, v] : in_request.fields)
+      if (k == in_key) return v;
+    return "<none>";
+  }
+  static bool shown() { return ns_popup::popup_mgr::instance().is_show(index::GUILD_SELECT); }
+  // Taps the region's node and waits for the popup and its region answers.
+  void open(int32_t in_stage) {
+    ASSERT_TRUE(client::stage_play::click_node(in_stage));
+    ASSERT_TRUE(run_until([] { return shown(); }, 120, 1));
+    run_until([] { return false; }, 60, 5);
+  }
+  // The start button; the party warning's "start anyway" when it asks.
+  void start() {
+    ASSERT_TRUE(client::stage_play::click_popup_button(index::GUILD_SELECT, "btn_start"));
+    run_until([] { return false; }, 10, 5);
+    if (ns_popup::popup_mgr::instance().is_show(index::PARTY_WARNING)) {
+      ns_popup::popup_mgr::instance().hide(index::PARTY_WARNING, false);
+      game_event_mgr::instance().dispatch_game_enter(true);
+    }
+  }
+};
+
+TEST_F(guild_select_join, a_held_region_asks_its_owner_and_starts_against_the_owners_defence) {
+  devserver::scripted_answer held;
+  held.body = "0|1|0|4|rival_uid_0001|2|77|Rival|43200|end";
+  server_->script("guild_stage_each_get2_req", held);
+  open(HELD);
+  const auto each = sent("guild_stage_each_get2_req");
+  ASSERT_FALSE(each.empty());
+  EXPECT_EQ(field(each.back(), "grade"), "0");
+  EXPECT_EQ(field(each.back(), "stage"), "4");
+  const auto mining = sent("guild_mining_get_req");
+  ASSERT_FALSE(mining.empty());
+  EXPECT_EQ(field(mining.back(), "uid"), KNOWN_UID);
+  EXPECT_EQ(field(mining.back(), "stage"), "4");
+
+  start();
+  ASSERT_TRUE(run_until([this] { return !sent("enemy_get2_req").empty(); }, 300, 5));
+  const auto starts = sent("guild_enable3_req");
+  ASSERT_FALSE(starts.empty());
+  EXPECT_EQ(field(starts.back(), "type"), "3");
+  EXPECT_EQ(field(starts.back(), "stage"), "4");
+  EXPECT_EQ(field(sent("enemy_get2_req").back(), "uid"), "rival_uid_0001") << "the owner's saved defence";
+  EXPECT_TRUE(run_until([this] { return app_.scene_name() == "guild_battle"; }, 600, 5));
+}
+
+TEST_F(guild_select_join, an_unowned_region_enters_the_monster_battle_and_hides_the_popup) {
+  // Nobody holds it: the one-region answer says so too.
+  devserver::scripted_answer unowned;
+  unowned.body = "0|1|0|1|-1|-1|-1|-|-1|end";
+  server_->script("guild_stage_each_get2_req", unowned);
+  open(UNOWNED);
+  EXPECT_EQ(ns_guild::guild_stage_info_mgr::instance().get_guild_type(UNOWNED), -1);
+  start();
+  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "guild_battle_monster"; }, 600, 5));
+  const auto starts = sent("guild_enable3_req");
+  ASSERT_FALSE(starts.empty());
+  EXPECT_EQ(field(starts.back(), "type"), "3");
+  EXPECT_EQ(field(starts.back(), "stage"), "1");
+  EXPECT_FALSE(shown());
+}
+
+}  // namespace
