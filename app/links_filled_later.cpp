@@ -9,9 +9,6 @@ namespace {
 constexpr link_filled_later LATER[] = {
     // equipment, cards and who wears what
     {"reward_name_links.equipment_free_name", "items"},
-    // the soldier sale popups' equipment filter group
-    {"soldier_sell_links.build_equipment_select", "item_screens"},
-    {"soldier_sell_links.equipment_select_all", "item_screens"},
     // parties: what the guild war, the arena, the world map and the soldier slots fill
     {"party_links.is_dark_eye_locked", "arena"},
     {"party_links.dark_eye_enter", "arena"},
@@ -44,7 +41,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
     // the battle frame: the sides, missions, guild and special modes
-    {"battle_frame_links.show_soldier_overview_have", "heroes"},
     {"stage_select_links.dark_eye_str_name_with_lv", "arena"},
     {"stage_select_links.dark_eye_overview_path", "arena"},
     {"stage_select_links.dark_eye_reward_of", "arena"},
