@@ -322,6 +322,30 @@ TEST_F(soldier_screens, a_transcendence_raises_the_cap_and_the_next_step_asks_mo
             std::string::npos);
 }
 
+TEST_F(soldier_screens, at_the_last_transcendence_only_the_description_and_the_help_remain) {
+  own_at(0, THIRD_B, 90, 2);
+  ASSERT_NE(overview(0), nullptr);
+  press("tab/item_transcedence");
+  EXPECT_TRUE(visible("transcedence/action/txt_help"));
+  EXPECT_FALSE(visible("transcedence/action/txt_lv") || visible("transcedence/action/txt_need") ||
+               visible("transcedence/action/btn_action"));
+  EXPECT_EQ(label("transcedence/txt_desc").find('\n'), std::string::npos);
+}
+
+TEST_F(soldier_screens, the_stat_panel_follows_stat_requests_for_soldiers_only) {
+  own_at(0, FIRST, 5);
+  ASSERT_NE(overview(0), nullptr);
+  ASSERT_FALSE(popup_->stat()->owner()->active_self());
+  auto& units = ns_unit::unit_mgr::instance();
+  units.dispatch_stat_show(ns_unit::unit_enum::HERO, true);
+  EXPECT_FALSE(popup_->stat()->owner()->active_self());
+  units.dispatch_stat_show(ns_unit::unit_enum::SOLDIER, true);
+  EXPECT_TRUE(popup_->stat()->owner()->active_self());
+  EXPECT_EQ(popup_->stat()->inventory_index(), 0);
+  units.dispatch_stat_show(ns_unit::unit_enum::SOLDIER, false);
+  EXPECT_FALSE(popup_->stat()->owner()->active_self());
+}
+
 // --- sale ------------------------------------------------------------------------------------
 
 TEST_F(soldier_screens, the_sell_popup_prices_the_soldier_and_refuses_what_it_cannot_sell) {
