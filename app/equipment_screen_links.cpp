@@ -9,7 +9,9 @@
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/equipment_manage_templates.h"
 #include "hero_screens/hero_screen_links.h"
+#include "hero_screens/soldier/soldier_sell_links.h"
 #include "item_screens/equipment/btn_analyze_count.h"
+#include "item_screens/equipment/equipment_select_group.h"
 #include "item_screens/equipment/equipment_stat_list.h"
 #include "item_screens/equipment/reinforcement_lv_text.h"
 #include "item_screens/equipment/sort_equipment.h"
@@ -50,6 +52,17 @@ void connect_equipment_screen_links() {
   hero.build_sort_equipment = [](engine::game_object& io_obj) { ns_equipment::build_sort_equipment(io_obj); };
   hero.build_reinforcement_lv = ns_equipment::build_reinforcement_lv;
   hero.build_btn_analyze = ns_equipment::build_btn_analyze;
+  auto& soldier_sell = ns_soldier_ui::soldier_sell_links::instance();
+  soldier_sell.build_equipment_select = [](engine::game_object& io_obj) {
+    ns_equipment::select::build_select_type(io_obj);
+    ns_equipment::select::build_select_grade(io_obj);
+    io_obj.add_component<ns_equipment::select::equipment_select_group>();
+  };
+  soldier_sell.equipment_select_all = [](engine::game_object& io_obj) {
+    auto* group = io_obj.get_component<ns_equipment::select::equipment_select_group>();
+    if (group) group->select_all();
+    return group != nullptr;
+  };
 }
 
 }  // namespace client

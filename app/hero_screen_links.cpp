@@ -1,6 +1,7 @@
 #include "hero_screen_links.h"
 
 #include "abilities/battle_stat_links.h"
+#include "battle/frame/battle_frame_links.h"
 #include "hero_screens/hero_manage/star_add.h"
 #include "hero_screens/hero_manage/transcedence.h"
 #include "hero_screens/hero_screen_links.h"
@@ -37,6 +38,9 @@ void connect_hero_screen_links() {
     return ns_unit::hero::hero_mgr::instance().show_manage(in_scene, ns_hero_ui::owned_hero(in_hero_index));
   };
   stats.show_soldier_overview = [](int32_t in_inventory_index) {
+    return ns_unit::soldier::soldier_mgr::instance().show_overview_have(in_inventory_index);
+  };
+  ns_scene_ingame::battle_frame_links::instance().show_soldier_overview_have = [](int32_t in_inventory_index) {
     return ns_unit::soldier::soldier_mgr::instance().show_overview_have(in_inventory_index);
   };
 }

@@ -39,7 +39,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
     // the battle frame: the sides, missions, guild and special modes
-    {"battle_frame_links.show_soldier_overview_have", "heroes"},
     {"stage_select_links.dark_eye_str_name_with_lv", "arena"},
     {"stage_select_links.dark_eye_overview_path", "arena"},
     {"stage_select_links.dark_eye_reward_of", "arena"},
@@ -51,6 +50,10 @@ constexpr link_filled_later LATER[] = {
     {"hero_pick_links.free_contents_template", "shop"},
     {"hero_pick_links.refresh_free_contents", "shop"},
     {"hero_pick_links.free_contents_pick_button", "shop"},
+    // the soldier sale popups' gold result box
+    {"soldier_sell_links.build_gold_result", "item_screens"},
+    {"soldier_sell_links.gold_result_possible", "item_screens"},
+    {"soldier_sell_links.gold_result_received", "item_screens"},
 };
 
 }  // namespace

@@ -16,24 +16,32 @@ namespace ns_hero_ui::manage::hero_ability {
 
 // --- the action block ------------------------------------------------------------
 
+void growth_action_widgets::find(const engine::game_object* in_root, std::string_view in_tag) {
+  txt_help = ns_popup::find_widget<engine::text>(in_root, "txt_help", in_tag);
+  txt_lv = ns_popup::find_widget<engine::text>(in_root, "txt_lv", in_tag);
+  txt_need = ns_popup::find_widget<engine::text>(in_root, "txt_need", in_tag);
+  btn_action = ns_popup::find_widget<btn_type1>(in_root, "btn_action", in_tag);
+}
+
+void growth_action_widgets::show_max(bool in_is_max) const {
+  const util_mgr& util = util_mgr::instance();
+  util.set_visible_obj(txt_help.get(), in_is_max);
+  util.set_visible_obj(txt_lv.get(), !in_is_max);
+  util.set_visible_obj(txt_need.get(), !in_is_max);
+  util.set_visible_obj(btn_action.get(), !in_is_max);
+}
+
 void growth_action::init() {
   if (did_init_) return;
   did_init_ = true;
-  txt_help_ = ns_popup::find_widget<engine::text>(owner(), "txt_help", TAG);
-  txt_lv_ = ns_popup::find_widget<engine::text>(owner(), "txt_lv", TAG);
-  txt_need_ = ns_popup::find_widget<engine::text>(owner(), "txt_need", TAG);
-  btn_action_ = ns_popup::find_widget<btn_type1>(owner(), "btn_action", TAG);
+  widgets_.find(owner(), TAG);
 }
 
 bool growth_action::set_info(const ns_unit::hero::hero_info& in_info) {
   const int32_t lv = level_of(in_info);
   if (lv < 0) return false;
-  const util_mgr& util = util_mgr::instance();
   const bool max = is_max(lv);
-  util.set_visible_obj(txt_help_.get(), max);
-  util.set_visible_obj(txt_lv_.get(), !max);
-  util.set_visible_obj(txt_need_.get(), !max);
-  util.set_visible_obj(btn_action_.get(), !max);
+  widgets_.show_max(max);
   if (max) return true;
   set_lv(lv);
   set_need(in_info);
@@ -42,15 +50,15 @@ bool growth_action::set_info(const ns_unit::hero::hero_info& in_info) {
 }
 
 bool growth_action::set_lv(int32_t in_lv) {
-  return ns_popup::set_text_if(txt_lv_.get(), str_lv(in_lv) + " -> " + str_lv(in_lv + 1));
+  return ns_popup::set_text_if(widgets_.txt_lv.get(), str_lv(in_lv) + " -> " + str_lv(in_lv + 1));
 }
 
 bool growth_action::set_need(const ns_unit::hero::hero_info& in_info) {
-  return ns_popup::set_text_if(txt_need_.get(), str_need(in_info));
+  return ns_popup::set_text_if(widgets_.txt_need.get(), str_need(in_info));
 }
 
 bool growth_action::set_cost(int32_t in_lv) {
-  return btn_action_ && btn_action_->set_info(cost_type(), cost_of(in_lv));
+  return widgets_.btn_action && widgets_.btn_action->set_info(cost_type(), cost_of(in_lv));
 }
 
 std::string growth_action::str_need_line(std::string_view in_name, int64_t in_held, int64_t in_need) {

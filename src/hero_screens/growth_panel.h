@@ -20,6 +20,20 @@ class hero_info;
 
 namespace ns_hero_ui::manage::hero_ability {
 
+// The action block's widgets (txt_help, txt_lv, txt_need, btn_action),
+// shared by the hero and soldier growth blocks.
+struct growth_action_widgets {
+  engine::ref<engine::text> txt_help;
+  engine::ref<engine::text> txt_lv;
+  engine::ref<engine::text> txt_need;
+  engine::ref<btn_type1> btn_action;
+
+  // Each missing one is reported under the tag.
+  void find(const engine::game_object* in_root, std::string_view in_tag);
+  // The maximum shows only the help text; otherwise the step, the need and the button.
+  void show_max(bool in_is_max) const;
+};
+
 class growth_action : public engine::component {
  public:
   static constexpr std::string_view TAG = "ns_hero_ui.manage.hero_ability.growth_action";
@@ -44,10 +58,7 @@ class growth_action : public engine::component {
   virtual int32_t cost_of(int32_t in_lv) const = 0;
 
  private:
-  engine::ref<engine::text> txt_help_;
-  engine::ref<engine::text> txt_lv_;
-  engine::ref<engine::text> txt_need_;
-  engine::ref<btn_type1> btn_action_;
+  growth_action_widgets widgets_;
   bool did_init_ = false;
 };
 

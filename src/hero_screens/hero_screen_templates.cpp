@@ -12,6 +12,7 @@
 #include "hero_screens/review/hero_review.h"
 #include "hero_screens/soldier/soldier_pos.h"
 #include "hero_screens/soldier/soldier_replace.h"
+#include "hero_screens/soldier/soldier_screen_templates.h"
 #include "hero_screens/hero_all.h"
 #include "hero_screens/hero_detail.h"
 #include "hero_screens/hero_pick_free.h"
@@ -57,6 +58,7 @@ int register_hero_screen_templates() {
   count += overview::register_soldier_overview_templates();
   count += ns_soldier_ui::pos::register_soldier_pos_templates();
   count += ns_soldier_ui::soldier_replace::register_soldier_replace_templates();
+  count += ns_soldier_ui::register_soldier_screen_templates();
   count += engine::register_template(ABILITY_UNLOCK_TEMPLATE,
                                      part_builder(manage::hero_ability::skill::build_ability_unlock_list));
   count += engine::register_template(HERO_STAT_PART_TEMPLATE, part_builder([](engine::game_object& io_part) {

@@ -76,10 +76,14 @@ bool level_up::refresh(const logic::enums::obj_list& in_obj_list) {
 
 void level_up::onActionTouch() { ns_unit::soldier::soldier_mgr::instance().level_up_using_gold(inventory_index_); }
 
-void build_level_up_part(engine::game_object& io_part) {
+void build_level_up_children(engine::game_object& io_part) {
   node(io_part, "list", {560.0f, 120.0f})->add_component<list>()->templates = {
       std::string(hero_ability::level_up::list::ITEM_TEMPLATE)};
   hero_ability::level_up::build_level_up_action(io_part);
+}
+
+void build_level_up_part(engine::game_object& io_part) {
+  build_level_up_children(io_part);
   io_part.add_component<level_up>();
 }
 

@@ -43,5 +43,7 @@ class level_up : public part_abstract {
 };
 
 void build_level_up_part(engine::game_object& io_part);
+// The panel's children without its component.
+void build_level_up_children(engine::game_object& io_part);
 
 }  // namespace ns_hero_ui::manage::soldier::level_up

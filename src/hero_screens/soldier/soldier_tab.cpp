@@ -5,6 +5,7 @@
 #include "frame/sound_helper.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/soldier/detail_job_change.h"
 #include "hero_screens/soldier/soldier_level_up.h"
 #include "hero_screens/soldier/soldier_slots.h"
 #include "heroes/soldier_data.h"
@@ -31,14 +32,6 @@ struct tab_row {
 constexpr tab_row TABS[] = {
     {soldier::LEVEL_UP, "item_level_up", "LEVELUP", "level_up"},
     {soldier::JOB_CHANGE, "item_job_change", "JOB_CHANGE", "job_change"},
-};
-
-// The job-change panel of the soldier screens stands here once they are built;
-// until then the tab shows an empty panel.
-class job_change_bare : public part_abstract {
- public:
-  void init() override {}
-  bool refresh(const logic::enums::obj_list&) override { return true; }
 };
 
 }  // namespace
@@ -122,6 +115,7 @@ void soldier::onSoldierSelect(int32_t in_inventory_index) {
 void soldier::onSoldierRefreshItem(int32_t in_inventory_index) {
   if (!is_active_and_enabled() || in_inventory_index != inventory_index_) return;
   refresh_party();
+  check_enable_job_change();
   refresh_current_part();
 }
 
@@ -142,7 +136,7 @@ void build_soldier_tab(engine::game_object& io_part) {
     if (row.kind == soldier::LEVEL_UP)
       level_up::build_level_up_part(*part);
     else
-      part->add_component<job_change_bare>();
+      ns_soldier_ui::manage::manage::detail::job_change::build_job_change_part(*part);
     part->set_active(true);
   }
   io_part.add_component<soldier>();

@@ -10,6 +10,7 @@
 #include "hero_screens/soldier/soldier_pos.h"
 #include "hero_screens/soldier/soldier_slots.h"
 #include "hero_screens/soldier/soldier_tab.h"
+#include "heroes/soldier_data.h"
 #include "heroes/soldier_equip_info.h"
 #include "heroes/soldier_equip_info_mgr.h"
 #include "heroes/soldier_info_mgr.h"
@@ -154,6 +155,21 @@ TEST_F(soldier_tab, the_position_popup_refuses_bad_lists_and_a_swap_sends_the_di
   EXPECT_EQ(value(moves[0], "pos"), std::to_string(pos::RIGHT_MID));
   EXPECT_EQ(value(moves[1], "slot"), "1");
   EXPECT_EQ(value(moves[1], "pos"), std::to_string(pos::RIGHT_TOP));
+}
+
+TEST_F(soldier_tab, the_job_change_sub_tab_draws_the_tapped_soldiers_job_tree) {
+  const int32_t kind = soldier_for(HERO, 0);
+  const auto row = ns_unit::soldier::soldier_mgr::instance().get_data(kind);
+  ASSERT_TRUE(row && row->is_job_next_soldier_exist() && row->job_tree_index() == 0);
+  own_soldier_exp(0, kind, ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, 30));
+  place(0, 0, pos::RIGHT_TOP);
+  ASSERT_NE(open_tab(1), nullptr);
+  part<engine::button>(popup_, "contents/right/soldier/party/item0")->click();
+  click(popup_, "contents/right/soldier/btm/tab/item_job_change");
+  const std::string tree = "contents/right/soldier/btm/job_change/";
+  EXPECT_EQ(text_at(popup_, tree + "item_tree0/item0/txt_help"), text_of("JOB_CURRENT"));
+  EXPECT_TRUE(active(popup_, tree + "item_tree1/item0/btn_change"));
+  EXPECT_FALSE(active(popup_, tree + "item_tree2/item0/btn_change"));
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// The owned-soldier screens in the composed client against the devserver:
+// in the lobby the battle frame's soldier picture link opens
+// SOLDIER_OVERVIEW_HAVE for an owned soldier; its lock button, three level-up
+// presses, a confirmed job change, a confirmed transcendence and the sale
+// through SOLDIER_SELL reach the server with their fields.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/frame/battle_frame_links.h"
+#include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "goods/counted_stores.h"
+#include "goods/upgrade_ingredient_mgr.h"
+#include "goods/user_info_mgr.h"
+#include "hero_screens/soldier/soldier_detail.h"
+#include "hero_screens/soldier/soldier_overview_have.h"
+#include "heroes/soldier_info.h"
+#include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_mgr.h"
+#include "heroes/soldier_sell.h"
+#include "heroes/unit_level_mgr.h"
+#include "ui/btn_goods.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using fields = std::vector<devserver::form_field>;
+using ns_soldier_ui::manage::manage::detail::detail;
+
+class soldier_screens : public e2e_support::composed_client_test {
+ protected:
+  static ns_popup::popup* shown(index in_index) {
+    auto& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(in_index) ? popups.get_item(in_index) : nullptr;
+  }
+  // Waits for the popup and for its fade-in to end.
+  ns_popup::popup* settled(index in_index) {
+    if (!run_until([&] { return shown(in_index) != nullptr; }, 120, 1)) return nullptr;
+    ns_popup::popup* popup = shown(in_index);
+    return run_until([&] { return !popup->did_click(); }, 120, 1) ? popup : nullptr;
+  }
+  static bool press(ns_popup::popup* in_popup, const std::string& in_path) {
+    engine::game_object* obj = in_popup ? in_popup->owner()->find_child(in_path) : nullptr;
+    auto* btn = obj && obj->active_in_hierarchy() ? obj->get_component<engine::button>() : nullptr;
+    return btn && btn->click() == 1;
+  }
+  bool confirm() {
+    ns_popup::popup* question = settled(index::COMMON_CONFIRM_POPUP);
+    return question && press(question, "btn_confirm");
+  }
+  fields last_of(const std::string& in_name) {
+    run_until([&] { return !server_->requests_named(in_name).empty(); }, 300);
+    const auto sent = server_->requests_named(in_name);
+    return sent.empty() ? fields{} : sent.back().fields;
+  }
+  static std::string value(const fields& in_fields, const std::string& in_name) {
+    for (const auto& field : in_fields)
+      if (field.name == in_name) return field.value;
+    return "<missing " + in_name + ">";
+  }
+  size_t count_of(const std::string& in_name) const { return server_->requests_named(in_name).size(); }
+  // The gold button reacts to a press through its own touch repeater.
+  static bool touch(ns_popup::popup* in_popup, const std::string& in_path) {
+    engine::game_object* obj = in_popup->owner()->find_child(in_path);
+    auto* btn = obj && obj->active_in_hierarchy() ? obj->get_component<btn_type1>() : nullptr;
+    if (btn) btn->onTouch();
+    return btn != nullptr;
+  }
+};
+
+TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_transcends_and_sells) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  // The lobby takes a few frames to settle before it shows popups.
+  run_until([] { return false; }, 120, 1);
+  constexpr int32_t INVENTORY = 90;
+  auto& store = ns_unit::soldier::soldier_info_mgr_my::instance();
+  const int32_t lv27 = ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, 27);
+  ASSERT_TRUE(store.load_from_server(INVENTORY, ns_unit::soldier::soldier_enum::index(0), lv27, 1000, false, 1, 0, 1,
+                                     0, 1, 0, 1, 0, 1, 0, 0));
+  ns_unit::soldier::soldier_info* soldier = store.get_item(INVENTORY).get();
+  auto& wallet = ns_user::user_info_mgr::instance();
+  wallet.set_goods(ns_goods::goods_enum::GOLD, 100000000);
+  wallet.set_goods(ns_goods::goods_enum::STAR_STONE, 10000);
+  wallet.set_goods(ns_goods::goods_enum::RUBY, 10000);
+  auto& stones = ns_upgrade_ingredient::upgrade_ingredient_info_mgr::instance();
+  for (auto stone : {ns_upgrade_ingredient::upgrade_ingredient_enum::A, ns_upgrade_ingredient::upgrade_ingredient_enum::B,
+                     ns_upgrade_ingredient::upgrade_ingredient_enum::C})
+    stones.set_item(stone, 20);
+
+  ASSERT_TRUE(ns_scene_ingame::battle_frame_links::instance().show_soldier_overview_have(INVENTORY));
+  auto* popup = dynamic_cast<ns_soldier_ui::overview_have::soldier_overview_have*>(settled(index::SOLDIER_OVERVIEW_HAVE));
+  ASSERT_NE(popup, nullptr);
+  detail* panel = popup->detail();
+  ASSERT_EQ(panel->current_type(), detail::LEVEL_UP);
+
+  ASSERT_TRUE(press(popup, "detail/btn_lock"));
+  EXPECT_EQ(value(last_of("soldier_lock_set_req"), "lock"), "1");
+  ASSERT_TRUE(press(popup, "detail/btn_lock"));
+  run_until([&] { return count_of("soldier_lock_set_req") == 2; }, 300);
+  EXPECT_EQ(value(last_of("soldier_lock_set_req"), "lock"), "0");
+
+  // Three presses up to the first job's cap, one batch a second after the
+  // last; the level that opens the job change moves the panel to it.
+  const int32_t exp_before = soldier->exp();
+  for (int press_count = 0; press_count < 3; ++press_count) {
+    ASSERT_EQ(panel->current_type(), detail::LEVEL_UP);
+    ASSERT_TRUE(touch(popup, "detail/level_up/action/btn_action"));
+  }
+  EXPECT_EQ(soldier->lv(), 30);
+  const int32_t bought = soldier->exp() - exp_before;
+  EXPECT_EQ(count_of("soldier_exp_add_req"), 0u);
+  const fields exp = last_of("soldier_exp_add_req");
+  EXPECT_EQ(value(exp, "inven"), std::to_string(INVENTORY));
+  EXPECT_EQ(value(exp, "exp"), std::to_string(bought));
+  EXPECT_EQ(value(exp, "cost"), std::to_string(35 * bought));
+  EXPECT_EQ(count_of("soldier_exp_add_req"), 1u);
+
+  // Job change to the first second job, then up to its third job and its cap.
+  ASSERT_EQ(panel->current_type(), detail::JOB_CHANGE);
+  ASSERT_TRUE(press(popup, "detail/job_change/item_tree1/item0/btn_change"));
+  ASSERT_TRUE(confirm());
+  const fields change = last_of("soldier_job_change_req");
+  EXPECT_EQ(value(change, "inven"), std::to_string(INVENTORY));
+  EXPECT_EQ(value(change, "idx_from"), "0");
+  EXPECT_EQ(value(change, "idx_to"), "1");
+  soldier->set_exp(ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, 50));
+  ns_unit::soldier::soldier_mgr::instance().dispatch_refresh_item(INVENTORY);
+  ASSERT_TRUE(press(popup, "detail/job_change/item_tree2/item0/btn_change"));
+  ASSERT_TRUE(confirm());
+  run_until([&] { return count_of("soldier_job_change_req") == 2; }, 300);
+  EXPECT_EQ(value(last_of("soldier_job_change_req"), "idx_to"), "3");
+  soldier->set_exp(ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, 70));
+  ns_unit::soldier::soldier_mgr::instance().dispatch_refresh_item(INVENTORY);
+  ASSERT_EQ(panel->current_type(), detail::TRANSCEDENCE);
+  // The answers before may have brought the wallet back from the server.
+  wallet.set_goods(ns_goods::goods_enum::RUBY, 10000);
+  stones.set_item(ns_upgrade_ingredient::upgrade_ingredient_enum::A, 20);
+  ASSERT_TRUE(press(popup, "detail/transcedence/action/btn_action"));
+  ASSERT_TRUE(confirm());
+  const fields transcend = last_of("soldier_transcedence_add_req");
+  EXPECT_EQ(value(transcend, "inven"), std::to_string(INVENTORY));
+  EXPECT_EQ(soldier->transcedence(), 1);
+
+  // The sale: the overview closes, the sale popup shows the received look.
+  const int64_t gold = wallet.get_goods(ns_goods::goods_enum::GOLD);
+  const int32_t price = ns_unit::soldier::util_sell::sell_internal(soldier);
+  ASSERT_GT(price, 0);
+  ASSERT_TRUE(press(popup, "detail/btn_sell"));
+  ns_popup::popup* sell = settled(index::SOLDIER_SELL);
+  ASSERT_NE(sell, nullptr);
+  ASSERT_TRUE(press(sell, "btn_sell"));
+  const fields sale = last_of("soldier_sell_req");
+  EXPECT_EQ(value(sale, "inven_list"), std::to_string(INVENTORY));
+  EXPECT_EQ(value(sale, "goods_value"), std::to_string(price));
+  EXPECT_EQ(wallet.get_goods(ns_goods::goods_enum::GOLD), gold + price);
+  EXPECT_EQ(store.get_item(INVENTORY), nullptr);
+  EXPECT_TRUE(run_until([] { return shown(index::SOLDIER_OVERVIEW_HAVE) == nullptr; }, 60, 1));
+  EXPECT_TRUE(sell->owner()->find_child("btn_confirm")->active_self());
+  ASSERT_TRUE(press(sell, "btn_confirm"));
+  EXPECT_TRUE(run_until([] { return shown(index::SOLDIER_SELL) == nullptr; }, 60, 1));
+}
+
+}  // namespace
