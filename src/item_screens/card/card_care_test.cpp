@@ -129,6 +129,34 @@ class card_care : public popup_test::popup_fixture {
   test_support::request_session link_;
 };
 
+TEST_F(card_care, short_lists_negative_and_unknown_indexes_and_empty_card_lists_open_nothing) {
+  const int32_t card = add(0);
+  const std::vector<std::shared_ptr<ns_card::card_data>> no_rows;
+  struct opening {
+    const char* what;
+    index popup;
+    std::vector<std::any> params;
+  };
+  const opening cases[] = {
+      {"overview, no card", index::CARD_OVERVIEW, {}},
+      {"overview, unknown card", index::CARD_OVERVIEW, {999}},
+      {"list, one object", index::CARD_OVERVIEW_LIST, {no_rows}},
+      {"list, empty", index::CARD_OVERVIEW_LIST, {no_rows, 0}},
+      {"held, three objects", index::CARD_OVERVIEW_HAVE, {card, true, true}},
+      {"held, negative", index::CARD_OVERVIEW_HAVE, {-1, false, false, false}},
+      {"reinforcement, negative", index::CARD_REINFORCEMENT, {-2}},
+      {"disassembly, none", index::CARD_DISASSEMBLE, {}},
+      {"disassembly, not held", index::CARD_DISASSEMBLE, {card + 9}},
+      {"equip state, negative", index::CARD_EQUIP_STATE, {-1}},
+      {"equip state, not held", index::CARD_EQUIP_STATE, {card + 9}},
+  };
+  for (const opening& c : cases) {
+    mgr().show_using_params(c.popup, c.params);
+    step(3);
+    EXPECT_FALSE(mgr().is_show(c.popup)) << c.what;
+  }
+}
+
 TEST_F(card_care, the_counter_prices_slots_by_the_formula_and_buys_only_what_is_held) {
   struct price {
     int slots;
