@@ -2,7 +2,9 @@
 // card each second, every card ready, used and lowered again every ten
 // seconds), target under 0.5 ms of CPU in all, quoted against the same run
 // without a hand; and in the card manage popup over 300 held cards, a
-// placement to rebuilt slots and a rebuild of the held list, under 2 ms each.
+// placement to rebuilt slots and a rebuild of the held list, under 2 ms each;
+// the MANAGE tab's grid of 300 cards in PARTY order, under 2 ms, and the
+// expected returns of 300 ticked cards in the multi-disassembly, under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,7 +16,10 @@
 #include "frame/resource_loader.h"
 #include "frame/time_updater.h"
 #include "frame/timer.h"
+#include "item_screens/card/card_disassemble_popups.h"
 #include "item_screens/card/card_manage.h"
+#include "item_screens/card/card_manage_tab.h"
+#include "item_screens/equipment/select_disassemble_result.h"
 #include "item_screens/card/card_manage_templates.h"
 #include "item_screens/card/card_view_template.h"
 #include "item_screens/card/deck_editor.h"
@@ -49,7 +54,7 @@ int32_t add_card(int32_t in_kind) {
 std::vector<int32_t> place_full_deck() {
   std::vector<int32_t> placed;
   auto& decks = ns_card_equip::card_equip_info_mgr_my::instance();
-  for (const auto [slot, kind] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 3}}) {
+  for (const auto& [slot, kind] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 3}}) {
     const int32_t card = add_card(kind);
     if (decks.equip_set(S::GAME, 0, slot, card, false, false)) placed.push_back(card);
   }
@@ -128,6 +133,9 @@ class manage_with_300_cards {
     return obj ? obj->get_component<T>() : nullptr;
   }
   int32_t card(size_t in_i) const { return cards_[in_i]; }
+  void show_tab(ns_card_ui::manage::card_manage::type in_tab) {
+    if (popup_) popup_->onClickTab(in_tab);
+  }
 
  private:
   engine::app app_;
@@ -164,5 +172,44 @@ void BM_card_held_list_300(benchmark::State& state) {
   state.counters["cards"] = static_cast<double>(list->data_count());
 }
 BENCHMARK(BM_card_held_list_300)->Unit(benchmark::kMicrosecond);
+
+// The MANAGE tab's grid rebuilt over the 300 cards in PARTY order, as its
+// first refresh and every store refresh build it.
+void BM_card_manage_grid_300_party(benchmark::State& state) {
+  manage_with_300_cards screen;
+  screen.show_tab(ns_card_ui::manage::card_manage::MANAGE);
+  auto* grid = screen.part<ns_card_ui::manage::manage::inventory::list>("contents/manage/inventroy/list");
+  if (!grid) return state.SkipWithError("no grid");
+  for (auto _ : state) grid->make_items(ns_sort::sort_enum::PARTY);
+  state.counters["cards"] = static_cast<double>(grid->data_count());
+}
+BENCHMARK(BM_card_manage_grid_300_party)->Unit(benchmark::kMicrosecond);
+
+// A result panel that takes the sums and draws nothing.
+class bench_result : public ns_equipment::select_disassemble::result {
+ public:
+  bool set_info_possible(const ns_blacksmith::disassemble_expect_data*) override { return true; }
+  bool set_info(const ns_blacksmith::disassemble_result_data*) override { return true; }
+};
+
+// The expected returns of 300 ticked cards, as every tick in the
+// multi-disassembly sums them.
+void BM_card_select_disassemble_expect_300(benchmark::State& state) {
+  ns_equipment::select_disassemble::select_disassemble_links::instance().build_result = [](engine::game_object& io) {
+    return static_cast<ns_equipment::select_disassemble::result*>(io.add_component<bench_result>());
+  };
+  manage_with_300_cards screen;
+  ns_card::card_mgr::instance().show_select_disassemble();
+  engine::app* app = engine::app::current();
+  for (int i = 0; app && i < 4; ++i) app->step(FRAME);
+  auto* popup = dynamic_cast<ns_card_ui::select_disassemble::card_select_disassemble*>(
+      ns_popup::popup_mgr::instance().get_item(ns_popup::popup_enum::index::CARD_SELECT_DISASSEMBLE));
+  if (!popup || !popup->inven()) return state.SkipWithError("no multi-disassembly");
+  popup->inven()->select_all(-1);
+  for (auto _ : state) popup->onSelect(-1);
+  state.counters["ticked"] = static_cast<double>(popup->inven()->card_list_view()->select_count());
+  ns_equipment::select_disassemble::select_disassemble_links::instance().reset_to_defaults();
+}
+BENCHMARK(BM_card_select_disassemble_expect_300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

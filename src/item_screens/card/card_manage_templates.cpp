@@ -9,6 +9,7 @@
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "item_screens/card/card_care_templates.h"
 #include "item_screens/card/card_manage.h"
 #include "item_screens/card/card_tree.h"
 #include "item_screens/card/card_view_template.h"
@@ -79,29 +80,12 @@ void build_list(engine::game_object& io_parent, engine::vec2 in_offset, engine::
   view->add_component<List>()->templates = {std::string(in_item)};
 }
 
-void build_sort_list(engine::game_object& io_have) {
-  engine::game_object* obj = pinned(io_have, "sort_list", TOP_RIGHT, {0.0f, 0.0f}, {180.0f, 32.0f});
-  // The chooser is given its drop-down before it wakes and fills the options.
-  obj->set_active(false);
-  obj->add_component<engine::image>()->set_raycast_target(true);
-  auto* caption = obj->add_component<engine::text>();
-  auto* dropdown = obj->add_component<engine::dropdown>();
-  dropdown->set_caption_text(caption);
-  auto* sorter = obj->add_component<sort_card>();
-  sorter->set_dropdown(dropdown);
-  const engine::ref<sort_card> self(sorter);
-  obj->add_component<engine::button>()->add_on_click([self] {
-    if (self) self->onClick();
-  });
-  obj->set_active(true);
-}
-
 void build_inventory(engine::game_object& io_party) {
   const float width = CONTENTS_SIZE.x - 2 * EDGE;
   engine::game_object* panel = pinned(io_party, "inventory", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 230.0f});
   build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {TAB_STEP, TAB_SIZE.y}), {"item_have"});
   engine::game_object* have_part = pinned(*panel, "have", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 190.0f});
-  build_sort_list(*have_part);
+  ns_card_ui::build_sort_list(*have_part);
   build_list<party::inventory::have::list>(*have_part, {0.0f, -40.0f}, {width, 150.0f},
                                            party::inventory::have::list::ITEM_TEMPLATE);
   have_part->add_component<party::inventory::have::have>();
@@ -167,8 +151,8 @@ void build_card_manage(engine::game_object& in_root) {
   const engine::vec2 part_size{CONTENTS_SIZE.x - 2 * EDGE, CONTENTS_SIZE.y - 90.0f};
   engine::game_object* party_part = pinned(*contents, "party", BOTTOM_LEFT, {EDGE, EDGE}, part_size);
   build_deck_editor(*party_part);
-  for (const char* name : {"manage", "pick"})
-    pinned(*contents, name, BOTTOM_LEFT, {EDGE, EDGE}, part_size)->add_component<part_all>();
+  build_manage_tab(*pinned(*contents, "manage", BOTTOM_LEFT, {EDGE, EDGE}, part_size));
+  pinned(*contents, "pick", BOTTOM_LEFT, {EDGE, EDGE}, part_size)->add_component<part_all>();
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
   close->find_child("txt")->get_component<engine::text>()->set_text("X");
@@ -182,7 +166,7 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 }  // namespace
 
 int register_card_manage_templates() {
-  int made = ns_popup::register_popup_builders(BUILDERS);
+  int made = ns_popup::register_popup_builders(BUILDERS) + register_card_care_templates();
   if (!engine::has_template(party::equip::list::ITEM_TEMPLATE))
     made += engine::register_template(party::equip::list::ITEM_TEMPLATE, build_equip_item);
   if (!engine::has_template(party::inventory::have::list::ITEM_TEMPLATE))

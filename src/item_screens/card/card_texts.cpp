@@ -39,6 +39,12 @@ std::string joined_abilities(const ns_card::card_data& in_data, Each&& in_each) 
   return out;
 }
 
+std::string str_range(const ns_card::card_ratio_range& in_range) {
+  return str_percent_range(in_range.min, in_range.max);
+}
+
+}  // namespace
+
 std::string str_monster_count(const ns_card::card_monster_data& in_monster) {
   return fill(text_of("CARD_MONSTER_DESC"),
               {ns_unit::monster::monster_mgr::instance().str_name(in_monster.monster_index()),
@@ -50,11 +56,6 @@ void add_src_stat(const ns_card::card_monster_data& in_monster, std::string& io_
   abilities.check_add_src_type(abilities.str_src_unit(in_monster.src_stat_index()), io_str);
 }
 
-std::string str_range(const ns_card::card_ratio_range& in_range) {
-  return str_percent_range(in_range.min, in_range.max);
-}
-
-}  // namespace
 
 std::string fill(std::string in_text, std::initializer_list<std::string_view> in_values) {
   return ns_tactics::str_format_all(std::move(in_text), in_values);

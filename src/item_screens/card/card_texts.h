@@ -9,6 +9,7 @@
 namespace ns_card {
 class card_data;
 class card_info;
+class card_monster_data;
 }  // namespace ns_card
 
 namespace ns_card_ui::texts {
@@ -19,6 +20,11 @@ std::string fill(std::string in_text, std::initializer_list<std::string_view> in
 std::string str_percent(float in_ratio);
 // One value when both ends are equal, "{0}~{1}" otherwise.
 std::string str_percent_range(float in_min, float in_max);
+
+// "CARD_MONSTER_DESC" of the summoned monster's name and count.
+std::string str_monster_count(const ns_card::card_monster_data& in_monster);
+// A line break and the source stat's text, when the monster names one.
+void add_src_stat(const ns_card::card_monster_data& in_monster, std::string& io_str);
 
 std::string str_back_desc(const ns_card::card_data& in_data);
 std::string str_catalogue_desc(const ns_card::card_data& in_data);

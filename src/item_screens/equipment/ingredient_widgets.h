@@ -62,6 +62,11 @@ class ingredient_list : public engine::component {
   // The next level's needs of the item; false (and empty) when there are none.
   bool set_info(const equipment_info* in_item);
   bool add_ingredient_items(const ns_blacksmith::reinforcement_data& in_data);
+  // The row remade from the needs; false (and empty) without any.
+  bool set_info_using_data(const ns_blacksmith::reinforcement_data* in_data) {
+    destroy_items();
+    return in_data && add_ingredient_items(*in_data);
+  }
   const std::vector<engine::ref<engine::game_object>>& items() const { return items_; }
 
  protected:

@@ -1,0 +1,408 @@
+#include "item_screens/card/card_care_templates.h"
+
+#include <string>
+
+#include "battle/frame/blink.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_layout.h"
+#include "engine/ui_rect_transform.h"
+#include "goods/goods_slot.h"
+#include "hero_screens/screen_nodes.h"
+#include "item_screens/card/card_contents.h"
+#include "item_screens/card/card_disassemble_popups.h"
+#include "item_screens/card/card_equip_state.h"
+#include "item_screens/card/card_manage_tab.h"
+#include "item_screens/card/card_overview_popups.h"
+#include "item_screens/card/card_reinforcement_popup.h"
+#include "item_screens/card/card_select.h"
+#include "item_screens/card/card_tree.h"
+#include "item_screens/card/card_view_template.h"
+#include "item_screens/card/count_limit_card.h"
+#include "item_screens/card/sort_card.h"
+#include "item_screens/equipment/ingredient_widgets.h"
+#include "item_screens/equipment/select_disassemble_result.h"
+#include "ui/btn_common.h"
+#include "ui/btn_goods.h"
+#include "ui/btn_labels.h"
+#include "ui/count_limit.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
+
+namespace ns_card_ui {
+namespace {
+
+using namespace ns_ui::at;
+using ns_hero_ui::button_of;
+using ns_hero_ui::image_of;
+using ns_hero_ui::node;
+using ns_hero_ui::text_of;
+using tree::bind_click;
+using tree::pinned;
+using index = ns_popup::popup_enum::index;
+constexpr engine::vec2 LEFT{0.0f, 0.5f};
+constexpr engine::vec2 RIGHT{1.0f, 0.5f};
+
+constexpr engine::vec2 BIG_CARD{220.0f, 300.0f};
+constexpr engine::vec2 CELL_CARD{100.0f, 136.0f};
+constexpr engine::vec2 BUTTON{130.0f, 34.0f};
+constexpr std::string_view PLUS_TEMPLATE = "prefab/ui/card/plus";
+constexpr std::string_view REINFORCEMENT_SLOT_TEMPLATE = "prefab/ui/card/reinforcement_slot";
+
+overview::contents_abstract* big_card(engine::game_object& in_parent, const char* in_name, bool in_is_owned,
+                                      engine::vec2 in_anchor = LEFT, engine::vec2 in_offset = {30.0f, 0.0f}) {
+  engine::game_object* obj = pinned(in_parent, in_name, in_anchor, in_offset, BIG_CARD);
+  return overview::build_card_view(*obj, BIG_CARD, {.is_owned = in_is_owned, .use_click = true, .use_toggle = false});
+}
+
+engine::text* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor, engine::vec2 in_offset,
+                      engine::vec2 in_size) {
+  engine::text* txt = text_of(in_parent, in_name);
+  ns_ui::pin_in_parent(*txt->owner(), in_anchor, in_offset, in_size);
+  txt->set_alignment(engine::text_anchor::upper_left);
+  return txt;
+}
+
+// A labelled button at the place, calling the handler.
+template <class C>
+engine::game_object* action(engine::game_object& in_parent, const char* in_name, const char* in_label, engine::vec2 in_anchor,
+                            engine::vec2 in_offset, C* in_self, void (C::*in_method)()) {
+  engine::game_object* btn = button_of(in_parent, in_name);
+  ns_ui::pin_in_parent(*btn, in_anchor, in_offset, BUTTON);
+  if (engine::game_object* label = btn->find_child("txt")) label->get_component<engine::text>()->set_text(in_label);
+  bind_click(btn, in_self, in_method);
+  return btn;
+}
+
+btn_common* common(engine::game_object* in_btn) {
+  auto* made = in_btn->add_component<btn_common>();
+  made->set_txt(in_btn->find_child("txt")->get_component<engine::text>());
+  return made;
+}
+
+btn_type2* goods_button(engine::game_object* in_btn) {
+  auto* goods = in_btn->add_component<btn_type2>();
+  goods->set_img_ref(image_of(*in_btn, "img_goods"));
+  goods->set_txt_ref(in_btn->find_child("txt")->get_component<engine::text>());
+  return goods;
+}
+
+engine::game_object* root_with_close(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  engine::game_object* close = button_of(in_root, "btn_close");
+  ns_ui::pin_in_parent(*close, TOP_RIGHT, {-10.0f, -10.0f}, {40.0f, 34.0f});
+  close->find_child("txt")->get_component<engine::text>()->set_text("X");
+  return close;
+}
+
+template <class P>
+void bind_close(engine::game_object* in_close, P* in_popup) {
+  bind_click(in_close, static_cast<ns_popup::popup*>(in_popup), &ns_popup::popup::onCloseClick);
+}
+
+// --- the MANAGE tab's cells ---
+
+void build_manage_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({CELL_CARD.x + 10.0f, CELL_CARD.y + 10.0f});
+  engine::game_object* contents = pinned(in_root, "contents", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
+  overview::build_card_view(*contents, CELL_CARD, {.use_click = true, .use_equip = true});
+  engine::game_object* dark = pinned(in_root, "img_dark", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
+  dark->add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.4f});
+  dark->get_component<engine::image>()->set_raycast_target(false);
+  engine::game_object* check = pinned(in_root, "img_check", TOP_RIGHT, {-4.0f, -4.0f}, {20.0f, 20.0f});
+  check->add_component<engine::image>()->set_color({0.3f, 0.9f, 0.3f, 1.0f});
+  check->get_component<engine::image>()->set_raycast_target(false);
+  engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {16.0f, 16.0f});
+  fresh->add_component<engine::image>()->set_color({0.9f, 0.2f, 0.2f, 1.0f});
+  in_root.add_component<manage::manage::inventory::item>();
+}
+
+void build_counter(engine::game_object& io_obj) {
+  io_obj.set_active(false);  // the counter is handed over before it wakes
+  auto* counter = io_obj.add_component<count_limit>();
+  counter->set_txt(text_of(io_obj, "txt_count"));
+  engine::game_object* plus = button_of(io_obj, "btn_plus");
+  ns_ui::pin_in_parent(*plus, RIGHT, {0.0f, 0.0f}, {30.0f, 30.0f});
+  plus->find_child("txt")->get_component<engine::text>()->set_text("+");
+  counter->set_btn_plus(plus->get_component<engine::button>());
+  io_obj.add_component<count_limit_card>()->set_count_limit(counter);
+  io_obj.set_active(true);
+}
+
+}  // namespace
+
+void build_sort_list(engine::game_object& io_parent) {
+  engine::game_object* obj = pinned(io_parent, "sort_list", TOP_RIGHT, {0.0f, 0.0f}, {180.0f, 32.0f});
+  // The chooser is given its drop-down before it wakes and fills the options.
+  obj->set_active(false);
+  obj->add_component<engine::image>()->set_raycast_target(true);
+  auto* caption = obj->add_component<engine::text>();
+  auto* dropdown = obj->add_component<engine::dropdown>();
+  dropdown->set_caption_text(caption);
+  auto* sorter = obj->add_component<sort_card>();
+  sorter->set_dropdown(dropdown);
+  bind_click(obj->add_component<engine::button>()->owner(), static_cast<sort_abstract*>(sorter), &sort_abstract::onClick);
+  obj->set_active(true);
+}
+
+namespace {
+
+void build_detail(engine::game_object& io_part, engine::vec2 in_size) {
+  engine::game_object* panel = pinned(io_part, "detail", TOP_RIGHT, {0.0f, 0.0f}, in_size);
+  engine::game_object* body = pinned(*panel, "obj_contents", MIDDLE, {0.0f, 0.0f}, in_size);
+  big_card(*body, "card", true, TOP, {0.0f, -10.0f});
+  auto* detail = panel->add_component<manage::manage::detail::detail>();
+  using D = manage::manage::detail::detail;
+  struct row {
+    const char* name;
+    const char* label;
+    void (D::*handler)();
+  };
+  constexpr row ROWS[] = {
+      {"btn_reinforcement", "REINFORCEMENT", &D::onReinforcementClick},
+      {"btn_disassemble", "DISASSEMBLE", &D::onDisassembleClick},
+      {"btn_lock", "LOCK", &D::onLockToggleClick},
+      {"btn_select_disassemble", "SELECT_DISASSEMBLE", &D::onSelectDisassembleClick},
+      {"btn_deploy", "DEPLOY", &D::onDeployClick},
+      {"btn_equip_state", "EQUIP_STATE", &D::onEquipStateClick},
+  };
+  int i = 0;
+  for (const row& r : ROWS) {
+    const engine::vec2 at{(i % 2) * (BUTTON.x + 8.0f) + 10.0f, (i / 2) * (BUTTON.y + 6.0f) + 10.0f};
+    engine::game_object* btn = action(*body, r.name, r.label, BOTTOM_LEFT, at, detail, r.handler);
+    if (i == 2 || i == 4) common(btn);
+    ++i;
+  }
+}
+
+// --- popups ---
+
+void build_overview(engine::game_object& in_root) {
+  engine::game_object* close = root_with_close(in_root);
+  big_card(in_root, "contents", false, MIDDLE, {0.0f, 20.0f});
+  text_at(in_root, "txt_help", BOTTOM, {0.0f, 20.0f}, {600.0f, 24.0f})->set_text("");
+  bind_close(close, in_root.add_component<overview::card_overview>());
+}
+
+void build_arrow(engine::game_object& in_root, const char* in_name, engine::vec2 in_anchor) {
+  engine::game_object* obj = pinned(in_root, in_name, in_anchor, {in_anchor.x < 0.5f ? 60.0f : -60.0f, 0.0f}, {60.0f, 60.0f});
+  obj->add_component<engine::image>();
+  obj->add_component<engine::button>();
+  auto* mesh = tree::child(*obj, "txt")->add_component<engine::text_mesh>();
+  obj->add_component<btn_arrow>()->set_txt(mesh);
+}
+
+void build_overview_list(engine::game_object& in_root) {
+  engine::game_object* close = root_with_close(in_root);
+  big_card(in_root, "contents", false, MIDDLE, {0.0f, 20.0f});
+  text_at(in_root, "txt_help", BOTTOM, {0.0f, 20.0f}, {600.0f, 24.0f});
+  build_arrow(in_root, "btn_arrow_left", LEFT);
+  build_arrow(in_root, "btn_arrow_right", RIGHT);
+  auto* popup = in_root.add_component<overview::card_overview_list>();
+  bind_close(close, popup);
+  bind_click(in_root.find_child("btn_arrow_left"), popup, &overview::card_overview_list::onLeftClick);
+  bind_click(in_root.find_child("btn_arrow_right"), popup, &overview::card_overview_list::onRightClick);
+}
+
+void build_overview_have(engine::game_object& in_root) {
+  engine::game_object* close = root_with_close(in_root);
+  big_card(in_root, "contents", true, LEFT, {40.0f, 0.0f});
+  ns_scene_ingame::build_bright(in_root);
+  auto* popup = in_root.add_component<overview::card_overview_have>();
+  using H = overview::card_overview_have;
+  bind_click(close, popup, &H::onCloseClick);
+  common(action(in_root, "btn_lock", "LOCK", RIGHT, {-180.0f, 120.0f}, popup, &H::onLockToggleClick));
+  action(in_root, "btn_reinforcement", "REINFORCEMENT", RIGHT, {-180.0f, 80.0f}, popup, &H::onReinforcementClick);
+  action(in_root, "btn_disassemble", "DISASSEMBLE", RIGHT, {-180.0f, 40.0f}, popup, &H::onDisassembleClick);
+  action(in_root, "btn_select_disassemble", "SELECT_DISASSEMBLE", RIGHT, {-180.0f, 0.0f}, popup,
+         &H::onSelectDisassembleClick);
+  action(in_root, "btn_equip_state", "EQUIP_STATE", RIGHT, {-180.0f, -40.0f}, popup, &H::onEquipStateClick);
+  action(in_root, "btn_deploy", "DEPLOY", RIGHT, {-180.0f, -80.0f}, popup, &H::onDeployClick);
+  goods_button(action(in_root, "btn_pick", "", BOTTOM, {-80.0f, 20.0f}, popup, &H::onPickClick));
+  common(action(in_root, "btn_pick_again", "", BOTTOM, {80.0f, 20.0f}, popup, &H::onPickClick));
+}
+
+void build_reinforcement_slot(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({60.0f, 48.0f});
+  image_of(in_root, "img_pic");
+  text_of(in_root, "txt_value");
+  in_root.add_component<ns_goods::slot>();
+}
+
+void build_disassemble_slot(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({70.0f, 48.0f});
+  image_of(in_root, "img_pic");
+  text_of(in_root, "txt_value");
+  in_root.add_component<ns_goods::slot2>();
+}
+
+void build_plus(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({24.0f, 48.0f});
+  in_root.add_component<engine::text>()->set_text("+");
+}
+
+// A row its layout fills from the left.
+engine::game_object* row_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                            engine::vec2 in_offset, engine::vec2 in_size) {
+  engine::game_object* row = pinned(in_parent, in_name, in_anchor, in_offset, in_size);
+  row->add_component<engine::horizontal_layout_group>();
+  return row;
+}
+
+void build_reinforcement(engine::game_object& in_root) {
+  engine::game_object* close = root_with_close(in_root);
+  big_card(in_root, "contents", true);
+  engine::game_object* panel = pinned(in_root, "detail", RIGHT, {-20.0f, 0.0f}, {440.0f, 400.0f});
+  text_at(*panel, "txt_name", TOP_LEFT, {0.0f, 0.0f}, {440.0f, 30.0f});
+  text_at(*panel, "txt_lv", TOP_LEFT, {0.0f, -34.0f}, {440.0f, 24.0f});
+  text_at(*panel, "txt_ability", TOP_LEFT, {0.0f, -62.0f}, {440.0f, 120.0f});
+  text_at(*panel, "txt_max_lv", TOP_LEFT, {0.0f, -190.0f}, {440.0f, 24.0f})->set_text("MAX");
+  engine::game_object* row = row_at(*panel, "ingredient_list", TOP_LEFT, {0.0f, -220.0f}, {440.0f, 50.0f});
+  auto* ingredients = row->add_component<ns_equipment::manage::manage::detail::reinforcement::ingredient_list>();
+  ingredients->slot_template = std::string(REINFORCEMENT_SLOT_TEMPLATE);
+  ingredients->plus_template = std::string(PLUS_TEMPLATE);
+  text_at(*panel, "txt_prob", TOP_LEFT, {0.0f, -276.0f}, {440.0f, 24.0f});
+  auto* detail = panel->add_component<reinforcement::detail>();
+  goods_button(action(*panel, "btn_reinforcement", "", BOTTOM, {0.0f, 0.0f}, detail,
+                      &reinforcement::detail::onReinforcementClick));
+  text_at(in_root, "txt_close_help", BOTTOM, {0.0f, -30.0f}, {400.0f, 24.0f});
+  bind_close(close, in_root.add_component<reinforcement::card_reinforcement>());
+}
+
+void build_disassemble(engine::game_object& in_root) {
+  engine::game_object* close = root_with_close(in_root);
+  big_card(in_root, "contents", true);
+  text_at(in_root, "txt_name", TOP, {60.0f, -30.0f}, {400.0f, 30.0f});
+  text_at(in_root, "txt_ingredient_title", MIDDLE, {120.0f, 80.0f}, {400.0f, 24.0f});
+  row_at(in_root, "ingredient", MIDDLE, {120.0f, 30.0f}, {400.0f, 50.0f})
+      ->add_component<disassemble::card_ingredient_group>();
+  text_at(in_root, "txt_help", MIDDLE, {120.0f, -40.0f}, {400.0f, 60.0f});
+  auto* popup = in_root.add_component<disassemble::card_disassemble>();
+  bind_close(close, popup);
+  using D = disassemble::card_disassemble;
+  common(action(in_root, "btn_disassemble", "DISASSEMBLE", BOTTOM, {120.0f, 20.0f}, popup, &D::onDisassembleClick));
+  common(action(in_root, "btn_confirm", "CONFIRM", BOTTOM, {120.0f, 20.0f}, popup, &D::onConfirmClick));
+}
+
+void build_inven_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({CELL_CARD.x + 10.0f, CELL_CARD.y + 10.0f});
+  engine::game_object* card = pinned(in_root, "card", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
+  overview::build_card_view(*card, CELL_CARD, {.use_click = true});
+  for (const char* name : {"img_dark", "img_select"}) {
+    engine::game_object* obj = pinned(in_root, name, MIDDLE, {0.0f, 0.0f}, CELL_CARD);
+    auto* img = obj->add_component<engine::image>();
+    img->set_color(name[4] == 'd' ? engine::color{0, 0, 0, 0.4f} : engine::color{0.3f, 0.9f, 0.3f, 0.3f});
+    img->set_raycast_target(false);
+  }
+  in_root.add_component<select::inven::item>();
+}
+
+void build_select_disassemble(engine::game_object& in_root) {
+  engine::game_object* close = root_with_close(in_root);
+  text_at(in_root, "txt_title", TOP, {0.0f, -12.0f}, {400.0f, 30.0f});
+  text_at(in_root, "txt_help", TOP, {0.0f, -44.0f}, {700.0f, 40.0f});
+  engine::game_object* filter = pinned(in_root, "select", TOP_LEFT, {20.0f, -90.0f}, {640.0f, 40.0f});
+  engine::game_object* types = pinned(*filter, "select_type", MIDDLE, {0.0f, 0.0f}, {640.0f, 40.0f});
+  row_at(*types, "contents", MIDDLE, {0.0f, 0.0f}, {640.0f, 40.0f});
+  types->add_component<select::card_select_type>();
+  filter->add_component<select::card_select_group>();
+  engine::game_object* inven = pinned(in_root, "inven", TOP_LEFT, {20.0f, -140.0f}, {560.0f, 300.0f});
+  text_at(*inven, "txt_count", TOP_LEFT, {0.0f, 0.0f}, {300.0f, 24.0f});
+  engine::game_object* list = pinned(*inven, "list", TOP_LEFT, {0.0f, -28.0f}, {560.0f, 270.0f});
+  list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
+  list->add_component<select::inven::list>()->templates = {std::string(select::inven::list::ITEM_TEMPLATE)};
+  inven->add_component<select::inven::card_select_inven>();
+  engine::game_object* touched = pinned(in_root, "overview", TOP_RIGHT, {-20.0f, -90.0f}, {180.0f, 260.0f});
+  overview::build_card_view(*pinned(*touched, "card", TOP, {0.0f, 0.0f}, {140.0f, 190.0f}), {140.0f, 190.0f},
+                            {.use_click = true});
+  text_at(*touched, "txt_name", BOTTOM, {0.0f, 36.0f}, {180.0f, 24.0f});
+  auto* panel = touched->add_component<select::card_select_overview>();
+  action(*touched, "btn_help", "INFO", BOTTOM, {0.0f, 0.0f}, panel, &select::card_select_overview::onPicClick);
+  engine::game_object* result = pinned(in_root, "result", BOTTOM_RIGHT, {-20.0f, 60.0f}, {300.0f, 90.0f});
+  if (const auto& build = ns_equipment::select_disassemble::select_disassemble_links::instance().build_result)
+    build(*result);
+  auto* popup = in_root.add_component<select_disassemble::card_select_disassemble>();
+  bind_close(close, popup);
+  using M = select_disassemble::card_select_disassemble;
+  action(in_root, "btn_select_all", "SELECT_ALL", BOTTOM_LEFT, {20.0f, 20.0f}, popup, &M::onSelectAllClick);
+  action(in_root, "btn_select_none", "SELECT_NONE", BOTTOM_LEFT, {160.0f, 20.0f}, popup, &M::onSelectNoneClick);
+  action(in_root, "btn_disassemble", "DISASSEMBLE", BOTTOM_RIGHT, {-20.0f, 20.0f}, popup, &M::onDisassembleClick);
+}
+
+void build_equip_state_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({420.0f, 40.0f});
+  text_at(in_root, "txt_scene", LEFT, {10.0f, 0.0f}, {260.0f, 30.0f});
+  for (const char* name : {"btn_unequip", "btn_equip"}) {
+    engine::game_object* btn = button_of(in_root, name);
+    ns_ui::pin_in_parent(*btn, RIGHT, {-10.0f, 0.0f}, {120.0f, 32.0f});
+    btn->find_child("txt")->get_component<engine::text>()->set_text(name[4] == 'u' ? "UNEQUIP" : "EQUIP");
+  }
+  in_root.add_component<equip_state::item>();
+}
+
+void build_equip_state(engine::game_object& in_root) {
+  engine::game_object* close = root_with_close(in_root);
+  big_card(in_root, "contents", true);
+  text_at(in_root, "txt_name", TOP, {60.0f, -30.0f}, {400.0f, 30.0f});
+  engine::game_object* list = pinned(in_root, "list", RIGHT, {-20.0f, 0.0f}, {440.0f, 300.0f});
+  list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
+  list->add_component<equip_state::list>()->templates = {std::string(equip_state::list::ITEM_TEMPLATE)};
+  auto* popup = in_root.add_component<equip_state::card_equip_state>();
+  bind_close(close, popup);
+  action(in_root, "btn_unequip_all", "UNEQUIP_ALL", BOTTOM_RIGHT, {-20.0f, 20.0f}, popup,
+         &equip_state::card_equip_state::onUnequipAllClick);
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {index::CARD_OVERVIEW, build_overview},
+    {index::CARD_OVERVIEW_LIST, build_overview_list},
+    {index::CARD_OVERVIEW_HAVE, build_overview_have},
+    {index::CARD_REINFORCEMENT, build_reinforcement},
+    {index::CARD_DISASSEMBLE, build_disassemble},
+    {index::CARD_SELECT_DISASSEMBLE, build_select_disassemble},
+    {index::CARD_EQUIP_STATE, build_equip_state},
+};
+
+struct item_row {
+  std::string_view path;
+  void (*build)(engine::game_object& in_root);
+};
+
+constexpr item_row ITEMS[] = {
+    {manage::manage::inventory::list::ITEM_TEMPLATE, build_manage_item},
+    {REINFORCEMENT_SLOT_TEMPLATE, build_reinforcement_slot},
+    {PLUS_TEMPLATE, build_plus},
+    {disassemble::card_ingredient_group::SLOT_TEMPLATE, build_disassemble_slot},
+    {select::inven::list::ITEM_TEMPLATE, build_inven_item},
+    {equip_state::list::ITEM_TEMPLATE, build_equip_state_item},
+};
+
+}  // namespace
+
+void build_manage_tab(engine::game_object& io_part) {
+  const auto* rect = io_part.get_component<engine::rect_transform>();
+  const engine::vec2 size = rect ? rect->size_delta() : engine::vec2{1120.0f, 570.0f};
+  const engine::vec2 grid{size.x * 0.62f, size.y};
+  engine::game_object* inventory = pinned(io_part, "inventroy", TOP_LEFT, {0.0f, 0.0f}, grid);
+  build_sort_list(*inventory);
+  engine::game_object* list = pinned(*inventory, "list", TOP_LEFT, {0.0f, -40.0f}, {grid.x, grid.y - 40.0f});
+  list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
+  list->add_component<manage::manage::inventory::list>()->templates = {
+      std::string(manage::manage::inventory::list::ITEM_TEMPLATE)};
+  inventory->add_component<manage::manage::inventory::inventory>();
+  build_counter(*pinned(io_part, "count_limit", TOP_LEFT, {0.0f, 0.0f}, {150.0f, 32.0f}));
+  build_detail(io_part, {size.x * 0.36f, size.y});
+  io_part.add_component<manage::manage::manage>();
+}
+
+int register_card_care_templates() {
+  int made = ns_popup::register_popup_builders(BUILDERS) + select::register_card_select_templates();
+  for (const item_row& row : ITEMS)
+    if (!engine::has_template(row.path)) made += engine::register_template(row.path, row.build);
+  return made;
+}
+
+}  // namespace ns_card_ui
