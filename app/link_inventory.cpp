@@ -80,6 +80,8 @@
 #include "world_map/scene_map_links.h"
 #include "lobby/lobby_links.h"
 #include "hero_screens/hero_pick_links.h"
+#include "item_screens/item_pick_links.h"
+#include "item_screens/equipment/select_disassemble_result.h"
 #include "hero_screens/hero_screen_links.h"
 #include "shop/shop_links.h"
 #include "battle/frame/battle_frame_links.h"
@@ -883,6 +885,14 @@ std::vector<link_slot> composed_links() {
          {"free_contents_template", bool(l.free_contents_template)},
          {"refresh_free_contents", bool(l.refresh_free_contents)},
          {"free_contents_pick_button", bool(l.free_contents_pick_button)}});
+  }
+  {
+    const auto& l = ns_item_ui::item_pick_links::instance();
+    add(out, "item_pick_links", {{"pick_confirm", bool(l.pick_confirm)}});
+  }
+  {
+    const auto& l = ns_equipment::select_disassemble::select_disassemble_links::instance();
+    add(out, "select_disassemble_links", {{"build_result", bool(l.build_result)}});
   }
   {
     const auto& l = ns_shop::shop_links::instance();

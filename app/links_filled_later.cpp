@@ -53,6 +53,10 @@ constexpr link_filled_later LATER[] = {
     {"hero_pick_links.free_contents_template", "shop"},
     {"hero_pick_links.refresh_free_contents", "shop"},
     {"hero_pick_links.free_contents_pick_button", "shop"},
+    // the pick shop's confirmation of a card pick from the item screens
+    {"item_pick_links.pick_confirm", "shop"},
+    // the equipment actions' result panel of the select-and-disassemble popups
+    {"select_disassemble_links.build_result", "item_screens"},
 };
 
 }  // namespace
