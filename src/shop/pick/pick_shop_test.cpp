@@ -16,6 +16,7 @@
 #include "goods/counted_stores.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "heroes/hero_local_data.h"
+#include "heroes/hero_mgr.h"
 #include "item_screens/equipment/equipment_screens_test_fixture.h"
 #include "item_screens/equipment/pick_free_popups.h"
 #include "item_screens/equipment/pick_results.h"
@@ -179,6 +180,34 @@ TEST_F(pick_shop_test, the_equipment_tab_lists_tickets_by_kind_then_type_then_ei
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->count(), 4);
   EXPECT_EQ(part<ns_pick_shop::tab_hero>(shop, "contents/tab/item_hero")->count(), 0);
+}
+
+TEST_F(pick_shop_test, a_hero_choice_starts_one_pick_in_the_entry_of_its_kind_only) {
+  ns_unit::hero::hero_free_info_mgr::instance().add_item(2, 1, false, false, "");  // SELECT
+  ns_unit::hero::hero_free_info_mgr::instance().add_item(1, 1, false, false, "");  // SELECT_NOT_HAVE
+  pick_shop* shop = open_shop(pick_shop::HERO);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(part<ns_pick_shop::tab_hero>(shop, "contents/tab/item_hero")->count(), 2);
+  const auto entry = [&](ph::TYPE in_type) -> ph::contents* {
+    ns_pick_shop::entry_list* list = list_of(shop, "hero");
+    const auto data = list->get_item_data(in_type);
+    ns_pick_shop::entry_item* row = data ? list->get_item_using_data(data.get()) : nullptr;
+    return row ? dynamic_cast<ph::contents*>(row->contents()) : nullptr;
+  };
+  ph::contents* select = entry(ph::SELECT_FREE);
+  ph::contents* not_have = entry(ph::SELECT_NOT_HAVE_FREE);
+  ASSERT_TRUE(select && not_have);
+  auto& heroes = ns_unit::hero::hero_mgr::instance();
+  const auto hero = static_cast<ns_unit::hero::hero_enum::index>(3);
+  heroes.dispatch_pick(hero, ns_unit::hero::hero_enum::pick_type::SELECT, false);
+  EXPECT_FALSE(pick_delay_runs()) << "a paid choice is not a free entry's";
+  heroes.dispatch_pick(hero, ns_unit::hero::hero_enum::pick_type::SELECT, true);
+  EXPECT_TRUE(select->did_pick());
+  EXPECT_FALSE(not_have->did_pick());
+  EXPECT_TRUE(pick_delay_runs());
+  ns_timer::timer::instance()->remove_items(ns_timer::timer_enum::PICK_DELAY);
+  heroes.dispatch_pick(hero, ns_unit::hero::hero_enum::pick_type::SELECT, true);
+  EXPECT_FALSE(pick_delay_runs()) << "a second answer for the same tap";
 }
 
 // The free normal entry for all equipment, the first row of the shop's list.
