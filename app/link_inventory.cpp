@@ -898,7 +898,13 @@ std::vector<link_slot> composed_links() {
   }
   {
     const auto& l = ns_item_ui::item_pick_links::instance();
-    add(out, "item_pick_links", {{"pick_confirm", bool(l.pick_confirm)}});
+    add(out, "item_pick_links",
+        {{"pick_confirm", bool(l.pick_confirm)},
+         {"build_card_pick_part", bool(l.build_card_pick_part)},
+         {"build_equipment_pick_part", bool(l.build_equipment_pick_part)},
+         {"equipment_free_contents_template", bool(l.equipment_free_contents_template)},
+         {"refresh_equipment_free_contents", bool(l.refresh_equipment_free_contents)},
+         {"equipment_free_contents_pick_button", bool(l.equipment_free_contents_pick_button)}});
   }
   {
     const auto& l = ns_equipment::select_disassemble::select_disassemble_links::instance();

@@ -7,8 +7,6 @@ namespace {
 // The links the client leaves empty today, each with the folder of the
 // subsystem whose later work fills it. Nothing else may stay empty.
 constexpr link_filled_later LATER[] = {
-    // equipment, cards and who wears what
-    {"reward_name_links.equipment_free_name", "items"},
     // parties: what the guild war, the arena, the world map and the soldier slots fill
     {"party_links.is_dark_eye_locked", "arena"},
     {"party_links.dark_eye_enter", "arena"},
@@ -20,8 +18,6 @@ constexpr link_filled_later LATER[] = {
     // arena, dungeons, dark eye and infinity tower
     {"scene_links.dark_eye_select_scene", "arena"},
     {"logout_resets.DARK_EYE", "arena"},
-    // hero stats, battle units, wear, parties and missions, as the hero rules reach them
-    {"hero_links.show_pick_shop_hero", "shop"},
     // the world map scene
     {"scene_map_links.guild_show_board", "guild"},
     {"scene_map_links.dark_eye_index_list", "arena"},
@@ -31,11 +27,9 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.dark_eye_show_select_popup", "arena"},
     {"scene_map_links.card_show_manage_guild", "item_screens"},
     {"scene_map_links.soldier_show_manage", "hero_screens"},
-    {"scene_map_links.pick_shop_show_manage", "shop"},
     {"scene_map_links.guild_show_overview", "guild"},
     {"scene_map_links.guild_show_my_region", "guild"},
     {"scene_map_links.guild_show_ranking", "guild"},
-    {"scene_map_links.free_pick_count", "shop"},
     {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
     // the battle frame: the sides, missions, guild and special modes
@@ -44,18 +38,10 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.dark_eye_reward_of", "arena"},
     {"stage_select_links.dark_eye_monster_list", "arena"},
     {"stage_select_links.dark_eye_monster_lv", "arena"},
-    // the pick shop's hero pick part in the all-heroes popup and its purchase confirmation
-    {"hero_pick_links.build_pick_part", "shop"},
-    {"hero_pick_links.pick_confirm", "shop"},
-    {"hero_pick_links.free_contents_template", "shop"},
-    {"hero_pick_links.refresh_free_contents", "shop"},
-    {"hero_pick_links.free_contents_pick_button", "shop"},
     // the soldier sale popups' gold result box
     {"soldier_sell_links.build_gold_result", "item_screens"},
     {"soldier_sell_links.gold_result_possible", "item_screens"},
     {"soldier_sell_links.gold_result_received", "item_screens"},
-    // the pick shop's confirmation of a card pick from the item screens
-    {"item_pick_links.pick_confirm", "shop"},
     // the equipment actions' result panel of the select-and-disassemble popups
     {"select_disassemble_links.build_result", "item_screens"},
 };

@@ -10,6 +10,7 @@
 #include "services_links.h"
 #include "chat_links.h"
 #include "shop_links.h"
+#include "pick_shop_links.h"
 #include "trophy_links.h"
 #include "stage_select_links.h"
 #include "hero_links.h"
@@ -259,6 +260,7 @@ void register_scenes(engine::app& in_app) {
   connect_dungeon_links();
   connect_guild_links();
   connect_equipment_screen_links();
+  connect_pick_shop_links();
   ns_network::register_session_popup_templates();
   ns_network::register_user_account_popup_templates();
   ns_scene::util_scene_info table;

@@ -4,8 +4,10 @@
 // all refreshed with (battle scene, deck set). part_all is the empty panel
 // that stands under a tab whose own panel comes later.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
+#include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/ui_button.h"
 #include "ui/part_abstract.h"
@@ -20,6 +22,12 @@ class part_all : public part_abstract {
   void init() override {}
   bool refresh(const logic::enums::obj_list&) override { return true; }
 };
+
+// The pick shop's panel under a "pick" object, or the empty part while the shop's builder is empty.
+inline void build_pick_part(engine::game_object& io_obj, const std::function<void(engine::game_object&)>& in_builder) {
+  if (in_builder) in_builder(io_obj);
+  else io_obj.add_component<part_all>();
+}
 
 namespace manage {
 

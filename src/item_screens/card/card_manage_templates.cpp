@@ -11,6 +11,7 @@
 #include "engine/ui_rect_transform.h"
 #include "item_screens/card/card_care_templates.h"
 #include "item_screens/card/card_manage.h"
+#include "item_screens/item_pick_links.h"
 #include "item_screens/card/card_tree.h"
 #include "item_screens/card/card_view_template.h"
 #include "item_screens/card/deck_editor.h"
@@ -152,7 +153,8 @@ void build_card_manage(engine::game_object& in_root) {
   engine::game_object* party_part = pinned(*contents, "party", BOTTOM_LEFT, {EDGE, EDGE}, part_size);
   build_deck_editor(*party_part);
   build_manage_tab(*pinned(*contents, "manage", BOTTOM_LEFT, {EDGE, EDGE}, part_size));
-  pinned(*contents, "pick", BOTTOM_LEFT, {EDGE, EDGE}, part_size)->add_component<part_all>();
+  build_pick_part(*pinned(*contents, "pick", BOTTOM_LEFT, {EDGE, EDGE}, part_size),
+                  ns_item_ui::item_pick_links::instance().build_card_pick_part);
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
   close->find_child("txt")->get_component<engine::text>()->set_text("X");

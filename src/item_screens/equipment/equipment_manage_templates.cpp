@@ -10,6 +10,7 @@
 #include "hero_screens/equipment_widgets.h"
 #include "hero_screens/screen_nodes.h"
 #include "item_screens/card/card_manage.h"
+#include "item_screens/item_pick_links.h"
 #include "item_screens/card/card_tree.h"
 #include "item_screens/equipment/analyze_result.h"
 #include "item_screens/equipment/count_limit_equipment.h"
@@ -229,9 +230,9 @@ void build_equipment_manage(engine::game_object& in_root) {
   label->add_component<engine::text>();
   label->add_component<ns_card_ui::setting_scene>();
   manage_part->add_component<manage::part_manage>();
-  // The shop's pick panel stands empty until its work lands.
   build_make(*pinned(*contents, "make", BOTTOM_LEFT, {EDGE, EDGE}, part_size), part_size);
-  pinned(*contents, "pick", BOTTOM_LEFT, {EDGE, EDGE}, part_size)->add_component<ns_card_ui::part_all>();
+  ns_card_ui::build_pick_part(*pinned(*contents, "pick", BOTTOM_LEFT, {EDGE, EDGE}, part_size),
+                              ns_item_ui::item_pick_links::instance().build_equipment_pick_part);
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
   close->find_child("txt")->get_component<engine::text>()->set_text("X");

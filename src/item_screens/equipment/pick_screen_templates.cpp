@@ -1,0 +1,131 @@
+#include "item_screens/equipment/pick_screen_templates.h"
+
+#include <string>
+
+#include "battle/frame/blink.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/overview_contents.h"
+#include "item_screens/equipment/pick_free_popups.h"
+#include "item_screens/equipment/pick_results.h"
+#include "frame/lang_mgr.h"
+#include "ui/btn_goods.h"
+#include "ui/pic_items.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
+
+namespace ns_equipment {
+namespace {
+
+using engine::vec2;
+namespace at = ns_ui::at;
+using index = ns_popup::popup_enum::index;
+
+constexpr vec2 BUTTON_SIZE{180.0f, 44.0f};
+constexpr vec2 CELL_SIZE{100.0f, 100.0f};
+
+engine::game_object* button_at(engine::game_object& in_root, const char* in_name, vec2 in_anchor, vec2 in_offset,
+                               const char* in_label_key = nullptr) {
+  engine::game_object* btn = ns_hero_ui::button_of(in_root, in_name);
+  ns_ui::pin_in_parent(*btn, in_anchor, in_offset, BUTTON_SIZE);
+  if (in_label_key)
+    if (engine::game_object* txt = btn->find_child("txt"))
+      txt->get_component<engine::text>()->set_text(lang_mgr::instance().get_text(in_label_key));
+  return btn;
+}
+
+void goods_button(engine::game_object& in_root, vec2 in_anchor, vec2 in_offset) {
+  engine::game_object* btn = button_at(in_root, "btn_pick", in_anchor, in_offset);
+  auto* goods = btn->add_component<btn_type2>();
+  goods->set_img_ref(ns_hero_ui::image_of(*btn, "img_goods"));
+  goods->set_txt_ref(btn->find_child("txt")->get_component<engine::text>());
+}
+
+void close_button(engine::game_object& in_root) {
+  engine::game_object* close = button_at(in_root, "btn_close", at::TOP_RIGHT, {-10.0f, -10.0f});
+  close->find_child("txt")->get_component<engine::text>()->set_text("X");
+}
+
+void build_pick_result(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  overview::build_contents<overview::contents_have>(in_root);
+  goods_button(in_root, at::BOTTOM, {-200.0f, 20.0f});
+  button_at(in_root, "btn_pick_again", at::BOTTOM, {-200.0f, 20.0f});
+  button_at(in_root, "btn_equip", at::BOTTOM, {0.0f, 20.0f}, "EQUIP2");
+  button_at(in_root, "btn_sell", at::BOTTOM, {200.0f, 20.0f}, "SELL");
+  button_at(in_root, "btn_disassemble", at::BOTTOM, {400.0f, 20.0f}, "DISASSEMBLE");
+  close_button(in_root);
+  ns_scene_ingame::build_bright(in_root);
+  in_root.add_component<pick_result::equipment_pick_result>();
+}
+
+void build_pick_multi_result(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  engine::game_object* grid = ns_hero_ui::node(in_root, "list");
+  ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, 30.0f}, {560.0f, 230.0f});
+  grid->add_component<pick_multi_result::list>()->templates = {std::string(pick_multi_result::list::ITEM_TEMPLATE)};
+  goods_button(in_root, at::BOTTOM, {0.0f, 20.0f});
+  close_button(in_root);
+  in_root.add_component<pick_multi_result::equipment_pick_multi_result>();
+}
+
+void build_pick_free(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*ns_hero_ui::node(in_root, "contents"), at::MIDDLE, {0.0f, 0.0f}, {300.0f, 440.0f});
+  close_button(in_root);
+  in_root.add_component<equipment_pick_free>();
+}
+
+void build_select_list(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  engine::text* title = ns_hero_ui::text_of(in_root, "txt_title");
+  ns_ui::pin_in_parent(*title->owner(), at::TOP, {0.0f, -20.0f}, {500.0f, 40.0f});
+  engine::game_object* grid = ns_hero_ui::node(in_root, "list");
+  ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, -20.0f}, {560.0f, 400.0f});
+  grid->add_component<select_list::list>()->templates = {std::string(select_list::list::ITEM_TEMPLATE)};
+  close_button(in_root);
+  in_root.add_component<select_list::equipment_select_list>();
+}
+
+void build_select_overview(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  overview::build_contents<overview::contents_normal>(in_root);
+  button_at(in_root, "btn_pick", at::BOTTOM, {0.0f, 20.0f}, "PICK");
+  close_button(in_root);
+  in_root.add_component<select_overview::equipment_select_overview>();
+}
+
+// A grid cell: a button with the item's picture.
+template <class Item>
+void build_cell(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
+  in_root.add_component<engine::image>();
+  in_root.add_component<engine::button>();
+  engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  in_root.add_component<Item>();
+}
+
+}  // namespace
+
+int register_pick_screen_templates() {
+  static constexpr ns_popup::popup_builder_row BUILDERS[] = {
+      {index::EQUIPMENT_PICK_RESULT, build_pick_result},
+      {index::EQUIPMENT_PICK_MULTI_RESULT, build_pick_multi_result},
+      {index::EQUIPMENT_PICK_FREE, build_pick_free},
+      {index::EQUIPMENT_SELECT_LIST, build_select_list},
+      {index::EQUIPMENT_SELECT_OVERVIEW, build_select_overview},
+  };
+  int made = ns_popup::register_popup_builders(BUILDERS);
+  if (!engine::has_template(pick_multi_result::list::ITEM_TEMPLATE))
+    made += engine::register_template(pick_multi_result::list::ITEM_TEMPLATE, build_cell<pick_multi_result::item>);
+  if (!engine::has_template(select_list::list::ITEM_TEMPLATE))
+    made += engine::register_template(select_list::list::ITEM_TEMPLATE, build_cell<select_list::item>);
+  return made;
+}
+
+}  // namespace ns_equipment

@@ -1,0 +1,135 @@
+// The pick shop in the composed client against the devserver: the map
+// menu's pick button opens PICK_SHOP on its hero tab with the free-ticket
+// badge on the menu; a paid hero pick asks to confirm, pays, animates and
+// sends its pick request; the equipment tab's free entry sends its pick and
+// opens the pick result.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/world.h"
+#include "goods/counted_stores.h"
+#include "goods/goods_mgr.h"
+#include "network/session.h"
+#include "shop/pick/pick_contents.h"
+#include "shop/pick/pick_equipment.h"
+#include "shop/pick/pick_hero.h"
+#include "shop/pick/pick_shop.h"
+#include "stage_play.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+#include "world_map/scene_map_links.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using R = ns_reward::reward_enum;
+using G = ns_goods::goods_enum;
+
+class pick_shop_join : public e2e_support::composed_client_test {
+ protected:
+  void TearDown() override {
+    composed_client_test::TearDown();
+    ns_equipment::equipment_free_info_mgr::instance().reset();
+    ns_network::session::instance().set_db_index(-1);
+  }
+  template <class F>
+  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
+    const bool done = run_until(in_done, in_max_frames, 1);
+    app_.remove_tick_hook(hook);
+    return done;
+  }
+  bool enter_map() {
+    return reached_scene("lobby") &&
+           click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
+                       [this] { return app_.scene_name() == "map"; }, 60 * 15);
+  }
+  static void click_menu_pick() {
+    for (const auto& obj : engine::app::current()->world().objects())
+      if (obj->name() == "btn_pick" && obj->active_in_hierarchy())
+        if (engine::game_object* btn = obj->find_child("btn"))
+          if (auto* button = btn->template get_component<engine::button>()) button->click();
+  }
+  static ns_pick_shop::pick_shop* shown_shop() {
+    auto& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(index::PICK_SHOP) ? dynamic_cast<ns_pick_shop::pick_shop*>(popups.get_item(index::PICK_SHOP))
+                                            : nullptr;
+  }
+  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  // The pick button of the tab's entry of the kind, once its row is bound.
+  static engine::game_object* pick_button(ns_pick_shop::pick_shop* in_shop, const char* in_part, int32_t in_type) {
+    engine::game_object* obj = in_shop->owner()->find_child(std::string("contents/") + in_part + "/list");
+    auto* list = obj ? obj->get_component<ns_pick_shop::entry_list>() : nullptr;
+    const auto data = list ? list->get_item_data(in_type) : nullptr;
+    ns_pick_shop::entry_item* row = data ? list->get_item_using_data(data.get()) : nullptr;
+    return row && row->contents() ? row->contents()->btn_obj() : nullptr;
+  }
+  static bool click(engine::game_object* in_button) {
+    auto* btn = in_button ? in_button->get_component<engine::button>() : nullptr;
+    return btn && btn->click() == 1;
+  }
+  bool confirm() {
+    if (!run_until([] { return is_show(index::COMMON_CONFIRM_POPUP); }, 120, 1)) return false;
+    ns_popup::popup* ask = ns_popup::popup_mgr::instance().get_item(index::COMMON_CONFIRM_POPUP);
+    return run_until([ask] { return !ask->did_click(); }, 120, 1) &&
+           run_until([] { return client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"); },
+                     120, 1);
+  }
+  template <class Fields>
+  static std::vector<std::string> names_of(const Fields& in_fields) {
+    std::vector<std::string> out;
+    for (const auto& field : in_fields) out.push_back(field.name);
+    return out;
+  }
+};
+
+TEST_F(pick_shop_join, the_map_menu_opens_the_pick_shop_for_a_paid_hero_pick_and_a_free_equipment_pick) {
+  ASSERT_TRUE(enter_map());
+  ns_equipment::equipment_free_info_mgr::instance().add_item(0, 3, false, false, "");
+  EXPECT_EQ(ns_scene_map::scene_map_links::instance().free_pick_count(), 3);
+  ASSERT_TRUE(click_until(click_menu_pick, [] { return shown_shop() != nullptr; }));
+  ns_pick_shop::pick_shop* shop = shown_shop();
+  ASSERT_TRUE(run_until([&] { return !shop->did_click(); }, 120, 1));
+  EXPECT_EQ(shop->parts().current_type(), ns_pick_shop::pick_shop::HERO);
+
+  // A paid single hero pick: row 4's 300 star stones.
+  ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::STAR_STONE, 1000);
+  ASSERT_TRUE(run_until([&] { return click(pick_button(shop, "hero", ns_pick_shop::pick_hero::NORMAL)); }, 120, 1));
+  ASSERT_TRUE(confirm());
+  EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(R::GOODS, G::STAR_STONE), 1000) << "paid when drawn";
+  ASSERT_TRUE(run_until([this] { return !server_->requests_named("hero_pick2_req").empty(); }, 600));
+  const auto hero_fields = server_->requests_named("hero_pick2_req")[0].fields;
+  EXPECT_EQ(names_of(hero_fields),
+            (std::vector<std::string>{"uid", "goods_type", "goods_index", "goods_value", "hero_list", "db_idx"}));
+  EXPECT_EQ(hero_fields[1].value, "0");
+  EXPECT_EQ(hero_fields[2].value, "1");
+  EXPECT_EQ(hero_fields[3].value, "300");
+  EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(R::GOODS, G::STAR_STONE), 700);
+  ns_popup::popup_mgr::instance().hide_all(true);
+  ASSERT_TRUE(run_until([] { return !is_show(index::PICK_SHOP); }, 120, 1));
+
+  // The equipment tab's free pick for all equipment.
+  ASSERT_TRUE(click_until(click_menu_pick, [] { return shown_shop() != nullptr; }));
+  shop = shown_shop();
+  ASSERT_TRUE(run_until([&] { return !shop->did_click(); }, 120, 1));
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::PICK_SHOP, "item_equipment"));
+  EXPECT_EQ(shop->parts().current_type(), ns_pick_shop::pick_shop::EQUIPMENT);
+  ASSERT_TRUE(
+      run_until([&] { return click(pick_button(shop, "equipment", ns_pick_shop::pick_equipment::NORMAL_FREE)); }, 120, 1));
+  ASSERT_TRUE(run_until([this] { return !server_->requests_named("equipment_pick3_req").empty(); }, 600));
+  const auto equipment_fields = server_->requests_named("equipment_pick3_req")[0].fields;
+  ASSERT_GE(equipment_fields.size(), 6u);
+  EXPECT_EQ(equipment_fields[1].name, "goods_type");
+  EXPECT_EQ(equipment_fields[4].name, "equipment_list");
+  EXPECT_FALSE(equipment_fields[4].value.empty());
+  ASSERT_TRUE(run_until([] { return is_show(index::EQUIPMENT_PICK_RESULT); }, 600));
+  EXPECT_EQ(ns_equipment::equipment_free_info_mgr::instance().get_count(0), 2);
+}
+
+}  // namespace
