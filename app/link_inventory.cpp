@@ -80,6 +80,7 @@
 #include "world_map/scene_map_links.h"
 #include "lobby/lobby_links.h"
 #include "hero_screens/hero_pick_links.h"
+#include "hero_screens/soldier/soldier_sell_links.h"
 #include "hero_screens/hero_screen_links.h"
 #include "shop/shop_links.h"
 #include "battle/frame/battle_frame_links.h"
@@ -883,6 +884,15 @@ std::vector<link_slot> composed_links() {
          {"free_contents_template", bool(l.free_contents_template)},
          {"refresh_free_contents", bool(l.refresh_free_contents)},
          {"free_contents_pick_button", bool(l.free_contents_pick_button)}});
+  }
+  {
+    const auto& l = ns_soldier_ui::soldier_sell_links::instance();
+    add(out, "soldier_sell_links",
+        {{"build_equipment_select", bool(l.build_equipment_select)},
+         {"equipment_select_all", bool(l.equipment_select_all)},
+         {"build_gold_result", bool(l.build_gold_result)},
+         {"gold_result_possible", bool(l.gold_result_possible)},
+         {"gold_result_received", bool(l.gold_result_received)}});
   }
   {
     const auto& l = ns_shop::shop_links::instance();
