@@ -81,6 +81,8 @@
 #include "lobby/lobby_links.h"
 #include "hero_screens/hero_pick_links.h"
 #include "hero_screens/soldier/soldier_sell_links.h"
+#include "item_screens/item_pick_links.h"
+#include "item_screens/equipment/select_disassemble_result.h"
 #include "hero_screens/hero_screen_links.h"
 #include "shop/shop_links.h"
 #include "battle/frame/battle_frame_links.h"
@@ -893,6 +895,14 @@ std::vector<link_slot> composed_links() {
          {"build_gold_result", bool(l.build_gold_result)},
          {"gold_result_possible", bool(l.gold_result_possible)},
          {"gold_result_received", bool(l.gold_result_received)}});
+  }
+  {
+    const auto& l = ns_item_ui::item_pick_links::instance();
+    add(out, "item_pick_links", {{"pick_confirm", bool(l.pick_confirm)}});
+  }
+  {
+    const auto& l = ns_equipment::select_disassemble::select_disassemble_links::instance();
+    add(out, "select_disassemble_links", {{"build_result", bool(l.build_result)}});
   }
   {
     const auto& l = ns_shop::shop_links::instance();

@@ -60,6 +60,10 @@ constexpr link_filled_later LATER[] = {
     {"soldier_sell_links.build_gold_result", "item_screens"},
     {"soldier_sell_links.gold_result_possible", "item_screens"},
     {"soldier_sell_links.gold_result_received", "item_screens"},
+    // the pick shop's confirmation of a card pick from the item screens
+    {"item_pick_links.pick_confirm", "shop"},
+    // the equipment actions' result panel of the select-and-disassemble popups
+    {"select_disassemble_links.build_result", "item_screens"},
 };
 
 }  // namespace
