@@ -9,9 +9,6 @@ namespace {
 constexpr link_filled_later LATER[] = {
     // equipment, cards and who wears what
     {"reward_name_links.equipment_free_name", "items"},
-    // the soldier sale popups' equipment filter group
-    {"soldier_sell_links.build_equipment_select", "item_screens"},
-    {"soldier_sell_links.equipment_select_all", "item_screens"},
     // parties: what the guild war, the arena, the world map and the soldier slots fill
     {"party_links.is_dark_eye_locked", "arena"},
     {"party_links.dark_eye_enter", "arena"},
@@ -56,14 +53,8 @@ constexpr link_filled_later LATER[] = {
     {"hero_pick_links.free_contents_template", "shop"},
     {"hero_pick_links.refresh_free_contents", "shop"},
     {"hero_pick_links.free_contents_pick_button", "shop"},
-    // the soldier sale popups' gold result box
-    {"soldier_sell_links.build_gold_result", "item_screens"},
-    {"soldier_sell_links.gold_result_possible", "item_screens"},
-    {"soldier_sell_links.gold_result_received", "item_screens"},
     // the pick shop's confirmation of a card pick from the item screens
     {"item_pick_links.pick_confirm", "shop"},
-    // the equipment actions' result panel of the select-and-disassemble popups
-    {"select_disassemble_links.build_result", "item_screens"},
 };
 
 }  // namespace
