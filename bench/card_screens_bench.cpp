@@ -49,7 +49,7 @@ int32_t add_card(int32_t in_kind) {
 std::vector<int32_t> place_full_deck() {
   std::vector<int32_t> placed;
   auto& decks = ns_card_equip::card_equip_info_mgr_my::instance();
-  for (const auto [slot, kind] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 3}}) {
+  for (const auto& [slot, kind] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2}, std::pair{4, 3}}) {
     const int32_t card = add_card(kind);
     if (decks.equip_set(S::GAME, 0, slot, card, false, false)) placed.push_back(card);
   }
