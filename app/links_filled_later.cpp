@@ -38,12 +38,6 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.dark_eye_reward_of", "arena"},
     {"stage_select_links.dark_eye_monster_list", "arena"},
     {"stage_select_links.dark_eye_monster_lv", "arena"},
-    // the soldier sale popups' gold result box
-    {"soldier_sell_links.build_gold_result", "item_screens"},
-    {"soldier_sell_links.gold_result_possible", "item_screens"},
-    {"soldier_sell_links.gold_result_received", "item_screens"},
-    // the equipment actions' result panel of the select-and-disassemble popups
-    {"select_disassemble_links.build_result", "item_screens"},
 };
 
 }  // namespace

@@ -4,7 +4,11 @@
 // - the make tab's recipe list of one kind over 1,000 recipes (under 1 ms);
 // - a kind grid rebuild over 300 items in each of the seven orders (under 1 ms);
 // - the hero chooser of one item opened with 100 owned heroes: the rows and
-//   the visible rows' stat differences (under 5 ms).
+//   the visible rows' stat differences (under 5 ms);
+// - a filter change in the multi-sale and multi-disassembly popups over 300
+//   candidates: the grid refilled and the expected gold or yield (under 1 ms);
+// - a confirmed multi-sale of 300 items: the sale, its request and the
+//   popup refilled (under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include <any>
@@ -29,6 +33,7 @@
 #include "item_screens/equipment/equipment_inventory.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/equipment_manage_templates.h"
+#include "item_screens/equipment/equipment_select_popups.h"
 #include "item_screens/equipment/manage_inventory_list.h"
 #include "item_screens/equipment/recipe_inventory.h"
 #include "items/equipment_equip_mgr.h"
@@ -198,5 +203,79 @@ void equipment_equip_open_with_100_heroes(benchmark::State& state) {
   ns_unit::hero::local_data::instance().load_data();  // the packaged table for the benchmarks after this one
 }
 BENCHMARK(equipment_equip_open_with_100_heroes)->Unit(benchmark::kMicrosecond);
+
+// A multi-item popup over 300 candidates: 100 D shields, 100 C necklaces,
+// 100 unidentified canes.
+constexpr int32_t NECKLACE_ROW = 4;
+constexpr int32_t CANE_ROW = 0;
+
+void fill_candidates() {
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  store.init();
+  for (int i = 0; i < ITEMS; ++i) {
+    const int32_t row = i % 3 == 0 ? SHIELD_ROW : i % 3 == 1 ? NECKLACE_ROW : CANE_ROW;
+    store.load_from_server(i, row, 0, 0, false, i % 3 == 2 ? CANE_ROW : -1, false);
+  }
+}
+
+struct select_screen {
+  engine::app app;
+  engine::game_object* root = nullptr;
+
+  explicit select_screen(const char* in_template) {
+    engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
+    ns_scene::scene_mgr::instance()->reset_scene(S::GAME);
+    lang_mgr::instance().init(true);
+    bench_support::load_equipment_tables();
+    ns_equipment::equipment_mgr::instance().set_utils(ns_equipment::make_party_equipment_utils());
+    ns_equipment::manage::register_equipment_manage_templates();
+    fill_candidates();
+    root = engine::instantiate(in_template);
+    app.step(1.0f / 60.0f);
+    popup()->set_info(nullptr);
+    app.step(1.0f / 60.0f);
+  }
+  ~select_screen() {
+    engine::destroy(root);
+    app.step(1.0f / 60.0f);
+    ns_equipment::equipment_info_mgr_my::instance().init();
+    ns_equipment::equipment_mgr::instance().set_utils({});
+  }
+  ns_equipment::select_popup::equipment_select_popup* popup() const {
+    return root->get_component<ns_equipment::select_popup::equipment_select_popup>();
+  }
+};
+
+void equipment_select_filter_change(benchmark::State& state) {
+  select_screen screen(state.range(0) == 0 ? "prefab/popup/equipment/equipment_select_sell"
+                                           : "prefab/popup/equipment/equipment_select_disassemble");
+  auto* grid = screen.popup()->inven()->get_list();
+  for (auto _ : state) {
+    ns_equipment::equipment_mgr::instance().dispatch_select_changed();
+    grid->set_select_all(true, 0);  // what the panel adds up: every candidate
+    ns_equipment::equipment_mgr::instance().dispatch_select(1, 0);
+    benchmark::DoNotOptimize(grid->data_count());
+  }
+  state.counters["rows"] = grid->data_count();
+}
+BENCHMARK(equipment_select_filter_change)->Unit(benchmark::kMicrosecond)->ArgName("disassemble")->Arg(0)->Arg(1);
+
+void equipment_select_sell_confirmed(benchmark::State& state) {
+  select_screen screen("prefab/popup/equipment/equipment_select_sell");
+  ns_equipment::select_popup::equipment_select_popup* popup = screen.popup();
+  std::vector<int32_t> all(ITEMS);
+  for (int i = 0; i < ITEMS; ++i) all[static_cast<size_t>(i)] = i;
+  const auto chosen = std::make_shared<std::vector<std::any>>(std::vector<std::any>{all});
+  int sold = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fill_candidates();
+    state.ResumeTiming();
+    popup->onConfirm(chosen);
+    sold += ITEMS - ns_equipment::equipment_info_mgr_my::instance().total_size();
+  }
+  state.counters["sold"] = benchmark::Counter(sold, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(equipment_select_sell_confirmed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

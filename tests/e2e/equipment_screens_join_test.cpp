@@ -9,6 +9,8 @@
 #include "goods/user_info_mgr.h"
 #include "heroes/hero_info_mgr.h"
 #include "item_screens/equipment/equipment_detail.h"
+#include "item_screens/equipment/equipment_disassemble.h"
+#include "item_screens/equipment/equipment_sell.h"
 #include "item_screens/equipment/equipment_equip.h"
 #include "item_screens/equipment/equipment_equip_confirms.h"
 #include "item_screens/equipment/equipment_make_confirm.h"
@@ -204,6 +206,52 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
   EXPECT_EQ(value(sent[0], "inven"), "902");
   EXPECT_EQ(ns_equipment_equip::equipment_equip_info_mgr_my::instance().get_hero_index(-1, 902), hero);
   store.remove_item(902, false);
+}
+
+// The detail's sale and disassembly buttons, each through its popup to the
+// request the server records.
+TEST_F(equipment_screens_join, the_details_sell_and_disassemble_buttons_send_their_requests) {
+  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
+  ASSERT_TRUE(reached_scene("map"));
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  struct action {
+    index popup;
+    const char* request;
+  };
+  for (const action& a : {action{index::EQUIPMENT_SELL, "equipment_sell_req"},
+                          action{index::EQUIPMENT_DISASSEMBLE, "equipment_disassemble2_req"}}) {
+    store.load_from_server(903, 5, 0, 0, false, -1, false);  // a D sword, the first sword
+    equipment_manage* manage = open_from_the_map();
+    ASSERT_NE(manage, nullptr) << a.request;
+    auto* detail = manage->owner()->find_child("contents/manage/detail")->get_component<ns_equipment::manage::manage::detail::detail>();
+    ASSERT_EQ(detail->inventory_index(), 903);
+    const bool is_sale = a.popup == index::EQUIPMENT_SELL;
+    tap([detail, is_sale] { is_sale ? detail->onSellClick() : detail->onDisassembleClick(); });
+    ASSERT_TRUE(run_until([&] { return popups.is_show(a.popup); }, 120, 1)) << a.request;
+    run_until([] { return false; }, 30, 1);  // past the fade-in
+    ns_popup::popup* shown = popups.get_item(a.popup);
+    tap([shown, is_sale] {
+      if (is_sale)
+        dynamic_cast<ns_equipment::sell::equipment_sell*>(shown)->onSellClick();
+      else
+        dynamic_cast<ns_equipment::disassemble::equipment_disassemble*>(shown)->onDisassembleClick();
+    });
+    run_until([] { return false; }, 60, 5);
+    EXPECT_EQ(store.get_info_using_inventory_index(903), nullptr) << a.request;
+    const auto sent = server_->requests_named(a.request);
+    ASSERT_EQ(sent.size(), 1u) << a.request;
+    EXPECT_EQ(value(sent[0], "uid"), KNOWN_UID);
+    EXPECT_EQ(value(sent[0], "inven_list"), "903");
+    EXPECT_NE(value(sent[0], "db_idx"), "<none>");
+    if (is_sale) {
+      EXPECT_EQ(value(sent[0], "goods_value"), "150");  // a D sword unreinforced
+    } else {
+      EXPECT_EQ(value(sent[0], "ingredient_list").rfind("14|0|", 0), 0u) << value(sent[0], "ingredient_list");
+    }
+    popups.hide_all(true);
+    run_until([] { return false; }, 30, 1);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
+#include "item_screens/equipment/action_popup_parts.h"
 #include "item_screens/equipment/equip_stat_preview.h"
 #include "item_screens/equipment/popup_close_button.h"
 #include "items/equipment_equip_info_mgr.h"
@@ -52,16 +53,6 @@ void set_shown(engine::game_object* in_obj, bool in_is_shown) {
   if (in_obj) in_obj->set_active(in_is_shown);
 }
 
-template <class T>
-void bind(engine::game_object& in_root, const char* in_name, T* in_self, void (T::*in_handler)()) {
-  engine::game_object* obj = in_root.find_child(in_name);
-  auto* btn = obj ? obj->get_component<engine::button>() : nullptr;
-  if (!btn) return;
-  btn->add_on_click([self = engine::ref<T>(in_self), in_handler] {
-    if (self) (self.get()->*in_handler)();
-  });
-}
-
 bool scrolling() { return game_info_mgr::instance().is_scrolling(); }
 
 }  // namespace
@@ -70,30 +61,14 @@ int32_t item_data::hero_index() const { return hero_info_ ? static_cast<int32_t>
 
 // --- a candidate's stat rows ----------------------------------------------------------------------
 
-void stat_list::clear() {
-  for (const engine::ref<engine::game_object>& obj : items_)
-    if (obj) engine::destroy(obj.get());
-  items_.clear();
-}
+void stat_list::clear() { action::clear_rows(items_); }
 
 int stat_list::refresh(int32_t in_scene, const equipment_info* in_item, const ns_unit::hero::hero_info* in_hero) {
   clear();
   if (!in_item || !in_hero || in_scene == -1 || !engine::has_template(ITEM_TEMPLATE)) return 0;
-  for (const stat_change& change : equip_stat_changes(in_scene, *in_item, *in_hero)) {
-    engine::game_object* obj = engine::instantiate(ITEM_TEMPLATE, owner());
-    auto* row = obj ? obj->get_component<ns_stat::stat_item_diff>() : nullptr;
-    if (!row) {
-      if (obj) engine::destroy(obj);
-      continue;
-    }
-    row->set_info_using_diff(change.stat, change.value, change.diff, true, false);
-    if (auto* rt = obj->get_component<engine::rect_transform>()) {
-      const int i = static_cast<int>(items_.size());
-      rt->set_anchored_position({static_cast<float>(i % STAT_COLUMNS) * STAT_SIZE.x,
-                                 -static_cast<float>(i / STAT_COLUMNS) * STAT_SIZE.y});
-    }
-    items_.emplace_back(obj);
-  }
+  for (const stat_change& change : equip_stat_changes(in_scene, *in_item, *in_hero))
+    if (auto* row = action::add_stat_row(*owner(), ITEM_TEMPLATE, items_, STAT_COLUMNS, STAT_SIZE))
+      row->set_info_using_diff(change.stat, change.value, change.diff, true, false);
   return static_cast<int>(items_.size());
 }
 
@@ -106,9 +81,9 @@ bool item::init() {
   txt_info_ = ns_popup::find_widget<engine::text>(root, "txt_info", ROW_TAG);
   stat_ = ns_popup::find_widget<stat_list>(root, "stat", ROW_TAG);
   btn_info_ = owner()->find_child("btn_info");
-  bind(*owner(), "btn_info", this, &item::onInfoClick);
-  bind(*owner(), "btn_hero_info", this, &item::onHeroInfoClick);
-  bind(*owner(), "btn_equip", this, &item::onEquipClick);
+  action::bind_click(*owner(), "btn_info", this, &item::onInfoClick);
+  action::bind_click(*owner(), "btn_hero_info", this, &item::onHeroInfoClick);
+  action::bind_click(*owner(), "btn_equip", this, &item::onEquipClick);
   return true;
 }
 
@@ -283,7 +258,7 @@ void build_equipment_equip(engine::game_object& in_root) {
   ns_hero_ui::button_of(in_root, "btn_info");
   auto* popup = in_root.add_component<equipment_equip>();
   add_close_button(in_root, *popup);
-  bind(in_root, "btn_info", popup, &equipment_equip::onInfoClick);
+  action::bind_click(in_root, "btn_info", popup, &equipment_equip::onInfoClick);
 }
 
 }  // namespace ns_equipment::equipment_equip

@@ -12,7 +12,9 @@
 #include "item_screens/card/card_manage.h"
 #include "item_screens/item_pick_links.h"
 #include "item_screens/card/card_tree.h"
+#include "item_screens/equipment/action_popup_parts.h"
 #include "item_screens/equipment/analyze_result.h"
+#include "item_screens/equipment/equipment_action_templates.h"
 #include "item_screens/equipment/count_limit_equipment.h"
 #include "item_screens/equipment/equipment_detail.h"
 #include "item_screens/equipment/equipment_inventory.h"
@@ -35,6 +37,8 @@
 #include "item_screens/equipment/reinforcement_lv_text.h"
 #include "ui/count_limit.h"
 #include "ui/pic_items.h"
+#include "ui/popup_links.h"
+#include "ui/popup_mgr.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -236,6 +240,13 @@ void build_equipment_manage(engine::game_object& in_root) {
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
   close->find_child("txt")->get_component<engine::text>()->set_text("X");
+  // The catalogue of every item, owned or not, opens from here.
+  engine::game_object* album = ns_equipment::action::labelled_button(in_root, "btn_album", "EQUIPMENT_ALBUM");
+  ns_ui::pin_in_parent(*album, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 160.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {150.0f, 40.0f});
+  album->get_component<engine::button>()->add_on_click([] {
+    ns_popup::links::play_click_sound();
+    ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::EQUIPMENT_ALBUM, {});
+  });
   in_root.add_component<equipment_manage>();
 }
 
@@ -265,7 +276,7 @@ int register_equipment_manage_templates() {
   int made = ns_popup::register_popup_builders(BUILDERS) + manage::detail::stat::register_stat_item_template() +
              manage::inventory::register_inventory_item_template() +
              make::inventory::register_recipe_item_template() + make::detail::register_range_item_template() +
-             ns_equipment_make::register_make_slot_template();
+             ns_equipment_make::register_make_slot_template() + register_equipment_action_templates();
   if (!engine::has_template(SLOT_TEMPLATE)) made += engine::register_template(SLOT_TEMPLATE, build_slot);
   if (!engine::has_template(PLUS_TEMPLATE)) made += engine::register_template(PLUS_TEMPLATE, build_plus);
   return made;

@@ -1,0 +1,66 @@
+#include "item_screens/equipment/action_popup_parts.h"
+
+#include "abilities/stat_item.h"
+#include "engine/templates.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/lang_mgr.h"
+#include "hero_screens/screen_nodes.h"
+#include "ui/check_box.h"
+#include "ui/pic_items.h"
+
+namespace ns_equipment::action {
+
+void set_shown(engine::component* in_widget, bool in_is_shown) {
+  if (in_widget) in_widget->owner()->set_active(in_is_shown);
+}
+
+engine::game_object* labelled_button(engine::game_object& in_parent, const char* in_name, const char* in_key) {
+  engine::game_object* btn = ns_hero_ui::button_of(in_parent, in_name);
+  if (engine::game_object* txt = btn->find_child("txt"))
+    txt->get_component<engine::text>()->set_text(lang_mgr::instance().get_text(in_key));
+  return btn;
+}
+
+ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* pic = ns_hero_ui::node(in_parent, in_name, {100.0f, 100.0f});
+  pic->add_component<engine::button>();
+  auto* out = pic->add_component<ns_pic::pic_equipment>();
+  out->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  return out;
+}
+
+check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key) {
+  engine::game_object* obj = labelled_button(in_parent, in_name, in_key);
+  auto* box = obj->add_component<check_box>();
+  box->set_refs(ns_hero_ui::image_of(*obj, "img_check"), obj->find_child("txt")->get_component<engine::text>());
+  obj->get_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
+    if (check_box* target = ref.get()) target->onClick();
+  });
+  return box;
+}
+
+void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows) {
+  for (const engine::ref<engine::game_object>& obj : io_rows)
+    if (obj) engine::destroy(obj.get());
+  io_rows.clear();
+}
+
+ns_stat::stat_item_diff* add_stat_row(engine::game_object& io_parent, std::string_view in_template,
+                                      std::vector<engine::ref<engine::game_object>>& io_rows, int in_columns,
+                                      engine::vec2 in_cell) {
+  engine::game_object* obj = engine::instantiate(in_template, &io_parent);
+  auto* row = obj ? obj->get_component<ns_stat::stat_item_diff>() : nullptr;
+  if (!row) {
+    if (obj) engine::destroy(obj);
+    return nullptr;
+  }
+  if (auto* rt = obj->get_component<engine::rect_transform>()) {
+    const int i = static_cast<int>(io_rows.size());
+    rt->set_anchored_position({static_cast<float>(i % in_columns) * in_cell.x, -static_cast<float>(i / in_columns) * in_cell.y});
+  }
+  io_rows.emplace_back(obj);
+  return row;
+}
+
+}  // namespace ns_equipment::action

@@ -1,0 +1,52 @@
+#pragma once
+// What the equipment action popups (sale, disassembly, the multi-item
+// popups, equip state, replace, album) share in their templates and
+// handlers: a button bound to a handler of the popup or row, showing or
+// hiding a widget, labelled buttons, the item picture and a check box.
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "engine/ui_button.h"
+#include "engine/vec.h"
+
+class check_box;
+namespace ns_pic {
+class pic_equipment;
+}
+namespace ns_stat {
+class stat_item_diff;
+}
+
+namespace ns_equipment::action {
+
+// The button at in_name below in_root calls the handler while its owner lives.
+template <class T>
+void bind_click(engine::game_object& in_root, const char* in_name, T* in_self, void (T::*in_handler)()) {
+  engine::game_object* obj = in_root.find_child(in_name);
+  auto* btn = obj ? obj->get_component<engine::button>() : nullptr;
+  if (!btn) return;
+  btn->add_on_click([self = engine::ref<T>(in_self), in_handler] {
+    if (self) (self.get()->*in_handler)();
+  });
+}
+
+void set_shown(engine::component* in_widget, bool in_is_shown);
+// A button with the text of the key on its label.
+engine::game_object* labelled_button(engine::game_object& in_parent, const char* in_name, const char* in_key);
+// A node with an equipment picture (its image "img_pic").
+ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_name);
+// A check box captioned with the key's text; a click toggles it.
+check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key);
+
+// Destroys the rows made before and forgets them.
+void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows);
+// A stat row from the template under the parent, in the next cell of a grid
+// of in_columns cells of in_cell, kept in io_rows; null (nothing kept) when
+// the template makes no stat_item_diff.
+ns_stat::stat_item_diff* add_stat_row(engine::game_object& io_parent, std::string_view in_template,
+                                      std::vector<engine::ref<engine::game_object>>& io_rows, int in_columns,
+                                      engine::vec2 in_cell);
+
+}  // namespace ns_equipment::action
