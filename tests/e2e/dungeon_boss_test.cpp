@@ -14,6 +14,12 @@
 #include <vector>
 
 #include "arena/dungeon/dungeon_info_mgr.h"
+#include "arena/dungeon/dungeon_mgr.h"
+#include "world_map/map_mgr.h"
+#include "arena/dungeon/screens/dungeon_select.h"
+#include "arena/dungeon/screens/dungeon_select_list.h"
+#include "battle/stage_battle/brain.h"
+#include "engine/ui_button.h"
 #include "battle/frame/result_reward_list.h"
 #include "battle_modes/dungeon/dungeon_result.h"
 #include "battle_modes/dungeon_boss/dungeon_boss_enums.h"
@@ -40,7 +46,17 @@ const std::set<std::string> DUNGEON_REQUESTS = {"dungeon_refresh_req", "dungeon_
 class dungeon_boss : public e2e_support::composed_client_test {
  protected:
   // Reached level 3, last played level 2, clear count 3.
-  bool script_returning_player() { return script_basic_info("|6|2|2|3|", "|6|3|2|3|"); }
+  bool script_returning_player() {
+    // The definitions read the monster table as it stands when they are
+    // made: made again once the login has loaded it (an earlier test in this
+    // process may have made them before), with the map's dungeon stages bound again.
+    app_.add_scene_listener([](const std::string& in_name) {
+      if (in_name != "lobby") return;
+      ns_dungeon::dungeon_mgr::instance().util_data().init();
+      map::map_mgr::instance().load(false);
+    });
+    return script_basic_info("|6|2|2|3|", "|6|3|2|3|");
+  }
   bool play(int32_t in_lv) {
     play_ = std::make_unique<client::dungeon_play>(app_, BOSS, in_lv, SEED);
     play_->feed().set_state_printer([this](int in_type) { entered_.push_back(in_type); });
@@ -59,6 +75,21 @@ class dungeon_boss : public e2e_support::composed_client_test {
     for (const auto& each : in_request.fields)
       if (each.name == in_name) return each.value;
     return "<missing>";
+  }
+  // The select popup has its refresh answer and takes clicks.
+  static bool is_select_ready() {
+    auto* select = dynamic_cast<ns_dungeon::dungeon_select*>(shown(index::DUNGEON_SELECT));
+    return select != nullptr && select->is_refresh_packet_receive() && !select->is_clicked() && !select->did_click();
+  }
+  // The start button of the dungeon's level chooser in the select popup.
+  static bool click_start_of(int32_t in_scene) {
+    ns_popup::popup* select = shown(index::DUNGEON_SELECT);
+    engine::game_object* list_obj = select ? client::stage_play::find_descendant(select->owner(), "list") : nullptr;
+    auto* list = list_obj ? list_obj->get_component<ns_dungeon::select::list>() : nullptr;
+    ns_dungeon::select::item* row = list ? list->get_item(in_scene) : nullptr;
+    engine::game_object* start = row ? row->level_chooser()->owner()->find_child("btn_start") : nullptr;
+    auto* btn = start && start->active_in_hierarchy() ? start->get_component<engine::button>() : nullptr;
+    return btn && btn->click() == 1;
   }
   static ns_popup::popup* shown(index in_index) {
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
@@ -114,19 +145,18 @@ TEST_F(dungeon_boss, a_lost_fight_reports_its_drops_and_the_open_level_and_the_r
   devserver::scripted_answer no_keys;
   no_keys.body = "0|1|end|3|5|1200|end|7200|end";
   server_->script("dungeon_refresh_req", no_keys, "", 1);
-  entered_.clear();
+  std::vector<int> again_states;
+  ns_scene_game::brain::set_enter_listener([&again_states](int in_type) { again_states.push_back(in_type); });
   ASSERT_TRUE(run_until([popup] { return !popup->did_click(); }, 60, 1)) << "the popup has opened";
   ASSERT_TRUE(client::stage_play::click_popup_button(index::DUNGEON_RESULT_FAIL, "btn_retry"));
-  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::DUNGEON_SELECT); }, 300, 1));
-  play_ = std::make_unique<client::dungeon_play>(app_, BOSS, 2, SEED);
-  play_->feed().set_state_printer([this](int in_type) { entered_.push_back(in_type); });
-  ASSERT_TRUE(run_until([&] { return play_->is_done(); }, MAX_FRAMES, 1))
-      << client::dungeon_play::step_name(play_->current_step());
+  ASSERT_TRUE(run_until(is_select_ready, 300, 1));
+  ASSERT_TRUE(click_start_of(BOSS));
+  const bool ended =
+      run_until([&] { return !again_states.empty() && again_states.back() == states::FAIL_RESULT; }, MAX_FRAMES, 1);
+  ns_scene_game::brain::set_enter_listener(nullptr);
+  ASSERT_TRUE(ended);
   EXPECT_EQ(app_.scene_name(), "dungeon_boss") << "the same scene, reset";
-  ASSERT_FALSE(entered_.empty());
-  EXPECT_EQ(entered_.front(), states::BRIDGE) << "a restart waits behind the loading screen";
-  EXPECT_TRUE(play_->current_step() == client::dungeon_play::step::RESULT_FAIL ||
-              play_->current_step() == client::dungeon_play::step::RESULT_CLEAR);
+  EXPECT_EQ(again_states.front(), states::BRIDGE) << "a restart waits behind the loading screen";
   const auto again = dungeon_requests();
   ASSERT_GT(again.size(), sent.size() + 1);
   EXPECT_EQ(again[sent.size()].name, "dungeon_refresh_req");
