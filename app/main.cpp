@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "dungeon_play.h"
 #include "engine/app.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -59,12 +60,32 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
   return play.is_done() ? 0 : 1;
 }
 
+// --play-dungeon: the scripted path to the level, its states, then the result and the trace hash.
+int play_dungeon(engine::app& io_app, const client::command_line& in_cl) {
+  const int32_t lv = in_cl.dungeon_lv >= 0 ? in_cl.dungeon_lv : 1;
+  client::dungeon_play play(io_app, in_cl.play_dungeon, lv, in_cl.seed);
+  play.feed().set_state_printer([](int in_type) {
+    std::printf("battle state: %d\n", in_type);
+    std::fflush(stdout);
+  });
+  play.run_unpaced(in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT);
+  if (play.current_step() == client::dungeon_play::step::LOCKED) {
+    std::fprintf(stderr, "client: dungeon %d level %d cannot be played: it is locked, not reached or unknown\n",
+                 in_cl.play_dungeon, lv);
+    return 1;
+  }
+  std::printf("play: %s\ntrace hash: %s\n", client::dungeon_play::step_name(play.current_step()),
+              ns_battle_trace::battle_trace::hex(play.trace().hash()).c_str());
+  std::fflush(stdout);
+  return play.is_done() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--uid U] [--report-ui] [--tool map|op] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--play-dungeon D [--lv L]] [--uid U] [--report-ui] [--tool map|op] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
@@ -98,7 +119,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "client: no scene named %s\n", std::string(first_scene).c_str());
     return 1;
   }
-  const int code = cl.play_stage >= 0 ? play_stage(app, cl) : client::run_client(app, cl);
+  const int code = cl.play_stage >= 0     ? play_stage(app, cl)
+                   : cl.play_dungeon >= 0 ? play_dungeon(app, cl)
+                                          : client::run_client(app, cl);
   // However the run ended (a quit, the frame count, the window closed), a
   // settings change still waiting for its delayed write is written now: it
   // may be a new uid.

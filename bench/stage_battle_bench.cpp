@@ -9,247 +9,28 @@
 // battle must keep near the smaller one's.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <bit>
-#include <cstdio>
-#include <ctime>
-#include <memory>
-#include <optional>
-#include <vector>
+#include <cstdint>
 
-#include "abilities/ability_links.h"
-#include "abilities/ability_local_data.h"
-#include "battle/sides/side_links.h"
 #include "battle/stage_battle/brain.h"
 #include "battle/stage_battle/scene_game.h"
 #include "battle/stage_battle/scene_game_build.h"
-#include "battle/trace/trace_hash.h"
-#include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/particle_system.h"
-#include "engine/random.h"
-#include "engine/templates.h"
-#include "engine/vec.h"
-#include "frame/battle_mgr.h"
-#include "frame/game_info_mgr.h"
-#include "frame/lang_mgr.h"
-#include "support/fight_battle.h"
-#include "support/side_battle.h"
-#include "support/stage_battle_scene.h"
-#include "ui/popup_mgr.h"
+#include "bench_fighters.h"
 
 namespace {
 
-using test_support::fight_battle;
-using team_enum = ns_team::team_enum;
 namespace enums = ns_scene_game::enums;
-constexpr float FRAME = 1.0f / 60.0f;
-constexpr int32_t STAND_HP = 100000000;  // more than 300 s of blows take
-
-// This thread's processor time in ms: on the shared machine wall time would
-// mostly count the other processes' turns.
-double thread_ms() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
-
-// Where a side's i-th fighter stands: 30 a side in rows of five one apart,
-// mine from x 10 leftwards, the enemy's from x 30 rightwards; more a side (the
-// field is 40 by 6) in ten rows half a unit apart, mine from x 15 leftwards,
-// the enemy's from x 25 rightwards.
-engine::vec2 fighter_place(int in_per_side, team_enum::team_type in_team, int in_i) {
-  const bool mine = in_team == team_enum::MY_TEAM;
-  if (in_per_side <= 30) {
-    const float depth = static_cast<float>(in_i / 5);
-    return {mine ? 10.0f - depth : 30.0f + depth, -2.0f + static_cast<float>(in_i % 5)};
-  }
-  const float depth = 0.5f * static_cast<float>(in_i / 10);
-  return {mine ? 15.0f - depth : 25.0f + depth, -2.25f + 0.5f * static_cast<float>(in_i % 10)};
-}
-
-// Reserves the side's fighters (two melee units to an archer) and makes each
-// at its place facing the other side.
-class fighter_maker : public ns_team::side_maker {
- public:
-  fighter_maker(int in_per_side, std::vector<std::unique_ptr<ns_unit::unit*>>* io_owners)
-      : per_side_(in_per_side), owners_(io_owners) {}
-  bool make_reserved_items(ns_team::team_base& io_side) override {
-    ns_unit::unit_list_abstract* list = io_side.get_unit_list(ns_unit::unit_enum::MONSTER);
-    for (int i = 0; i < per_side_; ++i) {
-      const int32_t kind = i % 3 == 2 ? fight_battle::ARCHER : fight_battle::MELEE;
-      io_side.add_make_reserved_item(std::make_shared<ns_unit::unit_make_data>(
-          ns_unit::unit_enum::MONSTER, list->next_item_id(), -1, kind, 1, 0, 0, 1, io_side.team(),
-          ns_unit::unit_enum::make_type::NORMAL, -1, -1.0f));
-    }
-    return true;
-  }
-  ns_team::make_result make_reserved_item(ns_team::team_base& io_side) override {
-    auto& reserved = io_side.make_reserved_items_list();
-    if (reserved.empty()) return ns_team::make_result::EMPTY;
-    const std::shared_ptr<ns_unit::unit_make_data> record = reserved.back();
-    reserved.pop_back();
-    const engine::vec2 place = fighter_place(per_side_, io_side.team(), made_++);
-    auto& owner = owners_->emplace_back(std::make_unique<ns_unit::unit*>(nullptr));
-    fight_battle::make_fighter(*record, place.x, place.y, *owner, STAND_HP);
-    return ns_team::make_result::MADE;
-  }
-  bool make_squad_during_battle(ns_team::team_base&, int32_t, float, float) override { return false; }
-  bool make_cards(ns_team::team_base&) override { return false; }
-
- private:
-  int per_side_;
-  std::vector<std::unique_ptr<ns_unit::unit*>>* owners_;
-  int made_ = 0;
+// The scene "game" for the last played stage 0.
+struct stage_bench_battle : bench_support::bench_battle<ns_scene_game::scene_game> {
+  stage_bench_battle(uint64_t in_seed, int in_per_side)
+      : bench_battle(in_seed, in_per_side, {}, ns_scene_game::build_scene_game) {}
 };
 
-// The scene "game" for the last played stage 0 over the real sides, the
-// fighters' links connected.
-class stage_bench_battle {
- public:
-  stage_bench_battle(uint64_t in_seed, int in_per_side) {
-    engine::logic_random().seed(in_seed);
-    ns_team::side_links::instance().make_maker = [this, in_per_side](team_enum::team_type) {
-      return std::make_unique<fighter_maker>(in_per_side, &owners_);
-    };
-    sides_.emplace();
-    fight_battle::connect_links();
-    fight_battle::add_kinds(catalogue_);
-    for (auto type : {ns_unit::unit_enum::HERO, ns_unit::unit_enum::SOLDIER, ns_unit::unit_enum::MONSTER,
-                      ns_unit::unit_enum::GAME_OBJ})
-      ns_unit::unit_mgr::instance().set_catalogue(type, &catalogue_);
-    test_support::join_stage_battle_scene(15);
-    transport_.emplace();
-    // The hit sparks every landed blow shows, half a second long, as the packaged one.
-    engine::register_template("particle/hit/normal1", [](engine::game_object& io_root) {
-      auto* sparks = io_root.add_component<engine::particle_system>();
-      sparks->set_duration(0.5f);
-      sparks->set_start_lifetime(0.5f);
-    });
-    ns_scene_game::build_scene_game();
-    scene_ = engine::find("scene_game")->get_component<ns_scene_game::scene_game>();
-  }
-  ~stage_bench_battle() {
-    if (scene_ != nullptr) engine::destroy(scene_->owner());
-    step();
-    ns_popup::popup_mgr::instance().reset();
-    game_info_mgr::instance().battle_end();
-    sides_.reset();
-    fight_battle::disconnect_links();
-    test_support::leave_stage_battle_scene();
-    transport_.reset();
-    ns_ability::ability_links::instance().reset_to_defaults();
-  }
-  stage_bench_battle(const stage_bench_battle&) = delete;
-  stage_bench_battle& operator=(const stage_bench_battle&) = delete;
-
-  void step() { sides_->app().step(FRAME); }
-  int state() const {
-    const ns_scene_game::brain* owner = scene_ != nullptr ? scene_->brain_concrete() : nullptr;
-    return owner != nullptr ? owner->current_state_type() : enums::NONE;
-  }
-  // Frames until the sweep, a touch that skips it, frames until the fight; false when it did not begin.
-  bool run_to_battle() {
-    for (int i = 0; i < 600 && state() != enums::CAMERA_TRIP; ++i) step();
-    engine::input::feed_key(engine::key_code::mouse0, true);
-    step();
-    engine::input::feed_key(engine::key_code::mouse0, false);
-    for (int i = 0; i < 600 && state() != enums::BATTLE; ++i) step();
-    return state() == enums::BATTLE;
-  }
-  // Every unit's id, place (as float bits) and hp, so a cut that changes the
-  // fight changes the label the run prints.
-  static void add_field(ns_battle_trace::trace_hash& io_hash) {
-    for (const auto team : {team_enum::MY_TEAM, team_enum::ENEMY_TEAM}) {
-      const auto& side = test_support::side_battle::side(team);
-      for (const int32_t id : side.get_unit_index_list()) {
-        const ns_unit::unit* each = side.get_unit(id);
-        if (each == nullptr) continue;
-        char line[96];
-        std::snprintf(line, sizeof line, "%d %08x %08x %d", id, std::bit_cast<uint32_t>(each->x()),
-                      std::bit_cast<uint32_t>(each->y()), each->hp());
-        io_hash.add_line(line);
-      }
-    }
-  }
-  static size_t on_field() {
-    size_t count = 0;
-    for (const auto team : {team_enum::MY_TEAM, team_enum::ENEMY_TEAM})
-      count += test_support::side_battle::side(team).get_unit_index_list().size();
-    return count;
-  }
-
- private:
-  std::vector<std::unique_ptr<ns_unit::unit*>> owners_;  // outlive the units' views
-  test_support::test_catalogue catalogue_;
-  std::optional<test_support::side_battle> sides_;
-  std::optional<test_support::quiet_transport> transport_;
-  ns_scene_game::scene_game* scene_ = nullptr;
-};
-
-// Each iteration: a new stage battle of `in_per_side` fighters a side; the
-// fight's frames, from the battle's start to the time-out's FAIL, each timed.
-void run_stage_battle(benchmark::State& state, int in_per_side) {
-  lang_mgr::instance().init(true);
-  ns_ability::local_data::instance().load_data();
-  double worst = 0.0, worst_fighting = 0.0, total = 0.0;
-  int64_t frames = 0, over_1ms = 0, worst_at = -1;
-  size_t fielded = 0, standing = 0;
-  bool timed_out = true;
-  ns_battle_trace::trace_hash field;
-  for (auto _ : state) {
-    stage_bench_battle battle(27, in_per_side);
-    if (!battle.run_to_battle()) {
-      state.SkipWithError("the fight did not begin");
-      return;
-    }
-    fielded = stage_bench_battle::on_field();
-    double fight = 0.0;
-    int64_t fight_frames = 0;
-    // One clock read a frame: each read is a system call, and reading twice
-    // would count one of them in every frame.
-    double begin = thread_ms();
-    while (battle.state() == enums::BATTLE && fight_frames < 300 * 60 + 60) {
-      battle.step();
-      const double end = thread_ms();
-      const double ms = end - begin;
-      begin = end;
-      if (ms > worst) worst_at = fight_frames;
-      if (battle.state() == enums::BATTLE) worst_fighting = std::max(worst_fighting, ms);
-      worst = std::max(worst, ms);
-      if (ms > 1.0) ++over_1ms;
-      fight += ms;
-      if (fight_frames % 60 == 0) {
-        stage_bench_battle::add_field(field);
-        begin = thread_ms();  // the check is not the battle's
-      }
-      ++fight_frames;
-    }
-    timed_out = timed_out && battle.state() == enums::FAIL;
-    standing = stage_bench_battle::on_field();
-    state.SetIterationTime(fight * 1e-3);
-    total += fight;
-    frames += fight_frames;
-  }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["total_cpu_ms"] = total / runs;
-  state.counters["mean_frame_ms"] = frames > 0 ? total / static_cast<double>(frames) : 0.0;
-  state.counters["worst_frame_ms"] = worst;
-  state.counters["worst_before_time_out_ms"] = worst_fighting;
-  state.counters["worst_frame_at"] = static_cast<double>(worst_at);
-  state.counters["frames_over_1ms"] = static_cast<double>(over_1ms);
-  state.counters["frames"] = static_cast<double>(frames) / runs;
-  state.counters["units_at_start"] = static_cast<double>(fielded);
-  const double unit_frames = static_cast<double>(frames) * static_cast<double>(fielded);
-  state.counters["us_per_unit_frame"] = unit_frames > 0.0 ? total * 1e3 / unit_frames : 0.0;
-  state.counters["units_at_end"] = static_cast<double>(standing);
-  state.counters["timed_out"] = timed_out ? 1.0 : 0.0;
-  char label[32];
-  std::snprintf(label, sizeof label, "field %016llx", static_cast<unsigned long long>(field.value()));
-  state.SetLabel(label);
+void BM_stage_battle_300_s_60_units(benchmark::State& state) {
+  bench_support::run_timed_fight<stage_bench_battle>(state, 30, enums::BATTLE, enums::FAIL);
 }
-void BM_stage_battle_300_s_60_units(benchmark::State& state) { run_stage_battle(state, 30); }
-void BM_stage_battle_300_s_400_units(benchmark::State& state) { run_stage_battle(state, 200); }
+void BM_stage_battle_300_s_400_units(benchmark::State& state) {
+  bench_support::run_timed_fight<stage_bench_battle>(state, 200, enums::BATTLE, enums::FAIL);
+}
 BENCHMARK(BM_stage_battle_300_s_60_units)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_stage_battle_300_s_400_units)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

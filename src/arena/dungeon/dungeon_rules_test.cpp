@@ -67,7 +67,7 @@ TEST_F(dungeon_rules, boss_enemies_are_the_monsters_with_an_ingredient_and_its_r
   ASSERT_NE(enemies, nullptr);
   std::vector<int32_t> monsters;
   for (const auto& entry : *enemies) monsters.push_back(entry->data_.index_);
-  EXPECT_EQ(monsters, (std::vector<int32_t>{29, 47}));
+  EXPECT_EQ(monsters, (std::vector<int32_t>{29, 47, 66}));
   const auto* rewards = mgr().get_data(S::DUNGEON_BOSS)->get_reward_item(3);
   ASSERT_EQ(rewards->size(), 2u);
   for (int32_t position = 0; position < 2; ++position) {

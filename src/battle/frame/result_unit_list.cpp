@@ -7,7 +7,11 @@
 #include "battle/frame/owned_objects.h"
 #include "engine/templates.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/battle_enums.h"
+#include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
+#include "frame/util_mgr.h"
+#include "goods/text_fill.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_equip_enum.h"
@@ -147,6 +151,12 @@ void list::onSoldierRefresh(int32_t in_inventory_index) {
       }
     }
   }
+}
+
+std::string joker_exp_help() {
+  const util_mgr& util = util_mgr::instance();
+  return ns_goods::filled_text(lang_mgr::instance().get_text("JOKER_EXP_HELP"),
+                               util.str_num(util.convert_percent(ns_unit::unit_enum::JOKER_EXP_RATIO)));
 }
 
 }  // namespace ns_scene_ingame::result::unit

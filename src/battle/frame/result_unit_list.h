@@ -80,4 +80,7 @@ class list : public ns_custom::callback::ComponentCustomCallback {
   bool is_joker_used_ = false;
 };
 
+// "JOKER_EXP_HELP" with the jokers' share of the experience in percent.
+std::string joker_exp_help();
+
 }  // namespace ns_scene_ingame::result::unit

@@ -28,4 +28,14 @@ void ui_scene::dispose() {
   CustomCallback::dispose();
 }
 
+bool ui_scene::set_boss_gauge_unit(ns_unit::unit* in_unit, const std::string& in_prefab) {
+  if (in_unit == nullptr) return false;
+  boss_gauge* gauge = get_boss_gauge();
+  if (gauge == nullptr) gauge = init_boss_gauge(in_prefab);
+  if (gauge == nullptr) return false;
+  gauge->set_info(in_unit);
+  gauge->hide();
+  return true;
+}
+
 }  // namespace ns_scene_ingame

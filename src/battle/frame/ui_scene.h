@@ -21,6 +21,9 @@ class ui_scene : public ns_custom::callback::CustomCallback {
   boss_gauge* init_boss_gauge(const std::string& in_prefab);
   bool dispose_boss_gauge();
   boss_gauge* get_boss_gauge() const { return boss_gauge_.get(); }
+  // The gauge (made from the template when there is none yet) set to the
+  // unit and hidden until it is hit; false without unit or gauge.
+  bool set_boss_gauge_unit(ns_unit::unit* in_unit, const std::string& in_prefab);
 
  private:
   engine::ref<boss_gauge> boss_gauge_;

@@ -20,6 +20,10 @@ std::function<void(int)>& enter_listener() {
 
 void brain::set_enter_listener(std::function<void(int)> in_listener) { enter_listener() = std::move(in_listener); }
 
+void brain::notify_enter(int in_type) {
+  if (const std::function<void(int)> listener = enter_listener()) listener(in_type);
+}
+
 brain::~brain() {
   if (helper()) helper()->dispose();
 }
@@ -30,9 +34,7 @@ void brain::init(ns_scene_ingame::scene_ingame_abstract* in_scene) {
   if (!helper()) return;
   // Looked up at each entry, not copied: a brain outlives the observer that
   // was set when it was made (a game reset replays the battle in this scene).
-  helper()->set_enter_listener([](int in_type) {
-    if (const std::function<void(int)> listener = enter_listener()) listener(in_type);
-  });
+  helper()->set_enter_listener(&brain::notify_enter);
 }
 
 std::unique_ptr<brain::state_type> brain::make_state(int in_type) const {

@@ -40,6 +40,8 @@ class brain : public ns_scene_ingame::brain_abstract, public scene_brain<scene_g
   // An observer told every state type about to be entered by any brain, one
   // made before it was set too (the battle trace); empty: none.
   static void set_enter_listener(std::function<void(int)> in_listener);
+  // Tells that observer a state type about to be entered (the battle modes' brains call it too).
+  static void notify_enter(int in_type);
 
  protected:
   std::unique_ptr<state_type> make_state(int in_type) const override;

@@ -97,12 +97,7 @@ bool controller::set_clear() {
 void controller::onBossGaugeInit(ns_unit::unit* in_unit) {
   scene_game* scene = scene_concrete();
   ns_scene_ingame::ui_scene* ui = scene != nullptr ? scene->ui_scene() : nullptr;
-  if (in_unit == nullptr || ui == nullptr) return;
-  ns_scene_ingame::boss_gauge* gauge = ui->get_boss_gauge();
-  if (gauge == nullptr) gauge = ui->init_boss_gauge(scene->prefab_boss_gauge());
-  if (gauge == nullptr) return;
-  gauge->set_info(in_unit);
-  gauge->hide();
+  if (ui != nullptr) ui->set_boss_gauge_unit(in_unit, scene->prefab_boss_gauge());
 }
 
 bool controller::check_press_key() {

@@ -36,12 +36,6 @@ constexpr int32_t NO_HERO = -1;
 constexpr int32_t CURRENT_BATTLE_SCENE = -1;
 constexpr bool USE_GROW_BUTTONS = true;
 
-std::string joker_help() {
-  const util_mgr& util = util_mgr::instance();
-  return ns_goods::filled_text(lang_mgr::instance().get_text("JOKER_EXP_HELP"),
-                               util.str_num(util.convert_percent(ns_unit::unit_enum::JOKER_EXP_RATIO)));
-}
-
 }  // namespace
 
 bool result_base::is_joker_used() const {
@@ -94,7 +88,7 @@ void result_base::show_lists(const reward_list& in_rewards) {
   if (engine::text* help = txt_help_.get()) {
     const bool joker = is_joker_used();
     help->owner()->set_active(joker);
-    if (joker) help->set_text(joker_help());
+    if (joker) help->set_text(ns_scene_ingame::result::unit::joker_exp_help());
   }
 }
 

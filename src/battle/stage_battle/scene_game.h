@@ -10,6 +10,7 @@
 
 #include "battle/frame/scene_ingame_abstract.h"
 #include "battle/frame/ui_scene.h"
+#include "battle/stage_battle/stage_battle_enums.h"
 #include "frame/state_machine.h"
 
 namespace ns_scene_game {
@@ -25,6 +26,7 @@ class scene_game : public ns_scene_ingame::scene_ingame_abstract {
   static constexpr std::string_view ROOT_NAME = "scene_game";
   static constexpr std::string_view PATH_BG = "prefab/background/game/real/bg/{0}";
   static constexpr std::string_view PATH_FIELD = "prefab/background/game/real/field/{0}";
+  using state_numbers = ns_scene_game::state_numbers;
 
   void dispose() override;
   // The last played stage's battle type, background and field, then the

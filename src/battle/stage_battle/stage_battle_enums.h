@@ -21,3 +21,13 @@ enum state_type : int {
 };
 
 }  // namespace ns_scene_game::enums
+
+namespace ns_scene_game {
+
+// The numbering as a type: the states written over any battle scene read
+// their numbers from the scene's `state_numbers`.
+struct state_numbers {
+  using enum enums::state_type;
+};
+
+}  // namespace ns_scene_game

@@ -41,8 +41,9 @@ class state_camera_trip : public state<S> {
   bool set_complete();
   bool init_scroll(ns_scroll::scroll* in_scroll);
   bool reset_scroll();
-  float find_bound_right() const;
-  float find_right_pos() const;
+  // Virtual for the battle modes, whose bounds differ.
+  virtual float find_bound_right() const;
+  virtual float find_right_pos() const;
   bool move_right();
   bool move_left();
   void update_step();
@@ -51,7 +52,7 @@ class state_camera_trip : public state<S> {
   float time() const { return time_; }
   float target_time() const { return target_time_; }
 
- private:
+ protected:
   engine::game_object* camera_object() const;
   void set_step(step in_step, float in_target_time);
 

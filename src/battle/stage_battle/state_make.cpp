@@ -1,67 +1,8 @@
-#include "battle/stage_battle/state_make.h"
-
+#include "battle/stage_battle/state_make_impl.h"
 #include "battle/stage_battle/controller.h"
 #include "battle/stage_battle/scene_game.h"
-#include "battle/stage_battle/stage_battle_enums.h"
-#include "battle/stage_battle/stage_battle_sides.h"
-#include "frame/game_mgr.h"
 
 namespace ns_scene_game {
-
-using ns_team::team_enum;
-
-template <class S>
-void state_make_team<S>::enter(S* in_scene) {
-  if (in_scene == nullptr) return;
-  ns_team::team_base* side = sides::team(team_);
-  if (side == nullptr || side->make_reserved_items()) return;
-  if (controller* owner = in_scene->controller_concrete()) owner->go_world_map();
-}
-
-template <class S>
-void state_make_team<S>::execute(S* in_scene, float) {
-  if (in_scene == nullptr) return;
-  ns_team::team_base* side = sides::team(team_);
-  // The engine's scaled frame time, the same for every unit of the frame.
-  if (side != nullptr && sides::make_items_budget(*side, game_mgr::instance().time_elapsed())) return;
-  in_scene->change_state(next_type_, type_);
-}
-
-template <class S>
-state_make_enemy_team<S>::state_make_enemy_team()
-    : state_make_team<S>(team_enum::ENEMY_TEAM, enums::MAKE_ENEMY_TEAM, enums::MAKE_MY_TEAM) {}
-
-template <class S>
-state_make_my_team<S>::state_make_my_team()
-    : state_make_team<S>(team_enum::MY_TEAM, enums::MAKE_MY_TEAM, enums::MAKE_ETC) {}
-
-namespace {
-
-// The side's units back to their start, then (my side only) its card monsters.
-void reset_side(team_enum::team_type in_team, bool in_make_card_monsters) {
-  if (ns_team::util_team_base* util = sides::util_team(in_team)) util->reset_units();
-  if (!in_make_card_monsters) return;
-  if (ns_team::team_base* side = sides::team(in_team)) side->make_monster_using_card();
-}
-
-}  // namespace
-
-template <class S>
-void state_make_etc<S>::enter(S* in_scene) {
-  if (in_scene == nullptr) return;
-  if (controller* owner = in_scene->controller_concrete()) {
-    owner->refresh_global_buff();
-    owner->refresh_game_data_after_global_buff_setting();
-  }
-  reset_side(team_enum::MY_TEAM, true);
-  reset_side(team_enum::ENEMY_TEAM, false);
-  const float wait = in_scene->wait_delay();
-  if (wait > 0.0f) {
-    in_scene->set_bridge_state(enums::CAMERA_TRIP, wait, true);
-    return;
-  }
-  in_scene->change_state(enums::CAMERA_TRIP, enums::MAKE_ETC);
-}
 
 template class state_make_team<scene_game>;
 template class state_make_enemy_team<scene_game>;

@@ -1,0 +1,269 @@
+#include "battle/stage_battle/battle_scene_build.h"
+
+#include <string>
+#include <utility>
+
+#include "battle/controls/battle_controls.h"
+#include "battle/controls/tactics_move.h"
+#include "battle/frame/boss_gauge.h"
+#include "battle/frame/game_start.h"
+#include "battle/frame/hud_abstract.h"
+#include "battle/frame/press_key_help.h"
+#include "battle/frame/scene_ingame_abstract.h"
+#include "battle/frame/stage.h"
+#include "battle/frame/ui_scene.h"
+#include "combat/bullet_list.h"
+#include "combat/effect_list.h"
+#include "combat/floating_text_list.h"
+#include "combat/particle_list.h"
+#include "combat/particle_world.h"
+#include "combat/skill_obj_list.h"
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_camera.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/camera_mgr.h"
+#include "ui/popup_layers.h"
+#include "ui/scroll.h"
+#include "ui/ui_place.h"
+#include "units/unit_mgr.h"
+
+namespace ns_scene_game {
+
+namespace {
+
+constexpr float APPEAR_WIDTH = 4.0f;
+constexpr float APPEAR_HEIGHT = 2.0f;
+// The HUD's places: the clock at the top's middle, the stage's banner top
+// left, the buttons top right, the help at the bottom, the outcome texts in
+// the middle.
+using namespace ns_ui::at;
+constexpr float EDGE = 16.0f;
+constexpr engine::vec2 HUD_BUTTON_SIZE{160.0f, 48.0f};
+constexpr engine::color HUD_BUTTON_COLOR{0.22f, 0.3f, 0.45f, 1.0f};
+constexpr const char* PREFAB_DAMAGE_NUMBER = "effect/damage_number";
+constexpr const char* PREFAB_KILL_STRING = "effect/kill_string";
+// The popups' canvas sorts over the HUD's, for drawing and for clicks.
+constexpr int POPUP_SORTING_ORDER = 10;
+
+// A floating text's rectangle in hundredths of a world unit, as a world-space canvas would be.
+constexpr float FLOATING_TEXT_SCALE = 0.01f;
+constexpr engine::vec2 FLOATING_TEXT_SIZE{200.0f, 40.0f};
+constexpr int FLOATING_TEXT_FONT = 24;
+
+engine::text* text(engine::game_object* in_parent, std::string_view in_name) {
+  return engine::create_object(in_name, in_parent)->add_component<engine::text>();
+}
+
+// A text pinned in its parent at a size and font size.
+engine::text* placed_text(engine::game_object* in_parent, std::string_view in_name, engine::vec2 in_anchor,
+                          engine::vec2 in_offset, engine::vec2 in_size, int in_font_size) {
+  engine::text* out = text(in_parent, in_name);
+  ns_ui::pin_in_parent(*out->owner(), in_anchor, in_offset, in_size);
+  out->set_font_size(in_font_size);
+  out->set_raycast_target(false);
+  return out;
+}
+
+// A button with its box, pinned in its parent.
+engine::game_object* placed_button(engine::game_object* in_parent, std::string_view in_name, engine::vec2 in_anchor,
+                                   engine::vec2 in_offset) {
+  engine::game_object* obj = engine::create_object(in_name, in_parent);
+  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, HUD_BUTTON_SIZE);
+  obj->add_component<engine::image>()->set_color(HUD_BUTTON_COLOR);
+  obj->add_component<engine::button>();
+  return obj;
+}
+
+engine::camera* build_camera(engine::game_object* in_root) {
+  engine::game_object* parent = engine::create_object("camera_parent", in_root);
+  parent->set_tag(ns_camera::camera_mgr::TAG_CAMERA_PARENT);
+  engine::game_object* camera = engine::create_object("main_camera", parent);
+  camera->set_tag("MainCamera");
+  return camera->add_component<engine::camera>();
+}
+
+engine::box_collider* build_battlefield(engine::game_object* in_root) {
+  engine::game_object* field = engine::create_object("field_root", in_root);
+  field->set_tag("field_root");
+  field->set_position({FIELD_WIDTH * 0.5f, 0.0f, 0.0f});
+  auto* collider = field->add_component<engine::box_collider>();
+  collider->set_size({FIELD_WIDTH, FIELD_HEIGHT, 1.0f});
+  engine::create_object("appear_rect", field)
+      ->add_component<engine::box_collider>()
+      ->set_size({APPEAR_WIDTH, APPEAR_HEIGHT, 1.0f});
+  return collider;
+}
+
+// A floating text: the component, its scaled node and the world-space text under it.
+template <class Floating>
+void build_floating_text(engine::game_object& io_root) {
+  auto* floating = io_root.add_component<Floating>();
+  engine::game_object* node = engine::create_object("node", &io_root);
+  node->add_component<engine::rect_transform>()->set_size_delta({0.0f, 0.0f});
+  engine::game_object* label = engine::create_object("txt", node);
+  label->add_component<engine::rect_transform>()->set_size_delta(FLOATING_TEXT_SIZE);
+  label->set_local_scale({FLOATING_TEXT_SCALE, FLOATING_TEXT_SCALE, 1.0f});
+  auto* txt = label->add_component<engine::text>();
+  txt->set_font_size(FLOATING_TEXT_FONT);
+  txt->set_raycast_target(false);
+  floating->set_transform(node);
+  floating->set_text(txt);
+}
+
+// A control's boxes: its own and its buttons' (a help, or a bar's toggle).
+void color_control(engine::game_object& io_control) {
+  if (auto* picture = io_control.get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
+  for (engine::game_object* part : io_control.children())
+    if (part->get_component<engine::button>() != nullptr)
+      if (auto* picture = part->get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
+}
+
+// The battle's controls in a column up the screen's right edge, each a box.
+void place_controls(engine::game_object& io_controls) {
+  float y = EDGE;
+  for (engine::game_object* obj : io_controls.children()) {
+    ns_ui::pin_in_parent(*obj, {1.0f, 0.0f}, {-EDGE, y}, HUD_BUTTON_SIZE);
+    color_control(*obj);
+    y += HUD_BUTTON_SIZE.y + 8.0f;
+  }
+}
+
+// The HUD's parts; the controls' buttons join it under "controls".
+void build_hud(engine::game_object* in_canvas, const battle_scene_spec& in_spec) {
+  engine::game_object* root = engine::create_object("hud", in_canvas);
+  ns_ui::stretch_over_parent(*root);
+  ns_scene_ingame::hud_abstract* view = in_spec.add_hud(*root);
+  ns_scene_ingame::hud_abstract::parts parts;
+  engine::game_object* banner = engine::create_object("stage", root);
+  ns_ui::pin_in_parent(*banner, TOP_LEFT, {EDGE, -EDGE}, {360.0f, 56.0f});
+  parts.stage_banner = banner->add_component<ns_scene_ingame::stage>();
+  engine::image* type_picture = engine::create_object("img_type", banner)->add_component<engine::image>();
+  ns_ui::pin_in_parent(*type_picture->owner(), {0.0f, 0.5f}, {0.0f, 0.0f}, {56.0f, 56.0f});
+  engine::text* stage_name = placed_text(banner, "txt_name", {0.0f, 0.5f}, {64.0f, 0.0f}, {296.0f, 56.0f}, 24);
+  stage_name->set_alignment(engine::text_anchor::middle_left);
+  parts.stage_banner->set_parts(type_picture, stage_name);
+  parts.txt_fps = placed_text(root, "txt_fps", BOTTOM_LEFT, {EDGE, EDGE}, {200.0f, 24.0f}, 14);
+  parts.txt_deubg = placed_text(root, "txt_debug", BOTTOM_LEFT, {EDGE, EDGE + 28.0f}, {400.0f, 24.0f}, 14);
+  parts.txt_clear = placed_text(root, "txt_clear", MIDDLE, {0.0f, 80.0f}, {600.0f, 80.0f}, 48);
+  parts.txt_fail = placed_text(root, "txt_fail", MIDDLE, {0.0f, 80.0f}, {600.0f, 80.0f}, 48);
+  parts.txt_battle_time = placed_text(root, "txt_battle_time", TOP, {0.0f, -EDGE}, {240.0f, 48.0f}, 36);
+  parts.obj_bomb_time = engine::create_object("obj_bomb_time", root);
+  ns_ui::pin_in_parent(*parts.obj_bomb_time, TOP, {0.0f, -EDGE - 52.0f}, {240.0f, 36.0f});
+  parts.txt_bomb_time = placed_text(parts.obj_bomb_time, "txt_bomb_time", MIDDLE, {0.0f, 0.0f}, {240.0f, 36.0f}, 24);
+  engine::game_object* start = engine::create_object("start", root);
+  ns_ui::pin_in_parent(*start, MIDDLE, {0.0f, 0.0f}, {600.0f, 100.0f});
+  parts.start = start->add_component<ns_scene_ingame::ui::game_start>();
+  parts.start->set_txt_stage(placed_text(start, "txt_stage", MIDDLE, {0.0f, 0.0f}, {600.0f, 100.0f}, 40));
+  parts.btn_give_up = placed_button(root, "btn_give_up", TOP_RIGHT, {-EDGE, -EDGE});
+  // The movement selector is also the HUD's movement panel.
+  engine::game_object* controls_root = engine::create_object("controls", root);
+  ns_ui::stretch_over_parent(*controls_root);
+  const ns_scene_ingame::battle_controls controls = ns_scene_ingame::build_battle_controls(*controls_root, in_spec.controls);
+  parts.tactics_move = controls.move ? controls.move->owner() : engine::create_object("tactics_move", root);
+  place_controls(*controls_root);
+  view->set_parts(parts);
+  engine::game_object* help = engine::create_object("press_key_help", root);
+  ns_ui::pin_in_parent(*help, BOTTOM, {0.0f, EDGE}, {700.0f, 32.0f});
+  auto* help_part = help->add_component<ns_scene_ingame::press_key_help>();
+  help_part->set_txt(placed_text(help, "txt", MIDDLE, {0.0f, 0.0f}, {700.0f, 32.0f}, 18));
+  if (in_spec.add_hud_widgets) in_spec.add_hud_widgets(*root, *view, help_part);
+  build_card_hand(root);
+}
+
+void build_boss_gauge(engine::game_object& io_root) {
+  auto* gauge = io_root.add_component<ns_scene_ingame::boss_gauge>();
+  ns_scene_ingame::boss_gauge::parts parts;
+  parts.img_gauge_bg = engine::create_object("img_gauge_bg", &io_root)->add_component<engine::image>();
+  parts.img_gauge = engine::create_object("img_gauge", &io_root)->add_component<engine::image>();
+  parts.txt_name = text(&io_root, "txt_name");
+  parts.txt_hp = text(&io_root, "txt_hp");
+  gauge->set_parts(parts);
+}
+
+std::function<void(engine::game_object&)>& card_hand_builder() {
+  static std::function<void(engine::game_object&)> builder;
+  return builder;
+}
+
+}  // namespace
+
+void build_battle_lists(engine::game_object* in_root) {
+  engine::create_object("bullets", in_root)->add_component<ns_bullet::bullet_list>();
+  engine::create_object("skill_objs", in_root)->add_component<ns_skill_obj::skill_obj_list>();
+  engine::game_object* effects = engine::create_object("effects", in_root);
+  engine::create_object("effect_list", effects)->add_component<ns_effect::effect_list>();
+  engine::create_object("particle_list", effects)->add_component<ns_particle::particle_list>();
+  engine::create_object("damage_list", effects)
+      ->add_component<ns_effect::damage_effect_list>()
+      ->set_template(PREFAB_DAMAGE_NUMBER);
+  engine::create_object("kill_list", effects)->add_component<ns_effect::kill_string_list>()->set_template(PREFAB_KILL_STRING);
+  engine::create_object("weather", effects)->add_component<ns_particle::particle_world>();
+}
+
+// The hand stands at the foot of the screen, above the help line.
+void build_card_hand(engine::game_object* in_hud) {
+  if (!card_hand_builder()) return;
+  engine::game_object* hand = engine::create_object("card_hand", in_hud);
+  ns_ui::pin_in_parent(*hand, BOTTOM, {0.0f, EDGE + 40.0f}, {460.0f, 140.0f});
+  card_hand_builder()(*hand);
+}
+
+void register_scene_game_templates() {
+  if (!engine::has_template(PREFAB_BOSS_GAUGE)) engine::register_template(PREFAB_BOSS_GAUGE, build_boss_gauge);
+  if (!engine::has_template(PREFAB_DAMAGE_NUMBER))
+    engine::register_template(PREFAB_DAMAGE_NUMBER, build_floating_text<ns_effect::damage_effect>);
+  if (!engine::has_template(PREFAB_KILL_STRING))
+    engine::register_template(PREFAB_KILL_STRING, build_floating_text<ns_effect::kill_string>);
+}
+
+void set_card_hand_builder(std::function<void(engine::game_object& io_hand)> in_builder) {
+  card_hand_builder() = std::move(in_builder);
+}
+
+engine::game_object* placed_hud_button(engine::game_object* in_parent, std::string_view in_name, int in_row) {
+  return placed_button(in_parent, in_name, TOP_RIGHT, {-EDGE, -EDGE - 56.0f * static_cast<float>(in_row)});
+}
+
+void build_battle_scene(const battle_scene_spec& in_spec) {
+  register_scene_game_templates();
+  engine::game_object* root = engine::create_object(in_spec.root_name);
+  // Nothing wakes before every part is set.
+  root->set_active(false);
+  engine::camera* camera = build_camera(root);
+  engine::box_collider* battlefield = build_battlefield(root);
+  engine::game_object* bg = engine::create_object("bg", root);
+  engine::game_object* field = engine::create_object("field", root);
+  ns_unit::unit_mgr::instance().set_parent_transform(engine::create_object("units", root));
+  build_battle_lists(root);
+  engine::game_object* canvas = engine::create_object("obj_canvas_hud", root);
+  // Fitted now, so the HUD's parts are placed in the screen's rectangle (the
+  // canvas itself wakes with the root).
+  canvas->add_component<engine::canvas>()->fit_to_screen();
+  // Without it no click in the window reaches the HUD's controls.
+  canvas->add_component<engine::graphic_raycaster>();
+  build_hud(canvas, in_spec);
+  engine::create_object("ui_top", canvas)->set_tag(ns_scene_ingame::ui_scene::UI_TOP_TAG);
+  engine::game_object* menu = engine::create_object("menu", canvas);
+  // The popups stand in a screen-wide canvas of their own, over the HUD's.
+  engine::game_object* popups = engine::create_object("obj_canvas_popup", root);
+  auto* popup_canvas = popups->add_component<engine::canvas>();
+  popup_canvas->set_sorting_order(POPUP_SORTING_ORDER);
+  popup_canvas->fit_to_screen();
+  // Without it no click in the window reaches the popups (the card flip, the results).
+  popups->add_component<engine::graphic_raycaster>();
+  ns_popup::build_popup_layers(popups);
+  root->add_component<ns_scroll::scroll>(battlefield, camera);
+  ns_scene_ingame::scene_ingame_abstract* scene = in_spec.add_scene(*root);
+  scene->set_menu(menu);
+  scene->set_bg_transform(bg);
+  scene->set_field_transform(field);
+  scene->set_prefab_boss_gauge(std::string(PREFAB_BOSS_GAUGE));
+  root->set_active(true);
+}
+
+}  // namespace ns_scene_game

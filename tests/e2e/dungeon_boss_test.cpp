@@ -1,0 +1,166 @@
+// The boss dungeon in the composed client against the devserver on
+// loopback, as a returning player (boss dungeon reached to level 3, last
+// played 2; the refresh answer gives one free key and 3 of 5 entries): the
+// world map's dungeon node, the select popup's start, both sides made, the
+// camera trip, the fight with its kill drops, the fail report for the open
+// level and the fail popup; its retry button plays the dungeon again in the
+// same scene, paid with an entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "arena/dungeon/dungeon_info_mgr.h"
+#include "arena/dungeon/dungeon_mgr.h"
+#include "world_map/map_mgr.h"
+#include "arena/dungeon/screens/dungeon_select.h"
+#include "arena/dungeon/screens/dungeon_select_list.h"
+#include "battle/stage_battle/brain.h"
+#include "engine/ui_button.h"
+#include "battle/frame/result_reward_list.h"
+#include "battle_modes/dungeon/dungeon_result.h"
+#include "battle_modes/dungeon_boss/dungeon_boss_enums.h"
+#include "composed_client_fixture.h"
+#include "dungeon_play.h"
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "frame/lang_mgr.h"
+#include "frame/scene_enum.h"
+#include "stage_play.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using states = ns_scene_dungeon_boss::enums;
+constexpr int32_t BOSS = ns_scene::scene_enum::DUNGEON_BOSS;
+constexpr uint64_t SEED = 11;
+constexpr int MAX_FRAMES = 60 * 60 * 8;
+const std::set<std::string> DUNGEON_REQUESTS = {"dungeon_refresh_req", "dungeon_key_sub_req", "goods_add2_req",
+                                                "dungeon_clear3_req", "dungeon_fail_req", "dungeon_cooltime_sub_req"};
+
+class dungeon_boss : public e2e_support::composed_client_test {
+ protected:
+  // Reached level 3, last played level 2, clear count 3.
+  bool script_returning_player() {
+    // The definitions read the monster table as it stands when they are
+    // made: made again once the login has loaded it (an earlier test in this
+    // process may have made them before), with the map's dungeon stages bound again.
+    app_.add_scene_listener([](const std::string& in_name) {
+      if (in_name != "lobby") return;
+      ns_dungeon::dungeon_mgr::instance().util_data().init();
+      map::map_mgr::instance().load(false);
+    });
+    return script_basic_info("|6|2|2|3|", "|6|3|2|3|");
+  }
+  bool play(int32_t in_lv) {
+    play_ = std::make_unique<client::dungeon_play>(app_, BOSS, in_lv, SEED);
+    play_->feed().set_state_printer([this](int in_type) { entered_.push_back(in_type); });
+    const bool done = run_until([&] { return play_->is_done(); }, MAX_FRAMES, 1);
+    if (!done) ADD_FAILURE() << "stuck at " << client::dungeon_play::step_name(play_->current_step());
+    return done;
+  }
+  // The dungeon's requests in the order they were sent.
+  std::vector<devserver::recorded_request> dungeon_requests() const {
+    std::vector<devserver::recorded_request> out;
+    for (const auto& each : server_->requests())
+      if (DUNGEON_REQUESTS.contains(each.name)) out.push_back(each);
+    return out;
+  }
+  static std::string field(const devserver::recorded_request& in_request, const std::string& in_name) {
+    for (const auto& each : in_request.fields)
+      if (each.name == in_name) return each.value;
+    return "<missing>";
+  }
+  // The select popup has its refresh answer and takes clicks.
+  static bool is_select_ready() {
+    auto* select = dynamic_cast<ns_dungeon::dungeon_select*>(shown(index::DUNGEON_SELECT));
+    return select != nullptr && select->is_refresh_packet_receive() && !select->is_clicked() && !select->did_click();
+  }
+  // The start button of the dungeon's level chooser in the select popup.
+  static bool click_start_of(int32_t in_scene) {
+    ns_popup::popup* select = shown(index::DUNGEON_SELECT);
+    engine::game_object* list_obj = select ? client::stage_play::find_descendant(select->owner(), "list") : nullptr;
+    auto* list = list_obj ? list_obj->get_component<ns_dungeon::select::list>() : nullptr;
+    ns_dungeon::select::item* row = list ? list->get_item(in_scene) : nullptr;
+    engine::game_object* start = row ? row->level_chooser()->owner()->find_child("btn_start") : nullptr;
+    auto* btn = start && start->active_in_hierarchy() ? start->get_component<engine::button>() : nullptr;
+    return btn && btn->click() == 1;
+  }
+  static ns_popup::popup* shown(index in_index) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(in_index) ? popups.get_item(in_index) : nullptr;
+  }
+
+  std::unique_ptr<client::dungeon_play> play_;
+  std::vector<int> entered_;
+};
+
+TEST_F(dungeon_boss, a_lost_fight_reports_its_drops_and_the_open_level_and_the_retry_pays_with_an_entry) {
+  ASSERT_TRUE(script_returning_player());
+  ASSERT_TRUE(play(2));
+  // The fixture's party does not hold out against level 2's kings.
+  ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_FAIL);
+  // Sides, trip, ready, fight, fail and its popup, in the pattern's order.
+  const std::vector<int> flow = {states::MAKE_ENEMY_TEAM, states::MAKE_MY_TEAM, states::MAKE_ETC, states::CAMERA_TRIP,
+                                 states::READY,           states::BATTLE,       states::FAIL,     states::FAIL_RESULT};
+  EXPECT_EQ(entered_, flow);
+
+  const auto sent = dungeon_requests();
+  ASSERT_GE(sent.size(), 4u);
+  EXPECT_EQ(sent.front().name, "dungeon_refresh_req");
+  EXPECT_EQ(sent[1].name, "dungeon_key_sub_req") << "the free key pays at READY";
+  EXPECT_EQ(field(sent[1], "dungeon_index"), "6");
+  std::set<std::string> kinds;
+  for (size_t i = 2; i + 1 < sent.size(); ++i) {
+    ASSERT_EQ(sent[i].name, "goods_add2_req");
+    EXPECT_EQ(field(sent[i], "type"), "13") << "a boss ingredient";
+    EXPECT_EQ(field(sent[i], "value"), "4") << "2 x level 2";
+    kinds.insert(field(sent[i], "idx"));
+  }
+  EXPECT_FALSE(kinds.empty()) << "the fight killed ingredient monsters";
+  const auto& fail = sent.back();
+  ASSERT_EQ(fail.name, "dungeon_fail_req");
+  EXPECT_EQ(field(fail, "idx"), "6");
+  EXPECT_EQ(field(fail, "lv"), "3") << "the open level, not the level played";
+  EXPECT_NE(field(fail, "exp_hero_list"), "<missing>");
+  EXPECT_TRUE(server_->requests_named("dungeon_clear3_req").empty());
+
+  // The popup names the last played level and shows the drops merged by kind.
+  auto* popup = dynamic_cast<ns_scene_dungeon::dungeon_result_fail*>(shown(index::DUNGEON_RESULT_FAIL));
+  ASSERT_NE(popup, nullptr);
+  const std::string title = popup->txt_title()->get_text();
+  EXPECT_NE(title.find("2"), std::string::npos) << title;
+  engine::game_object* list_obj = client::stage_play::find_descendant(popup->owner(), "reward");
+  auto* rewards = list_obj ? list_obj->get_component<ns_scene_ingame::result::reward::list>() : nullptr;
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_EQ(rewards->items().size(), kinds.size()) << "one row per ingredient";
+
+  // Its retry opens the select popup; the start there restarts the battle
+  // in this scene, and without keys an entry pays.
+  devserver::scripted_answer no_keys;
+  no_keys.body = "0|1|end|3|5|1200|end|7200|end";
+  server_->script("dungeon_refresh_req", no_keys, "", 1);
+  std::vector<int> again_states;
+  ns_scene_game::brain::set_enter_listener([&again_states](int in_type) { again_states.push_back(in_type); });
+  ASSERT_TRUE(run_until([popup] { return !popup->did_click(); }, 60, 1)) << "the popup has opened";
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::DUNGEON_RESULT_FAIL, "btn_retry"));
+  ASSERT_TRUE(run_until(is_select_ready, 300, 1));
+  ASSERT_TRUE(click_start_of(BOSS));
+  const bool ended =
+      run_until([&] { return !again_states.empty() && again_states.back() == states::FAIL_RESULT; }, MAX_FRAMES, 1);
+  ns_scene_game::brain::set_enter_listener(nullptr);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(app_.scene_name(), "dungeon_boss") << "the same scene, reset";
+  EXPECT_EQ(again_states.front(), states::BRIDGE) << "a restart waits behind the loading screen";
+  const auto again = dungeon_requests();
+  ASSERT_GT(again.size(), sent.size() + 1);
+  EXPECT_EQ(again[sent.size()].name, "dungeon_refresh_req");
+  EXPECT_EQ(again[sent.size() + 1].name, "dungeon_cooltime_sub_req");
+}
+
+}  // namespace
