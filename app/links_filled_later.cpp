@@ -38,7 +38,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.guild_show_my_region", "guild"},
     {"scene_map_links.guild_show_ranking", "guild"},
     {"scene_map_links.free_pick_count", "shop"},
-    {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
     // the battle frame: the sides, missions, guild and special modes
     {"battle_frame_links.show_soldier_overview_have", "heroes"},
