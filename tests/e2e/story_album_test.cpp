@@ -26,15 +26,6 @@ using popup_index = ns_popup::popup_enum::index;
 
 class story_album : public e2e_support::composed_client_test {
  protected:
-  bool to_the_map() {
-    if (!reached_scene("lobby")) return false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input,
-                                        [] { client::stage_play::click_scene_button("btn_single_mode"); });
-    const bool done = run_until([this] { return app_.scene_name() == "map"; }, 600, 1);
-    app_.remove_tick_hook(hook);
-    run_until([] { return false; }, 300, 5);  // the map's start-up requests
-    return done;
-  }
   static ns_story::story_manage* album() {
     const ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
     auto* shown = dynamic_cast<ns_story::story_manage*>(popups.get_item(popup_index::STORY_MANAGE));
