@@ -30,7 +30,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.guild_show_overview", "guild"},
     {"scene_map_links.guild_show_my_region", "guild"},
     {"scene_map_links.guild_show_ranking", "guild"},
-    {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
     // the battle frame: the sides, missions, guild and special modes
     {"stage_select_links.dark_eye_str_name_with_lv", "arena"},

@@ -167,6 +167,11 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"story_morvelane_1", ns_scene_story_ingame::build_scene_story_morvelane_1},
       {"story_morvelane_2", ns_scene_story_ingame::build_scene_story_morvelane_2},
       {"story_note_1", ns_scene_story_ingame::build_scene_story_note_1},
+      {"story_as_revival_before", ns_scene_story_ingame::build_scene_story_as_revival_before},
+      {"story_as_revival_after", ns_scene_story_ingame::build_scene_story_as_revival_after},
+      {"story_moon", ns_scene_story_ingame::build_scene_story_moon},
+      {"story_peter_as_1", ns_scene_story_ingame::build_scene_story_peter_as_1},
+      {"story_peter_as_2", ns_scene_story_ingame::build_scene_story_peter_as_2},
       {"story_cinema_intro", ns_scene_story_ingame::build_scene_story_cinema_intro},
   };
   return builders;

@@ -34,6 +34,10 @@ void connect_comic_links() {
   map.is_story_seen = [](int32_t in_index) { return comics().is_exist(comic(in_index)); };
   map.start_story = [](int32_t in_index) { return ns_story::story_mgr::instance().check_start(in_index, false); };
   map.str_story_num = [](int32_t in_number) { return ns_story::story_mgr::str_num(in_number); };
+  // The map HUD's story button: the album, on the zv tab.
+  ns_scene_map::scene_map_links::instance().story_show_manage = [] {
+    ns_story::story_mgr::instance().show_manage(story_enum::ZV);
+  };
 }
 
 void connect_note_links() {

@@ -300,11 +300,7 @@ void build_part(engine::game_object& in_contents, const char* in_name) {
 
 void build_album(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  const vec2 close_size{90.0f, 40.0f};
-  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_close"), at::MIDDLE,
-                       {(ns_popup::PANEL_SIZE.x - close_size.x) / 2.0f - 8.0f,
-                        (ns_popup::PANEL_SIZE.y - close_size.y) / 2.0f - 8.0f},
-                       close_size);
+  ns_popup::build_close_button(in_root);
   engine::game_object* contents = child(in_root, "contents");
   ns_ui::pin_in_parent(*contents, at::MIDDLE, {0.0f, -20.0f}, {720.0f, 390.0f});
   engine::game_object* tabs = child(*contents, "tab");

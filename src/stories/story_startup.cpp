@@ -3,6 +3,7 @@
 #include "network/basic_info_steps.h"
 #include "stories/comics/story_connect_mgr.h"
 #include "stories/comics/story_info_mgr.h"
+#include "stories/comics/story_manage.h"
 #include "stories/comics/story_templates.h"
 #include "stories/notes/story_note_connect_mgr.h"
 #include "stories/notes/story_note_info_mgr.h"
@@ -36,7 +37,8 @@ void plug_basic_info(ns_game::basic_info_registry& in_registry) {
 }
 
 int register_all_story_templates() {
-  return register_story_templates() + ns_story_note::register_story_note_templates();
+  return register_story_templates() + register_story_manage_templates() +
+         ns_story_note::register_story_note_templates();
 }
 
 }  // namespace ns_story

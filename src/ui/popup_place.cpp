@@ -9,6 +9,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
 namespace ns_popup {
@@ -83,6 +84,16 @@ void place_popup_parts(engine::game_object& io_root) {
     top += height + GAP;
   }
   place_buttons(buttons);
+}
+
+engine::game_object* build_close_button(engine::game_object& in_root) {
+  constexpr engine::vec2 CLOSE_SIZE{90.0f, 40.0f};
+  constexpr float MARGIN = 8.0f;
+  engine::game_object* close = build_button(in_root, "btn_close");
+  ns_ui::pin_in_parent(*close, ns_ui::at::MIDDLE,
+                       {(PANEL_SIZE.x - CLOSE_SIZE.x) / 2.0f - MARGIN, (PANEL_SIZE.y - CLOSE_SIZE.y) / 2.0f - MARGIN},
+                       CLOSE_SIZE);
+  return close;
 }
 
 }  // namespace ns_popup

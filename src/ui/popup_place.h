@@ -19,5 +19,7 @@ constexpr const char* PANEL_NAME = "img_panel";
 bool is_unplaced(const engine::game_object& in_obj);
 // Places the root's unplaced direct parts inside its panel.
 void place_popup_parts(engine::game_object& io_root);
+// A "btn_close" button in the panel's top right corner.
+engine::game_object* build_close_button(engine::game_object& in_root);
 
 }  // namespace ns_popup

@@ -30,15 +30,6 @@ class arena_join : public e2e_support::composed_client_test {
   bool script_stage_4_cleared() {
     return script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|");
   }
-  bool to_the_map() {
-    if (!reached_scene("lobby")) return false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input,
-                                        [] { client::stage_play::click_scene_button("btn_single_mode"); });
-    const bool done = run_until([this] { return app_.scene_name() == "map"; }, 600, 1);
-    app_.remove_tick_hook(hook);
-    run_until([] { return false; }, 300, 5);  // the map's start-up requests
-    return done;
-  }
   static std::string value(const devserver::recorded_request& in_request, const std::string& in_key) {
     for (const auto& [k, v] : in_request.fields)
       if (k == in_key) return v;

@@ -16,6 +16,7 @@
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
+#include "stage_play.h"
 #include "ui/tutorial_mgr.h"
 #include "support/loopback_devserver.h"
 
@@ -57,6 +58,17 @@ class composed_client_test : public ::testing::Test {
   }
   bool reached_scene(const std::string& in_name) {
     return run_until([&] { return app_.scene_name() == in_name; });
+  }
+  // From the lobby through its story mode button to the world map, whose
+  // start-up requests are then let through; false when either is not reached.
+  bool to_the_map() {
+    if (!reached_scene("lobby")) return false;
+    const int hook = app_.add_tick_hook(engine::tick_phase::input,
+                                        [] { client::stage_play::click_scene_button("btn_single_mode"); });
+    const bool done = run_until([this] { return app_.scene_name() == "map"; }, 600, 1);
+    app_.remove_tick_hook(hook);
+    run_until([] { return false; }, 300, 5);  // the map's start-up requests
+    return done;
   }
   static std::string fixture_text(const std::string& in_name) {
     std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/" + in_name + ".txt");

@@ -34,15 +34,6 @@ class dungeon_join : public e2e_support::composed_client_test {
     return "<none>";
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  bool to_the_map() {
-    if (!reached_scene("lobby")) return false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input,
-                                        [] { client::stage_play::click_scene_button("btn_single_mode"); });
-    const bool done = run_until([this] { return app_.scene_name() == "map"; }, 600, 1);
-    app_.remove_tick_hook(hook);
-    run_until([] { return false; }, 300, 5);  // the map's start-up requests
-    return done;
-  }
   // The start button of the selected row's level chooser.
   static bool click_start_of(int32_t in_scene) {
     ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(index::DUNGEON_SELECT);

@@ -41,15 +41,6 @@ class tower_join : public e2e_support::composed_client_test {
     const auto stage = map::stage_data_mgr::instance().get_item(ns_infinity_tower::infinity_tower_mgr::instance().stage_index());
     return stage && stage->is_connected_prev(4) && map::map_mgr::instance().is_stage_clear(4);
   }
-  bool to_the_map() {
-    if (!reached_scene("lobby")) return false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input,
-                                        [] { client::stage_play::click_scene_button("btn_single_mode"); });
-    const bool done = run_until([this] { return app_.scene_name() == "map"; }, 600, 1);
-    app_.remove_tick_hook(hook);
-    run_until([] { return false; }, 300, 5);  // the map's start-up requests
-    return done;
-  }
   void settle(int in_frames) {
     run_until([] { return false; }, in_frames, 1);
   }

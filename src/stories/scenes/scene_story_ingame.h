@@ -65,10 +65,17 @@ class scripted_scene : public scene_story_ingame {
   // sides, empty), the in-game music, then the talk tutorials recorded as
   // finished (saved and reported), so the world map plays the scene once.
   void open_scene(std::initializer_list<ns_tutorial::tutorial_enum::index> in_talks) {
+    open_frame();
+    record_talks(in_talks);
+  }
+  // Steps 1 to 3, for a scene with its own set-up before the recording.
+  void open_frame() {
     brain_ = ns_scene_ingame::brain_abstract::make<Brain>(this);
     controller_ = ns_scene_ingame::controller_abstract::make<Controller>(this);
     if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance())
       sound->play_bgm(ns_sound::sound_enum::group_type::GAME, -1, false);
+  }
+  static void record_talks(std::initializer_list<ns_tutorial::tutorial_enum::index> in_talks) {
     for (ns_tutorial::tutorial_enum::index talk : in_talks)
       ns_tutorial::tutorial_info_mgr::instance().push_data(talk, true, true);
   }

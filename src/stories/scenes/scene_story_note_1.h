@@ -13,6 +13,7 @@
 #include "stories/scenes/controller_story_ingame.h"
 #include "stories/scenes/scene_story_ingame.h"
 #include "stories/scenes/story_scene_brain.h"
+#include "stories/scenes/story_walk_figures.h"
 
 namespace ns_scene_story_note_1 {
 
@@ -54,25 +55,15 @@ class controller final : public ns_scene_story_ingame::controller_story_ingame {
   scene_story_note_1* scene_concrete() const;
 };
 
-class scene_story_note_1 final : public ns_scene_story_ingame::scripted_scene<brain, controller, game_data> {
+class scene_story_note_1 final : public ns_scene_story_ingame::scripted_scene<brain, controller, game_data>,
+      public ns_scene_story_ingame::walk_figures {
  public:
   static constexpr std::string_view TAG = "ns_scene_story_note_1.scene_story_note_1";
 
   void set_state_after_reset(bool in_use_reset_time) override;
 
-  void set_objects(engine::game_object* in_units, engine::game_object* in_note) {
-    obj_units_ = in_units;
-    obj_note_ = in_note;
-  }
-  engine::game_object* obj_units() const { return obj_units_.get(); }
-  engine::game_object* obj_note() const { return obj_note_.get(); }
-
  protected:
   bool init_internal() override;
-
- private:
-  engine::ref<engine::game_object> obj_units_;
-  engine::ref<engine::game_object> obj_note_;
 };
 
 }  // namespace ns_scene_story_note_1

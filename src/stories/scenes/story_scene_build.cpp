@@ -13,14 +13,24 @@
 #include "battle/stage_battle/scene_game_build.h"
 #include "stories/scenes/cinema_intro/cinema_intro_field.h"
 #include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
+#include "engine/skeleton_animation.h"
+#include "engine/ui_rect_transform.h"
+#include "stories/scenes/scene_story_as_revival_after.h"
+#include "stories/scenes/scene_story_as_revival_before.h"
+#include "stories/scenes/scene_story_moon.h"
 #include "stories/scenes/scene_story_morvelane_1.h"
 #include "stories/scenes/scene_story_morvelane_2.h"
 #include "stories/scenes/scene_story_note_1.h"
+#include "stories/scenes/scene_story_peter_as_1.h"
+#include "stories/scenes/scene_story_peter_as_2.h"
 #include "ui/camera_mgr.h"
 #include "ui/popup_layers.h"
+#include "ui/popup_templates.h"
 #include "ui/scroll.h"
 #include "ui/tutorial_controller.h"
 #include "ui/tween_alpha.h"
+#include "ui/tween_alpha_ui_image.h"
+#include "ui/ui_place.h"
 
 namespace ns_scene_story_ingame {
 
@@ -48,10 +58,46 @@ engine::game_object* figure(engine::game_object* in_parent, const char* in_name,
   return obj;
 }
 
+// A group of three stand-in members side by side, under one object.
+engine::game_object* group(engine::game_object* in_root, float in_x,
+                           std::vector<engine::ref<engine::game_object>>* out_members = nullptr) {
+  engine::game_object* units = engine::create_object("obj_units", in_root);
+  units->set_position({in_x, 0.0f, 0.0f});
+  int at = 0;
+  for (const char* name : {"unit_1", "unit_2", "unit_3"}) {
+    engine::game_object* member = figure(units, name, {(at++ - 1) * 1.2f, 0.0f, 0.0f});
+    if (out_members) out_members->emplace_back(member);
+  }
+  return units;
+}
+
+// A figure with its skeleton description.
+engine::game_object* skeleton_figure(engine::game_object* in_parent, const char* in_name, const char* in_skeleton,
+                                     engine::vec3 in_at) {
+  engine::game_object* obj = engine::create_object(in_name, in_parent);
+  obj->set_position(in_at);
+  obj->add_component<engine::skeleton_animation>()->set_skeleton_data(in_skeleton);
+  return obj;
+}
+
+// A line of text across the top of the HUD.
+engine::text* notice_text(engine::game_object* in_hud) {
+  engine::game_object* obj = ns_popup::build_text(*in_hud, "txt_notice");
+  ns_ui::pin_in_parent(*obj, ns_ui::at::TOP, {0.0f, -80.0f}, {900.0f, 60.0f});
+  return obj->get_component<engine::text>();
+}
+
+// A fade that runs once to its end and stays there.
+void add_fade_in(engine::game_object* in_obj) {
+  auto* fade = in_obj->add_component<tween_alpha_ui_image>();
+  fade->set_is_ping_pong(false);
+  fade->set_loop_count(1);
+}
+
 // Everything but the figures, with the scene component of type T last; the
 // root stays inactive until the caller has set the figures.
 template <class T>
-T* build_frame(const char* in_root_name) {
+T* build_frame(const char* in_root_name, float in_field_left = 0.0f) {
   engine::game_object* root = engine::create_object(in_root_name);
   root->set_active(false);
   engine::game_object* parent = engine::create_object("camera_parent", root);
@@ -60,7 +106,7 @@ T* build_frame(const char* in_root_name) {
   camera_obj->set_tag("MainCamera");
   auto* camera = camera_obj->add_component<engine::camera>();
   engine::game_object* field_root = engine::create_object("field_root", root);
-  field_root->set_position({FIELD_WIDTH * 0.5f, 0.0f, 0.0f});
+  field_root->set_position({in_field_left + FIELD_WIDTH * 0.5f, 0.0f, 0.0f});
   auto* collider = field_root->add_component<engine::box_collider>();
   collider->set_size({FIELD_WIDTH, FIELD_HEIGHT, 1.0f});
   engine::game_object* bg = engine::create_object("bg", root);
@@ -125,6 +171,58 @@ void build_scene_story_note_1() {
   engine::game_object* note = figure(root, "obj_note", {3.5f, -1.0f, 0.0f});
   note->add_component<tween_alpha>()->set_enabled(false);
   scene->set_objects(units, note);
+  root->set_active(true);
+}
+
+// The walk scene's field: the group and an object of its own nearby.
+void build_scene_story_as_revival_before() {
+  auto* scene = build_frame<ns_scene_story_as_revival_before::scene_story_as_revival_before>("story_as_revival_before");
+  engine::game_object* root = scene->owner();
+  scene->set_objects(group(root, 0.0f), figure(root, "obj_note", {8.0f, -1.0f, 0.0f}));
+  root->set_active(true);
+}
+
+// The pan's field reaches left of 0, so noel and the group leave along it.
+constexpr float REVIVAL_AFTER_FIELD_LEFT = -12.0f;
+
+void build_scene_story_as_revival_after() {
+  auto* scene = build_frame<ns_scene_story_as_revival_after::scene_story_as_revival_after>(
+      "story_as_revival_after", REVIVAL_AFTER_FIELD_LEFT);
+  engine::game_object* root = scene->owner();
+  std::vector<engine::ref<engine::game_object>> members;
+  engine::game_object* units = group(root, 0.0f, &members);
+  scene->set_objects(units, figure(root, "obj_noel", {2.5f, 0.0f, 0.0f}), std::move(members));
+  root->set_active(true);
+}
+
+void build_scene_story_moon() {
+  auto* scene = build_frame<ns_scene_story_moon::scene_story_moon>("story_moon");
+  engine::game_object* root = scene->owner();
+  scene->set_obj_units(group(root, 4.0f));
+  figure(root, "moon", {16.0f, 2.0f, 0.0f});
+  root->set_active(true);
+}
+
+void build_scene_story_peter_as_1() {
+  auto* scene = build_frame<ns_scene_story_peter_as_1::scene_story_peter_as_1>("story_peter_as_1");
+  engine::game_object* root = scene->owner();
+  scene->set_objects(figure(root, "obj_peter", {4.0f, -5.0f, 0.0f}), notice_text(root->find_child("obj_canvas_hud")));
+  root->set_active(true);
+}
+
+void build_scene_story_peter_as_2() {
+  auto* scene = build_frame<ns_scene_story_peter_as_2::scene_story_peter_as_2>("story_peter_as_2");
+  engine::game_object* root = scene->owner();
+  engine::game_object* hud = root->find_child("obj_canvas_hud");
+  engine::game_object* dark = engine::create_object("img_dark", hud);
+  ns_ui::stretch_over_parent(*dark);
+  auto* dark_image = dark->add_component<engine::image>();
+  dark_image->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+  add_fade_in(dark);
+  engine::text* notice = notice_text(hud);
+  add_fade_in(notice->owner());
+  scene->set_objects(skeleton_figure(root, "obj_peter", "story_peter", {3.0f, -1.0f, 0.0f}),
+                     skeleton_figure(root, "obj_as", "story_as", {6.0f, -1.0f, 0.0f}), dark_image, notice);
   root->set_active(true);
 }
 

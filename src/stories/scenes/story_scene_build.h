@@ -12,6 +12,11 @@ inline constexpr float FIELD_HEIGHT = 6.0f;
 void build_scene_story_morvelane_1();
 void build_scene_story_morvelane_2();
 void build_scene_story_note_1();
+void build_scene_story_as_revival_before();
+void build_scene_story_as_revival_after();
+void build_scene_story_moon();
+void build_scene_story_peter_as_1();
+void build_scene_story_peter_as_2();
 // The intro cinema: the frame above plus the units' parent, the battle lists,
 // the card hand and the falling field with its pieces and crystal.
 void build_scene_story_cinema_intro();
