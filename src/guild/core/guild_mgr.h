@@ -5,9 +5,8 @@
 // the viewed region, opens the guild popups, handles a guild battle's failure
 // inside and outside the battle scene, reports a finished battle, and gives
 // the screens the texts and pictures of teams, grades and season states. It
-// owns the region reward calculator and the two guild buff makers and
-// forwards the rule calls; mining, not built here, answers as absent (-1,
-// 0, false, none or the empty text).
+// owns the region reward calculator, the two guild buff makers and the
+// mining rules, and forwards the rule calls.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "guild/core/guild_enum.h"
 #include "guild/rules/guild_buffs.h"
 #include "guild/rules/guild_season_records.h"
+#include "guild/rules/util_mining.h"
 #include "guild/rules/util_stage_reward.h"
 #include "world_map/stage_data.h"
 
@@ -140,12 +140,18 @@ class guild_mgr {
   }
   stage_buff_items make_stage_buff_items(int32_t in_team) const { return util_buff_stage_.make_buff_items(in_team); }
   const util_buff_stage* buff_stage() const { return &util_buff_stage_; }
-  // Mining is not built yet: it answers as an absent rule does.
-  std::shared_ptr<ns_reward::reward_data> calc_mining_reward(int32_t, int32_t, int64_t) const { return nullptr; }
-  int32_t calc_mining_period(int32_t) const { return -1; }
-  int64_t calc_mining_value_per_period(int64_t) const { return -1; }
-  int32_t find_mining_state(bool, int32_t) const { return 0; }
-  std::string str_mining_info(int32_t, int64_t) const { return {}; }
+  ns_reward::reward_data_ptr calc_mining_reward(int32_t in_stage_index, int32_t in_passed_sec,
+                                                int64_t in_already_value) const {
+    return util_mining_.calc_mining_reward(in_stage_index, in_passed_sec, in_already_value);
+  }
+  int32_t calc_mining_period(int32_t in_passed_sec) const { return util_mining_.calc_period(in_passed_sec); }
+  int64_t calc_mining_value_per_period(int64_t in_value) const { return util_mining_.calc_value_per_period(in_value); }
+  guild_enum::mining_state find_mining_state(bool in_did_scan, int32_t in_passed_sec) const {
+    return util_mining_.find_state(in_did_scan, in_passed_sec);
+  }
+  std::string str_mining_info(int32_t in_stage_index, int64_t in_already_value) const {
+    return util_mining_.str_mining_info(in_stage_index, in_already_value);
+  }
 
   // --- events (false when nobody listens or the guard refuses) ---
   bool dispatch_stage_reward_refresh(int32_t in_stage_index) { return event_stage_reward_refresh.dispatch(in_stage_index); }
@@ -187,6 +193,7 @@ class guild_mgr {
   util_stage_connect_buff util_stage_connect_buff_;
   util_buff_connect util_buff_connect_{&util_stage_connect_buff_};
   util_buff_stage util_buff_stage_;
+  util_mining util_mining_;
 };
 
 }  // namespace ns_guild
