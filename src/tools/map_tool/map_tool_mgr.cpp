@@ -1,5 +1,7 @@
 #include "tools/map_tool/map_tool_mgr.h"
 
+#include "services/trophy_data.h"
+#include "services/trophy_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_file.h"
@@ -174,6 +176,11 @@ int map_tool_mgr::get_reward_count(int32_t in_reward_type, int32_t in_reward_ind
 
 std::string map_tool_mgr::str_reward_count(int32_t in_reward_type, int32_t in_reward_index) const {
   return count_text(get_reward_count(in_reward_type, in_reward_index));
+}
+
+std::string map_tool_mgr::str_trophy_count(int32_t in_trophy_list_index) const {
+  const auto list = ns_trophy::trophy_mgr::instance().get_reward_list_data(in_trophy_list_index);
+  return list ? std::to_string(list->trophy_count()) : std::string();
 }
 
 int map_tool_mgr::get_reward_count_internal(const ::map::stage_data* in_stage_data, int32_t in_reward_type,

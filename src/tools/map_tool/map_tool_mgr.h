@@ -115,6 +115,8 @@ class map_tool_mgr {
   std::string str_reward_count(int32_t in_reward_type, int32_t in_reward_index) const;
   static int get_reward_count_internal(const ::map::stage_data* in_stage_data, int32_t in_reward_type,
                                        int32_t in_reward_index);
+  // The number of trophies in that random-trophy list; empty when there is no such list.
+  std::string str_trophy_count(int32_t in_trophy_list_index) const;
   // What a clear gives at stage level 1 and what one stage level adds; -1
   // for no stage (and for a start below enemy level 1).
   static int get_exp_start(const ::map::stage_data* in_stage_data);
