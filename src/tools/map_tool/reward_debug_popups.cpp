@@ -35,6 +35,34 @@ void for_each_normal_stage(Visit in_visit) {
 
 std::string str_num(int64_t in_value) { return util_mgr::instance().str_num(in_value); }
 
+// Sums rewards of the same kind and index in the order first met, as
+// reward_data_list::add_item does, holding plain numbers until the end.
+class reward_sums {
+ public:
+  void add(int32_t in_type, int32_t in_index, int64_t in_value) {
+    if (in_type == r::NONE || in_index < 0 || in_value < 1) return;
+    for (row& each : rows_)
+      if (each.type == in_type && each.index == in_index) {
+        each.value += in_value;
+        return;
+      }
+    rows_.push_back({in_type, in_index, in_value});
+  }
+  std::unique_ptr<ns_reward::reward_data_list> make_list() const {
+    auto out = std::make_unique<ns_reward::reward_data_list>();
+    for (const row& each : rows_) out->add_item(each.type, each.index, each.value);
+    return out;
+  }
+
+ private:
+  struct row {
+    int32_t type;
+    int32_t index;
+    int64_t value;
+  };
+  std::vector<row> rows_;
+};
+
 std::string without_last_newline(std::string in_text) {
   if (!in_text.empty() && in_text.back() == '\n') in_text.pop_back();
   return in_text;
@@ -141,16 +169,13 @@ void stage_reward_debug::refresh() {
 
 std::unique_ptr<ns_reward::reward_data_list> stage_reward_debug::make_reward_list(int32_t in_stage_lv) {
   if (table().count() == 0) return nullptr;
-  auto out = std::make_unique<ns_reward::reward_data_list>();
-  for_each_normal_stage([&](const stage_data& in_stage) { make_reward_list_internal(in_stage, in_stage_lv, *out); });
-  return out;
-}
-
-void stage_reward_debug::make_reward_list_internal(const stage_data& in_stage, int32_t in_stage_lv,
-                                                   ns_reward::reward_data_list& io_list) {
-  for (const int32_t key : in_stage.reward_index_list())
-    if (const stage_reward_data_ptr entry = in_stage.get_reward_item(key))
-      if (in_stage_lv < 1 || entry->stage_lv() == in_stage_lv) io_list.add_item(entry->type(), entry->index(), entry->value());
+  reward_sums sums;
+  for_each_normal_stage([&](const stage_data& in_stage) {
+    for (const int32_t key : in_stage.reward_index_list())
+      if (const stage_reward_data_ptr* entry = in_stage.reward_items().find_item(key); entry && *entry)
+        if (in_stage_lv < 1 || (*entry)->stage_lv() == in_stage_lv) sums.add((*entry)->type(), (*entry)->index(), (*entry)->value());
+  });
+  return sums.make_list();
 }
 
 std::string stage_reward_debug::str_reward(const ns_reward::reward_data_list& in_list) {
@@ -171,12 +196,12 @@ void guild_stage_reward_debug::refresh() {
 
 std::unique_ptr<ns_reward::reward_data_list> guild_stage_reward_debug::make_reward_list() {
   if (table().count() == 0) return nullptr;
-  auto out = std::make_unique<ns_reward::reward_data_list>();
+  reward_sums sums;
   for_each_normal_stage([&](const stage_data& in_stage) {
     if (const stage_guild_data_ptr& data = in_stage.guild_data())
-      out->add_item(data->reward_type(), data->reward_index(), data->reward_value());
+      sums.add(data->reward_type(), data->reward_index(), data->reward_value());
   });
-  return out;
+  return sums.make_list();
 }
 
 std::string guild_stage_reward_debug::str_reward(const ns_reward::reward_data_list& in_list) {

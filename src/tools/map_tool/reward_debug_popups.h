@@ -63,9 +63,8 @@ class stage_reward_debug : public reward_debug_popup {
   void set_select_index(int32_t in_stage_lv);
   void onSelect(int) { refresh(); }
   void refresh();
+  // Null without stages.
   static std::unique_ptr<ns_reward::reward_data_list> make_reward_list(int32_t in_stage_lv);
-  static void make_reward_list_internal(const stage_data& in_stage, int32_t in_stage_lv,
-                                        ns_reward::reward_data_list& io_list);
   static std::string str_reward(const ns_reward::reward_data_list& in_list);
   static std::string str_lv(int32_t in_stage_lv);
   int32_t get_stage_lv(int in_position) const;

@@ -174,6 +174,7 @@ bool list::add_event() {
 
 int list::refresh_items() {
   if (items().empty()) return 0;
+  const map_tool_mgr::reward_count_batch batch;
   for (item* row : items()) row->refresh_reward_index();
   return 1;
 }
