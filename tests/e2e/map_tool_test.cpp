@@ -18,7 +18,11 @@
 #include "ui/popup_mgr.h"
 
 #if CLIENT_TOOLS
+#include "engine/ui_input_field.h"
+#include "tools/map_tool/control.h"
+#include "tools/map_tool/enemy_tab.h"
 #include "tools/map_tool/map_tool_controller.h"
+#include "tools/map_tool/reward_tab.h"
 #include "tools/map_tool/map_tool_mgr.h"
 #include "tools/map_tool/scene_map_tool.h"
 #include "world_map/stage_data_mgr.h"
@@ -100,6 +104,34 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   for (int i = 0; i < 3; ++i) table.add_item();
   table.get_item(2)->set_max_lv(9);
   ASSERT_EQ(tool.connect_item(1, 2), 1);
+
+  // Stage 2's enemy, reward and guild tabs, reached by their tab buttons:
+  // an entry added and given a stage level, a reward added and given a
+  // value, and a region reward of 125 per half hour.
+  tool.set_select_index(2);
+  // A tab button's click, as the panel's own tab bar takes it.
+  const auto click_tab = [](const char* in_tab) {
+    engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/tab/" + in_tab)->get_component<engine::button>()->click();
+  };
+  const auto field = [](const std::string& in_path) {
+    engine::game_object* obj = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/" + in_path);
+    return obj ? obj->get_component<engine::input_field>() : nullptr;
+  };
+  click_tab("item_enemy");
+  click_on_screen("enemy/list/btn_add");
+  auto* enemies = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/enemy/list")
+                      ->get_component<ns_map_tool::control::enemy::type::list>();
+  ASSERT_EQ(enemies->items().size(), 1u);
+  enemies->get_item(0)->sub_normal()->owner()->find_child("input_stage_lv")->get_component<engine::input_field>()->set_text("4");
+  field("enemy/input_start_count")->set_text("6");
+  click_tab("item_reward");
+  click_on_screen("reward/list/btn_add");
+  auto* rewards = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/reward/list")
+                      ->get_component<ns_map_tool::control::reward::type::list>();
+  ASSERT_EQ(rewards->items().size(), 1u);
+  rewards->get_item(0)->owner()->find_child("input_reward_value")->get_component<engine::input_field>()->set_text("777");
+  click_tab("item_guild");
+  field("guild/input_reward_value_period")->set_text("125");
   click_on_screen("btn_save");
   confirm();
   EXPECT_TRUE(std::filesystem::exists(dir / "stage.bytes"));
@@ -109,6 +141,14 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   ASSERT_EQ(table.count(), 3);
   EXPECT_EQ(table.get_item(2)->max_lv(), 9);
   EXPECT_TRUE(table.is_connected_next(1, 2));
+  const map::stage_data& loaded = *table.get_item(2);
+  ASSERT_EQ(loaded.enemy_index_list().size(), 1u);
+  EXPECT_EQ(loaded.get_enemy_item(0)->data_.type_, ns_unit::unit_enum::MONSTER);
+  EXPECT_EQ(loaded.get_enemy_item(0)->stage_lv_, 4);
+  EXPECT_EQ(loaded.scaling().count_start_, 6);
+  ASSERT_EQ(loaded.reward_index_list().size(), 1u);
+  EXPECT_EQ(loaded.get_reward_item(0)->value(), 777);
+  EXPECT_EQ(loaded.guild_data()->reward_value(), 3000);
   table.reset();
   std::filesystem::remove_all(dir);
 }

@@ -68,11 +68,15 @@ bool util_buff_stage::refresh_global_buff(int32_t in_side, int32_t in_stage_inde
 }
 
 stage_buff_items util_buff_stage::make_buff_items(int32_t in_team) const {
+  const guild_stage_info_mgr& owners = guild_stage_info_mgr::instance();
+  return sum_buff_items([&owners, in_team](int32_t in_key) { return owners.get_guild_type(in_key) == in_team; });
+}
+
+stage_buff_items util_buff_stage::sum_buff_items(const std::function<bool(int32_t)>& in_is_counted) {
   stage_buff_items out;
   const map::stage_data_mgr& stages = map::stage_data_mgr::instance();
-  const guild_stage_info_mgr& owners = guild_stage_info_mgr::instance();
   for (int32_t key : stages.index_list()) {
-    if (owners.get_guild_type(key) != in_team) continue;
+    if (!in_is_counted(key)) continue;
     const map::stage_data_ptr stage = stages.get_item(key);
     if (!stage || !stage->guild_data()) continue;
     const int32_t stat = stage->guild_data()->buff_stat_index();

@@ -8,6 +8,7 @@
 //   of every region the team holds, stats in the order first met in the
 //   stage table. Sums are single precision; nothing is drawn at random.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -61,6 +62,9 @@ class util_buff_stage final : public util_buff_guild {
   util_buff_stage() : util_buff_guild(PART_TYPE) {}
   bool refresh_global_buff(int32_t in_side, int32_t in_stage_index, bool in_is_force) const;
   stage_buff_items make_buff_items(int32_t in_team) const;
+  // The same sums over every stage of the table the filter keeps (by stage
+  // index), of any stage type.
+  static stage_buff_items sum_buff_items(const std::function<bool(int32_t)>& in_is_counted);
   // The stat's global ability (ATTACK 38, DEFENSE 56, SKILL_ATTACK 104,
   // SKILL_DEFENSE 122, HP 124); -1 for any other stat.
   static int32_t convert_ability_index(int32_t in_stat_index);

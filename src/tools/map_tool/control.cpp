@@ -3,18 +3,17 @@
 #include <array>
 #include <utility>
 
-#include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/ref.h"
 #include "engine/ui_button.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_input_field.h"
-#include "engine/world.h"
 #include "frame/conf.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "tools/map_tool/map_tool_mgr.h"
+#include "tools/map_tool/tab_widgets.h"
 #include "ui/popup_mgr.h"
 #include "world_map/stage_data_mgr.h"
 
@@ -23,15 +22,6 @@ namespace ns_map_tool::control {
 namespace {
 
 map_tool_mgr& tool() { return map_tool_mgr::instance(); }
-
-bool any_field_focused() {
-  engine::app* a = engine::app::current();
-  if (!a) return false;
-  for (const auto& o : a->world().objects())
-    for (const engine::input_field* f : o->get_components<engine::input_field>())
-      if (f->is_focused() && f->is_active_and_enabled()) return true;
-  return false;
-}
 
 void show_debug(ns_popup::popup_enum::index in_index) {
   if (conf::is_debug) ns_popup::popup_mgr::instance().show(in_index, nullptr);

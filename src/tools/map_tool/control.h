@@ -59,8 +59,7 @@ class control : public ns_custom::callback::ComponentCustomCallback {
   void onSaveClick();
   void onLoadClick();
   void onResetClick();
-  // The four reward debug popups (a developer build's buttons); nothing
-  // opens until their templates are registered.
+  // The four reward summary popups (a developer build's buttons).
   void onStageRewardView();
   void onGuildStageRewardView();
   void onGuildBuffView();

@@ -1,5 +1,7 @@
 #include "tools/map_tool/map_tool_mgr.h"
 
+#include "services/trophy_data.h"
+#include "services/trophy_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_file.h"
@@ -164,8 +166,34 @@ int map_tool_mgr::disconnect_item(int32_t in_src_index, int32_t in_dest_index) {
   return 1;
 }
 
+map_tool_mgr::reward_count_batch::~reward_count_batch() {
+  map_tool_mgr& self = instance();
+  if (--self.batch_depth_ == 0) self.batch_counts_.reset();
+}
+
+namespace {
+
+int64_t reward_key(int32_t in_type, int32_t in_index) {
+  return (static_cast<int64_t>(in_type) << 32) | static_cast<uint32_t>(in_index);
+}
+
+}  // namespace
+
 int map_tool_mgr::get_reward_count(int32_t in_reward_type, int32_t in_reward_index) const {
   if (in_reward_type == -1 || in_reward_index < 0) return -1;
+  if (batch_depth_ > 0) {
+    auto& counts = const_cast<map_tool_mgr*>(this)->batch_counts_;
+    if (!counts) {
+      counts.emplace();
+      for (int32_t index : table().index_list())
+        if (const ::map::stage_data_ptr stage = table().get_item(index))
+          for (int32_t key : stage->reward_index_list())
+            if (const auto* entry = stage->reward_items().find_item(key); entry && *entry)
+              ++(*counts)[reward_key((*entry)->type(), (*entry)->index())];
+    }
+    const auto it = counts->find(reward_key(in_reward_type, in_reward_index));
+    return it == counts->end() ? 0 : it->second;
+  }
   int count = 0;
   for (int32_t index : table().index_list())
     count += get_reward_count_internal(table().get_item(index).get(), in_reward_type, in_reward_index);
@@ -174,6 +202,11 @@ int map_tool_mgr::get_reward_count(int32_t in_reward_type, int32_t in_reward_ind
 
 std::string map_tool_mgr::str_reward_count(int32_t in_reward_type, int32_t in_reward_index) const {
   return count_text(get_reward_count(in_reward_type, in_reward_index));
+}
+
+std::string map_tool_mgr::str_trophy_count(int32_t in_trophy_list_index) const {
+  const auto list = ns_trophy::trophy_mgr::instance().get_reward_list_data(in_trophy_list_index);
+  return list ? std::to_string(list->trophy_count()) : std::string();
 }
 
 int map_tool_mgr::get_reward_count_internal(const ::map::stage_data* in_stage_data, int32_t in_reward_type,

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/multicast_event.h"
@@ -109,12 +110,23 @@ class map_tool_mgr {
   int disconnect_item(int32_t in_src_index, int32_t in_dest_index);
 
   // --- counts and series ---
+  // While one lives, the reward counts below come from one walk over the
+  // table (a batch of captions counts once); nothing may edit the table then.
+  class reward_count_batch {
+   public:
+    reward_count_batch() { ++instance().batch_depth_; }
+    ~reward_count_batch();
+    reward_count_batch(const reward_count_batch&) = delete;
+    reward_count_batch& operator=(const reward_count_batch&) = delete;
+  };
   // Reward entries of that type and index over every stage; -1 for type -1
   // or a negative index.
   int get_reward_count(int32_t in_reward_type, int32_t in_reward_index) const;
   std::string str_reward_count(int32_t in_reward_type, int32_t in_reward_index) const;
   static int get_reward_count_internal(const ::map::stage_data* in_stage_data, int32_t in_reward_type,
                                        int32_t in_reward_index);
+  // The number of trophies in that random-trophy list; empty when there is no such list.
+  std::string str_trophy_count(int32_t in_trophy_list_index) const;
   // What a clear gives at stage level 1 and what one stage level adds; -1
   // for no stage (and for a start below enemy level 1).
   static int get_exp_start(const ::map::stage_data* in_stage_data);
@@ -138,6 +150,8 @@ class map_tool_mgr {
   template <class Field>
   int count_stages(int32_t in_index, Field in_field) const;
 
+  std::optional<std::unordered_map<int64_t, int>> batch_counts_;
+  int batch_depth_ = 0;
   bytes copy_data_;
   bytes copy_enemy_data_;
   bytes copy_reward_data_;

@@ -3,9 +3,13 @@
 // made) and a few more stages added, for the panel and tab tests.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/game_object.h"
 #include "engine/ui_screen.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
+#include "tools/map_tool/control.h"
 #include "tools/map_tool/map_tool_mgr.h"
 #include "tools/map_tool/scene_map_tool.h"
 #include "ui/popup_test_support.h"
@@ -25,6 +29,16 @@ class editor_scene_fixture : public popup_test::popup_fixture {
     build_scene_map_tool();
     step(2);
     for (int i = 0; i < in_last; ++i) tool().dispatch_stage_add();
+  }
+  // The language loaded again (the editor's selectors fill on its event),
+  // then the tab shown; its part, or null.
+  template <class Part>
+  Part* show_tab(control::control::type in_tab, const std::string& in_name) {
+    lang_mgr::instance().load(lang_enum::ENG);
+    auto* panel = engine::find("map_tool/canvas/control")->get_component<control::control>();
+    if (!panel || !panel->set_type(in_tab)) return nullptr;
+    engine::game_object* obj = engine::find("map_tool/canvas/control/" + in_name);
+    return obj ? obj->get_component<Part>() : nullptr;
   }
   void TearDown() override {
     table().reset();

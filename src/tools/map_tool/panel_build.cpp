@@ -13,7 +13,9 @@
 #include "tools/map_tool/control.h"
 #include "tools/map_tool/normal.h"
 #include "tools/map_tool/normal_selectors.h"
+#include "tools/map_tool/panel_layout.h"
 #include "tools/map_tool/panel_widgets.h"
+#include "tools/map_tool/tab_build.h"
 #include "tools/map_tool/story.h"
 #include "tools/map_tool/story_chooser.h"
 #include "ui/popup_templates.h"
@@ -33,7 +35,7 @@ constexpr engine::vec2 TAB_SIZE{86.0f, 36.0f};
 constexpr engine::vec2 BUTTON_SIZE{110.0f, 34.0f};
 constexpr int BUTTONS_PER_ROW = 4;
 // The tab bar's height above the tabs' area, and the button rows' below it.
-constexpr float TAB_BAR = 52.0f;
+constexpr float TAB_BAR = layout::TAB_BAR;
 constexpr float BUTTON_AREA = 5 * ROW_STEP + EDGE;
 
 // A column of rows from the top of a tab's area.
@@ -55,11 +57,7 @@ struct rows {
   }
 };
 
-// A box whose clicks step through the dropdown's options.
-engine::dropdown* dropdown_in(engine::game_object& in_obj) {
-  in_obj.add_component<engine::dropdown>();
-  return in_obj.add_component<dropdown_box>()->list();
-}
+using layout::dropdown_in;
 
 engine::game_object* tab_part(engine::game_object& io_control, const char* in_name) {
   engine::game_object* tab = engine::create_object(in_name, &io_control);
@@ -155,6 +153,9 @@ void build_buttons(engine::game_object& io_control) {
 engine::game_object* build_panel(engine::game_object& io_control) {
   build_tab_bar(io_control);
   build_normal_tab(io_control);
+  build_enemy_tab(*tab_part(io_control, "enemy"));
+  build_reward_tab(*tab_part(io_control, "reward"));
+  build_guild_tab(*tab_part(io_control, "guild"));
   build_story_tab(io_control);
   // Over the tabs' area only: the buttons (add, load, reset...) stay usable
   // while nothing is selected.

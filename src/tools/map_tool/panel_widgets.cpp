@@ -40,7 +40,13 @@ void field_box::awake() {
 }
 
 void field_box::update() {
-  if (field_ && field_->is_focused() && engine::input::key_down(engine::key_code::enter)) field_->deactivate();
+  if (field_ && field_->is_focused() && engine::input::key_down(engine::key_code::enter)) end_edit();
+}
+
+void field_box::end_edit() {
+  if (!field_) return;
+  field_->deactivate();
+  event_end_edit.dispatch(field_->text());
 }
 
 void dropdown_box::awake() {

@@ -2,12 +2,15 @@
 // The panel's own widget behaviour in the window, where the engine draws
 // neither an input field's text nor a dropdown's option list:
 // - field_box: a click on the box gives its input field the keyboard focus,
-//   Enter gives it up, and the box's label "txt" shows the field's text as
+//   Enter gives it up (an end of editing), and the box's label "txt" shows the field's text as
 //   plain text (an outside text's "<" opens no tag).
 // - dropdown_box: a click on the box picks the next option (after the last,
 //   the first), so every option is reachable with the mouse; the box's
 //   label shows the picked one.
+#include <string>
+
 #include "engine/component.h"
+#include "frame/multicast_event.h"
 
 namespace engine {
 class dropdown;
@@ -18,7 +21,12 @@ namespace ns_map_tool::control {
 
 class field_box : public engine::component {
  public:
+  // Editing ended (Enter): the text as it stands.
+  multicast_event<void(const std::string&)> event_end_edit;
+
   engine::input_field* field() const { return field_; }
+  // Gives up the keyboard focus and reports the end of editing.
+  void end_edit();
 
  protected:
   void awake() override;

@@ -16,8 +16,10 @@
 #include "tools/map_tool/map_tool_controller.h"
 #include "tools/map_tool/map_view.h"
 #include "tools/map_tool/panel_build.h"
+#include "tools/map_tool/reward_debug_popups.h"
 #include "tools/map_tool/stage_item.h"
 #include "tools/map_tool/stage_list.h"
+#include "tools/map_tool/tab_build.h"
 #include "world_map/map_scene_templates.h"
 
 namespace ns_map_tool {
@@ -67,6 +69,8 @@ void register_map_tool_templates() {
   // The items' boss icons, flags, stage-kind objects and reward pictures.
   ns_scene_map::register_map_scene_templates();
   ns_reward::register_reward_pic_templates();
+  control::register_tab_row_templates();
+  ::map::register_reward_debug_templates();
   if (!engine::has_template(stage_list::PREFAB_STAGE)) engine::register_template(stage_list::PREFAB_STAGE, build_stage_item);
   if (!engine::has_template(stage_list::PREFAB_LINE)) engine::register_template(stage_list::PREFAB_LINE, build_line);
 }
