@@ -92,8 +92,7 @@ class card_care_join : public e2e_support::composed_client_test {
 };
 
 TEST_F(card_care_join, the_manage_tab_reaches_slots_reinforcement_disassembly_and_the_decks_of_a_card) {
-  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(to_the_map());
   ns_card::card_info_mgr& store = ns_card::card_info_mgr_my::instance();
   for (int32_t at : {3, 7}) store.load_from_server(at, static_cast<ns_card::card_enum::index>(0), 1, 0, false, false);
   ns_equipment::select_disassemble::select_disassemble_links::instance().build_result = [](engine::game_object& io) {

@@ -65,8 +65,7 @@ class equipment_screens_join : public e2e_support::composed_client_test {
 };
 
 TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_popup) {
-  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(to_the_map());
   engine::game_object* bar = engine::find("menu");
   ASSERT_NE(bar, nullptr);
   auto* menu = bar->get_component<ns_scene_map::menu>();
@@ -87,8 +86,7 @@ TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_po
 }
 
 TEST_F(equipment_screens_join, the_make_tab_asks_for_the_experience_and_makes_the_first_recipe) {
-  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(to_the_map());
   ns_equipment::equipment_info_mgr_my::instance().load_from_server(900, 5, 0, 0, false, -1, false);
   equipment_manage* popup = open_from_the_map();
   ASSERT_NE(popup, nullptr);
@@ -159,8 +157,7 @@ TEST_F(equipment_screens_join, the_object_making_detail_shows_a_reinforced_items
 }
 
 TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confirms_an_unsuitable_weapon) {
-  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(to_the_map());
   ns_equipment::equipment_mgr& equipment = ns_equipment::equipment_mgr::instance();
   int32_t hero = -1;
   for (int32_t h = 0; h < 41 && hero < 0; ++h)
@@ -211,8 +208,7 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
 // The detail's sale and disassembly buttons, each through its popup to the
 // request the server records.
 TEST_F(equipment_screens_join, the_details_sell_and_disassemble_buttons_send_their_requests) {
-  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // lands on the world map
-  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_TRUE(to_the_map());
   auto& store = ns_equipment::equipment_info_mgr_my::instance();
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   struct action {
