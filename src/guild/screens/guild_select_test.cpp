@@ -210,7 +210,7 @@ TEST_F(guild_select_popup, the_start_checks_run_in_order_with_their_toasts) {
 TEST_F(guild_select_popup, injured_heroes_stop_the_start_with_the_cure_popups) {
   hold(TARGET, -1, "");
   injure(3, 900);
-  guild_select* popup = open_region();
+  guild_select* popup = open_ready();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->start_game(true, true));
   step(3);
@@ -222,7 +222,7 @@ TEST_F(guild_select_popup, injured_heroes_stop_the_start_with_the_cure_popups) {
   injure(3, 0);
   ASSERT_TRUE(ns_party::party_info_mgr_my::instance().joker_set(GUILD, 0, 0, 4, false, false, false));
   injure(4, 900);
-  popup = open_region();
+  popup = open_ready();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->start_game(true, true));
   step(3);
