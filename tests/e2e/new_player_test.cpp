@@ -125,10 +125,14 @@ class new_player : public e2e_support::composed_client_test {
   bool play(tutorial_enum::index in_index, int in_max_frames,
             const std::function<bool(int32_t in_step)>& in_stand_in = {}) {
     int32_t done_step = -1;
-    for (int i = 0; i < in_max_frames; ++i) {
+    int since_tap = 0;
+    for (int i = 0; i < in_max_frames; ++i, ++since_tap) {
       if (!tutorial_mgr::instance().is_playing({in_index})) return true;
       const int32_t step = tutorial_mgr::instance().current_step();
+      // A control still fading in ignores the tap: tap again a little later.
+      if (step == done_step && kind_now() == step_kind::SHOW && since_tap > 30) done_step = -1;
       if (playing(in_index) && step != done_step) {
+        since_tap = 0;
         if (in_stand_in && in_stand_in(step)) {
           done_step = step;
         } else if (kind_now() == step_kind::TALK) {
