@@ -68,7 +68,6 @@ void fill_pick(engine::game_object& io_part) {
 
 void build_hero_all(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  button_of(in_root, "btn_close");
   engine::game_object* contents = node(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   engine::game_object* tabs = node(*contents, "tab");
@@ -83,6 +82,8 @@ void build_hero_all(engine::game_object& in_root) {
   part_node(*contents, "manage", manage::build_manage_part);
   part_node(*contents, "pick", fill_pick);
   part_node(*contents, "compose", compose::build_compose_part);
+  // Last, so it stays in front of the parts it lies over and takes its clicks.
+  button_of(in_root, "btn_close");
   in_root.add_component<hero_all>();
 }
 

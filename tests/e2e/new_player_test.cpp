@@ -276,6 +276,13 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   ASSERT_TRUE(play(tutorial_enum::STORY_MAP_INTRO, 60 * 120));
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STORY_MAP_INTRO));
   EXPECT_TRUE(run_until([] { return playing(tutorial_enum::HERO_PICK); }, 60 * 10));
+  // Both picks on the tickets the road gives, then HERO_ALL closed where the script points.
+  ASSERT_TRUE(play(tutorial_enum::HERO_PICK, 60 * 60));
+  EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::HERO_PICK));
+  EXPECT_EQ(sent("hero_pick2_req").size(), 2u);
+  EXPECT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(popup_index::HERO_ALL); }, 60));
+  // The soldier purchase's road begins next.
+  EXPECT_TRUE(run_until([] { return playing(tutorial_enum::SOLDIER_BUY); }, 60 * 10));
 }
 
 // What the four stores the intro borrows hold, to compare a replay's before and after.
