@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/world.h"
+#include "frame/game_mgr.h"
 #include "frame/scene_enum.h"
 #include "goods/goods_mgr.h"
 #include "hero_screens/soldier/soldier_manage.h"
@@ -78,6 +79,8 @@ TEST_F(soldier_manage_join, the_map_menus_soldier_button_opens_the_game_party_an
   ASSERT_NE(shop, nullptr);
   ASSERT_TRUE(run_until([&] { return shop->offers()->GetItemType(0) && shop->offers()->GetItemType(0)->btn_obj(); }, 120, 1));
   const int32_t kind = shop->offers()->GetDataType(0)->soldier_index();
+  // Actions of earlier tests in this process must not count as too recent.
+  game_mgr::instance().reset_action_time();
   ASSERT_EQ(shop->offers()->GetItemType(0)->btn_obj()->get_component<engine::button>()->click(), 1);
   // The purchase confirmation, and the warning when no owned hero leads ground soldiers.
   ASSERT_TRUE(run_until([&] {
