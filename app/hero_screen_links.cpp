@@ -8,6 +8,7 @@
 #include "hero_screens/hero_screen_templates.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/overview_widgets.h"
+#include "hero_screens/soldier/soldier_manage.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "ui/popup_mgr.h"
@@ -16,7 +17,7 @@
 namespace client {
 
 // The templates, the overview widgets, the growth tab's star add and transcendence parts, the map
-// menu's hero button opening the all-heroes popup, and the battle
+// menu's hero button opening the all-heroes popup, its soldier button opening the soldier screen, and the battle
 // statistics' unit pictures opening the hero management or soldier overview.
 void connect_hero_screen_links() {
   auto& screens = ns_hero_ui::hero_screen_links::instance();
@@ -32,6 +33,10 @@ void connect_hero_screen_links() {
   ns_hero_ui::register_hero_screen_templates();
   ns_scene_map::scene_map_links::instance().hero_show_all = [] {
     ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::HERO_ALL, nullptr);
+  };
+  ns_scene_map::scene_map_links::instance().soldier_show_manage = [](int32_t in_scene_index) {
+    ns_unit::soldier::soldier_mgr::instance().show_manage(in_scene_index, ns_soldier_ui::manage::soldier_manage::PARTY,
+                                                          ns_popup::popup_enum::layer::POPUP_BTM);
   };
   auto& stats = ns_battle_stat::battle_stat_links::instance();
   stats.show_hero_manage = [](int32_t in_scene, int32_t in_hero_index) {

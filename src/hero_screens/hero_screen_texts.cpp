@@ -8,6 +8,7 @@
 #include "frame/scene_mgr.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
+#include "ui/tutorial_mgr.h"
 #include "units/util_str.h"
 
 namespace ns_hero_ui {
@@ -61,6 +62,17 @@ int32_t hero_at(const logic::enums::obj_list& in_obj_list, int in_at) {
     if (const auto* info = std::any_cast<ns_unit::hero::hero_info*>(&(*in_obj_list)[static_cast<size_t>(in_at)]))
       return *info ? static_cast<int32_t>((*info)->index()) : -1;
   return int_at(in_obj_list, in_at);
+}
+
+}  // namespace ns_hero_ui
+
+namespace ns_hero_ui {
+
+bool tutorial_point_or_end(const engine::component* in_obj, float in_inset) {
+  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
+  if (in_obj && tutorial.next_step_using_obj(in_obj, in_inset)) return true;
+  tutorial.end(false);
+  return false;
 }
 
 }  // namespace ns_hero_ui

@@ -37,3 +37,15 @@ int32_t int_at(const logic::enums::obj_list& in_obj_list, int in_at, int32_t in_
 int32_t hero_at(const logic::enums::obj_list& in_obj_list, int in_at);
 
 }  // namespace ns_hero_ui
+
+namespace engine {
+class component;
+}
+
+namespace ns_hero_ui {
+
+// Points the running tutorial at the control with that inset; a missing
+// control ends the tutorial as completed, not skipped. False then.
+bool tutorial_point_or_end(const engine::component* in_obj, float in_inset);
+
+}  // namespace ns_hero_ui

@@ -148,10 +148,7 @@ bool hero_manage::set_setting_scene() { return setting_scene_ && setting_scene_-
 bool hero_manage::show_stat() { return stat_ && stat_->show(); }
 
 bool hero_manage::hide_stat() {
-  if (!stat_) return false;
-  // Only a shown panel tells the stat buttons and the back key it closed.
-  if (stat_->owner()->active_self()) return stat_->hide();
-  return true;
+  return stat_ && stat_->hide_if_shown();
 }
 
 bool hero_manage::hide(bool in_use_tween) {
@@ -189,9 +186,8 @@ void hero_manage::onStatShow(int32_t in_unit_type, bool in_is_show) {
 
 void hero_manage::onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_state, const std::any& in_data) {
   if (!is_active_and_enabled()) return;
-  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
   if (in_state == tutorial_enum::state::FIND_MENU_CLOSE_BTN) {
-    if (!btn_close_ || !tutorial.next_step_using_obj(btn_close_.get(), TUTORIAL_INSET)) tutorial.end(false);
+    ns_hero_ui::tutorial_point_or_end(btn_close_.get(), TUTORIAL_INSET);
   } else if (in_state == tutorial_enum::state::FIND_HERO_MANAGE_TAB) {
     const int32_t* tab = std::any_cast<int32_t>(&in_data);
     tuto_find_tab(static_cast<type>(tab ? *tab : -1));
@@ -199,13 +195,7 @@ void hero_manage::onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_
 }
 
 bool hero_manage::tuto_find_tab(type in_type) {
-  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
-  tab_abstract* tab = part_base_.get_tab(in_type);
-  if (!tab || !tutorial.next_step_using_obj(tab, TUTORIAL_INSET)) {
-    tutorial.end(false);
-    return false;
-  }
-  return true;
+  return ns_hero_ui::tutorial_point_or_end(part_base_.get_tab(in_type), TUTORIAL_INSET);
 }
 
 void hero_manage::onSelectChange(int32_t in_offset) {

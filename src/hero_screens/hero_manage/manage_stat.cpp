@@ -90,6 +90,8 @@ bool stat::hide() {
   return true;
 }
 
+bool stat::hide_if_shown() { return owner()->active_self() ? hide() : true; }
+
 bool stat::set_lv(std::string_view in_text) { return ns_popup::set_text_if(txt_lv_.get(), in_text); }
 
 bool stat::refresh_list(const ns_unit::unit_stat* in_stat) { return list_ && in_stat && list_->refresh(in_stat); }

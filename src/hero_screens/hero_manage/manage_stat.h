@@ -28,6 +28,8 @@ class stat : public ns_custom::callback::ComponentCustomCallback {
   bool set_info_soldier(int32_t in_scene_index, int32_t in_inventory_index);
   bool show();
   bool hide();
+  // Hides a shown panel; only a shown one tells the stat buttons and the back key it closed.
+  bool hide_if_shown();
   bool set_lv(std::string_view in_text);
   bool refresh_list(const ns_unit::unit_stat* in_stat);
   void onCloseClick();

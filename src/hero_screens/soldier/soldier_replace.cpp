@@ -8,6 +8,7 @@
 #include "frame/scene_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
+#include "hero_screens/soldier/soldier_buy_offer.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
 #include "heroes/hero_info.h"
@@ -55,13 +56,6 @@ template <class T>
 engine::ref<T> child(engine::component* in_self, const char* in_name) {
   return engine::ref<T>(ns_popup::find_widget<T>(in_self->owner(), in_name, "ns_soldier_ui.soldier_replace"));
 }
-// The unit position type's name for a ground or sky kind; empty for any other.
-std::string str_pos_kind(int32_t in_pos_type) {
-  if (in_pos_type == 0) return lang_mgr::instance().get_text("POS_GROUND");
-  if (in_pos_type == 1) return lang_mgr::instance().get_text("POS_SKY");
-  return {};
-}
-
 }  // namespace
 
 // --- the owned list ------------------------------------------------------------------------
@@ -275,13 +269,7 @@ bool item::refresh() {
   if (pic_) pic_->set_info(data()->soldier_index(), 1);
   const soldier_mgr& soldiers = soldier_mgr::instance();
   ns_popup::set_text_if(txt_name_.get(), soldiers.str_name(data()->soldier_index()));
-  std::string desc;
-  if (row->type() == ns_unit::soldier::soldier_enum::NORMAL)
-    desc = "- " + soldiers.str_type_detail(row.get(), false) + "\n- " +
-           lang_mgr::instance().get_text("SOLDIER_RANDOM_STAT_HELP");
-  else if (row->type() == ns_unit::soldier::soldier_enum::SPECIAL)
-    desc = "- " + soldiers.str_type_detail(row.get(), false);
-  ns_popup::set_text_if(txt_desc_.get(), desc);
+  ns_popup::set_text_if(txt_desc_.get(), buy_offer::str_desc(*row));
   return btn_buy_ && btn_buy_->set_info(row->buy_goods_type(), row->buy_cost());
 }
 
@@ -293,52 +281,25 @@ void item::onInfoClick() {
 void item::onBuyClick() {
   if (!data() || is_scrolling()) return;
   play_click();
-  const auto row = soldier_mgr::instance().get_data(data()->soldier_index());
-  if (!row) return;
-  const util_mgr& util = util_mgr::instance();
-  const std::string kind = str_pos_kind(row->pos_type());
-  const std::string note = kind.empty() ? "" : "\n(" + ns_hero_ui::str_key("SOLDIER_EQUIP_POS_HELP", {kind}) + ")";
-  const std::string name = util.str_color("'" + soldier_mgr::instance().str_name(data()->soldier_index()) + "'", "#FF0000");
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &item::onBuy);
-  const lang_mgr& lang = lang_mgr::instance();
-  ns_popup::popup_mgr::instance().show_common_confirm_popup(lang.get_text("SOLDIER"),
-                                                            ns_hero_ui::str_key("SOLDIER_BUY_CONFIRM", {name}) + note, ok,
-                                                            nullptr, {}, nullptr, lang.get_text("BUY"), true);
+  buy_offer::show_buy_confirm(data()->soldier_index(), ok);
 }
 
 void item::onBuy(const logic::enums::obj_list&) {
   const auto row = data() ? soldier_mgr::instance().get_data(data()->soldier_index()) : nullptr;
   if (!row) return;
-  const int32_t kind = data()->soldier_index();
-  if (is_exist_hero(row->pos_type())) {
-    onBuyInternal(kind);
+  if (buy_offer::is_exist_hero(row->pos_type())) {
+    buy_offer::buy(data()->soldier_index());
     return;
   }
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &item::onBuyHeroNone);
-  const lang_mgr& lang = lang_mgr::instance();
-  ns_popup::popup_mgr::instance().show_common_confirm_popup(
-      lang.get_text("SOLDIER"), ns_hero_ui::str_key("SOLDIER_BUY_HERO_NONE_CONFIRM", {str_pos_kind(row->pos_type())}),
-      ok, nullptr, {}, nullptr, lang.get_text("BUY"), true);
+  buy_offer::show_hero_none_confirm(row->pos_type(), ok);
 }
 
 void item::onBuyHeroNone(const logic::enums::obj_list&) {
-  if (data()) onBuyInternal(data()->soldier_index());
-}
-
-bool item::is_exist_hero(int32_t in_pos_type) {
-  if (in_pos_type != 0 && in_pos_type != 1) return true;
-  auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
-  for (auto hero : heroes.index_list()) {
-    const auto row = ns_unit::hero::hero_mgr::instance().get_data(static_cast<int32_t>(hero));
-    if (row && row->pos_type() == in_pos_type) return true;
-  }
-  return false;
-}
-
-void item::onBuyInternal(int32_t in_soldier_index) {
-  ns_unit::soldier::util_buy().buy(static_cast<ns_unit::soldier::soldier_enum::index>(in_soldier_index));
+  if (data()) buy_offer::buy(data()->soldier_index());
 }
 
 int list::make_items(int32_t in_slot, int32_t in_hero) {
@@ -349,19 +310,11 @@ int list::make_items(int32_t in_slot, int32_t in_hero) {
   if (!hero_row) return 0;
   for (int32_t kind = 0; kind < KIND_COUNT && in_slot >= 0; ++kind) {
     const auto row = soldier_mgr::instance().get_data(kind);
-    if (row && !get_item_data(kind) && is_buy_enable(*row) && takes(hero_row.get(), row.get(), in_slot))
+    if (row && !get_item_data(kind) && buy_offer::is_buy_enable(*row) && takes(hero_row.get(), row.get(), in_slot))
       AddDataItem(std::make_shared<item_data>(kind));
   }
   ViewUpdate(true);
   return 1;
-}
-
-bool list::is_buy_enable(const ns_unit::soldier::soldier_data& in_row) {
-  using ns_unit::soldier::soldier_enum;
-  if (in_row.type() == soldier_enum::NORMAL) return in_row.job_prev_soldier_index() == soldier_enum::NONE;
-  if (in_row.type() == soldier_enum::SPECIAL)
-    return !soldier_store().get_item_using_soldier_index(in_row.soldier_index());
-  return false;
 }
 
 std::shared_ptr<item_data> list::get_item_data(int32_t in_soldier_index) const {

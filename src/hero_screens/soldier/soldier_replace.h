@@ -142,9 +142,6 @@ class item : public ListView::ListViewItem<item_data> {
   // The second confirmation's OK, for a kind no owned hero can lead.
   void onBuyHeroNone(const logic::enums::obj_list& in_obj_list);
   void onInfoClick();
-  // True for any position type but ground and sky, else whether the player owns a hero of it.
-  static bool is_exist_hero(int32_t in_pos_type);
-  static void onBuyInternal(int32_t in_soldier_index);
 
  private:
   engine::ref<ns_pic::pic_soldier> pic_;
@@ -158,7 +155,6 @@ class list : public ListView::ListViewControllerUI_V<item_data, item> {
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/ui/soldier_replace/shop_item";
   // The kinds 0 to 48 the slot takes and the player may buy, in kind order.
   int make_items(int32_t in_slot, int32_t in_hero);
-  static bool is_buy_enable(const ns_unit::soldier::soldier_data& in_row);
   std::shared_ptr<item_data> get_item_data(int32_t in_soldier_index) const;
 };
 

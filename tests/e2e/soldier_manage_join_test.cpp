@@ -1,0 +1,101 @@
+// The soldier manage popup in the composed client against the devserver:
+// the map menu's soldier button opens SOLDIER_MANAGE for the GAME scene's
+// party, its normal shop buys a soldier (every confirmation accepted) and
+// the purchase is sent with its price.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/world.h"
+#include "frame/game_mgr.h"
+#include "frame/scene_enum.h"
+#include "goods/goods_mgr.h"
+#include "hero_screens/soldier/soldier_manage.h"
+#include "hero_screens/soldier/soldier_manage_shop.h"
+#include "heroes/soldier_info_mgr.h"
+#include "network/session.h"
+#include "stage_play.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using R = ns_reward::reward_enum;
+using G = ns_goods::goods_enum;
+using ns_soldier_ui::manage::soldier_manage;
+
+class soldier_manage_join : public e2e_support::composed_client_test {
+ protected:
+  void TearDown() override {
+    composed_client_test::TearDown();
+    ns_network::session::instance().set_db_index(-1);
+  }
+  template <class F>
+  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
+    const bool done = run_until(in_done, in_max_frames, 1);
+    app_.remove_tick_hook(hook);
+    return done;
+  }
+  static void click_menu_soldier() {
+    for (const auto& obj : engine::app::current()->world().objects())
+      if (obj->name() == "btn_soldier" && obj->active_in_hierarchy())
+        if (engine::game_object* btn = obj->find_child("btn"))
+          if (auto* button = btn->template get_component<engine::button>()) button->click();
+  }
+  static soldier_manage* shown_popup() {
+    auto& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(index::SOLDIER_MANAGE) ? dynamic_cast<soldier_manage*>(popups.get_item(index::SOLDIER_MANAGE))
+                                                 : nullptr;
+  }
+  // Accepts the confirmation on top, once its fade-in lets it take the click.
+  static bool accept_confirm() {
+    auto& popups = ns_popup::popup_mgr::instance();
+    if (!popups.is_show(index::COMMON_CONFIRM_POPUP)) return false;
+    ns_popup::popup* ask = popups.get_item(index::COMMON_CONFIRM_POPUP);
+    return ask && !ask->did_click() && client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm");
+  }
+};
+
+TEST_F(soldier_manage_join, the_map_menus_soldier_button_opens_the_game_party_and_its_shop_sends_a_purchase) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
+                          [this] { return app_.scene_name() == "map"; }, 60 * 15));
+  ASSERT_TRUE(click_until(click_menu_soldier, [] { return shown_popup() != nullptr; }));
+  soldier_manage* popup = shown_popup();
+  EXPECT_EQ(popup->scene_index(), ns_scene::scene_enum::GAME);
+  EXPECT_EQ(popup->current_type(), soldier_manage::PARTY);
+  ASSERT_TRUE(run_until([&] { return !popup->did_click(); }, 120, 1));
+
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::SOLDIER_MANAGE, "item_shop_normal"));
+  EXPECT_EQ(popup->current_type(), soldier_manage::SHOP_NORMAL);
+  ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::GOLD, 100000);
+  const int32_t owned = ns_unit::soldier::soldier_info_mgr_my::instance().count();
+  auto* shop = popup->owner()->find_child("contents/shop_normal")->get_component<ns_soldier_ui::manage::manage_shop::shop>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(run_until([&] { return shop->offers()->GetItemType(0) && shop->offers()->GetItemType(0)->btn_obj(); }, 120, 1));
+  const int32_t kind = shop->offers()->GetDataType(0)->soldier_index();
+  // Actions of earlier tests in this process must not count as too recent.
+  game_mgr::instance().reset_action_time();
+  ASSERT_EQ(shop->offers()->GetItemType(0)->btn_obj()->get_component<engine::button>()->click(), 1);
+  // The purchase confirmation, and the warning when no owned hero leads ground soldiers.
+  ASSERT_TRUE(run_until([&] {
+    accept_confirm();
+    return !server_->requests_named("soldier_add2_req").empty();
+  }, 600, 1));
+  const auto fields = server_->requests_named("soldier_add2_req")[0].fields;
+  ASSERT_GE(fields.size(), 5u);
+  EXPECT_EQ(fields[0].name, "uid");
+  EXPECT_EQ(fields[1].name, "type");
+  EXPECT_EQ(fields[3].name, "idx");
+  EXPECT_EQ(fields[3].value, std::to_string(kind));
+  EXPECT_EQ(fields[4].name, "cost");
+  EXPECT_EQ(fields[4].value, "1000");
+  EXPECT_EQ(ns_unit::soldier::soldier_info_mgr_my::instance().count(), owned + 1);
+}
+
+}  // namespace
