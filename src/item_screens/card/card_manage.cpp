@@ -5,6 +5,7 @@
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
 #include "item_screens/card/card_manage_guild.h"
+#include "item_screens/card/card_tree.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_equip_mgr.h"
 #include "items/card_info_mgr.h"
@@ -52,12 +53,8 @@ template void init_manage_tabs<manage_guild::card_manage_guild::type>(
 
 bool bind_close_button(ns_popup::popup& in_popup) {
   engine::game_object* close = in_popup.owner()->find_child("btn_close");
-  auto* btn = close ? close->get_component<engine::button>() : nullptr;
-  if (!btn) return false;
-  const engine::ref<ns_popup::popup> self(&in_popup);
-  btn->add_on_click([self] {
-    if (self) self->onCloseClick();
-  });
+  if (!close || !close->get_component<engine::button>()) return false;
+  tree::bind_click(close, &in_popup, &ns_popup::popup::onCloseClick);
   return true;
 }
 
