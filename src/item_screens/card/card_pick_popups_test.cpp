@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/templates.h"
 #include "engine/ui_graphic.h"
 #include "frame/lang_mgr.h"
+#include "item_screens/card/card_pick_multi_result.h"
 #include "item_screens/card/card_pick_popups.h"
 #include "item_screens/card/card_screens.h"
 #include "item_screens/item_pick_links.h"
 #include "items/card_data.h"
+#include "items/card_links.h"
 #include "items/card_local_data.h"
 #include "items/card_test_support.h"
 #include "ui/popup_test_support.h"
@@ -45,6 +49,7 @@ class card_pick_popups : public popup_test::popup_fixture {
   }
   void TearDown() override {
     ns_item_ui::item_pick_links::instance().reset_to_defaults();
+    ns_card::card_links::instance().shop_row = nullptr;
     card_test::reset_card_state();
     popup_fixture::TearDown();
   }
@@ -133,6 +138,36 @@ TEST_F(card_pick_popups, the_free_pick_keeps_its_entry_for_the_same_type_and_sho
   cards.dispatch_refresh_free(pick_type::SELECT);
   step(30);
   EXPECT_FALSE(mgr().is_show(index::CARD_PICK_FREE)) << "a count change of its type closes it";
+}
+
+TEST_F(card_pick_popups, the_ten_pick_result_lists_held_cards_in_order_and_picks_again_once_per_delay) {
+  auto& store = ns_card::card_info_mgr_my::instance();
+  std::vector<int32_t> dealt;
+  for (int i = 0; i < 11; ++i)
+    dealt.push_back(store.add_item(static_cast<ns_card::card_enum::index>(i % 3), false, true, false));
+  const std::vector<int32_t> answer = dealt;
+  store.remove_item(dealt[4], false);
+  dealt.erase(dealt.begin() + 4);
+  ns_card::card_links::instance().shop_row = [](int32_t) {
+    return std::optional<ns_card::shop_cost_view>(ns_card::shop_cost_view{0, 2700});
+  };
+  int asked = 0;
+  ns_item_ui::item_pick_links::instance().pick_confirm = [&](int32_t in_shop, int32_t, std::function<void()> in_ok) {
+    EXPECT_EQ(in_shop, pick_multi_result::card_pick_multi_result::SHOP_CARD_PICK_NORMAL_10);
+    ++asked;
+    in_ok();
+    return true;
+  };
+  ASSERT_TRUE(ns_card::card_mgr::instance().show_pick_multi_result(&answer));
+  auto* popup = shown<pick_multi_result::card_pick_multi_result>(index::CARD_PICK_MULTI_RESULT);
+  ASSERT_NE(popup, nullptr);
+  std::vector<int32_t> listed_cards;
+  for (int i = 0; i < popup->grid()->data_count(); ++i) listed_cards.push_back(popup->grid()->GetDataType(i)->inventory_index());
+  EXPECT_EQ(listed_cards, dealt) << "ten of the eleven, in the answer's order";
+  step(14);
+  popup->onPickClick();
+  popup->onPickClick();
+  EXPECT_EQ(asked, 1) << "the second press falls in the pick delay";
 }
 
 }  // namespace
