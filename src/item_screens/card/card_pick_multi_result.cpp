@@ -23,10 +23,7 @@ namespace ns_card_ui::pick_multi_result {
 
 bool item::init() {
   if (!ListViewItem::init()) return false;
-  if (engine::game_object* obj = owner()->find_child("contents"))
-    contents_ = obj->get_component<overview::contents_abstract>();
-  if (overview::contents_abstract* view = contents_.get())
-    contents_click_ = view->event_click.connect([this] { onContentsClick(); });
+  contents_click_ = overview::hook_card_view(*this, contents_, [this] { onContentsClick(); });
   return true;
 }
 
