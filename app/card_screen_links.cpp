@@ -15,6 +15,9 @@ void connect_card_screen_links() {
   ns_scene_map::scene_map_links::instance().card_show_manage = [](int32_t in_scene_index) {
     ns_card::card_mgr::instance().show_manage(in_scene_index, ns_card::card_mgr::manage_tab::PARTY, -1);
   };
+  ns_scene_map::scene_map_links::instance().card_show_manage_guild = [](int32_t in_stage_index) {
+    ns_card::card_mgr::instance().show_manage_guild(in_stage_index, ns_card::card_mgr::manage_tab::PARTY, -1);
+  };
   ns_card_ui::setting_scene_links::instance().stage_name = [](int32_t in_stage_index) {
     return map::map_mgr::instance().str_stage_name(in_stage_index);
   };

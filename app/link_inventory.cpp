@@ -904,7 +904,10 @@ std::vector<link_slot> composed_links() {
          {"build_equipment_pick_part", bool(l.build_equipment_pick_part)},
          {"equipment_free_contents_template", bool(l.equipment_free_contents_template)},
          {"refresh_equipment_free_contents", bool(l.refresh_equipment_free_contents)},
-         {"equipment_free_contents_pick_button", bool(l.equipment_free_contents_pick_button)}});
+         {"equipment_free_contents_pick_button", bool(l.equipment_free_contents_pick_button)},
+         {"card_free_contents_template", bool(l.card_free_contents_template)},
+         {"refresh_card_free_contents", bool(l.refresh_card_free_contents)},
+         {"card_free_contents_pick_button", bool(l.card_free_contents_pick_button)}});
   }
   {
     const auto& l = ns_equipment::select_disassemble::select_disassemble_links::instance();

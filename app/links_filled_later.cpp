@@ -25,7 +25,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.dark_eye_name", "arena"},
     {"scene_map_links.dark_eye_check_clear_prev_stage", "arena"},
     {"scene_map_links.dark_eye_show_select_popup", "arena"},
-    {"scene_map_links.card_show_manage_guild", "item_screens"},
     {"scene_map_links.guild_show_overview", "guild"},
     {"scene_map_links.guild_show_my_region", "guild"},
     {"scene_map_links.guild_show_ranking", "guild"},

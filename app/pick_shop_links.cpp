@@ -14,6 +14,7 @@
 #include "item_screens/equipment/pick_screen_templates.h"
 #include "item_screens/item_pick_links.h"
 #include "parties/equipment_texts.h"
+#include "shop/pick/pick_card.h"
 #include "shop/pick/pick_contents.h"
 #include "shop/pick/pick_equipment.h"
 #include "shop/pick/pick_hero.h"
@@ -34,6 +35,11 @@ bool confirm(int32_t in_shop_index, int32_t in_sub_type, std::function<void()> i
 
 ns_pick_shop::contents_base* entry_of(engine::game_object& in_contents) {
   return in_contents.get_component<ns_pick_shop::contents_base>();
+}
+
+bool refresh_entry(engine::game_object& io_contents) {
+  ns_pick_shop::contents_base* entry = entry_of(io_contents);
+  return entry && entry->refresh();
 }
 
 engine::game_object* pick_button_of(engine::game_object& in_contents) {
@@ -57,10 +63,7 @@ void connect_hero_screens() {
     namespace ph = ns_pick_shop::pick_hero;
     return ph::prefab_of(ph::free_type_of(static_cast<ph::hero_pick_type>(in_pick_type)));
   };
-  links.refresh_free_contents = [](engine::game_object& io_contents) {
-    ns_pick_shop::contents_base* entry = entry_of(io_contents);
-    return entry && entry->refresh();
-  };
+  links.refresh_free_contents = refresh_entry;
   links.free_contents_pick_button = pick_button_of;
 }
 
@@ -82,6 +85,13 @@ void connect_item_screens() {
     return entry->refresh();
   };
   links.equipment_free_contents_pick_button = pick_button_of;
+  links.card_free_contents_template = [](int32_t in_pick_type) {
+    namespace pc = ns_pick_shop::pick_card;
+    const pc::TYPE kind = pc::free_type_of(static_cast<pc::card_pick_type>(in_pick_type));
+    return kind == pc::NONE ? std::string() : pc::prefab_of(kind);
+  };
+  links.refresh_card_free_contents = refresh_entry;
+  links.card_free_contents_pick_button = pick_button_of;
   ns_reward::reward_name_links::instance().equipment_free_name = [](int32_t in_pick_type) {
     return ns_equipment::equipment_texts().str_free(in_pick_type);
   };

@@ -35,6 +35,14 @@ struct item_pick_links {
   // The entry's pick button object; null when it has none.
   std::function<engine::game_object*(engine::game_object& in_contents)> equipment_free_contents_pick_button;
 
+  // The pick shop's three free card entry templates by card pick type
+  // (NORMAL, SELECT_NOT_HAVE, SELECT); empty for other types.
+  std::function<std::string(int32_t in_pick_type)> card_free_contents_template;
+  // Fills an entry made from such a template (its ticket count); false when it cannot show.
+  std::function<bool(engine::game_object& io_contents)> refresh_card_free_contents;
+  // The entry's pick button object; null when it has none.
+  std::function<engine::game_object*(engine::game_object& in_contents)> card_free_contents_pick_button;
+
   static item_pick_links& instance();
   void reset_to_defaults() { *this = item_pick_links{}; }
 };

@@ -5,6 +5,7 @@
 // over, and each change reaches the server with its changed slots only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,16 @@
 #include "guild/defence/guild_party_mgr.h"
 #include "guild/rules/guild_stage_info_mgr.h"
 #include "heroes/hero_info_mgr.h"
+#include "item_screens/card/card_manage_guild.h"
+#include "item_screens/card/deck_slots.h"
+#include "items/card_equip_mgr.h"
 #include "items/card_equip_total_mgr.h"
+#include "items/card_mgr.h"
 #include "parties/party_total_mgr.h"
 #include "stage_play.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
+#include "world_map/map_menu.h"
 
 namespace {
 
@@ -207,6 +213,59 @@ TEST_F(guild_defence_join, another_owner_s_defence_is_asked_for_and_the_player_s
   EXPECT_EQ(without_db_idx(form), (fields{{"uid", "rival_uid_0001"}, {"grade", "0"}, {"stage", "4"},
                                           {"scene_index", "8"}, {"db_idx", ""}}));
   EXPECT_EQ(defences, (std::vector<std::string>{"rival_uid_0001@4:0/31/1 4/3/0 "}));
+}
+
+TEST_F(guild_defence_join, the_guild_deck_popup_places_into_a_held_region_and_into_the_guild_battle_deck) {
+  using ns_card_ui::manage_guild::card_manage_guild;
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  // As a player opens it: the map menu's card button in guild mode, then the held region's card row.
+  auto* menu = engine::find("menu") ? engine::find("menu")->get_component<ns_scene_map::menu>() : nullptr;
+  ASSERT_NE(menu, nullptr);
+  int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+    if (!popups.is_show(index::CARD_MANAGE_GUILD)) menu->onCardClick();
+  });
+  ASSERT_TRUE(run_until([&] { return popups.is_show(index::CARD_MANAGE_GUILD); }, 600, 1));
+  app_.remove_tick_hook(hook);
+  settle();
+  auto* popup = dynamic_cast<card_manage_guild*>(popups.get_item(index::CARD_MANAGE_GUILD));
+  ASSERT_NE(popup, nullptr);
+  auto* row = popup->owner()->find_child("contents/party/equip/list")->get_component<ns_card_ui::manage::party::equip::list>();
+  ASSERT_NE(row, nullptr);
+  const auto place_through_row = [&](int32_t in_card, int32_t in_slot) {
+    hook = app_.add_tick_hook(engine::tick_phase::input, [&, done = false]() mutable {
+      if (done) return;
+      done = true;
+      ns_card_equip::card_equip_mgr::instance().dispatch_equip_select(
+          in_card, ns_card_equip::card_equip_enum::equip_type::FROM_INVEN);
+      row->onItemClick(row->slot_view(in_slot));
+    });
+    settle();
+    app_.remove_tick_hook(hook);
+  };
+
+  if (popup->stage_index() != 0) {
+    ns_card::card_mgr::instance().show_manage_guild(0, ns_card::card_mgr::manage_tab::PARTY, -1);
+    settle();
+  }
+  ASSERT_EQ(popup->stage_index(), 0);
+  ASSERT_EQ(row->slot_view(0)->inventory_index(), 0) << "the region's fetched card";
+  place_through_row(1, 1);
+  EXPECT_EQ(cards().get_inventory_index(0, 1), 1);
+  EXPECT_EQ(without_db_idx(last("guild_card_equip_set2_req")),
+            (fields{{"uid", KNOWN_UID}, {"dungeon", "8"}, {"grade", "0"}, {"stage", "0"}, {"equip_list", "1|1"},
+                    {"db_idx", ""}}));
+
+  ns_card::card_mgr::instance().show_manage_guild(-1, ns_card::card_mgr::manage_tab::PARTY, -1);
+  settle();
+  ASSERT_EQ(popup->stage_index(), -1);
+  place_through_row(2, 4);  // the monster card into the guild battle deck's last slot
+  const auto battle = sent("card_equip_set2_req");
+  ASSERT_FALSE(battle.empty());
+  fields got;
+  for (const auto& [k, v] : battle.back().fields)
+    if (k == "is_guild" || k == "dungeon" || k == "equip_list") got.emplace_back(k, v);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (fields{{"dungeon", "8"}, {"equip_list", "4|2"}, {"is_guild", "1"}}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "item_screens/card/card_contents.h"
 
+#include <utility>
+
 #include "engine/game_object.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_mgr.h"
@@ -161,6 +163,14 @@ bool contents_have::refresh_front(bool in_is_show_desc) {
   face->set_level(card->level());
   face->set_visible_equip(is_equipped_);
   return true;
+}
+
+subscription hook_card_view(const engine::component& in_owner, engine::ref<contents_abstract>& out_view,
+                            std::function<void()> in_on_click) {
+  engine::game_object* obj = in_owner.owner()->find_child("contents");
+  out_view = obj ? obj->get_component<contents_abstract>() : nullptr;
+  contents_abstract* view = out_view.get();
+  return view ? view->event_click.connect(std::move(in_on_click)) : subscription{};
 }
 
 }  // namespace ns_card_ui::overview

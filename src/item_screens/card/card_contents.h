@@ -5,6 +5,7 @@
 // contents_normal shows a catalogue card, contents_have an owned card of a
 // side's store with its level, lock and deck marks and its rolled ability.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -114,5 +115,9 @@ class contents_have final : public contents_abstract {
   team_type team_ = ns_team::team_enum::NONE;
   bool is_equipped_ = false;
 };
+
+// The card view on in_owner's child "contents" (null without it), its taps calling in_on_click.
+subscription hook_card_view(const engine::component& in_owner, engine::ref<contents_abstract>& out_view,
+                            std::function<void()> in_on_click);
 
 }  // namespace ns_card_ui::overview

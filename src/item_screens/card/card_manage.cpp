@@ -4,6 +4,8 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
+#include "item_screens/card/card_manage_guild.h"
+#include "item_screens/card/card_tree.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_equip_mgr.h"
 #include "items/card_info_mgr.h"
@@ -30,24 +32,36 @@ using T = ns_tutorial::tutorial_enum;
 
 }  // namespace
 
-void card_manage::init() {
-  if (engine::game_object* close = owner()->find_child("btn_close")) {
-    btn_close_ = close->get_component<engine::button>();
-    if (engine::button* btn = btn_close_.get()) {
-      const engine::ref<card_manage> self(this);
-      btn->add_on_click([self] {
-        if (self) self->onCloseClick();
-      });
-    }
-  }
-  engine::game_object* contents = owner()->find_child("contents");
-  if (engine::game_object* tabs = contents ? contents->find_child("tab") : nullptr)
+template <class Type>
+void init_manage_tabs(part_base<Type>& io_parts, engine::game_object& in_owner,
+                      const std::function<void(Type)>& in_on_click) {
+  engine::game_object* contents = in_owner.find_child("contents");
+  if (!contents) return;
+  if (engine::game_object* tabs = contents->find_child("tab"))
     for (const tab_row& row : TAB_ROWS) {
-      const type t = row.tab_type;
-      part_base_.add_tab(t, tabs, row.tab, [this, t] { onClickTab(t); }, lang_mgr::instance().get_text(row.label));
+      const Type t = static_cast<Type>(row.tab_type);
+      io_parts.add_tab(t, tabs, row.tab, [in_on_click, t] { in_on_click(t); }, lang_mgr::instance().get_text(row.label));
     }
-  if (contents)
-    for (const tab_row& row : TAB_ROWS) part_base_.add_part(row.tab_type, contents, row.part);
+  for (const tab_row& row : TAB_ROWS) io_parts.add_part(static_cast<Type>(row.tab_type), contents, row.part);
+}
+
+template void init_manage_tabs<card_manage::type>(part_base<card_manage::type>&, engine::game_object&,
+                                                  const std::function<void(card_manage::type)>&);
+template void init_manage_tabs<manage_guild::card_manage_guild::type>(
+    part_base<manage_guild::card_manage_guild::type>&, engine::game_object&,
+    const std::function<void(manage_guild::card_manage_guild::type)>&);
+
+bool bind_close_button(ns_popup::popup& in_popup) {
+  engine::game_object* close = in_popup.owner()->find_child("btn_close");
+  if (!close || !close->get_component<engine::button>()) return false;
+  tree::bind_click(close, &in_popup, &ns_popup::popup::onCloseClick);
+  return true;
+}
+
+void card_manage::init() {
+  if (engine::game_object* close = owner()->find_child("btn_close")) btn_close_ = close->get_component<engine::button>();
+  bind_close_button(*this);
+  init_manage_tabs<type>(part_base_, *owner(), [this](type in_type) { onClickTab(in_type); });
 }
 
 bool card_manage::add_event() {

@@ -31,6 +31,16 @@ inline void build_pick_part(engine::game_object& io_obj, const std::function<voi
 
 namespace manage {
 
+class card_manage;
+
+// The three tabs and panels under "contents" of a card manage popup (normal or guild),
+// each tab calling in_on_click with its type.
+template <class Type>
+void init_manage_tabs(part_base<Type>& io_parts, engine::game_object& in_owner,
+                      const std::function<void(Type)>& in_on_click);
+// The popup's "btn_close" button calls in_popup's onCloseClick; false without it.
+bool bind_close_button(ns_popup::popup& in_popup);
+
 class card_manage : public ns_popup::popup {
  public:
   static constexpr std::string_view TAG = "ns_card_ui.manage.card_manage";

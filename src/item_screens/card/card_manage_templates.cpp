@@ -4,6 +4,7 @@
 
 #include "abilities/setting_scene.h"
 #include "engine/game_object.h"
+#include "frame/lang_mgr.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_dropdown.h"
@@ -11,6 +12,8 @@
 #include "engine/ui_rect_transform.h"
 #include "item_screens/card/card_care_templates.h"
 #include "item_screens/card/card_manage.h"
+#include "item_screens/card/card_manage_guild.h"
+#include "item_screens/card/guild_held_cards.h"
 #include "item_screens/item_pick_links.h"
 #include "item_screens/card/card_tree.h"
 #include "item_screens/card/card_view_template.h"
@@ -19,6 +22,7 @@
 #include "item_screens/card/held_cards.h"
 #include "item_screens/card/sort_card.h"
 #include "ui/btn_common.h"
+#include "ui/check_box.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -93,10 +97,14 @@ void build_inventory(engine::game_object& io_party) {
   panel->add_component<party::inventory::inventory>();
 }
 
-void build_deck_editor(engine::game_object& io_party) {
+void build_scene_label(engine::game_object& io_party) {
   engine::game_object* label = pinned(io_party, "setting_scene", TOP_LEFT, {0.0f, 0.0f}, {600.0f, 32.0f});
   label->add_component<engine::text>()->set_alignment(engine::text_anchor::middle_left);
   label->add_component<setting_scene>();
+}
+
+void build_deck_editor(engine::game_object& io_party) {
+  build_scene_label(io_party);
   build_set_bar<party::tab_team>(io_party, "tab_team_normal", "img_line_tab_normal",
                                  {"item_set1", "item_set2", "item_set3", "item_set4", "item_set5"});
   build_set_bar<party::tab_team_pvp_basic>(io_party, "tab_team_pvp_basic", "img_line_tab_pvp_basic",
@@ -106,6 +114,41 @@ void build_deck_editor(engine::game_object& io_party) {
   slots->add_component<party::equip::equip>();
   build_inventory(io_party);
   io_party.add_component<party::party>();
+}
+
+// The filter box of the guild inventory: ticked, it leaves out the cards in a region's deck.
+void build_empty_only_box(engine::game_object& io_panel) {
+  engine::game_object* obj = small_button(io_panel, "check_empty", TOP_LEFT, {180.0f, 0.0f}, "");
+  ns_ui::pin_in_parent(*obj, TOP_LEFT, {180.0f, 0.0f}, {220.0f, 32.0f});
+  engine::game_object* mark = pinned(*obj, "img_check", {0.0f, 0.5f}, {6.0f, 0.0f}, {16.0f, 16.0f});
+  auto* box = obj->add_component<check_box>();
+  box->set_refs(mark->add_component<engine::image>(), obj->find_child("txt")->get_component<engine::text>());
+  box->set_info(0, 0, lang_mgr::instance().get_text("SLOT_EMPTY_ONLY"));
+  obj->get_component<engine::button>()->add_on_click([box_ref = engine::ref<check_box>(box)] {
+    if (check_box* target = box_ref.get()) target->onClick();
+  });
+}
+
+void build_guild_inventory(engine::game_object& io_party) {
+  const float width = CONTENTS_SIZE.x - 2 * EDGE;
+  engine::game_object* panel = pinned(io_party, "inventory", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 230.0f});
+  build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {TAB_STEP, TAB_SIZE.y}), {"item_have"});
+  engine::game_object* have_part = pinned(*panel, "have", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 190.0f});
+  ns_card_ui::build_sort_list(*have_part);
+  build_empty_only_box(*have_part);
+  build_list<manage_guild::party::inventory::have::list>(*have_part, {0.0f, -40.0f}, {width, 150.0f},
+                                                         party::inventory::have::list::ITEM_TEMPLATE);
+  have_part->add_component<manage_guild::party::inventory::have::have>();
+  panel->add_component<manage_guild::party::inventory::inventory>();
+}
+
+void build_guild_deck_editor(engine::game_object& io_party) {
+  build_scene_label(io_party);
+  engine::game_object* slots = pinned(io_party, "equip", TOP_LEFT, {0.0f, -50.0f}, {5.0f * 130.0f, 180.0f});
+  build_list<party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f}, party::equip::list::ITEM_TEMPLATE);
+  slots->add_component<manage_guild::party::equip::equip>();
+  build_guild_inventory(io_party);
+  io_party.add_component<manage_guild::party::party>();
 }
 
 void build_equip_item(engine::game_object& in_root) {
@@ -143,7 +186,9 @@ void build_have_item(engine::game_object& in_root) {
   in_root.add_component<party::inventory::have::item>();
 }
 
-void build_card_manage(engine::game_object& in_root) {
+// The popup's frame: three tabs over the deck editor, the manage tab and the pick panel.
+template <class Popup>
+void build_manage_popup(engine::game_object& in_root, void (*in_build_party)(engine::game_object&)) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   engine::game_object* contents = pinned(in_root, "contents", MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
@@ -151,18 +196,25 @@ void build_card_manage(engine::game_object& in_root) {
              {"item_party", "item_manage", "item_pick"});
   const engine::vec2 part_size{CONTENTS_SIZE.x - 2 * EDGE, CONTENTS_SIZE.y - 90.0f};
   engine::game_object* party_part = pinned(*contents, "party", BOTTOM_LEFT, {EDGE, EDGE}, part_size);
-  build_deck_editor(*party_part);
+  in_build_party(*party_part);
   build_manage_tab(*pinned(*contents, "manage", BOTTOM_LEFT, {EDGE, EDGE}, part_size));
   build_pick_part(*pinned(*contents, "pick", BOTTOM_LEFT, {EDGE, EDGE}, part_size),
                   ns_item_ui::item_pick_links::instance().build_card_pick_part);
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
   close->find_child("txt")->get_component<engine::text>()->set_text("X");
-  in_root.add_component<card_manage>();
+  in_root.add_component<Popup>();
+}
+
+void build_card_manage(engine::game_object& in_root) { build_manage_popup<card_manage>(in_root, build_deck_editor); }
+
+void build_card_manage_guild(engine::game_object& in_root) {
+  build_manage_popup<manage_guild::card_manage_guild>(in_root, build_guild_deck_editor);
 }
 
 constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::CARD_MANAGE, build_card_manage},
+    {ns_popup::popup_enum::index::CARD_MANAGE_GUILD, build_card_manage_guild},
 };
 
 }  // namespace

@@ -188,16 +188,19 @@ void list::dispose() {
 item* list::slot_view(int32_t in_slot) const { return GetItemType(in_slot); }
 
 int list::remake_items(int32_t in_scene, int32_t in_set) {
+  if (in_scene == -1 || in_set < 0) return remake_items_of(nullptr);
+  return remake_items_of(ns_card_equip::card_equip_info_mgr_my::instance().get_equip_info(in_scene, in_set));
+}
+
+int list::remake_items_of(const ns_card_equip::card_equip_info* in_deck) {
   if (!did_init()) Init();
   RecycleAll();
   select_item_ = nullptr;
-  if (in_scene == -1 || in_set < 0) return 0;
-  const ns_card_equip::card_equip_info* deck =
-      ns_card_equip::card_equip_info_mgr_my::instance().get_equip_info(in_scene, in_set);
-  if (!deck) return 0;
-  const std::vector<int32_t> slots = deck->index_list();
+  if (!in_deck) return 0;
+  const std::vector<int32_t> slots = in_deck->index_list();
   if (slots.empty()) return 0;
-  for (const int32_t slot : slots) AddDataItem(std::make_shared<item_data>(slot, deck->get_inventory_index(slot)));
+  for (const int32_t slot : slots)
+    if (slot >= 0) AddDataItem(std::make_shared<item_data>(slot, in_deck->get_inventory_index(slot)));
   ViewUpdate(true);
   set_state(state::NONE);
   return 1;

@@ -19,6 +19,10 @@
 #include "ui/list_view_item.h"
 #include "ui/tutorial_enum.h"
 
+namespace ns_card_equip {
+class card_equip_info;
+}
+
 namespace ns_card_ui::manage::party::equip {
 
 class item_data : public ListView::ListViewItemData {
@@ -88,6 +92,8 @@ class list : public card_list_view<item_data, item> {
   void dispose() override;
 
   int remake_items(int32_t in_scene, int32_t in_set);
+  // One slot per key of in_deck (none for no deck), nothing armed or picked.
+  int remake_items_of(const ns_card_equip::card_equip_info* in_deck);
   void onItemClick(item* in_item);
   void onItemUnequipClick(item* in_item);
   void onItemCancelClick(item* in_item);

@@ -58,7 +58,10 @@ bool item::refresh() {
   if (!data() || !view) return false;
   const auto card = ns_card::card_info_mgr_my::instance().get_item(inventory_index());
   if (!card) return false;
-  view->set_info(inventory_index(), ns_team::team_enum::MY_TEAM, true);
+  if (is_guild_form_)
+    view->set_info_guild(inventory_index(), true);
+  else
+    view->set_info(inventory_index(), ns_team::team_enum::MY_TEAM, true);
   set_visible(symbol_new_, card->is_new());
   if (data()->is_select())
     select(false);
@@ -133,16 +136,28 @@ void list::dispose() {
 }
 
 int list::remake_items(int32_t in_scene, int32_t in_set, int32_t in_sort_type) {
+  if (in_set < 0 || in_scene == -1) {
+    if (!did_init()) Init();
+    select_item_data_ = nullptr;
+    RecycleAll();
+    return 0;
+  }
+  const ns_card_equip::card_equip_info_mgr_my& decks = ns_card_equip::card_equip_info_mgr_my::instance();
+  return remake_items_without(in_sort_type, [&decks, in_scene, in_set](int32_t in_inventory_index) {
+    return decks.is_equipped(in_scene, in_set, in_inventory_index);
+  });
+}
+
+int list::remake_items_without(int32_t in_sort_type, const std::function<bool(int32_t)>& in_is_left_out) {
   if (!did_init()) Init();
   const int32_t remembered = select_item_data_ ? select_item_data_->inventory_index() : -1;
   select_item_data_ = nullptr;
   RecycleAll();
-  if (in_set < 0 || in_scene == -1 || in_sort_type == -1) return 0;
+  if (in_sort_type == -1) return 0;
   const auto cards = ns_card::card_mgr::instance().make_list_using_info(in_sort_type, ns_team::team_enum::MY_TEAM);
   if (!cards || cards->empty()) return 0;
-  const ns_card_equip::card_equip_info_mgr_my& decks = ns_card_equip::card_equip_info_mgr_my::instance();
   for (const auto& card : *cards) {
-    if (!card || decks.is_equipped(in_scene, in_set, card->inventory_index())) continue;
+    if (!card || card->inventory_index() < 0 || in_is_left_out(card->inventory_index())) continue;
     auto data = std::make_shared<item_data>(card);
     // The armed card stays drawn picked across a rebuild, as the slot row stays armed.
     if (card->inventory_index() == remembered) {
@@ -164,6 +179,7 @@ void list::onItemClick(item_data* in_data) {
     deck_events().dispatch_equip_cancel();
     return;
   }
+  before_pick_other();
   const int index = get_data_index(in_data);
   std::shared_ptr<item_data> tapped = GetDataType(index);
   if (!tapped) return;

@@ -4,6 +4,7 @@
 // (event equip_select from the list), a second tap or its cancel button
 // disarms it; a rebuild keeps the armed card drawn picked.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ class item : public ListView::ListViewItem<item_data> {
   int32_t inventory_index() const { return data() ? data()->inventory_index() : -1; }
   overview::contents_abstract* contents() const { return contents_.get(); }
   bool interactable() const { return false; }
+  // The guild deck's list draws its cards in the guild form (marks for any guild deck).
+  void set_guild_form(bool in_is_guild) { is_guild_form_ = in_is_guild; }
 
  private:
   void set_visible(const engine::ref<engine::game_object>& in_obj, bool in_is_visible);
@@ -67,6 +70,7 @@ class item : public ListView::ListViewItem<item_data> {
   engine::ref<overview::contents_abstract> contents_;
   engine::ref<engine::game_object> btn_cancel_, btn_info_, symbol_new_;
   float scale_offset_ = 1.0f;
+  bool is_guild_form_ = false;
   subscription contents_click_;
 };
 
@@ -88,6 +92,11 @@ class list : public card_list_view<item_data, item> {
 
  protected:
   item* MakeItem(ListView::ListViewItemTemplate& in_template) override;
+  // The player's cards in in_sort_type order, without those in_is_left_out names
+  // (by inventory index); the picked card stays picked when it is still listed.
+  int remake_items_without(int32_t in_sort_type, const std::function<bool(int32_t)>& in_is_left_out);
+  // Said just before another card than the picked one is picked.
+  virtual void before_pick_other() {}
 
  private:
   std::shared_ptr<item_data> select_item_data_;

@@ -18,6 +18,7 @@
 #include "hero_screens/hero_screen_texts.h"
 #include "item_screens/equipment/overview_contents.h"
 #include "item_screens/item_pick_links.h"
+#include "item_screens/pick_again.h"
 #include "items/equipment_enum.h"
 #include "items/equipment_equip_mgr.h"
 #include "items/equipment_info_mgr.h"
@@ -63,41 +64,21 @@ bool show_price(btn_type2* in_btn, int32_t in_shop_index) {
 // The pick shop's confirmation; refused with one line while the shop is not joined.
 template <class P>
 void confirm_paid(const char* in_tag, int32_t in_shop_index, int32_t in_type, P* in_popup) {
-  const auto& confirm = ns_item_ui::item_pick_links::instance().pick_confirm;
-  if (!confirm) {
-    engine::report(in_tag, "pick again has no pick shop in this build; nothing paid or sent");
-    return;
-  }
   const engine::ref<P> self(in_popup);
-  confirm(in_shop_index, in_type, [self] {
+  ns_item_ui::ask_pick_confirm(in_tag, in_shop_index, in_type, [self] {
     if (P* popup = self.get()) popup->onPick();
   });
 }
 
-void play_pick_sound() {
-  if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance())
-    sound->play_effect(ns_sound::sound_enum::effect_type::PICK, 1.0f, false);
-}
-
-template <class F>
-bool start_pick_delay(F in_on_done) {
-  ns_timer::timer* timers = ns_timer::timer::instance();
-  if (!timers) return false;
-  timers->start_using_sec(
-      ns_timer::timer_enum::PICK_DELAY, pick_result::PICK_DELAY_SEC, true,
-      [in_on_done](const ns_timer::timer_obj_list&) { in_on_done(); }, nullptr, true);
-  return true;
-}
+using ns_item_ui::play_pick_sound;
+using ns_item_ui::start_pick_delay;
 
 }  // namespace
 }  // namespace ns_equipment
 
 namespace ns_equipment::pick_result {
 
-bool is_pick_delay() {
-  const ns_timer::timer* timers = ns_timer::timer::instance();
-  return timers && timers->is_exist(ns_timer::timer_enum::PICK_DELAY);
-}
+bool is_pick_delay() { return ns_item_ui::is_pick_delay(); }
 
 void equipment_pick_result::init() {
   engine::game_object* obj = owner();

@@ -26,12 +26,13 @@
 #include "battle/frame/blink.h"
 #include "engine/ui_button.h"
 #include "item_screens/equipment/overview_contents.h"
+#include "item_screens/pick_again.h"
 #include "ui/btn_goods.h"
 #include "ui/pic_items.h"
 
 namespace ns_equipment::pick_result {
 
-inline constexpr float PICK_DELAY_SEC = 0.8f;
+inline constexpr float PICK_DELAY_SEC = ns_item_ui::PICK_DELAY_SEC;
 // The paid pick rows: single and ten-pick, over all equipment or one type.
 inline constexpr int32_t SHOP_SINGLE_ALL_ROW = 7;
 inline constexpr int32_t SHOP_TEN_ALL_ROW = 8;
