@@ -27,9 +27,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_map_links.dark_eye_show_select_popup", "arena"},
     {"scene_map_links.card_show_manage_guild", "item_screens"},
     {"scene_map_links.soldier_show_manage", "hero_screens"},
-    {"scene_map_links.guild_show_overview", "guild"},
-    {"scene_map_links.guild_show_my_region", "guild"},
-    {"scene_map_links.guild_show_ranking", "guild"},
     {"scene_map_links.story_show_manage", "stories"},
     {"reserved_mode_links.dark_eye", "arena"},
     // the battle frame: the sides, missions, guild and special modes
