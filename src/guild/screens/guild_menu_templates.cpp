@@ -11,6 +11,7 @@
 #include "guild/screens/guild_my_region.h"
 #include "guild/screens/guild_overview.h"
 #include "guild/screens/guild_ranking.h"
+#include "guild/screens/ranking_info.h"
 #include "guild/screens/ranking_list.h"
 #include "guild/screens/sort_guild_type.h"
 #include "guild/screens/my_region_list.h"
@@ -99,6 +100,41 @@ void build_sort_guild_type(engine::game_object& in_parent) {
   sorter->get_component<engine::button>()->add_on_click([chooser] { chooser->onClick(); });
 }
 
+template <class Part>
+void build_info_text(engine::game_object& in_info, const char* in_name) {
+  engine::game_object* part = child(in_info, in_name);
+  ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 460.0f});
+  ns_ui::stretch_over_parent(*ns_popup::build_text(*part, "txt_desc"));
+  part->add_component<Part>();
+}
+
+// The information tab beside the score ranking, its five inner tabs in a row.
+void build_ranking_info(engine::game_object& in_root) {
+  engine::game_object* contents = in_root.find_child("contents");
+  engine::game_object* tab = ns_popup::build_button(*contents->find_child("tab"), "item_info");
+  ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {TAB_SIZE.x + 6.0f, 0.0f}, TAB_SIZE);
+  tab->add_component<tab_abstract>();
+  engine::game_object* info = child(*contents, "info");
+  auto* rect = ns_ui::stretch_over_parent(*info);
+  rect->set_size_delta({0.0f, -TAB_BAND});
+  rect->set_anchored_position({0.0f, -TAB_BAND / 2.0f});
+  engine::game_object* tabs = child(*info, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, 0.0f}, {5.0f * (TAB_SIZE.x + 6.0f), TAB_SIZE.y});
+  float x = 0.0f;
+  for (const char* name : {"item_rule", "item_score", "item_reward_score", "item_reward_team", "item_reward_daily"}) {
+    engine::game_object* inner = ns_popup::build_button(*tabs, name);
+    ns_ui::pin_in_parent(*inner, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    inner->add_component<tab_abstract>();
+    x += TAB_SIZE.x + 6.0f;
+  }
+  build_info_text<ranking::part_rule>(*info, "rule");
+  build_info_text<ranking::part_score>(*info, "score");
+  build_info_text<ranking::part_reward_score>(*info, "reward_score");
+  build_info_text<ranking::part_reward_team>(*info, "reward_team");
+  build_info_text<ranking::part_reward_daily>(*info, "reward_daily");
+  info->add_component<ranking::part_info>();
+}
+
 void build_guild_ranking(engine::game_object& in_root) {
   engine::game_object* part = build_tabbed_root(in_root, "item_score_ranking", "score_ranking");
   build_sort_guild_type(*part);
@@ -111,6 +147,7 @@ void build_guild_ranking(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*mine, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 50.0f});
   ranking::score_ranking::build_ranking_item(*mine);
   part->add_component<ranking::score_ranking::part_score_ranking>();
+  build_ranking_info(in_root);
   in_root.add_component<ranking::guild_ranking>();
 }
 

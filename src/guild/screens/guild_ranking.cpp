@@ -5,19 +5,14 @@
 #include "guild/core/guild_connect_mgr.h"
 #include "guild/core/guild_info_mgr.h"
 #include "guild/core/guild_mgr.h"
+#include "guild/screens/tab_rows.h"
 #include "ui/popup_links.h"
 #include "ui/popup_widgets.h"
 
 namespace ns_guild::ranking {
 namespace {
 
-struct tab_row {
-  guild_ranking::type type;
-  const char* tab;
-  const char* caption;
-  const char* panel;
-};
-constexpr tab_row TABS[] = {
+constexpr tab_row<guild_ranking::type> TABS[] = {
     {guild_ranking::SCORE_RANKING, "item_score_ranking", "GUILD_SCORE_RANKING", "score_ranking"},
     {guild_ranking::INFO, "item_info", "GUILD_INFO", "info"},
 };
@@ -28,16 +23,7 @@ void guild_ranking::init() {
   part_base_ = std::make_unique<part_base<type>>();
   engine::game_object* contents = owner()->find_child("contents");
   engine::game_object* tabs = contents ? contents->find_child("tab") : nullptr;
-  for (const tab_row& row : TABS) {
-    part_base_->add_tab(
-        row.type, tabs, row.tab,
-        [this, t = row.type] {
-          ns_popup::links::play_click_sound();
-          set_part(t);
-        },
-        lang_mgr::instance().get_text(row.caption));
-    part_base_->add_part(row.type, contents, row.panel);
-  }
+  add_tab_rows<type>(*part_base_, tabs, contents, TABS, [this](type in_type) { set_part(in_type); });
 }
 
 bool guild_ranking::set_info(const obj_list&) {

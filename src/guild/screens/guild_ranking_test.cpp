@@ -11,6 +11,9 @@
 #include "guild/core/guild_test_fixture.h"
 #include "guild/screens/guild_menu_templates.h"
 #include "guild/screens/guild_ranking.h"
+#include "guild/screens/ranking_info.h"
+#include "guild/screens/region_help.h"
+#include "frame/util_mgr.h"
 #include "ui/outside_text.h"
 
 namespace {
@@ -111,6 +114,48 @@ TEST_F(guild_ranking_popup, rows_show_rank_score_record_team_and_an_escaped_name
   own->set_info(&other);
   EXPECT_EQ(own->txt_name()->get_text(), ns_ui::escape_outside_text("<b>x</b>"));
   EXPECT_NE(own->txt_name()->get_text(), "<b>x</b>");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(guild_ranking_info, reward_rank_ranges_follow_the_next_entry) {
+  ASSERT_EQ(lang_mgr::instance().init(true), 1);
+  const auto r = [](int32_t in_rank) {
+    return ns_goods::filled_text(lang_mgr::instance().get_text("RANK"), util_mgr::instance().str_num(in_rank));
+  };
+  using ns_guild::ranking::part_reward_score;
+  const struct {
+    int32_t rank, next;
+    std::string range;
+  } cases[] = {{1, 2, r(1)}, {2, 4, r(2) + " ~ " + r(3)}, {4, 11, r(4) + " ~ " + r(10)}, {11, -1, r(11) + " ~ "},
+               {0, 5, ""}, {1234, 1235, ""}};
+  for (const auto& c : cases) {
+    const std::string expected = c.rank == 1234 ? r(1234) : c.range;  // grouped: "1,234"
+    EXPECT_EQ(part_reward_score::str_rank_range(c.rank, c.next), expected) << c.rank;
+  }
+}
+
+TEST_F(guild_ranking_popup, the_information_tab_opens_on_its_rules_and_writes_each_text_once) {
+  show(index::GUILD_RANKING, {});
+  step(12);
+  auto* popup = dynamic_cast<ns_guild::ranking::guild_ranking*>(mgr().get_item(index::GUILD_RANKING));
+  ASSERT_NE(popup, nullptr);
+  popup->set_part(ns_guild::ranking::guild_ranking::INFO);
+  auto* info = popup->owner()->find_child("contents/info")->get_component<ns_guild::ranking::part_info>();
+  EXPECT_EQ(info->current_type(), ns_guild::ranking::part_info::RULE);
+  auto* rule = popup->owner()->find_child("contents/info/rule")->get_component<ns_guild::ranking::part_rule>();
+  EXPECT_EQ(rule->txt_desc()->get_text(), ns_guild::select::stage::part_rule::str_desc());
+  info->set_part(ns_guild::ranking::part_info::REWARD_SCORE);
+  auto* rewards =
+      popup->owner()->find_child("contents/info/reward_score")->get_component<ns_guild::ranking::part_reward_score>();
+  const std::string first = rewards->txt_desc()->get_text();
+  EXPECT_EQ(first.rfind(ns_guild::select::stage::part_reward_score::str_desc(), 0), 0u);
+  drain();  // the standards answer comes after the text was written
+  info->set_part(ns_guild::ranking::part_info::RULE);
+  info->set_part(ns_guild::ranking::part_info::REWARD_SCORE);
+  EXPECT_EQ(rewards->txt_desc()->get_text(), first);
 }
 
 }  // namespace
