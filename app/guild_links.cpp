@@ -201,13 +201,14 @@ void connect_region_popup() {
   ns_guild::select::register_guild_select_templates();
 }
 
-// The map's guild menu opens the overview, the player's regions and the ranking; the
-// menu itself closes the other of its screens first.
+// The map's guild menu opens the overview, the player's regions and the
+// ranking (the menu closes the other two first); the board button the board.
 void connect_menu_popups() {
   ns_scene_map::scene_map_links& map = ns_scene_map::scene_map_links::instance();
   map.guild_show_overview = [] { mgr().show_overview(); };
   map.guild_show_my_region = [] { mgr().show_my_region(); };
   map.guild_show_ranking = [] { mgr().show_ranking(); };
+  map.guild_show_board = [] { mgr().show_board(); };
   ns_guild::menu::register_guild_menu_templates();
 }
 

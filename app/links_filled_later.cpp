@@ -19,7 +19,6 @@ constexpr link_filled_later LATER[] = {
     {"scene_links.dark_eye_select_scene", "arena"},
     {"logout_resets.DARK_EYE", "arena"},
     // the world map scene
-    {"scene_map_links.guild_show_board", "guild"},
     {"scene_map_links.dark_eye_index_list", "arena"},
     {"scene_map_links.dark_eye_scene_of_stage", "arena"},
     {"scene_map_links.dark_eye_name", "arena"},

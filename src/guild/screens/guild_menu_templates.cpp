@@ -8,6 +8,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/atlas_mgr.h"
 #include "guild/core/guild_mgr.h"
+#include "guild/screens/guild_board.h"
 #include "guild/screens/guild_my_region.h"
 #include "guild/screens/guild_overview.h"
 #include "guild/screens/guild_ranking.h"
@@ -15,6 +16,7 @@
 #include "guild/screens/ranking_list.h"
 #include "guild/screens/sort_guild_type.h"
 #include "guild/screens/my_region_list.h"
+#include "ui/input_field.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -151,10 +153,37 @@ void build_guild_ranking(engine::game_object& in_root) {
   in_root.add_component<ranking::guild_ranking>();
 }
 
+void build_guild_board(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* contents = child(in_root, "contents");
+  ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  float x = EDGE;
+  for (const char* name : {"img_symbol1", "img_symbol2", "img_symbol3"}) {
+    ns_ui::pin_in_parent(*child(*contents, name), TOP_LEFT, {x, -EDGE}, {60.0f, 60.0f});
+    contents->find_child(name)->add_component<engine::image>();
+    x += 70.0f;
+  }
+  engine::game_object* view = child(*contents, "list");
+  ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -90.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 440.0f});
+  view->add_component<engine::image>();
+  view->add_component<board::list>()->templates = {std::string(board::list::ITEM_TEMPLATE)};
+  engine::game_object* input = child(*contents, "input_msg");
+  ns_ui::pin_in_parent(*input, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 260.0f, 50.0f});
+  input->add_component<ns_ui::input_field>();
+  ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_send"), BOTTOM_RIGHT, {-EDGE, EDGE}, {200.0f, 50.0f});
+  auto* popup = in_root.add_component<board::guild_board>();
+  std::vector<engine::sprite_ptr> symbols;
+  for (int32_t team = 0; team < 3; ++team)
+    symbols.push_back(ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, guild_mgr::get_symbol(team)));
+  popup->set_symbol_sprites(std::move(symbols));
+}
+
 constexpr ns_popup::popup_builder_row BUILDERS[] = {
     {ns_popup::popup_enum::index::GUILD_OVERVIEW, build_guild_overview},
     {ns_popup::popup_enum::index::GUILD_MY_REGION, build_guild_my_region},
     {ns_popup::popup_enum::index::GUILD_RANKING, build_guild_ranking},
+    {ns_popup::popup_enum::index::GUILD_BOARD, build_guild_board},
 };
 
 }  // namespace
@@ -162,7 +191,8 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 int register_guild_menu_templates() {
   return ns_popup::register_popup_builders(BUILDERS) +
          engine::register_template(overview::team::list::ITEM_TEMPLATE, build_team_item) +
-         my_region::region::register_item_templates() + ranking::score_ranking::register_item_template();
+         my_region::region::register_item_templates() + ranking::score_ranking::register_item_template() +
+         board::register_item_template();
 }
 
 }  // namespace ns_guild::menu
