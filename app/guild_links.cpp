@@ -22,6 +22,7 @@
 #include "guild/rules/guild_templates.h"
 #include "guild/screens/guild_select.h"
 #include "guild/screens/guild_select_templates.h"
+#include "guild/screens/guild_menu_templates.h"
 #include "guild/rules/guild_season_end_cooltime_info_mgr.h"
 #include "guild/rules/guild_stage_info_mgr.h"
 #include "items/card_links.h"
@@ -200,6 +201,17 @@ void connect_region_popup() {
   ns_guild::select::register_guild_select_templates();
 }
 
+// The map's guild menu opens the overview, the player's regions and the
+// ranking (the menu closes the other two first); the board button the board.
+void connect_menu_popups() {
+  ns_scene_map::scene_map_links& map = ns_scene_map::scene_map_links::instance();
+  map.guild_show_overview = [] { mgr().show_overview(); };
+  map.guild_show_my_region = [] { mgr().show_my_region(); };
+  map.guild_show_ranking = [] { mgr().show_ranking(); };
+  map.guild_show_board = [] { mgr().show_board(); };
+  ns_guild::menu::register_guild_menu_templates();
+}
+
 // The five guild countdowns stop on a scene switch; the season end does not.
 void connect_countdown_owners() {
   using O = ns_scene::scene_countdown_owners;
@@ -222,6 +234,7 @@ void connect_guild_links() {
   connect_guild_defence_links();
   ns_guild::register_guild_templates();
   connect_region_popup();
+  connect_menu_popups();
 }
 
 }  // namespace client

@@ -19,15 +19,11 @@ constexpr link_filled_later LATER[] = {
     {"scene_links.dark_eye_select_scene", "arena"},
     {"logout_resets.DARK_EYE", "arena"},
     // the world map scene
-    {"scene_map_links.guild_show_board", "guild"},
     {"scene_map_links.dark_eye_index_list", "arena"},
     {"scene_map_links.dark_eye_scene_of_stage", "arena"},
     {"scene_map_links.dark_eye_name", "arena"},
     {"scene_map_links.dark_eye_check_clear_prev_stage", "arena"},
     {"scene_map_links.dark_eye_show_select_popup", "arena"},
-    {"scene_map_links.guild_show_overview", "guild"},
-    {"scene_map_links.guild_show_my_region", "guild"},
-    {"scene_map_links.guild_show_ranking", "guild"},
     {"reserved_mode_links.dark_eye", "arena"},
     // the battle frame: the sides, missions, guild and special modes
     {"stage_select_links.dark_eye_str_name_with_lv", "arena"},

@@ -50,14 +50,18 @@ bool part_help_abstract::refresh(const logic::enums::obj_list&) {
   return true;
 }
 
-std::string part_rule::make_desc() const {
+std::string part_rule::make_desc() const { return str_desc(); }
+
+std::string part_rule::str_desc() {
   return lines({text_of("GUILD_BATTLE_HELP_1"), text_of("GUILD_BATTLE_HELP_2"),
                 filled("GUILD_BATTLE_HELP_5", guild_enum::MAX_STAGE_CONNECT_COUNT),
                 util_mgr::instance().str_line(filled("ERROR_MAX_REGION", guild_enum::MAX_REGION_COUNT)),
                 text_of("GUILD_BATTLE_HELP_7"), text_of("GUILD_BATTLE_HELP_8")});
 }
 
-std::string part_score::make_desc() const {
+std::string part_score::make_desc() const { return str_desc(); }
+
+std::string part_score::str_desc() {
   return lines({ns_goods::filled_text(text_of("GUILD_SCORE_HELP_1"), util_mgr::instance().str_num(guild_enum::DEFAULT_SCORE)),
                 text_of("PVP_BASIC_SCORE_HELP_3"), text_of("GUILD_BATTLE_HELP_3"), text_of("GUILD_BATTLE_HELP_4")});
 }
@@ -112,7 +116,9 @@ bool part_score::show_detail_popup() const {
                                                            nullptr, true, false);
 }
 
-std::string part_reward_score::make_desc() const {
+std::string part_reward_score::make_desc() const { return str_desc(); }
+
+std::string part_reward_score::str_desc() {
   return lines({text_of("GUILD_REWARD_SCORE_HELP_1"), text_of("GUILD_REWARD_SCORE_HELP_2"),
                 text_of("GUILD_REWARD_SCORE_HELP_3"), text_of("GUILD_REWARD_SCORE_HELP_4"),
                 filled("PVP_BASIC_INFO_HELP_4", guild_enum::REWARD_ENABLE_ATTACK_COUNT)});
@@ -123,7 +129,9 @@ void part_reward_score::onHelpClick() {
   guild_mgr::instance().show_reward_standard(true);
 }
 
-std::string part_reward_team::make_desc() const {
+std::string part_reward_team::make_desc() const { return str_desc(); }
+
+std::string part_reward_team::str_desc() {
   return lines({text_of("GUILD_REWARD_TEAM_HELP_1"), text_of("GUILD_REWARD_TEAM_HELP_2"),
                 text_of("GUILD_REWARD_TEAM_HELP_3"), text_of("GUILD_REWARD_TEAM_HELP_4"),
                 text_of("GUILD_REWARD_SCORE_HELP_4")});

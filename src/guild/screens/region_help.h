@@ -28,6 +28,9 @@ class part_help_abstract : public part_abstract {
 };
 
 class part_rule : public part_help_abstract {
+ public:
+  static std::string str_desc();
+
  protected:
   std::string make_desc() const override;
 };
@@ -40,6 +43,7 @@ class part_score : public part_help_abstract {
   static std::string str_detail_type1(std::string_view in_key, int32_t in_attack_type, int32_t in_sub_type);
   static std::string str_detail_monster();
   static std::string str_detail();
+  static std::string str_desc();
 
  protected:
   std::string make_desc() const override;
@@ -47,6 +51,9 @@ class part_score : public part_help_abstract {
 };
 
 class part_reward_score : public part_help_abstract {
+ public:
+  static std::string str_desc();
+
  protected:
   bool needs_standards() const override { return true; }
   std::string make_desc() const override;
@@ -54,6 +61,9 @@ class part_reward_score : public part_help_abstract {
 };
 
 class part_reward_team : public part_help_abstract {
+ public:
+  static std::string str_desc();
+
  protected:
   bool needs_standards() const override { return true; }
   std::string make_desc() const override;

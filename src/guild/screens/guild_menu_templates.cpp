@@ -1,0 +1,198 @@
+#include "guild/screens/guild_menu_templates.h"
+
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/atlas_mgr.h"
+#include "guild/core/guild_mgr.h"
+#include "guild/screens/guild_board.h"
+#include "guild/screens/guild_my_region.h"
+#include "guild/screens/guild_overview.h"
+#include "guild/screens/guild_ranking.h"
+#include "guild/screens/ranking_info.h"
+#include "guild/screens/ranking_list.h"
+#include "guild/screens/sort_guild_type.h"
+#include "guild/screens/my_region_list.h"
+#include "ui/input_field.h"
+#include "ui/popup_place.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
+
+namespace ns_guild::menu {
+namespace {
+
+using namespace ns_ui::at;
+constexpr engine::vec2 CONTENTS_SIZE{1100.0f, 620.0f};
+constexpr engine::vec2 TAB_SIZE{160.0f, 34.0f};
+constexpr float EDGE = 20.0f;
+constexpr float TAB_BAND = 60.0f;
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+// The popup root with "contents", its one tab under "tab" and its part
+// object below the tab band.
+engine::game_object* build_tabbed_root(engine::game_object& in_root, const char* in_tab, const char* in_part) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* contents = child(in_root, "contents");
+  ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* tabs = child(*contents, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, -EDGE}, TAB_SIZE);
+  engine::game_object* tab = ns_popup::build_button(*tabs, in_tab);
+  ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {0.0f, 0.0f}, TAB_SIZE);
+  tab->add_component<tab_abstract>();
+  engine::game_object* part = child(*contents, in_part);
+  auto* rect = ns_ui::stretch_over_parent(*part);
+  rect->set_size_delta({0.0f, -TAB_BAND});
+  rect->set_anchored_position({0.0f, -TAB_BAND / 2.0f});
+  return part;
+}
+
+void build_team_item(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta({400.0f, 150.0f});
+  in_root.add_component<engine::image>();
+  ns_ui::pin_in_parent(*child(in_root, "img_symbol"), {0.0f, 0.5f}, {10.0f, 0.0f}, {120.0f, 120.0f});
+  in_root.find_child("img_symbol")->add_component<engine::image>();
+  ns_ui::pin_in_parent(*child(in_root, "img_symbol2"), TOP_LEFT, {140.0f, -10.0f}, {36.0f, 36.0f});
+  in_root.find_child("img_symbol2")->add_component<engine::image>();
+  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_name"), TOP_LEFT, {184.0f, -10.0f}, {210.0f, 36.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_desc"), TOP_LEFT, {140.0f, -56.0f}, {250.0f, 84.0f});
+  auto* shown = in_root.add_component<overview::team::item>();
+  for (int32_t team = 0; team < 3; ++team)
+    shown->set_symbol_small(team, ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON,
+                                                                             guild_mgr::get_symbol_buff(team)));
+}
+
+void build_guild_overview(engine::game_object& in_root) {
+  engine::game_object* part = build_tabbed_root(in_root, "item_team", "team");
+  engine::game_object* items = child(*part, "list");
+  ns_ui::pin_in_parent(*items, TOP_LEFT, {0.0f, 0.0f}, {CONTENTS_SIZE.x, CONTENTS_SIZE.y - TAB_BAND});
+  items->add_component<overview::team::list>();
+  part->add_component<overview::team::part_team>();
+  in_root.add_component<overview::guild_overview>();
+}
+
+void build_guild_my_region(engine::game_object& in_root) {
+  engine::game_object* part = build_tabbed_root(in_root, "item_region", "region");
+  ns_ui::pin_in_parent(*ns_popup::build_text(*part, "txt_help"), TOP_LEFT, {EDGE, 0.0f}, {700.0f, 30.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_button(*part, "btn_take_reward_all"), TOP_RIGHT, {-EDGE, 0.0f},
+                       {200.0f, 40.0f});
+  engine::game_object* view = child(*part, "list");
+  ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -50.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 480.0f});
+  view->add_component<engine::image>();
+  view->add_component<my_region::region::list>()->templates = {std::string(my_region::region::list::ITEM_TEMPLATE)};
+  part->add_component<my_region::region::part_region>();
+  in_root.add_component<my_region::guild_my_region>();
+}
+
+void build_sort_guild_type(engine::game_object& in_parent) {
+  engine::game_object* sorter = ns_popup::build_button(in_parent, "sort_guild_type");
+  ns_ui::pin_in_parent(*sorter, TOP_RIGHT, {-EDGE, 0.0f}, {200.0f, 40.0f});
+  auto* box = sorter->add_component<engine::dropdown>();
+  box->set_caption_text(sorter->find_child("txt")->get_component<engine::text>());
+  auto* chooser = sorter->add_component<sort_guild_type>();
+  sorter->get_component<engine::button>()->add_on_click([chooser] { chooser->onClick(); });
+}
+
+template <class Part>
+void build_info_text(engine::game_object& in_info, const char* in_name) {
+  engine::game_object* part = child(in_info, in_name);
+  ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 460.0f});
+  ns_ui::stretch_over_parent(*ns_popup::build_text(*part, "txt_desc"));
+  part->add_component<Part>();
+}
+
+// The information tab beside the score ranking, its five inner tabs in a row.
+void build_ranking_info(engine::game_object& in_root) {
+  engine::game_object* contents = in_root.find_child("contents");
+  engine::game_object* tab = ns_popup::build_button(*contents->find_child("tab"), "item_info");
+  ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {TAB_SIZE.x + 6.0f, 0.0f}, TAB_SIZE);
+  tab->add_component<tab_abstract>();
+  engine::game_object* info = child(*contents, "info");
+  auto* rect = ns_ui::stretch_over_parent(*info);
+  rect->set_size_delta({0.0f, -TAB_BAND});
+  rect->set_anchored_position({0.0f, -TAB_BAND / 2.0f});
+  engine::game_object* tabs = child(*info, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, 0.0f}, {5.0f * (TAB_SIZE.x + 6.0f), TAB_SIZE.y});
+  float x = 0.0f;
+  for (const char* name : {"item_rule", "item_score", "item_reward_score", "item_reward_team", "item_reward_daily"}) {
+    engine::game_object* inner = ns_popup::build_button(*tabs, name);
+    ns_ui::pin_in_parent(*inner, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    inner->add_component<tab_abstract>();
+    x += TAB_SIZE.x + 6.0f;
+  }
+  build_info_text<ranking::part_rule>(*info, "rule");
+  build_info_text<ranking::part_score>(*info, "score");
+  build_info_text<ranking::part_reward_score>(*info, "reward_score");
+  build_info_text<ranking::part_reward_team>(*info, "reward_team");
+  build_info_text<ranking::part_reward_daily>(*info, "reward_daily");
+  info->add_component<ranking::part_info>();
+}
+
+void build_guild_ranking(engine::game_object& in_root) {
+  engine::game_object* part = build_tabbed_root(in_root, "item_score_ranking", "score_ranking");
+  build_sort_guild_type(*part);
+  engine::game_object* view = child(*part, "list");
+  ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -50.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 420.0f});
+  view->add_component<engine::image>();
+  view->add_component<ranking::score_ranking::list>()->templates = {
+      std::string(ranking::score_ranking::list::ITEM_TEMPLATE)};
+  engine::game_object* mine = child(*part, "my_record");
+  ns_ui::pin_in_parent(*mine, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 50.0f});
+  ranking::score_ranking::build_ranking_item(*mine);
+  part->add_component<ranking::score_ranking::part_score_ranking>();
+  build_ranking_info(in_root);
+  in_root.add_component<ranking::guild_ranking>();
+}
+
+void build_guild_board(engine::game_object& in_root) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* contents = child(in_root, "contents");
+  ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  float x = EDGE;
+  for (const char* name : {"img_symbol1", "img_symbol2", "img_symbol3"}) {
+    ns_ui::pin_in_parent(*child(*contents, name), TOP_LEFT, {x, -EDGE}, {60.0f, 60.0f});
+    contents->find_child(name)->add_component<engine::image>();
+    x += 70.0f;
+  }
+  engine::game_object* view = child(*contents, "list");
+  ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -90.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 440.0f});
+  view->add_component<engine::image>();
+  view->add_component<board::list>()->templates = {std::string(board::list::ITEM_TEMPLATE)};
+  engine::game_object* input = child(*contents, "input_msg");
+  ns_ui::pin_in_parent(*input, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 260.0f, 50.0f});
+  input->add_component<ns_ui::input_field>();
+  ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_send"), BOTTOM_RIGHT, {-EDGE, EDGE}, {200.0f, 50.0f});
+  auto* popup = in_root.add_component<board::guild_board>();
+  std::vector<engine::sprite_ptr> symbols;
+  for (int32_t team = 0; team < 3; ++team)
+    symbols.push_back(ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, guild_mgr::get_symbol(team)));
+  popup->set_symbol_sprites(std::move(symbols));
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {ns_popup::popup_enum::index::GUILD_OVERVIEW, build_guild_overview},
+    {ns_popup::popup_enum::index::GUILD_MY_REGION, build_guild_my_region},
+    {ns_popup::popup_enum::index::GUILD_RANKING, build_guild_ranking},
+    {ns_popup::popup_enum::index::GUILD_BOARD, build_guild_board},
+};
+
+}  // namespace
+
+int register_guild_menu_templates() {
+  return ns_popup::register_popup_builders(BUILDERS) +
+         engine::register_template(overview::team::list::ITEM_TEMPLATE, build_team_item) +
+         my_region::region::register_item_templates() + ranking::score_ranking::register_item_template() +
+         board::register_item_template();
+}
+
+}  // namespace ns_guild::menu

@@ -1,0 +1,71 @@
+// The guild menu's screens in the composed client against the devserver on
+// loopback: a registered player on the guild map opens the overview, then
+// the ranking (which replaces it and asks the first page and the own record
+// for the player's team), and the board from its button (the newest page).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "composed_client_fixture.h"
+#include "frame/game_info_mgr.h"
+#include "stage_play.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+class guild_menu_join : public e2e_support::composed_client_test {
+ protected:
+  void SetUp() override {
+    composed_client_test::SetUp();
+    ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
+    ASSERT_TRUE(reached_scene("lobby"));
+    const int hook = app_.add_tick_hook(engine::tick_phase::input,
+                                        [] { client::stage_play::click_scene_button("btn_guild_mode"); });
+    ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 1));
+    app_.remove_tick_hook(hook);
+    run_until([] { return false; }, 300, 5);  // the map's start-up requests
+    ASSERT_TRUE(game_info_mgr::instance().is_guild_mode());
+  }
+  std::vector<devserver::recorded_request> sent(const std::string& in_name) const {
+    return server_->requests_named(in_name);
+  }
+  static std::string field(const devserver::recorded_request& in_request, const std::string& in_key) {
+    for (const auto& [k, v] : in_request.fields)
+      if (k == in_key) return v;
+    return "<none>";
+  }
+  static bool shown(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  void tap(const char* in_button, index in_popup) {
+    ASSERT_TRUE(client::stage_play::click_scene_button(in_button)) << in_button;
+    ASSERT_TRUE(run_until([in_popup] { return shown(in_popup); }, 120, 1)) << in_button;
+    run_until([] { return false; }, 60, 5);
+  }
+};
+
+TEST_F(guild_menu_join, the_menu_opens_its_screens_in_turn_and_the_board_reads_the_newest_page) {
+  tap("btn_guild_overview", index::GUILD_OVERVIEW);
+  const size_t records = sent("guild_score_record_get3_req").size();  // the basic query asks one too
+  tap("btn_guild_ranking", index::GUILD_RANKING);
+  EXPECT_FALSE(shown(index::GUILD_OVERVIEW));
+  const auto pages = sent("guild_score_ranking_get2_req");
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(field(pages[0], "guild"), "1");
+  EXPECT_EQ(field(pages[0], "start_rank"), "1");
+  ASSERT_EQ(sent("guild_score_record_get3_req").size(), records + 1);
+  tap("btn_guild_my_region", index::GUILD_MY_REGION);
+  EXPECT_FALSE(shown(index::GUILD_RANKING));
+
+  const size_t before = sent("guild_board_get_req").size();
+  tap("btn_guild_board", index::GUILD_BOARD);
+  const auto boards = sent("guild_board_get_req");
+  ASSERT_EQ(boards.size(), before + 1);
+  EXPECT_EQ(field(boards.back(), "guild"), "1");
+  EXPECT_EQ(field(boards.back(), "str_time"), "9999-12-31");
+  EXPECT_EQ(field(boards.back(), "limit"), "20");
+  EXPECT_EQ(field(boards.back(), "uid"), "<none>");
+}
+
+}  // namespace
