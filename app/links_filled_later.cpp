@@ -12,7 +12,6 @@ constexpr link_filled_later LATER[] = {
     {"party_links.dark_eye_enter", "arena"},
     // the formation editor: the stage select popup's widgets, the modes' start panels
     {"party_set_links.dark_eye_start_refresh", "arena"},
-    // the party popups: the stage select's card list, the modes' select popups, guild cards
     // world map and stages
     {"world_map_links.set_dark_eye_stage_index", "arena"},
     // arena, dungeons, dark eye and infinity tower

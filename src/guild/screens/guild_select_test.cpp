@@ -116,6 +116,8 @@ class guild_select_popup : public guild_test::fixture {
         ->set_injury_cooltime(in_sec);
   }
   size_t starts() { return sent("guild_enable3_req").size(); }
+  // The opening's cooldown answer may have started one; the injury checks come after it.
+  static void no_cooltime() { ns_guild::guild_battle_cooltime_info_mgr::instance().set_cooltime_remain_sec(0); }
 };
 
 TEST_F(guild_select_popup, an_opening_needs_guild_mode_two_parameters_and_a_region) {
@@ -212,6 +214,7 @@ TEST_F(guild_select_popup, injured_heroes_stop_the_start_with_the_cure_popups) {
   injure(3, 900);
   guild_select* popup = open_ready();
   ASSERT_NE(popup, nullptr);
+  no_cooltime();
   EXPECT_FALSE(popup->start_game(true, true));
   step(3);
   EXPECT_TRUE(mgr().is_show(index::COMMON_CONFIRM_POPUP)) << "every grid hero injured";
@@ -224,6 +227,7 @@ TEST_F(guild_select_popup, injured_heroes_stop_the_start_with_the_cure_popups) {
   injure(4, 900);
   popup = open_ready();
   ASSERT_NE(popup, nullptr);
+  no_cooltime();
   EXPECT_FALSE(popup->start_game(true, true));
   step(3);
   EXPECT_TRUE(mgr().is_show(index::ENTER_AFTER_CURE_POPUP)) << "one injured joker only";
