@@ -276,7 +276,8 @@ TEST_F(equipment_multi, a_confirmed_multi_disassembly_shows_the_yield_and_a_lock
   EXPECT_FALSE(yield->items().empty());
   EXPECT_FALSE(held(30));
   EXPECT_FALSE(held(32));
-  EXPECT_TRUE(listed(popup).empty());
+  // The grid is refilled without them (other items the store receives meanwhile may be listed).
+  for (const int32_t gone : {30, 32}) EXPECT_EQ(std::ranges::count(listed(popup), gone), 0) << gone;
   drain();
   ASSERT_EQ(sent("equipment_disassemble2_req").size(), 1u);
   EXPECT_EQ(value(sent("equipment_disassemble2_req")[0], "inven_list"), "30,32");
