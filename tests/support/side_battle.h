@@ -36,7 +36,7 @@ struct idle_attack : ns_unit::unit_attack_abstract {
 };
 
 // What a unit is: its kind, place, body, speed and squad.
-struct unit_spec {
+struct unit_recipe {
   using unit_enum = ns_unit::unit_enum;
   unit_enum::unit_type type = unit_enum::MONSTER;
   int32_t index = 1;
@@ -95,20 +95,20 @@ class side_battle {
   }
 
   // A unit of that side with the next id of its unit list, announced and standing in its cell.
-  test_unit_kind* add(team_enum::team_type in_team, const unit_spec& in_spec) {
+  test_unit_kind* add(team_enum::team_type in_team, const unit_recipe& in_parts) {
     // A kind is made once: units keep pointing at its data.
-    if (catalogue_.get_local_data(in_spec.index) == nullptr) catalogue_.add_kind(in_spec.index, in_spec.speed);
-    ns_unit::unit_list_abstract* list = side(in_team).get_unit_list(in_spec.type);
-    const ns_unit::unit_make_data record(in_spec.type, list->next_item_id(), in_spec.squad_id, in_spec.index, 1, 0, 0,
-                                         1, in_team, unit_enum::make_type::NORMAL, in_spec.maker_id, -1.0f);
-    auto* made = test_battle::make_unit(record, in_spec.x, in_spec.y);
-    made->move_speed_ = in_spec.speed;
-    const ns_rect::rect_center body(0.0f, 0.5f, in_spec.width, 1.0f);
+    if (catalogue_.get_local_data(in_parts.index) == nullptr) catalogue_.add_kind(in_parts.index, in_parts.speed);
+    ns_unit::unit_list_abstract* list = side(in_team).get_unit_list(in_parts.type);
+    const ns_unit::unit_make_data record(in_parts.type, list->next_item_id(), in_parts.squad_id, in_parts.index, 1, 0, 0,
+                                         1, in_team, unit_enum::make_type::NORMAL, in_parts.maker_id, -1.0f);
+    auto* made = test_battle::make_unit(record, in_parts.x, in_parts.y);
+    made->move_speed_ = in_parts.speed;
+    const ns_rect::rect_center body(0.0f, 0.5f, in_parts.width, 1.0f);
     made->data()->set_rect(&body);
     made->data()->set_attack_rect(&body);
     ns_unit::unit_base_stat base;
-    base.pos_type = in_spec.pos;
-    base.range_type = in_spec.range;
+    base.pos_type = in_parts.pos;
+    base.range_type = in_parts.range;
     made->data()->set_base_stat_info(&base, 0);
     made->reset_stat();
     made->init_after();

@@ -30,8 +30,8 @@ class sides_test : public ability_test {
   static team_base& mine() { return side(team_enum::MY_TEAM); }
   static team_base& enemy() { return side(team_enum::ENEMY_TEAM); }
   static util_team_base& util(team_enum::team_type in_team) { return *side(in_team).util_team(); }
-  test_unit_kind* add(team_enum::team_type in_team, const test_support::unit_spec& in_spec) {
-    return battle_->add(in_team, in_spec);
+  test_unit_kind* add(team_enum::team_type in_team, const test_support::unit_recipe& in_parts) {
+    return battle_->add(in_team, in_parts);
   }
 
   std::optional<test_support::side_battle> battle_;

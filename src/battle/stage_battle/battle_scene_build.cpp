@@ -134,10 +134,10 @@ void place_controls(engine::game_object& io_controls) {
 }
 
 // The HUD's parts; the controls' buttons join it under "controls".
-void build_hud(engine::game_object* in_canvas, const battle_scene_spec& in_spec) {
+void build_hud(engine::game_object* in_canvas, const battle_scene_parts& in_parts) {
   engine::game_object* root = engine::create_object("hud", in_canvas);
   ns_ui::stretch_over_parent(*root);
-  ns_scene_ingame::hud_abstract* view = in_spec.add_hud(*root);
+  ns_scene_ingame::hud_abstract* view = in_parts.add_hud(*root);
   ns_scene_ingame::hud_abstract::parts parts;
   engine::game_object* banner = engine::create_object("stage", root);
   ns_ui::pin_in_parent(*banner, TOP_LEFT, {EDGE, -EDGE}, {360.0f, 56.0f});
@@ -163,7 +163,7 @@ void build_hud(engine::game_object* in_canvas, const battle_scene_spec& in_spec)
   // The movement selector is also the HUD's movement panel.
   engine::game_object* controls_root = engine::create_object("controls", root);
   ns_ui::stretch_over_parent(*controls_root);
-  const ns_scene_ingame::battle_controls controls = ns_scene_ingame::build_battle_controls(*controls_root, in_spec.controls);
+  const ns_scene_ingame::battle_controls controls = ns_scene_ingame::build_battle_controls(*controls_root, in_parts.controls);
   parts.tactics_move = controls.move ? controls.move->owner() : engine::create_object("tactics_move", root);
   place_controls(*controls_root);
   view->set_parts(parts);
@@ -171,7 +171,7 @@ void build_hud(engine::game_object* in_canvas, const battle_scene_spec& in_spec)
   ns_ui::pin_in_parent(*help, BOTTOM, {0.0f, EDGE}, {700.0f, 32.0f});
   auto* help_part = help->add_component<ns_scene_ingame::press_key_help>();
   help_part->set_txt(placed_text(help, "txt", MIDDLE, {0.0f, 0.0f}, {700.0f, 32.0f}, 18));
-  if (in_spec.add_hud_widgets) in_spec.add_hud_widgets(*root, *view, help_part);
+  if (in_parts.add_hud_widgets) in_parts.add_hud_widgets(*root, *view, help_part);
   build_card_hand(root);
 }
 
@@ -229,9 +229,9 @@ engine::game_object* placed_hud_button(engine::game_object* in_parent, std::stri
   return placed_button(in_parent, in_name, TOP_RIGHT, {-EDGE, -EDGE - 56.0f * static_cast<float>(in_row)});
 }
 
-void build_battle_scene(const battle_scene_spec& in_spec) {
+void build_battle_scene(const battle_scene_parts& in_parts) {
   register_scene_game_templates();
-  engine::game_object* root = engine::create_object(in_spec.root_name);
+  engine::game_object* root = engine::create_object(in_parts.root_name);
   // Nothing wakes before every part is set.
   root->set_active(false);
   engine::camera* camera = build_camera(root);
@@ -246,7 +246,7 @@ void build_battle_scene(const battle_scene_spec& in_spec) {
   canvas->add_component<engine::canvas>()->fit_to_screen();
   // Without it no click in the window reaches the HUD's controls.
   canvas->add_component<engine::graphic_raycaster>();
-  build_hud(canvas, in_spec);
+  build_hud(canvas, in_parts);
   engine::create_object("ui_top", canvas)->set_tag(ns_scene_ingame::ui_scene::UI_TOP_TAG);
   engine::game_object* menu = engine::create_object("menu", canvas);
   // The popups stand in a screen-wide canvas of their own, over the HUD's.
@@ -258,7 +258,7 @@ void build_battle_scene(const battle_scene_spec& in_spec) {
   popups->add_component<engine::graphic_raycaster>();
   ns_popup::build_popup_layers(popups);
   root->add_component<ns_scroll::scroll>(battlefield, camera);
-  ns_scene_ingame::scene_ingame_abstract* scene = in_spec.add_scene(*root);
+  ns_scene_ingame::scene_ingame_abstract* scene = in_parts.add_scene(*root);
   scene->set_menu(menu);
   scene->set_bg_transform(bg);
   scene->set_field_transform(field);

@@ -28,7 +28,7 @@ inline constexpr float FIELD_HEIGHT = 6.0f;
 inline constexpr std::string_view PREFAB_BOSS_GAUGE = "prefab/ui/boss_gauge";
 
 // What a mode puts into the shared tree.
-struct battle_scene_spec {
+struct battle_scene_parts {
   std::string_view root_name;
   ns_scene_ingame::battle_controls_options controls;
   // The mode's HUD component on the HUD's root.
@@ -41,7 +41,7 @@ struct battle_scene_spec {
   std::function<ns_scene_ingame::scene_ingame_abstract*(engine::game_object& io_root)> add_scene;
 };
 
-void build_battle_scene(const battle_scene_spec& in_spec);
+void build_battle_scene(const battle_scene_parts& in_parts);
 // A HUD button in the top right column, `in_row` rows below the give-up button.
 engine::game_object* placed_hud_button(engine::game_object* in_parent, std::string_view in_name, int in_row);
 // The card screens build the card hand at the HUD's foot; until then the HUD has none.

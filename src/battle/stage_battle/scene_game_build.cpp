@@ -8,16 +8,16 @@
 namespace ns_scene_game {
 
 void build_scene_game() {
-  battle_scene_spec spec;
-  spec.root_name = scene_game::ROOT_NAME;
-  spec.add_hud = [](engine::game_object& io_root) { return io_root.add_component<hud>(); };
-  spec.add_hud_widgets = [](engine::game_object& io_root, ns_scene_ingame::hud_abstract& io_hud,
+  battle_scene_parts parts;
+  parts.root_name = scene_game::ROOT_NAME;
+  parts.add_hud = [](engine::game_object& io_root) { return io_root.add_component<hud>(); };
+  parts.add_hud_widgets = [](engine::game_object& io_root, ns_scene_ingame::hud_abstract& io_hud,
                             ns_scene_ingame::press_key_help* in_help) {
     static_cast<hud&>(io_hud).set_press_key_help(in_help);
     placed_hud_button(&io_root, "btn_auto_stage_stop", 1)->add_component<auto_stage_stop>();
   };
-  spec.add_scene = [](engine::game_object& io_root) { return io_root.add_component<scene_game>(); };
-  build_battle_scene(spec);
+  parts.add_scene = [](engine::game_object& io_root) { return io_root.add_component<scene_game>(); };
+  build_battle_scene(parts);
 }
 
 }  // namespace ns_scene_game

@@ -58,12 +58,12 @@ int register_dungeon_boss_templates() {
 
 void build_scene_dungeon_boss() {
   register_dungeon_boss_templates();
-  ns_scene_game::battle_scene_spec spec;
-  spec.root_name = scene_dungeon_boss::ROOT_NAME;
-  spec.add_hud = [](engine::game_object& io_root) { return io_root.add_component<hud>(); };
-  spec.add_hud_widgets = add_hud_widgets;
-  spec.add_scene = [](engine::game_object& io_root) { return io_root.add_component<scene_dungeon_boss>(); };
-  ns_scene_game::build_battle_scene(spec);
+  ns_scene_game::battle_scene_parts parts;
+  parts.root_name = scene_dungeon_boss::ROOT_NAME;
+  parts.add_hud = [](engine::game_object& io_root) { return io_root.add_component<hud>(); };
+  parts.add_hud_widgets = add_hud_widgets;
+  parts.add_scene = [](engine::game_object& io_root) { return io_root.add_component<scene_dungeon_boss>(); };
+  ns_scene_game::build_battle_scene(parts);
 }
 
 }  // namespace ns_scene_dungeon_boss
