@@ -4,13 +4,10 @@
 #include "arena/dungeon/dungeon_mgr.h"
 #include "arena/dungeon/screens/dungeon_select.h"
 #include "arena/dungeon/screens/dungeon_select_list.h"
-#include "battle/stage_battle/brain.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/ui_button.h"
-#include "network/http_connect.h"
-#include "stage_play.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 
@@ -28,7 +25,7 @@ bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in
 // The level chooser of the dungeon's row in the shown select popup.
 ns_dungeon::select::dungeon_start_lv* chooser_of(int32_t in_scene_index) {
   ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(index::DUNGEON_SELECT);
-  engine::game_object* list_obj = shown ? stage_play::find_descendant(shown->owner(), "list") : nullptr;
+  engine::game_object* list_obj = shown ? scripted_play::find_descendant(shown->owner(), "list") : nullptr;
   auto* list = list_obj ? list_obj->get_component<ns_dungeon::select::list>() : nullptr;
   ns_dungeon::select::item* row = list ? list->get_item(in_scene_index) : nullptr;
   return row ? row->level_chooser() : nullptr;
@@ -50,22 +47,7 @@ bool click_child(ns_dungeon::select::dungeon_start_lv* in_chooser, const char* i
 }  // namespace
 
 dungeon_play::dungeon_play(engine::app& io_app, int32_t in_scene_index, int32_t in_lv, uint64_t in_seed)
-    : app_(io_app), scene_index_(in_scene_index), lv_(in_lv), seed_(in_seed) {
-  feed_ = std::make_unique<ns_battle_trace::battle_trace_feed>(app_, trace_, &lib_network::http_connect::instance());
-  ns_scene_game::brain::set_enter_listener([this](int in_type) {
-    if (step_ == step::BATTLE && !feed_->is_recording()) {
-      trace_.reset();
-      feed_->set_recording(true);
-    }
-    feed_->state_entered(in_type);
-  });
-  hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] { look(); });
-}
-
-dungeon_play::~dungeon_play() {
-  app_.remove_tick_hook(hook_);
-  ns_scene_game::brain::set_enter_listener(nullptr);
-}
+    : scripted_play(io_app, false), scene_index_(in_scene_index), lv_(in_lv), seed_(in_seed) {}
 
 const char* dungeon_play::step_name(step in_step) {
   switch (in_step) {
@@ -78,14 +60,6 @@ const char* dungeon_play::step_name(step in_step) {
     case step::LOCKED: return "LOCKED";
   }
   return "";
-}
-
-int64_t dungeon_play::run_unpaced(int64_t in_frame_limit) {
-  lib_network::http_connect& transport = lib_network::http_connect::instance();
-  return app_.run({.frames = in_frame_limit, .fixed_step = true, .after_frame = [this, &transport] {
-                     transport.wait_for_answers();
-                     return !is_stopped();
-                   }});
 }
 
 bool dungeon_play::choose_and_start() {
@@ -108,12 +82,12 @@ bool dungeon_play::choose_and_start() {
 
 void dungeon_play::look() {
   const std::string& scene = app_.scene_name();
-  if (step_ < step::BATTLE) stage_play::close_reward_results();
+  if (step_ < step::BATTLE) close_reward_results();
   switch (step_) {
     case step::TO_MAP:
       for (const index result : {index::DUNGEON_RESULT_CLEAR, index::DUNGEON_RESULT_FAIL})
-        stage_play::click_popup_button(result, "btn_world");
-      if (scene == "lobby") stage_play::click_scene_button("btn_single_mode");
+        click_popup_button(result, "btn_world");
+      if (scene == "lobby") click_scene_button("btn_single_mode");
       if (scene == "map") step_ = step::CLICK_NODE;
       break;
     case step::CLICK_NODE: {
@@ -122,19 +96,19 @@ void dungeon_play::look() {
       const ns_dungeon::dungeon_mgr& dungeons = ns_dungeon::dungeon_mgr::instance();
       if (dungeons.get_data(scene_index_) == nullptr || !dungeons.check_clear_prev_stage(scene_index_, false))
         step_ = step::LOCKED;
-      else if (stage_play::click_node(dungeons.get_stage_index(scene_index_)))
+      else if (click_node(dungeons.get_stage_index(scene_index_)))
         step_ = step::CHOOSE_LV;
       break;
     }
     case step::CHOOSE_LV:
       if (scene != "map") step_ = step::BATTLE;
-      else if (is_show(index::PARTY_WARNING)) stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all");
+      else if (is_show(index::PARTY_WARNING)) click_popup_button(index::PARTY_WARNING, "btn_auto_all");
       else if (!started_ && is_select_ready() && ++ready_frames_ >= READY_FRAMES) started_ = choose_and_start();
       break;
     case step::BATTLE:
       if (is_show(index::DUNGEON_RESULT_CLEAR)) step_ = step::RESULT_CLEAR;
       if (is_show(index::DUNGEON_RESULT_FAIL)) step_ = step::RESULT_FAIL;
-      if (is_done()) feed_->set_recording(false);
+      if (is_done()) end_recording();
       break;
     case step::RESULT_CLEAR:
     case step::RESULT_FAIL:

@@ -9,45 +9,29 @@
 // state to the result popup; the logic random source is seeded at the start
 // click.
 #include <cstdint>
-#include <memory>
 
-#include "battle/trace/battle_trace.h"
-#include "battle/trace/battle_trace_feed.h"
-
-namespace engine {
-class app;
-}
+#include "scripted_play.h"
 
 namespace client {
 
-class dungeon_play {
+class dungeon_play : public scripted_play {
  public:
   // LOCKED: the dungeon or the level cannot be played; the play stops there.
   enum class step { TO_MAP, CLICK_NODE, CHOOSE_LV, BATTLE, RESULT_CLEAR, RESULT_FAIL, LOCKED };
 
   dungeon_play(engine::app& io_app, int32_t in_scene_index, int32_t in_lv, uint64_t in_seed);
-  ~dungeon_play();
-  dungeon_play(const dungeon_play&) = delete;
-  dungeon_play& operator=(const dungeon_play&) = delete;
 
-  // Frames without pacing until the play stops or the limit; between frames
-  // it waits for every request in flight. Returns the frames run.
-  int64_t run_unpaced(int64_t in_frame_limit);
-  // One look a frame, in the input phase; the constructor hooks it in.
-  void look();
-  bool is_done() const { return step_ == step::RESULT_CLEAR || step_ == step::RESULT_FAIL; }
-  bool is_stopped() const { return is_done() || step_ == step::LOCKED; }
+  void look() override;
+  bool is_done() const override { return step_ == step::RESULT_CLEAR || step_ == step::RESULT_FAIL; }
+  bool is_stopped() const override { return is_done() || step_ == step::LOCKED; }
   step current_step() const { return step_; }
   static const char* step_name(step in_step);
 
-  ns_battle_trace::battle_trace& trace() { return trace_; }
-  ns_battle_trace::battle_trace_feed& feed() { return *feed_; }
-
  private:
+  bool is_in_battle() const override { return step_ == step::BATTLE; }
   // Arrows toward the level, then the start; true once the start took the click.
   bool choose_and_start();
 
-  engine::app& app_;
   int32_t scene_index_ = -1;
   int32_t lv_ = -1;
   uint64_t seed_ = 0;
@@ -56,9 +40,6 @@ class dungeon_play {
   bool started_ = false;
   int waited_ = 0;
   int ready_frames_ = 0;
-  ns_battle_trace::battle_trace trace_;
-  std::unique_ptr<ns_battle_trace::battle_trace_feed> feed_;
-  int hook_ = 0;
 };
 
 }  // namespace client

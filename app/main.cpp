@@ -34,13 +34,22 @@ std::unique_ptr<engine::local_app_services> make_services(const client::command_
 // Frames a scripted play may take before it counts as stuck (an hour at 60 fps).
 constexpr int64_t PLAY_FRAME_LIMIT = 60 * 60 * 60;
 
+// A scripted play's battle states as they come.
+void print_state(int in_type) {
+  std::printf("battle state: %d\n", in_type);
+  std::fflush(stdout);
+}
+
+// Where a scripted play stopped, and its battle's trace hash.
+void print_result(const char* in_step, client::scripted_play& io_play) {
+  std::printf("play: %s\ntrace hash: %s\n", in_step, ns_battle_trace::battle_trace::hex(io_play.trace().hash()).c_str());
+  std::fflush(stdout);
+}
+
 // --play-stage: the scripted path, its states as they come, then the result and the trace hash.
 int play_stage(engine::app& io_app, const client::command_line& in_cl) {
   client::stage_play play(io_app, in_cl.play_stage, in_cl.seed);
-  play.feed().set_state_printer([](int in_type) {
-    std::printf("battle state: %d\n", in_type);
-    std::fflush(stdout);
-  });
+  play.feed().set_state_printer(print_state);
   client::command_line limited = in_cl;
   if (limited.frames < 0) limited.frames = PLAY_FRAME_LIMIT;
   const auto going = [&play] { return !play.is_stopped(); };
@@ -53,9 +62,7 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
     std::fprintf(stderr, "client: stage %d cannot be played: it is locked or unknown\n", in_cl.play_stage);
     return 1;
   }
-  std::printf("play: %s\ntrace hash: %s\n", client::stage_play::step_name(play.current_step()),
-              ns_battle_trace::battle_trace::hex(play.trace().hash()).c_str());
-  std::fflush(stdout);
+  print_result(client::stage_play::step_name(play.current_step()), play);
   if (!in_cl.headless) return shot;
   return play.is_done() ? 0 : 1;
 }
@@ -64,19 +71,14 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
 int play_dungeon(engine::app& io_app, const client::command_line& in_cl) {
   const int32_t lv = in_cl.dungeon_lv >= 0 ? in_cl.dungeon_lv : 1;
   client::dungeon_play play(io_app, in_cl.play_dungeon, lv, in_cl.seed);
-  play.feed().set_state_printer([](int in_type) {
-    std::printf("battle state: %d\n", in_type);
-    std::fflush(stdout);
-  });
+  play.feed().set_state_printer(print_state);
   play.run_unpaced(in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT);
   if (play.current_step() == client::dungeon_play::step::LOCKED) {
     std::fprintf(stderr, "client: dungeon %d level %d cannot be played: it is locked, not reached or unknown\n",
                  in_cl.play_dungeon, lv);
     return 1;
   }
-  std::printf("play: %s\ntrace hash: %s\n", client::dungeon_play::step_name(play.current_step()),
-              ns_battle_trace::battle_trace::hex(play.trace().hash()).c_str());
-  std::fflush(stdout);
+  print_result(client::dungeon_play::step_name(play.current_step()), play);
   return play.is_done() ? 0 : 1;
 }
 

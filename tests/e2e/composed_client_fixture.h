@@ -9,6 +9,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/platform_sign_in.h"
@@ -78,9 +80,15 @@ class composed_client_test : public ::testing::Test {
   }
   // The login's basic info with one part of the fixture replaced; false when the fixture lacks that part.
   bool script_basic_info(const std::string& in_from, const std::string& in_to) {
+    return script_basic_info({{in_from, in_to}});
+  }
+  // The same with several parts replaced, each once.
+  bool script_basic_info(const std::vector<std::pair<std::string, std::string>>& in_parts) {
     std::string answer = fixture_text("basic_info_get15_req");
-    if (answer.find(in_from) == std::string::npos) return false;
-    answer.replace(answer.find(in_from), in_from.size(), in_to);
+    for (const auto& [from, to] : in_parts) {
+      if (answer.find(from) == std::string::npos) return false;
+      answer.replace(answer.find(from), from.size(), to);
+    }
     devserver::scripted_answer scripted;
     scripted.body = answer;
     server_->script("basic_info_get15_req", scripted, "", 1);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/tactics_info_mgr.h"
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
 #include "world_map/map_mgr.h"
@@ -25,8 +26,10 @@
 #include "battle_modes/dungeon_boss/dungeon_boss_enums.h"
 #include "composed_client_fixture.h"
 #include "dungeon_play.h"
+#include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
+#include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "stage_play.h"
@@ -47,15 +50,35 @@ class dungeon_boss : public e2e_support::composed_client_test {
  protected:
   // Reached level 3, last played level 2, clear count 3.
   bool script_returning_player() {
-    // The definitions read the monster table as it stands when they are
-    // made: made again once the login has loaded it (an earlier test in this
-    // process may have made them before), with the map's dungeon stages bound again.
+    remake_dungeons_at_the_lobby();
+    return script_basic_info("|6|2|2|3|", "|6|3|2|3|");
+  }
+  // The definitions read the monster table as it stands when they are
+  // made: made again once the login has loaded it (an earlier test in this
+  // process may have made them before), with the map's dungeon stages bound again.
+  void remake_dungeons_at_the_lobby() {
     app_.add_scene_listener([](const std::string& in_name) {
       if (in_name != "lobby") return;
       ns_dungeon::dungeon_mgr::instance().util_data().init();
       map::map_mgr::instance().load(false);
     });
-    return script_basic_info("|6|2|2|3|", "|6|3|2|3|");
+  }
+  // The same player with seven grown heroes (five stars, awakened: level 136), whom the party warning's auto fill places.
+  bool script_grown_returning_player() {
+    remake_dungeons_at_the_lobby();
+    std::string heroes;
+    for (const int hero : {31, 3, 4, 5, 6, 7, 8}) heroes += "|" + std::to_string(hero) + "|9999999|5|5|3|3|0|0|0";
+    return script_basic_info({{"|6|2|2|3|", "|6|3|2|3|"},
+                              {"|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|", heroes + "|end|"}});
+  }
+  // The player's charge order once the fight is on: the kings hold their ground until they are met.
+  int order_charge() {
+    return app_.add_tick_hook(engine::tick_phase::input, [] {
+      ns_tactics::tactics_info_mgr_my& tactics = ns_tactics::tactics_info_mgr_my::instance();
+      if (game_info_mgr::instance().is_game_ing() &&
+          tactics.tactics_all_move_type() != ns_tactics::tactics_enum::all_move_type::CHARGE)
+        tactics.set_tactics_all_move_type(ns_tactics::tactics_enum::all_move_type::CHARGE);
+    });
   }
   bool play(int32_t in_lv) {
     play_ = std::make_unique<client::dungeon_play>(app_, BOSS, in_lv, SEED);
@@ -161,6 +184,51 @@ TEST_F(dungeon_boss, a_lost_fight_reports_its_drops_and_the_open_level_and_the_r
   ASSERT_GT(again.size(), sent.size() + 1);
   EXPECT_EQ(again[sent.size()].name, "dungeon_refresh_req");
   EXPECT_EQ(again[sent.size() + 1].name, "dungeon_cooltime_sub_req");
+}
+
+TEST_F(dungeon_boss, a_won_fight_reports_the_clear_of_the_level_played) {
+  ASSERT_TRUE(script_grown_returning_player());
+  const int hook = order_charge();
+  const bool played = play(2);
+  app_.remove_tick_hook(hook);
+  ns_tactics::tactics_info_mgr_my::instance().reset_tactics_all();
+  ASSERT_TRUE(played);
+  ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_CLEAR);
+  EXPECT_EQ(entered_.back(), states::CLEAR_RESULT);
+
+  const auto sent = dungeon_requests();
+  ASSERT_GE(sent.size(), 3u);
+  EXPECT_EQ(sent[0].name, "dungeon_refresh_req");
+  EXPECT_EQ(sent[1].name, "dungeon_key_sub_req");
+  for (size_t i = 2; i + 1 < sent.size(); ++i) EXPECT_EQ(sent[i].name, "goods_add2_req");
+  const auto& clear = sent.back();
+  ASSERT_EQ(clear.name, "dungeon_clear3_req");
+  EXPECT_EQ(field(clear, "idx"), "6");
+  EXPECT_EQ(field(clear, "lv"), "2") << "the level played";
+  EXPECT_EQ(field(clear, "add_clear_count"), "0");
+  EXPECT_NE(field(clear, "exp_hero_list"), "<missing>");
+  EXPECT_NE(field(clear, "exp_soldier_list"), "<missing>");
+  EXPECT_TRUE(server_->requests_named("dungeon_fail_req").empty());
+
+  auto* popup = dynamic_cast<ns_scene_dungeon::dungeon_result_clear*>(shown(index::DUNGEON_RESULT_CLEAR));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_NE(popup->txt_title()->get_text().find("2"), std::string::npos) << popup->txt_title()->get_text();
+}
+
+// A loss leaves nothing the next battle reads: the same level again from the
+// map, watched with the effects off, is the same battle.
+TEST_F(dungeon_boss, one_seed_traces_one_battle_twice_also_with_effects_off) {
+  ASSERT_TRUE(script_returning_player());
+  ASSERT_TRUE(play(2));
+  ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_FAIL);
+  const uint64_t first_hash = play_->trace().hash();
+  game_info_mgr::instance().use_effect_set(false, false);
+  play_.reset();
+  const bool again = play(2);
+  game_info_mgr::instance().use_effect_set(true, false);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_FAIL);
+  EXPECT_EQ(play_->trace().hash(), first_hash);
 }
 
 }  // namespace

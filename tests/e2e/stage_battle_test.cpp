@@ -4,7 +4,7 @@
 // the sweep runs and the battle is fought to its end. The fixture's party
 // wins and reports the clear; a party too weak to win loses and reports the
 // loss; one seed gives one battle trace, also
-// with the player's inputs given at fixed battle frames. Auto-repeat of a
+// with the player's inputs given at fixed battle frames and the effects off. Auto-repeat of a
 // stage's top level holds its clears and reports them as one when stopped.
 #include <gtest/gtest.h>
 
@@ -289,7 +289,7 @@ TEST_F(stage_battle, the_full_party_wins_reports_the_clear_and_opens_the_next_st
 // Inputs given at fixed battle frames keep the battle deterministic: the
 // speed raised to x3, a team-wide movement tactic and sleep mode, each at
 // the same frame of both runs, trace one battle twice.
-TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice) {
+TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice_also_with_effects_off) {
   ASSERT_TRUE(script_weak_party());  // a loss leaves nothing the next battle reads
   game_info_mgr& info = game_info_mgr::instance();
   // The speed the player brings into the first battle: the login's stored
@@ -297,6 +297,8 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice) {
   float speed_before = -1.0f;
   uint64_t hashes[2] = {};
   for (uint64_t& hash : hashes) {
+    // The second battle is watched with the visual effects off.
+    info.use_effect_set(&hash == &hashes[0], false);
     int battle_frames = 0;
     bool tapped_hand = false;
     const int hook = app_.add_tick_hook(engine::tick_phase::input, [&battle_frames, &speed_before, &tapped_hand] {
@@ -329,7 +331,8 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice) {
     ns_tactics::tactics_info_mgr_my::instance().reset_tactics_all();
     info.game_speed_battle_set(speed_before);
   }
-  EXPECT_EQ(hashes[0], hashes[1]);
+  info.use_effect_set(true, false);
+  EXPECT_EQ(hashes[0], hashes[1]) << "the effects change nothing the battle computes";
 }
 
 // Auto-repeat of the same level on a stage cleared up to its top level: the

@@ -415,6 +415,9 @@ TEST_F(guild_select_popup, the_mining_panels_follow_the_answer_of_the_region) {
 }
 
 TEST_F(guild_select_popup, the_reward_texts_wait_for_the_standards_and_are_built_once) {
+  devserver::scripted_answer late;  // so the opening's frames cannot see the answer in
+  late.delay_ms = 1000;
+  link.server->script("guild_standard_get_req", late);
   guild_select* popup = open_region();
   ASSERT_NE(popup, nullptr);
   stage* region = panel(popup);

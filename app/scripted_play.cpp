@@ -1,0 +1,102 @@
+#include "scripted_play.h"
+
+#include "battle/stage_battle/brain.h"
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/world.h"
+#include "network/http_connect.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+#include "world_map/map_node.h"
+
+namespace client {
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+
+// The node of the stage among the map's objects, in creation order.
+ns_scene_map::stage::item_abstract* find_node(int32_t in_stage_index) {
+  engine::app* running = engine::app::current();
+  if (running == nullptr) return nullptr;
+  for (const auto& obj : running->world().objects()) {
+    if (!obj->active_in_hierarchy()) continue;
+    auto* node = obj->template get_component<ns_scene_map::stage::item_abstract>();
+    if (node != nullptr && node->stage_index() == in_stage_index) return node;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+scripted_play::scripted_play(engine::app& io_app, bool in_keep_lines) : app_(io_app), trace_(in_keep_lines) {
+  feed_ = std::make_unique<ns_battle_trace::battle_trace_feed>(app_, trace_, &lib_network::http_connect::instance());
+  ns_scene_game::brain::set_enter_listener([this](int in_type) {
+    if (is_in_battle() && !feed_->is_recording()) {
+      trace_.reset();
+      feed_->set_recording(true);
+    }
+    feed_->state_entered(in_type);
+  });
+  hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] { look(); });
+}
+
+scripted_play::~scripted_play() {
+  app_.remove_tick_hook(hook_);
+  ns_scene_game::brain::set_enter_listener(nullptr);
+}
+
+int64_t scripted_play::run_unpaced(int64_t in_frame_limit) {
+  lib_network::http_connect& transport = lib_network::http_connect::instance();
+  return app_.run({.frames = in_frame_limit, .fixed_step = true, .after_frame = [this, &transport] {
+                     transport.wait_for_answers();
+                     return !is_stopped();
+                   }});
+}
+
+engine::game_object* scripted_play::find_descendant(engine::game_object* in_root, std::string_view in_name) {
+  if (in_root == nullptr) return nullptr;
+  for (engine::game_object* each : in_root->children()) {
+    if (each->name() == in_name) return each;
+    if (engine::game_object* found = find_descendant(each, in_name)) return found;
+  }
+  return nullptr;
+}
+
+bool scripted_play::click_popup_button(index in_index, std::string_view in_name) {
+  if (!is_show(in_index)) return false;
+  ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(in_index);
+  engine::game_object* obj = shown != nullptr ? find_descendant(shown->owner(), in_name) : nullptr;
+  engine::button* btn = obj != nullptr ? obj->get_component<engine::button>() : nullptr;
+  return btn != nullptr && btn->click() == 1;
+}
+
+bool scripted_play::click_scene_button(std::string_view in_name) {
+  engine::app* running = engine::app::current();
+  if (running == nullptr) return false;
+  for (const auto& obj : running->world().objects()) {
+    if (obj->name() != in_name || !obj->active_in_hierarchy()) continue;
+    if (auto* btn = obj->template get_component<engine::button>()) return btn->click() == 1;
+  }
+  return false;
+}
+
+void scripted_play::close_reward_results() {
+  for (const index shown : {index::REWARD_TAKE_RESULT, index::REWARD_TAKE_RESULT_SINGLE})
+    if (ns_popup::popup* result = is_show(shown) ? ns_popup::popup_mgr::instance().get_item(shown) : nullptr)
+      result->onCloseClick();
+}
+
+bool scripted_play::click_node(int32_t in_stage_index) {
+  ns_scene_map::stage::item_abstract* node = find_node(in_stage_index);
+  if (node == nullptr) return false;
+  engine::button* btn = node->get_component<engine::button>();
+  if (btn != nullptr) return btn->click() == 1;
+  node->onClick();
+  return true;
+}
+
+}  // namespace client

@@ -1,0 +1,73 @@
+#pragma once
+// client::scripted_play: what the scripted plays of a battle share. The
+// battle trace is fed from the battle's states and opens with the first
+// state entered once the play is in its battle; the play's look runs once a
+// frame in the input phase, as a player's input comes; the unpaced headless
+// loop waits for the server between frames; and the clicks a player makes on
+// the way are here.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "battle/trace/battle_trace.h"
+#include "battle/trace/battle_trace_feed.h"
+#include "ui/popup_enum.h"
+
+namespace engine {
+class app;
+class game_object;
+}  // namespace engine
+
+namespace client {
+
+class scripted_play {
+ public:
+  virtual ~scripted_play();
+  scripted_play(const scripted_play&) = delete;
+  scripted_play& operator=(const scripted_play&) = delete;
+
+  // The headless loop: frames of one target frame each, as fast as they go,
+  // until the play stops or `in_frame_limit` frames ran; between frames it
+  // waits for every request in flight, so no frame passes while the game
+  // waits for the server and the play's frames do not depend on the
+  // server's latency. Returns the frames run.
+  int64_t run_unpaced(int64_t in_frame_limit);
+  // One look a frame (a scene change asked for outside a frame would free
+  // the caller at once): does what the current step waits for.
+  virtual void look() = 0;
+  // A result popup was reached.
+  virtual bool is_done() const = 0;
+  // Done, or stopped where the play cannot go on (a locked stage or level).
+  virtual bool is_stopped() const = 0;
+
+  ns_battle_trace::battle_trace& trace() { return trace_; }
+  ns_battle_trace::battle_trace_feed& feed() { return *feed_; }
+
+  // The first descendant of the object named so, depth first; null when none.
+  static engine::game_object* find_descendant(engine::game_object* in_root, std::string_view in_name);
+  // Clicks the button of that name somewhere in a shown popup; false when it is missing or did not take the click.
+  static bool click_popup_button(ns_popup::popup_enum::index in_index, std::string_view in_name);
+  // Clicks the first active button of that name in the scene; false when it is missing or did not take the click.
+  static bool click_scene_button(std::string_view in_name);
+  // Taps away the reward results shown (handed out on the way to the map).
+  static void close_reward_results();
+  // Clicks the world map's node of that stage; false when it is not shown.
+  static bool click_node(int32_t in_stage_index);
+
+ protected:
+  // Hooks the look into the app's frames and the trace into the battle's states.
+  scripted_play(engine::app& io_app, bool in_keep_lines);
+  // The play has started its battle: the next state entered opens the trace.
+  virtual bool is_in_battle() const = 0;
+  // The result popup is up: the trace ends there.
+  void end_recording() { feed_->set_recording(false); }
+
+  engine::app& app_;
+
+ private:
+  ns_battle_trace::battle_trace trace_;
+  std::unique_ptr<ns_battle_trace::battle_trace_feed> feed_;
+  int hook_ = 0;
+};
+
+}  // namespace client
