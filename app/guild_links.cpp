@@ -22,6 +22,7 @@
 #include "guild/rules/guild_templates.h"
 #include "guild/screens/guild_select.h"
 #include "guild/screens/guild_select_templates.h"
+#include "guild/screens/guild_entry_templates.h"
 #include "guild/screens/guild_menu_templates.h"
 #include "guild/rules/guild_season_end_cooltime_info_mgr.h"
 #include "guild/rules/guild_stage_info_mgr.h"
@@ -212,6 +213,11 @@ void connect_menu_popups() {
   ns_guild::menu::register_guild_menu_templates();
 }
 
+// The registration (register-info answer), the battle result (battle end
+// answer), the defence results (result poll) and the reward standards (the
+// region popup's reward help) are opened by the guild war itself.
+void connect_entry_popups() { ns_guild::entry::register_guild_entry_templates(); }
+
 // The five guild countdowns stop on a scene switch; the season end does not.
 void connect_countdown_owners() {
   using O = ns_scene::scene_countdown_owners;
@@ -235,6 +241,7 @@ void connect_guild_links() {
   ns_guild::register_guild_templates();
   connect_region_popup();
   connect_menu_popups();
+  connect_entry_popups();
 }
 
 }  // namespace client

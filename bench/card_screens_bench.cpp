@@ -4,7 +4,9 @@
 // without a hand; and in the card manage popup over 300 held cards, a
 // placement to rebuilt slots and a rebuild of the held list, under 2 ms each;
 // the MANAGE tab's grid of 300 cards in PARTY order, under 2 ms, and the
-// expected returns of 300 ticked cards in the multi-disassembly, under 1 ms.
+// expected returns of 300 ticked cards in the multi-disassembly, under 1 ms;
+// the guild deck popup's inventory of 300 cards rebuilt with the filter on
+// (some cards in region decks), under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,17 +15,22 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "frame/game_info_mgr.h"
 #include "frame/resource_loader.h"
 #include "frame/time_updater.h"
 #include "frame/timer.h"
+#include "guild/defence/guild_card_equip_info_mgr.h"
+#include "guild/rules/guild_stage_info_mgr.h"
 #include "item_screens/card/card_disassemble_popups.h"
 #include "item_screens/card/card_manage.h"
+#include "item_screens/card/card_manage_guild.h"
 #include "item_screens/card/card_manage_tab.h"
 #include "item_screens/equipment/select_disassemble_result.h"
 #include "item_screens/card/card_manage_templates.h"
 #include "item_screens/card/card_view_template.h"
 #include "item_screens/card/deck_editor.h"
 #include "item_screens/card/deck_slots.h"
+#include "item_screens/card/guild_held_cards.h"
 #include "item_screens/card/held_cards.h"
 #include "item_screens/card/ingame_hand_template.h"
 #include "item_screens/card/ingame_item.h"
@@ -32,6 +39,7 @@
 #include "items/card_equip_total_mgr.h"
 #include "items/card_test_support.h"
 #include "ui/esc_input_checker.h"
+#include "ui/popup.h"
 #include "ui/popup_layers.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
@@ -109,6 +117,13 @@ void build_popup_services() {
   ns_popup::register_popup_templates();
 }
 
+// The component T on the popup's child at in_path; null when either is missing.
+template <class T>
+T* part_of(const ns_popup::popup* in_popup, const char* in_path) {
+  engine::game_object* obj = in_popup ? in_popup->owner()->find_child(in_path) : nullptr;
+  return obj ? obj->get_component<T>() : nullptr;
+}
+
 // The card manage popup on its deck editor, over 300 held cards of the three normal kinds.
 class manage_with_300_cards {
  public:
@@ -129,8 +144,7 @@ class manage_with_300_cards {
   }
   template <class T>
   T* part(const char* in_path) const {
-    engine::game_object* obj = popup_ ? popup_->owner()->find_child(in_path) : nullptr;
-    return obj ? obj->get_component<T>() : nullptr;
+    return part_of<T>(popup_, in_path);
   }
   int32_t card(size_t in_i) const { return cards_[in_i]; }
   void show_tab(ns_card_ui::manage::card_manage::type in_tab) {
@@ -211,5 +225,65 @@ void BM_card_select_disassemble_expect_300(benchmark::State& state) {
   ns_equipment::select_disassemble::select_disassemble_links::instance().reset_to_defaults();
 }
 BENCHMARK(BM_card_select_disassemble_expect_300)->Unit(benchmark::kMicrosecond);
+
+// The guild deck popup of a held region in guild mode over 300 held cards;
+// six of them (one of each normal kind per deck) stand in the decks of two
+// held regions, which the filter leaves out.
+class guild_deck_with_300_cards {
+ public:
+  static constexpr int32_t REGION = 12;
+  static constexpr int32_t OTHER = 13;
+
+  guild_deck_with_300_cards() {
+    build_popup_services();
+    card_test::set_up_cards();
+    ns_card_ui::overview::register_card_view_templates();
+    ns_card_ui::manage::register_card_manage_templates();
+    game_info_mgr::instance().set_is_guild_mode(true);
+    ns_guild::guild_stage_info_mgr& owners = ns_guild::guild_stage_info_mgr::instance();
+    owners.set_guild_my_region(REGION);
+    owners.set_guild_my_region(OTHER);
+    std::vector<int32_t> cards;
+    for (int32_t i = 0; i < 300; ++i) cards.push_back(add_card(i % 3));
+    auto& regions = ns_guild_card_equip::guild_card_equip_info_mgr::instance();
+    for (int32_t slot = 0; slot < 3; ++slot) {
+      regions.equip_set(REGION, slot, cards[static_cast<size_t>(slot)], false, false, false);
+      regions.equip_set(OTHER, slot, cards[static_cast<size_t>(9 + slot)], false, false, false);
+    }
+    ns_card::card_mgr::instance().show_manage_guild(REGION, ns_card::card_mgr::manage_tab::PARTY, -1);
+    for (int i = 0; i < 4; ++i) app_.step(FRAME);
+    popup_ = dynamic_cast<ns_card_ui::manage_guild::card_manage_guild*>(
+        ns_popup::popup_mgr::instance().get_item(ns_popup::popup_enum::index::CARD_MANAGE_GUILD));
+  }
+  ~guild_deck_with_300_cards() {
+    ns_popup::popup_mgr::instance().reset();
+    game_info_mgr::instance().set_is_guild_mode(false);
+    ns_guild::guild_stage_info_mgr::instance().reset();
+    ns_guild_card_equip::guild_card_equip_info_mgr::instance().reset();
+    card_test::reset_card_state();
+  }
+  template <class T>
+  T* part(const char* in_path) const {
+    return part_of<T>(popup_, in_path);
+  }
+
+ private:
+  engine::app app_;
+  ns_card_ui::manage_guild::card_manage_guild* popup_ = nullptr;
+};
+
+// The guild inventory rebuilt with the filter on, as a sort change or a
+// region deck change rebuilds it.
+void BM_card_guild_inventory_300_filter_on(benchmark::State& state) {
+  guild_deck_with_300_cards screen;
+  namespace have = ns_card_ui::manage_guild::party::inventory::have;
+  auto* panel = screen.part<have::have>("contents/party/inventory/have");
+  auto* list = screen.part<have::list>("contents/party/inventory/have/list");
+  if (!panel || !list) return state.SkipWithError("no guild inventory");
+  if (!panel->is_empty_only()) return state.SkipWithError("the filter is off");
+  for (auto _ : state) panel->remake_list();
+  state.counters["cards"] = static_cast<double>(list->data_count());
+}
+BENCHMARK(BM_card_guild_inventory_300_filter_on)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,7 +3,8 @@
 // a region node, and the popup asks for the region's owner and mining state;
 // its start button sends the guild battle start, whose answer loads the
 // owner's defence for a held region and enters the monster battle for a
-// region nobody holds.
+// region nobody holds. The help button of its score reward tab opens the
+// reward standards from the standards the popup asked for.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,12 +12,18 @@
 
 #include "composed_client_fixture.h"
 #include "frame/game_event_mgr.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "frame/game_info_mgr.h"
+#include "frame/lang_mgr.h"
+#include "goods/text_fill.h"
 #include "frame/scene_enum.h"
 #include "guild/rules/guild_stage_info_mgr.h"
+#include "guild/rules/standard_data_mgr.h"
 #include "guild/screens/guild_select.h"
 #include "parties/party_info_mgr.h"
 #include "stage_play.h"
+#include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "world_map/stage_info.h"
 #include "world_map/stage_info_mgr.h"
@@ -113,6 +120,44 @@ TEST_F(guild_select_join, an_unowned_region_enters_the_monster_battle_and_hides_
   EXPECT_EQ(field(starts.back(), "type"), "3");
   EXPECT_EQ(field(starts.back(), "stage"), "1");
   EXPECT_FALSE(shown());
+}
+
+TEST_F(guild_select_join, the_score_reward_help_opens_the_reward_bands_without_asking_again) {
+  devserver::scripted_answer unowned;
+  unowned.body = "0|1|0|1|-1|-1|-1|-|-1|end";
+  server_->script("guild_stage_each_get2_req", unowned);
+  ns_guild::standard_data_mgr::instance().reset();  // an earlier test's standards stay in the store
+  open(UNOWNED);
+  ASSERT_EQ(sent("guild_standard_get_req").size(), 1u) << "the region popup asks for the standards";
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::GUILD_SELECT, "item_reward_score"));
+  run_until([] { return false; }, 10, 5);
+  ns_popup::popup* region = ns_popup::popup_mgr::instance().get_item(index::GUILD_SELECT);
+  ASSERT_NE(region, nullptr);
+  engine::game_object* help = region->owner()->find_child("contents/stage/btm/reward_score/btn_help");
+  ASSERT_NE(help, nullptr);
+  ASSERT_EQ(help->get_component<engine::button>()->click(), 1);
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::GUILD_REWARD_STANDARD); }, 120, 1));
+  run_until([] { return false; }, 20, 5);
+  EXPECT_EQ(sent("guild_standard_get_req").size(), 1u) << "held standards are not asked again";
+  ns_popup::popup* standard = ns_popup::popup_mgr::instance().get_item(index::GUILD_REWARD_STANDARD);
+  ASSERT_NE(standard, nullptr);
+  const auto text_at = [standard](const char* in_path) {
+    engine::game_object* obj = standard->owner()->find_child(in_path);
+    return obj ? obj->get_component<engine::text>()->get_text() : std::string("<none>");
+  };
+  const lang_mgr& lang = lang_mgr::instance();
+  EXPECT_EQ(text_at("contents/txt_title"), lang.get_text("GUILD_REWARD_SCORE"));
+  // The devserver's standards: score rewards from rank 1 and rank 2 on.
+  std::vector<std::string> ranks, values;
+  for (engine::game_object* row : client::stage_play::find_descendant(standard->owner(), "list")->children()) {
+    if (engine::game_object* rank = row->find_child("txt_rank")) ranks.push_back(rank->get_component<engine::text>()->get_text());
+    if (engine::game_object* value = row->find_child("txt_reward_value"))
+      values.push_back(value->get_component<engine::text>()->get_text());
+  }
+  const std::string r1 = ns_goods::filled_text(lang.get_text("RANK"), "1");
+  const std::string r2 = ns_goods::filled_text(lang.get_text("RANK"), "2");
+  EXPECT_EQ(ranks, (std::vector<std::string>{r1, r2 + " ~ "}));
+  EXPECT_EQ(values, (std::vector<std::string>{"50,000", "30,000"}));
 }
 
 }  // namespace

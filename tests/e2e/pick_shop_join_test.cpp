@@ -2,9 +2,11 @@
 // menu's pick button opens PICK_SHOP on its hero tab with the free-ticket
 // badge on the menu; a paid hero pick asks to confirm, pays, animates and
 // sends its pick request; the equipment tab's free entry sends its pick and
-// opens the pick result.
+// opens the pick result; the card tab's ten-pick sends its eleven cards and
+// lists them in the card pick result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,9 +15,13 @@
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/world.h"
+#include "frame/game_mgr.h"
 #include "goods/counted_stores.h"
 #include "goods/goods_mgr.h"
+#include "items/card_info_mgr.h"
 #include "network/session.h"
+#include "item_screens/card/card_pick_multi_result.h"
+#include "shop/pick/pick_card.h"
 #include "shop/pick/pick_contents.h"
 #include "shop/pick/pick_equipment.h"
 #include "shop/pick/pick_hero.h"
@@ -130,6 +136,39 @@ TEST_F(pick_shop_join, the_map_menu_opens_the_pick_shop_for_a_paid_hero_pick_and
   EXPECT_FALSE(equipment_fields[4].value.empty());
   ASSERT_TRUE(run_until([] { return is_show(index::EQUIPMENT_PICK_RESULT); }, 600));
   EXPECT_EQ(ns_equipment::equipment_free_info_mgr::instance().get_count(0), 2);
+}
+
+// The ten-pick draws eleven cards on the client and reports them all.
+TEST_F(pick_shop_join, the_card_ten_pick_sends_eleven_cards_and_lists_them) {
+  ASSERT_TRUE(enter_map());
+  ASSERT_TRUE(click_until(click_menu_pick, [] { return shown_shop() != nullptr; }));
+  ns_pick_shop::pick_shop* shop = shown_shop();
+  ASSERT_TRUE(run_until([&] { return !shop->did_click(); }, 120, 1));
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::PICK_SHOP, "item_card"));
+  EXPECT_EQ(shop->parts().current_type(), ns_pick_shop::pick_shop::CARD);
+  const int32_t held = ns_card::card_info_mgr_my::instance().count();
+  // Row 12: 1,800 star stones for the ten-pick; the tap throttle forgets an
+  // earlier test's pick (this test's clock starts again at 0).
+  game_mgr::instance().reset_action_time();
+  ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::STAR_STONE, 2000);
+  ASSERT_TRUE(run_until([&] { return click(pick_button(shop, "card", ns_pick_shop::pick_card::NORMAL_10)); }, 120, 1));
+  ASSERT_TRUE(confirm());
+  ASSERT_TRUE(run_until([this] { return !server_->requests_named("card_pick3_req").empty(); }, 600));
+  const auto picks = server_->requests_named("card_pick3_req");
+  ASSERT_EQ(picks.size(), 1u);
+  const auto& fields = picks[0].fields;
+  EXPECT_EQ(names_of(fields), (std::vector<std::string>{"uid", "goods_type", "goods_index", "goods_value", "card_list",
+                                                        "db_idx", "ability_list", "stat_summoner"}));
+  EXPECT_EQ(fields[1].value, "0");
+  EXPECT_EQ(fields[2].value, "1");
+  EXPECT_EQ(fields[3].value, "1800");
+  EXPECT_EQ(std::count(fields[4].value.begin(), fields[4].value.end(), ',') + 1, 11) << fields[4].value;
+  EXPECT_EQ(ns_card::card_info_mgr_my::instance().count(), held + 11);
+  ASSERT_TRUE(run_until([] { return is_show(index::CARD_PICK_MULTI_RESULT); }, 600));
+  ns_popup::popup* result = ns_popup::popup_mgr::instance().get_item(index::CARD_PICK_MULTI_RESULT);
+  auto* cards = result->owner()->find_child("list")->get_component<ns_card_ui::pick_multi_result::list>();
+  ASSERT_NE(cards, nullptr);
+  EXPECT_EQ(cards->data_count(), 11);
 }
 
 }  // namespace

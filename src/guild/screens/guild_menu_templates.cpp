@@ -23,13 +23,8 @@
 #include "ui/ui_place.h"
 
 namespace ns_guild::menu {
-namespace {
 
 using namespace ns_ui::at;
-constexpr engine::vec2 CONTENTS_SIZE{1100.0f, 620.0f};
-constexpr engine::vec2 TAB_SIZE{160.0f, 34.0f};
-constexpr float EDGE = 20.0f;
-constexpr float TAB_BAND = 60.0f;
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
@@ -37,17 +32,20 @@ engine::game_object* child(engine::game_object& in_parent, const char* in_name) 
   return obj;
 }
 
-// The popup root with "contents", its one tab under "tab" and its part
-// object below the tab band.
 engine::game_object* build_tabbed_root(engine::game_object& in_root, const char* in_tab, const char* in_part) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   engine::game_object* contents = child(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  engine::game_object* tabs = child(*contents, "tab");
-  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, -EDGE}, TAB_SIZE);
-  engine::game_object* tab = ns_popup::build_button(*tabs, in_tab);
-  ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {0.0f, 0.0f}, TAB_SIZE);
+  ns_ui::pin_in_parent(*child(*contents, "tab"), TOP_LEFT, {EDGE, -EDGE}, TAB_SIZE);
+  return add_tabbed_part(in_root, in_tab, in_part, 0);
+}
+
+engine::game_object* add_tabbed_part(engine::game_object& in_root, const char* in_tab, const char* in_part,
+                                     int in_slot) {
+  engine::game_object* contents = in_root.find_child("contents");
+  engine::game_object* tab = ns_popup::build_button(*contents->find_child("tab"), in_tab);
+  ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {static_cast<float>(in_slot) * (TAB_SIZE.x + 6.0f), 0.0f}, TAB_SIZE);
   tab->add_component<tab_abstract>();
   engine::game_object* part = child(*contents, in_part);
   auto* rect = ns_ui::stretch_over_parent(*part);
@@ -55,6 +53,8 @@ engine::game_object* build_tabbed_root(engine::game_object& in_root, const char*
   rect->set_anchored_position({0.0f, -TAB_BAND / 2.0f});
   return part;
 }
+
+namespace {
 
 void build_team_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({400.0f, 150.0f});
@@ -112,14 +112,7 @@ void build_info_text(engine::game_object& in_info, const char* in_name) {
 
 // The information tab beside the score ranking, its five inner tabs in a row.
 void build_ranking_info(engine::game_object& in_root) {
-  engine::game_object* contents = in_root.find_child("contents");
-  engine::game_object* tab = ns_popup::build_button(*contents->find_child("tab"), "item_info");
-  ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {TAB_SIZE.x + 6.0f, 0.0f}, TAB_SIZE);
-  tab->add_component<tab_abstract>();
-  engine::game_object* info = child(*contents, "info");
-  auto* rect = ns_ui::stretch_over_parent(*info);
-  rect->set_size_delta({0.0f, -TAB_BAND});
-  rect->set_anchored_position({0.0f, -TAB_BAND / 2.0f});
+  engine::game_object* info = add_tabbed_part(in_root, "item_info", "info", 1);
   engine::game_object* tabs = child(*info, "tab");
   ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, 0.0f}, {5.0f * (TAB_SIZE.x + 6.0f), TAB_SIZE.y});
   float x = 0.0f;

@@ -1,7 +1,27 @@
 #pragma once
-// The templates of the guild menu's popups (overview, my regions) and
-// their rows.
+// The templates of the guild menu's popups (overview, my regions, ranking,
+// board) and their rows, and the tabbed popup frame the guild popups share.
+#include "engine/vec.h"
+
+namespace engine {
+class game_object;
+}
+
 namespace ns_guild::menu {
+
+inline constexpr engine::vec2 CONTENTS_SIZE{1100.0f, 620.0f};
+inline constexpr engine::vec2 TAB_SIZE{160.0f, 34.0f};
+inline constexpr float EDGE = 20.0f;
+inline constexpr float TAB_BAND = 60.0f;
+
+// A child object with a rectangle.
+engine::game_object* child(engine::game_object& in_parent, const char* in_name);
+// The popup root with "contents", its first tab under "contents/tab" and
+// that tab's part object below the tab band; the part.
+engine::game_object* build_tabbed_root(engine::game_object& in_root, const char* in_tab, const char* in_part);
+// Another tab at position in_slot of the row and its part; the part.
+engine::game_object* add_tabbed_part(engine::game_object& in_root, const char* in_tab, const char* in_part,
+                                     int in_slot);
 
 // Registers the popups and their item templates; the number registered.
 int register_guild_menu_templates();
