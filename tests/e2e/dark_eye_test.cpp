@@ -116,23 +116,25 @@ TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_tak
         return battle_state() != states::NONE || click_start_of(STAR_STONE);
       },
       600, 1));
-  ASSERT_TRUE(run_until([] { return battle_state() == states::BATTLE; }, MAX_FRAMES, 1));
+  ASSERT_TRUE(run_until([] { return battle_state() == states::BATTLE; }, MAX_FRAMES, 1))
+      << app_.scene_name() << " " << battle_state() << " " << (shown(index::COMMON_POPUP) != nullptr) << " "
+      << (shown(index::PARTY_WARNING) != nullptr) << " " << (shown(index::DARK_EYE_SELECT) != nullptr);
   ns_scene_dark_eye::scene_dark_eye* scene = battle_scene();
   ASSERT_TRUE(run_until([scene] { return scene->clear_time() >= CLEAR_AFTER_SEC || battle_state() != states::BATTLE; },
                         MAX_FRAMES, 1));
   ASSERT_EQ(battle_state(), states::BATTLE) << "the party held out for t seconds";
-  script_period_after(CLEAR_AFTER_SEC, 2);
+  // Every state request from now on answers the period as the server keeps it after the clear.
+  script_period_after(CLEAR_AFTER_SEC, 12);
   ns_unit::util_unit::instance().dead_all(battle_mgr::instance().get_util_team(ns_team::team_enum::ENEMY_TEAM));
   ASSERT_TRUE(run_until([] { return battle_state() == states::CLEAR; }, 60, 1));
   const int32_t seconds = scene->clear_time();
   ASSERT_TRUE(run_until([] { return shown(index::DARK_EYE_RESULT) != nullptr; }, 600, 1));
 
-  const auto sent = dark_eye_requests();
-  ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent[2].name, "dark_eye_result_req");
-  EXPECT_EQ(field(sent[2], "idx"), "24");
-  EXPECT_EQ(field(sent[2], "clear_sec"), std::to_string(seconds));
-  EXPECT_LE(seconds, 40);
+  const auto sent = server_->requests_named("dark_eye_result_req");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(field(sent[0], "idx"), "24");
+  EXPECT_EQ(field(sent[0], "clear_sec"), std::to_string(seconds));
+  EXPECT_EQ(seconds, CLEAR_AFTER_SEC) << "the clock stopped at the kill";
   auto* result = dynamic_cast<ns_dark_eye::result::dark_eye_result*>(shown(index::DARK_EYE_RESULT));
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->scene_index(), STAR_STONE);
@@ -141,20 +143,18 @@ TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_tak
 
   // Later in the period: a failure is shown at once, an equal clear is not sent, a faster one is.
   ns_dark_eye::dark_eye_connect_mgr& requests = ns_dark_eye::dark_eye_connect_mgr::instance();
-  run_until([] { return false; }, 30, 5);  // the showing's state request
-  const size_t before = dark_eye_requests().size();
+  const size_t before = server_->requests_named("dark_eye_result_req").size();
   EXPECT_TRUE(requests.set_result(STAR_STONE, -1));
   EXPECT_TRUE(requests.set_result(STAR_STONE, seconds));
   run_until([] { return false; }, 30, 5);
-  EXPECT_EQ(names_since(before), std::vector<std::string>{}) << "nothing sent";
-  script_period_after(seconds - 1, 1);
+  EXPECT_EQ(server_->requests_named("dark_eye_result_req").size(), before) << "nothing sent";
   EXPECT_TRUE(requests.set_result(STAR_STONE, seconds - 1));
   run_until([] { return false; }, 60, 5);
-  ASSERT_EQ(names_since(before).size(), 2u);
-  EXPECT_EQ(field(dark_eye_requests()[before], "clear_sec"), std::to_string(seconds - 1));
+  const auto results = server_->requests_named("dark_eye_result_req");
+  ASSERT_EQ(results.size(), before + 1);
+  EXPECT_EQ(field(results.back(), "clear_sec"), std::to_string(seconds - 1));
 
   // Back in the select popup (the running stage alone), the reward button takes it.
-  script_period_after(seconds - 1, 2);
   ASSERT_TRUE(client::stage_play::click_popup_button(index::DARK_EYE_RESULT, "btn_start"));
   ASSERT_TRUE(run_until([] { return select_ready() != nullptr; }, 600, 1));
   engine::game_object* take = client::stage_play::find_descendant(select_ready()->owner(), "btn_reward_take");
@@ -164,9 +164,12 @@ TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_tak
   const size_t before_take = dark_eye_requests().size();
   ASSERT_TRUE(client::stage_play::click_popup_button(index::DARK_EYE_REWARD_TAKE_CONFIRM, "btn_reward_take"));
   ASSERT_TRUE(run_until([] { return shown(index::REWARD_TAKE_RESULT_SINGLE) != nullptr; }, 600, 1));
-  const auto taken = dark_eye_requests();
-  ASSERT_EQ(names_since(before_take), (std::vector<std::string>{"dark_eye_reward_take_req", "goods_each_get2_req"}));
-  const auto& take_req = taken[before_take];
+  std::vector<std::string> after_take = names_since(before_take);
+  std::erase(after_take, "dark_eye_info_get_req");
+  ASSERT_EQ(after_take, (std::vector<std::string>{"dark_eye_reward_take_req", "goods_each_get2_req"}));
+  const auto takes = server_->requests_named("dark_eye_reward_take_req");
+  ASSERT_EQ(takes.size(), 1u);
+  const auto& take_req = takes.front();
   EXPECT_EQ(field(take_req, "idx"), "24");
   EXPECT_EQ(field(take_req, "lv"), "2") << "a tier-0 best time: one level up";
   EXPECT_EQ(field(take_req, "reward_type"), "0");

@@ -13,6 +13,7 @@
 #include "engine/ui_graphic.h"
 #include "frame/component_custom_callback.h"
 #include "frame/multicast_event.h"
+#include "arena/screens/scene_select_list.h"
 #include "ui/list_view_controller_ui.h"
 
 namespace ns_dark_eye::select::scene {
@@ -47,29 +48,16 @@ class item : public ListView::ListViewItem<item_data> {
   engine::ref<engine::image> img_dark_;
 };
 
-class list : public ListView::ListViewControllerUI_H<item_data, item> {
+class list : public ns_arena_screens::scene_select_list<item_data, item> {
  public:
   static constexpr std::string_view TAG = "ns_dark_eye.select.scene.list";
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/popup/dark_eye/select_item";
 
   // With force the selection is forgotten; otherwise the selected stage stays selected.
   bool make_items(bool in_force);
-  bool select_item(int32_t in_scene_index);
-  item* get_item(int32_t in_scene_index) const;
-  bool refresh_item(int32_t in_scene_index);
-  void onItemClick(item* in_item);
-  std::vector<int32_t> scene_list() const;
-  int32_t selected_scene() const { return select_item_data_ ? select_item_data_->scene_index_ : -1; }
 
  protected:
-  item* MakeItem(ListView::ListViewItemTemplate& in_template) override;
-
- private:
-  std::shared_ptr<item_data> data_of(int32_t in_scene_index) const;
-  void unselect_current_item();
-
-  std::shared_ptr<item_data> select_item_data_;
-  std::vector<subscription> item_subs_;
+  void on_select(int32_t in_scene_index) override;
 };
 
 class scene_list : public ns_custom::callback::ComponentCustomCallback {
