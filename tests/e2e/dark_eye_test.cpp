@@ -116,7 +116,12 @@ TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_tak
         return battle_state() != states::NONE || click_start_of(STAR_STONE);
       },
       600, 1));
-  ASSERT_TRUE(run_until([] { return battle_state() == states::BATTLE; }, MAX_FRAMES, 1))
+  ASSERT_TRUE(run_until(
+      [] {
+        answer_warnings();
+        return battle_state() == states::BATTLE;
+      },
+      MAX_FRAMES, 1))
       << app_.scene_name() << " " << battle_state() << " " << (shown(index::COMMON_POPUP) != nullptr) << " "
       << (shown(index::PARTY_WARNING) != nullptr) << " " << (shown(index::DARK_EYE_SELECT) != nullptr);
   ns_scene_dark_eye::scene_dark_eye* scene = battle_scene();
