@@ -113,7 +113,7 @@ void connect_map_readers() {
     const bool shown = ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::DUNGEON_SELECT);
     return shown ? static_cast<int>(dungeons().viewing_scene_index()) : -1;
   };
-  // The dark eye's names join here when its tables come.
+  // The dark eye puts its own names in front (app/dark_eye_links.cpp).
   scenes.battle_scene_table_name = [](int in_scene) {
     return ns_dungeon::is_dungeon_scene(in_scene) ? dungeons().str_name(in_scene) : std::string();
   };

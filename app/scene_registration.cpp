@@ -38,6 +38,7 @@
 #include "arena_links.h"
 #include "tower_links.h"
 #include "dungeon_links.h"
+#include "dark_eye_links.h"
 #include "battle_mode_links.h"
 #include "guild_links.h"
 #if CLIENT_TOOLS
@@ -52,6 +53,7 @@
 #include "abilities/stat_detail_links.h"
 #include "battle/stage_battle/scene_game_build.h"
 #include "battle_modes/dungeon_boss/scene_dungeon_boss_build.h"
+#include "battle_modes/dark_eye/scene_dark_eye_build.h"
 #include "lobby/scene_lobby_build.h"
 #include "stories/comics/story_templates.h"
 #include "stories/scenes/story_scene_build.h"
@@ -163,6 +165,7 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"map", build_map},
       {"game", ns_scene_game::build_scene_game},
       {"dungeon_boss", ns_scene_dungeon_boss::build_scene_dungeon_boss},
+      {"dark_eye", ns_scene_dark_eye::build_scene_dark_eye},
       {"story", ns_story::build_scene_story},
       {"story_morvelane_1", ns_scene_story_ingame::build_scene_story_morvelane_1},
       {"story_morvelane_2", ns_scene_story_ingame::build_scene_story_morvelane_2},
@@ -266,6 +269,7 @@ void register_scenes(engine::app& in_app) {
   connect_arena_links();
   connect_tower_links();
   connect_dungeon_links();
+  connect_dark_eye_links();
   connect_battle_mode_links();
   connect_guild_links();
   connect_equipment_screen_links();

@@ -303,6 +303,12 @@ const std::vector<request_rule>& table() {
       {"dungeon_fail_req", game,
        {{"uid"}, {"idx"}, {"lv"}, {"db_idx"}, may_be_empty("exp_hero_list"), may_be_empty("exp_soldier_list")}},
       {"dungeon_refresh_req", game, {{"uid"}, {"dungeon_list"}, {"db_idx"}}},
+      // The dark eye: the period's state, the levels, a battle's result and the period's reward.
+      {"dark_eye_info_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"dark_eye_get_req", game, {{"uid"}, {"db_idx"}}},
+      {"dark_eye_result_req", game, {{"uid"}, {"idx"}, {"clear_sec"}, {"db_idx"}}},
+      {"dark_eye_reward_take_req", game,
+       {{"uid"}, {"idx"}, {"lv"}, {"reward_type"}, {"reward_index"}, {"reward_value"}, {"db_idx"}}},
 
       // The guild war: entry, regions, registration, battles, defence results,
       // cooldown, give-up and region rewards; standards, seasons, the daily

@@ -79,7 +79,7 @@ class stage_table : public ::testing::Test {
 TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_bytes) {
   ASSERT_TRUE(util_save::load(false));
   stage_data_mgr& mgr = stage_data_mgr::instance();
-  EXPECT_EQ(mgr.index_list(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(mgr.index_list(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   const auto first = mgr.get_item(0);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->name(), "Chapter 1-0");

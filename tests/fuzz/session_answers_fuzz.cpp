@@ -1,5 +1,5 @@
 // Any answer to any request of the start-up, login, account, tutorial,
-// arena, tower, dungeon, guild war and region defence protocols, fed through
+// arena, tower, dungeon, dark eye, guild war and region defence protocols, fed through
 // the composed client: the input's first line names the request, the rest is
 // the answer body. The request is made by its real
 // operation through the session (so its real handler is the one that gets
@@ -24,6 +24,8 @@
 #include "arena/pvp/pvp_connect_mgr.h"
 #include "arena/pvp/standard_data_mgr.h"
 #include "arena/dungeon/dungeon_connect_mgr.h"
+#include "arena/dark_eye/dark_eye_connect_mgr.h"
+#include "arena/dark_eye/dark_eye_mgr.h"
 #include "arena/tower/infinity_tower_connect_mgr.h"
 #include "composed_app.h"
 #include "frame/game_info_mgr.h"
@@ -74,6 +76,7 @@ void with_arena_open(F&& in_send) {
 
 ns_guild::guild_connect_mgr& guild() { return ns_guild::guild_connect_mgr::instance(); }
 ns_dungeon::dungeon_connect_mgr& dungeon() { return ns_dungeon::dungeon_connect_mgr::instance(); }
+ns_dark_eye::dark_eye_connect_mgr& dark_eye() { return ns_dark_eye::dark_eye_connect_mgr::instance(); }
 
 // The refresh goes out once a dungeon stage is playable: stage 0, before the boss dungeon, cleared.
 void with_dungeon_open() {
@@ -230,6 +233,14 @@ const std::vector<std::function<void()>>& operations() {
       [] { dungeon().dungeon_clear(ns_scene::scene_enum::DUNGEON_BOSS, 1, nullptr); },
       [] { dungeon().dungeon_fail(ns_scene::scene_enum::DUNGEON_BOSS, 1, nullptr); },
       [] { with_dungeon_open(); },
+      // The dark eye's four answers: a first report, and a take of the basic reward.
+      [] { dark_eye().info_get(); },
+      [] { dark_eye().dark_eye_get(); },
+      [] { dark_eye().set_result(ns_scene::scene_enum::DARK_EYE_STAR_STONE, 40); },
+      [] {
+        constexpr int32_t STAR_STONE = ns_scene::scene_enum::DARK_EYE_STAR_STONE;
+        dark_eye().reward_take(STAR_STONE, 1, ns_dark_eye::dark_eye_mgr::instance().calc_reward(STAR_STONE, 9));
+      },
   };
   return ops;
 }

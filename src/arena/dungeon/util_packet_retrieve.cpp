@@ -9,55 +9,43 @@
 #include "arena/dungeon/dungeon_key_cooltime_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
 #include "arena/dungeon/dungeon_scene.h"
-#include "frame/number_text.h"
-#include "network/util_network.h"
+#include "network/answer_rows.h"
 
 namespace ns_dungeon {
-namespace {
-
-int32_t number(lib_network::packet_row in_row, size_t in_at) {
-  return number_text::parse_integer<int32_t>(in_row[in_at]).value_or(-1);
-}
-
-std::optional<lib_network::packet_rows> rows_of(const lib_network::packet* in_fields, int in_width, int& io_index) {
-  auto rows = util_network::instance().retrive_packet(in_fields, in_width, io_index);
-  if (!rows || rows->empty()) return std::nullopt;
-  return rows;
-}
-
-}  // namespace
+using ns_network::answer_rows::int_at;
+using ns_network::answer_rows::non_empty_rows;
 
 bool util_packet_retrieve::dungeon_retrieve(const lib_network::packet* in_fields, int& io_index) const {
-  const auto rows = rows_of(in_fields, DUNGEON_WIDTH, io_index);
+  const auto rows = non_empty_rows(in_fields, DUNGEON_WIDTH, io_index);
   if (!rows) return false;
   dungeon_info_mgr& progress = dungeon_info_mgr::instance();
-  for (const auto& row : *rows) progress.load_from_server(number(row, 0), number(row, 1), number(row, 2), number(row, 3));
+  for (const auto& row : *rows) progress.load_from_server(int_at(row, 0), int_at(row, 1), int_at(row, 2), int_at(row, 3));
   return true;
 }
 
 bool util_packet_retrieve::free_key_retrieve(const lib_network::packet* in_fields, int& io_index) const {
-  const auto rows = rows_of(in_fields, FREE_KEY_WIDTH, io_index);
+  const auto rows = non_empty_rows(in_fields, FREE_KEY_WIDTH, io_index);
   if (!rows) return false;
   for (const auto& row : *rows)
-    if (dungeon_info* info = dungeon_info_mgr::instance().get_item(number(row, 0))) info->set_free_key(number(row, 1));
+    if (dungeon_info* info = dungeon_info_mgr::instance().get_item(int_at(row, 0))) info->set_free_key(int_at(row, 1));
   dungeon_mgr::instance().dispatch_key_refresh();
   return true;
 }
 
 bool util_packet_retrieve::cooltime_retrieve(const lib_network::packet* in_fields, int& io_index) const {
-  const auto rows = rows_of(in_fields, COOLTIME_WIDTH, io_index);
+  const auto rows = non_empty_rows(in_fields, COOLTIME_WIDTH, io_index);
   if (!rows) return false;
   const auto& row = rows->front();
-  const int32_t passed = std::clamp(number(row, 2), 0, dungeon_enum::COOLTIME());
-  dungeon_cooltime_mgr::instance().set_info(number(row, 0), number(row, 1), dungeon_enum::COOLTIME() - passed);
+  const int32_t passed = std::clamp(int_at(row, 2), 0, dungeon_enum::COOLTIME());
+  dungeon_cooltime_mgr::instance().set_info(int_at(row, 0), int_at(row, 1), dungeon_enum::COOLTIME() - passed);
   return true;
 }
 
 bool util_packet_retrieve::reset_time_retrieve(const lib_network::packet* in_fields, int& io_index) const {
-  const auto rows = rows_of(in_fields, RESET_TIME_WIDTH, io_index);
+  const auto rows = non_empty_rows(in_fields, RESET_TIME_WIDTH, io_index);
   if (!rows) return false;
   dungeon_key_cooltime_mgr& reset = dungeon_key_cooltime_mgr::instance();
-  reset.set_remain_sec_reset(number(rows->front(), 0));
+  reset.set_remain_sec_reset(int_at(rows->front(), 0));
   reset.check_start_timer();
   return true;
 }

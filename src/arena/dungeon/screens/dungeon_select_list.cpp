@@ -6,7 +6,6 @@
 #include "arena/dungeon/dungeon_mgr.h"
 #include "arena/dungeon/dungeon_scene.h"
 #include "engine/game_object.h"
-#include "frame/game_info_mgr.h"
 #include "frame/scene_enum.h"
 #include "ui/popup_links.h"
 #include "units/unit_mgr.h"
@@ -129,84 +128,18 @@ void item::onClick() { event_click.dispatch(this); }
 
 // --- the list ----------------------------------------------------------------------
 
-item* list::MakeItem(ListView::ListViewItemTemplate& in_template) {
-  item* made = ListViewControllerUI_H::MakeItem(in_template);
-  if (made) item_subs_.push_back(made->event_click.connect(this, &list::onItemClick));
-  return made;
-}
-
 bool list::make_items() {
-  if (!did_init()) Init();
-  const int32_t remembered = selected_scene();
-  select_item_data_.reset();
-  RecycleAll();
   const int32_t running = running_dungeon_scene();
   std::vector<int32_t> scenes;
   if (running != -1)
     scenes.push_back(running);
   else
     scenes.assign(std::begin(LIST_ORDER), std::end(LIST_ORDER));
-  const int32_t selected = running != -1 ? running : remembered;
-  for (int32_t scene : scenes) {
-    auto data = std::make_shared<item_data>(scene);
-    if (scene == selected) {
-      data->is_select_ = true;
-      select_item_data_ = data;
-    }
-    AddDataItem(std::move(data));
-  }
-  ViewUpdate(true);
+  set_rows(scenes, running != -1 ? running : selected_scene());
   return true;
 }
 
-std::shared_ptr<item_data> list::data_of(int32_t in_scene_index) const {
-  for (int i = 0; i < data_count(); ++i)
-    if (auto data = GetDataType(i); data && data->scene_index_ == in_scene_index) return data;
-  return nullptr;
-}
-
-std::vector<int32_t> list::scene_list() const {
-  std::vector<int32_t> out;
-  for (int i = 0; i < data_count(); ++i)
-    if (auto data = GetDataType(i)) out.push_back(data->scene_index_);
-  return out;
-}
-
-item* list::get_item(int32_t in_scene_index) const {
-  const auto data = data_of(in_scene_index);
-  return data ? get_item_using_data(data.get()) : nullptr;
-}
-
-bool list::refresh_item(int32_t in_scene_index) {
-  item* found = get_item(in_scene_index);
-  return found && found->refresh();
-}
-
-void list::unselect_current_item() {
-  if (!select_item_data_) return;
-  select_item_data_->is_select_ = false;
-  const int32_t scene = select_item_data_->scene_index_;
-  select_item_data_.reset();
-  refresh_item(scene);
-}
-
-bool list::select_item(int32_t in_scene_index) {
-  auto data = data_of(in_scene_index);
-  if (!data) return false;
-  if (select_item_data_ != data) unselect_current_item();
-  data->is_select_ = true;
-  select_item_data_ = data;
-  refresh_item(in_scene_index);
-  return true;
-}
-
-void list::onItemClick(item* in_item) {
-  if (!in_item || !in_item->data() || game_info_mgr::instance().is_scrolling()) return;
-  if (in_item->data() == select_item_data_) return;
-  const int32_t scene = in_item->scene_index();
-  select_item(scene);
-  dungeon_mgr::instance().dispatch_dungeon_select(scene);
-}
+void list::on_select(int32_t in_scene_index) { dungeon_mgr::instance().dispatch_dungeon_select(in_scene_index); }
 
 bool dungeon_list::refresh(int32_t in_scene_index) {
   if (in_scene_index == -1 || !list_) return false;

@@ -14,6 +14,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "frame/multicast_event.h"
+#include "arena/screens/scene_select_list.h"
 #include "ui/list_view_controller_ui.h"
 
 namespace ns_dungeon {
@@ -102,29 +103,15 @@ class item : public ListView::ListViewItem<item_data> {
   engine::ref<dungeon_free_key> free_key_;
 };
 
-class list : public ListView::ListViewControllerUI_H<item_data, item> {
+class list : public ns_arena_screens::scene_select_list<item_data, item> {
  public:
   static constexpr std::string_view TAG = "ns_dungeon.select.list";
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/popup/dungeon/select_item";
 
   bool make_items();
-  bool select_item(int32_t in_scene_index);
-  void unselect_current_item();
-  item* get_item(int32_t in_scene_index) const;
-  bool refresh_item(int32_t in_scene_index);
-  void onItemClick(item* in_item);
-  // The scenes listed, in order.
-  std::vector<int32_t> scene_list() const;
-  int32_t selected_scene() const { return select_item_data_ ? select_item_data_->scene_index_ : -1; }
 
  protected:
-  item* MakeItem(ListView::ListViewItemTemplate& in_template) override;
-
- private:
-  std::shared_ptr<item_data> data_of(int32_t in_scene_index) const;
-
-  std::shared_ptr<item_data> select_item_data_;
-  std::vector<subscription> item_subs_;
+  void on_select(int32_t in_scene_index) override;
 };
 
 class dungeon_list : public engine::component {

@@ -1,0 +1,250 @@
+#include "arena/dark_eye/screens/dark_eye_templates.h"
+
+#include <string>
+
+#include "arena/dark_eye/dark_eye_cooltime.h"
+#include "arena/dark_eye/screens/btn_reward_take.h"
+#include "arena/dark_eye/screens/dark_eye_result.h"
+#include "arena/dark_eye/screens/dark_eye_reward_standard.h"
+#include "arena/dark_eye/screens/dark_eye_reward_take_confirm.h"
+#include "arena/dark_eye/screens/dark_eye_select.h"
+#include "arena/dark_eye/screens/dark_eye_select_list.h"
+#include "arena/dark_eye/screens/dark_eye_stage.h"
+#include "arena/dark_eye/screens/dark_eye_start.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/popup_place.h"
+#include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
+#include "world_map/enemy_list_view.h"
+#include "world_map/stage_reward_view.h"
+#include "world_map/stage_select_buttons.h"
+#include "world_map/stage_select_templates.h"
+
+namespace ns_dark_eye {
+namespace {
+
+using namespace ns_ui::at;
+constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
+constexpr engine::vec2 LIST_SIZE{1120.0f, 150.0f};
+constexpr engine::vec2 ROW_SIZE{270.0f, 140.0f};
+constexpr engine::vec2 PIC_SIZE{64.0f, 64.0f};
+constexpr engine::vec2 TAB_SIZE{170.0f, 36.0f};
+constexpr float TAB_STEP = 178.0f;
+constexpr float EDGE = 20.0f;
+constexpr engine::vec2 PART_SIZE{720.0f, 180.0f};
+constexpr engine::vec2 BUTTON_SIZE{180.0f, 56.0f};
+constexpr engine::vec2 STANDARD_ROW_SIZE{520.0f, 60.0f};
+
+engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+engine::game_object* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                             engine::vec2 in_at, engine::vec2 in_size) {
+  engine::game_object* obj = ns_popup::build_text(in_parent, in_name);
+  ns_ui::pin_in_parent(*obj, in_anchor, in_at, in_size);
+  return obj;
+}
+
+engine::game_object* button_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                               engine::vec2 in_at, engine::vec2 in_size = BUTTON_SIZE) {
+  engine::game_object* obj = ns_popup::build_button(in_parent, in_name);
+  ns_ui::pin_in_parent(*obj, in_anchor, in_at, in_size);
+  return obj;
+}
+
+void pic_anchor(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor, engine::vec2 in_at) {
+  ns_ui::pin_in_parent(*child(in_parent, in_name), in_anchor, in_at, PIC_SIZE);
+}
+
+// --- the select popup ---------------------------------------------------------------
+
+// One stage: the entry face (a button) with the dark cover, or when
+// selected the start face.
+void build_row(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
+  engine::game_object* normal = ns_popup::build_button(in_root, "btn_normal");
+  ns_ui::stretch_over_parent(*normal);
+  build_dark_eye_start_face(*normal);
+  engine::game_object* chooser = child(in_root, "btn_select");
+  ns_ui::stretch_over_parent(*chooser);
+  engine::game_object* face = child(*chooser, "dark_eye_start");
+  ns_ui::pin_in_parent(*face, TOP_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 90.0f});
+  dark_eye_start* start = build_dark_eye_start_face(*face);
+  button_at(*chooser, "btn_start", BOTTOM, {0.0f, 0.0f}, {130.0f, 44.0f});
+  chooser->add_component<dark_eye_start_lv>()->set_parts(start);
+  engine::game_object* dark = child(in_root, "img_dark");
+  ns_ui::stretch_over_parent(*dark);
+  dark->add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.6f});
+  in_root.add_component<select::scene::item>();
+}
+
+void build_list(engine::game_object& in_contents) {
+  engine::game_object* obj = child(in_contents, "list");
+  ns_ui::pin_in_parent(*obj, TOP_LEFT, {EDGE, -EDGE}, LIST_SIZE);
+  obj->add_component<engine::image>();
+  auto* view = obj->add_component<select::scene::list>();
+  view->templates = {std::string(select::scene::list::ITEM_TEMPLATE)};
+  obj->add_component<select::scene::scene_list>()->set_parts(view);
+}
+
+void build_reward_take_button(engine::game_object& in_mid) {
+  engine::game_object* obj = button_at(in_mid, "btn_reward_take", TOP_RIGHT, {0.0f, -40.0f}, {300.0f, 80.0f});
+  pic_anchor(*obj, "pic_obj_transform", {0.0f, 0.5f}, {8.0f, 0.0f});
+  engine::game_object* label = text_at(*obj, "txt_reward", {1.0f, 0.5f}, {-8.0f, 0.0f}, {210.0f, 40.0f});
+  obj->add_component<btn_reward_take>()->set_parts(label->get_component<engine::text>());
+}
+
+void build_mid(engine::game_object& in_stage) {
+  engine::game_object* mid = child(in_stage, "mid");
+  ns_ui::pin_in_parent(*mid, TOP_LEFT, {0.0f, 0.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 230.0f});
+  map::stage_select::build_overview(*mid);
+  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, 150.0f});
+  engine::game_object* card = child(*mid, "card");
+  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 70.0f});
+  map::stage_select::build_card_list(*card);
+  text_at(*mid, "txt_reset", TOP_RIGHT, {0.0f, 0.0f}, {300.0f, 30.0f});
+  engine::game_object* period = text_at(*mid, "txt_period", TOP_RIGHT, {0.0f, -130.0f}, {300.0f, 30.0f});
+  period->add_component<dark_eye_cooltime>()->set_parts(period->get_component<engine::text>());
+  build_reward_take_button(*mid);
+  mid->add_component<select::stage_mid>();
+}
+
+template <class Part, class List>
+void build_list_part(engine::game_object& in_btm, const char* in_name, std::string_view in_item_template) {
+  engine::game_object* part = child(in_btm, in_name);
+  ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
+  engine::game_object* view = child(*part, "list");
+  view->get_component<engine::rect_transform>()->set_size_delta({PART_SIZE.x, 160.0f});
+  view->add_component<engine::image>();
+  view->add_component<List>()->templates = {std::string(in_item_template)};
+  part->add_component<Part>();
+}
+
+void build_btm(engine::game_object& in_stage) {
+  engine::game_object* btm = child(in_stage, "btm");
+  ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {0.0f, 0.0f}, {PART_SIZE.x, PART_SIZE.y + TAB_SIZE.y + 10.0f});
+  engine::game_object* tabs = child(*btm, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {3.0f * TAB_STEP, TAB_SIZE.y});
+  float x = 0.0f;
+  for (const char* name : {"item_info", "item_reward", "item_enemy"}) {
+    engine::game_object* tab = ns_popup::build_button(*tabs, name);
+    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    tab->add_component<tab_abstract>();
+    x += TAB_STEP;
+  }
+  engine::game_object* info = child(*btm, "info");
+  ns_ui::pin_in_parent(*info, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
+  map::stage_select::build_stage_info_widgets(*info);
+  info->add_component<select::part_info>();
+  namespace st = map::stage_select::stage;
+  build_list_part<st::part_reward::part_reward, st::part_reward::list>(*btm, "reward", st::part_reward::list::ITEM_TEMPLATE);
+  build_list_part<st::enemy::enemy, st::enemy::list>(*btm, "enemy", st::enemy::list::ITEM_TEMPLATE);
+}
+
+void build_stage(engine::game_object& in_contents) {
+  engine::game_object* panel = child(in_contents, "stage");
+  ns_ui::pin_in_parent(*panel, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 460.0f});
+  build_mid(*panel);
+  build_btm(*panel);
+  panel->add_component<select::stage>();
+}
+
+void build_panel_root(engine::game_object& in_root, engine::vec2 in_size) {
+  ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, in_size);
+}
+
+void build_select(engine::game_object& in_root) {
+  build_panel_root(in_root, CONTENTS_SIZE);
+  engine::game_object* contents = child(in_root, "contents");
+  ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  build_list(*contents);
+  build_stage(*contents);
+  button_at(*contents, "btn_party", BOTTOM_RIGHT, {-EDGE, EDGE});
+  button_at(*contents, "btn_tactics", BOTTOM_RIGHT, {-EDGE - 200.0f, EDGE});
+  button_at(*contents, "btn_reward_standard", BOTTOM_RIGHT, {-EDGE, EDGE + 70.0f});
+  in_root.add_component<select::dark_eye_select>();
+}
+
+// --- the result, reward standard and confirm popups -----------------------------------
+
+void build_result(engine::game_object& in_root) {
+  constexpr engine::vec2 SIZE{720.0f, 520.0f};
+  build_panel_root(in_root, SIZE);
+  text_at(in_root, "txt_result", TOP, {0.0f, -40.0f}, {400.0f, 60.0f});
+  text_at(in_root, "txt_desc", TOP, {0.0f, -120.0f}, {500.0f, 70.0f});
+  engine::game_object* face = child(in_root, "dark_eye_start");
+  ns_ui::pin_in_parent(*face, MIDDLE, {-160.0f, 0.0f}, {ROW_SIZE.x, 90.0f});
+  build_dark_eye_start_face(*face);
+  pic_anchor(in_root, "pic_reward_obj_transform", MIDDLE, {160.0f, 0.0f});
+  engine::game_object* start = button_at(in_root, "btn_start", BOTTOM, {-270.0f, 40.0f});
+  start->add_component<map::stage_select::stage::mid::btn_start>();
+  button_at(in_root, "btn_world_map", BOTTOM, {-90.0f, 40.0f});
+  button_at(in_root, "btn_battle_stat", BOTTOM, {90.0f, 40.0f});
+  button_at(in_root, "btn_reward_standard", BOTTOM, {270.0f, 40.0f});
+  in_root.add_component<result::dark_eye_result>();
+}
+
+void build_standard_row(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size_delta(STANDARD_ROW_SIZE);
+  text_at(in_root, "txt_time", {0.0f, 0.5f}, {10.0f, 0.0f}, {260.0f, 40.0f});
+  pic_anchor(in_root, "pic_obj_transform", MIDDLE, {60.0f, 0.0f});
+  text_at(in_root, "txt_reward_value", {1.0f, 0.5f}, {-10.0f, 0.0f}, {120.0f, 40.0f});
+  in_root.add_component<reward_standard::item>();
+}
+
+void build_reward_standard(engine::game_object& in_root) {
+  constexpr engine::vec2 SIZE{600.0f, 700.0f};
+  build_panel_root(in_root, SIZE);
+  ns_popup::build_close_button(in_root);
+  text_at(in_root, "txt_title", TOP, {0.0f, -30.0f}, {500.0f, 50.0f});
+  engine::game_object* view = child(in_root, "list");
+  ns_ui::pin_in_parent(*view, BOTTOM, {0.0f, EDGE}, {STANDARD_ROW_SIZE.x, 10.0f * STANDARD_ROW_SIZE.y});
+  view->add_component<engine::image>();
+  view->add_component<reward_standard::list>()->templates = {std::string(reward_standard::list::ITEM_TEMPLATE)};
+  in_root.add_component<reward_standard::dark_eye_reward_standard>();
+}
+
+void build_reward_take_confirm(engine::game_object& in_root) {
+  constexpr engine::vec2 SIZE{520.0f, 360.0f};
+  build_panel_root(in_root, SIZE);
+  ns_popup::build_close_button(in_root);
+  pic_anchor(in_root, "pic_reward_obj_transform", MIDDLE, {0.0f, 50.0f});
+  text_at(in_root, "txt_reward", MIDDLE, {0.0f, -30.0f}, {420.0f, 40.0f});
+  button_at(in_root, "btn_reward_take", BOTTOM, {0.0f, 30.0f});
+  in_root.add_component<dark_eye_reward_take_confirm>();
+}
+
+constexpr ns_popup::popup_builder_row BUILDERS[] = {
+    {ns_popup::popup_enum::index::DARK_EYE_SELECT, build_select},
+    {ns_popup::popup_enum::index::DARK_EYE_RESULT, build_result},
+    {ns_popup::popup_enum::index::DARK_EYE_REWARD_STANDARD, build_reward_standard},
+    {ns_popup::popup_enum::index::DARK_EYE_REWARD_TAKE_CONFIRM, build_reward_take_confirm},
+};
+
+}  // namespace
+
+dark_eye_start* build_dark_eye_start_face(engine::game_object& io_obj) {
+  if (auto* made = io_obj.get_component<dark_eye_start>()) return made;
+  engine::game_object* name = text_at(io_obj, "txt_name", BOTTOM_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 30.0f});
+  pic_anchor(io_obj, std::string(dark_eye_start::PIC_ANCHOR).c_str(), TOP_LEFT, {8.0f, -8.0f});
+  auto* start = io_obj.add_component<dark_eye_start>();
+  start->set_parts(name->get_component<engine::text>());
+  return start;
+}
+
+int register_dark_eye_templates() {
+  return ns_popup::register_popup_builders(BUILDERS) +
+         engine::register_template(select::scene::list::ITEM_TEMPLATE, build_row) +
+         engine::register_template(reward_standard::list::ITEM_TEMPLATE, build_standard_row);
+}
+
+}  // namespace ns_dark_eye

@@ -1,0 +1,187 @@
+// The dark eye in the composed client against the devserver on loopback:
+// the world map's star stone node opens DARK_EYE_SELECT, which asks the
+// levels and the period's state; its start loads "dark_eye", the battle is
+// won after t seconds of its clock (the test beats the enemy side at once
+// then), 2 s later the result goes out with t and its answer opens
+// DARK_EYE_RESULT with the tier's reward. Back in the select popup the
+// reward-take button takes that reward one level up (t is 40 s or less),
+// the goods are fetched again and the single reward result opens. Later
+// reports of the period follow the best time.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "arena/dark_eye/dark_eye_connect_mgr.h"
+#include "arena/dark_eye/dark_eye_info_mgr.h"
+#include "arena/dark_eye/dark_eye_mgr.h"
+#include "arena/dark_eye/screens/dark_eye_result.h"
+#include "arena/dark_eye/screens/dark_eye_select.h"
+#include "arena/dark_eye/screens/dark_eye_select_list.h"
+#include "battle_modes/dark_eye/brain.h"
+#include "battle_modes/dark_eye/scene_dark_eye.h"
+#include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "frame/battle_mgr.h"
+#include "frame/scene_enum.h"
+#include "stage_play.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+#include "units/util_unit.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using states = ns_scene_dark_eye::enums;
+constexpr int32_t STAR_STONE = ns_scene::scene_enum::DARK_EYE_STAR_STONE;
+constexpr int32_t CLEAR_AFTER_SEC = 10;
+constexpr int MAX_FRAMES = 60 * 60 * 4;
+const std::set<std::string> DARK_EYE_REQUESTS = {"dark_eye_get_req", "dark_eye_info_get_req", "dark_eye_result_req",
+                                                 "dark_eye_reward_take_req", "goods_each_get2_req"};
+
+class dark_eye : public e2e_support::composed_client_test {
+ protected:
+  std::vector<devserver::recorded_request> dark_eye_requests() const {
+    std::vector<devserver::recorded_request> out;
+    for (const auto& each : server_->requests())
+      if (DARK_EYE_REQUESTS.contains(each.name)) out.push_back(each);
+    return out;
+  }
+  std::vector<std::string> names_since(size_t in_from) const {
+    std::vector<std::string> out;
+    const auto all = dark_eye_requests();
+    for (size_t i = in_from; i < all.size(); ++i) out.push_back(all[i].name);
+    return out;
+  }
+  static std::string field(const devserver::recorded_request& in_request, const std::string& in_name) {
+    for (const auto& each : in_request.fields)
+      if (each.name == in_name) return each.value;
+    return "<missing>";
+  }
+  static ns_popup::popup* shown(index in_index) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(in_index) ? popups.get_item(in_index) : nullptr;
+  }
+  static ns_dark_eye::select::dark_eye_select* select_ready() {
+    auto* select = dynamic_cast<ns_dark_eye::select::dark_eye_select*>(shown(index::DARK_EYE_SELECT));
+    return select && select->is_info_packet_receive() && !select->is_clicked() && !select->did_click() ? select
+                                                                                                       : nullptr;
+  }
+  static bool click(engine::game_object* in_obj) {
+    auto* btn = in_obj && in_obj->active_in_hierarchy() ? in_obj->get_component<engine::button>() : nullptr;
+    return btn && btn->click() == 1;
+  }
+  static bool click_start_of(int32_t in_scene) {
+    ns_dark_eye::select::dark_eye_select* select = select_ready();
+    engine::game_object* list_obj = select ? client::stage_play::find_descendant(select->owner(), "list") : nullptr;
+    auto* list = list_obj ? list_obj->get_component<ns_dark_eye::select::scene::list>() : nullptr;
+    ns_dark_eye::select::scene::item* row = list ? list->get_item(in_scene) : nullptr;
+    return row && click(row->start_face()->owner()->find_child("btn_start"));
+  }
+  static ns_scene_dark_eye::scene_dark_eye* battle_scene() {
+    engine::game_object* root = engine::find(ns_scene_dark_eye::scene_dark_eye::ROOT_NAME);
+    return root ? root->get_component<ns_scene_dark_eye::scene_dark_eye>() : nullptr;
+  }
+  static int battle_state() {
+    ns_scene_dark_eye::scene_dark_eye* scene = battle_scene();
+    const auto* owner = scene ? scene->brain_concrete() : nullptr;
+    return owner ? owner->current_state_type() : states::NONE;
+  }
+  // The party warning fills the party; any other confirmation is accepted.
+  static void answer_warnings() {
+    if (shown(index::PARTY_WARNING)) client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all");
+  }
+  // The period's state as the server keeps it after the clear.
+  void script_period_after(int32_t in_best, int in_count) {
+    devserver::scripted_answer period;
+    period.body = "0|1|24|" + std::to_string(in_best) + "|0|3600|86400|end";
+    server_->script("dark_eye_info_get_req", period, "", in_count);
+  }
+};
+
+TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_taken_one_level_up) {
+  ASSERT_TRUE(to_the_map());
+  ns_dark_eye::dark_eye_mgr& mgr = ns_dark_eye::dark_eye_mgr::instance();
+  ASSERT_TRUE(client::stage_play::click_node(mgr.get_stage_index(STAR_STONE)));
+  ASSERT_TRUE(run_until([] { return select_ready() != nullptr; }, 600, 1));
+  EXPECT_EQ(names_since(0), (std::vector<std::string>{"dark_eye_get_req", "dark_eye_info_get_req"}));
+  EXPECT_EQ(select_ready()->get_scene_index(), STAR_STONE);
+
+  // The start; the battle to its clock's t seconds, then the enemy side beaten.
+  ASSERT_TRUE(run_until(
+      [] {
+        answer_warnings();
+        return battle_state() != states::NONE || click_start_of(STAR_STONE);
+      },
+      600, 1));
+  ASSERT_TRUE(run_until(
+      [] {
+        answer_warnings();
+        return battle_state() == states::BATTLE;
+      },
+      MAX_FRAMES, 1))
+      << app_.scene_name() << " " << battle_state() << " " << (shown(index::COMMON_POPUP) != nullptr) << " "
+      << (shown(index::PARTY_WARNING) != nullptr) << " " << (shown(index::DARK_EYE_SELECT) != nullptr);
+  ns_scene_dark_eye::scene_dark_eye* scene = battle_scene();
+  ASSERT_TRUE(run_until([scene] { return scene->clear_time() >= CLEAR_AFTER_SEC || battle_state() != states::BATTLE; },
+                        MAX_FRAMES, 1));
+  ASSERT_EQ(battle_state(), states::BATTLE) << "the party held out for t seconds";
+  // Every state request from now on answers the period as the server keeps it after the clear.
+  script_period_after(CLEAR_AFTER_SEC, 12);
+  ns_unit::util_unit::instance().dead_all(battle_mgr::instance().get_util_team(ns_team::team_enum::ENEMY_TEAM));
+  ASSERT_TRUE(run_until([] { return battle_state() == states::CLEAR; }, 60, 1));
+  const int32_t seconds = scene->clear_time();
+  ASSERT_TRUE(run_until([] { return shown(index::DARK_EYE_RESULT) != nullptr; }, 600, 1));
+
+  const auto sent = server_->requests_named("dark_eye_result_req");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(field(sent[0], "idx"), "24");
+  EXPECT_EQ(field(sent[0], "clear_sec"), std::to_string(seconds));
+  EXPECT_EQ(seconds, CLEAR_AFTER_SEC) << "the clock stopped at the kill";
+  auto* result = dynamic_cast<ns_dark_eye::result::dark_eye_result*>(shown(index::DARK_EYE_RESULT));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->scene_index(), STAR_STONE);
+  EXPECT_TRUE(run_until([result] { return result->pic_reward().pic() != nullptr; }, 120, 1)) << "the reward shown";
+  EXPECT_EQ(mgr.calc_reward(STAR_STONE)->value(), 200) << "tier 0";
+
+  // Later in the period: a failure is shown at once, an equal clear is not sent, a faster one is.
+  ns_dark_eye::dark_eye_connect_mgr& requests = ns_dark_eye::dark_eye_connect_mgr::instance();
+  const size_t before = server_->requests_named("dark_eye_result_req").size();
+  EXPECT_TRUE(requests.set_result(STAR_STONE, -1));
+  EXPECT_TRUE(requests.set_result(STAR_STONE, seconds));
+  run_until([] { return false; }, 30, 5);
+  EXPECT_EQ(server_->requests_named("dark_eye_result_req").size(), before) << "nothing sent";
+  EXPECT_TRUE(requests.set_result(STAR_STONE, seconds - 1));
+  run_until([] { return false; }, 60, 5);
+  const auto results = server_->requests_named("dark_eye_result_req");
+  ASSERT_EQ(results.size(), before + 1);
+  EXPECT_EQ(field(results.back(), "clear_sec"), std::to_string(seconds - 1));
+
+  // Back in the select popup (the running stage alone), the reward button takes it.
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::DARK_EYE_RESULT, "btn_start"));
+  ASSERT_TRUE(run_until([] { return select_ready() != nullptr; }, 600, 1));
+  engine::game_object* take = client::stage_play::find_descendant(select_ready()->owner(), "btn_reward_take");
+  ASSERT_TRUE(click(take));
+  ASSERT_TRUE(run_until([] { return shown(index::DARK_EYE_REWARD_TAKE_CONFIRM) != nullptr; }, 120, 1));
+  run_until([] { return false; }, 30, 1);
+  const size_t before_take = dark_eye_requests().size();
+  ASSERT_TRUE(client::stage_play::click_popup_button(index::DARK_EYE_REWARD_TAKE_CONFIRM, "btn_reward_take"));
+  ASSERT_TRUE(run_until([] { return shown(index::REWARD_TAKE_RESULT_SINGLE) != nullptr; }, 600, 1));
+  std::vector<std::string> after_take = names_since(before_take);
+  std::erase(after_take, "dark_eye_info_get_req");
+  ASSERT_EQ(after_take, (std::vector<std::string>{"dark_eye_reward_take_req", "goods_each_get2_req"}));
+  const auto takes = server_->requests_named("dark_eye_reward_take_req");
+  ASSERT_EQ(takes.size(), 1u);
+  const auto& take_req = takes.front();
+  EXPECT_EQ(field(take_req, "idx"), "24");
+  EXPECT_EQ(field(take_req, "lv"), "2") << "a tier-0 best time: one level up";
+  EXPECT_EQ(field(take_req, "reward_type"), "0");
+  EXPECT_EQ(field(take_req, "reward_index"), "1");
+  EXPECT_EQ(field(take_req, "reward_value"), "200");
+  EXPECT_EQ(ns_dark_eye::dark_eye_info_mgr::instance().get_lv(STAR_STONE), 2);
+  EXPECT_FALSE(take->active_in_hierarchy()) << "hidden once taken";
+}
+
+}  // namespace
