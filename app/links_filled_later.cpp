@@ -30,6 +30,9 @@ constexpr link_filled_later LATER[] = {
     {"stage_select_links.dark_eye_reward_of", "arena"},
     {"stage_select_links.dark_eye_monster_list", "arena"},
     {"stage_select_links.dark_eye_monster_lv", "arena"},
+    // the battle modes' mission counts
+    {"mode_links.mission_set", "services"},
+    {"mode_links.daily_add", "services"},
 };
 
 }  // namespace

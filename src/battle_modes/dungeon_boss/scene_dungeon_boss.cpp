@@ -1,7 +1,5 @@
 #include "battle_modes/dungeon_boss/scene_dungeon_boss.h"
 
-#include <string>
-
 #include "arena/dungeon/dungeon_data.h"
 #include "arena/dungeon/dungeon_mgr.h"
 #include "arena/dungeon/dungeon_scene.h"
@@ -10,30 +8,9 @@
 #include "battle_modes/dungeon_boss/controller.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
-#include "frame/template_loader.h"
 #include "ui/popup_mgr.h"
 
 namespace ns_scene_dungeon_boss {
-
-namespace {
-
-using load_handler = void (ns_scene_ingame::scene_ingame_abstract::*)(const std::string&,
-                                                                     const ns_factory::object_template&,
-                                                                     const logic::enums::obj_list&);
-
-// Starts the template's load; the handler places it while the scene lives.
-bool load_part(scene_dungeon_boss* in_scene, std::string_view in_path, load_handler in_on_complete) {
-  ns_factory::template_loader* loader = ns_factory::template_loader::current();
-  if (loader == nullptr || in_path.empty()) return false;
-  const engine::ref<scene_dungeon_boss> self(in_scene);
-  auto on_complete = [self, in_on_complete](const std::string& in_loaded, const ns_factory::object_template& in_template,
-                                            const logic::enums::obj_list& in_list) {
-    if (scene_dungeon_boss* scene = self.get()) (scene->*in_on_complete)(in_loaded, in_template, in_list);
-  };
-  return loader->load(std::string(in_path), std::move(on_complete), nullptr, {}) == 1;
-}
-
-}  // namespace
 
 bool scene_dungeon_boss::reset(bool in_use_reset_time) {
   const ns_dungeon::dungeon_data* data = ns_dungeon::dungeon_mgr::instance().get_data(ns_scene::scene_enum::DUNGEON_BOSS);
@@ -45,11 +22,9 @@ bool scene_dungeon_boss::reset(bool in_use_reset_time) {
   return scene_ingame_abstract::reset(in_use_reset_time);
 }
 
-bool scene_dungeon_boss::refresh_bg() { return load_part(this, PATH_BG, &scene_ingame_abstract::onBgLoadComplete); }
+bool scene_dungeon_boss::refresh_bg() { return load_part(PATH_BG, true); }
 
-bool scene_dungeon_boss::refresh_field() {
-  return load_part(this, PATH_FIELD, &scene_ingame_abstract::onFieldLoadComplete);
-}
+bool scene_dungeon_boss::refresh_field() { return load_part(PATH_FIELD, false); }
 
 bool scene_dungeon_boss::on_ready_admission() {
   if (ns_dungeon::dungeon_mgr::instance().admission_fee_sub()) return true;

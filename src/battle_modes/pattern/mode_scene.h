@@ -5,6 +5,8 @@
 // scene derives from it with itself as `S` and adds its reset hook, its
 // background and field, and the hooks of its states (mode_states.h).
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "battle/frame/scene_ingame_abstract.h"
 #include "battle/frame/ui_scene.h"
@@ -12,6 +14,7 @@
 #include "frame/custom_callback.h"
 #include "frame/sound_mgr.h"
 #include "frame/state_machine.h"
+#include "frame/template_loader.h"
 
 namespace ns_battle_mode {
 
@@ -51,6 +54,22 @@ class mode_scene : public ns_scene_ingame::scene_ingame_abstract {
     bridge->set_time(in_time);
     bridge->set_use_origin_time(in_use_origin_time);
     return change_state(S::state_numbers::BRIDGE, -1);
+  }
+
+  // Starts the load of the background (or field) template; the frame's
+  // handler places it while the scene lives. False when it cannot start.
+  bool load_part(std::string_view in_path, bool in_is_bg) {
+    ns_factory::template_loader* loader = ns_factory::template_loader::current();
+    if (loader == nullptr || in_path.empty()) return false;
+    const engine::ref<S> self(static_cast<S*>(this));
+    auto on_complete = [self, in_is_bg](const std::string& in_loaded, const ns_factory::object_template& in_template,
+                                        const logic::enums::obj_list& in_list) {
+      S* scene = self.get();
+      if (scene == nullptr) return;
+      if (in_is_bg) scene->onBgLoadComplete(in_loaded, in_template, in_list);
+      else scene->onFieldLoadComplete(in_loaded, in_template, in_list);
+    };
+    return loader->load(std::string(in_path), std::move(on_complete), nullptr, {}) == 1;
   }
 
   Brain* brain_concrete() const { return dynamic_cast<Brain*>(brain_.get()); }
