@@ -30,6 +30,7 @@
 #include "arena/dungeon/dungeon_links.h"
 #include "arena/dungeon/dungeon_progress_links.h"
 #include "arena/tower/tower_links.h"
+#include "battle_modes/pattern/mode_links.h"
 #include "frame/sound_helper.h"
 #include "frame/sound_mgr.h"
 #include "frame/startup_links.h"
@@ -860,6 +861,10 @@ std::vector<link_slot> composed_links() {
   {
     const auto& l = ns_infinity_tower::tower_links::instance();
     add(out, "tower_links", {{"trophy_ratio", bool(l.trophy_ratio)}, {"mission_clear", bool(l.mission_clear)}});
+  }
+  {
+    const auto& l = ns_battle_mode::mode_links::instance();
+    add(out, "mode_links", {{"mission_set", bool(l.mission_set)}, {"daily_add", bool(l.daily_add)}});
   }
   {
     const auto& l = ns_dungeon::dungeon_progress_links::instance();

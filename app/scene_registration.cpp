@@ -54,6 +54,8 @@
 #include "battle/stage_battle/scene_game_build.h"
 #include "battle_modes/dungeon_boss/scene_dungeon_boss_build.h"
 #include "battle_modes/dark_eye/scene_dark_eye_build.h"
+#include "battle_modes/pvp_basic/scene_pvp_basic_build.h"
+#include "battle_modes/infinity_tower/scene_infinity_tower_build.h"
 #include "lobby/scene_lobby_build.h"
 #include "stories/comics/story_templates.h"
 #include "stories/scenes/story_scene_build.h"
@@ -166,6 +168,8 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"game", ns_scene_game::build_scene_game},
       {"dungeon_boss", ns_scene_dungeon_boss::build_scene_dungeon_boss},
       {"dark_eye", ns_scene_dark_eye::build_scene_dark_eye},
+      {"pvp_basic", ns_scene_pvp_basic::build_scene_pvp_basic},
+      {"infinity_tower", ns_scene_infinity_tower::build_scene_infinity_tower},
       {"story", ns_story::build_scene_story},
       {"story_morvelane_1", ns_scene_story_ingame::build_scene_story_morvelane_1},
       {"story_morvelane_2", ns_scene_story_ingame::build_scene_story_morvelane_2},

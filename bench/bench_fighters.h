@@ -67,8 +67,8 @@ inline engine::vec2 fighter_place(int in_per_side, team_enum::team_type in_team,
 // at its place facing the other side.
 class fighter_maker : public ns_team::side_maker {
  public:
-  fighter_maker(int in_per_side, std::vector<std::unique_ptr<ns_unit::unit*>>* io_owners)
-      : per_side_(in_per_side), owners_(io_owners) {}
+  fighter_maker(int in_per_side, std::vector<std::unique_ptr<ns_unit::unit*>>* io_owners, int32_t in_hp = STAND_HP)
+      : per_side_(in_per_side), owners_(io_owners), hp_(in_hp) {}
   bool make_reserved_items(ns_team::team_base& io_side) override {
     ns_unit::unit_list_abstract* list = io_side.get_unit_list(ns_unit::unit_enum::MONSTER);
     for (int i = 0; i < per_side_; ++i) {
@@ -86,7 +86,7 @@ class fighter_maker : public ns_team::side_maker {
     reserved.pop_back();
     const engine::vec2 place = fighter_place(per_side_, io_side.team(), made_++);
     auto& owner = owners_->emplace_back(std::make_unique<ns_unit::unit*>(nullptr));
-    fight_battle::make_fighter(*record, place.x, place.y, *owner, STAND_HP);
+    fight_battle::make_fighter(*record, place.x, place.y, *owner, hp_);
     return ns_team::make_result::MADE;
   }
   bool make_squad_during_battle(ns_team::team_base&, int32_t, float, float) override { return false; }
@@ -95,6 +95,7 @@ class fighter_maker : public ns_team::side_maker {
  private:
   int per_side_;
   std::vector<std::unique_ptr<ns_unit::unit*>>* owners_;
+  int32_t hp_ = STAND_HP;
   int made_ = 0;
 };
 
@@ -127,10 +128,13 @@ inline size_t on_field() {
 template <class S>
 class bench_battle {
  public:
-  bench_battle(uint64_t in_seed, int in_per_side, const std::function<void()>& in_before, void (*in_build)()) {
+  // The enemy's fighters have `in_enemy_hp` (a side that can be beaten).
+  bench_battle(uint64_t in_seed, int in_per_side, const std::function<void()>& in_before, void (*in_build)(),
+               int32_t in_enemy_hp = STAND_HP) {
     engine::logic_random().seed(in_seed);
-    ns_team::side_links::instance().make_maker = [this, in_per_side](team_enum::team_type) {
-      return std::make_unique<fighter_maker>(in_per_side, &owners_);
+    ns_team::side_links::instance().make_maker = [this, in_per_side, in_enemy_hp](team_enum::team_type in_team) {
+      const int32_t hp = in_team == team_enum::ENEMY_TEAM ? in_enemy_hp : STAND_HP;
+      return std::make_unique<fighter_maker>(in_per_side, &owners_, hp);
     };
     sides_.emplace();
     fight_battle::connect_links();

@@ -1,13 +1,22 @@
 #pragma once
 // The world (non-UI) renderers, reduced to what the game reads and writes of
 // them. Nothing is drawn: tests read the values.
-//   renderer         the common base: the colour of its material (white,
-//                    opaque until set; material fades in engine/tween.h drive
-//                    its alpha), the offset of its main texture (scrolling
-//                    backgrounds) and its order within its sorting layer
+//   renderer         the common base: its own material (each renderer holds
+//                    its own instance, so changing one never changes another
+//                    made from the same template): the shader by name and the
+//                    named colour properties, "_Color" being the main colour
+//                    (white, opaque until set; material fades in
+//                    engine/tween.h drive its alpha); the offset of its main
+//                    texture (scrolling backgrounds) and its order within its
+//                    sorting layer
 //   sprite_renderer  draws one sprite tinted by its own colour
 //   mesh_renderer    draws a mesh (a world skeleton's) with the lighting and
 //                    motion settings a mesh has
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "engine/color.h"
 #include "engine/component.h"
 #include "engine/sprite.h"
@@ -17,8 +26,33 @@ namespace engine {
 
 class renderer : public component {
  public:
+  static constexpr std::string_view MAIN_COLOR = "_Color";
+
   const color& material_color() const noexcept { return material_color_; }
   void set_material_color(const color& in_color) noexcept { material_color_ = in_color; }
+  // The material's colour property of that name; "_Color" is the main
+  // colour. A property never set reads as opaque white.
+  color material_color(std::string_view in_name) const {
+    if (in_name == MAIN_COLOR) return material_color_;
+    for (const auto& [name, value] : named_colors_)
+      if (name == in_name) return value;
+    return color{};
+  }
+  void set_material_color(std::string_view in_name, const color& in_color) {
+    if (in_name == MAIN_COLOR) {
+      material_color_ = in_color;
+      return;
+    }
+    for (auto& [name, value] : named_colors_)
+      if (name == in_name) {
+        value = in_color;
+        return;
+      }
+    named_colors_.emplace_back(std::string(in_name), in_color);
+  }
+  // The material's shader by name; empty until one is given.
+  const std::string& shader_name() const noexcept { return shader_name_; }
+  void set_shader_name(std::string in_name) { shader_name_ = std::move(in_name); }
   // In texture widths and heights; the texture wraps.
   vec2 main_texture_offset() const noexcept { return main_texture_offset_; }
   void set_main_texture_offset(vec2 in_offset) noexcept { main_texture_offset_ = in_offset; }
@@ -28,6 +62,8 @@ class renderer : public component {
 
  private:
   color material_color_{};
+  std::vector<std::pair<std::string, color>> named_colors_;
+  std::string shader_name_;
   vec2 main_texture_offset_{};
   int sorting_order_ = 0;
 };

@@ -1,7 +1,5 @@
 #include "battle_modes/dungeon_boss/scene_dungeon_boss.h"
 
-#include <string>
-
 #include "arena/dungeon/dungeon_data.h"
 #include "arena/dungeon/dungeon_mgr.h"
 #include "arena/dungeon/dungeon_scene.h"

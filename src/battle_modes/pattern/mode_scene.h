@@ -5,13 +5,17 @@
 // scene derives from it with itself as `S` and adds its reset hook, its
 // background and field, and the hooks of its states (mode_states.h).
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "battle/frame/scene_ingame_abstract.h"
 #include "battle/frame/ui_scene.h"
 #include "battle/stage_battle/state_bridge.h"
+#include "battle_modes/pattern/mode_scene_parts.h"
 #include "frame/custom_callback.h"
 #include "frame/sound_mgr.h"
 #include "frame/state_machine.h"
+#include "frame/template_loader.h"
 
 namespace ns_battle_mode {
 
@@ -51,6 +55,14 @@ class mode_scene : public ns_scene_ingame::scene_ingame_abstract {
     bridge->set_time(in_time);
     bridge->set_use_origin_time(in_use_origin_time);
     return change_state(S::state_numbers::BRIDGE, -1);
+  }
+
+  // Starts the load of the background (or field) template; the frame's
+  // handler places it while the scene lives. False when it cannot start.
+  bool load_part(std::string_view in_path, bool in_is_bg) {
+    return load_scene_part(static_cast<S*>(this), in_path,
+                           in_is_bg ? &ns_scene_ingame::scene_ingame_abstract::onBgLoadComplete
+                                    : &ns_scene_ingame::scene_ingame_abstract::onFieldLoadComplete);
   }
 
   Brain* brain_concrete() const { return dynamic_cast<Brain*>(brain_.get()); }

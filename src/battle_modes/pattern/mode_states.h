@@ -10,7 +10,9 @@
 // - `READY_TIME`, `BATTLE_TIME` (seconds);
 // - `on_ready_admission()` -> bool (false: the battle does not start),
 //   `on_battle_time_out()`, `on_clear_enter()`, `on_fail_enter()`,
-//   `on_clear_result_enter()`, `on_fail_result_enter()`;
+//   `on_clear_result_enter()`, `on_fail_result_enter()`; optionally
+//   `on_ready_cards()` (after my side's cards) and `on_ready_entered()`
+//   (after the game state BATTLE is raised);
 // - `controller_concrete()`, `change_state`, `scroll()`, `update_game`.
 // The definitions are in mode_states_impl.h, which a mode's states file
 // includes to instantiate them for its scene.

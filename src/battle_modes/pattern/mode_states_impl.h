@@ -62,10 +62,14 @@ void state_ready<S>::enter(S* in_scene) {
   ns_network::session::instance().check_exception();
   if (!in_scene->on_ready_admission()) return;
   if (ns_team::team_base* mine = ns_scene_game::sides::team(ns_team::team_enum::MY_TEAM)) mine->make_cards();
+  // A mode whose enemy side plays cards too makes them here.
+  if constexpr (requires { in_scene->on_ready_cards(); }) in_scene->on_ready_cards();
   game_event_mgr& hub = game_event_mgr::instance();
   hub.dispatch_skill_control_refresh();
   hub.dispatch_joker_control_refresh();
   hub.dispatch_game_state_set(game_enum::BATTLE);
+  // A mode with a banner of its own for the start raises it here.
+  if constexpr (requires { in_scene->on_ready_entered(); }) in_scene->on_ready_entered();
 }
 
 template <class S>
