@@ -415,6 +415,11 @@ TEST_F(guild_select_popup, the_mining_panels_follow_the_answer_of_the_region) {
 }
 
 TEST_F(guild_select_popup, the_reward_texts_wait_for_the_standards_and_are_built_once) {
+  // The standards answer is held back so the first check sees none yet.
+  devserver::scripted_answer late;
+  late.body = "0|1|1|1|0|30|1|1|1|20|0|0|1|-20|end|1|10|0|-5|end|0|1|0|0|50000|0|2|0|0|30000|end|0|1|1|0|100|end";
+  late.delay_ms = 1500;
+  link.server->script("guild_standard_get_req", late);
   guild_select* popup = open_region();
   ASSERT_NE(popup, nullptr);
   stage* region = panel(popup);
