@@ -67,23 +67,13 @@ void build_row(engine::game_object& in_root) {
   in_root.add_component<item>();
 }
 
-void build_check_box(engine::game_object& in_panel) {
-  engine::game_object* obj = ns_popup::build_button(in_panel, "check_empty");
-  auto* mark = node(*obj, "img_check")->add_component<engine::image>();
-  auto* box = obj->add_component<check_box>();
-  box->set_refs(mark, obj->find_child("txt")->get_component<engine::text>());
-  obj->get_component<engine::button>()->add_on_click([box_ref = engine::ref<check_box>(box)] {
-    if (check_box* target = box_ref.get()) target->onClick();
-  });
-}
-
 void build_replace_panel(engine::game_object& in_contents) {
   engine::game_object* panel = node(in_contents, "replace");
   panel->set_active(false);
   engine::game_object* sort = node(*panel, "sort");
   if (const auto& make_sort = map::stage_select::party_set::party_set_links::instance().make_hero_sort)
     make_sort(sort);
-  build_check_box(*panel);
+  build_check_box(*panel, "check_empty");
   node(*panel, "list", LIST_SIZE)->add_component<list>()->templates = {std::string(item::TEMPLATE)};
   panel->add_component<replace>();
   panel->set_active(true);
@@ -109,6 +99,17 @@ int register_party_replace_templates() {
   int count = 0;
   if (!engine::has_template(item::TEMPLATE)) count += engine::register_template(item::TEMPLATE, build_row) == 1 ? 1 : 0;
   return count + ns_popup::register_popup_builders(BUILDERS);
+}
+
+engine::game_object* build_check_box(engine::game_object& in_panel, const char* in_name) {
+  engine::game_object* obj = ns_popup::build_button(in_panel, in_name);
+  auto* mark = node(*obj, "img_check")->add_component<engine::image>();
+  auto* box = obj->add_component<check_box>();
+  box->set_refs(mark, obj->find_child("txt")->get_component<engine::text>());
+  obj->get_component<engine::button>()->add_on_click([box_ref = engine::ref<check_box>(box)] {
+    if (check_box* target = box_ref.get()) target->onClick();
+  });
+  return obj;
 }
 
 }  // namespace ns_party::relace

@@ -137,8 +137,8 @@ void party_set_abstract::set_scene_of_brief_and_label(int32_t in_scene) const {
 }
 
 void party_set_abstract::place(bool in_is_party_set, int32_t in_slot, int32_t in_hero_index) const {
-  ns_party::party_total_mgr::instance().party_set(in_is_party_set, ns_team::team_enum::MY_TEAM, scene_index_, -1,
-                                                  set_index_, in_slot, in_hero_index, true, true, false, true, false);
+  ns_party::party_total_mgr::instance().party_set(in_is_party_set, ns_team::team_enum::MY_TEAM, scene_index_,
+                                                  region_stage(), set_index_, in_slot, in_hero_index, true, true, false, true, false);
 }
 
 void party_set_abstract::onPartySet(int32_t in_slot, int32_t in_hero_index) { place(true, in_slot, in_hero_index); }
@@ -162,14 +162,19 @@ void party_set_abstract::onMyTeamRefresh(int32_t in_scene) {
 void party_set_abstract::onItemRefresh(int32_t in_scene, int32_t in_set, bool in_is_force) {
   if (!in_is_force && is_party_load_shown()) return;
   if (in_scene != scene_index_ || in_set != set_index_) return;
+  refresh_count_and_badge();
+}
+
+void party_set_abstract::refresh_count_and_badge() const {
   refresh_count();
-  if (party_btn* btn = btn_party_.get()) btn->refresh(scene_index_, -1, set_index_);
+  if (party_btn* btn = btn_party_.get()) btn->refresh(scene_index_, region_stage(), set_index_);
 }
 
 void party_set_abstract::refresh_count() const {
   engine::text* txt = txt_count_.get();
   if (!txt) return;
-  const ns_party::party_info* info = ns_party::party_info_mgr_my::instance().get_party_info(scene_index_, set_index_);
+  const ns_party::party_info_abstract* info = ns_party::party_total_mgr::instance().get_party_info(
+      ns_team::team_enum::MY_TEAM, scene_index_, region_stage(), set_index_);
   set_shown(txt, info != nullptr);
   if (info) txt->set_text(std::to_string(info->party_count()) + "/" + std::to_string(info->max_party_count()));
 }
@@ -190,12 +195,12 @@ void party_set_abstract::onPartyLoadClick() {
 
 void party_set_abstract::onTacticsClick() {
   play_click();
-  ns_tactics::tactics_mgr::instance().show_manage(scene_index_, -1);
+  ns_tactics::tactics_mgr::instance().show_manage(scene_index_, region_stage());
 }
 
 void party_set_abstract::onPartySettingClick() {
   play_click();
-  party().show_manage(scene_index_, -1);
+  party().show_manage(scene_index_, region_stage());
 }
 
 void party_set_abstract::onPartyUnequipClick() {

@@ -65,15 +65,19 @@ class party_set_abstract : public part_abstract {
 
   // Raises, in order: item refresh (scene, set, force), inventory refresh,
   // tab refresh and the pick cancel.
-  void refresh_internal(bool in_is_force);
+  virtual void refresh_internal(bool in_is_force);
+  // The guild region whose defence party is edited instead of the scene
+  // set; -1 (the scene set) here. Placements, the count, the chemistry
+  // badge and the manage and tactics popups follow it.
+  virtual int32_t region_stage() const { return -1; }
 
   // Party-manager events.
-  void onPartySet(int32_t in_slot, int32_t in_hero_index);
-  void onJokerSet(int32_t in_slot, int32_t in_hero_index);
+  virtual void onPartySet(int32_t in_slot, int32_t in_hero_index);
+  virtual void onJokerSet(int32_t in_slot, int32_t in_hero_index);
   void onCurrentSetIndexSet(int32_t in_set);
-  void onRefresh(int32_t in_scene, int32_t in_set, bool in_is_force);
+  virtual void onRefresh(int32_t in_scene, int32_t in_set, bool in_is_force);
   void onMyTeamRefresh(int32_t in_scene);
-  void onItemRefresh(int32_t in_scene, int32_t in_set, bool in_is_force);
+  virtual void onItemRefresh(int32_t in_scene, int32_t in_set, bool in_is_force);
 
   // Controls bound in the template.
   void onJokerHelpClick();
@@ -81,7 +85,7 @@ class party_set_abstract : public part_abstract {
   void onPartyLoadClick();
   void onTacticsClick();
   virtual void onPartySettingClick();
-  void onPartyUnequipClick();
+  virtual void onPartyUnequipClick();
 
  protected:
   // Template references under the editor's own object, looked up once.
@@ -92,6 +96,9 @@ class party_set_abstract : public part_abstract {
   void set_scene_of_brief_and_label(int32_t in_scene) const;
   // The count "{0}/{1}", hidden without a party for the scene and set.
   void refresh_count() const;
+  // The count and the chemistry badge.
+  void refresh_count_and_badge() const;
+  ns_card_ui::setting_scene* setting_scene_label() const { return setting_scene_.get(); }
 
   engine::game_object* bg() const { return bg_.get(); }
   engine::game_object* field() const { return field_.get(); }

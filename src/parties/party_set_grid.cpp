@@ -178,12 +178,16 @@ void slot_list_abstract<Item>::dispose() {
 
 template <class Item>
 int slot_list_abstract<Item>::refresh_from_store(int32_t in_scene, int32_t in_set, bool in_is_party) {
-  const ns_party::party_info* info = ns_party::party_info_mgr_my::instance().get_party_info(in_scene, in_set);
-  if (!info) return 0;
-  const auto& slots = in_is_party ? info->party_index_list() : info->joker_index_list();
+  return refresh_from_party(ns_party::party_info_mgr_my::instance().get_party_info(in_scene, in_set), in_is_party);
+}
+
+template <class Item>
+int slot_list_abstract<Item>::refresh_from_party(const ns_party::party_info_abstract* in_info, bool in_is_party) {
+  if (!in_info) return 0;
+  const auto& slots = in_is_party ? in_info->party_index_list() : in_info->joker_index_list();
   if (slots.empty() || !init_items(static_cast<int32_t>(slots.size()))) return 0;
   for (int32_t p = 0; p < static_cast<int32_t>(slots.size()); ++p) {
-    const int32_t hero = in_is_party ? info->get_party_hero_index(p) : info->get_joker_hero_index(p);
+    const int32_t hero = in_is_party ? in_info->get_party_hero_index(p) : in_info->get_joker_hero_index(p);
     if (hero != -1) set_info(p, hero);  // not owned: set_info leaves the slot empty
   }
   return 1;
@@ -251,9 +255,12 @@ void party_list_abstract::hook(party_item* in_item) {
 }
 
 int party_list_abstract::refresh(int32_t in_scene, int32_t in_set) {
-  if (!refresh_from_store(in_scene, in_set, true)) return 0;
-  const ns_party::party_info* info = ns_party::party_info_mgr_my::instance().get_party_info(in_scene, in_set);
-  is_full_ = info && info->is_party_full();
+  return refresh_grid(ns_party::party_info_mgr_my::instance().get_party_info(in_scene, in_set));
+}
+
+int party_list_abstract::refresh_grid(const ns_party::party_info_abstract* in_info) {
+  if (!refresh_from_party(in_info, true)) return 0;
+  is_full_ = in_info->is_party_full();
   return 1;
 }
 

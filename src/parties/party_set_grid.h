@@ -19,6 +19,10 @@
 #include "ui/pic_units.h"
 #include "ui/tutorial_enum.h"
 
+namespace ns_party {
+class party_info_abstract;
+}
+
 namespace map::stage_select::party_set {
 
 // What a grid slot and a joker slot share: picture ("pic"), remove button
@@ -122,6 +126,8 @@ class slot_list_abstract : public ns_custom::callback::ComponentCustomCallback {
   virtual void hook(Item* in_item) = 0;
   // Fills the items from my party store's set; 0 without a party or slots.
   int refresh_from_store(int32_t in_scene, int32_t in_set, bool in_is_party);
+  // The same from any party (a guild region's defence); 0 for none or no slots.
+  int refresh_from_party(const ns_party::party_info_abstract* in_info, bool in_is_party);
   // Picked hero -1, state NONE, the selected item unselected, every mark hidden.
   void clear_pick();
   void unselect_selected();
@@ -160,6 +166,11 @@ class party_list_abstract : public slot_list_abstract<party_item> {
  private:
   void set_state_equip();
 
+ protected:
+  // The grid from the party, recording whether its party slots are full.
+  int refresh_grid(const ns_party::party_info_abstract* in_info);
+
+ private:
   bool is_full_ = false;
 };
 
@@ -169,7 +180,7 @@ class joker_list_abstract : public slot_list_abstract<joker_item> {
  public:
   bool add_event() override;
   bool remove_event() override;
-  int refresh(int32_t in_scene, int32_t in_set);
+  virtual int refresh(int32_t in_scene, int32_t in_set);
 
   void onRefresh(int32_t in_scene, int32_t in_set, bool in_is_force);
   void onEquipSelect(int32_t in_hero_index, ns_party::party_enum::equip_type in_type);

@@ -1,5 +1,9 @@
 #include "parties/party_set_inventory.h"
 
+#include <any>
+#include <span>
+#include <vector>
+
 #include "frame/game_info_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
@@ -25,6 +29,11 @@ std::shared_ptr<ns_unit::hero::hero_info> my_hero(int32_t in_hero_index) {
   return ns_unit::hero::hero_info_mgr_my::instance().get_item(static_cast<hero_id>(in_hero_index));
 }
 
+logic::enums::obj_list scene_and_set(int32_t in_scene, int32_t in_set) {
+  const std::vector<std::any> params{in_scene, in_set};
+  return util_mgr::instance().make_obj_list(std::span<const std::any>(params));
+}
+
 bool is_stage_first_playing() { return ns_tutorial::tutorial_mgr::instance().is_playing({ns_tutorial::tutorial_enum::STAGE_FIRST}); }
 
 int32_t current_sort_of(const sort_abstract* in_sort) {
@@ -48,6 +57,7 @@ void inventory::awake() {
   part_base_->add_tab(TYPE_ALL, tab, "item_all", on_tab(TYPE_ALL), text_with("HERO_ALL", {}));
   part_base_->add_part(TYPE_HAVE, owner(), "part_have");
   part_base_->add_part(TYPE_ALL, owner(), "part_all");
+  params_ = scene_and_set(-1, -1);  // no set yet: the owned list stays empty until the first refresh
   add_event();
   reset();
 }
@@ -68,14 +78,15 @@ void inventory::dispose() {
 void inventory::set_type(int32_t in_type) {
   if (!part_base_) return;
   part_base_->set_type(in_type, false);
-  part_base_->refresh_current_part_using_params(scene_index_, set_index_);
+  part_base_->refresh_current_part(params_);
   ns_party::party_mgr::instance().dispatch_party_equip_cancel();
 }
 
-void inventory::onRefresh(int32_t in_scene, int32_t in_set) {
-  scene_index_ = in_scene;
-  set_index_ = in_set;
-  if (part_base_) part_base_->refresh_current_part_using_params(scene_index_, set_index_);
+void inventory::onRefresh(int32_t in_scene, int32_t in_set) { refresh_with(scene_and_set(in_scene, in_set)); }
+
+void inventory::refresh_with(logic::enums::obj_list in_params) {
+  params_ = std::move(in_params);
+  if (part_base_) part_base_->refresh_current_part(params_);
 }
 
 void inventory::onClickTab(int32_t in_type) {
@@ -297,49 +308,6 @@ void all_item::onClick() {
                                                         ns_team::team_enum::MY_TEAM);
   preview_->set_after_load();
   heroes.show_overview(preview_.get(), 1, ns_team::team_enum::MY_TEAM, false, false, false);
-}
-
-bool all_list::remake_items(int32_t in_sort) {
-  if (!data_items_) Init();
-  if (in_sort == -1 || !data_items_) return false;
-  RecycleAll();
-  if (const auto rows = hero_mgr::instance().make_hero_data_list(in_sort))
-    for (const auto& row : *rows)
-      if (row && row->pick_enable()) AddDataItem(std::make_shared<hero_party_item_data>(row->hero_index()));
-  ViewUpdate(true);
-  return true;
-}
-
-void part_all::init() {
-  sort_list_ = find_ref<sort_abstract>(this, "sort");
-  list_ = find_ref<all_list>(this, "list");
-}
-
-bool part_all::add_event() {
-  if (!part_abstract::add_event()) return false;
-  if (sort_abstract* sort = sort_list_.get()) listen(sort->event_refresh, this, &part_all::onSortRefresh);
-  listen(hero_mgr::instance().event_refresh, this, &part_all::onHeroRefresh);
-  return true;
-}
-
-bool part_all::remove_event() { return part_abstract::remove_event(); }
-
-int32_t part_all::current_sort() const { return current_sort_of(sort_list_.get()); }
-
-bool part_all::refresh(const logic::enums::obj_list&) {
-  if (did_first_refresh_) return true;
-  did_first_refresh_ = true;
-  if (sort_abstract* sort = sort_list_.get()) sort->set_current_sort_type(sort_type::PARTY);
-  all_list* list = list_.get();
-  return list && list->remake_items(current_sort());
-}
-
-void part_all::onSortRefresh(sort_type in_sort) {
-  if (all_list* list = list_.get()) list->remake_items(in_sort);
-}
-
-void part_all::onHeroRefresh(hero_id) {
-  if (all_list* list = list_.get()) list->remake_items(current_sort());
 }
 
 }  // namespace all

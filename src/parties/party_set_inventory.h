@@ -14,6 +14,7 @@
 #include "frame/battle_enums.h"
 #include "frame/component_custom_callback.h"
 #include "frame/multicast_event.h"
+#include "heroes/hero_mgr.h"
 #include "ui/list_view_controller_ui.h"
 #include "ui/part_abstract.h"
 #include "ui/part_base.h"
@@ -40,7 +41,8 @@ class hero_party_item_data : public ListView::ListViewItemInspectorData {
 };
 
 // The two tabs "item_have" and "item_all" under "tab", over the panels
-// "part_have" and "part_all".
+// "part_have" and "part_all", refreshed with the parameters of the last
+// inventory refresh (scene, set here; a screen deriving from it may add more).
 class inventory : public ns_custom::callback::ComponentCustomCallback {
  public:
   enum type : int32_t { TYPE_HAVE = 0, TYPE_ALL = 1 };
@@ -48,7 +50,7 @@ class inventory : public ns_custom::callback::ComponentCustomCallback {
   bool add_event() override;
   bool remove_event() override;
   void dispose() override;
-  // Shows the tab and panel, refreshes the panel with (scene, set) and cancels any pick.
+  // Shows the tab and panel, refreshes the panel with the parameters and cancels any pick.
   void set_type(int32_t in_type);
   void reset() { set_type(TYPE_HAVE); }
   int32_t current_type() const { return part_base_ ? part_base_->current_type() : -1; }
@@ -59,11 +61,12 @@ class inventory : public ns_custom::callback::ComponentCustomCallback {
 
  protected:
   void awake() override;
+  // Keeps the parameters and refreshes the current panel with them.
+  void refresh_with(logic::enums::obj_list in_params);
 
  private:
   std::unique_ptr<part_base<int32_t>> part_base_;
-  int32_t scene_index_ = -1;
-  int32_t set_index_ = -1;
+  logic::enums::obj_list params_;
 };
 
 namespace have {
@@ -159,31 +162,75 @@ class all_item : public ListView::ListViewItem<hero_party_item_data> {
   std::shared_ptr<ns_unit::hero::hero_info> preview_;
 };
 
-class all_list : public ListView::ListViewControllerUI_VH<hero_party_item_data, all_item> {
+// Every obtainable hero of the table in the sort; 0 for sort -1 or no
+// view. Over the editor's item or another screen's item derived from it.
+template <class Item>
+class all_list_of : public ListView::ListViewControllerUI_VH<hero_party_item_data, Item> {
  public:
-  // Every obtainable hero of the table in the sort; 0 for sort -1 or no view.
-  bool remake_items(int32_t in_sort);
+  bool remake_items(int32_t in_sort) {
+    if (!this->data_items_) this->Init();
+    if (in_sort == -1 || !this->data_items_) return false;
+    this->RecycleAll();
+    if (const auto rows = ns_unit::hero::hero_mgr::instance().make_hero_data_list(in_sort))
+      for (const auto& row : *rows)
+        if (row && row->pick_enable()) this->AddDataItem(std::make_shared<hero_party_item_data>(row->hero_index()));
+    this->ViewUpdate(true);
+    return true;
+  }
 };
+using all_list = all_list_of<all_item>;
 
-class part_all : public part_abstract {
+// The all-hero panel over its list ("sort", "list"): only the first
+// refresh after creation builds, sorted PARTY; later ones change nothing.
+template <class List>
+class part_all_of : public part_abstract {
  public:
-  void init() override;
-  bool add_event() override;
-  bool remove_event() override;
-  // Only the first refresh after creation works: sort PARTY and remake.
-  bool refresh(const logic::enums::obj_list& in_obj_list) override;
-  all_list* list() const { return list_.get(); }
+  void init() override {
+    sort_list_ = find_sort(this);
+    list_ = find_list(this);
+  }
+  bool add_event() override {
+    if (!part_abstract::add_event()) return false;
+    if (sort_abstract* sort = sort_list_.get()) listen(sort->event_refresh, this, &part_all_of::onSortRefresh);
+    listen(ns_unit::hero::hero_mgr::instance().event_refresh, this, &part_all_of::onHeroRefresh);
+    return true;
+  }
+  bool remove_event() override { return part_abstract::remove_event(); }
+  bool refresh(const logic::enums::obj_list&) override {
+    if (did_first_refresh_) return true;
+    did_first_refresh_ = true;
+    if (sort_abstract* sort = sort_list_.get()) sort->set_current_sort_type(ns_sort::sort_enum::PARTY);
+    List* list = list_.get();
+    return list && list->remake_items(current_sort());
+  }
+  List* list() const { return list_.get(); }
 
-  void onSortRefresh(ns_sort::sort_enum::type in_sort);
-  void onHeroRefresh(ns_unit::hero::hero_enum::index in_hero);
+  void onSortRefresh(ns_sort::sort_enum::type in_sort) {
+    if (List* list = list_.get()) list->remake_items(in_sort);
+  }
+  void onHeroRefresh(ns_unit::hero::hero_enum::index) {
+    if (List* list = list_.get()) list->remake_items(current_sort());
+  }
 
  private:
-  int32_t current_sort() const;
+  int32_t current_sort() const {
+    const sort_abstract* sort = sort_list_.get();
+    return sort ? static_cast<int32_t>(sort->current_sort_type()) : -1;
+  }
+  static List* find_list(const engine::component* in_self) {
+    engine::game_object* obj = in_self->owner()->find_child("list");
+    return obj ? obj->get_component<List>() : nullptr;
+  }
+  static sort_abstract* find_sort(const engine::component* in_self) {
+    engine::game_object* obj = in_self->owner()->find_child("sort");
+    return obj ? obj->get_component<sort_abstract>() : nullptr;
+  }
 
   engine::ref<sort_abstract> sort_list_;
-  engine::ref<all_list> list_;
+  engine::ref<List> list_;
   bool did_first_refresh_ = false;
 };
+using part_all = part_all_of<all_list>;
 
 }  // namespace all
 

@@ -93,13 +93,16 @@ int overview_abstract::init_items(int32_t in_count) {
 }
 
 int overview_abstract::refresh_unit(int32_t in_scene, int32_t in_set) {
-  const ns_party::party_info* info = ns_party::party_info_mgr_my::instance().get_party_info(in_scene, in_set);
-  if (!info) return 0;
-  const auto& slots = info->party_index_list();
+  return refresh_unit_of(ns_party::party_info_mgr_my::instance().get_party_info(in_scene, in_set));
+}
+
+int overview_abstract::refresh_unit_of(const ns_party::party_info_abstract* in_info) {
+  if (!in_info) return 0;
+  const auto& slots = in_info->party_index_list();
   if (slots.empty() || !init_items(static_cast<int32_t>(slots.size()))) return 0;
   const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
   for (int32_t p = 0; p < static_cast<int32_t>(slots.size()); ++p) {
-    const int32_t hero = info->get_party_hero_index(p);
+    const int32_t hero = in_info->get_party_hero_index(p);
     if (hero != -1 && owned.get_item(static_cast<hero_id>(hero))) set_info(p, hero);
   }
   return 1;

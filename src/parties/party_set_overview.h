@@ -13,6 +13,10 @@
 #include "frame/component_custom_callback.h"
 #include "units/unit_ui.h"
 
+namespace ns_party {
+class party_info_abstract;
+}
+
 namespace map::stage_select::party_set::overview {
 
 class overview_item : public engine::component {
@@ -54,7 +58,9 @@ class overview_abstract : public ns_custom::callback::ComponentCustomCallback {
   // index count - 1 - i. 0 without the template, the parent or a count above 0.
   int init_items(int32_t in_count);
   // The party of scene and set from my party store, one model per owned hero.
-  int refresh_unit(int32_t in_scene, int32_t in_set);
+  virtual int refresh_unit(int32_t in_scene, int32_t in_set);
+  // The same for any party (a guild region's defence); 0 for none.
+  int refresh_unit_of(const ns_party::party_info_abstract* in_info);
   bool set_info(int32_t in_slot, int32_t in_hero_index);
   overview_item* get_item(int32_t in_slot) const;
   overview_item* get_item_by_hero(int32_t in_hero_index) const;

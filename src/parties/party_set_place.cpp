@@ -42,9 +42,10 @@ void grid(engine::game_object& io_list, int in_columns) {
 }
 
 void place_top(engine::game_object& io_root) {
-  engine::game_object* tabs = part(io_root, "tab_team");
-  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, 0.0f}, {5.0f * (TAB_SIZE.x + GAP), TAB_SIZE.y});
-  place_row(*tabs, TAB_SIZE);
+  if (engine::game_object* tabs = part(io_root, "tab_team")) {
+    ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, 0.0f}, {5.0f * (TAB_SIZE.x + GAP), TAB_SIZE.y});
+    place_row(*tabs, TAB_SIZE);
+  }
   ns_ui::pin_in_parent(*part(io_root, "setting_scene"), TOP_LEFT, {EDGE + 5.0f * (TAB_SIZE.x + GAP), 0.0f},
                        {300.0f, TAB_SIZE.y});
   ns_ui::pin_in_parent(*part(io_root, "txt_count"), TOP_RIGHT, {-EDGE, 0.0f}, {240.0f, TAB_SIZE.y});

@@ -40,19 +40,9 @@ constexpr engine::color SLOT_COLOR{0.24f, 0.3f, 0.42f, 1.0f};
 
 using namespace ns_party::tab_template;
 
-// A hero's box: coloured, tappable, the portrait with the hero's name along its bottom.
-void hero_box(engine::game_object& in_root) {
-  tappable_root(in_root, SLOT_SIZE);
-  in_root.get_component<engine::image>()->set_color(SLOT_COLOR);
-  ns_pic::pic_hero* pic = hero_picture(&in_root);
-  engine::text* name = text_node(pic->owner(), "txt_name");
-  place_slot_name(*name->owner());
-  pic->set_txt_name(name, true);
-}
-
 template <class Item>
 void build_slot_item(engine::game_object& in_root, bool in_has_cancel) {
-  hero_box(in_root);
+  build_hero_box(in_root);
   place_slot_button(*ns_popup::build_button(in_root, "btn_unequip"));
   if (in_has_cancel) place_slot_button(*ns_popup::build_button(in_root, "btn_cancel"));
   image_node(&in_root, "img_arrow");
@@ -71,14 +61,14 @@ void build_overview_item(engine::game_object& in_root) {
 }
 
 void build_have_item(engine::game_object& in_root) {
-  hero_box(in_root);
+  build_hero_box(in_root);
   image_node(&in_root, "symbol_new");
   image_node(&in_root, "img_select");
   in_root.add_component<have::have_item>();
 }
 
 void build_all_item(engine::game_object& in_root) {
-  hero_box(in_root);
+  build_hero_box(in_root);
   in_root.add_component<all::all_item>();
 }
 
@@ -125,23 +115,27 @@ void build_tab(engine::game_object* in_parent, const char* in_name) {
   tab->add_component<tab_abstract>();
 }
 
-template <class Panel, class List>
-void build_hero_panel(engine::game_object* in_parent, const char* in_name, const char* in_item) {
+void add_to(const party_set_components::adder& in_adder, engine::game_object* in_obj) {
+  if (in_adder && in_obj) in_adder(*in_obj);
+}
+
+void build_hero_panel(engine::game_object* in_parent, const char* in_name, const party_set_components::adder& in_list,
+                      const party_set_components::adder& in_panel) {
   engine::game_object* panel = node(in_parent, in_name);
   engine::game_object* sort = node(panel, "sort");
   if (const auto& make_sort = party_set_links::instance().make_hero_sort) make_sort(sort);
-  node(panel, "list", HERO_LIST_SIZE)->add_component<List>()->templates = {in_item};
-  panel->add_component<Panel>();
+  add_to(in_list, node(panel, "list", HERO_LIST_SIZE));
+  add_to(in_panel, panel);
 }
 
-void build_inventory(engine::game_object* in_parent) {
+void build_inventory(engine::game_object* in_parent, const party_set_components& in_components) {
   engine::game_object* inv = node(in_parent, "inventory");
   engine::game_object* tabs = node(inv, "tab");
   build_tab(tabs, "item_have");
   build_tab(tabs, "item_all");
-  build_hero_panel<have::part_have, have::have_list>(inv, "part_have", HAVE_ITEM);
-  build_hero_panel<all::part_all, all::all_list>(inv, "part_all", ALL_ITEM);
-  inv->add_component<inventory>();
+  build_hero_panel(inv, "part_have", in_components.have_list, in_components.part_have);
+  build_hero_panel(inv, "part_all", in_components.all_list, in_components.part_all);
+  add_to(in_components.inventory, inv);
 }
 
 void build_hero_brief(engine::game_object* in_parent) {
@@ -164,12 +158,10 @@ void build_tab_team(engine::game_object* in_parent) {
   tabs->add_component<tab_team>();
 }
 
-void build_overview(engine::game_object* in_parent) {
+void build_overview(engine::game_object* in_parent, const party_set_components::adder& in_adder) {
   engine::game_object* obj = node(in_parent, "overview");
-  engine::game_object* list = node(obj, "list");
-  auto* preview = obj->add_component<overview::overview>();
-  preview->set_item_template(OVERVIEW_ITEM);
-  preview->set_transform_rect(list);
+  node(obj, "list");
+  add_to(in_adder, obj);
 }
 
 void build_place_and_start(engine::game_object* in_root, editor_kind in_kind) {
@@ -181,21 +173,62 @@ void build_place_and_start(engine::game_object* in_root, editor_kind in_kind) {
   if (in_kind == editor_kind::DARK_EYE) node(in_root, "dark_eye_start");
 }
 
-void add_editor(engine::game_object* in_root, editor_kind in_kind) {
+template <class T>
+party_set_components::adder plain() {
+  return [](engine::game_object& io_obj) { io_obj.add_component<T>(); };
+}
+
+template <class T>
+party_set_components::adder slot_list(const char* in_item) {
+  return [in_item](engine::game_object& io_obj) { io_obj.add_component<T>()->set_item_template(in_item); };
+}
+
+template <class T>
+party_set_components::adder hero_list(const char* in_item) {
+  return [in_item](engine::game_object& io_obj) { io_obj.add_component<T>()->templates = {in_item}; };
+}
+
+party_set_components::adder editor_of(editor_kind in_kind) {
   switch (in_kind) {
-    case editor_kind::GENERAL:
-      in_root->add_component<party_set>();
-      break;
     case editor_kind::DUNGEON:
-      in_root->add_component<party_set_dungeon>();
-      break;
+      return plain<party_set_dungeon>();
     case editor_kind::DARK_EYE:
-      in_root->add_component<party_set_dark_eye>();
+      return plain<party_set_dark_eye>();
+    case editor_kind::GENERAL:
       break;
   }
+  return plain<party_set>();
 }
 
 }  // namespace
+
+party_set_components editor_components(editor_kind in_kind) {
+  party_set_components c;
+  c.kind = in_kind;
+  c.editor = editor_of(in_kind);
+  c.party_list = slot_list<party_list>(PARTY_ITEM);
+  c.joker_list = slot_list<joker_list>(JOKER_ITEM);
+  c.overview = [](engine::game_object& io_obj) {
+    auto* preview = io_obj.add_component<overview::overview>();
+    preview->set_item_template(OVERVIEW_ITEM);
+    preview->set_transform_rect(io_obj.find_child("list"));
+  };
+  c.inventory = plain<inventory>();
+  c.part_have = plain<have::part_have>();
+  c.have_list = hero_list<have::have_list>(HAVE_ITEM);
+  c.part_all = plain<all::part_all>();
+  c.all_list = hero_list<all::all_list>(ALL_ITEM);
+  return c;
+}
+
+void build_hero_box(engine::game_object& in_root) {
+  tappable_root(in_root, SLOT_SIZE);
+  in_root.get_component<engine::image>()->set_color(SLOT_COLOR);
+  ns_pic::pic_hero* pic = hero_picture(&in_root);
+  engine::text* name = text_node(pic->owner(), "txt_name");
+  place_slot_name(*name->owner());
+  pic->set_txt_name(name, true);
+}
 
 int register_party_set_templates() {
   int count = 0;
@@ -205,6 +238,10 @@ int register_party_set_templates() {
 }
 
 engine::game_object* build_party_set_template(engine::game_object& in_parent, editor_kind in_kind) {
+  return build_party_set_template(in_parent, editor_components(in_kind));
+}
+
+engine::game_object* build_party_set_template(engine::game_object& in_parent, const party_set_components& in_components) {
   register_party_set_templates();
   engine::game_object* root = node(&in_parent, "party_set");
   if (!root) return nullptr;
@@ -212,22 +249,22 @@ engine::game_object* build_party_set_template(engine::game_object& in_parent, ed
   engine::game_object* layer = node(root, "layer");
   layer->add_component<engine::image>()->set_raycast_target(true);
   layer->add_component<engine::button>();
-  build_place_and_start(root, in_kind);
+  build_place_and_start(root, in_components.kind);
   text_node(root, "txt_count");
   build_party_btn(root);
   for (const char* name : {"btn_joker_help", "btn_party_load", "btn_tactics", "btn_party_unequip"})
     ns_popup::build_button(*root, name);
-  node(root, "party_list")->add_component<party_list>()->set_item_template(PARTY_ITEM);
-  node(root, "joker_list")->add_component<joker_list>()->set_item_template(JOKER_ITEM);
-  build_inventory(root);
+  add_to(in_components.party_list, node(root, "party_list"));
+  add_to(in_components.joker_list, node(root, "joker_list"));
+  build_inventory(root, in_components);
   build_hero_brief(root);
   engine::game_object* label = node(root, "setting_scene");
   label->add_component<engine::text>();
   label->add_component<ns_card_ui::setting_scene>();
-  build_tab_team(root);
-  build_overview(root);
+  if (in_components.has_set_tabs) build_tab_team(root);
+  build_overview(root, in_components.overview);
   place_party_set(*root);
-  add_editor(root, in_kind);
+  add_to(in_components.editor, root);
   return root;
 }
 

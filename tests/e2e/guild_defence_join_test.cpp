@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "guild/defence/guild_party_info_mgr.h"
 #include "guild/defence/guild_party_mgr.h"
 #include "guild/rules/guild_stage_info_mgr.h"
+#include "guild/screens/guild_party_set_heroes.h"
 #include "heroes/hero_info_mgr.h"
 #include "item_screens/card/card_manage_guild.h"
 #include "item_screens/card/deck_slots.h"
@@ -104,6 +106,16 @@ class guild_defence_join : public e2e_support::composed_client_test {
     return txt ? txt->get_text() : std::string();
   }
   static std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+  // One click in the input phase of the next frame, then a few frames.
+  void tap(const std::function<void()>& in_click) {
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&, done = false]() mutable {
+      if (done) return;
+      done = true;
+      in_click();
+    });
+    settle();
+    app_.remove_tick_hook(hook);
+  }
   static void own_heroes(std::initializer_list<int32_t> in_heroes) {
     for (int32_t hero : in_heroes)
       ns_unit::hero::hero_info_mgr_my::instance().add_item(static_cast<ns_unit::hero::hero_enum::index>(hero), false,
@@ -266,6 +278,33 @@ TEST_F(guild_defence_join, the_guild_deck_popup_places_into_a_held_region_and_in
     if (k == "is_guild" || k == "dungeon" || k == "equip_list") got.emplace_back(k, v);
   std::sort(got.begin(), got.end());
   EXPECT_EQ(got, (fields{{"dungeon", "8"}, {"equip_list", "4|2"}, {"is_guild", "1"}}));
+}
+
+TEST_F(guild_defence_join, the_region_popups_party_tab_places_a_hero_into_the_held_regions_defence) {
+  // As a player does it: the held region's node, the PARTY tab, a hero of the owned list, a free grid slot.
+  devserver::scripted_answer mine;
+  mine.body = "0|1|0|0|" + std::string(KNOWN_UID) + "|1|77|Me|43200|end";
+  server_->script("guild_stage_each_get2_req", mine);
+  own_heroes({0});
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  tap([] { client::stage_play::click_node(0); });
+  ASSERT_TRUE(run_until([&] { return popups.is_show(index::GUILD_SELECT); }, 120, 1));
+  settle();
+  tap([] { client::stage_play::click_popup_button(index::GUILD_SELECT, "item_party"); });
+  engine::game_object* editor = popups.get_item(index::GUILD_SELECT)->owner()->find_child("contents/party/party_set");
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->active_in_hierarchy());
+  EXPECT_EQ(editor->find_child("txt_count")->get_component<engine::text>()->get_text(), "2/7");
+  auto* owned =
+      editor->find_child("inventory/part_have/list")->get_component<ns_guild::select::party_set::have::have_list>();
+  ASSERT_NE(owned, nullptr);
+  ASSERT_NE(owned->get_item(0), nullptr) << "the region's defenders are not listed, hero 0 is";
+  EXPECT_EQ(owned->get_item(3), nullptr);
+  tap([&] { owned->get_item(0)->get_component<engine::button>()->click(); });
+  tap([&] { editor->find_child("party_list/item2")->get_component<engine::button>()->click(); });
+  EXPECT_EQ(without_db_idx(last("guild_party_set3_req")), region_change("0", {{"party_list", "2|0"}}));
+  EXPECT_EQ(parties().get_party_hero_index(0, 2), 0);
+  EXPECT_EQ(editor->find_child("txt_count")->get_component<engine::text>()->get_text(), "3/7");
 }
 
 }  // namespace

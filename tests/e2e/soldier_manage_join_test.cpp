@@ -1,7 +1,7 @@
 // The soldier manage popup in the composed client against the devserver:
 // the map menu's soldier button opens SOLDIER_MANAGE for the GAME scene's
-// party, its normal shop buys a soldier (every confirmation accepted) and
-// the purchase is sent with its price.
+// party on its PARTY tab (TIRN's slots, the arrows), its normal shop buys a
+// soldier (every confirmation accepted) and the purchase is sent with its price.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +16,8 @@
 #include "goods/goods_mgr.h"
 #include "hero_screens/soldier/soldier_manage.h"
 #include "hero_screens/soldier/soldier_manage_shop.h"
+#include "hero_screens/soldier/soldier_party.h"
+#include "hero_screens/soldier/soldier_slots.h"
 #include "heroes/soldier_info_mgr.h"
 #include "network/session.h"
 #include "stage_play.h"
@@ -70,6 +72,23 @@ TEST_F(soldier_manage_join, the_map_menus_soldier_button_opens_the_game_party_an
   EXPECT_EQ(popup->scene_index(), ns_scene::scene_enum::GAME);
   EXPECT_EQ(popup->current_type(), soldier_manage::PARTY);
   ASSERT_TRUE(run_until([&] { return !popup->did_click(); }, 120, 1));
+
+  // The PARTY tab starts on TIRN and shows its soldier slots; the right arrow moves to the next listed hero.
+  namespace sp = ns_soldier_ui::manage::soldier_party;
+  auto* party = popup->owner()->find_child("contents/party")->get_component<sp::party>();
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(party->hero_index(), sp::party::FIRST_HERO);
+  auto* slots =
+      popup->owner()->find_child("contents/party/slots")->get_component<ns_hero_ui::manage::soldier::party::party_list>();
+  ASSERT_NE(slots, nullptr);
+  EXPECT_NE(slots->get_item(0), nullptr);
+  auto* heroes = popup->owner()->find_child("contents/party/inventory/have/list")->get_component<sp::inventory::have::list>();
+  ASSERT_NE(heroes, nullptr);
+  ASSERT_GT(heroes->data_count(), 0);
+  const int at = heroes->get_data_index(heroes->select_item_data());
+  const int32_t next = heroes->GetDataType((at + 1) % heroes->data_count())->hero_index();
+  popup->owner()->find_child("contents/party/overview/select/btn_right")->get_component<engine::button>()->click();
+  EXPECT_EQ(party->hero_index(), next);
 
   ASSERT_TRUE(client::stage_play::click_popup_button(index::SOLDIER_MANAGE, "item_shop_normal"));
   EXPECT_EQ(popup->current_type(), soldier_manage::SHOP_NORMAL);

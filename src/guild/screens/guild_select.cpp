@@ -55,7 +55,7 @@ struct tab_row {
 };
 constexpr tab_row TABS[] = {
     {guild_select::STAGE, "item_stage", "PVP_STAGE", "stage"},
-    {guild_select::PARTY, "item_party", "PARTY_SET2", "party"},
+    {guild_select::PARTY, "item_party", "PARTY_SET2", "party/party_set"},  // the region editor under its part
 };
 
 int32_t cooltime_remain_sec() { return guild_battle_cooltime_info_mgr::instance().cooltime_remain_sec(); }

@@ -7,6 +7,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "guild/screens/guild_party_set_templates.h"
 #include "guild/screens/guild_select.h"
 #include "guild/screens/region_defense.h"
 #include "guild/screens/region_help.h"
@@ -33,11 +34,6 @@ constexpr float TAB_STEP = 136.0f;
 constexpr float EDGE = 20.0f;
 constexpr float TAB_BAND = 60.0f;
 constexpr engine::vec2 SUB_SIZE{1120.0f, 200.0f};
-
-engine::template_builder& party_part_builder() {
-  static engine::template_builder builder;
-  return builder;
-}
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
@@ -202,11 +198,9 @@ void build_guild_select(engine::game_object& in_root) {
   build_mid(*panel);
   build_btm(*panel);
   panel->add_component<stage::stage>();
-  if (party_part_builder()) {
-    engine::game_object* party = child(*contents, "party");
-    place_below_tabs(*party);
-    party_part_builder()(*party);
-  }
+  engine::game_object* party = child(*contents, "party");
+  place_below_tabs(*party);
+  party_set::build_party_set_template(*party);
   in_root.add_component<guild_select>();
 }
 
@@ -215,8 +209,6 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 };
 
 }  // namespace
-
-void set_party_part_builder(engine::template_builder in_builder) { party_part_builder() = std::move(in_builder); }
 
 int register_guild_select_templates() {
   return ns_popup::register_popup_builders(BUILDERS) + stage::defense::register_item_template() +

@@ -10,6 +10,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "hero_screens/soldier/soldier_manage_shop.h"
 #include "hero_screens/soldier/soldier_manage_tab.h"
+#include "hero_screens/soldier/soldier_party.h"
 #include "parties/party_mgr.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
@@ -35,7 +36,7 @@ struct tab_row {
 // Registered in this order, MANAGE first.
 const tab_row TAB_ROWS[] = {
     {soldier_manage::MANAGE, "item_manage", "SOLDIER_MANAGE", "manage", manage::build_manage_tab},
-    {soldier_manage::PARTY, "item_party", "SOLDIER_PARTY", "party", nullptr},
+    {soldier_manage::PARTY, "item_party", "SOLDIER_PARTY", "party", soldier_party::build_party_tab},
     {soldier_manage::SHOP_NORMAL, "item_shop_normal", "SOLDIER_NORMAL_BRIEF", "shop_normal", manage_shop::build_shop_normal},
     {soldier_manage::SHOP_SPECIAL, "item_shop_special", "SOLDIER_SPECIAL_BRIEF", "shop_special", manage_shop::build_shop_special},
 };
