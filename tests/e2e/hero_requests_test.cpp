@@ -15,6 +15,7 @@
 #include "session_fixture.h"
 #include "ui/popup.h"
 #include "ui/popup_templates.h"
+#include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_mgr.h"
 
 namespace {
@@ -123,6 +124,8 @@ TEST_F(hero_requests, a_disagreeing_star_answer_pushes_the_clients_record_then_r
 
 TEST_F(hero_requests, a_duplicate_pick_opens_the_overview_and_a_late_answer_is_a_protocol_error) {
   own_tirn_at_star_2();
+  // A player who has not seen the duplicate tutorial (an earlier test's login may have marked it).
+  ns_tutorial::tutorial_info_mgr::instance().reset();
   // The scene's tutorial controller is asked to make the duplicate tutorial's overlay.
   std::vector<ns_tutorial::tutorial_enum::index> started;
   auto controller = ns_tutorial::tutorial_mgr::instance().event_tutorial_ui_init.connect(

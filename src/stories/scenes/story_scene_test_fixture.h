@@ -13,6 +13,7 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/ui_canvas.h"
 #include "engine/ui_screen.h"
 #include "frame/atlas_enum.h"
 #include "frame/atlas_mgr.h"
@@ -22,6 +23,7 @@
 #include "frame/resource_loader.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
+#include "frame/tag_enum.h"
 #include "frame/time_updater.h"
 #include "frame/timer.h"
 #include "stories/notes/story_note_info_mgr.h"
@@ -32,6 +34,7 @@
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 #include "ui/tuto_type_factory.h"
+#include "ui/tutorial_controller.h"
 #include "ui/tutorial_connect_mgr.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_mgr.h"
@@ -82,6 +85,15 @@ class fixture : public ::testing::Test {
     ns_popup::popup_mgr::instance().reset();
     game_info_mgr::instance().set_is_pause(false);
     game_info_mgr::instance().set_is_pause_but_time_passed(false);
+  }
+
+  // A tutorial overlay parent and controller standing alone, for scripts
+  // played without a scene.
+  ns_tutorial::tutorial_controller* add_tutorial_overlay() {
+    engine::game_object* canvas = engine::create_object("tutorial_canvas");
+    canvas->add_component<engine::canvas>();
+    canvas->set_tag(tag_enum::TUTORIAL);
+    return engine::create_object("tutorial")->add_component<ns_tutorial::tutorial_controller>();
   }
 
   // Builds the scene and steps until its opening has made brain and controller.

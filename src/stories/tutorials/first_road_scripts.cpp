@@ -43,8 +43,6 @@ constexpr float STAGE_MASK_TIME = 1.0f;
 constexpr int32_t NORMAL_FREE_PICK_LIST = 2;  // ns_pick_shop::pick_hero::list::TYPE NORMAL_FREE
 constexpr int32_t INFANTRY = 0;
 
-constexpr step_row show_row(int32_t in_step) { return kind_row(in_step, step_kind::SHOW); }
-
 // 0 start; 1 crystal 0; 2..8 the seven units; 9..21 talks 1..13; six rounds of
 // find, camera and crystal from 22; 40 back to stage 0; 41..46 talks 14..19; 47 stages.
 constexpr std::array MAP_INTRO{
@@ -145,10 +143,6 @@ void change(state::value in_state, std::any in_value) {
 }
 
 void map_to_first_stage(float in_seconds) { map::map_mgr::instance().dispatch_move_to_stage(FIRST_STAGE, in_seconds); }
-
-void hide_real_popups() { ns_popup::popup_mgr::instance().hide_all(true); }
-
-void hide_goods_bar() { game_event_mgr::instance().dispatch_goods_visible(false); }
 
 }  // namespace
 

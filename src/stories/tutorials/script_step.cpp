@@ -1,10 +1,16 @@
 #include "stories/tutorials/script_step.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/battle_enums.h"
+#include "frame/game_event_mgr.h"
 #include "frame/lang_mgr.h"
+#include "frame/logic_enums.h"
+#include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
+#include "world_map/map_mgr.h"
 
 namespace ns_tutorial {
 
@@ -31,12 +37,35 @@ bool set_find(tuto_type_abstract& io_script, tutorial_enum::state::value in_stat
   return true;
 }
 
+bool set_find(tuto_type_abstract& io_script, tutorial_enum::state::value in_state, std::span<const int32_t> in_values) {
+  set_full_mask(io_script);
+  auto list = std::make_shared<std::vector<std::any>>(in_values.begin(), in_values.end());
+  tutorial_mgr::instance().dispatch_state_change(in_state, logic::enums::obj_list(list));
+  return true;
+}
+
 bool set_line(tuto_type_abstract& io_script, std::string_view in_key, speaker in_who, tutorial_enum::msg_dir in_side) {
-  const std::string& text = lang_mgr::instance().get_text(in_key);
+  return set_line_text(io_script, lang_mgr::instance().get_text(in_key), in_who, in_side);
+}
+
+bool set_line_text(tuto_type_abstract& io_script, const std::string& in_text, speaker in_who,
+                   tutorial_enum::msg_dir in_side) {
   if (in_who.of == speaker::HERO)
-    return io_script.set_talk(text, true, true, in_side, ns_unit::unit_enum::HERO, in_who.index, false);
-  return io_script.set_talk(text, true, true, in_side, tuto_type_story::str_name(in_who.index),
+    return io_script.set_talk(in_text, true, true, in_side, ns_unit::unit_enum::HERO, in_who.index, false);
+  return io_script.set_talk(in_text, true, true, in_side, tuto_type_story::str_name(in_who.index),
                             tuto_type_story::get_pic(in_who.index), false);
+}
+
+void hide_real_popups() { ns_popup::popup_mgr::instance().hide_all(true); }
+
+void hide_goods_bar() { game_event_mgr::instance().dispatch_goods_visible(false); }
+
+void click_bg() { game_event_mgr::instance().dispatch_click_bg_click(); }
+
+void map_focus_stage(int32_t in_stage_index, float in_zoom) {
+  const map::map_mgr& map = map::map_mgr::instance();
+  map.dispatch_zoom_set(in_zoom);
+  map.dispatch_move_to_stage(in_stage_index, 0.0f);
 }
 
 bool perform_step(tuto_type_abstract& io_script, const step_row& in_row, const std::any& in_data) {
@@ -46,8 +75,13 @@ bool perform_step(tuto_type_abstract& io_script, const step_row& in_row, const s
       set_full_mask(io_script);
       return io_script.next_step(in_row.delay);
     case step_kind::TALK: return set_line(io_script, in_row.key, in_row.who, in_row.side);
-    case step_kind::FIND: return set_find(io_script, in_row.state, in_row.value);
+    case step_kind::FIND:
+      return in_row.values.empty() ? set_find(io_script, in_row.state, in_row.value)
+                                   : set_find(io_script, in_row.state, in_row.values);
     case step_kind::SHOW: return set_show(io_script, in_data);
+    case step_kind::SHOW_GOODS_HIDDEN:
+      hide_goods_bar();
+      return set_show(io_script, in_data);
     case step_kind::WAIT:
       set_full_mask(io_script);
       return true;

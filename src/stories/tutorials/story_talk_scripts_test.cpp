@@ -21,10 +21,7 @@ class talk_scripts : public fixture {
  protected:
   void SetUp() override {
     fixture::SetUp();
-    engine::game_object* canvas = engine::create_object("tutorial_canvas");
-    canvas->add_component<engine::canvas>();
-    canvas->set_tag(tag_enum::TUTORIAL);
-    controller_ = engine::create_object("tutorial")->add_component<ns_tutorial::tutorial_controller>();
+    controller_ = add_tutorial_overlay();
     step();
   }
   // Starts the script forced and taps until it shows the step.
