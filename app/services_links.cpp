@@ -10,6 +10,7 @@
 #include "frame/scene_countdown_owners.h"
 #include "frame/table_load_order.h"
 #include "frame/text_refresh_order.h"
+#include "battle_modes/pattern/mode_links.h"
 #include "goods/goods_store_links.h"
 #include "heroes/hero_links.h"
 #include "heroes/soldier_mgr_links.h"
@@ -126,6 +127,9 @@ void connect_reporters() {
   option::option_links::instance().mission_set_value = [](int in_mission, int in_value) {
     missions().set_value(in_mission, in_value);
   };
+  ns_battle_mode::mode_links& modes = ns_battle_mode::mode_links::instance();
+  modes.mission_set = [](int32_t in_mission, int32_t in_value) { missions().set_value(in_mission, in_value); };
+  modes.daily_add = [](int32_t in_daily_mission, int32_t in_value) { daily().add_value(in_daily_mission, in_value); };
   ns_goods::goods_store_links::instance().mission_flag = [](int32_t in_value) {
     missions().set_value(mission_enum::FLAG, in_value);
   };
