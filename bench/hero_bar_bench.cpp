@@ -16,7 +16,6 @@
 #include "heroes/hero_local_data.h"
 #include "heroes/hero_mgr.h"
 #include "parties/party_info_mgr.h"
-#include "parties/party_total_mgr.h"
 #include "support/side_battle.h"
 
 namespace {
@@ -56,8 +55,7 @@ class bars {
       const int32_t set = parties.get_current_set_index(ns_scene::scene_enum::GAME);
       for (int32_t i = 0; i < HEROES; ++i) {
         store(team)->load_from_server(static_cast<hero_index>(i + 1), 0, 3, 0, 0, 0, 0, 0, false);
-        ns_party::party_total_mgr::instance().party_set(true, team, ns_scene::scene_enum::GAME, -1, set, i, i + 1, false,
-                                                        false, false, false, true);
+        parties.party_set(ns_scene::scene_enum::GAME, set, i, i + 1, false, false, false, false);
         battle_->add(team, {.type = ns_unit::unit_enum::HERO, .index = i + 1, .x = 5.0f + static_cast<float>(i)});
       }
     }
@@ -71,19 +69,15 @@ class bars {
     engine::destroy(hud_);
     battle_->app().step(FRAME);
     battle_.reset();
-    for (const auto team : TEAMS) {
-      store(team)->reset();
-      ns_party::party_info_mgr::get_info_mgr(team).init();
-    }
+    // The party sets stay: the next run places the same heroes again.
+    for (const auto team : TEAMS) store(team)->reset();
     battle_mgr::instance().set_store_links({});
   }
   ns_hero_ui::ingame::ingame_list& mine() const {
     return *hud_->find_child(ns_hero_ui::ingame::MY_LIST_NAME)->get_component<ns_hero_ui::ingame::ingame_list>();
   }
-  size_t items() const {
-    const auto* enemy =
-        hud_->find_child(ns_hero_ui::ingame::ENEMY_LIST_NAME)->get_component<ns_hero_ui::ingame::ingame_list_enemy>();
-    return mine().item_count() + enemy->item_count();
+  ns_hero_ui::ingame::ingame_list_enemy& theirs() const {
+    return *hud_->find_child(ns_hero_ui::ingame::ENEMY_LIST_NAME)->get_component<ns_hero_ui::ingame::ingame_list_enemy>();
   }
   void step() { battle_->app().step(FRAME); }
 
@@ -94,7 +88,7 @@ class bars {
 
 // Every hero's events of one frame; the cooldown reaches 0 every tenth frame
 // (a slide out, then back), the poison icon comes and goes.
-void raise_events(int64_t in_frame) {
+void raise_events(int64_t in_frame, bool in_with_buffs = true) {
   ns_unit::hero::hero_mgr& heroes = ns_unit::hero::hero_mgr::instance();
   const auto seconds = static_cast<int32_t>(9 - in_frame % 10);
   const bool poisoned = in_frame % 2 == 0;
@@ -104,7 +98,7 @@ void raise_events(int64_t in_frame) {
       heroes.event_hp_set.dispatch(team, hero, 100 - static_cast<int32_t>(in_frame % 50), 120, 100);
       heroes.event_cooltime_set.dispatch(team, hero, seconds);
       heroes.event_curse_set.dispatch(team, hero, static_cast<int32_t>(in_frame % 100), 100);
-      heroes.event_buff_visible.dispatch(team, hero, ns_buff::buff_enum::POISON, poisoned);
+      if (in_with_buffs) heroes.event_buff_visible.dispatch(team, hero, ns_buff::buff_enum::POISON, poisoned);
     }
 }
 
@@ -117,9 +111,23 @@ void BM_hero_bars_frame_7_a_side(benchmark::State& state) {
     made.step();
     state.SetIterationTime(thread_seconds() - begin);
   }
-  state.counters["items"] = static_cast<double>(made.items());
+  state.counters["mine"] = static_cast<double>(made.mine().item_count());
+  state.counters["theirs"] = static_cast<double>(made.theirs().item_count());
 }
 BENCHMARK(BM_hero_bars_frame_7_a_side)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The same frame without the buff changes (no icon made or destroyed).
+void BM_hero_bars_frame_7_a_side_no_buff_change(benchmark::State& state) {
+  bars made;
+  int64_t frame = 0;
+  for (auto _ : state) {
+    const double begin = thread_seconds();
+    raise_events(frame++, false);
+    made.step();
+    state.SetIterationTime(thread_seconds() - begin);
+  }
+}
+BENCHMARK(BM_hero_bars_frame_7_a_side_no_buff_change)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // The same frame without the events: what the bars' share is measured against.
 void BM_hero_bars_frame_without_events(benchmark::State& state) {

@@ -52,15 +52,38 @@ bool buff_icon::set_info(int32_t in_buff_index) {
 }
 
 bool buff_icon_list::add_item(int32_t in_buff_index) {
-  if (in_buff_index == -1 || get_item(in_buff_index) != nullptr || prefab_item_.empty()) return false;
-  engine::game_object* made = engine::instantiate(prefab_item_, owner());
-  buff_icon* icon = made != nullptr ? made->get_component<buff_icon>() : nullptr;
-  if (icon == nullptr || !icon->set_info(in_buff_index)) {
-    if (made != nullptr) engine::destroy(made);
-    return false;
+  if (in_buff_index == -1 || buff_icon_list::sprite_name(in_buff_index).empty()) return false;
+  if (get_item(in_buff_index) != nullptr || prefab_item_.empty()) return false;
+  buff_icon* icon = take_spare();
+  if (icon == nullptr) {
+    engine::game_object* made = engine::instantiate(prefab_item_, owner());
+    icon = made != nullptr ? made->get_component<buff_icon>() : nullptr;
+    if (icon == nullptr) {
+      if (made != nullptr) engine::destroy(made);
+      return false;
+    }
   }
+  icon->set_info(in_buff_index);
   items_.emplace_back(icon);
   return true;
+}
+
+buff_icon* buff_icon_list::take_spare() {
+  while (!spare_.empty()) {
+    buff_icon* icon = spare_.back().get();
+    spare_.pop_back();
+    if (icon == nullptr) continue;
+    // Shown last, after the icons already there.
+    icon->owner()->set_as_last_sibling();
+    icon->owner()->set_active(true);
+    return icon;
+  }
+  return nullptr;
+}
+
+void buff_icon_list::put_away(buff_icon* io_icon) {
+  io_icon->owner()->set_active(false);
+  spare_.emplace_back(io_icon);
 }
 
 bool buff_icon_list::remove_item(int32_t in_buff_index) {
@@ -68,14 +91,14 @@ bool buff_icon_list::remove_item(int32_t in_buff_index) {
     return each.get() != nullptr && each->buff_index() == in_buff_index;
   });
   if (found == items_.end()) return false;
-  engine::destroy((*found)->owner());
+  put_away(found->get());
   items_.erase(found);
   return true;
 }
 
 void buff_icon_list::reset() {
   for (const engine::ref<buff_icon>& each : items_)
-    if (buff_icon* icon = each.get()) engine::destroy(icon->owner());
+    if (buff_icon* icon = each.get()) put_away(icon);
   items_.clear();
 }
 

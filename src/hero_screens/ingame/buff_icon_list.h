@@ -1,7 +1,9 @@
 #pragma once
 // The buff and debuff icons on a hero bar item: at most one icon per buff
 // index, in the order they came, each made from the icon template with the
-// buff's "stat-*" sprite; buffs without a sprite show nothing.
+// buff's "stat-*" sprite; buffs without a sprite show nothing. A hidden icon
+// is kept out of sight for the next buff: buffs come and go every few frames
+// on every hero, and making objects is what a bar's frame would cost most.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,15 +40,19 @@ class buff_icon_list : public engine::component {
   void set_prefab_item(std::string in_path) { prefab_item_ = std::move(in_path); }
   // False for index -1, a buff already shown, no template or a buff without a sprite.
   bool add_item(int32_t in_buff_index);
-  // Destroys the first icon of that buff; false when none shows it.
+  // Takes the first icon of that buff away; false when none shows it.
   bool remove_item(int32_t in_buff_index);
   void reset();
   buff_icon* get_item(int32_t in_buff_index) const;
   const std::vector<engine::ref<buff_icon>>& items() const { return items_; }
 
  private:
+  buff_icon* take_spare();
+  void put_away(buff_icon* io_icon);
+
   std::string prefab_item_;
   std::vector<engine::ref<buff_icon>> items_;
+  std::vector<engine::ref<buff_icon>> spare_;
 };
 
 }  // namespace ns_hero_ui::ingame

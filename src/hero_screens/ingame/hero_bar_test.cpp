@@ -169,6 +169,12 @@ TEST_F(hero_bar_test, a_buff_shows_one_icon_with_its_sprite_and_buffs_without_a_
   heroes.event_buff_visible.dispatch(team_enum::MY_TEAM, as_hero(HERO_A), b::POISON, false);
   ASSERT_EQ(icons.items().size(), 1u);
   EXPECT_EQ(icons.items()[0]->buff_index(), b::STUN);
+  // The hidden icon comes back for the next buff with that buff's sprite, after the one shown.
+  heroes.event_buff_visible.dispatch(team_enum::MY_TEAM, as_hero(HERO_A), b::DAZZLE, true);
+  ASSERT_EQ(icons.items().size(), 2u);
+  EXPECT_EQ(icons.items()[1]->img()->sprite_name(), "stat-33");
+  EXPECT_TRUE(icons.items()[1]->owner()->active_self());
+  EXPECT_GT(icons.items()[1]->owner()->sibling_index(), icons.items()[0]->owner()->sibling_index());
 }
 
 TEST_F(hero_bar_test, the_cooldown_widget_fills_as_the_seconds_run_down_and_marks_ready_below_one) {

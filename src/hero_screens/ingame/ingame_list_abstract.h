@@ -14,10 +14,9 @@
 #include "frame/component_custom_callback.h"
 #include "frame/shared_enums.h"
 #include "frame/unit_dead_data.h"
+#include "hero_screens/ingame/ingame_item.h"
 
 namespace ns_hero_ui::ingame {
-
-class ingame_item;
 
 class ingame_list_abstract : public ns_custom::callback::ComponentCustomCallback {
  public:
