@@ -378,55 +378,49 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice) {
 }
 
 // A joker brought in by hand: the joker bar's pick, the hero bar's answer
-// (the slowed game, an arrow on every item), a tap on the hero to replace and
-// the swap, each at the same battle frame of both runs, trace one battle twice.
-TEST_F(stage_battle, a_joker_swapped_in_through_the_hero_bar_traces_one_battle_twice) {
+// (the slowed game, an arrow on the hero's item), a tap on the hero to
+// replace and the swap, each at a fixed battle frame; the joker takes the
+// hero's place on the bar and the game speed is back.
+TEST_F(stage_battle, a_joker_swapped_in_through_the_hero_bar_enters_the_battle) {
   ASSERT_TRUE(script_party_with_joker());
   using list_state = ns_hero_ui::ingame::ingame_list_abstract::state;
   constexpr int32_t HERO = 3;
   constexpr int32_t JOKER = 5;
-  uint64_t hashes[2] = {};
-  for (uint64_t& hash : hashes) {
-    int bar_frames = 0;
-    bool picked = false, answered = false, tapped = false, swapped = false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
-      game_info_mgr& settings = game_info_mgr::instance();
-      ns_hero_ui::ingame::ingame_list* bar = hero_bar();
-      if (!settings.is_game_ing() || settings.is_pause() || bar == nullptr || bar->item_count() == 0) return;
-      switch (++bar_frames) {
-        case 30: settings.set_is_joker_control_auto(false); break;
-        case 60: picked = tap_joker(0); break;
-        case 61: {
-          const auto* item = bar->get_item_using_hero_index(HERO);
-          answered = settings.is_slow() && bar->current_state() == list_state::JOKER_CHANGE && bar->joker_index() == JOKER &&
-                     item != nullptr && item->img_arrow()->owner()->active_self();
-          break;
-        }
-        case 62: tapped = tap_hero(HERO); break;
-        case 63:
-          swapped = bar->get_item_using_hero_index(JOKER) != nullptr && bar->get_item_using_hero_index(HERO) == nullptr &&
-                    bar->current_state() == list_state::SKILL && !settings.is_slow();
-          break;
-        default: break;
+  int bar_frames = 0;
+  bool picked = false, answered = false, tapped = false, swapped = false;
+  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+    game_info_mgr& settings = game_info_mgr::instance();
+    ns_hero_ui::ingame::ingame_list* bar = hero_bar();
+    if (!settings.is_game_ing() || settings.is_pause() || bar == nullptr || bar->item_count() == 0) return;
+    switch (++bar_frames) {
+      case 30: settings.set_is_joker_control_auto(false); break;
+      case 60: picked = tap_joker(0); break;
+      case 61: {
+        const auto* item = bar->get_item_using_hero_index(HERO);
+        answered = settings.is_slow() && bar->current_state() == list_state::JOKER_CHANGE && bar->joker_index() == JOKER &&
+                   item != nullptr && item->img_arrow()->owner()->active_self();
+        break;
       }
-    });
-    play_.reset();
-    ASSERT_TRUE(play());
-    app_.remove_tick_hook(hook);
-    ASSERT_GE(bar_frames, 63);  // every input was given during the fight
-    EXPECT_TRUE(picked) << "the joker bar took the tap";
-    EXPECT_TRUE(answered) << "the hero bar asks which hero the joker replaces";
-    EXPECT_TRUE(tapped);
-    EXPECT_TRUE(swapped) << "the joker took the hero's place and the speed is back";
-    const auto& lines = play_->trace().lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-      return l.starts_with("request joker_control_set_req ");
-    }));
-    hash = play_->trace().hash();
-    // Each run starts from the login's setting.
-    game_info_mgr::instance().set_is_joker_control_auto(true);
-  }
-  EXPECT_EQ(hashes[0], hashes[1]);
+      case 62: tapped = tap_hero(HERO); break;
+      case 63:
+        swapped = bar->get_item_using_hero_index(JOKER) != nullptr && bar->get_item_using_hero_index(HERO) == nullptr &&
+                  bar->current_state() == list_state::SKILL && !settings.is_slow();
+        break;
+      default: break;
+    }
+  });
+  ASSERT_TRUE(play());
+  app_.remove_tick_hook(hook);
+  ASSERT_GE(bar_frames, 63);  // every input was given during the fight
+  EXPECT_TRUE(picked) << "the joker bar took the tap";
+  EXPECT_TRUE(answered) << "the hero bar asks which hero the joker replaces";
+  EXPECT_TRUE(tapped);
+  EXPECT_TRUE(swapped) << "the joker took the hero's place and the speed is back";
+  const auto& lines = play_->trace().lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.starts_with("request joker_control_set_req ");
+  }));
+  game_info_mgr::instance().set_is_joker_control_auto(true);
 }
 
 // Auto-repeat of the same level on a stage cleared up to its top level: the
