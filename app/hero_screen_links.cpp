@@ -2,11 +2,13 @@
 
 #include "abilities/battle_stat_links.h"
 #include "battle/frame/battle_frame_links.h"
+#include "battle/stage_battle/battle_scene_build.h"
 #include "hero_screens/hero_manage/star_add.h"
 #include "hero_screens/hero_manage/transcedence.h"
 #include "hero_screens/hero_screen_links.h"
 #include "hero_screens/hero_screen_templates.h"
 #include "hero_screens/hero_screen_texts.h"
+#include "hero_screens/ingame/hero_bar_template.h"
 #include "hero_screens/overview_widgets.h"
 #include "hero_screens/soldier/soldier_manage.h"
 #include "heroes/hero_mgr.h"
@@ -18,7 +20,8 @@ namespace client {
 
 // The templates, the overview widgets, the growth tab's star add and transcendence parts, the map
 // menu's hero button opening the all-heroes popup, its soldier button opening the soldier screen, and the battle
-// statistics' unit pictures opening the hero management or soldier overview.
+// statistics' unit pictures opening the hero management or soldier overview, and the hero bars
+// on every battle HUD.
 void connect_hero_screen_links() {
   auto& screens = ns_hero_ui::hero_screen_links::instance();
   screens.build_star_add = ns_hero_ui::manage::hero_ability::star_add::build_star_add_part;
@@ -31,6 +34,7 @@ void connect_hero_screen_links() {
   screens.build_skill = ns_hero_ui::overview::build_skill;
   screens.build_ability_desc = ns_hero_ui::overview::build_ability_desc;
   ns_hero_ui::register_hero_screen_templates();
+  ns_scene_game::set_hero_bar_builder(ns_hero_ui::ingame::build_hero_bars);
   ns_scene_map::scene_map_links::instance().hero_show_all = [] {
     ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::HERO_ALL, nullptr);
   };

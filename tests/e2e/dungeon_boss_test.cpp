@@ -24,6 +24,7 @@
 #include "battle/frame/result_reward_list.h"
 #include "battle_modes/dungeon/dungeon_result.h"
 #include "battle_modes/dungeon_boss/dungeon_boss_enums.h"
+#include "battle_modes/dungeon_boss/scene_dungeon_boss.h"
 #include "composed_client_fixture.h"
 #include "dungeon_play.h"
 #include "engine/app.h"
@@ -31,6 +32,13 @@
 #include "engine/ui_graphic.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
+#include "frame/scene_mgr.h"
+#include "hero_screens/ingame/contents.h"
+#include "hero_screens/ingame/hero_bar_template.h"
+#include "hero_screens/ingame/ingame_item.h"
+#include "hero_screens/ingame/ingame_list.h"
+#include "parties/party_info_abstract.h"
+#include "parties/party_info_mgr.h"
 #include "frame/scene_enum.h"
 #include "stage_play.h"
 #include "ui/popup.h"
@@ -229,6 +237,50 @@ TEST_F(dungeon_boss, one_seed_traces_one_battle_twice_also_with_effects_off) {
   ASSERT_TRUE(again);
   EXPECT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_FAIL);
   EXPECT_EQ(play_->trace().hash(), first_hash);
+}
+
+// The hero bar read off the boss battle's tree: one item per hero of the
+// party in slot order, the hit-point fill after the first hit, every item at
+// its resting x (the party's heroes have no skill to ready), and each hero's
+// death turning its portrait grey with a flip.
+TEST_F(dungeon_boss, the_hero_bar_follows_the_party_through_the_fight) {
+  ASSERT_TRUE(script_returning_player());
+  std::vector<int32_t> party, shown;
+  bool hit = false, at_rest = true;
+  std::set<int32_t> grey, flipped;
+  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+    engine::game_object* root = engine::find(ns_scene_dungeon_boss::scene_dungeon_boss::ROOT_NAME);
+    engine::game_object* obj = root ? client::stage_play::find_descendant(root, ns_hero_ui::ingame::MY_LIST_NAME) : nullptr;
+    auto* bar = obj ? obj->get_component<ns_hero_ui::ingame::ingame_list>() : nullptr;
+    if (bar == nullptr || bar->item_count() == 0) return;
+    if (shown.empty()) {
+      const int32_t scene = ns_scene::scene_mgr::instance()->current_battle_scene_index_for_party();
+      const auto& parties = ns_party::party_info_mgr_my::instance();
+      const auto* set = parties.get_party_info(scene, parties.get_current_set_index(scene));
+      for (const int32_t slot : set->party_index_list())
+        if (const int32_t hero = set->get_party_hero_index(slot); hero != -1) party.push_back(hero);
+      for (size_t i = 0; i < bar->item_count(); ++i) shown.push_back(bar->item_at(i)->hero_index());
+    }
+    for (size_t i = 0; i < bar->item_count(); ++i) {
+      const ns_hero_ui::ingame::ingame_item* item = bar->item_at(i);
+      if (item->img_hp_gauge()->fill_amount() < 1.0f) hit = true;
+      at_rest = at_rest && item->pos_x() == ns_hero_ui::ingame::ingame_item::POS_X_NORMAL;
+      if (item->img_pic()->get_color().r >= 0.5f) continue;
+      grey.insert(item->hero_index());
+      if (item->flip()->is_playing()) flipped.insert(item->hero_index());
+    }
+  });
+  const bool done = play(2);
+  app_.remove_tick_hook(hook);
+  ASSERT_TRUE(done);
+  ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_FAIL);
+  ASSERT_FALSE(party.empty());
+  EXPECT_EQ(shown, party);
+  EXPECT_TRUE(hit) << "a hit lowers a hero's fill";
+  EXPECT_TRUE(at_rest);
+  const std::set<int32_t> everyone(party.begin(), party.end());
+  EXPECT_EQ(grey, everyone) << "the lost fight killed every hero";
+  EXPECT_EQ(flipped, everyone);
 }
 
 }  // namespace

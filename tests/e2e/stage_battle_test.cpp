@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "abilities/tactics_info_mgr.h"
@@ -44,6 +45,10 @@
 #include "item_screens/card/card_faces.h"
 #include "item_screens/card/ingame_item.h"
 #include "item_screens/card/ingame_list.h"
+#include "battle/controls/joker_list.h"
+#include "hero_screens/ingame/hero_bar_template.h"
+#include "hero_screens/ingame/ingame_item.h"
+#include "hero_screens/ingame/ingame_list.h"
 #include "engine/ui_graphic.h"
 #include "ui/popup_widgets.h"
 #include "units/unit.h"
@@ -72,6 +77,31 @@ bool tap_hand_card(int32_t in_slot) {
   return button && button->click() == 1;
 }
 
+// The battle HUD's hero bar (my side); null before the stage scene is built.
+ns_hero_ui::ingame::ingame_list* hero_bar() {
+  engine::game_object* bar = client::stage_play::find_descendant(engine::find(ns_scene_game::scene_game::ROOT_NAME),
+                                                                 ns_hero_ui::ingame::MY_LIST_NAME);
+  return bar ? bar->get_component<ns_hero_ui::ingame::ingame_list>() : nullptr;
+}
+
+// A tap on the hero bar's item of that hero.
+bool tap_hero(int32_t in_hero_index) {
+  ns_hero_ui::ingame::ingame_list* bar = hero_bar();
+  ns_hero_ui::ingame::ingame_item* item = bar ? bar->get_item_using_hero_index(in_hero_index) : nullptr;
+  engine::game_object* btn = item ? client::stage_play::find_descendant(item->owner(), "btn") : nullptr;
+  auto* button = btn ? btn->get_component<engine::button>() : nullptr;
+  return button && button->click() == 1;
+}
+
+// A tap on a joker slot of the HUD's joker bar.
+bool tap_joker(int32_t in_slot) {
+  engine::game_object* list = client::stage_play::find_descendant(engine::find(ns_scene_game::scene_game::ROOT_NAME), "joker_list");
+  auto* jokers = list ? list->get_component<ns_scene_ingame::joker_list>() : nullptr;
+  ns_scene_ingame::joker_item* item = jokers ? jokers->get_item_using_slot(in_slot) : nullptr;
+  auto* button = item ? item->owner()->get_component<engine::button>() : nullptr;
+  return button && button->click() == 1;
+}
+
 constexpr int32_t STAGE = 1;
 constexpr uint64_t SEED = 7;
 // Frames the whole path may take: login, map, a battle of up to 300 s, results.
@@ -81,6 +111,21 @@ class stage_battle : public e2e_support::composed_client_test {
  protected:
   // Only hero 3 in the stage party, which loses.
   bool script_weak_party() { return script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"); }
+  // Hero 3 alone in the stage party, and hero 5 (owned too) in its first joker slot.
+  bool script_party_with_joker() {
+    std::string answer = fixture_text("basic_info_get15_req");
+    const std::pair<std::string, std::string> edits[] = {
+        {"|3|40|2|0|0|0|0|0|1|end|", "|3|40|2|0|0|0|0|0|1|5|40|2|0|0|0|0|0|0|end|"},
+        {"|2|0|4|31|2|0|1|3|end|end|", "|2|0|1|3|end|2|0|0|5|end|"}};
+    for (const auto& [from, to] : edits) {
+      if (answer.find(from) == std::string::npos) return false;
+      answer.replace(answer.find(from), from.size(), to);
+    }
+    devserver::scripted_answer scripted;
+    scripted.body = answer;
+    server_->script("basic_info_get15_req", scripted, "", 1);
+    return true;
+  }
   // Plays the stage from the login on; false when the path got stuck (the step it reached is logged).
   bool play(int32_t in_stage = STAGE) {
     play_ = std::make_unique<client::stage_play>(app_, in_stage, SEED, true);
@@ -333,6 +378,52 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice_also_w
   }
   info.use_effect_set(true, false);
   EXPECT_EQ(hashes[0], hashes[1]) << "the effects change nothing the battle computes";
+}
+
+// A joker brought in by hand: the joker bar's pick, the hero bar's answer
+// (the slowed game, an arrow on the hero's item), a tap on the hero to
+// replace and the swap, each at a fixed battle frame; the joker takes the
+// hero's place on the bar and the game speed is back.
+TEST_F(stage_battle, a_joker_swapped_in_through_the_hero_bar_enters_the_battle) {
+  ASSERT_TRUE(script_party_with_joker());
+  using list_state = ns_hero_ui::ingame::ingame_list_abstract::state;
+  constexpr int32_t HERO = 3;
+  constexpr int32_t JOKER = 5;
+  int bar_frames = 0;
+  bool picked = false, answered = false, tapped = false, swapped = false;
+  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+    game_info_mgr& settings = game_info_mgr::instance();
+    ns_hero_ui::ingame::ingame_list* bar = hero_bar();
+    if (!settings.is_game_ing() || settings.is_pause() || bar == nullptr || bar->item_count() == 0) return;
+    switch (++bar_frames) {
+      case 30: settings.set_is_joker_control_auto(false); break;
+      case 60: picked = tap_joker(0); break;
+      case 61: {
+        const auto* item = bar->get_item_using_hero_index(HERO);
+        answered = settings.is_slow() && bar->current_state() == list_state::JOKER_CHANGE && bar->joker_index() == JOKER &&
+                   item != nullptr && item->img_arrow()->owner()->active_self();
+        break;
+      }
+      case 62: tapped = tap_hero(HERO); break;
+      case 63:
+        swapped = bar->get_item_using_hero_index(JOKER) != nullptr && bar->get_item_using_hero_index(HERO) == nullptr &&
+                  bar->current_state() == list_state::SKILL && !settings.is_slow();
+        break;
+      default: break;
+    }
+  });
+  ASSERT_TRUE(play());
+  app_.remove_tick_hook(hook);
+  ASSERT_GE(bar_frames, 63);  // every input was given during the fight
+  EXPECT_TRUE(picked) << "the joker bar took the tap";
+  EXPECT_TRUE(answered) << "the hero bar asks which hero the joker replaces";
+  EXPECT_TRUE(tapped);
+  EXPECT_TRUE(swapped) << "the joker took the hero's place and the speed is back";
+  const auto& lines = play_->trace().lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.starts_with("request joker_control_set_req ");
+  }));
+  game_info_mgr::instance().set_is_joker_control_auto(true);
 }
 
 // Auto-repeat of the same level on a stage cleared up to its top level: the

@@ -133,6 +133,11 @@ void place_controls(engine::game_object& io_controls) {
   }
 }
 
+std::function<void(engine::game_object&)>& hero_bar_builder() {
+  static std::function<void(engine::game_object&)> builder;
+  return builder;
+}
+
 // The HUD's parts; the controls' buttons join it under "controls".
 void build_hud(engine::game_object* in_canvas, const battle_scene_parts& in_parts) {
   engine::game_object* root = engine::create_object("hud", in_canvas);
@@ -173,6 +178,7 @@ void build_hud(engine::game_object* in_canvas, const battle_scene_parts& in_part
   help_part->set_txt(placed_text(help, "txt", MIDDLE, {0.0f, 0.0f}, {700.0f, 32.0f}, 18));
   if (in_parts.add_hud_widgets) in_parts.add_hud_widgets(*root, *view, help_part);
   build_card_hand(root);
+  if (hero_bar_builder()) hero_bar_builder()(*root);
 }
 
 void build_boss_gauge(engine::game_object& io_root) {
@@ -223,6 +229,10 @@ void register_scene_game_templates() {
 
 void set_card_hand_builder(std::function<void(engine::game_object& io_hand)> in_builder) {
   card_hand_builder() = std::move(in_builder);
+}
+
+void set_hero_bar_builder(std::function<void(engine::game_object& io_hud)> in_builder) {
+  hero_bar_builder() = std::move(in_builder);
 }
 
 engine::game_object* placed_hud_button(engine::game_object* in_parent, std::string_view in_name, int in_row) {

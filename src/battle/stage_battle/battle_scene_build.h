@@ -4,7 +4,8 @@
 // parents of background, field and units, the battle lists, the HUD (the
 // mode's HUD component with the frame's parts, the in-battle controls, the
 // press-any-key help, the mode's own widgets, the card hand), "ui_top", the
-// menu, the popup layers and the mode's scene component.
+// menu, the popup layers and the mode's scene component; the hero bars and
+// the card hand when their screens set their builders.
 #include <functional>
 #include <string_view>
 
@@ -46,6 +47,8 @@ void build_battle_scene(const battle_scene_parts& in_parts);
 engine::game_object* placed_hud_button(engine::game_object* in_parent, std::string_view in_name, int in_row);
 // The card screens build the card hand at the HUD's foot; until then the HUD has none.
 void set_card_hand_builder(std::function<void(engine::game_object& io_hand)> in_builder);
+// The hero screens build the hero bars on the HUD's root; until then the HUD has none.
+void set_hero_bar_builder(std::function<void(engine::game_object& io_hud)> in_builder);
 // The battle lists (bullets, skill objects, effects, particles, damage numbers,
 // kill texts, weather) under the root; the intro cinema builds them too.
 void build_battle_lists(engine::game_object* in_root);
