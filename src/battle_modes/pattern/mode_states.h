@@ -10,7 +10,8 @@
 // - `READY_TIME`, `BATTLE_TIME` (seconds);
 // - `on_ready_admission()` -> bool (false: the battle does not start),
 //   `on_battle_time_out()`, `on_clear_enter()`, `on_fail_enter()`,
-//   `on_clear_result_enter()`, `on_fail_result_enter()`;
+//   `on_clear_result_enter()`, `on_fail_result_enter()`, and optionally
+//   `on_ready_entered()` (after READY's own entry);
 // - `controller_concrete()`, `change_state`, `scroll()`, `update_game`.
 // The definitions are in mode_states_impl.h, which a mode's states file
 // includes to instantiate them for its scene.
@@ -82,7 +83,7 @@ class state_battle : public state<S> {
 };
 
 // A state whose entry is the mode's hook; nothing else.
-template <class S, void (S::*HOOK)()>
+template <class S, auto HOOK>
 class state_hook : public ns_scene_game::state_on_enter<S> {
  public:
   void enter(S* in_scene) override {

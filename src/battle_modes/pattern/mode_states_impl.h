@@ -66,6 +66,8 @@ void state_ready<S>::enter(S* in_scene) {
   hub.dispatch_skill_control_refresh();
   hub.dispatch_joker_control_refresh();
   hub.dispatch_game_state_set(game_enum::BATTLE);
+  // A mode without a camera trip shows its start banner here.
+  if constexpr (requires(S& io_scene) { io_scene.on_ready_entered(); }) in_scene->on_ready_entered();
 }
 
 template <class S>
