@@ -52,6 +52,9 @@
 #include "abilities/stat_detail_links.h"
 #include "battle/stage_battle/scene_game_build.h"
 #include "battle_modes/dungeon_boss/scene_dungeon_boss_build.h"
+#include "battle_modes/dungeon_fire_mountain/scene_dungeon_fire_mountain_build.h"
+#include "battle_modes/dungeon_martin/scene_dungeon_martin_build.h"
+#include "battle_modes/dungeon_slime/scene_dungeon_slime_build.h"
 #include "lobby/scene_lobby_build.h"
 #include "stories/comics/story_templates.h"
 #include "stories/scenes/story_scene_build.h"
@@ -163,6 +166,9 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"map", build_map},
       {"game", ns_scene_game::build_scene_game},
       {"dungeon_boss", ns_scene_dungeon_boss::build_scene_dungeon_boss},
+      {"dungeon_slime", ns_scene_dungeon_slime::build_scene_dungeon_slime},
+      {"dungeon_fire_mountain", ns_scene_dungeon_fire_mountain::build_scene_dungeon_fire_mountain},
+      {"dungeon_martin", ns_scene_dungeon_martin::build_scene_dungeon_martin},
       {"story", ns_story::build_scene_story},
       {"story_morvelane_1", ns_scene_story_ingame::build_scene_story_morvelane_1},
       {"story_morvelane_2", ns_scene_story_ingame::build_scene_story_morvelane_2},
