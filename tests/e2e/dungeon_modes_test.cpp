@@ -19,6 +19,7 @@
 #include "battle_modes/dungeon_slime/dungeon_slime_enums.h"
 #include "composed_client_fixture.h"
 #include "dungeon_play.h"
+#include "dungeon_player_fixture.h"
 #include "frame/scene_enum.h"
 #include "stage_play.h"
 #include "ui/popup_mgr.h"
@@ -44,18 +45,9 @@ class dungeon_modes : public e2e_support::composed_client_test {
       map::map_mgr::instance().load(false);
     });
   }
-  // The returning player with a stronger line-up (its two heroes at five
-  // stars and near the top level) and stages 2 and 3 cleared, which open the
-  // fire mountain and martin nodes.
   bool script_strong_player() {
-    std::string answer = fixture_text("basic_info_get15_req");
-    const std::string heroes = "|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
-    const std::string stages = "|0|3|2|-1|1|1|1|-1|end|";
-    if (answer.find(heroes) == std::string::npos || answer.find(stages) == std::string::npos) return false;
-    std::string strong = "|";
-    for (const int hero : {31, 3}) strong += std::to_string(hero) + "|3000000|5|0|0|0|0|0|0|";
-    answer.replace(answer.find(heroes), heroes.size(), strong + "end|");
-    answer.replace(answer.find(stages), stages.size(), "|0|3|2|-1|1|1|1|-1|2|3|2|-1|3|3|2|-1|end|");
+    const std::string answer = e2e_support::strong_dungeon_player_basic_info();
+    if (answer.empty()) return false;
     devserver::scripted_answer scripted;
     scripted.body = answer;
     server_->script("basic_info_get15_req", scripted, "", 1);
