@@ -56,6 +56,9 @@
 #include "battle_modes/dark_eye/scene_dark_eye_build.h"
 #include "battle_modes/pvp_basic/scene_pvp_basic_build.h"
 #include "battle_modes/infinity_tower/scene_infinity_tower_build.h"
+#include "battle_modes/dungeon_fire_mountain/scene_dungeon_fire_mountain_build.h"
+#include "battle_modes/dungeon_martin/scene_dungeon_martin_build.h"
+#include "battle_modes/dungeon_slime/scene_dungeon_slime_build.h"
 #include "lobby/scene_lobby_build.h"
 #include "stories/comics/story_templates.h"
 #include "stories/scenes/story_scene_build.h"
@@ -170,6 +173,9 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"dark_eye", ns_scene_dark_eye::build_scene_dark_eye},
       {"pvp_basic", ns_scene_pvp_basic::build_scene_pvp_basic},
       {"infinity_tower", ns_scene_infinity_tower::build_scene_infinity_tower},
+      {"dungeon_slime", ns_scene_dungeon_slime::build_scene_dungeon_slime},
+      {"dungeon_fire_mountain", ns_scene_dungeon_fire_mountain::build_scene_dungeon_fire_mountain},
+      {"dungeon_martin", ns_scene_dungeon_martin::build_scene_dungeon_martin},
       {"story", ns_story::build_scene_story},
       {"story_morvelane_1", ns_scene_story_ingame::build_scene_story_morvelane_1},
       {"story_morvelane_2", ns_scene_story_ingame::build_scene_story_morvelane_2},

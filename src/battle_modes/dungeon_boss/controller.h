@@ -3,19 +3,16 @@
 // ingredient drops of killed monsters at the level being played.
 #include <string_view>
 
+#include "battle_modes/dungeon/dungeon_drop_controller.h"
+#include "battle_modes/dungeon_boss/brain.h"
 #include "battle_modes/dungeon_boss/scene_dungeon_boss.h"
-#include "battle_modes/pattern/mode_controller.h"
+#include "battle_modes/dungeon_boss/util_reward.h"
 
 namespace ns_scene_dungeon_boss {
 
-class controller : public ns_battle_mode::mode_controller<scene_dungeon_boss> {
+class controller : public ns_scene_dungeon::dungeon_drop_controller<scene_dungeon_boss, util_reward> {
  public:
   static constexpr std::string_view TAG = "ns_scene_dungeon_boss.controller";
-
-  // The frame's, then this mode's reward maker.
-  void init() override;
-  // The mode's kill drop; false without this mode's reward maker or data.
-  bool take_dead_reward(const ns_unit::unit_dead_data& in_dead_data) override;
 };
 
 }  // namespace ns_scene_dungeon_boss

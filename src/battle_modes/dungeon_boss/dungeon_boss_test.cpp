@@ -22,8 +22,7 @@ using R = ns_reward::reward_enum;
 constexpr int32_t INGREDIENT_MONSTER = 47;  // carries boss ingredient 1
 
 ns_unit::unit_dead_data dead(ns_unit::unit_enum::unit_type in_type, int32_t in_index) {
-  return ns_unit::unit_dead_data(in_type, in_index, ns_team::team_enum::ENEMY_TEAM, {20.0f, 0.0f}, {20.0f, 0.5f}, 5001,
-                                 -1);
+  return ns_scene_dungeon::dead_enemy(in_type, in_index);
 }
 
 std::string field(const lib_network::form_data& in_form, const std::string& in_key) {
@@ -32,14 +31,9 @@ std::string field(const lib_network::form_data& in_form, const std::string& in_k
   return "<missing>";
 }
 
-// The first component of that type under the object, depth first.
 template <class T>
 T* find_component(engine::game_object* in_root) {
-  if (in_root == nullptr) return nullptr;
-  if (T* found = in_root->get_component<T>()) return found;
-  for (engine::game_object* each : in_root->children())
-    if (T* found = find_component<T>(each)) return found;
-  return nullptr;
+  return ns_scene_dungeon::find_in_tree<T>(in_root);
 }
 
 TEST_F(dungeon_boss_test, the_battle_runs_through_the_pattern_and_its_waits_ignore_game_speed_3) {

@@ -47,7 +47,7 @@ bool reward_list::remove_event() { return ComponentCustomCallback::remove_event(
 void reward_list::onRewardTakeSucc(const std::shared_ptr<ns_reward::reward_full_data>& in_reward) {
   const ns_reward::reward_data* data = in_reward ? in_reward->get_reward_data().get() : nullptr;
   if (data == nullptr) return;
-  reward_item* found = get_item(data);
+  reward_item* found = merges_ ? get_item(data) : nullptr;
   if (found == nullptr) {
     add_item(data);
     return;

@@ -1,7 +1,8 @@
 #pragma once
 // The HUD's list of what the kills dropped in this battle: one entry per
 // reward type and index in order of first appearance, counts summed. The
-// fire mountain and martin dungeons show the same list.
+// fire mountain and martin dungeons show the same list, the slime dungeon
+// one without merging.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ class reward_list : public ns_custom::callback::ComponentCustomCallback {
   static constexpr std::string_view TAG = "ns_scene_dungeon_boss.reward_list";
 
   void set_prefab_item(std::string in_path) { prefab_item_ = std::move(in_path); }
+  // Off: every reward taken gets an entry of its own (the slime dungeon's list).
+  void set_merges(bool in_merges) { merges_ = in_merges; }
   bool add_event() override;
   bool remove_event() override;
   void onRewardTakeSucc(const std::shared_ptr<ns_reward::reward_full_data>& in_reward);
@@ -61,6 +64,7 @@ class reward_list : public ns_custom::callback::ComponentCustomCallback {
   void dispose_items(bool in_drop_list);
 
   std::string prefab_item_;
+  bool merges_ = true;
   std::unique_ptr<std::vector<engine::ref<reward_item>>> items_;
 };
 

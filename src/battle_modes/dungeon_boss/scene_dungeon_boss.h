@@ -1,12 +1,13 @@
 #pragma once
-// The boss dungeon's scene root (scene "dungeon_boss"): the battle mode
-// pattern with the dungeon's battle type, its fixed background and field,
-// the admission paid at READY, a fail at the time-out, the clear and fail
+// The boss dungeon's scene root (scene "dungeon_boss"): the dungeons' scene
+// with the boss dungeon's definition, its fixed background and field, the
+// admission paid at READY, a fail at the time-out, the clear and fail
 // requests and the dungeon result popups.
 #include <string_view>
 
+#include "battle_modes/dungeon/dungeon_mode_scene.h"
 #include "battle_modes/dungeon_boss/dungeon_boss_enums.h"
-#include "battle_modes/pattern/mode_scene.h"
+#include "frame/scene_enum.h"
 #include "frame/sound_enum.h"
 
 namespace ns_scene_dungeon_boss {
@@ -15,10 +16,12 @@ class brain;
 class controller;
 class game_data;
 
-class scene_dungeon_boss : public ns_battle_mode::mode_scene<scene_dungeon_boss, brain, controller, game_data> {
+class scene_dungeon_boss
+    : public ns_scene_dungeon::dungeon_mode_scene<scene_dungeon_boss, brain, controller, game_data> {
  public:
   static constexpr std::string_view TAG = "ns_scene_dungeon_boss.scene_dungeon_boss";
   static constexpr const char* NAME = "ns_scene_dungeon_boss";
+  static constexpr int32_t SCENE_INDEX = ns_scene::scene_enum::DUNGEON_BOSS;
   // The dungeon's part of the error tags ("dungeon_clear.boss").
   static constexpr std::string_view SHORT_NAME = "boss";
   static constexpr std::string_view ROOT_NAME = "scene_dungeon_boss";
@@ -28,20 +31,6 @@ class scene_dungeon_boss : public ns_battle_mode::mode_scene<scene_dungeon_boss,
   static constexpr float BATTLE_TIME = 300.0f;
   static constexpr ns_sound::sound_enum::group_type::value MUSIC = ns_sound::sound_enum::group_type::GAME;
   using state_numbers = enums;
-
-  // False without the dungeon's definition; else its battle type, background,
-  // field, the dungeon party popup closed, then the frame's reset.
-  bool reset(bool in_use_reset_time) override;
-  bool refresh_bg();
-  bool refresh_field();
-
-  // The hooks of the pattern's states.
-  bool on_ready_admission();
-  void on_battle_time_out();
-  void on_clear_enter();
-  void on_fail_enter();
-  void on_clear_result_enter();
-  void on_fail_result_enter();
 };
 
 }  // namespace ns_scene_dungeon_boss

@@ -41,29 +41,40 @@ void add_hud_widgets(engine::game_object& io_root, ns_scene_ingame::hud_abstract
                      ns_scene_ingame::press_key_help* in_help) {
   auto& view = static_cast<hud&>(io_hud);
   view.set_press_key_help(in_help);
-  engine::game_object* list_obj = engine::create_object("reward", &io_root);
+  view.set_reward(add_reward_list(io_root));
+}
+
+}  // namespace
+
+reward_list* add_reward_list(engine::game_object& io_hud_root) {
+  register_dungeon_boss_templates();
+  engine::game_object* list_obj = engine::create_object("reward", &io_hud_root);
   ns_ui::pin_in_parent(*list_obj, ns_ui::at::TOP_LEFT, LIST_AT, LIST_SIZE);
   list_obj->add_component<engine::horizontal_layout_group>()->set_spacing(ITEM_SPACING);
   auto* list = list_obj->add_component<reward_list>();
   list->set_prefab_item(std::string(PREFAB_REWARD_ITEM));
-  view.set_reward(list);
+  return list;
 }
-
-}  // namespace
 
 int register_dungeon_boss_templates() {
   if (engine::has_template(PREFAB_REWARD_ITEM)) return 0;
   return engine::register_template(PREFAB_REWARD_ITEM, build_reward_item);
 }
 
-void build_scene_dungeon_boss() {
+void build_scene_with_drop_list(std::string_view in_root_name, scene_adder in_add_scene) {
   register_dungeon_boss_templates();
   ns_scene_game::battle_scene_parts parts;
-  parts.root_name = scene_dungeon_boss::ROOT_NAME;
+  parts.root_name = in_root_name;
   parts.add_hud = [](engine::game_object& io_root) { return io_root.add_component<hud>(); };
   parts.add_hud_widgets = add_hud_widgets;
-  parts.add_scene = [](engine::game_object& io_root) { return io_root.add_component<scene_dungeon_boss>(); };
+  parts.add_scene = std::move(in_add_scene);
   ns_scene_game::build_battle_scene(parts);
+}
+
+void build_scene_dungeon_boss() {
+  build_scene_with_drop_list(scene_dungeon_boss::ROOT_NAME, [](engine::game_object& io_root) {
+    return io_root.add_component<scene_dungeon_boss>();
+  });
 }
 
 }  // namespace ns_scene_dungeon_boss

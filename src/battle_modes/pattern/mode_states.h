@@ -84,7 +84,7 @@ class state_battle : public state<S> {
 };
 
 // A state whose entry is the mode's hook; nothing else.
-template <class S, void (S::*HOOK)()>
+template <class S, auto HOOK>
 class state_hook : public ns_scene_game::state_on_enter<S> {
  public:
   void enter(S* in_scene) override {

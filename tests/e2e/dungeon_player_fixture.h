@@ -1,0 +1,27 @@
+#pragma once
+// Tests only: the devserver's returning player with a stronger line-up (its
+// two heroes at five stars near the top level) and stages 2 and 3 cleared,
+// which open the fire mountain and martin nodes: the login's basic-info
+// answer, empty when the fixture lacks the parts replaced.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace e2e_support {
+
+inline std::string strong_dungeon_player_basic_info() {
+  std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/basic_info_get15_req.txt");
+  std::stringstream body;
+  body << file.rdbuf();
+  std::string answer = body.str();
+  const std::string heroes = "|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
+  const std::string stages = "|0|3|2|-1|1|1|1|-1|end|";
+  if (answer.find(heroes) == std::string::npos || answer.find(stages) == std::string::npos) return "";
+  std::string strong = "|";
+  for (const int hero : {31, 3}) strong += std::to_string(hero) + "|3000000|5|0|0|0|0|0|0|";
+  answer.replace(answer.find(heroes), heroes.size(), strong + "end|");
+  answer.replace(answer.find(stages), stages.size(), "|0|3|2|-1|1|1|1|-1|2|3|2|-1|3|3|2|-1|end|");
+  return answer;
+}
+
+}  // namespace e2e_support
