@@ -11,6 +11,7 @@
 #include "abilities/stat_format_links.h"
 #include "abilities/tactics_links.h"
 #include "battle/sides/reserved_mode_links.h"
+#include "battle_modes/guild_battle/guild_battle_links.h"
 #include "battle/sides/team_make_links.h"
 #include "combat/skill_links.h"
 #include "combat/skill_use_links.h"
@@ -923,6 +924,10 @@ std::vector<link_slot> composed_links() {
          {"ad_is_watch_ready", bool(l.ad_is_watch_ready)},
          {"ad_next_reward", bool(l.ad_next_reward)},
          {"ad_event_refresh", bool(l.ad_event_refresh)}});
+  }
+  {
+    const auto& l = ns_scene_guild_battle::guild_battle_links::instance();
+    add(out, "guild_battle_links", {{"mission_set_value", bool(l.mission_set_value)}});
   }
   return out;
 }

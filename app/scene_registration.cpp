@@ -52,6 +52,8 @@
 #include "abilities/stat_detail_links.h"
 #include "battle/stage_battle/scene_game_build.h"
 #include "battle_modes/dungeon_boss/scene_dungeon_boss_build.h"
+#include "battle_modes/guild_battle/scene_guild_battle_build.h"
+#include "battle_modes/guild_battle_monster/scene_guild_battle_monster_build.h"
 #include "lobby/scene_lobby_build.h"
 #include "stories/comics/story_templates.h"
 #include "stories/scenes/story_scene_build.h"
@@ -163,6 +165,8 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"map", build_map},
       {"game", ns_scene_game::build_scene_game},
       {"dungeon_boss", ns_scene_dungeon_boss::build_scene_dungeon_boss},
+      {"guild_battle", ns_scene_guild_battle::build_scene_guild_battle},
+      {"guild_battle_monster", ns_scene_guild_battle_monster::build_scene_guild_battle_monster},
       {"story", ns_story::build_scene_story},
       {"story_morvelane_1", ns_scene_story_ingame::build_scene_story_morvelane_1},
       {"story_morvelane_2", ns_scene_story_ingame::build_scene_story_morvelane_2},

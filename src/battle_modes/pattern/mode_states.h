@@ -43,6 +43,10 @@ class state_camera_trip : public ns_scene_game::state_camera_trip<S> {
   void enter(S* in_scene) override;
   float find_bound_right() const override;
   float find_right_pos() const override;
+
+ protected:
+  // Whether a key skips the trip, so that the hint shows while it runs.
+  virtual bool can_skip() const { return true; }
 };
 
 template <class S>
@@ -59,7 +63,7 @@ class state_ready : public state<S> {
 
   float time() const { return time_; }
 
- private:
+ protected:
   float time_ = 0.0f;
 };
 
@@ -82,7 +86,7 @@ class state_battle : public state<S> {
 };
 
 // A state whose entry is the mode's hook; nothing else.
-template <class S, void (S::*HOOK)()>
+template <class S, auto HOOK>
 class state_hook : public ns_scene_game::state_on_enter<S> {
  public:
   void enter(S* in_scene) override {
