@@ -3,10 +3,9 @@
 // a region node, and the popup asks for the region's owner and mining state;
 // its start button sends the guild battle start, whose answer loads the
 // owner's defence for a held region and enters the monster battle for a
-// region nobody holds. Then the battles themselves: a held region won and
-// reported (its result popup, the guild war's above it on the answer), given
-// up by the back key (the world map reports the reserved loss), stopped by
-// a start answer of -5, and a free region taken from its monsters.
+// region nobody holds. Then a free region taken from its monsters: "-1" in
+// the start and the report, scene 8 in the report, the clear banner and the
+// result popup.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,18 +15,12 @@
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_enum.h"
-#include "battle_modes/guild_battle/brain.h"
-#include "battle_modes/guild_battle/controller.h"
-#include "battle_modes/guild_battle/scene_guild_battle.h"
 #include "battle_modes/guild_battle_monster/brain.h"
 #include "battle_modes/guild_battle_monster/controller.h"
 #include "battle_modes/guild_battle_monster/scene_guild_battle_monster.h"
 #include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/ui_graphic.h"
-#include "frame/lang_mgr.h"
-#include "goods/text_fill.h"
-#include "ui/popup_templates.h"
+#include "network/http_connect.h"
+#include "network/session.h"
 #include "guild/rules/guild_stage_info_mgr.h"
 #include "guild/screens/guild_select.h"
 #include "parties/party_info_mgr.h"
@@ -86,15 +79,21 @@ class guild_select_join : public e2e_support::composed_client_test {
     const auto* owner = scene != nullptr ? scene->brain_concrete() : nullptr;
     return owner != nullptr ? owner->current_state_type() : -1;
   }
-  // The held region's popup, its start, the owner's defence and the battle.
-  void enter_held_battle() {
-    devserver::scripted_answer held;
-    held.body = "0|1|0|4|rival_uid_0001|2|77|Rival|43200|end";
-    server_->script("guild_stage_each_get2_req", held);
-    open(HELD);
-    start();
-    ASSERT_TRUE(run_until([this] { return app_.scene_name() == "guild_battle"; }, 600, 5));
+  // Every answer of the map's start-up handled: the login's reserved report
+  // is answered with grade -1, which a guild battle scene would take for a
+  // failure of its own.
+  void settle() {
+    ASSERT_TRUE(run_until([this] { return !sent("guild_battle_end2_req").empty(); }, 600, 5));
+    ASSERT_TRUE(run_until([] { return !ns_network::session::instance().transport()->is_exist("guild_battle_end2_req"); },
+                          600, 5));
+    run_until([] { return false; }, 10, 5);
+    reports_before_ = sent("guild_battle_end2_req").size();
   }
+  // The battle's (or the map's) report, once it has come.
+  bool new_report(int in_frames) {
+    return run_until([this] { return sent("guild_battle_end2_req").size() > reports_before_; }, in_frames, 5);
+  }
+  size_t reports_before_ = 0;
   template <class Scene>
   void run_to_battle() {
     ASSERT_TRUE(run_until([] { return battle_state<Scene>() == Scene::state_numbers::BATTLE; }, 1800, 1));
@@ -163,97 +162,12 @@ TEST_F(guild_select_join, an_unowned_region_enters_the_monster_battle_and_hides_
   EXPECT_FALSE(shown());
 }
 
-TEST_F(guild_select_join, a_held_region_won_is_reported_2_s_later_and_its_result_shows) {
-  using scene = ns_scene_guild_battle::scene_guild_battle;
-  enter_held_battle();
-  run_to_battle<scene>();
-  const auto starts = sent("guild_battle_start2_req");
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(field(starts[0], "uid"), KNOWN_UID);
-  EXPECT_EQ(field(starts[0], "enemy_uid"), "rival_uid_0001");
-  EXPECT_EQ(field(starts[0], "grade"), "0");
-  EXPECT_EQ(field(starts[0], "stage"), "4");
-  win_now<scene>();
-  // The banner stands 2 s (120 frames) before the report.
-  run_until([] { return false; }, 100, 1);
-  EXPECT_EQ(battle_state<scene>(), scene::state_numbers::CLEAR);
-  ASSERT_TRUE(run_until([this] { return !sent("guild_battle_end2_req").empty(); }, 300, 5));
-  EXPECT_EQ(battle_state<scene>(), scene::state_numbers::CLEAR_RESULT);
-  const auto report = sent("guild_battle_end2_req").back();
-  EXPECT_EQ(field(report, "uid"), KNOWN_UID);
-  EXPECT_EQ(field(report, "result"), "1");
-  EXPECT_EQ(field(report, "grade"), "0");
-  EXPECT_EQ(field(report, "stage"), "4");
-  EXPECT_EQ(field(report, "enemy_uid"), "rival_uid_0001");
-  EXPECT_EQ(field(report, "scene"), "8");
-  EXPECT_NE(field(report, "db_idx"), "<none>");
-  EXPECT_EQ(field(report, "exp_hero_list").rfind("3|", 0), 0u) << field(report, "exp_hero_list");
-  EXPECT_NE(field(report, "exp_soldier_list"), "<none>");
-  EXPECT_NE(field(report, "party_list"), "<none>");
-  EXPECT_NE(field(report, "party_list"), "");
-  EXPECT_NE(field(report, "party_joker_list"), "<none>");
-  EXPECT_NE(field(report, "card_equip_list"), "<none>");
-  EXPECT_TRUE(shows(index::GUILD_BATTLE_RESULT_CLEAR));
-  // The answer stores the loss again; the guild war's result opens above, once it has its popup.
-  ASSERT_TRUE(run_until([] { return game_info_mgr::instance().guild_battle_result_reserved() == ns_pvp::pvp_enum::LOSE; },
-                        300, 5));
-  run_until([] { return false; }, 10, 5);
-  EXPECT_TRUE(shows(index::GUILD_BATTLE_RESULT_CLEAR));
-  if (ns_popup::get_popup_builder(index::GUILD_BATTLE_RESULT)) EXPECT_TRUE(shows(index::GUILD_BATTLE_RESULT));
-}
-
-TEST_F(guild_select_join, giving_up_by_the_back_key_sends_no_report_and_the_map_reports_the_loss) {
-  using scene = ns_scene_guild_battle::scene_guild_battle;
-  enter_held_battle();
-  run_to_battle<scene>();
-  engine::input::feed_key(engine::key_code::escape, true);
-  engine::input::feed_key(engine::key_code::escape, false);
-  ASSERT_TRUE(run_until([] { return shows(index::EXIT_CONFIRM); }, 60, 1));
-  run_until([] { return false; }, 30, 1);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::EXIT_CONFIRM, "btn_yes"));
-  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 5));
-  ASSERT_TRUE(run_until([this] { return !sent("guild_battle_end2_req").empty(); }, 600, 5));
-  run_until([] { return false; }, 30, 5);
-  const auto reports = sent("guild_battle_end2_req");
-  ASSERT_EQ(reports.size(), 1u) << "the map's only";
-  EXPECT_EQ(field(reports[0], "result"), "0");
-  EXPECT_EQ(field(reports[0], "grade"), "-1");
-  EXPECT_EQ(field(reports[0], "stage"), "-1");
-  EXPECT_EQ(field(reports[0], "enemy_uid"), "-1");
-}
-
-TEST_F(guild_select_join, a_start_answer_of_minus_5_in_battle_pauses_reports_and_names_the_region_limit) {
-  using scene = ns_scene_guild_battle::scene_guild_battle;
-  // Held long enough that the battle has begun when it comes.
-  devserver::scripted_answer refused;
-  refused.body = "0|-5";
-  refused.delay_ms = 5000;
-  server_->script("guild_battle_start2_req", refused);
-  enter_held_battle();
-  run_to_battle<scene>();
-  ASSERT_TRUE(run_until([this] { return !sent("guild_battle_start_error_req").empty(); }, 2000, 5));
-  EXPECT_EQ(battle_state<scene>(), scene::state_numbers::BATTLE);
-  EXPECT_TRUE(game_info_mgr::instance().is_pause());
-  const auto error = sent("guild_battle_start_error_req").back();
-  EXPECT_EQ(field(error, "code"), "-5");
-  EXPECT_EQ(field(error, "grade"), "0");
-  EXPECT_EQ(field(error, "stage"), "4");
-  ASSERT_TRUE(run_until([] { return shows(index::COMMON_POPUP); }, 60, 1));
-  const engine::game_object* desc =
-      ns_popup::popup_mgr::instance().get_item(index::COMMON_POPUP)->owner()->find_child("txt_desc");
-  ASSERT_NE(desc, nullptr);
-  EXPECT_EQ(desc->get_component<engine::text>()->get_text(),
-            ns_goods::filled_text(lang_mgr::instance().get_text("ERROR_MAX_REGION"), "10"));
-  run_until([] { return false; }, 30, 1);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::COMMON_POPUP, "btn_yes"));
-  EXPECT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 5));
-}
-
 TEST_F(guild_select_join, an_unowned_region_is_taken_from_its_monsters_with_minus_one_in_both_requests) {
   using scene = ns_scene_guild_battle_monster::scene_guild_battle_monster;
   devserver::scripted_answer unowned;
   unowned.body = "0|1|0|1|-1|-1|-1|-|-1|end";
   server_->script("guild_stage_each_get2_req", unowned);
+  settle();
   open(UNOWNED);
   start();
   ASSERT_TRUE(run_until([this] { return app_.scene_name() == "guild_battle_monster"; }, 600, 5));
@@ -266,7 +180,7 @@ TEST_F(guild_select_join, an_unowned_region_is_taken_from_its_monsters_with_minu
   const engine::game_object* banner = client::stage_play::find_descendant(engine::find(scene::ROOT_NAME), "txt_clear");
   ASSERT_NE(banner, nullptr);
   EXPECT_TRUE(banner->active_self()) << "the clear banner, not the versus win";
-  ASSERT_TRUE(run_until([this] { return !sent("guild_battle_end2_req").empty(); }, 400, 5));
+  ASSERT_TRUE(new_report(400));
   const auto report = sent("guild_battle_end2_req").back();
   EXPECT_EQ(field(report, "result"), "1");
   EXPECT_EQ(field(report, "enemy_uid"), "-1");

@@ -7,4 +7,6 @@ guild_battle_links& guild_battle_links::instance() {
   return links;
 }
 
+void guild_battle_links::reset_to_defaults() { *this = guild_battle_links{}; }
+
 }  // namespace ns_scene_guild_battle

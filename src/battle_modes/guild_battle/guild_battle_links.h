@@ -11,7 +11,7 @@ struct guild_battle_links {
   static constexpr int32_t MISSION_GUILD_BATTLE_WIN = 17;
 
   static guild_battle_links& instance();
-  void reset_to_defaults() { *this = guild_battle_links{}; }
+  void reset_to_defaults();
 
   // Missions: report a value to that mission (its index).
   std::function<void(int32_t in_mission, int32_t in_value)> mission_set_value;
