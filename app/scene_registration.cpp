@@ -59,6 +59,8 @@
 #include "battle_modes/dungeon_fire_mountain/scene_dungeon_fire_mountain_build.h"
 #include "battle_modes/dungeon_martin/scene_dungeon_martin_build.h"
 #include "battle_modes/dungeon_slime/scene_dungeon_slime_build.h"
+#include "battle_modes/guild_battle/scene_guild_battle_build.h"
+#include "battle_modes/guild_battle_monster/scene_guild_battle_monster_build.h"
 #include "lobby/scene_lobby_build.h"
 #include "stories/comics/story_templates.h"
 #include "stories/scenes/story_scene_build.h"
@@ -176,6 +178,8 @@ const std::map<std::string, engine::scene_builder, std::less<>>& scene_builders(
       {"dungeon_slime", ns_scene_dungeon_slime::build_scene_dungeon_slime},
       {"dungeon_fire_mountain", ns_scene_dungeon_fire_mountain::build_scene_dungeon_fire_mountain},
       {"dungeon_martin", ns_scene_dungeon_martin::build_scene_dungeon_martin},
+      {"guild_battle", ns_scene_guild_battle::build_scene_guild_battle},
+      {"guild_battle_monster", ns_scene_guild_battle_monster::build_scene_guild_battle_monster},
       {"story", ns_story::build_scene_story},
       {"story_morvelane_1", ns_scene_story_ingame::build_scene_story_morvelane_1},
       {"story_morvelane_2", ns_scene_story_ingame::build_scene_story_morvelane_2},

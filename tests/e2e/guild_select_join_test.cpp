@@ -4,7 +4,9 @@
 // its start button sends the guild battle start, whose answer loads the
 // owner's defence for a held region and enters the monster battle for a
 // region nobody holds. The help button of its score reward tab opens the
-// reward standards from the standards the popup asked for.
+// reward standards from the standards the popup asked for. Then a free
+// region taken from its monsters: "-1" in the start and the report, scene 8
+// in the report, the clear banner and the result popup.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +20,12 @@
 #include "frame/lang_mgr.h"
 #include "goods/text_fill.h"
 #include "frame/scene_enum.h"
+#include "battle_modes/guild_battle_monster/brain.h"
+#include "battle_modes/guild_battle_monster/controller.h"
+#include "battle_modes/guild_battle_monster/scene_guild_battle_monster.h"
+#include "engine/game_object.h"
+#include "network/http_connect.h"
+#include "network/session.h"
 #include "guild/rules/guild_stage_info_mgr.h"
 #include "guild/rules/standard_data_mgr.h"
 #include "guild/screens/guild_select.h"
@@ -65,6 +73,45 @@ class guild_select_join : public e2e_support::composed_client_test {
     return "<none>";
   }
   static bool shown() { return ns_popup::popup_mgr::instance().is_show(index::GUILD_SELECT); }
+  static bool shows(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  // The battle scene's root component once its scene is loaded.
+  template <class Scene>
+  static Scene* battle() {
+    engine::game_object* root = engine::find(Scene::ROOT_NAME);
+    return root != nullptr ? root->get_component<Scene>() : nullptr;
+  }
+  template <class Scene>
+  static int battle_state() {
+    const Scene* scene = battle<Scene>();
+    const auto* owner = scene != nullptr ? scene->brain_concrete() : nullptr;
+    return owner != nullptr ? owner->current_state_type() : -1;
+  }
+  // Every answer of the map's start-up handled: the login's reserved report
+  // is answered with grade -1, which a guild battle scene would take for a
+  // failure of its own.
+  void settle() {
+    ASSERT_TRUE(run_until([this] { return !sent("guild_battle_end2_req").empty(); }, 600, 5));
+    ASSERT_TRUE(run_until([] { return !ns_network::session::instance().transport()->is_exist("guild_battle_end2_req"); },
+                          600, 5));
+    run_until([] { return false; }, 10, 5);
+    reports_before_ = sent("guild_battle_end2_req").size();
+  }
+  // The battle's (or the map's) report, once it has come.
+  bool new_report(int in_frames) {
+    return run_until([this] { return sent("guild_battle_end2_req").size() > reports_before_; }, in_frames, 5);
+  }
+  size_t reports_before_ = 0;
+  template <class Scene>
+  void run_to_battle() {
+    ASSERT_TRUE(run_until([] { return battle_state<Scene>() == Scene::state_numbers::BATTLE; }, 1800, 1));
+  }
+  // A win at once: the battle's first frame counts a kill and clears.
+  template <class Scene>
+  void win_now() {
+    auto* control = battle<Scene>()->controller_concrete();
+    control->set_enemy_kill_count(1);
+    ASSERT_TRUE(control->set_clear());
+  }
   // Taps the region's node and waits for the popup and its region answers.
   void open(int32_t in_stage) {
     ASSERT_TRUE(client::stage_play::click_node(in_stage));
@@ -158,6 +205,31 @@ TEST_F(guild_select_join, the_score_reward_help_opens_the_reward_bands_without_a
   const std::string r2 = ns_goods::filled_text(lang.get_text("RANK"), "2");
   EXPECT_EQ(ranks, (std::vector<std::string>{r1, r2 + " ~ "}));
   EXPECT_EQ(values, (std::vector<std::string>{"50,000", "30,000"}));
+TEST_F(guild_select_join, an_unowned_region_is_taken_from_its_monsters_with_minus_one_in_both_requests) {
+  using scene = ns_scene_guild_battle_monster::scene_guild_battle_monster;
+  devserver::scripted_answer unowned;
+  unowned.body = "0|1|0|1|-1|-1|-1|-|-1|end";
+  server_->script("guild_stage_each_get2_req", unowned);
+  settle();
+  open(UNOWNED);
+  start();
+  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "guild_battle_monster"; }, 600, 5));
+  run_to_battle<scene>();
+  const auto starts = sent("guild_battle_start2_req");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(field(starts[0], "enemy_uid"), "-1");
+  EXPECT_EQ(field(starts[0], "stage"), "1");
+  win_now<scene>();
+  const engine::game_object* banner = client::stage_play::find_descendant(engine::find(scene::ROOT_NAME), "txt_clear");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->active_self()) << "the clear banner, not the versus win";
+  ASSERT_TRUE(new_report(400));
+  const auto report = sent("guild_battle_end2_req").back();
+  EXPECT_EQ(field(report, "result"), "1");
+  EXPECT_EQ(field(report, "enemy_uid"), "-1");
+  EXPECT_EQ(field(report, "scene"), "8");
+  EXPECT_EQ(field(report, "stage"), "1");
+  EXPECT_TRUE(shows(index::GUILD_BATTLE_RESULT_CLEAR));
 }
 
 }  // namespace

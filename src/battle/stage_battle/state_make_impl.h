@@ -43,6 +43,14 @@ inline void reset_side(ns_team::team_enum::team_type in_team, bool in_make_card_
   if (ns_team::team_base* side = sides::team(in_team)) side->make_monster_using_card();
 }
 
+// The enemy side makes card monsters only in the scenes that say so (the
+// guild battle, where both sides bring their cards).
+template <class S>
+constexpr bool enemy_card_monsters() {
+  if constexpr (requires { S::ENEMY_CARD_MONSTERS; }) return S::ENEMY_CARD_MONSTERS;
+  else return false;
+}
+
 }  // namespace make_detail
 
 template <class S>
@@ -53,7 +61,7 @@ void state_make_etc<S>::enter(S* in_scene) {
     owner->refresh_game_data_after_global_buff_setting();
   }
   make_detail::reset_side(ns_team::team_enum::MY_TEAM, true);
-  make_detail::reset_side(ns_team::team_enum::ENEMY_TEAM, false);
+  make_detail::reset_side(ns_team::team_enum::ENEMY_TEAM, make_detail::enemy_card_monsters<S>());
   const float wait = in_scene->wait_delay();
   if (wait > 0.0f) {
     in_scene->set_bridge_state(S::state_numbers::CAMERA_TRIP, wait, true);

@@ -45,6 +45,10 @@ class state_camera_trip : public ns_scene_game::state_camera_trip<S> {
   void enter(S* in_scene) override;
   float find_bound_right() const override;
   float find_right_pos() const override;
+
+ protected:
+  // Whether a key skips the trip, so that the hint shows while it runs.
+  virtual bool can_skip() const { return true; }
 };
 
 template <class S>
@@ -61,7 +65,7 @@ class state_ready : public state<S> {
 
   float time() const { return time_; }
 
- private:
+ protected:
   float time_ = 0.0f;
 };
 

@@ -28,7 +28,7 @@ void state_camera_trip<S>::enter(S* in_scene) {
     return;
   }
   base::set_step(base::READY_RIGHT, base::READY_RIGHT_TIME);
-  game_event_mgr::instance().dispatch_press_key_text_visible(true);
+  if (can_skip()) game_event_mgr::instance().dispatch_press_key_text_visible(true);
 }
 
 template <class S>

@@ -1,6 +1,6 @@
 #pragma once
 // Tests only: the popup services, a scene manager over bare scenes (the
-// guild battle scenes are not built yet), a stage table of two guild
+// guild battle scenes belong to a later subsystem), a stage table of two guild
 // regions, a registered player (team 1, grade 0) and the devserver on
 // loopback. Answers are fed to the handlers as the transport splits them.
 #include <gtest/gtest.h>

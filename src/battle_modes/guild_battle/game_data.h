@@ -1,0 +1,9 @@
+#pragma once
+// The guild battle's battle data: the frame's as it stands.
+#include "battle/frame/game_data_abstract.h"
+
+namespace ns_scene_guild_battle {
+
+class game_data : public ns_scene_ingame::game_data_abstract {};
+
+}  // namespace ns_scene_guild_battle
