@@ -61,8 +61,9 @@ TEST_F(monster_game_obj_test, packaged_monster_rows_answer_kinds_and_lists) {
   EXPECT_FALSE(monsters.get_data(monster_enum::ASMO));  // a null gap
   EXPECT_EQ(monsters.get_data(monster_enum::DWARF)->default_dir(), unit_enum::dir::RIGHT);
   auto& table = monster::local_data::instance();
-  // The slime king may not be summoned; the martin king joins only when allowed.
-  EXPECT_EQ(table.get_boss_index_list(false, false, true), (std::vector<int32_t>{29, 47}));
+  // The slime king may not be summoned; the martin king joins only when
+  // allowed; the fire mountain's spirit is a boss too.
+  EXPECT_EQ(table.get_boss_index_list(false, false, true), (std::vector<int32_t>{29, 47, 94}));
   EXPECT_TRUE(table.get_boss_index_list(true, false, true).empty());
   EXPECT_EQ(table.get_boss_index_list(true, true, true), (std::vector<int32_t>{47}));
   EXPECT_EQ(monsters.get_random_boss_index(true), monster_enum::NONE);

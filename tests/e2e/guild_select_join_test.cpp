@@ -205,6 +205,8 @@ TEST_F(guild_select_join, the_score_reward_help_opens_the_reward_bands_without_a
   const std::string r2 = ns_goods::filled_text(lang.get_text("RANK"), "2");
   EXPECT_EQ(ranks, (std::vector<std::string>{r1, r2 + " ~ "}));
   EXPECT_EQ(values, (std::vector<std::string>{"50,000", "30,000"}));
+}
+
 TEST_F(guild_select_join, an_unowned_region_is_taken_from_its_monsters_with_minus_one_in_both_requests) {
   using scene = ns_scene_guild_battle_monster::scene_guild_battle_monster;
   devserver::scripted_answer unowned;

@@ -14,8 +14,6 @@
 
 namespace ns_scene_dungeon {
 
-// The template's load started; the scene places it while it lives. False for an empty path.
-bool load_scene_part(ns_scene_ingame::scene_ingame_abstract* in_scene, std::string_view in_path, bool in_is_field);
 // The definition's battle type into the frame; false without the definition.
 bool set_dungeon_battle_type(ns_scene_ingame::scene_ingame_abstract& io_scene, int32_t in_scene_index);
 // The dungeon party popup hidden with its tween.
@@ -35,8 +33,8 @@ class dungeon_mode_scene : public ns_battle_mode::mode_scene<S, Brain, Controlle
     hide_dungeon_party();
     return ns_scene_ingame::scene_ingame_abstract::reset(in_use_reset_time);
   }
-  bool refresh_bg() { return load_scene_part(this, S::PATH_BG, false); }
-  bool refresh_field() { return load_scene_part(this, S::PATH_FIELD, true); }
+  bool refresh_bg() { return base::load_part(S::PATH_BG, true); }
+  bool refresh_field() { return base::load_part(S::PATH_FIELD, false); }
 
   // The hooks of the pattern's states.
   bool on_ready_admission() { return pay_admission(); }
