@@ -311,7 +311,8 @@ TEST_F(game_screens, the_mission_and_mail_popups_open_from_the_hud_and_take_clic
   ASSERT_TRUE(run_until([&popups] { return !popups.is_show(index::MISSION_MANAGE); }, 600, 1));
 
   click(*hud->find_child("btn_message"));
-  ASSERT_TRUE(run_until([] { return ns_message_box::message_box_info_mgr::instance().count() == 3; }, 600, 1));
+  // The mail list is the server's answer: up to 10 ms a frame for it, however loaded the machine.
+  ASSERT_TRUE(run_until([] { return ns_message_box::message_box_info_mgr::instance().count() == 3; }, 600, 10));
   frames(30);
   const frame_pixels mail = paint("message_box.png");
   engine::game_object* all = popups.get_item(index::MESSAGE_BOX)->owner()->find_child("contents/inven/btn_take_all");

@@ -239,7 +239,12 @@ TEST_F(guild_select_popup, injured_heroes_stop_the_start_with_the_cure_popups) {
 TEST_F(guild_select_popup, the_waiting_display_stays_at_least_half_a_second) {
   guild_select* popup = open_region();
   ASSERT_NE(popup, nullptr);
-  drain();  // answered within a few frames
+  // The answers in, each frame after they came: only their own few frames
+  // pass, however slow the loopback answers.
+  for (int i = 0; i < 12 && link.net->item_count() > 0; ++i) {
+    link.net->wait_for_answers();
+    step(1);
+  }
   EXPECT_FALSE(popup->is_stage_each_packet_receive());
   EXPECT_EQ(toast(), text_of("LOAD_INFO_ING"));
   step(36);
