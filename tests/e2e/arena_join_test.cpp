@@ -61,12 +61,12 @@ TEST_F(arena_join, the_map_s_arena_button_opens_the_select_popup_whose_start_ent
   ASSERT_TRUE(client::stage_play::click_scene_button("btn_pvp"));
   using index = ns_popup::popup_enum::index;
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::PVP_BASIC_SELECT); }, 300, 1));
-  run_until([] { return false; }, 120, 1);  // the opening's requests and the indicator's half second
+  settle(120);  // the opening's requests and the indicator's half second
   EXPECT_EQ(sent("pvp_basic_cooltime_refresh_req").size(), 1u);
   ASSERT_TRUE(client::stage_play::click_popup_button(index::PVP_BASIC_SELECT, "btn_start"));
   // The fixture's arena party is empty: the party warning asks first, and its auto fill starts.
-  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::PARTY_WARNING); }, 60, 1));
-  run_until([] { return false; }, 20, 1);  // the warning's fade-in
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::PARTY_WARNING); }, 60, 10));
+  settle(20);  // the warning's fade-in
   ASSERT_TRUE(client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all"));
   ASSERT_TRUE(run_until([this] { return app_.scene_name() == "pvp_basic"; }));
   EXPECT_EQ(sent("pvp_basic_find_enemy_req").size(), 1u);
@@ -96,10 +96,10 @@ TEST_F(arena_join, back_from_the_arena_scene_the_map_reports_the_result_and_reop
       ns_popup::popup_mgr::instance().get_item(index::PVP_BASIC_SELECT));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->current_type(), ns_pvp_basic::pvp_basic_select::STAGE);
-  run_until([] { return false; }, 120, 1);  // the opening's requests
+  settle(120);  // the opening's requests
   for (const char* tab : {"item_ranking", "item_battle_result", "item_hall_of_fame"})
     ASSERT_TRUE(client::stage_play::click_popup_button(index::PVP_BASIC_SELECT, tab));
-  run_until([] { return false; }, 120, 1);
+  settle(120);
   EXPECT_EQ(popup->current_type(), ns_pvp_basic::pvp_basic_select::HALL_OF_FAME);
   for (const char* name : {"pvp_basic_ranking_get2_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req"})
     EXPECT_EQ(sent(name).size(), 1u) << name;

@@ -26,14 +26,6 @@ class battle_mode_test : public composed_client_test {
     return script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|");
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  void settle(int in_frames) {
-    // Each frame after the answers in flight came in: what the frames asked
-    // is answered within them, however slow the loopback answers.
-    for (int i = 0; i < in_frames; ++i) {
-      lib_network::http_connect::instance().wait_for_answers();
-      app_.step(FRAME);
-    }
-  }
   // The popup's start button, then (an empty party) the party warning's
   // auto fill, until the scene is loaded.
   bool start_into(index in_popup, std::string_view in_scene) {

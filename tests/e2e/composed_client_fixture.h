@@ -58,6 +58,14 @@ class composed_client_test : public ::testing::Test {
     }
     return in_done();
   }
+  // Frames, each after the answers in flight came in: what the frames asked
+  // is answered within them, however slow the loopback answers.
+  void settle(int in_frames) {
+    for (int i = 0; i < in_frames; ++i) {
+      lib_network::http_connect::instance().wait_for_answers();
+      app_.step(FRAME);
+    }
+  }
   bool reached_scene(const std::string& in_name) {
     return run_until([&] { return app_.scene_name() == in_name; });
   }

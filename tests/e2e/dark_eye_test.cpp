@@ -165,10 +165,11 @@ TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_tak
   engine::game_object* take = client::stage_play::find_descendant(select_ready()->owner(), "btn_reward_take");
   ASSERT_TRUE(click(take));
   ASSERT_TRUE(run_until([] { return shown(index::DARK_EYE_REWARD_TAKE_CONFIRM) != nullptr; }, 120, 1));
-  run_until([] { return false; }, 30, 1);
+  settle(30);
   const size_t before_take = dark_eye_requests().size();
   ASSERT_TRUE(client::stage_play::click_popup_button(index::DARK_EYE_REWARD_TAKE_CONFIRM, "btn_reward_take"));
   ASSERT_TRUE(run_until([] { return shown(index::REWARD_TAKE_RESULT_SINGLE) != nullptr; }, 600, 1));
+  settle(5);  // the goods fetch the take's answer queued
   std::vector<std::string> after_take = names_since(before_take);
   std::erase(after_take, "dark_eye_info_get_req");
   ASSERT_EQ(after_take, (std::vector<std::string>{"dark_eye_reward_take_req", "goods_each_get2_req"}));

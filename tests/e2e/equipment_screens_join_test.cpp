@@ -54,7 +54,7 @@ class equipment_screens_join : public e2e_support::composed_client_test {
       if (!done) in_tap();
       done = true;
     });
-    run_until([] { return false; }, 40, 1);
+    settle(40);
     app_.remove_tick_hook(hook);
   }
   static std::string value(const devserver::recorded_request& in_request, const std::string& in_key) {
@@ -108,7 +108,7 @@ TEST_F(equipment_screens_join, the_make_tab_asks_for_the_experience_and_makes_th
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   tap([detail] { detail->onMakeClick(); });
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_MAKE_CONFIRM); }, 120, 1));
-  run_until([] { return false; }, 30, 1);  // past the fade-in
+  settle(30);  // past the fade-in
   auto* confirm = dynamic_cast<ns_equipment_make::equipment_make_confirm*>(popups.get_item(index::EQUIPMENT_MAKE_CONFIRM));
   ASSERT_NE(confirm, nullptr);
   const int before = ns_equipment::equipment_info_mgr_my::instance().total_size();
@@ -175,7 +175,7 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   tap([detail] { detail->onEquipClick(); });
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_EQUIP); }, 120, 1));
-  run_until([] { return false; }, 30, 1);  // past the fade-in
+  settle(30);  // past the fade-in
   auto* chooser = dynamic_cast<ns_equipment::equipment_equip::equipment_equip*>(popups.get_item(index::EQUIPMENT_EQUIP));
   ASSERT_NE(chooser, nullptr);
   ns_equipment::equipment_equip::item* row = nullptr;
@@ -190,7 +190,7 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
   tap([row] { row->onEquipClick(); });
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_EQUIP_CONFIRM); }, 120, 1));
   EXPECT_FALSE(popups.is_show(index::EQUIPMENT_EQUIP));
-  run_until([] { return false; }, 30, 1);  // past the fade-in
+  settle(30);  // past the fade-in
   auto* confirm = dynamic_cast<ns_equipment::equipment_equip_confirm*>(popups.get_item(index::EQUIPMENT_EQUIP_CONFIRM));
   ASSERT_NE(confirm, nullptr);
   tap([confirm] { confirm->onEquipClick(); });
@@ -225,7 +225,7 @@ TEST_F(equipment_screens_join, the_details_sell_and_disassemble_buttons_send_the
     const bool is_sale = a.popup == index::EQUIPMENT_SELL;
     tap([detail, is_sale] { is_sale ? detail->onSellClick() : detail->onDisassembleClick(); });
     ASSERT_TRUE(run_until([&] { return popups.is_show(a.popup); }, 120, 1)) << a.request;
-    run_until([] { return false; }, 30, 1);  // past the fade-in
+    settle(30);  // past the fade-in
     ns_popup::popup* shown = popups.get_item(a.popup);
     tap([shown, is_sale] {
       if (is_sale)
@@ -246,7 +246,7 @@ TEST_F(equipment_screens_join, the_details_sell_and_disassemble_buttons_send_the
       EXPECT_EQ(value(sent[0], "ingredient_list").rfind("14|0|", 0), 0u) << value(sent[0], "ingredient_list");
     }
     popups.hide_all(true);
-    run_until([] { return false; }, 30, 1);
+    settle(30);
   }
 }
 

@@ -74,7 +74,7 @@ class soldier_screens : public e2e_support::composed_client_test {
 TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_transcends_and_sells) {
   ASSERT_TRUE(reached_scene("lobby"));
   // The lobby takes a few frames to settle before it shows popups.
-  run_until([] { return false; }, 120, 1);
+  settle(120);
   constexpr int32_t INVENTORY = 90;
   auto& store = ns_unit::soldier::soldier_info_mgr_my::instance();
   const int32_t lv27 = ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, 27);

@@ -476,7 +476,7 @@ TEST_F(stage_battle, auto_repeat_of_a_top_level_sends_the_held_clears_as_one_rep
   if (auto* flip = dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA)))
     if (flip->card(0) != nullptr) flip->card(0)->onClick();
   EXPECT_TRUE(run_until([&] { return popups.is_show(index::GAME_RESULT_CLEAR); }, 600, 1));
-  run_until([] { return false; }, 120, 1);
+  settle(120);
   EXPECT_TRUE(popups.is_show(index::GAME_RESULT_CLEAR));
   EXPECT_EQ(battles_fought, 2);
   ns_scene_game::brain::set_enter_listener(nullptr);

@@ -244,6 +244,9 @@ TEST_F(guild_entry_popups, defence_rows_and_one_clean_request_however_the_popup_
 
 TEST_F(guild_entry_popups, reward_bands_and_the_rebuild_on_the_standards_answer) {
   using P = ns_guild::reward_standard::guild_reward_standard;
+  devserver::scripted_answer late;  // so the opening's frames cannot see the answer in
+  late.delay_ms = 1000;
+  link.server->script("guild_standard_get_req", late);
   P* popup = open<P>(index::GUILD_REWARD_STANDARD, {true});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->txt_title()->get_text(), text_of("GUILD_REWARD_SCORE"));
@@ -268,6 +271,8 @@ TEST_F(guild_entry_popups, reward_bands_and_the_rebuild_on_the_standards_answer)
   mgr().hide(index::GUILD_REWARD_STANDARD, false);
   step(3);
 
+  late.delay_ms = 3000;  // the reopening asks again; the held rows are shown meanwhile
+  link.server->script("guild_standard_get_req", late);
   P* team = open<P>(index::GUILD_REWARD_STANDARD, {false});
   ASSERT_NE(team, nullptr);
   EXPECT_EQ(team->txt_title()->get_text(), text_of("GUILD_REWARD_TEAM"));
