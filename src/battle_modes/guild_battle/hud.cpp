@@ -8,8 +8,7 @@
 namespace ns_scene_guild_battle {
 
 void hud::set_guild_parts(const guild_parts& in_parts) {
-  txt_info_my_ = in_parts.txt_info_my;
-  txt_info_enemy_ = in_parts.txt_info_enemy;
+  set_info_labels(in_parts.txt_info_my, in_parts.txt_info_enemy);
   obj_vs_ = in_parts.obj_vs;
   obj_win_ = in_parts.obj_win;
   obj_lose_ = in_parts.obj_lose;
@@ -25,13 +24,6 @@ void hud::init() {
   if (!obj_lose_) log.log_error(TAG, "obj_lose");
 }
 
-void hud::onGameStateSet(game_enum::state in_state) {
-  hud_abstract::onGameStateSet(in_state);
-  const bool in_battle = in_state == game_enum::BATTLE;
-  set_visible(txt_info_my_.get(), in_battle);
-  set_visible(txt_info_enemy_.get(), in_battle);
-}
-
 bool hud::onTextShow(game_enum::text_type in_type) {
   if (hud_abstract::onTextShow(in_type)) return true;
   switch (in_type) {
@@ -43,9 +35,7 @@ bool hud::onTextShow(game_enum::text_type in_type) {
 }
 
 void hud::reset() {
-  hud_abstract::reset();
-  if (engine::text* mine = txt_info_my_.get()) mine->set_text("");
-  if (engine::text* enemy = txt_info_enemy_.get()) enemy->set_text("");
+  versus_hud::reset();
   set_enemy_info();
 }
 

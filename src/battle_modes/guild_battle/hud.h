@@ -4,14 +4,14 @@
 // and the versus, win and lose banners.
 #include <string_view>
 
-#include "battle/frame/hud_abstract.h"
 #include "battle/frame/result_banners.h"
+#include "battle_modes/pattern/versus_hud.h"
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
 
 namespace ns_scene_guild_battle {
 
-class hud : public ns_scene_ingame::hud_abstract {
+class hud : public ns_battle_mode::versus_hud {
  public:
   static constexpr std::string_view TAG = "ns_scene_guild_battle.hud";
 
@@ -25,7 +25,6 @@ class hud : public ns_scene_ingame::hud_abstract {
   void set_guild_parts(const guild_parts& in_parts);
 
   void init() override;
-  void onGameStateSet(game_enum::state in_state) override;
   // The frame's kinds first; then LOSE, WIN and VS_START.
   bool onTextShow(game_enum::text_type in_type) override;
   void reset() override;
@@ -33,12 +32,7 @@ class hud : public ns_scene_ingame::hud_abstract {
   // The region owner's name, escaped; false without the label or the region.
   bool set_enemy_info();
 
-  const engine::text* txt_info_my() const { return txt_info_my_.get(); }
-  const engine::text* txt_info_enemy() const { return txt_info_enemy_.get(); }
-
  private:
-  engine::ref<engine::text> txt_info_my_;
-  engine::ref<engine::text> txt_info_enemy_;
   engine::ref<engine::game_object> obj_vs_;
   engine::ref<ns_scene_ingame::win> obj_win_;
   engine::ref<ns_scene_ingame::lose> obj_lose_;

@@ -18,8 +18,7 @@ bool set_label(engine::text* in_label, const std::string& in_text) {
 }  // namespace
 
 void hud::set_arena_parts(const arena_parts& in_parts) {
-  txt_info_my_ = in_parts.txt_info_my;
-  txt_info_enemy_ = in_parts.txt_info_enemy;
+  set_info_labels(in_parts.txt_info_my, in_parts.txt_info_enemy);
   txt_appear_ = in_parts.txt_appear;
   obj_vs_ = in_parts.obj_vs;
   obj_win_ = in_parts.obj_win;
@@ -37,13 +36,6 @@ void hud::init() {
   if (!obj_lose_) log.log_error(TAG, "obj_lose");
 }
 
-void hud::onGameStateSet(game_enum::state in_state) {
-  hud_abstract::onGameStateSet(in_state);
-  const bool in_battle = in_state == game_enum::BATTLE;
-  set_visible(txt_info_my_.get(), in_battle);
-  set_visible(txt_info_enemy_.get(), in_battle);
-}
-
 bool hud::onTextShow(game_enum::text_type in_type) {
   if (hud_abstract::onTextShow(in_type)) return true;
   switch (in_type) {
@@ -56,9 +48,7 @@ bool hud::onTextShow(game_enum::text_type in_type) {
 }
 
 void hud::reset() {
-  hud_abstract::reset();
-  set_label(txt_info_my_.get(), "");
-  set_label(txt_info_enemy_.get(), "");
+  versus_hud::reset();
   set_my_info();
   set_enemy_info();
   set_text_appear();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/frame/hud_abstract.h"
+#include "battle_modes/pattern/versus_hud.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
@@ -17,7 +17,7 @@ class pvp_basic_user_info;
 
 namespace ns_scene_pvp_basic {
 
-class hud : public ns_scene_ingame::hud_abstract {
+class hud : public ns_battle_mode::versus_hud {
  public:
   static constexpr std::string_view TAG = "ns_scene_pvp_basic.hud";
 
@@ -32,7 +32,6 @@ class hud : public ns_scene_ingame::hud_abstract {
   void set_arena_parts(const arena_parts& in_parts);
 
   void init() override;
-  void onGameStateSet(game_enum::state in_state) override;
   bool onTextShow(game_enum::text_type in_type) override;
   void reset() override;
   void hide_game_text() override;
@@ -45,16 +44,12 @@ class hud : public ns_scene_ingame::hud_abstract {
   // The name (escaped), a line break, then the rank and score in brackets.
   static std::string str_enemy_info(const ns_pvp_basic::pvp_basic_user_info& in_info);
 
-  engine::text* txt_info_my() const { return txt_info_my_.get(); }
-  engine::text* txt_info_enemy() const { return txt_info_enemy_.get(); }
   engine::text* txt_appear() const { return txt_appear_.get(); }
   engine::game_object* obj_vs() const { return obj_vs_.get(); }
   engine::game_object* obj_win() const { return obj_win_.get(); }
   engine::game_object* obj_lose() const { return obj_lose_.get(); }
 
  private:
-  engine::ref<engine::text> txt_info_my_;
-  engine::ref<engine::text> txt_info_enemy_;
   engine::ref<engine::text> txt_appear_;
   engine::ref<engine::game_object> obj_vs_;
   engine::ref<engine::game_object> obj_win_;
