@@ -125,9 +125,13 @@ class fixture : public ::testing::Test {
     for (int i = 0; i < in_max_frames && !in_done(); ++i) frame();
     return in_done();
   }
-  // Lets pending answers and popup shows settle.
+  // Lets pending answers and popup shows settle: each frame after the
+  // answers in flight came in, so a slow loopback answer is not outrun.
   void settle(int in_frames = 20) {
-    for (int i = 0; i < in_frames; ++i) frame();
+    for (int i = 0; i < in_frames; ++i) {
+      net_->wait_for_answers();
+      app_->step(STEP);
+    }
   }
 
   void answer(const std::string& in_name, const std::string& in_body, int in_count = 1) {
