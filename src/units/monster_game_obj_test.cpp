@@ -72,6 +72,13 @@ TEST_F(monster_game_obj_test, packaged_monster_rows_answer_kinds_and_lists) {
   EXPECT_EQ(table.get_normal_index_list_for_summon(-1, static_cast<int32_t>(unit_enum::range_type::LONG)),
             (std::vector<int32_t>{6, 24, 25, 37, 39, 60, 61, 76, 77}));
   EXPECT_EQ(monsters.get_ui_path(monster_enum::SLIME), "unit/monster/ui/slime");
+  // A summon takes the row's ratios of its summoner's stats: a row without
+  // them (-1) would make every summon of that kind with no hp at all.
+  for (int32_t index : table.get_normal_index_list_for_summon(-1, -1)) {
+    const auto row = monsters.get_data(index);
+    EXPECT_GT(row->hp_ratio(), 0.0f) << index;
+    EXPECT_GT(row->attack_ratio(), 0.0f) << index;
+  }
 }
 
 TEST_F(monster_game_obj_test, bad_rows_take_defaults_and_are_reported_once_each) {

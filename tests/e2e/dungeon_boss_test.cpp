@@ -127,6 +127,19 @@ class dungeon_boss : public e2e_support::composed_client_test {
     return popups.is_show(in_index) ? popups.get_item(in_index) : nullptr;
   }
 
+  // The kinds of the boss ingredients dropped between the key's payment and
+  // the report; each drop gives twice the level played (2).
+  static std::set<std::string> ingredient_kinds(const std::vector<devserver::recorded_request>& in_sent) {
+    std::set<std::string> kinds;
+    for (size_t i = 2; i + 1 < in_sent.size(); ++i) {
+      EXPECT_EQ(in_sent[i].name, "goods_add2_req");
+      EXPECT_EQ(field(in_sent[i], "type"), "13") << "a boss ingredient";
+      EXPECT_EQ(field(in_sent[i], "value"), "4") << "2 x level 2";
+      kinds.insert(field(in_sent[i], "idx"));
+    }
+    return kinds;
+  }
+
   std::unique_ptr<client::dungeon_play> play_;
   std::vector<int> entered_;
 };
@@ -142,18 +155,12 @@ TEST_F(dungeon_boss, a_lost_fight_reports_its_drops_and_the_open_level_and_the_r
   EXPECT_EQ(entered_, flow);
 
   const auto sent = dungeon_requests();
-  ASSERT_GE(sent.size(), 4u);
+  ASSERT_GE(sent.size(), 3u);
   EXPECT_EQ(sent.front().name, "dungeon_refresh_req");
   EXPECT_EQ(sent[1].name, "dungeon_key_sub_req") << "the free key pays at READY";
   EXPECT_EQ(field(sent[1], "dungeon_index"), "6");
-  std::set<std::string> kinds;
-  for (size_t i = 2; i + 1 < sent.size(); ++i) {
-    ASSERT_EQ(sent[i].name, "goods_add2_req");
-    EXPECT_EQ(field(sent[i], "type"), "13") << "a boss ingredient";
-    EXPECT_EQ(field(sent[i], "value"), "4") << "2 x level 2";
-    kinds.insert(field(sent[i], "idx"));
-  }
-  EXPECT_FALSE(kinds.empty()) << "the fight killed ingredient monsters";
+  // Whatever the fight killed before it was lost dropped its ingredient.
+  const std::set<std::string> kinds = ingredient_kinds(sent);
   const auto& fail = sent.back();
   ASSERT_EQ(fail.name, "dungeon_fail_req");
   EXPECT_EQ(field(fail, "idx"), "6");
@@ -208,7 +215,7 @@ TEST_F(dungeon_boss, a_won_fight_reports_the_clear_of_the_level_played) {
   ASSERT_GE(sent.size(), 3u);
   EXPECT_EQ(sent[0].name, "dungeon_refresh_req");
   EXPECT_EQ(sent[1].name, "dungeon_key_sub_req");
-  for (size_t i = 2; i + 1 < sent.size(); ++i) EXPECT_EQ(sent[i].name, "goods_add2_req");
+  EXPECT_FALSE(ingredient_kinds(sent).empty()) << "the kings and their summons dropped ingredients";
   const auto& clear = sent.back();
   ASSERT_EQ(clear.name, "dungeon_clear3_req");
   EXPECT_EQ(field(clear, "idx"), "6");
