@@ -37,6 +37,7 @@ void team_base::init() {
   unit_ids_.clear();
   unit_refs_.clear();
   units_.clear();
+  ++members_stamp_;
   make_reserved_items_.clear();
   joker_used_index_items_.clear();
   unit_list_types_.clear();
@@ -99,20 +100,47 @@ void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vecto
     get_units_in_order(out_units);
     return;
   }
+  // Most reads are of one cell, whose members are kept in the side's order.
+  if (in_cells.size() == 1) {
+    out_units.clear();
+    if (const std::vector<const member*>* members = cell_members(in_cells.front()))
+      for (const member* each : *members)
+        if (unit* found = unit_refs_[each->place].get()) out_units.push_back(found);
+    return;
+  }
   constexpr size_t BITS = 64;
   place_marks_.assign((unit_refs_.size() + BITS - 1) / BITS, 0);
   for (const int32_t cell : in_cells) {
-    const std::vector<int32_t>* ids = util_pos_rect_->get_item(cell);
-    if (ids == nullptr) continue;
-    for (const int32_t id : *ids)
-      if (const auto each = units_.find(id); each != units_.end())
-        place_marks_[each->second.place / BITS] |= uint64_t{1} << (each->second.place % BITS);
+    const std::vector<const member*>* members = cell_members(cell);
+    if (members == nullptr) continue;
+    for (const member* each : *members) place_marks_[each->place / BITS] |= uint64_t{1} << (each->place % BITS);
   }
   out_units.clear();
   for (size_t word = 0; word < place_marks_.size(); ++word)
     for (uint64_t bits = place_marks_[word]; bits != 0; bits &= bits - 1)
       if (unit* each = unit_refs_[word * BITS + static_cast<size_t>(std::countr_zero(bits))].get())
         out_units.push_back(each);
+}
+
+const std::vector<const team_base::member*>* team_base::cell_members(int32_t in_cell) const {
+  const std::vector<int32_t>* ids = util_pos_rect_->get_item(in_cell);
+  if (ids == nullptr) return nullptr;
+  const auto cell_count = static_cast<size_t>(util_pos_rect_->cell_count());
+  if (cell_reads_.size() != cell_count) cell_reads_.assign(cell_count, cell_read{});
+  cell_read& read = cell_reads_[static_cast<size_t>(in_cell)];
+  const uint64_t stamp = util_pos_rect_->stamp(in_cell);
+  if (read.cell_stamp != stamp || read.members_stamp != members_stamp_) read_cell(*ids, stamp, read);
+  return &read.members;
+}
+
+void team_base::read_cell(const std::vector<int32_t>& in_ids, uint64_t in_stamp, cell_read& out_read) const {
+  out_read.members.clear();
+  for (const int32_t id : in_ids)
+    if (const auto each = units_.find(id); each != units_.end()) out_read.members.push_back(&each->second);
+  std::sort(out_read.members.begin(), out_read.members.end(),
+            [](const member* in_a, const member* in_b) { return in_a->place < in_b->place; });
+  out_read.cell_stamp = in_stamp;
+  out_read.members_stamp = members_stamp_;
 }
 
 bool team_base::add_unit_list(unit_type in_unit_type, std::unique_ptr<ns_unit::unit_list_abstract> in_list) {
@@ -166,6 +194,7 @@ void team_base::onUnitAdd(unit* in_unit) {
   const int32_t id = in_unit->id();
   if (id < 0 || units_.count(id) > 0) return;
   units_.emplace(id, member{engine::ref<unit>(in_unit), unit_ids_.size()});
+  ++members_stamp_;
   unit_ids_.push_back(id);
   unit_refs_.emplace_back(in_unit);
   if (ns_unit::unit_list_abstract* list = get_unit_list(in_unit->unit_type())) list->add_unit_id(id);

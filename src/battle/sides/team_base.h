@@ -213,8 +213,23 @@ class team_base : public team_abstract {
   };
   // Only looked up; the order lives in unit_ids_. A destroyed unit reads as missing.
   std::unordered_map<int32_t, member> units_;
+  // Changes with every change of units_ (its nodes, and so the members
+  // below, stay put until erased).
+  uint64_t members_stamp_ = 1;
   // One bit a place, for get_units_in_cells; kept for its storage.
   mutable std::vector<uint64_t> place_marks_;
+  // A cell's members in the side's order as get_units_in_cells last found
+  // them, with the stamps of that read: the ids are looked up again only
+  // when the cell's list or the side's members (and so their places) changed
+  // since (reads far outnumber the moves).
+  struct cell_read {
+    uint64_t cell_stamp = 0;
+    uint64_t members_stamp = 0;
+    std::vector<const member*> members;
+  };
+  const std::vector<const member*>* cell_members(int32_t in_cell) const;
+  void read_cell(const std::vector<int32_t>& in_ids, uint64_t in_stamp, cell_read& out_read) const;
+  mutable std::vector<cell_read> cell_reads_;
   std::vector<std::shared_ptr<ns_unit::unit_make_data>> make_reserved_items_;
   std::vector<int32_t> joker_used_index_items_;
   std::vector<unit_type> unit_list_types_;

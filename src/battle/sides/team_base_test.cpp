@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 #include "battle/sides/side_units_test_fixture.h"
@@ -206,19 +207,20 @@ TEST_F(sides_test, a_third_joker_is_refused_before_the_source_squad_is_touched) 
   EXPECT_EQ(mine().joker_used_index_items(), (std::vector<int32_t>{5, 6}));
 }
 
-// The side's units within one cell of (row, col) by a walk of the whole side.
-std::vector<unit*> near_by_walk(const team_base& in_side, int32_t in_row, int32_t in_col) {
+// The side's units within `in_reach` cells of (row, col) by a walk of the whole side.
+std::vector<unit*> near_by_walk(const team_base& in_side, int32_t in_row, int32_t in_col, int32_t in_reach = 1) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   std::vector<unit*> all, near;
   in_side.get_units_in_order(all);
   for (unit* each : all)
-    if (each != nullptr && std::abs(grid.get_row(each->y()) - in_row) <= 1 &&
-        std::abs(grid.get_col(each->x()) - in_col) <= 1)
+    if (each != nullptr && std::abs(grid.get_row(each->y()) - in_row) <= in_reach &&
+        std::abs(grid.get_col(each->x()) - in_col) <= in_reach)
       near.push_back(each);
   return near;
 }
 
-// The cell table answers every cell and the eight about it as the walk does.
+// The cell table answers every cell alone, and with the eight about it, as
+// the walk does (read twice: what it kept of a cell must follow the moves).
 void expect_cells_agree(const team_base& in_side, const char* in_when) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   std::vector<unit*> found;
@@ -230,6 +232,9 @@ void expect_cells_agree(const team_base& in_side, const char* in_when) {
           if (const int32_t cell = grid.get_index(near_row, near_col); cell >= 0) cells.push_back(cell);
       in_side.get_units_in_cells(cells, found);
       EXPECT_EQ(found, near_by_walk(in_side, row, col)) << in_when << ": cell " << row << ", " << col;
+      const int32_t own = grid.get_index(row, col);
+      in_side.get_units_in_cells(std::span(&own, 1), found);
+      EXPECT_EQ(found, near_by_walk(in_side, row, col, 0)) << in_when << ": cell " << row << ", " << col << " alone";
     }
 }
 

@@ -21,12 +21,23 @@ class util_pos_rect {
   // Out of the previous cell (nothing for an invalid one) into the new one.
   bool set_item(int32_t in_unit_id, int32_t in_prev_cell, int32_t in_new_cell);
   bool reset();
-  void dispose() { items_.reset(); }
+  void dispose() {
+    items_.reset();
+    stamps_.clear();
+  }
   int32_t cell_count() const { return items_ ? static_cast<int32_t>(items_->size()) : 0; }
+  // Changes with every write of the cell's list, and no two writes of any
+  // table share one: a reader that kept what it made of a list knows when
+  // to read it again. 0 outside the grid.
+  uint64_t stamp(int32_t in_cell) const {
+    return in_cell >= 0 && static_cast<size_t>(in_cell) < stamps_.size() ? stamps_[static_cast<size_t>(in_cell)] : 0;
+  }
 
  private:
   std::vector<int32_t>* cell(int32_t in_cell);
+  void touch(int32_t in_cell);
   std::optional<std::vector<std::vector<int32_t>>> items_;
+  std::vector<uint64_t> stamps_;
 };
 
 }  // namespace ns_team
