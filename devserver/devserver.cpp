@@ -214,13 +214,19 @@ struct server::impl {
   }
 
   // A player whose account was made here downloads a fresh player's state
-  // ("{name}_new_player"), where the fixtures hold one.
+  // ("{name}_new_player"), where the fixtures hold one. A request naming a
+  // scene gets that scene's answer ("{name}_scene{N}") where there is one:
+  // the same request shapes its answer by the battle it is for.
   std::string fixture_name(const std::string& name, const std::vector<form_field>& fields) const {
-    std::string uid;
-    for (const form_field& f : fields)
+    std::string uid, scene;
+    for (const form_field& f : fields) {
       if (f.name == "uid") uid = f.value;
+      if (f.name == "scene") scene = f.value;
+    }
     const std::string fresh = name + "_new_player";
     if (players.is_made_here(uid) && load_fixture(opts.fixtures_dir, fresh)) return fresh;
+    const std::string of_scene = name + "_scene" + scene;
+    if (!scene.empty() && load_fixture(opts.fixtures_dir, of_scene)) return of_scene;
     return name;
   }
 

@@ -131,6 +131,18 @@ TEST_F(devserver_http, answers_from_fixtures_and_records_ordered_fields) {
   EXPECT_NE(json->body.find("\"fields\":[[\"uid\",\"55\"],[\"db_idx\",\"-1\"]]"), std::string::npos);
 }
 
+TEST_F(devserver_http, a_request_naming_a_scene_gets_that_scenes_answer_where_there_is_one) {
+  const auto set_index_of = [this](const char* in_scene) {
+    auto res = post_form("/game1/handler/enemy_get2_req.php", {{"uid", "u1", "", ""}, {"scene", in_scene, "", ""},
+                                                              {"set_index", "-1", "", ""}, {"grade", "0", "", ""},
+                                                              {"stage", "4", "", ""}, {"db_idx", "7", "", ""}});
+    return res ? res->body.substr(0, res->body.find("|end")) : std::string("<no answer>");
+  };
+  EXPECT_EQ(set_index_of("7"), "0|1|1") << "the arena's defence set";
+  EXPECT_EQ(set_index_of("8"), "0|1|0") << "the guild war's one set";
+  EXPECT_EQ(set_index_of("-1"), "0|1|1") << "no answer of its own: the request's";
+}
+
 TEST_F(devserver_http, routes_mail_and_operator_paths) {
   ASSERT_TRUE(post_form("/varo/mail/register_verify.php", {{"email", "a@b.c", "", ""}}));
   ASSERT_TRUE(client_->Post("/x/varo/op_tool/coupon_type_get_req.php"));

@@ -4,7 +4,10 @@
 #include "battle/stage_battle/state_make.h"
 
 #include "battle/stage_battle/stage_battle_enums.h"
+#include <string>
+
 #include "battle/stage_battle/stage_battle_sides.h"
+#include "engine/diagnostics.h"
 #include "frame/game_mgr.h"
 
 namespace ns_scene_game {
@@ -14,6 +17,8 @@ void state_make_team<S>::enter(S* in_scene) {
   if (in_scene == nullptr) return;
   ns_team::team_base* side = sides::team(team_);
   if (side == nullptr || side->make_reserved_items()) return;
+  engine::report("ns_scene_game.state_make_team",
+                 "side " + std::to_string(team_) + ": nothing to build, back to the world map");
   if (auto* owner = in_scene->controller_concrete()) owner->go_world_map();
 }
 

@@ -38,9 +38,11 @@ bool is_guild_battle_scene(int32_t in_scene_index) {
   return in_scene_index == scene_enum::GUILD_BATTLE || in_scene_index == scene_enum::GUILD_BATTLE_MONSTER;
 }
 
-int32_t current_scene() {
+// The scene loaded now. Not the scene as the player sees it: in guild mode
+// that names the guild battle on the world map too.
+int32_t loaded_scene() {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  return scenes ? scenes->current_scene_index() : scene_enum::NONE;
+  return scenes ? scenes->current_origin_scene_index() : scene_enum::NONE;
 }
 
 }  // namespace
@@ -180,7 +182,7 @@ int guild_mgr::set_battle_result(int32_t in_result, int32_t in_grade, int32_t in
 }
 
 int guild_mgr::set_fail_ingame(const std::string& in_reason, int32_t in_code) {
-  if (!is_guild_battle_scene(current_scene())) return 0;
+  if (!is_guild_battle_scene(loaded_scene())) return 0;
   game_info_mgr::instance().set_is_pause(true);
   send_battle_start_error(in_code);
   bool shown = false;

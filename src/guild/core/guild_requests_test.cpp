@@ -158,6 +158,29 @@ TEST_F(guild_requests, a_won_battle_needs_a_party_and_an_even_score_refetches_th
   EXPECT_TRUE(owners().is_guild_my_region(1)) << "a rise captures the region";
 }
 
+// The world map's resend of the reserved result is answered for grade -1. In
+// guild mode the map counts as the guild battle where the player looks, yet
+// only a loaded guild battle scene stops on the answer.
+TEST_F(guild_requests, a_refused_end_answer_stops_a_loaded_guild_battle_scene_only) {
+  game_info_mgr::instance().set_is_guild_mode(true);
+  guild().load_last_played_stage_index(1);
+  deliver<&C::onBattleEndAns>("0|1|-1|-1|0|0|-|0");
+  drain();
+  EXPECT_FALSE(game_info_mgr::instance().is_pause());
+  EXPECT_FALSE(shown(popup_test::index::COMMON_POPUP));
+  EXPECT_TRUE(sent("guild_battle_start_error_req").empty());
+
+  scenes()->reset_scene(S::GUILD_BATTLE);
+  deliver<&C::onBattleEndAns>("0|1|-1|-1|0|0|-|0");
+  drain();
+  EXPECT_TRUE(game_info_mgr::instance().is_pause());
+  EXPECT_TRUE(shown(popup_test::index::COMMON_POPUP));
+  const auto errors = sent("guild_battle_start_error_req");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(test_support::request_session::value(errors[0], "code"), "998");
+  game_info_mgr::instance().set_is_pause(false);
+}
+
 TEST_F(guild_requests, region_rewards_go_out_as_one_list_and_refill_each_taken_region) {
   for (int32_t stage : {0, 1}) {
     auto item = owners().get_item(stage, true);
