@@ -85,6 +85,11 @@ class fighter_maker : public ns_team::side_maker {
     const std::shared_ptr<ns_unit::unit_make_data> record = reserved.back();
     reserved.pop_back();
     const engine::vec2 place = fighter_place(per_side_, io_side.team(), made_++);
+    // A fighter of the kind that fell or left with an earlier battle comes back from the pool.
+    if (auto* pooled = test_support::test_battle::reuse_unit(*record, place.x, place.y)) {
+      fight_battle::fit_fighter(pooled, hp_);
+      return ns_team::make_result::MADE;
+    }
     auto& owner = owners_->emplace_back(std::make_unique<ns_unit::unit*>(nullptr));
     fight_battle::make_fighter(*record, place.x, place.y, *owner, hp_);
     return ns_team::make_result::MADE;

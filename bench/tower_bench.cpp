@@ -5,10 +5,11 @@
 // "infinity_tower" built by its own builder over the two real sides: each
 // floor's reset with its loading screen, both sides made (10 fighters a
 // side, the enemy's beatable), the trip, READY, the fight to its clear and
-// the clear's banner; the answers are stubbed (the next floor stored and the
-// game reset raised, as the clear answer does). It reports this thread's
-// processor time over all floors and the resident memory after the first
-// and after the last floor.
+// the clear's banner (the fighters of a floor come back from the unit pool
+// on the next, as the real lists' units do); the answers are stubbed (the
+// next floor stored and the game reset raised, as the clear answer does).
+// It reports this thread's processor time over all floors and the resident
+// memory after the first and after the last floor.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -146,23 +146,23 @@ TEST_F(dungeon_modes, the_slime_dungeon_clears_and_its_levels_reward_follows_the
   EXPECT_EQ(hash.size(), 16u);
 }
 
-// The sample fire mountain's twenty enemies stand in waves that the line-up
-// never reaches, so the battle runs to its 600 s and is lost; the trip from
-// the right end, the time limit and the fail report are what this path shows
-// (the drops and the rolled clear reward are the mode's own tests).
-TEST_F(dungeon_modes, the_fire_mountain_starts_from_the_right_end_and_a_timed_out_fight_reports_the_fail) {
+// The line-up marches through the fire mountain's waves within the 600 s:
+// the trip from the right end, each boss-type kill's ingredient report, the
+// clear and the clear reward rolled for level 1; the clear popup lists the
+// drops and the box (the drops' kinds and the roll are the mode's own tests).
+TEST_F(dungeon_modes, the_fire_mountain_is_cleared_wave_by_wave_and_its_rolled_box_follows_the_clear) {
   using states = ns_scene_dungeon_fire_mountain::enums;
   constexpr int32_t FIRE = ns_scene::scene_enum::DUNGEON_FIRE_MOUNTAIN;
   remake_definitions_at_the_lobby();
   ASSERT_TRUE(script_strong_player());
   const std::string hash = play(FIRE, 1);
-  ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_FAIL);
+  ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_CLEAR);
   EXPECT_EQ(app_.scene_name(), "dungeon_fire_mountain");
   const std::vector<int> flow = {states::MAKE_ENEMY_TEAM, states::MAKE_MY_TEAM, states::MAKE_ETC, states::CAMERA_TRIP,
-                                 states::READY,           states::BATTLE,       states::FAIL,     states::FAIL_RESULT};
+                                 states::READY,           states::BATTLE,       states::CLEAR,    states::CLEAR_RESULT};
   EXPECT_EQ(entered_, flow);
-  const auto kinds = expect_order(dungeon_requests(), FIRE, "14", "dungeon_fail_req", "");
-  EXPECT_EQ(result_popup_rewards(index::DUNGEON_RESULT_FAIL), kinds.size());
+  const auto kinds = expect_order(dungeon_requests(), FIRE, "14", "dungeon_clear3_req", "reward_box_add2_req");
+  EXPECT_EQ(result_popup_rewards(index::DUNGEON_RESULT_CLEAR), kinds.size() + 1);
   EXPECT_EQ(hash.size(), 16u);
 }
 

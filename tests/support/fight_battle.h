@@ -106,30 +106,35 @@ class fight_battle {
     if (kind == ARCHER) view = std::make_unique<instant_shot_view>(io_owner);
     auto* made = test_battle::make_unit(in_record, in_x, in_y, std::move(view));
     io_owner = made;
-    made->max_hp_ = in_hp > 0 ? in_hp : kind == ARCHER ? 300 : 500;
-    made->move_speed_ = kind == ARCHER ? 0.8f : 1.0f;
+    return fit_fighter(made, in_hp);
+  }
+  // The fighter's body, stats and (an archer's) arrows on a made or reused unit.
+  static test_unit_kind* fit_fighter(test_unit_kind* io_made, int32_t in_hp = 0) {
+    const int32_t kind = io_made->index();
+    io_made->max_hp_ = in_hp > 0 ? in_hp : kind == ARCHER ? 300 : 500;
+    io_made->move_speed_ = kind == ARCHER ? 0.8f : 1.0f;
     const ns_rect::rect_center body(0.0f, 0.5f, 0.8f, 1.0f);
-    made->data()->set_rect(&body);
-    made->data()->set_attack_rect(&body);
+    io_made->data()->set_rect(&body);
+    io_made->data()->set_attack_rect(&body);
     const ns_rect::rect_center feet(0.0f, 0.1f, 0.8f, 0.2f);
-    made->data()->set_btm_rect(&feet);
-    made->reset_stat();
-    made->stat()->set_origin_value(ns_unit::stat_enum::ATTACK, kind == ARCHER ? 30.0f : 40.0f);
-    made->stat()->set_origin_value(ns_unit::stat_enum::CRITICAL_PROB, 0.2f);
-    made->stat()->set_origin_value(ns_unit::stat_enum::CRITICAL_RATIO, 0.5f);
-    made->data()->set_hp(made->max_hp_);
+    io_made->data()->set_btm_rect(&feet);
+    io_made->reset_stat();
+    io_made->stat()->set_origin_value(ns_unit::stat_enum::ATTACK, kind == ARCHER ? 30.0f : 40.0f);
+    io_made->stat()->set_origin_value(ns_unit::stat_enum::CRITICAL_PROB, 0.2f);
+    io_made->stat()->set_origin_value(ns_unit::stat_enum::CRITICAL_RATIO, 0.5f);
+    io_made->data()->set_hp(io_made->max_hp_);
     if (kind == ARCHER) {
       ns_unit::unit_base_stat base;
       base.range_type = ns_unit::unit_enum::range_type::LONG;
       base.range_offset = 5.0f;
       base.normal_attack_type = ns_unit::unit_enum::normal_attack_type::NORMAL;
-      made->data()->set_base_stat_info(&base, 0);
+      io_made->data()->set_base_stat_info(&base, 0);
       const std::vector<ns_unit::unit_bullet_info> arrows{ns_unit::unit_bullet_info(ns_bullet::bullet_enum::index(ARROW))};
-      made->data()->set_bullet_info(&arrows);
+      io_made->data()->set_bullet_info(&arrows);
     }
-    made->init_after();
-    ns_unit::unit_mgr::instance().refresh_pos_rect(made);
-    return made;
+    io_made->init_after();
+    ns_unit::unit_mgr::instance().refresh_pos_rect(io_made);
+    return io_made;
   }
   // The fighters' kinds: melee units, archers and the summoner.
   static void add_kinds(test_catalogue& io_catalogue) {

@@ -408,6 +408,20 @@ class test_battle {
     battle_mgr::instance().event_unit_add.dispatch(made);
     return made;
   }
+  // The newest pooled unit of the record's type and index, made ready again as
+  // make_unit makes a new one; null when the pool holds none.
+  static test_unit_kind* reuse_unit(const ns_unit::unit_make_data& in_make_data, float in_x, float in_y) {
+    auto* made = dynamic_cast<test_unit_kind*>(
+        ns_unit::unit_pool::instance().pop(in_make_data.unit_type(), in_make_data.index()));
+    if (made == nullptr) return nullptr;
+    made->owner()->set_active(true);
+    made->init(&in_make_data, true);
+    made->reset(true);
+    made->set_x(in_x);
+    made->set_y(in_y);
+    battle_mgr::instance().event_unit_add.dispatch(made);
+    return made;
+  }
   // Make data of a plain unit: no squad, level 1, made by nobody unless told.
   static ns_unit::unit_make_data make_data(ns_team::team_enum::team_type in_team, ns_unit::unit_enum::unit_type in_type,
                                            int32_t in_id, int32_t in_index = 0, int32_t in_maker_id = -1) {

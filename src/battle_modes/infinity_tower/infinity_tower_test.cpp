@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "abilities/ability_enum.h"
+#include "abilities/ability_local_data.h"
+#include "abilities/ability_stat_data.h"
+#include "arena/tower/infinity_tower_connect_mgr.h"
 #include "arena/tower/infinity_tower_info_mgr.h"
 #include "arena/tower/infinity_tower_mgr.h"
 #include "battle_modes/pattern/mode_test_fixture.h"
@@ -13,10 +17,14 @@
 #include "battle_modes/infinity_tower/controller.h"
 #include "battle_modes/infinity_tower/scene_infinity_tower.h"
 #include "battle_modes/infinity_tower/scene_infinity_tower_build.h"
+#include "combat/global_buff_ability_mgr.h"
+#include "combat/global_buff_enum.h"
+#include "frame/battle_enums.h"
 #include "frame/game_event_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
+#include "frame/test_content_dir.h"
 #include "frame/timer.h"
 #include "world_map/world_map_links.h"
 
@@ -129,6 +137,47 @@ TEST_F(infinity_tower_test, a_stage_pass_clears_a_passable_floor_at_once) {
   game_event_mgr::instance().dispatch_stage_pass();
   run_mode_until(states::CLEAR, 3.0f);
   EXPECT_EQ(mode_state(), states::BATTLE) << "a boss floor cannot be passed";
+}
+
+// A team whose stage-pass ratio is 1 always skips the next floor when that
+// one is passable too: floor 7 reports 9; floor 9 climbs one floor only, as
+// the boss floor 10 cannot be skipped.
+TEST_F(infinity_tower_test, a_stage_pass_with_ratio_1_skips_the_next_floor_unless_it_is_a_boss_floor) {
+  using ab = ns_ability::ability_enum;
+  {
+    test_content_dir content;
+    std::string rows;
+    for (int32_t i = 0; i <= ab::SKILL_CARIB_STAGE_PASS_2; ++i)
+      rows += std::string(i > 0 ? "," : "") +
+              (i == ab::SKILL_CARIB_STAGE_PASS_2 ? R"({"i":201,"t":1,"b_i":-1,"e_t":1})" : "null");
+    content.write("data/ability", R"({"infos":[)" + rows + "]}");
+    ASSERT_EQ(ns_ability::local_data::instance().load_data(), 1);
+  }
+  struct row {
+    int32_t floor;
+    bool skips;
+  };
+  for (const row& each : {row{9, false}, row{7, true}}) {
+    drop_mode();
+    infinity_tower_info_mgr::instance().set_current_lv(each.floor);
+    run_mode_to_battle();
+    ns_global_buff::global_buff_ability_mgr& buffs = ns_global_buff::global_buff_ability_mgr::instance();
+    buffs.init();
+    const ns_ability::ability_stat_data pass_2 = numbers(ab::SKILL_CARIB_STAGE_PASS_2, 1.0f, 1.0f, -1.0f, -1.0f,
+                                                         ns_skill::skill_enum::TEAM_MY);
+    ASSERT_TRUE(buffs.add(ns_scene::scene_enum::INFINITY_TOWER, ns_global_buff::global_buff_enum::HERO, &pass_2,
+                          {ns_team::team_enum::MY_TEAM, 1, ns_unit::unit_enum::HERO, 3, 0}));
+    game_event_mgr::instance().dispatch_stage_pass();
+    run_mode_until(states::CLEAR, 3.0f);
+    ASSERT_EQ(mode_state(), states::CLEAR) << each.floor;
+    EXPECT_EQ(infinity_tower_mgr::instance().is_stage_pass_2(), each.skips) << "floor " << each.floor;
+    buffs.init();
+  }
+  // The clear report of floor 7 names floor 9.
+  sent_.clear();
+  ASSERT_TRUE(ns_infinity_tower::infinity_tower_connect_mgr::instance().set_clear());
+  ASSERT_EQ(sent_names(), std::vector<std::string>{"infinity_tower_clear_req"});
+  EXPECT_EQ(field(sent_[0].second, "lv"), "9");
 }
 
 TEST_F(infinity_tower_test, the_idle_stay_is_kept_alive_only_while_one_is_held) {
