@@ -62,10 +62,10 @@ tutorial_mgr::~tutorial_mgr() = default;
 
 bool tutorial_mgr::start(index in_index, bool in_is_force) {
   if (is_playing({tutorial_enum::NONE})) return false;
-  if (in_index == tutorial_enum::NONE || (!in_is_force && tutorial_info_mgr::instance().is_exist(in_index))) {
-    end(false);
+  // A refusal changes nothing: ending the idle state here would raise event_end
+  // and unpause for a tutorial that never ran, and move the battle's trace.
+  if (in_index == tutorial_enum::NONE || (!in_is_force && tutorial_info_mgr::instance().is_exist(in_index)))
     return false;
-  }
   // Without a controller nothing would ever make the overlay: refuse before
   // freezing the battle.
   if (event_tutorial_ui_init.empty()) return false;

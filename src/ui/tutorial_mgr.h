@@ -72,9 +72,8 @@ class tutorial_mgr {
   tutorial_mgr& operator=(const tutorial_mgr&) = delete;
 
   // --- for scenes and screens ----------------------------------------------
-  // Starts a tutorial: false while one runs (nothing changes); NONE, or a
-  // finished one without `in_is_force`, ends the current state (end(false))
-  // and gives false. Otherwise pauses the battle, sends the analytics start
+  // Starts a tutorial: false, changing nothing, while one runs, for NONE, or
+  // for a finished one without `in_is_force`. Otherwise pauses the battle, sends the analytics start
   // and asks the scene's controller to make the overlay. With no controller
   // listening everything is put back as it was and the result is false.
   bool start(index in_index, bool in_is_force);

@@ -285,6 +285,27 @@ TEST_F(tutorial_engine, start_without_an_overlay_refuses_and_leaves_everything_a
   EXPECT_EQ(analytics(), std::vector{event(analytics_kind::tutorial_start)});  // the first, rolled back
 }
 
+
+// The battle asks for its tutorials on every run; once they are finished
+// the asking must leave the engine, the pause and the listeners untouched.
+TEST_F(tutorial_engine, a_refused_start_of_a_finished_tutorial_or_none_changes_nothing) {
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  std::vector<std::pair<int, bool>> ended;
+  subscription on_end = mgr.event_end.connect([&](tutorial_enum::index i, bool skip) { ended.push_back({i, skip}); });
+  tutorial_info_mgr::instance().push_data(tutorial_enum::NEXT_STAGE, false, false);
+  game_info_mgr::instance().set_is_pause_but_time_passed(true);
+  EXPECT_FALSE(mgr.start(tutorial_enum::NEXT_STAGE, false));
+  EXPECT_FALSE(mgr.start(tutorial_enum::NONE, false));
+  EXPECT_EQ(mgr.current_state(), tutorial_mgr::NONE);
+  EXPECT_EQ(mgr.prev_index(), tutorial_enum::NONE);
+  EXPECT_TRUE(game_info_mgr::instance().is_pause_but_time_passed());
+  EXPECT_TRUE(ended.empty());
+  EXPECT_TRUE(analytics().empty());
+  EXPECT_EQ(controller_->get_tutorial_ui(), nullptr);
+  // Forced, a finished one still plays.
+  EXPECT_TRUE(mgr.start(tutorial_enum::NEXT_STAGE, true));
+  EXPECT_EQ(mgr.current_type(), tutorial_enum::NEXT_STAGE);
+}
 TEST_F(tutorial_engine, a_missing_control_ends_the_tutorial_not_skipped_and_records_it) {
   tutorial_mgr& mgr = tutorial_mgr::instance();
   std::vector<std::pair<int, bool>> ended;

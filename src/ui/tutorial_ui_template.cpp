@@ -91,9 +91,13 @@ talk* make_talk(engine::game_object& in_root, const char* in_name) {
   return bubble;
 }
 
+constexpr float SKIP_EDGE = 16.0f;
+
 engine::button* make_skip(engine::game_object& in_root, tutorial_ui* in_ui) {
   engine::game_object* obj = engine::create_object("btn_skip", &in_root);
-  obj->add_component<engine::rect_transform>()->set_size_delta({160.0f, 80.0f});
+  // In a corner no tutorial points at: at the centre it covered every hole
+  // placed there (a map node moved to the middle), so the tap asked to skip.
+  ns_ui::pin_in_parent(*obj, ns_ui::at::BOTTOM_LEFT, {SKIP_EDGE, SKIP_EDGE + 60.0f}, {160.0f, 80.0f});
   obj->add_component<engine::image>();
   auto* btn = obj->add_component<engine::button>();
   engine::ref<tutorial_ui> ui(in_ui);

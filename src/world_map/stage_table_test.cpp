@@ -79,7 +79,7 @@ class stage_table : public ::testing::Test {
 TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_bytes) {
   ASSERT_TRUE(util_save::load(false));
   stage_data_mgr& mgr = stage_data_mgr::instance();
-  EXPECT_EQ(mgr.index_list(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  EXPECT_EQ(mgr.index_list(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 52}));
   const auto first = mgr.get_item(0);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->name(), "Chapter 1-0");
@@ -99,7 +99,7 @@ TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_byte
   EXPECT_EQ(place->stage_index_prev_list(), std::vector<int32_t>{4});
   EXPECT_EQ(mgr.get_item(8)->get_enemy_item(0)->tower_floor_, 3);
   EXPECT_EQ(ns_holly::holly_mgr::instance().get_stage_index(ns_scene::scene_enum::PVP_BASIC), 7);
-  EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::STAGE), 5);
+  EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::STAGE), 6);
   EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::FLAG), 1);
   EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::TROPHY), 2);
   EXPECT_TRUE(lines_.empty()) << lines_.front();  // the content obeys every content rule

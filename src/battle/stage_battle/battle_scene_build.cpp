@@ -29,6 +29,7 @@
 #include "ui/camera_mgr.h"
 #include "ui/popup_layers.h"
 #include "ui/scroll.h"
+#include "ui/tutorial_controller.h"
 #include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 
@@ -47,7 +48,10 @@ constexpr engine::vec2 HUD_BUTTON_SIZE{160.0f, 48.0f};
 constexpr engine::color HUD_BUTTON_COLOR{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr const char* PREFAB_DAMAGE_NUMBER = "effect/damage_number";
 constexpr const char* PREFAB_KILL_STRING = "effect/kill_string";
-// The popups' canvas sorts over the HUD's, for drawing and for clicks.
+// The popups' canvas sorts over the HUD's, for drawing and for clicks; the
+// tutorial overlay's between them, as in the other scenes, so a popup a
+// tutorial opens takes its clicks.
+constexpr int TUTORIAL_SORTING_ORDER = 5;
 constexpr int POPUP_SORTING_ORDER = 10;
 
 // A floating text's rectangle in hundredths of a world unit, as a world-space canvas would be.
@@ -219,6 +223,16 @@ void build_card_hand(engine::game_object* in_hud) {
   card_hand_builder()(*hand);
 }
 
+// The layer the tutorial overlay is made in, and its controller.
+void build_tutorial_layer(engine::game_object* in_root) {
+  engine::game_object* layer = engine::create_object("obj_canvas_tutorial", in_root);
+  auto* canvas = layer->add_component<engine::canvas>();
+  canvas->set_sorting_order(TUTORIAL_SORTING_ORDER);
+  canvas->fit_to_screen();
+  layer->add_component<engine::graphic_raycaster>();
+  ns_tutorial::attach_tutorial(*in_root, *layer);
+}
+
 void register_scene_game_templates() {
   if (!engine::has_template(PREFAB_BOSS_GAUGE)) engine::register_template(PREFAB_BOSS_GAUGE, build_boss_gauge);
   if (!engine::has_template(PREFAB_DAMAGE_NUMBER))
@@ -259,6 +273,7 @@ void build_battle_scene(const battle_scene_parts& in_parts) {
   build_hud(canvas, in_parts);
   engine::create_object("ui_top", canvas)->set_tag(ns_scene_ingame::ui_scene::UI_TOP_TAG);
   engine::game_object* menu = engine::create_object("menu", canvas);
+  build_tutorial_layer(root);
   // The popups stand in a screen-wide canvas of their own, over the HUD's.
   engine::game_object* popups = engine::create_object("obj_canvas_popup", root);
   auto* popup_canvas = popups->add_component<engine::canvas>();
