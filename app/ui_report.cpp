@@ -16,6 +16,7 @@
 #include "engine/ui_screen.h"
 #include "engine/world.h"
 #include "frame/game_event_mgr.h"
+#include "hero_screens/ingame/ingame_item.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_node.h"
 
@@ -93,6 +94,11 @@ std::string ui_report::report_name(const engine::button& in_button) {
   const engine::game_object* obj = in_button.owner();
   if (const auto* node = obj->get_component<ns_scene_map::stage::item_abstract>())
     return "stage_node_" + std::to_string(node->stage_index());
+  // A hero bar item's button, under the item's contents, after its hero.
+  const engine::game_object* contents = obj->parent();
+  const engine::game_object* item_root = contents != nullptr ? contents->parent() : nullptr;
+  if (const auto* item = item_root != nullptr ? item_root->get_component<ns_hero_ui::ingame::ingame_item>() : nullptr)
+    return "hero_item_" + std::to_string(item->hero_index());
   return obj->name();
 }
 

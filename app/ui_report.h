@@ -14,7 +14,8 @@
 //   camera pan done          the scene camera's pan ended (a key skips it)
 //
 // A map node's button is named "stage_node_N" after its stage index (the
-// nodes share their template's name). It looks once a frame, in the input
+// nodes share their template's name), a hero bar item's "hero_item_N" after
+// its hero. It looks once a frame, in the input
 // phase: the previous frame is drawn and shown by then.
 #include <string>
 #include <unordered_map>

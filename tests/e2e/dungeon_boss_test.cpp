@@ -27,6 +27,7 @@
 #include "battle_modes/dungeon_boss/scene_dungeon_boss.h"
 #include "composed_client_fixture.h"
 #include "dungeon_play.h"
+#include "dungeon_player_fixture.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
@@ -78,15 +79,6 @@ class dungeon_boss : public e2e_support::composed_client_test {
     for (const int hero : {31, 3, 4, 5, 6, 7, 8}) heroes += "|" + std::to_string(hero) + "|9999999|5|5|3|3|0|0|0";
     return script_basic_info({{"|6|2|2|3|", "|6|3|2|3|"},
                               {"|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|", heroes + "|end|"}});
-  }
-  // The player's charge order once the fight is on: the kings hold their ground until they are met.
-  int order_charge() {
-    return app_.add_tick_hook(engine::tick_phase::input, [] {
-      ns_tactics::tactics_info_mgr_my& tactics = ns_tactics::tactics_info_mgr_my::instance();
-      if (game_info_mgr::instance().is_game_ing() &&
-          tactics.tactics_all_move_type() != ns_tactics::tactics_enum::all_move_type::CHARGE)
-        tactics.set_tactics_all_move_type(ns_tactics::tactics_enum::all_move_type::CHARGE);
-    });
   }
   bool play(int32_t in_lv) {
     play_ = std::make_unique<client::dungeon_play>(app_, BOSS, in_lv, SEED);
@@ -203,7 +195,7 @@ TEST_F(dungeon_boss, a_lost_fight_reports_its_drops_and_the_open_level_and_the_r
 
 TEST_F(dungeon_boss, a_won_fight_reports_the_clear_of_the_level_played) {
   ASSERT_TRUE(script_grown_returning_player());
-  const int hook = order_charge();
+  const int hook = e2e_support::add_charge_order(app_);
   const bool played = play(2);
   app_.remove_tick_hook(hook);
   ns_tactics::tactics_info_mgr_my::instance().reset_tactics_all();

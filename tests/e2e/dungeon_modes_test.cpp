@@ -2,8 +2,8 @@
 // against the devserver on loopback, as the returning player: the world
 // map's dungeon node, the select popup's start, the battle, the clear
 // request, then the clear reward's report, and the clear popup listing what
-// was taken; the fire mountain and martin fights are lost with the sample
-// content, so their paths end in the fail report and popup.
+// was taken; the martin fight is lost with the sample content, so its path
+// ends in the fail report and popup.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -146,22 +146,34 @@ TEST_F(dungeon_modes, the_slime_dungeon_clears_and_its_levels_reward_follows_the
   EXPECT_EQ(hash.size(), 16u);
 }
 
-// The line-up marches through the fire mountain's waves within the 600 s:
-// the trip from the right end, each boss-type kill's ingredient report, the
-// clear and the clear reward rolled for level 1; the clear popup lists the
-// drops and the box (the drops' kinds and the roll are the mode's own tests).
+// The fire mountain's twenty enemies hold their ground in five waves 18
+// apart on its long field; the line-up marches through all of them well
+// within the 600 s. Each boss-type kill reports its equipment ingredient,
+// then the clear, then the clear reward rolled for level 1 (always reward
+// box 0); the clear popup lists the drops and the box.
 TEST_F(dungeon_modes, the_fire_mountain_is_cleared_wave_by_wave_and_its_rolled_box_follows_the_clear) {
   using states = ns_scene_dungeon_fire_mountain::enums;
   constexpr int32_t FIRE = ns_scene::scene_enum::DUNGEON_FIRE_MOUNTAIN;
   remake_definitions_at_the_lobby();
   ASSERT_TRUE(script_strong_player());
+  const int charge = e2e_support::add_charge_order(app_);
   const std::string hash = play(FIRE, 1);
+  app_.remove_tick_hook(charge);
+  ns_tactics::tactics_info_mgr_my::instance().reset_tactics_all();
   ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_CLEAR);
   EXPECT_EQ(app_.scene_name(), "dungeon_fire_mountain");
   const std::vector<int> flow = {states::MAKE_ENEMY_TEAM, states::MAKE_MY_TEAM, states::MAKE_ETC, states::CAMERA_TRIP,
                                  states::READY,           states::BATTLE,       states::CLEAR,    states::CLEAR_RESULT};
   EXPECT_EQ(entered_, flow);
-  const auto kinds = expect_order(dungeon_requests(), FIRE, "14", "dungeon_clear3_req", "reward_box_add2_req");
+  const auto sent = dungeon_requests();
+  const auto kinds = expect_order(sent, FIRE, "14", "dungeon_clear3_req", "reward_box_add2_req");
+  for (const std::string& kind : kinds) EXPECT_TRUE(kind >= "0" && kind <= "3") << "grade " << kind;
+  ASSERT_EQ(sent.size(), 2u + 20u + 2u) << "every one of the twenty is a boss-type kill with its drop";
+  const auto& clear = sent[sent.size() - 2];
+  EXPECT_EQ(field(clear, "lv"), "1");
+  EXPECT_EQ(field(clear, "add_clear_count"), "1") << "paid with an entry, not a free key";
+  EXPECT_EQ(field(sent.back(), "idx"), "0") << "level 1 always rolls box 0";
+  EXPECT_EQ(field(sent.back(), "is_force"), "0");
   EXPECT_EQ(result_popup_rewards(index::DUNGEON_RESULT_CLEAR), kinds.size() + 1);
   EXPECT_EQ(hash.size(), 16u);
 }

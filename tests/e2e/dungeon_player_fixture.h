@@ -2,10 +2,15 @@
 // Tests only: the devserver's returning player with a stronger line-up (its
 // two heroes at five stars near the top level) and stages 2 and 3 cleared,
 // which open the fire mountain and martin nodes: the login's basic-info
-// answer, empty when the fixture lacks the parts replaced.
+// answer, empty when the fixture lacks the parts replaced; and the player's
+// charge order for the dungeons whose enemies hold their ground.
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "abilities/tactics_info_mgr.h"
+#include "engine/app.h"
+#include "frame/game_info_mgr.h"
 
 namespace e2e_support {
 
@@ -22,6 +27,17 @@ inline std::string strong_dungeon_player_basic_info() {
   answer.replace(answer.find(heroes), heroes.size(), strong + "end|");
   answer.replace(answer.find(stages), stages.size(), "|0|3|2|-1|1|1|1|-1|2|3|2|-1|3|3|2|-1|end|");
   return answer;
+}
+
+// The charge order given whenever a fight is on (the tick hook's id): my
+// line-up marches on enemies that hold their ground until they are met.
+inline int add_charge_order(engine::app& io_app) {
+  return io_app.add_tick_hook(engine::tick_phase::input, [] {
+    ns_tactics::tactics_info_mgr_my& tactics = ns_tactics::tactics_info_mgr_my::instance();
+    if (game_info_mgr::instance().is_game_ing() &&
+        tactics.tactics_all_move_type() != ns_tactics::tactics_enum::all_move_type::CHARGE)
+      tactics.set_tactics_all_move_type(ns_tactics::tactics_enum::all_move_type::CHARGE);
+  });
 }
 
 }  // namespace e2e_support

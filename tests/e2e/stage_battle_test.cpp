@@ -111,7 +111,8 @@ class stage_battle : public e2e_support::composed_client_test {
  protected:
   // Only hero 3 in the stage party, which loses.
   bool script_weak_party() { return script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"); }
-  // Hero 3 alone in the stage party, and hero 5 (owned too) in its first joker slot.
+  // Hero 3 alone in the stage party, and hero 5 (owned too) in its first
+  // joker slot; the hero list fetched again after each battle owns hero 5 too.
   bool script_party_with_joker() {
     std::string answer = fixture_text("basic_info_get15_req");
     const std::pair<std::string, std::string> edits[] = {
@@ -124,6 +125,12 @@ class stage_battle : public e2e_support::composed_client_test {
     devserver::scripted_answer scripted;
     scripted.body = answer;
     server_->script("basic_info_get15_req", scripted, "", 1);
+    std::string heroes = fixture_text("hero_get4_req");
+    const std::string last = "|3|40|2|0|0|0|0|0|1|end";
+    if (heroes.find(last) == std::string::npos) return false;
+    heroes.replace(heroes.find(last), last.size(), "|3|40|2|0|0|0|0|0|1|5|40|2|0|0|0|0|0|0|end");
+    scripted.body = heroes;
+    server_->script("hero_get4_req", scripted, "", 2);
     return true;
   }
   // Plays the stage from the login on; false when the path got stuck (the step it reached is logged).
@@ -383,8 +390,10 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice_also_w
 // A joker brought in by hand: the joker bar's pick, the hero bar's answer
 // (the slowed game, an arrow on the hero's item), a tap on the hero to
 // replace and the swap, each at a fixed battle frame; the joker takes the
-// hero's place on the bar and the game speed is back.
-TEST_F(stage_battle, a_joker_swapped_in_through_the_hero_bar_enters_the_battle) {
+// hero's place on the bar and the game speed is back. The stage is played
+// twice in the same client: the joker used in the first battle is there to
+// pick again in the second, and the two battles trace one hash.
+TEST_F(stage_battle, a_joker_swapped_in_through_the_hero_bar_enters_the_battle_and_again_in_the_next) {
   ASSERT_TRUE(script_party_with_joker());
   using list_state = ns_hero_ui::ingame::ingame_list_abstract::state;
   constexpr int32_t HERO = 3;
@@ -412,13 +421,22 @@ TEST_F(stage_battle, a_joker_swapped_in_through_the_hero_bar_enters_the_battle) 
       default: break;
     }
   });
-  ASSERT_TRUE(play());
+  std::vector<uint64_t> hashes;
+  for (const char* battle : {"first", "second"}) {
+    bar_frames = 0;
+    picked = answered = tapped = swapped = false;
+    play_.reset();
+    if (!play()) break;
+    hashes.push_back(play_->trace().hash());
+    EXPECT_GE(bar_frames, 63) << battle << ": every input was given during the fight";
+    EXPECT_TRUE(picked) << battle << ": the joker bar took the tap";
+    EXPECT_TRUE(answered) << battle << ": the hero bar asks which hero the joker replaces";
+    EXPECT_TRUE(tapped) << battle;
+    EXPECT_TRUE(swapped) << battle << ": the joker took the hero's place and the speed is back";
+  }
   app_.remove_tick_hook(hook);
-  ASSERT_GE(bar_frames, 63);  // every input was given during the fight
-  EXPECT_TRUE(picked) << "the joker bar took the tap";
-  EXPECT_TRUE(answered) << "the hero bar asks which hero the joker replaces";
-  EXPECT_TRUE(tapped);
-  EXPECT_TRUE(swapped) << "the joker took the hero's place and the speed is back";
+  ASSERT_EQ(hashes.size(), 2u);
+  EXPECT_EQ(hashes[0], hashes[1]) << "one seed and the same inputs, one battle";
   const auto& lines = play_->trace().lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
     return l.starts_with("request joker_control_set_req ");

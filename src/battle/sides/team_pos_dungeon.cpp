@@ -14,7 +14,6 @@ namespace ns_team {
 namespace {
 
 constexpr float BOSS_DUNGEON_STEP = 13.0f;
-constexpr float FIRE_MOUNTAIN_WAVE_STEP = 18.0f;
 constexpr float BOSS_DUNGEON_SKY_Y = 1.3f;
 constexpr float BOSS_DUNGEON_GROUND_Y = -0.7f;
 constexpr float SLIME_COLUMN_X[3] = {-5.5f, 4.5f, -4.5f};
@@ -48,7 +47,7 @@ bool util_pos_dungeon_fire_mountain_enemy::refresh_pos_unit(const pos_side& in_s
                                                             int32_t in_unit_count, int32_t in_total_count) {
   if (in_unit == nullptr) return false;
   const int32_t wave = wave_of(in_unit_count, in_total_count);
-  float x = in_side.pos_anchor().vs_start_pos() + FIRE_MOUNTAIN_WAVE_STEP * static_cast<float>(wave - 1);
+  float x = in_side.pos_anchor().vs_start_pos() + WAVE_STEP * static_cast<float>(wave - 1);
   x = team_pos_set::keep_immobile_before_crystal(in_side, in_unit, x);
   return set_and_finish(in_unit, x, team_pos_set::random_ground_y());
 }

@@ -16,6 +16,7 @@ class util_pos_dungeon_boss_enemy {
 class util_pos_dungeon_fire_mountain_enemy {
  public:
   static constexpr int32_t WAVE_COUNT = 5;
+  static constexpr float WAVE_STEP = 18.0f;
   // Units per wave: total / 5, at least 1 (a total below five is one wave a unit).
   static int32_t wave_size(int32_t in_total_count);
   static int32_t wave_of(int32_t in_unit_count, int32_t in_total_count);

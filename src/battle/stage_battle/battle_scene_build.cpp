@@ -91,15 +91,15 @@ engine::camera* build_camera(engine::game_object* in_root) {
   return camera->add_component<engine::camera>();
 }
 
-engine::box_collider* build_battlefield(engine::game_object* in_root) {
+engine::box_collider* build_battlefield(engine::game_object* in_root, float in_width) {
   engine::game_object* field = engine::create_object("field_root", in_root);
   field->set_tag("field_root");
-  field->set_position({FIELD_WIDTH * 0.5f, 0.0f, 0.0f});
+  field->set_position({in_width * 0.5f, 0.0f, 0.0f});
   auto* collider = field->add_component<engine::box_collider>();
-  collider->set_size({FIELD_WIDTH, FIELD_HEIGHT, 1.0f});
-  engine::create_object("appear_rect", field)
-      ->add_component<engine::box_collider>()
-      ->set_size({APPEAR_WIDTH, APPEAR_HEIGHT, 1.0f});
+  collider->set_size({in_width, FIELD_HEIGHT, 1.0f});
+  engine::game_object* appear = engine::create_object("appear_rect", field);
+  appear->set_local_position({(FIELD_WIDTH - in_width) * 0.5f, 0.0f, 0.0f});
+  appear->add_component<engine::box_collider>()->set_size({APPEAR_WIDTH, APPEAR_HEIGHT, 1.0f});
   return collider;
 }
 
@@ -259,7 +259,7 @@ void build_battle_scene(const battle_scene_parts& in_parts) {
   // Nothing wakes before every part is set.
   root->set_active(false);
   engine::camera* camera = build_camera(root);
-  engine::box_collider* battlefield = build_battlefield(root);
+  engine::box_collider* battlefield = build_battlefield(root, in_parts.field_width);
   engine::game_object* bg = engine::create_object("bg", root);
   engine::game_object* field = engine::create_object("field", root);
   ns_unit::unit_mgr::instance().set_parent_transform(engine::create_object("units", root));

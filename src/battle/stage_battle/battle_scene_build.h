@@ -24,6 +24,8 @@ class scene_ingame_abstract;
 namespace ns_scene_game {
 
 // The battlefield: x from 0 to FIELD_WIDTH, FIELD_HEIGHT high around y 0.
+// A mode may lengthen it to the right; the unit appearance rectangle stays
+// at FIELD_WIDTH's middle, so both sides start where they do on a common field.
 inline constexpr float FIELD_WIDTH = 40.0f;
 inline constexpr float FIELD_HEIGHT = 6.0f;
 inline constexpr std::string_view PREFAB_BOSS_GAUGE = "prefab/ui/boss_gauge";
@@ -40,6 +42,8 @@ struct battle_scene_parts {
       add_hud_widgets;
   // The mode's scene component on the root, made last.
   std::function<ns_scene_ingame::scene_ingame_abstract*(engine::game_object& io_root)> add_scene;
+  // The battlefield's length; FIELD_WIDTH unless the mode's enemies stand further out.
+  float field_width = FIELD_WIDTH;
 };
 
 void build_battle_scene(const battle_scene_parts& in_parts);

@@ -61,10 +61,11 @@ int register_dungeon_boss_templates() {
   return engine::register_template(PREFAB_REWARD_ITEM, build_reward_item);
 }
 
-void build_scene_with_drop_list(std::string_view in_root_name, scene_adder in_add_scene) {
+void build_scene_with_drop_list(std::string_view in_root_name, scene_adder in_add_scene, float in_field_width) {
   register_dungeon_boss_templates();
   ns_scene_game::battle_scene_parts parts;
   parts.root_name = in_root_name;
+  parts.field_width = in_field_width;
   parts.add_hud = [](engine::game_object& io_root) { return io_root.add_component<hud>(); };
   parts.add_hud_widgets = add_hud_widgets;
   parts.add_scene = std::move(in_add_scene);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/sides/team_pos_dungeon.h"
+#include "battle/sides/team_pos_anchor.h"
+#include "battle/stage_battle/battle_scene_build.h"
 #include "battle_modes/dungeon/dungeon_mode_test_fixture.h"
 #include "battle_modes/dungeon/util_reward_clear_roll.h"
 #include "battle_modes/dungeon_boss/hud.h"
@@ -16,6 +19,7 @@
 #include "battle_modes/dungeon_fire_mountain/util_reward.h"
 #include "engine/diagnostics.h"
 #include "engine/random.h"
+#include "engine/physics.h"
 #include "engine/ui_camera.h"
 #include "frame/game_event_mgr.h"
 #include "goods/reward_box_info_mgr.h"
@@ -158,6 +162,27 @@ TEST_F(dungeon_fire_mountain_test, boss_type_kills_drop_an_ingredient_and_others
   int32_t drops = 0;
   for (const auto& each : mode_scene_->game_data()->take_reward_items()) drops += static_cast<int32_t>(each->value());
   EXPECT_EQ(drops, 2);
+}
+
+// My side cannot pass the enemy's crystal: this field runs on so that the
+// last of the five waves 18 apart stands as far before it as the first does
+// on a common field, and the first stands where it would there.
+TEST_F(dungeon_fire_mountain_test, the_field_holds_every_wave_before_the_enemy_crystal) {
+  using waves = ns_team::util_pos_dungeon_fire_mountain_enemy;
+  start_mode();
+  engine::game_object* field = mode_scene_->owner()->find_child("field_root");
+  ASSERT_NE(field, nullptr);
+  const engine::bounds ground = field->get_component<engine::box_collider>()->bounds();
+  const engine::bounds appear = field->find_child("appear_rect")->get_component<engine::box_collider>()->bounds();
+  EXPECT_FLOAT_EQ(ground.center.x - ground.size.x * 0.5f, 0.0f);
+  const ns_team::team_pos_anchor enemy =
+      ns_team::team_pos_anchor::make(ns_team::team_enum::ENEMY_TEAM, 0.0f, ground.center.x + ground.size.x * 0.5f,
+                                     appear.center.x);
+  const float first = enemy.vs_start_pos();
+  EXPECT_FLOAT_EQ(first, ns_scene_game::FIELD_WIDTH * 0.5f + 5.0f);
+  const float last = first + waves::WAVE_STEP * static_cast<float>(waves::WAVE_COUNT - 1);
+  EXPECT_FLOAT_EQ(enemy.crystal_x_ - last, ns_scene_game::FIELD_WIDTH - 1.4f - first);
+  EXPECT_FLOAT_EQ(mode_scene_->scroll()->bound_right_origin(), ground.center.x + ground.size.x * 0.5f);
 }
 
 TEST_F(dungeon_fire_mountain_test, the_trip_starts_at_the_right_end_and_shows_the_banner_as_its_pan_ends) {
