@@ -29,6 +29,7 @@
 #include "stage_play.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
+#include "units/game_obj_kinds.h"
 #include "units/util_unit.h"
 
 namespace {
@@ -108,6 +109,21 @@ TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_tak
       << app_.scene_name() << " " << battle_state() << " " << (shown(index::COMMON_POPUP) != nullptr) << " "
       << (shown(index::PARTY_WARNING) != nullptr) << " " << (shown(index::DARK_EYE_SELECT) != nullptr);
   ns_scene_dark_eye::scene_dark_eye* scene = battle_scene();
+  // The stage's own line-up: its monsters with the dark eye object and five pairs of tower balls.
+  using kinds = ns_unit::game_obj::game_obj_kinds;
+  int dark_eye_objects = 0, tower_balls = 0;
+  const ns_team::team_abstract* enemy = battle_mgr::instance().enemy_team();
+  ASSERT_NE(enemy, nullptr);
+  for (const int32_t id : enemy->get_unit_index_list()) {
+    const ns_unit::unit* each = enemy->get_unit(id);
+    dark_eye_objects += kinds::is_dark_eye(each) ? 1 : 0;
+    tower_balls += kinds::is_exact_type(each, kinds::e::DEFENSE_TOWER_BALL_UP) ||
+                           kinds::is_exact_type(each, kinds::e::DEFENSE_TOWER_BALL_DOWN)
+                       ? 1
+                       : 0;
+  }
+  EXPECT_EQ(dark_eye_objects, 1);
+  EXPECT_EQ(tower_balls, 10);
   ASSERT_TRUE(run_until([scene] { return scene->clear_time() >= CLEAR_AFTER_SEC || battle_state() != states::BATTLE; },
                         MAX_FRAMES, 1));
   ASSERT_EQ(battle_state(), states::BATTLE) << "the party held out for t seconds";
