@@ -76,12 +76,14 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
         cl.error = "--frames needs a whole number from 0 up";
       }
       ++i;
-    } else if (arg == "--seed" || arg == "--play-stage" || arg == "--play-dungeon" || arg == "--lv") {
+    } else if (arg == "--seed" || arg == "--play-stage" || arg == "--play-dungeon" || arg == "--play-dark-eye" ||
+               arg == "--lv") {
       // A seed takes the whole unsigned 64-bit range, a stage, dungeon or level an int.
       const std::string_view text = i + 1 < in_argc && in_argv[i + 1] ? in_argv[i + 1] : "";
       const bool read = arg == "--seed"           ? read_number(text, cl.seed)
                         : arg == "--play-stage"   ? read_number(text, cl.play_stage)
                         : arg == "--play-dungeon" ? read_number(text, cl.play_dungeon)
+                        : arg == "--play-dark-eye" ? read_number(text, cl.play_dark_eye)
                                                   : read_number(text, cl.dungeon_lv);
       if (i + 1 >= in_argc || !read) {
         cl.ok = false;
@@ -122,6 +124,10 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
   if (cl.ok && cl.play_dungeon >= 0 && (!cl.headless || cl.play_stage >= 0)) {
     cl.ok = false;
     cl.error = "--play-dungeon plays without a window and alone; it needs --headless and no --play-stage";
+  }
+  if (cl.ok && cl.play_dark_eye >= 0 && (!cl.headless || cl.play_stage >= 0 || cl.play_dungeon >= 0)) {
+    cl.ok = false;
+    cl.error = "--play-dark-eye plays without a window and alone; it needs --headless and no other play";
   }
   if (cl.ok && cl.dungeon_lv >= 0 && cl.play_dungeon < 0) {
     cl.ok = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The client's command line: [--headless] [--frames N] [--data-dir DIR]
-// [--screenshot FILE] [--seed N] [--play-stage S] [--play-dungeon D [--lv L]] [--uid U] [--report-ui] [--tool map|op]; the network options are read by the network settings,
+// [--screenshot FILE] [--seed N] [--play-stage S] [--play-dungeon D [--lv L]] [--play-dark-eye S] [--uid U] [--report-ui] [--tool map|op]; the network options are read by the network settings,
 // but a --network-settings file that is missing or not a regular file is
 // refused here, with its own message.
 #include <cstdint>
@@ -19,6 +19,7 @@ struct command_line {
   int32_t play_stage = -1;  // -1: no scripted play; else the stage played from the map (needs --headless or --screenshot)
   int32_t play_dungeon = -1;  // -1: none; else the dungeon scene played from the map (needs --headless)
   int32_t dungeon_lv = -1;    // the level --play-dungeon plays; -1: level 1
+  int32_t play_dark_eye = -1;  // -1: none; else the dark eye scene played from the map (needs --headless)
   bool report_ui = false;   // print the lines a driver of the window needs (ui_report.h)
   std::string tool;         // empty: the game; "map": the stage editor, "op": the operator scene (tools builds only)
   bool ok = true;
@@ -26,9 +27,9 @@ struct command_line {
 };
 
 // Reads the arguments after the program name. An unknown argument, a frame
-// count, seed, stage, dungeon or level that is not a whole number from 0 up,
-// --play-stage without --headless or --screenshot, --play-dungeon without
-// --headless or with --play-stage, --lv without --play-dungeon, or a network settings file
+// count, seed, stage, dungeon, dark eye or level that is not a whole number from 0 up,
+// --play-stage without --headless or --screenshot, --play-dungeon or
+// --play-dark-eye without --headless or with another play, --lv without --play-dungeon, or a network settings file
 // that does not exist or is not a regular file, or a --tool this build does
 // not hold, makes ok false.
 command_line parse_command_line(int in_argc, const char* const* in_argv);

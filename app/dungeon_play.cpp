@@ -16,8 +16,7 @@ namespace client {
 namespace {
 
 using index = ns_popup::popup_enum::index;
-// Frames on the map before the node is clicked, and with the select popup ready before its start.
-constexpr int SETTLE_FRAMES = 300;
+// Frames with the select popup ready before its start.
 constexpr int READY_FRAMES = 30;
 
 bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
@@ -85,19 +84,11 @@ void dungeon_play::look() {
   if (step_ < step::BATTLE) close_reward_results();
   switch (step_) {
     case step::TO_MAP:
-      for (const index result : {index::DUNGEON_RESULT_CLEAR, index::DUNGEON_RESULT_FAIL})
-        click_popup_button(result, "btn_world");
-      if (scene == "lobby") click_scene_button("btn_single_mode");
-      if (scene == "map") step_ = step::CLICK_NODE;
+      if (reach_map({index::DUNGEON_RESULT_CLEAR, index::DUNGEON_RESULT_FAIL}, "btn_world")) step_ = step::CLICK_NODE;
       break;
     case step::CLICK_NODE: {
-      // The map's start-up requests (the parties among them) come first.
-      if (++waited_ < SETTLE_FRAMES) break;
-      const ns_dungeon::dungeon_mgr& dungeons = ns_dungeon::dungeon_mgr::instance();
-      if (dungeons.get_data(scene_index_) == nullptr || !dungeons.check_clear_prev_stage(scene_index_, false))
-        step_ = step::LOCKED;
-      else if (click_node(dungeons.get_stage_index(scene_index_)))
-        step_ = step::CHOOSE_LV;
+      const node_click clicked = click_mode_node(ns_dungeon::dungeon_mgr::instance(), scene_index_);
+      if (clicked != node_click::WAIT) step_ = clicked == node_click::LOCKED ? step::LOCKED : step::CHOOSE_LV;
       break;
     }
     case step::CHOOSE_LV:

@@ -38,7 +38,6 @@ class dungeon_play : public scripted_play {
   step step_ = step::TO_MAP;
   // The start took the click: the scene change follows.
   bool started_ = false;
-  int waited_ = 0;
   int ready_frames_ = 0;
 };
 

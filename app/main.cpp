@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "dark_eye_play.h"
 #include "dungeon_play.h"
 #include "engine/app.h"
 #include "frame/game_event_mgr.h"
@@ -67,19 +68,35 @@ int play_stage(engine::app& io_app, const client::command_line& in_cl) {
   return play.is_done() ? 0 : 1;
 }
 
-// --play-dungeon: the scripted path to the level, its states, then the result and the trace hash.
+// A headless scripted play to its end: its states as they come, then the
+// result and the trace hash; a play stopped where it cannot go on prints why.
+template <class Play>
+int run_headless_play(Play& io_play, const client::command_line& in_cl, const std::string& in_locked) {
+  io_play.feed().set_state_printer(print_state);
+  io_play.run_unpaced(in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT);
+  if (io_play.current_step() == Play::step::LOCKED) {
+    std::fprintf(stderr, "client: %s\n", in_locked.c_str());
+    return 1;
+  }
+  print_result(Play::step_name(io_play.current_step()), io_play);
+  return io_play.is_done() ? 0 : 1;
+}
+
+// --play-dungeon: the scripted path to the level, then the battle.
 int play_dungeon(engine::app& io_app, const client::command_line& in_cl) {
   const int32_t lv = in_cl.dungeon_lv >= 0 ? in_cl.dungeon_lv : 1;
   client::dungeon_play play(io_app, in_cl.play_dungeon, lv, in_cl.seed);
-  play.feed().set_state_printer(print_state);
-  play.run_unpaced(in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT);
-  if (play.current_step() == client::dungeon_play::step::LOCKED) {
-    std::fprintf(stderr, "client: dungeon %d level %d cannot be played: it is locked, not reached or unknown\n",
-                 in_cl.play_dungeon, lv);
-    return 1;
-  }
-  print_result(client::dungeon_play::step_name(play.current_step()), play);
-  return play.is_done() ? 0 : 1;
+  return run_headless_play(play, in_cl,
+                           "dungeon " + std::to_string(in_cl.play_dungeon) + " level " + std::to_string(lv) +
+                               " cannot be played: it is locked, not reached or unknown");
+}
+
+// --play-dark-eye: the scripted path to the stage's start, then the battle.
+int play_dark_eye(engine::app& io_app, const client::command_line& in_cl) {
+  client::dark_eye_play play(io_app, in_cl.play_dark_eye, in_cl.seed);
+  return run_headless_play(play, in_cl,
+                           "dark eye " + std::to_string(in_cl.play_dark_eye) +
+                               " cannot be played: it is unknown, not open or refused by the period");
 }
 
 }  // namespace
@@ -87,7 +104,7 @@ int play_dungeon(engine::app& io_app, const client::command_line& in_cl) {
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--play-dungeon D [--lv L]] [--uid U] [--report-ui] [--tool map|op] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--play-dungeon D [--lv L]] [--play-dark-eye S] [--uid U] [--report-ui] [--tool map|op] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
     return 2;
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
@@ -123,6 +140,7 @@ int main(int argc, char** argv) {
   }
   const int code = cl.play_stage >= 0     ? play_stage(app, cl)
                    : cl.play_dungeon >= 0 ? play_dungeon(app, cl)
+                   : cl.play_dark_eye >= 0 ? play_dark_eye(app, cl)
                                           : client::run_client(app, cl);
   // However the run ended (a quit, the frame count, the window closed), a
   // settings change still waiting for its delayed write is written now: it

@@ -90,6 +90,14 @@ void scripted_play::close_reward_results() {
       result->onCloseClick();
 }
 
+bool scripted_play::reach_map(std::initializer_list<index> in_results, std::string_view in_button) const {
+  for (const index result : in_results) click_popup_button(result, in_button);
+  const std::string& scene = app_.scene_name();
+  // A returning player lands in the lobby; its story mode button leads to the map.
+  if (scene == "lobby") click_scene_button("btn_single_mode");
+  return scene == "map";
+}
+
 bool scripted_play::click_node(int32_t in_stage_index) {
   ns_scene_map::stage::item_abstract* node = find_node(in_stage_index);
   if (node == nullptr) return false;

@@ -6,6 +6,7 @@
 // loop waits for the server between frames; and the clicks a player makes on
 // the way are here.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -61,13 +62,31 @@ class scripted_play {
   virtual bool is_in_battle() const = 0;
   // The result popup is up: the trace ends there.
   void end_recording() { feed_->set_recording(false); }
+  // The way to the world map: a shown result popup's world map button (named
+  // `in_button`), the lobby's story mode button; true once the map is the scene.
+  bool reach_map(std::initializer_list<ns_popup::popup_enum::index> in_results, std::string_view in_button) const;
+  enum class node_click { WAIT, LOCKED, CLICKED };
+  // The node of a mode's scene (`M`: the dungeon or the dark eye manager),
+  // clicked once the map's start-up requests (the parties among them) had
+  // their frames; LOCKED for a scene the mode lacks or whose previous stage
+  // is not cleared.
+  template <class M>
+  node_click click_mode_node(const M& in_mgr, int32_t in_scene_index) {
+    if (++map_frames_ < MAP_SETTLE_FRAMES) return node_click::WAIT;
+    if (in_mgr.get_data(in_scene_index) == nullptr || !in_mgr.check_clear_prev_stage(in_scene_index, false))
+      return node_click::LOCKED;
+    return click_node(in_mgr.get_stage_index(in_scene_index)) ? node_click::CLICKED : node_click::WAIT;
+  }
 
   engine::app& app_;
 
  private:
+  static constexpr int MAP_SETTLE_FRAMES = 300;
+
   ns_battle_trace::battle_trace trace_;
   std::unique_ptr<ns_battle_trace::battle_trace_feed> feed_;
   int hook_ = 0;
+  int map_frames_ = 0;
 };
 
 }  // namespace client

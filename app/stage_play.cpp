@@ -45,12 +45,7 @@ void stage_play::look() {
   if (step_ < step::BATTLE) close_reward_results();
   switch (step_) {
     case step::TO_MAP:
-      // After a battle its result popup's world map button leads back.
-      for (const index result : {index::GAME_RESULT_CLEAR, index::GAME_RESULT_FAIL})
-        click_popup_button(result, "btn_world");
-      // A returning player lands in the lobby; its story mode button leads to the map.
-      if (scene == "lobby") click_scene_button("btn_single_mode");
-      if (scene == "map") step_ = step::CLICK_NODE;
+      if (reach_map({index::GAME_RESULT_CLEAR, index::GAME_RESULT_FAIL}, "btn_world")) step_ = step::CLICK_NODE;
       break;
     case step::CLICK_NODE:
       // A locked stage's node opens no stage select: waiting for one would never end.

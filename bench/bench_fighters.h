@@ -133,13 +133,17 @@ inline size_t on_field() {
 template <class S>
 class bench_battle {
  public:
-  // The enemy's fighters have `in_enemy_hp` (a side that can be beaten).
+  // The enemy's fighters have `in_enemy_hp` (a side that can be beaten);
+  // `in_enemy_count` of them (-1: `in_per_side`).
   bench_battle(uint64_t in_seed, int in_per_side, const std::function<void()>& in_before, void (*in_build)(),
-               int32_t in_enemy_hp = STAND_HP) {
+               int32_t in_enemy_hp = STAND_HP, int in_enemy_count = -1) {
     engine::logic_random().seed(in_seed);
-    ns_team::side_links::instance().make_maker = [this, in_per_side, in_enemy_hp](team_enum::team_type in_team) {
-      const int32_t hp = in_team == team_enum::ENEMY_TEAM ? in_enemy_hp : STAND_HP;
-      return std::make_unique<fighter_maker>(in_per_side, &owners_, hp);
+    const int enemy_count = in_enemy_count < 0 ? in_per_side : in_enemy_count;
+    ns_team::side_links::instance().make_maker = [this, in_per_side, in_enemy_hp,
+                                                  enemy_count](team_enum::team_type in_team) {
+      const bool enemy = in_team == team_enum::ENEMY_TEAM;
+      return std::make_unique<fighter_maker>(enemy ? enemy_count : in_per_side, &owners_,
+                                             enemy ? in_enemy_hp : STAND_HP);
     };
     sides_.emplace();
     fight_battle::connect_links();

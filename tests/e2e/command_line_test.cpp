@@ -41,4 +41,27 @@ TEST(command_line, a_seed_takes_the_whole_unsigned_64_bit_range_and_a_stage_an_i
   }
 }
 
+TEST(command_line, a_dark_eye_play_runs_headless_and_alone) {
+  struct play_case {
+    std::vector<std::string> args;
+    bool ok;
+  };
+  const play_case cases[] = {
+      {{"--headless", "--play-dark-eye", "22"}, true},
+      {{"--play-dark-eye", "22"}, false},
+      {{"--headless", "--play-dark-eye", "22", "--play-stage", "1"}, false},
+      {{"--headless", "--play-dark-eye", "22", "--play-dungeon", "16"}, false},
+      {{"--headless", "--play-dark-eye", "22", "--lv", "2"}, false},
+      {{"--headless", "--play-dark-eye", "-1"}, false},
+  };
+  for (const play_case& c : cases) {
+    const client::command_line cl = parse(c.args);
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    EXPECT_EQ(cl.ok, c.ok) << cl.error;
+    if (c.ok) {
+      EXPECT_EQ(cl.play_dark_eye, 22);
+    }
+  }
+}
+
 }  // namespace

@@ -18,10 +18,10 @@
 #include "arena/dark_eye/dark_eye_mgr.h"
 #include "arena/dark_eye/screens/dark_eye_result.h"
 #include "arena/dark_eye/screens/dark_eye_select.h"
-#include "arena/dark_eye/screens/dark_eye_select_list.h"
 #include "battle_modes/dark_eye/brain.h"
 #include "battle_modes/dark_eye/scene_dark_eye.h"
 #include "composed_client_fixture.h"
+#include "dark_eye_play.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "frame/battle_mgr.h"
@@ -29,6 +29,7 @@
 #include "stage_play.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
+#include "units/game_obj_kinds.h"
 #include "units/util_unit.h"
 
 namespace {
@@ -64,31 +65,14 @@ class dark_eye : public e2e_support::composed_client_test {
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
     return popups.is_show(in_index) ? popups.get_item(in_index) : nullptr;
   }
-  static ns_dark_eye::select::dark_eye_select* select_ready() {
-    auto* select = dynamic_cast<ns_dark_eye::select::dark_eye_select*>(shown(index::DARK_EYE_SELECT));
-    return select && select->is_info_packet_receive() && !select->is_clicked() && !select->did_click() ? select
-                                                                                                       : nullptr;
-  }
+  static ns_dark_eye::select::dark_eye_select* select_ready() { return client::dark_eye_play::select_ready(); }
   static bool click(engine::game_object* in_obj) {
     auto* btn = in_obj && in_obj->active_in_hierarchy() ? in_obj->get_component<engine::button>() : nullptr;
     return btn && btn->click() == 1;
   }
-  static bool click_start_of(int32_t in_scene) {
-    ns_dark_eye::select::dark_eye_select* select = select_ready();
-    engine::game_object* list_obj = select ? client::stage_play::find_descendant(select->owner(), "list") : nullptr;
-    auto* list = list_obj ? list_obj->get_component<ns_dark_eye::select::scene::list>() : nullptr;
-    ns_dark_eye::select::scene::item* row = list ? list->get_item(in_scene) : nullptr;
-    return row && click(row->start_face()->owner()->find_child("btn_start"));
-  }
-  static ns_scene_dark_eye::scene_dark_eye* battle_scene() {
-    engine::game_object* root = engine::find(ns_scene_dark_eye::scene_dark_eye::ROOT_NAME);
-    return root ? root->get_component<ns_scene_dark_eye::scene_dark_eye>() : nullptr;
-  }
-  static int battle_state() {
-    ns_scene_dark_eye::scene_dark_eye* scene = battle_scene();
-    const auto* owner = scene ? scene->brain_concrete() : nullptr;
-    return owner ? owner->current_state_type() : states::NONE;
-  }
+  static bool click_start_of(int32_t in_scene) { return client::dark_eye_play::click_start_of(in_scene); }
+  static ns_scene_dark_eye::scene_dark_eye* battle_scene() { return client::dark_eye_play::battle_scene(); }
+  static int battle_state() { return client::dark_eye_play::battle_state(); }
   // The party warning fills the party; any other confirmation is accepted.
   static void answer_warnings() {
     if (shown(index::PARTY_WARNING)) client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all");
@@ -125,6 +109,21 @@ TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_tak
       << app_.scene_name() << " " << battle_state() << " " << (shown(index::COMMON_POPUP) != nullptr) << " "
       << (shown(index::PARTY_WARNING) != nullptr) << " " << (shown(index::DARK_EYE_SELECT) != nullptr);
   ns_scene_dark_eye::scene_dark_eye* scene = battle_scene();
+  // The stage's own line-up: its monsters with the dark eye object and five pairs of tower balls.
+  using kinds = ns_unit::game_obj::game_obj_kinds;
+  int dark_eye_objects = 0, tower_balls = 0;
+  const ns_team::team_abstract* enemy = battle_mgr::instance().enemy_team();
+  ASSERT_NE(enemy, nullptr);
+  for (const int32_t id : enemy->get_unit_index_list()) {
+    const ns_unit::unit* each = enemy->get_unit(id);
+    dark_eye_objects += kinds::is_dark_eye(each) ? 1 : 0;
+    tower_balls += kinds::is_exact_type(each, kinds::e::DEFENSE_TOWER_BALL_UP) ||
+                           kinds::is_exact_type(each, kinds::e::DEFENSE_TOWER_BALL_DOWN)
+                       ? 1
+                       : 0;
+  }
+  EXPECT_EQ(dark_eye_objects, 1);
+  EXPECT_EQ(tower_balls, 10);
   ASSERT_TRUE(run_until([scene] { return scene->clear_time() >= CLEAR_AFTER_SEC || battle_state() != states::BATTLE; },
                         MAX_FRAMES, 1));
   ASSERT_EQ(battle_state(), states::BATTLE) << "the party held out for t seconds";

@@ -11,6 +11,7 @@
 #include "arena/dark_eye/dark_eye_info_mgr.h"
 #include "arena/dark_eye/dark_eye_mgr.h"
 #include "arena/dark_eye/dark_eye_scene.h"
+#include "arena/screens/select_enter.h"
 #include "combat/global_buff_mgr.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -168,19 +169,7 @@ bool dark_eye_select::check_period(int32_t in_scene_index) const {
 }
 
 bool dark_eye_select::enter(int32_t in_scene_index) {
-  if (in_scene_index == running_dark_eye_scene()) {
-    if (!game_event_mgr::instance().dispatch_game_reset()) return false;
-    hide(true);
-    return true;
-  }
-  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  if (!scenes) return false;
-  // A scene switch may destroy the popup before it returns.
-  is_clicked_ = true;
-  const std::shared_ptr<const bool> alive = listener_life().state();
-  const bool switched = scenes->change_scene(in_scene_index, true, false, true) == 1;
-  if (*alive && !switched) is_clicked_ = false;
-  return switched;
+  return ns_arena_screens::enter_battle_scene(*this, is_clicked_, in_scene_index, running_dark_eye_scene());
 }
 
 void dark_eye_select::show_party_empty_popup() {

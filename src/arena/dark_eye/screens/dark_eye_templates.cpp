@@ -11,6 +11,7 @@
 #include "arena/dark_eye/screens/dark_eye_select_list.h"
 #include "arena/dark_eye/screens/dark_eye_stage.h"
 #include "arena/dark_eye/screens/dark_eye_start.h"
+#include "arena/screens/scene_stage_templates.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
@@ -18,12 +19,8 @@
 #include "engine/ui_rect_transform.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
-#include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
-#include "world_map/enemy_list_view.h"
-#include "world_map/stage_reward_view.h"
 #include "world_map/stage_select_buttons.h"
-#include "world_map/stage_select_templates.h"
 
 namespace ns_dark_eye {
 namespace {
@@ -33,10 +30,7 @@ constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
 constexpr engine::vec2 LIST_SIZE{1120.0f, 150.0f};
 constexpr engine::vec2 ROW_SIZE{270.0f, 140.0f};
 constexpr engine::vec2 PIC_SIZE{64.0f, 64.0f};
-constexpr engine::vec2 TAB_SIZE{170.0f, 36.0f};
-constexpr float TAB_STEP = 178.0f;
 constexpr float EDGE = 20.0f;
-constexpr engine::vec2 PART_SIZE{720.0f, 180.0f};
 constexpr engine::vec2 BUTTON_SIZE{180.0f, 56.0f};
 constexpr engine::vec2 STANDARD_ROW_SIZE{520.0f, 60.0f};
 
@@ -103,57 +97,19 @@ void build_reward_take_button(engine::game_object& in_mid) {
 }
 
 void build_mid(engine::game_object& in_stage) {
-  engine::game_object* mid = child(in_stage, "mid");
-  ns_ui::pin_in_parent(*mid, TOP_LEFT, {0.0f, 0.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 230.0f});
-  map::stage_select::build_overview(*mid);
-  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, 150.0f});
-  engine::game_object* card = child(*mid, "card");
-  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 70.0f});
-  map::stage_select::build_card_list(*card);
-  text_at(*mid, "txt_reset", TOP_RIGHT, {0.0f, 0.0f}, {300.0f, 30.0f});
+  engine::game_object* mid = ns_arena_screens::build_scene_stage_mid(in_stage, CONTENTS_SIZE.x - 2.0f * EDGE);
   engine::game_object* period = text_at(*mid, "txt_period", TOP_RIGHT, {0.0f, -130.0f}, {300.0f, 30.0f});
   period->add_component<dark_eye_cooltime>()->set_parts(period->get_component<engine::text>());
   build_reward_take_button(*mid);
   mid->add_component<select::stage_mid>();
 }
 
-template <class Part, class List>
-void build_list_part(engine::game_object& in_btm, const char* in_name, std::string_view in_item_template) {
-  engine::game_object* part = child(in_btm, in_name);
-  ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
-  engine::game_object* view = child(*part, "list");
-  view->get_component<engine::rect_transform>()->set_size_delta({PART_SIZE.x, 160.0f});
-  view->add_component<engine::image>();
-  view->add_component<List>()->templates = {std::string(in_item_template)};
-  part->add_component<Part>();
-}
-
-void build_btm(engine::game_object& in_stage) {
-  engine::game_object* btm = child(in_stage, "btm");
-  ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {0.0f, 0.0f}, {PART_SIZE.x, PART_SIZE.y + TAB_SIZE.y + 10.0f});
-  engine::game_object* tabs = child(*btm, "tab");
-  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {3.0f * TAB_STEP, TAB_SIZE.y});
-  float x = 0.0f;
-  for (const char* name : {"item_info", "item_reward", "item_enemy"}) {
-    engine::game_object* tab = ns_popup::build_button(*tabs, name);
-    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
-    tab->add_component<tab_abstract>();
-    x += TAB_STEP;
-  }
-  engine::game_object* info = child(*btm, "info");
-  ns_ui::pin_in_parent(*info, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
-  map::stage_select::build_stage_info_widgets(*info);
-  info->add_component<select::part_info>();
-  namespace st = map::stage_select::stage;
-  build_list_part<st::part_reward::part_reward, st::part_reward::list>(*btm, "reward", st::part_reward::list::ITEM_TEMPLATE);
-  build_list_part<st::enemy::enemy, st::enemy::list>(*btm, "enemy", st::enemy::list::ITEM_TEMPLATE);
-}
-
 void build_stage(engine::game_object& in_contents) {
   engine::game_object* panel = child(in_contents, "stage");
   ns_ui::pin_in_parent(*panel, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 460.0f});
   build_mid(*panel);
-  build_btm(*panel);
+  ns_arena_screens::build_scene_stage_btm(*panel,
+                                          [](engine::game_object& io_info) { io_info.add_component<select::part_info>(); });
   panel->add_component<select::stage>();
 }
 

@@ -11,6 +11,7 @@
 #include "arena/dungeon/free_count.h"
 #include "arena/dungeon/screens/dungeon_select_list.h"
 #include "arena/dungeon/screens/dungeon_stage.h"
+#include "arena/screens/select_enter.h"
 #include "abilities/tactics_mgr.h"
 #include "combat/global_buff_mgr.h"
 #include "engine/game_object.h"
@@ -190,19 +191,7 @@ bool dungeon_select::check_entry_paid(int32_t in_scene_index) {
 }
 
 bool dungeon_select::enter(int32_t in_scene_index) {
-  if (in_scene_index == running_dungeon_scene()) {
-    if (!game_event_mgr::instance().dispatch_game_reset()) return false;
-    hide(true);
-    return true;
-  }
-  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  if (!scenes) return false;
-  // A scene switch may destroy the popup before it returns.
-  is_clicked_ = true;
-  const std::shared_ptr<const bool> alive = listener_life().state();
-  const bool switched = scenes->change_scene(in_scene_index, true, false, true) == 1;
-  if (*alive && !switched) is_clicked_ = false;
-  return switched;
+  return ns_arena_screens::enter_battle_scene(*this, is_clicked_, in_scene_index, running_dungeon_scene());
 }
 
 void dungeon_select::show_party_empty_popup() {

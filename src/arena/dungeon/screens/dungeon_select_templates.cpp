@@ -7,6 +7,7 @@
 #include "arena/dungeon/screens/dungeon_select.h"
 #include "arena/dungeon/screens/dungeon_select_list.h"
 #include "arena/dungeon/screens/dungeon_stage.h"
+#include "arena/screens/scene_stage_templates.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
@@ -14,11 +15,7 @@
 #include "engine/ui_rect_transform.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
-#include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
-#include "world_map/enemy_list_view.h"
-#include "world_map/stage_reward_view.h"
-#include "world_map/stage_select_templates.h"
 
 namespace ns_dungeon {
 namespace {
@@ -27,10 +24,7 @@ using namespace ns_ui::at;
 constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
 constexpr engine::vec2 LIST_SIZE{1120.0f, 150.0f};
 constexpr engine::vec2 ROW_SIZE{270.0f, 140.0f};
-constexpr engine::vec2 TAB_SIZE{170.0f, 36.0f};
-constexpr float TAB_STEP = 178.0f;
 constexpr float EDGE = 20.0f;
-constexpr engine::vec2 PART_SIZE{720.0f, 180.0f};
 constexpr const char* FREE_COUNT_MARK = "prefab/popup/dungeon/free_count_item";
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
@@ -84,54 +78,15 @@ void build_list(engine::game_object& in_contents) {
 }
 
 void build_mid(engine::game_object& in_stage) {
-  engine::game_object* mid = child(in_stage, "mid");
-  ns_ui::pin_in_parent(*mid, TOP_LEFT, {0.0f, 0.0f}, {600.0f, 230.0f});
-  map::stage_select::build_overview(*mid);
-  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, 150.0f});
-  engine::game_object* card = child(*mid, "card");
-  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 70.0f});
-  map::stage_select::build_card_list(*card);
-  ns_ui::pin_in_parent(*ns_popup::build_text(*mid, "txt_reset"), TOP_RIGHT, {0.0f, 0.0f}, {300.0f, 30.0f});
-  mid->add_component<stage_mid>();
-}
-
-template <class Part, class List>
-void build_list_part(engine::game_object& in_btm, const char* in_name, std::string_view in_item_template) {
-  engine::game_object* part = child(in_btm, in_name);
-  ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
-  engine::game_object* view = child(*part, "list");
-  view->get_component<engine::rect_transform>()->set_size_delta({PART_SIZE.x, 160.0f});
-  view->add_component<engine::image>();
-  view->add_component<List>()->templates = {std::string(in_item_template)};
-  part->add_component<Part>();
-}
-
-void build_btm(engine::game_object& in_stage) {
-  engine::game_object* btm = child(in_stage, "btm");
-  ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {0.0f, 0.0f}, {PART_SIZE.x, PART_SIZE.y + TAB_SIZE.y + 10.0f});
-  engine::game_object* tabs = child(*btm, "tab");
-  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {3.0f * TAB_STEP, TAB_SIZE.y});
-  float x = 0.0f;
-  for (const char* name : {"item_info", "item_reward", "item_enemy"}) {
-    engine::game_object* tab = ns_popup::build_button(*tabs, name);
-    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
-    tab->add_component<tab_abstract>();
-    x += TAB_STEP;
-  }
-  engine::game_object* info = child(*btm, "info");
-  ns_ui::pin_in_parent(*info, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
-  map::stage_select::build_stage_info_widgets(*info);
-  info->add_component<part_info>();
-  namespace st = map::stage_select::stage;
-  build_list_part<st::part_reward::part_reward, st::part_reward::list>(*btm, "reward", st::part_reward::list::ITEM_TEMPLATE);
-  build_list_part<st::enemy::enemy, st::enemy::list>(*btm, "enemy", st::enemy::list::ITEM_TEMPLATE);
+  ns_arena_screens::build_scene_stage_mid(in_stage, 600.0f)->add_component<stage_mid>();
 }
 
 void build_stage(engine::game_object& in_contents) {
   engine::game_object* panel = child(in_contents, "stage");
   ns_ui::pin_in_parent(*panel, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 460.0f});
   build_mid(*panel);
-  build_btm(*panel);
+  ns_arena_screens::build_scene_stage_btm(*panel,
+                                          [](engine::game_object& io_info) { io_info.add_component<part_info>(); });
   panel->add_component<stage>();
 }
 
