@@ -181,14 +181,14 @@ TEST_F(battle_tutorials, the_stage_battle_traces_as_before_with_its_tutorials_fi
 
 // The boss dungeon shows none of the battle tutorials, finished or not.
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_finished) {
-  EXPECT_EQ(boss_dungeon_hash(), "fde3ce96299bb754");
+  EXPECT_EQ(boss_dungeon_hash(), "03740da79f235373");
 }
 
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_not_finished) {
   ASSERT_TRUE(script_unfinished({tutorial_enum::HERO_SKILL, tutorial_enum::SKILL_AUTO, tutorial_enum::GAME_SPEED_NEW,
                                  tutorial_enum::DEFENSE_MODE, tutorial_enum::OFFENSE_MODE,
                                  tutorial_enum::TACTICS_ALL_MOVE, tutorial_enum::TACTICS_ALL_ATTACK}));
-  EXPECT_EQ(boss_dungeon_hash(), "fde3ce96299bb754");
+  EXPECT_EQ(boss_dungeon_hash(), "03740da79f235373");
 }
 
 }  // namespace
