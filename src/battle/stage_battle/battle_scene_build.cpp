@@ -178,7 +178,7 @@ void build_hud(engine::game_object* in_canvas, const battle_scene_parts& in_part
   help_part->set_txt(placed_text(help, "txt", MIDDLE, {0.0f, 0.0f}, {700.0f, 32.0f}, 18));
   if (in_parts.add_hud_widgets) in_parts.add_hud_widgets(*root, *view, help_part);
   build_card_hand(root);
-  if (hero_bar_builder()) hero_bar_builder()(*root);
+  build_hero_bar(root);
 }
 
 void build_boss_gauge(engine::game_object& io_root) {
@@ -217,6 +217,10 @@ void build_card_hand(engine::game_object* in_hud) {
   engine::game_object* hand = engine::create_object("card_hand", in_hud);
   ns_ui::pin_in_parent(*hand, BOTTOM, {0.0f, EDGE + 40.0f}, {460.0f, 140.0f});
   card_hand_builder()(*hand);
+}
+
+void build_hero_bar(engine::game_object* in_hud) {
+  if (hero_bar_builder() && in_hud != nullptr) hero_bar_builder()(*in_hud);
 }
 
 void register_scene_game_templates() {
