@@ -1,12 +1,13 @@
 // A new player's first minutes in the composed client on loopback: no uid,
 // so the login sends them to the intro cinema battle (its make frames, the
 // sweep at game speed 3, one long battle frame over two thresholds); its
-// four talks are tapped through (the first card used where the talk points;
-// the hero skill prompts answered by the test, as no hero bar answers them
-// here), the first comic plays and the login scene follows, with the new
-// player's stores empty; then the service terms, the new account and its
-// nickname, the world map with the intro's records sent, its introduction,
-// and the hero pick's road begins. A second test replays the intro from the world map
+// four talks are tapped through (the skill buttons on the hero bar and the
+// first card of the hand where the talk points), the first comic plays and
+// the login scene follows, with the new player's stores empty; then the
+// service terms, the new account and its nickname, the world map with the
+// intro's records sent, its introduction, the hero pick, the soldier
+// purchase (bought on the shop tab, placed from the party tab), and the first
+// party's guide begins. A second test replays the intro from the world map
 // for a player who owns twenty heroes and thirty cards, twice.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "heroes/hero_info_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_info_mgr.h"
 #include "network/http_connect.h"
@@ -86,6 +88,11 @@ class new_player : public e2e_support::composed_client_test {
   void start() { ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1); }
 
   std::vector<fields> sent(const std::string& in_name) const { return test_support::sent_forms(*server_, in_name); }
+  static std::string value_of(const fields& in_form, const std::string& in_key) {
+    for (const auto& [key, value] : in_form)
+      if (key == in_key) return value;
+    return "<none>";
+  }
   void frames(int in_count) { run_until([] { return false; }, in_count); }
   static bool click(popup_index in_index, const char* in_name) {
     ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);
@@ -120,22 +127,22 @@ class new_player : public e2e_support::composed_client_test {
     press(engine::key_code::mouse0);
   }
   // Runs the tutorial as a player would: taps the talk lines, taps the
-  // pointed control of a show step; `in_stand_in` answers what no screen
-  // here answers (true when it did). Until the tutorial ended or the frames ran out.
-  bool play(tutorial_enum::index in_index, int in_max_frames,
-            const std::function<bool(int32_t in_step)>& in_stand_in = {}) {
+  // pointed control of a show step. Until the tutorial ended or the frames
+  // ran out; `last_step_` is the last step it reached (a step that cannot
+  // run ends it early).
+  bool play(tutorial_enum::index in_index, int in_max_frames) {
     int32_t done_step = -1;
     int since_tap = 0;
+    last_step_ = -1;
     for (int i = 0; i < in_max_frames; ++i, ++since_tap) {
       if (!tutorial_mgr::instance().is_playing({in_index})) return true;
       const int32_t step = tutorial_mgr::instance().current_step();
+      last_step_ = std::max(last_step_, step);
       // A control still fading in ignores the tap: tap again a little later.
       if (step == done_step && kind_now() == step_kind::SHOW && since_tap > 30) done_step = -1;
       if (playing(in_index) && step != done_step) {
         since_tap = 0;
-        if (in_stand_in && in_stand_in(step)) {
-          done_step = step;
-        } else if (kind_now() == step_kind::TALK) {
+        if (kind_now() == step_kind::TALK) {
           done_step = step;
           press(engine::key_code::enter);
           continue;
@@ -149,13 +156,6 @@ class new_player : public e2e_support::composed_client_test {
       frames(1);
     }
     return !tutorial_mgr::instance().is_playing({in_index});
-  }
-  // Where no hero bar answers the intro's skill prompts, the test does.
-  static bool answer_hero_bar(int32_t in_step) {
-    tutorial_mgr& tutorials = tutorial_mgr::instance();
-    if (in_step == 16 || in_step == 21) return tutorials.next_step(0.01f, ns_rect::rect_xy(600.0f, 600.0f, 80.0f, 80.0f));
-    if (in_step == 17 || in_step == 22) return tutorials.next_step_if_playing({tutorial_enum::STORY_CINEMA_INTRO_1});
-    return false;
   }
   static ns_scene_story_cinema_intro::state_battle* battle_state() {
     engine::game_object* root = engine::find("story_cinema_intro");
@@ -175,7 +175,10 @@ class new_player : public e2e_support::composed_client_test {
   // The talks in order; `in_before_talk_4` runs once the third has ended.
   void play_intro(const std::function<void()>& in_before_talk_4 = {}) {
     ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_CINEMA_INTRO_1); }, 60 * 20));
-    ASSERT_TRUE(play(tutorial_enum::STORY_CINEMA_INTRO_1, 60 * 60, answer_hero_bar));
+    // Walked to its last step: the hero bar and the card hand reported the
+    // skill buttons and the first card, and their taps moved the talk on.
+    ASSERT_TRUE(play(tutorial_enum::STORY_CINEMA_INTRO_1, 60 * 60));
+    EXPECT_EQ(last_step_, 28);
     for (tutorial_enum::index talk : {tutorial_enum::STORY_CINEMA_INTRO_2, tutorial_enum::STORY_CINEMA_INTRO_3,
                                       tutorial_enum::STORY_CINEMA_INTRO_4}) {
       if (talk == tutorial_enum::STORY_CINEMA_INTRO_4 && in_before_talk_4) in_before_talk_4();
@@ -216,6 +219,7 @@ class new_player : public e2e_support::composed_client_test {
 
   subscription on_mask_;
   std::array<float, 4> hole_{};
+  int32_t last_step_ = -1;
 };
 
 TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_the_login) {
@@ -282,7 +286,26 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   EXPECT_EQ(sent("hero_pick2_req").size(), 2u);
   EXPECT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(popup_index::HERO_ALL); }, 60));
   // The soldier purchase's road begins next.
-  EXPECT_TRUE(run_until([] { return playing(tutorial_enum::SOLDIER_BUY); }, 60 * 10));
+  ASSERT_TRUE(run_until([] { return playing(tutorial_enum::SOLDIER_BUY); }, 60 * 10));
+  // Bought through the soldier screen's shop tab on the gold the road gives,
+  // then placed in the first hero's slot from its party tab.
+  ASSERT_TRUE(play(tutorial_enum::SOLDIER_BUY, 60 * 90));
+  EXPECT_EQ(last_step_, 25);
+  EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::SOLDIER_BUY));
+  // Three infantry's cost granted once and one bought at that cost.
+  const std::vector<fields> goods = sent("goods_add2_req");
+  const auto tuto_gold = std::count_if(goods.begin(), goods.end(), [](const fields& in_form) {
+    return value_of(in_form, "detail") == "soldier_tuto" && value_of(in_form, "value") == "3000";
+  });
+  EXPECT_EQ(tuto_gold, 1);
+  ASSERT_EQ(sent("soldier_add2_req").size(), 1u);
+  EXPECT_EQ(value_of(sent("soldier_add2_req")[0], "idx"), "0");  // INFANTRY
+  EXPECT_EQ(value_of(sent("soldier_add2_req")[0], "goods_value"), "1000");
+  std::vector<std::string> recorded;
+  for (const fields& each : sent("tuto_add_req")) recorded.push_back(value_of(each, "idx"));
+  EXPECT_EQ(recorded, (std::vector<std::string>{"21", "25", "3", "4"}));
+  // The first stage's party begins next.
+  EXPECT_TRUE(run_until([] { return playing(tutorial_enum::STAGE_FIRST); }, 60 * 10));
 }
 
 // What the four stores the intro borrows hold, to compare a replay's before and after.

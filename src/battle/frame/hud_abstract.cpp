@@ -87,8 +87,7 @@ void hud_abstract::onGameStateSet(game_enum::state in_state) {
   game_event_mgr& hub = game_event_mgr::instance();
   if (in_state == game_enum::BATTLE) {
     set_visible(btn_give_up_.get(), false);
-    ns_unit::hero::hero_mgr::instance().dispatch_ingame_refresh();
-    ns_card::card_mgr::instance().dispatch_ingame_refresh();
+    refresh_bars();
     ns_tactics::tactics_mgr::instance().dispatch_game_ui_reset();
     hub.dispatch_move_tween_start(true, false);
     hub.dispatch_click_bg_reset();
@@ -98,6 +97,11 @@ void hud_abstract::onGameStateSet(game_enum::state in_state) {
   } else {
     reset();
   }
+}
+
+void hud_abstract::refresh_bars() {
+  ns_unit::hero::hero_mgr::instance().dispatch_ingame_refresh();
+  ns_card::card_mgr::instance().dispatch_ingame_refresh();
 }
 
 bool hud_abstract::onTextShow(game_enum::text_type in_type) {

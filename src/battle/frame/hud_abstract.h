@@ -60,6 +60,9 @@ class hud_abstract : public ns_custom::callback::ComponentCustomCallback {
   void onStageTextVisible(bool in_is_visible);
   void onOptionClick();
   bool refresh_stage();
+  // The hero bars and the card hand draw the sides' heroes and the deck, as
+  // the battle begins; also for scenes with no HUD of this kind.
+  static void refresh_bars();
 
  protected:
   void awake() override;

@@ -182,7 +182,7 @@ void build_hud(engine::game_object* in_canvas, const battle_scene_parts& in_part
   help_part->set_txt(placed_text(help, "txt", MIDDLE, {0.0f, 0.0f}, {700.0f, 32.0f}, 18));
   if (in_parts.add_hud_widgets) in_parts.add_hud_widgets(*root, *view, help_part);
   build_card_hand(root);
-  if (hero_bar_builder()) hero_bar_builder()(*root);
+  build_hero_bar(root);
 }
 
 void build_boss_gauge(engine::game_object& io_root) {
@@ -231,6 +231,10 @@ void build_tutorial_layer(engine::game_object* in_root) {
   canvas->fit_to_screen();
   layer->add_component<engine::graphic_raycaster>();
   ns_tutorial::attach_tutorial(*in_root, *layer);
+}
+
+void build_hero_bar(engine::game_object* in_hud) {
+  if (hero_bar_builder() && in_hud != nullptr) hero_bar_builder()(*in_hud);
 }
 
 void register_scene_game_templates() {

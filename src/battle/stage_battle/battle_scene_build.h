@@ -58,6 +58,8 @@ void set_hero_bar_builder(std::function<void(engine::game_object& io_hud)> in_bu
 void build_battle_lists(engine::game_object* in_root);
 // The card hand at the foot of that HUD, when the card screens set its builder.
 void build_card_hand(engine::game_object* in_hud);
+// The hero bars on that HUD's root, when the hero screens set their builder.
+void build_hero_bar(engine::game_object* in_hud);
 // The boss gauge and floating text templates the scenes use; once per app.
 void register_scene_game_templates();
 

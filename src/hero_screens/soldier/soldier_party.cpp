@@ -397,6 +397,7 @@ void party::on_soldier_change() {
 namespace {
 
 constexpr engine::vec2 ITEM_SIZE{110.0f, 110.0f};
+constexpr engine::vec2 SLOTS_SIZE{740.0f, 200.0f};  // three 240-wide slots and their gaps
 
 void build_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
@@ -459,8 +460,9 @@ void build_party_tab(engine::game_object& io_part) {
   engine::game_object* shown = ns_hero_ui::node(io_part, "overview");
   ns_ui::pin_in_parent(*shown, ns_ui::at::TOP_LEFT, {10.0f, -10.0f}, {520.0f, 110.0f});
   build_overview(*shown);
-  engine::game_object* slots = ns_hero_ui::node(io_part, "slots", {520.0f, 200.0f});
-  ns_ui::pin_in_parent(*slots, ns_ui::at::TOP_LEFT, {10.0f, -130.0f}, {520.0f, 200.0f});
+  // The hero's soldier slots side by side, left of the formation.
+  engine::game_object* slots = ns_hero_ui::node(io_part, "slots", SLOTS_SIZE);
+  ns_ui::pin_in_parent(*slots, ns_ui::at::TOP_LEFT, {10.0f, -130.0f}, SLOTS_SIZE);
   ns_hero_ui::manage::soldier::party::build_party_list(*slots);
   engine::game_object* formation = ns_hero_ui::node(io_part, "formation", {300.0f, 300.0f});
   ns_ui::pin_in_parent(*formation, ns_ui::at::TOP_RIGHT, {-40.0f, -50.0f}, {300.0f, 300.0f});

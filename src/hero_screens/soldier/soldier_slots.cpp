@@ -21,6 +21,7 @@
 #include "heroes/soldier_mgr.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 #include "units/unit_ui.h"
 
@@ -28,6 +29,8 @@ namespace ns_hero_ui::manage::soldier::party {
 
 namespace {
 
+constexpr engine::vec2 SLOT_SIZE{240.0f, 200.0f};
+constexpr float SLOT_STEP = SLOT_SIZE.x + 10.0f;
 using ns_soldier_equip::soldier_equip_enum;
 using ns_tutorial::tutorial_enum;
 using ns_unit::soldier::soldier_mgr;
@@ -318,6 +321,8 @@ bool party_list::init_items(int32_t in_count) {
     party_item* item = obj ? obj->get_component<party_item>() : nullptr;
     if (!item) continue;
     obj->set_name(str_fill("item{0}", {std::to_string(slot)}));
+    // Side by side from the left, so no slot covers another's buttons.
+    ns_ui::pin_in_parent(*obj, ns_ui::at::TOP_LEFT, {SLOT_STEP * static_cast<float>(slot), 0.0f}, SLOT_SIZE);
     item->init();
     item->set_slot_index(slot);
     item->reset();
@@ -455,7 +460,7 @@ engine::sprite_ptr named_sprite(const char* in_name) {
 }
 
 void build_slot(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({240.0f, 200.0f});
+  in_root.add_component<engine::rect_transform>()->set_size_delta(SLOT_SIZE);
   in_root.add_component<engine::image>()->set_raycast_target(true);
   in_root.add_component<engine::button>();
   text_of(in_root, "txt_name");

@@ -12,6 +12,7 @@
 #include "frame/tag_enum.h"
 #include "battle/stage_battle/scene_game_build.h"
 #include "stories/scenes/cinema_intro/cinema_intro_field.h"
+#include "stories/scenes/cinema_intro/cinema_intro_hud.h"
 #include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
 #include "engine/skeleton_animation.h"
 #include "engine/ui_rect_transform.h"
@@ -146,7 +147,10 @@ void build_scene_story_cinema_intro() {
   engine::game_object* root = scene->owner();
   scene->set_transform_unit_parent(engine::create_object("units", root));
   ns_scene_game::build_battle_lists(root);
-  ns_scene_game::build_card_hand(screen_canvas(root, "obj_canvas_battle", BATTLE_CANVAS_ORDER));
+  engine::game_object* battle_hud = screen_canvas(root, "obj_canvas_battle", BATTLE_CANVAS_ORDER);
+  battle_hud->add_component<ns_scene_story_cinema_intro::hud>();
+  ns_scene_game::build_card_hand(battle_hud);
+  ns_scene_game::build_hero_bar(battle_hud);
   build_intro_field(root);
   root->set_active(true);
 }

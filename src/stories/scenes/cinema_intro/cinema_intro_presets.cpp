@@ -23,6 +23,13 @@ bool cinema_intro_presets::begin(int32_t in_party_scene) {
   applied_ = true;
   scene_ = in_party_scene;
   note_stores();
+  // Stores not filled since start-up (a new player's first launch, before
+  // any basic information) hold no scene's sets, and the presets would go
+  // nowhere: their sets are made here, unsaved; leaving puts back the notes.
+  auto& parties = ns_party::party_info_mgr_my::instance();
+  if (parties.get_item(scene_) == nullptr) parties.init();
+  auto& decks = ns_card_equip::card_equip_info_mgr_my::instance();
+  if (decks.get_item(scene_) == nullptr) decks.init();
   return true;
 }
 

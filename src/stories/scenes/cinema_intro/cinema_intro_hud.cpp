@@ -1,0 +1,18 @@
+#include "stories/scenes/cinema_intro/cinema_intro_hud.h"
+
+#include "battle/frame/hud_abstract.h"
+#include "frame/game_event_mgr.h"
+
+namespace ns_scene_story_cinema_intro {
+
+bool hud::add_event() {
+  if (!ComponentCustomCallback::add_event()) return false;
+  listen(game_event_mgr::instance().event_game_state_set, this, &hud::onGameStateSet);
+  return true;
+}
+
+void hud::onGameStateSet(game_enum::state in_state) {
+  if (in_state == game_enum::BATTLE) ns_scene_ingame::hud_abstract::refresh_bars();
+}
+
+}  // namespace ns_scene_story_cinema_intro
