@@ -6,8 +6,9 @@
 // the login scene follows, with the new player's stores empty; then the
 // service terms, the new account and its nickname, the world map with the
 // intro's records sent, its introduction, the hero pick, the soldier
-// purchase (bought on the shop tab, placed from the party tab), and the first
-// party's guide begins. A second test replays the intro from the world map
+// purchase (bought on the shop tab, placed from the party tab), the first
+// party's guide (stage 0, its party tab, TIRN's slots) and the battle
+// start's guide begins. A second test replays the intro from the world map
 // for a player who owns twenty heroes and thirty cards, twice.
 #include <gtest/gtest.h>
 
@@ -304,8 +305,13 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   std::vector<std::string> recorded;
   for (const fields& each : sent("tuto_add_req")) recorded.push_back(value_of(each, "idx"));
   EXPECT_EQ(recorded, (std::vector<std::string>{"21", "25", "3", "4"}));
-  // The first stage's party begins next.
-  EXPECT_TRUE(run_until([] { return playing(tutorial_enum::STAGE_FIRST); }, 60 * 10));
+  // The first stage's party: the map's stage 0, its stage select's party
+  // tab, TIRN and the three soldier slots, all where the script points.
+  ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STAGE_FIRST); }, 60 * 10));
+  ASSERT_TRUE(play(tutorial_enum::STAGE_FIRST, 60 * 90));
+  EXPECT_EQ(last_step_, 19);
+  EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STAGE_FIRST));
+  EXPECT_TRUE(run_until([] { return playing(tutorial_enum::BATTLE_START); }, 60 * 10));
 }
 
 // What the four stores the intro borrows hold, to compare a replay's before and after.
