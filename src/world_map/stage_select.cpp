@@ -109,6 +109,9 @@ void stage_select::onAutoCheck() {
 
 void stage_select::update() {
   if (is_busy() || !engine::input::key_down(engine::key_code::enter)) return;
+  // Under a tutorial's mask the key passes the talk line; pressing the
+  // covered start as well would advance the tutorial twice.
+  if (tuto().is_playing({T::NONE})) return;
   if (ns_popup::popup_mgr::instance().is_show_anything_except(ns_popup::popup_enum::index::STAGE_SELECT)) return;
   onStartClick();
 }
@@ -116,7 +119,10 @@ void stage_select::update() {
 void stage_select::onStartClick() {
   if (is_busy()) return;
   ns_popup::links::play_click_sound();
-  if (start_game(false)) {
+  const auto alive = listener_life().state();
+  const bool started = start_game(false);
+  if (!*alive) return;
+  if (started) {
     hide(true);
     return;
   }
@@ -125,7 +131,11 @@ void stage_select::onStartClick() {
 
 bool stage_select::start_game(bool in_is_force) {
   if (is_busy() || !start_rule_) return false;
-  switch (start_rule_->start(stage_index_, in_is_force, is_auto_play_)) {
+  const auto alive = listener_life().state();
+  const start_rule::outcome outcome = start_rule_->start(stage_index_, in_is_force, is_auto_play_);
+  // The battle scene may replace the map at once, and this popup with it.
+  if (!*alive) return outcome != start_rule::outcome::REFUSED;
+  switch (outcome) {
     case start_rule::outcome::RESTARTED:
       hide(true);
       return true;

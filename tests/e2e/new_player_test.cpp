@@ -8,7 +8,8 @@
 // intro's records sent, its introduction, the hero pick, the soldier
 // purchase (bought on the shop tab, placed from the party tab), the first
 // party's guide (stage 0, its party tab, TIRN's slots) and the battle
-// start's guide begins. A second test replays the intro from the world map
+// start's guide (its talk over the stage select, the start, the party
+// warning's start), and the stage 0 battle begins. A second test replays the intro from the world map
 // for a player who owns twenty heroes and thirty cards, twice.
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "battle/trace/battle_trace.h"
 #include "battle/trace/battle_trace_feed.h"
 #include "composed_client_fixture.h"
+#include "scripted_play.h"
 #include "engine/app.h"
 #include "engine/input.h"
 #include "engine/platform_sign_in.h"
@@ -311,7 +313,20 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   ASSERT_TRUE(play(tutorial_enum::STAGE_FIRST, 60 * 90));
   EXPECT_EQ(last_step_, 19);
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STAGE_FIRST));
-  EXPECT_TRUE(run_until([] { return playing(tutorial_enum::BATTLE_START); }, 60 * 10));
+  // The battle start's talk over the open stage select, then its start
+  // button: the stage 0 battle begins.
+  ASSERT_TRUE(run_until([] { return playing(tutorial_enum::BATTLE_START); }, 60 * 10));
+  ASSERT_TRUE(play(tutorial_enum::BATTLE_START, 60 * 30)) << last_step_;
+  EXPECT_EQ(last_step_, 3);
+  EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::BATTLE_START));
+  // The party is not full (TIRN and his soldiers): the warning's start goes on.
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::PARTY_WARNING); }, 60 * 5));
+  frames(30);
+  ASSERT_TRUE(client::scripted_play::click_popup_button(popup_index::PARTY_WARNING, "btn_start"));
+  EXPECT_TRUE(run_until([this] { return app_.scene_name() == "game"; }, 60 * 20)) << app_.scene_name();
+  recorded.clear();
+  for (const fields& each : sent("tuto_add_req")) recorded.push_back(value_of(each, "idx"));
+  EXPECT_EQ(recorded, (std::vector<std::string>{"21", "25", "3", "4", "2", "5"}));
 }
 
 // What the four stores the intro borrows hold, to compare a replay's before and after.
