@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,13 +23,12 @@
 #include "battle/trace/battle_trace_feed.h"
 #include "composed_client_fixture.h"
 #include "scripted_play.h"
+#include "tutorial_player.h"
 #include "engine/app.h"
-#include "engine/input.h"
 #include "engine/platform_sign_in.h"
 #include "engine/random.h"
 #include "engine/ui_button.h"
 #include "engine/ui_input_field.h"
-#include "engine/ui_screen.h"
 #include "frame/battle_enums.h"
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
@@ -50,7 +48,6 @@
 #include "stories/scenes/cinema_intro/cinema_intro_states.h"
 #include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
 #include "stories/tutorials/cinema_intro_scripts.h"
-#include "stories/tutorials/script_step.h"
 #include "units/unit.h"
 #include "support/loopback_devserver.h"
 #include "support/loopback_transport.h"
@@ -60,7 +57,6 @@
 
 namespace {
 
-using ns_tutorial::step_kind;
 using ns_tutorial::tutorial_enum;
 using ns_tutorial::tutorial_mgr;
 using popup_index = ns_popup::popup_enum::index;
@@ -82,10 +78,6 @@ class new_player : public e2e_support::composed_client_test {
     ns_card::card_info_mgr_my::instance().reset();
     ns_party::party_info_mgr_my::instance().reset();
     ns_card_equip::card_equip_info_mgr_my::instance().reset();
-    on_mask_ = tutorial_mgr::instance().event_mask_set.connect(
-        [this](float in_x, float in_y, float in_w, float in_h, float, float, float) {
-          hole_ = {in_x, in_y, in_w, in_h};
-        });
     client::compose(app_);
   }
   void start() { ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1); }
@@ -104,62 +96,9 @@ class new_player : public e2e_support::composed_client_test {
     return btn && btn->click() == 1;
   }
 
-  static bool playing(tutorial_enum::index in_index) {
-    return tutorial_mgr::instance().is_playing({in_index}) && tutorial_mgr::instance().current_state() == tutorial_mgr::PLAYING;
-  }
-  // What the running script's current step is; OPEN when it has no table.
-  static step_kind kind_now() {
-    ns_tutorial::tuto_type_abstract* script = tutorial_mgr::instance().tuto_type();
-    const int32_t step = tutorial_mgr::instance().current_step();
-    std::span<const ns_tutorial::step_row> rows;
-    if (auto* story = dynamic_cast<ns_tutorial::tuto_type_story_table*>(script)) rows = story->rows();
-    if (auto* other = dynamic_cast<ns_tutorial::tuto_type_abstract_table*>(script)) rows = other->rows();
-    if (step < 0 || static_cast<size_t>(step) >= rows.size()) return step_kind::OPEN;
-    return rows[static_cast<size_t>(step)].kind;
-  }
-  void press(engine::key_code in_key) {
-    engine::input::feed_key(in_key, true);
-    frames(1);
-    engine::input::feed_key(in_key, false);
-    frames(1);
-  }
-  // A tap in the middle of the mask's hole: the control the step points at.
-  void tap_hole() {
-    const engine::vec2 screen = engine::screen_size();
-    engine::input::feed_pointer({hole_[0] + hole_[2] * 0.5f, screen.y - (hole_[1] + hole_[3] * 0.5f)});
-    press(engine::key_code::mouse0);
-  }
-  // Runs the tutorial as a player would: taps the talk lines, taps the
-  // pointed control of a show step. Until the tutorial ended or the frames
-  // ran out; `last_step_` is the last step it reached (a step that cannot
-  // run ends it early).
-  bool play(tutorial_enum::index in_index, int in_max_frames) {
-    int32_t done_step = -1;
-    int since_tap = 0;
-    last_step_ = -1;
-    for (int i = 0; i < in_max_frames; ++i, ++since_tap) {
-      if (!tutorial_mgr::instance().is_playing({in_index})) return true;
-      const int32_t step = tutorial_mgr::instance().current_step();
-      last_step_ = std::max(last_step_, step);
-      // A control still fading in ignores the tap: tap again a little later.
-      if (step == done_step && kind_now() == step_kind::SHOW && since_tap > 30) done_step = -1;
-      if (playing(in_index) && step != done_step) {
-        since_tap = 0;
-        if (kind_now() == step_kind::TALK) {
-          done_step = step;
-          press(engine::key_code::enter);
-          continue;
-        } else if (kind_now() == step_kind::SHOW) {
-          done_step = step;
-          frames(2);
-          tap_hole();
-          continue;
-        }
-      }
-      frames(1);
-    }
-    return !tutorial_mgr::instance().is_playing({in_index});
-  }
+  static bool playing(tutorial_enum::index in_index) { return e2e_support::tutorial_player::playing(in_index); }
+  // Runs the tutorial as a player would (e2e_support::tutorial_player).
+  bool play(tutorial_enum::index in_index, int in_max_frames) { return player_.play(in_index, in_max_frames); }
   static ns_scene_story_cinema_intro::state_battle* battle_state() {
     engine::game_object* root = engine::find("story_cinema_intro");
     auto* scene = root ? root->get_component<ns_scene_story_cinema_intro::scene_story_cinema_intro>() : nullptr;
@@ -181,7 +120,7 @@ class new_player : public e2e_support::composed_client_test {
     // Walked to its last step: the hero bar and the card hand reported the
     // skill buttons and the first card, and their taps moved the talk on.
     ASSERT_TRUE(play(tutorial_enum::STORY_CINEMA_INTRO_1, 60 * 60));
-    EXPECT_EQ(last_step_, 28);
+    EXPECT_EQ(player_.last_step(), 28);
     for (tutorial_enum::index talk : {tutorial_enum::STORY_CINEMA_INTRO_2, tutorial_enum::STORY_CINEMA_INTRO_3,
                                       tutorial_enum::STORY_CINEMA_INTRO_4}) {
       if (talk == tutorial_enum::STORY_CINEMA_INTRO_4 && in_before_talk_4) in_before_talk_4();
@@ -220,9 +159,7 @@ class new_player : public e2e_support::composed_client_test {
     ASSERT_TRUE(start != nullptr && start->get_component<engine::button>()->click() == 1);
   }
 
-  subscription on_mask_;
-  std::array<float, 4> hole_{};
-  int32_t last_step_ = -1;
+  e2e_support::tutorial_player player_{[this] { frames(1); }};
 };
 
 TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_the_login) {
@@ -293,7 +230,7 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   // Bought through the soldier screen's shop tab on the gold the road gives,
   // then placed in the first hero's slot from its party tab.
   ASSERT_TRUE(play(tutorial_enum::SOLDIER_BUY, 60 * 90));
-  EXPECT_EQ(last_step_, 25);
+  EXPECT_EQ(player_.last_step(), 25);
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::SOLDIER_BUY));
   // Three infantry's cost granted once and one bought at that cost.
   const std::vector<fields> goods = sent("goods_add2_req");
@@ -311,13 +248,13 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   // tab, TIRN and the three soldier slots, all where the script points.
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STAGE_FIRST); }, 60 * 10));
   ASSERT_TRUE(play(tutorial_enum::STAGE_FIRST, 60 * 90));
-  EXPECT_EQ(last_step_, 19);
+  EXPECT_EQ(player_.last_step(), 19);
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STAGE_FIRST));
   // The battle start's talk over the open stage select, then its start
   // button: the stage 0 battle begins.
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::BATTLE_START); }, 60 * 10));
-  ASSERT_TRUE(play(tutorial_enum::BATTLE_START, 60 * 30)) << last_step_;
-  EXPECT_EQ(last_step_, 3);
+  ASSERT_TRUE(play(tutorial_enum::BATTLE_START, 60 * 30)) << player_.last_step();
+  EXPECT_EQ(player_.last_step(), 3);
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::BATTLE_START));
   // The party is not full (TIRN and his soldiers): the warning's start goes on.
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::PARTY_WARNING); }, 60 * 5));
@@ -360,10 +297,6 @@ class intro_replay : public new_player {
  protected:
   void SetUp() override {
     composed_client_test::SetUp();
-    on_mask_ = tutorial_mgr::instance().event_mask_set.connect(
-        [this](float in_x, float in_y, float in_w, float in_h, float, float, float) {
-          hole_ = {in_x, in_y, in_w, in_h};
-        });
   }
   // Plays the intro from the world map once, the logic source seeded as it
   // opens; answers the battle trace's hash.

@@ -4,6 +4,7 @@
 // hole on a step that points at a control. It keeps the find requests the
 // tutorial raised (state and number), so a test can say which controls were
 // pointed at.
+#include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -46,14 +47,19 @@ class tutorial_player {
     return tutorials.is_playing({in_index}) && tutorials.current_state() == tutorial_mgr::PLAYING;
   }
   const std::vector<find>& finds() const { return finds_; }
+  // The last step the latest `play` reached: a step that cannot run ends a
+  // tutorial early, and `play` answers true for that too.
+  int32_t last_step() const { return last_step_; }
 
   // Plays the tutorial until it ended or the frames ran out; true when it ended.
   bool play(tutorial_enum::index in_index, int in_max_frames) {
     int32_t done_step = -1;
     int since_tap = 0;
+    last_step_ = -1;
     for (int i = 0; i < in_max_frames; ++i, ++since_tap) {
       if (!tutorial_mgr::instance().is_playing({in_index})) return true;
       const int32_t step = tutorial_mgr::instance().current_step();
+      last_step_ = std::max(last_step_, step);
       // A control still fading in ignores the tap: tap again a little later.
       if (step == done_step && kind_now() == ns_tutorial::step_kind::SHOW && since_tap > 30) done_step = -1;
       if (playing(in_index) && step != done_step) {
@@ -106,6 +112,7 @@ class tutorial_player {
   stepper frame_;
   std::vector<float> hole_{0.0f, 0.0f, 0.0f, 0.0f};
   std::vector<find> finds_;
+  int32_t last_step_ = -1;
   subscription on_mask_;
   subscription on_state_;
 };
