@@ -3,9 +3,9 @@
 // them for a scene.
 #include "battle/stage_battle/state_make.h"
 
-#include "battle/stage_battle/stage_battle_enums.h"
 #include <string>
 
+#include "battle/stage_battle/stage_battle_enums.h"
 #include "battle/stage_battle/stage_battle_sides.h"
 #include "engine/diagnostics.h"
 #include "frame/game_mgr.h"
