@@ -9,6 +9,7 @@
 #include "abilities/ability_paired_data.h"
 #include "abilities/tactics_text.h"
 #include "frame/lang_mgr.h"
+#include "frame/round_half_even.h"
 #include "frame/util_mgr.h"
 #include "items/card_data.h"
 #include "items/card_info.h"
@@ -64,7 +65,8 @@ std::string fill(std::string in_text, std::initializer_list<std::string_view> in
 std::string str_percent(float in_ratio) {
   const float percent = util_mgr::instance().convert_percent(in_ratio);
   if (!std::isfinite(percent)) return "0";
-  const double rounded = std::round(static_cast<double>(percent) * 10.0) / 10.0;
+  // Already at one decimal: this only drops the float's trailing noise.
+  const double rounded = number_round::round_half_even(static_cast<double>(percent) * 10.0) / 10.0;
   char buffer[48];
   if (rounded == std::floor(rounded))
     std::snprintf(buffer, sizeof buffer, "%.0f", rounded);

@@ -27,7 +27,8 @@ constexpr int32_t WEAPON = 0;
 constexpr const char* KIND_KEYS[] = {"EQUIP_IMPROPER_TYPE_SWORD", "EQUIP_IMPROPER_TYPE_BOW", "EQUIP_IMPROPER_TYPE_CANE"};
 
 std::string str_percent(float in_ratio) {
-  return util_mgr::instance().str_num(std::round(in_ratio * 1000.0f) / 10.0f);
+  const util_mgr& util = util_mgr::instance();
+  return util.str_num(util.convert_percent(in_ratio));
 }
 
 template <class T>
