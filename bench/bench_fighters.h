@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -199,68 +200,98 @@ class bench_battle {
   S* scene_ = nullptr;
 };
 
-// Each iteration: a new battle of `in_per_side` fighters a side; the fight's
-// frames, from the battle's start (state `in_battle`) to the time-out's fail
-// (`in_fail`), each timed. `Battle(seed, per_side)` builds the scene;
-// `run_to_battle()`, `step()` and `state()` drive it.
+// Each iteration plays the fight twice, from the battle's start (state
+// `in_battle`) to the time-out's fail (`in_fail`): once with every frame
+// timed (the worst frame, the frames over 1 ms, the field's label), once
+// timed as a whole for the total. A thread clock read is a system call of
+// about 1 us, some 18 ms over a fight, so the total is not taken from the
+// frame-timed run. `Battle(seed, per_side)` builds the scene;
+// `run_to_battle()`, `step()` and `state()` drive it; the fight is
+// deterministic, so both runs play the same frames.
+struct frame_timed_fight {
+  double worst = 0.0, worst_fighting = 0.0;
+  int64_t frames = 0, over_1ms = 0, worst_at = -1;
+  size_t fielded = 0, standing = 0;
+  bool timed_out = false;
+  uint64_t field = 0;
+};
+
+template <class Battle>
+bool play_frame_timed(int in_per_side, int in_battle, int in_fail, frame_timed_fight& out) {
+  Battle battle(27, in_per_side);
+  if (!battle.run_to_battle()) return false;
+  ns_battle_trace::trace_hash field;
+  out.fielded = on_field();
+  // One clock read a frame: reading twice would count one of them in every frame.
+  double begin = thread_ms();
+  while (battle.state() == in_battle && out.frames < 300 * 60 + 60) {
+    battle.step();
+    const double end = thread_ms();
+    const double ms = end - begin;
+    begin = end;
+    if (ms > out.worst) out.worst_at = out.frames;
+    if (battle.state() == in_battle) out.worst_fighting = std::max(out.worst_fighting, ms);
+    out.worst = std::max(out.worst, ms);
+    if (ms > 1.0) ++out.over_1ms;
+    if (out.frames % 60 == 0) {
+      add_field(field);
+      begin = thread_ms();  // the check is not the battle's
+    }
+    ++out.frames;
+  }
+  out.timed_out = battle.state() == in_fail;
+  out.standing = on_field();
+  out.field = field.value();
+  return true;
+}
+
+// The fight's whole processor time in ms, or a negative value when it did not begin.
+template <class Battle>
+double play_whole_timed(int in_per_side, int in_battle, int64_t in_frames) {
+  Battle battle(27, in_per_side);
+  if (!battle.run_to_battle()) return -1.0;
+  const double begin = thread_ms();
+  for (int64_t frame = 0; frame < in_frames && battle.state() == in_battle; ++frame) battle.step();
+  return thread_ms() - begin;
+}
+
 template <class Battle>
 void run_timed_fight(benchmark::State& state, int in_per_side, int in_battle, int in_fail) {
   lang_mgr::instance().init(true);
   ns_ability::local_data::instance().load_data();
-  double worst = 0.0, worst_fighting = 0.0, total = 0.0;
-  int64_t frames = 0, over_1ms = 0, worst_at = -1;
-  size_t fielded = 0, standing = 0;
+  frame_timed_fight timed;
+  double total = 0.0;
+  int64_t frames = 0;
   bool timed_out = true;
-  ns_battle_trace::trace_hash field;
   for (auto _ : state) {
-    Battle battle(27, in_per_side);
-    if (!battle.run_to_battle()) {
+    timed = frame_timed_fight{};
+    const double fight = play_frame_timed<Battle>(in_per_side, in_battle, in_fail, timed)
+                             ? play_whole_timed<Battle>(in_per_side, in_battle, timed.frames)
+                             : -1.0;
+    if (fight < 0.0) {
       state.SkipWithError("the fight did not begin");
       return;
     }
-    fielded = on_field();
-    double fight = 0.0;
-    int64_t fight_frames = 0;
-    // One clock read a frame: each read is a system call, and reading twice
-    // would count one of them in every frame.
-    double begin = thread_ms();
-    while (battle.state() == in_battle && fight_frames < 300 * 60 + 60) {
-      battle.step();
-      const double end = thread_ms();
-      const double ms = end - begin;
-      begin = end;
-      if (ms > worst) worst_at = fight_frames;
-      if (battle.state() == in_battle) worst_fighting = std::max(worst_fighting, ms);
-      worst = std::max(worst, ms);
-      if (ms > 1.0) ++over_1ms;
-      fight += ms;
-      if (fight_frames % 60 == 0) {
-        add_field(field);
-        begin = thread_ms();  // the check is not the battle's
-      }
-      ++fight_frames;
-    }
-    timed_out = timed_out && battle.state() == in_fail;
-    standing = on_field();
+    timed_out = timed_out && timed.timed_out;
     state.SetIterationTime(fight * 1e-3);
     total += fight;
-    frames += fight_frames;
+    frames += timed.frames;
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["total_cpu_ms"] = total / runs;
   state.counters["mean_frame_ms"] = frames > 0 ? total / static_cast<double>(frames) : 0.0;
-  state.counters["worst_frame_ms"] = worst;
-  state.counters["worst_before_time_out_ms"] = worst_fighting;
-  state.counters["worst_frame_at"] = static_cast<double>(worst_at);
-  state.counters["frames_over_1ms"] = static_cast<double>(over_1ms);
+  state.counters["worst_frame_ms"] = timed.worst;
+  state.counters["worst_before_time_out_ms"] = timed.worst_fighting;
+  state.counters["worst_frame_at"] = static_cast<double>(timed.worst_at);
+  state.counters["frames_over_1ms"] = static_cast<double>(timed.over_1ms);
   state.counters["frames"] = static_cast<double>(frames) / runs;
-  state.counters["units_at_start"] = static_cast<double>(fielded);
-  const double unit_frames = static_cast<double>(frames) * static_cast<double>(fielded);
+  state.counters["units_at_start"] = static_cast<double>(timed.fielded);
+  const double unit_frames = static_cast<double>(frames) * static_cast<double>(timed.fielded);
   state.counters["us_per_unit_frame"] = unit_frames > 0.0 ? total * 1e3 / unit_frames : 0.0;
-  state.counters["units_at_end"] = static_cast<double>(standing);
+  state.counters["units_at_end"] = static_cast<double>(timed.standing);
   state.counters["timed_out"] = timed_out ? 1.0 : 0.0;
   char label[32];
-  std::snprintf(label, sizeof label, "field %016llx", static_cast<unsigned long long>(field.value()));
+  std::snprintf(label, sizeof label, "field %016llx", static_cast<unsigned long long>(timed.field));
   state.SetLabel(label);
 }
 }  // namespace bench_support

@@ -2,8 +2,8 @@
 // scene "game" built by its own builder over the two real sides, each side's
 // 30 or 200 fighters (melee units and archers with image bullets; the real attacks,
 // bullets and hit path) made by the make states, the sweep skipped by a key,
-// then the 300 s fight at x1 (18,000 frames) with every frame timed in this
-// thread's processor time. The fighters have hp enough to stand the whole
+// then the 300 s fight at x1 (18,000 frames) in this thread's processor time
+// (played twice: each frame timed, then the whole). The fighters have hp enough to stand the whole
 // fight, so it ends by the clock as a loss. It reports the total, the mean
 // and the worst frame, and the cost of one unit's frame, which the larger
 // battle must keep near the smaller one's.

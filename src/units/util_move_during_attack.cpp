@@ -64,12 +64,12 @@ constexpr cell_mask bit_of(int32_t in_row_offset, int32_t in_col_offset) {
   return static_cast<cell_mask>(1u << ((in_row_offset + 1) * 3 + in_col_offset + 1));
 }
 
-// The living, standing teammates of the unit in the cells of `in_cells`
-// about `in_around`, in the side's order, into `out`. Every attacking unit of
+// The teammates of the unit in the cells of `in_cells` about `in_around`, in
+// the side's order, into `out`; whether each lives and stands is asked only of
+// those near enough to be chosen (`nearest_teammate`). Every attacking unit of
 // my side asks this every 1 to 3 frames: the side gives the units its cell
-// table holds in those cells (a side without one its whole side), into
-// storage kept between calls, and the place test comes before the state reads
-// (every unit shares the one cell of a field without grid).
+// table holds in those cells (a side without one its whole side: every unit
+// shares the one cell of a field without grid), into storage kept between calls.
 void gather_teammates(const unit& in_unit, const grid_cell& in_around, cell_mask in_cells, teammates& out) {
   static std::vector<unit*> units;
   static std::vector<int32_t> cells;
@@ -98,7 +98,6 @@ void gather_teammates(const unit& in_unit, const grid_cell& in_around, cell_mask
     if (std::abs(row) > 1) continue;
     const int32_t col = grid.get_col(x) - in_around.col;
     if (std::abs(col) > 1 || (in_cells & bit_of(row, col)) == 0) continue;
-    if (each->is_dead() || each->brain()->is_moving_state()) continue;
     out.push_back(teammate{each, x, y});
   }
 }
@@ -114,14 +113,20 @@ struct nearest_found {
   float distance = std::numeric_limits<float>::infinity();
 };
 
-// The nearest of the teammates passing the test to (own_x, own_y); a later one wins a tie.
+bool is_standing(const unit& in_each) { return !in_each.is_dead() && !in_each.brain()->is_moving_state(); }
+
+// The nearest of the living, standing teammates passing the test to (own_x,
+// own_y); a later one wins a tie. The distance is compared first: reading a
+// unit's state costs more than its place, and most teammates of a crowd are
+// farther than the nearest found so far.
 template <class F>
 nearest_found nearest_teammate(float own_x, float own_y, const teammates& in_teammates, F in_is_candidate) {
   nearest_found nearest;
   for (const teammate& each : in_teammates) {
-    if (!in_is_candidate(each)) continue;
     const float distance = distance_to(own_x, own_y, each);
-    if (nearest.each == nullptr || distance <= nearest.distance) nearest = {each.each, distance};
+    if (nearest.each != nullptr && !(distance <= nearest.distance)) continue;
+    if (!is_standing(*each.each) || !in_is_candidate(each)) continue;
+    nearest = {each.each, distance};
   }
   return nearest;
 }
