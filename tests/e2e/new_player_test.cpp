@@ -1,16 +1,17 @@
 // A new player's first minutes in the composed client on loopback: no uid,
 // so the login sends them to the intro cinema battle (its make frames, the
 // sweep at game speed 3, one long battle frame over two thresholds); its
-// four talks are tapped through (the skill buttons on the hero bar and the
-// first card of the hand where the talk points), the first comic plays and
-// the login scene follows, with the new player's stores empty; then the
-// service terms, the new account and its nickname, the world map with the
-// intro's records sent, its introduction, the hero pick, the soldier
-// purchase (bought on the shop tab, placed from the party tab), the first
-// party's guide (stage 0, its party tab, TIRN's slots) and the battle
-// start's guide (its talk over the stage select, the start, the party
-// warning's start), and the stage 0 battle begins. A second test replays the intro from the world map
-// for a player who owns twenty heroes and thirty cards, twice.
+// four talks are tapped through (the skill buttons on the hero bar, whose
+// heroes summon at the tap, and the first card of the hand where the talk
+// points), the first comic plays and the login scene follows, with the new
+// player's stores empty; then the service terms, the new account and its
+// nickname, the world map with the intro's records sent, its introduction,
+// the hero pick, the soldier purchase (bought on the shop tab, placed from
+// the party tab), the first party's guide (stage 0, its party tab, TIRN's
+// slots) and the battle start's guide (its talk over the stage select, the
+// start, the party warning's start), and the stage 0 battle begins. A second
+// test replays the intro from the world map for a player who owns twenty
+// heroes and thirty cards, twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "heroes/hero_info_mgr.h"
+#include "heroes/hero_mgr.h"
 #include "heroes/soldier_equip_info_mgr.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_info_mgr.h"
@@ -48,6 +50,7 @@
 #include "stories/scenes/cinema_intro/cinema_intro_states.h"
 #include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
 #include "stories/tutorials/cinema_intro_scripts.h"
+#include "units/monster_enum.h"
 #include "units/unit.h"
 #include "support/loopback_devserver.h"
 #include "support/loopback_transport.h"
@@ -62,6 +65,7 @@ using ns_tutorial::tutorial_mgr;
 using popup_index = ns_popup::popup_enum::index;
 using fields = test_support::sent_form;
 using intro = ns_scene_story_cinema_intro::enums;
+using monster = ns_unit::monster::monster_enum;
 
 class new_player : public e2e_support::composed_client_test {
  protected:
@@ -119,14 +123,34 @@ class new_player : public e2e_support::composed_client_test {
     ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_CINEMA_INTRO_1); }, 60 * 20));
     // Walked to its last step: the hero bar and the card hand reported the
     // skill buttons and the first card, and their taps moved the talk on.
+    std::vector<std::pair<int32_t, int32_t>> skill_uses;  // hero, step
+    const subscription on_use = ns_unit::hero::hero_mgr::instance().event_skill_use.connect(
+        [&](ns_team::team_enum::team_type, int32_t in_hero) {
+          skill_uses.emplace_back(in_hero, tutorial_mgr::instance().current_step());
+        });
     ASSERT_TRUE(play(tutorial_enum::STORY_CINEMA_INTRO_1, 60 * 60));
     EXPECT_EQ(player_.last_step(), 28);
+    // Each tapped skill fires at its tap: LENA's slime king, ELENA's four dwarves.
+    EXPECT_EQ(skill_uses, (std::vector<std::pair<int32_t, int32_t>>{{ns_unit::hero::hero_enum::LENA, 17},
+                                                                    {ns_unit::hero::hero_enum::ELENA, 22}}));
+    EXPECT_EQ(summons_of(ns_unit::hero::hero_enum::LENA, monster::SLIME_KING), 1);
+    EXPECT_EQ(summons_of(ns_unit::hero::hero_enum::ELENA, monster::DWARF), 4);
     for (tutorial_enum::index talk : {tutorial_enum::STORY_CINEMA_INTRO_2, tutorial_enum::STORY_CINEMA_INTRO_3,
                                       tutorial_enum::STORY_CINEMA_INTRO_4}) {
       if (talk == tutorial_enum::STORY_CINEMA_INTRO_4 && in_before_talk_4) in_before_talk_4();
       ASSERT_TRUE(run_until([&] { return playing(talk); }, 60 * 30)) << talk;
       ASSERT_TRUE(play(talk, 60 * 60)) << talk;
     }
+  }
+  // My side's living monsters of that index that the hero made.
+  static int summons_of(int32_t in_hero, int32_t in_monster) {
+    const ns_unit::unit* maker = ns_tutorial::find_my_hero(in_hero);
+    if (maker == nullptr) return -1;
+    const std::vector<ns_unit::unit*> units = ns_tutorial::my_living_units();
+    return static_cast<int>(std::count_if(units.begin(), units.end(), [&](const ns_unit::unit* in_unit) {
+      return in_unit->unit_type() == ns_unit::unit_enum::MONSTER && in_unit->index() == in_monster &&
+             in_unit->maker_id() == maker->id();
+    }));
   }
   // One frame from 18.9 to 19.6 s of battle: the summoned monsters die in it,
   // the fourth talk starts on the next frame (both thresholds are kept).
