@@ -1,16 +1,18 @@
 // A new player's first minutes in the composed client on loopback: no uid,
 // so the login sends them to the intro cinema battle (its make frames, the
 // sweep at game speed 3, one long battle frame over two thresholds); its
-// four talks are tapped through (the skill buttons on the hero bar and the
-// first card of the hand where the talk points), the first comic plays and
-// the login scene follows, with the new player's stores empty; then the
-// service terms, the new account and its nickname, the world map with the
-// intro's records sent, its introduction, the hero pick, the soldier
-// purchase (bought on the shop tab, placed from the party tab), the first
-// party's guide (stage 0, its party tab, TIRN's slots) and the battle
-// start's guide (its talk over the stage select, the start, the party
-// warning's start), and the stage 0 battle begins. A second test replays the intro from the world map
-// for a player who owns twenty heroes and thirty cards, twice.
+// four talks are tapped through (the skill buttons on the hero bar, whose
+// heroes summon at the tap, and the first card of the hand where the talk
+// points), the first comic plays and the login scene follows, with the new
+// player's stores empty; then the service terms, the new account and its
+// nickname, the world map with the intro's records sent, its introduction,
+// the hero pick, the soldier purchase (bought on the shop tab, placed in
+// TIRN's first slot from the party tab, which the server is told), the
+// first party's guide (stage 0, its party tab, TIRN's slots) and the battle
+// start's guide (its talk over the stage select, the start, no party
+// warning with the soldier placed), and the stage 0 battle begins. A second
+// test replays the intro from the world map for a player who owns twenty
+// heroes and thirty cards, twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +24,6 @@
 #include "battle/trace/battle_trace.h"
 #include "battle/trace/battle_trace_feed.h"
 #include "composed_client_fixture.h"
-#include "scripted_play.h"
 #include "tutorial_player.h"
 #include "engine/app.h"
 #include "engine/platform_sign_in.h"
@@ -36,7 +37,10 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "heroes/hero_info_mgr.h"
+#include "heroes/hero_mgr.h"
+#include "heroes/soldier_equip_enum.h"
 #include "heroes/soldier_equip_info_mgr.h"
+#include "heroes/soldier_info_mgr.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_info_mgr.h"
 #include "network/http_connect.h"
@@ -48,6 +52,7 @@
 #include "stories/scenes/cinema_intro/cinema_intro_states.h"
 #include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
 #include "stories/tutorials/cinema_intro_scripts.h"
+#include "units/monster_enum.h"
 #include "units/unit.h"
 #include "support/loopback_devserver.h"
 #include "support/loopback_transport.h"
@@ -62,6 +67,7 @@ using ns_tutorial::tutorial_mgr;
 using popup_index = ns_popup::popup_enum::index;
 using fields = test_support::sent_form;
 using intro = ns_scene_story_cinema_intro::enums;
+using monster = ns_unit::monster::monster_enum;
 
 class new_player : public e2e_support::composed_client_test {
  protected:
@@ -119,14 +125,34 @@ class new_player : public e2e_support::composed_client_test {
     ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_CINEMA_INTRO_1); }, 60 * 20));
     // Walked to its last step: the hero bar and the card hand reported the
     // skill buttons and the first card, and their taps moved the talk on.
+    std::vector<std::pair<int32_t, int32_t>> skill_uses;  // hero, step
+    const subscription on_use = ns_unit::hero::hero_mgr::instance().event_skill_use.connect(
+        [&](ns_team::team_enum::team_type, int32_t in_hero) {
+          skill_uses.emplace_back(in_hero, tutorial_mgr::instance().current_step());
+        });
     ASSERT_TRUE(play(tutorial_enum::STORY_CINEMA_INTRO_1, 60 * 60));
     EXPECT_EQ(player_.last_step(), 28);
+    // Each tapped skill fires at its tap: LENA's slime king, ELENA's four dwarves.
+    EXPECT_EQ(skill_uses, (std::vector<std::pair<int32_t, int32_t>>{{ns_unit::hero::hero_enum::LENA, 17},
+                                                                    {ns_unit::hero::hero_enum::ELENA, 22}}));
+    EXPECT_EQ(summons_of(ns_unit::hero::hero_enum::LENA, monster::SLIME_KING), 1);
+    EXPECT_EQ(summons_of(ns_unit::hero::hero_enum::ELENA, monster::DWARF), 4);
     for (tutorial_enum::index talk : {tutorial_enum::STORY_CINEMA_INTRO_2, tutorial_enum::STORY_CINEMA_INTRO_3,
                                       tutorial_enum::STORY_CINEMA_INTRO_4}) {
       if (talk == tutorial_enum::STORY_CINEMA_INTRO_4 && in_before_talk_4) in_before_talk_4();
       ASSERT_TRUE(run_until([&] { return playing(talk); }, 60 * 30)) << talk;
       ASSERT_TRUE(play(talk, 60 * 60)) << talk;
     }
+  }
+  // My side's living monsters of that index that the hero made.
+  static int summons_of(int32_t in_hero, int32_t in_monster) {
+    const ns_unit::unit* maker = ns_tutorial::find_my_hero(in_hero);
+    if (maker == nullptr) return -1;
+    const std::vector<ns_unit::unit*> units = ns_tutorial::my_living_units();
+    return static_cast<int>(std::count_if(units.begin(), units.end(), [&](const ns_unit::unit* in_unit) {
+      return in_unit->unit_type() == ns_unit::unit_enum::MONSTER && in_unit->index() == in_monster &&
+             in_unit->maker_id() == maker->id();
+    }));
   }
   // One frame from 18.9 to 19.6 s of battle: the summoned monsters die in it,
   // the fourth talk starts on the next frame (both thresholds are kept).
@@ -231,6 +257,19 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   // then placed in the first hero's slot from its party tab.
   ASSERT_TRUE(play(tutorial_enum::SOLDIER_BUY, 60 * 90));
   EXPECT_EQ(player_.last_step(), 25);
+  // The party tab's first hero is TIRN; the replace popup's select put the
+  // bought soldier in his first slot, at that slot's own position, and told the server.
+  const int32_t bought = ns_unit::soldier::soldier_info_mgr_my::instance().last_add_inventory_index();
+  ASSERT_GE(bought, 0);
+  const std::vector<fields> placed = sent("soldier_equip_set_req");
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0], (fields{{"uid", uid}, {"dungeon", "2"}, {"hero", "31"}, {"slot", "0"},
+                               {"inven", std::to_string(bought)},
+                               {"pos", std::to_string(ns_soldier_equip::soldier_equip_enum::RIGHT_TOP)},
+                               {"db_idx", "1"}}));
+  EXPECT_EQ(ns_soldier_equip::soldier_equip_info_mgr_my::instance().get_inventory_index(
+                ns_scene::scene_enum::GAME, ns_unit::hero::hero_enum::TIRN, 0),
+            bought);
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::SOLDIER_BUY));
   // Three infantry's cost granted once and one bought at that cost.
   const std::vector<fields> goods = sent("goods_add2_req");
@@ -256,11 +295,15 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   ASSERT_TRUE(play(tutorial_enum::BATTLE_START, 60 * 30)) << player_.last_step();
   EXPECT_EQ(player_.last_step(), 3);
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::BATTLE_START));
-  // The party is not full (TIRN and his soldiers): the warning's start goes on.
-  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::PARTY_WARNING); }, 60 * 5));
-  frames(30);
-  ASSERT_TRUE(client::scripted_play::click_popup_button(popup_index::PARTY_WARNING, "btn_start"));
-  EXPECT_TRUE(run_until([this] { return app_.scene_name() == "game"; }, 60 * 20)) << app_.scene_name();
+  // The bought soldier stands in a slot, so no party warning asks for one first.
+  bool warned = false;
+  EXPECT_TRUE(run_until([&] {
+    warned = warned || ns_popup::popup_mgr::instance().is_show(popup_index::PARTY_WARNING);
+    return app_.scene_name() == "game";
+  }, 60 * 20)) << app_.scene_name();
+  EXPECT_FALSE(warned);
+  // The battle start's record goes out a few frames after the switch.
+  EXPECT_TRUE(run_until([this] { return sent("tuto_add_req").size() >= 6; }, 600));
   recorded.clear();
   for (const fields& each : sent("tuto_add_req")) recorded.push_back(value_of(each, "idx"));
   EXPECT_EQ(recorded, (std::vector<std::string>{"21", "25", "3", "4", "2", "5"}));

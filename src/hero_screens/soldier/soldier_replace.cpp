@@ -25,6 +25,7 @@
 #include "ui/popup_widgets.h"
 #include "ui/tab_abstract.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 #include "units/unit_stat.h"
 
 namespace ns_soldier_ui::soldier_replace {
@@ -429,15 +430,38 @@ using ns_hero_ui::button_of;
 using ns_hero_ui::node;
 using ns_hero_ui::text_of;
 
+using ns_ui::pin_in_parent;
+using namespace ns_ui::at;
+constexpr engine::vec2 ROW_SIZE{640.0f, 110.0f};
+constexpr engine::vec2 LINE_SIZE{280.0f, 22.0f};
+constexpr engine::vec2 ROW_BUTTON_SIZE{120.0f, 44.0f};
+constexpr engine::vec2 RIGHT_MIDDLE{1.0f, 0.5f};
+constexpr engine::vec2 LEFT_MIDDLE{0.0f, 0.5f};
+constexpr engine::vec2 TAB_SIZE{200.0f, 44.0f};
+constexpr float TAB_ROW_HEIGHT = 52.0f;
+
+// Picture and texts on the left, the two buttons apart on the right: a
+// button made later that lies over another takes its taps.
 void build_replace_row(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({640.0f, 110.0f});
-  node(in_root, "pic", {90.0f, 90.0f})->add_component<ns_pic::pic_soldier>();
-  text_of(in_root, "txt_name");
-  for (const char* name : {"stat_atk", "stat_def", "stat_hp"}) ns_hero_ui::stat_line_diff(*node(in_root, name));
+  in_root.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
+  engine::game_object* pic = node(in_root, "pic");
+  pin_in_parent(*pic, TOP_LEFT, {10.0f, -10.0f}, {90.0f, 90.0f});
+  pic->add_component<ns_pic::pic_soldier>();
+  pin_in_parent(*text_of(in_root, "txt_name")->owner(), TOP_LEFT, {110.0f, -6.0f}, {LINE_SIZE.x, 26.0f});
+  float top = -34.0f;
+  for (const char* name : {"stat_atk", "stat_def", "stat_hp"}) {
+    engine::game_object* line = node(in_root, name);
+    pin_in_parent(*line, TOP_LEFT, {110.0f, top}, LINE_SIZE);
+    ns_hero_ui::stat_line_diff(*line);
+    top -= LINE_SIZE.y;
+  }
   engine::game_object* replace_btn = button_of(in_root, "btn_replace");
+  pin_in_parent(*replace_btn, RIGHT_MIDDLE, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
   text_of(*replace_btn, "txt_btn_replace");
-  button_of(in_root, "btn_info");
-  text_of(in_root, "txt_equipped")->set_text(lang_mgr::instance().get_text("EQUIPPED"));
+  pin_in_parent(*button_of(in_root, "btn_info"), RIGHT_MIDDLE, {-20.0f - ROW_BUTTON_SIZE.x, 0.0f}, ROW_BUTTON_SIZE);
+  engine::text* equipped = text_of(in_root, "txt_equipped");
+  pin_in_parent(*equipped->owner(), TOP_RIGHT, {-10.0f, -4.0f}, {2.0f * ROW_BUTTON_SIZE.x + 10.0f, 24.0f});
+  equipped->set_text(lang_mgr::instance().get_text("EQUIPPED"));
   in_root.add_component<replace::item>();
 }
 
@@ -455,7 +479,8 @@ void build_shop_row(engine::game_object& in_root) {
 
 template <class Part, class List>
 void build_part(engine::game_object& io_contents, const char* in_name) {
-  engine::game_object* part = node(io_contents, in_name, {680.0f, 480.0f});
+  engine::game_object* part = node(io_contents, in_name);
+  pin_in_parent(*part, BOTTOM, {0.0f, 0.0f}, {680.0f, 480.0f});
   part->set_active(false);
   node(*part, "list", {660.0f, 460.0f})->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
   part->add_component<Part>();
@@ -466,8 +491,15 @@ void build_soldier_replace(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   button_of(in_root, "btn_close");
   engine::game_object* contents = node(in_root, "contents", {700.0f, 560.0f});
-  engine::game_object* tabs = node(*contents, "tab", {700.0f, 52.0f});
-  for (const tab_row& row : TABS) button_of(*tabs, row.tab)->add_component<tab_abstract>();
+  engine::game_object* tabs = node(*contents, "tab");
+  pin_in_parent(*tabs, TOP, {0.0f, 0.0f}, {700.0f, TAB_ROW_HEIGHT});
+  // The replace tab first, then the shop the slot takes: the two shops never show together.
+  for (const tab_row& row : TABS) {
+    engine::game_object* tab = button_of(*tabs, row.tab);
+    const float x = row.kind == soldier_replace::REPLACE ? 0.0f : TAB_SIZE.x + 8.0f;
+    pin_in_parent(*tab, LEFT_MIDDLE, {x, 0.0f}, TAB_SIZE);
+    tab->add_component<tab_abstract>();
+  }
   build_part<replace::replace, replace::list>(*contents, "replace");
   build_part<shop::part_shop, shop::list>(*contents, "shop_normal");
   build_part<shop::part_shop, shop::list>(*contents, "shop_special");
