@@ -44,6 +44,12 @@ class ref {
   explicit operator bool() const noexcept { return get() != nullptr; }
   // Forgets the object.
   void reset() noexcept { *this = ref(); }
+  // Asks the processor for what `get` reads (the life record, then the
+  // object), ahead of a loop over many refs that would wait for each in turn.
+  void prefetch() const noexcept {
+    __builtin_prefetch(life_);
+    __builtin_prefetch(ptr_);
+  }
 
   // Two refs are equal when they observe the same live object, or are both null.
   friend bool operator==(const ref& in_a, const ref& in_b) noexcept { return in_a.get() == in_b.get(); }

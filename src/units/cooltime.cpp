@@ -85,6 +85,9 @@ bool cooltime::check_passed_1sec(const cooltime_info& in_item) {
 bool cooltime::update(float in_time_elapsed, bool in_is_only_buff_type) {
   if (is_disposed_ || items_.empty()) return false;
   const size_t visit_count = items_.size();
+  // Each timer lives in an allocation of its own, rarely still in cache
+  // from the last frame: ask for them all before the first is read.
+  for (const item_ptr& each : items_) __builtin_prefetch(each.get());
   std::vector<item_ptr> finished;
   for (size_t i = 0; i < visit_count && i < items_.size(); ++i) {
     cooltime_info& item = *items_[i];

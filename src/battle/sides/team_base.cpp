@@ -103,9 +103,11 @@ void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vecto
   // Most reads are of one cell, whose members are kept in the side's order.
   if (in_cells.size() == 1) {
     out_units.clear();
-    if (const std::vector<const member*>* members = cell_members(in_cells.front()))
+    if (const std::vector<const member*>* members = cell_members(in_cells.front())) {
+      for (const member* each : *members) unit_refs_[each->place].prefetch();
       for (const member* each : *members)
         if (unit* found = unit_refs_[each->place].get()) out_units.push_back(found);
+    }
     return;
   }
   constexpr size_t BITS = 64;
@@ -113,7 +115,10 @@ void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vecto
   for (const int32_t cell : in_cells) {
     const std::vector<const member*>* members = cell_members(cell);
     if (members == nullptr) continue;
-    for (const member* each : *members) place_marks_[each->place / BITS] |= uint64_t{1} << (each->place % BITS);
+    for (const member* each : *members) {
+      place_marks_[each->place / BITS] |= uint64_t{1} << (each->place % BITS);
+      unit_refs_[each->place].prefetch();
+    }
   }
   out_units.clear();
   for (size_t word = 0; word < place_marks_.size(); ++word)

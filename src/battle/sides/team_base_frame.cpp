@@ -62,6 +62,8 @@ bool team_base::update_units(float in_time_elapsed, bool in_need_update_cooltime
   // Units made during the pass (summons) wait for the next frame.
   const size_t count = unit_ids_.size();
   for (size_t i = 0; i < count && i < unit_ids_.size(); ++i) {
+    // The next unit is fetched while this one's frame runs.
+    if (i + 1 < unit_refs_.size()) unit_refs_[i + 1].prefetch();
     unit* each = unit_at(i);
     if (each == nullptr || !each->did_init()) continue;
     if (each->is_state(ns_unit::unit_enum::state_type::DEAD)) {
