@@ -16,7 +16,9 @@ namespace at {
 inline constexpr engine::vec2 TOP_LEFT{0.0f, 1.0f};
 inline constexpr engine::vec2 TOP{0.5f, 1.0f};
 inline constexpr engine::vec2 TOP_RIGHT{1.0f, 1.0f};
+inline constexpr engine::vec2 LEFT{0.0f, 0.5f};
 inline constexpr engine::vec2 MIDDLE{0.5f, 0.5f};
+inline constexpr engine::vec2 RIGHT{1.0f, 0.5f};
 inline constexpr engine::vec2 BOTTOM_LEFT{0.0f, 0.0f};
 inline constexpr engine::vec2 BOTTOM{0.5f, 0.0f};
 inline constexpr engine::vec2 BOTTOM_RIGHT{1.0f, 0.0f};

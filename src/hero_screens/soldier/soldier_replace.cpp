@@ -435,8 +435,6 @@ using namespace ns_ui::at;
 constexpr engine::vec2 ROW_SIZE{640.0f, 110.0f};
 constexpr engine::vec2 LINE_SIZE{280.0f, 22.0f};
 constexpr engine::vec2 ROW_BUTTON_SIZE{120.0f, 44.0f};
-constexpr engine::vec2 RIGHT_MIDDLE{1.0f, 0.5f};
-constexpr engine::vec2 LEFT_MIDDLE{0.0f, 0.5f};
 constexpr engine::vec2 TAB_SIZE{200.0f, 44.0f};
 constexpr float TAB_ROW_HEIGHT = 52.0f;
 
@@ -456,9 +454,9 @@ void build_replace_row(engine::game_object& in_root) {
     top -= LINE_SIZE.y;
   }
   engine::game_object* replace_btn = button_of(in_root, "btn_replace");
-  pin_in_parent(*replace_btn, RIGHT_MIDDLE, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
+  pin_in_parent(*replace_btn, RIGHT, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
   text_of(*replace_btn, "txt_btn_replace");
-  pin_in_parent(*button_of(in_root, "btn_info"), RIGHT_MIDDLE, {-20.0f - ROW_BUTTON_SIZE.x, 0.0f}, ROW_BUTTON_SIZE);
+  pin_in_parent(*button_of(in_root, "btn_info"), RIGHT, {-20.0f - ROW_BUTTON_SIZE.x, 0.0f}, ROW_BUTTON_SIZE);
   engine::text* equipped = text_of(in_root, "txt_equipped");
   pin_in_parent(*equipped->owner(), TOP_RIGHT, {-10.0f, -4.0f}, {2.0f * ROW_BUTTON_SIZE.x + 10.0f, 24.0f});
   equipped->set_text(lang_mgr::instance().get_text("EQUIPPED"));
@@ -497,7 +495,7 @@ void build_soldier_replace(engine::game_object& in_root) {
   for (const tab_row& row : TABS) {
     engine::game_object* tab = button_of(*tabs, row.tab);
     const float x = row.kind == soldier_replace::REPLACE ? 0.0f : TAB_SIZE.x + 8.0f;
-    pin_in_parent(*tab, LEFT_MIDDLE, {x, 0.0f}, TAB_SIZE);
+    pin_in_parent(*tab, LEFT, {x, 0.0f}, TAB_SIZE);
     tab->add_component<tab_abstract>();
   }
   build_part<replace::replace, replace::list>(*contents, "replace");

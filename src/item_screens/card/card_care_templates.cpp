@@ -43,8 +43,6 @@ using ns_hero_ui::text_of;
 using tree::bind_click;
 using tree::pinned;
 using index = ns_popup::popup_enum::index;
-constexpr engine::vec2 LEFT{0.0f, 0.5f};
-constexpr engine::vec2 RIGHT{1.0f, 0.5f};
 
 constexpr engine::vec2 BIG_CARD{220.0f, 300.0f};
 constexpr engine::vec2 CELL_CARD{100.0f, 136.0f};
