@@ -105,6 +105,19 @@ class soldier_screens : public fixture {
     if (auto* popup = mgr().get_item(idx::COMMON_CONFIRM_POPUP)) click(popup, "btn_confirm");
     step(30);
   }
+  // Frames, each after a short wait for the server, until `in_done` holds
+  // (false when it never did): an answer takes real time, which a loaded
+  // machine stretches past any fixed count of frames. The answers the
+  // handled one asks for come a frame later at the soonest, so the stores
+  // still show what this answer did.
+  template <class F>
+  bool step_until(F in_done) {
+    for (int i = 0; i < 400 && !in_done(); ++i) {
+      link_.net->client().wait(20);
+      step();
+    }
+    return in_done();
+  }
   static int64_t held(int32_t in_goods) { return ns_user::user_info_mgr::instance().get_goods(in_goods); }
 
   soldier_overview_have* popup_ = nullptr;
@@ -393,10 +406,14 @@ TEST_F(soldier_screens, a_placed_soldier_is_sold_after_a_red_question_and_leaves
   auto* question = mgr().get_item(idx::COMMON_CONFIRM_POPUP);
   ASSERT_NE(question, nullptr);
   EXPECT_NE(text_at(question, "txt_desc").find("<color=#FF0000>"), std::string::npos) << text_at(question, "txt_desc");
-  confirm();
+  step(30);
+  click(question, "btn_confirm");
+  // The sale is made on the server's answer, which the result line shows.
+  ASSERT_TRUE(step_until([&] { return text_at(sell, "result/txt_gold") == "received 600"; }));
   EXPECT_EQ(ns_unit::soldier::soldier_info_mgr_my::instance().get_item(0), nullptr);
   EXPECT_EQ(ns_soldier_equip::soldier_equip_info_mgr_my::instance().get_inventory_index(SCENE, HERO, 0), -1);
   EXPECT_EQ(held(goods::GOLD), 600);
+  step(30);
   EXPECT_EQ(text_at(sell, "result/txt_gold"), "received 600");
   EXPECT_FALSE(active(sell, "btn_sell"));
   EXPECT_TRUE(active(sell, "btn_confirm"));
