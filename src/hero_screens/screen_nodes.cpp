@@ -50,11 +50,25 @@ ns_stat::stat_item* stat_line(engine::game_object& in_row) {
   return line;
 }
 
+namespace {
+// A text of the line over the share of its width from in_from to in_to.
+engine::text* line_part(engine::game_object& in_row, const char* in_name, float in_from, float in_to) {
+  engine::text* txt = text_of(in_row, in_name);
+  auto* rect = txt->owner()->get_or_add_component<engine::rect_transform>();
+  rect->set_anchor_min({in_from, 0.0f});
+  rect->set_anchor_max({in_to, 1.0f});
+  rect->set_size_delta({0.0f, 0.0f});
+  rect->set_anchored_position({0.0f, 0.0f});
+  return txt;
+}
+}  // namespace
+
+// Name, value and change side by side: on one spot the three covered each other.
 ns_stat::stat_item_diff* stat_line_diff(engine::game_object& in_row) {
   auto* line = in_row.add_component<ns_stat::stat_item_diff>();
-  line->set_txt_name(text_of(in_row, "txt_name"));
-  line->set_txt_value(text_of(in_row, "txt_value"));
-  line->set_txt_diff(text_of(in_row, "txt_diff"));
+  line->set_txt_name(line_part(in_row, "txt_name", 0.0f, 0.5f));
+  line->set_txt_value(line_part(in_row, "txt_value", 0.5f, 0.75f));
+  line->set_txt_diff(line_part(in_row, "txt_diff", 0.75f, 1.0f));
   return line;
 }
 
