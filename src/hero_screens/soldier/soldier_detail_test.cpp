@@ -100,18 +100,24 @@ class soldier_screens : public fixture {
   bool visible(const std::string& in_path) const { return active(popup_, "detail/" + in_path); }
   void press(const std::string& in_path) const { click(popup_, "detail/" + in_path); }
   // Confirms the common confirmation on top.
-  void confirm() {
+  // Taps the open question's confirm once it has settled; no frame after it.
+  void tap_confirm() {
     step(30);
     if (auto* popup = mgr().get_item(idx::COMMON_CONFIRM_POPUP)) click(popup, "btn_confirm");
+  }
+  void confirm() {
+    tap_confirm();
     step(30);
   }
-  // Frames, each after a short wait for the server, until `in_done` holds
-  // (false when it never did): an answer takes real time, which a loaded
-  // machine stretches past any fixed count of frames. The answers the
-  // handled one asks for come a frame later at the soonest, so the stores
-  // still show what this answer did.
+  // Confirms the open question, then frames, each after a short wait for
+  // the server, until `in_done` holds (false when it never did): an answer
+  // takes real time, which a loaded machine stretches past any fixed count of
+  // frames, and the goods and lists it asks for again (the devserver's fixed
+  // ones) come a frame later at the soonest, so the stores still show what
+  // this answer did.
   template <class F>
-  bool step_until(F in_done) {
+  bool confirm_until(F in_done) {
+    tap_confirm();
     for (int i = 0; i < 400 && !in_done(); ++i) {
       link_.net->client().wait(20);
       step();
@@ -280,7 +286,9 @@ TEST_F(soldier_screens, a_confirmed_job_change_pays_changes_the_kind_and_is_sent
   ASSERT_NE(overview(0), nullptr);
   ASSERT_EQ(panel()->current_type(), detail::JOB_CHANGE);
   press("job_change/item_tree1/item1/btn_change");
-  confirm();
+  // Read at the tap, which makes the change: the answer asks for the goods
+  // again, and the devserver's fixed answer brings its own gold back.
+  tap_confirm();
   EXPECT_EQ(soldier->soldier_index(), SECOND_B);
   EXPECT_EQ(held(goods::GOLD), 5000);
   EXPECT_EQ(panel()->current_type(), detail::LEVEL_UP);
@@ -307,7 +315,9 @@ TEST_F(soldier_screens, a_transcendence_raises_the_cap_and_the_next_step_asks_mo
   EXPECT_EQ(label("transcedence/txt_desc").find("Red"), std::string::npos);
 
   press("transcedence/action/btn_action");
-  confirm();
+  // Read at the tap, which makes the change: the answer asks for the rubies
+  // and ingredients again, and the devserver's fixed answers bring its own.
+  tap_confirm();
   EXPECT_EQ(soldier->transcedence(), 1);
   EXPECT_EQ(soldier->lv_max(), 80);
   EXPECT_EQ(held(goods::RUBY), 800);
@@ -406,10 +416,8 @@ TEST_F(soldier_screens, a_placed_soldier_is_sold_after_a_red_question_and_leaves
   auto* question = mgr().get_item(idx::COMMON_CONFIRM_POPUP);
   ASSERT_NE(question, nullptr);
   EXPECT_NE(text_at(question, "txt_desc").find("<color=#FF0000>"), std::string::npos) << text_at(question, "txt_desc");
-  step(30);
-  click(question, "btn_confirm");
   // The sale is made on the server's answer, which the result line shows.
-  ASSERT_TRUE(step_until([&] { return text_at(sell, "result/txt_gold") == "received 600"; }));
+  ASSERT_TRUE(confirm_until([&] { return text_at(sell, "result/txt_gold") == "received 600"; }));
   EXPECT_EQ(ns_unit::soldier::soldier_info_mgr_my::instance().get_item(0), nullptr);
   EXPECT_EQ(ns_soldier_equip::soldier_equip_info_mgr_my::instance().get_inventory_index(SCENE, HERO, 0), -1);
   EXPECT_EQ(held(goods::GOLD), 600);
