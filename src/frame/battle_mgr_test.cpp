@@ -85,6 +85,7 @@ struct fake_util : ns_team::util_team_abstract {
     ns_unit::unit* get_unit_using_floor(int32_t, int32_t) const override { return nullptr; }
     bool get_is_defense_line_exist() const override { return false; }
     bool set_pos_rect(int32_t, int32_t, int32_t) override { return false; }
+    void touch_pos_rect(int32_t) override {}
     int& count;
 };
 fake_util g_util_my(g_idle_my);

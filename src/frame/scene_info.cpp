@@ -71,9 +71,4 @@ int util_scene_info::init_item(scene_enum::index in_index, scene_enum::type in_t
   return 1;
 }
 
-const scene_info* util_scene_info::get_item(int in_index) const {
-  if (in_index < 0 || static_cast<size_t>(in_index) >= rows_.size()) return nullptr;
-  return rows_[static_cast<size_t>(in_index)].get();
-}
-
 }  // namespace ns_scene

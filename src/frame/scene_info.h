@@ -35,7 +35,10 @@ class util_scene_info {
   // Adds one row, replacing the index's row; 0 before init.
   int init_item(scene_enum::index in_index, scene_enum::type in_type, std::string_view in_filename);
   // The row; null for -1, an index without a row, or before init.
-  const scene_info* get_item(int in_index) const;
+  const scene_info* get_item(int in_index) const {
+    if (in_index < 0 || static_cast<size_t>(in_index) >= rows_.size()) return nullptr;
+    return rows_[static_cast<size_t>(in_index)].get();
+  }
   // Drops the table.
   void dispose() {
     did_init_ = false;

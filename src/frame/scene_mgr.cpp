@@ -19,8 +19,6 @@ namespace ns_scene {
 
 namespace {
 
-scene_mgr* instance_ = nullptr;
-
 const scene_links& links() { return scene_links::instance(); }
 
 template <class R, class F>
@@ -39,8 +37,6 @@ std::string change_reason(int in_index) {
 }
 
 }  // namespace
-
-scene_mgr* scene_mgr::instance() { return instance_; }
 
 void scene_mgr::awake() {
   if (instance_ && instance_ != this) {
@@ -169,32 +165,9 @@ int scene_mgr::set_error(std::string_view in_reason) {
 
 // --- table and predicates ----------------------------------------------------
 
-const scene_info* scene_mgr::get_scene_info(int in_scene_index) const {
-  return util_scene_info_.get_item(in_scene_index);
-}
-
-int scene_mgr::get_scene_type(int in_scene_index) const {
-  const scene_info* info = get_scene_info(in_scene_index);
-  return info ? info->type() : scene_enum::type::NONE;
-}
-
 std::string scene_mgr::get_scene_filename(int in_scene_index) const {
   const scene_info* info = get_scene_info(in_scene_index);
   return info ? info->filename() : std::string();
-}
-
-bool scene_mgr::is_battle_scene(int in_scene_index) const {
-  switch (get_scene_type(in_scene_index)) {
-    case scene_enum::type::GAME:
-    case scene_enum::type::DUNGEON:
-    case scene_enum::type::PVP:
-    case scene_enum::type::CINEMA_BATTLE:
-    case scene_enum::type::DARK_EYE:
-    case scene_enum::type::INFINITY_TOWER:
-      return true;
-    default:
-      return false;
-  }
 }
 
 bool scene_mgr::is_dungeon(int in_scene_index) const {
@@ -243,16 +216,6 @@ int scene_mgr::current_scene_index() const {
   if (const int dark_eye = get_current_dark_eye_index(); is_dark_eye(dark_eye)) return dark_eye;
   if (get_current_infinity_tower_index() != -1) return scene_enum::INFINITY_TOWER;
   return loaded;
-}
-
-int scene_mgr::current_battle_scene_index() const {
-  return is_battle_scene(current_scene_index_) ? current_scene_index_ : scene_enum::GAME;
-}
-
-int scene_mgr::current_battle_scene_index_for_party() const {
-  const int index = current_battle_scene_index();
-  // Both guild scenes share the guild battle's parties.
-  return index == scene_enum::GUILD_BATTLE_MONSTER ? scene_enum::GUILD_BATTLE : index;
 }
 
 std::vector<int> scene_mgr::index_list_of_type(int in_type) const {

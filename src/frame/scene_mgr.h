@@ -29,7 +29,7 @@ class scene_mgr : public engine::component {
   static constexpr float MAX_TRANSITION_WAIT = 3.0f;
 
   // The first scene manager made, while it lives; null otherwise.
-  static scene_mgr* instance();
+  static scene_mgr* instance() { return instance_; }
 
   // Starts a change. 0, and nothing else, while in error, for the current
   // index, or for an index without a file name (-1, 27, ...). 1 when the
@@ -47,7 +47,20 @@ class scene_mgr : public engine::component {
   bool is_error() const { return is_error_; }
 
   // --- predicates: false for -1 and unknown indices ---
-  bool is_battle_scene(int in_scene_index) const;
+  // Every unit's frame asks it: kept in the header.
+  bool is_battle_scene(int in_scene_index) const {
+    switch (get_scene_type(in_scene_index)) {
+      case scene_enum::type::GAME:
+      case scene_enum::type::DUNGEON:
+      case scene_enum::type::PVP:
+      case scene_enum::type::CINEMA_BATTLE:
+      case scene_enum::type::DARK_EYE:
+      case scene_enum::type::INFINITY_TOWER:
+        return true;
+      default:
+        return false;
+    }
+  }
   bool is_dungeon(int in_scene_index) const;
   bool is_pvp_scene(int in_scene_index) const;
   bool is_cinema_battle_scene(int in_scene_index) const;
@@ -58,9 +71,12 @@ class scene_mgr : public engine::component {
   bool is_use_injury_scene(int in_scene_index) const;
   bool is_holly_scene(int in_scene_index) const;
 
-  const scene_info* get_scene_info(int in_scene_index) const;
+  const scene_info* get_scene_info(int in_scene_index) const { return util_scene_info_.get_item(in_scene_index); }
   // -1 when unknown.
-  int get_scene_type(int in_scene_index) const;
+  int get_scene_type(int in_scene_index) const {
+    const scene_info* info = get_scene_info(in_scene_index);
+    return info ? info->type() : scene_enum::type::NONE;
+  }
   // Empty when unknown.
   std::string get_scene_filename(int in_scene_index) const;
 
@@ -84,8 +100,14 @@ class scene_mgr : public engine::component {
   // The scene the player is looking at (a select popup's battle scene while
   // one shows; see the source for the order).
   int current_scene_index() const;
-  int current_battle_scene_index() const;
-  int current_battle_scene_index_for_party() const;
+  int current_battle_scene_index() const {
+    return is_battle_scene(current_scene_index_) ? current_scene_index_ : scene_enum::GAME;
+  }
+  int current_battle_scene_index_for_party() const {
+    const int index = current_battle_scene_index();
+    // Both guild scenes share the guild battle's parties.
+    return index == scene_enum::GUILD_BATTLE_MONSTER ? scene_enum::GUILD_BATTLE : index;
+  }
   bool is_current_scene_pvp() const { return is_pvp_scene(current_scene_index_); }
   bool is_current_scene_battle() const { return is_battle_scene(current_scene_index_); }
   bool is_current_scene_cinema_battle() const { return is_cinema_battle_scene(current_scene_index_); }
@@ -117,6 +139,7 @@ class scene_mgr : public engine::component {
   std::vector<int> index_list_of_type(int in_type) const;
   bool is_loaded(int in_index) const { return get_scene_info(in_index) != nullptr; }
 
+  static inline scene_mgr* instance_ = nullptr;
   int current_scene_index_ = scene_enum::NONE;
   int prev_scene_index_ = scene_enum::NONE;
   int reserved_scene_index_ = scene_enum::NONE;

@@ -17,6 +17,14 @@ class unit_revival_data;
 
 namespace ns_team {
 
+// What a side's cell reads depend on (team_abstract::get_cells_stamp): its
+// members, and the sum of the cells' stamps, each of which only grows.
+struct cells_stamp {
+    uint64_t members = 0;
+    uint64_t cells = 0;
+    bool operator==(const cells_stamp&) const = default;
+};
+
 // A battle side: a plain event listener made without running `init`; its
 // `dispose` releases the side and unsubscribes it.
 class team_abstract : public ns_custom::callback::CustomCallback {
@@ -43,6 +51,12 @@ public:
                                     std::vector<ns_unit::unit*>& out_units) const {
         get_units_in_order(out_units);
     }
+    // Numbers that grow whenever something a read of those cells sees may
+    // have changed: a cell's list, the place or the standing of a unit it
+    // lists (see util_team_abstract::touch_pos_rect), the side's members.
+    // Equal stamps mean an equal read. `cells` 0 from a side without a cell
+    // table of its own: nothing can be kept.
+    virtual cells_stamp get_cells_stamp(std::span<const int32_t> /*in_cells*/) const { return {}; }
     // The visible units, optionally with the dead or dying ones and the battlefield objects.
     virtual int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const = 0;
     // Every unit of the side drops its target.
@@ -123,6 +137,9 @@ public:
     // Moves the unit's id from the previous to the new cell of the side's cell
     // table; false for an id below 0.
     virtual bool set_pos_rect(int32_t in_unit_id, int32_t in_prev_index, int32_t in_new_index) = 0;
+    // A unit listed in that cell moved within it, or started or stopped
+    // standing (moving, dying, reviving): the cell's stamp grows.
+    virtual void touch_pos_rect(int32_t in_index) = 0;
     // The side holds a defense line object.
     virtual bool get_is_defense_line_exist() const = 0;
 };

@@ -44,6 +44,14 @@ class brain_abstract : public scene_brain<O, unit_state_table::END> {
     data_ = std::make_unique<unit_data>();
     cooltime_ = std::make_unique<cooltime>();
     stat_ = std::make_unique<unit_stat>();
+    // Starting or stopping a move changes whether the unit stands, which
+    // the reads of its cell see.
+    if (base::helper() != nullptr)
+      base::helper()->set_enter_listener([this](int in_type) {
+        const bool moving = unit_state_table::is_moving(in_type);
+        if (moving != is_moving_) data_->touch_pos_rect();
+        is_moving_ = moving;
+      });
   }
   ~brain_abstract() override = default;
 
@@ -264,6 +272,8 @@ class brain_abstract : public scene_brain<O, unit_state_table::END> {
 
   std::unique_ptr<cooltime> cooltime_;
   std::unique_ptr<unit_data> data_;
+  // Whether the last state entered was a moving one.
+  bool is_moving_ = false;
   std::unique_ptr<unit_stat> stat_;
   std::unique_ptr<ns_ability::ability_container> ability_data_;
   std::unique_ptr<unit_attack_abstract> unit_attack_;

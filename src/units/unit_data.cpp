@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/battle_mgr.h"
 #include "units/unit_base_stat.h"
 #include "units/world_rect_mgr.h"
 
@@ -15,7 +16,7 @@ std::unique_ptr<encrypt_obj_int> holder(int32_t in_value) { return std::make_uni
 
 bool unit_data::init() {
   hurt_dps_items_ = std::make_unique<data_struct<int32_t, std::shared_ptr<hurt_dps_data>>>();
-  hp_e_ = holder(1);
+  hp_e_.emplace(1);
   max_hp_e_ = holder(1);
   curse_e_ = holder(0);
   lv_e_ = holder(0);
@@ -45,7 +46,8 @@ void unit_data::reset() {
 }
 
 void unit_data::dispose() {
-  for (auto* h : {&lv_e_, &awakening_lv_e_, &transcedence_lv_e_, &star_e_, &hp_e_, &max_hp_e_, &curse_e_}) h->reset();
+  for (auto* h : {&lv_e_, &awakening_lv_e_, &transcedence_lv_e_, &star_e_, &max_hp_e_, &curse_e_}) h->reset();
+  hp_e_.reset();
   hurt_dps_items_.reset();
   bullet_info_list_.clear();
   rect_.reset();
@@ -110,6 +112,13 @@ bool unit_data::set_bullet_info(const std::vector<unit_bullet_info>* in_list) {
 void unit_data::set_hp(int32_t in_value) {
   prev_hp_ = hp();
   if (hp_e_) hp_e_->set_value(in_value, false);
+  // Dying or reviving changes whether the unit stands.
+  if ((prev_hp_ < 1) != (hp() < 1)) touch_pos_rect();
+}
+
+void unit_data::touch_pos_rect() const {
+  if (pos_rect_index_ < 0) return;
+  if (ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(team_)) side->touch_pos_rect(pos_rect_index_);
 }
 
 void unit_data::set_max_hp(int32_t in_value) {

@@ -94,6 +94,9 @@ class unit_data {
   // The battlefield cell.
   int32_t pos_rect_index() const { return pos_rect_index_; }
   void set_pos_rect_index(int32_t in_index);
+  // Tells the side's cell table that the unit, listed in its cell, moved
+  // within it or started or stopped standing: what a read of the cell sees changed.
+  void touch_pos_rect() const;
   int32_t pos_rect_index_big() const { return pos_rect_index_big_; }
   int32_t pos_rect_index_origin() const { return pos_rect_index_origin_; }
   const std::optional<ns_rect::rect_row_col>& pos_rect_info() const { return pos_rect_info_; }
@@ -163,7 +166,9 @@ class unit_data {
   std::unique_ptr<encrypt_obj_int> awakening_lv_e_;
   std::unique_ptr<encrypt_obj_int> transcedence_lv_e_;
   std::unique_ptr<encrypt_obj_int> star_e_;
-  std::unique_ptr<encrypt_obj_int> hp_e_;
+  // Kept in the record, not beside it: every unit's frame asks whether
+  // the units about it live.
+  std::optional<encrypt_obj_int> hp_e_;
   std::unique_ptr<encrypt_obj_int> max_hp_e_;
   std::unique_ptr<encrypt_obj_int> curse_e_;
   int32_t prev_hp_ = -1;

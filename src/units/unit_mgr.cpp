@@ -235,7 +235,11 @@ bool unit_mgr::refresh_pos_rect(unit* in_unit) const {
   if (in_unit == nullptr || in_unit->data() == nullptr) return false;
   const int32_t prev = in_unit->data()->pos_rect_index();
   const int32_t index = logic::world_rect_mgr::instance().get_index(in_unit->x(), in_unit->y());
-  if (index == prev) return false;
+  if (index == prev) {
+    // A move within the cell: its readers' kept reads are stale.
+    in_unit->data()->touch_pos_rect();
+    return false;
+  }
   in_unit->data()->set_pos_rect_index(index);
   if (ns_team::util_team_abstract* side = battle_mgr::instance().get_util_team(in_unit->team()))
     side->set_pos_rect(in_unit->id(), prev, index);

@@ -1,11 +1,14 @@
 #include "units/util_move_during_attack.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <vector>
 
+#include "engine/ref.h"
 #include "frame/battle_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
@@ -64,23 +67,27 @@ constexpr cell_mask bit_of(int32_t in_row_offset, int32_t in_col_offset) {
   return static_cast<cell_mask>(1u << ((in_row_offset + 1) * 3 + in_col_offset + 1));
 }
 
+// The unit's side, through which its teammates are read; null outside a battle.
+const ns_team::team_abstract* side_of(const unit& in_unit) { return battle_mgr::instance().get_team(in_unit.team()); }
+
 // The teammates of the unit in the cells of `in_cells` about `in_around`, in
 // the side's order, into `out`; whether each lives and stands is asked only of
 // those near enough to be chosen (`nearest_teammate`). Every attacking unit of
 // my side asks this every 1 to 3 frames: the side gives the units its cell
 // table holds in those cells (a side without one its whole side: every unit
-// shares the one cell of a field without grid), into storage kept between calls.
-void gather_teammates(const unit& in_unit, const grid_cell& in_around, cell_mask in_cells, teammates& out) {
+// shares the one cell of a field without grid), into storage kept between
+// calls, and the teammates are written in place rather than appended.
+void gather_teammates(const ns_team::team_abstract* in_side, const unit& in_unit, const grid_cell& in_around,
+                      cell_mask in_cells, teammates& out) {
   static std::vector<unit*> units;
-  static std::vector<int32_t> cells;
   out.clear();
-  const ns_team::team_abstract* side = battle_mgr::instance().get_team(in_unit.team());
-  if (side == nullptr) return;
+  if (in_side == nullptr) return;
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
-  cells.clear();
+  std::array<int32_t, 9> cells{};
+  size_t cell_count = 0;
   const auto add_cell = [&](int32_t in_row, int32_t in_col) {
     if (in_row >= 0 && in_col >= 0 && in_row < grid.max_row() && in_col < grid.max_col())
-      cells.push_back(in_col + in_row * grid.max_col());
+      cells[cell_count++] = in_col + in_row * grid.max_col();
   };
   // Most reads are of the own cell alone.
   if (in_cells == OWN_CELL) {
@@ -90,7 +97,9 @@ void gather_teammates(const unit& in_unit, const grid_cell& in_around, cell_mask
       for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
         if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0) add_cell(row, col);
   }
-  side->get_units_in_cells(cells, units);
+  in_side->get_units_in_cells(std::span<const int32_t>(cells.data(), cell_count), units);
+  out.resize(units.size());
+  teammate* to = out.data();
   for (unit* each : units) {
     if (each == nullptr || each == &in_unit) continue;
     const float x = each->x(), y = each->y();
@@ -98,8 +107,9 @@ void gather_teammates(const unit& in_unit, const grid_cell& in_around, cell_mask
     if (std::abs(row) > 1) continue;
     const int32_t col = grid.get_col(x) - in_around.col;
     if (std::abs(col) > 1 || (in_cells & bit_of(row, col)) == 0) continue;
-    out.push_back(teammate{each, x, y});
+    *to++ = teammate{each, x, y};
   }
+  out.resize(static_cast<size_t>(to - out.data()));
 }
 
 float distance_to(float in_x, float in_y, const teammate& in_each) {
@@ -151,13 +161,6 @@ float least_distance_to_cell(float in_x, float in_y, const grid_cell& in_own, in
   return gap_x * gap_x + gap_y * gap_y;
 }
 
-// The nearest standing teammate in the unit's cell and the eight about it,
-// when it overlaps the unit and is not spreading itself. The unit's own cell
-// is read first; a cell about it that lies farther than the nearest found
-// there can hold neither the nearest nor a tie and is not read (in a crowd
-// one or two cells instead of nine). The nearest of the other cells read
-// wins when strictly nearer; an exact tie between the two reads is settled
-// by the side's order over both.
 // The teammates of a stepping unit's own cell as find_dest read them: the
 // blocking test of the same step reuses them while the step stays in that
 // cell (only the stepping unit moves meanwhile).
@@ -171,67 +174,190 @@ own_cell_read& last_own_cell_read() {
   return read;
 }
 
-unit* find_dest(const unit& in_unit) {
+// The grid as a kept search saw it: another grid reads other cells.
+struct grid_shape {
+  int32_t rows = 0, cols = 0;
+  float left = 0.0f, top = 0.0f;
+  bool operator==(const grid_shape&) const = default;
+};
+grid_shape shape_of(const logic::world_rect_mgr& in_grid) {
+  return {in_grid.max_row(), in_grid.max_col(), in_grid.world_pos_left(), in_grid.world_pos_top()};
+}
+
+// A search's nearest teammate (or none) from (x, y), with the stamp of the
+// nine cells about the unit's cell when it was read.
+struct kept_search {
+  ns_team::cells_stamp stamp;
+  float x = 0.0f, y = 0.0f;
+  engine::ref<unit> found;
+  bool found_none = false;
+};
+
+}  // namespace
+
+// A unit's last searches, kept while nothing in the cells about it changed.
+struct spread_memo {
+  const ns_team::team_abstract* side = nullptr;
+  grid_shape shape;
+  kept_search dest;
+  kept_search blocking;
+  const unit* blocking_dest = nullptr;
+  bool blocking_up = false;
+};
+
+namespace {
+
+// A spreading step's reads: the unit's memo and the stamp of the nine cells
+// about its cell at the step's start (nothing kept without either).
+struct step_reads {
+  spread_memo* memo = nullptr;
+  ns_team::cells_stamp stamp;
+  grid_cell around{};
+  // The blocking test may reuse find_dest's read of the own cell.
+  bool may_reuse_own_cell = false;
+};
+
+// The reads of a step of the unit at (x, y) in `in_around`; a memo kept for
+// another side or grid is dropped.
+step_reads reads_of_step(spread_memo* io_memo, const ns_team::team_abstract* in_side, const grid_cell& in_around) {
+  step_reads reads{io_memo, {}, in_around, true};
+  if (io_memo == nullptr || in_side == nullptr) return reads;
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  const grid_shape shape = shape_of(grid);
+  if (io_memo->side != in_side || !(io_memo->shape == shape)) {
+    *io_memo = spread_memo{};
+    io_memo->side = in_side;
+    io_memo->shape = shape;
+  }
+  std::array<int32_t, 9> cells{};
+  size_t count = 0;
+  for (int32_t row = in_around.row - 1; row <= in_around.row + 1; ++row)
+    for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
+      if (row >= 0 && col >= 0 && row < grid.max_row() && col < grid.max_col())
+        cells[count++] = col + row * grid.max_col();
+  reads.stamp = in_side->get_cells_stamp(std::span<const int32_t>(cells.data(), count));
+  return reads;
+}
+
+// The kept nearest from (x, y) into `out` when it still holds: the same
+// stamp, and the teammate found then still stands (one that stopped may
+// leave another nearest; one that started touched its cell).
+bool kept_nearest(const kept_search& in_kept, const ns_team::cells_stamp& in_stamp, float in_x, float in_y,
+                  unit*& out) {
+  if (in_stamp.cells == 0 || !(in_kept.stamp == in_stamp) || in_kept.x != in_x || in_kept.y != in_y) return false;
+  if (in_kept.found_none) {
+    out = nullptr;
+    return true;
+  }
+  unit* found = in_kept.found.get();
+  if (found == nullptr || !is_standing(*found)) return false;
+  out = found;
+  return true;
+}
+
+void keep_nearest(kept_search& out_kept, const ns_team::cells_stamp& in_stamp, float in_x, float in_y, unit* in_found) {
+  if (in_stamp.cells == 0) return;
+  out_kept.stamp = in_stamp;
+  out_kept.x = in_x;
+  out_kept.y = in_y;
+  out_kept.found = engine::ref<unit>(in_found);
+  out_kept.found_none = in_found == nullptr;
+}
+
+// The nearest standing teammate in the unit's cell and the eight about it.
+// The unit's own cell is read first; a cell about it that lies farther than
+// the nearest found there can hold neither the nearest nor a tie and is not
+// read (in a crowd one or two cells instead of nine). The nearest of the
+// other cells read wins when strictly nearer; an exact tie between the two
+// reads is settled by the side's order over both.
+unit* nearest_about(const unit& in_unit, float x, float y, const ns_team::team_abstract* in_side, const grid_cell& in_around) {
   static teammates others;
   own_cell_read& read = last_own_cell_read();
-  read.of = nullptr;
   const teammates& own = read.list;
   const auto all = [](const teammate&) { return true; };
-  const float x = in_unit.x(), y = in_unit.y();
-  const grid_cell around = cell_of(x, y);
-  nearest_found nearest;
   if (logic::world_rect_mgr::instance().max_col() < 1) {
-    gather_teammates(in_unit, around, 0x1FF, others);
-    nearest = nearest_teammate(x, y, others, all);
-  } else {
-    gather_teammates(in_unit, around, OWN_CELL, read.list);
-    read.of = &in_unit;
-    read.cell = around;
-    nearest = nearest_teammate(x, y, own, all);
-    cell_mask cells = 0;
-    for (int32_t row = -1; row <= 1; ++row)
-      for (int32_t col = -1; col <= 1; ++col)
-        if ((row != 0 || col != 0) && !(least_distance_to_cell(x, y, around, row, col) > nearest.distance))
-          cells |= bit_of(row, col);
-    if (cells != 0) {
-      gather_teammates(in_unit, around, cells, others);
-      const nearest_found other = nearest_teammate(x, y, others, all);
-      if (other.each != nullptr && (nearest.each == nullptr || other.distance < nearest.distance)) {
-        nearest = other;
-      } else if (other.each != nullptr && other.distance == nearest.distance) {
-        gather_teammates(in_unit, around, cells | OWN_CELL, others);
-        nearest = nearest_teammate(x, y, others, all);
-      }
-    }
+    gather_teammates(in_side, in_unit, in_around, 0x1FF, others);
+    return nearest_teammate(x, y, others, all).each;
   }
-  unit* dest = nearest.each;
+  gather_teammates(in_side, in_unit, in_around, OWN_CELL, read.list);
+  read.of = &in_unit;
+  read.cell = in_around;
+  nearest_found nearest = nearest_teammate(x, y, own, all);
+  cell_mask cells = 0;
+  for (int32_t row = -1; row <= 1; ++row)
+    for (int32_t col = -1; col <= 1; ++col)
+      if ((row != 0 || col != 0) && !(least_distance_to_cell(x, y, in_around, row, col) > nearest.distance))
+        cells |= bit_of(row, col);
+  if (cells == 0) return nearest.each;
+  gather_teammates(in_side, in_unit, in_around, cells, others);
+  const nearest_found other = nearest_teammate(x, y, others, all);
+  if (other.each != nullptr && (nearest.each == nullptr || other.distance < nearest.distance)) return other.each;
+  if (other.each != nullptr && other.distance == nearest.distance) {
+    gather_teammates(in_side, in_unit, in_around, cells | OWN_CELL, others);
+    return nearest_teammate(x, y, others, all).each;
+  }
+  return nearest.each;
+}
+
+// The nearest standing teammate about the unit when it overlaps the unit and
+// is not spreading itself; null otherwise. With a memo, a search whose cells
+// did not change since is not made again.
+unit* find_dest(const unit& in_unit, step_reads& io_reads) {
+  last_own_cell_read().of = nullptr;
+  const float x = in_unit.x(), y = in_unit.y();
+  const ns_team::team_abstract* side = side_of(in_unit);
+  io_reads = reads_of_step(io_reads.memo, side, cell_of(x, y));
+  unit* dest = nullptr;
+  if (io_reads.memo == nullptr || !kept_nearest(io_reads.memo->dest, io_reads.stamp, x, y, dest)) {
+    dest = nearest_about(in_unit, x, y, side, io_reads.around);
+    if (io_reads.memo != nullptr) keep_nearest(io_reads.memo->dest, io_reads.stamp, x, y, dest);
+  }
   if (dest == nullptr || dest->data()->is_moving_overlap_ || !overlaps_body(in_unit, *dest)) return nullptr;
   return dest;
 }
 
-// Whether, with the unit standing at `in_y`, the nearest teammate in its own
-// cell on the side it steps to (other than `in_dest`) overlaps its attack
-// rectangle vertically. Only that cell is read, or within one step the read
-// find_dest made of it (`in_may_reuse`).
-bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest, bool in_is_up, bool in_may_reuse) {
+// The nearest standing teammate in the own cell of the unit standing at
+// (x, in_y) on the side it steps to, other than `in_dest`. Only that cell is
+// read, or within one step the read find_dest made of it.
+unit* nearest_blocking(const unit& in_unit, float x, float in_y, const unit* in_dest, bool in_is_up, bool in_may_reuse) {
   static teammates fresh;
-  const float x = in_unit.x();
   const grid_cell cell = cell_of(x, in_y);
   const own_cell_read& read = last_own_cell_read();
   const bool reuse = in_may_reuse && read.of == &in_unit && read.cell.row == cell.row && read.cell.col == cell.col;
-  if (!reuse) gather_teammates(in_unit, cell, OWN_CELL, fresh);
+  if (!reuse) gather_teammates(side_of(in_unit), in_unit, cell, OWN_CELL, fresh);
   const teammates& own = reuse ? read.list : fresh;
-  const unit* nearest = nearest_teammate(x, in_y, own, [&](const teammate& in_each) {
-                          if (in_each.each == in_dest) return false;
-                          return !(in_is_up ? in_each.y < in_y : in_each.y > in_y);
-                        }).each;
+  return nearest_teammate(x, in_y, own, [&](const teammate& in_each) {
+           if (in_each.each == in_dest) return false;
+           return !(in_is_up ? in_each.y < in_y : in_each.y > in_y);
+         }).each;
+}
+
+// Whether, with the unit standing at `in_y`, that nearest teammate overlaps
+// its attack rectangle vertically. The memo serves while the cell read lies
+// among the nine the step's stamp covers.
+bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest, bool in_is_up, const step_reads& in_reads) {
+  const float x = in_unit.x();
+  spread_memo* memo = in_reads.memo;
+  const grid_cell cell = cell_of(x, in_y);
+  const bool covered = memo != nullptr && std::abs(cell.row - in_reads.around.row) <= 1 &&
+                       std::abs(cell.col - in_reads.around.col) <= 1;
+  const bool same_ask = covered && memo->blocking_dest == in_dest && memo->blocking_up == in_is_up;
+  unit* nearest = nullptr;
+  if (!same_ask || !kept_nearest(memo->blocking, in_reads.stamp, x, in_y, nearest)) {
+    nearest = nearest_blocking(in_unit, x, in_y, in_dest, in_is_up, in_reads.may_reuse_own_cell);
+    if (covered) {
+      keep_nearest(memo->blocking, in_reads.stamp, x, in_y, nearest);
+      memo->blocking_dest = in_dest;
+      memo->blocking_up = in_is_up;
+    }
+  }
   return nearest != nullptr && overlaps_attack_rect_vertically(in_unit, in_y, *nearest);
 }
 
 // Steps the unit up or down away from `in_dest`; it stays where it is when
 // the step would leave the field's band, lose a short ground unit its target
 // or meet another teammate (tried at the new y before the unit goes there).
-bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target, bool in_may_reuse) {
+bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_target, const step_reads& in_reads) {
   if (io_unit.data() == nullptr) return false;
   const float old_y = io_unit.y();
   const bool is_up = !(old_y < in_dest.y());
@@ -242,14 +368,18 @@ bool move_y(unit& io_unit, const unit& in_dest, float in_move, const unit* in_ta
                             io_unit.data()->range_type() == unit_enum::range_type::SHORT;
   const bool loses_target =
       in_target != nullptr && short_ground && !overlaps_attack_rect_vertically(io_unit, new_y, *in_target);
-  if (loses_target || is_blocked_vertically(io_unit, new_y, &in_dest, is_up, in_may_reuse)) return false;
+  if (loses_target || is_blocked_vertically(io_unit, new_y, &in_dest, is_up, in_reads)) return false;
   io_unit.set_y(new_y);
   return true;
 }
 
 }  // namespace
 
+util_move_during_attack::util_move_during_attack() : memo_(std::make_unique<spread_memo>()) {}
+util_move_during_attack::~util_move_during_attack() = default;
+
 bool util_move_during_attack::reset() {
+  *memo_ = spread_memo{};
   time_ = 0.0f;
   target_time_ = util_mgr::instance().random_value(TARGET_TIME_MIN, TARGET_TIME_MAX);
   prev_move_y_dir_ = move_y_dir::NONE;
@@ -283,8 +413,10 @@ bool util_move_during_attack::move_when_overlap_target(unit* in_unit, const unit
 
 bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const unit* in_target, float in_move) {
   if (in_unit == nullptr || in_unit->team() == ns_team::team_enum::ENEMY_TEAM) return false;
-  const unit* dest = find_dest(*in_unit);
-  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target, true)) return false;
+  step_reads reads;
+  reads.memo = memo_.get();
+  const unit* dest = find_dest(*in_unit, reads);
+  if (dest == nullptr || !move_y(*in_unit, *dest, in_move, in_target, reads)) return false;
   const move_y_dir dir = in_unit->y() < dest->y() ? move_y_dir::DOWN : move_y_dir::UP;
   if (prev_move_y_dir_ != move_y_dir::NONE && prev_move_y_dir_ != dir) target_time_ = TARGET_TIME_AFTER_DIR_CHANGE;
   prev_move_y_dir_ = dir;
@@ -292,19 +424,20 @@ bool util_move_during_attack::move_when_overlap_same_team(unit* in_unit, const u
 }
 
 unit* util_move_during_attack::find_dest_for_move_when_overlap_same_team(const unit* in_unit) const {
-  return in_unit != nullptr ? find_dest(*in_unit) : nullptr;
+  step_reads reads;
+  return in_unit != nullptr ? find_dest(*in_unit, reads) : nullptr;
 }
 
 bool util_move_during_attack::move_y_when_overlap_same_team(unit* in_unit, const unit* in_dest, float in_move,
                                                             const unit* in_target) const {
   if (in_unit == nullptr || in_dest == nullptr) return false;
-  return move_y(*in_unit, *in_dest, in_move, in_target, false);
+  return move_y(*in_unit, *in_dest, in_move, in_target, step_reads{});
 }
 
 bool util_move_during_attack::is_collision_vertical_same_team(const unit* in_unit, const unit* in_dest,
                                                               bool in_is_up) const {
   if (in_unit == nullptr) return false;
-  return is_blocked_vertically(*in_unit, in_unit->y(), in_dest, in_is_up, false);
+  return is_blocked_vertically(*in_unit, in_unit->y(), in_dest, in_is_up, step_reads{});
 }
 
 }  // namespace ns_unit

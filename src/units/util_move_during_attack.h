@@ -4,10 +4,12 @@
 // side, steps it vertically away from an overlapping teammate. One per
 // owning state; main thread only.
 
+#include <memory>
 
 namespace ns_unit {
 
 class unit;
+struct spread_memo;
 
 class util_move_during_attack {
  public:
@@ -15,6 +17,9 @@ class util_move_during_attack {
   static constexpr float TARGET_TIME_AFTER_DIR_CHANGE = 1.0f;
   static constexpr float TARGET_TIME_MIN = 0.01f;
   static constexpr float TARGET_TIME_MAX = 0.05f;
+
+  util_move_during_attack();
+  ~util_move_during_attack();
 
   // A fresh interval of 0.01 to 0.05 s; no spreading direction.
   bool reset();
@@ -35,6 +40,9 @@ class util_move_during_attack {
   float time_ = 0.0f;
   float target_time_ = TARGET_TIME_MIN;
   move_y_dir prev_move_y_dir_ = move_y_dir::NONE;
+  // What the unit's last spreading searches found, kept while the cells
+  // they read stay as they were (a crowd mostly stands still).
+  std::unique_ptr<spread_memo> memo_;
 };
 
 }  // namespace ns_unit

@@ -260,6 +260,8 @@ class test_side : public ns_team::team_abstract, public ns_team::util_team_abstr
   bool get_is_defense_line_exist() const override { return has_defense_line_; }
   // The cells live in the units' records here.
   bool set_pos_rect(int32_t in_unit_id, int32_t, int32_t) override { return in_unit_id >= 0; }
+  // No cell table, so no stamps to grow.
+  void touch_pos_rect(int32_t) override {}
 
   int battle_type_ = 0;
   bool has_defense_line_ = false;

@@ -93,41 +93,57 @@ ns_unit::unit* team_base::get_unit(int32_t in_id) const {
   return found != units_.end() ? found->second.ref.get() : nullptr;
 }
 
+bool team_base::has_cell_table() const {
+  return has_unit_map_ && util_pos_rect_ && util_pos_rect_->cell_count() >= 1 &&
+         util_pos_rect_->cell_count() == logic::world_rect_mgr::instance().max_index();
+}
+
+// Each cell's stamp only grows, and a new table's stamps are above every
+// earlier one's, so the sum grows with any change of any of the cells.
+cells_stamp team_base::get_cells_stamp(std::span<const int32_t> in_cells) const {
+  if (!has_cell_table()) return {};
+  cells_stamp stamp{members_stamp_, 0};
+  for (const int32_t cell : in_cells) stamp.cells += util_pos_rect_->stamp(cell);
+  return stamp;
+}
+
 void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const {
-  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
-  if (!has_unit_map_ || !util_pos_rect_ || util_pos_rect_->cell_count() < 1 ||
-      util_pos_rect_->cell_count() != grid.max_index()) {
+  if (!has_cell_table()) {
     get_units_in_order(out_units);
     return;
   }
+  // Every attacking unit asks this every few frames: the units are written
+  // in place into storage sized for them, not appended one by one.
+  const auto write_units = [&](const auto& in_places) {
+    out_units.resize(in_places.size());
+    unit** to = out_units.data();
+    for (const auto place : in_places) unit_refs_[place].prefetch();
+    for (const auto place : in_places)
+      if (unit* found = unit_refs_[place].get()) *to++ = found;
+    out_units.resize(static_cast<size_t>(to - out_units.data()));
+  };
   // Most reads are of one cell, whose members are kept in the side's order.
   if (in_cells.size() == 1) {
-    out_units.clear();
-    if (const std::vector<const member*>* members = cell_members(in_cells.front())) {
-      for (const member* each : *members) unit_refs_[each->place].prefetch();
-      for (const member* each : *members)
-        if (unit* found = unit_refs_[each->place].get()) out_units.push_back(found);
-    }
+    const std::vector<uint32_t>* places = cell_places(in_cells.front());
+    if (places != nullptr) write_units(*places);
+    else out_units.clear();
     return;
   }
   constexpr size_t BITS = 64;
   place_marks_.assign((unit_refs_.size() + BITS - 1) / BITS, 0);
+  merged_places_.clear();
   for (const int32_t cell : in_cells) {
-    const std::vector<const member*>* members = cell_members(cell);
-    if (members == nullptr) continue;
-    for (const member* each : *members) {
-      place_marks_[each->place / BITS] |= uint64_t{1} << (each->place % BITS);
-      unit_refs_[each->place].prefetch();
-    }
+    const std::vector<uint32_t>* places = cell_places(cell);
+    if (places == nullptr) continue;
+    for (const uint32_t place : *places) place_marks_[place / BITS] |= uint64_t{1} << (place % BITS);
   }
-  out_units.clear();
   for (size_t word = 0; word < place_marks_.size(); ++word)
     for (uint64_t bits = place_marks_[word]; bits != 0; bits &= bits - 1)
-      if (unit* each = unit_refs_[word * BITS + static_cast<size_t>(std::countr_zero(bits))].get())
-        out_units.push_back(each);
+      merged_places_.push_back(static_cast<uint32_t>(word * BITS + static_cast<size_t>(std::countr_zero(bits))));
+  write_units(merged_places_);
 }
 
-const std::vector<const team_base::member*>* team_base::cell_members(int32_t in_cell) const {
+const std::vector<uint32_t>* team_base::cell_places(int32_t in_cell) const {
   const std::vector<int32_t>* ids = util_pos_rect_->get_item(in_cell);
   if (ids == nullptr) return nullptr;
   const auto cell_count = static_cast<size_t>(util_pos_rect_->cell_count());
@@ -135,15 +151,15 @@ const std::vector<const team_base::member*>* team_base::cell_members(int32_t in_
   cell_read& read = cell_reads_[static_cast<size_t>(in_cell)];
   const uint64_t stamp = util_pos_rect_->stamp(in_cell);
   if (read.cell_stamp != stamp || read.members_stamp != members_stamp_) read_cell(*ids, stamp, read);
-  return &read.members;
+  return &read.places;
 }
 
 void team_base::read_cell(const std::vector<int32_t>& in_ids, uint64_t in_stamp, cell_read& out_read) const {
-  out_read.members.clear();
+  out_read.places.clear();
   for (const int32_t id : in_ids)
-    if (const auto each = units_.find(id); each != units_.end()) out_read.members.push_back(&each->second);
-  std::sort(out_read.members.begin(), out_read.members.end(),
-            [](const member* in_a, const member* in_b) { return in_a->place < in_b->place; });
+    if (const auto each = units_.find(id); each != units_.end())
+      out_read.places.push_back(static_cast<uint32_t>(each->second.place));
+  std::sort(out_read.places.begin(), out_read.places.end());
   out_read.cell_stamp = in_stamp;
   out_read.members_stamp = members_stamp_;
 }

@@ -81,6 +81,8 @@ class team_base : public team_abstract {
   void get_units_in_order(std::vector<unit*>& out_units) const override;
   // Read from the grid occupancy; the whole side when it has none.
   void get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const override;
+  // Whether the cell table covers the grid, so that cell reads come from it.
+  bool has_cell_table() const;
   const std::vector<int32_t>& get_unit_index_list() const override { return unit_ids_; }
   int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const override;
   void reset_target() override;
@@ -161,6 +163,8 @@ class team_base : public team_abstract {
 
   // Grid occupancy.
   bool set_pos_rect(int32_t in_unit_id, int32_t in_prev_cell, int32_t in_new_cell);
+  void touch_pos_rect(int32_t in_cell);
+  cells_stamp get_cells_stamp(std::span<const int32_t> in_cells) const override;
   const std::vector<int32_t>* get_pos_rect_item(int32_t in_cell) const;
   bool remove_pos_rect(int32_t in_cell, int32_t in_unit_id);
   bool reset_pos_rect();
@@ -218,17 +222,23 @@ class team_base : public team_abstract {
   uint64_t members_stamp_ = 1;
   // One bit a place, for get_units_in_cells; kept for its storage.
   mutable std::vector<uint64_t> place_marks_;
+  // The marked places in the side's order; kept for its storage.
+  mutable std::vector<uint32_t> merged_places_;
   // A cell's members in the side's order as get_units_in_cells last found
   // them, with the stamps of that read: the ids are looked up again only
   // when the cell's list or the side's members (and so their places) changed
   // since (reads far outnumber the moves).
+  // The members are kept as their places: the reads then walk unit_refs_,
+  // not the map's nodes.
   struct cell_read {
     uint64_t cell_stamp = 0;
     uint64_t members_stamp = 0;
-    std::vector<const member*> members;
+    std::vector<uint32_t> places;
   };
-  const std::vector<const member*>* cell_members(int32_t in_cell) const;
-  void read_cell(const std::vector<int32_t>& in_ids, uint64_t in_stamp, cell_read& out_read) const;
+  const std::vector<uint32_t>* cell_places(int32_t in_cell) const;
+  // Rare beside the reads: kept out of line so that a read stays short.
+  [[gnu::noinline]] void read_cell(const std::vector<int32_t>& in_ids, uint64_t in_stamp,
+                                   cell_read& out_read) const;
   mutable std::vector<cell_read> cell_reads_;
   std::vector<std::shared_ptr<ns_unit::unit_make_data>> make_reserved_items_;
   std::vector<int32_t> joker_used_index_items_;

@@ -162,6 +162,10 @@ bool team_base::set_pos_rect(int32_t in_unit_id, int32_t in_prev_cell, int32_t i
   return util_pos_rect_ && util_pos_rect_->set_item(in_unit_id, in_prev_cell, in_new_cell);
 }
 
+void team_base::touch_pos_rect(int32_t in_cell) {
+  if (util_pos_rect_) util_pos_rect_->touch(in_cell);
+}
+
 const std::vector<int32_t>* team_base::get_pos_rect_item(int32_t in_cell) const {
   return util_pos_rect_ ? util_pos_rect_->get_item(in_cell) : nullptr;
 }

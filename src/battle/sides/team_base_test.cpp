@@ -269,5 +269,51 @@ TEST_F(sides_test, the_spreading_unit_finds_its_nearest_teammate_across_a_cell_e
   EXPECT_EQ(spreading.find_dest_for_move_when_overlap_same_team(mover), next_cell);
 }
 
+// A spreading step keeps its last search while nothing about the unit
+// changed (a crowd mostly stands still); a teammate that stops moving,
+// revives or moves within its cell is seen by the next step all the same.
+TEST_F(sides_test, the_spreading_step_sees_every_change_of_a_teammate_within_its_cell) {
+  const ns_rect::rect_center body(0.0f, 0.5f, 1.0f, 1.0f);
+  const ns_rect::rect_center reach(0.0f, 0.05f, 1.0f, 0.1f);  // short: no step is blocked
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  const auto placed = [&](float in_x, float in_y) {
+    unit* each = add(team::MY_TEAM, {.x = in_x, .y = in_y});
+    each->data()->set_rect(&body);
+    each->data()->set_attack_rect(&reach);
+    return each;
+  };
+  const struct {
+    const char* change;
+    float x;
+    void (*before)(unit& io_mate);
+    void (*after)(unit& io_mate);
+  } cases[] = {
+      {"stops moving", 4.5f, [](unit& io) { io.set_state(unit_enum::state_type::MOVE); },
+       [](unit& io) { io.set_state_idle(); }},
+      {"revives", 7.5f, [](unit& io) { io.data()->set_hp(0); }, [](unit& io) { io.data()->set_hp(100); }},
+  };
+  for (const auto& c : cases) {
+    unit* mover = placed(c.x, -1.5f);
+    unit* mate = placed(c.x, -1.2f);  // overlapping it, in its cell
+    c.before(*mate);
+    ns_unit::util_move_during_attack spreading;
+    EXPECT_FALSE(spreading.move_when_overlap_same_team(mover, nullptr, 0.05f)) << c.change;
+    c.after(*mate);
+    EXPECT_TRUE(spreading.move_when_overlap_same_team(mover, nullptr, 0.05f)) << c.change;
+  }
+  // The nearest teammate in the next column does not overlap the mover; a
+  // slightly farther one that does comes nearer within its own cell.
+  unit* mover = placed(10.5f, -1.5f);
+  placed(11.55f, -1.5f);
+  unit* nearing = placed(11.45f, -1.95f);
+  const int32_t cell = grid.get_index(nearing->x(), nearing->y());
+  ns_unit::util_move_during_attack spreading;
+  EXPECT_FALSE(spreading.move_when_overlap_same_team(mover, nullptr, 0.05f));
+  nearing->set_x(11.4f);
+  ASSERT_EQ(grid.get_index(nearing->x(), nearing->y()), cell) << "the test moves within a cell";
+  EXPECT_TRUE(spreading.move_when_overlap_same_team(mover, nullptr, 0.05f));
+  EXPECT_FLOAT_EQ(mover->y(), -1.45f);  // away from it, upwards
+}
+
 }  // namespace
 }  // namespace ns_team::testing_support

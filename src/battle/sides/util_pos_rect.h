@@ -21,6 +21,9 @@ class util_pos_rect {
   // Out of the previous cell (nothing for an invalid one) into the new one.
   bool set_item(int32_t in_unit_id, int32_t in_prev_cell, int32_t in_new_cell);
   bool reset();
+  // Something a reader of the cell sees changed other than its list (a
+  // listed unit moved within it, or started or stopped standing).
+  void touch(int32_t in_cell);
   void dispose() {
     items_.reset();
     stamps_.clear();
@@ -35,7 +38,6 @@ class util_pos_rect {
 
  private:
   std::vector<int32_t>* cell(int32_t in_cell);
-  void touch(int32_t in_cell);
   std::optional<std::vector<std::vector<int32_t>>> items_;
   std::vector<uint64_t> stamps_;
 };

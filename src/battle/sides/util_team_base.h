@@ -108,6 +108,7 @@ class util_team_base : public util_team_abstract {
                                                    bool in_is_enable_empty) const override;
   bool get_is_defense_line_exist() const override;
   bool set_pos_rect(int32_t in_unit_id, int32_t in_prev_index, int32_t in_new_index) override;
+  void touch_pos_rect(int32_t in_index) override;
 
   // Deaths and their follow-ups.
   bool unit_dead(unit_type in_unit_type, int32_t in_unit_index, int32_t in_inventory_index, bool in_is_direct,

@@ -243,6 +243,10 @@ bool util_team_base::set_pos_rect(int32_t in_unit_id, int32_t in_prev_index, int
   return side != nullptr && side->set_pos_rect(in_unit_id, in_prev_index, in_new_index);
 }
 
+void util_team_base::touch_pos_rect(int32_t in_index) {
+  if (team_base* side = team()) side->touch_pos_rect(in_index);
+}
+
 // The attacked side is this one; the source is the attacker.
 util_team_base::unit_list util_team_base::attack_enable(const team_base& in_side, const std::vector<int32_t>& in_ids,
                                                         const unit* in_src_unit, bool in_is_check_range,
