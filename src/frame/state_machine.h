@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -99,7 +100,7 @@ class state_helper : public disposable_interface {
 
   // A new machine for the owner and an empty registry.
   void init(O* in_obj) {
-    state_machine_ = std::make_unique<::state_machine<O>>(in_obj);
+    state_machine_.emplace(in_obj);
     items_ = std::make_unique<registry>();
   }
 
@@ -189,7 +190,7 @@ class state_helper : public disposable_interface {
     return 1;
   }
 
-  ::state_machine<O>* state_machine() const { return state_machine_.get(); }
+  ::state_machine<O>* state_machine() const { return state_machine_ ? &*state_machine_ : nullptr; }
   int current_type() const { return current_type_; }
   // The type of the machine's previous state; -1 when there is none.
   int prev_type() const { return get_state_type(prev_state()); }
@@ -197,7 +198,9 @@ class state_helper : public disposable_interface {
   state<O>* current_state() const { return state_machine_ ? state_machine_->current_state() : nullptr; }
 
  private:
-  std::unique_ptr<::state_machine<O>> state_machine_;
+  // Kept in the helper, not beside it: every frame of its owner runs it.
+  // Handed out through const as the pointer it replaced was.
+  mutable std::optional<::state_machine<O>> state_machine_;
   std::unique_ptr<registry> items_;
   int current_type_ = -1;
   std::function<void(int)> enter_listener_;

@@ -57,6 +57,9 @@ public:
     // Equal stamps mean an equal read. `cells` 0 from a side without a cell
     // table of its own: nothing can be kept.
     virtual cells_stamp get_cells_stamp(std::span<const int32_t> /*in_cells*/) const { return {}; }
+    // Changes with every change of the side's members, and no two sides
+    // share one; 0 from a side that keeps none (nothing found in it can be kept).
+    virtual uint64_t members_stamp() const { return 0; }
     // The visible units, optionally with the dead or dying ones and the battlefield objects.
     virtual int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const = 0;
     // Every unit of the side drops its target.

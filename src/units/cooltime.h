@@ -76,11 +76,12 @@ class cooltime : public disposable_interface {
   bool erase(const cooltime_info* in_item);
   void lower_count(cooltime_enum::type in_type);
 
+  // Every unit's frame reads these two first: kept on one cache line.
+  bool is_disposed_ = false;
   std::vector<item_ptr> items_;
   // Running timers per type, read on every state check of a unit.
   std::array<int32_t, cooltime_enum::END> use_counts_{};
   int32_t id_ = 0;
-  bool is_disposed_ = false;
 };
 
 }  // namespace ns_unit

@@ -16,6 +16,7 @@
 #include "frame/rect.h"
 #include "engine/color.h"
 #include "engine/game_object.h"
+#include "engine/ref.h"
 #include "engine/vec.h"
 #include "units/brain_abstract.h"
 #include "units/unit_equipment_sub_list.h"
@@ -413,6 +414,15 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   std::optional<ns_rect::rect> rect_;
   bool did_init_ = false;
   uint32_t life_count_ = 0;
+  // The target last looked up and the two sides' member stamps then: every
+  // attacking unit asks for it each frame, and the look-up is made again
+  // only when either side's members changed or the target is gone.
+  struct target_seen {
+    int32_t id = -1;
+    uint64_t opponents = 0, own = 0;
+    engine::ref<engine::component> found;
+  };
+  mutable target_seen target_seen_;
 };
 
 }  // namespace ns_unit

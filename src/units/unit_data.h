@@ -142,6 +142,12 @@ class unit_data {
   bool did_reset_ = false;
   bool did_use_skill_ = false;
 
+ private:
+  // Written by every unit's frame: beside the fields above, on their cache line.
+  bool need_update_cooltime_ = false;
+
+ public:
+
   const std::string& name() const { return name_; }
   int32_t name_sub_type() const { return name_sub_type_; }
   int32_t unit_sub_type() const { return unit_sub_type_; }
@@ -201,7 +207,6 @@ class unit_data {
   unit_enum::normal_attack_type normal_attack_type_ = unit_enum::normal_attack_type::NONE;
   int32_t max_use_skill_count_ = -1;
   int32_t use_skill_count_ = 0;
-  bool need_update_cooltime_ = false;
   std::vector<unit_bullet_info> bullet_info_list_;
   unit_skill_data skill_data_;
   std::unique_ptr<data_struct<int32_t, std::shared_ptr<hurt_dps_data>>> hurt_dps_items_;

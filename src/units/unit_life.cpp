@@ -224,14 +224,24 @@ int32_t unit::calc_atk(const unit* in_target) const {
 unit* unit::target_unit() const {
   const int32_t id = target_id();
   if (id < 0) return nullptr;
-  // The opponents first, and my own side only when the target is not there:
-  // nearly every target is an opponent, so one side look-up answers.
   const battle_mgr& battle = battle_mgr::instance();
   const ns_team::team_enum::team_type side = team();
-  if (const ns_team::team_abstract* opponents = battle.get_opponent_team(side))
-    if (unit* found = opponents->get_unit(id)) return found;
+  const ns_team::team_abstract* opponents = battle.get_opponent_team(side);
   const ns_team::team_abstract* own = battle.get_team(side);
-  return own != nullptr ? own->get_unit(id) : nullptr;
+  const uint64_t opponents_stamp = opponents != nullptr ? opponents->members_stamp() : 0;
+  const uint64_t own_stamp = own != nullptr ? own->members_stamp() : 0;
+  // Stamps are never shared by two sides: equal ones mean the same sides
+  // with the same members, so the same look-up.
+  const target_seen& seen = target_seen_;
+  if (opponents_stamp != 0 && own_stamp != 0 && seen.id == id && seen.opponents == opponents_stamp &&
+      seen.own == own_stamp)
+    if (engine::component* kept = seen.found.get()) return static_cast<unit*>(kept);
+  // The opponents first, and my own side only when the target is not there:
+  // nearly every target is an opponent, so one side look-up answers.
+  unit* found = opponents != nullptr ? opponents->get_unit(id) : nullptr;
+  if (found == nullptr && own != nullptr) found = own->get_unit(id);
+  target_seen_ = {id, opponents_stamp, own_stamp, engine::ref<engine::component>(found)};
+  return found;
 }
 
 bool unit::is_in_attack_range(const unit& in_target) const {

@@ -37,7 +37,7 @@ void team_base::init() {
   unit_ids_.clear();
   unit_refs_.clear();
   units_.clear();
-  ++members_stamp_;
+  members_stamp_ = next_stamp();
   make_reserved_items_.clear();
   joker_used_index_items_.clear();
   unit_list_types_.clear();
@@ -215,7 +215,7 @@ void team_base::onUnitAdd(unit* in_unit) {
   const int32_t id = in_unit->id();
   if (id < 0 || units_.count(id) > 0) return;
   units_.emplace(id, member{engine::ref<unit>(in_unit), unit_ids_.size()});
-  ++members_stamp_;
+  members_stamp_ = next_stamp();
   unit_ids_.push_back(id);
   unit_refs_.emplace_back(in_unit);
   if (ns_unit::unit_list_abstract* list = get_unit_list(in_unit->unit_type())) list->add_unit_id(id);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/sides/side_make_interface.h"
+#include "battle/sides/util_pos_rect.h"
 #include "battle/sides/util_vel.h"
 #include "engine/ref.h"
 #include "frame/battle_enums.h"
@@ -165,6 +166,7 @@ class team_base : public team_abstract {
   bool set_pos_rect(int32_t in_unit_id, int32_t in_prev_cell, int32_t in_new_cell);
   void touch_pos_rect(int32_t in_cell);
   cells_stamp get_cells_stamp(std::span<const int32_t> in_cells) const override;
+  uint64_t members_stamp() const override { return members_stamp_; }
   const std::vector<int32_t>* get_pos_rect_item(int32_t in_cell) const;
   bool remove_pos_rect(int32_t in_cell, int32_t in_unit_id);
   bool reset_pos_rect();
@@ -219,7 +221,7 @@ class team_base : public team_abstract {
   std::unordered_map<int32_t, member> units_;
   // Changes with every change of units_ (its nodes, and so the members
   // below, stay put until erased).
-  uint64_t members_stamp_ = 1;
+  uint64_t members_stamp_ = next_stamp();
   // One bit a place, for get_units_in_cells; kept for its storage.
   mutable std::vector<uint64_t> place_marks_;
   // The marked places in the side's order; kept for its storage.

@@ -111,7 +111,7 @@ void team_base::remove_unit(unit& io_unit) {
   for (const team_type side : {team_enum::MY_TEAM, team_enum::ENEMY_TEAM})
     if (const util_team_base* util = side_util(side)) util->remove_ability(&io_unit);
   units_.erase(id);
-  ++members_stamp_;
+  members_stamp_ = next_stamp();
   // Ids are unique in the side, so one place holds it in both lists; the
   // units after it move up a place.
   if (const auto place = std::find(unit_ids_.begin(), unit_ids_.end(), id); place != unit_ids_.end()) {
@@ -205,7 +205,7 @@ bool team_base::dispose_units(bool in_use_pool) {
     else util_mgr::instance().dispose(static_cast<engine::component*>(each));
   }
   units_.clear();
-  ++members_stamp_;
+  members_stamp_ = next_stamp();
   unit_ids_.clear();
   unit_refs_.clear();
   has_unit_map_ = in_use_pool;

@@ -4,12 +4,10 @@
 
 namespace ns_team {
 
-namespace {
 uint64_t next_stamp() {
   static uint64_t last = 0;
   return ++last;
 }
-}  // namespace
 
 util_pos_rect::util_pos_rect(int32_t in_cell_count) {
   if (in_cell_count < 1) return;

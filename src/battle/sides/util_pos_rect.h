@@ -6,6 +6,10 @@
 
 namespace ns_team {
 
+// A number above every one it gave before: stamps drawn from it are never
+// shared by two tables or sides, nor by two states of one.
+uint64_t next_stamp();
+
 class util_pos_rect {
  public:
   // One empty list per cell; no map for fewer than one cell.
