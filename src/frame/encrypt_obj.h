@@ -217,7 +217,8 @@ struct encrypt_text<std::string> {
 template <class T>
 class encrypt_obj_typed : public encrypt_obj_abstract<T> {
  public:
-  T get_value() const override { return this->is_invalid() ? T{} : this->binary_value(); }
+  // Final: a read through any holder is a direct call (units read their hp every frame).
+  T get_value() const final { return this->is_invalid() ? T{} : this->binary_value(); }
   std::string encode(const T& in_value) const override {
     return this->encode_internal(encrypt_text<T>::to_text(in_value));
   }
