@@ -63,8 +63,30 @@ using teammates = std::vector<teammate>;
 // offset + 1 for offsets -1 to 1.
 using cell_mask = uint16_t;
 constexpr cell_mask OWN_CELL = 1u << 4;
+constexpr cell_mask ALL_CELLS = 0x1FF;
 constexpr cell_mask bit_of(int32_t in_row_offset, int32_t in_col_offset) {
   return static_cast<cell_mask>(1u << ((in_row_offset + 1) * 3 + in_col_offset + 1));
+}
+
+// The cells of `in_cells` about `in_around` that lie in the grid, as
+// indices into `out`; their count.
+using cell_list = std::array<int32_t, 9>;
+size_t cells_about(const grid_cell& in_around, cell_mask in_cells, cell_list& out) {
+  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  size_t count = 0;
+  const auto add_cell = [&](int32_t in_row, int32_t in_col) {
+    if (in_row >= 0 && in_col >= 0 && in_row < grid.max_row() && in_col < grid.max_col())
+      out[count++] = in_col + in_row * grid.max_col();
+  };
+  // Most reads are of the own cell alone.
+  if (in_cells == OWN_CELL) {
+    add_cell(in_around.row, in_around.col);
+    return count;
+  }
+  for (int32_t row = in_around.row - 1; row <= in_around.row + 1; ++row)
+    for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
+      if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0) add_cell(row, col);
+  return count;
 }
 
 // The unit's side, through which its teammates are read; null outside a battle.
@@ -83,20 +105,8 @@ void gather_teammates(const ns_team::team_abstract* in_side, const unit& in_unit
   out.clear();
   if (in_side == nullptr) return;
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
-  std::array<int32_t, 9> cells{};
-  size_t cell_count = 0;
-  const auto add_cell = [&](int32_t in_row, int32_t in_col) {
-    if (in_row >= 0 && in_col >= 0 && in_row < grid.max_row() && in_col < grid.max_col())
-      cells[cell_count++] = in_col + in_row * grid.max_col();
-  };
-  // Most reads are of the own cell alone.
-  if (in_cells == OWN_CELL) {
-    add_cell(in_around.row, in_around.col);
-  } else {
-    for (int32_t row = in_around.row - 1; row <= in_around.row + 1; ++row)
-      for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
-        if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0) add_cell(row, col);
-  }
+  cell_list cells{};
+  const size_t cell_count = cells_about(in_around, in_cells, cells);
   in_side->get_units_in_cells(std::span<const int32_t>(cells.data(), cell_count), units);
   out.resize(units.size());
   teammate* to = out.data();
@@ -222,19 +232,14 @@ struct step_reads {
 step_reads reads_of_step(spread_memo* io_memo, const ns_team::team_abstract* in_side, const grid_cell& in_around) {
   step_reads reads{io_memo, {}, in_around, true};
   if (io_memo == nullptr || in_side == nullptr) return reads;
-  const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
-  const grid_shape shape = shape_of(grid);
+  const grid_shape shape = shape_of(logic::world_rect_mgr::instance());
   if (io_memo->side != in_side || !(io_memo->shape == shape)) {
     *io_memo = spread_memo{};
     io_memo->side = in_side;
     io_memo->shape = shape;
   }
-  std::array<int32_t, 9> cells{};
-  size_t count = 0;
-  for (int32_t row = in_around.row - 1; row <= in_around.row + 1; ++row)
-    for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
-      if (row >= 0 && col >= 0 && row < grid.max_row() && col < grid.max_col())
-        cells[count++] = col + row * grid.max_col();
+  cell_list cells{};
+  const size_t count = cells_about(in_around, ALL_CELLS, cells);
   reads.stamp = in_side->get_cells_stamp(std::span<const int32_t>(cells.data(), count));
   return reads;
 }
@@ -276,7 +281,7 @@ unit* nearest_about(const unit& in_unit, float x, float y, const ns_team::team_a
   const teammates& own = read.list;
   const auto all = [](const teammate&) { return true; };
   if (logic::world_rect_mgr::instance().max_col() < 1) {
-    gather_teammates(in_side, in_unit, in_around, 0x1FF, others);
+    gather_teammates(in_side, in_unit, in_around, ALL_CELLS, others);
     return nearest_teammate(x, y, others, all).each;
   }
   gather_teammates(in_side, in_unit, in_around, OWN_CELL, read.list);
@@ -316,15 +321,16 @@ unit* find_dest(const unit& in_unit, step_reads& io_reads) {
   return dest;
 }
 
-// The nearest standing teammate in the own cell of the unit standing at
-// (x, in_y) on the side it steps to, other than `in_dest`. Only that cell is
-// read, or within one step the read find_dest made of it.
-unit* nearest_blocking(const unit& in_unit, float x, float in_y, const unit* in_dest, bool in_is_up, bool in_may_reuse) {
+// The nearest standing teammate in `in_cell`, the own cell of the unit
+// standing at (x, in_y), on the side it steps to, other than `in_dest`. Only
+// that cell is read, or within one step the read find_dest made of it.
+unit* nearest_blocking(const unit& in_unit, float x, float in_y, const grid_cell& in_cell, const unit* in_dest,
+                       bool in_is_up, bool in_may_reuse) {
   static teammates fresh;
-  const grid_cell cell = cell_of(x, in_y);
   const own_cell_read& read = last_own_cell_read();
-  const bool reuse = in_may_reuse && read.of == &in_unit && read.cell.row == cell.row && read.cell.col == cell.col;
-  if (!reuse) gather_teammates(side_of(in_unit), in_unit, cell, OWN_CELL, fresh);
+  const bool reuse =
+      in_may_reuse && read.of == &in_unit && read.cell.row == in_cell.row && read.cell.col == in_cell.col;
+  if (!reuse) gather_teammates(side_of(in_unit), in_unit, in_cell, OWN_CELL, fresh);
   const teammates& own = reuse ? read.list : fresh;
   return nearest_teammate(x, in_y, own, [&](const teammate& in_each) {
            if (in_each.each == in_dest) return false;
@@ -344,7 +350,7 @@ bool is_blocked_vertically(const unit& in_unit, float in_y, const unit* in_dest,
   const bool same_ask = covered && memo->blocking_dest == in_dest && memo->blocking_up == in_is_up;
   unit* nearest = nullptr;
   if (!same_ask || !kept_nearest(memo->blocking, in_reads.stamp, x, in_y, nearest)) {
-    nearest = nearest_blocking(in_unit, x, in_y, in_dest, in_is_up, in_reads.may_reuse_own_cell);
+    nearest = nearest_blocking(in_unit, x, in_y, cell, in_dest, in_is_up, in_reads.may_reuse_own_cell);
     if (covered) {
       keep_nearest(memo->blocking, in_reads.stamp, x, in_y, nearest);
       memo->blocking_dest = in_dest;

@@ -227,20 +227,17 @@ class team_base : public team_abstract {
   // The marked places in the side's order; kept for its storage.
   mutable std::vector<uint32_t> merged_places_;
   // A cell's members in the side's order as get_units_in_cells last found
-  // them, with the stamps of that read: the ids are looked up again only
-  // when the cell's list or the side's members (and so their places) changed
-  // since (reads far outnumber the moves).
-  // The members are kept as their places: the reads then walk unit_refs_,
-  // not the map's nodes.
+  // them, kept as their places (the reads then walk unit_refs_, not the
+  // map's nodes), with the stamps of that read: the ids are looked up again
+  // only when the cell's list or the side's members (and so their places)
+  // changed since (reads far outnumber the moves).
   struct cell_read {
     uint64_t cell_stamp = 0;
     uint64_t members_stamp = 0;
     std::vector<uint32_t> places;
   };
   const std::vector<uint32_t>* cell_places(int32_t in_cell) const;
-  // Rare beside the reads: kept out of line so that a read stays short.
-  [[gnu::noinline]] void read_cell(const std::vector<int32_t>& in_ids, uint64_t in_stamp,
-                                   cell_read& out_read) const;
+  void read_cell(const std::vector<int32_t>& in_ids, uint64_t in_stamp, cell_read& out_read) const;
   mutable std::vector<cell_read> cell_reads_;
   std::vector<std::shared_ptr<ns_unit::unit_make_data>> make_reserved_items_;
   std::vector<int32_t> joker_used_index_items_;
