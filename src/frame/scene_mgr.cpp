@@ -46,6 +46,7 @@ void scene_mgr::awake() {
   instance_ = this;
   owner()->keep_across_loads();
   util_scene_info_.init();
+  set_current_scene_index(current_scene_index_);
   battle_scene_index_list_.clear();
   for (int i = 0; i < scene_enum::END; ++i)
     if (is_battle_scene(i)) battle_scene_index_list_.push_back(i);
@@ -119,7 +120,7 @@ int scene_mgr::change_scene_internal(int in_index, bool in_use_loading_scene) {
   if (load_scene(filename) != 1) return 0;
   game_mgr::instance().gc_collect();
   prev_scene_index_ = current_scene_index_;
-  current_scene_index_ = in_index;
+  set_current_scene_index(in_index);
   reserved_scene_index_ = scene_enum::NONE;
   return 1;
 }
@@ -148,7 +149,7 @@ int scene_mgr::reset_obj() {
 }
 
 int scene_mgr::reset_scene(int in_type) {
-  current_scene_index_ = in_type;
+  set_current_scene_index(in_type);
   prev_scene_index_ = scene_enum::NONE;
   is_error_ = false;
   return 1;

@@ -101,7 +101,7 @@ class scene_mgr : public engine::component {
   // one shows; see the source for the order).
   int current_scene_index() const;
   int current_battle_scene_index() const {
-    return is_battle_scene(current_scene_index_) ? current_scene_index_ : scene_enum::GAME;
+    return is_current_battle_ ? current_scene_index_ : scene_enum::GAME;
   }
   int current_battle_scene_index_for_party() const {
     const int index = current_battle_scene_index();
@@ -109,7 +109,8 @@ class scene_mgr : public engine::component {
     return index == scene_enum::GUILD_BATTLE_MONSTER ? scene_enum::GUILD_BATTLE : index;
   }
   bool is_current_scene_pvp() const { return is_pvp_scene(current_scene_index_); }
-  bool is_current_scene_battle() const { return is_battle_scene(current_scene_index_); }
+  // Every unit's frame asks it, through every side look-up: kept with the index.
+  bool is_current_scene_battle() const { return is_current_battle_; }
   bool is_current_scene_cinema_battle() const { return is_cinema_battle_scene(current_scene_index_); }
   bool is_current_scene_guild() const { return is_guild_scene(current_scene_index_); }
   bool is_current_scene_story() const { return is_story_scene(current_scene_index_); }
@@ -138,9 +139,14 @@ class scene_mgr : public engine::component {
   engine::routine transition_wait(float in_duration);
   std::vector<int> index_list_of_type(int in_type) const;
   bool is_loaded(int in_index) const { return get_scene_info(in_index) != nullptr; }
+  void set_current_scene_index(int in_index) {
+    current_scene_index_ = in_index;
+    is_current_battle_ = is_battle_scene(in_index);
+  }
 
   static inline scene_mgr* instance_ = nullptr;
   int current_scene_index_ = scene_enum::NONE;
+  bool is_current_battle_ = false;
   int prev_scene_index_ = scene_enum::NONE;
   int reserved_scene_index_ = scene_enum::NONE;
   std::vector<int> battle_scene_index_list_;

@@ -31,20 +31,40 @@ int32_t cooltime::add_item(cooltime_enum::type in_type, float in_duration, bool 
   }
   // The permanent buffs' ids are never a timer's: ending such a timer would undo the permanent buff.
   while (id_ == ns_buff::buff_enum::ID_TYPE_INFINITY || id_ == ns_buff::buff_enum::ID_TYPE_INFINITY_REVISE) ++id_;
-  items_.push_back(std::make_shared<cooltime_info>(in_type, in_duration, in_is_buff_type, id_,
-                                                   in_use_dispatch_1sec_passed, std::move(in_additional_info_list)));
+  items_.emplace_back(in_type, in_duration, in_is_buff_type, id_, in_use_dispatch_1sec_passed,
+                      std::move(in_additional_info_list));
   ++use_counts_[static_cast<size_t>(in_type)];
   return id_++;
 }
 
-cooltime_info* cooltime::get_item(cooltime_enum::type in_type) const {
-  const auto it = std::find_if(items_.begin(), items_.end(), [in_type](const item_ptr& i) { return i->type() == in_type; });
-  return it == items_.end() ? nullptr : it->get();
+cooltime_info* cooltime::get_item(cooltime_enum::type in_type) {
+  const auto it = std::find_if(items_.begin(), items_.end(), [in_type](const cooltime_info& i) { return i.type() == in_type; });
+  return it == items_.end() ? nullptr : &*it;
 }
 
-cooltime_info* cooltime::get_item_at(int32_t in_position) const {
+const cooltime_info* cooltime::get_item(cooltime_enum::type in_type) const {
+  return const_cast<cooltime*>(this)->get_item(in_type);
+}
+
+const cooltime_info* cooltime::get_item_at(int32_t in_position) const {
   if (in_position < 0 || in_position >= count()) return nullptr;
-  return items_[static_cast<size_t>(in_position)].get();
+  return &items_[static_cast<size_t>(in_position)];
+}
+
+cooltime_info* cooltime::find_id(int32_t in_id) {
+  const auto it = std::find_if(items_.begin(), items_.end(), [in_id](const cooltime_info& i) { return i.id() == in_id; });
+  return it == items_.end() ? nullptr : &*it;
+}
+
+bool cooltime::holds(const cooltime_info* in_item) const {
+  return std::any_of(items_.begin(), items_.end(), [in_item](const cooltime_info& i) { return &i == in_item; });
+}
+
+bool cooltime::erase_id(int32_t in_id) {
+  const auto it = std::find_if(items_.begin(), items_.end(), [in_id](const cooltime_info& i) { return i.id() == in_id; });
+  if (it == items_.end()) return false;
+  items_.erase(it);
+  return true;
 }
 
 float cooltime::remain_time(cooltime_enum::type in_type) const {
@@ -85,71 +105,82 @@ bool cooltime::check_passed_1sec(const cooltime_info& in_item) {
 bool cooltime::update(float in_time_elapsed, bool in_is_only_buff_type) {
   if (is_disposed_ || items_.empty()) return false;
   const size_t visit_count = items_.size();
-  // Each timer lives in an allocation of its own, rarely still in cache
-  // from the last frame: ask for them all before the first is read.
-  for (const item_ptr& each : items_) __builtin_prefetch(each.get());
-  std::vector<item_ptr> finished;
-  for (size_t i = 0; i < visit_count && i < items_.size(); ++i) {
-    cooltime_info& item = *items_[i];
+  // Nearly every pass only advances: no handler runs until a timer ticks or ends.
+  for (size_t i = 0; i < visit_count; ++i) {
+    cooltime_info& item = items_[i];
     if (in_is_only_buff_type && !item.is_buff_type()) continue;
     item.set_current_time(item.current_time() + in_time_elapsed);
+    if (item.use_dispatch_1sec_passed() || item.is_complete()) {
+      finish_pass(i, visit_count, in_time_elapsed, in_is_only_buff_type);
+      break;
+    }
+  }
+  return true;
+}
+
+void cooltime::finish_pass(size_t in_first, size_t in_visit_count, float in_time_elapsed, bool in_is_only_buff_type) {
+  // Timer ids: a tick handler may add or remove timers, which moves the others.
+  std::vector<int32_t> finished;
+  for (size_t i = in_first; i < in_visit_count && i < items_.size(); ++i) {
+    cooltime_info& item = items_[i];
+    if (i != in_first) {
+      if (in_is_only_buff_type && !item.is_buff_type()) continue;
+      item.set_current_time(item.current_time() + in_time_elapsed);
+    }
     if (item.use_dispatch_1sec_passed()) {
-      // Held only where a tick handler runs: one that removes the timer leaves it readable here.
-      const item_ptr held = items_[i];
+      const int32_t id = item.id();
       check_passed_1sec(item);
-      if (item.is_complete()) finished.push_back(held);
+      // One the handler removed is not ended.
+      const cooltime_info* after = find_id(id);
+      if (after != nullptr && after->is_complete()) finished.push_back(id);
     } else if (item.is_complete()) {
-      finished.push_back(items_[i]);
+      finished.push_back(item.id());
     }
   }
   if (!finished.empty()) set_complete(finished);
-  return true;
 }
 
-void cooltime::set_complete(const std::vector<item_ptr>& in_finished) {
-  for (const item_ptr& item : in_finished) {
+void cooltime::set_complete(const std::vector<int32_t>& in_finished) {
+  for (const int32_t id : in_finished) {
     // An earlier end handler may have restarted or removed it.
-    if (!item->is_complete() || !erase(item.get())) continue;
-    lower_count(item->type());
-    if (item->id() >= 0 && item->type() != cooltime_enum::NONE) {
-      event_cooltime_end.dispatch(item->type(), item->id(), item->additional_info_list());
-    }
+    const cooltime_info* item = find_id(id);
+    if (item == nullptr || !item->is_complete()) continue;
+    const cooltime_enum::type type = item->type();
+    const logic::enums::obj_list info = item->additional_info_list();
+    erase_id(id);
+    lower_count(type);
+    if (id >= 0 && type != cooltime_enum::NONE) event_cooltime_end.dispatch(type, id, info);
   }
-}
-
-bool cooltime::erase(const cooltime_info* in_item) {
-  const auto it = std::find_if(items_.begin(), items_.end(), [in_item](const item_ptr& i) { return i.get() == in_item; });
-  if (it == items_.end()) return false;
-  items_.erase(it);
-  return true;
 }
 
 std::vector<int32_t> cooltime::remove_item(cooltime_enum::type in_type) {
   std::vector<int32_t> ids;
   if (!is_known(in_type) || is_disposed_ || items_.empty()) return ids;
-  std::erase_if(items_, [&](const item_ptr& i) {
-    if (i->type() != in_type) return false;
-    ids.push_back(i->id());
+  std::erase_if(items_, [&](const cooltime_info& i) {
+    if (i.type() != in_type) return false;
+    ids.push_back(i.id());
     return true;
   });
   use_counts_[static_cast<size_t>(in_type)] = 0;
   return ids;
 }
 
-bool cooltime::remove_items(const std::vector<cooltime_info*>& in_items) {
+bool cooltime::remove_items(const std::vector<const cooltime_info*>& in_items) {
   if (in_items.empty()) return false;
-  // One count per removed timer: zeroing the type would deny its other running timers.
-  for (const cooltime_info* item : in_items) {
-    if (item == nullptr) continue;
-    const cooltime_enum::type type = item->type();
-    if (erase(item)) lower_count(type);
-  }
+  // The ids of those in this list, all read before the first removal moves
+  // the others. One count per removed timer: zeroing the type would deny its
+  // other running timers.
+  std::vector<std::pair<int32_t, cooltime_enum::type>> removed;
+  for (const cooltime_info* item : in_items)
+    if (holds(item)) removed.emplace_back(item->id(), item->type());
+  for (const auto& [id, type] : removed)
+    if (erase_id(id)) lower_count(type);
   return true;
 }
 
 bool cooltime::remove_item(const cooltime_info* in_item) {
   if (in_item == nullptr) return false;
-  erase(in_item);
+  if (holds(in_item)) erase_id(in_item->id());
   return true;
 }
 

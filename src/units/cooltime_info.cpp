@@ -8,8 +8,8 @@ cooltime_info::cooltime_info(cooltime_enum::type in_type, float in_duration, boo
                              bool in_use_dispatch_1sec_passed, logic::enums::obj_list in_additional_info_list)
     : type_(in_type),
       duration_(in_duration),
-      is_buff_type_(in_is_buff_type),
       id_(in_id),
+      is_buff_type_(in_is_buff_type),
       use_dispatch_1sec_passed_(in_use_dispatch_1sec_passed),
       additional_info_list_(std::move(in_additional_info_list)) {}
 

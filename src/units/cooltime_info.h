@@ -36,8 +36,9 @@ class cooltime_info {
   float duration_;
   float current_time_ = 0.0f;
   float prev_time_ = 0.0f;
-  bool is_buff_type_;
   int32_t id_;
+  // Together after the numbers: a list holds its timers side by side.
+  bool is_buff_type_;
   bool use_dispatch_1sec_passed_;
   logic::enums::obj_list additional_info_list_;
 };

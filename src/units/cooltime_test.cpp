@@ -117,6 +117,21 @@ TEST_F(cooltime_test, a_tick_handler_may_remove_the_timer_it_ticks_for) {
   EXPECT_EQ(list_.count(), 0);
 }
 
+TEST_F(cooltime_test, timers_a_tick_handler_adds_wait_for_the_next_pass) {
+  add(C::BOMB_DEAD, 1.5f, false, false, true);
+  add(C::TWINKLE, 0.5f);
+  // Enough new timers to move the list's storage while the pass runs.
+  auto sub = list_.event_cooltime_1sec_passed.connect([&](C::type, float, int32_t) {
+    for (int i = 0; i < 32; ++i) add(C::SKILL, 1.0f);
+  });
+  list_.update(2.0f, false);
+  ASSERT_EQ(ends_.size(), 2u);
+  EXPECT_EQ(ends_[0].type, C::BOMB_DEAD);
+  EXPECT_EQ(ends_[1].type, C::TWINKLE);
+  EXPECT_EQ(list_.count(), 32);
+  EXPECT_FLOAT_EQ(list_.remain_time(C::SKILL), 1.0f);
+}
+
 TEST_F(cooltime_test, frame_counts_follow_single_precision_sums) {
   add(C::TWINKLE, 0.3f);
   EXPECT_EQ(updates_until_end(1.0f / 60.0f), 18);
@@ -160,6 +175,22 @@ TEST_F(cooltime_test, removing_one_of_several_timers_keeps_the_type_running) {
   EXPECT_EQ(list_.get_use_count(C::BUFF_POISON), 1);
   EXPECT_TRUE(list_.is_exist(C::BUFF_POISON));
   EXPECT_FALSE(list_.remove_items({}));
+}
+
+TEST_F(cooltime_test, removing_several_timers_at_once_removes_exactly_those) {
+  add(C::SKILL, 1.0f);
+  add(C::BUFF_POISON, 2.0f);
+  add(C::ATTACK, 3.0f);
+  add(C::TWINKLE, 4.0f);
+  // Another list's timer of the same id and type is not this list's.
+  cooltime other;
+  other.add_item(C::SKILL, 1.0f, false, false, false, false);
+  EXPECT_TRUE(list_.remove_items({list_.get_item(C::SKILL), list_.get_item(C::ATTACK), other.get_item(C::SKILL)}));
+  ASSERT_EQ(list_.count(), 2);
+  EXPECT_EQ(list_.get_item_at(0)->type(), C::BUFF_POISON);
+  EXPECT_EQ(list_.get_item_at(1)->type(), C::TWINKLE);
+  EXPECT_FALSE(list_.is_exist(C::SKILL));
+  EXPECT_EQ(other.count(), 1);
 }
 
 TEST_F(cooltime_test, buff_only_update_and_removal_by_type) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,7 @@ bool overlaps_attack_rect_vertically(const unit& in_a, float in_a_y, const unit&
 struct grid_cell {
   int32_t row;
   int32_t col;
+  bool operator==(const grid_cell&) const = default;
 };
 
 grid_cell cell_of(float in_x, float in_y) {
@@ -73,19 +75,15 @@ constexpr cell_mask bit_of(int32_t in_row_offset, int32_t in_col_offset) {
 using cell_list = std::array<int32_t, 9>;
 size_t cells_about(const grid_cell& in_around, cell_mask in_cells, cell_list& out) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
+  const int32_t cols = grid.max_col();
+  // Only the rows and columns inside the grid are walked: every attacking
+  // unit asks this for its stamp each frame.
+  const int32_t row_low = std::max(in_around.row - 1, 0), row_high = std::min(in_around.row + 1, grid.max_row() - 1);
+  const int32_t col_low = std::max(in_around.col - 1, 0), col_high = std::min(in_around.col + 1, cols - 1);
   size_t count = 0;
-  const auto add_cell = [&](int32_t in_row, int32_t in_col) {
-    if (in_row >= 0 && in_col >= 0 && in_row < grid.max_row() && in_col < grid.max_col())
-      out[count++] = in_col + in_row * grid.max_col();
-  };
-  // Most reads are of the own cell alone.
-  if (in_cells == OWN_CELL) {
-    add_cell(in_around.row, in_around.col);
-    return count;
-  }
-  for (int32_t row = in_around.row - 1; row <= in_around.row + 1; ++row)
-    for (int32_t col = in_around.col - 1; col <= in_around.col + 1; ++col)
-      if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0) add_cell(row, col);
+  for (int32_t row = row_low; row <= row_high; ++row)
+    for (int32_t col = col_low; col <= col_high; ++col)
+      if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0) out[count++] = col + row * cols;
   return count;
 }
 
@@ -213,6 +211,10 @@ struct spread_memo {
   kept_search blocking;
   const unit* blocking_dest = nullptr;
   bool blocking_up = false;
+  // The nine cells about the cell of the last step, which a unit mostly keeps.
+  std::optional<grid_cell> cells_of;
+  cell_list cells{};
+  size_t cell_count = 0;
 };
 
 namespace {
@@ -238,9 +240,11 @@ step_reads reads_of_step(spread_memo* io_memo, const ns_team::team_abstract* in_
     io_memo->side = in_side;
     io_memo->shape = shape;
   }
-  cell_list cells{};
-  const size_t count = cells_about(in_around, ALL_CELLS, cells);
-  reads.stamp = in_side->get_cells_stamp(std::span<const int32_t>(cells.data(), count));
+  if (io_memo->cells_of != in_around) {
+    io_memo->cell_count = cells_about(in_around, ALL_CELLS, io_memo->cells);
+    io_memo->cells_of = in_around;
+  }
+  reads.stamp = in_side->get_cells_stamp(std::span<const int32_t>(io_memo->cells.data(), io_memo->cell_count));
   return reads;
 }
 
