@@ -37,13 +37,13 @@ int32_t cooltime::add_item(cooltime_enum::type in_type, float in_duration, bool 
   return id_++;
 }
 
-cooltime_info* cooltime::get_item(cooltime_enum::type in_type) {
+const cooltime_info* cooltime::get_item(cooltime_enum::type in_type) const {
   const auto it = std::find_if(items_.begin(), items_.end(), [in_type](const cooltime_info& i) { return i.type() == in_type; });
   return it == items_.end() ? nullptr : &*it;
 }
 
-const cooltime_info* cooltime::get_item(cooltime_enum::type in_type) const {
-  return const_cast<cooltime*>(this)->get_item(in_type);
+cooltime_info* cooltime::get_item(cooltime_enum::type in_type) {
+  return const_cast<cooltime_info*>(std::as_const(*this).get_item(in_type));
 }
 
 const cooltime_info* cooltime::get_item_at(int32_t in_position) const {
