@@ -76,8 +76,8 @@ using cell_list = std::array<int32_t, 9>;
 size_t cells_about(const grid_cell& in_around, cell_mask in_cells, cell_list& out) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   const int32_t cols = grid.max_col();
-  // Only the rows and columns inside the grid are walked: every attacking
-  // unit asks this for its stamp each frame.
+  // Only the rows and columns inside the grid are walked, without a bounds
+  // test per cell.
   const int32_t row_low = std::max(in_around.row - 1, 0), row_high = std::min(in_around.row + 1, grid.max_row() - 1);
   const int32_t col_low = std::max(in_around.col - 1, 0), col_high = std::min(in_around.col + 1, cols - 1);
   size_t count = 0;
@@ -332,8 +332,7 @@ unit* nearest_blocking(const unit& in_unit, float x, float in_y, const grid_cell
                        bool in_is_up, bool in_may_reuse) {
   static teammates fresh;
   const own_cell_read& read = last_own_cell_read();
-  const bool reuse =
-      in_may_reuse && read.of == &in_unit && read.cell.row == in_cell.row && read.cell.col == in_cell.col;
+  const bool reuse = in_may_reuse && read.of == &in_unit && read.cell == in_cell;
   if (!reuse) gather_teammates(side_of(in_unit), in_unit, in_cell, OWN_CELL, fresh);
   const teammates& own = reuse ? read.list : fresh;
   return nearest_teammate(x, in_y, own, [&](const teammate& in_each) {

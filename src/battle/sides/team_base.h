@@ -219,8 +219,9 @@ class team_base : public team_abstract {
   };
   // Only looked up; the order lives in unit_ids_. A destroyed unit reads as missing.
   std::unordered_map<int32_t, member> units_;
-  // Changes with every change of units_ (its nodes, and so the members
-  // below, stay put until erased).
+  // Changes with every change of units_, and so of the places the cell
+  // reads below keep; drawn from next_stamp, so no two sides share one
+  // (a unit's kept target look-up relies on it).
   uint64_t members_stamp_ = next_stamp();
   // One bit a place, for get_units_in_cells; kept for its storage.
   mutable std::vector<uint64_t> place_marks_;
