@@ -92,9 +92,12 @@ class played_client {
     app_.load_scene(client::FIRST_SCENE);
     if (in_play) play_ = std::make_unique<client::stage_play>(app_, 1, 5);
   }
+  // The player's session and server-kept settings (its battle speed) go with
+  // the client, so a later benchmark in this process starts from a new player.
   ~played_client() {
     play_.reset();
     engine::local_sign_in().reset();
+    game_info_mgr::instance().init();
   }
   played_client(const played_client&) = delete;
   played_client& operator=(const played_client&) = delete;
