@@ -17,8 +17,8 @@ bool unit_known(const ns_unit::unit* in_unit) {
 
 // The effect type of the index's table row; NONE without a row.
 effect effect_of(int32_t in_index) {
-  const auto row = ability_mgr::get_data(in_index);
-  return row ? row->effect_type() : effect::NONE;
+  const ability_data* row = ability_mgr::find_data(in_index);
+  return row != nullptr ? row->effect_type() : effect::NONE;
 }
 
 }  // namespace
@@ -221,7 +221,8 @@ bool ability_container::reset_after_revival(const ns_unit::unit* in_unit) {
 
 ability_container_data* ability_container::get_item(int32_t in_index) const {
   if (in_index == ability_enum::NONE || !items_) return nullptr;
-  return items_->get_item(in_index).get();
+  const entry_ptr* found = items_->find_item(in_index);
+  return found != nullptr ? found->get() : nullptr;
 }
 
 template <class Entry>
@@ -250,9 +251,11 @@ bool ability_container::get_bool_value(int32_t in_index) const {
 }
 
 const ability_stat_data* ability_container::get_checked_data(int32_t in_index, bool in_is_check_enable) const {
-  if (effect_of(in_index) != effect::PROB) return nullptr;
+  // The unit's own entry first: target searches ask this of every candidate,
+  // and most hold none.
   const ability_stat_data* data = get_ability_stat_data(in_index);
-  if (data == nullptr || (in_is_check_enable && !data->is_enable_use(-1.0f, false))) return nullptr;
+  if (data == nullptr || effect_of(in_index) != effect::PROB) return nullptr;
+  if (in_is_check_enable && !data->is_enable_use(-1.0f, false)) return nullptr;
   return data;
 }
 

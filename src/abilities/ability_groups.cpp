@@ -53,6 +53,10 @@ std::shared_ptr<ability_data> ability_mgr::get_data(int32_t in_index) {
   return local_data::instance().get_data_using_index(in_index);
 }
 
+const ability_data* ability_mgr::find_data(int32_t in_index) {
+  return local_data::instance().find_data_using_index(in_index);
+}
+
 bool ability_mgr::is_sub_type(int32_t in_index) { return in_set(k_sub_type, in_index); }
 bool ability_mgr::is_percent_ratio(int32_t in_index) { return !in_set(k_not_percent, in_index); }
 bool ability_mgr::is_skill_value_use(int32_t in_index) { return in_set(k_skill_value_use, in_index); }

@@ -24,6 +24,8 @@ class ability_mgr {
 
   // The table row of the index, or null.
   static std::shared_ptr<ability_data> get_data(int32_t in_index);
+  // The same row read in place, without taking a share: for hot reads.
+  static const ability_data* find_data(int32_t in_index);
 
   // --- behaviour groups (fixed sets, or the row's columns) ---
   static bool is_sub_type(int32_t in_index);

@@ -80,6 +80,11 @@ class local_data_abstract : public local_data_base {
     if (!data_ || in_index < 0) return nullptr;
     return data_->get_item(in_index);
   }
+  // The same model read in place, for hot reads that keep no share of it.
+  const Model* find_data_using_index(int32_t in_index) const {
+    const model_ptr* found = data_ && in_index >= 0 ? data_->find_item(in_index) : nullptr;
+    return found != nullptr ? found->get() : nullptr;
+  }
 
   void dispose() override { data_.reset(); }
 
