@@ -122,6 +122,17 @@ public:
     ns_team::team_abstract* get_opponent_team(team_type in_team) const {
         return in_battle_scene() ? side(in_team != ns_team::team_enum::MY_TEAM) : nullptr;
     }
+    // A unit's side and its opponents as get_team and get_opponent_team give
+    // them, with one look at the scene: a target look-up asks for both every unit-frame.
+    struct side_pair {
+        ns_team::team_abstract* own = nullptr;
+        ns_team::team_abstract* opponents = nullptr;
+    };
+    side_pair get_sides(team_type in_team) const {
+        if (!in_battle_scene()) return {};
+        const bool is_my = in_team == ns_team::team_enum::MY_TEAM;
+        return {side(is_my), side(!is_my)};
+    }
     // ENEMY_TEAM for MY_TEAM, MY_TEAM for any other value.
     static team_type get_opponent_team_type(team_type in_team) {
         return in_team == ns_team::team_enum::MY_TEAM ? ns_team::team_enum::ENEMY_TEAM : ns_team::team_enum::MY_TEAM;

@@ -224,10 +224,7 @@ int32_t unit::calc_atk(const unit* in_target) const {
 unit* unit::target_unit() const {
   const int32_t id = target_id();
   if (id < 0) return nullptr;
-  const battle_mgr& battle = battle_mgr::instance();
-  const ns_team::team_enum::team_type side = team();
-  const ns_team::team_abstract* opponents = battle.get_opponent_team(side);
-  const ns_team::team_abstract* own = battle.get_team(side);
+  const auto [own, opponents] = battle_mgr::instance().get_sides(team());
   const uint64_t opponents_stamp = opponents != nullptr ? opponents->members_stamp() : 0;
   const uint64_t own_stamp = own != nullptr ? own->members_stamp() : 0;
   // Stamps are never shared by two sides: equal ones mean the same sides

@@ -77,7 +77,8 @@ struct attack_filter {
   }
 
   bool keeps(const unit& in_each) const {
-    if (&in_each == src || in_each.is_dead() || !in_each.is_hurt_enable() || in_each.is_shield_ing()) return false;
+    // A dead unit is never hurt-enable.
+    if (&in_each == src || !in_each.is_hurt_enable() || in_each.is_shield_ing()) return false;
     if (ns_unit::unit_mgr::is_momo(&in_each)) return false;
     const ns_unit::unit_data* data = in_each.data();
     if (data != nullptr && data->tower_floor_ >= 1 && !is_tower_ok) return false;
@@ -258,12 +259,15 @@ util_team_base::unit_list util_team_base::attack_enable(const team_base& in_side
   if (!filter) return {};
   // The whole side's ids are its join order: its units are read by place, without a lookup per id.
   const bool is_join_order = &in_ids == &in_side.get_unit_index_list();
-  unit_list found;
-  found.reserve(in_ids.size());
+  // A target search walks the whole side: the kept units are written in
+  // place into storage sized for them all, not appended one by one.
+  unit_list found(in_ids.size());
+  unit** to = found.data();
   for (size_t i = 0; i < in_ids.size(); ++i) {
     unit* each = is_join_order ? in_side.unit_at(i) : in_side.get_unit(in_ids[i]);
-    if (each != nullptr && filter->keeps(*each)) found.push_back(each);
+    if (each != nullptr && filter->keeps(*each)) *to++ = each;
   }
+  found.resize(static_cast<size_t>(to - found.data()));
   if (in_is_enable_empty || !found.empty()) return found;
   if (unit* first = in_side.get_unit(in_ids.front())) found.push_back(first);
   return found;
