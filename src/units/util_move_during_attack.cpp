@@ -76,6 +76,12 @@ using cell_list = std::array<int32_t, 9>;
 size_t cells_about(const grid_cell& in_around, cell_mask in_cells, cell_list& out) {
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   const int32_t cols = grid.max_col();
+  // Most reads are of the own cell alone.
+  if (in_cells == OWN_CELL) {
+    const bool inside = in_around.row >= 0 && in_around.row < grid.max_row() && in_around.col >= 0 && in_around.col < cols;
+    if (inside) out[0] = in_around.col + in_around.row * cols;
+    return inside ? 1 : 0;
+  }
   // Only the rows and columns inside the grid are walked, without a bounds
   // test per cell.
   const int32_t row_low = std::max(in_around.row - 1, 0), row_high = std::min(in_around.row + 1, grid.max_row() - 1);
