@@ -11,12 +11,44 @@
 
 namespace ns_bullet {
 
+namespace {
+
+// The arctangent of a non-negative x, folded into [0, tan(pi/8)] where a
+// short polynomial holds it to about one float step.
+float atan_of_positive(float in_x) {
+  constexpr float HALF_PI = 1.5707963267948966f, QUARTER_PI = 0.7853981633974483f;
+  float base = 0.0f;
+  if (in_x > 2.414213562373095f) {
+    base = HALF_PI;
+    in_x = -1.0f / in_x;
+  } else if (in_x > 0.4142135623730950f) {
+    base = QUARTER_PI;
+    in_x = (in_x - 1.0f) / (in_x + 1.0f);
+  }
+  const float z = in_x * in_x;
+  return base + (((8.05374449538e-2f * z - 1.38776856032e-1f) * z + 1.99777106478e-1f) * z - 3.33329491539e-1f) * z * in_x +
+         in_x;
+}
+
+// atan2 to within 3e-5 degrees once turned to degrees. Every flying shot
+// turns along its path each frame, and the library's atan2 cost more than
+// the rest of the shot's frame; a vertical or zero difference takes the
+// library's exact answer.
+float angle_of(float in_y, float in_x) {
+  if (in_x == 0.0f) return std::atan2(in_y, in_x);
+  const float folded = atan_of_positive(std::fabs(in_y / in_x));
+  const float angle = in_x > 0.0f ? folded : 3.14159265358979f - folded;
+  return std::signbit(in_y) ? -angle : angle;
+}
+
+}  // namespace
+
 bool bullet_img::check_rotation(const bullet_data& in_row) {
   return in_row.move_type() == bullet_enum::move_type::CURVE && in_row.shape() != bullet_enum::shape::CIRCLE;
 }
 
 float bullet_img::rotation_from_to(const engine::vec3& in_from, const engine::vec3& in_to) {
-  return std::atan2(in_to.y - in_from.y, in_to.x - in_from.x) * 57.29578f + 90.0f;
+  return angle_of(in_to.y - in_from.y, in_to.x - in_from.x) * 57.29578f + 90.0f;
 }
 
 engine::vec3 bullet_img::position() const { return owner() != nullptr ? owner()->position() : engine::vec3{}; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,21 @@ TEST(bullet_move, flight_time_comes_from_the_rounded_distance) {
   };
   for (const row& r : rows) EXPECT_EQ(bullet_move_abstract::calc_time({}, r.to, r.speed), r.time) << r.to.x;
   EXPECT_FLOAT_EQ(bullet_img::rotation_from_to({0, 0, 0}, {1, 0, 0}), 90.0f);
+}
+
+// A shot faces along its path: atan2 of the step in degrees plus 90, in
+// every quadrant, on the axes, in both folds of the arctangent and for a
+// step of nothing.
+TEST(bullet_move, rotation_follows_the_step_in_every_direction) {
+  const engine::vec3 from{1.5f, -0.5f, 0.0f};
+  const float steps[][2] = {{1, 0},      {0, 1},         {-1, 0},     {0, -1},    {0, 0},     {-0.0f, 0},
+                            {1, 1},      {-1, 1},        {-1, -1},    {1, -1},    {3, 0.2f},  {0.2f, 3},
+                            {-7, 0.01f}, {0.001f, -40}, {2.4f, 1.0f}, {1.0f, 2.5f}, {-0.41f, 1}, {1e-6f, 1}};
+  for (const auto& step : steps) {
+    const engine::vec3 to{from.x + step[0], from.y + step[1], 0.0f};
+    const float expected = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f + 90.0f;
+    EXPECT_NEAR(bullet_img::rotation_from_to(from, to), expected, 1e-4f) << step[0] << ", " << step[1];
+  }
 }
 
 // A list in the scene, bullet rows 7 (straight), 8 (speed 0) and 9 (curved), their image templates, two units.
