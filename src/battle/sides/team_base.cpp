@@ -102,9 +102,7 @@ bool team_base::has_cell_table() const {
 // earlier one's, so the sum grows with any change of any of the cells.
 cells_stamp team_base::get_cells_stamp(std::span<const int32_t> in_cells) const {
   if (!has_cell_table()) return {};
-  cells_stamp stamp{members_stamp_, 0};
-  for (const int32_t cell : in_cells) stamp.cells += util_pos_rect_->stamp(cell);
-  return stamp;
+  return {members_stamp_, util_pos_rect_->stamp_sum(in_cells)};
 }
 
 void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const {

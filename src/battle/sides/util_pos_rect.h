@@ -2,6 +2,7 @@
 // The unit ids standing in each cell of the battlefield grid, for one side.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace ns_team {
@@ -38,6 +39,16 @@ class util_pos_rect {
   // to read it again. 0 outside the grid.
   uint64_t stamp(int32_t in_cell) const {
     return in_cell >= 0 && static_cast<size_t>(in_cell) < stamps_.size() ? stamps_[static_cast<size_t>(in_cell)] : 0;
+  }
+  // The sum of those cells' stamps, as stamp gives each: a spreading step
+  // asks it of the nine cells about its unit.
+  uint64_t stamp_sum(std::span<const int32_t> in_cells) const {
+    const uint64_t* stamps = stamps_.data();
+    const size_t count = stamps_.size();
+    uint64_t sum = 0;
+    for (const int32_t cell : in_cells)
+      if (static_cast<size_t>(cell) < count) sum += stamps[static_cast<size_t>(cell)];
+    return sum;
   }
 
  private:
