@@ -144,8 +144,6 @@ bool battle_mgr::dispatch_auto_select_visible(bool in_is_visible) {
     return event_auto_select_visible.dispatch(in_is_visible);
 }
 
-battle_mgr::battle_mgr() = default;
-
 bool battle_mgr::in_battle_scene() const {
     const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
     return scenes != nullptr && scenes->is_current_scene_battle();

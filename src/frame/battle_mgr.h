@@ -204,8 +204,7 @@ public:
     multicast_event<delegate_auto_select_visible> event_auto_select_visible;
 
 private:
-    // Out of line, so that `instance` stays small enough to be inlined.
-    battle_mgr();
+    battle_mgr() = default;
 
     ns_team::team_abstract* side(bool in_is_my) const { return in_is_my ? my_team_.get() : enemy_team_.get(); }
     ns_team::util_team_abstract* util_team(bool in_is_my) const {
