@@ -86,6 +86,18 @@ protected:
     team_abstract() = default;
 };
 
+// A walk over the units a source may attack, in the side's order, that puts
+// a unit to the attack test only when the walker may take it: a search of a
+// whole side reads first what is cheap, and skips most units untested.
+class attack_enable_walker {
+public:
+    virtual ~attack_enable_walker() = default;
+    // Whether the unit could change the walk's answer; only then is it tested.
+    virtual bool may_take(const ns_unit::unit& in_each) = 0;
+    // A unit that passed the test; false ends the walk.
+    virtual bool take(ns_unit::unit& in_each) = 0;
+};
+
 // The placement and query helper of one side (a single instance per side).
 class util_team_abstract {
 public:
@@ -124,6 +136,12 @@ public:
     virtual std::vector<ns_unit::unit*> get_attack_enable_unit_list(const ns_unit::unit* in_src_unit,
                                                                     bool in_is_check_range, float in_range_add,
                                                                     bool in_is_enable_empty) const = 0;
+    // The units get_attack_enable_unit_list(src, true, 0, true) holds, in its
+    // order, each the walker may take given to it.
+    virtual void walk_attack_enable_units(const ns_unit::unit* in_src_unit, attack_enable_walker& in_walker) const {
+        for (ns_unit::unit* each : get_attack_enable_unit_list(in_src_unit, true, 0.0f, true))
+            if (each != nullptr && in_walker.may_take(*each) && !in_walker.take(*each)) return;
+    }
     virtual std::vector<ns_unit::unit*> get_attack_enable_unit_list_using_rect(const ns_unit::unit* in_src_unit,
                                                                               int32_t in_cell_index,
                                                                               bool in_is_check_range,

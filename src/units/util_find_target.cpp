@@ -8,6 +8,7 @@
 #include "frame/scene_mgr.h"
 #include "frame/team_abstract.h"
 #include "units/unit.h"
+#include "units/unit_data.h"
 #include "units/unit_mgr.h"
 #include "units/util_move.h"
 #include "units/util_target_search.h"
@@ -41,8 +42,8 @@ bool has_ability(const unit* in_unit, ns_ability::ability_enum::index in_index) 
   return abilities != nullptr && abilities->has_ability_bool(static_cast<int32_t>(in_index));
 }
 
-bool is_within_agro(const unit* in_unit, const unit* in_candidate) {
-  const float r = in_candidate->agro_range();
+// Whether the candidate, of that agro reach, has the unit within it.
+bool is_within_agro(const unit* in_unit, const unit* in_candidate, float r) {
   if (r <= 0.0f) return false;
   const float dx = in_unit->right() < in_candidate->left() ? in_candidate->x() - in_unit->right()
                                                            : in_unit->left() - in_candidate->x();
@@ -88,6 +89,64 @@ unit* agro_squad_member(const unit* in_target) {
     if (is_usable(member) && has_ability(member, ns_ability::ability_enum::AGRO_SQUAD)) return member;
   return nullptr;
 }
+
+bool uses_ring_search(const unit* in_unit) {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const unit_mgr& kinds = unit_mgr::instance();
+  return (scenes != nullptr && scenes->is_current_scene_cinema_battle()) || kinds.is_boss(in_unit) ||
+         kinds.is_bomb_type(in_unit);
+}
+
+// The agro rule and the nearest candidate in one walk of the side, as the
+// search over the whole candidate list answers them: the first candidate
+// with the unit in its agro reach, else the nearest. A unit without agro
+// reach is put to the attack test only when its cell could beat the best so
+// far, so a search reads little more than the places of most units.
+class nearest_walker final : public ns_team::attack_enable_walker {
+ public:
+  nearest_walker(const unit& in_unit, int32_t in_col, int32_t in_ref_row)
+      : unit_(in_unit), col_(in_col), ref_row_(in_ref_row) {}
+
+  bool may_take(const unit& in_each) override {
+    agro_reach_ = in_each.agro_range();
+    return agro_reach_ > 0.0f || improves(in_each);
+  }
+  // Called for the unit may_take was last asked of.
+  bool take(unit& in_each) override {
+    if (is_within_agro(&unit_, &in_each, agro_reach_)) {
+      agro_ = &in_each;
+      return false;
+    }
+    if (improves(in_each)) {
+      best_ = &in_each;
+      best_score_ = score_of(*in_each.data()->pos_rect_info());
+    }
+    return true;
+  }
+  unit* found() const { return agro_ != nullptr ? agro_ : best_; }
+
+ private:
+  float score_of(const ns_rect::rect_row_col& in_at) const {
+    return util_target_search::cell_score(col_, ref_row_, in_at, true);
+  }
+  // The list search's test of a candidate against the best so far; the
+  // place first, as a worse cell decides without the rest.
+  bool improves(const unit& in_each) const {
+    const unit_data* data = in_each.data();
+    if (data == nullptr || !data->pos_rect_info()) return false;
+    const float score = score_of(*data->pos_rect_info());
+    if (best_ != nullptr && score > best_score_) return false;
+    return in_each.unit_type() != unit_enum::MONSTER_BIG &&
+           util_target_search::is_enable_change_target(best_, best_score_, in_each.hp(), score);
+  }
+
+  const unit& unit_;
+  int32_t col_, ref_row_;
+  float agro_reach_ = 0.0f;
+  unit* agro_ = nullptr;
+  unit* best_ = nullptr;
+  float best_score_ = 0.0f;
+};
 
 }  // namespace
 
@@ -176,17 +235,42 @@ unit* util_find_target::find_target(unit* in_unit) const {
   if (in_unit == nullptr) return nullptr;
   auto* opponents = opponents_of(in_unit);
   if (opponents == nullptr) return nullptr;
+  if (unit* found = find_target_walking(in_unit, *opponents)) return found;
   const std::vector<unit*> candidates = opponents->get_attack_enable_unit_list(in_unit, true, 0.0f, false);
   if (candidates.empty()) return nullptr;
   if (candidates.size() == 1) return candidates.front();
   for (unit* candidate : candidates)
-    if (candidate != nullptr && is_within_agro(in_unit, candidate)) return candidate;
+    if (candidate != nullptr && is_within_agro(in_unit, candidate, candidate->agro_range())) return candidate;
   if (has_ability(in_unit, ns_ability::ability_enum::CRYSTAL_ATTACK))
     for (unit* candidate : candidates)
       if (candidate != nullptr && candidate->unit_type() == unit_enum::GAME_OBJ &&
           candidate->index() == util_move::GAME_OBJ_CRYSTAL)
         return candidate;
   return find_target_using_tactics_all(in_unit, candidates);
+}
+
+bool util_find_target::ends_in_nearest(const unit* in_unit) {
+  if (has_ability(in_unit, ns_ability::ability_enum::CRYSTAL_ATTACK)) return false;
+  if (in_unit->team() == ns_team::team_enum::MY_TEAM) {
+    const int kind = ns_tactics::tactics_info_mgr_my::instance().tactics_all_attack_type();
+    if (kind != tactics_enum::all_attack_type::DEFAULT &&
+        (rule_of_all_attack(kind) != tactics_enum::type::NONE || attack_tactics(in_unit) != nullptr))
+      return false;
+  } else if (attack_tactics(in_unit) != nullptr) {
+    return false;
+  }
+  return !uses_ring_search(in_unit);
+}
+
+unit* util_find_target::find_target_walking(const unit* in_unit, const ns_team::util_team_abstract& in_opponents) {
+  const unit_data* data = in_unit->data();
+  if (data == nullptr || !data->pos_rect_info() || !ends_in_nearest(in_unit)) return nullptr;
+  const bool use_row_origin = !is_charge_row(in_unit);
+  if (use_row_origin && !data->pos_rect_info_origin()) return nullptr;
+  const int32_t ref_row = use_row_origin ? data->pos_rect_info_origin()->row() : data->pos_rect_info()->row();
+  nearest_walker walker(*in_unit, data->pos_rect_info()->col(), ref_row);
+  in_opponents.walk_attack_enable_units(in_unit, walker);
+  return walker.found();
 }
 
 unit* util_find_target::find_target_using_tactics_all(const unit* in_unit, const std::vector<unit*>& in_candidates) {
@@ -214,11 +298,7 @@ unit* util_find_target::find_target_using_own_tactics(const unit* in_unit, const
 }
 
 unit* util_find_target::find_target_normal(const unit* in_unit, const std::vector<unit*>& in_candidates) {
-  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  const unit_mgr& kinds = unit_mgr::instance();
-  if ((scenes != nullptr && scenes->is_current_scene_cinema_battle()) || kinds.is_boss(in_unit) ||
-      kinds.is_bomb_type(in_unit))
-    return util_target_search::ring_search(in_unit, opponents_of(in_unit));
+  if (uses_ring_search(in_unit)) return util_target_search::ring_search(in_unit, opponents_of(in_unit));
   return util_target_search::nearest_in_list(in_unit, in_candidates, true, !is_charge_row(in_unit));
 }
 

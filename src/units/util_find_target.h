@@ -10,6 +10,10 @@
 
 #include "frame/battle_enums.h"
 
+namespace ns_team {
+class util_team_abstract;
+}
+
 namespace ns_unit {
 
 class unit;
@@ -40,6 +44,12 @@ class util_find_target {
   // The current target while hurtable; else null, and whether a search may run.
   unit* current_or_refresh(unit* in_unit, bool* out_may_search);
   static bool is_first_cpu_reset(const unit* in_unit);
+  // Whether the search past the agro rule is the nearest candidate: no
+  // crystal attack, no tactics rule that applies, no ring search.
+  static bool ends_in_nearest(const unit* in_unit);
+  // That search in one walk of the side, without the candidate list; null
+  // when it found no candidate it could score, and the list decides.
+  static unit* find_target_walking(const unit* in_unit, const ns_team::util_team_abstract& in_opponents);
   // The team-wide override for my side, else the unit's own tactics.
   static unit* find_target_using_tactics_all(const unit* in_unit, const std::vector<unit*>& in_candidates);
   static unit* find_target_using_own_tactics(const unit* in_unit, const std::vector<unit*>& in_candidates);

@@ -52,8 +52,7 @@ unit* util_target_search::nearest_in_list(const unit* in_unit, const std::vector
         candidate->data() == nullptr || !candidate->data()->pos_rect_info())
       continue;
     const auto& at = *candidate->data()->pos_rect_info();
-    float score = COL_WEIGHT * static_cast<float>(std::abs(cell->col() - at.col()));
-    if (in_is_check_row) score += static_cast<float>(std::abs(ref_row - at.row()));
+    const float score = cell_score(cell->col(), ref_row, at, in_is_check_row);
     if (!is_enable_change_target(best, best_score, candidate->hp(), score)) continue;
     best = candidate;
     best_score = score;

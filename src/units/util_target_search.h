@@ -5,9 +5,11 @@
 // walking direction and the defense-line rule.
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "frame/battle_enums.h"
+#include "frame/rect.h"
 
 namespace ns_team {
 class util_team_abstract;
@@ -27,6 +29,14 @@ class util_target_search {
   // Nearest candidate; a single one unchanged; null without a cell.
   static unit* nearest_in_list(const unit* in_unit, const std::vector<unit*>& in_list, bool in_is_check_row,
                                bool in_use_row_origin);
+  // A candidate's score from the searcher's column and reference row: the
+  // column distance weighed by COL_WEIGHT, plus the row distance when asked.
+  static float cell_score(int32_t in_col, int32_t in_ref_row, const ns_rect::rect_row_col& in_at,
+                          bool in_is_check_row) {
+    float score = COL_WEIGHT * static_cast<float>(std::abs(in_col - in_at.col()));
+    if (in_is_check_row) score += static_cast<float>(std::abs(in_ref_row - in_at.row()));
+    return score;
+  }
   // Whether a candidate of that hp and score replaces the best so far.
   static bool is_enable_change_target(const unit* in_best, float in_best_score, int32_t in_hp, float in_score);
   // The first ring of cells around the unit's own that holds a candidate

@@ -106,6 +106,8 @@ class util_team_base : public util_team_abstract {
   unit_list get_attack_enable_unit_list_using_rect(const unit* in_src_unit, int32_t in_cell_index,
                                                    bool in_is_check_range, float in_range,
                                                    bool in_is_enable_empty) const override;
+  // The walk reads the side in place, without the list.
+  void walk_attack_enable_units(const unit* in_src_unit, attack_enable_walker& in_walker) const override;
   bool get_is_defense_line_exist() const override;
   bool set_pos_rect(int32_t in_unit_id, int32_t in_prev_index, int32_t in_new_index) override;
   void touch_pos_rect(int32_t in_index) override;

@@ -281,6 +281,18 @@ util_team_base::unit_list util_team_base::get_attack_enable_unit_list(const unit
                        in_is_enable_empty);
 }
 
+void util_team_base::walk_attack_enable_units(const unit* in_src_unit, attack_enable_walker& in_walker) const {
+  const team_base* side = team();
+  if (side == nullptr) return;
+  const std::optional<attack_filter> filter = attack_filter::of(*side, in_src_unit, true, 0.0f);
+  if (!filter) return;
+  const size_t count = side->get_unit_index_list().size();
+  for (size_t i = 0; i < count; ++i) {
+    unit* each = side->unit_at(i);
+    if (each != nullptr && in_walker.may_take(*each) && filter->keeps(*each) && !in_walker.take(*each)) return;
+  }
+}
+
 util_team_base::unit_list util_team_base::get_attack_enable_unit_list_using_rect(const unit* in_src_unit,
                                                                                  int32_t in_cell_index,
                                                                                  bool in_is_check_range, float in_range,

@@ -3,6 +3,8 @@
 
 #include "battle/sides/side_units_test_fixture.h"
 #include "battle/sides/util_dead_index.h"
+#include "frame/test_content_dir.h"
+#include "units/util_find_target.h"
 #include "units/unit_revival_data.h"
 
 namespace ns_team::testing_support {
@@ -84,6 +86,69 @@ TEST_F(sides_test, the_computers_units_share_a_saved_target_by_coarse_cell) {
   // The cache lives for one update of its side.
   mine().update(FRAME, false);
   EXPECT_EQ(mine_util.get_saved_target(second, true), nullptr);
+}
+
+// The offensive target search of a unit without tactics, over real sides:
+// the first opponent whose agro reach holds the searcher, else the nearest by
+// cell score, the lower hp on a tie, the first joined on a full tie.
+class target_search_test : public sides_test {
+ protected:
+  void SetUp() override {
+    sides_test::SetUp();
+    test_content_dir content;
+    content.write("data/ability", chance_ability_table({ns_ability::ability_enum::AGRO}));
+    ASSERT_EQ(ns_ability::local_data::instance().load_data(), 1);
+  }
+  void TearDown() override {
+    sides_test::TearDown();
+    ns_ability::local_data::instance().load_data();
+  }
+  static void give_agro(unit* io_unit, float in_reach) {
+    const ns_ability::ability_stat_data agro =
+        numbers(ns_ability::ability_enum::AGRO, 1.0f, 1.0f, 10.0f, -1.0f, 2, in_reach);
+    io_unit->brain()->ability_data()->refresh_ability(&agro, false, ns_unit::stat_enum::ETC, io_unit->team(),
+                                                      io_unit->id());
+  }
+};
+
+TEST_F(target_search_test, agro_reach_comes_before_nearness_and_ties_go_to_lower_hp_then_to_the_first_joined) {
+  // Opponents in join order; the expected one by its place in that order.
+  struct foe {
+    float x, y = 0.5f;
+    int32_t hp = 100;
+    float agro_reach = 0.0f;
+    bool is_dead = false;
+  };
+  struct search_case {
+    const char* name;
+    std::vector<foe> foes;
+    size_t expected;
+  };
+  // The searcher stands in column 5, its right edge at 6.
+  const std::vector<search_case> cases = {
+      {"a row weighs four columns", {{.x = 6.5f, .y = 1.5f}, {.x = 9.5f}}, 1},
+      {"the lower hp wins a tie of cells", {{.x = 8.5f}, {.x = 2.5f, .hp = 50}}, 1},
+      {"the first joined wins a full tie", {{.x = 8.5f}, {.x = 2.5f}, {.x = 8.5f}}, 0},
+      {"the nearest that cannot be hurt is passed over", {{.x = 6.5f, .is_dead = true}, {.x = 9.5f}, {.x = 12.5f}}, 1},
+      {"the first agro reach holding the searcher, however far",
+       {{.x = 6.5f}, {.x = 30.5f, .agro_reach = 2.0f}, {.x = 20.5f, .agro_reach = 15.0f}, {.x = 18.5f, .agro_reach = 15.0f}},
+       2},
+  };
+  for (const search_case& c : cases) {
+    battle_.reset();
+    battle_.emplace();
+    unit* searcher = add(team::MY_TEAM, {.x = 5.5f, .range = unit_enum::range_type::LONG, .y = 0.5f});
+    std::vector<unit*> made;
+    for (const foe& each : c.foes) {
+      unit* one = add(team::ENEMY_TEAM, {.x = each.x, .y = each.y});
+      one->data()->set_hp(each.hp);
+      if (each.agro_reach > 0.0f) give_agro(one, each.agro_reach);
+      if (each.is_dead) one->dead(false, false, false);
+      made.push_back(one);
+    }
+    ns_unit::util_find_target finder;
+    EXPECT_EQ(finder.find_target(searcher), made[c.expected]) << c.name;
+  }
 }
 
 TEST(util_dead_index, squad_removal_takes_exactly_that_squads_records) {
