@@ -1,5 +1,7 @@
 #include "abilities/ability_container.h"
 
+#include <array>
+
 #include "abilities/ability_links.h"
 #include "abilities/ability_mgr.h"
 
@@ -15,6 +17,17 @@ bool unit_known(const ns_unit::unit* in_unit) {
   return in_unit != nullptr && links.unit_team != nullptr && links.unit_id != nullptr;
 }
 
+// How many containers hold an entry of each index; indexes past the table
+// count as held everywhere.
+constexpr size_t COUNTED_INDEXES = 1024;
+std::array<int32_t, COUNTED_INDEXES>& held_counts() {
+  static std::array<int32_t, COUNTED_INDEXES> counts{};
+  return counts;
+}
+void count_held(int32_t in_index, int32_t in_change) {
+  if (static_cast<size_t>(in_index) < COUNTED_INDEXES) held_counts()[static_cast<size_t>(in_index)] += in_change;
+}
+
 // The effect type of the index's table row; NONE without a row.
 effect effect_of(int32_t in_index) {
   const ability_data* row = ability_mgr::find_data(in_index);
@@ -23,15 +36,33 @@ effect effect_of(int32_t in_index) {
 
 }  // namespace
 
+ability_container::~ability_container() { forget_held(); }
+
 bool ability_container::init() {
+  forget_held();
   items_ = std::make_unique<data_struct<int32_t, entry_ptr>>();
   return true;
 }
 
 bool ability_container::reset() {
   if (!items_) return false;
+  forget_held();
   items_->reset();
   return true;
+}
+
+void ability_container::dispose() {
+  forget_held();
+  items_.reset();
+}
+
+void ability_container::forget_held() const {
+  if (!items_) return;
+  for (const int32_t index : items_->index_list()) count_held(index, -1);
+}
+
+bool ability_container::is_held_anywhere(int32_t in_index) {
+  return static_cast<size_t>(in_index) >= COUNTED_INDEXES || held_counts()[static_cast<size_t>(in_index)] > 0;
 }
 
 bool ability_container::clone(const ability_container* in_src) {
@@ -164,7 +195,9 @@ bool ability_container::init_item_using_etc(team_type in_team, int32_t in_unit_i
 bool ability_container::add_item(int32_t in_index, entry_ptr in_item) {
   if (in_index == ability_enum::NONE || !in_item || !items_) return false;
   const ability_container_data& entry = *in_item;
+  const bool is_new = !items_->has_item(in_index);
   if (items_->add(in_index, std::move(in_item)) != 1) return false;
+  if (is_new) count_held(in_index, 1);
   note_makers(entry);
   return true;
 }
@@ -209,7 +242,9 @@ bool ability_container::remove_item(int32_t in_index, team_type in_maker_team, i
     if (!stat->remove_item(in_maker_team, in_maker_unit_id)) return false;
     if (stat->count() > 0) return true;
   }
-  return items_->remove(in_index) == 1;
+  if (items_->remove(in_index) != 1) return false;
+  count_held(in_index, -1);
+  return true;
 }
 
 bool ability_container::reset_after_revival(const ns_unit::unit* in_unit) {

@@ -30,12 +30,12 @@ class ability_container {
   using unit_list = std::vector<const ns_unit::unit*>;
 
   ability_container() { init(); }
-  virtual ~ability_container() = default;
+  virtual ~ability_container();
 
   bool init();
   bool reset();
   // Ends the container's use: every query answers "absent", every add fails.
-  virtual void dispose() { items_.reset(); }
+  virtual void dispose();
   // A deep copy of the source's entries in its order; false (and empty) for an empty source.
   bool clone(const ability_container* in_src);
   // Merges the source's entries; with a unit list only those of makers still in it.
@@ -71,6 +71,10 @@ class ability_container {
   float get_range(int32_t in_index) const;
   float get_range_circle(int32_t in_index) const;
 
+  // Whether any container of the process holds an entry of the index: a
+  // search that would ask every unit of a side for one asks this first.
+  static bool is_held_anywhere(int32_t in_index);
+
   // The held indexes in insertion order; null after dispose.
   const std::vector<int32_t>* index_list() const { return items_ ? &items_->index_list() : nullptr; }
   const std::string& unit_name() const { return unit_name_; }
@@ -88,6 +92,8 @@ class ability_container {
   void copy_entry(int32_t in_index, const ability_container_data& in_entry);
   void note_maker(team_type in_team, int32_t in_unit_id) const;
   void note_makers(const ability_container_data& in_entry) const;
+  // Counts the entries going with the map: before a reset or dispose.
+  void forget_held() const;
 
   std::unique_ptr<data_struct<int32_t, entry_ptr>> items_;
   std::string unit_name_;

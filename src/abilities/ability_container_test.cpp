@@ -162,3 +162,28 @@ TEST_F(ability_container_test, unit_forms_read_the_unit_links_and_copy_keeps_mak
 }
 
 }  // namespace
+
+TEST_F(ability_container_test, an_index_counts_as_held_anywhere_exactly_while_some_container_holds_it) {
+  // An index no table row or other test uses.
+  constexpr int32_t INDEX = 777;
+  auto flag = [] { return std::make_shared<ns_ability::ability_container_data_bool>(MY, 1, true); };
+  ASSERT_FALSE(ability_container::is_held_anywhere(INDEX));
+  ability_container other;
+  ASSERT_TRUE(box_.add_item(INDEX, flag()));
+  ASSERT_TRUE(box_.add_item(INDEX, flag()));  // replaced in place: still one holder
+  ASSERT_TRUE(other.add_item(INDEX, flag()));
+  EXPECT_TRUE(box_.remove_item(INDEX, MY, 1, true));
+  EXPECT_TRUE(ability_container::is_held_anywhere(INDEX)) << "the other container still holds it";
+  other.reset();
+  EXPECT_FALSE(ability_container::is_held_anywhere(INDEX)) << "a replaced entry counted twice, or reset kept it";
+  {
+    ability_container copy;
+    ASSERT_TRUE(other.add_item(INDEX, flag()));
+    ASSERT_TRUE(copy.clone(&other));
+    other.dispose();
+    EXPECT_TRUE(ability_container::is_held_anywhere(INDEX)) << "the clone holds it";
+  }
+  EXPECT_FALSE(ability_container::is_held_anywhere(INDEX)) << "a container's end takes its entries along";
+  // Indexes past the counted ones are always asked of the containers.
+  EXPECT_TRUE(ability_container::is_held_anywhere(5000));
+}

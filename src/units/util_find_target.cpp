@@ -1,5 +1,6 @@
 #include "units/util_find_target.h"
 
+#include "abilities/ability_container.h"
 #include "abilities/ability_enum.h"
 #include "abilities/tactics_info.h"
 #include "abilities/tactics_info_mgr.h"
@@ -105,10 +106,13 @@ bool uses_ring_search(const unit* in_unit) {
 class nearest_walker final : public ns_team::attack_enable_walker {
  public:
   nearest_walker(const unit& in_unit, int32_t in_col, int32_t in_ref_row)
-      : unit_(in_unit), col_(in_col), ref_row_(in_ref_row) {}
+      : unit_(in_unit),
+        col_(in_col),
+        ref_row_(in_ref_row),
+        is_agro_anywhere_(ns_ability::ability_container::is_held_anywhere(ns_ability::ability_enum::AGRO)) {}
 
   bool may_take(const unit& in_each) override {
-    agro_reach_ = in_each.agro_range();
+    agro_reach_ = is_agro_anywhere_ ? in_each.agro_range() : 0.0f;
     return agro_reach_ > 0.0f || improves(in_each);
   }
   // Called for the unit may_take was last asked of.
@@ -142,6 +146,8 @@ class nearest_walker final : public ns_team::attack_enable_walker {
 
   const unit& unit_;
   int32_t col_, ref_row_;
+  // Without an agro entry anywhere no unit's reach is read.
+  bool is_agro_anywhere_;
   float agro_reach_ = 0.0f;
   unit* agro_ = nullptr;
   unit* best_ = nullptr;
