@@ -54,8 +54,13 @@ grid_cell cell_of(float in_x, float in_y) {
   return grid_cell{grid.get_row(in_y), grid.get_col(in_x)};
 }
 
-// A standing teammate as a walk reads it.
+// A standing teammate as a walk reads it. Made unset: a gather sizes its
+// storage for every unit of the cells read, then writes the ones it keeps
+// (in a crowd, filling the storage with zeros first cost as much as the
+// copying).
 struct teammate {
+  teammate() {}
+  teammate(unit* in_each, float in_x, float in_y) : each(in_each), x(in_x), y(in_y) {}
   unit* each;
   float x, y;
 };
