@@ -58,8 +58,9 @@ public:
     // table of its own: nothing can be kept.
     virtual cells_stamp get_cells_stamp(std::span<const int32_t> /*in_cells*/) const { return {}; }
     // Changes with every change of the side's members, and no two sides
-    // share one; 0 from a side that keeps none (nothing found in it can be kept).
-    virtual uint64_t members_stamp() const { return 0; }
+    // share one; 0 from a side that keeps none (nothing found in it can be
+    // kept). Not virtual: every unit's target look-up asks both sides' each frame.
+    uint64_t members_stamp() const { return members_stamp_; }
     // The visible units, optionally with the dead or dying ones and the battlefield objects.
     virtual int32_t get_alive_unit_count(bool in_include_dying, bool in_include_game_obj) const = 0;
     // Every unit of the side drops its target.
@@ -84,6 +85,8 @@ public:
 
 protected:
     team_abstract() = default;
+    // Written by a side that keeps its members' stamp.
+    uint64_t members_stamp_ = 0;
 };
 
 // A walk over the units a source may attack, in the side's order, that puts

@@ -28,7 +28,10 @@
 
 namespace ns_team {
 
-team_base::team_base(team_type in_team) : team_(in_team) {}
+// The members' stamp changes with every change of units_, and so of the
+// places the cell reads keep; drawn from next_stamp, so no two sides share
+// one (a unit's kept target look-up relies on it).
+team_base::team_base(team_type in_team) : team_(in_team) { members_stamp_ = next_stamp(); }
 
 team_base::~team_base() = default;
 

@@ -166,7 +166,6 @@ class team_base : public team_abstract {
   bool set_pos_rect(int32_t in_unit_id, int32_t in_prev_cell, int32_t in_new_cell);
   void touch_pos_rect(int32_t in_cell);
   cells_stamp get_cells_stamp(std::span<const int32_t> in_cells) const override;
-  uint64_t members_stamp() const override { return members_stamp_; }
   const std::vector<int32_t>* get_pos_rect_item(int32_t in_cell) const;
   bool remove_pos_rect(int32_t in_cell, int32_t in_unit_id);
   bool reset_pos_rect();
@@ -219,10 +218,6 @@ class team_base : public team_abstract {
   };
   // Only looked up; the order lives in unit_ids_. A destroyed unit reads as missing.
   std::unordered_map<int32_t, member> units_;
-  // Changes with every change of units_, and so of the places the cell
-  // reads below keep; drawn from next_stamp, so no two sides share one
-  // (a unit's kept target look-up relies on it).
-  uint64_t members_stamp_ = next_stamp();
   // One bit a place, for get_units_in_cells; kept for its storage.
   mutable std::vector<uint64_t> place_marks_;
   // The marked places in the side's order; kept for its storage.
