@@ -4,8 +4,8 @@
 #include "battle/sides/side_units_test_fixture.h"
 #include "battle/sides/util_dead_index.h"
 #include "frame/test_content_dir.h"
-#include "units/util_find_target.h"
 #include "units/unit_revival_data.h"
+#include "units/util_find_target.h"
 
 namespace ns_team::testing_support {
 namespace {
