@@ -56,7 +56,7 @@ void ability_container::dispose() {
   items_.reset();
 }
 
-void ability_container::forget_held() const {
+void ability_container::forget_held() {
   if (!items_) return;
   for (const int32_t index : items_->index_list()) count_held(index, -1);
 }

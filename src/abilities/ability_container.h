@@ -92,8 +92,9 @@ class ability_container {
   void copy_entry(int32_t in_index, const ability_container_data& in_entry);
   void note_maker(team_type in_team, int32_t in_unit_id) const;
   void note_makers(const ability_container_data& in_entry) const;
-  // Counts the entries going with the map: before a reset or dispose.
-  void forget_held() const;
+  // Uncounts the entries before the map lets them go (a reset, a dispose,
+  // a new map, the container's end).
+  void forget_held();
 
   std::unique_ptr<data_struct<int32_t, entry_ptr>> items_;
   std::string unit_name_;

@@ -241,36 +241,39 @@ unit* util_find_target::find_target(unit* in_unit) const {
   if (in_unit == nullptr) return nullptr;
   auto* opponents = opponents_of(in_unit);
   if (opponents == nullptr) return nullptr;
-  if (unit* found = find_target_walking(in_unit, *opponents)) return found;
+  const search_kind kind = search_kind_of(in_unit);
+  const bool is_crystal_attack = has_ability(in_unit, ns_ability::ability_enum::CRYSTAL_ATTACK);
+  if (kind == search_kind::NEAREST && !is_crystal_attack)
+    if (unit* found = find_target_walking(in_unit, *opponents)) return found;
   const std::vector<unit*> candidates = opponents->get_attack_enable_unit_list(in_unit, true, 0.0f, false);
   if (candidates.empty()) return nullptr;
   if (candidates.size() == 1) return candidates.front();
   for (unit* candidate : candidates)
     if (candidate != nullptr && is_within_agro(in_unit, candidate, candidate->agro_range())) return candidate;
-  if (has_ability(in_unit, ns_ability::ability_enum::CRYSTAL_ATTACK))
+  if (is_crystal_attack)
     for (unit* candidate : candidates)
       if (candidate != nullptr && candidate->unit_type() == unit_enum::GAME_OBJ &&
           candidate->index() == util_move::GAME_OBJ_CRYSTAL)
         return candidate;
-  return find_target_using_tactics_all(in_unit, candidates);
+  return find_target_of_kind(in_unit, kind, candidates);
 }
 
-bool util_find_target::ends_in_nearest(const unit* in_unit) {
-  if (has_ability(in_unit, ns_ability::ability_enum::CRYSTAL_ATTACK)) return false;
+util_find_target::search_kind util_find_target::search_kind_of(const unit* in_unit) {
   if (in_unit->team() == ns_team::team_enum::MY_TEAM) {
     const int kind = ns_tactics::tactics_info_mgr_my::instance().tactics_all_attack_type();
-    if (kind != tactics_enum::all_attack_type::DEFAULT &&
-        (rule_of_all_attack(kind) != tactics_enum::type::NONE || attack_tactics(in_unit) != nullptr))
-      return false;
+    if (kind != tactics_enum::all_attack_type::DEFAULT) {
+      if (rule_of_all_attack(kind) != tactics_enum::type::NONE) return search_kind::TEAM_RULE;
+      if (attack_tactics(in_unit) != nullptr) return search_kind::OWN_RULES;
+    }
   } else if (attack_tactics(in_unit) != nullptr) {
-    return false;
+    return search_kind::OWN_RULES;
   }
-  return !uses_ring_search(in_unit);
+  return uses_ring_search(in_unit) ? search_kind::RING : search_kind::NEAREST;
 }
 
 unit* util_find_target::find_target_walking(const unit* in_unit, const ns_team::util_team_abstract& in_opponents) {
   const unit_data* data = in_unit->data();
-  if (data == nullptr || !data->pos_rect_info() || !ends_in_nearest(in_unit)) return nullptr;
+  if (data == nullptr || !data->pos_rect_info()) return nullptr;
   const bool use_row_origin = !is_charge_row(in_unit);
   if (use_row_origin && !data->pos_rect_info_origin()) return nullptr;
   const int32_t ref_row = use_row_origin ? data->pos_rect_info_origin()->row() : data->pos_rect_info()->row();
@@ -279,12 +282,19 @@ unit* util_find_target::find_target_walking(const unit* in_unit, const ns_team::
   return walker.found();
 }
 
-unit* util_find_target::find_target_using_tactics_all(const unit* in_unit, const std::vector<unit*>& in_candidates) {
-  if (in_unit->team() != ns_team::team_enum::MY_TEAM) return find_target_using_own_tactics(in_unit, in_candidates);
-  const int kind = ns_tactics::tactics_info_mgr_my::instance().tactics_all_attack_type();
-  if (kind == tactics_enum::all_attack_type::DEFAULT) return find_target_normal(in_unit, in_candidates);
-  const tactics_enum::type rule = rule_of_all_attack(kind);
-  if (rule == tactics_enum::type::NONE) return find_target_using_own_tactics(in_unit, in_candidates);
+unit* util_find_target::find_target_of_kind(const unit* in_unit, search_kind in_kind,
+                                            const std::vector<unit*>& in_candidates) {
+  switch (in_kind) {
+    case search_kind::NEAREST:
+    case search_kind::RING:
+      return find_target_normal(in_unit, in_candidates);
+    case search_kind::OWN_RULES:
+      return find_target_using_own_tactics(in_unit, in_candidates);
+    case search_kind::TEAM_RULE:
+      break;
+  }
+  const tactics_enum::type rule =
+      rule_of_all_attack(ns_tactics::tactics_info_mgr_my::instance().tactics_all_attack_type());
   const auto kept =
       util_target_using_tactics::instance().find_target(in_unit, &in_candidates, rule, tactics_enum::ATTACK, false);
   if (!kept) return find_target_using_own_tactics(in_unit, in_candidates);

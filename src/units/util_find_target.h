@@ -44,14 +44,18 @@ class util_find_target {
   // The current target while hurtable; else null, and whether a search may run.
   unit* current_or_refresh(unit* in_unit, bool* out_may_search);
   static bool is_first_cpu_reset(const unit* in_unit);
-  // Whether the search past the agro rule is the nearest candidate: no
-  // crystal attack, no tactics rule that applies, no ring search.
-  static bool ends_in_nearest(const unit* in_unit);
-  // That search in one walk of the side, without the candidate list; null
-  // when it found no candidate it could score, and the list decides.
+  // The search that follows the agro and crystal rules: the nearest
+  // candidate, the ring search (cinema battles, bosses, bombs), my side's
+  // team-wide attack rule, or the unit's own tactics rules.
+  enum class search_kind { NEAREST, RING, TEAM_RULE, OWN_RULES };
+  static search_kind search_kind_of(const unit* in_unit);
+  // The nearest search with the agro rule in one walk of the side, without
+  // the candidate list; null when it found no candidate it could score, and
+  // the list decides.
   static unit* find_target_walking(const unit* in_unit, const ns_team::util_team_abstract& in_opponents);
-  // The team-wide override for my side, else the unit's own tactics.
-  static unit* find_target_using_tactics_all(const unit* in_unit, const std::vector<unit*>& in_candidates);
+  // The search of that kind over the candidates; my side's team-wide rule
+  // falls back to the unit's own rules when it keeps nobody.
+  static unit* find_target_of_kind(const unit* in_unit, search_kind in_kind, const std::vector<unit*>& in_candidates);
   static unit* find_target_using_own_tactics(const unit* in_unit, const std::vector<unit*>& in_candidates);
   // Without tactics: the ring search for cinema battles, bosses and bombs,
   // else the nearest candidate (by the current row when the unit charges or
