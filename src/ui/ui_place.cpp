@@ -1,7 +1,15 @@
 #include "ui/ui_place.h"
 
+#include <vector>
+
 #include "engine/game_object.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_event_system.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
+#include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/grid_place.h"
 
 namespace ns_ui {
 
@@ -26,6 +34,58 @@ engine::rect_transform* pin_in_parent(engine::game_object& io_obj, engine::vec2 
   rect->set_anchored_position({in_offset.x + (0.5f - in_anchor.x) * in_size.x,
                                in_offset.y + (0.5f - in_anchor.y) * in_size.y});
   return rect;
+}
+
+engine::game_object* add_part(engine::game_object& in_parent, std::string_view in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  obj->add_component<engine::rect_transform>();
+  return obj;
+}
+
+engine::game_object* add_pinned(engine::game_object& in_parent, std::string_view in_name, engine::vec2 in_anchor,
+                                engine::vec2 in_offset, engine::vec2 in_size) {
+  engine::game_object* obj = add_part(in_parent, in_name);
+  pin_in_parent(*obj, in_anchor, in_offset, in_size);
+  return obj;
+}
+
+namespace {
+
+bool is_control(const engine::game_object& in_obj) {
+  return in_obj.get_component<engine::pointer_click_handler>() != nullptr ||
+         in_obj.get_component<engine::drag_handler>() != nullptr ||
+         in_obj.get_component<engine::input_field>() != nullptr || in_obj.get_component<engine::dropdown>() != nullptr;
+}
+
+int quiet_graphics(engine::game_object& io_obj) {
+  if (is_control(io_obj)) return 0;
+  int changed = 0;
+  for (engine::graphic* g : io_obj.get_components<engine::graphic>()) {
+    if (!g->raycast_target()) continue;
+    g->set_raycast_target(false);
+    ++changed;
+  }
+  for (engine::game_object* each : io_obj.children()) changed += quiet_graphics(*each);
+  return changed;
+}
+
+int place_grids(engine::game_object& io_obj) {
+  int ran = 0;
+  for (engine::game_object* each : io_obj.children()) ran += place_grids(*each);
+  for (grid_place* grid : io_obj.get_components<grid_place>()) {
+    grid->place();
+    ++ran;
+  }
+  return ran;
+}
+
+}  // namespace
+
+int make_decoration(engine::game_object& io_obj) { return quiet_graphics(io_obj); }
+
+int rebuild_filled(engine::game_object& io_obj) {
+  const int grids = place_grids(io_obj);
+  return grids + engine::force_rebuild_layout_immediate(io_obj.get_component<engine::rect_transform>());
 }
 
 }  // namespace ns_ui

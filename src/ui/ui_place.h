@@ -1,7 +1,12 @@
 #pragma once
 // Placing a screen's parts in their parent's rectangle, so a layout reads
 // the same at every screen size: stretched over the whole parent, or pinned
-// at a point of it (a corner, an edge's middle, the centre).
+// at a point of it (a corner, an edge's middle, the centre). y points up: a
+// part pinned at a TOP anchor moves down with a negative offset. Templates
+// make their parts here, keep decoration out of the pointer's way and lay
+// out a row or grid once it is filled, so every screen is placed one way.
+#include <string_view>
+
 #include "engine/vec.h"
 
 namespace engine {
@@ -31,5 +36,22 @@ engine::rect_transform* stretch_over_parent(engine::game_object& io_obj);
 // or edge's middle that faces the parent's) in_offset away from that point.
 engine::rect_transform* pin_in_parent(engine::game_object& io_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
                                       engine::vec2 in_size);
+
+// A new child "in_name" of in_parent with a fresh rectangle (the parent's
+// centre, the default size): a template's part before it is pinned.
+engine::game_object* add_part(engine::game_object& in_parent, std::string_view in_name);
+// The same, pinned at once (see pin_in_parent).
+engine::game_object* add_pinned(engine::game_object& in_parent, std::string_view in_name, engine::vec2 in_anchor,
+                                engine::vec2 in_offset, engine::vec2 in_size);
+// Makes the graphics of a decoration (a text, a picture, a badge, and what
+// it holds) no raycast targets, so it never stands between a tap and the
+// control under it. Graphics on a control (an object that takes clicks or
+// drags, an input field, a drop-down) and below one stay targets. Returns
+// how many graphics it changed.
+int make_decoration(engine::game_object& io_obj);
+// Lays out a row, grid or list after it was filled: runs the layout
+// controllers and grid places at and under the object now, deepest first,
+// so its items never share one spot until a later frame. Returns how many ran.
+int rebuild_filled(engine::game_object& io_obj);
 
 }  // namespace ns_ui
