@@ -1,4 +1,5 @@
 #include "scene_registration.h"
+#include "menu_figure_templates.h"
 #include "unit_model_templates.h"
 
 #include "ability_links.h"
@@ -312,7 +313,10 @@ void compose(engine::app& in_app) {
   lib_network::http_connect::instance().attach(in_app);
   register_scenes(in_app);
   // The unit templates follow the tables, which load in the login scene.
-  in_app.add_scene_listener([](const std::string&) { register_unit_model_templates(); });
+  in_app.add_scene_listener([](const std::string&) {
+    register_unit_model_templates();
+    register_menu_figure_templates();
+  });
 }
 
 }  // namespace client

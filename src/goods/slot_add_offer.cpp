@@ -20,17 +20,13 @@ const std::string& text_of(std::string_view in_key) { return lang_mgr::instance(
 }  // namespace
 
 bool show_slot_add_confirm(int in_add, int in_size, int in_cost, logic::enums::callback_with_obj in_ok) {
-  return show_slot_add_confirm(in_add, in_size, in_cost, util_mgr::instance().str_num(in_cost), std::move(in_ok));
-}
-
-bool show_slot_add_confirm(int in_add, int in_size, int in_cost, std::string_view in_str_price,
-                           logic::enums::callback_with_obj in_ok) {
   const util_mgr& util = util_mgr::instance();
+  const std::string price = goods_mgr::instance().str_cost(goods_enum::STAR_STONE, in_cost, true);
   std::string text = text_of("SLOT_ADD_CONFIRM");
   fill_text(text, "{0}", std::to_string(in_add));
   fill_text(text, "{1}", util.str_num(in_size));
   fill_text(text, "{2}", util.str_num(in_size + in_add));
-  fill_text(text, "{3}", util.str_color(in_str_price, goods_mgr::SHORTAGE_COLOR));
+  fill_text(text, "{3}", util.str_color(price, goods_mgr::SHORTAGE_COLOR));
   auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_cost});
   return ns_popup::popup_mgr::instance().show_common_confirm_popup(text_of("INVENTORY"), text, in_ok, params, {},
                                                                    nullptr, text_of("CONFIRM"), true);

@@ -10,7 +10,9 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
+#include "ui/grid_place.h"
 #include "ui/layout_refresh.h"
+#include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 #include "units/unit_stat.h"
 
@@ -19,6 +21,7 @@ namespace ns_hero_ui::manage::hero_ability::skill {
 namespace {
 using grow_type = ns_unit::hero::hero_enum::grow_type;
 using grow_result = ns_unit::hero::hero_enum::grow_result;
+constexpr engine::vec2 LINE_SIZE{400.0f, 30.0f};
 }  // namespace
 
 // --- a line ----------------------------------------------------------------------
@@ -132,13 +135,16 @@ bool list::set_item(std::string_view in_lv, std::string_view in_desc, bool in_is
 }
 
 void build_ability_unlock_list(engine::game_object& io_obj) {
-  node(io_obj, "contents", {400.0f, 300.0f});
+  engine::game_object* contents = node(io_obj, "contents");
+  ns_ui::stretch_over_parent(*contents);
+  // One line under another, as many as the hero's steps.
+  contents->add_component<ns_ui::grid_place>()->set_grid(1, LINE_SIZE, 4.0f);
   io_obj.add_component<list>();
 }
 
 int register_ability_unlock_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({400.0f, 30.0f});
+    in_root.add_component<engine::rect_transform>()->set_size_delta(LINE_SIZE);
     in_root.add_component<engine::image>();
     text_of(in_root, "txt_desc");
     in_root.add_component<item>();

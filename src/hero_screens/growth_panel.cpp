@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "frame/lang_mgr.h"
+#include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "goods/counted_stores.h"
 #include "goods/upgrade_ingredient_mgr.h"
@@ -104,6 +105,7 @@ bool growth_panel::set_action(const ns_unit::hero::hero_info& in_info) {
 }
 
 void growth_panel::onActionClick() {
+  ns_sound::sound_helper::instance().play_effect_btn_click();
   const lang_mgr& lang = lang_mgr::instance();
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &growth_panel::onAction);

@@ -6,13 +6,18 @@
 #include "hero_screens/hero_screen_links.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/ability_unlock_list.h"
 #include "heroes/hero_info.h"
+#include "heroes/hero_mgr.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui::detail {
 
 void hero_detail::init() {
   if (engine::game_object* obj = owner()->find_child("contents")) contents_ = obj->get_component<overview::contents>();
+  if (engine::game_object* obj = owner()->find_child("ability_unlock"))
+    unlock_ = obj->get_component<manage::hero_ability::skill::list>();
   if (engine::game_object* close = owner()->find_child("btn_close"))
     if (auto* btn = close->get_component<engine::button>()) btn->add_on_click([this] { onCloseClick(); });
 }
@@ -24,6 +29,7 @@ bool hero_detail::set_info(const obj_list& in_obj_list) {
   hero_index_ = index;
   const ns_unit::hero::hero_info* info = owned_hero(index);
   set_contents(index, info ? info->lv() : 1, info ? info->card() : 0);
+  if (unlock_) unlock_->refresh(ns_unit::hero::hero_mgr::instance().get_data(index).get(), ns_team::team_enum::MY_TEAM);
   return true;
 }
 
@@ -36,6 +42,9 @@ void build_hero_detail(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   button_of(in_root, "btn_close");
   build_with(hero_screen_links::instance().build_contents, *node(in_root, "contents"));
+  // What the hero's growth steps unlock, beside the overview body.
+  manage::hero_ability::skill::build_ability_unlock_list(
+      *ns_ui::add_pinned(in_root, "ability_unlock", ns_ui::at::RIGHT, {-20.0f, 0.0f}, {400.0f, 300.0f}));
   in_root.add_component<hero_detail>();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // HERO_DETAIL (89): the hero overview body of one hero on its ABILITY tab;
 // an owned hero at its level with its cards, any other at level 1 with none.
-// Children: btn_close, contents (the body, from the links).
+// Beside it, the list of what the hero's growth steps unlock, greyed for an
+// owned hero's steps still ahead. Children: btn_close, contents (the body,
+// from the links), ability_unlock.
 #include <cstdint>
 #include <string_view>
 
 #include "engine/ref.h"
+#include "hero_screens/ability_unlock_list.h"
 #include "hero_screens/overview_widgets.h"
 #include "ui/popup.h"
 
@@ -25,6 +28,7 @@ class hero_detail : public ns_popup::popup {
 
  private:
   engine::ref<overview::contents> contents_;
+  engine::ref<manage::hero_ability::skill::list> unlock_;
   int32_t hero_index_ = -1;
 };
 

@@ -89,9 +89,9 @@ void build_level_up_part(engine::game_object& io_part) {
   io_part.add_component<level_up>();
 }
 
-void build_level_up_action(engine::game_object& io_part) {
+void build_level_up_action(engine::game_object& io_part, const char* in_cap_label) {
   engine::game_object* block = node(io_part, "action");
-  text_of(*block, "txt_lv_max");
+  text_of(*block, in_cap_label);
   text_of(*block, "txt_lv");
   text_of(*block, "txt_help");
   engine::game_object* button = button_of(*block, "btn_action");

@@ -73,7 +73,7 @@ class level_up : public part_abstract {
 
 void build_level_up_part(engine::game_object& io_part);
 // The button block "action" (a hero's or a soldier's level-up panel) under io_part.
-void build_level_up_action(engine::game_object& io_part);
+void build_level_up_action(engine::game_object& io_part, const char* in_cap_label = action::CAP_LABEL);
 int register_level_up_item_template();
 
 }  // namespace ns_hero_ui::manage::hero_ability::level_up

@@ -19,7 +19,8 @@ namespace ns_hero_ui::manage::hero_ability::level_up {
 void action::init() {
   if (did_init_) return;
   did_init_ = true;
-  txt_lv_max_ = ns_popup::find_widget<engine::text>(owner(), "txt_lv_max", TAG);
+  const char* cap = owner()->find_child(CAP_LABEL_HELP) ? CAP_LABEL_HELP : CAP_LABEL;
+  txt_lv_max_ = ns_popup::find_widget<engine::text>(owner(), cap, TAG);
   txt_lv_ = ns_popup::find_widget<engine::text>(owner(), "txt_lv", TAG);
   txt_help_ = ns_popup::find_widget<engine::text>(owner(), "txt_help", TAG);
   btn_action_ = ns_popup::find_widget<btn_type1>(owner(), "btn_action", TAG);

@@ -2,8 +2,9 @@
 // The level-up panels' button block (a hero's or a soldier's): the level line and the gold button
 // that buys exactly the experience missing to the next level, the cap
 // label in their place at the level cap, and the hint shown for one second
-// after each touch. Children: txt_lv_max, txt_lv, txt_help, btn_action
-// (a btn_type1, which repeats its touch while held).
+// after each touch. Children: txt_lv_max (txt_lv_max_help on the soldier
+// tab's panel), txt_lv, txt_help, btn_action (a btn_type1, which repeats its
+// touch while held).
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class action : public engine::component {
  public:
   static constexpr std::string_view TAG = "ns_hero_ui.manage.hero_ability.level_up.action";
   static constexpr float HELP_SEC = 1.0f;
+  // The cap label's name on the hero's panel and on the soldier tab's.
+  static constexpr const char* CAP_LABEL = "txt_lv_max";
+  static constexpr const char* CAP_LABEL_HELP = "txt_lv_max_help";
   using delegate_touch = void();
 
   multicast_event<delegate_touch> event_touch;

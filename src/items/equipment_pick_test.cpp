@@ -4,8 +4,10 @@
 #include <map>
 #include <set>
 
+#include "engine/random.h"
 #include "frame/game_mgr.h"
 #include "goods/counted_stores.h"
+#include "goods/goods_mgr.h"
 #include "items/equipment_enum.h"
 #include "items/equipment_links.h"
 #include "items/equipment_test_fixture.h"
@@ -149,6 +151,30 @@ TEST_F(equipment_picks, a_seed_replays_a_pick_with_its_rolls) {
   const std::vector<float> first = draw();
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(draw(), first);
+}
+
+// Weapons offer no grade C row and one unique B row, so a ten-pick for
+// weapons usually runs out part-way: it then makes nothing at all.
+TEST_F(equipment_picks, a_paid_ten_pick_that_cannot_draw_every_item_makes_none) {
+  equipment_links::instance().shop_row = [](int32_t) { return std::optional(shop_price{1, 300}); };
+  int part_way = 0;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    equipment_test::reset_stores();
+    ns_network::session::instance().reset();
+    ns_goods::goods_mgr::instance().set_goods(0, 1, 1000);
+    engine::logic_random().seed(seed);
+    const equipment_enum::grade first = util_pick::random_pick_grade_normal();
+    engine::logic_random().seed(seed);
+    later();
+    if (mgr().pick_normal_10(0) != result::FAIL_NOT_EXIST) {
+      EXPECT_EQ(my().total_size(), 10) << seed;
+      continue;
+    }
+    if (first != equipment_enum::C) ++part_way;  // the first draw found a row
+    EXPECT_EQ(my().total_size(), 0) << seed;
+    EXPECT_TRUE(ns_network::session::instance().need_relogin()) << seed;
+  }
+  EXPECT_GT(part_way, 0);
 }
 
 TEST_F(equipment_picks, picks_refuse_before_drawing_without_price_ticket_or_a_fitting_row) {

@@ -128,6 +128,11 @@ bool util_pick::has_free(int32_t in_pick_type, int32_t in_count) const {
   return equipment_free_info_mgr::instance().has_item(in_pick_type, in_count);
 }
 
+bool util_pick::is_held(int32_t in_equipment_index) const {
+  return my_store().is_exist_equipment(in_equipment_index) ||
+         std::find(drawn_.begin(), drawn_.end(), in_equipment_index) != drawn_.end();
+}
+
 std::optional<util_pick::row_list> util_pick::get_pick_enable_list(int32_t in_type, grade_t in_grade) const {
   const std::vector<int32_t> grades = {in_grade};
   auto listed = local_data::instance().get_pick_enable_data_list_using_type_and_grade(in_type, &grades);
@@ -135,7 +140,7 @@ std::optional<util_pick::row_list> util_pick::get_pick_enable_list(int32_t in_ty
   row_list pool;
   bool left_out_previous = false;
   for (const auto& row : *listed) {
-    if (!row->pick_enable2() || (row->is_unique() && my_store().is_exist_equipment(row->index()))) continue;
+    if (!row->pick_enable2() || (row->is_unique() && is_held(row->index()))) continue;
     if (row->index() == prev_pick_equipment_index_) {
       left_out_previous = true;
       continue;
@@ -149,24 +154,26 @@ std::optional<util_pick::row_list> util_pick::get_pick_enable_list(int32_t in_ty
   return pool;
 }
 
-int32_t util_pick::pick_internal(int32_t in_type, grade_t in_grade) {
+std::shared_ptr<equipment_data> util_pick::draw_row(int32_t in_type, grade_t in_grade) const {
   if (in_type == static_cast<int32_t>(E::type::WEAPON) && in_grade == E::SET) in_grade = E::A;
   const auto pool = get_pick_enable_list(in_type, in_grade);
   if (!pool) {
     debug_line("[equipment_pick] list null" + type_grade_text(in_type, in_grade));
-    return -1;
+    return nullptr;
   }
   if (pool->empty()) {
     debug_line("[equipment_pick] list_count < 1" + type_grade_text(in_type, in_grade));
-    return -1;
+    return nullptr;
   }
   const int32_t at = util_mgr::instance().random_value(0, static_cast<int32_t>(pool->size()));
   const auto& row = (*pool)[static_cast<size_t>(at)];
-  if (!row) {
-    debug_line("[equipment_pick] data null" + type_grade_text(in_type, in_grade));
-    return -1;
-  }
-  return pick_internal_using_equipment_data(row.get());
+  if (!row) debug_line("[equipment_pick] data null" + type_grade_text(in_type, in_grade));
+  return row;
+}
+
+int32_t util_pick::pick_internal(int32_t in_type, grade_t in_grade) {
+  const auto row = draw_row(in_type, in_grade);
+  return row ? pick_internal_using_equipment_data(row.get()) : -1;
 }
 
 int32_t util_pick::pick_internal_using_equipment_data(const equipment_data* in_row) {
@@ -179,6 +186,38 @@ int32_t util_pick::pick_internal_using_equipment_data(const equipment_data* in_r
   return index;
 }
 
+// Every row is drawn before any item is made: a pick that cannot draw all its
+// items makes none, so nothing stays in the store unreported.
+std::vector<int32_t> util_pick::draw_and_make(int32_t in_type, int32_t in_count) {
+  const bool is_ten = in_count == TEN_PICK;
+  const int32_t prev_before = prev_pick_equipment_index_;
+  std::vector<std::shared_ptr<equipment_data>> rows;
+  for (int32_t draw = 1; draw <= in_count; ++draw) {
+    // The tenth draw of a ten-pick is at least grade B.
+    const grade_t grade = (is_ten && draw == TEN_PICK) ? random_pick_grade_above_b() : random_pick_grade_normal();
+    auto row = draw_row(in_type, grade);
+    if (!row) break;
+    prev_pick_equipment_index_ = row->index();
+    drawn_.push_back(row->index());
+    rows.push_back(std::move(row));
+  }
+  drawn_.clear();
+  std::vector<int32_t> made;
+  if (static_cast<int32_t>(rows.size()) == in_count)
+    for (const auto& row : rows) {
+      const int32_t index = my_store().add_item(row.get(), false, true, false);
+      if (index < 0) {
+        debug_line("[equipment_pick] inven_idx < 0");
+        break;
+      }
+      made.push_back(index);
+    }
+  if (static_cast<int32_t>(made.size()) == in_count) return made;
+  for (const int32_t index : made) my_store().remove_item(index, false);
+  prev_pick_equipment_index_ = prev_before;
+  return {};
+}
+
 result util_pick::pick_paid(int32_t in_type, int32_t in_count) {
   const result check = check_pick_enable(in_count);
   if (check != result::SUCC) return check;
@@ -187,14 +226,8 @@ result util_pick::pick_paid(int32_t in_type, int32_t in_count) {
                                      : (is_ten ? SHOP_PICK_TYPED_10 : SHOP_PICK_TYPED);
   const auto price = shop_price_of(shop);
   if (!has_cost(price)) return result::FAIL_GOODS_SHORTAGE;
-  std::vector<int32_t> made;
-  for (int32_t draw = 1; draw <= in_count; ++draw) {
-    // The tenth draw of a ten-pick is at least grade B.
-    const grade_t grade = (is_ten && draw == TEN_PICK) ? random_pick_grade_above_b() : random_pick_grade_normal();
-    const int32_t index = pick_internal(in_type, grade);
-    if (index < 0) return fail(is_ten ? "equipment_pick. inven3" : "equipment_pick. inven1", result::FAIL_NOT_EXIST);
-    made.push_back(index);
-  }
+  const std::vector<int32_t> made = draw_and_make(in_type, in_count);
+  if (made.empty()) return fail(is_ten ? "equipment_pick. inven3" : "equipment_pick. inven1", result::FAIL_NOT_EXIST);
   if (is_ten) my_store().save();
   if (!equipment_connect_mgr::instance().pick(GOODS_REWARD, price->goods_type, price->cost, made, true, in_type, -1,
                                               true))

@@ -47,6 +47,8 @@ class util_pick {
   bool has_free(int32_t in_pick_type, int32_t in_count) const;
   // One drawn item of the type and grade; its inventory index, -1 on failure.
   int32_t pick_internal(int32_t in_type, grade_t in_grade);
+  // One row of the pool of the type and grade, none when the pool is empty.
+  std::shared_ptr<equipment_data> draw_row(int32_t in_type, grade_t in_grade) const;
   int32_t pick_internal_using_equipment_data(const equipment_data* in_row);
   // The pool: pickable rows of the type and grade, the previous pick's row
   // left out while another row remains, owned unique rows left out.
@@ -57,6 +59,10 @@ class util_pick {
  private:
   using grade_roll = grade_t (*)();
   result pick_paid(int32_t in_type, int32_t in_count);
+  // The items of a paid pick, all made or none (empty).
+  std::vector<int32_t> draw_and_make(int32_t in_type, int32_t in_count);
+  // Owned, or drawn by the pick being drawn.
+  bool is_held(int32_t in_equipment_index) const;
   result pick_free(int32_t in_type, int32_t in_pick_type, grade_roll in_roll, int in_reason);
   result pick_select(int32_t in_equipment_index, int32_t in_pick_type, bool in_is_select_a, int in_reason);
   result send_free(int32_t in_pick_type, int32_t in_inventory_index, int32_t in_type, bool in_use_pick_btn,
@@ -64,6 +70,8 @@ class util_pick {
   result fail(const std::string& in_reason, result in_code) const;
 
   int32_t prev_pick_equipment_index_ = -1;
+  // The rows drawn so far by a pick whose items are not made yet.
+  std::vector<int32_t> drawn_;
 };
 
 }  // namespace ns_equipment

@@ -10,6 +10,7 @@
 #include "engine/ui_rect_transform.h"
 #include "shop/banner/shop_banner.h"
 #include "shop/gacha_box/gacha_box_popups.h"
+#include "shop/goods_period_slot.h"
 #include "shop/popup/contents.h"
 #include "shop/popup/part_box.h"
 #include "shop/popup/shop.h"
@@ -294,6 +295,21 @@ void build_part_box(engine::game_object& in_contents) {
   part->set_active(true);
 }
 
+// An owned period package's day counter, which opens its overview; hidden
+// while the package is not owned. The type is set before the slot wakes.
+void build_period_slot(engine::game_object& in_root, const char* in_name, ns_goods_period::goods_period_enum::TYPE in_type,
+                       float in_x) {
+  const vec2 size{110.0f, 40.0f};
+  engine::game_object* slot = button_at(in_root, in_name, at::MIDDLE,
+                                        {-(ns_popup::PANEL_SIZE.x - size.x) / 2.0f + GAP + in_x,
+                                         (ns_popup::PANEL_SIZE.y - size.y) / 2.0f - GAP},
+                                        size);
+  slot->set_active(false);
+  text_at(*slot, "txt_", at::MIDDLE, {}, size);
+  slot->add_component<ns_goods_period::goods_period_slot>()->type_ = in_type;
+  slot->set_active(true);
+}
+
 void build_shop(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   const vec2 close_size{90.0f, 40.0f};
@@ -317,6 +333,8 @@ void build_shop(engine::game_object& in_root) {
       ->get_component<gold::list>()
       ->sprite_list = {"pic-item-1", "pic-item-2", "pic-item-3", "pic-item-4"};
   build_part_box(*contents);
+  build_period_slot(in_root, "period1", ns_goods_period::goods_period_enum::TYPE_1, 0.0f);
+  build_period_slot(in_root, "period2", ns_goods_period::goods_period_enum::TYPE_2, 110.0f + GAP);
   in_root.add_component<shop>();
 }
 

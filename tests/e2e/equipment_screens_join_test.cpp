@@ -85,12 +85,19 @@ TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_po
   EXPECT_TRUE(popup->owner()->find_child(owns_any ? "contents/manage" : "contents/pick")->active_self());
 }
 
-TEST_F(equipment_screens_join, the_make_tab_asks_for_the_experience_and_makes_the_first_recipe) {
+// The make tab tells the player making is coming; the making part itself
+// (kept for the map tool) asks for the experience and makes a recipe.
+TEST_F(equipment_screens_join, the_make_tab_is_coming_soon_and_the_make_part_makes_the_first_recipe) {
   ASSERT_TRUE(to_the_map());
   ns_equipment::equipment_info_mgr_my::instance().load_from_server(900, 5, 0, 0, false, -1, false);
   equipment_manage* popup = open_from_the_map();
   ASSERT_NE(popup, nullptr);
   tap([popup] { popup->onClickTab(equipment_manage::MAKE); });
+  EXPECT_EQ(popup->current_tab(), equipment_manage::MANAGE);
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(index::COMMON_POPUP));
+  ns_popup::popup_mgr::instance().hide(index::COMMON_POPUP, false);
+  EXPECT_TRUE(server_->requests_named("equipment_make_exp_get_req").empty());
+  tap([popup] { popup->set_part(equipment_manage::MAKE); });
   ASSERT_EQ(popup->current_tab(), equipment_manage::MAKE);
   run_until([] { return false; }, 60, 5);  // the experience answer
   const auto asked = server_->requests_named("equipment_make_exp_get_req");

@@ -8,6 +8,7 @@
 #include "frame/scene_enum.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
+#include "hero_screens/equipment_widgets.h"
 #include "hero_screens/hero_manage/hero_list.h"
 #include "hero_screens/hero_manage/manage_overview.h"
 #include "hero_screens/hero_manage/manage_stat.h"
@@ -268,6 +269,10 @@ void build_hero_manage(engine::game_object& in_root) {
   add_part(*right, "soldier", nullptr, soldier::build_soldier_tab);
   add_part(*right, "tactics", nullptr, ns_tactics::build_tactics_part);
   stat::build_stat_panel(*node(in_root, "stat", {360.0f, 560.0f}));
+  // The toggle of the hero's stat panel, above the overview.
+  engine::game_object* toggle = button_of(in_root, "btn_stat");
+  ns_ui::pin_in_parent(*toggle, TOP_LEFT, {20.0f, -8.0f}, {60.0f, 44.0f});
+  toggle->add_component<btn_stat>()->set_unit_type(ns_unit::unit_enum::HERO);
   in_root.add_component<hero_manage>();
 }
 

@@ -17,7 +17,9 @@ template <class Pic>
 void portrait(engine::game_object& io_root) {
   engine::game_object* pic = node(io_root, "pic", PORTRAIT_SIZE);
   auto* view = pic->add_component<Pic>();
-  view->set_img_pic(image_of(*pic, "img_pic"));
+  engine::image* img = image_of(*pic, "img_pic");
+  ns_ui::stretch_over_parent(*img->owner());
+  view->set_img_pic(img);
 }
 
 }  // namespace

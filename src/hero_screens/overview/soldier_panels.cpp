@@ -236,8 +236,9 @@ void item::init() {
   pic_ = widget_at<ns_pic::pic_soldier>(owner(), "pic", "ns_soldier_ui.overview_range.job_change.item");
   txt_help_ = widget_at<engine::text>(owner(), "txt_help", "ns_soldier_ui.overview_range.job_change.item");
   btn_info_ = owner()->find_child("btn_info");
-  if (engine::game_object* pic = pic_ ? pic_->owner() : nullptr)
-    if (auto* btn = pic->get_component<engine::button>()) btn->add_on_click([this] { onPicClick(); });
+  // The portrait and the info button both open the node's kind.
+  for (engine::game_object* control : {pic_ ? pic_->owner() : nullptr, btn_info_.get()})
+    if (auto* btn = control ? control->get_component<engine::button>() : nullptr) btn->add_on_click([this] { onPicClick(); });
 }
 
 void item::reset() {

@@ -60,8 +60,7 @@ bool count_limit_soldier::show_add_confirm_popup() {
   if (cost <= 0) return false;
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &count_limit_soldier::onInventoryAdd);
-  const std::string price = ns_goods::goods_mgr::instance().str_cost(E::COST_TYPE_INVENTORY_ADD, cost, true);
-  return ns_goods::show_slot_add_confirm(E::ADD_INVENTORY_COUNT, size, cost, price, ok);
+  return ns_goods::show_slot_add_confirm(E::ADD_INVENTORY_COUNT, size, cost, ok);
 }
 
 void count_limit_soldier::onInventoryAdd(const logic::enums::obj_list& in_list) {

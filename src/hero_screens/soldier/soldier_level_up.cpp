@@ -79,7 +79,7 @@ void level_up::onActionTouch() { ns_unit::soldier::soldier_mgr::instance().level
 void build_level_up_children(engine::game_object& io_part) {
   node(io_part, "list", {560.0f, 120.0f})->add_component<list>()->templates = {
       std::string(hero_ability::level_up::list::ITEM_TEMPLATE)};
-  hero_ability::level_up::build_level_up_action(io_part);
+  hero_ability::level_up::build_level_up_action(io_part, action::CAP_LABEL_HELP);
 }
 
 void build_level_up_part(engine::game_object& io_part) {

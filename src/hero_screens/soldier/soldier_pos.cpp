@@ -8,6 +8,7 @@
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_manage/unit_model.h"
 #include "hero_screens/hero_screen_texts.h"
+#include "hero_screens/overview/overview_nodes.h"
 #include "hero_screens/screen_nodes.h"
 #include "heroes/soldier_equip_info.h"
 #include "heroes/soldier_equip_info_mgr.h"
@@ -173,14 +174,16 @@ namespace {
 void build_soldier_pos(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   engine::game_object* grid = ns_hero_ui::node(in_root, "slot_items", {3.0f * CELL, 3.0f * CELL});
-  ns_hero_ui::node(*grid, "pic", {CELL, CELL})->add_component<ns_pic::pic_hero>();
+  ns_hero_ui::overview::build_hero_portrait(*grid);
+  grid->find_child("pic")->get_component<engine::rect_transform>()->set_size_delta({CELL, CELL});
   for (int32_t pos = 0; pos < CELL_COUNT; ++pos) {
     engine::game_object* cell = ns_hero_ui::node(*grid, ns_hero_ui::str_fill("cell{0}", {std::to_string(pos)}).c_str(),
                                                  {CELL, CELL});
     cell->get_component<engine::rect_transform>()->set_anchored_position(pos_offset(pos));
     cell->add_component<engine::image>()->set_raycast_target(true);
     cell->add_component<engine::button>();
-    ns_hero_ui::node(*cell, "pic", {CELL, CELL})->add_component<ns_pic::pic_soldier>();
+    ns_hero_ui::overview::build_soldier_portrait(*cell);
+    cell->find_child("pic")->get_component<engine::rect_transform>()->set_size_delta({CELL, CELL});
     ns_hero_ui::image_of(*cell, "img_arrow");
     cell->add_component<slot>()->set_pos_type(pos);
   }

@@ -10,6 +10,7 @@
 #include "frame/util_mgr.h"
 #include "hero_screens/soldier/soldier_buy_offer.h"
 #include "hero_screens/hero_screen_texts.h"
+#include "hero_screens/overview/overview_nodes.h"
 #include "hero_screens/screen_nodes.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
@@ -261,6 +262,7 @@ bool item::init() {
   btn_buy_ = child<btn_type1>(this, "btn_buy");
   if (auto* btn = btn_buy_ ? btn_buy_->owner()->get_component<engine::button>() : nullptr)
     btn->add_on_click([this] { onBuyClick(); });
+  if (auto* btn = child<engine::button>(this, "btn_info").get()) btn->add_on_click([this] { onInfoClick(); });
   return true;
 }
 
@@ -442,9 +444,8 @@ constexpr float TAB_ROW_HEIGHT = 52.0f;
 // button made later that lies over another takes its taps.
 void build_replace_row(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
-  engine::game_object* pic = node(in_root, "pic");
-  pin_in_parent(*pic, TOP_LEFT, {10.0f, -10.0f}, {90.0f, 90.0f});
-  pic->add_component<ns_pic::pic_soldier>();
+  ns_hero_ui::overview::build_soldier_portrait(in_root);
+  pin_in_parent(*in_root.find_child("pic"), TOP_LEFT, {10.0f, -10.0f}, {90.0f, 90.0f});
   pin_in_parent(*text_of(in_root, "txt_name")->owner(), TOP_LEFT, {110.0f, -6.0f}, {LINE_SIZE.x, 26.0f});
   float top = -34.0f;
   for (const char* name : {"stat_atk", "stat_def", "stat_hp"}) {
@@ -465,10 +466,13 @@ void build_replace_row(engine::game_object& in_root) {
 
 void build_shop_row(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({640.0f, 110.0f});
-  node(in_root, "pic", {90.0f, 90.0f})->add_component<ns_pic::pic_soldier>();
-  text_of(in_root, "txt_name");
-  text_of(in_root, "txt_desc");
+  ns_hero_ui::overview::build_soldier_portrait(in_root);
+  pin_in_parent(*in_root.find_child("pic"), TOP_LEFT, {10.0f, -10.0f}, {90.0f, 90.0f});
+  pin_in_parent(*text_of(in_root, "txt_name")->owner(), TOP_LEFT, {110.0f, -6.0f}, {LINE_SIZE.x, 26.0f});
+  pin_in_parent(*text_of(in_root, "txt_desc")->owner(), TOP_LEFT, {110.0f, -34.0f}, {LINE_SIZE.x, 66.0f});
+  pin_in_parent(*button_of(in_root, "btn_info"), RIGHT, {-20.0f - ROW_BUTTON_SIZE.x, 0.0f}, ROW_BUTTON_SIZE);
   engine::game_object* buy = button_of(in_root, "btn_buy");
+  pin_in_parent(*buy, RIGHT, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
   auto* price = buy->add_component<btn_type1>();
   price->set_img_ref(ns_hero_ui::image_of(*buy, "img_goods"));
   price->set_txt_ref(buy->find_child("txt")->get_component<engine::text>());

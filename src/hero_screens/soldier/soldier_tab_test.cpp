@@ -112,13 +112,30 @@ TEST_F(soldier_tab, a_tapped_soldier_fills_the_level_up_panel_and_its_button_buy
   ASSERT_TRUE(shown(panel->action_block()));
   EXPECT_EQ(text_at(popup_, "contents/right/soldier/btm/level_up/action/btn_action/txt"), "350");
 
-  // Two presses within a second travel as one request a second after the last.
+  // Two presses within a second travel as one request a second after the
+  // last; the hint stays until a second after the last press too.
+  const std::string hint = "contents/right/soldier/btm/level_up/action/txt_help";
   panel->action_block()->btn_action()->onTouch();
   step(20);
   panel->action_block()->btn_action()->onTouch();
-  step(90);
+  step(45);
+  EXPECT_TRUE(active(popup_, hint)) << "1.1 s after the first press, 0.75 s after the last";
+  step(30);
+  EXPECT_FALSE(active(popup_, hint));
+  step(15);
   drain();
   EXPECT_EQ(sent("soldier_exp_add_req").size(), 1u);
+
+  // At its cap the soldier's panel shows its cap label, named as this panel names it.
+  const std::string block = "contents/right/soldier/btm/level_up/action/";
+  auto soldier = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(0);
+  ASSERT_TRUE(soldier);
+  soldier->set_exp(ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, soldier->lv_max()));
+  ASSERT_TRUE(soldier->is_lv_max());
+  ASSERT_TRUE(panel->action_block()->set_info_soldier(0));
+  EXPECT_TRUE(active(popup_, block + "txt_lv_max_help"));
+  EXPECT_FALSE(active(popup_, block + "txt_lv"));
+  EXPECT_FALSE(active(popup_, block + "btn_action"));
 
   // Another hero: the selection is forgotten and the panel empties.
   own({4});

@@ -157,7 +157,7 @@ TEST_F(card_care, short_lists_negative_and_unknown_indexes_and_empty_card_lists_
   }
 }
 
-TEST_F(card_care, the_counter_prices_slots_by_the_formula_and_buys_only_what_is_held) {
+TEST_F(card_care, the_counter_prices_slots_by_its_formula_so_280_slots_cost_2000_not_1800_and_buys_only_what_is_held) {
   struct price {
     int slots;
     int cost;

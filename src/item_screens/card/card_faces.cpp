@@ -11,6 +11,7 @@
 #include "item_screens/card/card_texts.h"
 #include "items/card_data.h"
 #include "items/card_mgr.h"
+#include "ui/layout_refresh.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
 #include "units/monster_mgr.h"
@@ -77,6 +78,7 @@ bool card_front::reset() {
   clear_text(txt_desc_.get());
   clear_text(txt_lv_.get());
   set_bg(card_type::SKILL);
+  layout_refresh::dispatch_refresh();
   return true;
 }
 
@@ -95,6 +97,7 @@ bool card_front::refresh(const logic::enums::obj_list& in_obj_list) {
   set_type(data->type());
   set_type_icon(data->type());
   refresh_btn_info(data->type());
+  layout_refresh::dispatch_refresh();
   return true;
 }
 
@@ -217,6 +220,7 @@ bool card_back::reset() {
   clear_text(txt_desc_.get());
   if (engine::text* heading = txt_ability_title_.get()) heading->owner()->set_active(false);
   set_bg(card_type::SKILL);
+  layout_refresh::dispatch_refresh();
   return true;
 }
 
@@ -231,6 +235,7 @@ bool card_back::refresh(const logic::enums::obj_list& in_obj_list) {
   set_type(data->type());
   set_desc(data.get());
   if (engine::text* heading = txt_ability_title_.get()) heading->owner()->set_active(true);
+  layout_refresh::dispatch_refresh();
   return true;
 }
 

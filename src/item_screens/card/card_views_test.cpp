@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
@@ -12,6 +13,7 @@
 #include "item_screens/card/card_view_template.h"
 #include "items/card_equip_mgr.h"
 #include "items/card_test_support.h"
+#include "ui/layout_refresh.h"
 #include "world_map/stage_select_templates.h"
 #include "world_map/team_overview_card_list.h"
 
@@ -42,6 +44,33 @@ class card_views : public card_test::card_fixture {
     for (int i = 0; i < in_frames; ++i) app_.step(1.0f / 60.0f);
   }
 };
+
+// Layout groups fit a face's new texts only when asked after the face is drawn or cleared.
+TEST_F(card_views, each_face_asks_for_a_layout_rebuild_after_it_is_drawn_or_cleared) {
+  contents_abstract* shown = view({});
+  const engine::text* watched = nullptr;
+  std::vector<std::string> titles;
+  auto asked = layout_refresh::event_refresh().connect([&] { titles.push_back(text(watched)); });
+  struct face_case {
+    part_abstract* face;
+    const engine::text* title;
+    bool (contents_abstract::*show)();
+  };
+  const face_case faces[] = {{shown->front(), shown->front()->txt_title(), &contents_abstract::set_front},
+                             {shown->back(), shown->back()->txt_title(), &contents_abstract::set_back}};
+  ASSERT_TRUE(shown->set_info(ns_card::card_enum::index{0}, true));
+  for (const face_case& c : faces) {
+    watched = c.title;
+    titles.clear();
+    ASSERT_TRUE((shown->*c.show)());
+    ASSERT_FALSE(text(c.title).empty());
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.back(), text(c.title)) << "asked before the face was drawn";
+    titles.clear();
+    c.face->reset();
+    EXPECT_EQ(titles, std::vector<std::string>{""});
+  }
+}
 
 TEST_F(card_views, titles_and_levels_of_owned_and_catalogue_cards) {
   const int32_t card = add(0);

@@ -54,9 +54,7 @@ bool count_limit_card::show_add_confirm_popup() {
   if (cost <= 0) return false;
   logic::enums::callback_with_obj ok;
   ok.subscribe(this, &count_limit_card::onInventoryAdd);
-  const std::string price =
-      ns_goods::goods_mgr::instance().str_cost(ns_goods::goods_enum::STAR_STONE, cost, true);
-  return ns_goods::show_slot_add_confirm(E::ADD_INVENTORY_COUNT, size, cost, price, ok);
+  return ns_goods::show_slot_add_confirm(E::ADD_INVENTORY_COUNT, size, cost, ok);
 }
 
 void count_limit_card::onInventoryAdd(const logic::enums::obj_list& in_list) {

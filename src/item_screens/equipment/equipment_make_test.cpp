@@ -71,7 +71,7 @@ TEST_F(equipment_making, the_first_visit_chooses_the_first_recipe_and_asks_for_t
   item(10, SWORD);
   equipment_manage* popup = open(equipment_manage::MANAGE);
   ASSERT_NE(popup, nullptr);
-  popup->onClickTab(equipment_manage::MAKE);
+  popup->set_part(equipment_manage::MAKE);
   auto* recipes = part<make_inv::inventory>(popup, "contents/make/inventory");
   ASSERT_NE(recipes, nullptr);
   // The first recipe makes a ring: its tab, its row marked, its detail.
@@ -103,7 +103,7 @@ TEST_F(equipment_making, the_first_visit_chooses_the_first_recipe_and_asks_for_t
   // A later visit keeps the choice and asks nothing again; the make button
   // still opens the confirmation below the needed level.
   popup->onClickTab(equipment_manage::MANAGE);
-  popup->onClickTab(equipment_manage::MAKE);
+  popup->set_part(equipment_manage::MAKE);
   EXPECT_EQ(recipes->current_tab(), kind_tab::SHIELD);
   drain();
   EXPECT_EQ(sent("equipment_make_exp_get_req").size(), 1u);

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/ui_button.h"
+#include "frame/game_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
@@ -70,6 +71,11 @@ bool equipment_manage::set_info(const obj_list& in_obj_list) {
 
 void equipment_manage::onClickTab(type in_type) {
   ns_popup::links::play_click_sound();
+  // Making is not open to players yet: the tab tells so and the shown tab stays.
+  if (in_type == MAKE) {
+    game_mgr::instance().show_coming_soon_popup(lang_mgr::instance().get_text("EQUIPMENT_MAKE"));
+    return;
+  }
   set_part(in_type);
 }
 

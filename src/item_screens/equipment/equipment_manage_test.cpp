@@ -89,10 +89,18 @@ TEST_F(equipment_manage_popup, the_tab_asked_opens_unless_the_store_is_empty) {
   EXPECT_TRUE(active(popup, "contents/manage"));
   EXPECT_EQ(text_at(popup, "contents/tab/item_make/txt"), text_of("EQUIPMENT_MAKE"));
 
+  // The make tab only says making is coming; the shown tab stays.
+  std::vector<std::string> titles;
+  game_mgr::instance().set_common_popup([&titles](const std::string& in_title, const std::string&) {
+    titles.push_back(in_title);
+    return 1;
+  });
   popup->onClickTab(equipment_manage::MAKE);
-  EXPECT_EQ(popup->current_tab(), equipment_manage::MAKE);
-  EXPECT_TRUE(active(popup, "contents/make"));
-  EXPECT_FALSE(active(popup, "contents/manage"));
+  game_mgr::instance().set_common_popup(nullptr);
+  EXPECT_EQ(titles, std::vector<std::string>{text_of("EQUIPMENT_MAKE")});
+  EXPECT_EQ(popup->current_tab(), equipment_manage::MANAGE);
+  EXPECT_TRUE(active(popup, "contents/manage"));
+  EXPECT_FALSE(active(popup, "contents/make"));
   popup->onClickTab(equipment_manage::PICK);
   EXPECT_EQ(popup->current_tab(), equipment_manage::PICK);
 }

@@ -12,6 +12,7 @@
 #include "frame/game_info_mgr.h"
 #include "hero_screens/screen_nodes.h"
 #include "goods/counted_stores.h"
+#include "goods/goods_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "item_screens/equipment/analyze_result.h"
 #include "item_screens/equipment/btn_analyze_count.h"
@@ -172,6 +173,14 @@ TEST_F(manage_grid, the_counter_prices_twenty_slots_and_buys_them_only_with_the_
   EXPECT_TRUE(active(popup, "contents/manage/inventory/count_limit/btn_plus"));
 
   auto* counter = part<ns_equipment::count_limit_equipment>(popup, "contents/manage/inventory/count_limit");
+  // The offer names its price in star stones, as the card and soldier counters do.
+  ASSERT_TRUE(counter->show_add_confirm_popup());
+  step(14);
+  const std::string stones = ns_goods::goods_mgr::instance().str_cost(ns_goods::goods_enum::STAR_STONE, 200, true);
+  ASSERT_NE(stones, "200");
+  EXPECT_NE(text_at(mgr().get_item(index::COMMON_CONFIRM_POPUP), "txt_desc").find("<color=#FF0000>" + stones + "</color>"),
+            std::string::npos);
+  mgr().hide(index::COMMON_CONFIRM_POPUP, false);
   const auto offer = std::make_shared<std::vector<std::any>>(std::vector<std::any>{200});
   ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::STAR_STONE, 199);
   counter->onInventoryAdd(offer);

@@ -40,20 +40,24 @@ void contents_base::awake() {
   if (engine::game_object* btn = obj->find_child("btn_pick")) btn_pick_ = btn->get_component<btn_type3>();
   if (engine::game_object* btn = obj->find_child("btn_free")) btn_free_ = btn->get_component<btn_free>();
   if (engine::game_object* flash = obj->find_child("bright")) bright_ = flash->get_component<ns_scene_ingame::blink>();
-  hook("btn_pick", &contents_base::onPickClick);
-  hook("btn_free", &contents_base::onPickClick);
-  hook("btn_info", &contents_base::onInfoClick);
-  hook("btn_prob", &contents_base::onProbClick);
+  // The pick guard plays the pick button's sound; the info and odds buttons play theirs first.
+  hook("btn_pick", &contents_base::onPickClick, false);
+  hook("btn_free", &contents_base::onPickClick, false);
+  hook("btn_info", &contents_base::onInfoClick, true);
+  hook("btn_prob", &contents_base::onProbClick, true);
   add_event();
 }
 
-void contents_base::hook(const char* in_child, void (contents_base::*in_handler)()) {
+void contents_base::hook(const char* in_child, void (contents_base::*in_handler)(), bool in_click_sound) {
   engine::game_object* obj = owner()->find_child(in_child);
   auto* btn = obj ? obj->get_component<engine::button>() : nullptr;
   if (!btn) return;
   const engine::ref<contents_base> self(this);
-  btn->add_on_click([self, in_handler] {
-    if (contents_base* entry = self.get()) (entry->*in_handler)();
+  btn->add_on_click([self, in_handler, in_click_sound] {
+    contents_base* entry = self.get();
+    if (!entry) return;
+    if (in_click_sound) ns_sound::sound_helper::instance().play_effect_btn_click();
+    (entry->*in_handler)();
   });
 }
 

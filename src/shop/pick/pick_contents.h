@@ -118,7 +118,7 @@ class contents_base : public ns_custom::callback::ComponentCustomCallback {
   const ns_shop::shop_data* shop_data() const { return shop_data_.get(); }
 
  private:
-  void hook(const char* in_child, void (contents_base::*in_handler)());
+  void hook(const char* in_child, void (contents_base::*in_handler)(), bool in_click_sound);
 
   std::shared_ptr<ns_shop::shop_data> shop_data_;
   engine::ref<btn_type3> btn_pick_;
