@@ -225,12 +225,15 @@ TEST_F(shop_requests, a_period_slot_shows_the_progress_and_hides_while_it_is_unk
   connect().goods_period_refresh();
   EXPECT_FALSE(slot_obj->active_self());
   drain();
-  EXPECT_FALSE(slot_obj->active_self());  // the fixture's answer holds TYPE_2 only
-  EXPECT_EQ(periods().index_list(), (std::vector<goods_period_enum::TYPE>{goods_period_enum::TYPE_2}));
+  EXPECT_TRUE(slot_obj->active_self());  // the fixture's answer holds both packages
+  EXPECT_EQ(periods().index_list(),
+            (std::vector<goods_period_enum::TYPE>{goods_period_enum::TYPE_1, goods_period_enum::TYPE_2}));
   // Rows the store refuses: NONE, day 0, a day past the last, a type held already.
+  periods().reset();
   EXPECT_EQ(periods().load_from_server(goods_period_enum::NONE, 1, 30), 0);
   EXPECT_EQ(periods().load_from_server(goods_period_enum::TYPE_1, 0, 30), 0);
   EXPECT_EQ(periods().load_from_server(goods_period_enum::TYPE_1, 31, 30), 0);
+  EXPECT_EQ(periods().load_from_server(goods_period_enum::TYPE_2, 1, 30), 1);
   EXPECT_EQ(periods().load_from_server(goods_period_enum::TYPE_2, 1, 30), 0);
   EXPECT_FALSE(ns_goods_period::goods_period_mgr::instance().show_overview(goods_period_enum::NONE, false));
 }
