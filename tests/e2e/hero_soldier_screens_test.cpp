@@ -1,0 +1,158 @@
+// What the hero and soldier screens show in the composed client on the
+// world map: the menu figures of every unit row and the hero's in
+// HERO_MANAGE, the portraits of SOLDIER_POS and SOLDIER_REPLACE, and
+// HERO_DETAIL's ability unlock list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/templates.h"
+#include "engine/ui_graphic.h"
+#include "frame/scene_enum.h"
+#include "hero_screens/ability_unlock_list.h"
+#include "hero_screens/hero_manage/hero_manage.h"
+#include "hero_screens/soldier/soldier_replace.h"
+#include "heroes/hero_info.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/hero_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
+#include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_mgr.h"
+#include "ui/picture_links.h"
+#include "ui/popup_mgr.h"
+#include "units/unit_mgr.h"
+#include "units/unit_ui.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using S = ns_scene::scene_enum;
+using pos = ns_soldier_equip::soldier_equip_enum::pos_type;
+
+class hero_soldier_screens : public e2e_support::composed_client_test {
+ protected:
+  template <class T = ns_popup::popup>
+  static T* shown(index in_index) {
+    auto& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(in_index) ? dynamic_cast<T*>(popups.get_item(in_index)) : nullptr;
+  }
+  // Waits for the popup and for its opening fade, after which it takes taps.
+  template <class T = ns_popup::popup>
+  T* wait_shown(index in_index) {
+    if (!run_until([in_index] { return shown<T>(in_index) != nullptr; }, 120, 1)) return nullptr;
+    T* popup = shown<T>(in_index);
+    run_until([popup] { return !popup->did_click(); }, 120, 1);
+    settle(20);
+    return popup;
+  }
+  static ns_unit::hero::hero_info* first_hero() {
+    auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+    return owned.index_list().empty() ? nullptr : owned.get_item(owned.index_list().front()).get();
+  }
+  static const engine::image* image_at(const engine::game_object* in_root, const std::string& in_path) {
+    const engine::game_object* obj = in_root ? in_root->find_child(in_path) : nullptr;
+    return obj ? obj->get_component<engine::image>() : nullptr;
+  }
+  static bool draws_a_picture(const engine::game_object* in_root, const std::string& in_path) {
+    const engine::image* img = image_at(in_root, in_path);
+    return img && img->get_sprite() != nullptr;
+  }
+  // The first shown row of a soldier shop.
+  static const engine::game_object* first_shop_row(const engine::game_object* in_obj) {
+    if (!in_obj || !in_obj->active_in_hierarchy()) return nullptr;
+    if (in_obj->get_component<ns_soldier_ui::soldier_replace::shop::item>()) return in_obj;
+    for (const engine::game_object* child : in_obj->children())
+      if (const engine::game_object* row = first_shop_row(child)) return row;
+    return nullptr;
+  }
+  static int figures_under(const engine::game_object& in_obj) {
+    int count = in_obj.get_component<ns_unit::unit_ui>() ? 1 : 0;
+    for (const engine::game_object* child : in_obj.children()) count += figures_under(*child);
+    return count;
+  }
+};
+
+TEST_F(hero_soldier_screens, every_unit_row_has_a_menu_figure_and_the_hero_manage_popup_shows_the_heros) {
+  ASSERT_TRUE(to_the_map());
+  const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  for (const auto kind : {ns_unit::unit_enum::HERO, ns_unit::unit_enum::SOLDIER, ns_unit::unit_enum::MONSTER}) {
+    int rows = 0;
+    for (int32_t row = 0; row < 1000; ++row) {
+      if (!units.get_unit_local_data(kind, row)) continue;
+      ++rows;
+      EXPECT_TRUE(engine::has_template(units.get_ui_path(kind, row))) << units.get_ui_path(kind, row);
+    }
+    EXPECT_GT(rows, 0) << kind;
+  }
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_manage(S::GAME, hero));
+  auto* popup = wait_shown<ns_hero_ui::manage::hero_manage>(index::HERO_MANAGE);
+  ASSERT_NE(popup, nullptr);
+  const engine::game_object* figure_place = popup->owner()->find_child("overview/unit_obj");
+  ASSERT_NE(figure_place, nullptr);
+  EXPECT_EQ(figures_under(*figure_place), 1);
+}
+
+TEST_F(hero_soldier_screens, soldier_shop_rows_draw_their_kinds_portrait) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(ns_unit::soldier::soldier_mgr::instance().show_replace(
+      S::GAME, static_cast<int32_t>(hero->index()), 0, pos::RIGHT_TOP,
+      ns_soldier_ui::soldier_replace::soldier_replace::SHOP_NORMAL));
+  auto* popup = wait_shown(index::SOLDIER_REPLACE);
+  ASSERT_NE(popup, nullptr);
+  const engine::game_object* row = first_shop_row(popup->owner()->find_child("contents/shop_normal"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(draws_a_picture(row, "pic/img_pic"));
+}
+
+TEST_F(hero_soldier_screens, the_position_popup_draws_the_hero_and_the_placed_soldier) {
+  ASSERT_TRUE(to_the_map());
+  // The packaged hero pictures cover the first twelve heroes.
+  ns_unit::hero::hero_info* hero = nullptr;
+  auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+  for (const auto index : owned.index_list())
+    if (!hero && ns_ui::picture_links::instance().hero_pic(static_cast<int32_t>(index))) hero = owned.get_item(index).get();
+  ASSERT_NE(hero, nullptr);
+  auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+  ASSERT_FALSE(soldiers.index_list().empty());
+  const int32_t soldier = soldiers.index_list().front();
+  const auto hero_index = static_cast<int32_t>(hero->index());
+  ns_soldier_equip::soldier_equip_info_mgr_my::instance().load_from_server(S::GAME, hero_index, 0, soldier,
+                                                                          pos::RIGHT_TOP);
+  ASSERT_TRUE(ns_unit::soldier::soldier_mgr::instance().show_pos_popup(S::GAME, hero_index, 0));
+  auto* popup = wait_shown(index::SOLDIER_POS);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(draws_a_picture(popup->owner(), "pic/img_pic")) << "the hero in the centre";
+  const std::string cell = "slot_items/cell" + std::to_string(static_cast<int>(pos::RIGHT_TOP));
+  EXPECT_TRUE(draws_a_picture(popup->owner(), cell + "/pic/img_pic"));
+}
+
+TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_growth_steps_unlock) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_detail(hero));
+  auto* popup = wait_shown(index::HERO_DETAIL);
+  ASSERT_NE(popup, nullptr);
+  const engine::game_object* obj = popup->owner()->find_child("ability_unlock");
+  ASSERT_NE(obj, nullptr);
+  const auto* list = obj->get_component<ns_hero_ui::manage::hero_ability::skill::list>();
+  ASSERT_NE(list, nullptr);
+  // One line per growth step that unlocks an ability of the hero; the
+  // packaged heroes' growth steps unlock none, so here the list is empty.
+  const ns_unit::hero::hero_mgr& heroes = ns_unit::hero::hero_mgr::instance();
+  const auto row = heroes.get_data(static_cast<int32_t>(hero->index()));
+  size_t lines = 0;
+  for (const auto& grow : *heroes.get_grow_items())
+    if (grow.result() == ns_unit::hero::hero_enum::grow_result::ABILITY &&
+        !heroes.str_ability_unlock(row.get(), &grow, -1, true).empty())
+      ++lines;
+  EXPECT_EQ(list->items().size(), lines);
+}
+
+}  // namespace
