@@ -19,6 +19,8 @@
 #include "services/ad_reward_data_mgr.h"
 #include "shop/goods_period_info_mgr.h"
 #include "shop/iap_info_mgr.h"
+#include "shop/popup/shop.h"
+#include "shop/shop_mgr.h"
 #include "stage_play.h"
 #include "engine/ui_graphic.h"
 #include "ui/popup.h"
@@ -122,6 +124,20 @@ TEST_F(shop_join, a_watch_from_the_advertisement_overview_pays_at_once_on_this_b
   // The cooldown of the answer now stands on the button.
   EXPECT_EQ(text_of(overview, "btn_ad/txt").substr(0, 3), "01:");
   EXPECT_EQ(server_->requests_named("ad_watch3_req").size(), 1u);
+}
+
+// The shop holds a slot for each owned period package with its day.
+TEST_F(shop_join, the_shop_shows_a_slot_with_the_day_of_each_owned_period_package) {
+  ASSERT_TRUE(enter_map());
+  const auto& periods = ns_goods_period::goods_period_info_mgr::instance();
+  ASSERT_TRUE(run_until([&periods] { return periods.get_item(goods_period_enum::TYPE_1) != nullptr; }, 600));
+  ASSERT_TRUE(ns_shop::shop_mgr::instance().show_shop(ns_shop::shop::PACKAGE,
+                                                      static_cast<int32_t>(ns_popup::popup_enum::layer::POPUP), -1));
+  ASSERT_TRUE(run_until([] { return is_show(index::SHOP); }, 120, 1));
+  ns_popup::popup* shop = ns_popup::popup_mgr::instance().get_item(index::SHOP);
+  EXPECT_EQ(text_of(shop, "period1/txt_"), "1/30");
+  EXPECT_EQ(text_of(shop, "period2/txt_"), "3/30");
+  EXPECT_TRUE(shop->owner()->find_child("period1")->active_self());
 }
 
 }  // namespace
