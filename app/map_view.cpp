@@ -17,7 +17,6 @@
 #include "world_map/map_intro.h"
 #include "world_map/map_ui.h"
 #include "world_map/map_menu.h"
-#include "world_map/map_slot_guild.h"
 #include "world_map/map_stat_panel.h"
 #include "world_map/map_ui_build.h"
 #include "world_map/scene_map.h"
@@ -74,25 +73,6 @@ void build_menu(engine::game_object& in_canvas) {
       {"btn_shop/btn", &ns_scene_map::menu::onShopClick}};
   for (const auto& [path, on_click] : clicks)
     bar->find_child(path)->get_component<engine::button>()->add_on_click([menu, on_click] { (menu->*on_click)(); });
-  engine::game_object* guild = engine::create_object("menu_guild", &in_canvas);
-  auto* guild_menu = guild->add_component<ns_scene_map::menu_guild>();
-  // The guild menu's three screens, stacked at the screen's left edge.
-  using guild_handler = void (ns_scene_map::menu_guild::*)();
-  const std::pair<const char*, guild_handler> guild_clicks[] = {
-      {"btn_guild_overview", &ns_scene_map::menu_guild::onGuildOverviewClick},
-      {"btn_guild_my_region", &ns_scene_map::menu_guild::onGuildMyRegionClick},
-      {"btn_guild_ranking", &ns_scene_map::menu_guild::onGuildRankingClick}};
-  float y = -MENU_EDGE - 120.0f;
-  for (const auto& [name, on_click] : guild_clicks) {
-    engine::game_object* btn = engine::create_object(name, guild);
-    ns_ui::pin_in_parent(*btn, {0.0f, 1.0f}, {MENU_EDGE, y}, MENU_ENTRY_SIZE);
-    btn->add_component<engine::image>()->set_color(MENU_COLOR);
-    btn->add_component<engine::button>()->add_on_click([guild_menu, on_click] { (guild_menu->*on_click)(); });
-    ns_ui::stretch_over_parent(*engine::create_object("txt", btn))->owner()->add_component<engine::text>()->set_text(
-        std::string(name).substr(10));
-    y -= MENU_ENTRY_SIZE.y + 10.0f;
-  }
-  engine::create_object("slot_guild", guild)->add_component<ns_scene_map::slot_guild>();
 }
 
 // The intro tutorial's props, hidden until it brings them on.

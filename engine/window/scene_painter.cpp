@@ -71,15 +71,33 @@ std::string animation_name(const skeleton_holder& in_holder) {
   return entry && entry->animation() ? entry->animation()->name : std::string();
 }
 
-// Whether the object or one of its shown descendants holds a text with content.
-bool has_label(const game_object& in_object) {
-  if (!in_object.active_in_hierarchy()) return false;
-  if (in_object.get_component<text>())
-    for (const text* t : in_object.get_components<text>())
-      if (t->is_active_and_enabled() && !t->get_text().empty()) return true;
-  for (const game_object* child : in_object.children())
-    if (has_label(*child)) return true;
+bool shows_text(const game_object& in_object) {
+  for (const text* t : in_object.get_components<text>())
+    if (t->is_active_and_enabled() && !t->get_text().empty()) return true;
   return false;
+}
+
+// Whether a shown descendant whose rectangle holds the point shows a text with content.
+bool holds_label_at(const game_object& in_object, vec2 in_point) {
+  for (const game_object* child : in_object.children()) {
+    if (!child->active_in_hierarchy()) continue;
+    const auto* rect = child->get_component<rect_transform>();
+    if (rect && rect->contains_world_point(in_point) && shows_text(*child)) return true;
+    if (holds_label_at(*child, in_point)) return true;
+  }
+  return false;
+}
+
+// Whether the button is labelled: a text of its own, or one over its
+// centre. A count badge in a corner labels nothing, so the button keeps its
+// caption while the badge shows.
+bool has_label(const game_object& in_button) {
+  if (!in_button.active_in_hierarchy()) return false;
+  if (shows_text(in_button)) return true;
+  const auto* rect = in_button.get_component<rect_transform>();
+  if (!rect) return false;
+  const auto corners = rect->world_corners();
+  return holds_label_at(in_button, {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
 }
 
 // The graphic as a T, or null. The owner's kept look-up answers first: a

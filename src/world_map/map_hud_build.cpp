@@ -1,13 +1,17 @@
 // The HUDs' trees: named buttons the HUD components wire when they wake.
+#include <utility>
+
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "goods/goods_counter.h"
 #include "goods/goods_mgr.h"
+#include "ui/grid_place.h"
 #include "ui/tween_value.h"
 #include "ui/ui_place.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_menu.h"
+#include "world_map/map_slot_guild.h"
 #include "world_map/scene_map_links.h"
 
 namespace ns_scene_map {
@@ -71,11 +75,9 @@ void goods_counter(engine::game_object& in_canvas, const char* in_name, int32_t 
   img->set_sprite(ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type));
   img->set_raycast_target(true);
   obj->add_component<engine::button>();
-  engine::game_object* txt = engine::create_object("txt", obj);
-  auto* txt_rt = txt->add_component<engine::rect_transform>();
-  txt_rt->set_anchor_min({0.0f, 0.0f});
-  txt_rt->set_anchor_max({1.0f, 1.0f});
-  txt_rt->set_size_delta({0.0f, 0.0f});
+  // The amount stands inside its box, over the box's middle.
+  engine::game_object* txt = ns_ui::add_part(*obj, "txt");
+  ns_ui::stretch_over_parent(*txt);
   auto* label = txt->add_component<engine::text>();
   label->set_font_size(COUNTER_FONT_SIZE);
   label->set_alignment(engine::text_anchor::middle_right);
@@ -115,12 +117,38 @@ hud* build_hud(engine::game_object& in_canvas) {
   return root->add_component<hud>();
 }
 
+namespace {
+
+// The guild map's menu: its three screens at the foot of the left column,
+// and the teams' buff slots in a column beside it.
+void guild_menu(engine::game_object& in_root, column& io_left) {
+  engine::game_object* menu = ns_ui::add_part(in_root, "menu_guild");
+  ns_ui::stretch_over_parent(*menu);
+  auto* handlers = menu->add_component<menu_guild>();
+  using handler = void (menu_guild::*)();
+  const std::pair<const char*, handler> clicks[] = {{"btn_guild_overview", &menu_guild::onGuildOverviewClick},
+                                                    {"btn_guild_my_region", &menu_guild::onGuildMyRegionClick},
+                                                    {"btn_guild_ranking", &menu_guild::onGuildRankingClick}};
+  for (const auto& [name, on_click] : clicks)
+    button(*menu, name, io_left)->get_component<engine::button>()->add_on_click([handlers, on_click] {
+      (handlers->*on_click)();
+    });
+  constexpr engine::vec2 SLOTS_SIZE{260.0f, 180.0f};
+  engine::game_object* slots = ns_ui::add_pinned(*menu, "slot_guild", TOP_LEFT,
+                                                 {EDGE + BUTTON_SIZE.x + EDGE, -EDGE}, SLOTS_SIZE);
+  slots->add_component<ns_ui::grid_place>()->set_grid(1, {SLOTS_SIZE.x, 56.0f}, 6.0f);
+  slots->add_component<slot_guild>();
+}
+
+}  // namespace
+
 hud_guild* build_hud_guild(engine::game_object& in_canvas) {
   engine::game_object* root = engine::create_object("hud_guild", &in_canvas);
   ns_ui::stretch_over_parent(*root);
   column left{TOP_LEFT, EDGE};
   column right{TOP_RIGHT, -EDGE};
   common_buttons(*root, left);
+  guild_menu(*root, left);
   button(*root, "btn_story_mode", right);
   engine::game_object* cool_time = engine::create_object("txt_battle_cooltime", root);
   ns_ui::pin_in_parent(*cool_time, TOP, {0.0f, -EDGE}, {300.0f, 40.0f});

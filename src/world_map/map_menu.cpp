@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "frame/game_info_mgr.h"
 #include "frame/log_mgr.h"
 #include "frame/scene_mgr.h"
@@ -15,6 +16,7 @@
 #include "goods/reward_box_mgr.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 #include "world_map/scene_map_links.h"
 
 namespace ns_scene_map {
@@ -263,9 +265,17 @@ int menu_alarm_shop::refresh() {
 }
 
 menu_alarm* add_menu_alarm(engine::game_object& in_button, menu_alarm_kind in_kind) {
-  engine::game_object* mark = engine::create_object("alarm", &in_button);
+  // A round mark on the button's top right corner, never in the way of the button's own tap.
+  constexpr engine::vec2 MARK_SIZE{26.0f, 26.0f};
+  constexpr engine::color MARK_COLOR{0.85f, 0.15f, 0.15f, 1.0f};
+  engine::game_object* mark = ns_ui::add_pinned(in_button, "alarm", ns_ui::at::TOP_RIGHT,
+                                                {MARK_SIZE.x / 2.0f, MARK_SIZE.y / 2.0f}, MARK_SIZE);
+  mark->add_component<engine::image>()->set_color(MARK_COLOR);
+  engine::game_object* count = ns_ui::add_part(*mark, "txt");
+  ns_ui::stretch_over_parent(*count);
   auto* badge = mark->add_component<::alarm_count>();
-  badge->set_txt_count(mark->add_component<engine::text>());
+  badge->set_txt_count(count->add_component<engine::text>());
+  ns_ui::make_decoration(*mark);
   return in_button.add_component<menu_alarm>(in_kind);
 }
 

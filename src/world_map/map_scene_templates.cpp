@@ -7,6 +7,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/ui_place.h"
 #include "world_map/map_filter.h"
 #include "world_map/map_line.h"
 #include "world_map/map_node.h"
@@ -22,23 +23,28 @@ namespace {
 constexpr engine::vec2 NODE_SIZE{120.0f, 120.0f};
 constexpr engine::vec2 LINE_SIZE{100.0f, 12.0f};
 
-engine::game_object* ui_child(engine::game_object& in_parent, std::string_view in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
-
 template <class G>
 G* graphic_child(engine::game_object& in_parent, std::string_view in_name) {
-  return ui_child(in_parent, in_name)->add_component<G>();
+  return ns_ui::add_part(in_parent, in_name)->add_component<G>();
 }
 
+// The node's picture fills it and takes the tap; the filter label stands
+// under the node, so it never covers the picture's own caption, and the
+// icons sit on its corners.
 void build_node_parts(engine::game_object& in_root) {
+  using namespace ns_ui::at;
+  constexpr engine::vec2 LABEL_SIZE{180.0f, 28.0f};
+  constexpr engine::vec2 ICON_SIZE{48.0f, 48.0f};
   in_root.add_component<engine::rect_transform>()->set_size(NODE_SIZE);
   in_root.add_component<engine::button>();
-  graphic_child<engine::image>(in_root, "img");
-  for (const char* name : {"enemy", "reward", "flag", "unit"}) ui_child(in_root, name);
-  graphic_child<engine::text>(in_root, "txt_info");
+  ns_ui::stretch_over_parent(*graphic_child<engine::image>(in_root, "img")->owner());
+  ns_ui::add_pinned(in_root, "enemy", TOP_LEFT, {-ICON_SIZE.x / 3.0f, ICON_SIZE.y / 3.0f}, ICON_SIZE);
+  ns_ui::add_pinned(in_root, "reward", TOP_RIGHT, {ICON_SIZE.x / 3.0f, ICON_SIZE.y / 3.0f}, ICON_SIZE);
+  ns_ui::add_pinned(in_root, "flag", TOP, {0.0f, ICON_SIZE.y / 2.0f}, ICON_SIZE);
+  ns_ui::add_part(in_root, "unit");
+  engine::game_object* label = ns_ui::add_pinned(in_root, "txt_info", BOTTOM, {0.0f, -LABEL_SIZE.y}, LABEL_SIZE);
+  label->add_component<engine::text>()->set_font_size(18);
+  ns_ui::make_decoration(*label);
 }
 
 void build_item(engine::game_object& in_root) {
@@ -65,7 +71,7 @@ void build_line(engine::game_object& in_root) {
 template <class Icon>
 void build_icon(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>();
-  ui_child(in_root, "unit_parent");
+  ns_ui::add_part(in_root, "unit_parent");
   in_root.add_component<Icon>();
 }
 

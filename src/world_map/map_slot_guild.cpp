@@ -2,12 +2,14 @@
 
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/atlas_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/log_mgr.h"
 #include "frame/sound_helper.h"
 #include "ui/layout_refresh.h"
+#include "ui/ui_place.h"
 #include "world_map/map_menu.h"
 #include "world_map/map_mgr.h"
 #include "world_map/scene_map_links.h"
@@ -86,11 +88,25 @@ int slot_guild::add_item(int32_t in_guild_type, const std::map<int32_t, float>& 
 
 namespace {
 
+// One slot: the team's buff symbol on the left, its buff text beside it; the
+// whole slot takes the tap.
+constexpr engine::vec2 SLOT_SIZE{260.0f, 56.0f};
+constexpr engine::vec2 SYMBOL_SIZE{44.0f, 44.0f};
+constexpr float SLOT_GAP = 6.0f;
+constexpr engine::color SLOT_COLOR{0.22f, 0.2f, 0.32f, 0.9f};
+
 void build_slot(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>();
+  in_root.add_component<engine::rect_transform>()->set_size(SLOT_SIZE);
+  in_root.add_component<engine::image>()->set_color(SLOT_COLOR);
   in_root.add_component<engine::button>();
-  engine::create_object("img_slot", &in_root)->add_component<engine::image>();
-  engine::create_object("txt", &in_root)->add_component<engine::text>();
+  ns_ui::add_pinned(in_root, "img_slot", ns_ui::at::LEFT, {SLOT_GAP, 0.0f}, SYMBOL_SIZE)
+      ->add_component<engine::image>();
+  const float text_width = SLOT_SIZE.x - SYMBOL_SIZE.x - 3.0f * SLOT_GAP;
+  auto* txt = ns_ui::add_pinned(in_root, "txt", ns_ui::at::RIGHT, {-SLOT_GAP, 0.0f}, {text_width, SLOT_SIZE.y})
+                  ->add_component<engine::text>();
+  txt->set_font_size(16);
+  txt->set_alignment(engine::text_anchor::middle_left);
+  for (const char* part : {"img_slot", "txt"}) ns_ui::make_decoration(*in_root.find_child(part));
   in_root.add_component<slot_guild_buff>();
 }
 

@@ -11,6 +11,7 @@
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "goods/text_fill.h"
+#include "ui/grid_place.h"
 #include "ui/layout_refresh.h"
 #include "ui/ui_place.h"
 #include "world_map/map_mgr.h"
@@ -269,34 +270,63 @@ void map_stat_guild::onMyRecordRefresh(int32_t in_score, int32_t in_rank, int32_
 
 namespace {
 
+// An entry: its picture on the left, its texts beside it; the whole entry
+// takes the tap, its parts are decoration.
+constexpr engine::vec2 ITEM_SIZE{124.0f, 44.0f};
+constexpr engine::vec2 PIC_SIZE{36.0f, 36.0f};
+constexpr float ITEM_GAP = 4.0f;
+constexpr engine::color ITEM_COLOR{0.16f, 0.18f, 0.26f, 0.85f};
+
 template <class G>
-void graphic_child(engine::game_object& in_root, std::string_view in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_root);
-  obj->add_component<engine::rect_transform>();
-  obj->add_component<G>();
+G* graphic_child(engine::game_object& in_root, std::string_view in_name, engine::vec2 in_anchor, engine::vec2 in_offset,
+                 engine::vec2 in_size) {
+  engine::game_object* obj = ns_ui::add_pinned(in_root, in_name, in_anchor, in_offset, in_size);
+  G* made = obj->add_component<G>();
+  ns_ui::make_decoration(*obj);
+  return made;
 }
 
+void item_root(engine::game_object& in_root) {
+  in_root.add_component<engine::rect_transform>()->set_size(ITEM_SIZE);
+  in_root.add_component<engine::image>()->set_color(ITEM_COLOR);
+}
+
+constexpr float text_width() { return ITEM_SIZE.x - PIC_SIZE.x - 3.0f * ITEM_GAP; }
+
 void build_stat_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>();
+  using namespace ns_ui::at;
+  item_root(in_root);
   in_root.add_component<engine::button>();
-  graphic_child<engine::image>(in_root, "img_pic");
-  graphic_child<engine::text>(in_root, "txt_value");
+  graphic_child<engine::image>(in_root, "img_pic", LEFT, {ITEM_GAP, 0.0f}, PIC_SIZE);
+  graphic_child<engine::text>(in_root, "txt_value", RIGHT, {-ITEM_GAP, 0.0f}, {text_width(), ITEM_SIZE.y});
   in_root.add_component<map_stat_item>();
 }
 
 void build_stat_guild_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>();
-  graphic_child<engine::text>(in_root, "txt_name");
-  graphic_child<engine::text>(in_root, "txt_value");
-  graphic_child<engine::image>(in_root, "img");
+  using namespace ns_ui::at;
+  item_root(in_root);
+  const engine::vec2 half{text_width(), ITEM_SIZE.y / 2.0f};
+  graphic_child<engine::text>(in_root, "txt_name", TOP_RIGHT, {-ITEM_GAP, 0.0f}, half);
+  graphic_child<engine::text>(in_root, "txt_value", BOTTOM_RIGHT, {-ITEM_GAP, 0.0f}, half);
+  graphic_child<engine::image>(in_root, "img", LEFT, {ITEM_GAP, 0.0f}, PIC_SIZE);
+  // It opens nothing: the map under it keeps the pointer.
+  ns_ui::make_decoration(in_root);
   in_root.add_component<map_stat_guild_item>();
 }
 
 template <class Panel>
 Panel* build_panel(engine::game_object& in_parent, std::string_view in_name) {
-  // Under the filter at the top of the screen.
+  // A grid of two columns under the HUD's right column of buttons (seven
+  // places of 46 from the top), every entry of the table fitting above the
+  // bottom menu.
+  constexpr int COLUMNS = 2;
+  constexpr int ROWS = (static_cast<int>(map::map_enum::stat_type::END) + COLUMNS - 1) / COLUMNS;
+  constexpr float EDGE = 16.0f;
+  constexpr float TOP = EDGE + 46.0f * 8.0f;
+  constexpr engine::vec2 SIZE{COLUMNS * ITEM_SIZE.x + (COLUMNS - 1) * ITEM_GAP, ROWS * (ITEM_SIZE.y + ITEM_GAP)};
   engine::game_object* root = engine::create_object(in_name, &in_parent);
-  ns_ui::pin_in_parent(*root, {0.5f, 1.0f}, {0.0f, -70.0f}, {400.0f, 56.0f});
+  ns_ui::pin_in_parent(*root, ns_ui::at::TOP_RIGHT, {-EDGE, -TOP}, SIZE);
+  root->add_component<ns_ui::grid_place>()->set_grid(COLUMNS, ITEM_SIZE, ITEM_GAP);
   return root->add_component<Panel>();
 }
 

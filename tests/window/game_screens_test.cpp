@@ -113,7 +113,8 @@ class game_screens : public e2e_support::composed_client_test {
   }
   // A button's box drawn with its label: the fill near its corner, and
   // pixels of another colour (the label's) inside it, none of which leak
-  // just outside its left and right edges along its middle row.
+  // just outside its left and right edges along its middle row. The top
+  // right quarter is not counted: a count badge may stand there.
   static void expect_labelled_button(const frame_pixels& in_frame, const engine::game_object& in_button) {
     SCOPED_TRACE(in_button.name());
     const window_box box = screen_box(*in_button.get_component<engine::rect_transform>());
@@ -128,8 +129,10 @@ class game_screens : public e2e_support::composed_client_test {
     }
     const SDL_Color ground = in_frame.at({box.x0 + 4, box.y0 + 4});
     int label = 0;
+    const int mid_x = (box.x0 + box.x1) / 2, mid_y = (box.y0 + box.y1) / 2;
     for (int y = box.y0 + 4; y < box.y1 - 4; ++y)
-      for (int x = box.x0 + 4; x < box.x1 - 4; ++x) label += differs(in_frame.at({x, y}), ground, 60);
+      for (int x = box.x0 + 4; x < box.x1 - 4; ++x)
+        if (x < mid_x || y > mid_y) label += differs(in_frame.at({x, y}), ground, 60);
     EXPECT_GT(label, 20);
   }
 
@@ -177,7 +180,23 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   EXPECT_TRUE(differs(node_centre, map.at({node_box.x0 - 30, node_box.y1 + 30}), 20));
   engine::game_object* hud = engine::find("hud");
   ASSERT_NE(hud, nullptr);
-  for (const char* name : {"btn_lobby", "btn_option", "btn_party"}) expect_labelled_button(map, *hud->find_child(name));
+  // The warehouse and the mail box keep their captions while their count badges show.
+  for (const char* name : {"btn_lobby", "btn_option", "btn_party", "btn_warehouse", "btn_message"})
+    expect_labelled_button(map, *hud->find_child(name));
+  ASSERT_TRUE(hud->find_child("btn_message/alarm")->active_in_hierarchy()) << "the fixture's mail shows its count";
+  // Each goods counter's amount stands inside its box.
+  for (const char* name : {"goods_gold", "goods_starstone", "goods_ruby"}) {
+    SCOPED_TRACE(name);
+    engine::game_object* counter = engine::find(name);
+    ASSERT_NE(counter, nullptr);
+    const window_box outer = screen_box(*counter->get_component<engine::rect_transform>());
+    const window_box amount = screen_box(*counter->find_child("txt")->get_component<engine::rect_transform>());
+    EXPECT_TRUE(amount.x0 >= outer.x0 && amount.x1 <= outer.x1 && amount.y0 >= outer.y0 && amount.y1 <= outer.y1);
+  }
+  // A stage node's label stands under its picture, not over it.
+  const window_box picture = screen_box(*node->find_child("img")->get_component<engine::rect_transform>());
+  const window_box label_box = screen_box(*node->find_child("txt_info")->get_component<engine::rect_transform>());
+  EXPECT_GE(label_box.y0, picture.y1);
 
   play_ = std::make_unique<client::stage_play>(app_, STAGE, SEED);
   ASSERT_TRUE(play_until(step::CLICK_START));
