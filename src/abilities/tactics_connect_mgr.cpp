@@ -6,6 +6,7 @@
 #include "engine/diagnostics.h"
 #include "frame/util_mgr.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/util_network.h"
@@ -49,7 +50,7 @@ int tactics_connect_mgr::tactics_set(int in_scene, int in_hero, int in_action, i
                  .add("type", in_type)
                  .add_db_idx()
                  .send(ns_network::packet_enum::TACTICS_SET_REQ,
-                       [this](const lib_network::packet* in_fields) { onTacticsSetAns(in_fields); }, false)
+                       ns_network::answer_rows::bind_answer(*this, &tactics_connect_mgr::onTacticsSetAns), false)
              ? 1
              : 0;
 }
@@ -57,7 +58,7 @@ int tactics_connect_mgr::tactics_set(int in_scene, int in_hero, int in_action, i
 int tactics_connect_mgr::tactics_get() {
   return ns_network::game_request().add_db_idx().send(
              ns_network::packet_enum::TACTICS_GET_REQ,
-             [this](const lib_network::packet* in_fields) { onTacticsGetAns(in_fields); }, false)
+             ns_network::answer_rows::bind_answer(*this, &tactics_connect_mgr::onTacticsGetAns), false)
              ? 1
              : 0;
 }

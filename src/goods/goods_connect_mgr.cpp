@@ -3,6 +3,7 @@
 #include "engine/diagnostics.h"
 #include "frame/game_event_mgr.h"
 #include "goods/goods_mgr.h"
+#include "network/answer_rows.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 
@@ -10,6 +11,7 @@ namespace ns_goods {
 namespace {
 
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 constexpr size_t SUB_ANSWER_MIN_FIELDS = 5;
 constexpr size_t GET_ANSWER_MIN_FIELDS = 2;
 
@@ -18,10 +20,6 @@ constexpr size_t GET_ANSWER_MIN_FIELDS = 2;
 goods_connect_mgr& goods_connect_mgr::instance() {
   static goods_connect_mgr mgr(ns_network::session::instance());
   return mgr;
-}
-
-lib_network::answer_callback goods_connect_mgr::answer(void (goods_connect_mgr::*in_answer)(const lib_network::packet*)) {
-  return [this, in_answer](const lib_network::packet* in_fields) { (this->*in_answer)(in_fields); };
 }
 
 ns_network::game_request goods_connect_mgr::change_form(int32_t in_type, int32_t in_index, int64_t in_value,
@@ -37,19 +35,19 @@ bool goods_connect_mgr::goods_add(int32_t in_type, int32_t in_index, int64_t in_
   return change_form(in_type, in_index, in_value, in_detail)
       .add("access_token", session_.access_token())
       .add_db_idx()
-      .send(packet_enum::GOODS_ADD_REQ, answer(&goods_connect_mgr::onGoodsAddAns), false);
+      .send(packet_enum::GOODS_ADD_REQ, bind_answer(*this, &goods_connect_mgr::onGoodsAddAns), false);
 }
 
 bool goods_connect_mgr::goods_sub(int32_t in_type, int32_t in_index, int64_t in_value, const std::string& in_detail) {
   if (in_type < 0 || in_index < 0 || in_value < 1) return false;
   return change_form(in_type, in_index, in_value, in_detail)
       .add_db_idx()
-      .send(packet_enum::GOODS_SUB_REQ, answer(&goods_connect_mgr::onGoodsSubAns), false);
+      .send(packet_enum::GOODS_SUB_REQ, bind_answer(*this, &goods_connect_mgr::onGoodsSubAns), false);
 }
 
 bool goods_connect_mgr::goods_get() {
-  return ns_network::game_request(session_).add_db_idx().send(packet_enum::GOODS_GET_REQ,
-                                                      answer(&goods_connect_mgr::onGoodsGetAns), true);
+  return ns_network::game_request(session_).add_db_idx().send(
+      packet_enum::GOODS_GET_REQ, bind_answer(*this, &goods_connect_mgr::onGoodsGetAns), true);
 }
 
 bool goods_connect_mgr::goods_each_get(int32_t in_type, int32_t in_index, bool in_is_ok_index_null) {
@@ -58,7 +56,7 @@ bool goods_connect_mgr::goods_each_get(int32_t in_type, int32_t in_index, bool i
       .add("type", in_type)
       .add("index", in_index)
       .add_db_idx()
-      .send(packet_enum::GOODS_EACH_GET_REQ, answer(&goods_connect_mgr::onGoodsGetAns), false);
+      .send(packet_enum::GOODS_EACH_GET_REQ, bind_answer(*this, &goods_connect_mgr::onGoodsGetAns), false);
 }
 
 bool goods_connect_mgr::goods_retrieve(const lib_network::packet* in_fields, int& io_index) {

@@ -63,7 +63,6 @@ class goods_connect_mgr {
   void onGoodsGetAns(const lib_network::packet* in_fields);
 
  private:
-  lib_network::answer_callback answer(void (goods_connect_mgr::*in_answer)(const lib_network::packet*));
   // Shared by add and sub: the form up to "detail".
   ns_network::game_request change_form(int32_t in_type, int32_t in_index, int64_t in_value,
                                        const std::string& in_detail) const;

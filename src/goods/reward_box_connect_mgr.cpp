@@ -10,6 +10,7 @@
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_mgr.h"
 #include "goods/reward_box_util_open.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -19,6 +20,7 @@ namespace ns_reward_box {
 namespace {
 
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 namespace answer = reward_box_answer;
 
 constexpr size_t ADD_ANSWER_MIN_FIELDS = 4;
@@ -46,13 +48,8 @@ reward_box_connect_mgr& reward_box_connect_mgr::instance() {
   return mgr;
 }
 
-lib_network::answer_callback reward_box_connect_mgr::answer(answer_fn in_answer) {
-  if (!in_answer) return {};
-  return [this, in_answer](const lib_network::packet* in_fields) { (this->*in_answer)(in_fields); };
-}
-
 bool reward_box_connect_mgr::send_uid_only(std::string_view in_name, answer_fn in_answer) {
-  return ns_network::game_request(session_).add_db_idx().send(in_name, answer(in_answer), false);
+  return ns_network::game_request(session_).add_db_idx().send(in_name, bind_answer(*this, in_answer), false);
 }
 
 int reward_box_connect_mgr::reward_box_add(const reward_box_info* in_box, bool in_is_force) {
@@ -65,7 +62,8 @@ int reward_box_connect_mgr::reward_box_add(const reward_box_info* in_box, bool i
                  .add("min", row->cooltime())
                  .add_flag("is_force", in_is_force)
                  .add_db_idx()
-                 .send(packet_enum::REWARD_BOX_ADD_REQ, answer(&reward_box_connect_mgr::onRewardBoxAddAns), false)
+                 .send(packet_enum::REWARD_BOX_ADD_REQ, bind_answer(*this, &reward_box_connect_mgr::onRewardBoxAddAns),
+                       false)
              ? 1
              : 0;
 }
@@ -99,7 +97,8 @@ int reward_box_connect_mgr::receive(int32_t in_slot, bool in_is_direct) {
                  .add("goods_index", row->key_index())
                  .add("goods_value", row->key_count())
                  .add_db_idx()
-                 .send(packet_enum::REWARD_BOX_RECEIVE_REQ, answer(&reward_box_connect_mgr::onReceiveAns), true, true)
+                 .send(packet_enum::REWARD_BOX_RECEIVE_REQ, bind_answer(*this, &reward_box_connect_mgr::onReceiveAns),
+                       true, true)
              ? 1
              : 0;
 }

@@ -60,8 +60,6 @@ class reward_box_connect_mgr {
 
  private:
   using answer_fn = void (reward_box_connect_mgr::*)(const lib_network::packet*);
-  // Empty for no answer (the clean request's is ignored).
-  lib_network::answer_callback answer(answer_fn in_answer);
   bool send_uid_only(std::string_view in_name, answer_fn in_answer);
   // The error tag of a refused open answer; empty when the box opened.
   const char* open_from_answer(const lib_network::packet& in_fields);

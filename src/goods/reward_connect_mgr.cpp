@@ -7,6 +7,7 @@
 #include "engine/diagnostics.h"
 #include "goods/reward_box_answer.h"
 #include "goods/reward_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 
@@ -31,7 +32,7 @@ reward_connect_mgr& reward_connect_mgr::instance() {
 
 bool reward_connect_mgr::send_uid_only(std::string_view in_name, bool in_with_answer, bool in_is_unique) {
   lib_network::answer_callback callback;
-  if (in_with_answer) callback = [this](const lib_network::packet* in_fields) { onReserveGetAns(in_fields); };
+  if (in_with_answer) callback = ns_network::answer_rows::bind_answer(*this, &reward_connect_mgr::onReserveGetAns);
   return ns_network::game_request().add_db_idx().send(in_name, std::move(callback), in_is_unique);
 }
 

@@ -8,6 +8,7 @@
 #include "heroes/hero_links.h"
 #include "heroes/hero_mgr.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -20,6 +21,7 @@ namespace ns_unit::hero {
 namespace {
 
 using lib_network::packet;
+using ns_network::answer_rows::bind_answer;
 using packets = ns_network::packet_enum;
 
 constexpr int REWARD_GOODS = 0;
@@ -78,11 +80,6 @@ hero_connect_mgr& hero_connect_mgr::instance() {
   return mgr;
 }
 
-lib_network::answer_callback hero_connect_mgr::answer(handler in_answer) {
-  if (!in_answer) return {};
-  return [this, in_answer](const packet* in_fields) { (this->*in_answer)(in_fields); };
-}
-
 bool hero_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32_t in_goods_value,
                             const std::vector<hero_enum::index>& in_list, bool in_need_show_popup,
                             bool in_is_show_notice, bool in_is_show_pick_again_btn, bool in_is_free) {
@@ -97,7 +94,7 @@ bool hero_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32
                         .add("goods_value", in_goods_value)
                         .add("hero_list", hero_list)
                         .add_db_idx()
-                        .send(packets::HERO_PICK_REQ, answer(&hero_connect_mgr::onPickAns), true, true);
+                        .send(packets::HERO_PICK_REQ, bind_answer(*this, &hero_connect_mgr::onPickAns), true, true);
   if (!sent) return false;
   pick_need_show_popup_ = in_need_show_popup;
   pick_is_show_notice_ = in_is_show_notice;
@@ -111,13 +108,15 @@ bool hero_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32
 
 bool hero_connect_mgr::hero_add(hero_enum::index in_index) {
   if (in_index == hero_enum::NONE) return false;
-  return ns_network::game_request().add("idx", in_index).add_db_idx().send(
-      packets::HERO_ADD_REQ, answer(&hero_connect_mgr::onAddAns), false, true);
+  return ns_network::game_request()
+      .add("idx", in_index)
+      .add_db_idx()
+      .send(packets::HERO_ADD_REQ, bind_answer(*this, &hero_connect_mgr::onAddAns), false, true);
 }
 
 bool hero_connect_mgr::hero_get() {
-  return ns_network::game_request().add_db_idx().send(packets::HERO_GET_REQ, answer(&hero_connect_mgr::onGetAns),
-                                                      true);
+  return ns_network::game_request().add_db_idx().send(packets::HERO_GET_REQ,
+                                                      bind_answer(*this, &hero_connect_mgr::onGetAns), true);
 }
 
 bool hero_connect_mgr::exp_add(hero_enum::index in_index, int32_t in_exp, int32_t in_cost, int32_t in_goods_type,
@@ -130,7 +129,7 @@ bool hero_connect_mgr::exp_add(hero_enum::index in_index, int32_t in_exp, int32_
       .add("goods_type", in_goods_type)
       .add("goods_index", in_goods_index)
       .add_db_idx()
-      .send(packets::HERO_EXP_ADD_REQ, answer(&hero_connect_mgr::onExpAddAns), false, true);
+      .send(packets::HERO_EXP_ADD_REQ, bind_answer(*this, &hero_connect_mgr::onExpAddAns), false, true);
 }
 
 bool hero_connect_mgr::sync(const hero_info* in_info) {
@@ -144,7 +143,7 @@ bool hero_connect_mgr::sync(const hero_info* in_info) {
       .add("g_awake", in_info->gold_awakening())
       .add("card", in_info->card())
       .add_db_idx()
-      .send(packets::HERO_SYNC_REQ, answer(&hero_connect_mgr::onSyncAns), true);
+      .send(packets::HERO_SYNC_REQ, bind_answer(*this, &hero_connect_mgr::onSyncAns), true);
 }
 
 bool hero_connect_mgr::send_growth(growth_step in_step, hero_enum::index in_index, int32_t in_cost,
@@ -157,7 +156,7 @@ bool hero_connect_mgr::send_growth(growth_step in_step, hero_enum::index in_inde
   if (rule.has_cards) request.add("need_card", in_card_count);
   return request.add("goods_list", goods_list(rule.goods_type, in_cost, rule.ingredient, in_item_count))
       .add_db_idx()
-      .send(rule.request, answer(rule.answer), true, true);
+      .send(rule.request, bind_answer(*this, rule.answer), true, true);
 }
 
 bool hero_connect_mgr::star_add(hero_enum::index in_index, int32_t in_cost, int32_t in_item_count) {
@@ -184,7 +183,7 @@ bool hero_connect_mgr::review_set(hero_enum::index in_index, int32_t in_score, c
       .add("idx", in_index)
       .add("score", in_score)
       .add("str", in_text)
-      .send(packets::HERO_REVIEW_SET_REQ, answer(&hero_connect_mgr::onReviewSetAns), true);
+      .send(packets::HERO_REVIEW_SET_REQ, bind_answer(*this, &hero_connect_mgr::onReviewSetAns), true);
 }
 
 bool hero_connect_mgr::review_get(hero_enum::index in_index, bool in_is_reset, const std::string& in_str_time) {
@@ -195,7 +194,7 @@ bool hero_connect_mgr::review_get(hero_enum::index in_index, bool in_is_reset, c
       .add("idx", in_index)
       .add("str_time", in_str_time)
       .add("limit", REVIEW_LIMIT)
-      .send(packets::HERO_REVIEW_GET_REQ, answer(&hero_connect_mgr::onReviewGetAns), true);
+      .send(packets::HERO_REVIEW_GET_REQ, bind_answer(*this, &hero_connect_mgr::onReviewGetAns), true);
 }
 
 bool hero_connect_mgr::review_like_set(hero_enum::index in_index, const std::string& in_review_uid,
@@ -205,13 +204,14 @@ bool hero_connect_mgr::review_like_set(hero_enum::index in_index, const std::str
       .add("review_uid", in_review_uid)
       .add("idx", in_index)
       .add("type", in_like_type)
-      .send(packets::HERO_REVIEW_LIKE_SET_REQ, answer(&hero_connect_mgr::onReviewLikeSetAns), true);
+      .send(packets::HERO_REVIEW_LIKE_SET_REQ, bind_answer(*this, &hero_connect_mgr::onReviewLikeSetAns), true);
 }
 
 bool hero_connect_mgr::review_score_get(hero_enum::index in_index) {
   if (in_index == hero_enum::NONE) return false;
-  return ns_network::game_request::without_uid().add("idx", in_index).send(
-      packets::HERO_REVIEW_SCORE_GET_REQ, answer(&hero_connect_mgr::onReviewScoreGetAns), true);
+  return ns_network::game_request::without_uid()
+      .add("idx", in_index)
+      .send(packets::HERO_REVIEW_SCORE_GET_REQ, bind_answer(*this, &hero_connect_mgr::onReviewScoreGetAns), true);
 }
 
 bool hero_connect_mgr::new_set(hero_enum::index in_index) {
@@ -227,7 +227,7 @@ bool hero_connect_mgr::compose(const std::string& in_card_list) {
       .add("goods_value", hero_enum::COMPOSE_VALUE)
       .add("card_list", in_card_list)
       .add_db_idx()
-      .send(packets::HERO_COMPOSE_REQ, answer(&hero_connect_mgr::onComposeAns), true, true);
+      .send(packets::HERO_COMPOSE_REQ, bind_answer(*this, &hero_connect_mgr::onComposeAns), true, true);
 }
 
 // ---- answers ---------------------------------------------------------------

@@ -106,7 +106,6 @@ class hero_connect_mgr {
   static const growth_rule& rule_of(growth_step in_step);
 
   using handler = void (hero_connect_mgr::*)(const lib_network::packet*);
-  lib_network::answer_callback answer(handler in_answer);
   bool send_growth(growth_step in_step, hero_enum::index in_index, int32_t in_cost, int32_t in_item_count,
                    int32_t in_card_count);
   void on_growth_ans(growth_step in_step, const lib_network::packet* in_fields);

@@ -1,7 +1,7 @@
 #include "heroes/soldier_connect_mgr.h"
 
-#include <array>
 #include <any>
+#include <array>
 
 #include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
@@ -9,11 +9,12 @@
 #include "heroes/soldier_data.h"
 #include "heroes/soldier_equip_connect_mgr.h"
 #include "heroes/soldier_info_mgr.h"
-#include "heroes/soldier_mgr_links.h"
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_mgr.h"
-#include "network/game_request.h"
+#include "heroes/soldier_mgr_links.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "network/util_network.h"
@@ -112,7 +113,8 @@ bool soldier_connect_mgr::soldier_add(const soldier_info* in_soldier_info, int32
       .add("goods_value", in_goods_value)
       .add_flag("is_force", in_is_force)
       .add_db_idx();
-  if (!r.send(packets::SOLDIER_ADD_REQ, [this](const packet* f) { onAddAns(f); }, in_is_buy, in_is_buy))
+  if (!r.send(packets::SOLDIER_ADD_REQ, ns_network::answer_rows::bind_answer(*this, &soldier_connect_mgr::onAddAns),
+              in_is_buy, in_is_buy))
     return false;
   add_is_buy_ = in_is_buy;
   add_inventory_index_ = in_soldier_info->inventory_index();
@@ -120,8 +122,8 @@ bool soldier_connect_mgr::soldier_add(const soldier_info* in_soldier_info, int32
 }
 
 bool soldier_connect_mgr::soldier_get() {
-  return ns_network::game_request().add_db_idx().send(packets::SOLDIER_GET_REQ, [this](const packet* f) { onGetAns(f); },
-                                             true);
+  return ns_network::game_request().add_db_idx().send(
+      packets::SOLDIER_GET_REQ, ns_network::answer_rows::bind_answer(*this, &soldier_connect_mgr::onGetAns), true);
 }
 
 bool soldier_connect_mgr::exp_add(int32_t in_inventory_index, int32_t in_exp, int64_t in_cost, int32_t in_goods_type,
@@ -134,7 +136,8 @@ bool soldier_connect_mgr::exp_add(int32_t in_inventory_index, int32_t in_exp, in
       .add("goods_type", in_goods_type)
       .add("goods_index", in_goods_index)
       .add_db_idx()
-      .send(packets::SOLDIER_EXP_ADD_REQ, [this](const packet* f) { onExpAddAns(f); }, false, true);
+      .send(packets::SOLDIER_EXP_ADD_REQ,
+            ns_network::answer_rows::bind_answer(*this, &soldier_connect_mgr::onExpAddAns), false, true);
 }
 
 bool soldier_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock) {
@@ -143,12 +146,14 @@ bool soldier_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock) 
       .add("inven", in_inventory_index)
       .add_flag("lock", in_is_lock)
       .add_db_idx()
-      .send(packets::SOLDIER_LOCK_SET_REQ, [this](const packet* f) { onLockSetAns(f); }, false);
+      .send(packets::SOLDIER_LOCK_SET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &soldier_connect_mgr::onLockSetAns), false);
 }
 
 bool soldier_connect_mgr::inventory_add() {
-  return ns_network::game_request().add_db_idx().send(packets::SOLDIER_INVENTORY_ADD_REQ,
-                                             [this](const packet* f) { onInventoryAddAns(f); }, true, true);
+  return ns_network::game_request().add_db_idx().send(
+      packets::SOLDIER_INVENTORY_ADD_REQ,
+      ns_network::answer_rows::bind_answer(*this, &soldier_connect_mgr::onInventoryAddAns), true, true);
 }
 
 bool soldier_connect_mgr::sell(const std::vector<int32_t>& in_inventory_index_list, int64_t in_gold) {
@@ -163,7 +168,8 @@ bool soldier_connect_mgr::sell(const std::vector<int32_t>& in_inventory_index_li
       .add("goods_index", 0)
       .add("goods_value", in_gold)
       .add_db_idx()
-      .send(packets::SOLDIER_SELL_REQ, [this](const packet* f) { onSellAns(f); }, true, true);
+      .send(packets::SOLDIER_SELL_REQ, ns_network::answer_rows::bind_answer(*this, &soldier_connect_mgr::onSellAns),
+            true, true);
 }
 
 bool soldier_connect_mgr::job_change(soldier_enum::index in_soldier_index, soldier_enum::index in_target_soldier_index,
@@ -185,7 +191,8 @@ bool soldier_connect_mgr::job_change(soldier_enum::index in_soldier_index, soldi
       .add("goods2_index", cost.item_index)
       .add("goods2_value", cost.item_value)
       .add_db_idx();
-  return r.send(packets::SOLDIER_JOB_CHANGE_REQ, [this](const packet* f) { onJobChangeAns(f); }, true, true);
+  return r.send(packets::SOLDIER_JOB_CHANGE_REQ,
+                ns_network::answer_rows::bind_answer(*this, &soldier_connect_mgr::onJobChangeAns), true, true);
 }
 
 bool soldier_connect_mgr::transcedence_add(int32_t in_inventory_index, int32_t in_cost, int32_t in_need_item) {
@@ -200,7 +207,8 @@ bool soldier_connect_mgr::transcedence_add(int32_t in_inventory_index, int32_t i
       .add("inven", in_inventory_index)
       .add("goods_list", goods_list)
       .add_db_idx()
-      .send(packets::SOLDIER_TRANSCEDENCE_ADD_REQ, [this](const packet* f) { onTranscedenceAddAns(f); }, true, true);
+      .send(packets::SOLDIER_TRANSCEDENCE_ADD_REQ,
+            ns_network::answer_rows::bind_answer(*this, &soldier_connect_mgr::onTranscedenceAddAns), true, true);
 }
 
 void soldier_connect_mgr::onAddAns(const packet* in_fields) {

@@ -2,8 +2,9 @@
 
 #include "engine/diagnostics.h"
 #include "heroes/soldier_equip_info_mgr.h"
-#include "network/game_request.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 
@@ -42,13 +43,14 @@ bool soldier_equip_connect_mgr::equip_set(int32_t in_scene, int32_t in_hero, int
       .add("inven", in_inventory_index < 0 ? -1 : in_inventory_index)
       .add("pos", in_pos_type)
       .add_db_idx()
-      .send(packet_enum::SOLDIER_EQUIP_SET_REQ, [this](const lib_network::packet* f) { onRefetchOnFailAns(f); },
-            false);
+      .send(packet_enum::SOLDIER_EQUIP_SET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &soldier_equip_connect_mgr::onRefetchOnFailAns), false);
 }
 
 bool soldier_equip_connect_mgr::equip_get() {
-  return request().add_db_idx().send(packet_enum::SOLDIER_EQUIP_GET_REQ,
-                                     [this](const lib_network::packet* f) { onEquipGetAns(f); }, false);
+  return request().add_db_idx().send(
+      packet_enum::SOLDIER_EQUIP_GET_REQ,
+      ns_network::answer_rows::bind_answer(*this, &soldier_equip_connect_mgr::onEquipGetAns), false);
 }
 
 bool soldier_equip_connect_mgr::pos_set(int32_t in_scene, int32_t in_hero, int32_t in_slot, int32_t in_pos_type) {
@@ -59,7 +61,8 @@ bool soldier_equip_connect_mgr::pos_set(int32_t in_scene, int32_t in_hero, int32
       .add("slot", in_slot)
       .add("pos", in_pos_type)
       .add_db_idx()
-      .send(packet_enum::SOLDIER_POS_SET_REQ, [this](const lib_network::packet* f) { onRefetchOnFailAns(f); }, false);
+      .send(packet_enum::SOLDIER_POS_SET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &soldier_equip_connect_mgr::onRefetchOnFailAns), false);
 }
 
 bool soldier_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
@@ -67,8 +70,8 @@ bool soldier_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
   return request()
       .add("inven", in_inventory_index)
       .add_db_idx()
-      .send(packet_enum::SOLDIER_UNEQUIP_ALL_REQ, [this](const lib_network::packet* f) { onRefetchOnFailAns(f); },
-            false);
+      .send(packet_enum::SOLDIER_UNEQUIP_ALL_REQ,
+            ns_network::answer_rows::bind_answer(*this, &soldier_equip_connect_mgr::onRefetchOnFailAns), false);
 }
 
 bool soldier_equip_connect_mgr::auto_set(int32_t in_scene, const std::vector<int32_t>* in_list) {
@@ -79,8 +82,8 @@ bool soldier_equip_connect_mgr::auto_set(int32_t in_scene, const std::vector<int
       .add("dungeon", in_scene)
       .add("slot_list", text)
       .add_db_idx()
-      .send(packet_enum::SOLDIER_EQUIP_SET_AUTO_REQ, [this](const lib_network::packet* f) { onSetAutoAns(f); },
-            false);
+      .send(packet_enum::SOLDIER_EQUIP_SET_AUTO_REQ,
+            ns_network::answer_rows::bind_answer(*this, &soldier_equip_connect_mgr::onSetAutoAns), false);
 }
 
 void soldier_equip_connect_mgr::onRefetchOnFailAns(const lib_network::packet* in_fields) {

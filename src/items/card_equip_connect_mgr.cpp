@@ -8,6 +8,7 @@
 #include "items/card_equip_info_mgr.h"
 #include "items/card_links.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -35,7 +36,8 @@ bool card_equip_connect_mgr::equip_get(int32_t in_scene) {
   return ns_network::game_request()
       .add("scene", in_scene)
       .add_db_idx()
-      .send(packet_enum::CARD_EQUIP_GET_REQ, [this](const lib_network::packet* f) { onEquipGetAns(f); }, false);
+      .send(packet_enum::CARD_EQUIP_GET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &card_equip_connect_mgr::onEquipGetAns), false);
 }
 
 bool card_equip_connect_mgr::equip_set(int32_t in_scene, int32_t in_set, const std::vector<card_equip_data>* in_list) {
@@ -48,7 +50,8 @@ bool card_equip_connect_mgr::equip_set(int32_t in_scene, int32_t in_set, const s
       .add_flag("is_guild", is_guild(in_scene))
       .add("equip_list", text)
       .add_db_idx()
-      .send(packet_enum::CARD_EQUIP_SET_REQ, [this](const lib_network::packet* f) { onEquipSetAns(f); }, false);
+      .send(packet_enum::CARD_EQUIP_SET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &card_equip_connect_mgr::onEquipSetAns), false);
 }
 
 bool card_equip_connect_mgr::equip_set_set(int32_t in_scene, int32_t in_set) {
@@ -59,8 +62,8 @@ bool card_equip_connect_mgr::equip_set_set(int32_t in_scene, int32_t in_set) {
       .add("dungeon", in_scene)
       .add("set", in_set)
       .add_db_idx()
-      .send(packet_enum::CARD_EQUIP_SET_SET_REQ, [this](const lib_network::packet* f) { onEquipSetSetAns(f); },
-            false);
+      .send(packet_enum::CARD_EQUIP_SET_SET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &card_equip_connect_mgr::onEquipSetSetAns), false);
 }
 
 bool card_equip_connect_mgr::auto_set(int32_t in_scene, int32_t in_set, const std::vector<int32_t>* in_slot_list) {
@@ -72,7 +75,8 @@ bool card_equip_connect_mgr::auto_set(int32_t in_scene, int32_t in_set, const st
       .add("set", in_set)
       .add("slot_list", text)
       .add_db_idx()
-      .send(packet_enum::CARD_EQUIP_SET_AUTO_REQ, [this](const lib_network::packet* f) { onSetAutoAns(f); }, true);
+      .send(packet_enum::CARD_EQUIP_SET_AUTO_REQ,
+            ns_network::answer_rows::bind_answer(*this, &card_equip_connect_mgr::onSetAutoAns), true);
 }
 
 bool card_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
@@ -80,8 +84,8 @@ bool card_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
   return ns_network::game_request()
       .add("inventory_index", in_inventory_index)
       .add_db_idx()
-      .send(packet_enum::CARD_EQUIP_UNEQUIP_ALL_REQ, [this](const lib_network::packet* f) { onUnequipAllAns(f); },
-            true, true);
+      .send(packet_enum::CARD_EQUIP_UNEQUIP_ALL_REQ,
+            ns_network::answer_rows::bind_answer(*this, &card_equip_connect_mgr::onUnequipAllAns), true, true);
 }
 
 void card_equip_connect_mgr::onEquipGetAns(const lib_network::packet* in_fields) {

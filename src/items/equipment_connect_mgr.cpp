@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 #include "frame/round_half_even.h"
 #include "frame/scene_mgr.h"
@@ -14,8 +15,8 @@
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_links.h"
 #include "items/equipment_mgr.h"
-#include "engine/diagnostics.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -28,6 +29,7 @@ namespace ns_equipment {
 namespace {
 
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 
 constexpr size_t ANSWER_MIN_FIELDS = 2;
 constexpr int ROWS_AFTER = 1;  // the row lists start after the result field
@@ -75,16 +77,11 @@ equipment_connect_mgr& equipment_connect_mgr::instance() {
 
 // --- sending ---
 
-lib_network::answer_callback equipment_connect_mgr::answer(answer_fn in_answer) {
-  if (!in_answer) return {};
-  return [this, in_answer](const lib_network::packet* in_fields) { (this->*in_answer)(in_fields); };
-}
-
 int32_t equipment_connect_mgr::result_of(const lib_network::packet& in_fields) { return int_field(in_fields, 1); }
 
 bool equipment_connect_mgr::equipment_get() {
   return ns_network::game_request().add_db_idx().send_counted(
-      packet_enum::EQUIPMENT_GET_REQ, answer(&equipment_connect_mgr::onEquipmentGetAns), true);
+      packet_enum::EQUIPMENT_GET_REQ, bind_answer(*this, &equipment_connect_mgr::onEquipmentGetAns), true);
 }
 
 bool equipment_connect_mgr::equipment_add(const equipment_info* in_item, bool in_is_force) {
@@ -97,7 +94,7 @@ bool equipment_connect_mgr::equipment_add(const equipment_info* in_item, bool in
       .add_db_idx()
       .add("stat_list", util_str_.make_str_stat(in_item))
       .add("ability_list", util_str_.make_str_ability(in_item))
-      .send(packet_enum::EQUIPMENT_ADD_REQ, answer(&equipment_connect_mgr::onEquipmentAddAns), false);
+      .send(packet_enum::EQUIPMENT_ADD_REQ, bind_answer(*this, &equipment_connect_mgr::onEquipmentAddAns), false);
 }
 
 bool equipment_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock) {
@@ -106,7 +103,7 @@ bool equipment_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock
       .add("inven", in_inventory_index)
       .add_flag("lock", in_is_lock)
       .add_db_idx()
-      .send(packet_enum::EQUIPMENT_LOCK_SET_REQ, answer(&equipment_connect_mgr::onLockSetAns), false);
+      .send(packet_enum::EQUIPMENT_LOCK_SET_REQ, bind_answer(*this, &equipment_connect_mgr::onLockSetAns), false);
 }
 
 bool equipment_connect_mgr::sell(const std::vector<int32_t>* in_inventory_indices, int64_t in_gold) {
@@ -119,7 +116,7 @@ bool equipment_connect_mgr::sell(const std::vector<int32_t>* in_inventory_indice
       .add("goods_index", GOODS_GOLD)
       .add("goods_value", in_gold)
       .add_db_idx()
-      .send(packet_enum::EQUIPMENT_SELL_REQ, answer(&equipment_connect_mgr::onSellAns), true, true);
+      .send(packet_enum::EQUIPMENT_SELL_REQ, bind_answer(*this, &equipment_connect_mgr::onSellAns), true, true);
 }
 
 bool equipment_connect_mgr::disassemble(const std::vector<int32_t>* in_inventory_indices,
@@ -132,7 +129,8 @@ bool equipment_connect_mgr::disassemble(const std::vector<int32_t>* in_inventory
       .add("inven_list", list)
       .add("ingredient_list", ingredients)
       .add_db_idx()
-      .send(packet_enum::EQUIPMENT_DISASSEMBLE_REQ, answer(&equipment_connect_mgr::onDisassembleAns), true, true);
+      .send(packet_enum::EQUIPMENT_DISASSEMBLE_REQ, bind_answer(*this, &equipment_connect_mgr::onDisassembleAns), true,
+            true);
 }
 
 bool equipment_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int64_t in_goods_value,
@@ -162,7 +160,7 @@ bool equipment_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, 
       .add_db_idx()
       .add("stat_list", join_texts(stats))
       .add("ability_list", join_texts(abilities))
-      .send(packet_enum::EQUIPMENT_PICK_REQ, answer(&equipment_connect_mgr::onPickAns), true, true);
+      .send(packet_enum::EQUIPMENT_PICK_REQ, bind_answer(*this, &equipment_connect_mgr::onPickAns), true, true);
 }
 
 bool equipment_connect_mgr::reinforcement(int32_t in_inventory_index, bool in_is_succ, int32_t in_goods_type,
@@ -176,7 +174,8 @@ bool equipment_connect_mgr::reinforcement(int32_t in_inventory_index, bool in_is
       .add_flag("succ", in_is_succ)
       .add("goods_list", goods)
       .add_db_idx()
-      .send(packet_enum::EQUIPMENT_REINFORCEMENT_REQ, answer(&equipment_connect_mgr::onReinforcementAns), true, true);
+      .send(packet_enum::EQUIPMENT_REINFORCEMENT_REQ, bind_answer(*this, &equipment_connect_mgr::onReinforcementAns),
+            true, true);
 }
 
 bool equipment_connect_mgr::analyze(int32_t in_ticket_type, int32_t in_ticket_count,
@@ -205,12 +204,13 @@ bool equipment_connect_mgr::analyze(int32_t in_ticket_type, int32_t in_ticket_co
       .add("stat_list", stats)
       .add_db_idx()
       .add("ability_list", abilities)
-      .send(packet_enum::EQUIPMENT_ANALYZE_REQ, answer(&equipment_connect_mgr::onAnalyzeAns), true, true);
+      .send(packet_enum::EQUIPMENT_ANALYZE_REQ, bind_answer(*this, &equipment_connect_mgr::onAnalyzeAns), true, true);
 }
 
 bool equipment_connect_mgr::inventory_add() {
-  return ns_network::game_request().add_db_idx().send(
-      packet_enum::EQUIPMENT_INVENTORY_ADD_REQ, answer(&equipment_connect_mgr::onInventoryAddAns), true, true);
+  return ns_network::game_request().add_db_idx().send(packet_enum::EQUIPMENT_INVENTORY_ADD_REQ,
+                                                      bind_answer(*this, &equipment_connect_mgr::onInventoryAddAns),
+                                                      true, true);
 }
 
 bool equipment_connect_mgr::new_set(int32_t in_inventory_index) {

@@ -92,7 +92,6 @@ class equipment_connect_mgr {
 
  private:
   using answer_fn = void (equipment_connect_mgr::*)(const lib_network::packet*);
-  lib_network::answer_callback answer(answer_fn in_answer);
   // The result field; -1 when absent or not a number.
   static int32_t result_of(const lib_network::packet& in_fields);
   static bool is_whole_refetch(const lib_network::packet& in_fields);

@@ -2,10 +2,11 @@
 
 #include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
-#include "network/game_request.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "ui/notice_mgr.h"
@@ -40,12 +41,14 @@ bool equipment_equip_connect_mgr::equip_set(int32_t in_scene, int32_t in_hero, i
       .add("type", in_type)
       .add("inven", in_inventory_index)
       .add_db_idx()
-      .send(packet_enum::EQUIPMENT_EQUIP_SET_REQ, [this](const lib_network::packet* f) { onEquipSetAns(f); }, false);
+      .send(packet_enum::EQUIPMENT_EQUIP_SET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &equipment_equip_connect_mgr::onEquipSetAns), false);
 }
 
 bool equipment_equip_connect_mgr::equip_get() {
-  return request().add_db_idx().send(packet_enum::EQUIPMENT_EQUIP_GET_REQ,
-                                     [this](const lib_network::packet* f) { onEquipGetAns(f); }, false);
+  return request().add_db_idx().send(
+      packet_enum::EQUIPMENT_EQUIP_GET_REQ,
+      ns_network::answer_rows::bind_answer(*this, &equipment_equip_connect_mgr::onEquipGetAns), false);
 }
 
 bool equipment_equip_connect_mgr::auto_set(int32_t in_scene, const std::vector<int32_t>* in_list) {
@@ -56,8 +59,8 @@ bool equipment_equip_connect_mgr::auto_set(int32_t in_scene, const std::vector<i
       .add("dungeon", in_scene)
       .add("slot_list", text)
       .add_db_idx()
-      .send(packet_enum::EQUIPMENT_EQUIP_SET_AUTO_REQ, [this](const lib_network::packet* f) { onSetAutoAns(f); },
-            false);
+      .send(packet_enum::EQUIPMENT_EQUIP_SET_AUTO_REQ,
+            ns_network::answer_rows::bind_answer(*this, &equipment_equip_connect_mgr::onSetAutoAns), false);
 }
 
 bool equipment_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
@@ -65,8 +68,8 @@ bool equipment_equip_connect_mgr::unequip_all(int32_t in_inventory_index) {
   return request()
       .add("inventory_index", in_inventory_index)
       .add_db_idx()
-      .send(packet_enum::EQUIPMENT_EQUIP_UNEQUIP_ALL_REQ, [this](const lib_network::packet* f) { onUnequipAllAns(f); },
-            true, true);
+      .send(packet_enum::EQUIPMENT_EQUIP_UNEQUIP_ALL_REQ,
+            ns_network::answer_rows::bind_answer(*this, &equipment_equip_connect_mgr::onUnequipAllAns), true, true);
 }
 
 void equipment_equip_connect_mgr::onEquipSetAns(const lib_network::packet* in_fields) {

@@ -2,12 +2,13 @@
 
 #include "frame/shared_enums.h"
 #include "goods/goods_connect_mgr.h"
-#include "network/game_request.h"
 #include "items/equipment_connect_mgr.h"
 #include "items/equipment_make_mgr.h"
 #include "items/equipment_mgr.h"
-#include "network/session.h"
+#include "network/answer_rows.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
+#include "network/session.h"
 #include "ui/pic_enums.h"
 
 namespace ns_equipment_make {
@@ -58,12 +59,14 @@ bool equipment_make_connect_mgr::equipment_make(const ns_equipment::equipment_de
       .add_db_idx()
       .add("stat_list", str.make_str_stat(in_item))
       .add("ability_list", str.make_str_ability(in_item))
-      .send(packet_enum::EQUIPMENT_MAKE_REQ, [this](const lib_network::packet* f) { onEquipmentMakeAns(f); }, false);
+      .send(packet_enum::EQUIPMENT_MAKE_REQ,
+            ns_network::answer_rows::bind_answer(*this, &equipment_make_connect_mgr::onEquipmentMakeAns), false);
 }
 
 bool equipment_make_connect_mgr::exp_get() {
-  return ns_network::game_request().add_db_idx().send(packet_enum::EQUIPMENT_MAKE_EXP_GET_REQ,
-                                                   [this](const lib_network::packet* f) { onExpGetAns(f); }, false);
+  return ns_network::game_request().add_db_idx().send(
+      packet_enum::EQUIPMENT_MAKE_EXP_GET_REQ,
+      ns_network::answer_rows::bind_answer(*this, &equipment_make_connect_mgr::onExpGetAns), false);
 }
 
 void equipment_make_connect_mgr::onEquipmentMakeAns(const lib_network::packet* in_fields) {

@@ -11,6 +11,7 @@
 #include "items/obj_make_info_mgr.h"
 #include "items/obj_make_mgr.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -49,12 +50,14 @@ bool obj_make_connect_mgr::obj_make_add(const obj_make_info* in_job) {
       .add("count_max", recipe.count_max())
       .add("hour", recipe.period_hour())
       .add_db_idx()
-      .send(packet_enum::OBJ_MAKE_ADD_REQ, [this](const lib_network::packet* f) { onObjMakeAddAns(f); }, false);
+      .send(packet_enum::OBJ_MAKE_ADD_REQ,
+            ns_network::answer_rows::bind_answer(*this, &obj_make_connect_mgr::onObjMakeAddAns), false);
 }
 
 bool obj_make_connect_mgr::obj_make_get() {
-  return request().add_db_idx().send_counted(packet_enum::OBJ_MAKE_GET_REQ,
-                                             [this](const lib_network::packet* f) { onObjMakeGetAns(f); }, true);
+  return request().add_db_idx().send_counted(
+      packet_enum::OBJ_MAKE_GET_REQ,
+      ns_network::answer_rows::bind_answer(*this, &obj_make_connect_mgr::onObjMakeGetAns), true);
 }
 
 bool obj_make_connect_mgr::equipment_set(int32_t in_index, int32_t in_slot, int32_t in_equipment_inven) {
@@ -65,7 +68,7 @@ bool obj_make_connect_mgr::equipment_set(int32_t in_index, int32_t in_slot, int3
       .add("equipment_inven", in_equipment_inven)
       .add_db_idx()
       .send(packet_enum::OBJ_MAKE_EQUIPMENT_SET_REQ,
-            [this](const lib_network::packet* f) { onObjMakeEquipmentSetAns(f); }, false);
+            ns_network::answer_rows::bind_answer(*this, &obj_make_connect_mgr::onObjMakeEquipmentSetAns), false);
 }
 
 bool obj_make_connect_mgr::reward_take(const obj_make_info* in_job, int32_t in_make_count) {
@@ -83,7 +86,8 @@ bool obj_make_connect_mgr::reward_take(const obj_make_info* in_job, int32_t in_m
       .add_db_idx();
   if (!goods.empty()) form.add("goods_list", goods);
   return form.send(packet_enum::OBJ_MAKE_REWARD_TAKE_REQ,
-                   [this](const lib_network::packet* f) { onObjMakeRewardTakeAns(f); }, true, true);
+                   ns_network::answer_rows::bind_answer(*this, &obj_make_connect_mgr::onObjMakeRewardTakeAns), true,
+                   true);
 }
 
 bool obj_make_connect_mgr::count_max_set(int32_t in_index, int32_t in_count_max) {

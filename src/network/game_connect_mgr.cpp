@@ -8,6 +8,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -95,7 +96,7 @@ int game_connect_mgr::basic_info_get() {
   packet_time_ = clock_();
   return ns_network::game_request(session_).add_db_idx().send_counted(
              packet_enum::BASIC_INFO_GET_REQ,
-             [this](const lib_network::packet* in_fields) { onBasicInfoGetAns(in_fields); }, true)
+             ns_network::answer_rows::bind_answer(*this, &game_connect_mgr::onBasicInfoGetAns), true)
              ? 1
              : 0;
 }
@@ -206,7 +207,7 @@ int game_connect_mgr::survey_set() {
                  .add("reward_value", SURVEY_REWARD_VALUE)
                  .add_db_idx()
                  .send(packet_enum::SURVEY_SET_REQ,
-                       [this](const lib_network::packet* in_fields) { onSurveySetAns(in_fields); }, false)
+                       ns_network::answer_rows::bind_answer(*this, &game_connect_mgr::onSurveySetAns), false)
              ? 1
              : 0;
 }
@@ -226,8 +227,8 @@ void game_connect_mgr::onSurveySetAns(const lib_network::packet* in_fields) {
 
 int game_connect_mgr::survey_get() {
   return ns_network::game_request(session_).add_db_idx().send(
-             packet_enum::SURVEY_GET_REQ, [this](const lib_network::packet* in_fields) { onSurveyGetAns(in_fields); },
-             true)
+             packet_enum::SURVEY_GET_REQ,
+             ns_network::answer_rows::bind_answer(*this, &game_connect_mgr::onSurveyGetAns), true)
              ? 1
              : 0;
 }

@@ -10,6 +10,7 @@
 #include "frame/game_mgr.h"
 #include "frame/timer.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -81,9 +82,8 @@ int util_account::register_account(bool in_need_reset_try_count) {
   }
   lib_network::form_data form;
   util_network::instance().add_item(form, "uid", uid);
-  return transport->send(
-      packet_enum::ACCOUNT_REGISTER_REQ, form,
-      [this](const lib_network::packet* in_fields) { onRegisterAns(in_fields); }, false, true);
+  return transport->send(packet_enum::ACCOUNT_REGISTER_REQ, form,
+                         answer_rows::bind_answer(*this, &util_account::onRegisterAns), false, true);
 }
 
 void util_account::onRegisterAns(const lib_network::packet* in_fields) {
@@ -121,9 +121,8 @@ int util_account::reset(bool in_need_reset_try_count) {
   net.add_item(form, "uid", game_info_mgr::instance().uid());
   net.add_item(form, "uid_new", uid_new);
   net.add_item(form, "db_idx", owner_.str_db_index());
-  const int sent = transport->send(
-      packet_enum::ACCOUNT_RESET_REQ, form, [this](const lib_network::packet* in_fields) { onResetAns(in_fields); },
-      false, true);
+  const int sent = transport->send(packet_enum::ACCOUNT_RESET_REQ, form,
+                                   answer_rows::bind_answer(*this, &util_account::onResetAns), false, true);
   if (sent != 1) owner_.hide_loading();
   return sent;
 }

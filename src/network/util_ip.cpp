@@ -4,6 +4,7 @@
 
 #include "frame/game_mgr.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "network/packet_enum.h"
@@ -23,9 +24,8 @@ int util_ip::ip_get() {
   const std::string_view name = game_mgr::instance().server_type() == game_enum::US ? packet_enum::IP_US_GET_REQ
                                                                                     : packet_enum::IP_GET_REQ;
   const std::string url = lib_network::network_settings::instance().account_url(name);
-  return transport->send_with_url(
-      name, url, std::nullopt, [this](const lib_network::packet* in_fields) { onServerIpGet(in_fields); }, false,
-      true);
+  return transport->send_with_url(name, url, std::nullopt, answer_rows::bind_answer(*this, &util_ip::onServerIpGet),
+                                  false, true);
 }
 
 void util_ip::onServerIpGet(const lib_network::packet* in_fields) {

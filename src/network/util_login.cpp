@@ -7,6 +7,7 @@
 #include "frame/conf.h"
 #include "frame/game_info_mgr.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/platform_enum.h"
@@ -45,9 +46,8 @@ int util_login::login() {
   if (!transport) return 0;
   lib_network::form_data form;
   util_network::instance().add_item(form, "uid", game_info_mgr::instance().uid());
-  return transport->send(
-      packet_enum::LOGIN_REQ, form, [this](const lib_network::packet* in_fields) { onLoginAns(in_fields); }, false,
-      true);
+  return transport->send(packet_enum::LOGIN_REQ, form, answer_rows::bind_answer(*this, &util_login::onLoginAns), false,
+                         true);
 }
 
 void util_login::onLoginAns(const lib_network::packet* in_fields) {

@@ -3,6 +3,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -28,9 +29,7 @@ int util_nickname::send(std::string_view in_name, const lib_network::form_data& 
                         void (util_nickname::*in_handler)(const lib_network::packet*)) {
   lib_network::http_connect* transport = owner_.transport();
   if (!transport) return 0;
-  return transport->send(
-      in_name, in_form, [this, in_handler](const lib_network::packet* in_fields) { (this->*in_handler)(in_fields); },
-      false, false);
+  return transport->send(in_name, in_form, answer_rows::bind_answer(*this, in_handler), false, false);
 }
 
 void util_nickname::refused() {

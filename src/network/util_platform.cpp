@@ -7,6 +7,7 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -44,9 +45,7 @@ int util_platform::send(std::string_view in_name, const lib_network::form_data& 
                         void (util_platform::*in_handler)(const lib_network::packet*)) {
   lib_network::http_connect* transport = owner_.transport();
   if (!transport) return 0;
-  lib_network::answer_callback callback;
-  if (in_handler) callback = [this, in_handler](const lib_network::packet* in_fields) { (this->*in_handler)(in_fields); };
-  return transport->send(in_name, in_form, std::move(callback), false, false);
+  return transport->send(in_name, in_form, ns_network::answer_rows::bind_answer(*this, in_handler), false, false);
 }
 
 // --- uid of the platform account ------------------------------------------------

@@ -6,6 +6,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/game_mgr.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/platform_enum.h"
@@ -26,9 +27,8 @@ int util_register::register_user() {
   net.add_item(form, "uid", game_info_mgr::instance().uid());
   net.add_item(form, "version", conf::CLIENT_VERSION());
   net.add_item(form, "server_type", std::to_string(static_cast<int>(game_mgr::instance().server_type())));
-  return transport->send(
-      packet_enum::REGISTER_REQ, form, [this](const lib_network::packet* in_fields) { onRegisterAns(in_fields); },
-      false, false);
+  return transport->send(packet_enum::REGISTER_REQ, form,
+                         answer_rows::bind_answer(*this, &util_register::onRegisterAns), false, false);
 }
 
 void util_register::onRegisterAns(const lib_network::packet* in_fields) {

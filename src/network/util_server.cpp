@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -42,9 +43,8 @@ int util_server::exception_info_get() {
   net.add_item(form, "uid", links.get_uid());
   net.add_item(form, "lang_type", std::to_string(lang_type));
   net.add_item(form, "db_idx", owner_.str_db_index());
-  return transport->send(
-      packet_enum::EXCEPTION_INFO_GET_REQ, form,
-      [this](const lib_network::packet* in_fields) { onExceptionInfoGetAns(in_fields); }, false, true);
+  return transport->send(packet_enum::EXCEPTION_INFO_GET_REQ, form,
+                         answer_rows::bind_answer(*this, &util_server::onExceptionInfoGetAns), false, true);
 }
 
 void util_server::onExceptionInfoGetAns(const lib_network::packet* in_fields) {
@@ -64,9 +64,8 @@ int util_server::maintenance_get() {
   if (!transport || lang_type == -1) return 0;
   lib_network::form_data form;
   util_network::instance().add_item(form, "lang_type", std::to_string(lang_type));
-  return transport->send(
-      packet_enum::MAINTENANCE_GET_REQ, form,
-      [this](const lib_network::packet* in_fields) { onMaintenanceGetAns(in_fields); }, false, false);
+  return transport->send(packet_enum::MAINTENANCE_GET_REQ, form,
+                         answer_rows::bind_answer(*this, &util_server::onMaintenanceGetAns), false, false);
 }
 
 void util_server::onMaintenanceGetAns(const lib_network::packet* in_fields) {

@@ -4,6 +4,7 @@
 
 #include "frame/number_text.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -32,9 +33,8 @@ int util_service_terms::version_get() {
   if (!transport) return 0;
   lib_network::form_data form;
   util_network::instance().add_item(form, "uid", links.get_uid());
-  return transport->send(
-      packet_enum::SERVICE_TERMS_GET_REQ, form, [this](const lib_network::packet* in_fields) { onGetAns(in_fields); },
-      false, false);
+  return transport->send(packet_enum::SERVICE_TERMS_GET_REQ, form,
+                         answer_rows::bind_answer(*this, &util_service_terms::onGetAns), false, false);
 }
 
 void util_service_terms::onGetAns(const lib_network::packet* in_fields) {

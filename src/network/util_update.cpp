@@ -4,6 +4,7 @@
 
 #include "frame/conf.h"
 #include "frame/game_event_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "network/packet_enum.h"
@@ -22,9 +23,8 @@ int util_update::version_get() {
   lib_network::http_connect* transport = owner_.transport();
   if (!transport) return 0;
   const std::string_view name = packet_enum::VERSION_PLAY_STORE_REQ;
-  return transport->send_with_url(
-      name, lib_network::network_settings::instance().account_url(name), std::nullopt,
-      [this](const lib_network::packet* in_fields) { onVersionGet(in_fields); }, false, true);
+  return transport->send_with_url(name, lib_network::network_settings::instance().account_url(name), std::nullopt,
+                                  answer_rows::bind_answer(*this, &util_update::onVersionGet), false, true);
 }
 
 void util_update::fail(const char* in_reason) {

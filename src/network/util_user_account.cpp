@@ -10,6 +10,7 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "network/packet_enum.h"
@@ -99,18 +100,15 @@ int util_user_account::send(std::string_view in_name, lib_network::form_data in_
                             bool in_is_unique) {
   lib_network::http_connect* transport = owner_.transport();
   if (!transport) return 0;
-  lib_network::answer_callback callback;
-  if (in_handler) callback = [this, in_handler](const packet* in_fields) { (this->*in_handler)(in_fields); };
-  return transport->send(in_name, std::move(in_form), std::move(callback), false, in_is_unique);
+  return transport->send(in_name, std::move(in_form), answer_rows::bind_answer(*this, in_handler), false, in_is_unique);
 }
 
 int util_user_account::send_mail(std::string_view in_page, lib_network::form_data in_form, handler in_handler) {
   lib_network::http_connect* transport = owner_.transport();
   if (!transport) return 0;
   const std::string url = lib_network::network_settings::instance().account_mail_url(in_page);
-  return transport->send_with_url(
-      in_page, url, std::move(in_form), [this, in_handler](const packet* in_fields) { (this->*in_handler)(in_fields); },
-      false, true);
+  return transport->send_with_url(in_page, url, std::move(in_form), answer_rows::bind_answer(*this, in_handler), false,
+                                  true);
 }
 
 int util_user_account::register_account(const std::string& in_email, const std::string& in_pw,

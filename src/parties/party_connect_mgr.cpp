@@ -1,20 +1,21 @@
 #include "parties/party_connect_mgr.h"
 
 #include "abilities/tactics_connect_mgr.h"
-#include "engine/diagnostics.h"
-#include "heroes/soldier_equip_packet.h"
 #include "abilities/tactics_info_mgr.h"
+#include "engine/diagnostics.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
+#include "heroes/soldier_equip_packet.h"
 #include "items/card_equip_connect_mgr.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_equip_mgr.h"
-#include "network/game_request.h"
+#include "items/card_equip_packet.h"
 #include "items/equipment_equip_connect_mgr.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_equip_packet.h"
-#include "items/card_equip_packet.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
+#include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "parties/party_info_mgr.h"
@@ -73,7 +74,7 @@ party_connect_mgr& party_connect_mgr::instance() {
 bool party_connect_mgr::party_set(int32_t in_scene, int32_t in_set, const party_list* in_party_list,
                                   const party_list* in_joker_list) {
   return send_change_lists(packet_enum::PARTY_SET_REQ, in_scene, in_set, true, in_party_list, in_joker_list,
-                           [this](const lib_network::packet* f) { onPartySetAns(f); });
+                           ns_network::answer_rows::bind_answer(*this, &party_connect_mgr::onPartySetAns));
 }
 
 bool party_connect_mgr::send_change_lists(std::string_view in_name, int32_t in_scene, int32_t in_set,
@@ -95,7 +96,8 @@ bool party_connect_mgr::party_get(int32_t in_scene) {
   return ns_network::game_request()
       .add("scene", in_scene)
       .add_db_idx()
-      .send(packet_enum::PARTY_GET_REQ, [this](const lib_network::packet* f) { onPartyGetAns(f); }, true);
+      .send(packet_enum::PARTY_GET_REQ, ns_network::answer_rows::bind_answer(*this, &party_connect_mgr::onPartyGetAns),
+            true);
 }
 
 bool party_connect_mgr::party_set_set(int32_t in_scene, int32_t in_set) {
@@ -106,7 +108,8 @@ bool party_connect_mgr::party_set_set(int32_t in_scene, int32_t in_set) {
       .add("dungeon", in_scene)
       .add("set", in_set)
       .add_db_idx()
-      .send(packet_enum::PARTY_SET_SET_REQ, [this](const lib_network::packet* f) { onPartySetAns(f); }, false);
+      .send(packet_enum::PARTY_SET_SET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &party_connect_mgr::onPartySetAns), false);
 }
 
 bool party_connect_mgr::party_load(int32_t in_scene, int32_t in_set, int32_t in_scene_from,
@@ -127,13 +130,14 @@ bool party_connect_mgr::party_load(int32_t in_scene, int32_t in_set, int32_t in_
       .add("soldier_list", in_lists.soldier)
       .add("card_list", in_lists.card)
       .add("hero_list", in_lists.is_tactics_load ? make_str_hero_list(in_party_list, in_joker_list) : "")
-      .send(packet_enum::PARTY_LOAD_REQ, [this](const lib_network::packet* f) { onPartyLoadAns(f); }, true, true);
+      .send(packet_enum::PARTY_LOAD_REQ,
+            ns_network::answer_rows::bind_answer(*this, &party_connect_mgr::onPartyLoadAns), true, true);
 }
 
 bool party_connect_mgr::auto_set(int32_t in_scene, int32_t in_set, const party_list* in_party_list,
                                  const party_list* in_joker_list) {
   return send_change_lists(packet_enum::PARTY_SET_AUTO_REQ, in_scene, in_set, false, in_party_list, in_joker_list,
-                           [this](const lib_network::packet* f) { onSetAutoAns(f); });
+                           ns_network::answer_rows::bind_answer(*this, &party_connect_mgr::onSetAutoAns));
 }
 
 bool party_connect_mgr::party_unequip(const std::vector<int32_t>* in_hero_list, int32_t in_scene, int32_t in_set,
@@ -150,7 +154,8 @@ bool party_connect_mgr::party_unequip(const std::vector<int32_t>* in_hero_list, 
       .add_flag("unequip_equipment", in_is_unequip_equipment)
       .add_flag("unequip_soldier", in_is_unequip_soldier)
       .add_db_idx()
-      .send(packet_enum::PARTY_UNEQUIP_REQ, [this](const lib_network::packet* f) { onUnequipAns(f); }, true, true);
+      .send(packet_enum::PARTY_UNEQUIP_REQ,
+            ns_network::answer_rows::bind_answer(*this, &party_connect_mgr::onUnequipAns), true, true);
 }
 
 void party_connect_mgr::onPartySetAns(const lib_network::packet* in_fields) {

@@ -6,6 +6,7 @@
 #include "frame/util_mgr.h"
 #include "goods/reward_util_str.h"
 #include "goods/text_fill.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -24,14 +25,10 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 
 constexpr int REWARD_WIDTH = 4;
 constexpr const char* INFINITY_PRODUCT = "infinity";
-
-template <void (ad_connect_mgr::*Answer)(const lib_network::packet*)>
-lib_network::answer_callback bind() {
-  return ns_services::bind_answer<ad_connect_mgr, Answer>();
-}
 
 void apply_state(int32_t in_count, int32_t in_watch_sec) {
   ad_info_mgr::instance().set_watch_count(in_count);
@@ -61,12 +58,13 @@ int ad_connect_mgr::reward_standard_retrieve(const lib_network::packet* in_field
 }
 
 bool ad_connect_mgr::refresh() {
-  return game_request().add_db_idx().send(packet_enum::AD_REFRESH_REQ, bind<&ad_connect_mgr::onRefreshAns>(), true);
+  return game_request().add_db_idx().send(packet_enum::AD_REFRESH_REQ,
+                                          bind_answer(*this, &ad_connect_mgr::onRefreshAns), true);
 }
 
 bool ad_connect_mgr::watch() {
-  return game_request().add_db_idx().send(packet_enum::AD_WATCH_REQ, bind<&ad_connect_mgr::onAdWatchAns>(), true,
-                                          true);
+  return game_request().add_db_idx().send(packet_enum::AD_WATCH_REQ, bind_answer(*this, &ad_connect_mgr::onAdWatchAns),
+                                          true, true);
 }
 
 void ad_connect_mgr::onRefreshAns(const lib_network::packet* in_fields) {

@@ -1,6 +1,6 @@
 #pragma once
-// What the mission, mail and coupon connect managers share: a handler bound
-// to their single instance, and a row list read only when it is whole.
+// What the mission, mail and coupon connect managers share: a row list read
+// only when it is whole.
 #include <optional>
 
 #include "network/answer_lists.h"
@@ -8,12 +8,6 @@
 #include "network/util_network.h"
 
 namespace ns_services {
-
-// The answer callback that hands the fields to Mgr::instance().*Answer.
-template <class Mgr, void (Mgr::*Answer)(const lib_network::packet*)>
-lib_network::answer_callback bind_answer() {
-  return [](const lib_network::packet* in_fields) { (Mgr::instance().*Answer)(in_fields); };
-}
 
 // The rows of the list after io_index when the list is whole (io_index is
 // then left on its "end"); nothing, and nothing read, otherwise.

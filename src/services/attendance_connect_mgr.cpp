@@ -4,6 +4,7 @@
 
 #include "frame/util_mgr.h"
 #include "goods/reward_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -79,7 +80,8 @@ attendance_connect_mgr& attendance_connect_mgr::instance() {
 bool attendance_connect_mgr::refresh() {
   return game_request().add_db_idx().send(
       ns_network::packet_enum::ATTENDANCE_REFRESH_REQ,
-      ns_services::bind_answer<attendance_connect_mgr, &attendance_connect_mgr::onRefreshAns>(), true);
+      ns_network::answer_rows::bind_answer(attendance_connect_mgr::instance(), &attendance_connect_mgr::onRefreshAns),
+      true);
 }
 
 void attendance_connect_mgr::onRefreshAns(const lib_network::packet* in_fields) {

@@ -2,6 +2,7 @@
 
 #include "frame/game_event_mgr.h"
 #include "frame/lang_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -46,10 +47,12 @@ coupon_connect_mgr& coupon_connect_mgr::instance() {
 
 bool coupon_connect_mgr::coupon_use(const std::string& in_code) {
   if (in_code.empty()) return false;
-  return game_request().add("coupon", in_code).add_db_idx().send(
-      ns_network::packet_enum::COUPON_USE_REQ,
-      [](const lib_network::packet* in_fields) { coupon_connect_mgr::instance().onCouponUseAns(in_fields); }, true,
-      true);
+  return game_request()
+      .add("coupon", in_code)
+      .add_db_idx()
+      .send(ns_network::packet_enum::COUPON_USE_REQ,
+            ns_network::answer_rows::bind_answer(coupon_connect_mgr::instance(), &coupon_connect_mgr::onCouponUseAns),
+            true, true);
 }
 
 void coupon_connect_mgr::onCouponUseAns(const lib_network::packet* in_fields) {

@@ -6,6 +6,7 @@
 
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_util_str.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "services/answer_rows.h"
@@ -19,8 +20,9 @@ using ns_network::game_request;
 constexpr size_t MIN_FIELDS = 5;
 
 bool send_event(std::string_view in_name) {
-  return game_request().add_db_idx().send(in_name, ns_services::bind_answer<event_connect_mgr, &event_connect_mgr::onEventAns>(),
-                                          false);
+  return game_request().add_db_idx().send(
+      in_name, ns_network::answer_rows::bind_answer(event_connect_mgr::instance(), &event_connect_mgr::onEventAns),
+      false);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "services/game_notice_connect_mgr.h"
 
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "services/answer_rows.h"
@@ -9,14 +10,10 @@ namespace ns_game_notice {
 namespace {
 
 using ns_network::game_request;
+using ns_network::answer_rows::bind_answer;
 
 constexpr int ROW_WIDTH = 6;
 constexpr int ROWS_AFTER = 1;
-
-template <void (game_notice_connect_mgr::*Answer)(const lib_network::packet*)>
-lib_network::answer_callback bind() {
-  return ns_services::bind_answer<game_notice_connect_mgr, Answer>();
-}
 
 }  // namespace
 
@@ -27,12 +24,12 @@ game_notice_connect_mgr& game_notice_connect_mgr::instance() {
 
 bool game_notice_connect_mgr::notice_get() {
   return game_request::without_uid().send(ns_network::packet_enum::NOTICE_GET_REQ,
-                                          bind<&game_notice_connect_mgr::onNoticeGetAns>(), false);
+                                          bind_answer(*this, &game_notice_connect_mgr::onNoticeGetAns), false);
 }
 
 bool game_notice_connect_mgr::guide_get() {
   return game_request::without_uid().send(ns_network::packet_enum::GUIDE_GET_REQ,
-                                          bind<&game_notice_connect_mgr::onGuideGetAns>(), false);
+                                          bind_answer(*this, &game_notice_connect_mgr::onGuideGetAns), false);
 }
 
 bool game_notice_connect_mgr::refill(const lib_network::packet* in_fields, notice_store& io_store) {

@@ -9,6 +9,7 @@
 #include "frame/util_mgr.h"
 #include "goods/reward_data_list.h"
 #include "goods/reward_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -23,6 +24,7 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 
 constexpr int COUNT_WIDTH = 1;
 constexpr int LETTER_WIDTH = 5;
@@ -31,11 +33,6 @@ constexpr int ROWS_AFTER = 1;
 
 ns_network::session& session() { return ns_network::session::instance(); }
 message_box_info_mgr& store() { return message_box_info_mgr::instance(); }
-
-template <void (message_box_connect_mgr::*Answer)(const lib_network::packet*)>
-lib_network::answer_callback bind() {
-  return ns_services::bind_answer<message_box_connect_mgr, Answer>();
-}
 
 std::string joined(const std::vector<int32_t>& in_list) {
   return util_network::instance().convert_list_to_str(in_list, ",");
@@ -62,7 +59,7 @@ message_box_connect_mgr& message_box_connect_mgr::instance() {
 
 bool message_box_connect_mgr::count_get() {
   return game_request().add_db_idx().send(packet_enum::MESSAGE_BOX_COUNT_GET_REQ,
-                                          bind<&message_box_connect_mgr::onCountGetAns>(), false);
+                                          bind_answer(*this, &message_box_connect_mgr::onCountGetAns), false);
 }
 
 int message_box_connect_mgr::count_retrieve(const lib_network::packet* in_fields, int& io_index) {
@@ -75,7 +72,7 @@ int message_box_connect_mgr::count_retrieve(const lib_network::packet* in_fields
 bool message_box_connect_mgr::message_get() {
   store().reset();
   return game_request().add_db_idx().send(packet_enum::MESSAGE_BOX_GET_REQ,
-                                          bind<&message_box_connect_mgr::onMessageGetAns>(), false);
+                                          bind_answer(*this, &message_box_connect_mgr::onMessageGetAns), false);
 }
 
 bool message_box_connect_mgr::message_text_get(const std::vector<int32_t>& in_types) {
@@ -83,7 +80,8 @@ bool message_box_connect_mgr::message_text_get(const std::vector<int32_t>& in_ty
   return game_request::without_uid()
       .add("lang_type", static_cast<int64_t>(game_info_mgr::instance().lang_type()))
       .add("msg_list", joined(in_types))
-      .send(packet_enum::MESSAGE_BOX_TEXT_GET_REQ, bind<&message_box_connect_mgr::onMessageTextGetAns>(), false);
+      .send(packet_enum::MESSAGE_BOX_TEXT_GET_REQ, bind_answer(*this, &message_box_connect_mgr::onMessageTextGetAns),
+            false);
 }
 
 bool message_box_connect_mgr::take(const std::vector<int32_t>& in_numbers) {
@@ -92,7 +90,8 @@ bool message_box_connect_mgr::take(const std::vector<int32_t>& in_numbers) {
   if (!game_request()
            .add("msg_list", list)
            .add_db_idx()
-           .send(packet_enum::MESSAGE_BOX_TAKE_REQ, bind<&message_box_connect_mgr::onTakeAns>(), true, true))
+           .send(packet_enum::MESSAGE_BOX_TAKE_REQ, bind_answer(*this, &message_box_connect_mgr::onTakeAns), true,
+                 true))
     return false;
   take_msg_list_ = in_numbers;
   return true;

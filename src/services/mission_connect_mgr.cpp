@@ -1,6 +1,7 @@
 #include "services/mission_connect_mgr.h"
 
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -15,17 +16,13 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 
 constexpr int ROW_WIDTH = 3;
 // A request's own rows start after the result code.
 constexpr int ROWS_AFTER = 1;
 
 ns_network::session& session() { return ns_network::session::instance(); }
-
-template <void (mission_connect_mgr::*Answer)(const lib_network::packet*)>
-lib_network::answer_callback bind() {
-  return ns_services::bind_answer<mission_connect_mgr, Answer>();
-}
 
 // The rows (index, level, progress) into the store; false when the list is not whole.
 bool read_rows(const lib_network::packet* in_fields, int& io_index, bool in_is_reload) {
@@ -54,8 +51,8 @@ int mission_connect_mgr::mission_retrieve(const lib_network::packet* in_fields, 
 }
 
 bool mission_connect_mgr::mission_get() {
-  return game_request().add_db_idx().send(packet_enum::MISSION_GET_REQ, bind<&mission_connect_mgr::onMissionGetAns>(),
-                                          false);
+  return game_request().add_db_idx().send(packet_enum::MISSION_GET_REQ,
+                                          bind_answer(*this, &mission_connect_mgr::onMissionGetAns), false);
 }
 
 bool mission_connect_mgr::mission_update(int32_t in_index, int32_t in_value, bool in_is_add) {
@@ -65,7 +62,7 @@ bool mission_connect_mgr::mission_update(int32_t in_index, int32_t in_value, boo
       .add("value", in_value)
       .add_flag("is_add", in_is_add)
       .add_db_idx()
-      .send(packet_enum::MISSION_UPDATE_REQ, bind<&mission_connect_mgr::onMissionUpdateAns>(), false);
+      .send(packet_enum::MISSION_UPDATE_REQ, bind_answer(*this, &mission_connect_mgr::onMissionUpdateAns), false);
 }
 
 bool mission_connect_mgr::mission_take(int32_t in_index) {
@@ -82,7 +79,7 @@ bool mission_connect_mgr::mission_take(int32_t in_index) {
       .add("reward_index", reward.index())
       .add("reward_value", reward.value())
       .add_db_idx()
-      .send(packet_enum::MISSION_TAKE_REQ, bind<&mission_connect_mgr::onMissionTakeAns>(), false, true);
+      .send(packet_enum::MISSION_TAKE_REQ, bind_answer(*this, &mission_connect_mgr::onMissionTakeAns), false, true);
 }
 
 void mission_connect_mgr::onMissionGetAns(const lib_network::packet* in_fields) {

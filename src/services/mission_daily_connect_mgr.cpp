@@ -4,6 +4,7 @@
 
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -21,17 +22,13 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 
 constexpr int ROW_WIDTH = 3;
 constexpr int ROWS_AFTER = 1;
 
 ns_network::session& session() { return ns_network::session::instance(); }
 mission_daily_info_mgr& store() { return mission_daily_info_mgr::instance(); }
-
-template <void (mission_daily_connect_mgr::*Answer)(const lib_network::packet*)>
-lib_network::answer_callback bind() {
-  return ns_services::bind_answer<mission_daily_connect_mgr, Answer>();
-}
 
 // The rows (index, progress, taken) into the store; false when the list is not whole.
 bool read_rows(const lib_network::packet* in_fields, int& io_index, bool in_is_reload) {
@@ -61,7 +58,7 @@ int mission_daily_connect_mgr::mission_daily_retrieve(const lib_network::packet*
 bool mission_daily_connect_mgr::mission_daily_get() {
   store().reset();
   return game_request().add_db_idx().send(packet_enum::MISSION_DAILY_GET_REQ,
-                                          bind<&mission_daily_connect_mgr::onMissionDailyGetAns>(), true);
+                                          bind_answer(*this, &mission_daily_connect_mgr::onMissionDailyGetAns), true);
 }
 
 bool mission_daily_connect_mgr::mission_daily_update(int32_t in_index, int32_t in_value) {
@@ -70,7 +67,8 @@ bool mission_daily_connect_mgr::mission_daily_update(int32_t in_index, int32_t i
       .add("idx", in_index)
       .add("value", in_value)
       .add_db_idx()
-      .send(packet_enum::MISSION_DAILY_UPDATE_REQ, bind<&mission_daily_connect_mgr::onMissionDailyUpdateAns>(), false);
+      .send(packet_enum::MISSION_DAILY_UPDATE_REQ,
+            bind_answer(*this, &mission_daily_connect_mgr::onMissionDailyUpdateAns), false);
 }
 
 bool mission_daily_connect_mgr::mission_daily_take(int32_t in_index) {
@@ -84,13 +82,13 @@ bool mission_daily_connect_mgr::mission_daily_take(int32_t in_index) {
       .add("reward_index", reward.index())
       .add("reward_value", reward.value())
       .add_db_idx()
-      .send(packet_enum::MISSION_DAILY_TAKE_REQ, bind<&mission_daily_connect_mgr::onMissionDailyTakeAns>(), false,
-            true);
+      .send(packet_enum::MISSION_DAILY_TAKE_REQ, bind_answer(*this, &mission_daily_connect_mgr::onMissionDailyTakeAns),
+            false, true);
 }
 
 bool mission_daily_connect_mgr::refresh() {
   return game_request().add_db_idx().send(packet_enum::MISSION_DAILY_REFRESH_REQ,
-                                          bind<&mission_daily_connect_mgr::onRefreshAns>(), true);
+                                          bind_answer(*this, &mission_daily_connect_mgr::onRefreshAns), true);
 }
 
 void mission_daily_connect_mgr::onMissionDailyGetAns(const lib_network::packet* in_fields) {

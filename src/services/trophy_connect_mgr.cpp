@@ -2,6 +2,7 @@
 
 #include "frame/util_mgr.h"
 #include "goods/goods_connect_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -13,14 +14,10 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 
 constexpr int ROW_WIDTH = 2;
 constexpr int ROWS_AFTER = 1;
-
-template <void (trophy_connect_mgr::*Answer)(const lib_network::packet*)>
-lib_network::answer_callback bind() {
-  return ns_services::bind_answer<trophy_connect_mgr, Answer>();
-}
 
 void refetch_goods(const lib_network::packet* in_fields) {
   ns_goods::goods_connect_mgr::instance().goods_each_get(game_request::int_at(in_fields, 2),
@@ -53,12 +50,12 @@ bool trophy_connect_mgr::trophy_add(int32_t in_index, int32_t in_goods_type, int
       .add("goods_index", in_goods_index)
       .add("goods_value", in_goods_value)
       .add_db_idx()
-      .send(packet_enum::TROPHY_ADD_REQ, bind<&trophy_connect_mgr::onTrophyAddAns>(), false);
+      .send(packet_enum::TROPHY_ADD_REQ, bind_answer(*this, &trophy_connect_mgr::onTrophyAddAns), false);
 }
 
 bool trophy_connect_mgr::trophy_get() {
-  return game_request().add_db_idx().send(packet_enum::TROPHY_GET_REQ, bind<&trophy_connect_mgr::onTrophyGetAns>(),
-                                          false);
+  return game_request().add_db_idx().send(packet_enum::TROPHY_GET_REQ,
+                                          bind_answer(*this, &trophy_connect_mgr::onTrophyGetAns), false);
 }
 
 bool trophy_connect_mgr::lv_add(int32_t in_index, int32_t in_lv, int32_t in_goods_type, int32_t in_goods_index,
@@ -71,7 +68,7 @@ bool trophy_connect_mgr::lv_add(int32_t in_index, int32_t in_lv, int32_t in_good
       .add("goods_index", in_goods_index)
       .add("goods_value", in_goods_value)
       .add_db_idx()
-      .send(packet_enum::TROPHY_LV_ADD_REQ, bind<&trophy_connect_mgr::onLvAddAns>(), false);
+      .send(packet_enum::TROPHY_LV_ADD_REQ, bind_answer(*this, &trophy_connect_mgr::onLvAddAns), false);
 }
 
 int trophy_connect_mgr::trophy_retrieve(const lib_network::packet* in_fields, int& io_index) const {

@@ -4,6 +4,7 @@
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_util_str.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -20,22 +21,18 @@
 namespace ns_shop {
 namespace {
 
-using ns_network::game_request;
-using ns_network::packet_enum;
 using ns_goods_period::goods_period_enum;
 using ns_goods_period::goods_period_info_mgr;
 using ns_goods_period::goods_period_mgr;
+using ns_network::game_request;
+using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 using W = util_packet_retrieve;
 
 constexpr int ROWS_AFTER = 1;
 constexpr int PERIOD_BLOCKS = 2;
 
 ns_network::session& session() { return ns_network::session::instance(); }
-
-template <void (shop_connect_mgr::*Answer)(const lib_network::packet*)>
-lib_network::answer_callback bind() {
-  return [](const lib_network::packet* in_fields) { (shop_connect_mgr::instance().*Answer)(in_fields); };
-}
 
 int32_t int_at(const lib_network::packet_row& in_row, int in_at) {
   return util_mgr::instance().convert_to_int(in_row, in_at, -1);
@@ -56,7 +53,8 @@ int shop_connect_mgr::purchase_gold(int32_t in_shop_index) {
   return game_request()
                  .add("index", static_cast<int64_t>(in_shop_index))
                  .add_db_idx()
-                 .send(packet_enum::PURCHASE_GOLD_REQ, bind<&shop_connect_mgr::onPurchaseGoldAns>(), true, true)
+                 .send(packet_enum::PURCHASE_GOLD_REQ,
+                       bind_answer(shop_connect_mgr::instance(), &shop_connect_mgr::onPurchaseGoldAns), true, true)
              ? 1
              : 0;
 }
@@ -66,14 +64,16 @@ int shop_connect_mgr::purchase_free(const std::string& in_product_id) {
   return game_request()
                  .add("product_id", in_product_id)
                  .add_db_idx()
-                 .send(packet_enum::PURCHASE_FREE_REQ, bind<&shop_connect_mgr::onPurchaseFreeAns>(), true, true)
+                 .send(packet_enum::PURCHASE_FREE_REQ,
+                       bind_answer(shop_connect_mgr::instance(), &shop_connect_mgr::onPurchaseFreeAns), true, true)
              ? 1
              : 0;
 }
 
 int shop_connect_mgr::purchase_info_get() {
-  return game_request().add_db_idx().send(packet_enum::PURCHASE_INFO_GET_REQ,
-                                          bind<&shop_connect_mgr::onPurchaseInfoGetAns>(), true)
+  return game_request().add_db_idx().send(
+             packet_enum::PURCHASE_INFO_GET_REQ,
+             bind_answer(shop_connect_mgr::instance(), &shop_connect_mgr::onPurchaseInfoGetAns), true)
              ? 1
              : 0;
 }
@@ -82,8 +82,9 @@ int shop_connect_mgr::goods_period_refresh() {
   // Screens show no period progress until the answer.
   goods_period_info_mgr::instance().reset();
   goods_period_mgr::instance().dispatch_refresh();
-  return game_request().add_db_idx().send(packet_enum::GOODS_PERIOD_REFRESH_REQ,
-                                          bind<&shop_connect_mgr::onGoodsPeriodRefreshAns>(), true)
+  return game_request().add_db_idx().send(
+             packet_enum::GOODS_PERIOD_REFRESH_REQ,
+             bind_answer(shop_connect_mgr::instance(), &shop_connect_mgr::onGoodsPeriodRefreshAns), true)
              ? 1
              : 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/diagnostics.h"
 #include "frame/util_mgr.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/util_network.h"
 #include "ui/tutorial_info_mgr.h"
 
@@ -23,11 +24,12 @@ bool tutorial_connect_mgr::send(std::string_view in_name, lib_network::form_data
 bool tutorial_connect_mgr::tuto_add(tutorial_enum::index in_index) {
   if (in_index == tutorial_enum::NONE) return false;
   lib_network::form_data fields = {{"idx", std::to_string(static_cast<int32_t>(in_index))}};
-  return send(TUTO_ADD_REQ, std::move(fields), [this](const lib_network::packet* f) { onTutoAddAns(f); });
+  return send(TUTO_ADD_REQ, std::move(fields),
+              ns_network::answer_rows::bind_answer(*this, &tutorial_connect_mgr::onTutoAddAns));
 }
 
 bool tutorial_connect_mgr::tuto_get() {
-  return send(TUTO_GET_REQ, {}, [this](const lib_network::packet* f) { onTutoGetAns(f); });
+  return send(TUTO_GET_REQ, {}, ns_network::answer_rows::bind_answer(*this, &tutorial_connect_mgr::onTutoGetAns));
 }
 
 bool tutorial_connect_mgr::tuto_retrieve(const lib_network::packet* in_fields, int& in_index) const {

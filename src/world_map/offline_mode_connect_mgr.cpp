@@ -10,6 +10,7 @@
 #include "goods/goods_connect_mgr.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/soldier_connect_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -60,7 +61,8 @@ bool offline_mode_connect_mgr::offline_mode_set(int32_t in_stage_index, bool in_
   return game_request()
       .add("stage_idx", in_stage_index)
       .add_db_idx()
-      .send(packet_enum::OFFLINE_MODE_SET_REQ, [this](const lib_network::packet* f) { onOfflineModeSetAns(f); }, false,
+      .send(packet_enum::OFFLINE_MODE_SET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &offline_mode_connect_mgr::onOfflineModeSetAns), false,
             !in_is_set_auto);
 }
 
@@ -94,8 +96,8 @@ bool offline_mode_connect_mgr::reward_take(int32_t in_gold, const map::stage_exp
       .add_db_idx()
       .add("exp_hero_list", heroes)
       .add("exp_soldier_list", soldiers)
-      .send(packet_enum::OFFLINE_MODE_REWARD_TAKE_REQ, [this](const lib_network::packet* f) { onRewardTakeAns(f); },
-            true, true);
+      .send(packet_enum::OFFLINE_MODE_REWARD_TAKE_REQ,
+            ns_network::answer_rows::bind_answer(*this, &offline_mode_connect_mgr::onRewardTakeAns), true, true);
 }
 
 void offline_mode_connect_mgr::onRewardTakeAns(const lib_network::packet* in_fields) {

@@ -8,6 +8,7 @@
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_mgr.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -20,6 +21,7 @@ namespace map {
 namespace {
 
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 
 constexpr int STAGE_ROW_WIDTH = 4;
 constexpr int REWARD_ROW_WIDTH = 2;
@@ -52,11 +54,6 @@ stage_connect_links& stage_connect_links::instance() {
 stage_connect_mgr& stage_connect_mgr::instance() {
   static stage_connect_mgr mgr;
   return mgr;
-}
-
-lib_network::answer_callback stage_connect_mgr::answer(
-    void (stage_connect_mgr::*in_handler)(const lib_network::packet*)) {
-  return [this, in_handler](const lib_network::packet* in_fields) { (this->*in_handler)(in_fields); };
 }
 
 int stage_connect_mgr::stage_clear(const stage_info* in_progress, int32_t in_gold, const stage_exp_data* in_exp,
@@ -154,7 +151,7 @@ bool stage_connect_mgr::stage_fail(const stage_info* in_progress, int32_t in_gol
       .add("goods_value", in_gold)
       .add_db_idx();
   return add_exp_lists(request, in_exp)
-      .send(packet_enum::STAGE_FAIL_REQ, answer(&stage_connect_mgr::onStageFailAns), false, true);
+      .send(packet_enum::STAGE_FAIL_REQ, bind_answer(*this, &stage_connect_mgr::onStageFailAns), false, true);
 }
 
 void stage_connect_mgr::onStageFailAns(const lib_network::packet* in_fields) {
@@ -164,7 +161,7 @@ void stage_connect_mgr::onStageFailAns(const lib_network::packet* in_fields) {
 
 bool stage_connect_mgr::stage_get() {
   return game_request().add_db_idx().send_counted(packet_enum::STAGE_GET_REQ,
-                                                  answer(&stage_connect_mgr::onStageGetAns), false);
+                                                  bind_answer(*this, &stage_connect_mgr::onStageGetAns), false);
 }
 
 void stage_connect_mgr::onStageGetAns(const lib_network::packet* in_fields) {
@@ -203,7 +200,7 @@ bool stage_connect_mgr::reward_receive(const stage_reward_receipt& in_receipt) {
       .add("appear_type", in_receipt.appear_type)
       .add_flag("is_received", in_receipt.is_received)
       .add_db_idx()
-      .send(packet_enum::STAGE_REWARD_RECEIVE_REQ, answer(&stage_connect_mgr::onRewardReceiveAns), false);
+      .send(packet_enum::STAGE_REWARD_RECEIVE_REQ, bind_answer(*this, &stage_connect_mgr::onRewardReceiveAns), false);
 }
 
 void stage_connect_mgr::onRewardReceiveAns(const lib_network::packet* in_fields) {
@@ -218,7 +215,8 @@ bool stage_connect_mgr::stage_reward11_receive(std::shared_ptr<ns_reward::reward
   return game_request()
       .add("reward_list", text.empty() ? std::string_view("-") : std::string_view(text))
       .add_db_idx()
-      .send(packet_enum::STAGE_REWARD11_RECEIVE_REQ, answer(&stage_connect_mgr::onStageReward11ReceiveAns), true);
+      .send(packet_enum::STAGE_REWARD11_RECEIVE_REQ, bind_answer(*this, &stage_connect_mgr::onStageReward11ReceiveAns),
+            true);
 }
 
 void stage_connect_mgr::onStageReward11ReceiveAns(const lib_network::packet* in_fields) {

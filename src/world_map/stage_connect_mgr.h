@@ -90,7 +90,6 @@ class stage_connect_mgr {
   int send_clear(const stage_info& in_progress, int32_t in_gold, const stage_exp_data* in_exp, int32_t in_clear_time,
                  int32_t in_clear_count, bool in_is_clear_event = true);
   void do_process_after_stage_clear(int32_t in_clear_count, bool in_is_clear_event);
-  lib_network::answer_callback answer(void (stage_connect_mgr::*in_handler)(const lib_network::packet*));
 
   util_packet_retrieve util_retrieve_;
   held_clears held_;

@@ -7,6 +7,7 @@
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_mgr.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -16,19 +17,16 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 using P = dark_eye_connect_mgr;
 using R = util_packet_retrieve;
-
-lib_network::answer_callback answer_to(void (P::*in_handler)(const lib_network::packet*)) {
-  return [in_handler](const lib_network::packet* f) { (P::instance().*in_handler)(f); };
-}
 
 ns_network::session& session() { return ns_network::session::instance(); }
 bool is_ok(const lib_network::packet* in_fields) { return game_request::result_of(in_fields) == 1; }
 dark_eye_info_mgr& state() { return dark_eye_info_mgr::instance(); }
 
 bool send_plain(std::string_view in_name, void (P::*in_handler)(const lib_network::packet*)) {
-  return game_request().add_db_idx().send(in_name, answer_to(in_handler), false);
+  return game_request().add_db_idx().send(in_name, bind_answer(P::instance(), in_handler), false);
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ bool dark_eye_connect_mgr::send_result(int32_t in_scene_index, int32_t in_clear_
       .add("idx", in_scene_index)
       .add("clear_sec", in_clear_sec)
       .add_db_idx()
-      .send(packet_enum::DARK_EYE_RESULT_REQ, answer_to(&P::onResultAns), false, true);
+      .send(packet_enum::DARK_EYE_RESULT_REQ, bind_answer(P::instance(), &P::onResultAns), false, true);
 }
 
 bool dark_eye_connect_mgr::reward_take(int32_t in_scene_index, int32_t in_lv,
@@ -83,7 +81,7 @@ bool dark_eye_connect_mgr::reward_take(int32_t in_scene_index, int32_t in_lv,
       .add("reward_index", in_reward->index())
       .add("reward_value", in_reward->value())
       .add_db_idx()
-      .send(packet_enum::DARK_EYE_REWARD_TAKE_REQ, answer_to(&P::onRewardTakeAns), false, true);
+      .send(packet_enum::DARK_EYE_REWARD_TAKE_REQ, bind_answer(P::instance(), &P::onRewardTakeAns), false, true);
 }
 
 // --- answers -----------------------------------------------------------------

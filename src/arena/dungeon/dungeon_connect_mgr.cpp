@@ -7,6 +7,7 @@
 #include "frame/game_event_mgr.h"
 #include "frame/scene_enum.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -17,12 +18,9 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 using P = dungeon_connect_mgr;
 using R = util_packet_retrieve;
-
-lib_network::answer_callback answer_to(void (P::*in_handler)(const lib_network::packet*)) {
-  return [in_handler](const lib_network::packet* f) { (P::instance().*in_handler)(f); };
-}
 
 ns_network::session& session() { return ns_network::session::instance(); }
 int32_t code_of(const lib_network::packet* in_fields) { return game_request::result_of(in_fields); }
@@ -36,7 +34,10 @@ void count_daily_play() {
 }
 
 bool send_entry(std::string_view in_name, int32_t in_scene_index, void (P::*in_handler)(const lib_network::packet*)) {
-  return game_request().add("dungeon_index", in_scene_index).add_db_idx().send(in_name, answer_to(in_handler), true);
+  return game_request()
+      .add("dungeon_index", in_scene_index)
+      .add_db_idx()
+      .send(in_name, bind_answer(P::instance(), in_handler), true);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ bool dungeon_connect_mgr::send_result(std::string_view in_name, int32_t in_scene
   const auto handler = in_with_clear_count ? &P::onClearAns : &P::onFailAns;
   // The busy indicator goes up only with a request the transport took: a
   // refused one would leave it over the relogin popup.
-  return request.send(in_name, answer_to(handler), true, true);
+  return request.send(in_name, bind_answer(P::instance(), handler), true, true);
 }
 
 bool dungeon_connect_mgr::dungeon_refresh() {
@@ -86,7 +87,7 @@ bool dungeon_connect_mgr::dungeon_refresh() {
   return game_request()
       .add("dungeon_list", list)
       .add_db_idx()
-      .send(packet_enum::DUNGEON_REFRESH_REQ, answer_to(&P::onRefreshAns), true);
+      .send(packet_enum::DUNGEON_REFRESH_REQ, bind_answer(P::instance(), &P::onRefreshAns), true);
 }
 
 // --- answers -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -18,14 +19,10 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 using P = pvp_basic_connect_mgr;
 
 bool is_open() { return pvp_basic_mgr::is_play_enable(false); }
-
-// The handler for one of the manager's answer methods.
-lib_network::answer_callback answer_to(void (P::*in_handler)(const lib_network::packet*)) {
-  return [in_handler](const lib_network::packet* f) { (P::instance().*in_handler)(f); };
-}
 
 }  // namespace
 
@@ -43,7 +40,7 @@ bool pvp_basic_connect_mgr::enable_get(pvp_basic_enum::ENABLE_SEND_TYPE in_send_
   if (!is_open()) return false;
   return game_request::without_uid()
       .add("type", static_cast<int64_t>(in_send_type))
-      .send(packet_enum::PVP_BASIC_ENABLE_REQ, answer_to(&P::onEnableAns), true);
+      .send(packet_enum::PVP_BASIC_ENABLE_REQ, bind_answer(P::instance(), &P::onEnableAns), true);
 }
 
 bool pvp_basic_connect_mgr::find_enemy() {
@@ -51,7 +48,8 @@ bool pvp_basic_connect_mgr::find_enemy() {
   ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("PVP_MATCHING"),
                                                 ns_notice::notice_mgr::WHITE, false, MATCHING_NOTICE_SEC, true);
   ns_network::session::instance().show_loading();
-  return game_request().send(packet_enum::PVP_BASIC_FIND_ENEMY_REQ, answer_to(&P::onFindEnemyAns), true);
+  return game_request().send(packet_enum::PVP_BASIC_FIND_ENEMY_REQ, bind_answer(P::instance(), &P::onFindEnemyAns),
+                             true);
 }
 
 bool pvp_basic_connect_mgr::pvp_start(const std::string& in_enemy_uid, bool in_is_direct) {
@@ -67,7 +65,7 @@ bool pvp_basic_connect_mgr::pvp_start(const std::string& in_enemy_uid, bool in_i
       .add("goods_index", static_cast<int64_t>(pvp_basic_enum::DIRECT_ENTER_GOODS_TYPE))
       .add("goods_value", static_cast<int64_t>(pvp_basic_enum::DIRECT_ENTER_GOODS_VALUE))
       .add_db_idx()
-      .send(packet_enum::PVP_BASIC_START_REQ, answer_to(&P::onStartAns), true);
+      .send(packet_enum::PVP_BASIC_START_REQ, bind_answer(P::instance(), &P::onStartAns), true);
 }
 
 bool pvp_basic_connect_mgr::pvp_end(const std::string& in_enemy_uid, ns_pvp::pvp_enum::battle_result in_result) {
@@ -80,15 +78,15 @@ bool pvp_basic_connect_mgr::pvp_end(const std::string& in_enemy_uid, ns_pvp::pvp
                         .add("enemy_uid", in_enemy_uid)
                         .add("result", static_cast<int64_t>(in_result))
                         .add_db_idx()
-                        .send(packet_enum::PVP_BASIC_END_REQ, answer_to(&P::onEndAns), true);
+                        .send(packet_enum::PVP_BASIC_END_REQ, bind_answer(P::instance(), &P::onEndAns), true);
   // No answer will hide it when the transport refused.
   if (!sent) session.hide_loading();
   return sent;
 }
 
 bool pvp_basic_connect_mgr::cooltime_refresh() {
-  return game_request().add_db_idx().send(packet_enum::PVP_BASIC_COOLTIME_REFRESH_REQ, answer_to(&P::onCooltimeAns),
-                                          false);
+  return game_request().add_db_idx().send(packet_enum::PVP_BASIC_COOLTIME_REFRESH_REQ,
+                                          bind_answer(P::instance(), &P::onCooltimeAns), false);
 }
 
 bool pvp_basic_connect_mgr::ranking_get(int32_t in_start_rank, bool in_is_reset) {
@@ -98,16 +96,17 @@ bool pvp_basic_connect_mgr::ranking_get(int32_t in_start_rank, bool in_is_reset)
       .add("start_rank", in_start_rank)
       .add("count", PAGE_COUNT)
       .add("dungeon_idx", static_cast<int64_t>(ns_scene::scene_enum::PVP_BASIC))
-      .send(packet_enum::PVP_BASIC_RANKING_GET_REQ, answer_to(&P::onRankingAns), true);
+      .send(packet_enum::PVP_BASIC_RANKING_GET_REQ, bind_answer(P::instance(), &P::onRankingAns), true);
 }
 
 bool pvp_basic_connect_mgr::my_record_get() {
-  return game_request().send(packet_enum::PVP_BASIC_RECORD_GET_REQ, answer_to(&P::onRecordAns), false);
+  return game_request().send(packet_enum::PVP_BASIC_RECORD_GET_REQ, bind_answer(P::instance(), &P::onRecordAns), false);
 }
 
 bool pvp_basic_connect_mgr::battle_result_get() {
   if (!is_open()) return false;
-  return game_request().send(packet_enum::PVP_BASIC_BATTLE_RESULT_GET_REQ, answer_to(&P::onBattleResultAns), true);
+  return game_request().send(packet_enum::PVP_BASIC_BATTLE_RESULT_GET_REQ,
+                             bind_answer(P::instance(), &P::onBattleResultAns), true);
 }
 
 bool pvp_basic_connect_mgr::hall_of_fame_get(int32_t in_period, bool in_is_reset) {
@@ -116,22 +115,24 @@ bool pvp_basic_connect_mgr::hall_of_fame_get(int32_t in_period, bool in_is_reset
   return game_request::without_uid()
       .add("period", in_period)
       .add("count", PAGE_COUNT)
-      .send(packet_enum::PVP_BASIC_HOF_GET_REQ, answer_to(&P::onHallOfFameAns), true);
+      .send(packet_enum::PVP_BASIC_HOF_GET_REQ, bind_answer(P::instance(), &P::onHallOfFameAns), true);
 }
 
 bool pvp_basic_connect_mgr::reward_get() {
   if (!is_open()) return false;
-  return game_request().add_db_idx().send(packet_enum::PVP_BASIC_REWARD_GET_REQ, answer_to(&P::onRewardGetAns), true);
+  return game_request().add_db_idx().send(packet_enum::PVP_BASIC_REWARD_GET_REQ,
+                                          bind_answer(P::instance(), &P::onRewardGetAns), true);
 }
 
 bool pvp_basic_connect_mgr::reward_take(const ns_reward::reward_data* in_reward_data) {
   if (!is_open() || !in_reward_data || !in_reward_data->is_valid()) return false;
-  const bool sent = game_request()
-                        .add("reward_type", in_reward_data->type())
-                        .add("reward_index", in_reward_data->index())
-                        .add("reward_value", in_reward_data->value())
-                        .add_db_idx()
-                        .send(packet_enum::PVP_BASIC_REWARD_TAKE_REQ, answer_to(&P::onRewardTakeAns), true);
+  const bool sent =
+      game_request()
+          .add("reward_type", in_reward_data->type())
+          .add("reward_index", in_reward_data->index())
+          .add("reward_value", in_reward_data->value())
+          .add_db_idx()
+          .send(packet_enum::PVP_BASIC_REWARD_TAKE_REQ, bind_answer(P::instance(), &P::onRewardTakeAns), true);
   if (sent) reward_take_data_.emplace(in_reward_data);
   return sent;
 }
@@ -143,8 +144,8 @@ bool pvp_basic_connect_mgr::party_state_set(bool in_is_show) {
 
 bool pvp_basic_connect_mgr::standard_get() {
   if (standard_data_mgr::instance().is_exist()) return false;
-  return game_request::without_uid().send(packet_enum::PVP_BASIC_STANDARD_GET_REQ, answer_to(&P::onStandardAns),
-                                          false);
+  return game_request::without_uid().send(packet_enum::PVP_BASIC_STANDARD_GET_REQ,
+                                          bind_answer(P::instance(), &P::onStandardAns), false);
 }
 
 }  // namespace ns_pvp_basic

@@ -9,6 +9,7 @@
 #include "frame/game_mgr.h"
 #include "frame/scene_mgr.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "ui/notice_mgr.h"
@@ -81,8 +82,8 @@ bool util_enemy_info_get::send_get_internal(const std::string& in_uid, int32_t i
       .add("grade", grade_)
       .add("stage", stage_index_)
       .add("db_idx", in_db_index)
-      .send(ns_network::packet_enum::ENEMY_GET_REQ, [this](const lib_network::packet* f) { onEnemyGetAns(f); },
-            true);
+      .send(ns_network::packet_enum::ENEMY_GET_REQ,
+            ns_network::answer_rows::bind_answer(*this, &util_enemy_info_get::onEnemyGetAns), true);
 }
 
 void util_enemy_info_get::onEnemyGetAns(const lib_network::packet* in_fields) {

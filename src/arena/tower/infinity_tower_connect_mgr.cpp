@@ -7,6 +7,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "goods/text_fill.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -20,16 +21,13 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 using P = infinity_tower_connect_mgr;
 using E = infinity_tower_enum;
 constexpr int32_t TOWER = ns_scene::scene_enum::INFINITY_TOWER;
 
 infinity_tower_mgr& tower() { return infinity_tower_mgr::instance(); }
 infinity_tower_info_mgr& info() { return infinity_tower_info_mgr::instance(); }
-
-lib_network::answer_callback answer_to(void (P::*in_handler)(const lib_network::packet*)) {
-  return [in_handler](const lib_network::packet* f) { (P::instance().*in_handler)(f); };
-}
 
 // The heroes of the tower party's occupied slots, in slot order, -1 after
 // the last: a party of seven may stand in any of the nine slots.
@@ -76,7 +74,7 @@ bool infinity_tower_connect_mgr::enable_get(E::ENABLE_SEND_TYPE in_send_type) {
   if (!tower().is_play_enable(false)) return false;
   return game_request::without_uid()
       .add("type", static_cast<int64_t>(in_send_type))
-      .send(packet_enum::INFINITY_TOWER_ENABLE_REQ, answer_to(&P::onEnableGetAns), true);
+      .send(packet_enum::INFINITY_TOWER_ENABLE_REQ, bind_answer(P::instance(), &P::onEnableGetAns), true);
 }
 
 bool infinity_tower_connect_mgr::set_clear() {
@@ -93,7 +91,8 @@ bool infinity_tower_connect_mgr::set_clear() {
   game_request request;
   request.add("lv", reported).add_db_idx();
   if (exp) request.add("exp_hero_list", exp->str_hero_list()).add("exp_soldier_list", exp->str_soldier_list());
-  const bool sent = request.send(packet_enum::INFINITY_TOWER_CLEAR_REQ, answer_to(&P::onClearAns), true);
+  const bool sent =
+      request.send(packet_enum::INFINITY_TOWER_CLEAR_REQ, bind_answer(P::instance(), &P::onClearAns), true);
   if (!sent) session.hide_loading();
   return sent;
 }
@@ -123,13 +122,15 @@ bool infinity_tower_connect_mgr::do_return(int32_t in_new_stage_lv, int32_t in_r
   const std::vector<int32_t> heroes = is_best ? party_heroes() : std::vector<int32_t>(RETURN_SLOT_COUNT, -1);
   for (int slot = 0; slot < RETURN_SLOT_COUNT; ++slot)
     request.add("slot" + std::to_string(slot + 1), heroes[static_cast<size_t>(slot)]);
-  const bool sent = request.add_db_idx().send(packet_enum::INFINITY_TOWER_RETURN_REQ, answer_to(&P::onReturnAns), true);
+  const bool sent = request.add_db_idx().send(packet_enum::INFINITY_TOWER_RETURN_REQ,
+                                              bind_answer(P::instance(), &P::onReturnAns), true);
   if (!sent) session.hide_loading();
   return sent;
 }
 
 bool infinity_tower_connect_mgr::info_get() {
-  return game_request().add_db_idx().send(packet_enum::INFINITY_TOWER_GET_REQ, answer_to(&P::onInfoGetAns), true);
+  return game_request().add_db_idx().send(packet_enum::INFINITY_TOWER_GET_REQ,
+                                          bind_answer(P::instance(), &P::onInfoGetAns), true);
 }
 
 bool infinity_tower_connect_mgr::ranking_get(int32_t in_start_rank, bool in_is_reset) {
@@ -138,11 +139,12 @@ bool infinity_tower_connect_mgr::ranking_get(int32_t in_start_rank, bool in_is_r
   return game_request::without_uid()
       .add("start_rank", in_start_rank)
       .add("count", PAGE_COUNT)
-      .send(packet_enum::INFINITY_TOWER_RANKING_GET_REQ, answer_to(&P::onRankingGetAns), true);
+      .send(packet_enum::INFINITY_TOWER_RANKING_GET_REQ, bind_answer(P::instance(), &P::onRankingGetAns), true);
 }
 
 bool infinity_tower_connect_mgr::my_record_get() {
-  return game_request().send(packet_enum::INFINITY_TOWER_RECORD_GET_REQ, answer_to(&P::onMyRecordGetAns), true);
+  return game_request().send(packet_enum::INFINITY_TOWER_RECORD_GET_REQ,
+                             bind_answer(P::instance(), &P::onMyRecordGetAns), true);
 }
 
 bool infinity_tower_connect_mgr::ranking_party_show_set(bool in_is_show) {

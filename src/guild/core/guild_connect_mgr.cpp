@@ -10,6 +10,7 @@
 #include "guild/rules/guild_stage_info_mgr.h"
 #include "guild/rules/standard_data_mgr.h"
 #include "items/card_equip_connect_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -24,12 +25,9 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 using C = guild_connect_mgr;
 constexpr int32_t GUILD_SCENE = ns_scene::scene_enum::GUILD_BATTLE;
-
-lib_network::answer_callback answer_to(void (C::*in_handler)(const lib_network::packet*)) {
-  return [in_handler](const lib_network::packet* f) { (C::instance().*in_handler)(f); };
-}
 
 const guild_info_mgr& state() { return guild_info_mgr::instance(); }
 bool registered() { return state().did_register(); }
@@ -47,14 +45,15 @@ bool guild_connect_mgr::enable_get(guild_enum::ENABLE_SEND_TYPE in_send_type, in
   return game_request::without_uid()
       .add("type", guild_enum::to_int(in_send_type))
       .add("stage", in_stage_index)
-      .send(packet_enum::GUILD_ENABLE_REQ, answer_to(&C::onEnableGetAns), true);
+      .send(packet_enum::GUILD_ENABLE_REQ, bind_answer(C::instance(), &C::onEnableGetAns), true);
 }
 
 bool guild_connect_mgr::stage_get(int32_t in_grade, bool in_is_mode_change) {
   if (in_grade < 0 || !registered()) return false;
   is_mode_change_ = in_is_mode_change;
-  return game_request::without_uid().add("grade", in_grade).send(packet_enum::GUILD_STAGE_GET_REQ,
-                                                                 answer_to(&C::onStageGetAns), true);
+  return game_request::without_uid()
+      .add("grade", in_grade)
+      .send(packet_enum::GUILD_STAGE_GET_REQ, bind_answer(C::instance(), &C::onStageGetAns), true);
 }
 
 bool guild_connect_mgr::stage_each_get(int32_t in_grade, int32_t in_stage) {
@@ -62,12 +61,12 @@ bool guild_connect_mgr::stage_each_get(int32_t in_grade, int32_t in_stage) {
   return game_request()
       .add("grade", in_grade)
       .add("stage", in_stage)
-      .send(packet_enum::GUILD_STAGE_EACH_GET_REQ, answer_to(&C::onStageEachGetAns), true);
+      .send(packet_enum::GUILD_STAGE_EACH_GET_REQ, bind_answer(C::instance(), &C::onStageEachGetAns), true);
 }
 
 bool guild_connect_mgr::register_info_get() {
   return game_request::without_uid().send(packet_enum::GUILD_REGISTER_INFO_GET_REQ,
-                                          answer_to(&C::onRegisterInfoGetAns), true);
+                                          bind_answer(C::instance(), &C::onRegisterInfoGetAns), true);
 }
 
 bool guild_connect_mgr::register_team(int32_t in_team) {
@@ -80,7 +79,7 @@ bool guild_connect_mgr::register_team(int32_t in_team) {
                         .add("reward_index", guild_enum::REGISTER_REWARD_INDEX)
                         .add("reward_value", guild_enum::REGISTER_REWARD_VALUE)
                         .add_db_idx()
-                        .send(packet_enum::GUILD_REGISTER_REQ, answer_to(&C::onRegisterAns), true);
+                        .send(packet_enum::GUILD_REGISTER_REQ, bind_answer(C::instance(), &C::onRegisterAns), true);
   if (!sent) session.hide_loading();
   return sent;
 }
@@ -91,7 +90,7 @@ bool guild_connect_mgr::battle_start(int32_t in_grade, int32_t in_stage, const s
       .add("enemy_uid", in_enemy_uid)
       .add("grade", in_grade)
       .add("stage", in_stage)
-      .send(packet_enum::GUILD_BATTLE_START_REQ, answer_to(&C::onBattleStartAns), true);
+      .send(packet_enum::GUILD_BATTLE_START_REQ, bind_answer(C::instance(), &C::onBattleStartAns), true);
 }
 
 bool guild_connect_mgr::battle_end(int32_t in_result, int32_t in_grade, int32_t in_stage,
@@ -124,7 +123,7 @@ bool guild_connect_mgr::battle_end(int32_t in_result, int32_t in_grade, int32_t 
   game_info_mgr::instance().set_guild_battle_result_reserved(is_win ? ns_pvp::pvp_enum::WIN : ns_pvp::pvp_enum::LOSE);
   ns_network::session& session = ns_network::session::instance();
   session.show_loading();
-  const bool sent = form.send(packet_enum::GUILD_BATTLE_END_REQ, answer_to(&C::onBattleEndAns), true);
+  const bool sent = form.send(packet_enum::GUILD_BATTLE_END_REQ, bind_answer(C::instance(), &C::onBattleEndAns), true);
   if (!sent) session.hide_loading();
   return sent;
 }
@@ -141,7 +140,8 @@ bool guild_connect_mgr::battle_start_error(int32_t in_grade, int32_t in_stage, i
 bool guild_connect_mgr::battle_result_get() {
   if (!registered() || ns_tutorial::tutorial_mgr::instance().is_playing({ns_tutorial::tutorial_enum::NONE}))
     return false;
-  return game_request().send(packet_enum::GUILD_BATTLE_RESULT_GET_REQ, answer_to(&C::onBattleResultGetAns), true);
+  return game_request().send(packet_enum::GUILD_BATTLE_RESULT_GET_REQ,
+                             bind_answer(C::instance(), &C::onBattleResultGetAns), true);
 }
 
 bool guild_connect_mgr::battle_result_clean() {
@@ -152,7 +152,8 @@ bool guild_connect_mgr::battle_result_clean() {
 bool guild_connect_mgr::battle_cooltime_get() {
   if (!registered()) return false;
   guild_battle_cooltime_info_mgr::instance().set_cooltime_remain_sec(-1);
-  return game_request().send(packet_enum::GUILD_BATTLE_COOLTIME_GET_REQ, answer_to(&C::onBattleCooltimeGetAns), true);
+  return game_request().send(packet_enum::GUILD_BATTLE_COOLTIME_GET_REQ,
+                             bind_answer(C::instance(), &C::onBattleCooltimeGetAns), true);
 }
 
 bool guild_connect_mgr::stage_give_up(int32_t in_grade, int32_t in_stage) {
@@ -160,10 +161,11 @@ bool guild_connect_mgr::stage_give_up(int32_t in_grade, int32_t in_stage) {
     return false;
   ns_network::session& session = ns_network::session::instance();
   session.show_loading();
-  const bool sent = game_request()
-                        .add("grade", in_grade)
-                        .add("stage", in_stage)
-                        .send(packet_enum::GUILD_STAGE_GIVEUP_REQ, answer_to(&C::onStageGiveUpAns), true);
+  const bool sent =
+      game_request()
+          .add("grade", in_grade)
+          .add("stage", in_stage)
+          .send(packet_enum::GUILD_STAGE_GIVEUP_REQ, bind_answer(C::instance(), &C::onStageGiveUpAns), true);
   if (!sent) session.hide_loading();
   return sent;
 }
@@ -196,13 +198,14 @@ bool guild_connect_mgr::stage_reward_take(int32_t in_grade, const std::vector<gu
 
 bool guild_connect_mgr::standard_get() {
   if (standard_data_mgr::instance().is_exist()) return false;
-  return game_request::without_uid().send(packet_enum::GUILD_STANDARD_GET_REQ, answer_to(&C::onStandardGetAns), true);
+  return game_request::without_uid().send(packet_enum::GUILD_STANDARD_GET_REQ,
+                                          bind_answer(C::instance(), &C::onStandardGetAns), true);
 }
 
 bool guild_connect_mgr::season_result_get() {
   if (!registered()) return false;
   return game_request().add_db_idx().send(packet_enum::GUILD_SEASON_RESULT_GET_REQ,
-                                          answer_to(&C::onSeasonResultGetAns), true);
+                                          bind_answer(C::instance(), &C::onSeasonResultGetAns), true);
 }
 
 bool guild_connect_mgr::reward_daily_refresh() {
@@ -210,7 +213,8 @@ bool guild_connect_mgr::reward_daily_refresh() {
   return game_request()
       .add("guild", state().my_team())
       .add_db_idx()
-      .send(packet_enum::GUILD_TEAM_REWARD_DAILY_REFRESH_REQ, answer_to(&C::onRewardDailyRefreshAns), true);
+      .send(packet_enum::GUILD_TEAM_REWARD_DAILY_REFRESH_REQ, bind_answer(C::instance(), &C::onRewardDailyRefreshAns),
+            true);
 }
 
 bool guild_connect_mgr::board_set(const std::string& in_text) {
@@ -218,7 +222,7 @@ bool guild_connect_mgr::board_set(const std::string& in_text) {
   return game_request()
       .add("guild", state().my_team())
       .add("str", in_text)
-      .send(packet_enum::GUILD_BOARD_SET_REQ, answer_to(&C::onBoardSetAns), true);
+      .send(packet_enum::GUILD_BOARD_SET_REQ, bind_answer(C::instance(), &C::onBoardSetAns), true);
 }
 
 bool guild_connect_mgr::board_get(bool in_is_reset, const std::string& in_str_time) {
@@ -228,14 +232,14 @@ bool guild_connect_mgr::board_get(bool in_is_reset, const std::string& in_str_ti
       .add("guild", state().my_team())
       .add("str_time", in_str_time)
       .add("limit", PAGE_COUNT)
-      .send(packet_enum::GUILD_BOARD_GET_REQ, answer_to(&C::onBoardGetAns), true);
+      .send(packet_enum::GUILD_BOARD_GET_REQ, bind_answer(C::instance(), &C::onBoardGetAns), true);
 }
 
 bool guild_connect_mgr::board_count_get() {
   if (state().my_team() == -1) return false;
   return game_request::without_uid()
       .add("guild", state().my_team())
-      .send(packet_enum::GUILD_BOARD_COUNT_GET_REQ, answer_to(&C::onBoardCountGetAns), true);
+      .send(packet_enum::GUILD_BOARD_COUNT_GET_REQ, bind_answer(C::instance(), &C::onBoardCountGetAns), true);
 }
 
 bool guild_connect_mgr::send_mining(std::string_view in_name, int32_t in_grade, int32_t in_stage,
@@ -248,7 +252,7 @@ bool guild_connect_mgr::send_mining(std::string_view in_name, int32_t in_grade, 
         .add("goods_index", guild_enum::MINING_SCAN_GOODS_INDEX)
         .add("goods_value", guild_enum::MINING_SCAN_GOODS_VALUE)
         .add_db_idx();
-  return form.send(in_name, answer_to(in_handler), true);
+  return form.send(in_name, bind_answer(C::instance(), in_handler), true);
 }
 
 bool guild_connect_mgr::mining_get(int32_t in_grade, int32_t in_stage) {
@@ -277,7 +281,7 @@ bool guild_connect_mgr::mining_reward_take(int32_t in_grade, int32_t in_stage, c
       .add("goods_index", in_reward->index())
       .add("goods_value", in_reward->value())
       .add_db_idx()
-      .send(packet_enum::GUILD_MINING_REWARD_TAKE_REQ, answer_to(&C::onMiningRewardTakeAns), true);
+      .send(packet_enum::GUILD_MINING_REWARD_TAKE_REQ, bind_answer(C::instance(), &C::onMiningRewardTakeAns), true);
 }
 
 bool guild_connect_mgr::score_ranking_get(int32_t in_grade, int32_t in_team, int32_t in_start_rank, bool in_is_reset) {
@@ -289,7 +293,7 @@ bool guild_connect_mgr::score_ranking_get(int32_t in_grade, int32_t in_team, int
       .add("guild", in_team)
       .add("start_rank", in_start_rank)
       .add("count", PAGE_COUNT)
-      .send(packet_enum::GUILD_SCORE_RANKING_GET_REQ, answer_to(&C::onScoreRankingGetAns), true);
+      .send(packet_enum::GUILD_SCORE_RANKING_GET_REQ, bind_answer(C::instance(), &C::onScoreRankingGetAns), true);
 }
 
 bool guild_connect_mgr::score_my_record_get(int32_t in_grade, int32_t in_team) {
@@ -298,7 +302,7 @@ bool guild_connect_mgr::score_my_record_get(int32_t in_grade, int32_t in_team) {
       .add("grade", in_grade)
       .add("guild", in_team)
       .add("uid", game_info_mgr::instance().uid())
-      .send(packet_enum::GUILD_SCORE_RECORD_GET_REQ, answer_to(&C::onScoreMyRecordGetAns), true);
+      .send(packet_enum::GUILD_SCORE_RECORD_GET_REQ, bind_answer(C::instance(), &C::onScoreMyRecordGetAns), true);
 }
 
 }  // namespace ns_guild

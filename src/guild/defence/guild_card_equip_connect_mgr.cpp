@@ -9,6 +9,7 @@
 #include "guild/defence/guild_party_connect_mgr.h"
 #include "items/card_equip_connect_mgr.h"
 #include "items/card_equip_total_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 
@@ -34,13 +35,14 @@ int guild_card_equip_connect_mgr::equip_set(int32_t in_grade, int32_t in_stage,
   const std::string list = ns_card_equip::card_equip_connect_mgr::instance().make_str_list(in_list, true);
   if (list.empty()) return 0;
   return ns_network::game_request()
-             .add("dungeon", GUILD_SCENE)
-             .add("grade", in_grade)
-             .add("stage", in_stage)
-             .add("equip_list", list)
-             .add_db_idx()
-             .send(ns_network::packet_enum::GUILD_CARD_EQUIP_SET_REQ,
-                   [](const lib_network::packet* f) { instance().onEquipSetAns(f); }, false)
+                 .add("dungeon", GUILD_SCENE)
+                 .add("grade", in_grade)
+                 .add("stage", in_stage)
+                 .add("equip_list", list)
+                 .add_db_idx()
+                 .send(ns_network::packet_enum::GUILD_CARD_EQUIP_SET_REQ,
+                       ns_network::answer_rows::bind_answer(instance(), &guild_card_equip_connect_mgr::onEquipSetAns),
+                       false)
              ? 1
              : 0;
 }

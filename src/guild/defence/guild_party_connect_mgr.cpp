@@ -9,6 +9,7 @@
 #include "guild/defence/guild_card_equip_mgr.h"
 #include "guild/defence/guild_party_info_mgr.h"
 #include "guild/defence/guild_party_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "parties/party_connect_mgr.h"
@@ -20,14 +21,11 @@ namespace {
 
 using ns_network::game_request;
 using ns_network::packet_enum;
+using ns_network::answer_rows::bind_answer;
 using C = guild_party_connect_mgr;
 namespace F = ns_guild::answer_fields;
 
 constexpr int32_t GUILD_SCENE = ns_scene::scene_enum::GUILD_BATTLE;
-
-lib_network::answer_callback answer_to(void (C::*in_handler)(const lib_network::packet*)) {
-  return [in_handler](const lib_network::packet* f) { (C::instance().*in_handler)(f); };
-}
 
 const ns_guild::guild_info_mgr& state() { return ns_guild::guild_info_mgr::instance(); }
 bool registered() { return state().did_register(); }
@@ -53,9 +51,9 @@ guild_party_connect_mgr& guild_party_connect_mgr::instance() {
 int guild_party_connect_mgr::party_get(int32_t in_grade, int32_t in_stage) {
   if (in_grade < 0 || !registered()) return 0;
   return game_request()
-             .add("grade", in_grade)
-             .add("stage", in_stage)
-             .send(packet_enum::GUILD_PARTY_GET_REQ, answer_to(&C::onPartyGetAns), false)
+                 .add("grade", in_grade)
+                 .add("stage", in_stage)
+                 .send(packet_enum::GUILD_PARTY_GET_REQ, bind_answer(C::instance(), &C::onPartyGetAns), false)
              ? 1
              : 0;
 }
@@ -63,12 +61,12 @@ int guild_party_connect_mgr::party_get(int32_t in_grade, int32_t in_stage) {
 int guild_party_connect_mgr::party_user_get(const std::string& in_uid, int32_t in_grade, int32_t in_stage) {
   if (in_grade < 0 || in_stage < 0 || in_uid.empty() || in_uid == my_uid() || !registered()) return 0;
   return game_request::without_uid()
-             .add("uid", in_uid)
-             .add("grade", in_grade)
-             .add("stage", in_stage)
-             .add("scene_index", GUILD_SCENE)
-             .add_db_idx()
-             .send(packet_enum::GUILD_PARTY_USER_GET_REQ, answer_to(&C::onPartyUserGetAns), false)
+                 .add("uid", in_uid)
+                 .add("grade", in_grade)
+                 .add("stage", in_stage)
+                 .add("scene_index", GUILD_SCENE)
+                 .add_db_idx()
+                 .send(packet_enum::GUILD_PARTY_USER_GET_REQ, bind_answer(C::instance(), &C::onPartyUserGetAns), false)
              ? 1
              : 0;
 }
@@ -79,13 +77,13 @@ int guild_party_connect_mgr::party_set(int32_t in_grade, int32_t in_stage, const
   const std::string joker = str_list(in_joker_list);
   if ((party.empty() && joker.empty()) || in_grade < 0 || in_stage < 0 || !registered()) return 0;
   return game_request()
-             .add("dungeon", GUILD_SCENE)
-             .add("grade", in_grade)
-             .add("stage", in_stage)
-             .add_db_idx()
-             .add("party_list", party)
-             .add("joker_list", joker)
-             .send(packet_enum::GUILD_PARTY_SET_REQ, answer_to(&C::onPartySetAns), false)
+                 .add("dungeon", GUILD_SCENE)
+                 .add("grade", in_grade)
+                 .add("stage", in_stage)
+                 .add_db_idx()
+                 .add("party_list", party)
+                 .add("joker_list", joker)
+                 .send(packet_enum::GUILD_PARTY_SET_REQ, bind_answer(C::instance(), &C::onPartySetAns), false)
              ? 1
              : 0;
 }

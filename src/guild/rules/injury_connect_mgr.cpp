@@ -2,6 +2,7 @@
 
 #include "goods/goods_connect_mgr.h"
 #include "guild/rules/injury_data.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -27,8 +28,8 @@ bool injury_connect_mgr::cure(const injury_data* in_data) const {
       .add("goods_value", in_data->cost())
       .add_db_idx()
       .add("hero_list", in_data->str_hero_list())
-      .send(ns_network::packet_enum::INJURY_CURE_REQ, [](const lib_network::packet* f) { instance().onCureAns(f); },
-            false);
+      .send(ns_network::packet_enum::INJURY_CURE_REQ,
+            ns_network::answer_rows::bind_answer(instance(), &injury_connect_mgr::onCureAns), false);
 }
 
 void injury_connect_mgr::onCureAns(const lib_network::packet* in_fields) const {

@@ -1,6 +1,7 @@
 #include "services/chat/chat_connect_mgr.h"
 
 #include "frame/lang_mgr.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "services/chat/chat_mgr.h"
@@ -18,9 +19,9 @@ chat_connect_mgr& chat_connect_mgr::instance() {
 int chat_connect_mgr::ban_get() {
   if (did_ban_get_) return 0;
   did_ban_get_ = true;
-  return game_request().add_db_idx().send(
-      ns_network::packet_enum::CHAT_BAN_GET_REQ,
-      [](const lib_network::packet* in_fields) { chat_connect_mgr::instance().onBanGetAns(in_fields); }, true)
+  return game_request().add_db_idx().send(ns_network::packet_enum::CHAT_BAN_GET_REQ,
+                                          ns_network::answer_rows::bind_answer(*this, &chat_connect_mgr::onBanGetAns),
+                                          true)
              ? 1
              : 0;
 }
@@ -32,8 +33,7 @@ int chat_connect_mgr::ban_add(const std::string& in_ban_uid, const std::string& 
                  .add("msg", in_msg)
                  .add_db_idx()
                  .send(ns_network::packet_enum::CHAT_BAN_SET_REQ,
-                       [](const lib_network::packet* in_fields) { chat_connect_mgr::instance().onBanSetAns(in_fields); },
-                       false)
+                       ns_network::answer_rows::bind_answer(*this, &chat_connect_mgr::onBanSetAns), false)
              ? 1
              : 0;
 }

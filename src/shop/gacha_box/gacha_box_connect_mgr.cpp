@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -30,18 +31,18 @@ int gacha_box_connect_mgr::open(int32_t in_box_index, const ns_reward::reward_da
   reward_type_reserved_ = in_reward->type();
   reward_index_reserved_ = in_reward->index();
   reward_value_reserved_ = in_reward->value();
-  const bool sent = game_request()
-                        .add("idx", static_cast<int64_t>(in_box_index))
-                        .add("goods_type", static_cast<int64_t>(ns_reward::reward_enum::GOODS))
-                        .add("goods_index", static_cast<int64_t>(row->goods_type()))
-                        .add("goods_value", static_cast<int64_t>(row->cost()))
-                        .add("reward_type", static_cast<int64_t>(in_reward->type()))
-                        .add("reward_index", static_cast<int64_t>(in_reward->index()))
-                        .add("reward_value", in_reward->value())
-                        .add_db_idx()
-                        .send(ns_network::packet_enum::GACHA_BOX_OPEN_REQ,
-                              [](const lib_network::packet* in_fields) { instance().onOpenAns(in_fields); }, true,
-                              true);
+  const bool sent =
+      game_request()
+          .add("idx", static_cast<int64_t>(in_box_index))
+          .add("goods_type", static_cast<int64_t>(ns_reward::reward_enum::GOODS))
+          .add("goods_index", static_cast<int64_t>(row->goods_type()))
+          .add("goods_value", static_cast<int64_t>(row->cost()))
+          .add("reward_type", static_cast<int64_t>(in_reward->type()))
+          .add("reward_index", static_cast<int64_t>(in_reward->index()))
+          .add("reward_value", in_reward->value())
+          .add_db_idx()
+          .send(ns_network::packet_enum::GACHA_BOX_OPEN_REQ,
+                ns_network::answer_rows::bind_answer(instance(), &gacha_box_connect_mgr::onOpenAns), true, true);
   return sent ? 1 : -14;
 }
 

@@ -1,5 +1,6 @@
 #include "stories/comics/story_connect_mgr.h"
 
+#include "network/answer_rows.h"
 #include "stories/comics/story_info_mgr.h"
 #include "stories/set_sync.h"
 
@@ -17,11 +18,13 @@ story_connect_mgr& story_connect_mgr::instance() {
 }
 
 bool story_connect_mgr::story_add(story_enum::index in_index) {
-  return set_sync::send_add(STORY_ADD_REQ, in_index, [this](const lib_network::packet* f) { onStoryAddAns(f); });
+  return set_sync::send_add(STORY_ADD_REQ, in_index,
+                            ns_network::answer_rows::bind_answer(*this, &story_connect_mgr::onStoryAddAns));
 }
 
 bool story_connect_mgr::story_get() {
-  return set_sync::send_get(STORY_GET_REQ, [this](const lib_network::packet* f) { onStoryGetAns(f); });
+  return set_sync::send_get(STORY_GET_REQ,
+                            ns_network::answer_rows::bind_answer(*this, &story_connect_mgr::onStoryGetAns));
 }
 
 void story_connect_mgr::onStoryAddAns(const lib_network::packet* in_fields) {

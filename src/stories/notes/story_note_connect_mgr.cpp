@@ -1,5 +1,6 @@
 #include "stories/notes/story_note_connect_mgr.h"
 
+#include "network/answer_rows.h"
 #include "stories/notes/story_note_info_mgr.h"
 #include "stories/set_sync.h"
 
@@ -20,11 +21,12 @@ story_note_connect_mgr& story_note_connect_mgr::instance() {
 
 bool story_note_connect_mgr::story_note_add(story_note_enum::index in_index) {
   return set_sync::send_add(STORY_NOTE_ADD_REQ, in_index,
-                            [this](const lib_network::packet* f) { onStoryNoteAddAns(f); });
+                            ns_network::answer_rows::bind_answer(*this, &story_note_connect_mgr::onStoryNoteAddAns));
 }
 
 bool story_note_connect_mgr::story_note_get() {
-  return set_sync::send_get(STORY_NOTE_GET_REQ, [this](const lib_network::packet* f) { onStoryNoteGetAns(f); });
+  return set_sync::send_get(STORY_NOTE_GET_REQ,
+                            ns_network::answer_rows::bind_answer(*this, &story_note_connect_mgr::onStoryNoteGetAns));
 }
 
 void story_note_connect_mgr::onStoryNoteAddAns(const lib_network::packet* in_fields) {
