@@ -19,9 +19,10 @@ using ns_network::answer_rows::bind_answer;
 constexpr int ROW_WIDTH = 2;
 constexpr int ROWS_AFTER = 1;
 
-void refetch_goods(const lib_network::packet* in_fields) {
-  ns_goods::goods_connect_mgr::instance().goods_each_get(game_request::int_at(in_fields, 2),
-                                                         game_request::int_at(in_fields, 3), false);
+// The add answer names the goods paid in fields 2/3, the level answer in 4/5.
+void refetch_goods(const lib_network::packet* in_fields, int in_type_at, int in_index_at) {
+  ns_goods::goods_connect_mgr::instance().goods_each_get(game_request::int_at(in_fields, in_type_at),
+                                                         game_request::int_at(in_fields, in_index_at), false);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void trophy_connect_mgr::onTrophyAddAns(const lib_network::packet* in_fields) {
     ns_network::session::instance().server_error("trophy_add_ans");
     return;
   }
-  refetch_goods(in_fields);
+  refetch_goods(in_fields, 2, 3);
   trophy_get();
 }
 
@@ -102,7 +103,7 @@ void trophy_connect_mgr::onLvAddAns(const lib_network::packet* in_fields) {
     ns_network::session::instance().server_error("trophy_lv_add_ans");
     return;
   }
-  refetch_goods(in_fields);
+  refetch_goods(in_fields, 4, 5);
   const int32_t index = game_request::int_at(in_fields, 2);
   const int32_t lv = game_request::int_at(in_fields, 3);
   const trophy_info_ptr item = trophy_info_mgr_my::instance().get_item(index);
