@@ -1,5 +1,6 @@
 #include "heroes/soldier_sell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/lang_mgr.h"
@@ -44,22 +45,29 @@ int32_t util_sell::sell_internal(const soldier_info* in_soldier) {
   return row ? get_sell_cost(in_soldier, row.get()) : -1;
 }
 
-int64_t util_sell::sell(const std::vector<std::shared_ptr<soldier_info>>* in_list) {
+int64_t util_sell::sell(const std::vector<std::shared_ptr<soldier_info>>* in_list, bool in_is_unequip) {
   if (!in_list || in_list->empty()) return -1;
   soldier_info_mgr_my& store = soldier_info_mgr_my::instance();
   std::vector<int32_t> sold;
   int64_t total = 0;
   for (const std::shared_ptr<soldier_info>& soldier : *in_list) {
     const int32_t price = sell_internal(soldier.get());
-    if (price <= 0) continue;
     const int32_t inventory_index = soldier->inventory_index();
-    if (!store.remove_item(inventory_index, false)) continue;
+    const bool counted = std::find(sold.begin(), sold.end(), inventory_index) != sold.end();
+    if (price <= 0 || counted || !store.get_item(inventory_index)) continue;
     sold.push_back(inventory_index);
     total += price;
   }
+  // Nothing changes until the sale is queued: a refused send keeps the
+  // soldiers and the gold as they were.
+  if (total > 0 && !soldier_connect_mgr::instance().sell(sold, total)) return -1;
+  for (const int32_t inventory_index : sold) {
+    // The sale answer refetches the slots, so the unequip reports nothing.
+    if (in_is_unequip) ns_soldier_equip::soldier_equip_info_mgr_my::instance().unequip_all(inventory_index, false);
+    store.remove_item(inventory_index, false);
+  }
   ns_user::user_info_mgr::instance().gold_add(total, "soldier sell", true, false);
   store.save();
-  if (total > 0) soldier_connect_mgr::instance().sell(sold, total);
   soldier_mgr::instance().dispatch_refresh();
   ns_popup::popup_mgr::instance().hide(ns_popup::popup_enum::index::SOLDIER_OVERVIEW_HAVE, true);
   return total;
@@ -69,10 +77,8 @@ std::unique_ptr<ns_blacksmith::sell_result_data> util_sell::sell(int32_t in_inve
   if (in_inventory_index < 0) return nullptr;
   const auto soldier = soldier_info_mgr_my::instance().get_item(in_inventory_index);
   if (!is_sell_enable(soldier.get())) return nullptr;
-  // The sale answer refetches the slots, so nothing is reported here.
-  ns_soldier_equip::soldier_equip_info_mgr_my::instance().unequip_all(in_inventory_index, false);
   const std::vector<std::shared_ptr<soldier_info>> list{soldier};
-  const int64_t total = sell(&list);
+  const int64_t total = sell(&list, true);
   if (total <= 0) return nullptr;
   const std::string text = ns_unit::util_str::replace(lang_mgr::instance().get_text("GOLD_TAKE_NOTICE"), "{0}",
                                                       util_mgr::instance().str_num(total));

@@ -20,10 +20,11 @@ class util_sell {
   static bool is_sell_enable(const soldier_info* in_soldier);
   // The sale price, or -1 when it may not be sold.
   static int32_t sell_internal(const soldier_info* in_soldier);
-  // Sells every sellable soldier of the list from the player's store, adds
-  // the gold, reports the sale; the total, or -1 for no list.
-  static int64_t sell(const std::vector<std::shared_ptr<soldier_info>>* in_list);
-  // Takes the soldier out of every slot first; none when nothing was sold.
+  // Sells every sellable soldier of the list from the player's store (out of
+  // every slot too when asked), adds the gold, once the sale report is
+  // queued; the total, or -1 for no list or a refused report.
+  static int64_t sell(const std::vector<std::shared_ptr<soldier_info>>* in_list, bool in_is_unequip = false);
+  // Takes the soldier out of every slot too; none when nothing was sold.
   static std::unique_ptr<ns_blacksmith::sell_result_data> sell(int32_t in_inventory_index);
 };
 

@@ -228,6 +228,20 @@ TEST_F(soldier_requests, a_sale_reports_the_gold_and_its_answer_refetches_soldie
   ASSERT_TRUE(run_until([&] { return slots().get_inventory_index(scene::GAME, 31, 0) == 0; }));
 }
 
+TEST_F(soldier_requests, a_sale_the_transport_refuses_keeps_the_soldiers_their_slots_and_the_gold) {
+  own(3, 0, 1, 1700);
+  own(7, 0, 1, 1700);
+  ASSERT_TRUE(slots().get_equip_info(scene::GAME, 2, true)->equip_set(0, 7));
+  const std::vector<std::shared_ptr<ns_unit::soldier::soldier_info>> first{store().get_item(3)};
+  ASSERT_EQ(ns_unit::soldier::util_sell::sell(&first), 1020);
+  // The first report still waits, so the unique second one is refused.
+  EXPECT_EQ(ns_unit::soldier::util_sell::sell(7), nullptr);
+  EXPECT_TRUE(store().get_item(7));
+  EXPECT_EQ(slots().get_inventory_index(scene::GAME, 2, 0), 7);
+  EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(ns_goods::goods_enum::GOLD), 1000000 + 1020);
+  EXPECT_FALSE(store().get_item(3));
+}
+
 TEST_F(soldier_requests, moves_report_the_displaced_filled_slot_first_and_emptying_sends_minus_one) {
   ns_soldier_equip::soldier_equip_info* record = slots().get_equip_info(scene::GAME, 2, true);
   ASSERT_TRUE(record->equip_set(1, 5));
