@@ -1,12 +1,22 @@
 #include "services/converter_mission_monster_index_mgr.h"
 
+#include "services/mission_enum.h"
+
 namespace ns_mission::mission {
 namespace {
 
-// (mission, monster) in table order.
-constexpr int32_t PAIRS[][2] = {{19, 1},  {20, 12}, {21, 14}, {22, 15}, {23, 16}, {24, 17}, {25, 47}, {26, 48},
-                                {27, 49}, {28, 50}, {29, 51}, {30, 52}, {29, 79}, {30, 80}, {31, 53}, {32, 54},
-                                {33, 55}, {34, 56}, {35, 57}, {36, 58}, {37, 65}, {38, 71}, {39, 74}, {40, 75}};
+using M = mission_enum;
+
+// (mission, monster) in table order; the second pair of a mission replaces its first.
+constexpr int32_t PAIRS[][2] = {
+    {M::MONSTER_HUNT_ASMO, 1},           {M::MONSTER_HUNT_UMPARU, 12},      {M::MONSTER_HUNT_MAHOM, 14},
+    {M::MONSTER_HUNT_DURAN, 15},         {M::MONSTER_HUNT_RUGANI, 16},      {M::MONSTER_HUNT_RAGUUL, 17},
+    {M::MONSTER_HUNT_MARTIN_KING, 47},   {M::MONSTER_HUNT_SKELETON_KING, 48}, {M::MONSTER_HUNT_GRUUL, 49},
+    {M::MONSTER_HUNT_KUMA, 50},          {M::MONSTER_HUNT_MELISA, 51},      {M::MONSTER_HUNT_MELISA_RUIN, 52},
+    {M::MONSTER_HUNT_MELISA, 79},        {M::MONSTER_HUNT_MELISA_RUIN, 80}, {M::MONSTER_HUNT_BEAST, 53},
+    {M::MONSTER_HUNT_GUESDE, 54},        {M::MONSTER_HUNT_NABRI, 55},       {M::MONSTER_HUNT_LANCER, 56},
+    {M::MONSTER_HUNT_LEMA, 57},          {M::MONSTER_HUNT_BULKA, 58},       {M::MONSTER_HUNT_WOOM, 65},
+    {M::MONSTER_HUNT_WOLF, 71},          {M::MONSTER_HUNT_ADOON, 74},       {M::MONSTER_HUNT_DEKOO, 75}};
 
 }  // namespace
 
