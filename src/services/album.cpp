@@ -12,6 +12,8 @@
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
+#include "item_screens/card/card_contents.h"
+#include "item_screens/card/card_view_template.h"
 #include "items/card_mgr.h"
 #include "items/equipment_base_data.h"
 #include "items/equipment_mgr.h"
@@ -19,6 +21,7 @@
 #include "units/monster_mgr.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/grid_place.h"
 #include "ui/popup_widgets.h"
 #include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
@@ -47,10 +50,7 @@ look look_of(album_kind in_kind, int32_t in_index) {
       return {ns_equipment::equipment_mgr::instance().get_pic_using_equipment_index(in_index),
               base ? base->name() : std::string()};
     }
-    case album_kind::CARD: {
-      const auto card = static_cast<ns_card::card_enum::index>(in_index);
-      return {ns_card::card_mgr::get_pic(card), ns_card::card_mgr::str_name(card)};
-    }
+    case album_kind::CARD: return {};  // a card entry shows its card view
     case album_kind::SOLDIER: {
       const auto& soldiers = ns_unit::soldier::soldier_mgr::instance();
       return {soldiers.get_pic(in_index), soldiers.str_name(in_index)};
@@ -83,6 +83,11 @@ bool item::set_up(album_kind in_kind, int32_t in_index) {
   if (in_index < 0) return false;
   kind_ = in_kind;
   index_ = in_index;
+  if (in_kind == album_kind::CARD) {
+    card_click_ = ns_card_ui::overview::hook_card_view(*this, card_view_, [this] { onClick(); });
+    auto* view = card_view_.get();
+    return view && view->set_info(static_cast<ns_card::card_enum::index>(in_index), true);
+  }
   const look shown = look_of(in_kind, in_index);
   if (auto* img = owner()->find_child("img_pic")) {
     if (auto* pic = img->get_component<engine::image>()) pic->set_sprite(shown.pic);
@@ -152,21 +157,27 @@ bool part_album::refresh(const logic::enums::obj_list&) {
 void part_album::clear_pages() {
   for (engine::game_object* page : {page_left_.get(), page_right_.get()}) {
     if (!page) continue;
-    for (engine::game_object* entry : page->children()) engine::destroy(entry);
+    // Inactive at once, so the page's grid lays out only the new entries.
+    for (engine::game_object* entry : page->children()) {
+      entry->set_active(false);
+      engine::destroy(entry);
+    }
   }
 }
 
 void part_album::set_page() {
   clear_pages();
-  const auto fill = [this](engine::game_object* in_page, const std::vector<int>& in_positions) {
+  const std::string_view entry_template = kind_ == album_kind::CARD ? CARD_TEMPLATE : ITEM_TEMPLATE;
+  const auto fill = [this, entry_template](engine::game_object* in_page, const std::vector<int>& in_positions) {
     if (!in_page) return;
     for (int at : in_positions) {
-      engine::game_object* obj = engine::instantiate(ITEM_TEMPLATE, in_page);
+      engine::game_object* obj = engine::instantiate(entry_template, in_page);
       item* entry = obj ? obj->get_component<item>() : nullptr;
       if (!entry || !entry->set_up(kind_, items_[static_cast<size_t>(at)])) {
         if (obj) engine::destroy(obj);
       }
     }
+    ns_ui::rebuild_filled(*in_page);
   };
   fill(page_left_.get(), pages_.left_positions());
   fill(page_right_.get(), pages_.right_positions());
@@ -273,7 +284,10 @@ namespace {
 using engine::vec2;
 namespace at = ns_ui::at;
 constexpr vec2 PAGE_SIZE{340.0f, 300.0f};
+// Nine entries a page in three rows of three; four cards in two rows of two.
 constexpr vec2 ENTRY_SIZE{100.0f, 90.0f};
+constexpr vec2 CARD_SIZE{160.0f, 145.0f};
+constexpr float ENTRY_GAP = 10.0f;
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
@@ -281,13 +295,21 @@ engine::game_object* child(engine::game_object& in_parent, const char* in_name) 
   return obj;
 }
 
+void build_page(engine::game_object& io_part, const char* in_name, vec2 in_anchor, float in_x, bool in_is_card) {
+  engine::game_object* page = child(io_part, in_name);
+  ns_ui::pin_in_parent(*page, in_anchor, {in_x, 0.0f}, PAGE_SIZE);
+  page->add_component<ns_ui::grid_place>()->set_grid(in_is_card ? 2 : 3, in_is_card ? CARD_SIZE : ENTRY_SIZE,
+                                                     ENTRY_GAP);
+}
+
 template <class Part>
 void build_part(engine::game_object& in_contents, const char* in_name) {
   engine::game_object* part = child(in_contents, in_name);
   part->set_active(false);
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, {720.0f, 340.0f});
-  ns_ui::pin_in_parent(*child(*part, "page_left"), at::TOP_LEFT, {10.0f, 0.0f}, PAGE_SIZE);
-  ns_ui::pin_in_parent(*child(*part, "page_right"), at::TOP_RIGHT, {-10.0f, 0.0f}, PAGE_SIZE);
+  const bool is_card = std::string_view(in_name) == "card";
+  build_page(*part, "page_left", at::TOP_LEFT, 10.0f, is_card);
+  build_page(*part, "page_right", at::TOP_RIGHT, -10.0f, is_card);
   ns_ui::pin_in_parent(*ns_popup::build_text(*part, "txt_page_left"), at::BOTTOM_LEFT, {150.0f, 0.0f}, {80.0f, 30.0f});
   ns_ui::pin_in_parent(*ns_popup::build_text(*part, "txt_page_right"), at::BOTTOM_RIGHT, {-150.0f, 0.0f},
                        {80.0f, 30.0f});
@@ -328,12 +350,24 @@ void build_entry(engine::game_object& in_root) {
   in_root.add_component<item>();
 }
 
+// The card view on "contents", tapped as a whole; no info button on it.
+void build_card_entry(engine::game_object& in_root) {
+  in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(CARD_SIZE);
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
+  ns_ui::stretch_over_parent(*contents);
+  ns_card_ui::overview::build_card_view(*contents, CARD_SIZE,
+                                        {.is_owned = false, .use_click = true, .use_info = false});
+  in_root.add_component<item>();
+}
+
 constexpr ns_popup::popup_builder_row BUILDERS[] = {{ns_popup::popup_enum::index::ALBUM, build_album}};
 
 }  // namespace
 
 int register_album_templates() {
-  return engine::register_template(part_album::ITEM_TEMPLATE, build_entry) + ns_popup::register_popup_builders(BUILDERS);
+  return engine::register_template(part_album::ITEM_TEMPLATE, build_entry) +
+         engine::register_template(part_album::CARD_TEMPLATE, build_card_entry) +
+         ns_popup::register_popup_builders(BUILDERS);
 }
 
 }  // namespace ns_album

@@ -11,6 +11,7 @@
 #include "engine/ref.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "frame/multicast_event.h"
 #include "services/album_rows.h"
 #include "ui/part_abstract.h"
 #include "ui/part_base.h"
@@ -20,9 +21,14 @@ namespace ns_unit::hero {
 class hero_info;
 }
 
+namespace ns_card_ui::overview {
+class contents_abstract;
+}
+
 namespace ns_album {
 
-// One entry: the thing's picture and name; a click opens its overview.
+// One entry: the thing's picture and name (a card: its card view with the
+// description); a click opens its overview.
 class item final : public engine::component {
  public:
   static constexpr std::string_view TAG = "ns_album.item";
@@ -39,12 +45,15 @@ class item final : public engine::component {
   bool is_gray_ = false;
   // The overview of a hero the player lacks reads this record.
   std::shared_ptr<ns_unit::hero::hero_info> hero_;
+  engine::ref<ns_card_ui::overview::contents_abstract> card_view_;
+  subscription card_click_;
 };
 
 // A tab: the kind's rows on the two page lists "page_left" and "page_right".
 class part_album : public part_abstract {
  public:
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/ui/album/album_item";
+  static constexpr std::string_view CARD_TEMPLATE = "prefab/ui/album/album_item_card";
   void init() override;
   bool refresh(const logic::enums::obj_list& in_obj_list) override;
   bool reset() override;

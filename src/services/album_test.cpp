@@ -1,4 +1,12 @@
+#include <set>
+#include <utility>
+
+#include "engine/ui_rect_transform.h"
+#include "frame/resource_loader.h"
 #include "heroes/hero_local_data.h"
+#include "item_screens/card/card_contents.h"
+#include "item_screens/card/card_view_template.h"
+#include "items/card_local_data.h"
 #include "services/album.h"
 #include "services/album_rows.h"
 #include "services/services_test_fixture.h"
@@ -91,6 +99,47 @@ TEST_F(album, opening_shows_the_pickable_heroes_with_the_missing_ones_gray) {
   EXPECT_EQ(left.size(), std::min<size_t>(expected, 9));
   for (const ns_album::item* entry : left) EXPECT_TRUE(entry->is_gray()) << "no hero is owned";
   EXPECT_EQ(heroes->txt_page(true), "- 1 -");
+}
+
+// Each page lays its entries out apart; a card entry is the card's view with
+// its description, tapped as a whole.
+TEST_F(album, entries_lie_apart_and_cards_show_their_view_with_the_description) {
+  ASSERT_EQ(ns_card::local_normal_data::instance().load_data(), 1);
+  ASSERT_EQ(ns_card::local_monster_data::instance().load_data(), 1);
+  ASSERT_EQ(ns_card::local_data::instance().load_data(), 1);
+  if (!ns_loader::resource_loader::instance())
+    engine::create_object("loader")->add_component<ns_loader::resource_loader>();
+  ns_card_ui::overview::register_card_view_templates();
+  ASSERT_TRUE(mgr().show(index::ALBUM, nullptr));
+  step(3);
+  engine::game_object* root = mgr().get_item(index::ALBUM)->owner();
+  const auto spots = [](const std::vector<ns_album::item*>& in_entries) {
+    std::set<std::pair<float, float>> out;
+    for (const ns_album::item* entry : in_entries) {
+      const engine::vec2 at = entry->owner()->get_component<engine::rect_transform>()->anchored_position();
+      out.insert({at.x, at.y});
+    }
+    return out.size();
+  };
+  auto* heroes = root->find_child("contents/hero")->get_component<ns_album::hero::part_hero>();
+  const auto hero_entries = heroes->page_items(true);
+  ASSERT_GT(hero_entries.size(), 1u);
+  EXPECT_EQ(spots(hero_entries), hero_entries.size());
+
+  root->get_component<ns_album::album>()->set_part(ns_album::album::CARD);
+  step(2);
+  auto* cards = root->find_child("contents/card")->get_component<ns_album::card::part_card>();
+  const auto card_entries = cards->page_items(true);
+  ASSERT_GT(card_entries.size(), 1u);
+  EXPECT_EQ(spots(card_entries), card_entries.size());
+  for (const ns_album::item* entry : card_entries) {
+    engine::game_object* contents = entry->owner()->find_child("contents");
+    ASSERT_NE(contents, nullptr);
+    const auto* view = contents->get_component<ns_card_ui::overview::contents_abstract>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->card_index(), entry->index());
+    EXPECT_TRUE(view->is_show_desc());
+  }
 }
 
 }  // namespace

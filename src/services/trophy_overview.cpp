@@ -15,6 +15,7 @@
 #include "services/trophy_mgr.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_trophy {
 namespace {
@@ -224,7 +225,11 @@ void trophy_overview_random::init() {
 
 void trophy_overview_random::clear_items() {
   for (const engine::ref<item>& made : items_)
-    if (item* shown = made.get()) engine::destroy(shown->owner());
+    if (item* shown = made.get()) {
+      // Inactive at once, so the row lays out only the new items.
+      shown->owner()->set_active(false);
+      engine::destroy(shown->owner());
+    }
   items_.clear();
 }
 
@@ -243,6 +248,7 @@ bool trophy_overview_random::set_info(const obj_list& in_obj_list) {
     else if (obj)
       engine::destroy(obj);
   }
+  ns_ui::rebuild_filled(*parent);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "services/trophy_manage.h"
 #include "services/trophy_overview.h"
 #include "ui/btn_goods.h"
+#include "ui/grid_place.h"
 #include "ui/pic_items.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -162,7 +163,9 @@ void build_trophy_overview_have(engine::game_object& in_root) {
 
 void build_trophy_overview_random(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_ui::pin_in_parent(*child(in_root, "list"), at::MIDDLE, {0.0f, 20.0f}, {3 * CELL_SIZE.x, CELL_SIZE.y});
+  engine::game_object* list = child(in_root, "list");
+  ns_ui::pin_in_parent(*list, at::MIDDLE, {0.0f, 20.0f}, {3 * CELL_SIZE.x, CELL_SIZE.y});
+  list->add_component<ns_ui::grid_place>()->set_grid(3, CELL_SIZE, 0.0f);
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<ns_trophy::overview_random::trophy_overview_random>();
 }
