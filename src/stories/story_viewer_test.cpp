@@ -184,4 +184,14 @@ TEST_F(story_viewers, the_overview_names_an_unowned_note_by_number_and_name) {
             "'16_" + lang_mgr::instance().get_text("DUNGEON_BOSS") + "'");
 }
 
+TEST_F(story_viewers, the_overview_of_a_note_without_a_record_shows_with_its_template_text) {
+  const auto unknown = static_cast<story_note_enum::index>(story_note_enum::END);
+  ASSERT_TRUE(story_note_mgr::instance().show_overview(unknown));
+  step(OPEN_FRAMES);
+  ASSERT_TRUE(mgr().is_show(popup_index::STORY_NOTE_OVERVIEW));
+  auto* overview = mgr().get_item(popup_index::STORY_NOTE_OVERVIEW);
+  ASSERT_NE(overview, nullptr);
+  EXPECT_EQ(overview->owner()->find_child("txt_name")->get_component<engine::text>()->get_text(), "");
+}
+
 }  // namespace

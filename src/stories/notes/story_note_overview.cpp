@@ -13,7 +13,8 @@ bool story_note_overview::set_info(const obj_list& in_obj_list) {
       util_mgr::instance().convert_to_type<story_note_enum::index>(in_obj_list, 0, story_note_enum::INDEX1);
   if (index == story_note_enum::NONE) return false;
   const auto record = story_note_data_mgr::instance().get_item(index);
-  return record && set_name(record.get());
+  // A note without a record still shows, with the template's text.
+  return !record || set_name(record.get());
 }
 
 bool story_note_overview::set_name(const story_note_data* in_record) {
