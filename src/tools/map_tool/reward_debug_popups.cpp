@@ -8,7 +8,6 @@
 #include "engine/ui_graphic.h"
 #include "frame/util_mgr.h"
 #include "goods/reward_util_str.h"
-#include "guild/rules/util_mining.h"
 #include "tools/map_tool/guild_units.h"
 #include "tools/map_tool/panel_widgets.h"
 #include "ui/pic_enums.h"
@@ -277,13 +276,15 @@ void mining_reward_debug::sort_reward(reward_data_count_list& io_list) {
 
 std::string mining_reward_debug::str_reward(const reward_data_count_list& in_list) {
   const ns_reward::util_str names;
-  const ns_guild::util_mining mining;
   std::string text;
   int32_t stages = 0;
   for (const reward_data_count_ptr& row : in_list.items()) {
     if (!row) continue;
-    text += names.str_reward(row->reward_data().get(), true) + "(" + std::to_string(ns_map_tool::guild_units::MINING_PERIOD_HOUR) +
-            "시간 당 " + str_num(mining.calc_value_per_period(row->value())) + ")x" + str_num(row->count()) + "\n";
+    // One hour's amount with the fraction dropped, as the review reads it.
+    const int64_t per_hour = row->value() / ns_map_tool::guild_units::MINING_HOURS;
+    text += names.str_reward(row->reward_data().get(), true) + "(" +
+            std::to_string(ns_map_tool::guild_units::MINING_PERIOD_HOUR) + "시간 당 " + str_num(per_hour) + ")x" +
+            str_num(row->count()) + "\n";
     stages += row->count();
   }
   if (text.empty()) return text;

@@ -94,13 +94,12 @@ TEST_F(reward_debug_test, region_rewards_sum_with_their_half_hour_share) {
 
 TEST_F(reward_debug_test, mining_rows_count_stages_per_exact_reward) {
   for (int32_t s : {1, 2, 3}) set_mining(s, 5000);
-  set_mining(4, 2500);
+  set_mining(4, 175);  // 3.5 an hour: the fraction is dropped
   auto* popup = show<::map::mining_reward_debug>(index::MINING_REWARD_DEBUG);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->dropdown_select_type(), 0);
   popup->refresh();
-  EXPECT_EQ(popup->info_text(),
-            gold(5000) + "(1시간 당 100)x3\n" + gold(2500) + "(1시간 당 50)x1\nCount : 2(4)");
+  EXPECT_EQ(popup->info_text(), gold(5000) + "(1시간 당 100)x3\n" + gold(175) + "(1시간 당 3)x1\nCount : 2(4)");
   EXPECT_EQ(::map::mining_reward_debug::str_type(0), "타입 1");
   popup->set_dropdown_select_type(1);
   EXPECT_EQ(popup->info_text(), "");
