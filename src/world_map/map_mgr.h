@@ -84,8 +84,6 @@ class map_mgr : public map_events {
   bool check_not_received_reward() const;
   bool save() const;
   bool load(bool in_show_notice) const;
-  // The map tool's load: the saved file when there is one, else the packaged table.
-  bool load_saved(bool in_show_notice) const;
   // The map stat a reward entry counts toward; NONE for a missing entry.
   map_enum::stat_type get_stat_type(const stage_reward_data* in_entry) const;
   // Adds 1 to the "have" count of the entry's stat; false for NONE.

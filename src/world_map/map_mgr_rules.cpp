@@ -73,7 +73,6 @@ std::optional<util_reward::granted_list> map_mgr::take_must_reward_without_gacha
 bool map_mgr::check_not_received_reward() const { return util_reward_.check_not_received_reward(); }
 bool map_mgr::save() const { return util_save::save(); }
 bool map_mgr::load(bool in_show_notice) const { return util_save::load(in_show_notice); }
-bool map_mgr::load_saved(bool in_show_notice) const { return util_save::load_saved(in_show_notice); }
 
 map_enum::stat_type map_mgr::get_stat_type(const stage_reward_data* in_entry) const {
   return in_entry ? reward_stat_of(*in_entry) : map_enum::stat_type::NONE;

@@ -87,7 +87,7 @@ int map_tool_mgr::dispatch_filter_refresh(int32_t in_stage_index) const {
 int map_tool_mgr::save() const { return result(::map::map_mgr::instance().save()); }
 
 int map_tool_mgr::load() {
-  if (!::map::map_mgr::instance().load_saved(true)) return 0;
+  if (!::map::map_mgr::instance().load(true)) return 0;
   select_index_ = -1;
   event_stage_refresh.dispatch();
   return 1;

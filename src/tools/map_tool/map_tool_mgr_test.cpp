@@ -259,11 +259,13 @@ class map_tool_mgr_file_test : public map_tool_mgr_test {
   fs::path dir_;
 };
 
-TEST_F(map_tool_mgr_file_test, an_edited_table_saves_and_loads_back) {
+TEST_F(map_tool_mgr_file_test, a_save_writes_the_file_and_a_load_reads_the_packaged_table) {
   mark(3, 6);
   ASSERT_EQ(mgr().connect_item(2, 3), 1);
   ASSERT_EQ(mgr().save(), 1);
   EXPECT_EQ(toast(), "저장 완료");
+  const std::vector<uint8_t> saved = *table().save();
+  ASSERT_TRUE(fs::exists(dir_ / "stage.bytes"));
   ASSERT_EQ(mgr().copy(3), 1);
   make_table(1);
   mgr().set_select_index(0);
@@ -271,23 +273,17 @@ TEST_F(map_tool_mgr_file_test, an_edited_table_saves_and_loads_back) {
   events_.clear();
   ASSERT_EQ(mgr().load(), 1);
   EXPECT_EQ(toast(), "로드 완료");
-  ASSERT_EQ(table().count(), 8);
-  EXPECT_EQ(stage(3).max_lv(), 6);
-  EXPECT_TRUE(table().is_connected_next(2, 3));
+  EXPECT_NE(*table().save(), saved) << "the load reads the packaged table, not the saved file";
   EXPECT_EQ(mgr().select_index(), -1);
   EXPECT_EQ(events_, std::vector<std::string>{"refresh()"});
   EXPECT_EQ(mgr().paste(1), 1);  // the clipboard outlives the load
 
-  // A saved file that does not read changes nothing and shows nothing.
+  // A saved file that does not read is not looked at.
   std::ofstream(dir_ / "stage.bytes", std::ios::binary | std::ios::trunc) << "broken";
-  mgr().set_select_index(2);
-  const std::vector<uint8_t> before = *table().save();
-  events_.clear();
-  EXPECT_EQ(mgr().load(), 0);
-  EXPECT_EQ(toast(), "");
-  EXPECT_EQ(*table().save(), before);
-  EXPECT_EQ(mgr().select_index(), 2);
-  EXPECT_TRUE(events_.empty());
+  const std::vector<uint8_t> packaged = *table().save();
+  make_table(1);
+  EXPECT_EQ(mgr().load(), 1);
+  EXPECT_NE(*table().save(), packaged) << "the paste is gone";
 }
 
 }  // namespace
