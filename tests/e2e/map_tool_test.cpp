@@ -1,15 +1,19 @@
 // The stage editor as `client --tool map` opens it: the composed client in
-// the editor's scene, its start routine, then an edit saved and loaded back.
+// the editor's scene, its start routine, then an edit saved, and a load that
+// brings back the packaged table.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/regular_file.h"
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/game_event_mgr.h"
@@ -25,6 +29,7 @@
 #include "tools/map_tool/reward_tab.h"
 #include "tools/map_tool/map_tool_mgr.h"
 #include "tools/map_tool/scene_map_tool.h"
+#include "world_map/map_mgr.h"
 #include "world_map/stage_data_mgr.h"
 #endif
 
@@ -74,9 +79,9 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   const auto step = [&app](int in_frames) {
     for (int i = 0; i < in_frames; ++i) app.step(1.0f / 60.0f);
   };
-  const auto click_on_screen = [&](const char* in_button) {
-    engine::game_object* button = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/" + in_button);
-    ASSERT_NE(button, nullptr) << in_button;
+  const auto tap_at = [&](const std::string& in_path) {
+    engine::game_object* button = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/" + in_path);
+    ASSERT_NE(button, nullptr) << in_path;
     const auto corners = button->get_component<engine::rect_transform>()->world_corners();
     engine::input::feed_pointer({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
     engine::input::feed_key(engine::key_code::mouse0, true);
@@ -84,6 +89,34 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
     engine::input::feed_key(engine::key_code::mouse0, false);
     step(1);
   };
+  const auto click_on_screen = [&](const char* in_button) { tap_at(std::string("control/") + in_button); };
+
+  // The panel toggle, outside the panel, hides it and brings it back.
+  engine::game_object* panel = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control");
+  ASSERT_NE(panel, nullptr);
+  tap_at("btn_control_toggle");
+  EXPECT_FALSE(panel->active_self());
+  tap_at("btn_control_toggle");
+  EXPECT_TRUE(panel->active_self());
+
+  // A right-button drag on the sheet pans the map.
+  auto* sheet = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/map/contents")
+                    ->get_component<engine::rect_transform>();
+  const engine::vec2 start = sheet->anchored_position();
+  const auto view = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/map")
+                        ->get_component<engine::rect_transform>()
+                        ->world_corners();
+  const engine::vec2 from{view[0].x + 200.0f, (view[0].y + view[2].y) / 2.0f};
+  engine::input::feed_pointer(from);
+  engine::input::feed_key(engine::key_code::mouse1, true);
+  step(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine::input::feed_pointer({from.x + 20.0f * static_cast<float>(i), from.y});
+    step(1);
+  }
+  engine::input::feed_key(engine::key_code::mouse1, false);
+  step(1);
+  EXPECT_GT(sheet->anchored_position().x, start.x);
   // Save and Load ask first: the common confirmation shows in the editor's
   // scene and its confirm button goes ahead.
   using popup_index = ns_popup::popup_enum::index;
@@ -98,6 +131,9 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   };
   click_on_screen("btn_add");
   EXPECT_EQ(table.count(), before + 1);
+  // What the Load button reads: the packaged table.
+  ASSERT_TRUE(map::map_mgr::instance().load(false));
+  const std::vector<uint8_t> packaged = *table.save();
 
   // An edit, saved, the table reset, and loaded back.
   table.reset();
@@ -134,10 +170,14 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   field("guild/input_reward_value_period")->set_text("125");
   click_on_screen("btn_save");
   confirm();
-  EXPECT_TRUE(std::filesystem::exists(dir / "stage.bytes"));
-  table.reset();
+  // The saved file holds the edit; the Load button brings back the packaged table.
+  const std::optional<std::string> file = engine::read_regular_file((dir / "stage.bytes").string(), 1 << 24);
+  ASSERT_TRUE(file.has_value());
   click_on_screen("btn_load");
   confirm();
+  EXPECT_EQ(*table.save(), packaged);
+  const std::vector<uint8_t> saved(file->begin(), file->end());
+  ASSERT_TRUE(table.load(&saved));
   ASSERT_EQ(table.count(), 3);
   EXPECT_EQ(table.get_item(2)->max_lv(), 9);
   EXPECT_TRUE(table.is_connected_next(1, 2));

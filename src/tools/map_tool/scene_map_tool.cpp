@@ -20,6 +20,9 @@
 #include "tools/map_tool/stage_item.h"
 #include "tools/map_tool/stage_list.h"
 #include "tools/map_tool/tab_build.h"
+#include "ui/popup_templates.h"
+#include "ui/scroll_ui.h"
+#include "ui/ui_place.h"
 #include "world_map/map_scene_templates.h"
 
 namespace ns_map_tool {
@@ -28,6 +31,9 @@ namespace {
 
 // The panel's width on the right of the 1860-pixel window.
 constexpr float CONTROL_WIDTH = 480.0f;
+// The sheet the stages lie on, which the view pans over.
+constexpr engine::vec2 SHEET_SIZE{4000.0f, 3000.0f};
+constexpr engine::vec2 TOGGLE_SIZE{120.0f, 40.0f};
 
 engine::rect_transform* stretched(engine::game_object* in_obj) {
   engine::rect_transform* rt = in_obj->add_component<engine::rect_transform>();
@@ -85,9 +91,14 @@ void build_scene_map_tool(bool in_with_event_system) {
   stretched(canvas);
 
   engine::game_object* view = engine::create_object("map", canvas);
-  stretched(view);
+  engine::rect_transform* view_rt = stretched(view);
   engine::game_object* contents_obj = engine::create_object("contents", view);
   engine::rect_transform* contents = stretched(contents_obj);
+  // The sheet under the stages takes the pans: the right button drags the
+  // map, the left one stays for dragging stages.
+  engine::game_object* sheet = ns_ui::add_part(*contents_obj, "touch");
+  engine::rect_transform* sheet_rt = ns_ui::pin_in_parent(*sheet, ns_ui::at::MIDDLE, {}, SHEET_SIZE);
+  sheet->add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
   // Lines first, so the items are drawn over them.
   engine::game_object* lines = engine::create_object("lines", contents_obj);
   lines->add_component<engine::rect_transform>();
@@ -104,9 +115,17 @@ void build_scene_map_tool(bool in_with_event_system) {
   engine::game_object* block = control::build_panel(*control);
   control->add_component<control::control>()->set_block(block);
 
-  view->add_component<map>()->set_info(contents, control, nullptr);
+  auto* scroll = view->add_component<ns_scroll::scroll_ui>(contents, sheet_rt, view_rt, engine::key_code::mouse1);
+  view->add_component<map>()->set_info(contents, control, scroll);
   view->add_component<stage_list>()->set_info(contents, stages, lines);
-  root->add_component<controller>()->set_control(control);
+  auto* scene_controller = root->add_component<controller>();
+  scene_controller->set_control(control);
+
+  // Outside the panel, so it can bring a hidden panel back.
+  engine::game_object* toggle = ns_popup::build_button(*canvas, "btn_control_toggle");
+  ns_ui::pin_in_parent(*toggle, ns_ui::at::TOP_RIGHT, {-CONTROL_WIDTH - 10.0f, -10.0f}, TOGGLE_SIZE);
+  toggle->find_child("txt")->get_component<engine::text>()->set_text("Control");
+  toggle->get_component<engine::button>()->add_on_click([scene_controller] { scene_controller->onControlToggleClick(); });
 }
 
 }  // namespace ns_map_tool
