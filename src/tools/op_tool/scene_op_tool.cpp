@@ -7,6 +7,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_event_system.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "tools/op_tool/containers.h"
 #include "tools/op_tool/controller.h"
@@ -16,6 +17,7 @@
 #include "tools/op_tool/guild_basic_info.h"
 #include "tools/op_tool/guild_grade_move.h"
 #include "tools/op_tool/op_tool_widgets.h"
+#include "tools/op_tool/row_scroll.h"
 #include "ui/ui_place.h"
 
 namespace ns_op_tool {
@@ -31,11 +33,16 @@ constexpr float CONTENT_TOP = 100.0f;
 constexpr float SMALL = 90.0f;
 constexpr float WIDE = 420.0f;
 
-// A list under the panel's controls, rows from its top.
+// A list under the panel's controls down to the panel's bottom, rows from
+// its top; the wheel scrolls a longer list, and the list cuts what lies past it.
 template <class List>
 void list_area(engine::game_object& in_panel, float in_top) {
   engine::game_object* obj = widgets::area(in_panel, "list");
-  obj->get_component<engine::rect_transform>()->set_anchored_position({widgets::EDGE, -in_top});
+  engine::rect_transform* rt = obj->get_component<engine::rect_transform>();
+  rt->set_size_delta({-widgets::EDGE, -in_top});
+  rt->set_anchored_position({widgets::EDGE / 2.0f, -in_top / 2.0f});
+  obj->add_component<engine::rect_mask>();
+  obj->add_component<widgets::row_scroll>();
   obj->add_component<List>();
 }
 
