@@ -9,6 +9,9 @@
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_event_system.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "frame/lang_mgr.h"
 #include "frame/tag_enum.h"
 #include "battle/stage_battle/scene_game_build.h"
 #include "stories/scenes/cinema_intro/cinema_intro_field.h"
@@ -128,6 +131,8 @@ T* build_frame(const char* in_root_name, float in_field_left = 0.0f) {
 // The intro's ground: pieces side by side over the field, the crystal apart.
 constexpr int INTRO_FIELD_PIECES = 4;
 constexpr int BATTLE_CANVAS_ORDER = 1;
+constexpr float BACK_MARGIN = 10.0f;
+constexpr engine::vec2 BACK_SIZE{100.0f, 50.0f};
 
 void build_intro_field(engine::game_object* in_root) {
   engine::game_object* ground = engine::create_object("obj_field", in_root);
@@ -148,9 +153,13 @@ void build_scene_story_cinema_intro() {
   scene->set_transform_unit_parent(engine::create_object("units", root));
   ns_scene_game::build_battle_lists(root);
   engine::game_object* battle_hud = screen_canvas(root, "obj_canvas_battle", BATTLE_CANVAS_ORDER);
-  battle_hud->add_component<ns_scene_story_cinema_intro::hud>();
+  auto* hud = battle_hud->add_component<ns_scene_story_cinema_intro::hud>();
   ns_scene_game::build_card_hand(battle_hud);
   ns_scene_game::build_hero_bar(battle_hud);
+  engine::game_object* back = ns_popup::build_button(*battle_hud, "btn_back");
+  ns_ui::pin_in_parent(*back, ns_ui::at::TOP_LEFT, {BACK_MARGIN, -BACK_MARGIN}, BACK_SIZE);
+  back->find_child("txt")->get_component<engine::text>()->set_text(lang_mgr::instance().get_text("EXIT"));
+  back->get_component<engine::button>()->add_on_click([hud] { hud->onBackClick(); });
   build_intro_field(root);
   root->set_active(true);
 }

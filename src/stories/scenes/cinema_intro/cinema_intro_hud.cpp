@@ -2,6 +2,7 @@
 
 #include "battle/frame/hud_abstract.h"
 #include "frame/game_event_mgr.h"
+#include "frame/sound_helper.h"
 
 namespace ns_scene_story_cinema_intro {
 
@@ -13,6 +14,11 @@ bool hud::add_event() {
 
 void hud::onGameStateSet(game_enum::state in_state) {
   if (in_state == game_enum::BATTLE) ns_scene_ingame::hud_abstract::refresh_bars();
+}
+
+void hud::onBackClick() {
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  game_event_mgr::instance().dispatch_touch_back_btn();
 }
 
 }  // namespace ns_scene_story_cinema_intro
