@@ -5,8 +5,8 @@
 #include "frame/game_event_mgr.h"
 #include "frame/scene_brain.h"
 #include "lobby/lobby_enums.h"
-#include "lobby/state_camera_move.h"
 #include "lobby/state_idle.h"
+#include "ui/state_camera_move.h"
 
 namespace ns_scene_lobby {
 
@@ -22,7 +22,7 @@ class brain final : public scene_brain<scene_lobby, enums::END> {
     switch (in_type) {
       case enums::IDLE: return std::make_unique<state_idle<scene_lobby>>();
       case enums::CAMERA_MOVE:
-        return std::make_unique<state_camera_move<scene_lobby>>(
+        return std::make_unique<ns_ui::state_camera_move<scene_lobby>>(
             [](scene_lobby*) { game_event_mgr::instance().dispatch_camera_move_complete(); });
       default: return nullptr;
     }

@@ -5,13 +5,13 @@
 
 #include "engine/tween.h"
 #include "frame/game_event_mgr.h"
-#include "lobby/state_camera_move.h"
 #include "stories/scenes/scene_story_as_revival_after.h"
 #include "stories/scenes/scene_story_as_revival_before.h"
 #include "stories/scenes/scene_story_moon.h"
 #include "stories/scenes/story_scene_build.h"
 #include "stories/scenes/story_scene_test_fixture.h"
 #include "ui/camera_mgr.h"
+#include "ui/state_camera_move.h"
 
 namespace story_scene_test {
 namespace {
@@ -202,12 +202,12 @@ struct no_scroll_owner {
 };
 
 TEST(pan_state, without_a_scroll_it_completes_on_the_first_execute_once) {
-  ns_scene_lobby::state_camera_move<no_scroll_owner> pan([](no_scroll_owner* in_owner) { ++in_owner->completions; });
+  ns_ui::state_camera_move<no_scroll_owner> pan([](no_scroll_owner* in_owner) { ++in_owner->completions; });
   no_scroll_owner owner;
   pan.enter(&owner);
   pan.execute(&owner, 0.0f);
   EXPECT_EQ(owner.completions, 1);
-  EXPECT_EQ(pan.current_step(), (ns_scene_lobby::state_camera_move<no_scroll_owner>::COMPLETE_DISPATCH));
+  EXPECT_EQ(pan.current_step(), (ns_ui::state_camera_move<no_scroll_owner>::COMPLETE_DISPATCH));
   pan.execute(&owner, 1.0f);
   EXPECT_EQ(owner.completions, 1);
 }

@@ -21,7 +21,7 @@
 #include "frame/state_machine.h"
 #include "ui/scroll.h"
 
-namespace ns_scene_lobby {
+namespace ns_ui {
 
 template <class O>
 class state_camera_move final : public state<O> {
@@ -108,4 +108,4 @@ class state_camera_move final : public state<O> {
   float target_time_ = -1.0f;
 };
 
-}  // namespace ns_scene_lobby
+}  // namespace ns_ui
