@@ -4,6 +4,7 @@
 #include "combat/global_buff_ability_mgr.h"
 #include "combat/global_buff_enum.h"
 #include "engine/random.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/test_content_dir.h"
@@ -128,6 +129,19 @@ TEST_F(trophy, the_level_answer_corrects_the_local_level_only) {
   ns_trophy::trophy_connect_mgr::instance().onLvAddAns(&answer);
   EXPECT_EQ(mine().get_level(0), 5);
   EXPECT_FLOAT_EQ(mine().get_item(0)->ability()->ratio(), 0.25f);
+  EXPECT_TRUE(sent("goods_each_get2_req").empty()) << "no goods named, none refetched";
+}
+
+TEST_F(trophy, the_level_answer_refetches_the_goods_it_paid_with) {
+  ASSERT_TRUE(mine().load_from_server(3, 1));
+  const lib_network::packet answer = {"0", "1", "3", "2", "0", "1"};  // trophy 3 at level 2, paid with ruby
+  ns_trophy::trophy_connect_mgr::instance().onLvAddAns(&answer);
+  drain();
+  const auto refetches = sent("goods_each_get2_req");
+  ASSERT_EQ(refetches.size(), 1u);
+  EXPECT_EQ(value(refetches[0], "type"), std::to_string(GOODS));
+  EXPECT_EQ(value(refetches[0], "index"), std::to_string(RUBY));
+  EXPECT_EQ(mine().get_level(3), 2);
 }
 
 TEST_F(trophy, a_refetch_replaces_the_store_and_a_cut_one_changes_nothing) {
@@ -248,6 +262,19 @@ TEST_F(trophy, an_unbuyable_trophy_shows_where_unknown_and_no_buy_button) {
   EXPECT_FALSE(overview->btn_buy()->owner()->active_self());
   EXPECT_NE(overview->txt_desc()->get_text().find(text("ITEM_POS_UNKNOWN")), std::string::npos);
   EXPECT_FALSE(trophy_mgr::instance().buy(5));
+}
+
+TEST_F(trophy, the_random_overview_lays_its_trophies_side_by_side) {
+  ASSERT_TRUE(trophy_mgr::instance().show_overview_random(1));
+  step(3);
+  engine::game_object* list = mgr().get_item(index::TROPHY_OVERVIEW_RANDOM)->owner()->find_child("list");
+  ASSERT_NE(list, nullptr);
+  std::vector<float> xs;
+  for (engine::game_object* cell : list->children())
+    if (cell->active_self()) xs.push_back(cell->get_component<engine::rect_transform>()->anchored_position().x);
+  ASSERT_EQ(xs.size(), 3u);
+  EXPECT_LT(xs[0], xs[1]);
+  EXPECT_LT(xs[1], xs[2]);
 }
 
 }  // namespace
