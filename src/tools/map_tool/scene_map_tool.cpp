@@ -125,7 +125,8 @@ void build_scene_map_tool(bool in_with_event_system) {
   engine::game_object* toggle = ns_popup::build_button(*canvas, "btn_control_toggle");
   ns_ui::pin_in_parent(*toggle, ns_ui::at::TOP_RIGHT, {-CONTROL_WIDTH - 10.0f, -10.0f}, TOGGLE_SIZE);
   toggle->find_child("txt")->get_component<engine::text>()->set_text("Control");
-  toggle->get_component<engine::button>()->add_on_click([scene_controller] { scene_controller->onControlToggleClick(); });
+  toggle->get_component<engine::button>()->add_on_click(
+      [scene_controller] { scene_controller->onControlToggleClick(); });
 }
 
 }  // namespace ns_map_tool
