@@ -12,6 +12,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "frame/multicast_event.h"
+#include "item_screens/card/card_contents.h"
 #include "services/album_rows.h"
 #include "ui/part_abstract.h"
 #include "ui/part_base.h"
@@ -19,10 +20,6 @@
 
 namespace ns_unit::hero {
 class hero_info;
-}
-
-namespace ns_card_ui::overview {
-class contents_abstract;
 }
 
 namespace ns_album {
