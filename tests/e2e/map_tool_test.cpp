@@ -102,7 +102,7 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   // A right-button drag on the sheet pans the map.
   auto* sheet = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/map/contents")
                     ->get_component<engine::rect_transform>();
-  const engine::vec2 start = sheet->anchored_position();
+  const engine::vec2 pan_start = sheet->anchored_position();
   const auto view = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/map")
                         ->get_component<engine::rect_transform>()
                         ->world_corners();
@@ -116,7 +116,7 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   }
   engine::input::feed_key(engine::key_code::mouse1, false);
   step(1);
-  EXPECT_GT(sheet->anchored_position().x, start.x);
+  EXPECT_GT(sheet->anchored_position().x, pan_start.x);
   // Save and Load ask first: the common confirmation shows in the editor's
   // scene and its confirm button goes ahead.
   using popup_index = ns_popup::popup_enum::index;
