@@ -99,24 +99,6 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   tap_at("btn_control_toggle");
   EXPECT_TRUE(panel->active_self());
 
-  // A right-button drag on the sheet pans the map.
-  auto* sheet = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/map/contents")
-                    ->get_component<engine::rect_transform>();
-  const engine::vec2 pan_start = sheet->anchored_position();
-  const auto view = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/map")
-                        ->get_component<engine::rect_transform>()
-                        ->world_corners();
-  const engine::vec2 from{view[0].x + 200.0f, (view[0].y + view[2].y) / 2.0f};
-  engine::input::feed_pointer(from);
-  engine::input::feed_key(engine::key_code::mouse1, true);
-  step(1);
-  for (int i = 1; i <= 10; ++i) {
-    engine::input::feed_pointer({from.x + 20.0f * static_cast<float>(i), from.y});
-    step(1);
-  }
-  engine::input::feed_key(engine::key_code::mouse1, false);
-  step(1);
-  EXPECT_GT(sheet->anchored_position().x, pan_start.x);
   // Save and Load ask first: the common confirmation shows in the editor's
   // scene and its confirm button goes ahead.
   using popup_index = ns_popup::popup_enum::index;

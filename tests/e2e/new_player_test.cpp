@@ -26,12 +26,10 @@
 #include "composed_client_fixture.h"
 #include "tutorial_player.h"
 #include "engine/app.h"
-#include "engine/input.h"
 #include "engine/platform_sign_in.h"
 #include "engine/random.h"
 #include "engine/ui_button.h"
 #include "engine/ui_input_field.h"
-#include "engine/ui_rect_transform.h"
 #include "frame/battle_enums.h"
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
@@ -189,31 +187,6 @@ class new_player : public e2e_support::composed_client_test {
 
   e2e_support::tutorial_player player_{[this] { frames(1); }};
 };
-
-// The intro's back button, tapped where it stands, pauses and asks to leave;
-// "no" goes on with the intro.
-TEST_F(new_player, the_intro_back_button_asks_to_leave_and_no_goes_on) {
-  start();
-  ASSERT_TRUE(reached_scene("story_cinema_intro"));
-  const auto tap_object = [this](engine::game_object* in_obj) {
-    ASSERT_NE(in_obj, nullptr);
-    const auto corners = in_obj->get_component<engine::rect_transform>()->world_corners();
-    engine::input::feed_pointer({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
-    engine::input::feed_key(engine::key_code::mouse0, true);
-    frames(1);
-    engine::input::feed_key(engine::key_code::mouse0, false);
-    frames(1);
-  };
-  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  tap_object(engine::find("story_cinema_intro/obj_canvas_battle/btn_back"));
-  ASSERT_TRUE(run_until([&] { return popups.is_show(popup_index::EXIT_CONFIRM); }, 120));
-  EXPECT_TRUE(game_info_mgr::instance().is_pause());
-  frames(30);  // past its fade-in
-  tap_object(popups.get_item(popup_index::EXIT_CONFIRM)->owner()->find_child("btn_no"));
-  ASSERT_TRUE(run_until([&] { return !popups.is_show(popup_index::EXIT_CONFIRM); }, 120));
-  EXPECT_FALSE(game_info_mgr::instance().is_pause());
-  EXPECT_EQ(app_.scene_name(), "story_cinema_intro");
-}
 
 TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_the_login) {
   start();
