@@ -1,6 +1,11 @@
 #include "hero_screens/screen_place.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/game_object.h"
+#include "engine/ui_rect_mask.h"
+#include "engine/ui_rect_transform.h"
 #include "ui/list_view_controller_base.h"
 #include "ui/ui_place.h"
 
@@ -10,11 +15,11 @@ namespace {
 
 using namespace ns_ui::at;
 constexpr float GAP = 8.0f;
-constexpr engine::vec2 TAB_SIZE{112.0f, 36.0f};
+constexpr engine::vec2 TAB_SIZE{98.0f, 36.0f};
 constexpr engine::vec2 BUTTON_SIZE{180.0f, 48.0f};
-constexpr float LEFT_WIDTH = 340.0f;
-constexpr float RIGHT_WIDTH = 620.0f;
-constexpr float HEIGHT = 520.0f;
+constexpr float LEFT_WIDTH = 300.0f;
+constexpr float RIGHT_WIDTH = TAB_PART_SIZE.x - LEFT_WIDTH - GAP;
+constexpr float HEIGHT = TAB_PART_SIZE.y;
 
 engine::game_object* part(engine::game_object& in_root, const char* in_path) { return in_root.find_child(in_path); }
 
@@ -40,13 +45,6 @@ void place_column(engine::game_object* io_column, const char* const* in_names, i
     pin(part(*io_column, in_names[i]), TOP_LEFT, {0.0f, -i * (in_height + GAP)}, {in_width, in_height});
 }
 
-// A list view lays its items out from its centre: the first one goes in its top left box.
-void start_at_top_left(engine::game_object* io_list, engine::vec2 in_list_size, engine::vec2 in_item_size) {
-  auto* view = io_list ? io_list->get_component<ListView::ListViewControllerBase>() : nullptr;
-  if (view)
-    view->start_pos = {(in_item_size.x - in_list_size.x) / 2.0f, (in_list_size.y - in_item_size.y) / 2.0f, 0.0f};
-}
-
 void place_detail_card(engine::game_object* io_card) {
   if (!io_card) return;
   pin(part(*io_card, "pic"), TOP_LEFT, {0.0f, 0.0f}, {120.0f, 120.0f});
@@ -55,14 +53,63 @@ void place_detail_card(engine::game_object* io_card) {
   for (int i = 0; i < 4; ++i) pin(part(*io_card, ROWS[i]), TOP_LEFT, {0.0f, -(128.0f + i * 88.0f)}, {LEFT_WIDTH, 80.0f});
 }
 
-void place_action_block(engine::game_object* io_block, const char* const* in_lines, int in_count) {
+void place_action_block(engine::game_object* io_block, const char* const* in_lines, int in_count, float in_width) {
   if (!io_block) return;
-  place_column(io_block, in_lines, in_count, RIGHT_WIDTH, 60.0f);
+  place_column(io_block, in_lines, in_count, in_width, 60.0f);
   pin(part(*io_block, "btn_action"), BOTTOM, {0.0f, 0.0f}, BUTTON_SIZE);
-  pin(part(*io_block, "txt_help"), BOTTOM, {0.0f, BUTTON_SIZE.y + GAP}, {RIGHT_WIDTH, 40.0f});
+  pin(part(*io_block, "txt_help"), BOTTOM, {0.0f, BUTTON_SIZE.y + GAP}, {in_width, 40.0f});
 }
 
 }  // namespace
+
+void start_at_top_left(engine::game_object* io_list, engine::vec2 in_list_size, engine::vec2 in_item_size) {
+  auto* view = io_list ? io_list->get_component<ListView::ListViewControllerBase>() : nullptr;
+  if (!view) return;
+  view->start_pos = {(in_item_size.x - in_list_size.x) / 2.0f, (in_list_size.y - in_item_size.y) / 2.0f, 0.0f};
+  if (!io_list->get_component<engine::rect_mask>()) io_list->add_component<engine::rect_mask>();
+}
+
+void place_job_tree(engine::game_object& io_part) {
+  constexpr engine::vec2 CELL{150.0f, 116.0f};
+  constexpr engine::vec2 SIDE_BUTTON{62.0f, 36.0f};
+  std::vector<engine::game_object*> rows;
+  while (engine::game_object* row = part(io_part, ("item_tree" + std::to_string(rows.size())).c_str()))
+    rows.push_back(row);
+  const float middle = (static_cast<float>(rows.size()) - 1.0f) / 2.0f;
+  for (size_t depth = 0; depth < rows.size(); ++depth) {
+    const auto cells = rows[depth]->children();
+    const float count = static_cast<float>(cells.size());
+    pin(rows[depth], MIDDLE, {0.0f, (middle - static_cast<float>(depth)) * (CELL.y + GAP)},
+        {count * CELL.x + (count - 1.0f) * GAP, CELL.y});
+    float x = 0.0f;
+    for (engine::game_object* cell : cells) {
+      pin(cell, LEFT, {x, 0.0f}, CELL);
+      x += CELL.x + GAP;
+      engine::game_object* pic = part(*cell, "pic");
+      pin(pic, TOP_LEFT, {0.0f, 0.0f}, {80.0f, 80.0f});
+      if (engine::game_object* img = pic ? part(*pic, "img_pic") : nullptr) ns_ui::stretch_over_parent(*img);
+      pin(part(*cell, "btn_info"), TOP_RIGHT, {0.0f, 0.0f}, SIDE_BUTTON);
+      pin(part(*cell, "btn_change"), TOP_RIGHT, {0.0f, -SIDE_BUTTON.y - GAP}, SIDE_BUTTON);
+      pin(part(*cell, "txt_help"), BOTTOM, {0.0f, 0.0f}, {CELL.x, 28.0f});
+      ns_ui::make_decoration(*cell);
+    }
+  }
+}
+
+void place_level_up_part(engine::game_object& io_part) {
+  const auto* rect = io_part.get_component<engine::rect_transform>();
+  if (!rect) return;
+  const engine::vec2 size = rect->size();
+  const engine::vec2 list_size{size.x, 120.0f};
+  pin(part(io_part, "list"), TOP_LEFT, {0.0f, 0.0f}, list_size);
+  start_at_top_left(part(io_part, "list"), list_size, {130.0f, 100.0f});
+  engine::game_object* block = part(io_part, "action");
+  pin(block, BOTTOM_LEFT, {0.0f, 0.0f}, {size.x, size.y - list_size.y - GAP});
+  constexpr const char* LINES[] = {"txt_lv", "txt_lv_max"};
+  place_action_block(block, LINES, 2, size.x);
+  pin(block ? part(*block, "txt_lv_max") : nullptr, TOP_LEFT, {0.0f, 0.0f}, {size.x, 60.0f});
+  ns_ui::make_decoration(io_part);
+}
 
 void place_growth_tab(engine::game_object& io_root) {
   ns_ui::stretch_over_parent(io_root);
@@ -79,37 +126,28 @@ void place_growth_tab(engine::game_object& io_root) {
   const engine::vec2 panel_size{RIGHT_WIDTH, HEIGHT - TAB_SIZE.y - GAP};
   for (const char* name : {"level_up", "star_add", "awakening", "transcedence", "gold_awakening"})
     pin(part(*btm, name), BOTTOM_LEFT, {0.0f, 0.0f}, panel_size);
-  if (engine::game_object* level_up = part(*btm, "level_up")) {
-    const engine::vec2 list_size{RIGHT_WIDTH, 120.0f};
-    pin(part(*level_up, "list"), TOP_LEFT, {0.0f, 0.0f}, list_size);
-    start_at_top_left(part(*level_up, "list"), list_size, {130.0f, 100.0f});
-    engine::game_object* block = part(*level_up, "action");
-    pin(block, BOTTOM_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, panel_size.y - list_size.y - GAP});
-    constexpr const char* LINES[] = {"txt_lv", "txt_lv_max"};
-    place_action_block(block, LINES, 2);
-    pin(block ? part(*block, "txt_lv_max") : nullptr, TOP_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, 60.0f});
-  }
-  for (const char* name : {"awakening", "gold_awakening"}) {
+  if (engine::game_object* level_up = part(*btm, "level_up")) place_level_up_part(*level_up);
+  for (const char* name : {"star_add", "awakening", "transcedence", "gold_awakening"}) {
     engine::game_object* panel = part(*btm, name);
     if (!panel) continue;
     pin(part(*panel, "txt_desc"), TOP_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, 160.0f});
     engine::game_object* block = part(*panel, "action");
     pin(block, BOTTOM_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, panel_size.y - 160.0f - GAP});
     constexpr const char* LINES[] = {"txt_lv", "txt_need"};
-    place_action_block(block, LINES, 2);
+    place_action_block(block, LINES, 2, RIGHT_WIDTH);
   }
 }
 
 void place_equipment_tab(engine::game_object& io_root) {
   ns_ui::stretch_over_parent(io_root);
-  constexpr float INVENTORY_WIDTH = 600.0f;
-  constexpr float DETAIL_WIDTH = 360.0f;
+  constexpr float DETAIL_WIDTH = 328.0f;
+  constexpr float INVENTORY_WIDTH = TAB_PART_SIZE.x - DETAIL_WIDTH - GAP;
   engine::game_object* inventory = part(io_root, "inventory");
   pin(inventory, TOP_LEFT, {0.0f, 0.0f}, {INVENTORY_WIDTH, HEIGHT});
   if (inventory) {
     engine::game_object* tabs = part(*inventory, "tab");
     pin(tabs, TOP_LEFT, {0.0f, 0.0f}, {INVENTORY_WIDTH, TAB_SIZE.y});
-    place_row(tabs, {92.0f, TAB_SIZE.y});
+    place_row(tabs, {(INVENTORY_WIDTH - 5.0f * GAP) / 6.0f, TAB_SIZE.y});
     const engine::vec2 panel_size{INVENTORY_WIDTH, HEIGHT - 2.0f * (TAB_SIZE.y + GAP)};
     for (const char* name : {"sword", "bow", "cane", "shield", "ring", "necklace"}) {
       engine::game_object* panel = part(*inventory, name);

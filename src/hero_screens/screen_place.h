@@ -2,11 +2,30 @@
 // Where the parts of the hero screens' tab templates sit, so a tab reads
 // the same in any part rectangle its popup gives it: the tab's root covers
 // its parent, its columns and rows are pinned inside it.
+#include "engine/vec.h"
+
 namespace engine {
 class game_object;
 }
 
 namespace ns_hero_ui {
+
+// The rectangle a hero manage tab part fills; its layouts are measured in it.
+inline constexpr engine::vec2 TAB_PART_SIZE{836.0f, 640.0f};
+
+// A list view lays its items out from its centre: its first item is moved
+// to its top left corner, and rows scrolled past its edges are clipped.
+void start_at_top_left(engine::game_object* io_list, engine::vec2 in_list_size, engine::vec2 in_item_size);
+
+// The job tree of a soldier: a row of cells ("item0"..) per depth
+// ("item_tree0"..), each row's cells centred, measured from the part's
+// centre so the tree stays whole when the part is resized later. A cell
+// has its picture, info and change buttons at the top and its help below.
+void place_job_tree(engine::game_object& io_part);
+
+// A level-up part in the rectangle it has: its stat list at the top, its
+// level lines, help and payment button below.
+void place_level_up_part(engine::game_object& io_part);
 
 // The detail card on the left, the growth sub-tabs and their panels on the right.
 void place_growth_tab(engine::game_object& io_root);

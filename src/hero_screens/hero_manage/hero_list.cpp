@@ -3,12 +3,14 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/ui_place.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
-#include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "hero_screens/sort_hero.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
@@ -16,6 +18,8 @@
 namespace ns_hero_ui::manage::hero_list {
 
 namespace {
+
+constexpr engine::vec2 ITEM_SIZE{110.0f, 110.0f};
 
 using ns_unit::hero::hero_mgr;
 
@@ -228,20 +232,28 @@ int32_t hero_list::get_hero_index(int32_t in_list_index) const {
 
 // --- the templates -------------------------------------------------------------------------
 
+// The sort chooser over a column of whole rows.
 void build_hero_list(engine::game_object& io_obj) {
-  sort_hero::make(node(io_obj, "sort", {200.0f, 40.0f}));
-  node(io_obj, "list", {130.0f, 480.0f})->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  constexpr engine::vec2 SORT_SIZE{120.0f, 40.0f};
+  constexpr engine::vec2 LIST_SIZE{120.0f, 5.0f * ITEM_SIZE.y};
+  sort_hero::make(ns_ui::add_pinned(io_obj, "sort", ns_ui::at::TOP, {0.0f, 0.0f}, SORT_SIZE));
+  engine::game_object* rows = ns_ui::add_pinned(io_obj, "list", ns_ui::at::TOP, {0.0f, -SORT_SIZE.y - 8.0f}, LIST_SIZE);
+  rows->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  start_at_top_left(rows, LIST_SIZE, {LIST_SIZE.x, ITEM_SIZE.y});
   io_obj.add_component<hero_list>();
 }
 
 int register_hero_list_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({110.0f, 110.0f});
+    in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
     in_root.add_component<engine::image>();
     in_root.add_component<engine::button>();
     build_hero_pic(in_root, true);
-    image_of(in_root, "symbol_new");
-    image_of(in_root, "img_select");
+    ns_ui::add_pinned(in_root, "symbol_new", ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f})
+        ->add_component<engine::image>();
+    engine::game_object* frame = ns_ui::add_part(in_root, "img_select");
+    ns_ui::stretch_over_parent(*frame);
+    frame->add_component<engine::image>();
     in_root.add_component<item>();
   });
 }

@@ -14,7 +14,7 @@
 #include "hero_screens/hero_manage/manage_stat.h"
 #include "hero_screens/hero_screen_templates.h"
 #include "hero_screens/hero_screen_texts.h"
-#include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "hero_screens/soldier/soldier_tab.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
@@ -23,6 +23,7 @@
 #include "items/equipment_mgr.h"
 #include "parties/party_mgr.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tab_abstract.h"
@@ -52,7 +53,8 @@ constexpr tab_row TAB_ROWS[] = {
 };
 
 constexpr float TUTORIAL_INSET = 10.0f;
-constexpr engine::vec2 RIGHT_SIZE{820.0f, 600.0f};
+// The tab parts' area; the tab row stands above it.
+constexpr engine::vec2 RIGHT_SIZE = TAB_PART_SIZE;
 constexpr engine::vec2 TAB_SIZE{150.0f, 44.0f};
 constexpr float TAB_ROW_HEIGHT = 52.0f;
 
@@ -224,55 +226,73 @@ void hero_manage::onSelectRoot(ns_unit::hero::hero_enum::index in_hero_index) {
 
 namespace {
 
-// A tab's part: filled while inactive, so its components wake with their children in place.
+// The screen from left to right: the overview, the hero list, the tab parts
+// with their tab row above them; the close button and the scene label above all.
+constexpr float MARGIN = 16.0f;
+constexpr float GAP = 8.0f;
+constexpr float TOP_BAR = 56.0f;
+constexpr engine::vec2 OVERVIEW_SIZE{360.0f, 696.0f};
+constexpr engine::vec2 LIST_SIZE{120.0f, 696.0f};
+constexpr engine::vec2 CLOSE_SIZE{60.0f, 44.0f};
+constexpr engine::vec2 STAT_SIZE{380.0f, 640.0f};
+
+// A tab's part covers the parts' area whole, so it is placed in its final
+// rectangle; a built one is filled while inactive, so its components wake
+// with their children in place.
 void add_part(engine::game_object& io_right, const char* in_name, const char* in_template,
               void (*in_fill)(engine::game_object&)) {
-  engine::game_object* part = nullptr;
-  if (in_template) {
-    part = engine::instantiate(in_template, &io_right);
-    if (part) part->set_name(in_name);
+  engine::game_object* part = in_template ? engine::instantiate(in_template, &io_right) : nullptr;
+  if (part) {
+    part->set_name(in_name);
+    return;
   }
-  if (!part) {
-    part = node(io_right, in_name);
-    part->set_active(false);
-    in_fill(*part);
-    part->set_active(true);
+  part = ns_ui::add_part(io_right, in_name);
+  ns_ui::stretch_over_parent(*part);
+  part->set_active(false);
+  in_fill(*part);
+  part->set_active(true);
+}
+
+void build_tab_row(engine::game_object& io_right) {
+  engine::game_object* tabs =
+      ns_ui::add_pinned(io_right, "tab", TOP_LEFT, {0.0f, TAB_ROW_HEIGHT}, {RIGHT_SIZE.x, TAB_SIZE.y});
+  float x = 0.0f;
+  for (const tab_row& row : TAB_ROWS) {
+    engine::game_object* tab = ns_popup::build_button(*tabs, row.tab);
+    ns_ui::pin_in_parent(*tab, LEFT, {x, 0.0f}, TAB_SIZE);
+    tab->add_component<tab_abstract>();
+    x += TAB_SIZE.x + GAP;
   }
-  ns_ui::pin_in_parent(*part, BOTTOM, {0.0f, 0.0f}, {RIGHT_SIZE.x, RIGHT_SIZE.y - TAB_ROW_HEIGHT});
 }
 
 void build_hero_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  button_of(in_root, "btn_close");
-  engine::game_object* label = node(in_root, "setting_scene", {300.0f, 30.0f});
-  label->add_component<engine::text>();
+  ns_ui::stretch_over_parent(*in_root.find_child(ns_popup::PANEL_NAME));
+  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_close"), TOP_RIGHT, {-MARGIN, -GAP}, CLOSE_SIZE);
+  engine::game_object* label = ns_popup::build_text(in_root, "setting_scene");
+  ns_ui::pin_in_parent(*label, TOP_LEFT, {MARGIN, -GAP}, {OVERVIEW_SIZE.x + LIST_SIZE.x, CLOSE_SIZE.y});
   label->add_component<ns_card_ui::setting_scene>();
-  engine::game_object* left = node(in_root, "overview", {420.0f, 600.0f});
-  ns_ui::pin_in_parent(*left, engine::vec2{0.0f, 0.5f}, {20.0f, 0.0f}, {420.0f, 600.0f});
+  engine::game_object* left = ns_ui::add_pinned(in_root, "overview", BOTTOM_LEFT, {MARGIN, MARGIN}, OVERVIEW_SIZE);
   overview::build_overview(*left);
-  engine::game_object* list = node(in_root, "hero_list", {140.0f, 560.0f});
+  engine::game_object* list =
+      ns_ui::add_pinned(in_root, "hero_list", BOTTOM_LEFT, {MARGIN + OVERVIEW_SIZE.x + GAP, MARGIN}, LIST_SIZE);
   hero_list::build_hero_list(*list);
-  engine::game_object* contents = node(in_root, "contents");
-  engine::game_object* right = node(*contents, "right");
-  ns_ui::pin_in_parent(*right, {1.0f, 0.5f}, {-20.0f, 0.0f}, RIGHT_SIZE);
-  engine::game_object* tabs = node(*right, "tab");
-  ns_ui::pin_in_parent(*tabs, TOP, {0.0f, 0.0f}, {RIGHT_SIZE.x, TAB_ROW_HEIGHT});
-  float x = 0.0f;
-  for (const tab_row& row : TAB_ROWS) {
-    engine::game_object* tab = button_of(*tabs, row.tab);
-    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
-    tab->add_component<tab_abstract>();
-    x += TAB_SIZE.x + 8.0f;
-  }
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
+  ns_ui::stretch_over_parent(*contents);
+  engine::game_object* right = ns_ui::add_pinned(*contents, "right", BOTTOM_RIGHT, {-MARGIN, MARGIN}, RIGHT_SIZE);
+  build_tab_row(*right);
   add_part(*right, "ability", GROWTH_TAB_TEMPLATE, nullptr);
   add_part(*right, "equipment", EQUIPMENT_TAB_TEMPLATE, nullptr);
   add_part(*right, "soldier", nullptr, soldier::build_soldier_tab);
   add_part(*right, "tactics", nullptr, ns_tactics::build_tactics_part);
-  stat::build_stat_panel(*node(in_root, "stat", {360.0f, 560.0f}));
-  // The toggle of the hero's stat panel, above the overview.
-  engine::game_object* toggle = button_of(in_root, "btn_stat");
-  ns_ui::pin_in_parent(*toggle, TOP_LEFT, {20.0f, -8.0f}, {60.0f, 44.0f});
+  // Laid over the tab parts' right side when shown.
+  stat::build_stat_panel(*ns_ui::add_pinned(in_root, "stat", BOTTOM_RIGHT, {-MARGIN, MARGIN}, STAT_SIZE));
+  // The toggle of the hero's stat panel, beside the close button.
+  engine::game_object* toggle = ns_popup::build_button(in_root, "btn_stat");
+  ns_ui::pin_in_parent(*toggle, TOP_RIGHT, {-MARGIN - CLOSE_SIZE.x - GAP, -GAP}, CLOSE_SIZE);
   toggle->add_component<btn_stat>()->set_unit_type(ns_unit::unit_enum::HERO);
+  // The root takes background taps, so its parts are quieted one by one.
+  for (engine::game_object* each : in_root.children()) ns_ui::make_decoration(*each);
   in_root.add_component<hero_manage>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "frame/game_info_mgr.h"
 #include "frame/logic_enums.h"
 #include "frame/sound_helper.h"
@@ -9,7 +10,8 @@
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_manage/unit_model.h"
 #include "hero_screens/hero_screen_texts.h"
-#include "hero_screens/screen_nodes.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
 #include "items/equipment_equip_info_mgr.h"
@@ -352,30 +354,60 @@ bool overview::dispose_unit() {
 
 namespace {
 
-void build_slot(engine::game_object& io_row, const char* in_name) {
-  engine::game_object* slot = button_of(io_row, in_name);
-  image_of(*slot, "img_symbol");
-  engine::game_object* pic = node(*slot, "pic", {90.0f, 90.0f});
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(image_of(*pic, "img_pic"));
-  image_of(*slot, "symbol_new")->owner()->set_active(false);
-  image_of(*slot, "img_select")->owner()->set_active(false);
+using namespace ns_ui::at;
+constexpr float GAP = 8.0f;
+constexpr float WIDTH = 344.0f;
+constexpr engine::vec2 SLOT_SIZE{80.0f, 80.0f};
+constexpr engine::vec2 ARROW_SIZE{44.0f, 44.0f};
+
+engine::game_object* stretched(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = ns_ui::add_part(in_parent, in_name);
+  ns_ui::stretch_over_parent(*obj);
+  return obj;
+}
+
+// The slot's symbol, picture and frame cover it; the new mark sits in its corner.
+void build_slot(engine::game_object& io_row, const char* in_name, int in_column) {
+  engine::game_object* slot = ns_popup::build_button(io_row, in_name);
+  ns_ui::pin_in_parent(*slot, TOP_LEFT, {in_column * (SLOT_SIZE.x + GAP), 0.0f}, SLOT_SIZE);
+  stretched(*slot, "img_symbol")->add_component<engine::image>();
+  engine::game_object* pic = stretched(*slot, "pic");
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(stretched(*pic, "img_pic")->add_component<engine::image>());
+  engine::game_object* mark = ns_ui::add_pinned(*slot, "symbol_new", TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f});
+  mark->add_component<engine::image>();
+  mark->set_active(false);
+  engine::game_object* frame = stretched(*slot, "img_select");
+  frame->add_component<engine::image>();
+  frame->set_active(false);
   slot->add_component<equipment::equipment_item>();
+}
+
+// The previous and next arrows at the ends of the name line.
+void build_select(engine::game_object& io_obj) {
+  engine::game_object* select = ns_ui::add_pinned(io_obj, "select", TOP, {0.0f, -308.0f}, {WIDTH, ARROW_SIZE.y});
+  auto* chooser = select->add_component<hero_select>();
+  engine::game_object* txt = ns_popup::build_text(*select, "txt");
+  ns_ui::pin_in_parent(*txt, MIDDLE, {0.0f, 0.0f}, {WIDTH - 2.0f * (ARROW_SIZE.x + GAP), ARROW_SIZE.y});
+  chooser->set_txt(txt->get_component<engine::text>());
+  engine::game_object* left = ns_popup::build_button(*select, "btn_left");
+  ns_ui::pin_in_parent(*left, LEFT, {0.0f, 0.0f}, ARROW_SIZE);
+  left->get_component<engine::button>()->add_on_click([chooser] { chooser->onLeft(); });
+  engine::game_object* right = ns_popup::build_button(*select, "btn_right");
+  ns_ui::pin_in_parent(*right, RIGHT, {0.0f, 0.0f}, ARROW_SIZE);
+  right->get_component<engine::button>()->add_on_click([chooser] { chooser->onRight(); });
 }
 
 }  // namespace
 
 void build_overview(engine::game_object& io_obj) {
-  image_of(io_obj, "img_pic");
-  text_of(io_obj, "txt_name");
-  node(io_obj, "unit_obj", {200.0f, 200.0f});
-  engine::game_object* select = node(io_obj, "select", {300.0f, 44.0f});
-  auto* chooser = select->add_component<hero_select>();
-  chooser->set_txt(text_of(*select, "txt"));
-  button_of(*select, "btn_left")->get_component<engine::button>()->add_on_click([chooser] { chooser->onLeft(); });
-  button_of(*select, "btn_right")->get_component<engine::button>()->add_on_click([chooser] { chooser->onRight(); });
-  engine::game_object* row = node(io_obj, "equipment", {400.0f, 100.0f});
-  for (const char* name : {"item_weapon", "item_shield", "item_ring", "item_necklace"}) build_slot(*row, name);
-  button_of(*row, "btn_auto");
+  ns_ui::pin_in_parent(*ns_popup::build_text(io_obj, "txt_name"), TOP, {0.0f, -GAP}, {WIDTH, 36.0f});
+  ns_ui::add_pinned(io_obj, "img_pic", TOP_LEFT, {GAP, -52.0f}, {160.0f, 240.0f})->add_component<engine::image>();
+  ns_ui::add_pinned(io_obj, "unit_obj", TOP_RIGHT, {-GAP, -52.0f}, {176.0f, 240.0f});
+  build_select(io_obj);
+  engine::game_object* row = ns_ui::add_pinned(io_obj, "equipment", BOTTOM, {0.0f, GAP}, {WIDTH, 148.0f});
+  int column = 0;
+  for (const char* name : {"item_weapon", "item_shield", "item_ring", "item_necklace"}) build_slot(*row, name, column++);
+  ns_ui::pin_in_parent(*ns_popup::build_button(*row, "btn_auto"), BOTTOM, {0.0f, 0.0f}, {180.0f, 48.0f});
   row->add_component<equipment::equipment>();
   io_obj.add_component<overview>();
 }

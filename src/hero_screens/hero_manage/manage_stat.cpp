@@ -2,17 +2,20 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/game_event_mgr.h"
 #include "frame/sound_helper.h"
 #include "hero_screens/hero_screen_texts.h"
-#include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "ui/esc_input_checker.h"
+#include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 
 namespace ns_hero_ui::manage::stat {
@@ -108,11 +111,27 @@ void stat::onHelpClick() {
 
 void stat::onHide() { hide(); }
 
+// Laid over a screen in the rectangle its screen gives it: a panel behind,
+// the help and close buttons at its top corners with the level lines
+// between them, the stat rows below.
 void build_stat_panel(engine::game_object& io_obj) {
-  text_of(io_obj, "txt_lv");
-  node(io_obj, "list", {300.0f, 420.0f})->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
-  button_of(io_obj, "btn_close");
-  button_of(io_obj, "btn_help");
+  using namespace ns_ui::at;
+  constexpr float PAD = 8.0f;
+  constexpr engine::vec2 BUTTON_SIZE{60.0f, 44.0f};
+  constexpr engine::vec2 ROW_SIZE{260.0f, 34.0f};
+  io_obj.add_component<engine::image>()->set_raycast_target(true);
+  const auto* rect = io_obj.get_component<engine::rect_transform>();
+  const engine::vec2 size = rect ? rect->size() : engine::vec2{360.0f, 560.0f};
+  const float head = 60.0f;
+  ns_ui::pin_in_parent(*ns_popup::build_text(io_obj, "txt_lv"), TOP, {0.0f, -PAD},
+                       {size.x - 2.0f * (BUTTON_SIZE.x + 2.0f * PAD), head});
+  const engine::vec2 list_size{size.x - 2.0f * PAD, size.y - head - 3.0f * PAD};
+  engine::game_object* rows = ns_ui::add_pinned(io_obj, "list", BOTTOM, {0.0f, PAD}, list_size);
+  rows->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  start_at_top_left(rows, list_size, {list_size.x, ROW_SIZE.y});
+  ns_ui::pin_in_parent(*ns_popup::build_button(io_obj, "btn_close"), TOP_RIGHT, {-PAD, -PAD}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_button(io_obj, "btn_help"), TOP_LEFT, {PAD, -PAD}, BUTTON_SIZE);
+  ns_ui::make_decoration(*io_obj.find_child("txt_lv"));
   io_obj.add_component<stat>();
   io_obj.set_active(false);
 }

@@ -1,5 +1,7 @@
 #include "hero_screens/overview/overview_nodes.h"
 
+#include <algorithm>
+
 #include "engine/templates.h"
 #include "hero_screens/screen_nodes.h"
 #include "ui/pic_units.h"
@@ -26,12 +28,21 @@ void portrait(engine::game_object& io_root) {
 
 void build_tab_buttons(engine::game_object& io_root, std::span<const char* const> in_names) {
   engine::game_object* tabs = node(io_root, "tab", {TAB_SIZE.x * 3.0f, TAB_SIZE.y});
+  for (const char* name : in_names) button_of(*tabs, name)->add_component<tab_abstract>();
+  place_tab_buttons(*tabs);
+}
+
+void place_tab_buttons(engine::game_object& io_row) {
+  constexpr float GAP = 8.0f;
+  const auto* rect = io_row.get_component<engine::rect_transform>();
+  const float count = static_cast<float>(io_row.children().size());
+  if (!rect || count < 1.0f) return;
+  const engine::vec2 row = rect->size();
+  const float width = std::min(TAB_SIZE.x, (row.x - (count - 1.0f) * GAP) / count);
   float x = 0.0f;
-  for (const char* name : in_names) {
-    engine::game_object* tab = button_of(*tabs, name);
-    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
-    tab->add_component<tab_abstract>();
-    x += TAB_SIZE.x + 8.0f;
+  for (engine::game_object* tab : io_row.children()) {
+    ns_ui::pin_in_parent(*tab, ns_ui::at::LEFT, {x, 0.0f}, {width, row.y});
+    x += width + GAP;
   }
 }
 

@@ -60,6 +60,9 @@ engine::template_builder part_builder(Fill in_fill) {
 
 // The tab row: "tab" with one tab button a row.
 void build_tab_buttons(engine::game_object& io_root, std::span<const char* const> in_names);
+// The row's tab buttons side by side from its left, narrowed to fit it:
+// again after the row is given its place.
+void place_tab_buttons(engine::game_object& io_row);
 template <class T, size_t N>
 void build_tab_row(engine::game_object& io_root, const tab_row<T> (&in_rows)[N]) {
   const char* names[N];

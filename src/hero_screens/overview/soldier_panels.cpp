@@ -9,12 +9,14 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/overview/overview_nodes.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "heroes/soldier_data.h"
 #include "heroes/soldier_enum.h"
 #include "heroes/soldier_job_change.h"
@@ -25,6 +27,8 @@
 #include "ui/pic_units.h"
 #include "units/stat_mgr.h"
 #include "units/unit_base_stat.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_soldier_ui::overview_range {
 
@@ -333,12 +337,12 @@ void build_stat_row(engine::game_object& in_root) {
 }
 
 void build_tree_node(engine::game_object& in_tree, int in_slot) {
-  engine::game_object* cell = ns_hero_ui::node(in_tree, ("item" + std::to_string(in_slot)).c_str(), {100.0f, 130.0f});
-  engine::game_object* pic = ns_hero_ui::node(*cell, "pic", {90.0f, 90.0f});
+  engine::game_object* cell = ns_ui::add_part(in_tree, "item" + std::to_string(in_slot));
+  engine::game_object* pic = ns_ui::add_part(*cell, "pic");
   pic->add_component<engine::button>();
-  pic->add_component<ns_pic::pic_soldier>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-  ns_hero_ui::text_of(*cell, "txt_help");
-  ns_hero_ui::button_of(*cell, "btn_info");
+  pic->add_component<ns_pic::pic_soldier>()->set_img_pic(ns_ui::add_part(*pic, "img_pic")->add_component<engine::image>());
+  ns_popup::build_text(*cell, "txt_help");
+  ns_popup::build_button(*cell, "btn_info");
   cell->add_component<job_change::item>();
 }
 
@@ -365,11 +369,12 @@ int register_soldier_panel_templates() {
                                      }));
   count += engine::register_template(JOB_CHANGE_PART_TEMPLATE, ns_hero_ui::overview::part_builder([](engine::game_object& io_part) {
                                        for (int depth = 0; depth < job_change::job_change::DEPTH_COUNT; ++depth) {
-                                         engine::game_object* tree = ns_hero_ui::node(
-                                             io_part, ("item_tree" + std::to_string(depth)).c_str(), {420.0f, 130.0f});
+                                         engine::game_object* tree =
+                                             ns_ui::add_part(io_part, "item_tree" + std::to_string(depth));
                                          const int slots = depth == 0 ? 1 : job_change::job_change::SLOT_COUNT;
                                          for (int slot = 0; slot < slots; ++slot) build_tree_node(*tree, slot);
                                        }
+                                       ns_hero_ui::place_job_tree(io_part);
                                        io_part.add_component<job_change::job_change>();
                                      }));
   return count;

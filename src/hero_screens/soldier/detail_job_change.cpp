@@ -4,17 +4,21 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "heroes/soldier_data.h"
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_job_change.h"
 #include "heroes/soldier_mgr.h"
 #include "ui/popup_widgets.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_soldier_ui::manage::manage::detail::job_change {
 
@@ -216,18 +220,20 @@ void job_change::onJobChangeClick(int32_t in_soldier_index) {
 void build_job_change_part(engine::game_object& io_part) {
   for (int32_t depth = 0; depth < job_change::DEPTH_COUNT; ++depth) {
     engine::game_object* tree =
-        ns_hero_ui::node(io_part, ("item_tree" + std::to_string(depth)).c_str(), {360.0f, 120.0f});
+        ns_ui::add_part(io_part, "item_tree" + std::to_string(depth));
     for (int32_t slot = 0; slot < SLOT_COUNTS[depth]; ++slot) {
-      engine::game_object* cell = ns_hero_ui::node(*tree, ("item" + std::to_string(slot)).c_str(), {100.0f, 120.0f});
-      engine::game_object* pic = ns_hero_ui::node(*cell, "pic", {80.0f, 80.0f});
+      engine::game_object* cell = ns_ui::add_part(*tree, "item" + std::to_string(slot));
+      engine::game_object* pic = ns_ui::add_part(*cell, "pic");
       pic->add_component<engine::button>();
-      pic->add_component<ns_pic::pic_soldier>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-      ns_hero_ui::text_of(*cell, "txt_help");
-      ns_hero_ui::button_of(*cell, "btn_change");
-      ns_hero_ui::button_of(*cell, "btn_info");
+      pic->add_component<ns_pic::pic_soldier>()->set_img_pic(
+          ns_ui::add_part(*pic, "img_pic")->add_component<engine::image>());
+      ns_popup::build_text(*cell, "txt_help");
+      ns_popup::build_button(*cell, "btn_change");
+      ns_popup::build_button(*cell, "btn_info");
       cell->add_component<item>();
     }
   }
+  ns_hero_ui::place_job_tree(io_part);
   io_part.add_component<job_change>();
 }
 

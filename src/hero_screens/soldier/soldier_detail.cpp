@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
@@ -9,7 +10,6 @@
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/overview/overview_nodes.h"
 #include "hero_screens/overview/unit_overview.h"
-#include "hero_screens/screen_nodes.h"
 #include "hero_screens/soldier/detail_ability.h"
 #include "hero_screens/soldier/detail_job_change.h"
 #include "hero_screens/soldier/detail_level_up.h"
@@ -21,6 +21,7 @@
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_job_change.h"
 #include "heroes/soldier_mgr.h"
+#include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
@@ -201,43 +202,62 @@ bool detail::is_equipped() const {
 
 namespace {
 
-void common_button(engine::game_object& in_root, const char* in_name, const char* in_key, engine::vec2 in_offset) {
-  engine::game_object* btn = ns_hero_ui::button_of(in_root, in_name);
-  ns_ui::pin_in_parent(*btn, ns_ui::at::BOTTOM_LEFT, in_offset, {120.0f, 40.0f});
+constexpr float LEFT_WIDTH = 200.0f;
+constexpr float GAP = 8.0f;
+constexpr engine::vec2 BUTTON_SIZE{LEFT_WIDTH, 40.0f};
+
+// The buttons one above another at the bottom of the left column.
+void common_button(engine::game_object& in_root, const char* in_name, const char* in_key, int in_row) {
+  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
+  ns_ui::pin_in_parent(*btn, ns_ui::at::BOTTOM_LEFT, {0.0f, in_row * (BUTTON_SIZE.y + GAP)}, BUTTON_SIZE);
   auto* common = btn->add_component<btn_common>();
   common->set_txt(btn->find_child("txt")->get_component<engine::text>());
   common->set_str_lang(in_key);
 }
 
 template <class Fill>
-void sub_part(engine::game_object& in_root, const char* in_name, Fill in_fill) {
-  engine::game_object* part = ns_hero_ui::node(in_root, in_name);
-  ns_ui::pin_in_parent(*part, ns_ui::at::TOP_RIGHT, {0.0f, 50.0f}, {600.0f, 420.0f});
+void sub_part(engine::game_object& in_root, const char* in_name, engine::vec2 in_size, Fill in_fill) {
+  engine::game_object* part = ns_ui::add_pinned(in_root, in_name, ns_ui::at::BOTTOM_RIGHT, {0.0f, 0.0f}, in_size);
   part->set_active(false);
   in_fill(*part);
 }
 
+engine::game_object* left_line(engine::game_object& in_root, const char* in_name, float in_top, float in_height) {
+  engine::game_object* line = ns_popup::build_text(in_root, in_name);
+  ns_ui::pin_in_parent(*line, ns_ui::at::TOP_LEFT, {0.0f, -in_top}, {LEFT_WIDTH, in_height});
+  return line;
+}
+
 }  // namespace
 
+// The soldier on the left (name, picture, kind, level, model, then its
+// buttons), the sub-tabs and their parts on the right; measured in the
+// rectangle the detail was given.
 void build_detail(engine::game_object& io_obj) {
   using ns_ui::at::TOP_LEFT;
-  const float left = 10.0f;
-  ns_ui::pin_in_parent(*ns_hero_ui::text_of(io_obj, "txt_name")->owner(), TOP_LEFT, {left, 0.0f}, {260.0f, 30.0f});
+  const auto* rect = io_obj.get_component<engine::rect_transform>();
+  const engine::vec2 size = rect ? rect->size() : engine::vec2{672.0f, 580.0f};
+  left_line(io_obj, "txt_name", 0.0f, 30.0f);
   ns_hero_ui::overview::build_soldier_portrait(io_obj);
-  ns_ui::pin_in_parent(*io_obj.find_child("pic"), TOP_LEFT, {left, 36.0f}, {100.0f, 100.0f});
-  ns_ui::pin_in_parent(*ns_hero_ui::text_of(io_obj, "txt_type")->owner(), TOP_LEFT, {left, 140.0f}, {260.0f, 26.0f});
-  ns_ui::pin_in_parent(*ns_hero_ui::text_of(io_obj, "txt_level")->owner(), TOP_LEFT, {left, 168.0f},
-                       {260.0f, 26.0f});
-  ns_ui::pin_in_parent(*ns_hero_ui::node(io_obj, "obj_unit"), TOP_LEFT, {left, 200.0f}, {200.0f, 150.0f});
-  common_button(io_obj, "btn_lock", "LOCK", {left, 0.0f});
-  common_button(io_obj, "btn_sell", "SELL", {left + 130.0f, 0.0f});
-  common_button(io_obj, "btn_unequip", "UNEQUIP2", {left, 50.0f});
+  ns_ui::pin_in_parent(*io_obj.find_child("pic"), TOP_LEFT, {0.0f, -36.0f}, {100.0f, 100.0f});
+  left_line(io_obj, "txt_type", 142.0f, 26.0f);
+  left_line(io_obj, "txt_level", 170.0f, 26.0f);
+  ns_ui::add_pinned(io_obj, "obj_unit", TOP_LEFT, {0.0f, -200.0f}, {LEFT_WIDTH, 150.0f});
+  common_button(io_obj, "btn_lock", "LOCK", 0);
+  common_button(io_obj, "btn_sell", "SELL", 1);
+  common_button(io_obj, "btn_unequip", "UNEQUIP2", 2);
+  const float right_width = size.x - LEFT_WIDTH - GAP;
+  constexpr float TAB_HEIGHT = 40.0f;
   ns_hero_ui::overview::build_tab_row(io_obj, TABS);
-  ns_ui::pin_in_parent(*io_obj.find_child("tab"), ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {600.0f, 40.0f});
-  sub_part(io_obj, "level_up", level_up::build_level_up_part);
-  sub_part(io_obj, "job_change", job_change::build_job_change_part);
-  sub_part(io_obj, "transcedence", transcedence::build_transcedence_part);
-  sub_part(io_obj, "ability", ability::build_ability_part);
+  engine::game_object* tabs = io_obj.find_child("tab");
+  ns_ui::pin_in_parent(*tabs, ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {right_width, TAB_HEIGHT});
+  ns_hero_ui::overview::place_tab_buttons(*tabs);
+  const engine::vec2 part_size{right_width, size.y - TAB_HEIGHT - GAP};
+  sub_part(io_obj, "level_up", part_size, level_up::build_level_up_part);
+  sub_part(io_obj, "job_change", part_size, job_change::build_job_change_part);
+  sub_part(io_obj, "transcedence", part_size, transcedence::build_transcedence_part);
+  sub_part(io_obj, "ability", part_size, ability::build_ability_part);
+  ns_ui::make_decoration(io_obj);
   io_obj.add_component<detail>();
 }
 

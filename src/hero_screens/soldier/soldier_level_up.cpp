@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
@@ -80,6 +81,7 @@ void build_level_up_children(engine::game_object& io_part) {
   node(io_part, "list", {560.0f, 120.0f})->add_component<list>()->templates = {
       std::string(hero_ability::level_up::list::ITEM_TEMPLATE)};
   hero_ability::level_up::build_level_up_action(io_part, action::CAP_LABEL_HELP);
+  place_level_up_part(io_part);
 }
 
 void build_level_up_part(engine::game_object& io_part) {

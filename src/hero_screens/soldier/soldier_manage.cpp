@@ -7,11 +7,11 @@
 #include "frame/sound_helper.h"
 #include "hero_screens/equipment_widgets.h"
 #include "hero_screens/hero_screen_texts.h"
-#include "hero_screens/screen_nodes.h"
 #include "hero_screens/soldier/soldier_manage_shop.h"
 #include "hero_screens/soldier/soldier_manage_tab.h"
 #include "hero_screens/soldier/soldier_party.h"
 #include "parties/party_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tab_abstract.h"
@@ -42,6 +42,7 @@ const tab_row TAB_ROWS[] = {
 };
 
 constexpr float TUTORIAL_INSET = 10.0f;
+// The tab parts' area; the tab row stands above it.
 constexpr engine::vec2 CONTENTS_SIZE{1120.0f, 600.0f};
 constexpr engine::vec2 TAB_SIZE{170.0f, 44.0f};
 constexpr float TAB_ROW_HEIGHT = 52.0f;
@@ -164,37 +165,38 @@ bool soldier_manage::tuto_find_tab(type in_type) {
 
 namespace {
 
-// A part filled while inactive, so its components wake with their children in place.
+// A tab's part covers the parts' area whole and is filled while inactive,
+// so its components wake with their children in place.
 void add_part(engine::game_object& io_contents, const tab_row& in_row) {
-  engine::game_object* part = ns_hero_ui::node(io_contents, in_row.part);
+  engine::game_object* part = ns_ui::add_part(io_contents, in_row.part);
+  ns_ui::stretch_over_parent(*part);
   part->set_active(false);
   in_row.build(*part);
   part->set_active(true);
-  ns_ui::pin_in_parent(*part, ns_ui::at::BOTTOM, {0.0f, 0.0f},
-                       {CONTENTS_SIZE.x, CONTENTS_SIZE.y - TAB_ROW_HEIGHT});
 }
 
+// The tab parts' area at the bottom with its tab row above it.
 void build_soldier_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  engine::game_object* close = ns_hero_ui::button_of(in_root, "btn_close");
+  ns_ui::stretch_over_parent(*in_root.find_child(ns_popup::PANEL_NAME));
+  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, ns_ui::at::TOP_RIGHT, {-20.0f, -20.0f}, {60.0f, 60.0f});
-  engine::game_object* contents = ns_hero_ui::node(in_root, "contents");
-  ns_ui::pin_in_parent(*contents, ns_ui::at::MIDDLE, {0.0f, -20.0f}, CONTENTS_SIZE);
-  engine::game_object* tabs = ns_hero_ui::node(*contents, "tab");
-  ns_ui::pin_in_parent(*tabs, ns_ui::at::TOP, {0.0f, 0.0f}, {CONTENTS_SIZE.x, TAB_ROW_HEIGHT});
+  engine::game_object* contents = ns_ui::add_pinned(in_root, "contents", ns_ui::at::BOTTOM, {0.0f, 16.0f}, CONTENTS_SIZE);
+  engine::game_object* tabs = ns_ui::add_pinned(*contents, "tab", ns_ui::at::TOP_LEFT, {0.0f, TAB_ROW_HEIGHT},
+                                                {CONTENTS_SIZE.x, TAB_SIZE.y});
   float x = 0.0f;
   for (const tab_row& row : TAB_ROWS) {
-    engine::game_object* tab = ns_hero_ui::button_of(*tabs, row.tab);
+    engine::game_object* tab = ns_popup::build_button(*tabs, row.tab);
     ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
     tab->add_component<tab_abstract>();
     x += TAB_SIZE.x + 8.0f;
   }
   for (const tab_row& row : TAB_ROWS)
     if (row.build) add_part(*contents, row);
-  engine::game_object* stat = ns_hero_ui::node(in_root, "stat");
-  ns_ui::pin_in_parent(*stat, ns_ui::at::TOP_LEFT, {130.0f, -120.0f}, {360.0f, 560.0f});
+  engine::game_object* stat = ns_ui::add_pinned(in_root, "stat", ns_ui::at::BOTTOM_LEFT, {130.0f, 16.0f}, {360.0f, CONTENTS_SIZE.y});
   ns_hero_ui::manage::stat::build_stat_panel(*stat);
-  engine::game_object* toggle = ns_hero_ui::button_of(in_root, "btn_stat");
+  for (engine::game_object* each : {contents, stat}) ns_ui::make_decoration(*each);
+  engine::game_object* toggle = ns_popup::build_button(in_root, "btn_stat");
   ns_ui::pin_in_parent(*toggle, ns_ui::at::TOP_RIGHT, {-90.0f, -20.0f}, {60.0f, 60.0f});
   toggle->add_component<ns_hero_ui::manage::btn_stat>()->set_unit_type(ns_unit::unit_enum::SOLDIER);
   in_root.add_component<soldier_manage>();

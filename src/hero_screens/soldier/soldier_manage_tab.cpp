@@ -8,12 +8,14 @@
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "hero_screens/soldier/count_limit_soldier.h"
 #include "hero_screens/soldier/sort_soldier.h"
 #include "heroes/soldier_equip_mgr.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "heroes/soldier_sort.h"
+#include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/ui_place.h"
 
@@ -278,21 +280,25 @@ int register_manage_tab_templates() {
   });
 }
 
+// The owned soldiers' grid on the left, the chosen one's detail on the right.
 void build_manage_tab(engine::game_object& io_obj) {
-  engine::game_object* grid_root = ns_hero_ui::node(io_obj, "inventory");
-  ns_ui::pin_in_parent(*grid_root, ns_ui::at::TOP_LEFT, {0.0f, 0.0f}, {440.0f, 540.0f});
-  engine::game_object* grid = ns_hero_ui::node(*grid_root, "list", {440.0f, 480.0f});
-  ns_ui::pin_in_parent(*grid, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {440.0f, 480.0f});
+  using namespace ns_ui::at;
+  constexpr engine::vec2 INVENTORY_SIZE{440.0f, 580.0f};
+  constexpr engine::vec2 HEAD_SIZE{200.0f, 44.0f};
+  constexpr engine::vec2 CELL_SIZE{100.0f, 100.0f};
+  engine::game_object* grid_root = ns_ui::add_pinned(io_obj, "inventory", TOP_LEFT, {0.0f, 0.0f}, INVENTORY_SIZE);
+  const engine::vec2 grid_size{INVENTORY_SIZE.x, INVENTORY_SIZE.y - HEAD_SIZE.y - 8.0f};
+  engine::game_object* grid = ns_ui::add_pinned(*grid_root, "list", BOTTOM, {0.0f, 0.0f}, grid_size);
   grid->add_component<inventory::list>()->templates = {std::string(inventory::list::ITEM_TEMPLATE)};
-  engine::game_object* sort = ns_hero_ui::button_of(*grid_root, "sort_list");
-  ns_ui::pin_in_parent(*sort, ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {160.0f, 44.0f});
+  ns_hero_ui::start_at_top_left(grid, grid_size, CELL_SIZE);
+  engine::game_object* sort = ns_popup::build_button(*grid_root, "sort_list");
+  ns_ui::pin_in_parent(*sort, TOP_RIGHT, {0.0f, 0.0f}, {160.0f, HEAD_SIZE.y});
   sort_soldier::make(sort);
-  engine::game_object* counter = ns_hero_ui::node(*grid_root, "count_limit");
-  ns_ui::pin_in_parent(*counter, ns_ui::at::TOP_LEFT, {0.0f, 0.0f}, {200.0f, 44.0f});
-  build_count_limit_soldier(*counter);
+  build_count_limit_soldier(*ns_ui::add_pinned(*grid_root, "count_limit", TOP_LEFT, {0.0f, 0.0f}, HEAD_SIZE));
   grid_root->add_component<inventory::inventory>();
-  engine::game_object* panel = ns_hero_ui::node(io_obj, "detail");
-  ns_ui::pin_in_parent(*panel, ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {640.0f, 540.0f});
+  const auto* rect = io_obj.get_component<engine::rect_transform>();
+  const float width = (rect ? rect->size().x : 1120.0f) - INVENTORY_SIZE.x - 8.0f;
+  engine::game_object* panel = ns_ui::add_pinned(io_obj, "detail", TOP_RIGHT, {0.0f, 0.0f}, {width, INVENTORY_SIZE.y});
   detail::build_detail(*panel);
   io_obj.add_component<manage>();
 }

@@ -85,16 +85,16 @@ void soldier_overview_have::onTutoStateChange(tutorial_enum::state::value in_sta
 
 void build_soldier_overview_have(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  engine::game_object* detail = ns_hero_ui::node(in_root, "detail");
-  ns_ui::pin_in_parent(*detail, ns_ui::at::MIDDLE, {0.0f, -20.0f}, {1100.0f, 520.0f});
+  engine::game_object* detail =
+      ns_ui::add_pinned(in_root, "detail", ns_ui::at::MIDDLE, {0.0f, -20.0f}, {1100.0f, 520.0f});
   manage::manage::detail::build_detail(*detail);
-  engine::game_object* stat = ns_hero_ui::node(in_root, "stat");
-  ns_ui::pin_in_parent(*stat, ns_ui::at::TOP_LEFT, {130.0f, 120.0f}, {360.0f, 560.0f});
+  engine::game_object* stat =
+      ns_ui::add_pinned(in_root, "stat", ns_ui::at::TOP_LEFT, {130.0f, -120.0f}, {360.0f, 560.0f});
   ns_hero_ui::manage::stat::build_stat_panel(*stat);
-  engine::game_object* close = ns_hero_ui::button_of(in_root, "btn_close");
-  ns_ui::pin_in_parent(*close, ns_ui::at::TOP_RIGHT, {-20.0f, 20.0f}, {60.0f, 60.0f});
-  engine::game_object* toggle = ns_hero_ui::button_of(in_root, "btn_stat");
-  ns_ui::pin_in_parent(*toggle, ns_ui::at::TOP_RIGHT, {-90.0f, 20.0f}, {60.0f, 60.0f});
+  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
+  ns_ui::pin_in_parent(*close, ns_ui::at::TOP_RIGHT, {-20.0f, -20.0f}, {60.0f, 60.0f});
+  engine::game_object* toggle = ns_popup::build_button(in_root, "btn_stat");
+  ns_ui::pin_in_parent(*toggle, ns_ui::at::TOP_RIGHT, {-90.0f, -20.0f}, {60.0f, 60.0f});
   toggle->add_component<ns_hero_ui::manage::btn_stat>()->set_unit_type(ns_unit::unit_enum::SOLDIER);
   in_root.add_component<soldier_overview_have>();
 }

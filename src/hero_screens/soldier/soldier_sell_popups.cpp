@@ -24,6 +24,7 @@
 #include "ui/btn_common.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/ui_place.h"
@@ -293,8 +294,18 @@ engine::game_object* place(engine::game_object* in_obj, engine::vec2 in_anchor, 
   return in_obj;
 }
 
+// The same at a point of the panel the popup's parts stand on, which is
+// centred in the root.
+engine::game_object* place_in_panel(engine::game_object* in_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
+                                    engine::vec2 in_size) {
+  const engine::vec2 point{(in_anchor.x - 0.5f) * ns_popup::PANEL_SIZE.x + in_offset.x,
+                           (in_anchor.y - 0.5f) * ns_popup::PANEL_SIZE.y + in_offset.y};
+  return place(in_obj, at::MIDDLE,
+               {point.x + (0.5f - in_anchor.x) * in_size.x, point.y + (0.5f - in_anchor.y) * in_size.y}, in_size);
+}
+
 engine::game_object* labelled_button(engine::game_object& in_root, const char* in_name, const char* in_key) {
-  engine::game_object* btn = ns_hero_ui::button_of(in_root, in_name);
+  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
   auto* common = btn->add_component<btn_common>();
   common->set_txt(btn->find_child("txt")->get_component<engine::text>());
   common->set_str_lang(in_key);
@@ -302,7 +313,7 @@ engine::game_object* labelled_button(engine::game_object& in_root, const char* i
 }
 
 engine::game_object* gold_result(engine::game_object& in_root) {
-  engine::game_object* box = ns_hero_ui::node(in_root, "result");
+  engine::game_object* box = ns_ui::add_part(in_root, "result");
   ns_hero_ui::build_with(soldier_sell_links::instance().build_gold_result, *box);
   return box;
 }
@@ -310,34 +321,38 @@ engine::game_object* gold_result(engine::game_object& in_root) {
 }  // namespace
 
 void build_soldier_sell(engine::game_object& in_root) {
+  constexpr float PAD = 20.0f;
   ns_popup::build_popup_root(in_root);
-  place(ns_hero_ui::text_of(in_root, "txt_name")->owner(), at::TOP, {0.0f, 140.0f}, {400.0f, 34.0f});
+  place_in_panel(ns_popup::build_text(in_root, "txt_name"), at::TOP, {0.0f, -PAD}, {400.0f, 34.0f});
   ns_hero_ui::overview::build_soldier_portrait(in_root);
-  engine::game_object* pic = place(in_root.find_child("pic"), at::TOP, {0.0f, 180.0f}, {120.0f, 120.0f});
+  engine::game_object* pic = place_in_panel(in_root.find_child("pic"), at::TOP, {0.0f, -62.0f}, {120.0f, 120.0f});
   pic->add_component<engine::button>();
-  place(gold_result(in_root), at::MIDDLE, {0.0f, -20.0f}, {400.0f, 80.0f});
-  place(ns_hero_ui::text_of(in_root, "txt_help")->owner(), at::MIDDLE, {0.0f, -80.0f}, {500.0f, 30.0f});
-  place(labelled_button(in_root, "btn_sell", "SELL"), at::BOTTOM, {0.0f, 140.0f}, {160.0f, 50.0f});
-  place(labelled_button(in_root, "btn_confirm", "CONFIRM"), at::BOTTOM, {0.0f, 140.0f}, {160.0f, 50.0f});
-  place(ns_hero_ui::button_of(in_root, "btn_close"), at::TOP_RIGHT, {-300.0f, 140.0f}, {60.0f, 60.0f});
+  place_in_panel(gold_result(in_root), at::MIDDLE, {0.0f, -40.0f}, {400.0f, 80.0f});
+  place_in_panel(ns_popup::build_text(in_root, "txt_help"), at::MIDDLE, {0.0f, -100.0f}, {500.0f, 30.0f});
+  // Selling and confirming never show together, so they share a place.
+  place_in_panel(labelled_button(in_root, "btn_sell", "SELL"), at::BOTTOM, {0.0f, PAD}, {160.0f, 50.0f});
+  place_in_panel(labelled_button(in_root, "btn_confirm", "CONFIRM"), at::BOTTOM, {0.0f, PAD}, {160.0f, 50.0f});
+  place_in_panel(ns_popup::build_button(in_root, "btn_close"), at::TOP_RIGHT, {-8.0f, -8.0f}, {60.0f, 60.0f});
+  for (const char* name : {"txt_name", "result", "txt_help"})
+    if (engine::game_object* each = in_root.find_child(name)) ns_ui::make_decoration(*each);
   in_root.add_component<sell::soldier_sell>();
 }
 
 void build_soldier_select_sell(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   select::register_soldier_select_templates();
-  place(ns_hero_ui::text_of(in_root, "txt_title")->owner(), at::TOP, {0.0f, 40.0f}, {400.0f, 34.0f});
-  engine::game_object* filter = ns_hero_ui::node(in_root, "equipment_select");
+  place(ns_popup::build_text(in_root, "txt_title"), at::TOP, {0.0f, -40.0f}, {400.0f, 34.0f});
+  engine::game_object* filter = ns_ui::add_part(in_root, "equipment_select");
   ns_hero_ui::build_with(soldier_sell_links::instance().build_equipment_select, *filter);
-  place(filter, at::TOP_LEFT, {40.0f, 90.0f}, {300.0f, 300.0f});
-  place(select::build_select_inven(in_root), at::TOP, {60.0f, 90.0f}, {660.0f, 400.0f});
-  place(select::build_select_overview(in_root), at::TOP_RIGHT, {-40.0f, 90.0f}, {220.0f, 300.0f});
+  place(filter, at::TOP_LEFT, {40.0f, -90.0f}, {300.0f, 300.0f});
+  place(select::build_select_inven(in_root), at::TOP, {60.0f, -90.0f}, {660.0f, 400.0f});
+  place(select::build_select_overview(in_root), at::TOP_RIGHT, {-40.0f, -90.0f}, {220.0f, 300.0f});
   place(gold_result(in_root), at::BOTTOM, {0.0f, 150.0f}, {400.0f, 80.0f});
-  place(ns_hero_ui::text_of(in_root, "txt_help")->owner(), at::BOTTOM, {0.0f, 120.0f}, {500.0f, 30.0f});
+  place(ns_popup::build_text(in_root, "txt_help"), at::BOTTOM, {0.0f, 120.0f}, {500.0f, 30.0f});
   place(labelled_button(in_root, "btn_select_all", "ALL"), at::BOTTOM, {-240.0f, 50.0f}, {160.0f, 50.0f});
   place(labelled_button(in_root, "btn_select_none", "NONE"), at::BOTTOM, {-60.0f, 50.0f}, {160.0f, 50.0f});
   place(labelled_button(in_root, "btn_sell", "SELL"), at::BOTTOM, {200.0f, 50.0f}, {160.0f, 50.0f});
-  place(ns_hero_ui::button_of(in_root, "btn_close"), at::TOP_RIGHT, {-20.0f, 20.0f}, {60.0f, 60.0f});
+  place(ns_popup::build_button(in_root, "btn_close"), at::TOP_RIGHT, {-20.0f, -20.0f}, {60.0f, 60.0f});
   in_root.add_component<select_sell::soldier_select_sell>();
 }
 

@@ -10,7 +10,9 @@
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_manage/unit_model.h"
 #include "hero_screens/hero_screen_texts.h"
-#include "hero_screens/screen_nodes.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "ui/popup_templates.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_equip_info.h"
@@ -459,13 +461,22 @@ engine::sprite_ptr named_sprite(const char* in_name) {
   return std::make_shared<const engine::sprite>(engine::sprite{in_name, "atlas/contents/hero_manage/hero_manage"});
 }
 
+// The slot's own centre stays free for the tap that selects it: the name
+// and info button along its top, the model at its left, the position
+// chooser and the buttons along its bottom.
 void build_slot(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta(SLOT_SIZE);
+  using namespace ns_ui::at;
+  constexpr float PAD = 6.0f;
+  constexpr engine::vec2 BUTTON_SIZE{110.0f, 40.0f};
+  constexpr engine::vec2 ARROW_SIZE{36.0f, 36.0f};
+  ns_ui::pin_in_parent(in_root, MIDDLE, {0.0f, 0.0f}, SLOT_SIZE);
   in_root.add_component<engine::image>()->set_raycast_target(true);
   in_root.add_component<engine::button>();
-  text_of(in_root, "txt_name");
-  text_of(in_root, "txt_help");
-  engine::game_object* replace = button_of(in_root, "btn_unequip");
+  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_name"), TOP_LEFT, {PAD, -PAD}, {170.0f, 28.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_help"), MIDDLE, {0.0f, 10.0f},
+                       {SLOT_SIZE.x - 2.0f * PAD, 80.0f});
+  engine::game_object* replace = ns_popup::build_button(in_root, "btn_unequip");
+  ns_ui::pin_in_parent(*replace, BOTTOM_LEFT, {PAD, PAD}, BUTTON_SIZE);
   auto* replace_btn = replace->add_component<btn_common>();
   replace_btn->set_txt(replace->find_child("txt")->get_component<engine::text>());
   // The template binds the button to the widget's click, which raises its event.
@@ -473,20 +484,30 @@ void build_slot(engine::game_object& in_root) {
   replace->get_component<engine::button>()->add_on_click([bound] {
     if (btn_common* widget = bound.get()) widget->onClick();
   });
-  button_of(in_root, "btn_pos_set");
-  button_of(in_root, "btn_buy");
-  button_of(in_root, "btn_info");
-  node(in_root, "unit_obj", {120.0f, 120.0f});
-  engine::game_object* chooser_obj = node(in_root, "select_pos", {200.0f, 36.0f});
+  // Moving needs a placed soldier and buying an empty slot, so they share a place.
+  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_pos_set"), BOTTOM_RIGHT, {-PAD, PAD}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_buy"), BOTTOM_RIGHT, {-PAD, PAD}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_info"), TOP_RIGHT, {-PAD, -PAD}, {48.0f, 28.0f});
+  ns_ui::add_pinned(in_root, "unit_obj", LEFT, {PAD, 10.0f}, {70.0f, 90.0f});
+  engine::game_object* chooser_obj = ns_ui::add_pinned(in_root, "select_pos", BOTTOM, {0.0f, BUTTON_SIZE.y + 2.0f * PAD},
+                                                       {SLOT_SIZE.x - 2.0f * PAD, ARROW_SIZE.y});
   auto* chooser = chooser_obj->add_component<select_pos>();
-  chooser->set_txt(text_of(*chooser_obj, "txt"));
+  engine::game_object* txt = ns_popup::build_text(*chooser_obj, "txt");
+  ns_ui::pin_in_parent(*txt, MIDDLE, {0.0f, 0.0f}, {SLOT_SIZE.x - 2.0f * (PAD + ARROW_SIZE.x), ARROW_SIZE.y});
+  chooser->set_txt(txt->get_component<engine::text>());
   engine::ref<select_pos> self(chooser);
-  button_of(*chooser_obj, "btn_left")->get_component<engine::button>()->add_on_click([self] {
+  engine::game_object* left = ns_popup::build_button(*chooser_obj, "btn_left");
+  ns_ui::pin_in_parent(*left, LEFT, {0.0f, 0.0f}, ARROW_SIZE);
+  left->get_component<engine::button>()->add_on_click([self] {
     if (self) self->onLeft();
   });
-  button_of(*chooser_obj, "btn_right")->get_component<engine::button>()->add_on_click([self] {
+  engine::game_object* right = ns_popup::build_button(*chooser_obj, "btn_right");
+  ns_ui::pin_in_parent(*right, RIGHT, {0.0f, 0.0f}, ARROW_SIZE);
+  right->get_component<engine::button>()->add_on_click([self] {
     if (self) self->onRight();
   });
+  // The root takes the slot's taps, so its decoration is quieted part by part.
+  for (engine::game_object* each : in_root.children()) ns_ui::make_decoration(*each);
   in_root.add_component<party_item>()->set_buy_sprites(named_sprite("btn_soldier_buy-normal"),
                                                        named_sprite("btn_soldier_buy-special"));
 }

@@ -4,7 +4,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
 #include "hero_screens/hero_screen_texts.h"
-#include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "hero_screens/soldier/detail_job_change.h"
 #include "hero_screens/soldier/soldier_level_up.h"
 #include "hero_screens/soldier/soldier_slots.h"
@@ -14,7 +14,9 @@
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
+#include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui::manage::soldier {
 
@@ -125,13 +127,25 @@ void soldier::onSoldierRefresh() {
   refresh_current_part();
 }
 
+// The slots across the top, the sub-tabs and their parts below.
 void build_soldier_tab(engine::game_object& io_part) {
-  party::build_party_list(*node(io_part, "party", {760.0f, 220.0f}));
-  engine::game_object* btm = node(io_part, "btm", {760.0f, 300.0f});
-  engine::game_object* tabs = node(*btm, "tab");
+  using namespace ns_ui::at;
+  constexpr float SLOTS_HEIGHT = 210.0f;
+  constexpr engine::vec2 TAB_SIZE{150.0f, 36.0f};
+  constexpr float GAP = 8.0f;
+  const engine::vec2 size = TAB_PART_SIZE;
+  party::build_party_list(*ns_ui::add_pinned(io_part, "party", TOP, {0.0f, 0.0f}, {size.x, SLOTS_HEIGHT}));
+  const engine::vec2 btm_size{size.x, size.y - SLOTS_HEIGHT - GAP};
+  engine::game_object* btm = ns_ui::add_pinned(io_part, "btm", BOTTOM, {0.0f, 0.0f}, btm_size);
+  engine::game_object* tabs = ns_ui::add_pinned(*btm, "tab", TOP_LEFT, {0.0f, 0.0f}, {btm_size.x, TAB_SIZE.y});
+  float x = 0.0f;
   for (const tab_row& row : TABS) {
-    button_of(*tabs, row.tab)->add_component<tab_abstract>();
-    engine::game_object* part = node(*btm, row.part);
+    engine::game_object* tab = ns_popup::build_button(*tabs, row.tab);
+    ns_ui::pin_in_parent(*tab, LEFT, {x, 0.0f}, TAB_SIZE);
+    tab->add_component<tab_abstract>();
+    x += TAB_SIZE.x + GAP;
+    engine::game_object* part =
+        ns_ui::add_pinned(*btm, row.part, BOTTOM, {0.0f, 0.0f}, {btm_size.x, btm_size.y - TAB_SIZE.y - GAP});
     part->set_active(false);
     if (row.kind == soldier::LEVEL_UP)
       level_up::build_level_up_part(*part);
