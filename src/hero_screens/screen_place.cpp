@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
+#include "hero_screens/overview/overview_nodes.h"
 #include "ui/list_view_controller_base.h"
 #include "ui/ui_place.h"
 
@@ -109,6 +110,66 @@ void place_level_up_part(engine::game_object& io_part) {
   place_action_block(block, LINES, 2, size.x);
   pin(block ? part(*block, "txt_lv_max") : nullptr, TOP_LEFT, {0.0f, 0.0f}, {size.x, 60.0f});
   ns_ui::make_decoration(io_part);
+}
+
+void pin_in_box(engine::game_object& io_obj, engine::vec2 in_box, engine::vec2 in_anchor, engine::vec2 in_offset,
+                engine::vec2 in_size) {
+  const engine::vec2 point{(in_anchor.x - 0.5f) * in_box.x + in_offset.x, (in_anchor.y - 0.5f) * in_box.y + in_offset.y};
+  ns_ui::pin_in_parent(io_obj, MIDDLE,
+                       {point.x + (0.5f - in_anchor.x) * in_size.x, point.y + (0.5f - in_anchor.y) * in_size.y}, in_size);
+}
+
+namespace {
+
+constexpr engine::vec2 HELP_SIZE{60.0f, 36.0f};
+
+// A description row: its name and help button along the top, its text below.
+void place_desc_row(engine::game_object& io_row, engine::vec2 in_size) {
+  pin(part(io_row, "txt_name"), TOP_LEFT, {0.0f, 0.0f}, {in_size.x - HELP_SIZE.x - GAP, 28.0f});
+  pin(part(io_row, "btn_help"), TOP_RIGHT, {0.0f, 0.0f}, {HELP_SIZE.x, 28.0f});
+  pin(part(io_row, "txt_desc"), BOTTOM, {0.0f, 0.0f}, {in_size.x, in_size.y - 28.0f - GAP});
+}
+
+void place_tab_part(engine::game_object& io_part, engine::vec2 in_size) {
+  pin(part(io_part, "btn_help"), TOP_RIGHT, {0.0f, 0.0f}, HELP_SIZE);
+  const float top = HELP_SIZE.y + GAP;
+  const engine::vec2 body{in_size.x, in_size.y - top};
+  if (engine::game_object* rows = part(io_part, "list")) {
+    pin(rows, TOP_LEFT, {0.0f, -top}, body);
+    start_at_top_left(rows, body, {body.x, 34.0f});
+  }
+  constexpr const char* DESCS[] = {"normal_attack", "skill", "ability_desc"};
+  int count = 0;
+  for (const char* name : DESCS) count += part(io_part, name) ? 1 : 0;
+  const float row_height = count > 0 ? (body.y - (count - 1) * GAP) / count : 0.0f;
+  int row = 0;
+  for (const char* name : DESCS) {
+    engine::game_object* desc = part(io_part, name);
+    if (!desc) continue;
+    pin(desc, TOP_LEFT, {0.0f, -top - row++ * (row_height + GAP)}, {body.x, row_height});
+    place_desc_row(*desc, {body.x, row_height});
+  }
+}
+
+}  // namespace
+
+void place_tab_parts(engine::game_object& io_box, std::initializer_list<const char*> in_parts, float in_left) {
+  constexpr float TAB_HEIGHT = 40.0f;
+  const auto* rect = io_box.get_component<engine::rect_transform>();
+  if (!rect) return;
+  const engine::vec2 size{rect->size().x - in_left, rect->size().y};
+  if (engine::game_object* tabs = part(io_box, "tab")) {
+    pin(tabs, TOP_RIGHT, {0.0f, 0.0f}, {size.x, TAB_HEIGHT});
+    overview::place_tab_buttons(*tabs);
+  }
+  const engine::vec2 part_size{size.x, size.y - TAB_HEIGHT - GAP};
+  for (const char* name : in_parts) {
+    engine::game_object* each = part(io_box, name);
+    if (!each) continue;
+    pin(each, BOTTOM_RIGHT, {0.0f, 0.0f}, part_size);
+    place_tab_part(*each, part_size);
+    ns_ui::make_decoration(*each);
+  }
 }
 
 void place_growth_tab(engine::game_object& io_root) {

@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "frame/logic_enums.h"
 #include "frame/sound_helper.h"
@@ -11,11 +12,13 @@
 #include "hero_screens/hero_manage/unit_model.h"
 #include "hero_screens/hero_screen_templates.h"
 #include "hero_screens/overview/overview_nodes.h"
-#include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "ui/pic_units.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 #include "frame/battle_enums.h"
 #include "units/unit_ui.h"
 
@@ -84,14 +87,25 @@ bool contents::refresh_current() {
   return part_base_.refresh_current_part_using_params(hero_index_, lv_, static_cast<int32_t>(team_), hero_info_);
 }
 
+// The hero on the left (name, portrait, info, model), the tab row and its
+// parts on the right; measured in the rectangle the contents were given.
 void build_contents(engine::game_object& io_obj) {
-  text_of(io_obj, "txt_name");
+  using namespace ns_ui::at;
+  constexpr float LEFT_WIDTH = 300.0f;
+  constexpr float GAP = 8.0f;
+  const auto* rect = io_obj.get_component<engine::rect_transform>();
+  const float height = rect ? rect->size().y : 476.0f;
+  ns_ui::pin_in_parent(*ns_popup::build_text(io_obj, "txt_name"), TOP_LEFT, {0.0f, 0.0f}, {LEFT_WIDTH, 36.0f});
   build_hero_portrait(io_obj);
-  text_of(io_obj, "txt_info");
-  node(io_obj, "obj_unit", {200.0f, 200.0f});
+  ns_ui::pin_in_parent(*io_obj.find_child("pic"), TOP_LEFT, {0.0f, -44.0f}, {120.0f, 120.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(io_obj, "txt_info"), TOP_LEFT, {128.0f, -44.0f},
+                       {LEFT_WIDTH - 128.0f, 120.0f});
+  ns_ui::add_pinned(io_obj, "obj_unit", TOP_LEFT, {0.0f, -172.0f}, {LEFT_WIDTH, height - 172.0f});
   build_tab_row(io_obj, TABS);
   place_part(io_obj, HERO_STAT_PART_TEMPLATE, "stat");
   place_part(io_obj, HERO_ABILITY_PART_TEMPLATE, "ability");
+  place_tab_parts(io_obj, {"stat", "ability"}, LEFT_WIDTH + GAP);
+  for (const char* name : {"txt_name", "txt_info", "obj_unit"}) ns_ui::make_decoration(*io_obj.find_child(name));
   io_obj.add_component<contents>();
 }
 

@@ -15,6 +15,7 @@
 #include "hero_screens/hero_pick_links.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_links.h"
@@ -26,6 +27,7 @@
 #include "ui/btn_goods.h"
 #include "ui/btn_labels.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tutorial_mgr.h"
 #include "ui/tween_alpha_ui_image.h"
@@ -360,42 +362,57 @@ void hero_overview_list::onArrowRightClick() {
 
 namespace {
 
-void build_goods_button(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* button = button_of(in_root, in_name);
+using namespace ns_ui::at;
+// The overview's panel: the contents at its top, the close button in its
+// corner, the review and the offer buttons along its bottom.
+constexpr engine::vec2 PANEL{1000.0f, 600.0f};
+constexpr engine::vec2 BOTTOM_BUTTON{160.0f, 44.0f};
+constexpr float PAD = 20.0f;
+
+void build_goods_button(engine::game_object& in_root, const char* in_name, int in_place) {
+  engine::game_object* button = ns_popup::build_button(in_root, in_name);
+  pin_in_box(*button, PANEL, BOTTOM_RIGHT, {-PAD - in_place * (BOTTOM_BUTTON.x + 8.0f), 10.0f}, BOTTOM_BUTTON);
   auto* goods = button->add_component<btn_type2>();
   goods->set_img_ref(image_of(*button, "img_goods"));
   goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
 }
 
-
 void build_body(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  build_contents(*node(in_root, "contents", {900.0f, 520.0f}));
-  obj_review::build_review(*node(in_root, "btn_review", {180.0f, 40.0f}));
-  button_of(in_root, "btn_close");
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, PANEL);
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
+  pin_in_box(*contents, PANEL, TOP, {0.0f, -60.0f}, {PANEL.x - 2.0f * PAD, PANEL.y - 60.0f - BOTTOM_BUTTON.y - PAD});
+  build_contents(*contents);
+  engine::game_object* review = ns_ui::add_part(in_root, "btn_review");
+  pin_in_box(*review, PANEL, BOTTOM_LEFT, {PAD, 10.0f}, {180.0f, BOTTOM_BUTTON.y});
+  obj_review::build_review(*review);
+  pin_in_box(*ns_popup::build_button(in_root, "btn_close"), PANEL, TOP_RIGHT, {-8.0f, -8.0f}, {60.0f, 44.0f});
 }
 
 void build_hero_overview(engine::game_object& in_root) {
   build_body(in_root);
-  build_goods_button(in_root, "btn_buy");
-  build_goods_button(in_root, "btn_pick");
-  engine::game_object* again = button_of(in_root, "btn_pick_again");
+  build_goods_button(in_root, "btn_buy", 1);
+  build_goods_button(in_root, "btn_pick", 2);
+  engine::game_object* again = ns_popup::build_button(in_root, "btn_pick_again");
+  pin_in_box(*again, PANEL, BOTTOM_RIGHT, {-PAD - 3.0f * (BOTTOM_BUTTON.x + 8.0f), 10.0f}, BOTTOM_BUTTON);
   again->add_component<btn_common>()->set_txt(again->find_child("txt")->get_component<engine::text>());
-  button_of(in_root, "btn_deploy");
+  pin_in_box(*ns_popup::build_button(in_root, "btn_deploy"), PANEL, BOTTOM_RIGHT, {-PAD, 10.0f}, BOTTOM_BUTTON);
   ns_scene_ingame::build_bright(in_root);
   in_root.add_component<hero_overview>();
 }
 
-void build_arrow(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* arrow = button_of(in_root, in_name);
+// The arrows beside the panel's sides.
+void build_arrow(engine::game_object& in_root, const char* in_name, float in_side) {
+  engine::game_object* arrow = ns_popup::build_button(in_root, in_name);
+  pin_in_box(*arrow, PANEL, {in_side, 0.5f}, {in_side > 0.5f ? 70.0f : -70.0f, 0.0f}, {60.0f, 80.0f});
   auto* label = engine::create_object("txt_index", arrow)->add_component<engine::text_mesh>();
   arrow->add_component<btn_arrow>()->set_txt(label);
 }
 
 void build_hero_overview_list(engine::game_object& in_root) {
   build_body(in_root);
-  build_arrow(in_root, "btn_arrow_left");
-  build_arrow(in_root, "btn_arrow_right");
+  build_arrow(in_root, "btn_arrow_left", 0.0f);
+  build_arrow(in_root, "btn_arrow_right", 1.0f);
   in_root.add_component<hero_overview_list>();
 }
 

@@ -14,10 +14,13 @@
 #include "hero_screens/overview/soldier_panels.h"
 #include "hero_screens/overview/unit_overview.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "heroes/soldier_data.h"
 #include "heroes/soldier_mgr.h"
 #include "ui/pic_units.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 #include "units/stat_mgr.h"
 #include "units/unit_ui.h"
 
@@ -123,18 +126,36 @@ namespace ns_hero_ui::overview {
 
 namespace {
 
+// The soldier on the panel's left (name, kind, level, portrait, model),
+// the tab row and its parts on its right, the close button in its corner.
 template <class Popup>
 void build_soldier_popup(engine::game_object& in_root, const char* in_stat) {
+  using namespace ns_ui::at;
+  constexpr engine::vec2 PANEL{1000.0f, 560.0f};
+  constexpr float PAD = 20.0f;
+  constexpr float LEFT_WIDTH = 300.0f;
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"txt_name", "txt_type", "txt_level"}) text_of(in_root, name);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, PANEL);
+  float top = PAD;
+  for (const char* name : {"txt_name", "txt_type", "txt_level"}) {
+    pin_in_box(*ns_popup::build_text(in_root, name), PANEL, TOP_LEFT, {PAD, -top}, {LEFT_WIDTH, 30.0f});
+    top += 34.0f;
+  }
   build_soldier_portrait(in_root);
-  node(in_root, "obj_unit", {200.0f, 200.0f});
-  button_of(in_root, "btn_close");
-  engine::game_object* contents = node(in_root, "contents", {600.0f, 480.0f});
+  pin_in_box(*in_root.find_child("pic"), PANEL, TOP_LEFT, {PAD, -top}, {120.0f, 120.0f});
+  top += 128.0f;
+  pin_in_box(*ns_ui::add_part(in_root, "obj_unit"), PANEL, TOP_LEFT, {PAD, -top}, {LEFT_WIDTH, PANEL.y - top - PAD});
+  pin_in_box(*ns_popup::build_button(in_root, "btn_close"), PANEL, TOP_RIGHT, {-8.0f, -8.0f}, {60.0f, 44.0f});
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
+  const engine::vec2 size{PANEL.x - LEFT_WIDTH - 3.0f * PAD, PANEL.y - 60.0f - PAD};
+  pin_in_box(*contents, PANEL, BOTTOM_RIGHT, {-PAD, PAD}, size);
   build_tab_row(*contents, ns_soldier_ui::overview::TABS);
   place_part(*contents, in_stat, "stat");
   place_part(*contents, ns_soldier_ui::overview_range::SKILL_PART_TEMPLATE, "ability");
   place_part(*contents, ns_soldier_ui::overview_range::JOB_CHANGE_PART_TEMPLATE, "job_change");
+  place_tab_parts(*contents, {"stat", "ability", "job_change"}, 0.0f);
+  for (const char* name : {"txt_name", "txt_type", "txt_level", "obj_unit"})
+    ns_ui::make_decoration(*in_root.find_child(name));
   in_root.add_component<Popup>();
 }
 
