@@ -106,9 +106,11 @@ void place_level_up_part(engine::game_object& io_part) {
   start_at_top_left(part(io_part, "list"), list_size, {130.0f, 100.0f});
   engine::game_object* block = part(io_part, "action");
   pin(block, BOTTOM_LEFT, {0.0f, 0.0f}, {size.x, size.y - list_size.y - GAP});
-  constexpr const char* LINES[] = {"txt_lv", "txt_lv_max"};
-  place_action_block(block, LINES, 2, size.x);
-  pin(block ? part(*block, "txt_lv_max") : nullptr, TOP_LEFT, {0.0f, 0.0f}, {size.x, 60.0f});
+  constexpr const char* LINES[] = {"txt_lv"};
+  place_action_block(block, LINES, 1, size.x);
+  // The cap text takes the level line's place, under either of its names.
+  for (const char* cap : {"txt_lv_max", "txt_lv_max_help"})
+    pin(block ? part(*block, cap) : nullptr, TOP_LEFT, {0.0f, 0.0f}, {size.x, 60.0f});
   ns_ui::make_decoration(io_part);
 }
 
