@@ -135,6 +135,10 @@ struct class_layout {
   std::string class_name;
   std::string library;     // empty for a system class
   bool is_system = false;  // declared by the class library itself
+  // A structure or enumeration: written inline where it stands, as the
+  // platform's serializer writes value types (every other object and array
+  // follows the object that refers to it).
+  bool is_value_type = false;
   std::vector<std::string> names;
   std::vector<type_info> types;  // one per name
 
@@ -156,12 +160,14 @@ class class_object {
   // are null, extra ones dropped); a null layout is the empty one.
   class_object(std::shared_ptr<const class_layout> in_layout, std::vector<value> in_values);
   // An object with a layout of its own.
-  class_object(std::string in_class_name, std::string in_library, bool in_is_system, std::vector<member> in_members);
+  class_object(std::string in_class_name, std::string in_library, bool in_is_system, std::vector<member> in_members,
+               bool in_is_value_type = false);
 
   const std::shared_ptr<const class_layout>& layout() const { return layout_; }
   const std::string& class_name() const { return layout_->class_name; }
   const std::string& library() const { return layout_->library; }
   bool is_system() const { return layout_->is_system; }
+  bool is_value_type() const { return layout_->is_value_type; }
 
   size_t size() const { return values_.size(); }
   const std::string& name(size_t in_i) const { return layout_->names[in_i]; }
@@ -234,7 +240,9 @@ int read(const uint8_t* in_data, size_t in_size, document& out_document,
          const read_limits& in_limits = {});
 
 // Writes `in_root` (a class object or an array) as one whole stream,
-// replacing `out_bytes`. 1 when written; 0 when the tree cannot be written
+// replacing `out_bytes`, laid out as the platform's serializer lays out an
+// object graph: strings and value types inline, every other object or array
+// a member reference whose record follows, in the order they were met. 1 when written; 0 when the tree cannot be written
 // (a member value that does not fit its declared type, a null root, a
 // reference root); out_bytes is then empty.
 int write(const value& in_root, std::vector<uint8_t>& out_bytes);
