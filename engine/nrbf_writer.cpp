@@ -67,7 +67,7 @@ class sink {
 
 class writer {
  public:
-  explicit writer(std::vector<uint8_t>& out) : out_(out) {}
+  writer(std::vector<uint8_t>& out, write_layout in_layout) : out_(out), layout_(in_layout) {}
 
   bool write_stream(const value& in_root) {
     const value::kind k = in_root.get_kind();
@@ -216,9 +216,11 @@ class writer {
         out_.i32(next_id_++);
         return out_.text(in_value.text());
       case value::kind::OBJECT:
-        if (in_value.get_object()->is_value_type()) return write_object(*in_value.get_object(), next_id_++, in_depth);
+        if (layout_ == write_layout::inline_objects || in_value.get_object()->is_value_type())
+          return write_object(*in_value.get_object(), next_id_++, in_depth);
         return defer(in_value, in_depth);
       case value::kind::ARRAY:
+        if (layout_ == write_layout::inline_objects) return write_array(*in_value.get_array(), next_id_++, in_depth);
         return defer(in_value, in_depth);
     }
     return false;
@@ -308,6 +310,7 @@ class writer {
   };
 
   sink out_;
+  write_layout layout_;
   int32_t next_id_ = 1;
   std::deque<deferred> pending_;
   std::vector<std::pair<std::string, int32_t>> libraries_;
@@ -316,9 +319,9 @@ class writer {
 
 }  // namespace
 
-int write(const value& in_root, std::vector<uint8_t>& out_bytes) {
+int write(const value& in_root, std::vector<uint8_t>& out_bytes, write_layout in_layout) {
   out_bytes.clear();
-  writer w(out_bytes);
+  writer w(out_bytes, in_layout);
   if (w.write_stream(in_root)) return 1;
   out_bytes.clear();
   return 0;

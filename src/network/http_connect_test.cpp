@@ -381,7 +381,7 @@ TEST_F(transport_test, a_request_with_an_effect_is_not_posted_again_after_its_an
       {"answer cut", fault::cut_answer, 1, true, 2},
       {"no answer in time", fault::no_answer_in_time, 1, true, 2},
   };
-  net_->client().limits().low_speed_time_s = 1;
+  net_->client().limits().total_timeout_ms = 1500;  // a silent server fails a try after 1.5 s
   for (const row& r : rows) {
     for (const char* name : {"stage_clear3_req", "stage_get3_req"}) {
       const bool has_effect = std::string(name) == "stage_clear3_req";
@@ -397,7 +397,7 @@ TEST_F(transport_test, a_request_with_an_effect_is_not_posted_again_after_its_an
         answer.status = r.kind == fault::status_500 ? 500 : 200;
         answer.hang_up = r.kind == fault::reset_after_sending;
         answer.drop = r.kind == fault::cut_answer;
-        answer.delay_ms = r.kind == fault::no_answer_in_time ? 2500 : 0;
+        answer.delay_ms = r.kind == fault::no_answer_in_time ? 4000 : 0;
         server_->script(name, answer);
       }
       ips_.add_sub_ip(server_->base_url() + "/sub1");

@@ -231,7 +231,7 @@ int write(const table& in_table, std::vector<uint8_t>& out_bytes) {
   const value root = object_builder(SAVE_DATA_CLASS)
                          .object("items", map_class(STAGE_CLASS), map_value(STAGE_CLASS, in_table, stage_value))
                          .build();
-  return engine::nrbf::write(root, out_bytes);
+  return engine::nrbf::write(root, out_bytes, engine::nrbf::write_layout::platform);
 }
 
 }  // namespace map::stage_file

@@ -185,7 +185,7 @@ TEST_F(chat_relay, the_servers_close_is_answered_and_only_valid_utf8_goes_out) {
   // The status comes back in the client's own close frame; a dropped
   // connection would read 1006.
   std::string line;
-  run_for([&] { return !(line = relay_.next_line(0.05)).empty(); }, 5.0, [this] { peer_->poll(); });
+  run_for([&] { return !line.empty() || !(line = relay_.next_line(0.05)).empty(); }, 5.0, [this] { peer_->poll(); });
   EXPECT_EQ(line, "ws closed 1000");
 }
 
