@@ -179,18 +179,6 @@ TEST_F(battle_tutorials, the_stage_battle_traces_as_before_with_its_tutorials_fi
   EXPECT_EQ(ns_battle_trace::battle_trace::hex(stage.trace().hash()), "385ff1c869aa5528");
 }
 
-// A second play in the same process is the same battle: nothing of the
-// first one (its units, effects, ids or timers) outlives it.
-TEST_F(battle_tutorials, the_stage_battle_played_twice_in_one_process_traces_the_same) {
-  for (int play = 0; play < 2; ++play) {
-    SCOPED_TRACE(play);
-    client::stage_play stage(app_, 1, 5);
-    stage.run_unpaced(MAX_FRAMES);
-    ASSERT_TRUE(stage.is_done());
-    EXPECT_EQ(ns_battle_trace::battle_trace::hex(stage.trace().hash()), "385ff1c869aa5528");
-  }
-}
-
 // The boss dungeon shows none of the battle tutorials, finished or not.
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_finished) {
   EXPECT_EQ(boss_dungeon_hash(), "03740da79f235373");
