@@ -125,11 +125,12 @@ class_object::class_object(std::shared_ptr<const class_layout> in_layout, std::v
 }
 
 class_object::class_object(std::string in_class_name, std::string in_library, bool in_is_system,
-                           std::vector<member> in_members) {
+                           std::vector<member> in_members, bool in_is_value_type) {
   auto layout = std::make_shared<class_layout>();
   layout->class_name = std::move(in_class_name);
   layout->library = std::move(in_library);
   layout->is_system = in_is_system;
+  layout->is_value_type = in_is_value_type;
   layout->names.reserve(in_members.size());
   layout->types.reserve(in_members.size());
   values_.reserve(in_members.size());

@@ -135,6 +135,9 @@ struct class_layout {
   std::string class_name;
   std::string library;     // empty for a system class
   bool is_system = false;  // declared by the class library itself
+  // A structure or enumeration: written in place also in the platform's
+  // layout (write_layout::platform).
+  bool is_value_type = false;
   std::vector<std::string> names;
   std::vector<type_info> types;  // one per name
 
@@ -156,12 +159,14 @@ class class_object {
   // are null, extra ones dropped); a null layout is the empty one.
   class_object(std::shared_ptr<const class_layout> in_layout, std::vector<value> in_values);
   // An object with a layout of its own.
-  class_object(std::string in_class_name, std::string in_library, bool in_is_system, std::vector<member> in_members);
+  class_object(std::string in_class_name, std::string in_library, bool in_is_system, std::vector<member> in_members,
+               bool in_is_value_type = false);
 
   const std::shared_ptr<const class_layout>& layout() const { return layout_; }
   const std::string& class_name() const { return layout_->class_name; }
   const std::string& library() const { return layout_->library; }
   bool is_system() const { return layout_->is_system; }
+  bool is_value_type() const { return layout_->is_value_type; }
 
   size_t size() const { return values_.size(); }
   const std::string& name(size_t in_i) const { return layout_->names[in_i]; }
@@ -233,11 +238,22 @@ class document {
 int read(const uint8_t* in_data, size_t in_size, document& out_document,
          const read_limits& in_limits = {});
 
+// Where the writer puts a class object or array that is a member or an
+// element. `inline_objects`: in place, so a tree read back has every object
+// where it stood (the tree reader keeps references as ids). `platform`: as the
+// platform's binary formatter lays out an object graph: strings and value
+// types (`class_layout::is_value_type`) in place, every other object and
+// array as a member reference whose record follows, in the order they were
+// met; what the platform's own reader needs (Mono's refuses a dictionary
+// whose pairs array stands in place).
+enum class write_layout { inline_objects, platform };
+
 // Writes `in_root` (a class object or an array) as one whole stream,
 // replacing `out_bytes`. 1 when written; 0 when the tree cannot be written
 // (a member value that does not fit its declared type, a null root, a
 // reference root); out_bytes is then empty.
-int write(const value& in_root, std::vector<uint8_t>& out_bytes);
+int write(const value& in_root, std::vector<uint8_t>& out_bytes,
+          write_layout in_layout = write_layout::inline_objects);
 
 // Convenience for the common "serialised byte array" layer: a stream whose
 // root is a byte array.

@@ -1,5 +1,6 @@
 // The stream writer. It checks each value against its declared type as it
 // goes and gives up on the first misfit, so what it writes always reads back.
+#include <deque>
 #include <utility>
 
 #include "engine/nrbf.h"
@@ -66,7 +67,7 @@ class sink {
 
 class writer {
  public:
-  explicit writer(std::vector<uint8_t>& out) : out_(out) {}
+  writer(std::vector<uint8_t>& out, write_layout in_layout) : out_(out), layout_(in_layout) {}
 
   bool write_stream(const value& in_root) {
     const value::kind k = in_root.get_kind();
@@ -77,9 +78,15 @@ class writer {
     out_.i32(detail::NO_HEADER_ID);
     out_.i32(detail::MAJOR_VERSION);
     out_.i32(detail::MINOR_VERSION);
-    const bool ok = k == value::kind::OBJECT ? write_object(*in_root.get_object(), root_id, 0)
-                                             : write_array(*in_root.get_array(), root_id, 0);
-    if (!ok) return false;
+    pending_.push_back({&in_root, root_id, 0});
+    while (!pending_.empty()) {
+      const deferred next = pending_.front();
+      pending_.pop_front();
+      const bool ok = next.data->get_kind() == value::kind::OBJECT
+                          ? write_object(*next.data->get_object(), next.id, next.depth)
+                          : write_array(*next.data->get_array(), next.id, next.depth);
+      if (!ok) return false;
+    }
     out_.record(record_type::MESSAGE_END);
     return true;
   }
@@ -209,11 +216,25 @@ class writer {
         out_.i32(next_id_++);
         return out_.text(in_value.text());
       case value::kind::OBJECT:
-        return write_object(*in_value.get_object(), next_id_++, in_depth);
+        if (layout_ == write_layout::inline_objects || in_value.get_object()->is_value_type())
+          return write_object(*in_value.get_object(), next_id_++, in_depth);
+        return defer(in_value, in_depth);
       case value::kind::ARRAY:
-        return write_array(*in_value.get_array(), next_id_++, in_depth);
+        if (layout_ == write_layout::inline_objects) return write_array(*in_value.get_array(), next_id_++, in_depth);
+        return defer(in_value, in_depth);
     }
     return false;
+  }
+
+  // A reference now, the record after the objects already waiting.
+  // Its depth still counts from the root, so a cyclic tree is refused.
+  bool defer(const value& in_value, int in_depth) {
+    if (in_depth > MAX_WRITE_DEPTH) return false;
+    const int32_t id = next_id_++;
+    out_.record(record_type::MEMBER_REFERENCE);
+    out_.i32(id);
+    pending_.push_back({&in_value, id, in_depth});
+    return true;
   }
 
   bool write_array(const array_object& in_array, int32_t in_id, int in_depth) {
@@ -282,17 +303,25 @@ class writer {
     }
   }
 
+  struct deferred {
+    const value* data;  // an object or array of the tree being written
+    int32_t id;
+    int depth;  // of the tree, for its bound
+  };
+
   sink out_;
+  write_layout layout_;
   int32_t next_id_ = 1;
+  std::deque<deferred> pending_;
   std::vector<std::pair<std::string, int32_t>> libraries_;
   std::vector<std::pair<std::shared_ptr<const class_layout>, int32_t>> layouts_;
 };
 
 }  // namespace
 
-int write(const value& in_root, std::vector<uint8_t>& out_bytes) {
+int write(const value& in_root, std::vector<uint8_t>& out_bytes, write_layout in_layout) {
   out_bytes.clear();
-  writer w(out_bytes);
+  writer w(out_bytes, in_layout);
   if (w.write_stream(in_root)) return 1;
   out_bytes.clear();
   return 0;

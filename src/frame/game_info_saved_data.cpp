@@ -16,7 +16,8 @@ value enum_object(const char* in_class, int32_t in_number) {
   return value::object(std::make_shared<class_object>(
       in_class, record::LIBRARY, false,
       std::vector<engine::nrbf::member>{
-          {record::ENUM_VALUE_MEMBER, type_info::of_primitive(primitive_type::INT32), value::int32(in_number)}}));
+          {record::ENUM_VALUE_MEMBER, type_info::of_primitive(primitive_type::INT32), value::int32(in_number)}},
+      true));
 }
 
 bool read_text(const document& in_doc, const value& in_value, std::string& out) {

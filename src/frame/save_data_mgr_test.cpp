@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "engine/nrbf.h"
 #include "engine/random.h"
 #include "frame/game_info_mgr.h"
@@ -288,12 +289,20 @@ TEST_F(settings_file_test, unreadable_files_leave_the_defaults) {
       {"many records of one long class", shared_layout_flood(), true},
       {"a null run asking for far more than its size", null_run_flood(), true},
   };
+  std::vector<std::string> lines;
+  engine::set_diagnostic_sink([&](std::string_view in_tag, std::string_view in_text) {
+    lines.push_back(std::string(in_tag) + ": " + std::string(in_text));
+  });
   for (const bad_file& c : cases) {
     mgr().init();
     mgr().set_nickname("kept");
     write_file(c.bytes);
-    const std::string before = serializer::last_error();
+    lines.clear();
     EXPECT_FALSE(load()) << c.what;
+    // A returning player's damaged file makes them new, and says so once.
+    EXPECT_EQ(lines.size(), 1u) << c.what;
+    const std::string said = lines.empty() ? "" : lines[0];
+    EXPECT_NE(said.find(c.inner_error_logged ? "Deserialize error : " : "damaged file "), std::string::npos) << said;
     EXPECT_EQ(file_bytes(), c.bytes) << c.what;  // the file is kept
     EXPECT_EQ(mgr().nickname(), "kept") << c.what;
     EXPECT_TRUE(mgr().is_new_user()) << c.what;
@@ -302,7 +311,10 @@ TEST_F(settings_file_test, unreadable_files_leave_the_defaults) {
     }
   }
   std::filesystem::remove(settings_file());
+  lines.clear();
   EXPECT_FALSE(load());
+  EXPECT_TRUE(lines.empty());  // no file is a first run
+  engine::set_diagnostic_sink({});
 }
 
 TEST_F(settings_file_test, a_fifo_at_the_settings_path_is_not_opened_and_the_player_is_new) {

@@ -1,10 +1,12 @@
 #include "frame/util_save.h"
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
 #include "engine/app_services.h"
 #include "engine/regular_file.h"
+#include "frame/log_mgr.h"
 #include "frame/replace_file.h"
 #include "frame/save_data_mgr.h"
 #include "frame/serializer.h"
@@ -18,6 +20,11 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& in_path) {
   const std::optional<std::string> bytes = engine::read_regular_file(in_path, util_save::MAX_FILE_SIZE);
   if (!bytes) return std::nullopt;
   return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}
+
+void report_damaged(const std::string& in_path, const std::string& in_why) {
+  log_mgr::instance().log_error(util_save::TAG,
+                                "damaged file " + in_path + " (" + in_why + "): its values are not used");
 }
 
 }  // namespace
@@ -49,9 +56,21 @@ bool util_save::load(save_data_enum::type in_type) const {
   const std::string path = get_path(in_type);
   if (path.empty()) return false;
   const std::optional<std::vector<uint8_t>> stream = read_file(path);
-  if (!stream) return false;
+  std::error_code ignored;
+  // No file is a first run; one that is there but does not read is a
+  // damaged one, which leaves the defaults as well, but not in silence.
+  if (!stream) {
+    if (std::filesystem::symlink_status(path, ignored).type() != std::filesystem::file_type::not_found)
+      report_damaged(path, "not a regular file of at most 1 MiB");
+    return false;
+  }
   const std::optional<std::vector<uint8_t>> record = serializer::DeserializeByteArray(*stream);
-  return record && provider->load_from_data(*record);
+  if (!record) {
+    report_damaged(path, stream->empty() ? "empty" : "cut or not a serialised byte array");
+    return false;
+  }
+  // A record that does not read says so itself ("Deserialize error : ...").
+  return provider->load_from_data(*record);
 }
 
 bool util_save::save_all() const {

@@ -136,6 +136,18 @@ struct http_client::impl {
     return ok;
   }
 
+  // Whether the request line, its headers and the whole form left: a server
+  // acts on a request only once it has all of it.
+  static bool is_request_sent(CURL* in_easy) {
+    long header_bytes = 0;
+    curl_off_t body_sent = 0;
+    curl_off_t body_size = -1;
+    curl_easy_getinfo(in_easy, CURLINFO_REQUEST_SIZE, &header_bytes);
+    curl_easy_getinfo(in_easy, CURLINFO_SIZE_UPLOAD_T, &body_sent);
+    curl_easy_getinfo(in_easy, CURLINFO_CONTENT_LENGTH_UPLOAD_T, &body_size);
+    return header_bytes > 0 && (body_size < 0 || body_sent >= body_size);
+  }
+
   void finish(CURLMsg* msg) {
     uint64_t id = 0;
     for (auto& [key, t] : running)
@@ -150,6 +162,7 @@ struct http_client::impl {
     const CURLcode code = msg->data.result;
     if (code != CURLE_OK) {
       result.error = t->too_large ? "answer too large" : (t->error[0] ? t->error : curl_easy_strerror(code));
+      result.is_answer_lost = is_request_sent(t->easy);
     } else if (result.status < 200 || result.status > 299) {
       result.error = "HTTP status " + std::to_string(result.status);
     } else {

@@ -35,6 +35,11 @@ struct http_result {
   long status = 0;     // HTTP status, 0 when none arrived
   std::string body;
   std::string error;   // why it failed, for the log
+  // The request went out whole but no whole answer came back (the answer
+  // cut, the connection reset or silent after sending, a time-out): the
+  // server may have acted on it. False when it never left whole (no
+  // connection, no route) and when a whole answer came, whatever its status.
+  bool is_answer_lost = false;
 };
 
 class http_client {

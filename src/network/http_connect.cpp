@@ -237,7 +237,11 @@ void http_connect::on_failure(packet_data& in_item, const http_result& in_result
     in_item.set_server_ip(next.server_ip);
   }
   in_item.set_try_count(in_item.try_count() + 1);
-  if (in_item.try_count() >= MAX_TRY_COUNT) {
+  // The server may already have applied a request with an effect whose
+  // answer was lost: posting it again on our own could apply it twice, so
+  // the player decides at the disconnect popup.
+  const bool may_repeat_effect = in_result.is_answer_lost && in_item.has_server_effect();
+  if (may_repeat_effect || in_item.try_count() >= MAX_TRY_COUNT) {
     in_item.set_try_count(0);
     routine_ = routine_state::none;  // stopped first, so a listener may resend at once
     disconnect(in_item.packet_name(), in_item.url());

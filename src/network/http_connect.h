@@ -7,7 +7,10 @@
 // time-out, non-2xx status) is retried 3 s of wall time later on the next
 // enabled game address; after the third failure in a row the disconnect event
 // is raised with the request name and the request waits at the head until
-// `resend`. Direct sends go at once beside the queue, without retry.
+// `resend`. A request with a server-side effect (packet_enum::has_server_effect)
+// whose answer was lost after it went out whole is not retried: the
+// disconnect comes at once, as the server may already have applied it.
+// Direct sends go at once beside the queue, without retry.
 //
 // Everything runs on the main thread: `poll` (the engine's http tick phase,
 // once a frame) moves the transfers on and runs the answer handlers; an

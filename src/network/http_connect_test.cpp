@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "devserver/devserver.h"
+#include "network/packet_enum.h"
 #include "support/loopback_devserver.h"
 #include "engine/app.h"
 
@@ -334,30 +335,98 @@ TEST_F(transport_test, handler_setting_the_error_state_ends_the_queue) {
   EXPECT_TRUE(named("version_set_req").empty());
 }
 
-TEST_F(transport_test, dropped_connection_and_stalled_answer_take_the_retry_path) {
+TEST_F(transport_test, dropped_connection_and_stalled_answer_of_a_read_take_the_retry_path) {
   net_->client().limits().low_speed_time_s = 1;  // a stalled answer fails after 1 s
-  server_->script("login2_req", {200, std::nullopt, 0, true});       // closed mid-answer
-  server_->script("login2_req", {200, std::nullopt, 2500, false});  // stalls past the limit
+  server_->script("basic_info_get15_req", {200, std::nullopt, 0, true});       // closed mid-answer
+  server_->script("basic_info_get15_req", {200, std::nullopt, 2500, false});  // stalls past the limit
   std::optional<packet> answer;
-  net_->send("login2_req", std::nullopt, [&](const packet* f) { answer = *f; }, false, true);
+  net_->send("basic_info_get15_req", std::nullopt, [&](const packet* f) { answer = *f; }, false, true);
   ASSERT_TRUE(run_until([&] { return answer.has_value(); }, 4000));
-  EXPECT_EQ(named("login2_req").size(), 3u);
+  EXPECT_EQ(named("basic_info_get15_req").size(), 3u);
   EXPECT_EQ((*answer)[1], "1");
   EXPECT_TRUE(disconnects_.empty());
 }
 
-TEST_F(transport_test, a_connection_dying_without_an_answer_is_one_counted_attempt_each_time) {
+TEST_F(transport_test, a_connection_dying_without_an_answer_to_a_read_is_one_counted_attempt_each_time) {
   // A first answer leaves a connection the client could use again.
   bool warmed = false;
   net_->send("version_set_req", std::nullopt, [&](const packet*) { warmed = true; }, false, false);
   ASSERT_TRUE(run_until([&] { return warmed; }));
   devserver::scripted_answer hang_up;
   hang_up.hang_up = true;
-  server_->script("login2_req", hang_up, "", 3);
-  ASSERT_EQ(net_->send("login2_req", std::nullopt, nullptr, false, true), 1);
+  server_->script("basic_info_get15_req", hang_up, "", 3);
+  ASSERT_EQ(net_->send("basic_info_get15_req", std::nullopt, nullptr, false, true), 1);
   ASSERT_TRUE(run_until([&] { return !disconnects_.empty(); }, 2000));
-  EXPECT_EQ(named("login2_req").size(), 3u);  // every request the server saw was one of the three tries
-  EXPECT_EQ(failures_of("login2_req"), 3);
+  EXPECT_EQ(named("basic_info_get15_req").size(), 3u);  // every request the server saw was one of the three tries
+  EXPECT_EQ(failures_of("basic_info_get15_req"), 3);
+}
+
+// What a failure does to a request with a server-side effect (a stage
+// clear) and to one without (a stage get): how often the server saw it and
+// whether the player got the disconnect popup or the answer. Only a failure
+// after which the server may have applied the request stops the retries.
+TEST_F(transport_test, a_request_with_an_effect_is_not_posted_again_after_its_answer_was_lost) {
+  enum class fault { status_500, refused_before_sending, reset_after_sending, cut_answer, no_answer_in_time };
+  struct row {
+    const char* what;
+    fault kind;
+    size_t effect_posts;  // how often the server saw the stage clear ...
+    bool effect_popup;    // ... and whether it ended at the disconnect popup instead of its answer
+    size_t read_posts;
+  };
+  const row rows[] = {
+      {"500", fault::status_500, 2, false, 2},
+      {"connection refused", fault::refused_before_sending, 1, false, 1},
+      {"reset after sending", fault::reset_after_sending, 1, true, 2},
+      {"answer cut", fault::cut_answer, 1, true, 2},
+      {"no answer in time", fault::no_answer_in_time, 1, true, 2},
+  };
+  net_->client().limits().total_timeout_ms = 1500;  // a silent server fails a try after 1.5 s
+  for (const row& r : rows) {
+    for (const char* name : {"stage_clear3_req", "stage_get3_req"}) {
+      const bool has_effect = std::string(name) == "stage_clear3_req";
+      SCOPED_TRACE(std::string(r.what) + ", " + name);
+      server_->reset();
+      disconnects_.clear();
+      ips_.reset();
+      if (r.kind == fault::refused_before_sending) {
+        ips_.add_main_ip(test_support::refusing_url() + "/s1");
+      } else {
+        ips_.add_main_ip(server_->base_url() + "/s1");
+        devserver::scripted_answer answer;
+        answer.status = r.kind == fault::status_500 ? 500 : 200;
+        answer.hang_up = r.kind == fault::reset_after_sending;
+        answer.drop = r.kind == fault::cut_answer;
+        answer.delay_ms = r.kind == fault::no_answer_in_time ? 4000 : 0;
+        server_->script(name, answer);
+      }
+      ips_.add_sub_ip(server_->base_url() + "/sub1");
+      ips_.refresh();
+      bool answered = false;
+      ASSERT_EQ(net_->send(name, form_data{{"uid", "1"}}, [&](const packet*) { answered = true; }, false, true), 1);
+      ASSERT_TRUE(run_until([&] { return answered || !disconnects_.empty(); }, 4000));
+      const bool popup = has_effect && r.effect_popup;
+      EXPECT_EQ(named(name).size(), has_effect ? r.effect_posts : r.read_posts);
+      EXPECT_EQ(!disconnects_.empty(), popup);
+      EXPECT_EQ(answered, !popup);
+      if (!popup) continue;
+      // The request waits at the head; the player's resend posts it once more.
+      EXPECT_EQ(net_->item_count(), 1);
+      ASSERT_EQ(net_->resend(), 1);
+      ASSERT_TRUE(run_until([&] { return answered; }, 4000));
+      EXPECT_EQ(named(name).size(), r.effect_posts + 1);
+    }
+  }
+}
+
+TEST(request_effect, only_reads_by_their_name_are_free_of_a_server_side_effect) {
+  using ns_network::packet_enum;
+  for (const char* read : {"stage_get3_req", "basic_info_get15_req", "party_set_get_req", "nickname_exist_req",
+                           "version_steam_req", "ip_get_req"})
+    EXPECT_FALSE(packet_enum::has_server_effect(read)) << read;
+  for (const char* write : {"stage_clear3_req", "coupon_use_req", "gacha_box_open_req", "purchase_gold_req",
+                            "equipment_sell_req", "version_set_req", "login2_req", "no_such_get_req"})
+    EXPECT_TRUE(packet_enum::has_server_effect(write)) << write;
 }
 
 TEST_F(transport_test, direct_send_failure_is_silent_and_not_retried) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "network/packet_enum.h"
 #include "network/packet_types.h"
 
 namespace lib_network {
@@ -22,7 +23,8 @@ class packet_data {
         server_ip_(in_server_ip),
         data_list_(std::move(in_form)),
         headers_(std::move(in_headers)),
-        callback_(std::move(in_callback)) {}
+        callback_(std::move(in_callback)),
+        has_server_effect_(ns_network::packet_enum::has_server_effect(in_name)) {}
 
   const std::string& packet_name() const { return packet_name_; }
   const std::string& url() const { return url_; }
@@ -41,6 +43,8 @@ class packet_data {
   const header_list* headers() const { return headers_ ? &*headers_ : nullptr; }
   const answer_callback& callback() const { return callback_; }
   int try_count() const { return try_count_; }
+  // Whether the server may change the player's things on it (by its name).
+  bool has_server_effect() const { return has_server_effect_; }
   void set_try_count(int in_count) { try_count_ = in_count; }
 
  private:
@@ -51,6 +55,7 @@ class packet_data {
   std::optional<header_list> headers_;
   answer_callback callback_;
   int try_count_ = 0;
+  bool has_server_effect_;
 };
 
 }  // namespace lib_network

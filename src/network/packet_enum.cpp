@@ -294,4 +294,28 @@ const packet_enum::row* packet_enum::find(std::string_view in_name) {
   return nullptr;
 }
 
+namespace {
+
+bool ends_with(std::string_view in_text, std::string_view in_end) {
+  return in_text.size() >= in_end.size() && in_text.substr(in_text.size() - in_end.size()) == in_end;
+}
+
+// "{stem}_get_req" or "{stem}_get{digits}_req".
+bool is_get(std::string_view in_name) {
+  if (!ends_with(in_name, "_req")) return false;
+  std::string_view rest = in_name.substr(0, in_name.size() - 4);
+  while (!rest.empty() && rest.back() >= '0' && rest.back() <= '9') rest.remove_suffix(1);
+  return ends_with(rest, "_get");
+}
+
+}  // namespace
+
+bool packet_enum::has_server_effect(std::string_view in_name) {
+  const row* known = find(in_name);
+  if (known == nullptr) return true;
+  if (is_get(in_name) || ends_with(in_name, "_exist_req")) return false;
+  if (in_name == TEST || in_name == TEST2) return false;
+  return !(in_name.substr(0, 8) == "version_" && in_name != VERSION_SET_REQ);
+}
+
 }  // namespace ns_network

@@ -306,6 +306,12 @@ class packet_enum {
   static const std::array<row, COUNT>& table();
   // The row of a request name, or null for a name outside the catalogue.
   static const row* find(std::string_view in_name);
+  // Whether the server may change the player's things on this request. Only
+  // reads are free of it: the gets ("..._get_req", "..._get2_req"), the
+  // existence checks ("..._exist_req") and the store version checks, all by
+  // their name. Every other name, also one outside the catalogue, counts as
+  // having one.
+  static bool has_server_effect(std::string_view in_name);
 };
 
 }  // namespace ns_network

@@ -1,11 +1,9 @@
 #include "network/util_account.h"
 
-#include <sys/random.h>
-
 #include <array>
-#include <cerrno>
 #include <cstdint>
 
+#include "engine/secure_random.h"
 #include "frame/game_info_mgr.h"
 #include "frame/game_mgr.h"
 #include "frame/timer.h"
@@ -24,20 +22,6 @@ constexpr int RESULT_OK = 1;
 // The reset's "that uid is taken": try another.
 constexpr int RESULT_RESET_UID_TAKEN = -55;
 
-// Fills the buffer from the kernel's secure source; false when it cannot.
-bool secure_bytes(uint8_t* out, size_t in_size) {
-  size_t done = 0;
-  while (done < in_size) {
-    const ssize_t n = ::getrandom(out + done, in_size - done, 0);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 std::string new_uid_field(const lib_network::packet* in_fields) {
   return in_fields && in_fields->size() > 2 ? (*in_fields)[2] : std::string();
 }
@@ -50,7 +34,7 @@ std::string util_account::make_uid() {
   // Rejection sampling: bytes of 250 and above would favour the low digits.
   std::array<uint8_t, 64> pool{};
   while (static_cast<int>(uid.size()) < UID_LENGTH) {
-    if (!secure_bytes(pool.data(), pool.size())) return {};
+    if (!engine::secure_random_bytes(pool.data(), pool.size())) return {};
     for (uint8_t byte : pool) {
       if (byte >= 250) continue;
       uid.push_back(static_cast<char>('0' + byte % 10));

@@ -17,6 +17,11 @@ class object_builder {
  public:
   explicit object_builder(std::string_view in_class, bool in_is_system = false)
       : class_name_(in_class), is_system_(in_is_system) {}
+  // A structure or enumeration: written where it stands.
+  object_builder& value_type() {
+    is_value_type_ = true;
+    return *this;
+  }
   object_builder& int32(std::string_view in_name, int32_t in_value) {
     return add(in_name, type_info::of_primitive(primitive_type::INT32), value::int32(in_value));
   }
@@ -63,17 +68,18 @@ class object_builder {
   value build() {
     return value::object(std::make_shared<class_object>(std::move(class_name_),
                                                         is_system_ ? std::string() : std::string(LIBRARY), is_system_,
-                                                        std::move(members_)));
+                                                        std::move(members_), is_value_type_));
   }
 
  private:
   std::string class_name_;
   bool is_system_;
+  bool is_value_type_ = false;
   std::vector<engine::nrbf::member> members_;
 };
 
 value enum_value(std::string_view in_class, int32_t in_value) {
-  return object_builder(in_class).int32(ENUM_VALUE_MEMBER, in_value).build();
+  return object_builder(in_class).value_type().int32(ENUM_VALUE_MEMBER, in_value).build();
 }
 
 template <class H>
@@ -119,6 +125,7 @@ value dictionary_value(std::string_view in_value_class, const M& in_map, F in_wr
   pairs->element = type_info{binary_type::SYSTEM_CLASS, primitive_type::NONE, pair, {}};
   for (int32_t key : in_map.index_list())
     pairs->items.push_back(object_builder(pair, true)
+                               .value_type()
                                .int32("key", key)
                                .object("value", in_value_class, in_write_value(*in_map.get_item(key)))
                                .build());
@@ -224,7 +231,7 @@ int write(const table& in_table, std::vector<uint8_t>& out_bytes) {
   const value root = object_builder(SAVE_DATA_CLASS)
                          .object("items", map_class(STAGE_CLASS), map_value(STAGE_CLASS, in_table, stage_value))
                          .build();
-  return engine::nrbf::write(root, out_bytes);
+  return engine::nrbf::write(root, out_bytes, engine::nrbf::write_layout::platform);
 }
 
 }  // namespace map::stage_file

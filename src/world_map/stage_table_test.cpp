@@ -44,8 +44,8 @@ std::vector<uint8_t> packaged_bytes() {
   return text ? std::vector<uint8_t>(text->begin(), text->end()) : std::vector<uint8_t>();
 }
 
-constexpr size_t PINNED_SIZE = 8031;
-constexpr uint64_t PINNED_HASH = 9833317969402659724ull;
+constexpr size_t PINNED_SIZE = 8241;
+constexpr uint64_t PINNED_HASH = 6940617946548801732ull;
 
 class stage_table : public ::testing::Test {
  protected:

@@ -6,7 +6,10 @@
 //
 // Port 0 (the default) takes a free port. The first line on standard output
 // is "listening PORT". It stops on SIGTERM, SIGINT or when standard input
-// closes, so a test that dies leaves no relay behind.
+// closes, so a test that dies leaves no relay behind. The line "close" on
+// standard input starts the WebSocket closing handshake (status 1000) with
+// every client; each connection's end prints "ws closed CODE", the code the
+// client answered with (1006 when it dropped the connection instead).
 'use strict';
 const http = require('http');
 const { Server } = require('socket.io');
@@ -30,6 +33,8 @@ function date() {
 }
 
 io.on('connection', (socket) => {
+  const ws = socket.conn.transport.socket;
+  if (ws) ws.on('close', (code) => process.stdout.write(`ws closed ${code}\n`));
   socket.on('message', (text) => {
     if (typeof text !== 'string') return;
     io.emit('update', `${text}|${date()}`);
@@ -44,6 +49,20 @@ function stop() {
 process.on('SIGTERM', stop);
 process.on('SIGINT', stop);
 process.stdin.on('end', stop);
+let input = '';
+process.stdin.on('data', (chunk) => {
+  input += chunk;
+  let end;
+  while ((end = input.indexOf('\n')) >= 0) {
+    const line = input.slice(0, end).trim();
+    input = input.slice(end + 1);
+    if (line !== 'close') continue;
+    for (const socket of io.of('/').sockets.values()) {
+      const ws = socket.conn.transport.socket;
+      if (ws) ws.close(1000, 'bye');
+    }
+  }
+});
 process.stdin.resume();
 
 server.listen(port, '127.0.0.1', () => {

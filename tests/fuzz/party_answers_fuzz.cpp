@@ -63,9 +63,10 @@ bool keeps_sets(size_t in_which, const lib_network::packet* in_fields) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_support::prepare_answer_handlers();
   ns_party::party_info_mgr_my& store = ns_party::party_info_mgr_my::instance();
-  store.init();
+  // The load starts from empty sets itself; what they hold after it is the
+  // same for every input, so it is written once.
   if (!store.load_from_data(starting_sets())) std::abort();
-  const std::vector<uint8_t> before = store.save_to_data();
+  static const std::vector<uint8_t> before = store.save_to_data();
   const fuzz_support::selected_answer input = fuzz_support::split_answer(data, size, handlers().size());
   handlers()[input.which](input.answer());
   if (keeps_sets(input.which, input.answer()) && store.save_to_data() != before) std::abort();

@@ -3,7 +3,13 @@
 // already listening; null when it could not start.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <memory>
+#include <string>
 
 #include "devserver/devserver.h"
 
@@ -28,6 +34,20 @@ inline std::unique_ptr<devserver::server> start_loopback_devserver(loopback_mode
   auto server = std::make_unique<devserver::server>(opts);
   if (!server->start()) return nullptr;
   return server;
+}
+
+// An address on 127.0.0.1 where nothing listens (a port taken and freed at
+// once), so a request to it fails before a byte of it leaves.
+inline std::string refusing_url() {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof at;
+  const bool bound = s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+                     getsockname(s, reinterpret_cast<sockaddr*>(&at), &size) == 0;
+  if (s >= 0) close(s);
+  return bound ? "http://127.0.0.1:" + std::to_string(ntohs(at.sin_port)) : "http://127.0.0.1:1";
 }
 
 // Fails the running test once for each request that broke the protocol.

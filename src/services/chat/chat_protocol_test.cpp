@@ -97,6 +97,56 @@ TEST(chat_sio, packets_of_the_connection_decode_and_others_are_ignored) {
   EXPECT_EQ(sio::encode_event("message", "a\"b"), R"(42["message","a\"b"])");
 }
 
+// A server's open packet with extreme timings: each counts up to 10 minutes,
+// so their sum can neither overflow nor wrap to a negative wait.
+TEST(chat_sio, open_packet_timings_are_bounded_to_ten_minutes) {
+  struct row {
+    const char* interval;
+    const char* timeout;
+    int32_t interval_ms;  // -1: the packet is refused
+    int32_t timeout_ms;
+  };
+  const row rows[] = {
+      {"2147483647", "2147483647", sio::MAX_PING_MS, sio::MAX_PING_MS},
+      {"1000000000000", "5", sio::MAX_PING_MS, 5},
+      {"25000", "600001", 25000, sio::MAX_PING_MS},
+      {"1.5e300", "20000", sio::MAX_PING_MS, 20000},
+      {"-2147483648", "20000", -1, -1},
+      {"25000", "0.5", -1, -1},
+      {"\"25000\"", "20000", -1, -1},
+  };
+  for (const row& r : rows) {
+    const std::string text =
+        std::string(R"(0{"sid":"s","pingInterval":)") + r.interval + R"(,"pingTimeout":)" + r.timeout + "}";
+    const sio::packet open = sio::decode(text);
+    if (r.interval_ms < 0) {
+      EXPECT_EQ(open.type, sio::kind::ignored) << text;
+      continue;
+    }
+    ASSERT_EQ(open.type, sio::kind::open) << text;
+    EXPECT_EQ(open.open.ping_interval_ms, r.interval_ms) << text;
+    EXPECT_EQ(open.open.ping_timeout_ms, r.timeout_ms) << text;
+  }
+}
+
+TEST(chat_ws, only_well_formed_utf8_counts_as_text) {
+  struct row {
+    std::string text;
+    bool valid;
+  };
+  const row rows[] = {
+      {"plain", true},
+      {"\xC3\xA9 \xED\x95\x9C \xF0\x9F\x98\x80", true},  // 2, 3 and 4 bytes
+      {"\xED\x95", false},                               // cut inside a character
+      {"\xC0\xAF", false},                               // overlong
+      {"\xED\xA0\x80", false},                           // a surrogate half
+      {"\xF4\x90\x80\x80", false},                       // above U+10FFFF
+      {"\x80", false},                                   // a lone continuation byte
+      {"\xFF", false},
+  };
+  for (const row& r : rows) EXPECT_EQ(ws::is_valid_utf8(r.text), r.valid) << r.text;
+}
+
 // A server frame (unmasked) of the opcode and payload.
 std::string server_frame(uint8_t in_first_byte, std::string_view in_payload) {
   std::string out(1, static_cast<char>(in_first_byte));

@@ -66,6 +66,25 @@ class chat_relay_process {
   }
   void pause() const { kill(pid_, SIGSTOP); }
   void resume() const { kill(pid_, SIGCONT); }
+  // A command line for the relay ("close").
+  bool send_line(const std::string& in_line) const {
+    const std::string line = in_line + "\n";
+    return write(stdin_, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  }
+  // The relay's next line of output, waiting at most that long; empty when none came.
+  std::string next_line(double in_seconds = 5.0) const {
+    std::string line;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(in_seconds);
+    while (std::chrono::steady_clock::now() < until) {
+      pollfd pfd{stdout_, POLLIN, 0};
+      if (::poll(&pfd, 1, 50) <= 0) continue;
+      char c = 0;
+      if (read(stdout_, &c, 1) != 1) return {};
+      if (c == '\n') return line;
+      line += c;
+    }
+    return {};
+  }
   int port() const { return port_; }
   std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
 

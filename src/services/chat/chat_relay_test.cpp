@@ -3,6 +3,7 @@
 // restarted, and a relay that stops pinging.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -30,7 +31,11 @@ class chat_relay : public chat_fixture {
       if (std::getenv("CI")) FAIL() << "the chat relay is not installed (scripts/deps.sh)";
       GTEST_SKIP() << "the chat relay is not installed: npm ci --prefix tests/chat_peer";
     }
-    ASSERT_TRUE(relay_.start(0, PING_INTERVAL_MS, PING_TIMEOUT_MS));
+    start_relay(PING_INTERVAL_MS, PING_TIMEOUT_MS);
+  }
+  void start_relay(int in_ping_interval_ms, int in_ping_timeout_ms) {
+    relay_.stop();
+    ASSERT_TRUE(relay_.start(0, in_ping_interval_ms, in_ping_timeout_ms));
     ASSERT_EQ(lib_network::network_settings::instance().set_chat_address(relay_.address()), 1);
   }
   void TearDown() override {
@@ -159,6 +164,29 @@ TEST_F(chat_relay, a_relay_that_stops_pinging_is_lost_after_interval_and_timeout
   EXPECT_GE(waited, (PING_INTERVAL_MS + PING_TIMEOUT_MS) / 1000.0 - PING_INTERVAL_MS / 1000.0);
   relay_.resume();
   EXPECT_TRUE(run_for([] { return chat().is_connect(); }, 10.0));
+}
+
+// The largest timings a server can state: the client neither overflows
+// adding them nor takes their sum for a wait already over.
+TEST_F(chat_relay, a_relay_stating_extreme_ping_timings_keeps_the_chat_joined) {
+  start_relay(2147483647, 2147483647);
+  ASSERT_EQ(chat().init(), 1);
+  ASSERT_TRUE(connected());
+  const auto joined = std::chrono::steady_clock::now();
+  EXPECT_FALSE(run_for([] { return !chat().is_connect(); }, 3.0));
+  EXPECT_GE(std::chrono::steady_clock::now() - joined, std::chrono::seconds(3));
+}
+
+TEST_F(chat_relay, the_servers_close_is_answered_and_only_valid_utf8_goes_out) {
+  ASSERT_TRUE(start_peer());
+  EXPECT_EQ(peer_->emit("message", "\xED\x95"), 0);  // half a character
+  EXPECT_EQ(peer_->emit("message", "\xED\x95\x9C"), 1);
+  ASSERT_TRUE(relay_.send_line("close"));
+  // The status comes back in the client's own close frame; a dropped
+  // connection would read 1006.
+  std::string line;
+  run_for([&] { return !line.empty() || !(line = relay_.next_line(0.05)).empty(); }, 5.0, [this] { peer_->poll(); });
+  EXPECT_EQ(line, "ws closed 1000");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "services/chat/sio_client.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 
 #include "engine/diagnostics.h"
+#include "engine/secure_random.h"
 #include "frame/encoding_helper.h"
 #include "services/chat/chat_stream.h"
 
@@ -18,8 +20,7 @@ double steady_seconds() {
 }  // namespace
 
 sio_client::sio_client(ws::endpoint in_endpoint, handlers in_handlers, clock in_clock)
-    : endpoint_(std::move(in_endpoint)), handlers_(std::move(in_handlers)), clock_(std::move(in_clock)),
-      random_(std::random_device{}()) {
+    : endpoint_(std::move(in_endpoint)), handlers_(std::move(in_handlers)), clock_(std::move(in_clock)) {
   if (!clock_) clock_ = steady_seconds;
   retry_at_ = now();
 }
@@ -27,10 +28,10 @@ sio_client::sio_client(ws::endpoint in_endpoint, handlers in_handlers, clock in_
 sio_client::~sio_client() = default;
 
 void sio_client::start() {
+  std::array<uint8_t, 16> raw{};
+  if (!engine::secure_random_bytes(raw.data(), raw.size())) return lose("no secure random source");
+  key_ = encoding_helper::base64_encoding(std::string(raw.begin(), raw.end()));
   stream_ = std::make_unique<chat_stream>(endpoint_.host, endpoint_.port, endpoint_.is_tls);
-  std::string raw(16, '\0');
-  for (char& c : raw) c = static_cast<char>(random_() & 0xFF);
-  key_ = encoding_helper::base64_encoding(raw);
   in_.clear();
   decoder_.reset();
   started_at_ = now();
@@ -85,7 +86,7 @@ void sio_client::poll() {
   const double at = now();
   if (phase_ != phase::joined && at - started_at_ > CONNECT_TIMEOUT_SECONDS) return lose("not joined in time");
   if (phase_ == phase::joined &&
-      at - last_ping_at_ > (open_.ping_interval_ms + open_.ping_timeout_ms) / 1000.0)
+      at - last_ping_at_ > static_cast<double>(int64_t{open_.ping_interval_ms} + open_.ping_timeout_ms) / 1000.0)
     return lose("no ping from the server");
 }
 
@@ -98,7 +99,10 @@ bool sio_client::read_frames() {
         if (!on_text(decoder_.payload())) return false;
         break;
       case ws::decoder::result::ping: send_frame(ws::opcode::pong, decoder_.payload()); break;
-      case ws::decoder::result::close: lose("closed by the server"); return false;
+      case ws::decoder::result::close:
+        answer_close();
+        lose("closed by the server");
+        return false;
       case ws::decoder::result::error: lose(decoder_.error_text()); return false;
       case ws::decoder::result::binary:
       case ws::decoder::result::pong: break;
@@ -141,13 +145,19 @@ bool sio_client::on_text(std::string_view in_text) {
 void sio_client::send_frame(ws::opcode in_opcode, std::string_view in_payload) {
   if (!stream_) return;
   ws::mask_key mask;
-  const uint32_t bits = random_();
-  for (size_t k = 0; k < mask.size(); ++k) mask[k] = static_cast<uint8_t>(bits >> (8 * k));
+  if (!engine::secure_random_bytes(mask.data(), mask.size())) return lose("no secure random source");
   stream_->write(ws::encode(in_opcode, in_payload, mask));
+}
+
+// The closing handshake: the server's status code (when it gave one) goes back.
+void sio_client::answer_close() {
+  const std::string& payload = decoder_.payload();
+  send_frame(ws::opcode::close, std::string_view(payload).substr(0, payload.size() >= 2 ? 2 : 0));
 }
 
 int sio_client::emit(std::string_view in_event, std::string_view in_text) {
   if (phase_ != phase::joined) return 0;
+  if (!ws::is_valid_utf8(in_event) || !ws::is_valid_utf8(in_text)) return 0;
   const std::string packet = sio::encode_event(in_event, in_text);
   const auto limit = static_cast<size_t>(open_.max_payload > 0 ? std::min<int64_t>(open_.max_payload, ws::MAX_FRAME_SIZE)
                                                                 : static_cast<int64_t>(ws::MAX_FRAME_SIZE));

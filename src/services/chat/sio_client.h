@@ -5,6 +5,11 @@
 // ("40"), answers each ping "2" with "3", and hands over the events whose
 // first argument is a text.
 //
+// The handshake key and every frame's mask come from the kernel's secure
+// random source. A close frame of the server is answered with a close frame.
+// Only valid UTF-8 is sent. The open packet's ping interval and timeout count
+// up to 10 minutes each.
+//
 // A connection that closes, fails, sends a frame over 64 KiB or no ping
 // within pingInterval + pingTimeout is lost: `on_lost` runs (when it had
 // joined) and the client tries again after 1, 2, 4 ... 30 s, counted from
@@ -13,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -46,7 +50,8 @@ class sio_client {
 
   void poll();
   bool is_joined() const { return phase_ == phase::joined; }
-  // Sends the event; 0 while not joined or for a text the server would not take.
+  // Sends the event; 0 while not joined or for a text the server would not
+  // take (too long, or not valid UTF-8).
   int emit(std::string_view in_event, std::string_view in_text);
   // When the next try starts (while waiting), in the client's clock.
   double retry_at() const { return retry_at_; }
@@ -60,12 +65,12 @@ class sio_client {
   bool read_frames();
   bool on_text(std::string_view in_text);
   void send_frame(ws::opcode in_opcode, std::string_view in_payload);
+  void answer_close();
   double now() const { return clock_(); }
 
   ws::endpoint endpoint_;
   handlers handlers_;
   clock clock_;
-  std::mt19937 random_;
   phase phase_ = phase::waiting;
   std::unique_ptr<chat_stream> stream_;
   std::string key_;

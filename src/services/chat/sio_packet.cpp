@@ -9,6 +9,14 @@
 namespace ns_chat::sio {
 namespace {
 
+// A timing in milliseconds, at most MAX_PING_MS; 0 when it is no positive number.
+int32_t ping_ms(const rapidjson::Value& in_value) {
+  if (!in_value.IsNumber()) return 0;
+  const double ms = in_value.GetDouble();
+  if (!(ms >= 1.0)) return 0;
+  return ms >= MAX_PING_MS ? MAX_PING_MS : static_cast<int32_t>(ms);
+}
+
 // The open packet's JSON; nothing without a sid or with a non-positive timing.
 std::optional<open_info> read_open(std::string_view in_json) {
   rapidjson::Document doc;
@@ -19,12 +27,10 @@ std::optional<open_info> read_open(std::string_view in_json) {
   const auto interval = doc.FindMember("pingInterval");
   const auto timeout = doc.FindMember("pingTimeout");
   if (sid == doc.MemberEnd() || !sid->value.IsString()) return std::nullopt;
-  if (interval == doc.MemberEnd() || !interval->value.IsInt() || timeout == doc.MemberEnd() ||
-      !timeout->value.IsInt())
-    return std::nullopt;
+  if (interval == doc.MemberEnd() || timeout == doc.MemberEnd()) return std::nullopt;
   info.sid.assign(sid->value.GetString(), sid->value.GetStringLength());
-  info.ping_interval_ms = interval->value.GetInt();
-  info.ping_timeout_ms = timeout->value.GetInt();
+  info.ping_interval_ms = ping_ms(interval->value);
+  info.ping_timeout_ms = ping_ms(timeout->value);
   if (info.ping_interval_ms <= 0 || info.ping_timeout_ms <= 0) return std::nullopt;
   if (const auto payload = doc.FindMember("maxPayload"); payload != doc.MemberEnd() && payload->value.IsInt64())
     info.max_payload = payload->value.GetInt64();

@@ -13,6 +13,10 @@ namespace ns_chat::sio {
 
 enum class kind { ignored, open, close, ping, joined, left, join_refused, event };
 
+// The longest ping interval, and the longest ping timeout, the client waits
+// by: a server's larger figure counts as this.
+inline constexpr int32_t MAX_PING_MS = 10 * 60 * 1000;
+
 struct open_info {
   std::string sid;
   int32_t ping_interval_ms = 0;

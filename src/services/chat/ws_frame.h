@@ -22,6 +22,10 @@ using mask_key = std::array<uint8_t, 4>;
 std::string encode(opcode in_opcode, std::string_view in_payload, const mask_key& in_mask);
 void encode_into(opcode in_opcode, std::string_view in_payload, const mask_key& in_mask, std::string& io_out);
 
+// Whether the bytes are well-formed UTF-8 (no overlong form, no surrogate,
+// nothing above U+10FFFF), as a text frame's payload must be.
+bool is_valid_utf8(std::string_view in_text);
+
 class decoder {
  public:
   enum class result { need_more, text, binary, ping, pong, close, error };
