@@ -94,8 +94,10 @@ std::string ui_report::report_name(const engine::button& in_button) {
   const engine::game_object* obj = in_button.owner();
   if (const auto* node = obj->get_component<ns_scene_map::stage::item_abstract>())
     return "stage_node_" + std::to_string(node->stage_index());
-  // A hero bar item's button, under the item's contents, after its hero.
+  // A menu entry's button "btn", after its entry ("btn_hero").
   const engine::game_object* contents = obj->parent();
+  if (obj->name() == "btn" && contents != nullptr && contents->name().starts_with("btn_")) return contents->name();
+  // A hero bar item's button, under the item's contents, after its hero.
   const engine::game_object* item_root = contents != nullptr ? contents->parent() : nullptr;
   if (const auto* item = item_root != nullptr ? item_root->get_component<ns_hero_ui::ingame::ingame_item>() : nullptr)
     return "hero_item_" + std::to_string(item->hero_index());

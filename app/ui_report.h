@@ -15,8 +15,9 @@
 //
 // A map node's button is named "stage_node_N" after its stage index (the
 // nodes share their template's name), a hero bar item's "hero_item_N" after
-// its hero. It looks once a frame, in the input
-// phase: the previous frame is drawn and shown by then.
+// its hero, a menu entry's button "btn" after its entry ("btn_hero"). It
+// looks once a frame, in the input phase: the previous frame is drawn and
+// shown by then.
 #include <string>
 #include <unordered_map>
 #include <vector>
