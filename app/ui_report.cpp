@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "frame/game_event_mgr.h"
 #include "hero_screens/ingame/ingame_item.h"
+#include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_node.h"
 
@@ -112,8 +113,10 @@ void ui_report::look() {
 void ui_report::look_popups() {
   const ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   std::vector<ns_popup::popup_enum::index> now;
+  // Shown once it has faded in and takes taps; hidden from its fade-out on.
   for (const ns_popup::popup_enum::index each : popups.index_list())
-    if (popups.is_show(each)) now.push_back(each);
+    if (const ns_popup::popup* p = popups.is_show(each) ? popups.get_item(each) : nullptr; p != nullptr && !p->did_click())
+      now.push_back(each);
   for (const ns_popup::popup_enum::index each : shown_)
     if (std::find(now.begin(), now.end(), each) == now.end()) print_line("popup hidden: " + popup_name(each));
   for (const ns_popup::popup_enum::index each : now)

@@ -3,8 +3,9 @@
 // from outside, through the window's pointer and keys, and must know when and
 // where to act. Besides the "scene: NAME" line every run prints, it prints:
 //
-//   popup shown: NAME        a popup's live instance appeared (NAME: its template)
-//   popup hidden: NAME       it is gone
+//   popup shown: NAME        a popup's live instance has faded in and takes
+//                            taps (NAME: its template)
+//   popup hidden: NAME       it is going (its fade-out began) or gone
 //   button: NAME X Y W H     a button a click now reaches (it is interactable and
 //                            the first hit at its centre), in window pixels from
 //                            the top left, once its place has held for a frame;
