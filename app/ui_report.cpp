@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "frame/game_event_mgr.h"
 #include "hero_screens/ingame/ingame_item.h"
+#include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_node.h"
 
@@ -94,8 +95,10 @@ std::string ui_report::report_name(const engine::button& in_button) {
   const engine::game_object* obj = in_button.owner();
   if (const auto* node = obj->get_component<ns_scene_map::stage::item_abstract>())
     return "stage_node_" + std::to_string(node->stage_index());
-  // A hero bar item's button, under the item's contents, after its hero.
+  // A menu entry's button "btn", after its entry ("btn_hero").
   const engine::game_object* contents = obj->parent();
+  if (obj->name() == "btn" && contents != nullptr && contents->name().starts_with("btn_")) return contents->name();
+  // A hero bar item's button, under the item's contents, after its hero.
   const engine::game_object* item_root = contents != nullptr ? contents->parent() : nullptr;
   if (const auto* item = item_root != nullptr ? item_root->get_component<ns_hero_ui::ingame::ingame_item>() : nullptr)
     return "hero_item_" + std::to_string(item->hero_index());
@@ -110,8 +113,10 @@ void ui_report::look() {
 void ui_report::look_popups() {
   const ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   std::vector<ns_popup::popup_enum::index> now;
+  // Shown once it has faded in and takes taps; hidden from its fade-out on.
   for (const ns_popup::popup_enum::index each : popups.index_list())
-    if (popups.is_show(each)) now.push_back(each);
+    if (const ns_popup::popup* p = popups.is_show(each) ? popups.get_item(each) : nullptr; p != nullptr && !p->did_click())
+      now.push_back(each);
   for (const ns_popup::popup_enum::index each : shown_)
     if (std::find(now.begin(), now.end(), each) == now.end()) print_line("popup hidden: " + popup_name(each));
   for (const ns_popup::popup_enum::index each : now)

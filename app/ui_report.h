@@ -3,8 +3,9 @@
 // from outside, through the window's pointer and keys, and must know when and
 // where to act. Besides the "scene: NAME" line every run prints, it prints:
 //
-//   popup shown: NAME        a popup's live instance appeared (NAME: its template)
-//   popup hidden: NAME       it is gone
+//   popup shown: NAME        a popup's live instance has faded in and takes
+//                            taps (NAME: its template)
+//   popup hidden: NAME       it is going (its fade-out began) or gone
 //   button: NAME X Y W H     a button a click now reaches (it is interactable and
 //                            the first hit at its centre), in window pixels from
 //                            the top left, once its place has held for a frame;
@@ -15,8 +16,9 @@
 //
 // A map node's button is named "stage_node_N" after its stage index (the
 // nodes share their template's name), a hero bar item's "hero_item_N" after
-// its hero. It looks once a frame, in the input
-// phase: the previous frame is drawn and shown by then.
+// its hero, a menu entry's button "btn" after its entry ("btn_hero"). It
+// looks once a frame, in the input phase: the previous frame is drawn and
+// shown by then.
 #include <string>
 #include <unordered_map>
 #include <vector>

@@ -1,8 +1,14 @@
 #include "engine/input.h"
+#include "engine/input_text.h"
 
 #include <cmath>
+#include <string>
 
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/ui_input_field.h"
 #include "engine/ui_state.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -23,6 +29,22 @@ bool valid(key_code in_key) {
 }
 
 size_t at(key_code in_key) { return static_cast<size_t>(in_key); }
+
+// The first focused input field that is active and enabled, null when none.
+input_field* focused_field() {
+  app* a = app::current();
+  if (!a) return nullptr;
+  for (const auto& o : a->world().objects())
+    if (auto* f = o->get_component<input_field>(); f && f->is_focused() && f->is_active_and_enabled()) return f;
+  return nullptr;
+}
+
+// Drops the last UTF-8 character.
+std::string without_last_char(std::string in_text) {
+  while (!in_text.empty() && (static_cast<unsigned char>(in_text.back()) & 0xC0) == 0x80) in_text.pop_back();
+  if (!in_text.empty()) in_text.pop_back();
+  return in_text;
+}
 
 const detail::input_frame* snapshot() {
   const detail::ui_state* s = detail::current_ui();
@@ -62,6 +84,20 @@ void feed_clear() {
     if (s->live.held[k]) feed_key(static_cast<key_code>(k), false);
   s->live.touches = 0;
   s->live.wheel = 0.0f;
+}
+
+int feed_text(std::string_view in_text) {
+  input_field* field = focused_field();
+  if (!field) return 0;
+  field->set_text(field->text() + std::string(in_text));
+  return 1;
+}
+
+int feed_backspace() {
+  input_field* field = focused_field();
+  if (!field) return 0;
+  field->set_text(without_last_char(field->text()));
+  return 1;
 }
 
 bool key(key_code in_key) {

@@ -1,12 +1,7 @@
 #include "engine/window/event_input.h"
 
-#include <string>
-
-#include "engine/app.h"
-#include "engine/game_object.h"
 #include "engine/input.h"
-#include "engine/ui_input_field.h"
-#include "engine/world.h"
+#include "engine/input_text.h"
 
 namespace engine::window {
 
@@ -43,22 +38,6 @@ bool keyboard_key(SDL_Keycode in_key, key_code& out) {
   }
 }
 
-// The first focused input field that is active and enabled, null when none.
-input_field* focused_field() {
-  app* a = app::current();
-  if (!a) return nullptr;
-  for (const auto& o : a->world().objects())
-    if (auto* f = o->get_component<input_field>(); f && f->is_focused() && f->is_active_and_enabled()) return f;
-  return nullptr;
-}
-
-// Drops the last UTF-8 character.
-std::string without_last_char(std::string in_text) {
-  while (!in_text.empty() && (static_cast<unsigned char>(in_text.back()) & 0xC0) == 0x80) in_text.pop_back();
-  if (!in_text.empty()) in_text.pop_back();
-  return in_text;
-}
-
 int feed_mouse_button(const SDL_MouseButtonEvent& in_event, int in_height) {
   key_code key{};
   if (!mouse_key(in_event.button, key)) return 0;
@@ -71,22 +50,10 @@ int feed_mouse_button(const SDL_MouseButtonEvent& in_event, int in_height) {
 
 int feed_key_event(const SDL_KeyboardEvent& in_event) {
   const bool down = in_event.state == SDL_PRESSED;
-  if (down && in_event.keysym.sym == SDLK_BACKSPACE) {
-    input_field* field = focused_field();
-    if (!field) return 0;
-    field->set_text(without_last_char(field->text()));
-    return 1;
-  }
+  if (down && in_event.keysym.sym == SDLK_BACKSPACE) return input::feed_backspace();
   key_code key{};
   if (!keyboard_key(in_event.keysym.sym, key)) return 0;
   input::feed_key(key, down);
-  return 1;
-}
-
-int feed_text(const char* in_text) {
-  input_field* field = focused_field();
-  if (!field) return 0;
-  field->set_text(field->text() + in_text);
   return 1;
 }
 
@@ -109,7 +76,7 @@ int feed_event(const SDL_Event& in_event, int in_window_height, const std::funct
     case SDL_KEYUP:
       return feed_key_event(in_event.key);
     case SDL_TEXTINPUT:
-      return feed_text(in_event.text.text);
+      return input::feed_text(in_event.text.text);
     case SDL_QUIT:
       if (in_on_close) in_on_close();
       return 1;

@@ -11,22 +11,17 @@
 #include "items/warehouse_tab_rows.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
 
 namespace ns_warehouse::manage {
 namespace {
 
-engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
-
 // A part over one list; the part is added last, once its list exists.
 template <class Part, class List>
 void build_list_part(engine::game_object& in_contents, const char* in_name) {
-  engine::game_object* part = child(in_contents, in_name);
+  engine::game_object* part = ns_ui::add_part(in_contents, in_name);
   part->set_active(false);
-  child(*part, "list")->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
+  ns_ui::add_part(*part, "list")->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
   part->add_component<Part>();
   part->set_active(true);
 }
@@ -34,9 +29,9 @@ void build_list_part(engine::game_object& in_contents, const char* in_name) {
 // A material tab; its list reads its rows at set-up.
 template <class Part>
 void build_material_part(engine::game_object& in_contents, const char* in_name, list::material_list::keys_fn in_keys) {
-  engine::game_object* part = child(in_contents, in_name);
+  engine::game_object* part = ns_ui::add_part(in_contents, in_name);
   part->set_active(false);
-  auto* rows = child(*part, "list")->add_component<list::material_list>();
+  auto* rows = ns_ui::add_part(*part, "list")->add_component<list::material_list>();
   rows->templates = {std::string(list::material_list::ITEM_TEMPLATE)};
   rows->set_keys(in_keys);
   part->add_component<Part>();
@@ -46,8 +41,8 @@ void build_material_part(engine::game_object& in_contents, const char* in_name, 
 void build_warehouse(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_popup::build_button(in_root, "btn_close");
-  engine::game_object* contents = child(in_root, "contents");
-  engine::game_object* tabs = child(*contents, "tab");
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
+  engine::game_object* tabs = ns_ui::add_part(*contents, "tab");
   for (const tab_row& row : TAB_ROWS) ns_popup::build_button(*tabs, row.tab)->add_component<tab_abstract>();
   build_list_part<reward_box_inven::reward_box_inven, reward_box_inven::list>(*contents, "reward_box");
   build_list_part<obj_make_inven::obj_make_inven, obj_make_inven::list>(*contents, "obj_make");

@@ -11,6 +11,7 @@
 #include "ui/notice_mgr.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_network {
 
@@ -103,13 +104,20 @@ void service_terms_popup::onCloseClick() {
 
 namespace {
 
+// A box the popup lays out with its buttons: its own face takes the tap,
+// the check mark sits at its left and the caption over it.
 void build_box(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_root);
-  engine::game_object* mark = engine::create_object("img_check", obj);
-  engine::game_object* caption = engine::create_object("txt", obj);
+  constexpr engine::vec2 MARK_SIZE{28.0f, 28.0f};
+  engine::game_object* obj = ns_ui::add_part(in_root, in_name);
+  obj->add_component<engine::image>()->set_color(engine::color{1.0f, 1.0f, 1.0f, 0.12f});
+  engine::game_object* mark = ns_ui::add_pinned(*obj, "img_check", ns_ui::at::LEFT, {6.0f, 0.0f}, MARK_SIZE);
+  engine::game_object* caption = ns_ui::add_part(*obj, "txt");
+  ns_ui::stretch_over_parent(*caption);
   auto* box = obj->add_component<check_box>();
   box->set_refs(mark->add_component<engine::image>(), caption->add_component<engine::text>());
   box->set_select(false);
+  ns_ui::make_decoration(*mark);
+  ns_ui::make_decoration(*caption);
   obj->add_component<engine::button>()->add_on_click([box] { box->onClick(); });
 }
 

@@ -56,12 +56,6 @@ constexpr const char* ROW_BOX = "prefab/ui/shop/item_box";
 constexpr const char* REWARD_ITEM = "prefab/ui/shop/reward_item";
 constexpr const char* BANNER_ITEM = "prefab/ui/shop/banner_item";
 
-engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
-
 engine::game_object* text_at(engine::game_object& in_parent, const char* in_name, vec2 in_anchor, vec2 in_offset,
                              vec2 in_size) {
   engine::game_object* obj = ns_popup::build_text(in_parent, in_name);
@@ -83,7 +77,7 @@ engine::text* label_of(engine::game_object& in_button) {
 
 // A goods button: the currency icon "img_goods" left of the amount.
 btn_type3* goods_button(engine::game_object& in_button) {
-  engine::game_object* icon = child(in_button, "img_goods");
+  engine::game_object* icon = ns_ui::add_part(in_button, "img_goods");
   ns_ui::pin_in_parent(*icon, {0.0f, 0.5f}, {4.0f, 0.0f}, {28.0f, 28.0f});
   auto* goods = in_button.add_component<btn_type3>();
   goods->set_img_ref(icon->add_component<engine::image>());
@@ -107,24 +101,24 @@ void build_tabs(engine::game_object& in_bar, std::initializer_list<const char*> 
 void build_display_common(engine::game_object& in_display) {
   ns_ui::stretch_over_parent(in_display);
   text_at(in_display, "txt_title", at::TOP, {0.0f, -GAP}, ROW_LINE_SIZE);
-  engine::game_object* label = child(in_display, "obj_event");
+  engine::game_object* label = ns_ui::add_part(in_display, "obj_event");
   ns_ui::pin_in_parent(*label, at::TOP_LEFT, {0.0f, 0.0f}, {50.0f, 24.0f});
   text_at(*label, "txt", at::MIDDLE, {}, {50.0f, 24.0f});
   label->add_component<object_event>();
-  child(in_display, "obj_bubble")->add_component<object_bubble>();
+  ns_ui::add_part(in_display, "obj_bubble")->add_component<object_bubble>();
   text_at(in_display, "txt_desc", at::MIDDLE, {0.0f, -20.0f}, ROW_DESC_SIZE);
   text_at(in_display, "txt_help", at::BOTTOM, {0.0f, 48.0f}, ROW_LINE_SIZE);
   button_at(in_display, "btn_help", at::TOP_RIGHT, {0.0f, 0.0f}, {28.0f, 28.0f});
 }
 
 void build_picture(engine::game_object& in_display, const char* in_name, vec2 in_offset) {
-  ns_ui::pin_in_parent(*child(in_display, in_name), at::TOP, in_offset, ROW_PIC_SIZE);
+  ns_ui::pin_in_parent(*ns_ui::add_part(in_display, in_name), at::TOP, in_offset, ROW_PIC_SIZE);
 }
 
 void build_reward_list(engine::game_object& in_display) {
-  engine::game_object* list = child(in_display, "reward_list");
+  engine::game_object* list = ns_ui::add_part(in_display, "reward_list");
   ns_ui::pin_in_parent(*list, at::TOP, {0.0f, -40.0f}, {160.0f, 40.0f});
-  ns_ui::stretch_over_parent(*child(*list, "contents_transform"));
+  ns_ui::stretch_over_parent(*ns_ui::add_part(*list, "contents_transform"));
   list->add_component<manage::reward>()->set_prefab_item(REWARD_ITEM);
 }
 
@@ -169,8 +163,8 @@ void build_display<contents_item_4>(engine::game_object& in_display) {
 template <class Layout>
 void build_buy(engine::game_object& in_root) {
   ns_ui::stretch_over_parent(in_root);
-  build_display<Layout>(*child(in_root, "contents"));
-  engine::game_object* dark = child(in_root, "img_dark");
+  build_display<Layout>(*ns_ui::add_part(in_root, "contents"));
+  engine::game_object* dark = ns_ui::add_part(in_root, "img_dark");
   ns_ui::stretch_over_parent(*dark);
   dark->add_component<engine::image>()->set_color(engine::color{0.0f, 0.0f, 0.0f, 0.5f});
   engine::game_object* buy = button_at(in_root, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE);
@@ -186,20 +180,20 @@ void row_root(engine::game_object& in_root) {
 template <class Layout>
 void build_inapp_row(engine::game_object& in_root) {
   row_root(in_root);
-  build_buy<Layout>(*child(in_root, "contents"));
+  build_buy<Layout>(*ns_ui::add_part(in_root, "contents"));
   in_root.add_component<item_inapp>();
 }
 
 void build_gold_row(engine::game_object& in_root) {
   row_root(in_root);
-  build_display<contents_item_1>(*child(in_root, "contents"));
+  build_display<contents_item_1>(*ns_ui::add_part(in_root, "contents"));
   goods_button(*button_at(in_root, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE));
   in_root.add_component<gold::item>();
 }
 
 void build_box_row(engine::game_object& in_root) {
   row_root(in_root);
-  engine::game_object* box = child(in_root, "type_gacha_box");
+  engine::game_object* box = ns_ui::add_part(in_root, "type_gacha_box");
   ns_ui::stretch_over_parent(*box);
   text_at(*box, "txt_title", at::TOP, {0.0f, -GAP}, ROW_LINE_SIZE);
   build_picture(*box, "img_pic", {0.0f, -40.0f});
@@ -209,16 +203,16 @@ void build_box_row(engine::game_object& in_root) {
   goods_button(*button_at(*box, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE));
   ns_scene_ingame::build_bright(*box);
   box->add_component<box::type_gacha_box>();
-  engine::game_object* stone = child(in_root, "type_key_stone");
+  engine::game_object* stone = ns_ui::add_part(in_root, "type_key_stone");
   ns_ui::stretch_over_parent(*stone);
-  build_buy<contents_item_4>(*child(*stone, "contents"));
+  build_buy<contents_item_4>(*ns_ui::add_part(*stone, "contents"));
   stone->add_component<box::type_key_stone>();
   in_root.add_component<box::item>();
 }
 
 void build_reward_item(engine::game_object& in_root) {
   in_root.get_or_add_component<engine::rect_transform>()->set_size_delta({36.0f, 36.0f});
-  ns_ui::stretch_over_parent(*child(in_root, "pic_obj_transform"));
+  ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, "pic_obj_transform"));
   in_root.add_component<manage::reward_item>();
 }
 
@@ -226,7 +220,7 @@ void build_banner_item(engine::game_object& in_root) {
   in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(BANNER_SIZE);
   in_root.add_component<engine::image>()->set_color(engine::color{0.35f, 0.22f, 0.12f, 1.0f});
   in_root.add_component<engine::button>();
-  ns_ui::pin_in_parent(*child(in_root, "img_pic"), {0.0f, 0.5f}, {GAP, 0.0f}, {80.0f, 80.0f})
+  ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_pic"), {0.0f, 0.5f}, {GAP, 0.0f}, {80.0f, 80.0f})
       ->owner()
       ->add_component<engine::image>();
   text_at(in_root, "txt_title", at::TOP_RIGHT, {-GAP, -GAP}, {190.0f, 40.0f});
@@ -241,7 +235,7 @@ void build_banner_item(engine::game_object& in_root) {
 
 template <class List>
 List* build_list(engine::game_object& in_part, const char* in_row, vec2 in_size = LIST_SIZE) {
-  engine::game_object* list = child(in_part, "list");
+  engine::game_object* list = ns_ui::add_part(in_part, "list");
   ns_ui::pin_in_parent(*list, at::TOP, {0.0f, 0.0f}, in_size);
   auto* rows = list->add_component<List>();
   rows->templates = {std::string(in_row)};
@@ -255,7 +249,7 @@ List* build_list(engine::game_object& in_part, const char* in_row, vec2 in_size 
 template <class Part, class List>
 engine::game_object* build_list_part(engine::game_object& in_parent, const char* in_name, const char* in_row,
                                      vec2 in_size, bool in_has_help = false) {
-  engine::game_object* part = child(in_parent, in_name);
+  engine::game_object* part = ns_ui::add_part(in_parent, in_name);
   part->set_active(false);
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, in_size);
   build_list<List>(*part, in_row);
@@ -266,10 +260,10 @@ engine::game_object* build_list_part(engine::game_object& in_parent, const char*
 }
 
 void build_part_package(engine::game_object& in_contents) {
-  engine::game_object* part = child(in_contents, "part_package");
+  engine::game_object* part = ns_ui::add_part(in_contents, "part_package");
   part->set_active(false);
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
-  engine::game_object* bar = child(*part, "tab");
+  engine::game_object* bar = ns_ui::add_part(*part, "tab");
   ns_ui::pin_in_parent(*bar, at::TOP, {0.0f, 0.0f}, TAB_BAR_SIZE);
   build_tabs(*bar, {"item_daily", "item_weekly", "item_monthly", "item_period", "item_special"});
   using namespace package;
@@ -283,11 +277,11 @@ void build_part_package(engine::game_object& in_contents) {
 }
 
 void build_part_box(engine::game_object& in_contents) {
-  engine::game_object* part = child(in_contents, "part_box");
+  engine::game_object* part = ns_ui::add_part(in_contents, "part_box");
   part->set_active(false);
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
   build_list<box::list>(*part, ROW_BOX);
-  engine::game_object* counter = child(*part, "key_stone_info");
+  engine::game_object* counter = ns_ui::add_part(*part, "key_stone_info");
   ns_ui::pin_in_parent(*counter, at::BOTTOM, {0.0f, 0.0f}, HELP_SIZE);
   text_at(*counter, "txt_value", at::MIDDLE, {}, HELP_SIZE);
   counter->add_component<box::key_stone_info>();
@@ -317,9 +311,9 @@ void build_shop(engine::game_object& in_root) {
                        {(ns_popup::PANEL_SIZE.x - close_size.x) / 2.0f - GAP,
                         (ns_popup::PANEL_SIZE.y - close_size.y) / 2.0f - GAP},
                        close_size);
-  engine::game_object* contents = child(in_root, "contents");
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
   ns_ui::pin_in_parent(*contents, at::MIDDLE, {0.0f, -20.0f}, CONTENTS_SIZE);
-  engine::game_object* bar = child(*contents, "tab");
+  engine::game_object* bar = ns_ui::add_part(*contents, "tab");
   ns_ui::pin_in_parent(*bar, at::TOP, {0.0f, 0.0f}, TAB_BAR_SIZE);
   build_tabs(*bar, {"item_package", "item_star", "item_gold", "item_box"});
   build_part_package(*contents);
@@ -347,7 +341,7 @@ void build_close(engine::game_object& in_root) {
 
 void build_pick_prob(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_ui::pin_in_parent(*child(in_root, "img_pic"), at::MIDDLE, {-300.0f, 150.0f}, {80.0f, 80.0f})
+  ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_pic"), at::MIDDLE, {-300.0f, 150.0f}, {80.0f, 80.0f})
       ->owner()
       ->add_component<engine::image>();
   text_at(in_root, "txt_title", at::MIDDLE, {0.0f, 190.0f}, {500.0f, 40.0f});
@@ -358,7 +352,7 @@ void build_pick_prob(engine::game_object& in_root) {
 
 void build_pick_result(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_ui::pin_in_parent(*child(in_root, "pic_obj_transform"), at::MIDDLE, {0.0f, 100.0f}, {96.0f, 96.0f});
+  ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "pic_obj_transform"), at::MIDDLE, {0.0f, 100.0f}, {96.0f, 96.0f});
   text_at(in_root, "txt_name", at::MIDDLE, {0.0f, 20.0f}, {500.0f, 40.0f});
   text_at(in_root, "txt_desc", at::MIDDLE, {0.0f, -30.0f}, {500.0f, 40.0f});
   goods_button(*button_at(in_root, "btn_buy", at::MIDDLE, {0.0f, -150.0f}, {200.0f, 48.0f}));
@@ -387,7 +381,7 @@ int register_shop_screen_templates() {
 }
 
 engine::game_object* build_shop_banner(engine::game_object& in_parent) {
-  engine::game_object* root = child(in_parent, "shop_banner");
+  engine::game_object* root = ns_ui::add_part(in_parent, "shop_banner");
   // Right edge, below the goods counters and the mode buttons' first place.
   ns_ui::pin_in_parent(*root, at::TOP_RIGHT, {-200.0f, -120.0f}, BANNER_SIZE);
   root->add_component<banner::shop_banner>()->set_prefab_item(BANNER_ITEM);

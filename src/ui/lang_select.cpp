@@ -4,12 +4,14 @@
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/game_info_mgr.h"
 #include "frame/game_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup_mgr.h"
+#include "ui/ui_place.h"
 
 namespace ns_lang_select {
 
@@ -82,11 +84,15 @@ void menu::init_items() {
     made->set_info(static_cast<lang_enum::lang_type>(type));
     items_.emplace_back(made);
   }
+  ns_ui::rebuild_filled(*owner());
 }
 
 void build_item(engine::game_object& in_root) {
-  engine::game_object* name = engine::create_object("txt_name", &in_root);
+  in_root.add_component<engine::rect_transform>();
+  engine::game_object* name = ns_ui::add_part(in_root, "txt_name");
+  ns_ui::stretch_over_parent(*name);
   auto* txt = name->add_component<engine::text>();
+  ns_ui::make_decoration(*name);
   auto* img = in_root.add_component<engine::image>();
   img->set_raycast_target(true);
   auto* btn = in_root.add_component<engine::button>();

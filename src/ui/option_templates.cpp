@@ -5,10 +5,12 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_graphic.h"
+#include "ui/grid_place.h"
 #include "ui/lang_select.h"
 #include "ui/option.h"
 #include "ui/popup_templates.h"
 #include "ui/resolution_select.h"
+#include "ui/ui_place.h"
 
 namespace option {
 
@@ -36,10 +38,16 @@ void build_option(engine::game_object& in_root) {
   in_root.add_component<option>();
 }
 
+constexpr int LANG_COLUMNS = 4;
+constexpr engine::vec2 LANG_ITEM_SIZE{160.0f, 44.0f};
+constexpr float LANG_GAP = 8.0f;
+
 void build_lang_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_popup::build_button(in_root, "btn_close");
-  engine::game_object* list = engine::create_object("menu", &in_root);
+  // The languages in one row, laid out in the panel with its other parts.
+  engine::game_object* list = ns_ui::add_part(in_root, "menu");
+  list->add_component<ns_ui::grid_place>()->set_grid(LANG_COLUMNS, LANG_ITEM_SIZE, LANG_GAP);
   list->add_component<ns_lang_select::menu>()->set_item_template(std::string(ns_lang_select::ITEM_TEMPLATE));
   in_root.add_component<ns_lang_select::lang_select>();
 }

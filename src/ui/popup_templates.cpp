@@ -55,6 +55,8 @@ void build_exit_confirm(engine::game_object& in_root) {
 void build_notice(engine::game_object& in_root) {
   build_popup_root(in_root);
   build_text(in_root, "txt");
+  // A toast only shows: the controls under it keep their taps.
+  ns_ui::make_decoration(in_root);
   in_root.add_component<ns_notice::notice>();
 }
 

@@ -17,7 +17,6 @@
 #include "services/chat/chat_data_mgr.h"
 #include "services/chat/chat_mgr.h"
 #include "services/chat/chat_relay_process.h"
-#include "stage_play.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -54,13 +53,6 @@ class chat_join : public e2e_support::composed_client_test {
     }
     return in_done();
   }
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
   static ns_chat::chat* popup() {
     return dynamic_cast<ns_chat::chat*>(ns_popup::popup_mgr::instance().get_item(index::CHAT));
   }
@@ -71,17 +63,14 @@ class chat_join : public e2e_support::composed_client_test {
 TEST_F(chat_join, the_lobby_connects_and_the_map_huds_chat_button_opens_a_working_chat) {
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(run_real([] { return ns_chat::chat_mgr::instance().is_connect(); }));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                          [this] { return app_.scene_name() == "map"; }));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_chat"); }, [] { return popup() != nullptr; }));
+  ASSERT_TRUE(tap_until("btn_single_mode", [this] { return app_.scene_name() == "map"; }));
+  ASSERT_TRUE(tap_until("btn_chat", [] { return popup() != nullptr; }));
   ns_chat::chat* chat = popup();
   EXPECT_EQ(chat->current_channel(), channel::WORLD);
   ASSERT_TRUE(run_real([&] { return chat->get_list()->data_count() == 1; }));  // the connect line
   run_until([] { return false; }, 12);  // past the fade-in
-  chat->input_msg()->set_text("hello from the map");
-  engine::input::feed_key(engine::key_code::enter, true);
-  run_until([] { return false; }, 1);
-  engine::input::feed_key(engine::key_code::enter, false);
+  ASSERT_TRUE(type_text("hello from the map"));
+  press_key(engine::key_code::enter);
   // The echo is the last line (the ban list's refill may have taken the connect line).
   const auto last_line = [chat] {
     const ns_chat::list* rows = chat->get_list();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,11 @@
 #include "network/network_settings.h"
 #include "scene_registration.h"
 #include "stage_play.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
 #include "support/loopback_devserver.h"
+#include "support/tap.h"
 
 namespace e2e_support {
 
@@ -69,17 +73,80 @@ class composed_client_test : public ::testing::Test {
   bool reached_scene(const std::string& in_name) {
     return run_until([&] { return app_.scene_name() == in_name; });
   }
-  // From the lobby through its story mode button to the world map, whose
-  // start-up requests are then let through; false when either is not reached.
+  // From the lobby through its story mode button, tapped, to the world map,
+  // whose start-up requests are then let through and the results they hand
+  // out tapped away; false when either is not reached (a failed tap is
+  // reported).
   bool to_the_map() {
     if (!reached_scene("lobby")) return false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input,
-                                        [] { client::stage_play::click_scene_button("btn_single_mode"); });
-    const bool done = run_until([this] { return app_.scene_name() == "map"; }, 600, 1);
-    app_.remove_tick_hook(hook);
+    const ::testing::AssertionResult done = tap_until("btn_single_mode", [this] { return app_.scene_name() == "map"; });
+    EXPECT_TRUE(done);
     run_until([] { return false; }, 300, 5);  // the map's start-up requests
-    return done;
+    EXPECT_TRUE(tap_away_arrival_results());
+    return static_cast<bool>(done);
   }
+  // The results the map hands out on arrival, each closed with its button,
+  // the one in front first.
+  ::testing::AssertionResult tap_away_arrival_results() {
+    using index = ns_popup::popup_enum::index;
+    constexpr std::pair<index, const char*> RESULTS[] = {{index::REWARD_TAKE_RESULT_SINGLE, "btn_close"},
+                                                         {index::REWARD_TAKE_RESULT, "btn_close"},
+                                                         {index::PVP_BASIC_RESULT, "btn_confirm"}};
+    ::testing::AssertionResult last = ::testing::AssertionSuccess();
+    for (int frame = 0; frame < 600; ++frame) {
+      bool any = false, tapped = false;
+      for (const auto& [result, button] : RESULTS) {
+        if (!ns_popup::popup_mgr::instance().is_show(result)) continue;
+        any = true;
+        if ((last = tap(result, button))) {
+          tapped = true;
+          break;
+        }
+      }
+      if (!any) return ::testing::AssertionSuccess();
+      if (!tapped) tap_step()();
+    }
+    return ::testing::AssertionFailure() << "an arrival result stays: " << last.message();
+  }
+
+  // Taps the active control of that name (under the root when given) as a
+  // person does (see support/tap.h); the message says why it cannot be tapped.
+  ::testing::AssertionResult tap(std::string_view in_name, const engine::game_object* in_root = nullptr) {
+    return test_support::tap(in_name, in_root, tap_step());
+  }
+  // The same within a shown popup.
+  ::testing::AssertionResult tap(ns_popup::popup_enum::index in_popup, std::string_view in_name) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    ns_popup::popup* shown = popups.is_show(in_popup) ? popups.get_item(in_popup) : nullptr;
+    if (shown == nullptr) return ::testing::AssertionFailure() << "popup " << static_cast<int>(in_popup) << " is not shown";
+    return tap(in_name, shown->owner());
+  }
+  // Taps the control whenever a tap reaches it (a screen's controls take taps
+  // once it has settled) until the condition holds; on failure the message
+  // says why the last tap could not be made.
+  template <class F>
+  ::testing::AssertionResult tap_until(std::string_view in_name, F in_done, int in_max_frames = 600,
+                                       ns_popup::popup_enum::index in_popup = ns_popup::popup_enum::index::NONE) {
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "no frame ran";
+    for (int i = 0; i < in_max_frames && !in_done(); ++i) {
+      last = in_popup == ns_popup::popup_enum::index::NONE ? tap(in_name) : tap(in_popup, in_name);
+      if (!last) tap_step()();
+    }
+    if (in_done()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "tapping " << in_name << " never led on: " << last.message();
+  }
+  // Typing into the focused field, a character a frame, and Backspace, as the window feeds them.
+  ::testing::AssertionResult type_text(std::string_view in_text) { return test_support::type_text(in_text, tap_step()); }
+  ::testing::AssertionResult press_backspace(int in_times = 1) { return test_support::press_backspace(in_times, tap_step()); }
+  void press_key(engine::key_code in_key) { test_support::press_key(in_key, tap_step()); }
+  // One frame of a tap or a key: a short socket wait, then the frame.
+  test_support::frame_step tap_step() {
+    return [this] {
+      lib_network::http_connect::instance().client().wait(1);
+      app_.step(FRAME);
+    };
+  }
+
   static std::string fixture_text(const std::string& in_name) {
     std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/" + in_name + ".txt");
     std::stringstream body;

@@ -42,15 +42,6 @@ class lobby_loop : public e2e_support::composed_client_test {
   }
   // The stage party holds hero 3 alone, so TIRN (31) stays in the owned list.
   bool script_party_of_hero_3() { return script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"); }
-  // Runs in_click in the frames' input phase, as a player's click comes,
-  // until in_done holds.
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
   ns_scene_lobby::scene_lobby* lobby() const {
     engine::game_object* root = engine::find(ns_scene_lobby::ROOT_NAME);
     return root != nullptr ? root->get_component<ns_scene_lobby::scene_lobby>() : nullptr;
@@ -63,9 +54,8 @@ class lobby_loop : public e2e_support::composed_client_test {
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   static void hide(index in_index) { ns_popup::popup_mgr::instance().hide(in_index, false); }
   // Opens a popup from a lobby button and waits until it shows.
-  bool open_from_lobby(const char* in_button, index in_popup) {
-    return click_until([in_button] { client::stage_play::click_scene_button(in_button); },
-                       [in_popup] { return is_show(in_popup); }, 120);
+  ::testing::AssertionResult open_from_lobby(const char* in_button, index in_popup) {
+    return tap_until(in_button, [in_popup] { return is_show(in_popup); }, 120);
   }
 
   std::vector<std::string> loads_;
@@ -80,13 +70,14 @@ TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_an
   // list read (before the play's own look of the frame).
   std::vector<int32_t> owned;
   enum class look { OPEN_TAB, READ, BACK, DONE } step = look::OPEN_TAB;
-  const int reader = app_.add_tick_hook(engine::tick_phase::input, [&owned, &step] {
+  test_support::hook_tap tap_tab;
+  const int reader = app_.add_tick_hook(engine::tick_phase::input, [&owned, &step, &tap_tab] {
     if (step == look::DONE || !is_show(index::STAGE_SELECT)) return;
     ns_popup::popup* select = ns_popup::popup_mgr::instance().get_item(index::STAGE_SELECT);
     const auto* list = select->owner()->get_component_in_children<map::stage_select::party_set::have::have_list>(true);
     switch (step) {
       case look::OPEN_TAB:
-        if (client::stage_play::click_popup_button(index::STAGE_SELECT, "item_party")) step = look::READ;
+        if (tap_tab("item_party", select->owner())) step = look::READ;
         break;
       case look::READ:
         if (list == nullptr || list->data_count() == 0) break;
@@ -94,7 +85,7 @@ TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_an
         step = look::BACK;
         break;
       case look::BACK:
-        if (client::stage_play::click_popup_button(index::STAGE_SELECT, "item_stage")) step = look::DONE;
+        if (tap_tab("item_stage", select->owner())) step = look::DONE;
         break;
       case look::DONE: break;
     }
@@ -113,11 +104,9 @@ TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_an
 
   // The result's world map button, then the HUD's lobby button.
   const index result = is_show(index::GAME_RESULT_CLEAR) ? index::GAME_RESULT_CLEAR : index::GAME_RESULT_FAIL;
-  ASSERT_TRUE(click_until([result] { client::stage_play::click_popup_button(result, "btn_world"); },
-                          [this] { return app_.scene_name() == "map"; }));
+  ASSERT_TRUE(tap_until("btn_world", [this] { return app_.scene_name() == "map"; }, 600, result));
   loads_.clear();
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_lobby"); },
-                          [this] { return app_.scene_name() == "lobby" && lobby_idle(); }, 60 * 15));
+  ASSERT_TRUE(tap_until("btn_lobby", [this] { return app_.scene_name() == "lobby" && lobby_idle(); }, 60 * 15));
   EXPECT_EQ(loads_, (std::vector<std::string>{"loading", "lobby"}));
 
   // The party: hero 3 in slot 1, made from its template at 0.8 of its size.

@@ -29,7 +29,6 @@
 #include "engine/platform_sign_in.h"
 #include "engine/random.h"
 #include "engine/ui_button.h"
-#include "engine/ui_input_field.h"
 #include "frame/battle_enums.h"
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
@@ -95,12 +94,6 @@ class new_player : public e2e_support::composed_client_test {
     return "<none>";
   }
   void frames(int in_count) { run_until([] { return false; }, in_count); }
-  static bool click(popup_index in_index, const char* in_name) {
-    ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);
-    engine::game_object* obj = p ? p->owner()->find_child(in_name) : nullptr;
-    engine::button* btn = obj ? obj->get_component<engine::button>() : nullptr;
-    return btn && btn->click() == 1;
-  }
 
   static bool playing(tutorial_enum::index in_index) { return e2e_support::tutorial_player::playing(in_index); }
   // Runs the tutorial as a player would (e2e_support::tutorial_player).
@@ -177,12 +170,9 @@ class new_player : public e2e_support::composed_client_test {
       return viewer && viewer->story() && !viewer->did_click();
     }));
     for (int32_t page = 1; page < viewer->story()->page_count(); ++page) {
-      engine::game_object* next = viewer->owner()->find_child("btn_next");
-      ASSERT_TRUE(next != nullptr && next->get_component<engine::button>()->click() == 1) << page;
-      frames(2);
+      ASSERT_TRUE(tap("btn_next", viewer->owner())) << page;
     }
-    engine::game_object* start = viewer->owner()->find_child("btn_start");
-    ASSERT_TRUE(start != nullptr && start->get_component<engine::button>()->click() == 1);
+    ASSERT_TRUE(tap("btn_start", viewer->owner()));
   }
 
   e2e_support::tutorial_player player_{[this] { frames(1); }};
@@ -225,16 +215,16 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   // The return path: the service terms, a new account, its first nickname.
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::SERVICE_TERMS); }, 1200));
   frames(30);
-  ASSERT_TRUE(click(popup_index::SERVICE_TERMS, "check_service_terms"));
-  ASSERT_TRUE(click(popup_index::SERVICE_TERMS, "check_personal_info"));
-  ASSERT_TRUE(click(popup_index::SERVICE_TERMS, "btn_confirm"));
+  ASSERT_TRUE(tap(popup_index::SERVICE_TERMS, "check_service_terms"));
+  ASSERT_TRUE(tap(popup_index::SERVICE_TERMS, "check_personal_info"));
+  ASSERT_TRUE(tap(popup_index::SERVICE_TERMS, "btn_confirm"));
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::NICKNAME_MAKE); }, 1200));
   frames(30);
-  ns_popup::popup* naming = ns_popup::popup_mgr::instance().get_item(popup_index::NICKNAME_MAKE);
-  naming->owner()->find_child("input_nickname")->get_component<engine::input_field>()->set_text("Aria");
+  press_key(engine::key_code::tab);  // the name field takes the focus
+  ASSERT_TRUE(type_text("Aria"));
   // Confirmed before the typing check's delay ran out: the check outlives the popup.
   frames(20);
-  ASSERT_TRUE(click(popup_index::NICKNAME_MAKE, "btn_confirm"));
+  ASSERT_TRUE(tap(popup_index::NICKNAME_MAKE, "btn_confirm"));
   ASSERT_TRUE(reached_scene("map")) << app_.scene_name();
   const std::string uid = game_info_mgr::instance().uid();
   ASSERT_FALSE(uid.empty());

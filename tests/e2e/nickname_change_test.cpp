@@ -46,8 +46,10 @@ class nickname_change : public session_e2e::fixture {
   }
 
   static nickname_change_popup* popup() { return popup_of<nickname_change_popup>(index::NICKNAME_CHANGE); }
-  static void type(const std::string& in_text) {
-    popup()->owner()->find_child("input_nickname")->get_component<engine::input_field>()->set_text(in_text);
+  // The player's typing: Tab gives the field the focus, Backspace empties it, then the name key by key.
+  void type(const std::string& in_text) {
+    press_key(engine::key_code::tab);
+    ASSERT_TRUE(retype(popup()->owner()->find_child("input_nickname")->get_component<engine::input_field>()->text(), in_text));
   }
 
   std::vector<std::string> taken_;
@@ -56,7 +58,7 @@ class nickname_change : public session_e2e::fixture {
 
 TEST_F(nickname_change, the_cost_shows_and_typing_checks_the_name_once) {
   EXPECT_EQ(text_of(index::NICKNAME_CHANGE, "btn_confirm/txt"), "500");
-  for (const char* typed : {"B", "Br", "Bri", "Brio"}) type(typed);
+  type("Brio");
   settle(20);
   EXPECT_EQ(count_of("nickname_exist_req"), 1u);
   EXPECT_EQ(fields_of("nickname_exist_req"), (fields{{"nickname", "Brio"}}));
@@ -71,7 +73,7 @@ TEST_F(nickname_change, the_cost_shows_and_typing_checks_the_name_once) {
 TEST_F(nickname_change, confirming_takes_500_star_stones_and_sends_the_change) {
   type("Brio");
   settle(20);
-  ASSERT_TRUE(click(index::NICKNAME_CHANGE, "btn_confirm"));
+  ASSERT_TRUE(tap(index::NICKNAME_CHANGE, "btn_confirm"));
   settle();
   ASSERT_TRUE(is_show(index::COMMON_CONFIRM_POPUP));
 
@@ -81,7 +83,7 @@ TEST_F(nickname_change, confirming_takes_500_star_stones_and_sends_the_change) {
   EXPECT_EQ(count_of("nickname_change_req"), 0u);
 
   has_stones_ = true;
-  ASSERT_TRUE(click(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   settle(20);
   EXPECT_EQ(taken_, (std::vector<std::string>{"1x500 nickname_change", "1x500 nickname_change"}));
   ASSERT_EQ(count_of("nickname_change_req"), 1u);

@@ -132,12 +132,12 @@ TEST_F(options_fixture, language_change_stores_reports_and_relogs_in) {
   click_and_settle(index::OPTION, "btn_lang_select");
   ASSERT_TRUE(is_show(index::LANG_SELECT));
   ASSERT_NE(lang_item_button(lang_enum::ENG), nullptr);
-  lang_item_button(lang_enum::ENG)->click();  // the current language
+  ASSERT_TRUE(tap(*lang_item_button(lang_enum::ENG)->owner()));  // the current language
   settle(3);
   EXPECT_EQ(toast(), lang("LANG_SELECT_SAME_NOTICE"));
   EXPECT_FALSE(is_show(index::COMMON_CONFIRM_POPUP));
 
-  lang_item_button(lang_enum::KR)->click();
+  ASSERT_TRUE(tap(*lang_item_button(lang_enum::KR)->owner()));
   settle(3);
   ASSERT_TRUE(is_show(index::COMMON_CONFIRM_POPUP));
   click_and_settle(index::COMMON_CONFIRM_POPUP, "btn_confirm");
@@ -155,7 +155,7 @@ TEST_F(options_fixture, failed_text_reload_changes_nothing) {
                              dir / "lang/lang_eng.json", std::filesystem::copy_options::overwrite_existing);
   engine::set_content_dir(dir.string());
   ASSERT_TRUE(open(index::LANG_SELECT));
-  lang_item_button(lang_enum::KR)->click();
+  ASSERT_TRUE(tap(*lang_item_button(lang_enum::KR)->owner()));
   settle(3);
   click_and_settle(index::COMMON_CONFIRM_POPUP, "btn_confirm");
   EXPECT_EQ(toast(), lang("ERROR_NONE"));

@@ -66,16 +66,16 @@ TEST_F(service_terms_startup, consent_with_both_boxes_records_it_and_goes_on_to_
   settle();  // faded in
   EXPECT_EQ(current_state(), login::SERVICE_TERMS_CHECK);
 
-  ASSERT_TRUE(click(index::SERVICE_TERMS, "check_service_terms"));
-  ASSERT_TRUE(click(index::SERVICE_TERMS, "btn_confirm"));
+  ASSERT_TRUE(tap(index::SERVICE_TERMS, "check_service_terms"));
+  ASSERT_TRUE(tap(index::SERVICE_TERMS, "btn_confirm"));
   settle();
   EXPECT_EQ(current_state(), login::SERVICE_TERMS_CHECK);
   EXPECT_TRUE(is_show(index::SERVICE_TERMS));
   EXPECT_EQ(count_of("service_terms_set_req"), 0u);
   EXPECT_FALSE(seen(login::LOGIN));
 
-  ASSERT_TRUE(click(index::SERVICE_TERMS, "check_personal_info"));
-  ASSERT_TRUE(click(index::SERVICE_TERMS, "btn_confirm"));
+  ASSERT_TRUE(tap(index::SERVICE_TERMS, "check_personal_info"));
+  ASSERT_TRUE(tap(index::SERVICE_TERMS, "btn_confirm"));
   ASSERT_TRUE(run_until([&] { return app_->scene_name() == "lobby"; }, 1200));
 
   EXPECT_EQ(fields_of("service_terms_set_req"), (std::vector<devserver::form_field>{{"uid", KNOWN_UID}}));

@@ -304,7 +304,7 @@ TEST_F(session_checks, three_failed_tries_show_the_disconnect_popup_and_resend_p
   EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"), ip_name());
   settle();  // the show fade ends and lifts the click guard
 
-  ASSERT_TRUE(click(index::DISCONNECT, "btn_reconnect"));
+  ASSERT_TRUE(tap(index::DISCONNECT, "btn_reconnect"));
   settle();
   EXPECT_FALSE(is_show(index::DISCONNECT));
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }, 400));
@@ -325,7 +325,7 @@ class session_outage : public session_checks {
 
 TEST_F(session_outage, the_resends_answer_lets_the_next_request_go_out) {
   lose_every_address();
-  ASSERT_TRUE(click(index::DISCONNECT, "btn_reconnect"));
+  ASSERT_TRUE(tap(index::DISCONNECT, "btn_reconnect"));
   ASSERT_TRUE(run_until([&] { return maintenance_events_ == 1; }));
   ASSERT_EQ(net().check_exception(), 1);
   ASSERT_TRUE(run_until([&] { return count_of("exception_info_get_req") == 1; }));
@@ -349,7 +349,7 @@ TEST_F(session_checks, resend_after_a_failed_answer_finds_nothing_to_send) {
   ASSERT_EQ(net().ip_get(), 1);
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }));
   settle();
-  ASSERT_TRUE(click(index::DISCONNECT, "btn_reconnect"));
+  ASSERT_TRUE(tap(index::DISCONNECT, "btn_reconnect"));
   settle();
   EXPECT_EQ(count_of(ip_name()), 1u);
   EXPECT_FALSE(is_show(index::DISCONNECT));
@@ -360,8 +360,8 @@ TEST_F(session_checks, exit_quits_once) {
   ASSERT_EQ(net().ip_get(), 1);
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }));
   settle();
-  ASSERT_TRUE(click(index::DISCONNECT, "btn_exit"));
-  click(index::DISCONNECT, "btn_exit");
+  ASSERT_TRUE(tap(index::DISCONNECT, "btn_exit"));
+  tap(index::DISCONNECT, "btn_exit");  // a quick second tap quits no more
   EXPECT_EQ(services_->quit_count(), 1);
 }
 

@@ -9,13 +9,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/devserver.h"
 #include "support/loopback_devserver.h"
+#include "support/tap.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_event_system.h"
 #include "frame/game_mgr.h"
 #include "frame/resource_loader.h"
 #include "frame/time_updater.h"
@@ -93,7 +97,12 @@ class fixture : public ::testing::Test {
     obj->add_component<ns_timer::timer>();
     obj->add_component<ns_loader::resource_loader>();
     obj->add_component<ns_input_checker::esc_input_checker>();
-    ns_popup::build_popup_layers(engine::create_object("ui"));
+    // A scene's pointer: its event system and the UI root's canvas, so taps reach the popups.
+    obj->add_component<engine::event_system>();
+    engine::game_object* ui = engine::create_object("ui");
+    ui->add_component<engine::canvas>();
+    ui->add_component<engine::graphic_raycaster>();
+    ns_popup::build_popup_layers(ui);
     ns_popup::register_popup_templates();
     ns_network::register_session_popup_templates();
     ns_popup::popup_mgr::instance().reset();
@@ -170,6 +179,34 @@ class fixture : public ::testing::Test {
     engine::game_object* obj = p ? p->owner()->find_child(in_child) : nullptr;
     engine::text* txt = obj ? obj->get_component<engine::text>() : nullptr;
     return txt ? txt->get_text() : std::string();
+  }
+  // Taps the control of that name in a shown popup as a person does (see support/tap.h).
+  ::testing::AssertionResult tap(index in_index, std::string_view in_name) {
+    ns_popup::popup* p = is_show(in_index) ? ns_popup::popup_mgr::instance().get_item(in_index) : nullptr;
+    if (p == nullptr) return ::testing::AssertionFailure() << "popup " << static_cast<int>(in_index) << " is not shown";
+    // Frames without the socket wait: a quick tap's answer may still be on its way.
+    return test_support::tap(in_name, p->owner(), [this] { app_->step(STEP); });
+  }
+  // The same for a control the test holds.
+  ::testing::AssertionResult tap(const engine::game_object& in_control) {
+    engine::vec2 centre;
+    ::testing::AssertionResult reached = test_support::reachable(in_control, centre);
+    if (reached) test_support::press_at(centre, [this] { app_->step(STEP); });
+    return reached;
+  }
+  // Typing into the focused field, a character a frame, and Backspace, as the window feeds them.
+  ::testing::AssertionResult type_text(std::string_view in_text) {
+    return test_support::type_text(in_text, [this] { frame(); });
+  }
+  ::testing::AssertionResult press_backspace(int in_times = 1) {
+    return test_support::press_backspace(in_times, [this] { frame(); });
+  }
+  void press_key(engine::key_code in_key) {
+    test_support::press_key(in_key, [this] { frame(); });
+  }
+  // The focused field holding in_old emptied key by key, then in_new typed.
+  ::testing::AssertionResult retype(std::string_view in_old, std::string_view in_new) {
+    return test_support::retype(in_old, in_new, [this] { frame(); });
   }
   static bool click(index in_index, const char* in_button) {
     ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);

@@ -38,8 +38,10 @@ class tower_battle : public e2e_support::battle_mode_test {
     floors.body = "0|1|7|20|2|0";
     server_->script("infinity_tower_get_req", floors, "", 1);
     if (!script_stage_4_cleared()) return false;
-    if (!to_the_map() || !client::stage_play::click_scene_button("btn_infinity_tower")) return false;
-    if (!run_until([] { return is_show(index::INFINITY_TOWER_SELECT); }, 300, 1)) return false;
+    if (!to_the_map()) return false;
+    const ::testing::AssertionResult opened = tap_until("btn_infinity_tower", [] { return is_show(index::INFINITY_TOWER_SELECT); }, 300);
+    EXPECT_TRUE(opened);
+    if (!opened) return false;
     settle(90);
     feed_ = std::make_unique<ns_battle_trace::battle_trace_feed>(app_, trace_, &lib_network::http_connect::instance());
     ns_scene_game::brain::set_enter_listener([this](int in_type) {

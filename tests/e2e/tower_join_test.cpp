@@ -12,7 +12,6 @@
 #include "arena/tower/infinity_tower_info_mgr.h"
 #include "arena/tower/infinity_tower_mgr.h"
 #include "composed_client_fixture.h"
-#include "stage_play.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_data_mgr.h"
@@ -46,8 +45,9 @@ class tower_join : public e2e_support::composed_client_test {
   }
   // The HUD's tower button, then the floors and the half second before the content.
   bool open_select() {
-    if (!client::stage_play::click_scene_button("btn_infinity_tower")) return false;
-    if (!run_until([] { return is_show(index::INFINITY_TOWER_SELECT); }, 300, 1)) return false;
+    const ::testing::AssertionResult opened = tap_until("btn_infinity_tower", [] { return is_show(index::INFINITY_TOWER_SELECT); }, 300);
+    EXPECT_TRUE(opened);
+    if (!opened) return false;
     settle(90);
     return true;
   }
@@ -62,11 +62,11 @@ TEST_F(tower_join, the_map_s_tower_button_opens_the_select_popup_whose_start_ent
   ASSERT_EQ(sent("infinity_tower_get_req").size(), 1u);
   EXPECT_EQ(value(sent("infinity_tower_get_req")[0], "uid"), KNOWN_UID);
   EXPECT_EQ(ns_infinity_tower::infinity_tower_info_mgr::instance().current_lv(), 120);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::INFINITY_TOWER_SELECT, "btn_start"));
+  ASSERT_TRUE(tap(index::INFINITY_TOWER_SELECT, "btn_start"));
   // The fixture's tower party is empty: the party warning asks first, and its auto fill starts.
   ASSERT_TRUE(run_until([] { return is_show(index::PARTY_WARNING); }, 60, 1));
   settle(20);  // the warning's fade-in
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all"));
+  ASSERT_TRUE(tap(index::PARTY_WARNING, "btn_auto_all"));
   ASSERT_TRUE(run_until([this] { return app_.scene_name() == "infinity_tower"; }));
   const auto checks = sent("infinity_tower_enable_req");
   ASSERT_EQ(checks.size(), 1u);
@@ -81,13 +81,13 @@ TEST_F(tower_join, a_paid_return_checks_the_tower_reports_400_star_stones_and_th
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(tower_follows_a_cleared_stage());
   ASSERT_TRUE(open_select());
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::INFINITY_TOWER_SELECT, "btn_return"));
+  ASSERT_TRUE(tap(index::INFINITY_TOWER_SELECT, "btn_return"));
   ASSERT_TRUE(run_until([] { return is_show(index::INFINITY_TOWER_RETURN); }, 120, 1));
   settle(30);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::INFINITY_TOWER_RETURN, "btn_return_direct"));
+  ASSERT_TRUE(tap(index::INFINITY_TOWER_RETURN, "btn_return_direct"));
   ASSERT_TRUE(run_until([] { return is_show(index::COMMON_CONFIRM_POPUP); }, 60, 1));
   settle(20);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   ASSERT_TRUE(run_until([this] { return !sent("infinity_tower_return_req").empty(); }, 300, 5));
   settle(60);
   const auto checks = sent("infinity_tower_enable_req");

@@ -91,13 +91,13 @@ class fixture : public session_e2e::fixture {
     ASSERT_NE(field, nullptr) << in_field;
     field->set_text(in_text);
   }
-  // Clicks and lets the request reach the devserver and its answer come back.
+  // Taps and lets the request reach the devserver and its answer come back.
   void click_and_settle(index in_index, const char* in_button) {
     run_until([&] {
       ns_popup::popup* p = popup_of<ns_popup::popup>(in_index);
       return p && !p->did_click();
     }, 40);
-    ASSERT_TRUE(click(in_index, in_button)) << in_button;
+    ASSERT_TRUE(tap(in_index, in_button));
     settle();
   }
   fields form_of(const std::string& in_name, size_t in_at = 0) const {

@@ -137,8 +137,8 @@ TEST_F(fixture, login_connects_after_the_question) {
   slow.body = "0|1|mail-pid";
   slow.delay_ms = 200;
   server_->script("user_account_login_req", slow, "", 1);
-  ASSERT_TRUE(click(index::USER_ACCOUNT_LOGIN, "btn_ok"));
-  ASSERT_TRUE(click(index::USER_ACCOUNT_LOGIN, "btn_ok"));  // in flight: sends nothing
+  ASSERT_TRUE(tap(index::USER_ACCOUNT_LOGIN, "btn_ok"));
+  ASSERT_TRUE(tap(index::USER_ACCOUNT_LOGIN, "btn_ok"));  // in flight: sends nothing
   answer("nickname_get2_req", "0|mail_player|mail-pid");
   ASSERT_TRUE(run_until([&] { return is_show(index::COMMON_CONFIRM_POPUP); }));
   EXPECT_EQ(count_of("user_account_login_req"), 1u);

@@ -137,7 +137,7 @@ class game_screens : public e2e_support::composed_client_test {
   }
 
   // A press and release at the object's centre, through the window's events.
-  void click(const engine::game_object& in_obj) { click_centre(*window_, app_, in_obj, HEIGHT, FRAME); }
+  ::testing::AssertionResult tap(const engine::game_object& in_obj) { return window_test::tap(*window_, app_, in_obj, HEIGHT, FRAME); }
 
   int shown_gauges() {
     int shown = 0;
@@ -214,7 +214,7 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   // party's placed heroes as named boxes, the owned heroes on the panel.
   engine::game_object* popup = ns_popup::popup_mgr::instance().get_item(index::STAGE_SELECT)->owner();
   engine::game_object* contents = popup->find_child("contents");
-  click(*contents->find_child("tab")->find_child("item_party"));
+  ASSERT_TRUE(tap(*contents->find_child("tab")->find_child("item_party")));
   frames(30);
   engine::game_object* editor = contents->find_child("party")->find_child("party_set");
   ASSERT_TRUE(editor->active_in_hierarchy());
@@ -237,7 +237,7 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   };
   engine::game_object* inventory = editor->find_child("inventory");
   EXPECT_TRUE(on_panel(*inventory->find_child("part_have")->find_child("list")));
-  click(*inventory->find_child("tab")->find_child("item_all"));
+  ASSERT_TRUE(tap(*inventory->find_child("tab")->find_child("item_all")));
   frames(10);
   const frame_pixels all = paint("formation_all.png");
   engine::game_object* first = nullptr;
@@ -312,7 +312,7 @@ TEST_F(game_screens, the_mission_and_mail_popups_open_from_the_hud_and_take_clic
   engine::game_object* hud = engine::find("hud");
   ASSERT_NE(hud, nullptr);
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  click(*hud->find_child("btn_mission"));
+  ASSERT_TRUE(tap(*hud->find_child("btn_mission")));
   ASSERT_TRUE(run_until([&popups] { return popups.is_show(index::MISSION_MANAGE); }, 600, 1));
   frames(60);
   const frame_pixels missions = paint("mission_manage.png");
@@ -323,13 +323,13 @@ TEST_F(game_screens, the_mission_and_mail_popups_open_from_the_hud_and_take_clic
   const auto* daily = contents->find_child("mission_daily/list")->get_component<ns_mission::daily::list>();
   ASSERT_GT(daily->data_count(), 0);
   expect_labelled_button(missions, *daily->GetItemType(0)->btn_take().btn->owner());
-  click(*contents->find_child("tab")->find_child("item_mission"));
+  ASSERT_TRUE(tap(*contents->find_child("tab")->find_child("item_mission")));
   frames(10);
   EXPECT_TRUE(contents->find_child("mission")->active_in_hierarchy());
-  click(*popups.get_item(index::MISSION_MANAGE)->owner()->find_child("btn_close"));
+  ASSERT_TRUE(tap(*popups.get_item(index::MISSION_MANAGE)->owner()->find_child("btn_close")));
   ASSERT_TRUE(run_until([&popups] { return !popups.is_show(index::MISSION_MANAGE); }, 600, 1));
 
-  click(*hud->find_child("btn_message"));
+  ASSERT_TRUE(tap(*hud->find_child("btn_message")));
   // The mail list is the server's answer: up to 10 ms a frame for it, however loaded the machine.
   ASSERT_TRUE(run_until([] { return ns_message_box::message_box_info_mgr::instance().count() == 3; }, 600, 10));
   frames(30);
@@ -337,7 +337,7 @@ TEST_F(game_screens, the_mission_and_mail_popups_open_from_the_hud_and_take_clic
   engine::game_object* all = popups.get_item(index::MESSAGE_BOX)->owner()->find_child("contents/inven/btn_take_all");
   ASSERT_TRUE(all->active_in_hierarchy());
   expect_labelled_button(mail, *all);
-  click(*all);
+  ASSERT_TRUE(tap(*all));
   ASSERT_TRUE(run_until([&popups] { return popups.is_show(index::REWARD_TAKE_RESULT_SINGLE); }, 600, 1));
   EXPECT_EQ(ns_message_box::message_box_info_mgr::instance().count(), 0);
   EXPECT_EQ(server_->requests_named("message_box_take2_req").size(), 1u);

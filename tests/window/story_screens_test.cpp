@@ -40,7 +40,7 @@ class story_screens : public e2e_support::composed_client_test {
     }
   }
   // A press and release at the object's centre, through the window's events.
-  void click(const engine::game_object& in_obj) { click_centre(*window_, app_, in_obj, HEIGHT, FRAME); }
+  ::testing::AssertionResult tap(const engine::game_object& in_obj) { return window_test::tap(*window_, app_, in_obj, HEIGHT, FRAME); }
   static ns_story::story_viewer* ready_viewer() {
     auto* viewer = dynamic_cast<ns_story::story_viewer*>(ns_popup::popup_mgr::instance().get_item(popup_index::STORY_VIEWER));
     return viewer && viewer->story() && !viewer->did_click() ? viewer : nullptr;
@@ -64,14 +64,14 @@ TEST_F(story_screens, a_reserved_comic_is_leafed_through_and_left_with_the_mouse
     EXPECT_LT(commonest_colour_share(read_frame(window_->renderer())), MOST_OF_THE_SCREEN) << page;
     engine::game_object* next = viewer->owner()->find_child("btn_next");
     ASSERT_TRUE(next->active_in_hierarchy()) << page;
-    click(*next);
+    ASSERT_TRUE(tap(*next));
     frames(2);
     EXPECT_EQ(viewer->story()->current_index(), page + 1);
   }
   engine::game_object* start = viewer->owner()->find_child("btn_start");
   ASSERT_TRUE(start->active_in_hierarchy());
   EXPECT_FALSE(viewer->owner()->find_child("btn_next")->active_in_hierarchy());
-  click(*start);
+  ASSERT_TRUE(tap(*start));
   ASSERT_TRUE(reached_scene("map"));
   ASSERT_TRUE(run_until([&] { return !test_support::sent_forms(*server_, "story_add_req").empty(); }));
   EXPECT_TRUE(ns_story::story_info_mgr::instance().is_exist(story_enum::SCENE_3));

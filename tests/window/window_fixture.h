@@ -12,12 +12,14 @@
 #include <vector>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/vec.h"
 #include "engine/window/sdl_window.h"
+#include "support/tap.h"
 
 namespace window_test {
 
@@ -51,17 +53,37 @@ inline void push_mouse(Uint32 in_type, SDL_Point in_at) {
   SDL_PushEvent(&e);
 }
 
-// A press and release at the object's centre, through the window's events,
-// each followed by a frame.
-inline void click_centre(engine::window::sdl_window& io_window, engine::app& io_app, const engine::game_object& in_obj,
-                         int in_height, float in_frame) {
-  const SDL_Point at = window_pixel(centre_of(*in_obj.get_component<engine::rect_transform>()), in_height);
-  push_mouse(SDL_MOUSEBUTTONDOWN, at);
-  io_window.pump_events();
-  io_app.step(in_frame);
-  push_mouse(SDL_MOUSEBUTTONUP, at);
-  io_window.pump_events();
-  io_app.step(in_frame);
+// A person's tap on the control of that name (under the root when given):
+// the same reach check as the e2e tests' tap() (support/tap.h), then the
+// press and release at its centre through the window's events, each
+// followed by a frame.
+inline void press_in_window(engine::window::sdl_window& io_window, engine::app& io_app, engine::vec2 in_centre,
+                            int in_height, float in_frame) {
+  const SDL_Point at = window_pixel(in_centre, in_height);
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    push_mouse(type, at);
+    io_window.pump_events();
+    io_app.step(in_frame);
+  }
+}
+
+inline ::testing::AssertionResult tap(engine::window::sdl_window& io_window, engine::app& io_app,
+                                      std::string_view in_name, int in_height, float in_frame,
+                                      const engine::game_object* in_root = nullptr) {
+  engine::game_object* control = nullptr;
+  engine::vec2 centre;
+  ::testing::AssertionResult found = test_support::find_reachable(in_name, in_root, control, centre);
+  if (found) press_in_window(io_window, io_app, centre, in_height, in_frame);
+  return found;
+}
+
+// The same for a control the test holds.
+inline ::testing::AssertionResult tap(engine::window::sdl_window& io_window, engine::app& io_app,
+                                      const engine::game_object& in_control, int in_height, float in_frame) {
+  engine::vec2 centre;
+  ::testing::AssertionResult reached = test_support::reachable(in_control, centre);
+  if (reached) press_in_window(io_window, io_app, centre, in_height, in_frame);
+  return reached;
 }
 
 inline void push_key(SDL_Keycode in_key, bool in_down) {

@@ -23,29 +23,12 @@ namespace ns_scene_ingame {
 
 namespace {
 
-engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
-
-engine::text* text_child(engine::game_object& in_parent, const char* in_name) {
-  return child(in_parent, in_name)->add_component<engine::text>();
-}
-
 // The root becomes a clickable button with a label "txt"; the label.
 engine::text* make_button(engine::game_object& io_root, engine::button** out_button) {
   io_root.add_component<engine::rect_transform>();
   io_root.add_component<engine::image>()->set_raycast_target(true);
   *out_button = io_root.add_component<engine::button>();
-  return text_child(io_root, "txt");
-}
-
-engine::button* button_child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = child(in_parent, in_name);
-  obj->add_component<engine::image>()->set_raycast_target(true);
-  text_child(*obj, "txt");
-  return obj->add_component<engine::button>();
+  return ns_popup::build_text(io_root, "txt")->get_component<engine::text>();
 }
 
 void build_speed_change(engine::game_object& io_root) {
@@ -106,36 +89,36 @@ void build_tactics_selector(engine::game_object& io_root) {
   engine::button* btn = nullptr;
   engine::text* txt = make_button(io_root, &btn);
   io_root.get_component<engine::rect_transform>()->set_size_delta(CONTROL_BOX_SIZE);
-  engine::game_object* sub_obj = child(io_root, "tactics_sub");
+  engine::game_object* sub_obj = ns_ui::add_part(io_root, "tactics_sub");
   auto* sub = sub_obj->add_component<Sub>();
-  sub->set_contents_transform(child(*sub_obj, "contents"));
-  engine::button* help = button_child(io_root, "btn_help");
+  sub->set_contents_transform(ns_ui::add_part(*sub_obj, "contents"));
+  engine::button* help = ns_popup::build_button(io_root, "btn_help")->get_component<engine::button>();
   pin_help(*help->owner());
-  engine::game_object* check = child(io_root, "img_check");
+  engine::game_object* check = ns_ui::add_part(io_root, "img_check");
   ns_ui::pin_in_parent(*check, {0.0f, 0.5f}, {CONTROL_GAP, 0.0f}, CHECK_SIZE);
   auto* selector = io_root.add_component<Selector>();
   selector->set_parts({sub, check->add_component<engine::image>(),
-                       text_child(io_root, "txt_title"), txt, help->owner()});
+                       ns_popup::build_text(io_root, "txt_title")->get_component<engine::text>(), txt, help->owner()});
   btn->add_on_click([selector] { selector->onClick(); });
   help->add_on_click([selector] { selector->onHelpClick(); });
 }
 
 joker_item* build_joker_item(engine::game_object& in_parent, int32_t in_slot) {
   const std::string name = "joker_item_" + std::to_string(in_slot);
-  engine::game_object* obj = child(in_parent, name.c_str());
+  engine::game_object* obj = ns_ui::add_part(in_parent, name.c_str());
   const float right = -static_cast<float>(in_slot) * (JOKER_SLOT_SIZE.x + CONTROL_GAP);
   ns_ui::pin_in_parent(*obj, {1.0f, 0.5f}, {right, 0.0f}, JOKER_SLOT_SIZE);
   auto* pic = obj->add_component<engine::image>();
   pic->set_raycast_target(true);
   auto* btn = obj->add_component<engine::button>();
-  engine::button* cancel = button_child(*obj, "btn_cancel");
+  engine::button* cancel = ns_popup::build_button(*obj, "btn_cancel")->get_component<engine::button>();
   ns_ui::pin_in_parent(*cancel->owner(), TOP_RIGHT, {0.0f, 0.0f}, {16.0f, 16.0f});
-  engine::game_object* star_obj = child(*obj, "star");
+  engine::game_object* star_obj = ns_ui::add_part(*obj, "star");
   ns_ui::pin_in_parent(*star_obj, TOP, {0.0f, 0.0f}, JOKER_SLOT_TEXT_SIZE);
   auto* stars = star_obj->add_component<ns_pic::star_list>();
-  engine::text* lv = text_child(*obj, "txt_lv");
+  engine::text* lv = ns_popup::build_text(*obj, "txt_lv")->get_component<engine::text>();
   ns_ui::pin_in_parent(*lv->owner(), BOTTOM, {0.0f, -JOKER_SLOT_TEXT_SIZE.y}, JOKER_SLOT_TEXT_SIZE);
-  engine::text* used = text_child(*obj, "txt_used");
+  engine::text* used = ns_popup::build_text(*obj, "txt_used")->get_component<engine::text>();
   ns_ui::pin_in_parent(*used->owner(), MIDDLE, {0.0f, 0.0f}, JOKER_SLOT_TEXT_SIZE);
   auto* item = obj->add_component<joker_item>();
   item->set_parts({btn, pic, cancel, lv, used, stars});
@@ -147,17 +130,17 @@ joker_item* build_joker_item(engine::game_object& in_parent, int32_t in_slot) {
 void build_joker(engine::game_object& io_root) {
   io_root.add_component<engine::rect_transform>()->set_size_delta(CONTROL_BOX_SIZE);
   auto* help_holder = io_root.add_component<joker>();
-  engine::button* help = button_child(io_root, "btn_help");
+  engine::button* help = ns_popup::build_button(io_root, "btn_help")->get_component<engine::button>();
   pin_help(*help->owner());
   help->add_on_click([help_holder] { help_holder->onHelpClick(); });
-  engine::game_object* list_obj = child(io_root, "joker_list");
+  engine::game_object* list_obj = ns_ui::add_part(io_root, "joker_list");
   const float list_width = ns_party::party_enum::JOKER_SLOT_COUNT * (JOKER_SLOT_SIZE.x + CONTROL_GAP);
   ns_ui::pin_in_parent(*list_obj, {0.0f, 0.5f}, {-2.0f * CONTROL_GAP - HELP_SIZE.x - list_width, 0.0f},
                        {list_width, JOKER_SLOT_SIZE.y});
   auto* list = list_obj->add_component<joker_list>();
   for (int32_t slot = 0; slot < ns_party::party_enum::JOKER_SLOT_COUNT; ++slot)
     list->add_item(build_joker_item(*list_obj, slot));
-  engine::game_object* toggle = child(io_root, "joker_control");
+  engine::game_object* toggle = ns_ui::add_part(io_root, "joker_control");
   build_auto_toggle<joker_control>(*toggle);
   ns_ui::stretch_over_parent(*toggle);
 }

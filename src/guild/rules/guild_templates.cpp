@@ -13,18 +13,13 @@
 #include "guild/rules/guild_season_popups.h"
 #include "guild/rules/guild_season_result.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_guild {
 
 namespace {
 
 constexpr engine::vec2 PIC_SIZE{96.0f, 96.0f};
-
-engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
 
 void build_season_start(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
@@ -36,7 +31,7 @@ void build_season_start(engine::game_object& in_root) {
 
 void build_reward_daily_result(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  child(in_root, "pic_obj_transform")->get_component<engine::rect_transform>()->set_size_delta(PIC_SIZE);
+  ns_ui::add_part(in_root, "pic_obj_transform")->get_component<engine::rect_transform>()->set_size_delta(PIC_SIZE);
   ns_popup::build_text(in_root, "txt_name");
   ns_popup::build_text(in_root, "txt_desc");
   ns_popup::build_button(in_root, "btn_close");
@@ -45,9 +40,9 @@ void build_reward_daily_result(engine::game_object& in_root) {
 
 template <class Page>
 void build_reward_page(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* page = child(in_root, in_name);
+  engine::game_object* page = ns_ui::add_part(in_root, in_name);
   ns_popup::build_text(*page, "txt_record");
-  child(*page, "pic_reward_obj_transform")->get_component<engine::rect_transform>()->set_size_delta(PIC_SIZE);
+  ns_ui::add_part(*page, "pic_reward_obj_transform")->get_component<engine::rect_transform>()->set_size_delta(PIC_SIZE);
   ns_popup::build_text(*page, "txt_reward");
   page->add_component<Page>();
 }
@@ -57,7 +52,7 @@ void build_season_result(engine::game_object& in_root) {
   build_reward_page<part_score_reward>(in_root, "part_score_reward");
   build_reward_page<part_team_reward>(in_root, "part_team_reward");
   build_reward_page<part_team_reward_sub>(in_root, "part_team_reward_sub");
-  engine::game_object* team = child(in_root, "part_new_team");
+  engine::game_object* team = ns_ui::add_part(in_root, "part_new_team");
   ns_popup::build_text(*team, "txt_title");
   ns_popup::build_text(*team, "txt_desc");
   team->add_component<part_new_team>();
@@ -67,7 +62,7 @@ void build_season_result(engine::game_object& in_root) {
 
 void build_buff_stage_overview(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  child(in_root, "img_slot")->add_component<engine::image>();
+  ns_ui::add_part(in_root, "img_slot")->add_component<engine::image>();
   ns_popup::build_text(in_root, "txt_desc");
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<guild_buff_stage_overview>();

@@ -18,7 +18,6 @@ namespace ns_guild::entry {
 namespace {
 
 using namespace ns_ui::at;
-using menu::child;
 using menu::CONTENTS_SIZE;
 using menu::EDGE;
 constexpr engine::vec2 SMALL_SIZE{720.0f, 560.0f};
@@ -26,7 +25,7 @@ constexpr engine::vec2 SMALL_SIZE{720.0f, 560.0f};
 // A list view filling the rest of the panel, rows made from in_template.
 template <class List>
 void build_list(engine::game_object& in_parent, engine::vec2 in_at, engine::vec2 in_size) {
-  engine::game_object* view = child(in_parent, "list");
+  engine::game_object* view = ns_ui::add_part(in_parent, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, in_at, in_size);
   view->add_component<engine::image>();
   view->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
@@ -46,11 +45,11 @@ void build_guild_register(engine::game_object& in_root) {
 void build_team_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({340.0f, 500.0f});
   in_root.add_component<engine::image>();
-  ns_ui::pin_in_parent(*child(in_root, "img_symbol"), TOP_LEFT, {110.0f, -10.0f}, {120.0f, 120.0f});
+  ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_symbol"), TOP_LEFT, {110.0f, -10.0f}, {120.0f, 120.0f});
   in_root.find_child("img_symbol")->add_component<engine::image>();
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_title"), TOP_LEFT, {10.0f, -140.0f}, {320.0f, 36.0f});
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_count"), TOP_LEFT, {10.0f, -180.0f}, {320.0f, 70.0f});
-  ns_ui::pin_in_parent(*child(in_root, "pic_obj_transform"), TOP_LEFT, {130.0f, -260.0f}, {80.0f, 80.0f});
+  ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "pic_obj_transform"), TOP_LEFT, {130.0f, -260.0f}, {80.0f, 80.0f});
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_reward"), TOP_LEFT, {10.0f, -350.0f}, {320.0f, 60.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_info"), TOP_RIGHT, {-10.0f, -10.0f}, {40.0f, 40.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_register"), BOTTOM_LEFT, {70.0f, 20.0f}, {200.0f, 50.0f});
@@ -69,7 +68,7 @@ void build_guild_battle_result(engine::game_object& in_root) {
 void build_guild_battle_result_reserved(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  engine::game_object* contents = child(in_root, "contents");
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   build_list<battle_result_reserved::list>(*contents, {EDGE, -EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 500.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_confirm"), BOTTOM_LEFT,
@@ -80,7 +79,7 @@ void build_guild_battle_result_reserved(engine::game_object& in_root) {
 void build_guild_reward_standard(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, SMALL_SIZE);
-  engine::game_object* contents = child(in_root, "contents");
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, SMALL_SIZE);
   ns_ui::pin_in_parent(*ns_popup::build_text(*contents, "txt_title"), TOP_LEFT, {EDGE, -EDGE},
                        {SMALL_SIZE.x - 2.0f * EDGE, 40.0f});

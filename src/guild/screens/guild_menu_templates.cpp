@@ -26,18 +26,12 @@ namespace ns_guild::menu {
 
 using namespace ns_ui::at;
 
-engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
-
 engine::game_object* build_tabbed_root(engine::game_object& in_root, const char* in_tab, const char* in_part) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  engine::game_object* contents = child(in_root, "contents");
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  ns_ui::pin_in_parent(*child(*contents, "tab"), TOP_LEFT, {EDGE, -EDGE}, TAB_SIZE);
+  ns_ui::pin_in_parent(*ns_ui::add_part(*contents, "tab"), TOP_LEFT, {EDGE, -EDGE}, TAB_SIZE);
   return add_tabbed_part(in_root, in_tab, in_part, 0);
 }
 
@@ -47,7 +41,7 @@ engine::game_object* add_tabbed_part(engine::game_object& in_root, const char* i
   engine::game_object* tab = ns_popup::build_button(*contents->find_child("tab"), in_tab);
   ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {static_cast<float>(in_slot) * (TAB_SIZE.x + 6.0f), 0.0f}, TAB_SIZE);
   tab->add_component<tab_abstract>();
-  engine::game_object* part = child(*contents, in_part);
+  engine::game_object* part = ns_ui::add_part(*contents, in_part);
   auto* rect = ns_ui::stretch_over_parent(*part);
   rect->set_size_delta({0.0f, -TAB_BAND});
   rect->set_anchored_position({0.0f, -TAB_BAND / 2.0f});
@@ -59,9 +53,9 @@ namespace {
 void build_team_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({400.0f, 150.0f});
   in_root.add_component<engine::image>();
-  ns_ui::pin_in_parent(*child(in_root, "img_symbol"), {0.0f, 0.5f}, {10.0f, 0.0f}, {120.0f, 120.0f});
+  ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_symbol"), {0.0f, 0.5f}, {10.0f, 0.0f}, {120.0f, 120.0f});
   in_root.find_child("img_symbol")->add_component<engine::image>();
-  ns_ui::pin_in_parent(*child(in_root, "img_symbol2"), TOP_LEFT, {140.0f, -10.0f}, {36.0f, 36.0f});
+  ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_symbol2"), TOP_LEFT, {140.0f, -10.0f}, {36.0f, 36.0f});
   in_root.find_child("img_symbol2")->add_component<engine::image>();
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_name"), TOP_LEFT, {184.0f, -10.0f}, {210.0f, 36.0f});
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_desc"), TOP_LEFT, {140.0f, -56.0f}, {250.0f, 84.0f});
@@ -73,7 +67,7 @@ void build_team_item(engine::game_object& in_root) {
 
 void build_guild_overview(engine::game_object& in_root) {
   engine::game_object* part = build_tabbed_root(in_root, "item_team", "team");
-  engine::game_object* items = child(*part, "list");
+  engine::game_object* items = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*items, TOP_LEFT, {0.0f, 0.0f}, {CONTENTS_SIZE.x, CONTENTS_SIZE.y - TAB_BAND});
   items->add_component<overview::team::list>();
   part->add_component<overview::team::part_team>();
@@ -85,7 +79,7 @@ void build_guild_my_region(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*ns_popup::build_text(*part, "txt_help"), TOP_LEFT, {EDGE, 0.0f}, {700.0f, 30.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(*part, "btn_take_reward_all"), TOP_RIGHT, {-EDGE, 0.0f},
                        {200.0f, 40.0f});
-  engine::game_object* view = child(*part, "list");
+  engine::game_object* view = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -50.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 480.0f});
   view->add_component<engine::image>();
   view->add_component<my_region::region::list>()->templates = {std::string(my_region::region::list::ITEM_TEMPLATE)};
@@ -104,7 +98,7 @@ void build_sort_guild_type(engine::game_object& in_parent) {
 
 template <class Part>
 void build_info_text(engine::game_object& in_info, const char* in_name) {
-  engine::game_object* part = child(in_info, in_name);
+  engine::game_object* part = ns_ui::add_part(in_info, in_name);
   ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 460.0f});
   ns_ui::stretch_over_parent(*ns_popup::build_text(*part, "txt_desc"));
   part->add_component<Part>();
@@ -113,7 +107,7 @@ void build_info_text(engine::game_object& in_info, const char* in_name) {
 // The information tab beside the score ranking, its five inner tabs in a row.
 void build_ranking_info(engine::game_object& in_root) {
   engine::game_object* info = add_tabbed_part(in_root, "item_info", "info", 1);
-  engine::game_object* tabs = child(*info, "tab");
+  engine::game_object* tabs = ns_ui::add_part(*info, "tab");
   ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, 0.0f}, {5.0f * (TAB_SIZE.x + 6.0f), TAB_SIZE.y});
   float x = 0.0f;
   for (const char* name : {"item_rule", "item_score", "item_reward_score", "item_reward_team", "item_reward_daily"}) {
@@ -133,12 +127,12 @@ void build_ranking_info(engine::game_object& in_root) {
 void build_guild_ranking(engine::game_object& in_root) {
   engine::game_object* part = build_tabbed_root(in_root, "item_score_ranking", "score_ranking");
   build_sort_guild_type(*part);
-  engine::game_object* view = child(*part, "list");
+  engine::game_object* view = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -50.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 420.0f});
   view->add_component<engine::image>();
   view->add_component<ranking::score_ranking::list>()->templates = {
       std::string(ranking::score_ranking::list::ITEM_TEMPLATE)};
-  engine::game_object* mine = child(*part, "my_record");
+  engine::game_object* mine = ns_ui::add_part(*part, "my_record");
   ns_ui::pin_in_parent(*mine, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 50.0f});
   ranking::score_ranking::build_ranking_item(*mine);
   part->add_component<ranking::score_ranking::part_score_ranking>();
@@ -149,19 +143,19 @@ void build_guild_ranking(engine::game_object& in_root) {
 void build_guild_board(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  engine::game_object* contents = child(in_root, "contents");
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   float x = EDGE;
   for (const char* name : {"img_symbol1", "img_symbol2", "img_symbol3"}) {
-    ns_ui::pin_in_parent(*child(*contents, name), TOP_LEFT, {x, -EDGE}, {60.0f, 60.0f});
+    ns_ui::pin_in_parent(*ns_ui::add_part(*contents, name), TOP_LEFT, {x, -EDGE}, {60.0f, 60.0f});
     contents->find_child(name)->add_component<engine::image>();
     x += 70.0f;
   }
-  engine::game_object* view = child(*contents, "list");
+  engine::game_object* view = ns_ui::add_part(*contents, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -90.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 440.0f});
   view->add_component<engine::image>();
   view->add_component<board::list>()->templates = {std::string(board::list::ITEM_TEMPLATE)};
-  engine::game_object* input = child(*contents, "input_msg");
+  engine::game_object* input = ns_ui::add_part(*contents, "input_msg");
   ns_ui::pin_in_parent(*input, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 260.0f, 50.0f});
   input->add_component<ns_ui::input_field>();
   ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_send"), BOTTOM_RIGHT, {-EDGE, EDGE}, {200.0f, 50.0f});

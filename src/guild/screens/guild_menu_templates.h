@@ -14,8 +14,6 @@ inline constexpr engine::vec2 TAB_SIZE{160.0f, 34.0f};
 inline constexpr float EDGE = 20.0f;
 inline constexpr float TAB_BAND = 60.0f;
 
-// A child object with a rectangle.
-engine::game_object* child(engine::game_object& in_parent, const char* in_name);
 // The popup root with "contents", its first tab under "contents/tab" and
 // that tab's part object below the tab band; the part.
 engine::game_object* build_tabbed_root(engine::game_object& in_root, const char* in_tab, const char* in_part);

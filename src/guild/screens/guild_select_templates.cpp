@@ -35,12 +35,6 @@ constexpr float EDGE = 20.0f;
 constexpr float TAB_BAND = 60.0f;
 constexpr engine::vec2 SUB_SIZE{1120.0f, 200.0f};
 
-engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
-
 void place_below_tabs(engine::game_object& io_panel) {
   auto* rect = ns_ui::stretch_over_parent(io_panel);
   rect->set_size_delta({0.0f, -TAB_BAND});
@@ -61,7 +55,7 @@ void build_tab_row(engine::game_object& io_row, std::initializer_list<const char
 engine::game_object* build_goods_button(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* button = ns_popup::build_button(in_parent, in_name);
   auto* goods = button->add_component<btn_type2>();
-  goods->set_img_ref(child(*button, "img_goods")->add_component<engine::image>());
+  goods->set_img_ref(ns_ui::add_part(*button, "img_goods")->add_component<engine::image>());
   goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
   return button;
 }
@@ -80,9 +74,9 @@ void build_mining_buttons(engine::game_object& in_part) {
 }
 
 void build_symbol(engine::game_object& in_overview, const char* in_name, engine::vec2 in_anchor) {
-  engine::game_object* symbol = child(in_overview, in_name);
+  engine::game_object* symbol = ns_ui::add_part(in_overview, in_name);
   ns_ui::pin_in_parent(*symbol, in_anchor, {0.0f, 0.0f}, {200.0f, 40.0f});
-  engine::game_object* img = child(*symbol, "img_symbol");
+  engine::game_object* img = ns_ui::add_part(*symbol, "img_symbol");
   ns_ui::pin_in_parent(*img, {0.0f, 0.5f}, {0.0f, 0.0f}, {40.0f, 40.0f});
   img->add_component<engine::image>();
   ns_ui::pin_in_parent(*ns_popup::build_text(*symbol, "txt_name"), {0.0f, 0.5f}, {50.0f, 0.0f}, {150.0f, 40.0f});
@@ -90,17 +84,17 @@ void build_symbol(engine::game_object& in_overview, const char* in_name, engine:
 }
 
 void build_mid(engine::game_object& in_panel) {
-  engine::game_object* mid = child(in_panel, "mid");
+  engine::game_object* mid = ns_ui::add_part(in_panel, "mid");
   ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 320.0f});
-  engine::game_object* overview = child(*mid, "overview");
+  engine::game_object* overview = ns_ui::add_part(*mid, "overview");
   ns_ui::pin_in_parent(*overview, TOP_LEFT, {0.0f, 0.0f}, {600.0f, 220.0f});
-  child(*overview, "bg")->add_component<map::stage_select::stage::mid::bg>();
-  child(*overview, "field")->add_component<map::stage_select::stage::mid::field>();
-  child(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
+  ns_ui::add_part(*overview, "bg")->add_component<map::stage_select::stage::mid::bg>();
+  ns_ui::add_part(*overview, "field")->add_component<map::stage_select::stage::mid::field>();
+  ns_ui::add_part(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
   build_symbol(*overview, "symbol_left", TOP_LEFT);
   build_symbol(*overview, "symbol_right", TOP_RIGHT);
   overview->add_component<stage::overview>();
-  engine::game_object* card = child(*mid, "card");
+  engine::game_object* card = ns_ui::add_part(*mid, "card");
   ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 90.0f});
   card->add_component<stage::card_list>()->set_prefab_item(std::string(stage::card_list::PREFAB_ITEM));
   engine::game_object* start = ns_popup::build_button(*mid, "btn_start");
@@ -115,7 +109,7 @@ void build_mid(engine::game_object& in_panel) {
 }
 
 engine::game_object* build_sub_part(engine::game_object& in_btm, const char* in_name) {
-  engine::game_object* part = child(in_btm, in_name);
+  engine::game_object* part = ns_ui::add_part(in_btm, in_name);
   ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {0.0f, 0.0f}, SUB_SIZE);
   return part;
 }
@@ -130,7 +124,7 @@ engine::game_object* build_desc_part(engine::game_object& in_btm, const char* in
 template <class Part, class List>
 void build_list_part(engine::game_object& in_btm, const char* in_name, std::string_view in_item_template) {
   engine::game_object* part = build_sub_part(in_btm, in_name);
-  engine::game_object* view = child(*part, "list");
+  engine::game_object* view = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*view, {0.0f, 0.5f}, {0.0f, 0.0f}, {900.0f, 160.0f});
   view->add_component<engine::image>();
   view->add_component<List>()->templates = {std::string(in_item_template)};
@@ -138,21 +132,21 @@ void build_list_part(engine::game_object& in_btm, const char* in_name, std::stri
 }
 
 void build_btm(engine::game_object& in_panel) {
-  engine::game_object* btm = child(in_panel, "btm");
+  engine::game_object* btm = ns_ui::add_part(in_panel, "btm");
   ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {EDGE, EDGE}, {SUB_SIZE.x, 250.0f});
-  engine::game_object* tabs = child(*btm, "tab");
+  engine::game_object* tabs = ns_ui::add_part(*btm, "tab");
   ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {8.0f * TAB_STEP, TAB_SIZE.y});
   build_tab_row(*tabs, {"item_info", "item_mining", "item_enemy", "item_defense", "item_rule", "item_score",
                         "item_reward_score", "item_reward_team"});
-  for (const char* line : {"img_tab_line_enemy", "img_tab_line_defense"}) child(*tabs, line)->add_component<engine::image>();
+  for (const char* line : {"img_tab_line_enemy", "img_tab_line_defense"}) ns_ui::add_part(*tabs, line)->add_component<engine::image>();
 
   engine::game_object* info = build_sub_part(*btm, "info");
-  engine::game_object* lv = child(*info, "stage_lv");
-  ns_ui::pin_in_parent(*child(*lv, "img_battle_type"), {0.0f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
+  engine::game_object* lv = ns_ui::add_part(*info, "stage_lv");
+  ns_ui::pin_in_parent(*ns_ui::add_part(*lv, "img_battle_type"), {0.0f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
   lv->find_child("img_battle_type")->add_component<engine::image>();
   ns_popup::build_text(*lv, "txt");
   lv->add_component<map::stage_select::stage::stage_lv>();
-  engine::game_object* text = child(*info, "stage_info");
+  engine::game_object* text = ns_ui::add_part(*info, "stage_info");
   ns_popup::build_text(*text, "txt");
   text->add_component<stage::stage_info_ui>();
   ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, 0.0f}, {880.0f, 30.0f});
@@ -180,25 +174,25 @@ void build_card_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({80.0f, 110.0f});
   in_root.add_component<engine::image>()->set_raycast_target(true);
   in_root.add_component<engine::button>();
-  child(in_root, "contents");
-  child(in_root, "img_back")->add_component<engine::image>();
+  ns_ui::add_part(in_root, "contents");
+  ns_ui::add_part(in_root, "img_back")->add_component<engine::image>();
   in_root.add_component<stage::card_item>();
 }
 
 void build_guild_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  engine::game_object* contents = child(in_root, "contents");
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  engine::game_object* tabs = child(*contents, "tab");
+  engine::game_object* tabs = ns_ui::add_part(*contents, "tab");
   ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, -EDGE}, {2.0f * TAB_STEP, TAB_SIZE.y});
   build_tab_row(*tabs, {"item_stage", "item_party"});
-  engine::game_object* panel = child(*contents, "stage");
+  engine::game_object* panel = ns_ui::add_part(*contents, "stage");
   place_below_tabs(*panel);
   build_mid(*panel);
   build_btm(*panel);
   panel->add_component<stage::stage>();
-  engine::game_object* party = child(*contents, "party");
+  engine::game_object* party = ns_ui::add_part(*contents, "party");
   place_below_tabs(*party);
   party_set::build_party_set_template(*party);
   in_root.add_component<guild_select>();

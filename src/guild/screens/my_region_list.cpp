@@ -195,19 +195,13 @@ item* list::get_item_using_stage_index(int32_t in_stage_index) {
 
 namespace {
 
-engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
-
 void build_party_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({80.0f, 80.0f});
   in_root.add_component<engine::image>()->set_raycast_target(true);
   auto* btn = in_root.add_component<engine::button>();
-  engine::game_object* pic_obj = child(in_root, "pic");
+  engine::game_object* pic_obj = ns_ui::add_part(in_root, "pic");
   pic_obj->get_component<engine::rect_transform>()->set_size_delta({76.0f, 76.0f});
-  auto* portrait = child(*pic_obj, "img_pic")->add_component<engine::image>();
+  auto* portrait = ns_ui::add_part(*pic_obj, "img_pic")->add_component<engine::image>();
   auto* pic = pic_obj->add_component<ns_pic::pic_hero>();
   pic->set_img_pic(portrait);
   pic->set_btn(btn, true);
@@ -219,7 +213,7 @@ void build_region_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({1000.0f, 110.0f});
   in_root.add_component<engine::image>();
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_title"), TOP_LEFT, {10.0f, -6.0f}, {500.0f, 30.0f});
-  engine::game_object* party = child(in_root, "party_list");
+  engine::game_object* party = ns_ui::add_part(in_root, "party_list");
   ns_ui::pin_in_parent(*party, BOTTOM_LEFT, {10.0f, 6.0f}, {600.0f, 70.0f});
   party->add_component<party_list>();
   engine::game_object* reward = ns_popup::build_button(in_root, "btn_reward_take");

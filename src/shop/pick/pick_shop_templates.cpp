@@ -37,13 +37,6 @@ constexpr vec2 BUTTON_SIZE{200.0f, 44.0f};
 constexpr vec2 SMALL_BUTTON{36.0f, 36.0f};
 constexpr vec2 PIC_SIZE{110.0f, 110.0f};
 
-engine::game_object* child(engine::game_object& in_parent, const char* in_name, vec2 in_anchor, vec2 in_offset,
-                           vec2 in_size) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
-  return obj;
-}
-
 engine::game_object* button_at(engine::game_object& in_parent, const char* in_name, vec2 in_anchor, vec2 in_offset,
                                vec2 in_size, const char* in_label = nullptr) {
   engine::game_object* obj = ns_popup::build_button(in_parent, in_name);
@@ -66,7 +59,7 @@ void build_pick_button(engine::game_object& io_entry, bool in_is_free) {
     btn->add_component<btn_free>()->set_txt(label_of(*btn));
     return;
   }
-  engine::game_object* icon = child(*btn, "img_goods", {0.0f, 0.5f}, {4.0f, 0.0f}, {28.0f, 28.0f});
+  engine::game_object* icon = ns_ui::add_pinned(*btn, "img_goods", {0.0f, 0.5f}, {4.0f, 0.0f}, {28.0f, 28.0f});
   auto* goods = btn->add_component<btn_type3>();
   goods->set_img_ref(icon->add_component<engine::image>());
   goods->set_txt_ref(label_of(*btn));
@@ -94,7 +87,7 @@ void finish_entry(engine::game_object& in_root, Type in_type) {
 void build_hero_entry(engine::game_object& in_root, pick_hero::TYPE in_type) {
   using namespace pick_hero;
   entry_frame(in_root, in_type == SELECT_FREE || in_type == SELECT_NOT_HAVE_FREE || in_type == NORMAL_FREE);
-  child(in_root, "obj_unit", at::TOP_LEFT, {20.0f, -40.0f}, {190.0f, 280.0f});
+  ns_ui::add_pinned(in_root, "obj_unit", at::TOP_LEFT, {20.0f, -40.0f}, {190.0f, 280.0f});
   button_at(in_root, "btn_prob", at::TOP_LEFT, {4.0f, -4.0f}, SMALL_BUTTON, "%");
   finish_entry<contents>(in_root, in_type);
 }
@@ -106,7 +99,7 @@ void build_card_entry(engine::game_object& in_root, pick_card::TYPE in_type) {
 }
 
 void build_pic(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* pic = child(in_parent, in_name, at::MIDDLE, {0.0f, 0.0f}, PIC_SIZE);
+  engine::game_object* pic = ns_ui::add_pinned(in_parent, in_name, at::MIDDLE, {0.0f, 0.0f}, PIC_SIZE);
   pic->add_component<engine::image>();
   pic->add_component<ns_pic::pic_equipment>()->set_img_pic(pic->get_component<engine::image>());
   pic->add_component<tween_alpha_ui_image>();
@@ -116,7 +109,7 @@ void build_equipment_entry(engine::game_object& in_root, pick_equipment::TYPE in
   using namespace pick_equipment;
   entry_frame(in_root, in_type != NORMAL && in_type != NORMAL_10);
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_title"), at::TOP, {0.0f, -46.0f}, {210.0f, 30.0f});
-  engine::game_object* show = child(in_root, "pic_ani", at::TOP, {0.0f, -90.0f}, {150.0f, 150.0f});
+  engine::game_object* show = ns_ui::add_pinned(in_root, "pic_ani", at::TOP, {0.0f, -90.0f}, {150.0f, 150.0f});
   build_pic(*show, "pic1");
   build_pic(*show, "pic2");
   show->add_component<pic_ani>();
@@ -133,7 +126,7 @@ template <class Tab>
 void build_tab(engine::game_object& in_bar, const char* in_name, int in_at) {
   engine::game_object* obj =
       button_at(in_bar, in_name, at::TOP_LEFT, {static_cast<float>(in_at) * (TAB_SIZE.x + 8.0f), 0.0f}, TAB_SIZE);
-  engine::game_object* dot = child(*obj, "alarm", at::TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f});
+  engine::game_object* dot = ns_ui::add_pinned(*obj, "alarm", at::TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f});
   dot->add_component<engine::image>()->set_color({0.9f, 0.2f, 0.2f, 1.0f});
   auto* alarm = dot->add_component<alarm_count>();
   alarm->set_txt_count(ns_popup::build_text(*dot, "txt")->get_component<engine::text>());
@@ -145,7 +138,7 @@ void build_tab(engine::game_object& in_bar, const char* in_name, int in_at) {
 
 template <class List, class Prob>
 void fill_part(engine::game_object& io_part, std::string_view in_row) {
-  engine::game_object* list = child(io_part, "list", at::BOTTOM, {0.0f, 0.0f}, LIST_SIZE);
+  engine::game_object* list = ns_ui::add_pinned(io_part, "list", at::BOTTOM, {0.0f, 0.0f}, LIST_SIZE);
   list->add_component<List>()->templates = {std::string(in_row)};
   button_at(io_part, "btn_prob", at::TOP_RIGHT, {0.0f, 0.0f}, {120.0f, 40.0f}, "%")->add_component<Prob>();
   io_part.add_component<entry_part>();
@@ -164,14 +157,14 @@ void build_equipment_part(engine::game_object& io_part) {
 void build_pick_shop(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), at::MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  engine::game_object* contents = child(in_root, "contents", at::MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
-  engine::game_object* bar = child(*contents, "tab", at::TOP_LEFT, {12.0f, -12.0f}, {3.0f * TAB_SIZE.x + 16.0f, 44.0f});
+  engine::game_object* contents = ns_ui::add_pinned(in_root, "contents", at::MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
+  engine::game_object* bar = ns_ui::add_pinned(*contents, "tab", at::TOP_LEFT, {12.0f, -12.0f}, {3.0f * TAB_SIZE.x + 16.0f, 44.0f});
   build_tab<tab_hero>(*bar, "item_hero", 0);
   build_tab<tab_card>(*bar, "item_card", 1);
   build_tab<tab_equipment>(*bar, "item_equipment", 2);
   for (auto [name, fill] : {std::pair{"hero", &build_hero_part}, std::pair{"card", &build_card_part},
                              std::pair{"equipment", &build_equipment_part}})
-    fill(*child(*contents, name, at::BOTTOM, {0.0f, 10.0f}, PART_SIZE));
+    fill(*ns_ui::add_pinned(*contents, name, at::BOTTOM, {0.0f, 10.0f}, PART_SIZE));
   button_at(in_root, "btn_close", at::MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f},
             {60.0f, 40.0f}, "X");
   in_root.add_component<pick_shop>();

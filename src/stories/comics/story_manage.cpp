@@ -99,12 +99,6 @@ constexpr std::string_view TIRN_ITEM = "prefab/popup/story/item/tirn_item";
 constexpr std::string_view VARO_ITEM = "prefab/popup/story/item/varo_item";
 constexpr int32_t EVENT_PICTURES = 9;
 
-engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
-
 std::vector<engine::sprite_ptr> pictures(const std::string& in_prefix, int32_t in_count) {
   std::vector<engine::sprite_ptr> out;
   for (int32_t at = 0; at < in_count; ++at)
@@ -118,7 +112,7 @@ engine::template_builder item_of(vec2 in_size, vec2 in_pic_size) {
     in_root.add_component<engine::rect_transform>()->set_size_delta(in_size);
     in_root.add_component<engine::image>()->set_raycast_target(true);
     in_root.add_component<engine::button>();
-    ns_ui::pin_in_parent(*child(in_root, "img_pic"), at::TOP, {0.0f, -5.0f}, in_pic_size);
+    ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_pic"), at::TOP, {0.0f, -5.0f}, in_pic_size);
     in_root.find_child("img_pic")->add_component<engine::image>();
     ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt"), at::BOTTOM, {0.0f, 5.0f}, {in_size.x, 30.0f});
     in_root.add_component<Item>();
@@ -128,9 +122,9 @@ engine::template_builder item_of(vec2 in_size, vec2 in_pic_size) {
 template <class Part, class List>
 void build_part(engine::game_object& in_contents, const char* in_name, std::string_view in_item,
                 album_sprites in_sprites) {
-  engine::game_object* part = child(in_contents, in_name);
+  engine::game_object* part = ns_ui::add_part(in_contents, in_name);
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, LIST_SIZE);
-  engine::game_object* view = child(*part, "list");
+  engine::game_object* view = ns_ui::add_part(*part, "list");
   ns_ui::stretch_over_parent(*view);
   view->add_component<engine::image>();
   auto* list = view->add_component<List>();
@@ -142,9 +136,9 @@ void build_part(engine::game_object& in_contents, const char* in_name, std::stri
 void build_story_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_popup::build_close_button(in_root);
-  engine::game_object* contents = child(in_root, "contents");
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
   ns_ui::pin_in_parent(*contents, at::MIDDLE, {0.0f, -20.0f}, CONTENTS_SIZE);
-  engine::game_object* tabs = child(*contents, "tab");
+  engine::game_object* tabs = ns_ui::add_part(*contents, "tab");
   ns_ui::pin_in_parent(*tabs, at::TOP, {0.0f, 0.0f}, {CONTENTS_SIZE.x, 48.0f});
   int slot = 0;
   for (const char* name : {"item_zv", "item_tirn", "item_varo"}) {

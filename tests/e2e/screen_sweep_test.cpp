@@ -1,0 +1,557 @@
+// Every screen a person can reach, looked at as a person would use it: in
+// the composed client each scene's HUD, then on the world map each popup the
+// client can open, opened and let settle. On each: every active interactable
+// control is hit at its centre by itself and lies on the screen; the items
+// of one row, grid or list do not share a rectangle; texts do not overlap;
+// a popup with a close button closes when it is tapped. The faults found are
+// compared with the table of those known today (screen_sweep_known.h).
+//
+// SWEEP_PRINT=1 prints every fault found as a row of that table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_event_system.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
+#include "engine/ui_rect_mask.h"
+#include "engine/world.h"
+#include "screen_sweep_known.h"
+#include "support/tap.h"
+#include "ui/notice_mgr.h"
+#include "ui/popup.h"
+#include "ui/popup_click_receiver.h"
+#include "ui/popup_mgr.h"
+#include "ui/tutorial_mask.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using engine::game_object;
+
+// The popups the sweep cannot open, and why.
+struct not_opened {
+  int popup;
+  const char* why;
+};
+constexpr not_opened NOT_OPENED[] = {
+    {5, "it refuses an empty parameter list"},  // tactics_save
+    {6, "it refuses an empty parameter list"},  // hero_manage
+    {7, "it refuses an empty parameter list"},  // hero_overview
+    {9, "it refuses an empty parameter list"},  // card_overview
+    {10, "it refuses an empty parameter list"},  // card_overview_have
+    {13, "the manager refuses to show it"},  // 
+    {14, "the manager refuses to show it"},  // 
+    {15, "the manager refuses to show it"},  // 
+    {17, "it refuses an empty parameter list"},  // card_manage_guild
+    {21, "it refuses an empty parameter list"},  // equipment_overview
+    {22, "it refuses an empty parameter list"},  // equipment_overview
+    {24, "it refuses an empty parameter list"},  // soldier_pos
+    {25, "it refuses an empty parameter list"},  // reward_gacha
+    {26, "it refuses an empty parameter list"},  // result_clear
+    {27, "it refuses an empty parameter list"},  // result_fail
+    {30, "it refuses an empty parameter list"},  // soldier_replace
+    {31, "it refuses an empty parameter list"},  // soldier_overview_range
+    {32, "it refuses an empty parameter list"},  // soldier_overview
+    {33, "it refuses an empty parameter list"},  // monster_overview
+    {34, "it refuses an empty parameter list"},  // game_obj_overview
+    {35, "it refuses an empty parameter list"},  // equipment_disassemble
+    {36, "it refuses an empty parameter list"},  // equipment_sell
+    {39, "it refuses an empty parameter list"},  // soldier_overview_have
+    {40, "it refuses an empty parameter list"},  // hero_select_list
+    {41, "it refuses an empty parameter list"},  // hero_select_overview
+    {43, "it refuses an empty parameter list"},  // trophy_overview
+    {44, "it refuses an empty parameter list"},  // trophy_overview_have
+    {45, "it refuses an empty parameter list"},  // trophy_overview_random
+    {47, "it refuses an empty parameter list"},  // equipment_overview_have
+    {48, "it refuses an empty parameter list"},  // equipment_overview_have_equip
+    {49, "it refuses an empty parameter list"},  // equipment_overview_have_compare
+    {50, "it refuses an empty parameter list"},  // equipment_overview_list
+    {51, "it refuses an empty parameter list"},  // equipment_overview_hidden
+    {52, "it refuses an empty parameter list"},  // equipment_equip_confirm
+    {53, "it refuses an empty parameter list"},  // equipment_equip_auto_confirm
+    {54, "it refuses an empty parameter list"},  // hero_pick_multi_result
+    {55, "it refuses an empty parameter list"},  // equipment_pick_multi_result
+    {56, "it refuses an empty parameter list"},  // card_pick_multi_result
+    {57, "it refuses an empty parameter list"},  // equipment_reinforcement
+    {58, "it refuses an empty parameter list"},  // equipment_ingredient_overview
+    {59, "it refuses an empty parameter list"},  // card_disassemble
+    {60, "it refuses an empty parameter list"},  // card_ingredient_overview
+    {61, "it refuses an empty parameter list"},  // card_reinforcement
+    {63, "it refuses an empty parameter list"},  // hero_overview_list
+    {64, "it refuses an empty parameter list"},  // card_overview_list
+    {65, "it refuses an empty parameter list"},  // story_viewer
+    {67, "it refuses an empty parameter list"},  // equipment_pick_result
+    {69, "it refuses an empty parameter list"},  // reward_box_result
+    {70, "it refuses an empty parameter list"},  // reward_box_overview
+    {71, "it refuses an empty parameter list"},  // reward_box_overview_have
+    {72, "it refuses an empty parameter list"},  // card_select_list
+    {73, "it refuses an empty parameter list"},  // card_select_overview
+    {74, "it refuses an empty parameter list"},  // equipment_select_list
+    {75, "it refuses an empty parameter list"},  // equipment_select_overview
+    {76, "it refuses an empty parameter list"},  // story_note_viewer
+    {77, "it refuses an empty parameter list"},  // story_note_overview
+    {79, "it refuses an empty parameter list"},  // reward_box_key_overview
+    {80, "it refuses an empty parameter list"},  // exit_confirm
+    {88, "it refuses an empty parameter list"},  // connect_popup
+    {89, "it refuses an empty parameter list"},  // hero_detail
+    {90, "it refuses an empty parameter list"},  // login_select
+    {92, "it refuses an empty parameter list"},  // event_take_popup
+    {96, "it refuses an empty parameter list"},  // hero_pick_free
+    {97, "it refuses an empty parameter list"},  // card_pick_free
+    {98, "it refuses an empty parameter list"},  // equipment_pick_free
+    {99, "it refuses an empty parameter list"},  // equipment_make_confirm
+    {102, "it refuses an empty parameter list"},  // party_manage_dungeon
+    {103, "it refuses an empty parameter list"},  // party_manage_dark_eye
+    {104, "it refuses an empty parameter list"},  // dungeon_result_clear
+    {105, "it refuses an empty parameter list"},  // dungeon_result_fail
+    {106, "it refuses an empty parameter list"},  // tactics_manage
+    {108, "it refuses an empty parameter list"},  // pvp_basic_result
+    {109, "it refuses an empty parameter list"},  // pvp_basic_season_result
+    {112, "it refuses an empty parameter list"},  // obj_make_result
+    {113, "it refuses an empty parameter list"},  // obj_make_equipment_select
+    {114, "it refuses an empty parameter list"},  // equipment_equip_state
+    {115, "it refuses an empty parameter list"},  // party_load
+    {117, "it refuses an empty parameter list"},  // guild_select
+    {118, "it refuses an empty parameter list"},  // equipment_equip
+    {119, "it refuses an empty parameter list"},  // party_replace
+    {120, "it refuses an empty parameter list"},  // equipment_replace
+    {124, "it refuses an empty parameter list"},  // guild_battle_result
+    {126, "it refuses an empty parameter list"},  // guild_season_result
+    {127, "it refuses an empty parameter list"},  // guild_battle_result_reserved
+    {128, "it refuses an empty parameter list"},  // guild_battle_result_clear
+    {129, "it refuses an empty parameter list"},  // guild_battle_result_fail
+    {130, "it refuses an empty parameter list"},  // enter_after_cure_popup
+    {133, "it refuses an empty parameter list"},  // boss_ingredient_overview
+    {134, "it refuses an empty parameter list"},  // soul_stone_overview
+    {135, "it refuses an empty parameter list"},  // reward_overview
+    {136, "it refuses an empty parameter list"},  // party_warning
+    {137, "it refuses an empty parameter list"},  // hero_review
+    {139, "it refuses an empty parameter list"},  // equipment_set_effect_overview
+    {141, "it refuses an empty parameter list"},  // server_exception_popup
+    {143, "it refuses an empty parameter list"},  // reward_take_result
+    {144, "it refuses an empty parameter list"},  // reward_take_result_single
+    {149, "it refuses an empty parameter list"},  // register_verify_popup
+    {150, "it refuses an empty parameter list"},  // pw_change_verify_popup
+    {151, "it refuses an empty parameter list"},  // pw_change_popup
+    {153, "it refuses an empty parameter list"},  // pw_find_verify_popup
+    {155, "it refuses an empty parameter list"},  // stat_detail
+    {158, "it refuses an empty parameter list"},  // equipment_analyze_result
+    {159, "it refuses an empty parameter list"},  // guild_reward_standard
+    {160, "it refuses an empty parameter list"},  // card_equip_state
+    {162, "the manager refuses to show it"},  // stage_reward_debug
+    {163, "the manager refuses to show it"},  // guild_stage_reward_debug
+    {164, "the manager refuses to show it"},  // guild_buff_debug
+    {165, "the manager refuses to show it"},  // mining_reward_debug
+    {168, "it refuses an empty parameter list"},  // goods_period_overview_1
+    {169, "it refuses an empty parameter list"},  // goods_period_overview_2
+    {173, "it refuses an empty parameter list"},  // soldier_sell
+    {175, "it refuses an empty parameter list"},  // party_load_exception
+    {177, "it refuses an empty parameter list"},  // result
+    {178, "it refuses an empty parameter list"},  // party_unequip
+    {180, "it refuses an empty parameter list"},  // dark_eye_result
+    {181, "it refuses an empty parameter list"},  // dark_eye_reward_standard
+    {182, "it refuses an empty parameter list"},  // dark_eye_reward_take_confirm
+    {184, "it refuses an empty parameter list"},  // gacha_box_pick_result
+    {186, "it refuses an empty parameter list"},  // guild_buff_stage_overview
+    {187, "it refuses an empty parameter list"},  // guild_reward_daily_result
+    {191, "it refuses an empty parameter list"},  // hero_compose_select
+};
+
+// Frames a popup is given to appear and finish its fade-in, and to go.
+constexpr int OPEN_FRAMES = 60;
+constexpr int CLOSE_FRAMES = 30;
+// Rectangles this close count as one.
+constexpr float SAME_BOX = 1.0f;
+// Texts overlap when their lines share more than this on both axes.
+constexpr float TEXT_OVERLAP = 2.0f;
+
+struct fault {
+  std::string key;     // stable: what fails and where
+  std::string detail;  // the measured particulars
+};
+
+// The object's path below the screen's root.
+std::string path_under(const game_object& in_obj, const game_object* in_root) {
+  std::string path = in_obj.name();
+  for (const game_object* o = in_obj.parent(); o != nullptr && o != in_root; o = o->parent()) path = o->name() + "/" + path;
+  return path;
+}
+
+bool is_control(const game_object& in_obj) {
+  if (const auto* btn = in_obj.get_component<engine::button>()) return btn->is_interactable();
+  for (const auto* handler : in_obj.get_components<engine::pointer_click_handler>())
+    if (dynamic_cast<const ns_popup::popup_click_receiver*>(handler) == nullptr &&
+        dynamic_cast<const ns_tutorial::tutorial_mask_click*>(handler) == nullptr && handler->is_active_and_enabled())
+      return true;
+  return in_obj.get_component<engine::input_field>() != nullptr || in_obj.get_component<engine::dropdown>() != nullptr;
+}
+
+// A person sees it: not faded out, and (in a scrolled list) inside the view.
+bool is_seen(const game_object& in_obj, const test_support::screen_box& in_box) {
+  if (engine::canvas_group::alpha_at(&in_obj) <= 0.0f) return false;
+  const engine::canvas* on = in_obj.get_component_in_parent<engine::canvas>();
+  const engine::vec2 centre{(in_box.left + in_box.right) / 2.0f, (in_box.bottom + in_box.top) / 2.0f};
+  return on == nullptr || engine::rect_mask::contains_at(&in_obj, on->root_canvas()->screen_to_world(centre));
+}
+
+bool same_box(const test_support::screen_box& in_a, const test_support::screen_box& in_b) {
+  return std::abs(in_a.left - in_b.left) < SAME_BOX && std::abs(in_a.right - in_b.right) < SAME_BOX &&
+         std::abs(in_a.bottom - in_b.bottom) < SAME_BOX && std::abs(in_a.top - in_b.top) < SAME_BOX;
+}
+
+bool holds_control(const game_object& in_obj) {
+  if (is_control(in_obj)) return true;
+  for (const game_object* each : in_obj.children())
+    if (each->active_in_hierarchy() && holds_control(*each)) return true;
+  return false;
+}
+
+// The lines a text draws, estimated from its font size and content, placed
+// in its rectangle by its alignment.
+test_support::screen_box text_lines(const engine::text& in_text, const test_support::screen_box& in_box) {
+  int lines = 1;
+  size_t longest = 0, run = 0;
+  bool in_tag = false;
+  for (const char c : in_text.get_text()) {
+    if (in_text.rich_text() && (c == '<' || (in_tag && c == '>'))) {
+      in_tag = c == '<';
+      continue;
+    }
+    if (in_tag || (static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+    if (c == '\n') {
+      ++lines;
+      run = 0;
+      continue;
+    }
+    longest = std::max(longest, ++run);
+  }
+  const float size = static_cast<float>(in_text.font_size());
+  const float width = std::min(in_box.right - in_box.left, static_cast<float>(longest) * size * 0.5f);
+  const float height = std::min(in_box.top - in_box.bottom, static_cast<float>(lines) * size * 1.15f);
+  const int align = static_cast<int>(in_text.alignment());
+  const int column = align % 3, row = align / 3;  // left/centre/right, upper/middle/lower
+  test_support::screen_box out = in_box;
+  out.left = column == 0 ? in_box.left : column == 1 ? (in_box.left + in_box.right - width) / 2.0f : in_box.right - width;
+  out.right = out.left + width;
+  out.top = row == 0 ? in_box.top : row == 1 ? (in_box.top + in_box.bottom + height) / 2.0f : in_box.bottom + height;
+  out.bottom = out.top - height;
+  return out;
+}
+
+// The checks on one screen: the objects under its roots, less those under the excluded ones.
+class screen_check {
+ public:
+  screen_check(std::vector<const game_object*> in_roots, std::vector<const game_object*> in_excluded)
+      : roots_(std::move(in_roots)), excluded_(std::move(in_excluded)) {}
+
+  std::vector<fault> run() {
+    for (const game_object* root : roots_) walk(*root, root);
+    check_texts();
+    return std::move(faults_);
+  }
+
+ private:
+  void walk(const game_object& in_obj, const game_object* in_root) {
+    if (!in_obj.active_in_hierarchy() || std::find(excluded_.begin(), excluded_.end(), &in_obj) != excluded_.end())
+      return;
+    test_support::screen_box box;
+    const bool placed = test_support::screen_box_of(in_obj, box);
+    if (is_control(in_obj) && (!placed || is_seen(in_obj, box))) check_control(in_obj, in_root);
+    if (placed && is_seen(in_obj, box))
+      for (const auto* txt : in_obj.get_components<engine::text>())
+        if (txt->is_active_and_enabled() && txt->get_text().find_first_not_of(" \n") != std::string::npos)
+          texts_.push_back({&in_obj, in_root, text_lines(*txt, box)});
+    check_items(in_obj, in_root);
+    for (const game_object* each : in_obj.children()) walk(*each, in_root);
+  }
+
+  void check_control(const game_object& in_obj, const game_object* in_root) {
+    engine::vec2 centre;
+    std::string why;
+    const test_support::reach reached = test_support::check_reach(in_obj, centre, why);
+    // A scrolled view's rows off the screen are reached by scrolling.
+    if (reached == test_support::reach::off_screen && in_obj.parent() != nullptr &&
+        in_obj.parent()->get_component_in_parent<engine::drag_handler>() != nullptr)
+      return;
+    if (reached != test_support::reach::ok)
+      add(std::string(test_support::reach_name(reached)) + ": " + path_under(in_obj, in_root), why);
+  }
+
+  // Siblings that are items (the same name, or each holding a control) in one box.
+  // Layers stretched over their parent are no items.
+  void check_items(const game_object& in_parent, const game_object* in_root) {
+    std::vector<std::pair<const game_object*, test_support::screen_box>> items;
+    test_support::screen_box parent_box;
+    const bool parent_placed = test_support::screen_box_of(in_parent, parent_box);
+    for (const game_object* each : in_parent.children()) {
+      test_support::screen_box box;
+      if (!each->active_in_hierarchy() || !test_support::screen_box_of(*each, box) || box.right - box.left < 1.0f ||
+          (parent_placed && same_box(box, parent_box)))
+        continue;
+      for (const auto& [other, other_box] : items) {
+        if (!same_box(box, other_box) || !(other->name() == each->name() || (holds_control(*other) && holds_control(*each))))
+          continue;
+        add("stacked: " + path_under(*each, in_root),
+            path_under(*each, in_root) + " shares its rectangle " + test_support::box_text(box) + " with " +
+                path_under(*other, in_root));
+        break;
+      }
+      items.emplace_back(each, box);
+    }
+  }
+
+  void check_texts() {
+    for (size_t i = 0; i < texts_.size(); ++i)
+      for (size_t j = i + 1; j < texts_.size(); ++j) {
+        const seen_text& a = texts_[i];
+        const seen_text& b = texts_[j];
+        // Texts of one part: the children of one object.
+        if (a.obj->parent() != b.obj->parent()) continue;
+        const float x = std::min(a.lines.right, b.lines.right) - std::max(a.lines.left, b.lines.left);
+        const float y = std::min(a.lines.top, b.lines.top) - std::max(a.lines.bottom, b.lines.bottom);
+        if (x <= TEXT_OVERLAP || y <= TEXT_OVERLAP) continue;
+        add("texts overlap: " + path_under(*a.obj, a.root) + " / " + path_under(*b.obj, b.root),
+            "their lines " + test_support::box_text(a.lines) + " and " + test_support::box_text(b.lines) + " overlap");
+      }
+  }
+
+  void add(const std::string& in_key, const std::string& in_detail) {
+    if (std::none_of(faults_.begin(), faults_.end(), [&](const fault& f) { return f.key == in_key; }))
+      faults_.push_back({in_key, in_detail});
+  }
+
+  struct seen_text {
+    const game_object* obj;
+    const game_object* root;
+    test_support::screen_box lines;
+  };
+  std::vector<const game_object*> roots_;
+  std::vector<const game_object*> excluded_;
+  std::vector<seen_text> texts_;
+  std::vector<fault> faults_;
+};
+
+class screen_sweep_test : public e2e_support::composed_client_test {
+ protected:
+  // The popup layers: a scene's HUD is the scene less these.
+  static std::vector<const game_object*> popup_layers() {
+    std::vector<const game_object*> layers;
+    for (int l = 0; l < static_cast<int>(ns_popup::popup_enum::layer::END); ++l)
+      if (const game_object* layer = ns_popup::popup_mgr::instance().get_layer(static_cast<ns_popup::popup_enum::layer>(l)))
+        layers.push_back(layer);
+    return layers;
+  }
+  // The scene's root objects that hold a canvas.
+  std::vector<const game_object*> scene_roots() {
+    std::vector<const game_object*> roots;
+    for (const auto& obj : app_.world().objects())
+      if (obj->parent() == nullptr && obj->active_in_hierarchy() && obj->get_component<engine::canvas>() != nullptr)
+        roots.push_back(obj.get());
+    return roots;
+  }
+  void look_at_hud(const std::string& in_scene) {
+    settle(30);
+    record("hud " + in_scene, screen_check(scene_roots(), popup_layers()).run());
+  }
+
+  static std::string popup_name(index in_index) {
+    return ns_popup::popup_mgr::instance().popup_info_table().get_filename(in_index);
+  }
+  static const char* not_opened_reason(index in_index) {
+    for (const not_opened& row : NOT_OPENED)
+      if (row.popup == static_cast<int>(in_index)) return row.why;
+    return nullptr;
+  }
+  static bool settled(index in_index) {
+    ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);
+    return p != nullptr && !p->did_click();
+  }
+  // A popup shown since the list was taken, NONE when none.
+  static index newly_shown(const std::vector<index>& in_before) {
+    for (const index each : ns_popup::popup_mgr::instance().index_list())
+      if (ns_popup::popup_mgr::instance().is_show(each) &&
+          std::find(in_before.begin(), in_before.end(), each) == in_before.end())
+        return each;
+    return index::NONE;
+  }
+  static std::vector<index> shown_now() {
+    std::vector<index> shown;
+    for (const index each : ns_popup::popup_mgr::instance().index_list())
+      if (ns_popup::popup_mgr::instance().is_show(each)) shown.push_back(each);
+    return shown;
+  }
+
+  // The map's controls that open popups, tapped as a person taps them (the
+  // bottom menu, the HUD's buttons, stage 1's node); each popup that opens
+  // is looked at. Their popups are thereby opened by their real openers.
+  void open_by_map_taps() {
+    std::vector<engine::ref<game_object>> controls;
+    for (const auto& obj : app_.world().objects())
+      if (obj->active_in_hierarchy() && obj->get_component<engine::button>() != nullptr && obj->name() != "btn_lobby" &&
+          !is_under_popup_layer(*obj))
+        controls.emplace_back(obj.get());
+    for (const engine::ref<game_object>& each : controls) {
+      game_object* control = each.get();
+      engine::vec2 centre;
+      if (control == nullptr || !test_support::reachable(*control, centre)) continue;
+      const std::vector<index> before = shown_now();
+      test_support::press_at(centre, tap_step());
+      index opened = index::NONE;
+      run_until([&] { return (opened = newly_shown(before)) != index::NONE && settled(opened); }, OPEN_FRAMES * 3, 1);
+      if (opened != index::NONE && settled(opened) && !looked_.contains(opened)) {
+        settle(2);
+        look_at_shown(opened);
+      }
+      close_everything();
+      if (app_.scene_name() != "map") {
+        ADD_FAILURE() << test_support::path_of(control) << " left the map for " << app_.scene_name();
+        return;
+      }
+    }
+  }
+  static bool is_under_popup_layer(const game_object& in_obj) {
+    const std::vector<const game_object*> layers = popup_layers();
+    for (const game_object* o = &in_obj; o != nullptr; o = o->parent())
+      if (std::find(layers.begin(), layers.end(), o) != layers.end()) return true;
+    return false;
+  }
+
+  // The popups whose openers are entry points of their own, called as their callers do.
+  static bool open_by_entry_point(index in_index, bool& out_shown) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    const logic::enums::callback_with_obj none;
+    switch (in_index) {
+      case index::COMMON_POPUP: out_shown = popups.show_common_popup("Title", "A question"); return true;
+      case index::COMMON_BIG_POPUP: out_shown = popups.show_common_big_popup("Title", "A question"); return true;
+      case index::COMMON_CONFIRM_POPUP:
+        out_shown = popups.show_common_confirm_popup("Title", "A question", none, nullptr, none, nullptr, "OK", true);
+        return true;
+      case index::COMMON_CONFIRM_SCROLL_POPUP:
+        out_shown = popups.show_common_confirm_scroll_popup("Title", "A question", none, nullptr, none, nullptr, "OK", true);
+        return true;
+      case index::NOTICE: out_shown = ns_notice::notice_mgr::instance().show_notice("A toast"); return true;
+      default: return false;
+    }
+  }
+  // Opens the popup through its entry point, else as the manager is asked to
+  // by an opener with no parameters of its own; the reason when it does not appear.
+  std::string open_by_show(index in_index) {
+    bool shown = false;
+    if (!open_by_entry_point(in_index, shown))
+      shown = ns_popup::popup_mgr::instance().show(in_index, std::make_shared<std::vector<std::any>>());
+    if (!shown) return "the manager refuses to show it";
+    if (!run_until([in_index] { return settled(in_index); }, OPEN_FRAMES, 0))
+      return "it refuses an empty parameter list";
+    settle(2);
+    return "";
+  }
+  void look_at_popup(index in_index) {
+    if (looked_.contains(in_index)) return;
+    const std::string screen = "popup " + std::to_string(static_cast<int>(in_index));
+    const std::string why = open_by_show(in_index);
+    const char* listed = not_opened_reason(in_index);
+    if (!why.empty()) {
+      if (listed == nullptr) ADD_FAILURE() << screen << " (" << popup_name(in_index) << ") could not be opened: " << why;
+      if (listed == nullptr && std::getenv("SWEEP_PRINT") != nullptr)
+        std::cout << "    {" << static_cast<int>(in_index) << ", \"" << why << "\"},  // " << popup_name(in_index) << "\n";
+      unopened_.push_back(screen + " " + popup_name(in_index) + ": " + (listed ? listed : why));
+      close_everything();
+      return;
+    }
+    if (listed != nullptr) ADD_FAILURE() << screen << " (" << popup_name(in_index) << ") opens now: delete its row in NOT_OPENED";
+    look_at_shown(in_index);
+    close_everything();
+  }
+  void look_at_shown(index in_index) {
+    looked_.insert(in_index);
+    const std::string screen = "popup " + std::to_string(static_cast<int>(in_index));
+    const game_object* root = ns_popup::popup_mgr::instance().get_item(in_index)->owner();
+    std::vector<fault> faults = screen_check({root}, {}).run();
+    check_close(in_index, *root, faults);
+    record(screen + " " + popup_name(in_index), std::move(faults));
+  }
+  // The popup's own close button, when it has one a tap reaches, closes it.
+  void check_close(index in_index, const game_object& in_root, std::vector<fault>& io_faults) {
+    game_object* button = nullptr;
+    engine::vec2 centre;
+    if (!test_support::find_reachable("btn_close", &in_root, button, centre)) return;
+    test_support::press_at(centre, tap_step());
+    const bool closed = run_until([in_index] { return !ns_popup::popup_mgr::instance().is_show(in_index); }, CLOSE_FRAMES, 0);
+    if (!closed) io_faults.push_back({"close does not close: " + path_under(*button, &in_root), "tapped, the popup stays"});
+  }
+  void close_everything() {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    const std::vector<index> shown = popups.index_list();
+    popups.remove_item(shown);
+    settle(2);
+  }
+
+  void record(const std::string& in_screen, std::vector<fault> in_faults) {
+    // The screen's key is its first word pair ("popup 114", "hud map").
+    const std::string key = in_screen.substr(0, in_screen.find(' ', in_screen.find(' ') + 1));
+    for (fault& f : in_faults) found_[key].push_back({std::move(f), in_screen});
+  }
+  // Faults found against the table: a new one fails, a listed one that did not happen fails.
+  void compare_with_known() {
+    std::map<std::string, std::set<std::string>> listed;
+    for (const e2e_support::sweep::known_fault& row : e2e_support::sweep::KNOWN_FAULTS)
+      if (*row.screen != '\0') listed[row.screen].insert(row.fault);
+    const bool print = std::getenv("SWEEP_PRINT") != nullptr;
+    for (const auto& [screen, faults] : found_)
+      for (const auto& [f, name] : faults) {
+        if (print) std::cout << "    {\"" << screen << "\", \"" << f.key << "\"},  // " << f.detail << "\n";
+        if (listed[screen].erase(f.key) == 0) ADD_FAILURE() << name << ": " << f.key << "\n  " << f.detail;
+      }
+    for (const auto& [screen, keys] : listed)
+      for (const std::string& key : keys)
+        ADD_FAILURE() << screen << ": the listed fault \"" << key << "\" no longer happens: delete its row";
+  }
+
+  struct found_fault {
+    fault what;
+    std::string screen_name;
+  };
+  std::map<std::string, std::vector<found_fault>> found_;
+  std::vector<std::string> unopened_;
+  std::set<index> looked_;
+};
+
+TEST_F(screen_sweep_test, every_control_of_every_screen_is_reachable) {
+  // Stage 4 cleared: the arena's and the tower's places are open.
+  ASSERT_TRUE(script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|"));
+  ASSERT_TRUE(reached_scene("lobby"));
+  look_at_hud("lobby");
+  ASSERT_TRUE(to_the_map());
+  close_everything();
+  look_at_hud("map");
+  open_by_map_taps();
+  for (int i = 0; i < ns_popup::popup_enum::to_int(index::END); ++i) {
+    look_at_popup(static_cast<index>(i));
+    if (app_.scene_name() != "map") {
+      ADD_FAILURE() << "popup " << i << " (" << popup_name(static_cast<index>(i)) << ") left the map for "
+                    << app_.scene_name();
+      break;
+    }
+  }
+  compare_with_known();
+  std::string unopened;
+  for (const std::string& line : unopened_) unopened += "\n  " + line;
+  std::cout << "popups not opened:" << unopened << "\n";
+}
+
+}  // namespace
