@@ -280,6 +280,19 @@ struct stream {
   explicit stream(const std::vector<uint8_t>& in_bytes) {
     EXPECT_EQ(engine::nrbf::read(in_bytes.data(), in_bytes.size(), doc), 1);
     root = doc.root();
+    inline_references(root, 0);
+  }
+  // Puts each referenced object where its reference stands, so a test can
+  // reach and spoil any part in place (the stage file refers to its objects,
+  // and the bytes written again hold them inline).
+  void inline_references(engine::nrbf::value& io_value, int in_depth) {
+    if (io_value.get_kind() == engine::nrbf::value::kind::REFERENCE)
+      if (const engine::nrbf::value* target = doc.resolve(io_value)) io_value = *target;
+    if (in_depth > 64) return;
+    if (auto* obj = const_cast<engine::nrbf::class_object*>(io_value.get_object()))
+      for (size_t i = 0; i < obj->size(); ++i) inline_references(obj->data(i), in_depth + 1);
+    if (auto* arr = const_cast<engine::nrbf::array_object*>(io_value.get_array()))
+      for (engine::nrbf::value& item : arr->items) inline_references(item, in_depth + 1);
   }
   static engine::nrbf::class_object& object_of(const engine::nrbf::value& in_value) {
     return const_cast<engine::nrbf::class_object&>(*in_value.get_object());

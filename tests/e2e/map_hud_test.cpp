@@ -1,0 +1,48 @@
+// The world map's HUD as a person taps it in the composed client: the guild
+// menu and the teams' buff slots stand on the guild map only, at the left
+// edge, and each takes its own tap.
+#include <gtest/gtest.h>
+
+#include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "frame/game_info_mgr.h"
+#include "ui/popup_mgr.h"
+#include "world_map/map_slot_guild.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+class map_hud : public e2e_support::composed_client_test {
+ protected:
+  static engine::game_object* menu_guild() { return engine::find("menu_guild"); }
+  static bool shown(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  static int buff_slots() {
+    engine::game_object* menu = menu_guild();
+    const auto* slots = menu ? menu->find_child("slot_guild") : nullptr;
+    const auto* list = slots ? slots->get_component<ns_scene_map::slot_guild>() : nullptr;
+    return list ? static_cast<int>(list->items().size()) : 0;
+  }
+};
+
+TEST_F(map_hud, the_guild_menu_and_buff_slots_show_on_the_guild_map_only_and_take_their_taps) {
+  // A player of guild team 1, whose regions hold buffs.
+  ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
+  ASSERT_TRUE(to_the_map());
+  const engine::game_object* menu = menu_guild();
+  EXPECT_TRUE(menu == nullptr || !menu->active_in_hierarchy()) << "the story map shows no guild menu";
+
+  ASSERT_TRUE(tap_until("btn_guild", [] { return game_info_mgr::instance().is_guild_mode(); }));
+  ASSERT_TRUE(run_until([] { return menu_guild() != nullptr && menu_guild()->active_in_hierarchy() && buff_slots() > 0; },
+                        900, 5));
+
+  ASSERT_TRUE(tap("slot_buff"));
+  EXPECT_TRUE(run_until([] { return shown(index::GUILD_BUFF_STAGE_OVERVIEW); }, 120, 1));
+  ASSERT_TRUE(tap(index::GUILD_BUFF_STAGE_OVERVIEW, "btn_close"));
+  EXPECT_TRUE(run_until([] { return !shown(index::GUILD_BUFF_STAGE_OVERVIEW); }, 120, 1));
+
+  ASSERT_TRUE(tap("btn_guild_overview"));
+  EXPECT_TRUE(run_until([] { return shown(index::GUILD_OVERVIEW); }, 120, 1));
+}
+
+}  // namespace
