@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "guild/core/guild_battle_cooltime_info_mgr.h"
+#include "engine/ui_graphic.h"
+#include "frame/lang_mgr.h"
 #include "frame/timer.h"
+#include "frame/util_mgr.h"
+#include "guild/core/guild_battle_cooltime_info_mgr.h"
 #include "guild/core/guild_test_fixture.h"
+#include "ui/popup_mgr.h"
+#include "world_map/map_mgr.h"
 
 namespace guild_test {
 namespace {
@@ -41,6 +46,72 @@ TEST_F(guild_season_requests, a_failed_one_region_answer_falls_back_and_still_en
   EXPECT_EQ(received, 2);
   deliver<&C::onStageEachGetAns>("0|1|2|1|rival|2|77|Rival|500|end");
   EXPECT_EQ(owners().get_guild_type(1), -1) << "another grade's row changes nothing";
+}
+
+TEST_F(guild_season_requests, my_region_taken_in_the_one_region_answer_is_told_redrawn_and_polled) {
+  auto mine = owners().get_item(1, true);
+  mine->set_guild_type(1);
+  mine->set_uid(test_support::request_session::UID);
+  std::vector<int32_t> redrawn;
+  const subscription sub =
+      map::map_mgr::instance().event_map_refresh.connect([&redrawn](int32_t in_stage) { redrawn.push_back(in_stage); });
+  deliver<&C::onStageEachGetAns>("0|1|0|1|rival|2|77|Rival|500|end");
+  EXPECT_EQ(owners().get_guild_type(1), 2);
+  EXPECT_EQ(redrawn, std::vector<int32_t>{1});
+  step(3);
+  ns_popup::popup* notice = mgr().get_item(popup_test::index::NOTICE);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->owner()->find_child("txt")->get_component<engine::text>()->get_text(),
+            lang_mgr::instance().get_text("STAGE_STATUS_CHANGE_NOTICE"));
+  drain();
+  EXPECT_EQ(sent("guild_battle_result_get_req").size(), 1u) << "the defence poll starts";
+  redrawn.clear();
+  deliver<&C::onStageEachGetAns>("0|1|0|1|rival|2|77|Rival|400|end");
+  EXPECT_TRUE(redrawn.empty()) << "the same owner again is no change";
+  ns_guild::guild_mgr::instance().stop_battle_result_get_timer();
+}
+
+std::string popup_text(popup_test::index in_index, const char* in_child) {
+  ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(in_index);
+  engine::game_object* obj = shown && shown->owner()->active_self() ? shown->owner()->find_child(in_child) : nullptr;
+  return obj ? obj->get_component<engine::text>()->get_text() : std::string("<not shown>");
+}
+
+TEST_F(guild_season_requests, a_refused_battle_start_names_its_reason_in_the_battle) {
+  const struct {
+    const char* body;
+    const char* key;
+  } cases[] = {{"0|-4", "GUILD_BATTLE_ERROR_STATUS"},
+               {"0|-3", "GUILD_BATTLE_ERROR_BATTLE_ING"},
+               {"0|-2", "GUILD_BATTLE_ERROR_COOLTIME"}};
+  scenes()->reset_scene(S::GUILD_BATTLE);
+  for (const auto& c : cases) {
+    deliver<&C::onBattleStartAns>(c.body);
+    step(3);
+    EXPECT_EQ(popup_text(popup_test::index::COMMON_POPUP, "txt_desc"), lang_mgr::instance().get_text(c.key)) << c.body;
+    mgr().hide(popup_test::index::COMMON_POPUP, false);
+    step(3);
+  }
+  scenes()->reset_scene(S::MAP);
+}
+
+TEST_F(guild_season_requests, giving_up_a_region_asks_with_its_red_name_the_penalty_and_the_wait_then_sends) {
+  auto mine = owners().get_item(0, true);
+  mine->set_guild_type(1);
+  mine->set_uid(test_support::request_session::UID);
+  ASSERT_TRUE(guild().show_give_up_confirm(0));
+  step(3);
+  const std::string desc = popup_text(popup_test::index::COMMON_CONFIRM_POPUP, "txt_desc");
+  const std::string name = map::map_mgr::instance().str_stage_name(0);
+  EXPECT_NE(desc.find(util_mgr::instance().str_color(name, "#FF0000")), std::string::npos) << desc;
+  EXPECT_NE(desc.find("Score 50"), std::string::npos) << desc;
+  EXPECT_NE(desc.find("30 min"), std::string::npos) << desc;
+  guild().onGiveUp(0);  // the confirm's OK
+  drain();
+  const auto asked = sent("guild_stage_giveup2_req");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(test_support::request_session::value(asked[0], "stage"), "0");
+  EXPECT_FALSE(guild().show_give_up_confirm(5)) << "not the player's region";
 }
 
 TEST_F(guild_season_requests, when_the_cooldown_ends_listeners_see_minus_one_and_it_is_asked_once) {
