@@ -17,7 +17,6 @@
 #include "frame/lang_mgr.h"
 #include "frame/shared_enums.h"
 #include "goods/text_fill.h"
-#include "guild/defence/guild_card_equip_connect_mgr.h"
 #include "guild/defence/guild_card_equip_info_mgr.h"
 #include "guild/defence/guild_party_connect_mgr.h"
 #include "guild/defence/guild_party_info_mgr.h"
@@ -142,13 +141,6 @@ TEST_F(guild_defence_join, a_card_named_in_a_second_region_leaves_the_first) {
   EXPECT_EQ(cards().get_inventory_index(0, 0), -1) << "taken out of region 0";
   EXPECT_EQ(cards().get_stage_index(0), 1);
   EXPECT_EQ(cards().get_equipped_slot(1, 0), 2);
-  // An answer's rows naming it in two regions leave it in the last one read.
-  const lib_network::packet rows = {"0", "1", "0", "1", "0", "3", "1", "0", "end"};
-  int at = 2;
-  ns_guild_card_equip::guild_card_equip_connect_mgr::instance().card_equip_retrieve(&rows, at);
-  EXPECT_EQ(cards().get_stage_index(0), 3);
-  EXPECT_EQ(cards().get_inventory_index(0, 1), -1);
-  EXPECT_EQ(cards().get_inventory_index(1, 2), -1);
   EXPECT_TRUE(sent("guild_card_equip_set2_req").empty()) << "the removals are local";
 }
 

@@ -3,10 +3,12 @@
 // and mining.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ui_graphic.h"
+#include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/timer.h"
 #include "frame/util_mgr.h"
@@ -19,6 +21,7 @@ namespace guild_test {
 namespace {
 
 using C = ns_guild::guild_connect_mgr;
+using test_support::request_session;
 
 class guild_season_requests : public fixture {
  protected:
@@ -112,6 +115,61 @@ TEST_F(guild_season_requests, giving_up_a_region_asks_with_its_red_name_the_pena
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(test_support::request_session::value(asked[0], "stage"), "0");
   EXPECT_FALSE(guild().show_give_up_confirm(5)) << "not the player's region";
+}
+
+TEST_F(guild_season_requests, the_map_refresh_repeats_the_basic_query_in_guild_mode_and_stops_when_it_is_left) {
+  ns_timer::timer* timers = ns_timer::timer::instance();
+  ASSERT_NE(timers, nullptr);
+  game_info_mgr::instance().set_is_guild_mode(true);
+  ASSERT_EQ(guild().send_basic_query(false, false), 1);
+  EXPECT_TRUE(timers->is_exist(ns_timer::timer_enum::GUILD_MAP_REFRESH));
+  drain();
+  const size_t regions = sent("guild_stage_get2_req").size();
+  ASSERT_EQ(timers->complete_force(ns_timer::timer_enum::GUILD_MAP_REFRESH), 1);  // the 180 s ran out
+  drain();
+  EXPECT_EQ(sent("guild_stage_get2_req").size(), regions + 1) << "the regions asked again";
+  EXPECT_TRUE(timers->is_exist(ns_timer::timer_enum::GUILD_MAP_REFRESH)) << "and the next 180 s started";
+  EXPECT_EQ(guild().set_mode(false, true, false), 1);
+  EXPECT_FALSE(timers->is_exist(ns_timer::timer_enum::GUILD_MAP_REFRESH)) << "leaving guild mode stops it";
+}
+
+// Each mining step sends its form and, answered, asks the mining state again
+// (the scan and the take also the goods), whose answer reaches the panel.
+TEST_F(guild_season_requests, mining_scan_start_cancel_and_take_send_their_forms_and_reload_the_state) {
+  std::vector<int32_t> refreshed;
+  const subscription sub = guild().event_mining_refresh.connect(
+      [&refreshed](int32_t in_stage, int64_t, bool, int32_t, bool) { refreshed.push_back(in_stage); });
+  const ns_reward::reward_data gold(0, 1, 900);
+  const struct {
+    const char* name;
+    std::function<bool()> send;
+    std::vector<std::string> keys;
+    bool asks_goods;
+  } cases[] = {
+      {"guild_mining_scan_req", [] { return connect().mining_scan(0, 4); },
+       {"grade", "stage", "uid", "goods_type", "goods_index", "goods_value", "db_idx"}, true},
+      {"guild_mining_start_req", [] { return connect().mining_start(0, 4); }, {"grade", "stage", "uid"}, false},
+      {"guild_mining_cancel_req", [] { return connect().mining_cancel(0, 4); }, {"grade", "stage", "uid"}, false},
+      {"guild_mining_reward_take_req", [&gold] { return connect().mining_reward_take(0, 4, &gold); },
+       {"grade", "stage", "uid", "goods_type", "goods_index", "goods_value", "db_idx"}, true},
+  };
+  for (const auto& c : cases) {
+    refreshed.clear();
+    const size_t goods = sent("goods_get2_req").size();
+    ASSERT_TRUE(c.send()) << c.name;
+    drain();
+    drain();
+    const auto forms = sent(c.name);
+    ASSERT_FALSE(forms.empty()) << c.name;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : forms.back()) keys.push_back(key);
+    EXPECT_EQ(keys, c.keys) << c.name;
+    EXPECT_EQ(request_session::value(forms.back(), "stage"), "4") << c.name;
+    EXPECT_EQ(refreshed, std::vector<int32_t>{4}) << c.name << ": the state asked again and read";
+    EXPECT_EQ(sent("goods_get2_req").size() > goods, c.asks_goods) << c.name;
+  }
+  EXPECT_FALSE(connect().mining_reward_take(0, 4, nullptr)) << "no reward, nothing sent";
+  EXPECT_FALSE(connect().mining_scan(0, -1));
 }
 
 TEST_F(guild_season_requests, when_the_cooldown_ends_listeners_see_minus_one_and_it_is_asked_once) {
