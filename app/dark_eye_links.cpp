@@ -8,7 +8,7 @@
 #include "arena/dark_eye/dark_eye_cooltime_mgr.h"
 #include "arena/dark_eye/dark_eye_info_mgr.h"
 #include "arena/dark_eye/dark_eye_mgr.h"
-#include "arena/dark_eye/dark_eye_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "arena/dark_eye/screens/dark_eye_start.h"
 #include "arena/dark_eye/screens/dark_eye_templates.h"
 #include "battle/sides/reserved_mode_links.h"
@@ -52,7 +52,7 @@ void connect_state() {
   };
   // The dungeons answer for their scenes; the dark eye for its own.
   scenes.battle_scene_table_name = [dungeons = std::move(scenes.battle_scene_table_name)](int in_scene) {
-    if (ns_dark_eye::is_dark_eye_scene(in_scene)) return dark_eyes().str_name(in_scene);
+    if (ns_modes::is_dark_eye(in_scene)) return dark_eyes().str_name(in_scene);
     return dungeons ? dungeons(in_scene) : std::string();
   };
 }
@@ -106,7 +106,7 @@ void connect_battle_and_party() {
       };
   ns_party::party_links& party = ns_party::party_links::instance();
   party.is_dark_eye_locked = [](int32_t in_scene) {
-    return ns_dark_eye::is_dark_eye_scene(in_scene) && !dark_eyes().check_clear_prev_stage(in_scene, false);
+    return ns_modes::is_dark_eye(in_scene) && !dark_eyes().check_clear_prev_stage(in_scene, false);
   };
   party.dark_eye_enter = [](int32_t in_scene) { return dark_eyes().dispatch_dark_eye_enter(in_scene); };
 }

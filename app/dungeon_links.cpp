@@ -10,7 +10,7 @@
 #include "arena/dungeon/dungeon_links.h"
 #include "arena/dungeon/dungeon_mgr.h"
 #include "arena/dungeon/dungeon_progress_links.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "arena/dungeon/screens/dungeon_select_list.h"
 #include "arena/dungeon/screens/dungeon_select_templates.h"
 #include "battle/frame/battle_frame_links.h"
@@ -115,7 +115,7 @@ void connect_map_readers() {
   };
   // The dark eye puts its own names in front (app/dark_eye_links.cpp).
   scenes.battle_scene_table_name = [](int in_scene) {
-    return ns_dungeon::is_dungeon_scene(in_scene) ? dungeons().str_name(in_scene) : std::string();
+    return ns_modes::is_dungeon(in_scene) ? dungeons().str_name(in_scene) : std::string();
   };
 }
 
@@ -144,7 +144,7 @@ void connect_battle_and_popups() {
       };
   ns_party::party_links& party = ns_party::party_links::instance();
   party.is_dungeon_locked = [](int32_t in_scene) {
-    return ns_dungeon::is_dungeon_scene(in_scene) && !dungeons().check_clear_prev_stage(in_scene, false);
+    return ns_modes::is_dungeon(in_scene) && !dungeons().check_clear_prev_stage(in_scene, false);
   };
   party.dungeon_enter = [](int32_t in_scene) { return dungeons().dispatch_dungeon_enter(in_scene); };
   ns_party::warning::party_warning_links::instance().show_dungeon_select = [](int32_t in_scene) { open_select(in_scene); };

@@ -12,6 +12,7 @@
 #include "guild/core/guild_mgr.h"
 #include "guild/defence/guild_card_equip_connect_mgr.h"
 #include "guild/defence/guild_card_equip_info_mgr.h"
+#include "guild/defence/guild_card_equip_mgr.h"
 #include "guild/defence/guild_party_connect_mgr.h"
 #include "guild/defence/guild_party_info_mgr.h"
 #include "guild/rules/guild_stage_info_mgr.h"
@@ -92,8 +93,10 @@ void connect_parties() {
 // The deck model's routing places into and asks about region card sets.
 void connect_cards() {
   ns_card::card_links& links = ns_card::card_links::instance();
+  // -1: placed in any guild deck, the guild battle deck included (the deck marks of guild mode).
   links.guild_is_equipped = [](int32_t in_stage, int32_t in_card) {
-    return in_stage < 0 ? cards().is_equipped(in_card) : cards().is_equipped(in_stage, in_card);
+    return in_stage < 0 ? ns_guild_card_equip::guild_card_equip_mgr::instance().is_equipped_include_all(in_card)
+                        : cards().is_equipped(in_stage, in_card);
   };
   links.guild_stage_of = [](int32_t in_card) { return cards().get_stage_index(in_card); };
   links.guild_slot_of = [](int32_t in_stage, int32_t in_card) { return cards().get_equipped_slot(in_stage, in_card); };

@@ -9,6 +9,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "guild/rules/season_end_time.h"
 #include "ui/popup_layers.h"
 #include "ui/tutorial_controller.h"
 #include "ui/ui_place.h"
@@ -34,6 +35,23 @@ constexpr engine::vec2 MENU_ENTRY_SIZE{130.0f, 48.0f};
 constexpr float MENU_STEP = 138.0f;
 constexpr float MENU_EDGE = 16.0f;
 constexpr engine::color MENU_COLOR{0.28f, 0.24f, 0.4f, 1.0f};
+
+// The guild war's two countdowns on the guild map's menu, under the battle
+// cooldown at the top: the time left in the season and until the next daily
+// team reward (each label hides itself while its countdown does not run).
+// The menu is the world map's; the labels are the guild war's, so they join here.
+template <class Label>
+void add_countdown(engine::game_object& io_menu, const char* in_name, float in_y) {
+  engine::game_object* obj = ns_ui::add_pinned(io_menu, in_name, ns_ui::at::TOP, {0.0f, in_y}, {300.0f, 30.0f});
+  auto* txt = obj->add_component<engine::text>();
+  ns_ui::make_decoration(*obj);
+  obj->add_component<Label>()->set_parts(txt);
+}
+
+void build_guild_countdowns(engine::game_object& io_menu) {
+  add_countdown<ns_guild::season_end_time>(io_menu, "txt_season_end_time", -MENU_EDGE - 48.0f);
+  add_countdown<ns_guild::reward_daily_cooltime>(io_menu, "txt_reward_daily_cooltime", -MENU_EDGE - 82.0f);
+}
 
 // The bottom menu: its entries, each with its button "btn", and the marks.
 void build_menu(engine::game_object& in_canvas) {
@@ -99,6 +117,7 @@ void build_map() {
   ns_ui::stretch_over_parent(*hud_canvas);
   ns_scene_map::build_hud(*hud_canvas);
   ns_scene_map::build_hud_guild(*hud_canvas);
+  build_guild_countdowns(*hud_canvas->find_child("hud_guild/menu_guild"));
   ns_scene_map::build_map_filter(*hud_canvas);
   ns_scene_map::build_map_stat(*hud_canvas->find_child("hud"));
   ns_scene_map::build_map_stat_guild(*hud_canvas->find_child("hud_guild"));

@@ -218,15 +218,21 @@ struct server::impl {
   // scene gets that scene's answer ("{name}_scene{N}") where there is one:
   // the same request shapes its answer by the battle it is for.
   std::string fixture_name(const std::string& name, const std::vector<form_field>& fields) const {
-    std::string uid, scene;
+    std::string uid, scene, stage, enemy_uid;
     for (const form_field& f : fields) {
       if (f.name == "uid") uid = f.value;
       if (f.name == "scene") scene = f.value;
+      if (f.name == "stage") stage = f.value;
+      if (f.name == "enemy_uid") enemy_uid = f.value;
     }
     const std::string fresh = name + "_new_player";
     if (players.is_made_here(uid) && load_fixture(opts.fixtures_dir, fresh)) return fresh;
     const std::string of_scene = name + "_scene" + scene;
     if (!scene.empty() && load_fixture(opts.fixtures_dir, of_scene)) return of_scene;
+    const std::string of_stage = name + "_stage" + stage;
+    if (!stage.empty() && load_fixture(opts.fixtures_dir, of_stage)) return of_stage;
+    const std::string no_enemy = name + "_no_enemy";
+    if (enemy_uid == "-1" && load_fixture(opts.fixtures_dir, no_enemy)) return no_enemy;
     return name;
   }
 

@@ -143,6 +143,28 @@ TEST_F(devserver_http, a_request_naming_a_scene_gets_that_scenes_answer_where_th
   EXPECT_EQ(set_index_of("-1"), "0|1|1") << "no answer of its own: the request's";
 }
 
+// The answers that would hide a path: the map's "-1" arena report changes no
+// score (else the arena result opens on every arrival at the map), and the
+// player's own region is answered as owned by the player.
+TEST_F(devserver_http, a_report_without_opponent_and_the_own_region_get_answers_of_their_own) {
+  const auto body = [this](const char* in_path, const httplib::MultipartFormDataItems& in_fields) {
+    auto res = post_form(in_path, in_fields);
+    return res ? res->body : std::string("<no answer>");
+  };
+  const auto report = [&](const char* in_enemy) {
+    return body("/game1/handler/pvp_basic_end3_req.php",
+                {{"uid", "u1", "", ""}, {"enemy_uid", in_enemy, "", ""}, {"result", "1", "", ""}, {"db_idx", "7", "", ""}});
+  };
+  EXPECT_EQ(report("-1").substr(0, 10), "0|1000|100") << "no change from the map's resend";
+  EXPECT_EQ(report("2000000000000002").substr(0, 10), "0|1025|100") << "a real battle's +25";
+  const auto region = [&](const char* in_stage) {
+    return body("/game1/handler/guild_stage_each_get2_req.php",
+                {{"uid", "u1", "", ""}, {"grade", "1", "", ""}, {"stage", in_stage, "", ""}});
+  };
+  EXPECT_EQ(region("0").substr(0, 11), "0|1|1|0|u1|") << "the own region, owned";
+  EXPECT_EQ(region("4").substr(0, 11), "0|1|1|4|-1|") << "others as before";
+}
+
 TEST_F(devserver_http, routes_mail_and_operator_paths) {
   ASSERT_TRUE(post_form("/varo/mail/register_verify.php", {{"email", "a@b.c", "", ""}}));
   ASSERT_TRUE(client_->Post("/x/varo/op_tool/coupon_type_get_req.php"));

@@ -35,7 +35,7 @@ struct card_links {
   // Guild war (13).
   std::function<int32_t()> guild_viewing_stage_index;
   std::function<int32_t(int32_t in_scene, int32_t in_stage)> convert_stage_index_using_my_region;
-  std::function<bool(int32_t in_stage, int32_t in_inventory_index)> guild_is_equipped;  // stage -1: any region
+  std::function<bool(int32_t in_stage, int32_t in_inventory_index)> guild_is_equipped;  // stage -1: any guild deck
   std::function<int32_t(int32_t in_inventory_index)> guild_stage_of;                    // first region, -1 none
   std::function<int32_t(int32_t in_stage, int32_t in_inventory_index)> guild_slot_of;
   std::function<int32_t(int32_t in_stage, int32_t in_slot)> guild_inventory_at;

@@ -27,6 +27,7 @@
 #include "item_screens/card/card_manage_guild.h"
 #include "item_screens/card/deck_slots.h"
 #include "items/card_equip_mgr.h"
+#include "items/card_links.h"
 #include "items/card_equip_total_mgr.h"
 #include "items/card_mgr.h"
 #include "parties/party_total_mgr.h"
@@ -132,6 +133,25 @@ TEST_F(guild_defence_join, the_basic_query_fetches_every_region_and_places_its_r
   EXPECT_EQ(parties().get_party_hero_index(0, 0), 31);
   EXPECT_EQ(cards().get_inventory_index(0, 0), 0) << "the answer's card row";
   EXPECT_EQ(parties().get_stage_index(3), 0);
+}
+
+TEST_F(guild_defence_join, a_card_named_in_a_second_region_leaves_the_first) {
+  ASSERT_EQ(cards().get_stage_index(0), 0);
+  ASSERT_EQ(cards().equip_set(1, 2, 0, false, false, false), 1);
+  EXPECT_EQ(cards().get_inventory_index(0, 0), -1) << "taken out of region 0";
+  EXPECT_EQ(cards().get_stage_index(0), 1);
+  EXPECT_EQ(cards().get_equipped_slot(1, 0), 2);
+  EXPECT_TRUE(sent("guild_card_equip_set2_req").empty()) << "the removals are local";
+}
+
+TEST_F(guild_defence_join, a_card_in_the_guild_battle_deck_carries_the_guild_deck_mark) {
+  const auto& placed = ns_card::card_links::instance().guild_is_equipped;
+  ASSERT_TRUE(placed);
+  EXPECT_TRUE(placed(-1, 0)) << "card 0 stands in region 0";
+  EXPECT_FALSE(placed(-1, 1));
+  ASSERT_TRUE(place_card(-1, 1, 1));  // into the guild battle deck
+  EXPECT_TRUE(placed(-1, 1)) << "the guild battle deck counts as a guild deck";
+  EXPECT_FALSE(placed(0, 1)) << "but not as region 0's";
 }
 
 TEST_F(guild_defence_join, region_placements_keep_the_minimum_and_the_maximum_and_send_changed_slots_only) {

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
 #include "frame/game_info_mgr.h"
+#include "guild/core/guild_mgr.h"
 #include "stage_play.h"
 #include "ui/popup_mgr.h"
 
@@ -44,6 +47,25 @@ class guild_menu_join : public e2e_support::composed_client_test {
     run_until([] { return false; }, 60, 5);
   }
 };
+
+TEST_F(guild_menu_join, the_season_and_daily_reward_countdowns_stand_on_the_guild_menu) {
+  engine::game_object* menu = engine::find("menu_guild");
+  ASSERT_NE(menu, nullptr);
+  const struct {
+    const char* label;
+    bool (ns_guild::guild_mgr::*tick)(int32_t);
+  } cases[] = {{"txt_season_end_time", &ns_guild::guild_mgr::dispatch_season_end_cooltime_refresh},
+               {"txt_reward_daily_cooltime", &ns_guild::guild_mgr::dispatch_reward_daily_cooltime_refresh}};
+  for (const auto& c : cases) {
+    engine::game_object* label = menu->find_child(c.label);
+    ASSERT_NE(label, nullptr) << c.label;
+    (ns_guild::guild_mgr::instance().*c.tick)(3599);
+    EXPECT_TRUE(label->active_in_hierarchy()) << c.label;
+    EXPECT_EQ(label->get_component<engine::text>()->get_text(), "59:59") << c.label;
+    (ns_guild::guild_mgr::instance().*c.tick)(-1);
+    EXPECT_FALSE(label->active_self()) << c.label << " hides once its countdown stops";
+  }
+}
 
 TEST_F(guild_menu_join, the_menu_opens_its_screens_in_turn_and_the_board_reads_the_newest_page) {
   tap("btn_guild_overview", index::GUILD_OVERVIEW);

@@ -2,7 +2,7 @@
 
 #include "arena/dark_eye/dark_eye_info_mgr.h"
 #include "arena/dark_eye/dark_eye_mgr.h"
-#include "arena/dark_eye/dark_eye_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "frame/sound_mgr.h"
 #include "goods/goods_connect_mgr.h"
 #include "goods/reward_mgr.h"
@@ -44,7 +44,7 @@ bool dark_eye_connect_mgr::dark_eye_get() {
 }
 
 bool dark_eye_connect_mgr::set_result(int32_t in_scene_index, int32_t in_clear_sec) {
-  if (!is_dark_eye_scene(in_scene_index) || state().did_reward_take()) return false;
+  if (!ns_modes::is_dark_eye(in_scene_index) || state().did_reward_take()) return false;
   const int32_t play = state().play_scene_index();
   if (play != -1 && play != in_scene_index) return false;
   // The period's first report fixes the play stage, even a failure.
@@ -68,7 +68,7 @@ bool dark_eye_connect_mgr::send_result(int32_t in_scene_index, int32_t in_clear_
 
 bool dark_eye_connect_mgr::reward_take(int32_t in_scene_index, int32_t in_lv,
                                        const ns_reward::reward_data_ptr& in_reward) {
-  if (!is_dark_eye_scene(in_scene_index) || state().did_reward_take() || !in_reward || in_lv < 1 ||
+  if (!ns_modes::is_dark_eye(in_scene_index) || state().did_reward_take() || !in_reward || in_lv < 1 ||
       !in_reward->is_valid())
     return false;
   reward_take_reserved_scene_index_ = in_scene_index;

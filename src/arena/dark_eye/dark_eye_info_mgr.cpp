@@ -1,7 +1,7 @@
 #include "arena/dark_eye/dark_eye_info_mgr.h"
 
 #include "arena/dark_eye/dark_eye_mgr.h"
-#include "arena/dark_eye/dark_eye_scene.h"
+#include "frame/scene_mgr.h"
 
 namespace ns_dark_eye {
 
@@ -20,7 +20,9 @@ void dark_eye_info_mgr::init() {
 
 void dark_eye_info_mgr::init_items() {
   items_ = {};
-  for (int32_t scene : dark_eye_scene_list()) items_.add(scene, std::make_shared<dark_eye_info>(scene));
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes) return;
+  for (int32_t scene : scenes->dark_eye_index_list()) items_.add(scene, std::make_shared<dark_eye_info>(scene));
 }
 
 bool dark_eye_info_mgr::reset() {

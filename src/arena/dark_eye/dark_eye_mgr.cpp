@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "arena/dark_eye/dark_eye_info_mgr.h"
-#include "arena/dark_eye/dark_eye_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "ui/popup_mgr.h"
 #include "units/unit_mgr.h"
 #include "world_map/map_mgr.h"
@@ -79,7 +79,7 @@ bool dark_eye_mgr::check_clear_prev_stage(int32_t in_scene_index, bool in_show_p
 }
 
 bool dark_eye_mgr::set_viewing_scene(int32_t in_scene_index) {
-  if (!is_dark_eye_scene(in_scene_index)) return false;
+  if (!ns_modes::is_dark_eye(in_scene_index)) return false;
   viewing_scene_index_ = in_scene_index;
   return true;
 }
@@ -105,12 +105,12 @@ bool dark_eye_mgr::show_select_popup(int32_t in_scene_index) const {
 }
 
 bool dark_eye_mgr::show_result(int32_t in_scene_index, int32_t in_clear_sec) const {
-  if (!is_dark_eye_scene(in_scene_index)) return false;
+  if (!ns_modes::is_dark_eye(in_scene_index)) return false;
   return show_popup(index::DARK_EYE_RESULT, {in_scene_index, in_clear_sec});
 }
 
 bool dark_eye_mgr::show_reward_standard(int32_t in_scene_index) const {
-  if (!is_dark_eye_scene(in_scene_index)) return false;
+  if (!ns_modes::is_dark_eye(in_scene_index)) return false;
   return show_popup(index::DARK_EYE_REWARD_STANDARD, {in_scene_index});
 }
 

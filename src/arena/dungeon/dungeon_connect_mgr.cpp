@@ -3,7 +3,7 @@
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_links.h"
 #include "arena/dungeon/dungeon_mgr.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "frame/game_event_mgr.h"
 #include "frame/scene_enum.h"
 #include "network/answer_lists.h"
@@ -48,18 +48,18 @@ dungeon_connect_mgr& dungeon_connect_mgr::instance() {
 }
 
 bool dungeon_connect_mgr::cooltime_sub(int32_t in_scene_index) {
-  if (!is_dungeon_scene(in_scene_index)) return false;
+  if (!ns_modes::is_dungeon(in_scene_index)) return false;
   return send_entry(packet_enum::DUNGEON_COOLTIME_SUB_REQ, in_scene_index, &P::onCooltimeSubAns);
 }
 
 bool dungeon_connect_mgr::free_key_sub(int32_t in_scene_index) {
-  if (!is_dungeon_scene(in_scene_index)) return false;
+  if (!ns_modes::is_dungeon(in_scene_index)) return false;
   dungeon_mgr::instance().set_use_key(true);
   return send_entry(packet_enum::DUNGEON_KEY_SUB_REQ, in_scene_index, &P::onFreeKeySubAns);
 }
 
 bool dungeon_connect_mgr::dungeon_clear(int32_t in_scene_index, int32_t in_lv, const map::stage_exp_data* in_exp) {
-  if (!is_dungeon_scene(in_scene_index)) return false;
+  if (!ns_modes::is_dungeon(in_scene_index)) return false;
   return send_result(packet_enum::DUNGEON_CLEAR_REQ, in_scene_index, in_lv, in_exp, true);
 }
 

@@ -4,7 +4,7 @@
 
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "engine/diagnostics.h"
 
 namespace ns_dungeon {
@@ -20,7 +20,7 @@ bool dungeon_free_key::add_event() {
 }
 
 bool dungeon_free_key::set_info(int32_t in_scene_index) {
-  if (!is_dungeon_scene(in_scene_index)) return false;
+  if (!ns_modes::is_dungeon(in_scene_index)) return false;
   scene_index_ = in_scene_index;
   return refresh();
 }

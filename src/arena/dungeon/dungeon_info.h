@@ -18,6 +18,9 @@ class dungeon_info {
   void set_lv(int32_t in_value) { lv_ = in_value; }
   int32_t last_play_lv() const;
   void set_last_play_lv(int32_t in_value) { last_play_lv_ = in_value; }
+  // The levels as stored, before the definition's cap (the saved record's).
+  int32_t stored_lv() const { return lv_; }
+  int32_t stored_last_play_lv() const { return last_play_lv_; }
   int32_t clear_count() const { return clear_count_e_.get_value(); }
   void set_clear_count(int32_t in_value) { clear_count_e_.set_value(in_value, true); }
   int32_t free_key() const { return free_key_; }

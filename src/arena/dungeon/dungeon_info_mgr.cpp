@@ -1,6 +1,9 @@
 #include "arena/dungeon/dungeon_info_mgr.h"
 
+#include <utility>
+
 #include "arena/dungeon/dungeon_mgr.h"
+#include "frame/int32_list_record.h"
 #include "frame/save_data_enum.h"
 #include "frame/save_data_mgr.h"
 #include "frame/scene_info.h"
@@ -29,7 +32,57 @@ bool dungeon_info_mgr::reset() {
   return true;
 }
 
-bool dungeon_info_mgr::save() const {
+int dungeon_info_mgr::saved_data::to_bytes(std::vector<uint8_t>& out_bytes) const {
+  std::vector<int32_t> numbers;
+  for (int32_t scene : items.index_list()) {
+    const auto* found = items.find_item(scene);
+    if (!found || !*found) continue;
+    const dungeon_info& item = **found;
+    numbers.insert(numbers.end(),
+                   {scene, item.stored_lv(), item.stored_last_play_lv(), item.clear_count(), item.free_key()});
+  }
+  return ns_save_data::int32_list_record::to_bytes(CLASS_NAME, numbers, out_bytes);
+}
+
+int dungeon_info_mgr::saved_data::from_bytes(const std::vector<uint8_t>& in_bytes, saved_data& out_record,
+                                             std::string& out_why) {
+  std::vector<int32_t> numbers;
+  const auto any = [](int32_t) { return true; };
+  if (ns_save_data::int32_list_record::from_bytes(CLASS_NAME, any, in_bytes, numbers, out_why) != 1) return 0;
+  if (numbers.size() % FIELDS != 0) {
+    out_why = "the items do not split into entries of five numbers";
+    return 0;
+  }
+  saved_data read;
+  for (size_t at = 0; at < numbers.size(); at += FIELDS) {
+    auto item = std::make_shared<dungeon_info>(numbers[at]);
+    item->set_lv(numbers[at + 1]);
+    item->set_last_play_lv(numbers[at + 2]);
+    item->set_clear_count(numbers[at + 3]);
+    item->set_free_key(numbers[at + 4]);
+    read.items.add(numbers[at], std::move(item));
+  }
+  out_record = std::move(read);
+  return 1;
+}
+
+std::vector<uint8_t> dungeon_info_mgr::save_to_data() {
+  saved_data record;
+  record.items = items_;
+  std::vector<uint8_t> bytes;
+  if (record.to_bytes(bytes) != 1) return {};
+  return bytes;
+}
+
+bool dungeon_info_mgr::load_from_data(const std::vector<uint8_t>& in_bytes) {
+  saved_data record;
+  std::string why;
+  if (in_bytes.empty() || saved_data::from_bytes(in_bytes, record, why) != 1) return false;
+  items_ = std::move(record.items);
+  return true;
+}
+
+bool dungeon_info_mgr::save() {
   return ns_save_data::save_data_mgr::instance().save(ns_save_data::save_data_enum::DUNGEON);
 }
 

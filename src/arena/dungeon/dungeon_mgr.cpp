@@ -7,7 +7,7 @@
 #include "arena/dungeon/dungeon_cooltime_mgr.h"
 #include "arena/dungeon/dungeon_enum.h"
 #include "arena/dungeon/dungeon_info_mgr.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "frame/atlas_mgr.h"
 #include "frame/battle_mgr.h"
 #include "frame/round_half_even.h"
@@ -102,7 +102,7 @@ bool dungeon_mgr::admission_fee_sub() {
     return ns_user::user_info_mgr::instance().sub_goods(dungeon_enum::DIRECT_ENTER_GOODS_TYPE,
                                                          dungeon_enum::DIRECT_ENTER_GOODS_VALUE, ENTER_REASON, true,
                                                          true, false);
-  const int32_t scene = current_scene_index();
+  const int32_t scene = ns_modes::current_scene_index();
   const dungeon_info* info = dungeon_info_mgr::instance().get_item(scene);
   if (!info) return false;
   if (info->free_key() >= 1) return dungeon_connect_mgr::instance().free_key_sub(scene);
@@ -110,7 +110,7 @@ bool dungeon_mgr::admission_fee_sub() {
 }
 
 bool dungeon_mgr::set_viewing_scene(int32_t in_scene_index) {
-  if (!is_dungeon_scene(in_scene_index)) return false;
+  if (!ns_modes::is_dungeon(in_scene_index)) return false;
   viewing_scene_index_ = in_scene_index;
   return true;
 }

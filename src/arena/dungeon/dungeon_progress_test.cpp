@@ -12,6 +12,7 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
 
 namespace {
 
@@ -51,6 +52,25 @@ TEST_F(dungeon_progress, levels_read_capped_by_the_definition_and_a_level_0_row_
   EXPECT_EQ(progress().get_clear_count(S::GAME), 0);
 }
 
+TEST_F(dungeon_progress, the_saved_record_reads_back_as_the_same_table_and_bad_bytes_change_nothing) {
+  ASSERT_TRUE(progress().load_from_server(S::DUNGEON_SLIME, 4, 3, 12));
+  progress().get_item(S::DUNGEON_SLIME)->set_free_key(2);
+  const std::vector<uint8_t> bytes = progress().save_to_data();
+  ASSERT_FALSE(bytes.empty());
+  progress().reset();
+  ASSERT_EQ(progress().get_lv(S::DUNGEON_SLIME), 1);
+  EXPECT_FALSE(progress().load_from_data({}));
+  EXPECT_FALSE(progress().load_from_data({1, 2, 3}));
+  EXPECT_EQ(progress().get_lv(S::DUNGEON_SLIME), 1) << "unchanged by a failed read";
+  ASSERT_TRUE(progress().load_from_data(bytes));
+  EXPECT_EQ(progress().get_lv(S::DUNGEON_SLIME), 4);
+  EXPECT_EQ(progress().get_last_play_lv(S::DUNGEON_SLIME), 3);
+  EXPECT_EQ(progress().get_clear_count(S::DUNGEON_SLIME), 12);
+  EXPECT_EQ(progress().get_item(S::DUNGEON_SLIME)->free_key(), 2);
+  EXPECT_EQ(progress().index_list(), (std::vector<int32_t>{S::DUNGEON_BOSS, S::DUNGEON_SLIME, S::DUNGEON_FIRE_MOUNTAIN,
+                                                           S::DUNGEON_MARTIN}));
+}
+
 TEST_F(dungeon_progress, a_clear_raises_only_the_reached_level_up_to_the_top) {
   ASSERT_TRUE(progress().load_from_server(S::DUNGEON_SLIME, 5, 2, 0));
   EXPECT_TRUE(progress().set_clear(S::DUNGEON_SLIME, 3)) << "below the reached level";
@@ -85,6 +105,7 @@ TEST_F(dungeon_progress, a_counted_entry_is_reported_once_and_none_is_spent_belo
 
 TEST_F(dungeon_progress, the_free_key_widget_shows_the_keys_and_hides_after_a_refresh_without_them) {
   engine::app app;
+  engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();  // it tells which scenes are dungeons
   engine::game_object* root = engine::create_object("free_key");
   engine::game_object* label = engine::create_object("txt", root);
   auto* text = label->add_component<engine::text>();

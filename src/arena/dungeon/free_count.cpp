@@ -14,24 +14,7 @@ int32_t free_count_list::get_max_count(int32_t) const { return counter().max_cou
 
 int32_t free_count_list::get_count(int32_t) const { return counter().count(); }
 
-bool free_count_time::refresh(int32_t in_remain_sec) {
-  if (in_remain_sec >= 1) did_answer_refresh_ = false;
-  in_answer_ = true;
-  const bool done = ns_pvp::free_count_time::refresh(-1, in_remain_sec);
-  in_answer_ = false;
-  return done;
-}
-
-bool free_count_time::cooltime_refresh() {
-  if (in_answer_) {
-    if (did_answer_refresh_) return false;
-    did_answer_refresh_ = true;
-  } else {
-    // The clock's own tick reached zero.
-    did_answer_refresh_ = false;
-  }
-  return dungeon_connect_mgr::instance().dungeon_refresh();
-}
+bool free_count_time::cooltime_refresh() { return dungeon_connect_mgr::instance().dungeon_refresh(); }
 
 bool free_count_time::is_below_max(int32_t) const { return counter().count() < counter().max_count(); }
 

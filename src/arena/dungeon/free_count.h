@@ -1,9 +1,7 @@
 #pragma once
-// The dungeons' shared entry count: the arena's marks and clock over the
-// dungeon counter, redrawn on each refresh answer. At zero the clock asks
-// the refresh once; a further answer of zero right after it asks nothing
-// until the clock's own tick or the next opening, so an answer of zero
-// cannot start a request loop.
+// The dungeons' shared entry count: the arena's marks and clock (with their
+// guard against answers of zero) over the dungeon counter, redrawn on each
+// refresh answer.
 #include <cstdint>
 #include <string_view>
 
@@ -30,17 +28,11 @@ class free_count_time : public ns_pvp::free_count_time {
   static constexpr std::string_view TAG = "ns_dungeon.free_count_time";
 
   // A refresh answer's seconds to the next entry.
-  bool refresh(int32_t in_remain_sec);
+  bool refresh(int32_t in_remain_sec) { return ns_pvp::free_count_time::refresh(-1, in_remain_sec); }
   bool cooltime_refresh() override;
-  // The next answer of zero may ask again.
-  void allow_refresh() { did_answer_refresh_ = false; }
 
  protected:
   bool is_below_max(int32_t in_scene_index) const override;
-
- private:
-  bool in_answer_ = false;
-  bool did_answer_refresh_ = false;
 };
 
 class free_count : public ns_custom::callback::ComponentCustomCallback {

@@ -8,7 +8,7 @@
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_key_cooltime_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "network/answer_rows.h"
 
 namespace ns_dungeon {
@@ -51,7 +51,7 @@ bool util_packet_retrieve::reset_time_retrieve(const lib_network::packet* in_fie
 }
 
 std::string util_packet_str::make_str_dungeon_list() const {
-  const int32_t running = running_dungeon_scene();
+  const int32_t running = ns_modes::running_dungeon();
   if (running != -1) return std::to_string(running);
   std::string out;
   const dungeon_mgr& dungeons = dungeon_mgr::instance();

@@ -57,11 +57,15 @@ void free_count_list::dispose_items() {
 bool free_count_time::refresh(int32_t in_scene_index, int32_t in_time) {
   remain_cooltime_ = in_time;
   scene_index_ = in_scene_index;
+  const bool zero = in_time < 1;
+  zero_again_ = zero && last_answer_zero_;
+  last_answer_zero_ = zero;
   if (is_below_max(in_scene_index)) {
     show();
     check_cooltime();
     set_time();
   } else {
+    allow_refresh();
     reset_cooltime();
     set_time();
     hide();
@@ -75,7 +79,12 @@ bool free_count_time::is_below_max(int32_t in_scene_index) const {
 }
 
 bool free_count_time::check_cooltime() {
-  if (remain_cooltime_ < 1) {
+  if (remain_cooltime_ < 1 && zero_again_) {
+    // A server that keeps answering 0 s is asked once a second, not at once.
+    zero_again_ = false;
+    remain_cooltime_ = 1;
+    if (!timer_routine_) timer_start();
+  } else if (remain_cooltime_ < 1) {
     reset_cooltime();
     cooltime_refresh();
   } else if (!timer_routine_) {
@@ -158,6 +167,10 @@ bool free_count::refresh_time(int32_t in_scene_index, int32_t in_remain_time) {
   return time_ && time_->refresh(in_scene_index, in_remain_time);
 }
 
-bool free_count::reset() { return time_ && time_->reset_cooltime(); }
+bool free_count::reset() {
+  if (!time_) return false;
+  time_->allow_refresh();
+  return time_->reset_cooltime();
+}
 
 }  // namespace ns_pvp

@@ -2,7 +2,10 @@
 // The free entry counter: one mark per possible entry (full for the entries
 // left, faded for the used ones) and a clock counting down in real time to
 // the next entry; at zero it asks the server for the counter again. Its
-// numbers come from the PvP manager's cooldown event.
+// numbers come from the PvP manager's cooldown event. An answer of 0 s asks
+// at once; a second one in a row waits one second first, so a server that
+// keeps answering 0 s cannot start a request loop. The dungeons' counter
+// derives from these classes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -70,6 +73,8 @@ class free_count_time : public engine::component {
   bool reset_cooltime();
   void show();
   void hide();
+  // The next answer of 0 s asks at once again (a new opening, a full counter).
+  void allow_refresh() { last_answer_zero_ = false; }
 
   std::string str_cooltime() const;
   int32_t remain_cooltime() const { return remain_cooltime_; }
@@ -87,6 +92,8 @@ class free_count_time : public engine::component {
   engine::routine_handle timer_routine_;
   int32_t remain_cooltime_ = -1;
   int32_t scene_index_ = -1;
+  bool last_answer_zero_ = false;
+  bool zero_again_ = false;
 };
 
 class free_count : public ns_custom::callback::ComponentCustomCallback {

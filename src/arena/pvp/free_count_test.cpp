@@ -76,6 +76,18 @@ TEST_F(free_count_widget, a_full_counter_hides_the_clock_and_a_spent_one_asks_at
   EXPECT_TRUE(time_->is_counting()) << "the fixture's answer starts the clock again";
 }
 
+TEST_F(free_count_widget, a_server_that_keeps_answering_zero_is_asked_once_a_second) {
+  link.server->script("pvp_basic_cooltime_refresh_req", {.body = std::string("0|1|2|5|3600")}, "", 100);
+  counter(2, 5, ns_pvp_basic::pvp_basic_enum::COOLTIME);  // 0 s left: asks at once
+  for (int i = 0; i < 130; ++i) {  // over two seconds, each answer taken in at once
+    drain();
+    step();
+  }
+  const size_t asked = sent("pvp_basic_cooltime_refresh_req").size();
+  EXPECT_GE(asked, 2u) << "it keeps asking";
+  EXPECT_LE(asked, 5u) << "but once a second, not at every answer";
+}
+
 TEST_F(free_count_widget, a_scene_without_a_counter_draws_no_marks) {
   EXPECT_FALSE(list_->refresh(S::GUILD_BATTLE));
   EXPECT_TRUE(list_->items().empty());

@@ -3,7 +3,7 @@
 #include "arena/pvp/pvp_basic_connect_mgr.h"
 #include "arena/pvp/pvp_basic_enum.h"
 #include "arena/pvp/pvp_basic_mgr.h"
-#include "arena/pvp/delayed_refresh.h"
+#include "arena/modes/delayed_refresh.h"
 
 namespace ns_pvp_basic {
 
@@ -20,7 +20,7 @@ void pvp_basic_season_end_cooltime_info_mgr::onUpdate() {
 }
 
 void pvp_basic_season_end_cooltime_info_mgr::onComplete() {
-  ns_pvp::start_delayed_refresh([this] { onEnableGetSend(); });
+  ns_modes::start_delayed_refresh([this] { onEnableGetSend(); });
 }
 
 void pvp_basic_season_end_cooltime_info_mgr::onEnableGetSend() {

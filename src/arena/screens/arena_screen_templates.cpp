@@ -192,7 +192,10 @@ void build_ranking_row(engine::game_object& in_row, bool in_with_toggle) {
     // The party state label over it names what the toggle does.
     toggle->find_child("txt")->get_component<engine::text>()->set_text("");
   }
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_row, "txt_party_state"), {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
+  engine::game_object* state = ns_popup::build_text(in_row, "txt_party_state");
+  ns_ui::pin_in_parent(*state, {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
+  // The label stands over the toggle: a tap there is the toggle's.
+  ns_ui::make_decoration(*state);
 }
 
 void build_ranking_item(engine::game_object& in_root) {

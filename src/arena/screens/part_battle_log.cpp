@@ -6,7 +6,7 @@
 #include "arena/pvp/pvp_basic_connect_mgr.h"
 #include "arena/pvp/pvp_basic_mgr.h"
 #include "arena/screens/arena_screen_text.h"
-#include "arena/screens/list_paging.h"
+#include "arena/modes/list_paging.h"
 #include "engine/game_object.h"
 #include "frame/game_info_mgr.h"
 #include "ui/outside_text.h"
@@ -170,7 +170,7 @@ void part_hall_of_fame::onHallOfFameRefresh(const std::vector<hall_of_fame_data>
 
 void part_hall_of_fame::onFirstItemChanged(int in_first, int in_last) {
   const list* rows = list_.get();
-  if (!rows || !wants_next_page(in_first, in_last, rows->data_count())) return;
+  if (!rows || !ns_modes::wants_next_page(in_first, in_last, rows->data_count())) return;
   if (const int32_t last = rows->last_period(); last > 0)
     pvp_basic_connect_mgr::instance().hall_of_fame_get(last - 1, false);
 }

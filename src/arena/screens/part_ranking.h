@@ -11,7 +11,7 @@
 #include "arena/pvp/pvp_basic_records.h"
 #include "arena/pvp/pvp_basic_user_info.h"
 #include "arena/screens/party_list.h"
-#include "arena/screens/ranking_rows.h"
+#include "arena/modes/ranking_rows.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
@@ -20,7 +20,7 @@
 
 namespace ns_pvp_basic::pvp_basic_select_ranking {
 
-using item_data = ranking_row_data<ranking_data>;
+using item_data = ns_modes::ranking_row_data<ranking_data>;
 
 // The labels a ranking row and my record share.
 struct ranking_row_widgets {
@@ -48,7 +48,7 @@ class item : public ListView::ListViewItem<item_data> {
   ranking_row_widgets widgets_;
 };
 
-class list : public ranking_rows<ranking_data, item> {
+class list : public ns_modes::ranking_rows<ranking_data, item> {
  public:
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/popup/pvp/ranking_item";
 };

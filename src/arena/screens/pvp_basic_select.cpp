@@ -8,7 +8,7 @@
 #include "arena/pvp/pvp_basic_mgr.h"
 #include "arena/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
 #include "arena/pvp/pvp_mgr.h"
-#include "arena/screens/select_part_refresh.h"
+#include "arena/modes/select_part_refresh.h"
 #include "combat/global_buff_mgr.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -124,9 +124,9 @@ bool pvp_basic_select::set_info(const obj_list& in_obj_list) {
   return true;
 }
 
-bool pvp_basic_select::set_part(type in_type) { return set_select_part(part_base_.get(), in_type, SCENE_INDEX); }
+bool pvp_basic_select::set_part(type in_type) { return ns_modes::set_select_part(part_base_.get(), in_type, SCENE_INDEX); }
 
-bool pvp_basic_select::refresh_current_part() { return refresh_select_part(part_base_.get(), SCENE_INDEX); }
+bool pvp_basic_select::refresh_current_part() { return ns_modes::refresh_select_part(part_base_.get(), SCENE_INDEX); }
 
 pvp_basic_select::type pvp_basic_select::current_type() const {
   return part_base_ ? part_base_->current_type() : STAGE;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "arena/screens/answer_wait.h"
+#include "arena/modes/answer_wait.h"
 #include "frame/scene_enum.h"
 #include "ui/part_base.h"
 #include "ui/popup.h"
@@ -62,7 +62,7 @@ class pvp_basic_select : public ns_popup::popup {
   std::unique_ptr<part_base<type>> part_base_;
   // Set by the confirmed paid entry; it spares the second confirmation only.
   bool is_direct_enter_ = false;
-  answer_wait cooltime_wait_{COOLTIME_INDICATOR_MIN_SEC};
+  ns_modes::answer_wait cooltime_wait_{COOLTIME_INDICATOR_MIN_SEC};
   // The popup's own start guard: set once a start's season query went out,
   // cleared by the start-failure event.
   bool did_start_ = false;

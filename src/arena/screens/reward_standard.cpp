@@ -7,6 +7,7 @@
 #include "arena/pvp/standard_data_mgr.h"
 #include "arena/screens/arena_screen_text.h"
 #include "engine/game_object.h"
+#include "parties/party_set_widgets.h"
 #include "ui/popup_widgets.h"
 
 namespace ns_pvp_basic::reward_standard {
@@ -66,6 +67,7 @@ bool list::make_items() {
 void pvp_basic_reward_standard::init() {
   list_ = ns_popup::find_widget<list>(owner(), "list", TAG);
   ns_popup::set_text_if(ns_popup::find_widget<engine::text>(owner(), "txt_title", TAG), text_of("REWARD"));
+  map::stage_select::party_set::bind_click<ns_popup::popup>(this, "btn_close", &ns_popup::popup::onCloseClick);
 }
 
 bool pvp_basic_reward_standard::add_event() {

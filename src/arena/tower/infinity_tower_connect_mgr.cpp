@@ -154,7 +154,7 @@ bool infinity_tower_connect_mgr::ranking_party_show_set(bool in_is_show) {
 }
 
 bool infinity_tower_connect_mgr::show_return_noti(int32_t in_floor) const {
-  std::string text = lang_mgr::instance().get_text("INFINITY_TOWER_RETURN_NOTI");
+  std::string text = lang_mgr::instance().get_text("RETURN_NOTI");
   ns_goods::fill_text(text, "{0}", std::to_string(in_floor));
   return ns_notice::notice_mgr::instance().show_notice(text);
 }

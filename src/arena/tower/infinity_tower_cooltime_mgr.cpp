@@ -2,7 +2,7 @@
 
 #include "arena/tower/infinity_tower_connect_mgr.h"
 #include "arena/tower/infinity_tower_mgr.h"
-#include "arena/pvp/delayed_refresh.h"
+#include "arena/modes/delayed_refresh.h"
 
 namespace ns_infinity_tower {
 
@@ -19,7 +19,7 @@ void infinity_tower_cooltime_mgr::onUpdate() {
 }
 
 void infinity_tower_cooltime_mgr::onComplete() {
-  ns_pvp::start_delayed_refresh([this] { onEnableGetSend(); });
+  ns_modes::start_delayed_refresh([this] { onEnableGetSend(); });
 }
 
 void infinity_tower_cooltime_mgr::onEnableGetSend() { infinity_tower_connect_mgr::instance().info_get(); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arena/tower/tower_test_fixture.h"
+#include "engine/ui_graphic.h"
 #include "frame/game_event_mgr.h"
 #include "parties/party_info_mgr.h"
 
@@ -28,6 +29,14 @@ class tower_requests : public fixture {
   subscription resets_;
   subscription clicks_;
 };
+
+TEST_F(tower_requests, the_return_toast_reads_the_return_key_with_the_floor) {
+  ASSERT_TRUE(requests().show_return_noti(7));
+  step(3);
+  ns_popup::popup* notice = mgr().get_item(popup_test::index::NOTICE);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->owner()->find_child("txt")->get_component<engine::text>()->get_text(), "You returned to floor 7.");
+}
 
 TEST_F(tower_requests, a_clear_with_the_pass_flag_skips_a_floor_and_its_answer_resets_the_game) {
   std::vector<int32_t> missions;

@@ -1,7 +1,7 @@
 #include "battle_modes/dark_eye/game_data.h"
 
 #include "arena/dark_eye/dark_eye_info_mgr.h"
-#include "arena/dark_eye/dark_eye_scene.h"
+#include "arena/modes/mode_scene.h"
 
 namespace ns_scene_dark_eye {
 
@@ -18,7 +18,7 @@ bool game_data::reset() {
 
 bool game_data::reset_current_lv() {
   if (!current_lv_e_) return false;
-  const int32_t scene = ns_dark_eye::current_scene_index();
+  const int32_t scene = ns_modes::current_scene_index();
   current_lv_e_->set_value(ns_dark_eye::dark_eye_info_mgr::instance().get_lv(scene), false);
   return true;
 }

@@ -4,10 +4,12 @@
 
 #include "arena/dark_eye/dark_eye_connect_mgr.h"
 #include "arena/dark_eye/dark_eye_mgr.h"
-#include "arena/dark_eye/dark_eye_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "battle_modes/dark_eye/brain.h"
 #include "battle_modes/dark_eye/controller.h"
 #include "battle_modes/pattern/mode_scene_parts.h"
+#include "frame/battle_mgr.h"
+#include "frame/game_event_mgr.h"
 #include "frame/scene_mgr.h"
 #include "network/session.h"
 #include "ui/popup_mgr.h"
@@ -55,10 +57,15 @@ void scene_dark_eye::on_battle_time_out() {
   if (ns_scene_dark_eye::controller* owner = controller_concrete()) owner->set_fail();
 }
 
+void scene_dark_eye::show_end(game_enum::text_type in_banner) {
+  battle_mgr::instance().reset_units_state();
+  game_event_mgr::instance().dispatch_text_show(in_banner);
+}
+
 void scene_dark_eye::report(int32_t in_clear_sec, const char* in_error) const {
   ns_network::session& session = ns_network::session::instance();
   session.check_exception();
-  const int32_t scene = ns_dark_eye::current_scene_index();
+  const int32_t scene = ns_modes::current_scene_index();
   if (!ns_dark_eye::dark_eye_connect_mgr::instance().set_result(scene, in_clear_sec))
     session.server_error(in_error + std::to_string(scene));
 }

@@ -11,6 +11,7 @@
 #include "arena/dark_eye/dark_eye_enum.h"
 #include "battle_modes/dark_eye/dark_eye_enums.h"
 #include "battle_modes/pattern/mode_scene.h"
+#include "frame/game_enum.h"
 #include "frame/sound_enum.h"
 
 namespace ns_scene_dark_eye {
@@ -26,6 +27,7 @@ class scene_dark_eye : public ns_battle_mode::mode_scene<scene_dark_eye, brain, 
   static constexpr std::string_view ROOT_NAME = "scene_dark_eye";
   static constexpr float READY_TIME = 0.7f;
   static constexpr float BATTLE_TIME = ns_dark_eye::dark_eye_enum::BATTLE_DURATION;
+  static constexpr float END_BANNER_TIME = 2.0f;
   static constexpr ns_sound::sound_enum::group_type::value MUSIC = ns_sound::sound_enum::group_type::GAME;
   static constexpr const char* CLEAR_ERROR = "dark_eye_result. clear : ";
   static constexpr const char* FAIL_ERROR = "dark_eye_result. fail : ";
@@ -45,12 +47,16 @@ class scene_dark_eye : public ns_battle_mode::mode_scene<scene_dark_eye, brain, 
   // The hooks of the pattern's states.
   bool on_ready_admission() { return true; }
   void on_battle_time_out();
-  void on_clear_enter() {}
-  void on_fail_enter() {}
+  // Units to idle and the banner; no request (the result state reports).
+  void on_clear_enter() { show_end(game_enum::CLEAR); }
+  void on_fail_enter() { show_end(game_enum::FAIL); }
+  void on_clear_frame(float) {}
+  void on_fail_frame(float) {}
   void on_clear_result_enter() { report(clear_time(), CLEAR_ERROR); }
   void on_fail_result_enter() { report(-1, FAIL_ERROR); }
 
  private:
+  static void show_end(game_enum::text_type in_banner);
   void report(int32_t in_clear_sec, const char* in_error) const;
 };
 

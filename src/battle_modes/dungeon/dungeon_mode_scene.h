@@ -8,7 +8,7 @@
 // `PATH_BG` and `PATH_FIELD` (empty: the scene brings its own).
 #include <string_view>
 
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "battle_modes/dungeon/dungeon_battle_end.h"
 #include "battle_modes/pattern/mode_scene.h"
 
@@ -43,11 +43,11 @@ class dungeon_mode_scene : public ns_battle_mode::mode_scene<S, Brain, Controlle
   }
   void on_clear_enter() {
     const GameData* data = base::game_data_concrete();
-    if (data != nullptr) enter_clear(ns_dungeon::current_scene_index(), data->current_lv(), S::SHORT_NAME);
+    if (data != nullptr) enter_clear(ns_modes::current_scene_index(), data->current_lv(), S::SHORT_NAME);
   }
-  void on_fail_enter() { enter_fail(ns_dungeon::current_scene_index(), S::SHORT_NAME); }
-  void on_clear_result_enter() { show_clear_result(ns_dungeon::current_scene_index(), this->game_data()); }
-  void on_fail_result_enter() { show_fail_result(ns_dungeon::current_scene_index(), this->game_data()); }
+  void on_fail_enter() { enter_fail(ns_modes::current_scene_index(), S::SHORT_NAME); }
+  void on_clear_result_enter() { show_clear_result(ns_modes::current_scene_index(), this->game_data()); }
+  void on_fail_result_enter() { show_fail_result(ns_modes::current_scene_index(), this->game_data()); }
 };
 
 }  // namespace ns_scene_dungeon

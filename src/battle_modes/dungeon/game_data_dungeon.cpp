@@ -1,7 +1,7 @@
 #include "battle_modes/dungeon/game_data_dungeon.h"
 
 #include "arena/dungeon/dungeon_info_mgr.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 
 namespace ns_scene_dungeon {
 
@@ -18,7 +18,7 @@ bool game_data_dungeon::reset() {
 
 bool game_data_dungeon::reset_dungeon_lv() {
   if (!dungeon_lv_e_) return false;
-  const int32_t lv = ns_dungeon::dungeon_info_mgr::instance().get_last_play_lv(ns_dungeon::current_scene_index());
+  const int32_t lv = ns_dungeon::dungeon_info_mgr::instance().get_last_play_lv(ns_modes::current_scene_index());
   dungeon_lv_e_->set_value(lv, false);
   return true;
 }

@@ -4,7 +4,7 @@
 
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "battle/frame/game_data_abstract.h"
 #include "battle_modes/dungeon/dungeon_reward_give.h"
 #include "frame/util_mgr.h"
@@ -83,7 +83,7 @@ bool util_reward_clear_roll::take_clear_reward(float in_x, float in_y, ns_scene_
 }
 
 ns_reward::reward_data_ptr util_reward_clear_roll::make_clear_reward(int32_t in_lv) const {
-  const int32_t count = ns_dungeon::dungeon_info_mgr::instance().get_clear_count(ns_dungeon::current_scene_index());
+  const int32_t count = ns_dungeon::dungeon_info_mgr::instance().get_clear_count(ns_modes::current_scene_index());
   if (is_forced_pick(ns_dungeon::dungeon_mgr::instance().use_key(), count)) return make_clear_reward_force(in_lv);
   const util_mgr& util = util_mgr::instance();
   const float r = util.random_value(0.0f, 1.0f);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "arena/dungeon/dungeon_cooltime_mgr.h"
+#include "arena/dungeon/dungeon_info_mgr.h"
 #include "battle/sides/util_team_enemy.h"
 #include "battle_modes/dungeon/dungeon_result.h"
 #include "battle_modes/dungeon_boss/dungeon_boss_test_fixture.h"
@@ -58,6 +60,20 @@ TEST_F(dungeon_boss_test, the_battle_runs_through_the_pattern_and_its_waits_igno
   EXPECT_EQ(sent_names().back(), "dungeon_fail_req");
   engine::set_time_scale(1.0f);
   game_info_mgr::instance().game_speed_battle_set(1.0f);
+}
+
+TEST_F(dungeon_boss_test, a_refused_entry_leaves_for_the_map_and_never_fights) {
+  ns_dungeon::dungeon_info_mgr::instance().get_item(SCENE)->set_free_key(0);  // no key and no entries left
+  ns_dungeon::dungeon_cooltime_mgr::instance().set_info(0, 5, 100);
+  start_mode();
+  run_mode_until(states::CAMERA_TRIP, 5.0f);
+  add_idle_units();
+  skip_trip();
+  step(FRAME);
+  ASSERT_EQ(mode_state(), states::READY);
+  EXPECT_TRUE(sent_names().empty()) << "nothing paid";
+  EXPECT_GE(run_mode_until(states::BATTLE, 1.5f), 1.5f) << "READY never hands over to BATTLE";
+  EXPECT_EQ(mode_state(), states::READY);
 }
 
 TEST_F(dungeon_boss_test, a_restart_builds_the_enemy_first_behind_at_least_1_5_s_of_loading) {

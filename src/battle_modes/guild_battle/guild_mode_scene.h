@@ -23,6 +23,8 @@ inline constexpr std::string_view PATH_BG = "prefab/background/game/real/bg/{0}"
 inline constexpr std::string_view PATH_FIELD = "prefab/background/game/real/field/{0}";
 inline constexpr float READY_TIME = 0.7f;
 inline constexpr float BATTLE_TIME = 300.0f;
+// The clear and fail banners stand this long (unscaled) before the result.
+inline constexpr float END_BANNER_TIME = 2.0f;
 
 template <class S, class Brain, class Controller, class GameData>
 class guild_mode_scene : public ns_battle_mode::mode_scene<S, Brain, Controller, GameData> {
@@ -64,6 +66,8 @@ class guild_mode_scene : public ns_battle_mode::mode_scene<S, Brain, Controller,
   }
   void on_clear_enter() { enter_end(true, S::IS_VERSUS); }
   void on_fail_enter() { enter_end(false, S::IS_VERSUS); }
+  void on_clear_frame(float) {}
+  void on_fail_frame(float) {}
   void on_clear_result_enter() { report_result(true, S::IS_VERSUS); }
   void on_fail_result_enter() { report_result(false, S::IS_VERSUS); }
 

@@ -14,6 +14,7 @@
 #include "battle/stage_battle/stage_battle_sides.h"
 #include "battle_modes/pattern/mode_brain.h"
 #include "battle_modes/pattern/mode_states.h"
+#include "battle_modes/pattern/mode_timed_end.h"
 
 namespace ns_scene_guild_battle {
 
@@ -40,42 +41,6 @@ class state_ready : public ns_battle_mode::state_ready<S> {
   void enter(S* in_scene) override;
 };
 
-// CLEAR or FAIL: the mode's hook, then `NEXT` after `DURATION` unscaled.
-template <class S, auto HOOK, int TYPE, int NEXT>
-class state_end : public state<S> {
- public:
-  static constexpr float DURATION = 2.0f;
-
-  void enter(S* in_scene) override {
-    time_ = 0.0f;
-    if (in_scene != nullptr) (in_scene->*HOOK)();
-  }
-  void execute(S* in_scene, float) override {
-    if (in_scene == nullptr) return;
-    time_ += ns_scene_game::sides::unscaled_time();
-    if (time_ >= DURATION) in_scene->change_state(NEXT, TYPE);
-  }
-  void exit(S*) override {}
-  void dispose() override {}
-
-  float time() const { return time_; }
-
- private:
-  float time_ = 0.0f;
-};
-
-template <class S>
-class state_clear : public state_end<S, &S::on_clear_enter, S::state_numbers::CLEAR, S::state_numbers::CLEAR_RESULT> {
- public:
-  static std::string tag() { return ns_battle_mode::state_tag<S>("state_clear"); }
-};
-
-template <class S>
-class state_fail : public state_end<S, &S::on_fail_enter, S::state_numbers::FAIL, S::state_numbers::FAIL_RESULT> {
- public:
-  static std::string tag() { return ns_battle_mode::state_tag<S>("state_fail"); }
-};
-
 // The pattern's brain with the guild battles' trip, READY, CLEAR and FAIL.
 template <class S, class GameData>
 class guild_mode_brain : public ns_battle_mode::mode_brain<S, GameData> {
@@ -87,9 +52,9 @@ class guild_mode_brain : public ns_battle_mode::mode_brain<S, GameData> {
     switch (in_type) {
       case numbers::CAMERA_TRIP: return std::make_unique<state_camera_trip<S>>();
       case numbers::READY: return std::make_unique<state_ready<S>>();
-      case numbers::CLEAR: return std::make_unique<state_clear<S>>();
-      case numbers::FAIL: return std::make_unique<state_fail<S>>();
-      default: return base::make_state(in_type);
+      default:
+        if (auto made = ns_battle_mode::make_banner_end_state<S>(in_type)) return made;
+        return base::make_state(in_type);
     }
   }
 };

@@ -27,9 +27,10 @@ void state_camera_trip<S>::execute(S* in_scene, float) {
 
 template <class S>
 void state_ready<S>::enter(S* in_scene) {
+  this->admitted_ = false;
   if (in_scene == nullptr || in_scene->controller_concrete() == nullptr) return;
   this->time_ = 0.0f;
-  if (!in_scene->on_ready_admission()) return;
+  if (!this->admit(in_scene)) return;
   using ns_team::team_enum;
   if (ns_team::team_base* mine = ns_scene_game::sides::team(team_enum::MY_TEAM)) mine->make_cards();
   if constexpr (S::IS_VERSUS)

@@ -23,6 +23,7 @@ class scene_guild_battle : public guild_mode_scene<scene_guild_battle, brain, co
   static constexpr std::string_view ROOT_NAME = "scene_guild_battle";
   static constexpr float READY_TIME = ns_scene_guild_battle::READY_TIME;
   static constexpr float BATTLE_TIME = ns_scene_guild_battle::BATTLE_TIME;
+  static constexpr float END_BANNER_TIME = ns_scene_guild_battle::END_BANNER_TIME;
   static constexpr ns_sound::sound_enum::group_type::value MUSIC = ns_sound::sound_enum::group_type::GAME;
   static constexpr bool IS_VERSUS = true;
   static constexpr bool ENEMY_CARD_MONSTERS = true;

@@ -51,7 +51,10 @@ class mode_controller : public ns_scene_ingame::controller_abstract {
   bool check_press_key() override {
     if (battle_mgr::instance().is_sleep_mode() || current_state_type() != numbers::CAMERA_TRIP) return false;
     if (!engine::input::any_key_down()) return false;
-    auto* trip = dynamic_cast<state_camera_trip<S>*>(scene_concrete()->get_state(numbers::CAMERA_TRIP));
+    // Every pattern mode's trip is the stage battle's; a mode whose trip no
+    // key shortens says so in its controller, and a trip that completes at
+    // once (the tower's) refuses the skip itself.
+    auto* trip = dynamic_cast<ns_scene_game::state_camera_trip<S>*>(scene_concrete()->get_state(numbers::CAMERA_TRIP));
     return trip != nullptr && trip->set_complete();
   }
 

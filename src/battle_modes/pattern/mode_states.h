@@ -57,16 +57,26 @@ class state_ready : public state<S> {
   static constexpr float TOTAL_TIME = S::READY_TIME;
   static std::string tag() { return state_tag<S>("state_ready"); }
 
-  // The mode's admission first; refused, nothing more happens here.
+  // The mode's admission first; refused, nothing more happens here, and the
+  // pause never ends in BATTLE: the mode is on its way to the map, and a
+  // battle fought meanwhile would be unpaid.
   void enter(S* in_scene) override;
   void execute(S* in_scene, float in_time_elapsed) override;
   void exit(S*) override {}
   void dispose() override {}
 
   float time() const { return time_; }
+  bool admitted() const { return admitted_; }
 
  protected:
+  // The admission of this entry; false until it is granted.
+  bool admit(S* in_scene) {
+    admitted_ = in_scene->on_ready_admission();
+    return admitted_;
+  }
+
   float time_ = 0.0f;
+  bool admitted_ = false;
 };
 
 template <class S>

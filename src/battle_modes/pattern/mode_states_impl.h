@@ -57,10 +57,11 @@ float state_camera_trip<S>::find_right_pos() const {
 
 template <class S>
 void state_ready<S>::enter(S* in_scene) {
+  admitted_ = false;
   if (in_scene == nullptr) return;
   time_ = 0.0f;
   ns_network::session::instance().check_exception();
-  if (!in_scene->on_ready_admission()) return;
+  if (!this->admit(in_scene)) return;
   if (ns_team::team_base* mine = ns_scene_game::sides::team(ns_team::team_enum::MY_TEAM)) mine->make_cards();
   // A mode whose enemy side plays cards too makes them here.
   if constexpr (requires { in_scene->on_ready_cards(); }) in_scene->on_ready_cards();
@@ -74,7 +75,7 @@ void state_ready<S>::enter(S* in_scene) {
 
 template <class S>
 void state_ready<S>::execute(S* in_scene, float) {
-  if (in_scene == nullptr) return;
+  if (in_scene == nullptr || !admitted_) return;
   time_ += ns_scene_game::sides::unscaled_time();
   if (time_ >= TOTAL_TIME) in_scene->change_state(S::state_numbers::BATTLE, S::state_numbers::READY);
 }

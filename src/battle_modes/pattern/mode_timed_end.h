@@ -1,6 +1,7 @@
 #pragma once
 // The end states of the modes that show their banner for a while and then
-// go on by themselves (no answer event): CLEAR runs the mode's entry and
+// go on by themselves (no answer event: the arena, the tower, the dark eye
+// and the guild battles): CLEAR runs the mode's entry and
 // per-frame hooks and after `S::END_BANNER_TIME` unscaled seconds enters
 // CLEAR_RESULT, only from CLEAR; FAIL likewise into FAIL_RESULT. The clear
 // result state runs the mode's per-frame hook too (units marching off).
@@ -16,7 +17,7 @@
 
 namespace ns_battle_mode {
 
-template <class S, void (S::*ENTER)(), void (S::*FRAME)(float), int SELF, int NEXT>
+template <class S, auto ENTER, auto FRAME, int SELF, int NEXT>
 class state_timed_end : public state<S> {
  public:
   void enter(S* in_scene) override {

@@ -61,7 +61,8 @@ std::string list::last_item_time() const {
 // --- popup -------------------------------------------------------------------------------------
 
 void guild_board::init() {
-  input_msg_ = ns_popup::find_widget<ns_ui::input_field>(owner(), "contents/input_msg", TAG);
+  input_msg_ = ns_popup::find_widget<engine::input_field>(owner(), "contents/input_msg", TAG);
+  if (engine::input_field* field = input_msg_.get()) field->on_end_edit([this](const std::string&) { onInputEditEnd(); });
   list_ = ns_popup::find_widget<list>(owner(), "contents/list", TAG);
   img_symbol1_ = ns_popup::find_widget<engine::image>(owner(), "contents/img_symbol1", TAG);
   img_symbol2_ = ns_popup::find_widget<engine::image>(owner(), "contents/img_symbol2", TAG);
@@ -98,7 +99,13 @@ bool guild_board::refresh() {
 
 void guild_board::select_input() {
   if (ns_platform::platform_mgr::instance().is_mobile()) return;
-  if (ns_ui::input_field* field = input_msg_.get()) field->activate();
+  if (engine::input_field* field = input_msg_.get()) field->activate();
+}
+
+// Enter or a lost focus ends the edit: the field takes the focus back, so
+// the next message can be typed at once.
+void guild_board::onInputEditEnd() {
+  if (!did_click()) select_input();
 }
 
 engine::image* guild_board::img_symbol(int in_at) const {
@@ -135,12 +142,12 @@ void guild_board::list_reset() {
 void guild_board::send_basic_query() { guild_connect_mgr::instance().board_get(true, std::string(NEWEST)); }
 
 std::string guild_board::str_review() const {
-  const ns_ui::input_field* field = input_msg_.get();
+  const engine::input_field* field = input_msg_.get();
   return field ? field->text() : std::string();
 }
 
 void guild_board::onSendClick() {
-  ns_ui::input_field* field = input_msg_.get();
+  engine::input_field* field = input_msg_.get();
   if (did_click() || !field) return;
   ns_popup::links::play_click_sound();
   const std::string text = str_review();
@@ -149,7 +156,7 @@ void guild_board::onSendClick() {
     return;
   }
   guild_connect_mgr::instance().board_set(text);
-  field->set_text_without_notify("");
+  field->set_text("");
 }
 
 void guild_board::update() {

@@ -11,7 +11,7 @@
 #include "engine/sprite.h"
 #include "engine/ui_graphic.h"
 #include "guild/core/guild_board_data.h"
-#include "ui/input_field.h"
+#include "engine/ui_input_field.h"
 #include "ui/list_view_controller_ui.h"
 #include "ui/list_view_item.h"
 #include "ui/popup.h"
@@ -67,7 +67,8 @@ class guild_board : public ns_popup::popup {
   void onListFirstItemChanged(int in_first, int in_last);
   void set_symbol_sprites(std::vector<engine::sprite_ptr> in_sprites) { symbol_sprite_items_ = std::move(in_sprites); }
   bool set_symbol(int32_t in_team);
-  ns_ui::input_field* input() const { return input_msg_.get(); }
+  engine::input_field* input() const { return input_msg_.get(); }
+  void onInputEditEnd();
   list* view() const { return list_.get(); }
   engine::image* img_symbol(int in_at) const;
 
@@ -85,7 +86,7 @@ class guild_board : public ns_popup::popup {
   engine::sprite_ptr pop_symbol_sprite(int32_t in_team);
   std::string str_review() const;
 
-  engine::ref<ns_ui::input_field> input_msg_;
+  engine::ref<engine::input_field> input_msg_;
   engine::ref<list> list_;
   engine::ref<engine::image> img_symbol1_;
   engine::ref<engine::image> img_symbol2_;

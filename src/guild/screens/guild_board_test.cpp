@@ -67,7 +67,7 @@ TEST_F(guild_board_popup, opening_reads_the_newest_page_and_marks_everything_rea
 TEST_F(guild_board_popup, a_post_is_sent_as_typed_and_reloads_the_newest_page) {
   guild_board* popup = open();
   ASSERT_NE(popup, nullptr);
-  popup->input()->set_text_without_notify("");
+  popup->input()->set_text("");
   ns_notice::notice_mgr::instance().hide_notice();
   popup->onSendClick();
   EXPECT_EQ(toast(), lang_mgr::instance().get_text("CHAT_INPUT_HELP"));
@@ -76,7 +76,7 @@ TEST_F(guild_board_popup, a_post_is_sent_as_typed_and_reloads_the_newest_page) {
 
   const int read = game_info_mgr::instance().guild_board_count();
   const size_t gets = sent(GET).size();
-  popup->input()->set_text_without_notify("<b>x</b>");
+  popup->input()->set_text("<b>x</b>");
   popup->onSendClick();
   EXPECT_EQ(popup->input()->text(), "");
   drain();
@@ -88,6 +88,16 @@ TEST_F(guild_board_popup, a_post_is_sent_as_typed_and_reloads_the_newest_page) {
   EXPECT_EQ(game_info_mgr::instance().guild_board_count(), read + 1);
   EXPECT_EQ(sent(GET).size(), gets + 1);
   EXPECT_EQ(toast(), lang_mgr::instance().get_text("BOARD_SET_COMPLETE"));
+}
+
+TEST_F(guild_board_popup, the_input_takes_the_focus_back_when_editing_ends) {
+  guild_board* popup = open();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->input()->is_focused()) << "opened with the focus";
+  popup->input()->end_edit();  // Enter
+  EXPECT_TRUE(popup->input()->is_focused());
+  popup->input()->deactivate();  // the focus lost
+  EXPECT_TRUE(popup->input()->is_focused());
 }
 
 TEST_F(guild_board_popup, messages_are_escaped_and_paging_asks_older_ones) {

@@ -5,6 +5,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/atlas_mgr.h"
 #include "guild/core/guild_mgr.h"
@@ -16,7 +17,6 @@
 #include "guild/screens/ranking_list.h"
 #include "guild/screens/sort_guild_type.h"
 #include "guild/screens/my_region_list.h"
-#include "ui/input_field.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -157,7 +157,7 @@ void build_guild_board(engine::game_object& in_root) {
   view->add_component<board::list>()->templates = {std::string(board::list::ITEM_TEMPLATE)};
   engine::game_object* input = ns_ui::add_part(*contents, "input_msg");
   ns_ui::pin_in_parent(*input, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 260.0f, 50.0f});
-  input->add_component<ns_ui::input_field>();
+  input->add_component<engine::input_field>();
   ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_send"), BOTTOM_RIGHT, {-EDGE, EDGE}, {200.0f, 50.0f});
   auto* popup = in_root.add_component<board::guild_board>();
   std::vector<engine::sprite_ptr> symbols;

@@ -103,7 +103,7 @@ void build_mid(engine::game_object& in_panel) {
   ns_ui::pin_in_parent(*ns_popup::build_button(*mid, "btn_give_up"), BOTTOM_RIGHT, {0.0f, 76.0f}, {240.0f, 48.0f});
   engine::game_object* reward = ns_popup::build_button(*mid, "btn_reward_take");
   ns_ui::pin_in_parent(*reward, BOTTOM_RIGHT, {0.0f, 136.0f}, {240.0f, 48.0f});
-  reward->add_component<ns_guild::reward_take>();
+  ns_guild::reward_take::add_to(*reward);
   ns_ui::pin_in_parent(*ns_popup::build_button(*mid, "btn_help_guild"), TOP_RIGHT, {0.0f, 0.0f}, {48.0f, 36.0f});
   mid->add_component<stage::stage_mid>();
 }

@@ -43,8 +43,10 @@ using popup_test::index;
 using test_support::request_session;
 
 constexpr int32_t GUILD = guild_test::S::GUILD_BATTLE;
-constexpr int32_t TARGET = 0;  // the region the popup opens on
-constexpr int32_t NEIGHBOUR = 1;
+// The region the popup opens on: not the loopback player's own region 0,
+// which the one-region answer reports as held by the player.
+constexpr int32_t TARGET = 1;
+constexpr int32_t NEIGHBOUR = 2;
 
 class guild_select_popup : public guild_test::fixture {
  protected:
@@ -57,6 +59,7 @@ class guild_select_popup : public guild_test::fixture {
     party_test::own(3);
     party_test::own(4);
     party_test::fill_party(GUILD, 0, {3});
+    map::stage_data_mgr::instance().add_item();  // the neighbour
     map::stage_data_mgr::instance().get_item(TARGET)->add_stage_next(NEIGHBOUR);
     map::stage_data_mgr::instance().get_item(TARGET)->set_max_lv(20);
     map::stage_info_mgr::instance().reset();
@@ -135,7 +138,7 @@ TEST_F(guild_select_popup, an_opening_needs_guild_mode_two_parameters_and_a_regi
     const auto forms = sent(name);
     ASSERT_EQ(forms.size(), 1u) << name;
     EXPECT_EQ(request_session::value(forms[0], "grade"), "0") << name;
-    EXPECT_EQ(request_session::value(forms[0], "stage"), "0") << name;
+    EXPECT_EQ(request_session::value(forms[0], "stage"), std::to_string(TARGET)) << name;
   }
   popup->hide(false);
   EXPECT_EQ(guild().viewing_stage_index(), -1);
@@ -206,7 +209,7 @@ TEST_F(guild_select_popup, the_start_checks_run_in_order_with_their_toasts) {
   const auto forms = sent("guild_enable3_req");
   ASSERT_FALSE(forms.empty());
   EXPECT_EQ(request_session::value(forms.back(), "type"), "3");
-  EXPECT_EQ(request_session::value(forms.back(), "stage"), "0");
+  EXPECT_EQ(request_session::value(forms.back(), "stage"), std::to_string(TARGET));
 }
 
 TEST_F(guild_select_popup, injured_heroes_stop_the_start_with_the_cure_popups) {

@@ -218,7 +218,7 @@ void build_region_item(engine::game_object& in_root) {
   party->add_component<party_list>();
   engine::game_object* reward = ns_popup::build_button(in_root, "btn_reward_take");
   ns_ui::pin_in_parent(*reward, {1.0f, 0.5f}, {-400.0f, 0.0f}, {160.0f, 60.0f});
-  reward->add_component<reward_take>();
+  reward_take::add_to(*reward);
   ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_manage"), {1.0f, 0.5f}, {-200.0f, 0.0f}, {180.0f, 80.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_give_up"), {1.0f, 0.5f}, {-10.0f, 0.0f}, {160.0f, 60.0f});
   in_root.add_component<item>();

@@ -15,22 +15,6 @@
 #include "world_map/stage_data.h"
 #include "world_map/stage_data_mgr.h"
 
-namespace ns_guild {
-
-void reward_take::awake() {
-  txt_ = ns_popup::find_widget<engine::text>(owner(), "txt", "ns_guild.reward_take");
-}
-
-bool reward_take::set_info(const guild_stage_info* in_item) {
-  if (!in_item || !in_item->is_my_region()) return false;
-  const int32_t value = guild_mgr::instance().calc_stage_reward(in_item->stage_index());
-  if (value <= 0) return false;
-  ns_popup::set_text_if(txt_.get(), util_mgr::instance().str_num(value));
-  return true;
-}
-
-}  // namespace ns_guild
-
 namespace ns_guild::select::stage {
 
 // --- start button -----------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/ui_graphic.h"
 #include "frame/component_custom_callback.h"
 #include "guild/rules/guild_stage_info.h"
+#include "guild/rules/reward_take.h"
 #include "guild/screens/region_preview.h"
 #include "parties/party_data.h"
 #include "world_map/team_overview_card_list.h"
@@ -18,24 +19,6 @@
 namespace map {
 class stage_data;
 }
-
-namespace ns_guild {
-
-// The region reward button: shown on the player's own region while a reward
-// above 0 can be taken; its label names the value.
-class reward_take : public engine::component {
- public:
-  bool set_info(const guild_stage_info* in_item);
-  engine::text* txt() const { return txt_.get(); }
-
- protected:
-  void awake() override;
-
- private:
-  engine::ref<engine::text> txt_;
-};
-
-}  // namespace ns_guild
 
 namespace ns_guild::select::stage {
 

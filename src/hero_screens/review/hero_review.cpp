@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "arena/screens/list_paging.h"
+#include "arena/modes/list_paging.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
@@ -183,7 +183,7 @@ void hero_review::onSelectRoot(ns_unit::hero::hero_enum::index in_hero) {
 
 void hero_review::onListFirstItemChanged(int in_first, int in_last) {
   const list* rows = list_.get();
-  if (!rows || !ns_pvp_basic::wants_next_page(in_first, in_last, rows->data_count())) return;
+  if (!rows || !ns_modes::wants_next_page(in_first, in_last, rows->data_count())) return;
   const std::string time = rows->last_item_time();
   if (!time.empty()) hero_connect_mgr::instance().review_get(hero(), false, time);
 }

@@ -13,6 +13,7 @@
 #include "item_screens/card/card_care_templates.h"
 #include "item_screens/card/card_manage.h"
 #include "item_screens/card/card_manage_guild.h"
+#include "item_screens/card/guild_deck_slots.h"
 #include "item_screens/card/guild_held_cards.h"
 #include "item_screens/item_pick_links.h"
 #include "item_screens/card/card_tree.h"
@@ -145,7 +146,8 @@ void build_guild_inventory(engine::game_object& io_party) {
 void build_guild_deck_editor(engine::game_object& io_party) {
   build_scene_label(io_party);
   engine::game_object* slots = pinned(io_party, "equip", TOP_LEFT, {0.0f, -50.0f}, {5.0f * 130.0f, 180.0f});
-  build_list<party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f}, party::equip::list::ITEM_TEMPLATE);
+  build_list<manage_guild::party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f},
+                                               party::equip::list::ITEM_TEMPLATE);
   slots->add_component<manage_guild::party::equip::equip>();
   build_guild_inventory(io_party);
   io_party.add_component<manage_guild::party::party>();

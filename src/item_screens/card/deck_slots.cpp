@@ -71,7 +71,7 @@ bool item::refresh() {
     if (btn_common* empty = btn_empty_.get()) empty->hide();
     view->owner()->set_active(true);
     view->set_info(inventory_index(), ns_team::team_enum::MY_TEAM, true);
-    set_visible(symbol_new_, card->is_new());
+    set_visible(symbol_new_, shows_new_mark_ && card->is_new());
   } else {
     if (btn_common* empty = btn_empty_.get()) empty->show();
     view->owner()->set_active(false);
@@ -164,6 +164,7 @@ item* list::MakeItem(ListView::ListViewItemTemplate& in_template) {
   item* made = card_list_view::MakeItem(in_template);
   if (!made) return nullptr;
   made->init();
+  made->set_shows_new_mark(shows_new_marks());
   keep_item(made->event_click.connect(this, &list::onItemClick));
   keep_item(made->event_unequip_click.connect(this, &list::onItemUnequipClick));
   keep_item(made->event_cancel_click.connect(this, &list::onItemCancelClick));
@@ -214,7 +215,8 @@ int32_t list::card_type_for_equip() const {
 
 void list::onItemClick(item* in_item) {
   if (!in_item) return;
-  ns_tutorial::tutorial_mgr::instance().next_step_if_playing({ns_tutorial::tutorial_enum::CARD_FREE});
+  if (is_tutorial_step())
+    ns_tutorial::tutorial_mgr::instance().next_step_if_playing({ns_tutorial::tutorial_enum::CARD_FREE});
   const bool is_picked = in_item == select_item_.get();
   if (current_state_ == state::EQUIP) {
     if (inventory_index_for_equip_ < 0) return;
@@ -226,6 +228,7 @@ void list::onItemClick(item* in_item) {
     if (in_item->is_empty()) return;
     if (!is_picked) {
       select_item_ = nullptr;
+      before_pick_other();
       deck_events().dispatch_equip_select(in_item->inventory_index(), equip_type::FROM_PARTY);
       in_item->select();
       select_item_ = in_item;

@@ -55,6 +55,8 @@ class item : public ListView::ListViewItem<item_data> {
   void set_state_equip();
   void set_state_none();
   void set_new_false();
+  // The guild row marks no new cards.
+  void set_shows_new_mark(bool in_value) { shows_new_mark_ = in_value; }
 
   void onContentsClick();
   void onClick();
@@ -75,6 +77,7 @@ class item : public ListView::ListViewItem<item_data> {
   void set_visible(const engine::ref<engine::game_object>& in_obj, bool in_is_visible);
 
   engine::ref<engine::game_object> contents_obj_, btn_unequip_, btn_cancel_, btn_info_, img_arrow_, symbol_new_;
+  bool shows_new_mark_ = true;
   engine::ref<engine::image> img_empty_;
   engine::ref<btn_common> btn_empty_;
   engine::ref<overview::contents_have> contents_;
@@ -112,6 +115,12 @@ class list : public card_list_view<item_data, item> {
 
  protected:
   item* MakeItem(ListView::ListViewItemTemplate& in_template) override;
+  // What differs in the guild deck popup's row: before a filled slot's card
+  // is picked (FROM_PARTY), whether a tap is a CARD_FREE tutorial step, and
+  // whether slots mark new cards.
+  virtual void before_pick_other() {}
+  virtual bool is_tutorial_step() const { return true; }
+  virtual bool shows_new_marks() const { return true; }
 
  private:
   void set_state_equip();

@@ -183,6 +183,24 @@ TEST_F(guild_deck, a_second_card_tapped_cancels_then_selects_and_is_drawn_large_
   EXPECT_EQ(slots(popup)->inventory_index_for_equip(), b);
 }
 
+TEST_F(guild_deck, a_filled_slot_tapped_cancels_first_and_marks_no_new_card) {
+  hold_region(REGION);
+  const int32_t card = add(0);  // a new card
+  ASSERT_EQ(ns_guild_card_equip::guild_card_equip_info_mgr::instance().equip_set(REGION, 0, card, false, false, false), 1);
+  card_manage_guild* popup = open(REGION);
+  ASSERT_NE(popup, nullptr);
+  slot_list* row = slots(popup);
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->slot_view(0)->owner()->find_child("symbol_new")->active_self()) << "no new mark in the guild row";
+  std::vector<std::string> seen;
+  auto& events = ns_card_equip::card_equip_mgr::instance();
+  auto on_cancel = events.event_equip_cancel.connect([&] { seen.push_back("cancel"); });
+  auto on_select = events.event_equip_select.connect(
+      [&](int32_t in_card, equip_type in_from) { seen.push_back("select " + std::to_string(in_card) + (in_from == equip_type::FROM_PARTY ? " party" : "")); });
+  row->onItemClick(row->slot_view(0));
+  EXPECT_EQ(seen, (std::vector<std::string>{"cancel", "select " + std::to_string(card) + " party"}));
+}
+
 TEST_F(guild_deck, closing_rebuilds_the_guild_battle_team) {
   add(0);
   card_manage_guild* popup = open(-1);

@@ -28,6 +28,7 @@ ns_guild::guild_info_mgr& guild() { return ns_guild::guild_info_mgr::instance();
 
 void chat::init() {
   input_msg_ = ns_popup::find_widget<engine::input_field>(owner(), "input_msg", TAG);
+  if (engine::input_field* input = input_msg_.get()) input->on_end_edit([this](const std::string&) { onInputEditEnd(); });
   list_ = ns_popup::find_widget<list>(owner(), "contents/list", TAG);
   const std::pair<const char*, void (chat::*)()> buttons[] = {{"btn_send", &chat::onSendClick},
                                                                {"btn_close", &chat::onCloseClick}};

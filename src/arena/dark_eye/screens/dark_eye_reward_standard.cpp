@@ -7,6 +7,7 @@
 #include "frame/scene_enum.h"
 #include "frame/util_mgr.h"
 #include "goods/text_fill.h"
+#include "parties/party_set_widgets.h"
 #include "ui/popup_widgets.h"
 
 namespace ns_dark_eye::reward_standard {
@@ -53,6 +54,7 @@ bool list::make_items(const dark_eye_data* in_data) {
 void dark_eye_reward_standard::init() {
   txt_title_ = ns_popup::find_widget<engine::text>(owner(), "txt_title", TAG);
   list_ = ns_popup::find_widget<list>(owner(), "list", TAG);
+  map::stage_select::party_set::bind_click<ns_popup::popup>(this, "btn_close", &ns_popup::popup::onCloseClick);
 }
 
 bool dark_eye_reward_standard::set_info(const obj_list& in_obj_list) {

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "goods/reward_util_str.h"
+#include "parties/party_set_widgets.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup_links.h"
 #include "ui/popup_widgets.h"
@@ -16,6 +17,7 @@ void dark_eye_reward_take_confirm::init() {
   txt_reward_ = ns_popup::find_widget<engine::text>(owner(), "txt_reward", TAG);
   if (auto* btn = ns_popup::find_widget<engine::button>(owner(), "btn_reward_take", TAG))
     btn->add_on_click([this] { onRewardTakeClick(); });
+  map::stage_select::party_set::bind_click<ns_popup::popup>(this, "btn_close", &ns_popup::popup::onCloseClick);
 }
 
 bool dark_eye_reward_take_confirm::set_info(const obj_list&) {

@@ -10,8 +10,8 @@
 #include "arena/dark_eye/dark_eye_cooltime_mgr.h"
 #include "arena/dark_eye/dark_eye_info_mgr.h"
 #include "arena/dark_eye/dark_eye_mgr.h"
-#include "arena/dark_eye/dark_eye_scene.h"
-#include "arena/screens/select_enter.h"
+#include "arena/modes/mode_scene.h"
+#include "arena/modes/select_enter.h"
 #include "combat/global_buff_mgr.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -169,7 +169,7 @@ bool dark_eye_select::check_period(int32_t in_scene_index) const {
 }
 
 bool dark_eye_select::enter(int32_t in_scene_index) {
-  return ns_arena_screens::enter_battle_scene(*this, is_clicked_, in_scene_index, running_dark_eye_scene());
+  return ns_modes::enter_battle_scene(*this, is_clicked_, in_scene_index, ns_modes::running_dark_eye());
 }
 
 void dark_eye_select::show_party_empty_popup() {

@@ -10,7 +10,7 @@
 
 #include "arena/dark_eye/screens/dark_eye_select_list.h"
 #include "arena/dark_eye/screens/dark_eye_stage.h"
-#include "arena/screens/answer_wait.h"
+#include "arena/modes/answer_wait.h"
 #include "engine/ref.h"
 #include "ui/popup.h"
 
@@ -61,7 +61,7 @@ class dark_eye_select : public ns_popup::popup {
 
   engine::ref<scene::scene_list> scene_list_;
   engine::ref<stage> part_;
-  ns_pvp_basic::answer_wait info_wait_{INFO_SHOW_MIN_SEC};
+  ns_modes::answer_wait info_wait_{INFO_SHOW_MIN_SEC};
   int32_t default_scene_index_ = -1;
   // Set once the popup switched scenes: every handler ignores input then.
   bool is_clicked_ = false;

@@ -2,7 +2,7 @@
 
 #include "arena/dark_eye/dark_eye_info_mgr.h"
 #include "arena/dark_eye/dark_eye_mgr.h"
-#include "arena/dark_eye/dark_eye_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "engine/game_object.h"
 #include "frame/scene_enum.h"
 
@@ -64,7 +64,7 @@ bool item::refresh() {
 }
 
 bool list::make_items(bool in_force) {
-  const int32_t running = running_dark_eye_scene();
+  const int32_t running = ns_modes::running_dark_eye();
   std::vector<int32_t> scenes;
   if (running != -1) scenes.push_back(running);
   else scenes.assign(std::begin(LIST_ORDER), std::end(LIST_ORDER));

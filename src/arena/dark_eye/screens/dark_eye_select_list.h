@@ -13,7 +13,7 @@
 #include "engine/ui_graphic.h"
 #include "frame/component_custom_callback.h"
 #include "frame/multicast_event.h"
-#include "arena/screens/scene_select_list.h"
+#include "arena/modes/scene_select_list.h"
 #include "ui/list_view_controller_ui.h"
 
 namespace ns_dark_eye::select::scene {
@@ -48,7 +48,7 @@ class item : public ListView::ListViewItem<item_data> {
   engine::ref<engine::image> img_dark_;
 };
 
-class list : public ns_arena_screens::scene_select_list<item_data, item> {
+class list : public ns_modes::scene_select_list<item_data, item> {
  public:
   static constexpr std::string_view TAG = "ns_dark_eye.select.scene.list";
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/popup/dark_eye/select_item";

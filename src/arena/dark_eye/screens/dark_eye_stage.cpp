@@ -3,7 +3,7 @@
 #include "arena/dark_eye/dark_eye_cooltime_mgr.h"
 #include "arena/dark_eye/dark_eye_enum.h"
 #include "arena/dark_eye/dark_eye_info_mgr.h"
-#include "arena/dark_eye/dark_eye_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "engine/game_object.h"
 #include "frame/lang_mgr.h"
 #include "ui/popup_widgets.h"
@@ -13,7 +13,7 @@ namespace {
 
 const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
 
-using ns_arena_screens::scene_of;
+using ns_modes::scene_of;
 
 constexpr stage::tab_rows TABS = {{
     {stage::INFO, "item_info", "DARK_EYE_INFO", "info"},
@@ -38,7 +38,7 @@ bool stage_mid::add_event() {
 }
 
 bool stage_mid::refresh(int32_t in_scene_index) {
-  if (in_scene_index == -1 || !is_dark_eye_scene(in_scene_index)) return false;
+  if (in_scene_index == -1 || !ns_modes::is_dark_eye(in_scene_index)) return false;
   if (auto* preview = overview()) preview->refresh_dark_eye(in_scene_index);
   if (auto* cards = card()) cards->refresh(in_scene_index, -1);
   if (btn_reward_take* take = btn_reward_take_.get()) {
@@ -57,7 +57,7 @@ void part_info::init() {
 
 bool part_info::refresh(const logic::enums::obj_list& in_obj_list) {
   const int32_t scene = scene_of(in_obj_list);
-  if (!is_dark_eye_scene(scene)) return false;
+  if (!ns_modes::is_dark_eye(scene)) return false;
   if (stage_lv_) stage_lv_->refresh_dark_eye(scene);
   if (stage_info_) stage_info_->set_text(str_info());
   return true;
@@ -74,6 +74,6 @@ std::string part_info::str_info() {
 
 void stage::init() { init_panel(TAG, TABS); }
 
-bool stage::is_mode_scene(int32_t in_scene_index) const { return is_dark_eye_scene(in_scene_index); }
+bool stage::is_mode_scene(int32_t in_scene_index) const { return ns_modes::is_dark_eye(in_scene_index); }
 
 }  // namespace ns_dark_eye::select

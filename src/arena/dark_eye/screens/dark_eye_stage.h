@@ -8,15 +8,15 @@
 #include <string_view>
 
 #include "arena/dark_eye/screens/btn_reward_take.h"
-#include "arena/screens/scene_stage_mid.h"
-#include "arena/screens/scene_stage_panel.h"
+#include "arena/modes/scene_stage_mid.h"
+#include "arena/modes/scene_stage_panel.h"
 #include "engine/ref.h"
 #include "ui/part_abstract.h"
 #include "world_map/stage_panel_info.h"
 
 namespace ns_dark_eye::select {
 
-class stage_mid : public ns_arena_screens::scene_stage_mid {
+class stage_mid : public ns_modes::scene_stage_mid {
  public:
   static constexpr std::string_view TAG = "ns_dark_eye.select.stage_mid";
   static constexpr std::string_view RESET_KEY = "DARK_EYE_RESET_COOLTIME";
@@ -47,7 +47,7 @@ class part_info : public part_abstract {
   engine::ref<map::stage_select::stage::stage_info_ui> stage_info_;
 };
 
-class stage : public ns_arena_screens::scene_stage_panel<stage_mid> {
+class stage : public ns_modes::scene_stage_panel<stage_mid> {
  public:
   static constexpr std::string_view TAG = "ns_dark_eye.select.stage";
   void init() override;

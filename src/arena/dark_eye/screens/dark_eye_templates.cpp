@@ -11,7 +11,7 @@
 #include "arena/dark_eye/screens/dark_eye_select_list.h"
 #include "arena/dark_eye/screens/dark_eye_stage.h"
 #include "arena/dark_eye/screens/dark_eye_start.h"
-#include "arena/screens/scene_stage_templates.h"
+#include "arena/modes/scene_stage_templates.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
@@ -77,6 +77,8 @@ void build_row(engine::game_object& in_root) {
   engine::game_object* dark = child(in_root, "img_dark");
   ns_ui::stretch_over_parent(*dark);
   dark->add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.6f});
+  // The cover only darkens: a tap on a covered stage is its face's (which says why it is shut).
+  ns_ui::make_decoration(*dark);
   in_root.add_component<select::scene::item>();
 }
 
@@ -86,6 +88,8 @@ void build_list(engine::game_object& in_contents) {
   obj->add_component<engine::image>();
   auto* view = obj->add_component<select::scene::list>();
   view->templates = {std::string(select::scene::list::ITEM_TEMPLATE)};
+  // The first stage at the list's left edge, so that all four fit in view.
+  view->start_pos = {-(LIST_SIZE.x - ROW_SIZE.x) / 2.0f, 0.0f, 0.0f};
   obj->add_component<select::scene::scene_list>()->set_parts(view);
 }
 
@@ -97,7 +101,7 @@ void build_reward_take_button(engine::game_object& in_mid) {
 }
 
 void build_mid(engine::game_object& in_stage) {
-  engine::game_object* mid = ns_arena_screens::build_scene_stage_mid(in_stage, CONTENTS_SIZE.x - 2.0f * EDGE);
+  engine::game_object* mid = ns_modes::build_scene_stage_mid(in_stage, CONTENTS_SIZE.x - 2.0f * EDGE);
   engine::game_object* period = text_at(*mid, "txt_period", TOP_RIGHT, {0.0f, -130.0f}, {300.0f, 30.0f});
   period->add_component<dark_eye_cooltime>()->set_parts(period->get_component<engine::text>());
   build_reward_take_button(*mid);
@@ -108,7 +112,7 @@ void build_stage(engine::game_object& in_contents) {
   engine::game_object* panel = child(in_contents, "stage");
   ns_ui::pin_in_parent(*panel, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 460.0f});
   build_mid(*panel);
-  ns_arena_screens::build_scene_stage_btm(*panel,
+  ns_modes::build_scene_stage_btm(*panel,
                                           [](engine::game_object& io_info) { io_info.add_component<select::part_info>(); });
   panel->add_component<select::stage>();
 }

@@ -7,11 +7,11 @@
 #include "arena/dungeon/dungeon_enum.h"
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "arena/dungeon/free_count.h"
 #include "arena/dungeon/screens/dungeon_select_list.h"
 #include "arena/dungeon/screens/dungeon_stage.h"
-#include "arena/screens/select_enter.h"
+#include "arena/modes/select_enter.h"
 #include "abilities/tactics_mgr.h"
 #include "combat/global_buff_mgr.h"
 #include "engine/game_object.h"
@@ -191,7 +191,7 @@ bool dungeon_select::check_entry_paid(int32_t in_scene_index) {
 }
 
 bool dungeon_select::enter(int32_t in_scene_index) {
-  return ns_arena_screens::enter_battle_scene(*this, is_clicked_, in_scene_index, running_dungeon_scene());
+  return ns_modes::enter_battle_scene(*this, is_clicked_, in_scene_index, ns_modes::running_dungeon());
 }
 
 void dungeon_select::show_party_empty_popup() {

@@ -11,7 +11,7 @@
 #include "arena/dungeon/free_count.h"
 #include "arena/dungeon/screens/dungeon_select_list.h"
 #include "arena/dungeon/screens/dungeon_stage.h"
-#include "arena/screens/answer_wait.h"
+#include "arena/modes/answer_wait.h"
 #include "engine/ref.h"
 #include "ui/popup.h"
 
@@ -67,7 +67,7 @@ class dungeon_select : public ns_popup::popup {
   engine::ref<select::dungeon_list> dungeon_list_;
   engine::ref<stage> part_;
   engine::ref<free_count> free_count_;
-  ns_pvp_basic::answer_wait refresh_wait_{INFO_SHOW_MIN_SEC};
+  ns_modes::answer_wait refresh_wait_{INFO_SHOW_MIN_SEC};
   bool is_direct_enter_ = false;
   // Set once the popup switched scenes: every handler ignores input then.
   bool is_clicked_ = false;

@@ -4,7 +4,7 @@
 
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "engine/game_object.h"
 #include "frame/scene_enum.h"
 #include "ui/popup_links.h"
@@ -129,7 +129,7 @@ void item::onClick() { event_click.dispatch(this); }
 // --- the list ----------------------------------------------------------------------
 
 bool list::make_items() {
-  const int32_t running = running_dungeon_scene();
+  const int32_t running = ns_modes::running_dungeon();
   std::vector<int32_t> scenes;
   if (running != -1)
     scenes.push_back(running);

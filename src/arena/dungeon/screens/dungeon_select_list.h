@@ -14,7 +14,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "frame/multicast_event.h"
-#include "arena/screens/scene_select_list.h"
+#include "arena/modes/scene_select_list.h"
 #include "ui/list_view_controller_ui.h"
 
 namespace ns_dungeon {
@@ -103,7 +103,7 @@ class item : public ListView::ListViewItem<item_data> {
   engine::ref<dungeon_free_key> free_key_;
 };
 
-class list : public ns_arena_screens::scene_select_list<item_data, item> {
+class list : public ns_modes::scene_select_list<item_data, item> {
  public:
   static constexpr std::string_view TAG = "ns_dungeon.select.list";
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/popup/dungeon/select_item";

@@ -7,7 +7,7 @@
 #include "arena/dungeon/screens/dungeon_select.h"
 #include "arena/dungeon/screens/dungeon_select_list.h"
 #include "arena/dungeon/screens/dungeon_stage.h"
-#include "arena/screens/scene_stage_templates.h"
+#include "arena/modes/scene_stage_templates.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
@@ -74,18 +74,20 @@ void build_list(engine::game_object& in_contents) {
   obj->add_component<engine::image>();
   auto* view = obj->add_component<select::list>();
   view->templates = {std::string(select::list::ITEM_TEMPLATE)};
+  // The first dungeon at the list's left edge, so that all four fit in view.
+  view->start_pos = {-(LIST_SIZE.x - ROW_SIZE.x) / 2.0f, 0.0f, 0.0f};
   obj->add_component<select::dungeon_list>()->set_parts(view);
 }
 
 void build_mid(engine::game_object& in_stage) {
-  ns_arena_screens::build_scene_stage_mid(in_stage, 600.0f)->add_component<stage_mid>();
+  ns_modes::build_scene_stage_mid(in_stage, 600.0f)->add_component<stage_mid>();
 }
 
 void build_stage(engine::game_object& in_contents) {
   engine::game_object* panel = child(in_contents, "stage");
   ns_ui::pin_in_parent(*panel, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 460.0f});
   build_mid(*panel);
-  ns_arena_screens::build_scene_stage_btm(*panel,
+  ns_modes::build_scene_stage_btm(*panel,
                                           [](engine::game_object& io_info) { io_info.add_component<part_info>(); });
   panel->add_component<stage>();
 }

@@ -199,17 +199,17 @@ TEST_F(entry_count_widget, marks_and_the_clock_follow_each_refresh_answer) {
   EXPECT_TRUE(marks().empty());
 }
 
-TEST_F(entry_count_widget, an_answer_of_zero_asks_once_and_a_second_zero_right_after_asks_nothing) {
+TEST_F(entry_count_widget, a_server_that_keeps_answering_zero_is_asked_once_a_second) {
   in_battle(S::DUNGEON_SLIME);  // so that the refresh can go out
+  link.server->script("dungeon_refresh_req", {.body = std::string("0|1|end|2|5|3600|end|end")}, "", 100);
   counter("2|5|3600");
-  EXPECT_FALSE(time_->is_counting());
-  counter("2|5|3600");
-  drain();
-  EXPECT_EQ(sent("dungeon_refresh_req").size(), 1u);
-  widget_->reset();  // a new opening
-  counter("2|5|3600");
-  drain();
-  EXPECT_EQ(sent("dungeon_refresh_req").size(), 2u);
+  for (int i = 0; i < 130; ++i) {  // over two seconds, each answer taken in at once
+    drain();
+    step();
+  }
+  const size_t asked = sent("dungeon_refresh_req").size();
+  EXPECT_GE(asked, 2u) << "a zero after the wait asks again";
+  EXPECT_LE(asked, 5u) << "once a second";
 }
 
 }  // namespace

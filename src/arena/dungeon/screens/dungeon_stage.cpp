@@ -3,13 +3,13 @@
 #include "arena/dungeon/dungeon_key_cooltime_mgr.h"
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
-#include "arena/dungeon/dungeon_scene.h"
+#include "arena/modes/mode_scene.h"
 #include "ui/popup_widgets.h"
 
 namespace ns_dungeon {
 namespace {
 
-using ns_arena_screens::scene_of;
+using ns_modes::scene_of;
 
 constexpr stage::tab_rows TABS = {{
     {stage::INFO, "item_info", "INFO", "info"},
@@ -28,7 +28,7 @@ bool stage_mid::add_event() {
 }
 
 bool stage_mid::refresh(int32_t in_scene_index) {
-  if (in_scene_index == -1 || !is_dungeon_scene(in_scene_index)) return false;
+  if (in_scene_index == -1 || !ns_modes::is_dungeon(in_scene_index)) return false;
   if (auto* preview = overview()) preview->refresh_dungeon(in_scene_index);
   if (auto* cards = card()) cards->refresh(in_scene_index, -1);
   return true;
@@ -43,7 +43,7 @@ void part_info::init() {
 
 bool part_info::refresh(const logic::enums::obj_list& in_obj_list) {
   const int32_t scene = scene_of(in_obj_list);
-  if (!is_dungeon_scene(scene)) return false;
+  if (!ns_modes::is_dungeon(scene)) return false;
   if (stage_lv_) stage_lv_->refresh_dungeon(scene);
   if (stage_info_) stage_info_->set_text(str_info(scene));
   return true;
@@ -62,6 +62,6 @@ std::string part_info::str_info(int32_t in_scene_index) {
 
 void stage::init() { init_panel(TAG, TABS); }
 
-bool stage::is_mode_scene(int32_t in_scene_index) const { return is_dungeon_scene(in_scene_index); }
+bool stage::is_mode_scene(int32_t in_scene_index) const { return ns_modes::is_dungeon(in_scene_index); }
 
 }  // namespace ns_dungeon

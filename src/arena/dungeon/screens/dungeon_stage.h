@@ -7,15 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "arena/screens/scene_stage_mid.h"
-#include "arena/screens/scene_stage_panel.h"
+#include "arena/modes/scene_stage_mid.h"
+#include "arena/modes/scene_stage_panel.h"
 #include "engine/ref.h"
 #include "ui/part_abstract.h"
 #include "world_map/stage_panel_info.h"
 
 namespace ns_dungeon {
 
-class stage_mid : public ns_arena_screens::scene_stage_mid {
+class stage_mid : public ns_modes::scene_stage_mid {
  public:
   static constexpr std::string_view TAG = "ns_dungeon.stage_mid";
   static constexpr std::string_view RESET_KEY = "DUNGEON_KEY_RESET_COOLTIME";
@@ -40,7 +40,7 @@ class part_info : public part_abstract {
   engine::ref<map::stage_select::stage::stage_info_ui> stage_info_;
 };
 
-class stage : public ns_arena_screens::scene_stage_panel<stage_mid> {
+class stage : public ns_modes::scene_stage_panel<stage_mid> {
  public:
   static constexpr std::string_view TAG = "ns_dungeon.stage";
   void init() override;

@@ -23,6 +23,8 @@ void infinity_tower_maintenance_popup::init() {
   if (obj_uid_viewer_) obj_uid_viewer_->set_active(false);
   set_hide_when_click_dark_layer(false);
   map::stage_select::party_set::bind_click(this, "btn_contact", &infinity_tower_maintenance_popup::onContactClick);
+  // The dark layer does not close it: the close button is the way out (to the map).
+  map::stage_select::party_set::bind_click<ns_popup::popup>(this, "btn_close", &ns_popup::popup::onCloseClick);
 }
 
 bool infinity_tower_maintenance_popup::set_info(const obj_list&) {

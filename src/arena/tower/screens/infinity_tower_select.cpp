@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "arena/screens/select_part_refresh.h"
+#include "arena/modes/select_part_refresh.h"
 #include "arena/tower/infinity_tower_connect_mgr.h"
 #include "arena/tower/infinity_tower_cooltime_mgr.h"
 #include "arena/tower/infinity_tower_mgr.h"
@@ -94,9 +94,9 @@ void infinity_tower_select::onClickTab(type in_type) {
   set_part(in_type);
 }
 
-bool infinity_tower_select::set_part(type in_type) { return ns_pvp_basic::set_select_part(part_base_.get(), in_type, SCENE_INDEX); }
+bool infinity_tower_select::set_part(type in_type) { return ns_modes::set_select_part(part_base_.get(), in_type, SCENE_INDEX); }
 
-bool infinity_tower_select::refresh_current_part() { return ns_pvp_basic::refresh_select_part(part_base_.get(), SCENE_INDEX); }
+bool infinity_tower_select::refresh_current_part() { return ns_modes::refresh_select_part(part_base_.get(), SCENE_INDEX); }
 
 void infinity_tower_select::update() {
   if (is_clicked_ || !info_wait_.received() || !engine::input::key_down(engine::key_code::enter)) return;

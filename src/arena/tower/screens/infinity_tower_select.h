@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "arena/screens/answer_wait.h"
+#include "arena/modes/answer_wait.h"
 #include "frame/scene_enum.h"
 #include "ui/part_base.h"
 #include "ui/popup.h"
@@ -54,7 +54,7 @@ class infinity_tower_select : public ns_popup::popup {
   void onPartyEmptyOk(const obj_list&) { set_part(PARTY); }
 
   std::unique_ptr<part_base<type>> part_base_;
-  ns_pvp_basic::answer_wait info_wait_{INFO_SHOW_MIN_SEC};
+  ns_modes::answer_wait info_wait_{INFO_SHOW_MIN_SEC};
   // The popup's own start guard: set once a start's entry check went out.
   bool is_clicked_ = false;
 };

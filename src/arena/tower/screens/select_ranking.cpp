@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "arena/screens/list_paging.h"
+#include "arena/modes/list_paging.h"
 #include "arena/screens/party_list_template.h"
 #include "arena/tower/infinity_tower_connect_mgr.h"
 #include "arena/tower/infinity_tower_mgr.h"
@@ -148,7 +148,7 @@ void part_ranking::onRankingRefresh(const std::vector<infinity_tower_ranking_dat
 
 void part_ranking::onFirstItemChanged(int in_first, int in_last) {
   const list* rows = list_.get();
-  if (!rows || !ns_pvp_basic::wants_next_page(in_first, in_last, rows->data_count())) return;
+  if (!rows || !ns_modes::wants_next_page(in_first, in_last, rows->data_count())) return;
   if (const int32_t last = rows->last_rank(); last > 0)
     infinity_tower_connect_mgr::instance().ranking_get(last + 1, false);
 }
@@ -175,8 +175,10 @@ void build_row(engine::game_object& in_row, bool in_with_toggle) {
   if (in_with_toggle)
     ns_ui::pin_in_parent(*ns_popup::build_button(in_row, "btn_party_state"), {1.0f, 0.5f}, {-20.0f, 0.0f},
                          {200.0f, 40.0f});
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_row, "txt_party_state"), {1.0f, 0.5f}, {-20.0f, 0.0f},
-                       {200.0f, 40.0f});
+  engine::game_object* state = ns_popup::build_text(in_row, "txt_party_state");
+  ns_ui::pin_in_parent(*state, {1.0f, 0.5f}, {-20.0f, 0.0f}, {200.0f, 40.0f});
+  // The label stands over the toggle: a tap there is the toggle's.
+  ns_ui::make_decoration(*state);
 }
 
 void build_item(engine::game_object& in_root) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "arena/screens/party_list.h"
-#include "arena/screens/ranking_rows.h"
+#include "arena/modes/ranking_rows.h"
 #include "arena/tower/infinity_tower_ranking_data.h"
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -21,7 +21,7 @@ namespace ns_infinity_tower::select::ranking {
 
 using ns_pvp_basic::pvp_basic_select_ranking::party_list;
 
-using item_data = ns_pvp_basic::ranking_row_data<infinity_tower_ranking_data>;
+using item_data = ns_modes::ranking_row_data<infinity_tower_ranking_data>;
 
 // The labels a ranking row and my record share.
 struct row_widgets {
@@ -46,7 +46,7 @@ class item : public ListView::ListViewItem<item_data> {
   row_widgets widgets_;
 };
 
-class list : public ns_pvp_basic::ranking_rows<infinity_tower_ranking_data, item> {
+class list : public ns_modes::ranking_rows<infinity_tower_ranking_data, item> {
  public:
   static constexpr std::string_view TAG = "ns_infinity_tower.select.ranking.list";
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/popup/infinity_tower/ranking_item";

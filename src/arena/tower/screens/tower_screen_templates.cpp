@@ -183,6 +183,7 @@ void build_maintenance(engine::game_object& in_root) {
   ns_popup::build_text(in_root, "txt_version");
   child(in_root, "obj_uid_viewer");
   ns_popup::build_button(in_root, "btn_contact");
+  ns_popup::build_close_button(in_root);
   in_root.add_component<infinity_tower_maintenance_popup>();
 }
 

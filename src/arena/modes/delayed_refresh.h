@@ -4,7 +4,7 @@
 // notice stands until the delayed step hides it.
 #include <functional>
 
-namespace ns_pvp {
+namespace ns_modes {
 
 inline constexpr float REFRESH_DELAY_MIN = 1.0f;
 inline constexpr float REFRESH_DELAY_MAX = 5.0f;
@@ -12,4 +12,4 @@ inline constexpr float REFRESH_DELAY_MAX = 5.0f;
 // Shows the notice and starts the REFRESH_DELAY timer that hides it and calls in_send.
 void start_delayed_refresh(std::function<void()> in_send);
 
-}  // namespace ns_pvp
+}  // namespace ns_modes

@@ -1,4 +1,4 @@
-#include "arena/screens/select_enter.h"
+#include "arena/modes/select_enter.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "frame/scene_mgr.h"
 #include "ui/popup.h"
 
-namespace ns_arena_screens {
+namespace ns_modes {
 
 bool enter_battle_scene(ns_popup::popup& io_popup, bool& io_is_clicked, int32_t in_scene_index,
                         int32_t in_running_scene_index) {
@@ -25,4 +25,4 @@ bool enter_battle_scene(ns_popup::popup& io_popup, bool& io_is_clicked, int32_t 
   return switched;
 }
 
-}  // namespace ns_arena_screens
+}  // namespace ns_modes

@@ -1,4 +1,4 @@
-#include "arena/pvp/delayed_refresh.h"
+#include "arena/modes/delayed_refresh.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 #include "frame/timer.h"
 #include "ui/notice_mgr.h"
 
-namespace ns_pvp {
+namespace ns_modes {
 
 void start_delayed_refresh(std::function<void()> in_send) {
   ns_notice::notice_mgr::instance().show_notice_load_info_ing();
@@ -23,4 +23,4 @@ void start_delayed_refresh(std::function<void()> in_send) {
       {}, false);
 }
 
-}  // namespace ns_pvp
+}  // namespace ns_modes

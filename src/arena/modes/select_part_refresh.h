@@ -8,7 +8,7 @@
 #include "parties/party_info_mgr.h"
 #include "ui/part_base.h"
 
-namespace ns_pvp_basic {
+namespace ns_modes {
 
 template <class Type>
 bool refresh_select_part(part_base<Type>* io_parts, int32_t in_scene) {
@@ -30,4 +30,4 @@ bool set_select_part(part_base<Type>* io_parts, Type in_type, int32_t in_scene) 
   return refresh_select_part(io_parts, in_scene);
 }
 
-}  // namespace ns_pvp_basic
+}  // namespace ns_modes

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-namespace ns_pvp_basic {
+namespace ns_modes {
 
 class answer_wait {
  public:
@@ -30,4 +30,4 @@ class answer_wait {
   double sent_at_ = 0.0;
 };
 
-}  // namespace ns_pvp_basic
+}  // namespace ns_modes

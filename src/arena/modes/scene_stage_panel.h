@@ -19,7 +19,7 @@
 #include "ui/popup_links.h"
 #include "ui/popup_widgets.h"
 
-namespace ns_arena_screens {
+namespace ns_modes {
 
 // The scene of a panel's parameters ([scene, ...]); -1 without one.
 inline int32_t scene_of(const logic::enums::obj_list& in_obj_list) {
@@ -84,4 +84,4 @@ class scene_stage_panel : public part_abstract {
   int32_t scene_index_ = -1;
 };
 
-}  // namespace ns_arena_screens
+}  // namespace ns_modes

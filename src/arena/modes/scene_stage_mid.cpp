@@ -1,4 +1,4 @@
-#include "arena/screens/scene_stage_mid.h"
+#include "arena/modes/scene_stage_mid.h"
 
 #include "engine/game_object.h"
 #include "frame/lang_mgr.h"
@@ -6,7 +6,7 @@
 #include "goods/text_fill.h"
 #include "ui/popup_widgets.h"
 
-namespace ns_arena_screens {
+namespace ns_modes {
 
 void scene_stage_mid::awake() {
   overview_ = ns_popup::find_widget<map::stage_select::stage::mid::overview_abstract>(owner(), "overview", tag_);
@@ -28,4 +28,4 @@ std::string scene_stage_mid::str_reset(std::string_view in_reset_key, int32_t in
   return out;
 }
 
-}  // namespace ns_arena_screens
+}  // namespace ns_modes

@@ -12,7 +12,7 @@
 #include "frame/multicast_event.h"
 #include "ui/list_view_controller_ui.h"
 
-namespace ns_arena_screens {
+namespace ns_modes {
 
 template <class D, class I>
 class scene_select_list : public ListView::ListViewControllerUI_H<D, I> {
@@ -95,4 +95,4 @@ class scene_select_list : public ListView::ListViewControllerUI_H<D, I> {
   std::vector<subscription> item_subs_;
 };
 
-}  // namespace ns_arena_screens
+}  // namespace ns_modes

@@ -1,11 +1,11 @@
-#include "arena/screens/answer_wait.h"
+#include "arena/modes/answer_wait.h"
 
 #include "engine/time.h"
 #include "frame/timer.h"
 #include "network/session.h"
 #include "ui/notice_mgr.h"
 
-namespace ns_pvp_basic {
+namespace ns_modes {
 
 void answer_wait::begin() {
   received_ = false;
@@ -41,4 +41,4 @@ bool answer_wait::end() {
   return true;
 }
 
-}  // namespace ns_pvp_basic
+}  // namespace ns_modes

@@ -9,7 +9,7 @@
 
 #include "ui/list_view_controller_ui.h"
 
-namespace ns_pvp_basic {
+namespace ns_modes {
 
 template <class Row>
 class ranking_row_data : public ListView::ListViewItemInspectorData {
@@ -42,4 +42,4 @@ class ranking_rows : public ListView::ListViewControllerUI_V<ranking_row_data<Ro
   }
 };
 
-}  // namespace ns_pvp_basic
+}  // namespace ns_modes

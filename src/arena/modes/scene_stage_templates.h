@@ -11,11 +11,11 @@ namespace engine {
 class game_object;
 }
 
-namespace ns_arena_screens {
+namespace ns_modes {
 
 // "mid" under the panel, `in_width` wide; the mode adds its extras and its middle component.
 engine::game_object* build_scene_stage_mid(engine::game_object& in_stage, float in_width);
 // "btm" under the panel; `in_add_info` adds the mode's info part to "info".
 void build_scene_stage_btm(engine::game_object& in_stage, const std::function<void(engine::game_object&)>& in_add_info);
 
-}  // namespace ns_arena_screens
+}  // namespace ns_modes

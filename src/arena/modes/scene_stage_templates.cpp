@@ -1,4 +1,4 @@
-#include "arena/screens/scene_stage_templates.h"
+#include "arena/modes/scene_stage_templates.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +13,7 @@
 #include "world_map/stage_reward_view.h"
 #include "world_map/stage_select_templates.h"
 
-namespace ns_arena_screens {
+namespace ns_modes {
 namespace {
 
 using namespace ns_ui::at;
@@ -74,4 +74,4 @@ void build_scene_stage_btm(engine::game_object& in_stage,
   build_list_part<st::enemy::enemy, st::enemy::list>(*btm, "enemy", st::enemy::list::ITEM_TEMPLATE);
 }
 
-}  // namespace ns_arena_screens
+}  // namespace ns_modes

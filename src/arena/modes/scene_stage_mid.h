@@ -16,7 +16,7 @@
 #include "world_map/team_overview.h"
 #include "world_map/team_overview_card_list.h"
 
-namespace ns_arena_screens {
+namespace ns_modes {
 
 class scene_stage_mid : public ns_custom::callback::ComponentCustomCallback {
  public:
@@ -41,4 +41,4 @@ class scene_stage_mid : public ns_custom::callback::ComponentCustomCallback {
   engine::ref<engine::text> txt_reset_;
 };
 
-}  // namespace ns_arena_screens
+}  // namespace ns_modes

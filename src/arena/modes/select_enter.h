@@ -10,9 +10,9 @@ namespace ns_popup {
 class popup;
 }
 
-namespace ns_arena_screens {
+namespace ns_modes {
 
 bool enter_battle_scene(ns_popup::popup& io_popup, bool& io_is_clicked, int32_t in_scene_index,
                         int32_t in_running_scene_index);
 
-}  // namespace ns_arena_screens
+}  // namespace ns_modes
