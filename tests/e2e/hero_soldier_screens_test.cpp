@@ -17,7 +17,9 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
+#include "hero_screens/soldier/soldier_pos.h"
 #include "heroes/soldier_equip_info_mgr.h"
+#include "heroes/soldier_equip_mgr.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "ui/picture_links.h"
@@ -153,6 +155,49 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
         !heroes.str_ability_unlock(row.get(), &grow, -1, true).empty())
       ++lines;
   EXPECT_EQ(list->items().size(), lines);
+}
+
+// The formation view stands the hero at 1.1 in the centre and each placed
+// soldier at 0.9 in its cell; a hero without a slot record gets one and
+// stands alone; a hero the player does not own leaves the view as it was.
+TEST_F(hero_soldier_screens, the_formation_view_follows_the_equip_refresh_of_owned_heroes) {
+  ASSERT_TRUE(to_the_map());
+  auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+  ASSERT_GE(owned.index_list().size(), 2u);
+  const auto first = static_cast<int32_t>(owned.index_list()[0]);
+  const auto second = static_cast<int32_t>(owned.index_list()[1]);
+  auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+  ASSERT_FALSE(soldiers.index_list().empty());
+  auto& slots = ns_soldier_equip::soldier_equip_info_mgr_my::instance();
+  slots.load_from_server(S::GAME, first, 0, soldiers.index_list().front(), pos::LEFT_BTM);
+  ASSERT_TRUE(ns_unit::soldier::soldier_mgr::instance().show_pos_popup(S::GAME, first, 0));
+  auto* popup = wait_shown(index::SOLDIER_POS);
+  ASSERT_NE(popup, nullptr);
+  auto* view = popup->owner()->find_child("formation")->get_component<ns_soldier_equip::formation>();
+  ASSERT_NE(view, nullptr);
+  const auto& equip = ns_soldier_equip::soldier_equip_mgr::instance();
+
+  equip.dispatch_equip_refresh(S::GAME, first);
+  ASSERT_NE(view->hero(), nullptr);
+  EXPECT_FLOAT_EQ(view->hero()->owner()->local_scale().x, ns_soldier_equip::formation::HERO_SCALE);
+  ASSERT_EQ(view->soldier_items().size(), 1u);
+  EXPECT_FLOAT_EQ(view->soldier_items()[0]->owner()->local_scale().x, ns_soldier_equip::formation::SOLDIER_SCALE);
+  EXPECT_EQ(view->soldier_items()[0]->owner()->parent(), view->get_unit_obj(pos::LEFT_BTM));
+
+  ASSERT_EQ(slots.get_equip_info(S::GAME, second, false), nullptr);
+  equip.dispatch_equip_refresh(S::GAME, second);
+  EXPECT_NE(slots.get_equip_info(S::GAME, second, false), nullptr) << "the missing record is made";
+  ASSERT_NE(view->hero(), nullptr);
+  EXPECT_TRUE(view->soldier_items().empty());
+
+  const ns_unit::unit_ui* kept = view->hero();
+  int32_t stranger = -1;
+  for (int32_t h = 0; h < 200 && stranger < 0; ++h)
+    if (ns_unit::hero::hero_mgr::instance().get_data(h) && !owned.get_item(ns_unit::hero::hero_enum::index(h)))
+      stranger = h;
+  ASSERT_GE(stranger, 0);
+  equip.dispatch_equip_refresh(S::GAME, stranger);
+  EXPECT_EQ(view->hero(), kept);
 }
 
 }  // namespace
