@@ -84,6 +84,17 @@ TEST_F(hero_manage_popup, the_stat_panel_opens_for_hero_events_only_and_the_back
   EXPECT_FALSE(is_shown(idx::HERO_MANAGE));
 }
 
+TEST_F(hero_manage_popup, the_hero_stat_toggle_shows_and_hides_the_stat_panel) {
+  own({0});
+  hero_manage* popup = open_manage(SCENE, 0);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(active(popup, "stat"));
+  click(popup, "btn_stat");
+  EXPECT_TRUE(active(popup, "stat"));
+  click(popup, "btn_stat");
+  EXPECT_FALSE(active(popup, "stat"));
+}
+
 TEST_F(hero_manage_popup, closing_rebuilds_the_game_scenes_team_whatever_scene_it_edited) {
   own({0});
   std::vector<int32_t> remade;

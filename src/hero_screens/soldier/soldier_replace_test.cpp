@@ -67,6 +67,20 @@ TEST_F(soldier_replace_popup, an_empty_slot_offers_the_free_soldiers_to_deploy_a
   EXPECT_EQ(value(sent("soldier_equip_set_req")[0], "slot"), "0");
 }
 
+TEST_F(soldier_replace_popup, a_shop_rows_info_button_opens_its_kinds_overview) {
+  sr::soldier_replace* popup = open_replace(0, -1, sr::soldier_replace::SHOP_NORMAL);
+  ASSERT_NE(popup, nullptr);
+  auto* shop = part<sr::shop::list>(popup, "contents/shop_normal/list");
+  ASSERT_NE(shop, nullptr);
+  auto* row = shop->GetItemType(0);
+  ASSERT_NE(row, nullptr);
+  auto* info = row->owner()->find_child("btn_info");
+  ASSERT_NE(info, nullptr);
+  info->get_component<engine::button>()->click();
+  step(5);
+  EXPECT_TRUE(is_shown(idx::SOLDIER_OVERVIEW_RANGE) || is_shown(idx::SOLDIER_OVERVIEW));
+}
+
 TEST_F(soldier_replace_popup, a_filled_slot_lists_its_soldier_first_to_take_off_and_slot_2_opens_the_special_shop) {
   slots().load_from_server(SCENE, HERO, 0, 2, pos::RIGHT_TOP);
   sr::soldier_replace* popup = open_replace(0, -1, sr::soldier_replace::REPLACE);
