@@ -100,6 +100,13 @@ int feed_backspace() {
   return 1;
 }
 
+int feed_end_edit() {
+  input_field* field = focused_field();
+  if (!field) return 0;
+  field->end_edit();
+  return 1;
+}
+
 bool key(key_code in_key) {
   const detail::input_frame* f = snapshot();
   return f && valid(in_key) && f->held[at(in_key)];

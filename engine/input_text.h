@@ -11,5 +11,7 @@ namespace engine::input {
 int feed_text(std::string_view in_text);
 // The focused field drops its last (UTF-8) character; 1 when an active focused field took it, else 0.
 int feed_backspace();
+// Enter: the focused field's editing ends (its end-of-editing listeners run); 1 when a field took it, else 0.
+int feed_end_edit();
 
 }  // namespace engine::input

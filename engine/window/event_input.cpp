@@ -54,8 +54,7 @@ int feed_key_event(const SDL_KeyboardEvent& in_event) {
   key_code key{};
   if (!keyboard_key(in_event.keysym.sym, key)) return 0;
   // Enter ends the focused field's editing before the screens see the key.
-  if (down && key == key_code::enter)
-    if (input_field* field = focused_field()) field->end_edit();
+  if (down && key == key_code::enter) input::feed_end_edit();
   input::feed_key(key, down);
   return 1;
 }
