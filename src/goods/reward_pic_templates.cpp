@@ -4,28 +4,61 @@
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "goods/reward_pic.h"
 #include "goods/reward_templates.h"
 #include "goods/reward_util_pic.h"
 #include "goods/text_fill.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_reward {
 namespace {
 
+using namespace ns_ui::at;
+
+constexpr engine::vec2 SYMBOL_SIZE{28.0f, 28.0f};
+constexpr engine::vec2 QUESTION_SIZE{40.0f, 40.0f};
+constexpr float TEXT_HEIGHT = 22.0f;
+constexpr float INSET = 6.0f;
+
+// What a picture shows over its frame never takes the tap: the frame is the
+// picture's hit area, and a picture made not interactable lets taps through
+// to its host.
 void add_image(engine::game_object& in_root, const char* in_name) {
-  if (engine::game_object* obj = engine::create_object(in_name, &in_root)) obj->add_component<engine::image>();
+  const std::string_view name = in_name;
+  engine::game_object* obj = nullptr;
+  if (name == "img_symbol") {
+    obj = ns_ui::add_pinned(in_root, in_name, TOP_LEFT, {0.0f, 0.0f}, SYMBOL_SIZE);
+  } else if (name == "img_question") {
+    obj = ns_ui::add_pinned(in_root, in_name, MIDDLE, {0.0f, 0.0f}, QUESTION_SIZE);
+  } else {
+    // The picture itself, a little inside the frame.
+    obj = ns_ui::add_part(in_root, in_name);
+    ns_ui::stretch_over_parent(*obj)->set_size_delta({-2.0f * INSET, -2.0f * INSET});
+  }
+  obj->add_component<engine::image>();
+  ns_ui::make_decoration(*obj);
 }
 
-void add_text(engine::game_object& in_root, const char* in_name) {
-  if (engine::game_object* obj = engine::create_object(in_name, &in_root)) obj->add_component<engine::text>();
+// The amount along the frame's bottom edge.
+void add_text(engine::game_object& in_root) {
+  engine::game_object* obj = ns_popup::build_text(in_root, "txt");
+  engine::rect_transform* rect = ns_ui::stretch_over_parent(*obj);
+  rect->set_anchor_max({1.0f, 0.0f});
+  rect->set_size_delta({0.0f, TEXT_HEIGHT});
+  rect->set_anchored_position({0.0f, TEXT_HEIGHT / 2.0f});
+  ns_ui::make_decoration(*obj);
 }
 
-// The frame and the button every picture has, then its own widgets and component.
+// The picture covers its host's anchor; its frame behind everything it
+// shows, the button taking the frame's taps.
 template <class P>
 void build(engine::game_object& in_root, std::initializer_list<const char*> in_images, bool in_has_text) {
-  add_image(in_root, "img_slot");
+  ns_ui::stretch_over_parent(in_root);
+  ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, "img_slot"))->owner()->add_component<engine::image>();
   for (const char* name : in_images) add_image(in_root, name);
-  if (in_has_text) add_text(in_root, "txt");
+  if (in_has_text) add_text(in_root);
   in_root.add_component<engine::button>();
   in_root.add_component<P>();
 }

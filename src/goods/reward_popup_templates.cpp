@@ -2,6 +2,7 @@
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "goods/reward_box_popups.h"
 #include "goods/reward_gacha.h"
 #include "goods/reward_overview.h"
@@ -17,14 +18,25 @@ namespace {
 
 using index = ns_popup::popup_enum::index;
 
+constexpr engine::vec2 PIC_SIZE{100.0f, 100.0f};
+constexpr int TAKE_COLUMNS = 6;
+constexpr engine::vec2 TAKE_ITEM_SIZE{110.0f, 130.0f};
+constexpr float TAKE_GAP = 8.0f;
+
 void build_texts(engine::game_object& in_root, std::initializer_list<const char*> in_names) {
-  for (const char* name : in_names) ns_popup::build_text(in_root, name);
+  for (const char* name : in_names) ns_ui::make_decoration(*ns_popup::build_text(in_root, name));
+}
+
+// Where a reward's picture is made: below the texts the panel stacks from
+// its top, above its buttons.
+void build_pic_anchor(engine::game_object& in_root) {
+  ns_ui::add_pinned(in_root, "pic_obj_transform", ns_ui::at::MIDDLE, {0.0f, -100.0f}, PIC_SIZE);
 }
 
 void build_overview(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   build_texts(in_root, {"txt_name", "txt_count", "txt_desc"});
-  engine::create_object("pic_obj_transform", &in_root);
+  build_pic_anchor(in_root);
   engine::game_object* panel = engine::create_object("take_info", &in_root);
   engine::create_object("list", panel);
   panel->add_component<overview::take_info>();
@@ -35,7 +47,11 @@ void build_overview(engine::game_object& in_root) {
 void build_take_result(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   build_texts(in_root, {"txt_help"});
-  engine::create_object("list", &in_root);
+  // The rewards in rows of six across the panel.
+  engine::game_object* list = ns_ui::add_pinned(in_root, "list", ns_ui::at::MIDDLE, {0.0f, -10.0f},
+                                                {TAKE_COLUMNS * (TAKE_ITEM_SIZE.x + TAKE_GAP) - TAKE_GAP,
+                                                 2.0f * TAKE_ITEM_SIZE.y + TAKE_GAP});
+  list->add_component<ns_ui::grid_place>()->set_grid(TAKE_COLUMNS, TAKE_ITEM_SIZE, TAKE_GAP);
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<take_result::reward_take_result>();
 }
@@ -43,7 +59,7 @@ void build_take_result(engine::game_object& in_root) {
 void build_take_result_single(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   build_texts(in_root, {"txt_name", "txt_count", "txt_desc", "txt_help"});
-  engine::create_object("pic_obj_transform", &in_root);
+  build_pic_anchor(in_root);
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<take_result::reward_take_result_single>();
 }
@@ -109,15 +125,20 @@ void build_gacha(engine::game_object& in_root) {
   in_root.add_component<reward_gacha>();
 }
 
+// A card of the flip: its face takes the tap that turns it, the prize's
+// picture and name drawn over it once turned.
 void build_card(engine::game_object& in_root) {
-  build_image(in_root, "img_question");
-  build_texts(in_root, {"txt_title"});
-  engine::create_object("pic_obj_transform", &in_root);
-  engine::game_object* graphic = engine::create_object("obj_graphic", &in_root);
-  // The card's face: it covers the card and takes the tap that turns it.
+  engine::game_object* graphic = ns_ui::add_part(in_root, "obj_graphic");
   ns_ui::stretch_over_parent(*graphic);
   graphic->add_component<engine::image>()->set_raycast_target(true);
   graphic->add_component<engine::button>();
+  ns_ui::make_decoration(*ns_ui::add_pinned(in_root, "img_question", ns_ui::at::MIDDLE, {0.0f, 10.0f}, {60.0f, 60.0f})
+                              ->add_component<engine::image>()
+                              ->owner());
+  ns_ui::add_pinned(in_root, "pic_obj_transform", ns_ui::at::MIDDLE, {0.0f, 10.0f}, PIC_SIZE);
+  engine::game_object* title = ns_popup::build_text(in_root, "txt_title");
+  ns_ui::pin_in_parent(*title, ns_ui::at::BOTTOM, {0.0f, 8.0f}, {CARD_SIZE.x - 8.0f, 40.0f});
+  ns_ui::make_decoration(*title);
   in_root.add_component<reward_item>();
 }
 
@@ -128,8 +149,11 @@ void build_take_info_item(engine::game_object& in_root) {
 }
 
 void build_take_result_item(engine::game_object& in_root) {
-  ns_popup::build_text(in_root, "txt");
-  engine::create_object("pic_obj_transform", &in_root);
+  in_root.add_component<engine::rect_transform>()->set_size_delta(TAKE_ITEM_SIZE);
+  engine::game_object* name = ns_popup::build_text(in_root, "txt");
+  ns_ui::pin_in_parent(*name, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {TAKE_ITEM_SIZE.x, TAKE_ITEM_SIZE.y - PIC_SIZE.y});
+  ns_ui::make_decoration(*name);
+  ns_ui::add_pinned(in_root, "pic_obj_transform", ns_ui::at::TOP, {0.0f, 0.0f}, PIC_SIZE);
   in_root.add_component<take_result::item>();
 }
 

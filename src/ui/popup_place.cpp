@@ -29,19 +29,6 @@ constexpr engine::vec2 FRESH_SIZE{100.0f, 100.0f};
 
 bool is_title(std::string_view in_name) { return in_name == "txt_title" || in_name == "txt_name"; }
 
-// Places at a point measured from the panel's top left, as the panel is centred in the root.
-// A rectangle keeps its children's positions when it is resized, so the parts
-// its builder pinned to its edges are put back at their anchors afterwards.
-void place_at(engine::game_object& io_obj, float in_x, float in_top, engine::vec2 in_size) {
-  std::vector<std::pair<engine::rect_transform*, engine::vec2>> pinned;
-  for (engine::game_object* child : io_obj.children())
-    if (auto* rect = child->get_component<engine::rect_transform>()) pinned.emplace_back(rect, rect->anchored_position());
-  const engine::vec2 centre{in_x + in_size.x / 2.0f - PANEL_SIZE.x / 2.0f,
-                            PANEL_SIZE.y / 2.0f - in_top - in_size.y / 2.0f};
-  ns_ui::pin_in_parent(io_obj, MIDDLE, centre, in_size);
-  for (const auto& [rect, position] : pinned) rect->set_anchored_position(position);
-}
-
 // The buttons in centred rows upwards from the panel's bottom.
 void place_buttons(const std::vector<engine::game_object*>& in_buttons) {
   const int rows = (static_cast<int>(in_buttons.size()) + BUTTONS_PER_ROW - 1) / BUTTONS_PER_ROW;
@@ -51,11 +38,22 @@ void place_buttons(const std::vector<engine::game_object*>& in_buttons) {
     const float row_width = static_cast<float>(in_row) * (BUTTON_SIZE.x + GAP) - GAP;
     const float x = (PANEL_SIZE.x - row_width) / 2.0f + static_cast<float>(i % BUTTONS_PER_ROW) * (BUTTON_SIZE.x + GAP);
     const float top = PANEL_SIZE.y - PAD - static_cast<float>(rows - row) * (BUTTON_SIZE.y + GAP) + GAP;
-    place_at(*in_buttons[i], x, top, BUTTON_SIZE);
+    place_on_panel(*in_buttons[i], x, top, BUTTON_SIZE);
   }
 }
 
 }  // namespace
+
+// The panel is centred in the root. A rectangle keeps its children's positions when it is resized, so the parts
+// its builder pinned to its edges are put back at their anchors afterwards.
+void place_on_panel(engine::game_object& io_obj, float in_x, float in_top, engine::vec2 in_size, engine::vec2 in_panel) {
+  std::vector<std::pair<engine::rect_transform*, engine::vec2>> pinned;
+  for (engine::game_object* child : io_obj.children())
+    if (auto* rect = child->get_component<engine::rect_transform>()) pinned.emplace_back(rect, rect->anchored_position());
+  const engine::vec2 centre{in_x + in_size.x / 2.0f - in_panel.x / 2.0f, in_panel.y / 2.0f - in_top - in_size.y / 2.0f};
+  ns_ui::pin_in_parent(io_obj, MIDDLE, centre, in_size);
+  for (const auto& [rect, position] : pinned) rect->set_anchored_position(position);
+}
 
 bool is_unplaced(const engine::game_object& in_obj) {
   const auto* rect = in_obj.get_component<engine::rect_transform>();
@@ -80,7 +78,7 @@ void place_popup_parts(engine::game_object& io_root) {
     const bool title = label && is_title(part->name());
     if (title) label->set_font_size(TITLE_FONT);
     const float height = title ? TITLE_HEIGHT : label ? TEXT_HEIGHT : PART_HEIGHT;
-    place_at(*part, PAD, top, {width, height});
+    place_on_panel(*part, PAD, top, {width, height});
     top += height + GAP;
   }
   place_buttons(buttons);

@@ -17,6 +17,12 @@ constexpr const char* PANEL_NAME = "img_panel";
 
 // Whether the object's rectangle is still as a fresh one is.
 bool is_unplaced(const engine::game_object& in_obj);
+// Pins a direct part of a popup root at a point of its panel (centred in the
+// root, of in_panel's size): in_x from the panel's left edge and in_top down
+// from its top edge to the part's top left corner. The parts its builder
+// pinned to the part's own edges keep their places.
+void place_on_panel(engine::game_object& io_obj, float in_x, float in_top, engine::vec2 in_size,
+                    engine::vec2 in_panel = PANEL_SIZE);
 // Places the root's unplaced direct parts inside its panel.
 void place_popup_parts(engine::game_object& io_root);
 // A "btn_close" button in the panel's top right corner.

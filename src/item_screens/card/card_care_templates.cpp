@@ -8,7 +8,6 @@
 #include "engine/ui_button.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
-#include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
 #include "goods/goods_slot.h"
 #include "hero_screens/screen_nodes.h"
@@ -29,6 +28,7 @@
 #include "ui/btn_goods.h"
 #include "ui/btn_labels.h"
 #include "ui/count_limit.h"
+#include "ui/grid_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -47,6 +47,8 @@ using index = ns_popup::popup_enum::index;
 constexpr engine::vec2 BIG_CARD{220.0f, 300.0f};
 constexpr engine::vec2 CELL_CARD{100.0f, 136.0f};
 constexpr engine::vec2 BUTTON{130.0f, 34.0f};
+constexpr engine::vec2 SLOT_CELL{60.0f, 48.0f};
+constexpr engine::vec2 DISASSEMBLE_CELL{70.0f, 48.0f};
 constexpr std::string_view PLUS_TEMPLATE = "prefab/ui/card/plus";
 constexpr std::string_view REINFORCEMENT_SLOT_TEMPLATE = "prefab/ui/card/reinforcement_slot";
 
@@ -224,16 +226,12 @@ void build_overview_have(engine::game_object& in_root) {
 }
 
 void build_reinforcement_slot(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({60.0f, 48.0f});
-  image_of(in_root, "img_pic");
-  text_of(in_root, "txt_value");
+  ns_equipment::manage::manage::detail::ingredient::build_slot_parts(in_root, SLOT_CELL);
   in_root.add_component<ns_goods::slot>();
 }
 
 void build_disassemble_slot(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({70.0f, 48.0f});
-  image_of(in_root, "img_pic");
-  text_of(in_root, "txt_value");
+  ns_equipment::manage::manage::detail::ingredient::build_slot_parts(in_root, DISASSEMBLE_CELL);
   in_root.add_component<ns_goods::slot2>();
 }
 
@@ -242,11 +240,13 @@ void build_plus(engine::game_object& in_root) {
   in_root.add_component<engine::text>()->set_text("+");
 }
 
-// A row its layout fills from the left.
+// A row of equal cells filled from its left, laid again whenever its items change.
 engine::game_object* row_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
-                            engine::vec2 in_offset, engine::vec2 in_size) {
+                            engine::vec2 in_offset, engine::vec2 in_size, engine::vec2 in_cell) {
+  constexpr float GAP = 6.0f;
   engine::game_object* row = pinned(in_parent, in_name, in_anchor, in_offset, in_size);
-  row->add_component<engine::horizontal_layout_group>();
+  const int columns = static_cast<int>((in_size.x + GAP) / (in_cell.x + GAP));
+  row->add_component<ns_ui::grid_place>()->set_grid(columns, in_cell, GAP);
   return row;
 }
 
@@ -258,7 +258,7 @@ void build_reinforcement(engine::game_object& in_root) {
   text_at(*panel, "txt_lv", TOP_LEFT, {0.0f, -34.0f}, {440.0f, 24.0f});
   text_at(*panel, "txt_ability", TOP_LEFT, {0.0f, -62.0f}, {440.0f, 120.0f});
   text_at(*panel, "txt_max_lv", TOP_LEFT, {0.0f, -190.0f}, {440.0f, 24.0f})->set_text("MAX");
-  engine::game_object* row = row_at(*panel, "ingredient_list", TOP_LEFT, {0.0f, -220.0f}, {440.0f, 50.0f});
+  engine::game_object* row = row_at(*panel, "ingredient_list", TOP_LEFT, {0.0f, -220.0f}, {440.0f, 50.0f}, SLOT_CELL);
   auto* ingredients = row->add_component<ns_equipment::manage::manage::detail::reinforcement::ingredient_list>();
   ingredients->slot_template = std::string(REINFORCEMENT_SLOT_TEMPLATE);
   ingredients->plus_template = std::string(PLUS_TEMPLATE);
@@ -275,7 +275,7 @@ void build_disassemble(engine::game_object& in_root) {
   big_card(in_root, "contents", true);
   text_at(in_root, "txt_name", TOP, {60.0f, -30.0f}, {400.0f, 30.0f});
   text_at(in_root, "txt_ingredient_title", MIDDLE, {120.0f, 80.0f}, {400.0f, 24.0f});
-  row_at(in_root, "ingredient", MIDDLE, {120.0f, 30.0f}, {400.0f, 50.0f})
+  row_at(in_root, "ingredient", MIDDLE, {120.0f, 30.0f}, {400.0f, 50.0f}, DISASSEMBLE_CELL)
       ->add_component<disassemble::card_ingredient_group>();
   text_at(in_root, "txt_help", MIDDLE, {120.0f, -40.0f}, {400.0f, 60.0f});
   auto* popup = in_root.add_component<disassemble::card_disassemble>();
@@ -304,7 +304,7 @@ void build_select_disassemble(engine::game_object& in_root) {
   text_at(in_root, "txt_help", TOP, {0.0f, -44.0f}, {700.0f, 40.0f});
   engine::game_object* filter = pinned(in_root, "select", TOP_LEFT, {20.0f, -90.0f}, {640.0f, 40.0f});
   engine::game_object* types = pinned(*filter, "select_type", MIDDLE, {0.0f, 0.0f}, {640.0f, 40.0f});
-  row_at(*types, "contents", MIDDLE, {0.0f, 0.0f}, {640.0f, 40.0f});
+  row_at(*types, "contents", MIDDLE, {0.0f, 0.0f}, {640.0f, 40.0f}, select::ITEM_SIZE);
   types->add_component<select::card_select_type>();
   filter->add_component<select::card_select_group>();
   engine::game_object* inven = pinned(in_root, "inven", TOP_LEFT, {20.0f, -140.0f}, {560.0f, 300.0f});

@@ -9,7 +9,6 @@
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "guild/defence/guild_card_equip_info_mgr.h"
-#include "hero_screens/screen_nodes.h"
 #include "item_screens/card/card_texts.h"
 #include "items/card_enum.h"
 #include "items/card_equip_info_mgr.h"
@@ -18,6 +17,8 @@
 #include "items/card_mgr.h"
 #include "ui/list_view_scroller.h"
 #include "ui/popup_links.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_card_ui::select {
 namespace {
@@ -328,9 +329,14 @@ void card_select_overview::onPicClick() {
 int register_card_select_templates() {
   if (engine::has_template(card_select_abstract::ITEM_TEMPLATE)) return 0;
   return engine::register_template(card_select_abstract::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 36.0f});
+    in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
+    in_root.add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
     auto* box = in_root.add_component<check_box>();
-    box->set_refs(ns_hero_ui::image_of(in_root, "img_check"), ns_hero_ui::text_of(in_root, "txt"));
+    // The tick at the box's left, its label beside it; the box takes the taps.
+    engine::game_object* tick = ns_ui::add_pinned(in_root, "img_check", ns_ui::at::LEFT, {4.0f, 0.0f}, {24.0f, 24.0f});
+    engine::game_object* label = ns_popup::build_text(in_root, "txt");
+    ns_ui::pin_in_parent(*label, ns_ui::at::RIGHT, {0.0f, 0.0f}, {ITEM_SIZE.x - 32.0f, ITEM_SIZE.y});
+    box->set_refs(tick->add_component<engine::image>(), label->get_component<engine::text>());
     in_root.add_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
       if (check_box* target = ref.get()) target->onClick();
     });

@@ -15,6 +15,7 @@
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
+#include "engine/vec.h"
 #include "frame/component_custom_callback.h"
 #include "frame/multicast_event.h"
 #include "item_screens/card/card_contents.h"
@@ -27,6 +28,9 @@ class card_info;
 }
 
 namespace ns_card_ui::select {
+
+// The size of a filter box (its template's), the cell its row lays it in.
+inline constexpr engine::vec2 ITEM_SIZE{120.0f, 36.0f};
 
 using card_list = std::vector<std::shared_ptr<ns_card::card_info>>;
 

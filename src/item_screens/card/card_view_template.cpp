@@ -72,7 +72,9 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   image_at(*front, "img_pic", TOP, {0.0f, -font - 8.0f}, {w, in_size.y * 0.4f}, engine::color{1, 1, 1, 1});
   text_at(*front, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 4.0f}, font);
   text_at(*front, "txt_lv", TOP_RIGHT, {-4.0f, -font - 8.0f}, {32.0f, font + 4.0f}, font);
-  image_at(*front, "img_type", TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE, MARK_COLOR);
+  engine::image* type = image_at(*front, "img_type", TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE, MARK_COLOR);
+  type->set_raycast_target(true);
+  auto* type_button = type->owner()->add_component<engine::button>();
   engine::game_object* anchor = child(*front, "type_transform");
   ns_ui::pin_in_parent(*anchor, TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE);
   image_at(*front, "img_lock", BOTTOM_LEFT, {4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
@@ -88,6 +90,9 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   const engine::ref<card_front> self(face);
   info_button->add_on_click([self] {
     if (self) self->onInfoClick();
+  });
+  type_button->add_on_click([self] {
+    if (self) self->onTypeClick();
   });
 }
 
@@ -149,9 +154,11 @@ map::stage_select::stage::mid::card_face* stage_face_on(engine::game_object& io_
 
 contents_abstract* build_card_view(engine::game_object& io_root, engine::vec2 in_size, const view_options& in_options) {
   if (!io_root.get_component<engine::rect_transform>()) io_root.add_component<engine::rect_transform>()->set_size_delta(in_size);
+  // The click layer lies behind both faces: their pictures and texts let the
+  // tap through to it, while the face's own buttons stay over it.
+  if (in_options.use_click) build_click(io_root);
   build_back(io_root, in_size);
   build_front(io_root, in_size, in_options);
-  if (in_options.use_click) build_click(io_root);
   contents_toggle* toggle = in_options.use_toggle ? io_root.add_component<contents_toggle>() : nullptr;
   contents_abstract* view = in_options.is_owned ? static_cast<contents_abstract*>(io_root.add_component<contents_have>())
                                                 : io_root.add_component<contents_normal>();

@@ -8,6 +8,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "ui/check_box.h"
 #include "ui/pic_items.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::action {
 
@@ -55,8 +56,12 @@ ns_stat::stat_item_diff* add_stat_row(engine::game_object& io_parent, std::strin
     if (obj) engine::destroy(obj);
     return nullptr;
   }
+  // Rows fill the parent from its top left corner, column by column.
   if (auto* rt = obj->get_component<engine::rect_transform>()) {
     const int i = static_cast<int>(io_rows.size());
+    rt->set_anchor_min(ns_ui::at::TOP_LEFT);
+    rt->set_anchor_max(ns_ui::at::TOP_LEFT);
+    rt->set_pivot(ns_ui::at::TOP_LEFT);
     rt->set_anchored_position({static_cast<float>(i % in_columns) * in_cell.x, -static_cast<float>(i / in_columns) * in_cell.y});
   }
   io_rows.emplace_back(obj);

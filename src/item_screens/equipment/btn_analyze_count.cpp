@@ -5,7 +5,8 @@
 #include "engine/game_object.h"
 #include "frame/util_mgr.h"
 #include "goods/counted_stores.h"
-#include "hero_screens/screen_nodes.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment {
 
@@ -32,7 +33,10 @@ bool btn_analyze_count::refresh() {
 }
 
 void build_btn_analyze(engine::game_object& io_obj) {
-  ns_hero_ui::text_of(io_obj, "txt_count");
+  // The ticket count at the button's right end, under its label.
+  engine::game_object* count = ns_popup::build_text(io_obj, "txt_count");
+  ns_ui::pin_in_parent(*count, ns_ui::at::RIGHT, {-4.0f, 0.0f}, {50.0f, 30.0f});
+  ns_ui::make_decoration(*count);
   // The kind is set before the component wakes.
   const bool was_active = io_obj.active_self();
   io_obj.set_active(false);

@@ -4,6 +4,7 @@
 #include "abilities/stat_item.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
@@ -24,9 +25,11 @@
 #include "ui/layout_refresh.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/sort_enum.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::equipment_equip {
 namespace {
@@ -38,8 +41,8 @@ using popup_index = ns_popup::popup_enum::index;
 
 constexpr std::string_view ROW_TAG = "ns_equipment.equipment_equip.item";
 constexpr engine::vec2 ROW_SIZE{860.0f, 150.0f};
-constexpr engine::vec2 STAT_SIZE{200.0f, 24.0f};
-constexpr int STAT_COLUMNS = 4;
+constexpr engine::vec2 STAT_SIZE{190.0f, 24.0f};
+constexpr int STAT_COLUMNS = 3;
 
 const ns_equipment_equip::equipment_equip_info_mgr& wear() {
   return ns_equipment_equip::equipment_equip_info_mgr_my::instance();
@@ -225,16 +228,62 @@ engine::game_object* build_box(engine::game_object& in_root, const char* in_name
   return obj;
 }
 
+using namespace ns_ui::at;
+constexpr engine::vec2 PIC_SIZE{100.0f, 100.0f};
+constexpr engine::vec2 ROW_BUTTON_SIZE{130.0f, 36.0f};
+constexpr engine::vec2 PANEL_SIZE{900.0f, 700.0f};
+constexpr float EDGE = 10.0f;
+
+// A hero's picture with its level along the bottom, neither taking the pointer.
+void build_hero_pic(engine::game_object& io_row) {
+  engine::game_object* pic = ns_ui::add_pinned(io_row, "pic", LEFT, {EDGE, 0.0f}, PIC_SIZE);
+  engine::game_object* img = ns_ui::add_part(*pic, "img_pic");
+  ns_ui::stretch_over_parent(*img);
+  engine::game_object* lv = ns_popup::build_text(*pic, "txt_lv");
+  ns_ui::pin_in_parent(*lv, BOTTOM, {0.0f, 0.0f}, {PIC_SIZE.x, 24.0f});
+  auto* hero = pic->add_component<ns_pic::pic_hero>();
+  hero->set_img_pic(img->add_component<engine::image>());
+  hero->set_txt_lv(lv->get_component<engine::text>(), true);
+  ns_ui::make_decoration(*pic);
+}
+
+// The hero's picture at the left, its name and the stat changes beside it,
+// the row's three buttons in a column at its right end.
 void build_row(engine::game_object& io_row) {
   io_row.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
-  engine::game_object* pic = ns_hero_ui::node(io_row, "pic", {100.0f, 100.0f});
-  auto* hero = pic->add_component<ns_pic::pic_hero>();
-  hero->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-  hero->set_txt_lv(ns_hero_ui::text_of(*pic, "txt_lv"), true);
-  ns_hero_ui::text_of(io_row, "txt_info");
-  ns_hero_ui::node(io_row, "stat", {STAT_COLUMNS * STAT_SIZE.x, 5 * STAT_SIZE.y})->add_component<stat_list>();
-  for (const char* name : {"btn_info", "btn_hero_info", "btn_equip"}) ns_hero_ui::button_of(io_row, name);
+  build_hero_pic(io_row);
+  const float beside = 2.0f * EDGE + PIC_SIZE.x;
+  engine::game_object* info = ns_popup::build_text(io_row, "txt_info");
+  ns_ui::pin_in_parent(*info, TOP_LEFT, {beside, -EDGE}, {STAT_COLUMNS * STAT_SIZE.x, 30.0f});
+  ns_ui::make_decoration(*info);
+  ns_ui::add_pinned(io_row, "stat", TOP_LEFT, {beside, -44.0f}, {STAT_COLUMNS * STAT_SIZE.x, 4 * STAT_SIZE.y})
+      ->add_component<stat_list>();
+  struct place {
+    const char* name;
+    engine::vec2 anchor;
+    float y;
+  };
+  for (const place& b : {place{"btn_info", TOP_RIGHT, -EDGE}, place{"btn_hero_info", RIGHT, 0.0f},
+                         place{"btn_equip", BOTTOM_RIGHT, EDGE}})
+    ns_ui::pin_in_parent(*ns_popup::build_button(io_row, b.name), b.anchor, {-EDGE, b.y}, ROW_BUTTON_SIZE);
   io_row.add_component<item>();
+}
+
+// A bigger panel than most: the item and the choices along its top, three
+// hero rows below, the close button in its top right corner.
+void place_parts(engine::game_object& io_root) {
+  const float top = PANEL_SIZE.y / 2.0f;
+  const float left = -PANEL_SIZE.x / 2.0f;
+  const auto pin = [&io_root](const char* in_name, engine::vec2 in_centre, engine::vec2 in_size) {
+    ns_ui::pin_in_parent(*io_root.find_child(in_name), MIDDLE, in_centre, in_size);
+  };
+  pin(ns_popup::PANEL_NAME, {0.0f, 0.0f}, PANEL_SIZE);
+  pin("pic", {left + 20.0f + PIC_SIZE.x / 2.0f, top - 20.0f - PIC_SIZE.y / 2.0f}, PIC_SIZE);
+  pin("setting_scene", {left + 290.0f, top - 40.0f}, {300.0f, 26.0f});
+  pin("check_empty", {left + 240.0f, top - 90.0f}, {200.0f, 36.0f});
+  pin("btn_info", {120.0f, top - 90.0f}, ROW_BUTTON_SIZE);
+  pin("btn_close", {-left - 60.0f, top - 35.0f}, {90.0f, 40.0f});
+  pin("list", {0.0f, top - 140.0f - 1.5f * ROW_SIZE.y}, {ROW_SIZE.x, 3.0f * ROW_SIZE.y});
 }
 
 }  // namespace
@@ -247,18 +296,19 @@ void build_equipment_equip(engine::game_object& in_root) {
     });
   if (!engine::has_template(list::ITEM_TEMPLATE)) engine::register_template(list::ITEM_TEMPLATE, build_row);
   ns_popup::build_popup_root(in_root);
-  engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {100.0f, 100.0f});
+  engine::game_object* pic = ns_ui::add_part(in_root, "pic");
   pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-  ns_hero_ui::node(in_root, "list", {ROW_SIZE.x, 4 * ROW_SIZE.y})->add_component<list>()->templates = {
-      std::string(list::ITEM_TEMPLATE)};
+  ns_ui::add_part(in_root, "list")->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
   build_box(in_root, "check_empty", "SLOT_EMPTY_ONLY");
-  engine::game_object* label = ns_hero_ui::node(in_root, "setting_scene", {300.0f, 26.0f});
+  engine::game_object* label = ns_ui::add_part(in_root, "setting_scene");
   label->add_component<engine::text>();
   label->add_component<ns_card_ui::setting_scene>();
-  ns_hero_ui::button_of(in_root, "btn_info");
+  ns_ui::make_decoration(*label);
+  ns_popup::build_button(in_root, "btn_info");
   auto* popup = in_root.add_component<equipment_equip>();
   add_close_button(in_root, *popup);
   action::bind_click(in_root, "btn_info", popup, &equipment_equip::onInfoClick);
+  place_parts(in_root);
 }
 
 }  // namespace ns_equipment::equipment_equip

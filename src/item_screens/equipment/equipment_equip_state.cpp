@@ -1,5 +1,8 @@
 #include "item_screens/equipment/equipment_equip_state.h"
 
+#include <tuple>
+#include <utility>
+
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_rect_transform.h"
@@ -24,8 +27,10 @@
 #include "ui/pic_enums.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::equipment_equip_state {
 namespace {
@@ -170,20 +175,48 @@ void equipment_equip_state::onUnequipAll(const obj_list&) {
 
 // --- the template ----------------------------------------------------------------------
 
+namespace {
+
+using namespace ns_ui::at;
+constexpr engine::vec2 ROW_SIZE{600.0f, 28.0f};
+constexpr engine::vec2 ROW_BUTTON_SIZE{110.0f, 24.0f};
+constexpr int SHOWN_ROWS = 9;  // every battle scene of the equip state, without scrolling
+constexpr float EDGE = 20.0f;
+
+// A scene row: the scene and the wearer from the left, the row's one shown
+// button (take off or put on) at its right end.
+void build_row(engine::game_object& io_row) {
+  io_row.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
+  for (auto [name, x, width] : {std::tuple{"txt_scene", 10.0f, 250.0f}, std::tuple{"txt_hero", 270.0f, 170.0f}}) {
+    engine::game_object* label = ns_popup::build_text(io_row, name);
+    ns_ui::pin_in_parent(*label, LEFT, {x, 0.0f}, {width, ROW_SIZE.y});
+    ns_ui::make_decoration(*label);
+  }
+  for (auto [name, key] : {std::pair{"btn_unequip", "UNEQUIP2"}, std::pair{"btn_equip", "EQUIP2"}})
+    ns_ui::pin_in_parent(*action::labelled_button(io_row, name, key), RIGHT, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
+  io_row.add_component<item>();
+}
+
+}  // namespace
+
+// The item's picture, grade and name along the panel's top, the scene rows
+// below; the info and take-off-everywhere buttons stand in the bottom row.
 void build_equipment_equip_state(engine::game_object& in_root) {
-  if (!engine::has_template(list::ITEM_TEMPLATE))
-    engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& io_row) {
-      io_row.add_component<engine::rect_transform>()->set_size_delta({600.0f, 44.0f});
-      ns_hero_ui::text_of(io_row, "txt_scene");
-      ns_hero_ui::text_of(io_row, "txt_hero");
-      action::labelled_button(io_row, "btn_unequip", "UNEQUIP2");
-      action::labelled_button(io_row, "btn_equip", "EQUIP2");
-      io_row.add_component<item>();
-    });
+  if (!engine::has_template(list::ITEM_TEMPLATE)) engine::register_template(list::ITEM_TEMPLATE, build_row);
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"txt_grade", "txt_name"}) ns_hero_ui::text_of(in_root, name);
-  action::build_pic(in_root, "pic");
-  ns_hero_ui::node(in_root, "list", {600.0f, 320.0f})->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  constexpr float PIC = 100.0f;
+  ns_popup::place_on_panel(*action::build_pic(in_root, "pic")->owner(), EDGE, EDGE, {PIC, PIC});
+  float top = EDGE + 4.0f;
+  for (const char* name : {"txt_grade", "txt_name"}) {
+    engine::game_object* label = ns_popup::build_text(in_root, name);
+    ns_popup::place_on_panel(*label, 2.0f * EDGE + PIC, top, {400.0f, 30.0f});
+    ns_ui::make_decoration(*label);
+    top += 36.0f;
+  }
+  engine::game_object* rows = ns_ui::add_part(in_root, "list");
+  ns_popup::place_on_panel(*rows, (ns_popup::PANEL_SIZE.x - ROW_SIZE.x) / 2.0f, 2.0f * EDGE + PIC,
+                           {ROW_SIZE.x, SHOWN_ROWS * ROW_SIZE.y});
+  rows->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
   action::labelled_button(in_root, "btn_info", "INFO");
   action::labelled_button(in_root, "btn_unequip_all", "UNEQUIP_ALL");
   auto* popup = in_root.add_component<equipment_equip_state>();

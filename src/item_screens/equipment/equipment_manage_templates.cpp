@@ -36,6 +36,7 @@
 #include "item_screens/equipment/recipe_inventory.h"
 #include "item_screens/equipment/reinforcement_lv_text.h"
 #include "ui/count_limit.h"
+#include "ui/grid_place.h"
 #include "ui/pic_items.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
@@ -59,13 +60,15 @@ constexpr engine::vec2 TAB_SIZE{150.0f, 36.0f};
 constexpr float TAB_STEP = 158.0f;
 constexpr float EDGE = 20.0f;
 constexpr engine::vec2 BUTTON_SIZE{120.0f, 36.0f};
+constexpr float MANAGE_KIND_STEP = 80.0f;
+constexpr engine::vec2 COUNTER_SIZE{130.0f, 36.0f};
+constexpr engine::vec2 PLUS_SIZE{30.0f, 30.0f};
+constexpr engine::vec2 SLOT_SIZE{60.0f, 48.0f};
 constexpr std::string_view SLOT_TEMPLATE = INGREDIENT_SLOT_TEMPLATE;
 constexpr std::string_view PLUS_TEMPLATE = INGREDIENT_PLUS_TEMPLATE;
 
 void build_slot(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({60.0f, 48.0f});
-  ns_hero_ui::image_of(in_root, "img_pic");
-  text_of(in_root, "txt_value");
+  manage::detail::ingredient::build_slot_parts(in_root, SLOT_SIZE);
   in_root.add_component<ns_goods::slot>();
 }
 
@@ -91,13 +94,16 @@ engine::game_object* action_button(engine::game_object& io_parent, const char* i
   return btn;
 }
 
-// Held items over slots, with the plus button that offers more.
+// Held items over slots, with the plus button that offers more at its right.
 void build_counter(engine::game_object& io_obj) {
   io_obj.set_active(false);  // the counter is handed over before it wakes
   auto* counter = io_obj.add_component<count_limit>();
-  counter->set_txt(text_of(io_obj, "txt_count"));
+  engine::game_object* count = ns_popup::build_text(io_obj, "txt_count");
+  ns_ui::pin_in_parent(*count, LEFT, {0.0f, 0.0f}, {COUNTER_SIZE.x - PLUS_SIZE.x - 4.0f, COUNTER_SIZE.y});
+  ns_ui::make_decoration(*count);
+  counter->set_txt(count->get_component<engine::text>());
   engine::game_object* plus = action_button(io_obj, "btn_plus", "+");
-  ns_ui::pin_in_parent(*plus, MIDDLE, {60.0f, 0.0f}, {30.0f, 30.0f});
+  ns_ui::pin_in_parent(*plus, RIGHT, {0.0f, 0.0f}, PLUS_SIZE);
   counter->set_btn_plus(plus->get_component<engine::button>());
   io_obj.add_component<ns_equipment::count_limit_equipment>()->set_count_limit(counter);
   io_obj.set_active(true);
@@ -105,9 +111,9 @@ void build_counter(engine::game_object& io_obj) {
 
 void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
   engine::game_object* panel = pinned(io_manage, "inventory", TOP_LEFT, {0.0f, 0.0f}, in_size);
-  constexpr float KIND_STEP = 92.0f;
-  build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {6.0f * KIND_STEP, TAB_SIZE.y}),
-             {"item_sword", "item_bow", "item_cane", "item_shield", "item_ring", "item_necklace"}, KIND_STEP);
+  // The kind tabs and, right of them, the counter share the top row.
+  build_tabs(*pinned(*panel, "tab", TOP_LEFT, {0.0f, 0.0f}, {6.0f * MANAGE_KIND_STEP, TAB_SIZE.y}),
+             {"item_sword", "item_bow", "item_cane", "item_shield", "item_ring", "item_necklace"}, MANAGE_KIND_STEP);
   for (const kind_row& row : kind_rows()) {
     const engine::vec2 size{in_size.x, in_size.y - 100.0f};
     engine::game_object* part = pinned(*panel, row.part, BOTTOM_LEFT, {0.0f, 50.0f}, size);
@@ -119,11 +125,15 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     part->add_component<manage::inventory::part_equipment>();
     part->set_active(true);
   }
-  build_counter(*pinned(*panel, "count_limit", TOP_RIGHT, {0.0f, 0.0f}, {150.0f, TAB_SIZE.y}));
+  build_counter(*pinned(*panel, "count_limit", TOP_RIGHT, {0.0f, 0.0f}, COUNTER_SIZE));
   auto* inventory = panel->add_component<manage::inventory::inventory>();
-  engine::game_object* strip = pinned(*panel, "ingredient", BOTTOM_RIGHT, {0.0f, 0.0f}, {4.0f * 64.0f, 48.0f});
+  // The ingredient counts at the bottom right, the multi-item buttons left of them.
+  constexpr int SLOTS = manage::detail::ingredient::ingredient::SLOT_COUNT;
+  engine::game_object* strip = pinned(*panel, "ingredient", BOTTOM_RIGHT, {0.0f, 0.0f},
+                                      {static_cast<float>(SLOTS) * SLOT_SIZE.x, SLOT_SIZE.y});
   strip->set_active(false);  // given its template before it wakes
   strip->add_component<manage::detail::ingredient::ingredient>()->slot_template = std::string(SLOT_TEMPLATE);
+  strip->add_component<ns_ui::grid_place>()->set_grid(SLOTS, SLOT_SIZE, 0.0f);
   strip->set_active(true);
   struct multi {
     const char* name;
@@ -144,7 +154,7 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     btn->get_component<engine::button>()->add_on_click([self, handler] {
       if (self) (self.get()->*handler)();
     });
-    x += BUTTON_SIZE.x + 10.0f;
+    x += BUTTON_SIZE.x + 4.0f;
   }
 }
 

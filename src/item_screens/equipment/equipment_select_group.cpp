@@ -5,14 +5,17 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/util_mgr.h"
-#include "hero_screens/screen_nodes.h"
 #include "items/equipment_base_data.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/grid_place.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::select {
 namespace {
@@ -210,12 +213,24 @@ std::optional<info_list> equipment_select_group_analyze::target_list() const {
 
 // --- templates ----------------------------------------------------------------------
 
+namespace {
+constexpr engine::vec2 ITEM_SIZE{116.0f, 36.0f};
+constexpr int COLUMNS = 6;
+constexpr float GAP = 4.0f;
+constexpr float ROW_WIDTH = COLUMNS * (ITEM_SIZE.x + GAP) - GAP;
+}  // namespace
+
 int register_equipment_select_item_template() {
   if (engine::has_template(equipment_select_abstract::ITEM_TEMPLATE)) return 0;
   return engine::register_template(equipment_select_abstract::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 40.0f});
+    in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
+    in_root.add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
     auto* box = in_root.add_component<check_box>();
-    box->set_refs(ns_hero_ui::image_of(in_root, "img_check"), ns_hero_ui::text_of(in_root, "txt"));
+    // The tick at the box's left, its label beside it; the box takes the taps.
+    engine::game_object* tick = ns_ui::add_pinned(in_root, "img_check", ns_ui::at::LEFT, {4.0f, 0.0f}, {24.0f, 24.0f});
+    engine::game_object* label = ns_popup::build_text(in_root, "txt");
+    ns_ui::pin_in_parent(*label, ns_ui::at::RIGHT, {0.0f, 0.0f}, {ITEM_SIZE.x - 32.0f, ITEM_SIZE.y});
+    box->set_refs(tick->add_component<engine::image>(), label->get_component<engine::text>());
     in_root.add_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
       if (check_box* target = ref.get()) target->onClick();
     });
@@ -227,19 +242,27 @@ namespace {
 template <class Group>
 engine::game_object* build_group(engine::game_object& in_parent, const char* in_name) {
   register_equipment_select_item_template();
-  engine::game_object* root = ns_hero_ui::node(in_parent, in_name);
-  ns_hero_ui::node(*root, "contents");
+  engine::game_object* root = ns_ui::add_part(in_parent, in_name);
+  // The boxes in one row over the group's width.
+  engine::game_object* row = ns_ui::add_part(*root, "contents");
+  ns_ui::stretch_over_parent(*row);
+  row->add_component<ns_ui::grid_place>()->set_grid(COLUMNS, ITEM_SIZE, GAP);
   root->add_component<Group>();
   return root;
 }
 }  // namespace
 
+// The kinds' row along the filter's top, the grades' row under it.
 engine::game_object* build_select_type(engine::game_object& in_parent) {
-  return build_group<equipment_select_type>(in_parent, "select_type");
+  engine::game_object* row = build_group<equipment_select_type>(in_parent, "select_type");
+  ns_ui::pin_in_parent(*row, ns_ui::at::TOP_LEFT, {0.0f, 0.0f}, {ROW_WIDTH, ITEM_SIZE.y});
+  return row;
 }
 
 engine::game_object* build_select_grade(engine::game_object& in_parent) {
-  return build_group<equipment_select_grade>(in_parent, "select_grade");
+  engine::game_object* row = build_group<equipment_select_grade>(in_parent, "select_grade");
+  ns_ui::pin_in_parent(*row, ns_ui::at::TOP_LEFT, {0.0f, -(ITEM_SIZE.y + 2.0f * GAP)}, {ROW_WIDTH, ITEM_SIZE.y});
+  return row;
 }
 
 }  // namespace ns_equipment::select

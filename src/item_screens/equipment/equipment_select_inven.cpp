@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
@@ -12,11 +13,12 @@
 #include "goods/counted_stores.h"
 #include "goods/reward_util_str.h"
 #include "goods/text_fill.h"
-#include "hero_screens/screen_nodes.h"
 #include "items/equipment_analyze_mgr.h"
 #include "items/equipment_info.h"
 #include "items/equipment_mgr.h"
 #include "ui/popup_links.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::select::inven {
 namespace {
@@ -193,20 +195,34 @@ int register_select_inven_item_template() {
     in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
     in_root.add_component<engine::image>();
     in_root.add_component<engine::button>();
-    engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
-    pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-    ns_hero_ui::image_of(in_root, "img_dark");
-    ns_hero_ui::image_of(in_root, "img_select");
+    // The picture and the marks over it fill the cell, whose button takes the taps.
+    for (const char* name : {"pic", "img_dark", "img_select"})
+      ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, name))->set_size_delta({-10.0f, -10.0f});
+    engine::game_object* pic = in_root.find_child("pic");
+    engine::game_object* img = ns_ui::add_part(*pic, "img_pic");
+    ns_ui::stretch_over_parent(*img);
+    pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img->add_component<engine::image>());
+    for (const char* name : {"img_dark", "img_select"}) in_root.find_child(name)->add_component<engine::image>();
     in_root.add_component<item>();
   });
 }
 
+// The count along the panel's top, the grid filling the rest below it.
 engine::game_object* build_select_inven(engine::game_object& in_parent, bool in_is_analyze) {
+  constexpr float COUNT_HEIGHT = 44.0f;
   register_select_inven_item_template();
-  engine::game_object* root = ns_hero_ui::node(in_parent, "inven");
-  ns_hero_ui::node(*root, "list", {500.0f, 400.0f})->add_component<list>()->templates = {
-      std::string(list::ITEM_TEMPLATE)};
-  ns_hero_ui::text_of(*root, "txt_count");
+  engine::game_object* root = ns_ui::add_pinned(in_parent, "inven", ns_ui::at::MIDDLE, {0.0f, 0.0f}, {600.0f, 390.0f});
+  engine::game_object* grid = ns_ui::add_part(*root, "list");
+  engine::rect_transform* rect = ns_ui::stretch_over_parent(*grid);
+  rect->set_size_delta({0.0f, -COUNT_HEIGHT});
+  rect->set_anchored_position({0.0f, -COUNT_HEIGHT / 2.0f});
+  grid->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  engine::game_object* count = ns_popup::build_text(*root, "txt_count");
+  engine::rect_transform* strip = ns_ui::stretch_over_parent(*count);
+  strip->set_anchor_min({0.0f, 1.0f});
+  strip->set_size_delta({0.0f, COUNT_HEIGHT});
+  strip->set_anchored_position({0.0f, -COUNT_HEIGHT / 2.0f});
+  ns_ui::make_decoration(*count);
   if (in_is_analyze)
     root->add_component<equipment_select_inven_analyze>();
   else

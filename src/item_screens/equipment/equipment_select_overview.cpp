@@ -2,12 +2,15 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/util_mgr.h"
-#include "hero_screens/screen_nodes.h"
 #include "item_screens/equipment/equipment_screen_texts.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::select {
 
@@ -64,11 +67,17 @@ void equipment_select_overview::onPicClick() {
 }
 
 engine::game_object* build_select_overview(engine::game_object& in_parent) {
-  engine::game_object* root = ns_hero_ui::node(in_parent, "overview");
-  engine::game_object* pic = ns_hero_ui::node(*root, "pic", {90.0f, 90.0f});
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-  ns_hero_ui::text_of(*root, "txt_name");
-  ns_hero_ui::button_of(*root, "btn_help");
+  using namespace ns_ui::at;
+  engine::game_object* root = ns_ui::add_part(in_parent, "overview");
+  // The touched item's picture at the top, its name under it, the help button at the bottom.
+  engine::game_object* pic = ns_ui::add_pinned(*root, "pic", TOP, {0.0f, 0.0f}, {90.0f, 90.0f});
+  engine::game_object* img = ns_ui::add_part(*pic, "img_pic");
+  ns_ui::stretch_over_parent(*img);
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img->add_component<engine::image>());
+  engine::game_object* name = ns_popup::build_text(*root, "txt_name");
+  ns_ui::stretch_over_parent(*name)->set_size_delta({0.0f, -140.0f});
+  ns_ui::make_decoration(*name);
+  ns_ui::pin_in_parent(*ns_popup::build_button(*root, "btn_help"), BOTTOM, {0.0f, 0.0f}, {120.0f, 36.0f});
   auto* panel = root->add_component<equipment_select_overview>();
   const engine::ref<equipment_select_overview> self(panel);
   for (engine::game_object* obj : {pic, root->find_child("btn_help")}) {

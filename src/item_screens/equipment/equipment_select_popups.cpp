@@ -5,7 +5,6 @@
 #include "engine/game_object.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
-#include "hero_screens/screen_nodes.h"
 #include "item_screens/equipment/action_popup_parts.h"
 #include "item_screens/equipment/equipment_screen_texts.h"
 #include "item_screens/equipment/popup_close_button.h"
@@ -17,8 +16,10 @@
 #include "items/equipment_mgr.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::select_popup {
 namespace {
@@ -47,11 +48,34 @@ int32_t d_tickets() {
 // The title, text and list of the popup builders' nodes, shared by the three.
 void build_select_popup(engine::game_object& in_root, bool in_is_analyze, bool in_with_grades) {
   ns_popup::build_popup_root(in_root);
-  ns_hero_ui::text_of(in_root, "txt_title");
-  ns_hero_ui::text_of(in_root, "txt_help");
-  fill_filters(*ns_hero_ui::node(in_root, "select", {720.0f, 90.0f}), in_with_grades);
+  for (const char* name : {"txt_title", "txt_help"}) ns_ui::make_decoration(*ns_popup::build_text(in_root, name));
+  fill_filters(*ns_ui::add_part(in_root, "select"), in_with_grades);
   select::inven::build_select_inven(in_root, in_is_analyze);
   select::build_select_overview(in_root);
+}
+
+// A big panel: the title and help along its top, the filter rows under them,
+// the item grid at the left with the touched item and the result at its
+// right, the buttons in the bottom row and the close button in the corner.
+void place_parts(engine::game_object& io_root) {
+  constexpr engine::vec2 PANEL{960.0f, 660.0f};
+  constexpr float EDGE = 20.0f;
+  constexpr engine::vec2 BUTTON{160.0f, 40.0f};
+  const auto place = [&io_root, PANEL](const char* in_name, float in_x, float in_top, engine::vec2 in_size) {
+    if (engine::game_object* part = io_root.find_child(in_name))
+      ns_popup::place_on_panel(*part, in_x, in_top, in_size, PANEL);
+  };
+  ns_ui::pin_in_parent(*io_root.find_child(ns_popup::PANEL_NAME), ns_ui::at::MIDDLE, {0.0f, 0.0f}, PANEL);
+  place("txt_title", EDGE, EDGE, {PANEL.x - 2.0f * EDGE - 100.0f, 36.0f});
+  place("txt_help", EDGE, 60.0f, {PANEL.x - 2.0f * EDGE, 30.0f});
+  place("select", EDGE, 96.0f, {720.0f, 84.0f});
+  place("inven", EDGE, 190.0f, {600.0f, 390.0f});
+  place("overview", 640.0f, 190.0f, {300.0f, 220.0f});
+  place("result", 640.0f, 420.0f, {300.0f, 160.0f});
+  place("btn_select_all", EDGE, 600.0f, BUTTON);
+  place("btn_select_none", 2.0f * EDGE + BUTTON.x, 600.0f, BUTTON);
+  place("btn_action", PANEL.x - EDGE - BUTTON.x, 600.0f, BUTTON);
+  place("btn_close", PANEL.x - EDGE - 90.0f, 12.0f, {90.0f, 40.0f});
 }
 
 template <class P>
@@ -64,6 +88,7 @@ void bind_buttons(engine::game_object& in_root, P* in_popup, const char* in_acti
   action::bind_click(in_root, "btn_action", base, &equipment_select_popup::onActionClick);
   action::bind_click(in_root, "btn_select_all", base, &equipment_select_popup::onSelectAllClick);
   action::bind_click(in_root, "btn_select_none", base, &equipment_select_popup::onSelectNoneClick);
+  place_parts(in_root);
 }
 
 }  // namespace
@@ -226,7 +251,7 @@ bool equipment_select_disassemble::act(const select_popup::info_list& in_items) 
 
 void build_equipment_select_disassemble(engine::game_object& in_root) {
   select_popup::build_select_popup(in_root, false, true);
-  fill_disassemble_result(*ns_hero_ui::node(in_root, "result", {400.0f, 100.0f}));
+  fill_disassemble_result(*ns_ui::add_part(in_root, "result"));
   select_popup::bind_buttons(in_root, in_root.add_component<equipment_select_disassemble>(), "DISASSEMBLE");
 }
 

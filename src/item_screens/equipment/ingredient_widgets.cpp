@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "items/blacksmith_mgr.h"
@@ -11,11 +12,24 @@
 #include "items/equipment_ingredient_mgr.h"
 #include "items/equipment_mgr.h"
 #include "ui/pic_enums.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::manage::manage::detail::ingredient {
 
 namespace {
 constexpr int32_t INGREDIENT = ns_reward::reward_enum::EQUIPMENT_INGREDIENT;
+constexpr float VALUE_HEIGHT = 18.0f;
+}  // namespace
+
+void build_slot_parts(engine::game_object& io_slot, engine::vec2 in_size) {
+  io_slot.get_or_add_component<engine::rect_transform>()->set_size_delta(in_size);
+  engine::game_object* pic = ns_ui::add_part(io_slot, "img_pic");
+  ns_ui::stretch_over_parent(*pic);
+  pic->add_component<engine::image>();
+  engine::game_object* value = ns_popup::build_text(io_slot, "txt_value");
+  ns_ui::pin_in_parent(*value, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {in_size.x, VALUE_HEIGHT});
+  ns_ui::make_decoration(io_slot);
 }
 
 void ingredient::awake() {

@@ -11,17 +11,25 @@
 
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
+#include "engine/vec.h"
 #include "frame/component_custom_callback.h"
 #include "goods/goods_slot.h"
 #include "items/blacksmith_data.h"
 #include "items/blacksmith_reinforcement.h"
 #include "ui/btn_goods.h"
 
+namespace engine {
+class game_object;
+}
 namespace ns_equipment {
 class equipment_info;
 }
 
 namespace ns_equipment::manage::manage::detail::ingredient {
+
+// A slot template's parts, "img_pic" over the slot and "txt_value" along
+// its bottom, made in a slot of that size; neither takes the pointer.
+void build_slot_parts(engine::game_object& io_slot, engine::vec2 in_size);
 
 class ingredient : public ns_custom::callback::ComponentCustomCallback {
  public:

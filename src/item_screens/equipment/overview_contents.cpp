@@ -5,6 +5,7 @@
 #include "abilities/unit_stat_data.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
@@ -17,7 +18,9 @@
 #include "items/equipment_mgr.h"
 #include "ui/layout_refresh.h"
 #include "ui/popup_links.h"
+#include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::overview {
 namespace {
@@ -197,23 +200,71 @@ void contents_normal::show_set_effect_overview() {
 
 // --- the view's widgets ----------------------------------------------------------------------
 
+namespace {
+
+using namespace ns_ui::at;
+constexpr engine::vec2 CONTENTS_SIZE{520.0f, 360.0f};
+constexpr engine::vec2 STAT_ROW_SIZE{300.0f, ROW_HEIGHT};
+constexpr float PIC = 100.0f;
+constexpr float GAP = 10.0f;
+constexpr float LINE = 30.0f;
+
+engine::text* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_offset, engine::vec2 in_size) {
+  engine::game_object* obj = ns_popup::build_text(in_parent, in_name);
+  ns_ui::pin_in_parent(*obj, TOP_LEFT, in_offset, in_size);
+  ns_ui::make_decoration(*obj);
+  return obj->get_component<engine::text>();
+}
+
+// A stat row: its name over the left half, its range over the right; rows
+// hang from the list's top edge, one under another.
+void build_stat_row(engine::game_object& io_row) {
+  auto* rect = io_row.add_component<engine::rect_transform>();
+  rect->set_size_delta(STAT_ROW_SIZE);
+  rect->set_anchor_min(TOP);
+  rect->set_anchor_max(TOP);
+  rect->set_pivot(TOP);
+  auto* line = io_row.add_component<ns_stat::stat_item_minmax>();
+  const auto half = [&io_row](const char* in_name, float in_from) {
+    engine::game_object* obj = ns_popup::build_text(io_row, in_name);
+    engine::rect_transform* part = ns_ui::stretch_over_parent(*obj);
+    part->set_anchor_min({in_from, 0.0f});
+    part->set_anchor_max({in_from + 0.5f, 1.0f});
+    ns_ui::make_decoration(*obj);
+    return obj->get_component<engine::text>();
+  };
+  line->set_txt_name(half("txt_name", 0.0f));
+  line->set_txt_value(half("txt_value", 0.5f));
+}
+
+}  // namespace
+
+// The picture at the top left with the grade, name and set-effect button
+// beside it, the close button in the top right corner; the stat rows below
+// the picture and the ability and help lines right of them.
 template <class T>
 T* build_contents(engine::game_object& in_root) {
-  if (!engine::has_template(stat::ITEM_TEMPLATE))
-    engine::register_template(stat::ITEM_TEMPLATE, [](engine::game_object& io_row) {
-      io_row.add_component<engine::rect_transform>()->set_size_delta({300.0f, ROW_HEIGHT});
-      auto* line = io_row.add_component<ns_stat::stat_item_minmax>();
-      line->set_txt_name(ns_hero_ui::text_of(io_row, "txt_name"));
-      line->set_txt_value(ns_hero_ui::text_of(io_row, "txt_value"));
-    });
-  engine::game_object* c = ns_hero_ui::node(in_root, "contents", {420.0f, 560.0f});
-  for (const char* name : {"txt_grade", "txt_name"}) ns_hero_ui::text_of(*c, name);
-  engine::game_object* pic = ns_hero_ui::node(*c, "pic", {100.0f, 100.0f});
+  if (!engine::has_template(stat::ITEM_TEMPLATE)) engine::register_template(stat::ITEM_TEMPLATE, build_stat_row);
+  engine::game_object* c = ns_ui::add_pinned(in_root, "contents", MIDDLE, {0.0f, 30.0f}, CONTENTS_SIZE);
+  const float beside = PIC + GAP;
+  text_at(*c, "txt_grade", {beside, 0.0f}, {300.0f, LINE});
+  text_at(*c, "txt_name", {beside, -(LINE + 4.0f)}, {300.0f, LINE});
+  engine::game_object* pic = ns_ui::add_pinned(*c, "pic", TOP_LEFT, {0.0f, 0.0f}, {PIC, PIC});
   pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-  ns_hero_ui::node(*c, "stat", {300.0f, 6 * ROW_HEIGHT})->add_component<stat>();
-  for (const char* name : {"txt_ability", "txt_stat_help", "txt_ability_help", "txt_disable_help"})
-    ns_hero_ui::text_of(*c, name);
-  for (const char* name : {"btn_set_effect", "btn_close"}) ns_hero_ui::button_of(*c, name);
+  ns_ui::make_decoration(*pic);
+  ns_ui::add_pinned(*c, "stat", TOP_LEFT, {0.0f, -(PIC + GAP)}, {STAT_ROW_SIZE.x, 6 * ROW_HEIGHT})->add_component<stat>();
+  const float right = STAT_ROW_SIZE.x + GAP;
+  const engine::vec2 help_size{CONTENTS_SIZE.x - right, 56.0f};
+  float top = PIC + GAP;
+  for (const char* name : {"txt_ability", "txt_stat_help", "txt_ability_help", "txt_disable_help"}) {
+    text_at(*c, name, {right, -top}, help_size);
+    top += help_size.y + 4.0f;
+  }
+  ns_ui::pin_in_parent(*ns_popup::build_button(*c, "btn_set_effect"), TOP_LEFT, {beside, -2.0f * (LINE + 4.0f)},
+                       {140.0f, LINE});
+  engine::game_object* close = ns_popup::build_button(*c, "btn_close");
+  ns_ui::pin_in_parent(*close, TOP_RIGHT, {0.0f, 0.0f}, {80.0f, 36.0f});
+  close->find_child("txt")->get_component<engine::text>()->set_text("X");
   return c->add_component<T>();
 }
 

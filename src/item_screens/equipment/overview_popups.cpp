@@ -7,9 +7,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
-#include "hero_screens/screen_nodes.h"
 #include "item_screens/equipment/btn_analyze_count.h"
-#include "item_screens/equipment/popup_close_button.h"
 #include "items/blacksmith_mgr.h"
 #include "items/equipment_data.h"
 #include "items/equipment_equip_mgr.h"
@@ -17,9 +15,11 @@
 #include "items/equipment_mgr.h"
 #include "items/equipment_tables.h"
 #include "ui/popup_links.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::overview {
 namespace {
@@ -274,27 +274,47 @@ void equipment_overview_hidden::onTutoStateChange(tutorial_enum::state::value in
 
 // --- templates ----------------------------------------------------------------------
 
+// The content view's close button is the popup's; the popup's buttons stand
+// in the panel's bottom row, the browsing arrows at its left and right edges.
 namespace {
 
+constexpr engine::vec2 ARROW_SIZE{60.0f, 60.0f};
+constexpr float ARROW_X = ns_popup::PANEL_SIZE.x / 2.0f - 40.0f;
+
 void add_button(engine::game_object& in_root, const char* in_name, const char* in_label) {
-  engine::game_object* btn = ns_hero_ui::button_of(in_root, in_name);
+  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
   if (engine::game_object* txt = btn->find_child("txt"))
     txt->get_component<engine::text>()->set_text(lang_mgr::instance().get_text(in_label));
 }
 
-void build_arrow(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* obj = ns_hero_ui::node(in_root, in_name, {60.0f, 60.0f});
+void build_arrow(engine::game_object& in_root, const char* in_name, float in_x) {
+  engine::game_object* obj = ns_ui::add_pinned(in_root, in_name, ns_ui::at::MIDDLE, {in_x, 30.0f}, ARROW_SIZE);
+  obj->add_component<engine::image>();
   obj->add_component<engine::button>();
-  auto* mesh = engine::create_object("txt", obj)->add_component<engine::text_mesh>();
+  auto* mesh = ns_ui::add_part(*obj, "txt")->add_component<engine::text_mesh>();
+  ns_ui::stretch_over_parent(*mesh->owner());
+  ns_ui::make_decoration(*mesh->owner());
   obj->add_component<btn_arrow>()->set_txt(mesh);
+}
+
+template <class C, class P>
+C* build_view(engine::game_object& in_root, P* (*in_add_popup)(engine::game_object&)) {
+  C* view = build_contents<C>(in_root);
+  P* popup = in_add_popup(in_root);
+  bind(*view->owner(), "btn_close", static_cast<ns_popup::popup*>(popup), &ns_popup::popup::onCloseClick);
+  return view;
+}
+
+template <class P>
+P* add_popup(engine::game_object& in_root) {
+  return in_root.add_component<P>();
 }
 
 }  // namespace
 
 void build_equipment_overview(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  build_contents<contents_normal>(in_root);
-  add_close_button(in_root, *in_root.add_component<equipment_overview>());
+  build_view<contents_normal>(in_root, &add_popup<equipment_overview>);
 }
 
 void build_equipment_overview_have(engine::game_object& in_root) {
@@ -304,7 +324,6 @@ void build_equipment_overview_have(engine::game_object& in_root) {
   add_button(in_root, "btn_sell", "SELL");
   add_button(in_root, "btn_disassemble", "DISASSEMBLE");
   auto* popup = in_root.add_component<equipment_overview_have>();
-  add_close_button(in_root, *popup);
   bind(in_root, "btn_equip", popup, &equipment_overview_have::onEquipClick);
   bind(in_root, "btn_sell", popup, &equipment_overview_have::onSellClick);
   bind(in_root, "btn_disassemble", popup, &equipment_overview_have::onDisassembleClick);
@@ -313,10 +332,7 @@ void build_equipment_overview_have(engine::game_object& in_root) {
 
 void build_equipment_overview_have_equip(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  contents_have* view = build_contents<contents_have>(in_root);
-  auto* popup = in_root.add_component<equipment_overview_have_equip>();
-  add_close_button(in_root, *popup);
-  bind(*view->owner(), "btn_close", static_cast<ns_popup::popup*>(popup), &ns_popup::popup::onCloseClick);
+  build_view<contents_have>(in_root, &add_popup<equipment_overview_have_equip>);
 }
 
 namespace {
@@ -324,15 +340,13 @@ namespace {
 template <class P>
 P* build_browser(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  contents_normal* view = build_contents<contents_normal>(in_root);
-  build_arrow(in_root, "btn_arrow_left");
-  build_arrow(in_root, "btn_arrow_right");
-  auto* popup = in_root.add_component<P>();
-  add_close_button(in_root, *popup);
+  build_view<contents_normal>(in_root, &add_popup<P>);
+  build_arrow(in_root, "btn_arrow_left", -ARROW_X);
+  build_arrow(in_root, "btn_arrow_right", ARROW_X);
+  auto* popup = in_root.get_component<P>();
   bind(in_root, "btn_arrow_left", static_cast<equipment_overview_list*>(popup), &equipment_overview_list::onArrowLeftClick);
   bind(in_root, "btn_arrow_right", static_cast<equipment_overview_list*>(popup),
        &equipment_overview_list::onArrowRightClick);
-  bind(*view->owner(), "btn_close", static_cast<ns_popup::popup*>(popup), &ns_popup::popup::onCloseClick);
   return popup;
 }
 
@@ -341,11 +355,10 @@ P* build_browser(engine::game_object& in_root) {
 void build_equipment_overview_list(engine::game_object& in_root) { build_browser<equipment_overview_list>(in_root); }
 
 void build_equipment_overview_hidden(engine::game_object& in_root) {
-  engine::game_object* analyze = ns_hero_ui::button_of(in_root, "btn_analyze");
-  build_btn_analyze(*analyze);
+  auto* popup = build_browser<equipment_overview_hidden>(in_root);
+  build_btn_analyze(*ns_popup::build_button(in_root, "btn_analyze"));
   add_button(in_root, "btn_sell", "SELL");
   add_button(in_root, "btn_disassemble", "DISASSEMBLE");
-  auto* popup = build_browser<equipment_overview_hidden>(in_root);
   bind(in_root, "btn_analyze", popup, &equipment_overview_hidden::onAnalyzeClick);
   bind(in_root, "btn_sell", popup, &equipment_overview_hidden::onSellClick);
   bind(in_root, "btn_disassemble", popup, &equipment_overview_hidden::onDisassembleClick);

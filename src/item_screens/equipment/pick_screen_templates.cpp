@@ -15,6 +15,7 @@
 #include "frame/lang_mgr.h"
 #include "ui/btn_goods.h"
 #include "ui/pic_items.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -46,19 +47,25 @@ void goods_button(engine::game_object& in_root, vec2 in_anchor, vec2 in_offset) 
 }
 
 void close_button(engine::game_object& in_root) {
-  engine::game_object* close = button_at(in_root, "btn_close", at::TOP_RIGHT, {-10.0f, -10.0f});
-  close->find_child("txt")->get_component<engine::text>()->set_text("X");
+  ns_popup::build_close_button(in_root)->find_child("txt")->get_component<engine::text>()->set_text("X");
+}
+
+// An item's view whose popup closes by its own button: the view's close
+// button (a compare panel's) stays hidden.
+template <class View>
+void build_view(engine::game_object& in_root) {
+  overview::build_contents<View>(in_root)->owner()->find_child("btn_close")->set_active(false);
+  close_button(in_root);
 }
 
 void build_pick_result(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  overview::build_contents<overview::contents_have>(in_root);
+  build_view<overview::contents_have>(in_root);
   goods_button(in_root, at::BOTTOM, {-200.0f, 20.0f});
   button_at(in_root, "btn_pick_again", at::BOTTOM, {-200.0f, 20.0f});
   button_at(in_root, "btn_equip", at::BOTTOM, {0.0f, 20.0f}, "EQUIP2");
   button_at(in_root, "btn_sell", at::BOTTOM, {200.0f, 20.0f}, "SELL");
   button_at(in_root, "btn_disassemble", at::BOTTOM, {400.0f, 20.0f}, "DISASSEMBLE");
-  close_button(in_root);
   ns_scene_ingame::build_bright(in_root);
   in_root.add_component<pick_result::equipment_pick_result>();
 }
@@ -93,9 +100,8 @@ void build_select_list(engine::game_object& in_root) {
 
 void build_select_overview(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  overview::build_contents<overview::contents_normal>(in_root);
+  build_view<overview::contents_normal>(in_root);
   button_at(in_root, "btn_pick", at::BOTTOM, {0.0f, 20.0f}, "PICK");
-  close_button(in_root);
   in_root.add_component<select_overview::equipment_select_overview>();
 }
 

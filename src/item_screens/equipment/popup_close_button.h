@@ -1,6 +1,7 @@
 #pragma once
 // The equipment popups' close button: "btn_close" marked "X" on the popup's
-// root, closing the popup (its own guard and fade apply).
+// root, in its panel's top right corner, closing the popup (its own guard
+// and fade apply).
 namespace engine {
 class game_object;
 }

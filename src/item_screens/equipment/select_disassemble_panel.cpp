@@ -5,12 +5,20 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "goods/reward_slot.h"
-#include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/ingredient_widgets.h"
 #include "items/blacksmith_data.h"
+#include "ui/grid_place.h"
 #include "ui/layout_refresh.h"
+#include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::select_disassemble {
+namespace {
+constexpr engine::vec2 ENTRY_SIZE{70.0f, 60.0f};
+constexpr int ENTRY_COLUMNS = 4;
+constexpr float ENTRY_GAP = 4.0f;
+}  // namespace
 
 bool result_item::set_info(int32_t in_type, int32_t in_index, int64_t in_amount) {
   auto* slot = owner()->get_component<ns_reward::slot>();
@@ -63,14 +71,23 @@ bool result_panel::set_info(const ns_blacksmith::disassemble_result_data* in_res
 result_panel* fill_disassemble_result(engine::game_object& io_obj) {
   if (!engine::has_template(result_item::TEMPLATE))
     engine::register_template(result_item::TEMPLATE, [](engine::game_object& io_entry) {
-      io_entry.add_component<engine::rect_transform>()->set_size_delta({70.0f, 60.0f});
-      ns_hero_ui::image_of(io_entry, "img_pic");
-      ns_hero_ui::text_of(io_entry, "txt_value");
+      manage::manage::detail::ingredient::build_slot_parts(io_entry, ENTRY_SIZE);
       io_entry.add_component<ns_reward::slot>();
       io_entry.add_component<result_item>();
     });
-  ns_hero_ui::text_of(io_obj, "txt_title");
-  ns_hero_ui::node(io_obj, "contents", {400.0f, 64.0f});
+  // The title along the panel's top, the rewards in rows under it.
+  constexpr float TITLE_HEIGHT = 28.0f;
+  engine::game_object* title = ns_popup::build_text(io_obj, "txt_title");
+  engine::rect_transform* strip = ns_ui::stretch_over_parent(*title);
+  strip->set_anchor_min({0.0f, 1.0f});
+  strip->set_size_delta({0.0f, TITLE_HEIGHT});
+  strip->set_anchored_position({0.0f, -TITLE_HEIGHT / 2.0f});
+  ns_ui::make_decoration(*title);
+  engine::game_object* rewards = ns_ui::add_part(io_obj, "contents");
+  engine::rect_transform* rect = ns_ui::stretch_over_parent(*rewards);
+  rect->set_size_delta({0.0f, -TITLE_HEIGHT});
+  rect->set_anchored_position({0.0f, -TITLE_HEIGHT / 2.0f});
+  rewards->add_component<ns_ui::grid_place>()->set_grid(ENTRY_COLUMNS, ENTRY_SIZE, ENTRY_GAP);
   return io_obj.add_component<result_panel>();
 }
 

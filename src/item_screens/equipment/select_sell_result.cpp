@@ -1,13 +1,16 @@
 #include "item_screens/equipment/select_sell_result.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/game_object.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "heroes/sell_result_data.h"
-#include "hero_screens/screen_nodes.h"
+#include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::select_sell {
 
@@ -30,14 +33,21 @@ void result::show(std::string_view in_title_key, int64_t in_gold) {
                         util_mgr::instance().str_num(std::max<int64_t>(in_gold, 0)) + " " + lang.get_text("GOLD"));
 }
 
+// The title over the upper half, the gold over the lower.
 void fill_sell_result(engine::game_object& io_obj) {
-  ns_hero_ui::text_of(io_obj, "txt_title");
-  ns_hero_ui::text_of(io_obj, "txt_gold");
+  for (auto [name, from] : {std::pair{"txt_title", 0.5f}, std::pair{"txt_gold", 0.0f}}) {
+    engine::game_object* label = ns_popup::build_text(io_obj, name);
+    engine::rect_transform* rect = ns_ui::stretch_over_parent(*label);
+    rect->set_anchor_min({0.0f, from});
+    rect->set_anchor_max({1.0f, from + 0.5f});
+    ns_ui::make_decoration(*label);
+  }
   io_obj.add_component<result>();
 }
 
 engine::game_object* build_sell_result(engine::game_object& in_parent) {
-  engine::game_object* root = ns_hero_ui::node(in_parent, "result", {300.0f, 60.0f});
+  engine::game_object* root = ns_ui::add_part(in_parent, "result");
+  ns_ui::pin_in_parent(*root, ns_ui::at::MIDDLE, {0.0f, 0.0f}, {300.0f, 60.0f});
   fill_sell_result(*root);
   return root;
 }

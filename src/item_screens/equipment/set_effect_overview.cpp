@@ -7,7 +7,6 @@
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
-#include "hero_screens/screen_nodes.h"
 #include "items/equipment_base_data.h"
 #include "items/equipment_enum.h"
 #include "items/equipment_equip_info_mgr.h"
@@ -16,7 +15,9 @@
 #include "items/equipment_mgr.h"
 #include "items/equipment_set_data.h"
 #include "items/equipment_tables.h"
+#include "ui/grid_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment {
 namespace {
@@ -147,11 +148,22 @@ int equipment_set_effect_overview::set_ability(const equipment_set_data& in_set,
   return 1;
 }
 
+namespace {
+constexpr int PIC_COLUMNS = 6;
+constexpr engine::vec2 PIC_CELL{80.0f, 80.0f};
+constexpr float PIC_GAP = 6.0f;
+}  // namespace
+
 void build_set_effect_overview(engine::game_object& in_root) {
   register_set_pic_item_template();
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"txt_name", "txt_equipment", "txt_ability"}) ns_hero_ui::text_of(in_root, name);
-  ns_hero_ui::node(in_root, "pic_list", {500.0f, 80.0f})->add_component<pic_list>();
+  for (const char* name : {"txt_name", "txt_equipment", "txt_ability"})
+    ns_ui::make_decoration(*ns_popup::build_text(in_root, name));
+  // The set's pictures side by side across the panel's middle.
+  engine::game_object* pics = ns_ui::add_pinned(in_root, "pic_list", ns_ui::at::MIDDLE, {0.0f, -30.0f},
+                                                {PIC_COLUMNS * (PIC_CELL.x + PIC_GAP) - PIC_GAP, PIC_CELL.y});
+  pics->add_component<pic_list>();
+  pics->add_component<ns_ui::grid_place>()->set_grid(PIC_COLUMNS, PIC_CELL, PIC_GAP);
   ns_equipment::add_close_button(in_root, *in_root.add_component<equipment_set_effect_overview>());
 }
 

@@ -3,14 +3,15 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
-#include "hero_screens/screen_nodes.h"
 #include "items/equipment_data.h"
 #include "items/equipment_enum.h"
 #include "items/equipment_mgr.h"
 #include "items/equipment_set_data.h"
 #include "items/equipment_tables.h"
 #include "ui/pic_items.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment {
 namespace {
@@ -79,8 +80,12 @@ int register_set_pic_item_template() {
   return engine::register_template(pic_item::TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({80.0f, 80.0f});
     auto* btn = in_root.add_component<engine::button>();
-    engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {76.0f, 76.0f});
-    pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+    // The picture fills the cell, the cell's button taking its taps.
+    engine::game_object* pic = ns_ui::add_part(in_root, "pic");
+    ns_ui::stretch_over_parent(*pic)->set_size_delta({-4.0f, -4.0f});
+    engine::game_object* img = ns_ui::add_part(*pic, "img_pic");
+    ns_ui::stretch_over_parent(*img);
+    pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img->add_component<engine::image>());
     auto* item = in_root.add_component<pic_item>();
     const engine::ref<pic_item> self(item);
     btn->add_on_click([self] {
