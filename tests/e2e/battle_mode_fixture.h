@@ -9,6 +9,7 @@
 
 #include "battle/stage_battle/brain.h"
 #include "composed_client_fixture.h"
+#include "stage_play.h"
 #include "ui/popup_mgr.h"
 
 namespace e2e_support {
@@ -26,15 +27,11 @@ class battle_mode_test : public composed_client_test {
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   // The popup's start button, then (an empty party) the party warning's
-  // auto fill, tapped until the scene is loaded.
+  // auto fill, until the scene is loaded.
   bool start_into(index in_popup, std::string_view in_scene) {
-    const ::testing::AssertionResult started = tap(in_popup, "btn_start");
-    EXPECT_TRUE(started);
-    if (!started) return false;
-    test_support::hook_tap auto_fill;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&auto_fill] {
-      if (ns_popup::popup* warning = is_show(index::PARTY_WARNING) ? ns_popup::popup_mgr::instance().get_item(index::PARTY_WARNING) : nullptr)
-        auto_fill("btn_auto_all", warning->owner());
+    if (!client::stage_play::click_popup_button(in_popup, "btn_start")) return false;
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [] {
+      if (is_show(index::PARTY_WARNING)) client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all");
     });
     const bool entered = run_until([this, in_scene] { return app_.scene_name() == in_scene; }, 1800, 1);
     app_.remove_tick_hook(hook);

@@ -91,7 +91,9 @@ class composed_client_test : public ::testing::Test {
     using index = ns_popup::popup_enum::index;
     constexpr std::pair<index, const char*> RESULTS[] = {{index::REWARD_TAKE_RESULT_SINGLE, "btn_close"},
                                                          {index::REWARD_TAKE_RESULT, "btn_close"},
-                                                         {index::PVP_BASIC_RESULT, "btn_confirm"}};
+                                                         {index::PVP_BASIC_RESULT, "btn_confirm"},
+                                                         {index::PVP_BASIC_SEASON_RESULT, "btn_select"},
+                                                         {index::COMMON_CONFIRM_POPUP, "btn_confirm"}};
     ::testing::AssertionResult last = ::testing::AssertionSuccess();
     for (int frame = 0; frame < 600; ++frame) {
       bool any = false, tapped = false;
