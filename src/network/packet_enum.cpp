@@ -269,6 +269,7 @@ const std::array<packet_enum::row, packet_enum::COUNT>& packet_enum::table() {
       {"INFINITY_TOWER_RANKING_GET_REQ", INFINITY_TOWER_RANKING_GET_REQ, GAME, false},
       {"INFINITY_TOWER_RANKING_PARTY_SHOW_SET_REQ", INFINITY_TOWER_RANKING_PARTY_SHOW_SET_REQ, GAME, false},
       {"INFINITY_TOWER_RECORD_GET_REQ", INFINITY_TOWER_RECORD_GET_REQ, GAME, false},
+#if CLIENT_TOOLS  // the operator scene's requests: a release client holds none of them
       {"COUPON_GENERATE_REQ", COUPON_GENERATE_REQ, OP_TOOL, false},
       {"COUPON_TYPE_ADD_REQ", COUPON_TYPE_ADD_REQ, OP_TOOL, false},
       {"COUPON_TYPE_DELETE_REQ", COUPON_TYPE_DELETE_REQ, OP_TOOL, false},
@@ -284,6 +285,7 @@ const std::array<packet_enum::row, packet_enum::COUNT>& packet_enum::table() {
       {"GUILD_SCORE_RANKING_GET_REQ_TOOL", GUILD_SCORE_RANKING_GET_REQ_TOOL, OP_TOOL, false},
       {"GUILD_NEW_GRADE_SET_REQ", GUILD_NEW_GRADE_SET_REQ, OP_TOOL, false},
       {"GUILD_NEW_GRADE_GET_REQ", GUILD_NEW_GRADE_GET_REQ, OP_TOOL, false},
+#endif
   }};
   return rows;
 }
