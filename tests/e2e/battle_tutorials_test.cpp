@@ -179,6 +179,27 @@ TEST_F(battle_tutorials, the_stage_battle_traces_as_before_with_its_tutorials_fi
   EXPECT_EQ(ns_battle_trace::battle_trace::hex(stage.trace().hash()), "385ff1c869aa5528");
 }
 
+// Nothing of a battle outlives it: a second play in one process traces as
+// the first. A won stage raises its level, so the stage is a lost one (hero
+// 3 alone), which changes nothing the next play reads.
+TEST_F(battle_tutorials, a_second_lost_stage_battle_in_one_process_traces_as_the_first) {
+  ASSERT_TRUE(script_unfinished({}, true));
+  std::vector<uint64_t> hashes;
+  for (int play = 0; play < 2; ++play) {
+    SCOPED_TRACE(play);
+    client::stage_play stage(app_, 1, 5);
+    stage.run_unpaced(MAX_FRAMES);
+    ASSERT_EQ(stage.current_step(), client::stage_play::step::RESULT_FAIL);
+    hashes.push_back(stage.trace().hash());
+  }
+  EXPECT_EQ(hashes[1], hashes[0]);
+}
+
+TEST_F(battle_tutorials, a_second_boss_dungeon_in_one_process_traces_as_the_first) {
+  EXPECT_EQ(boss_dungeon_hash(), "03740da79f235373");
+  EXPECT_EQ(boss_dungeon_hash(), "03740da79f235373");
+}
+
 // The boss dungeon shows none of the battle tutorials, finished or not.
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_finished) {
   EXPECT_EQ(boss_dungeon_hash(), "03740da79f235373");

@@ -373,7 +373,8 @@ TEST_F(intro_replay, from_the_world_map_gives_back_the_owned_heroes_and_cards_ea
     for (const char* store : {"hero", "card", "party", "equip"})
       EXPECT_EQ(requests[i].name.find(store), std::string::npos) << requests[i].name;
   EXPECT_NE(first, ns_battle_trace::battle_trace().hash());
-  replay_from_the_map(5);
+  // Nothing of the first play outlives it: the same seed plays the same battle.
+  EXPECT_EQ(replay_from_the_map(5), first);
   EXPECT_EQ(stores_snapshot::take(), before);
 }
 
