@@ -12,7 +12,7 @@
 // start's guide (its talk over the stage select, the start, no party
 // warning with the soldier placed), and the stage 0 battle begins. A second
 // test replays the intro from the world map for a player who owns twenty
-// heroes and thirty cards, twice.
+// heroes and thirty cards, twice, to the same trace hash.
 #include <gtest/gtest.h>
 
 #include <algorithm>
