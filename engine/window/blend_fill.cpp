@@ -16,6 +16,9 @@ using lanes = uint16_t __attribute__((vector_size(32)));
 
 }  // namespace
 
+// A popup's dimmer blends every pixel of the screen, most of a frame's cost:
+// where the processor has AVX2 the sixteen lanes are one register.
+__attribute__((target_clones("avx2", "default")))
 bool blend_fill(SDL_Surface& io_surface, const SDL_Rect& in_rect, SDL_Color in_color) {
   if (io_surface.format->BytesPerPixel != 4) return false;
   const SDL_Rect whole{0, 0, io_surface.w, io_surface.h};
