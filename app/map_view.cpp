@@ -90,7 +90,7 @@ void build_menu(engine::game_object& in_canvas) {
       {"btn_pick/btn", &ns_scene_map::menu::onPickClick},
       {"btn_shop/btn", &ns_scene_map::menu::onShopClick}};
   for (const auto& [path, on_click] : clicks)
-    bar->find_child(path)->get_component<engine::button>()->add_on_click([menu, on_click] { (menu->*on_click)(); });
+    bar->find_child(path)->get_component<engine::button>()->add_on_click([menu, click = on_click] { (menu->*click)(); });
 }
 
 // The intro tutorial's props, hidden until it brings them on.

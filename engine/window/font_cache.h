@@ -14,7 +14,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 namespace engine::window {
 
@@ -61,7 +60,9 @@ class font_cache {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return std::tie(a.size, a.ink, a.text) < std::tie(b.size, b.ink, b.text);
+      if (a.size != b.size) return a.size < b.size;
+      if (a.ink != b.ink) return a.ink < b.ink;
+      return std::string_view(a.text) < std::string_view(b.text);
     }
   };
   struct run_lookup {

@@ -252,7 +252,7 @@ void album::init() {
       {HERO, "hero"}, {EQUIPMENT, "equipment"}, {CARD, "card"}, {SOLDIER, "soldier"}, {MONSTER, "monster"}};
   const char* captions[] = {"HERO", "EQUIPMENT", "CARD", "SOLDIER", "MONSTER"};
   for (const auto& [kind, name] : kinds) {
-    part_base_.add_tab(kind, tabs, std::string("item_") + name, [this, kind] { onClickTab(kind); },
+    part_base_.add_tab(kind, tabs, std::string("item_") + name, [this, tab = kind] { onClickTab(tab); },
                        lang.get_text(captions[kind]));
     part_base_.add_part(kind, contents, name);
   }

@@ -18,7 +18,7 @@ void coupon_use::init() {
       {"btn_close", &coupon_use::onCloseClick}};
   for (const auto& [name, action] : buttons)
     if (engine::button* btn = ns_popup::find_widget<engine::button>(owner(), name, TAG))
-      btn->add_on_click([this, action] { (this->*action)(); });
+      btn->add_on_click([this, click = action] { (this->*click)(); });
 }
 
 bool coupon_use::set_info(const obj_list&) { return true; }

@@ -130,8 +130,8 @@ void guild_menu(engine::game_object& in_root, column& io_left) {
                                                     {"btn_guild_my_region", &menu_guild::onGuildMyRegionClick},
                                                     {"btn_guild_ranking", &menu_guild::onGuildRankingClick}};
   for (const auto& [name, on_click] : clicks)
-    button(*menu, name, io_left)->get_component<engine::button>()->add_on_click([handlers, on_click] {
-      (handlers->*on_click)();
+    button(*menu, name, io_left)->get_component<engine::button>()->add_on_click([handlers, click = on_click] {
+      (handlers->*click)();
     });
   constexpr engine::vec2 SLOTS_SIZE{260.0f, 180.0f};
   engine::game_object* slots = ns_ui::add_pinned(*menu, "slot_guild", TOP_LEFT,

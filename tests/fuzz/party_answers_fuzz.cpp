@@ -63,12 +63,16 @@ bool keeps_sets(size_t in_which, const lib_network::packet* in_fields) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_support::prepare_answer_handlers();
   ns_party::party_info_mgr_my& store = ns_party::party_info_mgr_my::instance();
-  // The load starts from empty sets itself; what they hold after it is the
-  // same for every input, so it is written once.
-  if (!store.load_from_data(starting_sets())) std::abort();
+  // Loading the sets builds the whole store, most of a run's cost, so it is
+  // done again only after a handler that may have changed them. The load
+  // starts from empty sets itself; what they hold after it is the same for
+  // every input, so it is written once.
+  static bool changed = true;
+  if (changed && !store.load_from_data(starting_sets())) std::abort();
   static const std::vector<uint8_t> before = store.save_to_data();
   const fuzz_support::selected_answer input = fuzz_support::split_answer(data, size, handlers().size());
   handlers()[input.which](input.answer());
-  if (keeps_sets(input.which, input.answer()) && store.save_to_data() != before) std::abort();
+  changed = !keeps_sets(input.which, input.answer());
+  if (!changed && store.save_to_data() != before) std::abort();
   return 0;
 }

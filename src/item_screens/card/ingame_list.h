@@ -10,11 +10,10 @@
 
 #include "engine/ref.h"
 #include "frame/component_custom_callback.h"
+#include "item_screens/card/ingame_item.h"
 #include "ui/tutorial_enum.h"
 
 namespace ns_card_ui::ingame {
-
-class ingame_item;
 
 class ingame_list : public ns_custom::callback::ComponentCustomCallback {
  public:

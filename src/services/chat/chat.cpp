@@ -34,7 +34,7 @@ void chat::init() {
                                                                {"btn_close", &chat::onCloseClick}};
   for (const auto& [name, action] : buttons)
     if (engine::button* btn = ns_popup::find_widget<engine::button>(owner(), name, TAG))
-      btn->add_on_click([this, action] { (this->*action)(); });
+      btn->add_on_click([this, click = action] { (this->*click)(); });
   engine::game_object* contents = owner()->find_child("contents");
   engine::game_object* tabs = contents ? contents->find_child("tab") : nullptr;
   if (!tabs) return;

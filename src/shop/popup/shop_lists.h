@@ -68,7 +68,7 @@ template <class List>
 class list_part_of : public list_part {
  public:
   void init() override {
-    list_ = owner()->find_child("list") ? owner()->find_child("list")->get_component<List>() : nullptr;
+    list_ = owner()->find_child("list") ? owner()->find_child("list")->template get_component<List>() : nullptr;
     list_part::init();
   }
   void make_items() override {

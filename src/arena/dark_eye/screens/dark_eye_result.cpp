@@ -49,7 +49,7 @@ void dark_eye_result::init() {
       {"btn_reward_standard", &dark_eye_result::onRewardStandardClick}};
   for (const auto& [path, handler] : buttons)
     if (auto* btn = ns_popup::find_widget<engine::button>(root, path, TAG))
-      btn->add_on_click([this, handler] { (this->*handler)(); });
+      btn->add_on_click([this, click = handler] { (this->*click)(); });
 }
 
 bool dark_eye_result::set_info(const obj_list& in_obj_list) {
