@@ -29,6 +29,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/scene_enum.h"
 #include "ui/ui_place.h"
+#include "units/monster_local_data.h"
 #include "world_map/map_mgr.h"
 #include "world_map/stage_data_mgr.h"
 
@@ -198,6 +199,14 @@ void add_mode_backgrounds(std::set<std::string>& io_paths) {
     io_paths.insert(std::string("prefab/background/infinity_tower/overview/") + kind + "infinity_tower");
     io_paths.insert(std::string("prefab/background/pvp/overview/") + kind + "pvp_basic");
   }
+}
+
+// The dungeons' and dark eye's definitions are made once, the dungeons' with
+// their enemies from the monster table and the names from the texts: asking
+// for them before the tables load would leave the boss dungeon without its
+// enemies for the whole run.
+void add_defined_mode_backgrounds(std::set<std::string>& io_paths) {
+  if (ns_unit::monster::local_data::instance().item_count() == 0) return;
   for (int32_t scene = 0; scene < ns_scene::scene_enum::END; ++scene) {
     if (const auto* dungeon = ns_dungeon::dungeon_mgr::instance().get_data(scene)) {
       io_paths.insert(dungeon->path_overview_bg());
@@ -226,6 +235,7 @@ std::vector<std::string> battle_look_paths() {
   for (const char* kind : DROP_KINDS) paths.insert(std::string(DROPS) + kind);
   add_stage_backgrounds(paths);
   add_mode_backgrounds(paths);
+  add_defined_mode_backgrounds(paths);
   // A mode without a picture of its own names none.
   paths.erase(std::string());
   return {paths.begin(), paths.end()};
