@@ -19,16 +19,12 @@
 #include "hero_screens/ingame/ingame_item.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
+#include "report_lines.h"
 #include "world_map/map_node.h"
 
 namespace client {
 
 namespace {
-
-void print_line(const std::string& in_line) {
-  std::printf("%s\n", in_line.c_str());
-  std::fflush(stdout);
-}
 
 std::string popup_name(ns_popup::popup_enum::index in_index) {
   return ns_popup::popup_mgr::instance().popup_info_table().get_filename(in_index);
@@ -39,31 +35,11 @@ const engine::pointer_click_handler* handler_of(const engine::game_object* in_hi
   return in_hit != nullptr ? in_hit->get_component_in_parent<engine::pointer_click_handler>() : nullptr;
 }
 
-// A rectangle's bounds on the screen (engine pixels, origin bottom left).
-struct screen_box {
-  float left = INFINITY;
-  float right = -INFINITY;
-  float bottom = INFINITY;
-  float top = -INFINITY;
-};
-
-screen_box screen_box_of(const engine::rect_transform& in_rt, const engine::canvas& in_root) {
-  screen_box box;
-  for (const engine::vec3& corner : in_rt.world_corners()) {
-    const engine::vec2 at = in_root.world_to_screen({corner.x, corner.y});
-    box.left = std::min(box.left, at.x);
-    box.right = std::max(box.right, at.x);
-    box.bottom = std::min(box.bottom, at.y);
-    box.top = std::max(box.top, at.y);
-  }
-  return box;
-}
-
 }  // namespace
 
-ui_report::ui_report(engine::app& io_app) : app_(io_app) {
+ui_report::ui_report(engine::app& io_app) : app_(io_app), field_(io_app) {
   hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] { look(); });
-  on_pan_done_ = game_event_mgr::instance().event_camera_move_complete.connect([] { print_line("camera pan done"); });
+  on_pan_done_ = game_event_mgr::instance().event_camera_move_complete.connect([] { print_report_line("camera pan done"); });
 }
 
 ui_report::~ui_report() { app_.remove_tick_hook(hook_); }
@@ -108,6 +84,7 @@ std::string ui_report::report_name(const engine::button& in_button) {
 void ui_report::look() {
   look_popups();
   look_buttons();
+  field_.tick();
 }
 
 void ui_report::look_popups() {
@@ -118,9 +95,9 @@ void ui_report::look_popups() {
     if (const ns_popup::popup* p = popups.is_show(each) ? popups.get_item(each) : nullptr; p != nullptr && !p->did_click())
       now.push_back(each);
   for (const ns_popup::popup_enum::index each : shown_)
-    if (std::find(now.begin(), now.end(), each) == now.end()) print_line("popup hidden: " + popup_name(each));
+    if (std::find(now.begin(), now.end(), each) == now.end()) print_report_line("popup hidden: " + popup_name(each));
   for (const ns_popup::popup_enum::index each : now)
-    if (std::find(shown_.begin(), shown_.end(), each) == shown_.end()) print_line("popup shown: " + popup_name(each));
+    if (std::find(shown_.begin(), shown_.end(), each) == shown_.end()) print_report_line("popup shown: " + popup_name(each));
   shown_ = std::move(now);
 }
 
@@ -140,7 +117,7 @@ void ui_report::look_buttons() {
   std::erase_if(buttons_, [&gone](const auto& in_pair) {
     if (in_pair.second.in_look) return false;
     if (!in_pair.second.printed_name.empty()) {
-      print_line("button gone: " + in_pair.second.printed_name);
+      print_report_line("button gone: " + in_pair.second.printed_name);
       gone.insert(in_pair.second.printed_name);
     }
     return true;
@@ -154,8 +131,7 @@ void ui_report::look_buttons() {
     const bool moved = entry.printed_name.empty() || rect != entry.printed || gone.contains(entry.printed_name);
     if (!fresh && rect == entry.last && moved) {
       entry.printed_name = report_name(*btn);
-      print_line("button: " + entry.printed_name + " " + std::to_string(rect.x) + " " + std::to_string(rect.y) + " " +
-                 std::to_string(rect.w) + " " + std::to_string(rect.h));
+      print_report_line("button: " + entry.printed_name + " " + rect.text());
       entry.printed = rect;
     }
     entry.last = rect;

@@ -14,6 +14,8 @@
 //                            hidden, destroyed)
 //   camera pan done          the scene camera's pan ended (a key skips it)
 //
+// and, in a battle, the field's lines of field_report.h.
+//
 // A map node's button is named "stage_node_N" after its stage index (the
 // nodes share their template's name), a hero bar item's "hero_item_N" after
 // its hero, a menu entry's button "btn" after its entry ("btn_hero"). It
@@ -25,23 +27,16 @@
 
 #include "engine/ref.h"
 #include "engine/ui_button.h"
+#include "field_report.h"
 #include "frame/multicast_event.h"
 #include "ui/popup_enum.h"
+#include "window_rect.h"
 
 namespace engine {
 class app;
 }  // namespace engine
 
 namespace client {
-
-// A button's place in window pixels, top left origin.
-struct window_rect {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  friend bool operator==(const window_rect&, const window_rect&) = default;
-};
 
 class ui_report {
  public:
@@ -76,6 +71,7 @@ class ui_report {
   subscription on_pan_done_;
   std::vector<ns_popup::popup_enum::index> shown_;
   std::unordered_map<const engine::button*, seen> buttons_;
+  field_report field_;
 };
 
 }  // namespace client

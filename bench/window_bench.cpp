@@ -3,7 +3,8 @@
 // played screens, of reading the input), without the game's step. The
 // login scene with a common popup; the composed client walked by the
 // scripted stage play (devserver on loopback) to the world map with every
-// sample stage, and to stage 1's battle filled up to 60 units.
+// sample stage, and to stage 1's battle filled up to 60 units with the
+// camera panning over them.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/game_object.h"
 #include "engine/platform_sign_in.h"
 #include "engine/templates.h"
+#include "engine/ui_camera.h"
 #include "engine/window/sdl_window.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_enum.h"
@@ -40,6 +42,10 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 // The soldier places of a hero in the stage party.
 constexpr int32_t SOLDIERS_PER_HERO = 3;
+// The battle camera's pan: world units a frame (twice the following's 2
+// units a second at 60 frames), over this far to the right and back.
+constexpr float CAMERA_STEP = 0.066f;
+constexpr float CAMERA_SWING = 12.0f;
 
 // The login scene a second into the start-up, with a common popup shown.
 void open_login_with_popup(engine::app& io_app) {
@@ -205,7 +211,23 @@ void BM_window_frame_battle_60_units(benchmark::State& state) {
     return;
   }
   client.fill_units(60);
-  for (auto _ : state) client.window_frame();
+  // The camera pans across the units and back, as it does following the
+  // front: every frame the whole field is drawn anew.
+  engine::camera* cam = engine::camera::main();
+  if (!cam) {
+    state.SkipWithError("the battle has no camera");
+    return;
+  }
+  engine::game_object* eye = cam->owner();
+  const engine::vec3 start = eye->position();
+  float step = CAMERA_STEP;
+  for (auto _ : state) {
+    engine::vec3 at = eye->position();
+    if (at.x + step > start.x + CAMERA_SWING || at.x + step < start.x) step = -step;
+    eye->set_position({at.x + step, at.y, at.z});
+    client.window_frame();
+  }
+  eye->set_position(start);
 }
 BENCHMARK(BM_window_frame_battle_60_units)->Unit(benchmark::kMicrosecond);
 

@@ -53,8 +53,7 @@ void visit(const game_object& in_object, lists& io) {
   if (body && !body->is_active_and_enabled()) body = nullptr;
   if (skeleton && !skeleton->is_active_and_enabled()) skeleton = nullptr;
   if (body || skeleton) {
-    const auto* mesh = dynamic_cast<const mesh_renderer*>(body);
-    io.world.push_back({{&in_object, body, skeleton}, mesh ? mesh->sorting_order() : 0, in_object.position().z});
+    io.world.push_back({{&in_object, body, skeleton}, body ? body->sorting_order() : 0, in_object.position().z});
   }
   for (const game_object* child : in_object.children()) visit(*child, io);
 }

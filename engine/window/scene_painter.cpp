@@ -118,6 +118,12 @@ std::string button_caption(std::string_view in_name) {
   return out;
 }
 
+// The renderer when it is a sprite renderer without a sprite, else null.
+const sprite_renderer* as_flat_sprite(const renderer& in_body) {
+  const auto* sprite = in_body.owner()->get_component<sprite_renderer>();
+  return sprite != nullptr && static_cast<const renderer*>(sprite) == &in_body && !sprite->get_sprite() ? sprite : nullptr;
+}
+
 }  // namespace
 
 scene_painter::scene_painter(SDL_Renderer* in_renderer, std::string in_font_path)
@@ -229,10 +235,17 @@ void scene_painter::paint_world(const draw_list& in_list) {
       continue;
     }
     const screen_quad quad{corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, 0.5f), corner(0.5f, -0.5f)};
-    const color& c = item.body->material_color();
+    color c = item.body->material_color();
     const vec2 offset = item.body->main_texture_offset();
+    // A sprite renderer without a sprite is a plain patch of its colour (a
+    // placeholder background, a spark); any other body shows its object's placeholder.
+    const auto* flat = as_flat_sprite(*item.body);
+    if (flat != nullptr) {
+      const color& tint = flat->get_color();
+      c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+    }
     build_wrapped_quad(quad, {offset.x, offset.y}, tint_of(c, c.a), vertices_);
-    submit(textures_.placeholder(item.object->name()));
+    submit(flat != nullptr ? textures_.white() : textures_.placeholder(item.object->name()));
   }
   for (const graphic* g : in_list.world_ui)
     paint_graphic_at(*g, [cam](vec2 in_world) { return cam->world_to_screen(in_world); });

@@ -4,7 +4,8 @@
 // alpha of their canvas groups, fill and nine-slice; texts with the font,
 // their size (times the canvas scale), colour, alignment and colour tags;
 // world objects through the main camera (position, scale, rotation, z order,
-// material colour, texture offset); skeletons as a box per bone and the
+// material colour, texture offset; a sprite renderer without a sprite as a
+// plain patch of its colour); skeletons as a box per bone and the
 // current animation's name. Graphics outside every canvas (with a rect
 // transform) are world-space ones, drawn through the main camera. A button's
 // image gets a frame, and a button without a text of its own shows its name.

@@ -196,6 +196,27 @@ TEST_F(scene_painter_test, world_objects_draw_through_the_main_camera_tinted_by_
   EXPECT_FALSE(is(at(62, 42), base.r, 0, 0));
 }
 
+// A ground behind a unit: a sprite renderer without a sprite is a plain
+// patch of its colour, and its lower sorting order keeps it under a body
+// that stands farther back (a higher z draws first otherwise).
+TEST_F(scene_painter_test, a_flat_sprite_patch_draws_its_colour_below_bodies_of_a_higher_sorting_order) {
+  game_object* cam = create_object("camera");
+  cam->set_tag(camera::MAIN_TAG);
+  cam->add_component<camera>()->set_orthographic_size(5.0f);  // 10 px per unit
+  game_object* ground = create_object("ground");
+  ground->set_local_scale({20.0f, 10.0f, 1.0f});  // the whole view
+  auto* patch = ground->add_component<sprite_renderer>();
+  patch->set_color({0.0f, 0.5f, 0.0f, 1.0f});
+  patch->set_sorting_order(-10);
+  game_object* body = create_object("body");
+  body->set_position({0.0f, 0.0f, 0.6f});  // farther than the ground
+  body->add_component<renderer>()->set_material_color({1, 0, 0, 1});
+  paint();
+  EXPECT_TRUE(is(at(10, 10), 0, 128, 0));
+  const SDL_Color base = placeholder_color("body");
+  EXPECT_TRUE(is(at(100, 50), base.r, 0, 0));
+}
+
 TEST_F(scene_painter_test, a_graphic_outside_every_canvas_draws_in_world_space_through_the_camera) {
   game_object* cam = create_object("camera");
   cam->set_tag(camera::MAIN_TAG);

@@ -2,7 +2,8 @@
 // devserver directly and through a proxy that holds every answer back: the
 // unpaced loop steps no frame while the game waits for an answer, so every
 // run clears the stage, reports the clear once and traces the same battle
-// whatever the latency; the waits against the server count wall time.
+// whatever the latency, and finds every look it draws; the waits against
+// the server count wall time.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -121,6 +122,8 @@ TEST(headless_play, clears_once_with_one_trace_whatever_the_servers_latency) {
     EXPECT_EQ(got.clears, 1u);
     EXPECT_EQ(got.hash, direct_hash);
     EXPECT_EQ(got.output.find("stage_clear. wait"), std::string::npos);
+    // Hits, deaths, drops and the background all have their looks.
+    EXPECT_EQ(got.output.find("no object template"), std::string::npos) << got.output;
     EXPECT_EQ(got.output.find(PLAYER_UID), std::string::npos) << "the uid was printed";
   }
   // Only an answer slower than the limit in real time is reported, with its real time.

@@ -82,4 +82,36 @@ check_result check_label(SDL_Surface& in_shot, const box& in_box) {
   return r;
 }
 
+check_result check_drawn(SDL_Surface& in_shot, const box& in_box) {
+  const SDL_Rect whole{0, 0, in_shot.w, in_shot.h};
+  const SDL_Rect inner{in_box.x, in_box.y, in_box.w, in_box.h};
+  SDL_Rect seen{};
+  if (in_box.w <= 0 || in_box.h <= 0 || !SDL_IntersectRect(&inner, &whole, &seen)) return {false, "the box is not in the window"};
+  // The band around the box: the four strips beside it, each cut to the window.
+  counts ring;
+  const SDL_Rect strips[] = {{inner.x - RING, inner.y - RING, inner.w + 2 * RING, RING},
+                             {inner.x - RING, inner.y + inner.h, inner.w + 2 * RING, RING},
+                             {inner.x - RING, inner.y, RING, inner.h},
+                             {inner.x + inner.w, inner.y, RING, inner.h}};
+  for (const SDL_Rect& strip : strips) {
+    SDL_Rect part{};
+    if (!SDL_IntersectRect(&strip, &whole, &part)) continue;
+    for (const auto& [colour, n] : count_colours(in_shot, part).by_colour) {
+      const int total = ring.by_colour[colour] += n;
+      ring.total += n;
+      if (total > ring.commonest_count) ring.commonest_count = total, ring.commonest = colour;
+    }
+  }
+  if (ring.total == 0) return {false, "no background around the box"};
+  const counts c = count_colours(in_shot, seen);
+  int drawn = 0;
+  for (const auto& [colour, n] : c.by_colour)
+    if (distance(colour, ring.commonest) >= DRAWN_DISTANCE) drawn += n;
+  check_result r;
+  r.ok = drawn >= MIN_DRAWN_PIXELS;
+  r.detail = "background " + hex(ring.commonest) + ", " + std::to_string(drawn) + " of " + std::to_string(c.total) +
+             " pixels drawn over it";
+  return r;
+}
+
 }  // namespace window_shot

@@ -60,5 +60,27 @@ TEST(shot_check, an_outline_of_the_box_is_not_taken_for_its_label) {
   EXPECT_FALSE(check_label(*shot, {20, 40, 60, 20}).ok);
 }
 
+TEST(shot_check, a_unit_is_drawn_when_its_box_holds_more_than_the_background_around_it) {
+  constexpr Uint32 SKY = 0x6a94c6;
+  struct row {
+    const char* what;
+    SDL_Rect body;  // drawn in a unit's colour; empty: none
+    box where;
+    bool ok;
+  };
+  const row rows[] = {
+      {"a body in its box", {40, 40, 20, 30}, {38, 38, 24, 34}, true},
+      {"the sky only", {0, 0, 0, 0}, {38, 38, 24, 34}, false},
+      {"the body elsewhere", {5, 5, 10, 10}, {38, 38, 24, 34}, false},
+      {"a box at the window's edge", {90, 40, 10, 30}, {88, 38, 20, 34}, true},
+  };
+  for (const row& r : rows) {
+    surface_ptr shot = make_shot(100, 100, SKY);
+    if (r.body.w > 0) fill(*shot, r.body, 0xc03020);
+    const check_result got = check_drawn(*shot, r.where);
+    EXPECT_EQ(got.ok, r.ok) << r.what << ": " << got.detail;
+  }
+}
+
 }  // namespace
 }  // namespace window_shot

@@ -1,7 +1,10 @@
 #include "battle/frame/game_start.h"
 
+#include <algorithm>
+
 #include "battle/frame/stage_banner_source.h"
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 
@@ -20,6 +23,30 @@ bool game_start::refresh() {
   if (scene_index != ns_scene::scene_enum::GAME) return false;
   if (engine::text* text = txt_stage_.get()) text->owner()->set_active(false);
   return true;
+}
+
+void game_start::on_enable() {
+  shown_for_ = 0.0f;
+  set_alpha(1.0f);
+}
+
+void game_start::update() {
+  shown_for_ += engine::unscaled_delta_time();
+  if (shown_for_ < HOLD_SECONDS) return;
+  const float faded = (shown_for_ - HOLD_SECONDS) / FADE_SECONDS;
+  if (faded < 1.0f) {
+    set_alpha(1.0f - faded);
+    return;
+  }
+  owner()->set_active(false);
+}
+
+void game_start::set_alpha(float in_alpha) {
+  engine::text* text = txt_stage_.get();
+  if (text == nullptr) return;
+  engine::color c = text->get_color();
+  c.a = std::clamp(in_alpha, 0.0f, 1.0f);
+  text->set_color(c);
 }
 
 bool game_start::set_text(std::string_view in_text) {

@@ -29,6 +29,7 @@
 #include "ui/camera_mgr.h"
 #include "ui/popup_layers.h"
 #include "ui/scroll.h"
+#include "ui/scroll_auto.h"
 #include "ui/tutorial_controller.h"
 #include "ui/ui_place.h"
 #include "units/unit_mgr.h"
@@ -40,11 +41,13 @@ namespace {
 constexpr float APPEAR_WIDTH = 4.0f;
 constexpr float APPEAR_HEIGHT = 2.0f;
 // The HUD's places: the clock at the top's middle, the stage's banner top
-// left, the buttons top right, the help at the bottom, the outcome texts in
-// the middle.
+// left, the mode's buttons top right, the controls and the card hand at the
+// bottom, the help at the bottom's middle, the outcome texts in the middle.
 using namespace ns_ui::at;
 constexpr float EDGE = 16.0f;
 constexpr engine::vec2 HUD_BUTTON_SIZE{160.0f, 48.0f};
+// Right of my side's hero column (at the left edge, 92 wide).
+constexpr float CARD_HAND_LEFT = 120.0f;
 constexpr engine::color HUD_BUTTON_COLOR{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr const char* PREFAB_DAMAGE_NUMBER = "effect/damage_number";
 constexpr const char* PREFAB_KILL_STRING = "effect/kill_string";
@@ -53,6 +56,10 @@ constexpr const char* PREFAB_KILL_STRING = "effect/kill_string";
 // tutorial opens takes its clicks.
 constexpr int TUTORIAL_SORTING_ORDER = 5;
 constexpr int POPUP_SORTING_ORDER = 10;
+// World units a second of game time the camera follows the front at: twice
+// a unit's walk, so it catches up after the opening sweep and keeps up with
+// a charge.
+constexpr float CAMERA_FOLLOW_SPEED = 2.0f;
 
 // A floating text's rectangle in hundredths of a world unit, as a world-space canvas would be.
 constexpr float FLOATING_TEXT_SCALE = 0.01f;
@@ -127,13 +134,38 @@ void color_control(engine::game_object& io_control) {
       if (auto* picture = part->get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
 }
 
-// The battle's controls in a column up the screen's right edge, each a box.
+// Where each control stands in the grid at the screen's bottom right:
+// columns counted from the right edge, rows from the bottom. The fight is
+// drawn from ground units' feet (about 30% up the screen) to sky units'
+// heads near the top, so the HUD keeps to the band below it. The joker's
+// tiles run left of it along the bottom row, under the card hand's band.
+struct control_place {
+  std::string_view name;
+  int column;
+  int row;
+};
+constexpr control_place CONTROL_PLACES[] = {
+    {"speed_change", 0, 0},  {"joker", 1, 0},          {"skill_control", 0, 1}, {"scroll_control", 1, 1},
+    {"tactics_attack", 0, 2}, {"tactics_move", 1, 2}, {"sleep_mode", 2, 1},
+};
+constexpr float CONTROL_GAP = 8.0f;
+
+engine::vec2 control_offset(std::string_view in_name, int& io_spare_column) {
+  int column = -1, row = 0;
+  for (const control_place& place : CONTROL_PLACES)
+    if (place.name == in_name) column = place.column, row = place.row;
+  // A control without a place of its own takes the next column of the bottom row.
+  if (column < 0) column = io_spare_column++;
+  return {-EDGE - static_cast<float>(column) * (HUD_BUTTON_SIZE.x + CONTROL_GAP),
+          EDGE + static_cast<float>(row) * (HUD_BUTTON_SIZE.y + CONTROL_GAP)};
+}
+
+// The battle's controls in their grid at the bottom right, each a box.
 void place_controls(engine::game_object& io_controls) {
-  float y = EDGE;
+  int spare_column = 3;
   for (engine::game_object* obj : io_controls.children()) {
-    ns_ui::pin_in_parent(*obj, {1.0f, 0.0f}, {-EDGE, y}, HUD_BUTTON_SIZE);
+    ns_ui::pin_in_parent(*obj, BOTTOM_RIGHT, control_offset(obj->name(), spare_column), HUD_BUTTON_SIZE);
     color_control(*obj);
-    y += HUD_BUTTON_SIZE.y + 8.0f;
   }
 }
 
@@ -215,11 +247,12 @@ void build_battle_lists(engine::game_object* in_root) {
   engine::create_object("weather", effects)->add_component<ns_particle::particle_world>();
 }
 
-// The hand stands at the foot of the screen, above the help line.
+// The hand stands at the foot of the screen, right of the hero column and
+// above the joker's tiles and the help line.
 void build_card_hand(engine::game_object* in_hud) {
   if (!card_hand_builder()) return;
   engine::game_object* hand = engine::create_object("card_hand", in_hud);
-  ns_ui::pin_in_parent(*hand, BOTTOM, {0.0f, EDGE + 40.0f}, {460.0f, 140.0f});
+  ns_ui::pin_in_parent(*hand, BOTTOM_LEFT, {CARD_HAND_LEFT, EDGE + 56.0f}, {460.0f, 140.0f});
   card_hand_builder()(*hand);
 }
 
@@ -287,6 +320,7 @@ void build_battle_scene(const battle_scene_parts& in_parts) {
   popups->add_component<engine::graphic_raycaster>();
   ns_popup::build_popup_layers(popups);
   root->add_component<ns_scroll::scroll>(battlefield, camera);
+  root->add_component<ns_scroll::scroll_auto>(camera->owner(), CAMERA_FOLLOW_SPEED);
   ns_scene_ingame::scene_ingame_abstract* scene = in_parts.add_scene(*root);
   scene->set_menu(menu);
   scene->set_bg_transform(bg);

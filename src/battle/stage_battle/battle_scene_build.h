@@ -1,6 +1,6 @@
 #pragma once
 // The tree every battle scene shares, built once for any mode: camera under
-// "camera_parent" with the scroll on the root, the battlefield collider, the
+// "camera_parent" with the scroll and its following of the front on the root, the battlefield collider, the
 // parents of background, field and units, the battle lists, the HUD (the
 // mode's HUD component with the frame's parts, the in-battle controls, the
 // press-any-key help, the mode's own widgets, the card hand), "ui_top", the
