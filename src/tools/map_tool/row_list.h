@@ -239,7 +239,7 @@ class row_list : public ns_custom::callback::ComponentCustomCallback {
     layout_refresh::dispatch_refresh();
   }
   bool is_pointer_over() const {
-    const auto* rt = owner()->get_component<engine::rect_transform>();
+    const auto* rt = owner()->template get_component<engine::rect_transform>();
     if (!rt) return false;
     const auto corners = rt->world_corners();
     const engine::vec2 p = engine::input::pointer_position();
