@@ -244,8 +244,17 @@ void scene_painter::paint_world(const draw_list& in_list) {
       const color& tint = flat->get_color();
       c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
     }
+    SDL_Texture* texture = flat != nullptr ? textures_.white() : textures_.placeholder(item.object->name());
+    const bool whole_texture = flat != nullptr || (offset.x == 0.0f && offset.y == 0.0f && scale.x > 0.0f && scale.y > 0.0f);
+    if (turn == 0.0f && whole_texture) {
+      // Upright: one fill or blit, far cheaper than triangles for the software renderer.
+      const SDL_FPoint a = quad[1], b = quad[3];
+      const SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+      paint_rect(texture, box, {0.0f, 0.0f, 1.0f, 1.0f}, tint_of(c, c.a));
+      continue;
+    }
     build_wrapped_quad(quad, {offset.x, offset.y}, tint_of(c, c.a), vertices_);
-    submit(flat != nullptr ? textures_.white() : textures_.placeholder(item.object->name()));
+    submit(texture);
   }
   for (const graphic* g : in_list.world_ui)
     paint_graphic_at(*g, [cam](vec2 in_world) { return cam->world_to_screen(in_world); });

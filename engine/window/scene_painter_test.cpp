@@ -214,7 +214,7 @@ TEST_F(scene_painter_test, a_flat_sprite_patch_draws_its_colour_below_bodies_of_
   paint();
   EXPECT_TRUE(is(at(10, 10), 0, 128, 0));
   const SDL_Color base = placeholder_color("body");
-  EXPECT_TRUE(is(at(100, 50), base.r, 0, 0));
+  EXPECT_TRUE(is(at(96, 46), base.r, 0, 0));  // inside the body, off its initials
 }
 
 TEST_F(scene_painter_test, a_graphic_outside_every_canvas_draws_in_world_space_through_the_camera) {

@@ -56,7 +56,14 @@ bool camera_mgr::shake(float in_amount, float in_seconds) {
 std::optional<ns_rect::rect> camera_mgr::camera_rect() const {
   const engine::camera* cam = engine::camera::main();
   if (!cam) return std::nullopt;
-  const engine::vec3 pos = cam->owner()->position();
+  engine::vec3 pos = cam->owner()->position();
+  // Without the shake: the parent rests at zero, and a rush turning at the
+  // view's edges would otherwise turn elsewhere with effects off.
+  const engine::game_object* parent = obj_camera_parent_.get();
+  if (parent != nullptr && cam->owner()->parent() == parent) {
+    const engine::vec3 shake = parent->local_position();
+    pos = {pos.x - shake.x, pos.y - shake.y, pos.z - shake.z};
+  }
   const float half_w = cam->aspect() * cam->orthographic_size();
   const float half_h = cam->orthographic_size();
   return ns_rect::rect(pos.x - half_w, pos.x + half_w, pos.y + half_h, pos.y - half_h);

@@ -42,7 +42,9 @@ class camera_mgr {
   bool shake(float in_amount, float in_seconds);
 
   // The main camera's view: left x - a*s, right x + a*s, top y + s, bottom
-  // y - s (position (x, y), aspect a, orthographic size s); empty without a camera.
+  // y - s (position (x, y), aspect a, orthographic size s); empty without a
+  // camera. A shake of the parent is left out: the battle's logic reads this
+  // view, and the shake happens only with effects on.
   std::optional<ns_rect::rect> camera_rect() const;
   float camera_width() const;
   float camera_height() const;

@@ -71,6 +71,20 @@ TEST_F(camera_mgr_test, a_refused_shake_leaves_the_running_one_and_a_new_one_res
   EXPECT_NEAR(parent_->local_position().x, 0.0f, 1e-5f);
 }
 
+// The logic reads the view (a rush turns at its edges); the shake, which
+// only runs with effects on, must not move it.
+TEST_F(camera_mgr_test, a_shake_leaves_the_camera_rectangle_where_it_was) {
+  camera_->set_local_position({3.0f, 1.0f, 0.0f});
+  const auto still = mgr().camera_rect();
+  ASSERT_TRUE(mgr().shake(0.5f, 1.0f));
+  app_.step(FRAME);
+  ASSERT_NE(parent_->local_position(), engine::vec3{});
+  const auto shaken = mgr().camera_rect();
+  ASSERT_TRUE(still && shaken);
+  EXPECT_FLOAT_EQ(shaken->left(), still->left());
+  EXPECT_FLOAT_EQ(shaken->top(), still->top());
+}
+
 TEST_F(camera_mgr_test, without_the_tagged_object_every_operation_answers_false) {
   mgr().reset();
   parent_->set_tag("");
