@@ -131,17 +131,16 @@ void make_persistent_services() {
 
 #if CLIENT_TOOLS
 // Both tools ask before they save: the popups' services and layers, with the
-// persistent input object holding the event system.
+// persistent input object holding the event system. The layers go on the
+// tool's canvas, after its panels, so a question is drawn and tapped in front.
 void build_op_tool() {
   make_persistent_services();
-  ns_op_tool::build_scene_op_tool(false);
-  ns_popup::build_popup_layers(engine::find(ns_op_tool::SCENE_NAME));
+  ns_popup::build_popup_layers(ns_op_tool::build_scene_op_tool(false));
 }
 
 void build_map_tool() {
   make_persistent_services();
-  ns_map_tool::build_scene_map_tool(false);
-  ns_popup::build_popup_layers(engine::find(ns_map_tool::SCENE_NAME));
+  ns_popup::build_popup_layers(ns_map_tool::build_scene_map_tool(false));
 }
 #endif
 

@@ -81,8 +81,12 @@ touch_checker_ui::touch_checker_ui(engine::game_object* in_owner, engine::game_o
 }
 
 engine::vec2 touch_checker_ui::mouse_world_pos() const {
-  const engine::camera* cam = camera_.get();
-  return cam ? cam->screen_to_world(engine::input::pointer_position()) : engine::vec2{};
+  const engine::vec2 pointer = engine::input::pointer_position();
+  if (const engine::camera* cam = camera_.get()) return cam->screen_to_world(pointer);
+  // A scene without a main camera (the tools, the world map) still drags its
+  // surface: through the conversion of the canvas the surface lies on.
+  const engine::canvas* on = raycaster_ ? raycaster_->owner()->get_component<engine::canvas>() : nullptr;
+  return on != nullptr ? on->screen_to_world(pointer) : engine::vec2{};
 }
 
 void touch_checker_ui::reset() {
@@ -96,7 +100,7 @@ void touch_checker_ui::reset() {
 void touch_checker_ui::update() {
   // No tutorial check here: a drag must always be able to end (and clear the
   // session's scroll flag); the drag's user drops moves while a tutorial plays.
-  if (!raycaster_ || !pointer_event_data_ || !camera_) return;
+  if (!raycaster_ || !pointer_event_data_) return;
   if (!is_held(key_code_)) {
     reset();
     return;

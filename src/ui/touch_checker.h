@@ -86,7 +86,8 @@ class touch_checker_ui {
     event_drag_end.clear();
   }
 
-  // The pointer through the camera's screen-to-world conversion; zero without a camera.
+  // The pointer through the main camera's screen-to-world conversion; without
+  // one, through the raycaster's canvas (screen pixels on an overlay canvas).
   engine::vec2 mouse_world_pos() const;
   mouse_state::state state() const noexcept { return state_; }
 

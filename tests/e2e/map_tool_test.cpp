@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "command_line.h"
+#include "support/tap.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/regular_file.h"
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
 #include "frame/game_event_mgr.h"
 #include "scene_registration.h"
 #include "ui/popup.h"
@@ -66,6 +68,9 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   EXPECT_EQ(services.last_window_mode().width, 1860);
   EXPECT_EQ(services.last_window_mode().height, 900);
   EXPECT_FALSE(services.last_window_mode().is_full_screen);
+  // The screen is the window the tool asked for, as the window client makes it.
+  engine::set_screen_size({1860.0f, 900.0f});
+  for (int i = 0; i < 2; ++i) app.step(1.0f / 60.0f);
   EXPECT_EQ(services.target_frame_rate(), 60);
   // The language table loads once a process, so an earlier test may have
   // loaded it; its load event is what the editor hears.
@@ -79,24 +84,52 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   const auto step = [&app](int in_frames) {
     for (int i = 0; i < in_frames; ++i) app.step(1.0f / 60.0f);
   };
+  const test_support::frame_step one_frame = [&step] { step(1); };
+  // A tap on the control at that path under the canvas, as a person makes it.
   const auto tap_at = [&](const std::string& in_path) {
-    engine::game_object* button = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/" + in_path);
-    ASSERT_NE(button, nullptr) << in_path;
-    const auto corners = button->get_component<engine::rect_transform>()->world_corners();
-    engine::input::feed_pointer({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
-    engine::input::feed_key(engine::key_code::mouse0, true);
-    step(1);
-    engine::input::feed_key(engine::key_code::mouse0, false);
-    step(1);
+    const size_t slash = in_path.rfind('/');
+    const std::string canvas = std::string(ns_map_tool::SCENE_NAME) + "/canvas";
+    const engine::game_object* root =
+        engine::find(slash == std::string::npos ? canvas : canvas + "/" + in_path.substr(0, slash));
+    return test_support::tap(slash == std::string::npos ? in_path : in_path.substr(slash + 1), root, one_frame);
   };
-  const auto click_on_screen = [&](const char* in_button) { tap_at(std::string("control/") + in_button); };
+  const auto click_on_screen = [&](const char* in_button) { return tap_at(std::string("control/") + in_button); };
+  // The field at that path tapped, emptied, the text typed, Enter pressed.
+  const auto enter = [&](const std::string& in_path, std::string_view in_text) {
+    if (auto tapped = click_on_screen(in_path.c_str()); !tapped) return tapped;
+    const auto* field = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/" + in_path)
+                            ->get_component<engine::input_field>();
+    return test_support::retype(field->text(), in_text, one_frame);
+  };
 
   // The panel toggle, outside the panel, hides it and brings it back.
   engine::game_object* panel = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control");
   ASSERT_NE(panel, nullptr);
-  tap_at("btn_control_toggle");
+  ASSERT_TRUE(tap_at("btn_control_toggle"));
   EXPECT_FALSE(panel->active_self());
-  tap_at("btn_control_toggle");
+
+  // With the panel hidden, a right-button drag on the sheet pans the map
+  // with the pointer, within the sheet's bounds (it starts at its left and
+  // bottom edges).
+  auto* sheet = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/map/contents")
+                    ->get_component<engine::rect_transform>();
+  const engine::vec2 pan_start = sheet->anchored_position();
+  const auto view = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/map")
+                        ->get_component<engine::rect_transform>()
+                        ->world_corners();
+  const engine::vec2 from{view[0].x + 300.0f, view[0].y + 40.0f};
+  engine::input::feed_pointer(from);
+  engine::input::feed_key(engine::key_code::mouse1, true);
+  step(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine::input::feed_pointer({from.x - 20.0f * static_cast<float>(i), from.y + 20.0f * static_cast<float>(i)});
+    step(1);
+  }
+  engine::input::feed_key(engine::key_code::mouse1, false);
+  step(1);
+  EXPECT_NEAR(sheet->anchored_position().x - pan_start.x, -200.0f, 0.5f);
+  EXPECT_NEAR(sheet->anchored_position().y - pan_start.y, 200.0f, 0.5f);
+  ASSERT_TRUE(tap_at("btn_control_toggle"));
   EXPECT_TRUE(panel->active_self());
 
   // Save and Load ask first: the common confirmation shows in the editor's
@@ -107,11 +140,11 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
     for (int i = 0; i < 120 && !popups.is_show(popup_index::COMMON_CONFIRM_POPUP); ++i) step(1);
     ASSERT_TRUE(popups.is_show(popup_index::COMMON_CONFIRM_POPUP));
     step(15);  // past its fade-in
-    popups.get_item(popup_index::COMMON_CONFIRM_POPUP)->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
+    ASSERT_TRUE(test_support::tap("btn_confirm", popups.get_item(popup_index::COMMON_CONFIRM_POPUP)->owner(), one_frame));
     for (int i = 0; i < 120 && popups.is_show(popup_index::COMMON_CONFIRM_POPUP); ++i) step(1);
     EXPECT_FALSE(popups.is_show(popup_index::COMMON_CONFIRM_POPUP));
   };
-  click_on_screen("btn_add");
+  ASSERT_TRUE(click_on_screen("btn_add"));
   EXPECT_EQ(table.count(), before + 1);
   // What the Load button reads: the packaged table.
   ASSERT_TRUE(map::map_mgr::instance().load(false));
@@ -136,26 +169,27 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
     return obj ? obj->get_component<engine::input_field>() : nullptr;
   };
   click_tab("item_enemy");
-  click_on_screen("enemy/list/btn_add");
+  ASSERT_TRUE(click_on_screen("enemy/list/btn_add"));
   auto* enemies = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/enemy/list")
                       ->get_component<ns_map_tool::control::enemy::type::list>();
   ASSERT_EQ(enemies->items().size(), 1u);
   enemies->get_item(0)->sub_normal()->owner()->find_child("input_stage_lv")->get_component<engine::input_field>()->set_text("4");
   field("enemy/input_start_count")->set_text("6");
   click_tab("item_reward");
-  click_on_screen("reward/list/btn_add");
+  ASSERT_TRUE(click_on_screen("reward/list/btn_add"));
   auto* rewards = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/reward/list")
                       ->get_component<ns_map_tool::control::reward::type::list>();
   ASSERT_EQ(rewards->items().size(), 1u);
   rewards->get_item(0)->owner()->find_child("input_reward_value")->get_component<engine::input_field>()->set_text("777");
   click_tab("item_guild");
-  field("guild/input_reward_value_period")->set_text("125");
-  click_on_screen("btn_save");
+  ASSERT_TRUE(enter("guild/input_reward_value_period", "125"));
+  test_support::press_key(engine::key_code::enter, one_frame);
+  ASSERT_TRUE(click_on_screen("btn_save"));
   confirm();
   // The saved file holds the edit; the Load button brings back the packaged table.
   const std::optional<std::string> file = engine::read_regular_file((dir / "stage.bytes").string(), 1 << 24);
   ASSERT_TRUE(file.has_value());
-  click_on_screen("btn_load");
+  ASSERT_TRUE(click_on_screen("btn_load"));
   confirm();
   EXPECT_EQ(*table.save(), packaged);
   const std::vector<uint8_t> saved(file->begin(), file->end());

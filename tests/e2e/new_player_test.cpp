@@ -378,4 +378,34 @@ TEST_F(intro_replay, from_the_world_map_gives_back_the_owned_heroes_and_cards_ea
   EXPECT_EQ(stores_snapshot::take(), before);
 }
 
+// The back button on the intro's battle HUD, tapped the first moment a tap
+// reaches it: the leave question pauses the intro, its No goes on, its Yes
+// leaves back to the world map.
+TEST_F(intro_replay, the_back_button_asks_and_its_answers_go_on_or_leave) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::MAP, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("story_cinema_intro"));
+  auto& popups = ns_popup::popup_mgr::instance();
+  const auto tap_back_once_reachable = [&] {
+    engine::game_object* back = nullptr;
+    engine::vec2 centre{};
+    ASSERT_TRUE(run_until([&] { return static_cast<bool>(test_support::find_reachable("btn_back", nullptr, back, centre)); }, 600));
+    ASSERT_TRUE(tap("btn_back"));
+    ASSERT_TRUE(run_until([&] { return popups.is_show(popup_index::EXIT_CONFIRM); }, 30)) << intro_state();
+  };
+  tap_back_once_reachable();
+  EXPECT_TRUE(game_info_mgr::instance().is_pause());
+  frames(30);
+  ASSERT_TRUE(tap(popup_index::EXIT_CONFIRM, "btn_no"));
+  EXPECT_TRUE(run_until([&] { return !popups.is_show(popup_index::EXIT_CONFIRM); }, 60));
+  EXPECT_FALSE(game_info_mgr::instance().is_pause());
+  EXPECT_EQ(app_.scene_name(), "story_cinema_intro");
+  tap_back_once_reachable();
+  frames(30);
+  ASSERT_TRUE(tap(popup_index::EXIT_CONFIRM, "btn_yes"));
+  EXPECT_TRUE(reached_scene("map")) << app_.scene_name();
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The operator scene as `client --tool op` opens it, on loopback with an
 // operator credential from the network-settings file: a coupon type saved
 // and listed, three codes generated, and a grade move applied, each through
-// the scene's buttons and the common confirm popup.
+// the scene's buttons and the common confirm popup, tapped; the number
+// inputs commit once their edit ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,12 +23,15 @@
 #include "network/network_settings.h"
 #include "scene_registration.h"
 #include "support/loopback_devserver.h"
+#include "support/loopback_transport.h"
+#include "support/tap.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 
 #if CLIENT_TOOLS
 #include "tools/op_tool/controller.h"
 #include "tools/op_tool/coupon_generate.h"
+#include "tools/op_tool/coupon_reward.h"
 #include "tools/op_tool/coupon_type.h"
 #include "tools/op_tool/guild_grade_move.h"
 #include "tools/op_tool/scene_op_tool.h"
@@ -77,29 +81,43 @@ class op_tool_client : public ::testing::Test {
   static engine::game_object* find(const std::string& in_path) {
     return engine::find(std::string(ns_op_tool::SCENE_NAME) + "/canvas/control/" + in_path);
   }
-  // A click where the button stands on screen, as a person makes it.
-  void click_on_screen(const std::string& in_path) {
-    const auto corners = find(in_path)->get_component<engine::rect_transform>()->world_corners();
-    engine::input::feed_pointer({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
-    engine::input::feed_key(engine::key_code::mouse0, true);
-    app_.step(FRAME);
-    engine::input::feed_key(engine::key_code::mouse0, false);
-    app_.step(FRAME);
+  test_support::frame_step tap_step() {
+    return [this] {
+      lib_network::http_connect::instance().client().wait(10);
+      app_.step(FRAME);
+    };
   }
-  static void click(engine::game_object* in_obj, const char* in_child) {
-    in_obj->find_child(in_child)->get_component<engine::button>()->click();
+  // A tap on the control at that path, as a person makes it (support/tap.h).
+  ::testing::AssertionResult tap(const std::string& in_path) {
+    const size_t slash = in_path.rfind('/');
+    const std::string panel = std::string(ns_op_tool::SCENE_NAME) + "/canvas/control";
+    const engine::game_object* root =
+        engine::find(slash == std::string::npos ? panel : panel + "/" + in_path.substr(0, slash));
+    if (root == nullptr) return ::testing::AssertionFailure() << "no " << in_path;
+    return test_support::tap(slash == std::string::npos ? in_path : in_path.substr(slash + 1), root, tap_step());
   }
-  static void type(engine::game_object* in_obj, const char* in_child, const std::string& in_text) {
-    in_obj->find_child(in_child)->get_component<engine::input_field>()->set_text(in_text);
+  ::testing::AssertionResult type_text(std::string_view in_text) { return test_support::type_text(in_text, tap_step()); }
+  ::testing::AssertionResult tap(const engine::game_object* in_root, const char* in_name) {
+    return test_support::tap(in_name, in_root, tap_step());
   }
-  // The common confirm popup comes up and its confirm button is pressed.
-  bool confirm() {
+  // The field tapped, the text typed into it, Enter pressed.
+  ::testing::AssertionResult enter(const engine::game_object* in_root, const char* in_name, std::string_view in_text) {
+    if (auto tapped = tap(in_root, in_name); !tapped) return tapped;
+    if (auto typed = test_support::type_text(in_text, tap_step()); !typed) return typed;
+    test_support::press_key(engine::key_code::enter, tap_step());
+    return ::testing::AssertionSuccess();
+  }
+  // The common confirm popup comes up and its confirm button is tapped.
+  ::testing::AssertionResult confirm() {
     using index = ns_popup::popup_enum::index;
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-    if (!run_until([&] { return popups.is_show(index::COMMON_CONFIRM_POPUP); })) return false;
+    if (!run_until([&] { return popups.is_show(index::COMMON_CONFIRM_POPUP); }))
+      return ::testing::AssertionFailure() << "no confirmation";
     frames(15);  // past its fade-in
-    click(popups.get_item(index::COMMON_CONFIRM_POPUP)->owner(), "btn_confirm");
-    return run_until([&] { return !popups.is_show(index::COMMON_CONFIRM_POPUP); });
+    if (auto tapped = tap(popups.get_item(index::COMMON_CONFIRM_POPUP)->owner(), "btn_confirm"); !tapped) return tapped;
+    if (!run_until([&] { return !popups.is_show(index::COMMON_CONFIRM_POPUP); }))
+      return ::testing::AssertionFailure() << "the confirmation stays";
+    return ::testing::AssertionSuccess();
   }
 
   engine::app app_;
@@ -118,15 +136,15 @@ TEST_F(op_tool_client, saves_a_coupon_type_generates_codes_and_moves_a_grade) {
   EXPECT_TRUE(server_->requests().empty()) << "nothing is sent at start";
 
   // Coupon: the stored types, then a new one saved and listed.
-  click_on_screen("tab/item_coupon");
+  ASSERT_TRUE(tap("tab/item_coupon"));
   ASSERT_TRUE(idle());
   auto* types = find("coupon/coupon_type")->get_component<ns_op_tool::coupon::coupon_type::part_coupon_type>();
   ASSERT_EQ(types->get_list()->items().size(), 2u);
-  click(find("coupon/coupon_type"), "btn_add");
+  ASSERT_TRUE(tap("coupon/coupon_type/btn_add"));
   engine::game_object* row = types->get_list()->items().back()->owner();
-  type(row, "input_name", "summer");
-  type(row, "input_date", "2027-08-31");
-  click(row, "btn_update");
+  ASSERT_TRUE(enter(row, "input_name", "summer"));
+  ASSERT_TRUE(enter(row, "input_date", "2027-08-31"));
+  ASSERT_TRUE(tap(row, "btn_update"));
   ASSERT_TRUE(confirm());
   ASSERT_TRUE(idle());
   const auto adds = server_->requests_named("coupon_type_add_req");
@@ -137,12 +155,34 @@ TEST_F(op_tool_client, saves_a_coupon_type_generates_codes_and_moves_a_grade) {
   EXPECT_EQ(adds[0].fields[2].value, "2027-08-31");
   EXPECT_EQ(server_->requests_named("coupon_type_get_req").size(), 2u) << "saved, then listed again";
 
+  // A reward's number typed "1", Backspace, "2": committed once, when the edit ends.
+  ASSERT_TRUE(tap("coupon/tab/item_reward"));
+  ASSERT_TRUE(idle());
+  auto* rewards = find("coupon/reward")->get_component<ns_op_tool::coupon::reward::part_reward>();
+  ASSERT_TRUE(tap("coupon/reward/btn_add"));
+  engine::game_object* reward = rewards->get_list()->items().back()->owner();
+  ASSERT_TRUE(tap(reward, "input_reward_index"));
+  ASSERT_TRUE(test_support::press_backspace(1, tap_step()));  // the shown 0
+  ASSERT_TRUE(type_text("1"));
+  ASSERT_TRUE(test_support::press_backspace(1, tap_step()));
+  ASSERT_TRUE(type_text("2"));
+  EXPECT_EQ(reward->find_child("input_reward_index")->get_component<engine::input_field>()->text(), "2");
+  test_support::press_key(engine::key_code::enter, tap_step());
+  ASSERT_TRUE(enter(reward, "input_reward_value", "5"));
+  ASSERT_TRUE(tap(reward, "btn_update"));
+  ASSERT_TRUE(confirm());
+  ASSERT_TRUE(idle());
+  const auto reward_adds = test_support::sent_forms(*server_, "coupon_reward_add_req");
+  ASSERT_EQ(reward_adds.size(), 1u);
+  EXPECT_EQ(reward_adds[0], (test_support::sent_form{{"type", "1"}, {"reward_type", "0"}, {"reward_index", "2"},
+                                                      {"reward_value", "5"}}));
+
   // Three codes for the first type.
-  click(find("coupon/tab"), "item_generate");
+  ASSERT_TRUE(tap("coupon/tab/item_generate"));
   ASSERT_TRUE(idle());
   engine::game_object* gen = find("coupon/generate");
-  type(gen, "input_count", "3");
-  click(gen, "btn_generate");
+  ASSERT_TRUE(enter(gen, "input_count", "3"));
+  ASSERT_TRUE(tap(gen, "btn_generate"));
   ASSERT_TRUE(confirm());
   ASSERT_TRUE(idle());
   const auto generated = server_->requests_named("coupon_generate_req");
@@ -152,22 +192,30 @@ TEST_F(op_tool_client, saves_a_coupon_type_generates_codes_and_moves_a_grade) {
   EXPECT_EQ(gen->find_child("input_coupon")->get_component<engine::input_field>()->text(),
             "AAAA1111BBBB2222\nCCCC3333DDDD4444\nEEEE5555FFFF6666");
 
-  // Guild: a grade's players loaded, one moved, the list reloaded.
-  click_on_screen("tab/item_guild");
-  click(find("guild/tab"), "item_grade_move");
+  // Guild: a grade's players loaded, one moved ("1", Backspace, "2" typed,
+  // the edit ended), the list reloaded.
+  ASSERT_TRUE(tap("tab/item_guild"));
+  ASSERT_TRUE(tap("guild/tab/item_grade_move"));
   ASSERT_TRUE(idle());
   engine::game_object* moves = find("guild/grade_move");
-  click(moves, "btn_load");
+  ASSERT_TRUE(tap(moves, "btn_load"));
   ASSERT_TRUE(idle());
   auto* list = moves->find_child("list")->get_component<ns_op_tool::guild::grade_move::list>();
   ASSERT_EQ(list->items().size(), 2u);
-  type(list->items()[1]->owner(), "input_grade", "1");
-  click(moves, "btn_apply");
+  engine::game_object* second = list->items()[1]->owner();
+  ASSERT_TRUE(tap(second, "input_grade"));
+  ASSERT_TRUE(test_support::press_backspace(1, tap_step()));  // the shown grade, one digit
+  ASSERT_TRUE(type_text("1"));
+  ASSERT_TRUE(test_support::press_backspace(1, tap_step()));
+  ASSERT_TRUE(type_text("2"));
+  test_support::press_key(engine::key_code::enter, tap_step());
+  EXPECT_EQ(second->find_child("input_grade")->get_component<engine::input_field>()->text(), "2");
+  ASSERT_TRUE(tap(moves, "btn_apply"));
   ASSERT_TRUE(idle());
   const auto sets = server_->requests_named("guild_new_grade_set_req");
   ASSERT_EQ(sets.size(), 1u);
   ASSERT_EQ(sets[0].fields.size(), 1u);
-  EXPECT_EQ(sets[0].fields[0].value, "u2|1");
+  EXPECT_EQ(sets[0].fields[0].value, "u2|2");
   EXPECT_EQ(server_->requests_named("guild_score_ranking_get_req").size(), 2u);
 
   // Every request went to the operator endpoint with the credential.

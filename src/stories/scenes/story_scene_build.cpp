@@ -160,6 +160,7 @@ void build_scene_story_cinema_intro() {
   ns_ui::pin_in_parent(*back, ns_ui::at::TOP_LEFT, {BACK_MARGIN, -BACK_MARGIN}, BACK_SIZE);
   back->find_child("txt")->get_component<engine::text>()->set_text(lang_mgr::instance().get_text("EXIT"));
   back->get_component<engine::button>()->add_on_click([hud] { hud->onBackClick(); });
+  hud->set_back(back);
   build_intro_field(root);
   root->set_active(true);
 }

@@ -81,7 +81,7 @@ void register_map_tool_templates() {
   if (!engine::has_template(stage_list::PREFAB_LINE)) engine::register_template(stage_list::PREFAB_LINE, build_line);
 }
 
-void build_scene_map_tool(bool in_with_event_system) {
+engine::game_object* build_scene_map_tool(bool in_with_event_system) {
   register_map_tool_templates();
   engine::game_object* root = engine::create_object(std::string(SCENE_NAME));
   if (in_with_event_system) engine::create_object("event_system", root)->add_component<engine::event_system>();
@@ -127,6 +127,7 @@ void build_scene_map_tool(bool in_with_event_system) {
   toggle->find_child("txt")->get_component<engine::text>()->set_text("Control");
   toggle->get_component<engine::button>()->add_on_click(
       [scene_controller] { scene_controller->onControlToggleClick(); });
+  return canvas;
 }
 
 }  // namespace ns_map_tool

@@ -3,6 +3,10 @@
 // client's --tool map); it is not in the game's scene table.
 #include <string_view>
 
+namespace engine {
+class game_object;
+}
+
 namespace ns_map_tool {
 
 inline constexpr std::string_view SCENE_NAME = "map_tool";
@@ -11,7 +15,8 @@ inline constexpr std::string_view SCENE_NAME = "map_tool";
 // content layer, the control panel object, and the controller.
 // Without in_with_event_system the scene leans on an event system that
 // persists across scenes (the composed client's input object).
-void build_scene_map_tool(bool in_with_event_system = true);
+// Answers the canvas, on which the popup layers go.
+engine::game_object* build_scene_map_tool(bool in_with_event_system = true);
 // The stage item and line templates the stage list makes its objects from.
 void register_map_tool_templates();
 

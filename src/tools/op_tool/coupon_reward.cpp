@@ -54,7 +54,8 @@ void item::init() {
   }
   if (list_reward_type_) list_reward_type_->add_on_value_changed([this](int in_value) { onRewardTypeSelect(in_value); });
   if (input_reward_index_)
-    input_reward_index_->add_on_value_changed([this](const std::string& in_text) { onRewardIndexEdit(in_text); });
+    // Committed once the edit ends, so the refresh does not rewrite the text while it is typed.
+    input_reward_index_->on_end_edit([this](const std::string& in_text) { onRewardIndexEdit(in_text); });
 }
 
 int item::set_info(const coupon_reward_info_ptr& in_info) {

@@ -50,9 +50,9 @@ void item::find_parts() {
   txt_rank_ = widgets::child<engine::text>(owner(), "txt_rank");
   input_grade_ = widgets::child<engine::input_field>(owner(), "input_grade");
   if (input_grade_)
-    input_grade_->add_on_value_changed([this](const std::string& in_text) {
-      if (!is_filling_) onInputGrade(in_text);
-    });
+    // Committed once the edit ends: a rewrite on every keystroke would turn
+    // "1", Backspace, "2" into another number.
+    input_grade_->on_end_edit([this](const std::string& in_text) { onInputGrade(in_text); });
 }
 
 void item::set_info(const guild_grade_move_info_ptr& in_info) {
@@ -71,18 +71,14 @@ void item::set_info(const guild_grade_move_info_ptr& in_info) {
 void item::refresh_grade() {
   find_parts();
   if (!info_ || !input_grade_) return;
-  is_filling_ = true;
   input_grade_->set_text(op_tool_answer::str(info_->grade()));
-  is_filling_ = false;
 }
 
 void item::onInputGrade(const std::string& in_str) {
   if (!info_) return;
   info_->set_new_grade(op_tool_answer::to_int(in_str));
   if (!input_grade_) return;
-  is_filling_ = true;
   input_grade_->set_text(op_tool_answer::str(info_->new_grade()));
-  is_filling_ = false;
 }
 
 // --- list ------------------------------------------------------------------

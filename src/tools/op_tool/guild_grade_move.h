@@ -89,7 +89,6 @@ class item : public engine::component, public disposable_game_obj_interface {
   engine::input_field* input_grade_ = nullptr;
   guild_grade_move_info_ptr info_;
   bool did_find_ = false;
-  bool is_filling_ = false;  // showing the record writes nothing back
 };
 
 class list : public engine::component {

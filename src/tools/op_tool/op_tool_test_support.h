@@ -80,8 +80,11 @@ class op_tool_scene_fixture : public popup_test::popup_fixture {
     p->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
     step(30);
   }
+  // The text entered and the edit ended, as Enter ends it.
   static void type(engine::game_object* in_row, const char* in_name, const std::string& in_text) {
-    in_row->find_child(in_name)->get_component<engine::input_field>()->set_text(in_text);
+    auto* field = in_row->find_child(in_name)->get_component<engine::input_field>();
+    field->set_text(in_text);
+    field->end_edit();
   }
   static engine::dropdown* dropdown_of(engine::game_object* in_obj, const char* in_name) {
     return in_obj->find_child(in_name)->get_component<engine::dropdown>();

@@ -178,7 +178,7 @@ void register_op_tool_templates() {
   add(guild::grade_move::list::PREFAB_ITEM, build_grade_move_row);
 }
 
-void build_scene_op_tool(bool in_with_event_system) {
+engine::game_object* build_scene_op_tool(bool in_with_event_system) {
   register_op_tool_templates();
   engine::game_object* root = engine::create_object(std::string(SCENE_NAME));
   if (in_with_event_system) engine::create_object("event_system", root)->add_component<engine::event_system>();
@@ -194,6 +194,7 @@ void build_scene_op_tool(bool in_with_event_system) {
   build_guild(*control_obj);
   control_obj->add_component<control>();
   root->add_component<controller>();
+  return canvas;
 }
 
 }  // namespace ns_op_tool

@@ -1,6 +1,7 @@
 #include "stories/scenes/cinema_intro/cinema_intro_hud.h"
 
 #include "battle/frame/hud_abstract.h"
+#include "engine/game_object.h"
 #include "frame/game_event_mgr.h"
 #include "frame/sound_helper.h"
 
@@ -19,6 +20,15 @@ void hud::onGameStateSet(game_enum::state in_state) {
 void hud::onBackClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
   game_event_mgr::instance().dispatch_touch_back_btn();
+}
+
+void hud::set_back(engine::game_object* in_back) {
+  back_ = in_back;
+  if (in_back != nullptr) in_back->set_active(false);
+}
+
+void hud::show_back() {
+  if (back_) back_->set_active(true);
 }
 
 }  // namespace ns_scene_story_cinema_intro

@@ -1,5 +1,7 @@
 #include "stories/scenes/cinema_intro/cinema_intro_states.h"
 
+#include "stories/scenes/cinema_intro/cinema_intro_hud.h"
+
 #include "battle/sides/team_base.h"
 #include "battle/sides/team_make_step.h"
 #include "battle/sides/util_team_base.h"
@@ -121,6 +123,7 @@ int state_make_etc::reset_team(team_enum::team_type in_team, bool in_is_make_mon
 void state_camera_trip::enter(scene_story_cinema_intro* in_scene) {
   if (in_scene == nullptr) return;
   ns_scene_story_ingame::hide_loading_cover();
+  if (hud* shown = in_scene->get_component_in_children<hud>()) shown->show_back();
   time_ = 0.0f;
   if (init_scroll(in_scene->scroll()) == 1) set_step(READY_RIGHT, READY_RIGHT_TIME);
   else set_step(COMPLETE, -1.0f);
