@@ -58,4 +58,13 @@ bool blend_fill(SDL_Surface& io_surface, const SDL_Rect& in_rect, SDL_Color in_c
   return true;
 }
 
+SDL_Color blend_over(SDL_Color in_below, SDL_Color in_color) {
+  const unsigned a = in_color.a, keep = 255u - a;
+  auto channel = [&](Uint8 in_d, Uint8 in_s) {
+    const unsigned sum = in_d * keep + in_s * a;
+    return static_cast<Uint8>((sum + 1 + (sum >> 8)) >> 8);
+  };
+  return {channel(in_below.r, in_color.r), channel(in_below.g, in_color.g), channel(in_below.b, in_color.b), 255};
+}
+
 }  // namespace engine::window

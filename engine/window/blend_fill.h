@@ -14,4 +14,7 @@ namespace engine::window {
 // changed, for a surface that is not 4 bytes a pixel or cannot be locked.
 bool blend_fill(SDL_Surface& io_surface, const SDL_Rect& in_rect, SDL_Color in_color);
 
+// What blend_fill makes of in_color over an opaque pixel of in_below, to the bit.
+SDL_Color blend_over(SDL_Color in_below, SDL_Color in_color);
+
 }  // namespace engine::window

@@ -7,31 +7,40 @@
 
 namespace engine::window {
 
-void dirty_tiles::clear(SDL_Surface& io_surface, SDL_Color in_color) {
-  in_color.a = 255;
-  if (surface_ != &io_surface || width_ != io_surface.w || height_ != io_surface.h) {
-    surface_ = &io_surface;
+void dirty_tiles::begin(SDL_Surface& io_surface, SDL_Color in_background, bool in_covered) {
+  in_background.a = 255;
+  const bool known = surface_ == &io_surface && width_ == io_surface.w && height_ == io_surface.h &&
+                     background_.r == in_background.r && background_.g == in_background.g &&
+                     background_.b == in_background.b;
+  surface_ = &io_surface;
+  background_ = in_background;
+  if (!known) {
     width_ = io_surface.w;
     height_ = io_surface.h;
     columns_ = (width_ + TILE - 1) / TILE;
     rows_ = (height_ + TILE - 1) / TILE;
-    drawn_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), false);
-    blend_fill(io_surface, {0, 0, width_, height_}, in_color);
+    tiles_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), tile::clean);
+    if (!in_covered) blend_fill(io_surface, {0, 0, width_, height_}, background_);
     return;
   }
-  for (int row = 0; row < rows_; ++row) {
-    // Runs of drawn tiles along the row, one fill each.
-    for (int column = 0; column < columns_;) {
-      const size_t at = static_cast<size_t>(row) * static_cast<size_t>(columns_);
-      if (!drawn_[at + static_cast<size_t>(column)]) {
-        ++column;
-        continue;
-      }
-      int end = column;
-      while (end < columns_ && drawn_[at + static_cast<size_t>(end)]) drawn_[at + static_cast<size_t>(end++)] = false;
-      blend_fill(io_surface, {column * TILE, row * TILE, (end - column) * TILE, TILE}, in_color);
-      column = end;
+  for (tile& t : tiles_) t = t == tile::drawn && !in_covered ? tile::stale : tile::clean;
+}
+
+dirty_tiles::tile& dirty_tiles::at(int in_column, int in_row) {
+  return tiles_[static_cast<size_t>(in_row) * static_cast<size_t>(columns_) + static_cast<size_t>(in_column)];
+}
+
+// Gives the stale tiles of [in_column, in_end) of the row the background, a run at a time.
+void dirty_tiles::restore(int in_row, int in_column, int in_end) {
+  for (int c = in_column; c < in_end;) {
+    if (at(c, in_row) != tile::stale) {
+      ++c;
+      continue;
     }
+    int end = c;
+    while (end < in_end && at(end, in_row) == tile::stale) at(end++, in_row) = tile::clean;
+    blend_fill(*surface_, {c * TILE, in_row * TILE, (end - c) * TILE, TILE}, background_);
+    c = end;
   }
 }
 
@@ -41,12 +50,87 @@ void dirty_tiles::mark(const SDL_FRect& in_rect) {
   const float x0 = std::floor(in_rect.x) - 1.0f, y0 = std::floor(in_rect.y) - 1.0f;
   const float x1 = std::ceil(in_rect.x + in_rect.w) + 1.0f, y1 = std::ceil(in_rect.y + in_rect.h) + 1.0f;
   if (!(x1 > 0.0f && y1 > 0.0f && x0 < static_cast<float>(width_) && y0 < static_cast<float>(height_))) return;
-  auto tile = [](float in_at, int in_size) {
+  auto tile_of = [](float in_at, int in_size) {
     return static_cast<int>(std::clamp(in_at, 0.0f, static_cast<float>(in_size - 1))) / TILE;
   };
-  const int c0 = tile(x0, width_), c1 = tile(x1, width_), r0 = tile(y0, height_), r1 = tile(y1, height_);
-  for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) drawn_[static_cast<size_t>(r) * static_cast<size_t>(columns_) + static_cast<size_t>(c)] = true;
+  const int c0 = tile_of(x0, width_), c1 = tile_of(x1, width_), r0 = tile_of(y0, height_), r1 = tile_of(y1, height_);
+  for (int r = r0; r <= r1; ++r) {
+    restore(r, c0, c1 + 1);
+    for (int c = c0; c <= c1; ++c) at(c, r) = tile::drawn;
+  }
+}
+
+bool dirty_tiles::fill(const SDL_Rect& in_rect, SDL_Color in_color) {
+  if (!surface_ || surface_->format->BytesPerPixel != 4) return false;
+  if (in_color.a == 255) {
+    mark({static_cast<float>(in_rect.x), static_cast<float>(in_rect.y), static_cast<float>(in_rect.w),
+          static_cast<float>(in_rect.h)});
+    return blend_fill(*surface_, in_rect, in_color);
+  }
+  const SDL_Rect whole{0, 0, width_, height_};
+  SDL_Rect r;
+  if (!SDL_IntersectRect(&whole, &in_rect, &r)) return true;
+  // The tiles the rectangle covers whole; the rest of it is blended.
+  const int c0 = (r.x + TILE - 1) / TILE, c1 = (r.x + r.w) / TILE, r0 = (r.y + TILE - 1) / TILE,
+            r1 = (r.y + r.h) / TILE;
+  // A tile at the surface's right or bottom edge is whole when the rectangle reaches that edge.
+  const int columns = r.x + r.w == width_ ? columns_ : c1, rows = r.y + r.h == height_ ? rows_ : r1;
+  if (c0 >= columns || r0 >= rows || !mostly_fresh(c0, columns, r0, rows)) {
+    mark({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
+    return blend_fill(*surface_, r, in_color);
+  }
+  const SDL_Color over = blend_over(background_, in_color);
+  auto band = [&](int in_y0, int in_y1) {
+    if (in_y1 <= in_y0) return true;
+    const SDL_FRect part{static_cast<float>(r.x), static_cast<float>(in_y0), static_cast<float>(r.w),
+                         static_cast<float>(in_y1 - in_y0)};
+    mark(part);
+    return blend_fill(*surface_, {r.x, in_y0, r.w, in_y1 - in_y0}, in_color);
+  };
+  bool ok = band(r.y, r0 * TILE);
+  for (int row = r0; row < rows && ok; ++row) ok = fill_run(row, c0, columns, r, in_color, over);
+  return ok && band(std::min(rows * TILE, height_), r.y + r.h);
+}
+
+// Whether the tiles are worth a fill tile by tile: most of them not drawn
+// this frame, and enough of them to pay for the pieces it is cut into.
+bool dirty_tiles::mostly_fresh(int in_column, int in_end, int in_row, int in_rows) {
+  constexpr int ENOUGH = 64;
+  int fresh = 0, all = 0;
+  for (int row = in_row; row < in_rows; ++row)
+    for (int c = in_column; c < in_end; ++c, ++all) fresh += at(c, row) != tile::drawn ? 1 : 0;
+  return fresh >= ENOUGH && 2 * fresh >= all;
+}
+
+// One row of whole tiles of a translucent fill, with the rectangle's partial
+// tiles left and right of it: tiles nothing drew this frame take the blended
+// colour outright; drawn ones blend.
+bool dirty_tiles::fill_run(int in_row, int in_column, int in_end, const SDL_Rect& in_rect, SDL_Color in_color,
+                           SDL_Color in_over) {
+  const int y = in_row * TILE, h = std::min(TILE, height_ - y);
+  const int left = in_column * TILE, right = std::min(in_end * TILE, width_);
+  bool ok = true;
+  auto blend = [&](int in_x0, int in_x1) {
+    if (in_x1 <= in_x0) return;
+    mark({static_cast<float>(in_x0), static_cast<float>(y), static_cast<float>(in_x1 - in_x0), static_cast<float>(h)});
+    ok = blend_fill(*surface_, {in_x0, y, in_x1 - in_x0, h}, in_color) && ok;
+  };
+  blend(in_rect.x, left);
+  for (int c = in_column; c < in_end;) {
+    const bool fresh = at(c, in_row) != tile::drawn;
+    int end = c;
+    while (end < in_end && (at(end, in_row) != tile::drawn) == fresh) at(end++, in_row) = tile::drawn;
+    const int x0 = c * TILE, x1 = std::min(end * TILE, width_);
+    ok = blend_fill(*surface_, {x0, y, x1 - x0, h}, fresh ? in_over : in_color) && ok;
+    c = end;
+  }
+  blend(right, in_rect.x + in_rect.w);
+  return ok;
+}
+
+void dirty_tiles::end() {
+  if (!surface_) return;
+  for (int row = 0; row < rows_; ++row) restore(row, 0, columns_);
 }
 
 }  // namespace engine::window

@@ -3,6 +3,7 @@
 // pixel layouts the window meets (RGBA in tests, XRGB on screen).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 
@@ -57,6 +58,19 @@ TEST_P(surface_test, fills_blend_like_the_renderer_inside_their_clipped_rectangl
   EXPECT_TRUE(near(at(3, 29), 200, 100, 0));
   if (surface_->format->Amask) {
     EXPECT_EQ(at(22, 2).a, 255);
+  }
+}
+
+// The painter writes a fill over the plain background as one colour: it
+// must be the very pixel the blend makes.
+TEST_P(surface_test, a_blend_over_one_colour_is_the_pixel_the_fill_makes) {
+  const SDL_Color below{24, 26, 32, 255};
+  for (const SDL_Color over : {SDL_Color{0, 0, 0, 136}, SDL_Color{255, 255, 255, 1}, SDL_Color{33, 38, 51, 218},
+                               SDL_Color{250, 3, 128, 254}}) {
+    SDL_FillRect(surface_, nullptr, SDL_MapRGBA(surface_->format, below.r, below.g, below.b, 255));
+    ASSERT_TRUE(blend_fill(*surface_, {0, 0, 40, 30}, over));
+    const SDL_Color made = at(7, 7), one = blend_over(below, over);
+    EXPECT_EQ((std::array<int, 3>{made.r, made.g, made.b}), (std::array<int, 3>{one.r, one.g, one.b})) << int(over.a);
   }
 }
 

@@ -13,7 +13,6 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
-#include "engine/window/blend_fill.h"
 #include "engine/window/dirty_tiles.h"
 #include "engine/window/draw_list.h"
 #include "engine/window/rich_text.h"
@@ -160,14 +159,14 @@ void scene_painter::set_draw_color(SDL_Color in_color) {
 
 void scene_painter::fill_rect(const SDL_FRect& in_rect, SDL_Color in_color) {
   if (in_color.a == 0 || in_rect.w <= 0.0f || in_rect.h <= 0.0f) return;
-  drawn_.mark(in_rect);
   if (direct_) {
     // Queued drawing lands first; the rectangle as the renderer would cut it to pixels.
     SDL_RenderFlush(renderer_);
     const SDL_Rect r{static_cast<int>(in_rect.x), static_cast<int>(in_rect.y), std::max(1, static_cast<int>(in_rect.w)),
                      std::max(1, static_cast<int>(in_rect.h))};
-    if (blend_fill(*direct_, r, in_color)) return;
+    if (drawn_.fill(r, in_color)) return;
   }
+  drawn_.mark(in_rect);
   set_draw_color(in_color);
   SDL_RenderFillRectF(renderer_, &in_rect);
 }
@@ -202,7 +201,7 @@ void scene_painter::paint(app& in_app) {
   if (!hidden) first = 0;
   if (direct_) {
     SDL_RenderFlush(renderer_);
-    if (!hidden) drawn_.clear(*direct_, BACKGROUND);
+    drawn_.begin(*direct_, BACKGROUND, hidden);
   } else {
     drawn_.forget();
     set_draw_color(BACKGROUND);
@@ -210,6 +209,7 @@ void scene_painter::paint(app& in_app) {
   }
   if (!hidden) paint_world(list);
   for (size_t i = hidden ? first - 1 : 0; i < list.ui.size(); ++i) paint_graphic(*list.ui[i]);
+  drawn_.end();
   fonts_.end_frame();
   sized_.end_frame();
 }
