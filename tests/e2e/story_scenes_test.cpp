@@ -10,7 +10,6 @@
 
 #include "composed_client_fixture.h"
 #include "engine/input.h"
-#include "engine/ui_button.h"
 #include "support/loopback_transport.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
@@ -74,7 +73,8 @@ TEST_F(story_scenes, the_back_key_skip_leaves_the_fall_scene_before_its_talk) {
     return confirm && !confirm->did_click();
   }));
   EXPECT_FALSE(playing(tutorial_enum::STORY_MORVELANE_1));
-  confirm->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
+  run_until([] { return false; }, 15);  // past its fade-in
+  ASSERT_TRUE(tap("btn_confirm", confirm->owner()));
   ASSERT_TRUE(reached_scene("map"));
 }
 
