@@ -61,8 +61,8 @@ class story_album : public e2e_support::composed_client_test {
 };
 
 TEST_F(story_album, from_the_map_the_album_shows_the_stories_and_replays_a_played_event) {
-  // The server has the moon scene's talk recorded.
-  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|25|33|45|end|"));
+  // Of the story talks the server has only the moon scene's recorded.
+  ASSERT_TRUE(script_basic_info("|33|38|39|40|41|42|44|45|46|end|", "|33|45|end|"));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(client::stage_play::click_scene_button("btn_story"));
   ASSERT_TRUE(run_until([] { return album() != nullptr; }, 300, 1));
