@@ -4,6 +4,7 @@
 
 #include "battle/frame/blink.h"
 #include "engine/game_object.h"
+#include "engine/ui_layout.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
@@ -54,6 +55,7 @@ constexpr const char* ROW_3 = "prefab/ui/shop/item_inapp_3";
 constexpr const char* ROW_GOLD = "prefab/ui/shop/item_gold";
 constexpr const char* ROW_BOX = "prefab/ui/shop/item_box";
 constexpr const char* REWARD_ITEM = "prefab/ui/shop/reward_item";
+constexpr float REWARD_SPACING = 4.0f;
 constexpr const char* BANNER_ITEM = "prefab/ui/shop/banner_item";
 
 engine::game_object* text_at(engine::game_object& in_parent, const char* in_name, vec2 in_anchor, vec2 in_offset,
@@ -118,7 +120,10 @@ void build_picture(engine::game_object& in_display, const char* in_name, vec2 in
 void build_reward_list(engine::game_object& in_display) {
   engine::game_object* list = ns_ui::add_part(in_display, "reward_list");
   ns_ui::pin_in_parent(*list, at::TOP, {0.0f, -40.0f}, {160.0f, 40.0f});
-  ns_ui::stretch_over_parent(*ns_ui::add_part(*list, "contents_transform"));
+  // The rewards side by side, so each picture takes its own tap.
+  engine::game_object* row = ns_ui::add_part(*list, "contents_transform");
+  ns_ui::stretch_over_parent(*row);
+  row->add_component<engine::horizontal_layout_group>()->set_spacing(REWARD_SPACING);
   list->add_component<manage::reward>()->set_prefab_item(REWARD_ITEM);
 }
 

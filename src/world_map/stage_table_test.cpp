@@ -11,7 +11,9 @@
 #include "engine/text_resource.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
+#include "ui/tutorial_enum.h"
 #include "world_map/holly_mgr.h"
+#include "world_map/map_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_exp_data.h"
@@ -79,13 +81,14 @@ class stage_table : public ::testing::Test {
 TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_bytes) {
   ASSERT_TRUE(util_save::load(false));
   stage_data_mgr& mgr = stage_data_mgr::instance();
-  EXPECT_EQ(mgr.index_list(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 52}));
+  EXPECT_EQ(mgr.index_list(),
+            (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 37, 42, 48, 52, 58, 199}));
   const auto first = mgr.get_item(0);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->name(), "Chapter 1-0");
   EXPECT_EQ(first->max_lv(), 15);
   EXPECT_EQ(first->scaling(), (stage_data::enemy_scaling{3, 2, 10, 5, 2, 40, 3}));
-  EXPECT_EQ(first->stage_index_next_list(), (std::vector<int32_t>{1, 5, 10}));
+  EXPECT_EQ(first->stage_index_next_list(), (std::vector<int32_t>{1, 5, 10, 52}));
   EXPECT_EQ(first->guild_data()->reward_value(), 4000);
   EXPECT_FLOAT_EQ(first->guild_data()->buff_stat_value(), 0.05f);
   EXPECT_TRUE(first->has_flag());
@@ -99,7 +102,7 @@ TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_byte
   EXPECT_EQ(place->stage_index_prev_list(), std::vector<int32_t>{4});
   EXPECT_EQ(mgr.get_item(8)->get_enemy_item(0)->tower_floor_, 3);
   EXPECT_EQ(ns_holly::holly_mgr::instance().get_stage_index(ns_scene::scene_enum::PVP_BASIC), 7);
-  EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::STAGE), 6);
+  EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::STAGE), 11);
   EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::FLAG), 1);
   EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::TROPHY), 2);
   EXPECT_TRUE(lines_.empty()) << lines_.front();  // the content obeys every content rule
@@ -113,6 +116,37 @@ TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_byte
   ASSERT_TRUE(mgr.load(&*saved));
   EXPECT_EQ(mgr.get_item(1)->guild_data()->reward_value(), 3000);
   EXPECT_EQ(mgr.save(), saved);
+}
+
+// Every scripted story scene is played by the clear of a stage on the road
+// from stage 0, and the stages the level and guild tutorials start from lie
+// on it too, so play reaches each of them.
+TEST_F(stage_table, the_road_from_stage_0_reaches_every_story_scene_and_tutorial_stage) {
+  ASSERT_TRUE(util_save::load(false));
+  const stage_data_mgr& mgr = stage_data_mgr::instance();
+  std::vector<int32_t> reached{0};
+  for (size_t at = 0; at < reached.size(); ++at)
+    for (int32_t next : mgr.get_item(reached[at])->stage_index_next_list())
+      if (std::find(reached.begin(), reached.end(), next) == reached.end()) reached.push_back(next);
+  const auto on_road = [&](int32_t in_stage) {
+    return std::find(reached.begin(), reached.end(), in_stage) != reached.end();
+  };
+  for (int32_t stage : {37, 42, 48, 52, 58, 199}) EXPECT_TRUE(on_road(stage)) << stage;
+  // The intro plays before any stage; each other scene has one stage.
+  for (int32_t tutorial = 0; tutorial < ns_tutorial::tutorial_enum::END; ++tutorial) {
+    if (map_mgr::get_story_scene_index(tutorial) < 0 || tutorial == ns_tutorial::tutorial_enum::STORY_CINEMA_INTRO_1)
+      continue;
+    std::vector<int32_t> stages;
+    for (int32_t index : mgr.index_list())
+      if (mgr.get_item(index)->story_event_index() == tutorial) stages.push_back(index);
+    ASSERT_EQ(stages.size(), 1u) << "story tutorial " << tutorial;
+    EXPECT_TRUE(on_road(stages[0])) << "story tutorial " << tutorial << " on stage " << stages[0];
+  }
+  // No stage names an event without a scene.
+  for (int32_t index : mgr.index_list()) {
+    const int32_t event = mgr.get_item(index)->story_event_index();
+    EXPECT_TRUE(event == -1 || map_mgr::get_story_scene_index(event) >= 0) << "stage " << index << ": " << event;
+  }
 }
 
 // The byte form of a bare one-stage file, pinned: a change of any class,

@@ -37,7 +37,7 @@ constexpr int MAX_FRAMES = 60 * 60 * 8;
 constexpr int32_t TIRN = 31;  // first in the returning player's party
 // The returning player's finished tutorials, as its login answer lists them.
 constexpr const char* FINISHED =
-    "|0|2|3|4|5|6|7|10|11|12|13|14|18|48|8|36|37|49|50|51|53|54|9|15|16|17|19|26|27|29|31|34|20|25|33|end|";
+    "|0|2|3|4|5|6|7|10|11|12|13|14|18|48|8|36|37|49|50|51|53|54|9|15|16|17|19|26|27|29|31|34|20|25|33|38|39|40|41|42|44|45|46|end|";
 
 class battle_tutorials : public e2e_support::composed_client_test {
  protected:

@@ -68,7 +68,7 @@ TEST_F(composed_client, a_returning_player_enters_the_lobby_with_the_cinema_intr
 }
 
 TEST_F(composed_client, a_returning_player_whose_map_intro_is_not_done_lands_on_the_world_map) {
-  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|33|end|"));  // the map intro (25) left out
+  ASSERT_TRUE(script_basic_info("|20|25|33|", "|20|33|"));  // the map intro (25) left out
   ASSERT_TRUE(reached_scene("map"));
   // Where the map's introduction then begins.
   EXPECT_TRUE(run_until([] { return ns_tutorial::tutorial_mgr::instance().is_playing({tutorial_enum::STORY_MAP_INTRO}); }, 600));

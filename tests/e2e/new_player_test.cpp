@@ -56,6 +56,7 @@
 #include "support/loopback_devserver.h"
 #include "support/loopback_transport.h"
 #include "ui/popup_mgr.h"
+#include "ui/scroll.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_mgr.h"
 
@@ -405,6 +406,32 @@ TEST_F(intro_replay, the_back_button_asks_and_its_answers_go_on_or_leave) {
   tap_back_once_reachable();
   frames(30);
   ASSERT_TRUE(tap(popup_index::EXIT_CONFIRM, "btn_yes"));
+  EXPECT_TRUE(reached_scene("map")) << app_.scene_name();
+}
+
+// The intro's camera moves and its end for a player with a uid who came
+// from the lobby: a move of no time or less is refused and leaves the camera
+// where it is, a move beyond the bounds stops at the bound, and the end goes
+// to the world map (the first comic is seen, the player is not new).
+TEST_F(intro_replay, camera_moves_refuse_no_time_and_stop_at_the_bound_and_the_end_goes_to_the_map) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("story_cinema_intro"));
+  ASSERT_TRUE(run_until([] { return intro_state() == intro::BATTLE; }, 60 * 30));
+  auto* scene = engine::find("story_cinema_intro")->get_component<ns_scene_story_cinema_intro::scene_story_cinema_intro>();
+  ns_scene_story_cinema_intro::controller* control = scene->controller_concrete();
+  ASSERT_NE(control, nullptr);
+  const ns_scroll::scroll* camera = scene->scroll();
+  ASSERT_NE(camera, nullptr);
+  const float start = camera->camera_object()->position().x;
+  EXPECT_EQ(control->move_camera(start + 5.0f, 0.0f), 0);
+  EXPECT_EQ(control->move_camera(start + 5.0f, -1.0f), 0);
+  frames(10);
+  EXPECT_FLOAT_EQ(camera->camera_object()->position().x, start);
+  EXPECT_EQ(control->move_camera(camera->move_right() + 100.0f, 0.5f), 1);
+  frames(60);
+  EXPECT_NEAR(camera->camera_object()->position().x, camera->move_right(), 1e-3f);
+  EXPECT_NE(control->next_scene(), 0);
   EXPECT_TRUE(reached_scene("map")) << app_.scene_name();
 }
 

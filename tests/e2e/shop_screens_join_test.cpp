@@ -5,13 +5,11 @@
 // the shop banner.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
-#include "engine/ui_button.h"
 #include "engine/world.h"
 #include "goods/goods_mgr.h"
 #include "network/session.h"
@@ -19,7 +17,6 @@
 #include "shop/iap_info_mgr.h"
 #include "shop/popup/part_box.h"
 #include "shop/popup/shop.h"
-#include "stage_play.h"
 #include "ui/pic_enums.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
@@ -40,25 +37,15 @@ class shop_screens_join : public e2e_support::composed_client_test {
     composed_client_test::TearDown();
     ns_network::session::instance().set_db_index(-1);
   }
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
-  bool enter_map() {
-    return reached_scene("lobby") &&
-           click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                       [this] { return app_.scene_name() == "map"; }, 60 * 15);
-  }
   // The bottom menu's shop entry: its button is the entry's child "btn".
-  static void click_menu_shop() {
-    engine::app* running = engine::app::current();
-    for (const auto& obj : running->world().objects())
-      if (obj->name() == "btn_shop" && obj->active_in_hierarchy())
-        if (engine::game_object* btn = obj->find_child("btn"))
-          if (auto* button = btn->template get_component<engine::button>()) button->click();
+  ::testing::AssertionResult tap_menu_shop() {
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "no shop entry in the menu";
+    for (int i = 0; i < 600 && !last; ++i) {
+      for (const auto& obj : app_.world().objects())
+        if (obj->name() == "btn_shop" && obj->active_in_hierarchy() && (last = tap("btn", obj.get()))) break;
+      if (!last) tap_step()();
+    }
+    return last;
   }
   static ns_shop::shop* shown_shop() {
     auto& popups = ns_popup::popup_mgr::instance();
@@ -68,31 +55,31 @@ class shop_screens_join : public e2e_support::composed_client_test {
 };
 
 TEST_F(shop_screens_join, the_map_menu_opens_the_shop_and_its_box_tab_opens_a_slime_box) {
-  ASSERT_TRUE(enter_map());
-  ASSERT_TRUE(click_until(click_menu_shop, [] { return shown_shop() != nullptr; }));
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_menu_shop());
+  ASSERT_TRUE(run_until([] { return shown_shop() != nullptr; }, 60));
   ns_shop::shop* shop = shown_shop();
   ASSERT_TRUE(run_until([&] { return !shop->did_click(); }, 120, 1));
   EXPECT_EQ(shop->parts().current_type(), ns_shop::shop::PACKAGE);
   ASSERT_TRUE(run_until([this] { return server_->requests_named("purchase_info_get_req").size() >= 2; }, 600));
 
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::SHOP, "item_box"));
+  ASSERT_TRUE(tap(index::SHOP, "item_box"));
   EXPECT_EQ(shop->parts().current_type(), ns_shop::shop::GACHA_BOX);
   ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::KEY_STONE, 500);
   const size_t mail_counts = server_->requests_named("message_box_count_get_req").size();
   // The first row is the slime box; its buy button asks to confirm.
-  auto click_slime = [shop] {
+  const auto slime_row = [shop]() -> engine::game_object* {
     auto* list = shop->owner()->find_child("contents/part_box/list")->get_component<ns_shop::box::list>();
     auto* row = list ? list->GetItemType(0) : nullptr;
-    engine::game_object* buy = row && row->box_view() ? row->box_view()->owner()->find_child("btn_buy") : nullptr;
-    return buy && buy->get_component<engine::button>()->click() == 1;
+    return row && row->box_view() ? row->box_view()->owner() : nullptr;
   };
-  ASSERT_TRUE(run_until(click_slime, 120, 1));
+  ASSERT_TRUE(run_until([&] { return slime_row() != nullptr; }, 120, 1));
+  ASSERT_TRUE(tap("btn_buy", slime_row()));
   ASSERT_TRUE(run_until([] { return is_show(index::COMMON_CONFIRM_POPUP); }, 120, 1));
   // Its buttons take clicks once it has faded in.
   ns_popup::popup* ask = ns_popup::popup_mgr::instance().get_item(index::COMMON_CONFIRM_POPUP);
   ASSERT_TRUE(run_until([ask] { return !ask->did_click(); }, 120, 1));
-  ASSERT_TRUE(run_until([] { return client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"); },
-                        120, 1));
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(R::GOODS, G::KEY_STONE), 400);
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("gacha_box_open_req").empty(); }, 600));
   const auto fields = server_->requests_named("gacha_box_open_req")[0].fields;
@@ -109,7 +96,7 @@ TEST_F(shop_screens_join, the_map_menu_opens_the_shop_and_its_box_tab_opens_a_sl
 }
 
 TEST_F(shop_screens_join, the_map_hud_shows_the_advertisement_banner_once_the_watch_state_arrives) {
-  ASSERT_TRUE(enter_map());
+  ASSERT_TRUE(to_the_map());
   ns_shop::banner::shop_banner* banner = nullptr;
   ASSERT_TRUE(run_until(
       [&banner] {

@@ -11,7 +11,6 @@
 
 #include "composed_client_fixture.h"
 #include "engine/input.h"
-#include "engine/ui_button.h"
 #include "stage_play.h"
 #include "stories/comics/story_album_lists.h"
 #include "stories/comics/story_manage.h"
@@ -62,8 +61,8 @@ class story_album : public e2e_support::composed_client_test {
 };
 
 TEST_F(story_album, from_the_map_the_album_shows_the_stories_and_replays_a_played_event) {
-  // The server has the moon scene's talk recorded.
-  ASSERT_TRUE(script_basic_info("|20|25|33|end|", "|20|25|33|45|end|"));
+  // Of the story talks the server has only the moon scene's recorded.
+  ASSERT_TRUE(script_basic_info("|33|38|39|40|41|42|44|45|46|end|", "|33|45|end|"));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(client::stage_play::click_scene_button("btn_story"));
   ASSERT_TRUE(run_until([] { return album() != nullptr; }, 300, 1));
@@ -77,7 +76,7 @@ TEST_F(story_album, from_the_map_the_album_shows_the_stories_and_replays_a_playe
   EXPECT_EQ(first->txt()->get_text(), "Scene 01");
   EXPECT_FALSE(is_grey(first));
 
-  ASSERT_TRUE(contents("tab")->find_child("item_varo")->get_component<engine::button>()->click() == 1);
+  ASSERT_TRUE(tap("item_varo", contents("tab")));
   run_until([] { return false; }, 5);
   EXPECT_TRUE(contents("varo")->active_self());
   EXPECT_FALSE(contents("zv")->active_self());
@@ -99,7 +98,9 @@ TEST_F(story_album, from_the_map_the_album_shows_the_stories_and_replays_a_playe
 
   // The moon's event replays its scene.
   ns_story::album_item* moon = shown_item(varo, 24);
-  ASSERT_TRUE(moon->owner()->get_component<engine::button>()->click() == 1);
+  engine::vec2 centre{};
+  ASSERT_TRUE(test_support::reachable(*moon->owner(), centre));
+  test_support::press_at(centre, tap_step());
   ASSERT_TRUE(reached_scene("story_moon"));
   ASSERT_TRUE(run_until([] {
     const ns_tutorial::tutorial_mgr& talks = ns_tutorial::tutorial_mgr::instance();

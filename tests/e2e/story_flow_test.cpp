@@ -37,10 +37,7 @@ class story_flow : public e2e_support::composed_client_test {
     return {keys.begin(), keys.end()};
   }
   std::vector<fields> sent(const std::string& in_name) const { return test_support::sent_forms(*server_, in_name); }
-  bool click(engine::game_object* in_root, const char* in_name) {
-    engine::game_object* obj = in_root->find_child(in_name);
-    return obj && obj->active_self() && obj->get_component<engine::button>()->click() == 1;
-  }
+
 };
 
 TEST_F(story_flow, the_login_fills_the_seen_comics_and_marks_the_first_one_when_the_server_lacks_it) {
@@ -69,11 +66,11 @@ TEST_F(story_flow, a_comic_reserved_by_a_stage_clear_plays_page_by_page_and_is_r
   const int32_t pages = viewer->story()->page_count();
   ASSERT_GE(pages, 2);
   for (int32_t page = 1; page < pages; ++page) {
-    ASSERT_TRUE(click(viewer->owner(), "btn_next")) << page;
+    ASSERT_TRUE(tap("btn_next", viewer->owner())) << page;
     run_until([] { return false; }, 2);
   }
   EXPECT_TRUE(sent("story_add_req").empty());  // recorded only when the viewer closes
-  ASSERT_TRUE(click(viewer->owner(), "btn_start"));
+  ASSERT_TRUE(tap("btn_start", viewer->owner()));
   ASSERT_TRUE(reached_scene("map"));
   ASSERT_TRUE(run_until([&] { return !sent("story_add_req").empty(); }));
   EXPECT_EQ(sent("story_add_req"), (std::vector<fields>{{{"uid", KNOWN_UID}, {"idx", "2"}, {"db_idx", "1"}}}));
@@ -99,7 +96,8 @@ TEST_F(story_flow, a_seen_comic_starts_only_when_forced_and_the_back_key_skips_i
     confirm = popups().get_item(popup_index::COMMON_CONFIRM_POPUP);
     return confirm && !confirm->did_click();
   }));
-  ASSERT_TRUE(click(confirm->owner(), "btn_confirm"));
+  run_until([] { return false; }, 15);  // past its fade-in
+  ASSERT_TRUE(tap("btn_confirm", confirm->owner()));
   ASSERT_TRUE(reached_scene("map"));
   EXPECT_TRUE(sent("story_add_req").empty());
 }

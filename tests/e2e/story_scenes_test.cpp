@@ -1,7 +1,9 @@
-// The scripted story scenes in the composed client: a story event reserved
-// by a stage clear plays its scene from the world map's do_story, its talk
-// is tapped through and the player lands on the world map, the talk
-// reported once; the back key's skip leaves a scene before its talk.
+// The scripted story scenes in the composed client, for a player whose two
+// morvelane talks the server has not recorded: a stage cleared in play opens
+// the scene its story event names; a reserved story event plays its scene
+// from the world map's do_story, its talk is tapped through and the player
+// lands on the world map, the talk reported once; the back key's skip
+// leaves a scene before its talk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +11,8 @@
 #include <vector>
 
 #include "composed_client_fixture.h"
+#include "stage_play.h"
 #include "engine/input.h"
-#include "engine/ui_button.h"
 #include "support/loopback_transport.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
@@ -25,6 +27,10 @@ using fields = test_support::sent_form;
 
 class story_scenes : public e2e_support::composed_client_test {
  protected:
+  void SetUp() override {
+    composed_client_test::SetUp();
+    ASSERT_TRUE(script_basic_info("|33|38|39|40|", "|33|40|"));
+  }
   std::vector<fields> sent(const std::string& in_name) const { return test_support::sent_forms(*server_, in_name); }
   void press(engine::key_code in_key) {
     engine::input::feed_key(in_key, true);
@@ -37,6 +43,14 @@ class story_scenes : public e2e_support::composed_client_test {
     return tutorials.is_playing({in_index}) && tutorials.current_state() == ns_tutorial::tutorial_mgr::PLAYING;
   }
 };
+
+TEST_F(story_scenes, a_stage_cleared_in_play_opens_the_scene_of_its_story_event) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  client::stage_play play(app_, 1, 5);  // stage 1 names the first morvelane scene
+  ASSERT_TRUE(run_until([&] { return app_.scene_name() == "story_morvelane_1" || play.is_stopped(); }, 60 * 60 * 8, 1))
+      << app_.scene_name();
+  EXPECT_EQ(app_.scene_name(), "story_morvelane_1") << client::stage_play::step_name(play.current_step());
+}
 
 TEST_F(story_scenes, a_reserved_story_event_plays_its_scene_and_its_talk_leads_to_the_world_map) {
   ASSERT_TRUE(reached_scene("lobby"));
@@ -74,7 +88,8 @@ TEST_F(story_scenes, the_back_key_skip_leaves_the_fall_scene_before_its_talk) {
     return confirm && !confirm->did_click();
   }));
   EXPECT_FALSE(playing(tutorial_enum::STORY_MORVELANE_1));
-  confirm->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
+  run_until([] { return false; }, 15);  // past its fade-in
+  ASSERT_TRUE(tap("btn_confirm", confirm->owner()));
   ASSERT_TRUE(reached_scene("map"));
 }
 

@@ -6,20 +6,17 @@
 // album button the album.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "composed_client_fixture.h"
 #include "engine/app.h"
-#include "engine/ui_button.h"
 #include "engine/world.h"
 #include "network/session.h"
 #include "services/attendance_info_mgr.h"
 #include "services/trophy_info.h"
 #include "services/trophy_manage.h"
 #include "services/trophy_mgr.h"
-#include "stage_play.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -32,13 +29,6 @@ class trophies_join : public e2e_support::composed_client_test {
     composed_client_test::TearDown();
     ns_network::session::instance().set_db_index(-1);
   }
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   std::vector<devserver::form_field> form_of(const std::string& in_name) const {
     const auto sent = server_->requests_named(in_name);
@@ -49,26 +39,37 @@ class trophies_join : public e2e_support::composed_client_test {
     auto* manage = shown ? shown->owner()->get_component<ns_trophy::manage::trophy_manage>() : nullptr;
     return manage ? manage->parts().current_type() : -1;
   }
-  static void click_shop_entry(int32_t in_trophy) {
-    for (const auto& obj : engine::app::current()->world().objects())
-      if (auto* shown = obj->get_component<ns_trophy::manage::shop_item>();
-          shown && obj->active_in_hierarchy() && shown->trophy_index() == in_trophy)
-        obj->get_component<engine::button>()->click();
+  // The shop tab's entry of that trophy, tapped once it can be.
+  template <class F>
+  ::testing::AssertionResult tap_shop_entry_until(int32_t in_trophy, F in_done) {
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "no shop entry of trophy " << in_trophy;
+    for (int i = 0; i < 600 && !in_done(); ++i) {
+      for (const auto& obj : app_.world().objects())
+        if (auto* shown = obj->get_component<ns_trophy::manage::shop_item>();
+            shown && obj->active_in_hierarchy() && shown->trophy_index() == in_trophy) {
+          engine::vec2 centre{};
+          if ((last = test_support::reachable(*obj, centre))) test_support::press_at(centre, tap_step());
+          break;
+        }
+      if (!last) tap_step()();
+    }
+    return in_done() ? ::testing::AssertionSuccess() : last;
   }
   // The bottom menu's entry: its inner "btn" under the named entry.
-  static void click_menu(const char* in_entry) {
-    for (const auto& obj : engine::app::current()->world().objects()) {
-      if (obj->name() != in_entry || !obj->active_in_hierarchy()) continue;
-      if (engine::game_object* inner = obj->find_child("btn"))
-        if (auto* btn = inner->get_component<engine::button>()) btn->click();
+  ::testing::AssertionResult tap_menu(const char* in_entry) {
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "no menu entry " << in_entry;
+    for (int i = 0; i < 600 && !last; ++i) {
+      for (const auto& obj : app_.world().objects())
+        if (obj->name() == in_entry && obj->active_in_hierarchy() && (last = tap("btn", obj.get()))) break;
+      if (!last) tap_step()();
     }
+    return last;
   }
 };
 
 TEST_F(trophies_join, the_map_menu_opens_the_trophies_and_a_bought_trophy_is_reported_with_its_price) {
   ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                          [this] { return app_.scene_name() == "map"; }));
+  ASSERT_TRUE(to_the_map());
   // Entering the map asks for the attendance day; the fixture grants nothing on day 1.
   ASSERT_TRUE(run_until([] { return ns_attendance::attendance_info_mgr::instance().current_day() == 1; }, 600));
   EXPECT_EQ(form_of("attendance_refresh2_req"),
@@ -76,15 +77,18 @@ TEST_F(trophies_join, the_map_menu_opens_the_trophies_and_a_bought_trophy_is_rep
   EXPECT_FALSE(is_show(index::ATTENDANCE));
   EXPECT_TRUE(server_->requests_named("review_set_req").empty()) << "never on this PC build";
 
-  ASSERT_TRUE(click_until([] { click_menu("btn_trophy"); }, [] { return is_show(index::TROPHY_MANAGE); }));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_popup_button(index::TROPHY_MANAGE, "item_shop"); },
-                          [] { return manage_tab() == ns_trophy::manage::trophy_manage::SHOP; }));
+  ASSERT_TRUE(tap_menu("btn_trophy"));
+  ASSERT_TRUE(run_until([] { return is_show(index::TROPHY_MANAGE); }, 60));
+  run_until([] { return false; }, 15);  // past its fade-in
+  ASSERT_TRUE(tap_until("item_shop", [] { return manage_tab() == ns_trophy::manage::trophy_manage::SHOP; }, 600,
+                        index::TROPHY_MANAGE));
   // The shop tab's entry of trophy 2 opens its overview.
-  ASSERT_TRUE(click_until([] { click_shop_entry(2); }, [] { return is_show(index::TROPHY_OVERVIEW); }));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_popup_button(index::TROPHY_OVERVIEW, "btn_buy"); },
-                          [] { return is_show(index::COMMON_CONFIRM_POPUP); }));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"); },
-                          [] { return is_show(index::TROPHY_OVERVIEW_HAVE); }));
+  ASSERT_TRUE(tap_shop_entry_until(2, [] { return is_show(index::TROPHY_OVERVIEW); }));
+  run_until([] { return false; }, 15);
+  ASSERT_TRUE(tap_until("btn_buy", [] { return is_show(index::COMMON_CONFIRM_POPUP); }, 600, index::TROPHY_OVERVIEW));
+  run_until([] { return false; }, 15);
+  ASSERT_TRUE(tap_until("btn_confirm", [] { return is_show(index::TROPHY_OVERVIEW_HAVE); }, 600,
+                        index::COMMON_CONFIRM_POPUP));
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("trophy_get_req").empty(); }, 600));
   EXPECT_EQ(form_of("trophy_add_req"), (std::vector<devserver::form_field>{{"uid", KNOWN_UID},
                                                                            {"idx", "2"},
@@ -98,15 +102,15 @@ TEST_F(trophies_join, the_map_menu_opens_the_trophies_and_a_bought_trophy_is_rep
   ns_popup::popup_mgr::instance().hide(index::TROPHY_MANAGE, false);
 
   // The HUD's event button: ATTENDANCE on its notice tab, the notices asked for without a form.
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_event"); },
-                          [] { return is_show(index::ATTENDANCE); }));
+  run_until([] { return false; }, 30);  // the hidden popups fade out
+  ASSERT_TRUE(tap_until("btn_event", [] { return is_show(index::ATTENDANCE); }));
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("notice_get_req").empty(); }, 600));
   EXPECT_TRUE(form_of("notice_get_req").empty());
   ns_popup::popup_mgr::instance().hide(index::ATTENDANCE, false);
 
   // The HUD's album button.
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_album"); },
-                          [] { return is_show(index::ALBUM); }));
+  run_until([] { return false; }, 30);
+  ASSERT_TRUE(tap_until("btn_album", [] { return is_show(index::ALBUM); }));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
+#include "ui/ui_place.h"
 #include "goods/reward_util_str.h"
 #include "network/platform_mgr.h"
 #include "shop/iap_info_mgr.h"
@@ -90,6 +91,7 @@ int reward::set_info(const iap::iap_data* in_product) {
   if (!in_product) return 0;
   for (const auto& reward : in_product->reward_items()) add_item(reward);
   for (const auto& reward : in_product->direct_reward_items()) add_item(reward);
+  if (engine::game_object* row = contents_transform_.get()) ns_ui::rebuild_filled(*row);
   layout_refresh::dispatch_refresh();
   return 1;
 }
