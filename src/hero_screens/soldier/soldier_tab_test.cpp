@@ -7,6 +7,7 @@
 #include "goods/user_info_mgr.h"
 #include "hero_screens/hero_manage/hero_manage_test_fixture.h"
 #include "hero_screens/soldier/soldier_level_up.h"
+#include "ui/tutorial_mgr.h"
 #include "hero_screens/soldier/soldier_pos.h"
 #include "hero_screens/soldier/soldier_slots.h"
 #include "hero_screens/soldier/soldier_tab.h"
@@ -111,6 +112,11 @@ TEST_F(soldier_tab, a_tapped_soldier_fills_the_level_up_panel_and_its_button_buy
   EXPECT_EQ(panel->stat_list()->data_count(), 5);
   ASSERT_TRUE(shown(panel->action_block()));
   EXPECT_EQ(text_at(popup_, "contents/right/soldier/btm/level_up/action/btn_action/txt"), "350");
+  // The selected slot tapped again keeps the selection and the panel.
+  part<engine::button>(popup_, "contents/right/soldier/party/item0")->click();
+  EXPECT_EQ(tab->inventory_index(), 0);
+  EXPECT_TRUE(shown(panel->action_block()));
+  EXPECT_EQ(panel->stat_list()->data_count(), 5);
 
   // Two presses within a second travel as one request a second after the
   // last; the hint stays until a second after the last press too.
