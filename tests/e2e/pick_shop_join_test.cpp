@@ -5,7 +5,7 @@
 // free entry sends its pick and opens the pick result; the paid equipment
 // ten-pick over the packaged catalogue makes and reports ten items; the card
 // tab's ten-pick sends its eleven cards and lists them in the card pick
-// result.
+// result; an entry's info button plays the click before it opens the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +117,9 @@ TEST_F(pick_shop_join, the_map_menu_opens_the_pick_shop_for_a_paid_hero_pick_and
   EXPECT_EQ(hero_fields[2].value, "1");
   EXPECT_EQ(hero_fields[3].value, "300");
   EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(R::GOODS, G::STAR_STONE), 700);
+  // The drawn hero's overview follows the animation; its close button ends it.
+  ASSERT_TRUE(run_until([] { return is_show(index::HERO_OVERVIEW); }, 600, 1));
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::HERO_OVERVIEW); }, 120, index::HERO_OVERVIEW));
   ns_popup::popup_mgr::instance().hide_all(true);
   ASSERT_TRUE(run_until([] { return !is_show(index::PICK_SHOP); }, 120, 1));
 
@@ -186,6 +189,19 @@ TEST_F(pick_shop_join, the_card_ten_pick_sends_eleven_cards_and_lists_them) {
   auto* cards = result->owner()->find_child("list")->get_component<ns_card_ui::pick_multi_result::list>();
   ASSERT_NE(cards, nullptr);
   EXPECT_EQ(cards->data_count(), 11);
+}
+
+// An entry's info button plays the click before it opens what the entry picks from.
+TEST_F(pick_shop_join, an_entrys_info_button_plays_the_click_and_lists_what_it_picks_from) {
+  ASSERT_TRUE(to_the_map());
+  ns_pick_shop::pick_shop* shop = open_shop();
+  ASSERT_NE(shop, nullptr);
+  ns_pick_shop::contents_base* entry = nullptr;
+  ASSERT_TRUE(run_until([&] { return (entry = this->entry(shop, "hero", ns_pick_shop::pick_hero::NORMAL_10)) != nullptr; }, 120, 1));
+  forget_sounds();
+  ASSERT_TRUE(tap("btn_info", entry->owner()));
+  EXPECT_EQ(clicks_played(), 1);
+  EXPECT_TRUE(run_until([] { return is_show(index::HERO_OVERVIEW_LIST); }, 120, 1));
 }
 
 }  // namespace
