@@ -195,4 +195,23 @@ TEST_F(soldier_tab, the_job_change_sub_tab_draws_the_tapped_soldiers_job_tree) {
   EXPECT_FALSE(active(popup_, tree + "item_tree2/item0/btn_change"));
 }
 
+// The tutorial's find of a slot's place or replace button: one of the three
+// slots, else the tutorial ends.
+TEST_F(soldier_tab, the_tutorials_replace_button_find_ends_it_for_a_slot_past_the_third) {
+  ASSERT_NE(open_tab(1), nullptr);
+  own_soldier_exp(0, soldier_for(HERO, 0), 0);
+  ns_unit::soldier::soldier_mgr::instance().dispatch_refresh();
+  ASSERT_TRUE(shown(slot(0)->btn_replace()));
+  using ns_tutorial::tutorial_enum;
+  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
+  tutorial.reset_for_test();
+  int ended = 0;
+  auto hook = tutorial.event_end.connect([&ended](tutorial_enum::index, bool) { ++ended; });
+  tutorial.dispatch_state_change(tutorial_enum::state::FIND_SOLDIER_REPLACE_BTN, int32_t{0});
+  EXPECT_EQ(ended, 0) << "slot 0";
+  tutorial.dispatch_state_change(tutorial_enum::state::FIND_SOLDIER_REPLACE_BTN, int32_t{3});
+  EXPECT_EQ(ended, 1) << "slot 3";
+  tutorial.reset_for_test();
+}
+
 }  // namespace
