@@ -1,9 +1,10 @@
 #include "parties/equipment_tab_templates.h"
 
-#include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
 #include "parties/equipment_tab.h"
 #include "parties/party_tab_template_kit.h"
+#include "ui/grid_place.h"
+#include "ui/ui_place.h"
 
 namespace ns_party::part_equipment {
 
@@ -16,17 +17,25 @@ constexpr const char* PICTURE = "prefab/equipment_tab/obj_equipment";
 constexpr const char* ENTRY = "prefab/equipment_tab/equipment_item";
 constexpr engine::vec2 ITEM_SIZE{300.0f, 180.0f};
 constexpr engine::vec2 PICTURE_SIZE{48.0f, 48.0f};
+constexpr engine::vec2 ENTRY_SIZE{310.0f, 60.0f};
 
+// The item's picture over its holder, the holder taking the taps.
 void portrait(engine::game_object* in_parent, engine::vec2 in_size) {
   engine::game_object* obj = node(in_parent, "pic", in_size);
-  obj->add_component<ns_pic::pic_equipment>()->set_img_pic(image_node(obj, "img_pic"));
+  engine::image* img = image_node(obj, "img_pic");
+  ns_ui::stretch_over_parent(*img->owner());
+  obj->add_component<ns_pic::pic_equipment>()->set_img_pic(img);
 }
 
 void build_item(engine::game_object& in_root) {
   tappable_root(in_root, ITEM_SIZE);
-  node(&in_root, "hero_area", {100.0f, 120.0f});
-  node(&in_root, "equipment_area", {240.0f, 50.0f})->add_component<engine::horizontal_layout_group>()->set_spacing(4.0f);
-  image_node(&in_root, "img_arrow");
+  anchor_top_left(in_root);
+  ns_ui::pin_in_parent(*node(&in_root, "hero_area"), ns_ui::at::TOP, {0.0f, 0.0f}, {100.0f, 120.0f});
+  // The worn items' pictures side by side along the slot's bottom.
+  engine::game_object* area = node(&in_root, "equipment_area");
+  ns_ui::pin_in_parent(*area, ns_ui::at::BOTTOM, {0.0f, 4.0f}, {4.0f * (PICTURE_SIZE.x + 4.0f) - 4.0f, PICTURE_SIZE.y});
+  area->add_component<ns_ui::grid_place>()->set_grid(4, PICTURE_SIZE, 4.0f);
+  ns_ui::pin_in_parent(*image_node(&in_root, "img_arrow")->owner(), ns_ui::at::TOP_RIGHT, {-6.0f, -6.0f}, {24.0f, 24.0f});
   in_root.add_component<overview_item>();
 }
 
@@ -37,19 +46,26 @@ void build_picture(engine::game_object& in_root) {
 }
 
 void build_entry(engine::game_object& in_root) {
-  tappable_root(in_root, {220.0f, 60.0f});
-  portrait(&in_root, {60.0f, 60.0f});
-  text_node(&in_root, "txt_name")->set_rich_text(true);
+  tappable_root(in_root, ENTRY_SIZE);
+  portrait(&in_root, {ENTRY_SIZE.y, ENTRY_SIZE.y});
+  ns_ui::pin_in_parent(*in_root.find_child("pic"), ns_ui::at::LEFT, {0.0f, 0.0f}, {ENTRY_SIZE.y, ENTRY_SIZE.y});
+  engine::text* name = text_node(&in_root, "txt_name");
+  name->set_rich_text(true);
+  ns_ui::pin_in_parent(*name->owner(), ns_ui::at::RIGHT, {0.0f, 0.0f}, {ENTRY_SIZE.x - ENTRY_SIZE.y - 6.0f, ENTRY_SIZE.y});
   in_root.add_component<equipment_item>();
 }
 
 void build_control(engine::game_object* in_parent) {
   engine::game_object* obj = node(in_parent, "control");
-  engine::game_object* contents = node(obj, "contents");
+  engine::game_object* contents = control_contents(obj);
   hero_picture(contents);
-  text_node(contents, "txt_name");
-  node(contents, "equipment")->add_component<equipment_list>()->set_item_template(ENTRY);
-  for (const char* name : {"btn_manage", "btn_equip_auto"}) button_node(contents, name);
+  place_control_heading(*contents, {"txt_name"});
+  // The hero's worn items, one entry per slot, down the panel.
+  engine::game_object* worn = node(contents, "equipment");
+  ns_ui::pin_in_parent(*worn, ns_ui::at::TOP_LEFT, {10.0f, -120.0f}, {ENTRY_SIZE.x, 4.0f * (ENTRY_SIZE.y + 4.0f)});
+  worn->add_component<equipment_list>()->set_item_template(ENTRY);
+  worn->add_component<ns_ui::grid_place>()->set_grid(1, ENTRY_SIZE, 4.0f);
+  place_control_buttons(*contents, {"btn_manage", "btn_equip_auto"}, 390.0f);
   contents->set_active(false);
   obj->add_component<control>();
 }
@@ -64,7 +80,10 @@ int register_equipment_tab_templates() {
 engine::game_object* build_equipment_tab_template(engine::game_object& in_parent) {
   register_equipment_tab_templates();
   engine::game_object* root = node(&in_parent, "equipment");
-  auto* grid = node(root, "overview_list")->add_component<overview_list>();
+  ns_ui::stretch_over_parent(*root);
+  engine::game_object* frame = node(root, "overview_list");
+  place_grid_frame(*frame);
+  auto* grid = frame->add_component<overview_list>();
   grid->set_item_template(ITEM);
   grid->set_equipment_template(PICTURE);
   build_control(root);

@@ -13,7 +13,9 @@
 #include "parties/popup_template_nodes.h"
 #include "parties/soldier_tab_templates.h"
 #include "ui/popup_templates.h"
+#include "ui/popup_place.h"
 #include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
 
 namespace ns_party {
 
@@ -41,11 +43,7 @@ std::array<engine::template_builder, std::size(PART_ROWS)>& part_builders() {
   return builders;
 }
 
-engine::game_object* node(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
-  obj->add_component<engine::rect_transform>();
-  return obj;
-}
+engine::game_object* node(engine::game_object& in_parent, const char* in_name) { return ns_ui::add_part(in_parent, in_name); }
 
 // A builder set for the tab type replaces the tab's own panel; the part
 // object is filled while inactive, so its panel wakes with its children in place.
@@ -61,20 +59,46 @@ void build_part(engine::game_object& in_contents, const part_row& in_row) {
   part->set_active(true);
 }
 
+constexpr engine::vec2 TAB_SIZE{160.0f, 40.0f};
+constexpr engine::vec2 CHOOSER_SIZE{150.0f, 36.0f};
+constexpr float EDGE = 10.0f;
+
+// Full screen: the tabs, the help line, the two choosers and the close
+// button along the top; each tab's part below them (Parts placed by their
+// own templates). The dark layer lies behind the parts, so a tab's control
+// panel stays usable while it shows.
 void build_party_manage(engine::game_object& in_root) {
+  using namespace ns_ui::at;
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_button(in_root, "btn_close");
-  ns_popup::build_text(in_root, "txt_help");
-  templates::chooser_node<sort_scene>(&in_root, "sort_scene");
-  templates::chooser_node<sort_set>(&in_root, "sort_set");
+  in_root.find_child(ns_popup::PANEL_NAME)->set_active(false);
+  engine::image* dark = ns_ui::add_part(in_root, "img_dark")->add_component<engine::image>();
+  ns_ui::stretch_over_parent(*dark->owner());
+  dark->set_color(engine::color{0.0f, 0.0f, 0.0f, 0.6f});
+  dark->set_raycast_target(false);
   engine::game_object* contents = node(in_root, "contents");
+  ns_ui::stretch_over_parent(*contents);
   engine::game_object* tabs = node(*contents, "tab");
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {2.0f * EDGE, -EDGE}, {3.0f * (TAB_SIZE.x + EDGE), TAB_SIZE.y});
+  float x = 0.0f;
   for (const part_row& row : PART_ROWS) {
-    ns_popup::build_button(*tabs, row.tab)->add_component<tab_abstract>();
+    engine::game_object* tab = ns_popup::build_button(*tabs, row.tab);
+    ns_ui::pin_in_parent(*tab, LEFT, {x, 0.0f}, TAB_SIZE);
+    tab->add_component<tab_abstract>();
+    x += TAB_SIZE.x + EDGE;
     build_part(*contents, row);
   }
-  // Laid over everything while a tab's control panel is open.
-  node(in_root, "img_dark")->add_component<engine::image>()->set_color(engine::color{0.0f, 0.0f, 0.0f, 0.6f});
+  engine::game_object* help = ns_popup::build_text(in_root, "txt_help");
+  ns_ui::pin_in_parent(*help, TOP_LEFT, {540.0f, -EDGE}, {390.0f, TAB_SIZE.y});
+  ns_ui::make_decoration(*help);
+  engine::game_object* scene = templates::chooser_node<sort_scene>(&in_root, "sort_scene")->owner();
+  ns_ui::pin_in_parent(*scene, TOP_RIGHT, {-(110.0f + CHOOSER_SIZE.x + EDGE), -12.0f}, CHOOSER_SIZE);
+  engine::game_object* set = templates::chooser_node<sort_set>(&in_root, "sort_set")->owner();
+  ns_ui::pin_in_parent(*set, TOP_RIGHT, {-110.0f, -12.0f}, CHOOSER_SIZE);
+  // Each chooser's box takes the tap that opens its list.
+  for (engine::game_object* chooser : {scene, set}) chooser->add_component<engine::image>();
+  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
+  ns_ui::pin_in_parent(*close, TOP_RIGHT, {-EDGE, -EDGE}, {90.0f, TAB_SIZE.y});
+  close->find_child("txt")->get_component<engine::text>()->set_text("X");
   in_root.add_component<party_manage>();
 }
 

@@ -6,12 +6,14 @@
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_party::tab_template {
 
 namespace {
 constexpr engine::vec2 PORTRAIT_SIZE{100.0f, 100.0f};
 constexpr const char* SPRITE_SHEET = "atlas/general/common/common";
+constexpr engine::color CONTROL_COLOR{0.12f, 0.13f, 0.18f, 0.95f};
 }  // namespace
 
 engine::game_object* node(engine::game_object* in_parent, const char* in_name, engine::vec2 in_size) {
@@ -61,6 +63,51 @@ ns_pic::pic_hero* hero_picture(engine::game_object* in_parent) {
   pic->set_txt_lv(lv, true);
   pic->set_img_equip(mark, false);
   return pic;
+}
+
+void anchor_top_left(engine::game_object& io_obj) {
+  auto* rect = io_obj.get_or_add_component<engine::rect_transform>();
+  rect->set_anchor_min(ns_ui::at::TOP_LEFT);
+  rect->set_anchor_max(ns_ui::at::TOP_LEFT);
+}
+
+// The slots stand 180 to 754 below the frame's top and 2 to 992 right of its
+// left edge; the frame rises above the screen so the first row starts under
+// the popup's top row.
+void place_grid_frame(engine::game_object& io_frame) {
+  constexpr engine::vec2 FRAME_SIZE{1000.0f, 770.0f};
+  ns_ui::pin_in_parent(io_frame, ns_ui::at::TOP_LEFT, {10.0f, 110.0f}, FRAME_SIZE);
+  for (engine::game_object* layer : io_frame.children()) ns_ui::stretch_over_parent(*layer);
+}
+
+engine::game_object* control_contents(engine::game_object* in_control) {
+  ns_ui::pin_in_parent(*in_control, ns_ui::at::TOP_RIGHT, {-10.0f, -60.0f}, CONTROL_SIZE);
+  engine::game_object* contents = node(in_control, "contents");
+  ns_ui::stretch_over_parent(*contents);
+  contents->add_component<engine::image>()->set_color(CONTROL_COLOR);
+  return contents;
+}
+
+void place_control_heading(engine::game_object& in_contents, std::initializer_list<const char*> in_texts) {
+  if (engine::game_object* pic = in_contents.find_child("pic"))
+    ns_ui::pin_in_parent(*pic, ns_ui::at::TOP_LEFT, {10.0f, -10.0f}, PORTRAIT_SIZE);
+  float top = 10.0f;
+  for (const char* name : in_texts) {
+    engine::game_object* label = text_node(&in_contents, name)->owner();
+    ns_ui::pin_in_parent(*label, ns_ui::at::TOP_LEFT, {120.0f, -top}, {CONTROL_SIZE.x - 130.0f, 30.0f});
+    ns_ui::make_decoration(*label);
+    top += 34.0f;
+  }
+}
+
+void place_control_buttons(engine::game_object& in_contents, std::initializer_list<const char*> in_names, float in_top) {
+  int at = 0;
+  for (const char* name : in_names) {
+    const float x = 10.0f + static_cast<float>(at % 2) * (CONTROL_BUTTON_SIZE.x + 10.0f);
+    const float y = in_top + static_cast<float>(at / 2) * (CONTROL_BUTTON_SIZE.y + 8.0f);
+    ns_ui::pin_in_parent(*button_node(&in_contents, name), ns_ui::at::TOP_LEFT, {x, -y}, CONTROL_BUTTON_SIZE);
+    ++at;
+  }
 }
 
 bool register_once(const char* in_path, void (*in_build)(engine::game_object&)) {

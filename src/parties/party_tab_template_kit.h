@@ -2,6 +2,7 @@
 // Building blocks of the party manage tabs' templates, built in code:
 // rectangles, images, labels, tappable roots, the hero portrait and the
 // hidden images that hold the sprites of the three chemistry kinds.
+#include <initializer_list>
 #include <string>
 
 #include "engine/game_object.h"
@@ -24,6 +25,19 @@ void chemistry_holders(engine::game_object* in_parent, const std::string& in_pre
 void tappable_root(engine::game_object& in_root, engine::vec2 in_size);
 // The child "pic": a hero portrait with level and party mark.
 ns_pic::pic_hero* hero_picture(engine::game_object* in_parent);
+// The tabs' places on the full-screen popup: the slot grid's frame, whose
+// top left corner the slot items are placed from, down the screen's left;
+// the control panel of a picked slot in the right column, its contents over
+// a panel image; the panel's buttons in rows of two below its heading.
+inline constexpr engine::vec2 CONTROL_SIZE{330.0f, 540.0f};
+inline constexpr engine::vec2 CONTROL_BUTTON_SIZE{150.0f, 36.0f};
+void anchor_top_left(engine::game_object& io_obj);
+void place_grid_frame(engine::game_object& io_frame);
+engine::game_object* control_contents(engine::game_object* in_control);
+// The panel's picture at its top left and the heading texts beside it.
+void place_control_heading(engine::game_object& in_contents, std::initializer_list<const char*> in_texts);
+// The buttons from in_top down the panel.
+void place_control_buttons(engine::game_object& in_contents, std::initializer_list<const char*> in_names, float in_top);
 // Registers the template once; false when it was there already.
 bool register_once(const char* in_path, void (*in_build)(engine::game_object&));
 

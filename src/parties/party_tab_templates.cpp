@@ -3,6 +3,7 @@
 #include "engine/ui_rect_transform.h"
 #include "parties/party_tab.h"
 #include "parties/party_tab_template_kit.h"
+#include "ui/ui_place.h"
 
 namespace ns_party::part_party {
 
@@ -16,13 +17,6 @@ constexpr engine::vec2 ITEM_SIZE{300.0f, 180.0f};
 constexpr engine::vec2 HERO_AREA_SIZE{100.0f, 120.0f};
 constexpr engine::vec2 SOLDIER_AREA_SIZE{260.0f, 170.0f};
 constexpr engine::vec2 LINE_SIZE{100.0f, 8.0f};
-
-// Slot items and lines stand in a frame whose origin is its top-left corner.
-void anchor_top_left(engine::game_object& in_obj) {
-  auto* rect = in_obj.get_component<engine::rect_transform>();
-  rect->set_anchor_min({0.0f, 1.0f});
-  rect->set_anchor_max({0.0f, 1.0f});
-}
 
 void build_item(engine::game_object& in_root) {
   tappable_root(in_root, ITEM_SIZE);
@@ -50,21 +44,32 @@ void build_line(engine::game_object& in_root) {
 }
 
 void build_chemistry_overview(engine::game_object* in_parent) {
+  // Under the control panel at the screen's bottom right: the counts in a
+  // column, the help button beside them.
   engine::game_object* obj = node(in_parent, "chemistry_overview");
-  for (const char* name : {"txt_super", "txt_normal", "txt_bad", "txt_team"}) text_node(obj, name);
-  button_node(obj, "btn_help");
+  ns_ui::pin_in_parent(*obj, ns_ui::at::BOTTOM_RIGHT, {-10.0f, 10.0f}, {CONTROL_SIZE.x, 150.0f});
+  float top = 6.0f;
+  for (const char* name : {"txt_super", "txt_normal", "txt_bad", "txt_team"}) {
+    engine::game_object* label = text_node(obj, name)->owner();
+    ns_ui::pin_in_parent(*label, ns_ui::at::TOP_LEFT, {10.0f, -top}, {240.0f, 30.0f});
+    ns_ui::make_decoration(*label);
+    top += 34.0f;
+  }
+  ns_ui::pin_in_parent(*button_node(obj, "btn_help"), ns_ui::at::TOP_RIGHT, {-10.0f, -6.0f}, {60.0f, 36.0f});
   obj->add_component<chemistry_overview>();
 }
 
 void build_control(engine::game_object* in_parent) {
   engine::game_object* obj = node(in_parent, "control");
-  engine::game_object* contents = node(obj, "contents");
+  engine::game_object* contents = control_contents(obj);
   hero_picture(contents);
-  text_node(contents, "txt_name");
-  text_node(contents, "txt_info");
-  for (const char* name :
-       {"btn_replace", "btn_detail", "btn_manage", "btn_unequip", "btn_move", "btn_move_cancel"})
-    button_node(contents, name);
+  place_control_heading(*contents, {"txt_name", "txt_info"});
+  place_control_buttons(*contents, {"btn_replace", "btn_detail", "btn_manage", "btn_unequip", "btn_move"}, 130.0f);
+  // Shown instead of the move button while a move is picked, in its place.
+  engine::game_object* cancel = button_node(contents, "btn_move_cancel");
+  const auto* move = contents->find_child("btn_move")->get_component<engine::rect_transform>();
+  ns_ui::pin_in_parent(*cancel, ns_ui::at::TOP_LEFT, {0.0f, 0.0f}, CONTROL_BUTTON_SIZE)
+      ->set_anchored_position(move->anchored_position());
   contents->set_active(false);
   obj->add_component<control>();
 }
@@ -76,9 +81,11 @@ int register_party_tab_templates() { return int(register_once(ITEM, build_item))
 engine::game_object* build_party_tab_template(engine::game_object& in_parent) {
   register_party_tab_templates();
   engine::game_object* root = node(&in_parent, "party");
+  ns_ui::stretch_over_parent(*root);
   engine::game_object* list = node(root, "overview_list");
   node(list, "lines");
   node(list, "slots");
+  place_grid_frame(*list);
   auto* grid = list->add_component<overview_list>();
   grid->set_item_template(ITEM);
   grid->set_line_template(LINE);

@@ -43,6 +43,8 @@ void touch_checker_continuity_ui::reset() {
 }
 
 void touch_checker_continuity_ui::update() {
+  // A template may wake before it is placed under its canvas: look again.
+  if (!canvas_ && touch_obj_) canvas_ = touch_obj_->get_component_in_parent<engine::canvas>(true);
   if (!canvas_ || ns_ui::is_tutorial_playing()) return;
   if (!is_held(key_code_)) {
     reset();  // a release raises nothing

@@ -72,6 +72,9 @@ bool ui_raycast_mgr::compute_raycast(const engine::game_object* in_obj, const en
                                      engine::vec2& out_screen_pos) {
   if (!in_obj || !in_canvas || !pointer_event_data_ || check_collision(in_obj, in_canvas)) return false;
   const engine::graphic_raycaster* r = get_raycaster(get_canvas_list_index(in_canvas));
+  // A canvas made after the scene's list was taken (the popups' canvas is)
+  // answers through its own raycaster.
+  if (!r) r = in_canvas->owner()->get_component<engine::graphic_raycaster>();
   if (!r) return false;
   refresh_pointer();
   std::vector<engine::raycast_result> hits;

@@ -5,6 +5,7 @@
 // protocol check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,8 +15,11 @@
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/audio.h"
 #include "engine/platform_sign_in.h"
 #include "frame/game_info_mgr.h"
+#include "frame/sound_enum.h"
+#include "frame/sound_mgr.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
@@ -116,6 +120,13 @@ class composed_client_test : public ::testing::Test {
   ::testing::AssertionResult tap(std::string_view in_name, const engine::game_object* in_root = nullptr) {
     return test_support::tap(in_name, in_root, tap_step());
   }
+  // Taps that very control, where a name would be shared by others.
+  ::testing::AssertionResult tap(const engine::game_object& in_control) {
+    engine::vec2 centre{};
+    ::testing::AssertionResult reached = test_support::reachable(in_control, centre);
+    if (reached) test_support::press_at(centre, tap_step());
+    return reached;
+  }
   // The same within a shown popup.
   ::testing::AssertionResult tap(ns_popup::popup_enum::index in_popup, std::string_view in_name) {
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
@@ -141,6 +152,20 @@ class composed_client_test : public ::testing::Test {
   ::testing::AssertionResult type_text(std::string_view in_text) { return test_support::type_text(in_text, tap_step()); }
   ::testing::AssertionResult press_backspace(int in_times = 1) { return test_support::press_backspace(in_times, tap_step()); }
   void press_key(engine::key_code in_key) { test_support::press_key(in_key, tap_step()); }
+  // The button clicks the sound player played since forget_sounds; -1 without a player.
+  static int clicks_played() {
+    ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance();
+    engine::audio_source* audio = sound ? sound->audio() : nullptr;
+    const engine::audio_clip_ptr clip = sound ? sound->get_effect(ns_sound::sound_enum::effect_type::BTN_CLICK) : nullptr;
+    if (!audio || !clip) return -1;
+    return static_cast<int>(std::count_if(audio->history().begin(), audio->history().end(), [&](const engine::audio_play& p) {
+      return p.kind == engine::audio_play::ONE_SHOT && p.path == clip->path;
+    }));
+  }
+  static void forget_sounds() {
+    if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance())
+      if (engine::audio_source* audio = sound->audio()) audio->clear_history();
+  }
   // One frame of a tap or a key: a short socket wait, then the frame.
   test_support::frame_step tap_step() {
     return [this] {

@@ -33,29 +33,22 @@ using ns_equipment::manage::equipment_manage;
 
 class equipment_screens_join : public e2e_support::composed_client_test {
  protected:
-  // From the world map, the menu's equipment entry tapped as a player does.
+  // From the world map, the menu's equipment entry tapped as a player does,
+  // the popup once its opening fade is over.
   equipment_manage* open_from_the_map() {
-    engine::game_object* bar = engine::find("menu");
-    auto* menu = bar ? bar->get_component<ns_scene_map::menu>() : nullptr;
-    if (!menu) return nullptr;
-    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
-      if (!popups.is_show(index::EQUIPMENT_MANAGE)) menu->onEquipmentClick();
-    });
-    const bool shown = run_until([&] { return popups.is_show(index::EQUIPMENT_MANAGE); }, 600, 1);
-    app_.remove_tick_hook(hook);
-    return shown ? dynamic_cast<equipment_manage*>(popups.get_item(index::EQUIPMENT_MANAGE)) : nullptr;
+    engine::game_object* menu = engine::find("menu");
+    engine::game_object* entry = menu ? menu->find_child("btn_equipment") : nullptr;
+    if (!entry) return nullptr;
+    EXPECT_TRUE(tap("btn", entry));
+    return shown<equipment_manage>(index::EQUIPMENT_MANAGE);
   }
-  // Runs the tap in a frame's input phase, once.
-  template <class F>
-  void tap(F in_tap) {
-    bool done = false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
-      if (!done) in_tap();
-      done = true;
-    });
-    settle(40);
-    app_.remove_tick_hook(hook);
+  // The popup once shown and past its fade-in.
+  template <class P>
+  P* shown(index in_index) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    if (!run_until([&] { return popups.is_show(in_index); }, 120, 1)) return nullptr;
+    settle(30);
+    return dynamic_cast<P*>(popups.get_item(in_index));
   }
   static std::string value(const devserver::recorded_request& in_request, const std::string& in_key) {
     for (const auto& [k, v] : in_request.fields)
@@ -66,19 +59,7 @@ class equipment_screens_join : public e2e_support::composed_client_test {
 
 TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_popup) {
   ASSERT_TRUE(to_the_map());
-  engine::game_object* bar = engine::find("menu");
-  ASSERT_NE(bar, nullptr);
-  auto* menu = bar->get_component<ns_scene_map::menu>();
-  ASSERT_NE(menu, nullptr);
-  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  // The tap lands in the input phase of a frame, as a player's does.
-  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
-    if (!popups.is_show(index::EQUIPMENT_MANAGE)) menu->onEquipmentClick();
-  });
-  const bool shown = run_until([&] { return popups.is_show(index::EQUIPMENT_MANAGE); }, 600, 1);
-  app_.remove_tick_hook(hook);
-  ASSERT_TRUE(shown);
-  auto* popup = dynamic_cast<equipment_manage*>(popups.get_item(index::EQUIPMENT_MANAGE));
+  auto* popup = open_from_the_map();
   ASSERT_NE(popup, nullptr);
   const bool owns_any = ns_equipment::equipment_info_mgr_my::instance().total_size() > 0;
   EXPECT_EQ(popup->current_tab(), owns_any ? equipment_manage::MANAGE : equipment_manage::PICK);
@@ -92,12 +73,15 @@ TEST_F(equipment_screens_join, the_make_tab_is_coming_soon_and_the_make_part_mak
   ns_equipment::equipment_info_mgr_my::instance().load_from_server(900, 5, 0, 0, false, -1, false);
   equipment_manage* popup = open_from_the_map();
   ASSERT_NE(popup, nullptr);
-  tap([popup] { popup->onClickTab(equipment_manage::MAKE); });
+  ASSERT_TRUE(tap(index::EQUIPMENT_MANAGE, "item_make"));
+  settle(10);
   EXPECT_EQ(popup->current_tab(), equipment_manage::MANAGE);
   ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(index::COMMON_POPUP));
   ns_popup::popup_mgr::instance().hide(index::COMMON_POPUP, false);
+  settle(10);
   EXPECT_TRUE(server_->requests_named("equipment_make_exp_get_req").empty());
-  tap([popup] { popup->set_part(equipment_manage::MAKE); });
+  popup->set_part(equipment_manage::MAKE);  // the map tool's way in
+  settle(10);
   ASSERT_EQ(popup->current_tab(), equipment_manage::MAKE);
   run_until([] { return false; }, 60, 5);  // the experience answer
   const auto asked = server_->requests_named("equipment_make_exp_get_req");
@@ -113,13 +97,13 @@ TEST_F(equipment_screens_join, the_make_tab_is_coming_soon_and_the_make_part_mak
   goods.set_goods(ns_reward::reward_enum::EQUIPMENT_INGREDIENT, 0, 1);
   ns_user::user_info_mgr::instance().set_goods(0, 100000);
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  tap([detail] { detail->onMakeClick(); });
+  ASSERT_TRUE(tap("btn_make", detail->owner()));
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_MAKE_CONFIRM); }, 120, 1));
   settle(30);  // past the fade-in
   auto* confirm = dynamic_cast<ns_equipment_make::equipment_make_confirm*>(popups.get_item(index::EQUIPMENT_MAKE_CONFIRM));
   ASSERT_NE(confirm, nullptr);
   const int before = ns_equipment::equipment_info_mgr_my::instance().total_size();
-  tap([confirm] { confirm->onMakeClick(); });
+  ASSERT_TRUE(tap(index::EQUIPMENT_MAKE_CONFIRM, "btn_make"));
   run_until([] { return false; }, 60, 5);
   EXPECT_EQ(ns_equipment::equipment_info_mgr_my::instance().total_size(), before + 1);
   const auto made = server_->requests_named("equipment_make2_req");
@@ -180,7 +164,7 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
   ASSERT_NE(detail, nullptr);
   ASSERT_EQ(detail->inventory_index(), 902);
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  tap([detail] { detail->onEquipClick(); });
+  ASSERT_TRUE(tap("btn_equip", detail->owner()));
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_EQUIP); }, 120, 1));
   settle(30);  // past the fade-in
   auto* chooser = dynamic_cast<ns_equipment::equipment_equip::equipment_equip*>(popups.get_item(index::EQUIPMENT_EQUIP));
@@ -190,17 +174,22 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
     if (chooser->get_list()->GetDataType(i)->hero_index() == hero) row = chooser->get_list()->GetItemType(i);
   ASSERT_NE(row, nullptr);
 
-  tap([chooser] { chooser->onInfoClick(); });  // the item's own overview over the chooser
+  // the item's own overview over the chooser
+  ASSERT_TRUE(tap(*chooser->owner()->find_child("btn_info")));
   EXPECT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_OVERVIEW_HAVE_EQUIP); }, 120, 1));
   popups.hide(index::EQUIPMENT_OVERVIEW_HAVE_EQUIP, false);
+  settle(10);
 
-  tap([row] { row->onEquipClick(); });
+  // The hero's row lies below the chooser's visible rows and the wheel does
+  // not bring it up, so its press is still made on the row.
+  row->onEquipClick();
+  settle(40);
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_EQUIP_CONFIRM); }, 120, 1));
   EXPECT_FALSE(popups.is_show(index::EQUIPMENT_EQUIP));
   settle(30);  // past the fade-in
   auto* confirm = dynamic_cast<ns_equipment::equipment_equip_confirm*>(popups.get_item(index::EQUIPMENT_EQUIP_CONFIRM));
   ASSERT_NE(confirm, nullptr);
-  tap([confirm] { confirm->onEquipClick(); });
+  ASSERT_TRUE(tap(index::EQUIPMENT_EQUIP_CONFIRM, "btn_equip"));
   run_until([] { return false; }, 60, 5);
   const auto sent = server_->requests_named("equipment_equip_set_req");
   ASSERT_EQ(sent.size(), 1u);
@@ -230,16 +219,10 @@ TEST_F(equipment_screens_join, the_details_sell_and_disassemble_buttons_send_the
     auto* detail = manage->owner()->find_child("contents/manage/detail")->get_component<ns_equipment::manage::manage::detail::detail>();
     ASSERT_EQ(detail->inventory_index(), 903);
     const bool is_sale = a.popup == index::EQUIPMENT_SELL;
-    tap([detail, is_sale] { is_sale ? detail->onSellClick() : detail->onDisassembleClick(); });
+    ASSERT_TRUE(tap(is_sale ? "btn_sell" : "btn_disassemble", detail->owner())) << a.request;
     ASSERT_TRUE(run_until([&] { return popups.is_show(a.popup); }, 120, 1)) << a.request;
     settle(30);  // past the fade-in
-    ns_popup::popup* shown = popups.get_item(a.popup);
-    tap([shown, is_sale] {
-      if (is_sale)
-        dynamic_cast<ns_equipment::sell::equipment_sell*>(shown)->onSellClick();
-      else
-        dynamic_cast<ns_equipment::disassemble::equipment_disassemble*>(shown)->onDisassembleClick();
-    });
+    ASSERT_TRUE(tap(a.popup, is_sale ? "btn_sell" : "btn_disassemble")) << a.request;
     run_until([] { return false; }, 60, 5);
     EXPECT_EQ(store.get_info_using_inventory_index(903), nullptr) << a.request;
     const auto sent = server_->requests_named(a.request);

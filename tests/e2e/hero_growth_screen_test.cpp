@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/templates.h"
 #include "goods/goods_mgr.h"
 #include "goods/user_info_mgr.h"
@@ -17,7 +18,9 @@
 #include "heroes/hero_mgr.h"
 #include "heroes/unit_level_mgr.h"
 #include "session_fixture.h"
+#include "support/tap.h"
 #include "ui/btn_goods.h"
+#include "ui/ui_raycast_mgr.h"
 
 namespace {
 
@@ -56,24 +59,30 @@ class hero_growth_screen : public session_e2e::fixture {
 
 TEST_F(hero_growth_screen, a_gold_button_held_two_seconds_sends_one_batch_a_second_after_the_last_level) {
   store().load_from_server(HERO, exp_at(1), 5, 0, 0, 0, 0, 0, false);
-  engine::game_object* tab_obj = engine::instantiate(ns_hero_ui::GROWTH_TAB_TEMPLATE, engine::create_object("host"));
+  // The tab on the scene's canvas, where the pointer reaches it.
+  engine::game_object* tab_obj = engine::instantiate(ns_hero_ui::GROWTH_TAB_TEMPLATE, engine::find("ui"));
   ASSERT_NE(tab_obj, nullptr);
   frame();
   auto* tab = tab_obj->get_component<ns_hero_ui::manage::hero_ability::hero_ability>();
   ASSERT_TRUE(tab->refresh(util_mgr::instance().make_obj_list(std::vector<std::any>{int32_t{2}, int32_t{HERO}})));
+  frame();
   auto* button = tab_obj->find_child("btm/level_up/action/btn_action")->get_component<btn_type1>();
   ASSERT_NE(button, nullptr);
-
-  // As the button's repeater raises it while held 2 s: on the press, after
-  // 0.3 s, then every 0.1 s until 2 s, one frame being 1/20 s.
+  ns_raycast::ui_raycast_mgr::instance().reset();  // as a scene's start does
   int touches = 0;
-  for (int f = 0; f <= 40; ++f) {
-    if (f == 0 || (f >= 6 && (f - 6) % 2 == 0)) {
-      button->onTouch();
-      ++touches;
-    }
-    frame();
-  }
+  const subscription counted = button->event_touch.connect([&touches] { ++touches; });
+
+  // Held 2 s, one frame being 1/20 s: the repeater raises it on the press,
+  // after 0.3 s, then every 0.1 s.
+  engine::vec2 centre{};
+  ASSERT_TRUE(test_support::reachable(*button->owner(), centre));
+  engine::input::feed_pointer(centre);
+  engine::input::feed_key(engine::key_code::mouse0, true);
+  engine::input::feed_touch_count(1);
+  for (int f = 0; f <= 40; ++f) frame();
+  engine::input::feed_key(engine::key_code::mouse0, false);
+  engine::input::feed_touch_count(0);
+  frame();
   ASSERT_EQ(touches, 19);
   EXPECT_EQ(store().get_item(HERO)->lv(), 20);
   EXPECT_EQ(count_of("hero_exp_add_req"), 0u);

@@ -5,13 +5,8 @@
 // replace popup, and a confirmed star add sends its request.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "composed_client_fixture.h"
-#include "engine/app.h"
 #include "engine/game_object.h"
-#include "engine/ui_button.h"
-#include "engine/world.h"
 #include "goods/counted_stores.h"
 #include "goods/upgrade_ingredient_mgr.h"
 #include "goods/user_info_mgr.h"
@@ -21,7 +16,6 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/unit_level_mgr.h"
-#include "stage_play.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -32,17 +26,17 @@ using ns_hero_ui::manage::hero_manage;
 
 class hero_manage_screen : public e2e_support::composed_client_test {
  protected:
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
-  static void click_hero_menu() {
-    for (const auto& obj : engine::app::current()->world().objects())
-      if (obj->name() == "btn_hero" && obj->active_in_hierarchy())
-        if (engine::game_object* btn = obj->find_child("btn")) btn->get_component<engine::button>()->click();
+  // The map menu's hero button, tapped; HERO_ALL once its opening fade is over.
+  all::hero_all* open_heroes() {
+    engine::game_object* menu = engine::find("menu");
+    engine::game_object* entry = menu ? menu->find_child("btn_hero") : nullptr;
+    if (!entry) return nullptr;
+    EXPECT_TRUE(tap("btn", entry));
+    run_until([] { return shown<all::hero_all>(index::HERO_ALL) != nullptr; }, 120, 1);
+    all::hero_all* heroes = shown<all::hero_all>(index::HERO_ALL);
+    if (heroes) run_until([heroes] { return !heroes->did_click(); }, 120, 1);
+    settle(10);
+    return heroes;
   }
   template <class T>
   static T* shown(index in_index) {
@@ -52,12 +46,9 @@ class hero_manage_screen : public e2e_support::composed_client_test {
 };
 
 TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_and_a_star_add_is_sent) {
-  ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                          [this] { return app_.scene_name() == "map"; }, 60 * 15));
-  ASSERT_TRUE(click_until(click_hero_menu, [] { return shown<all::hero_all>(index::HERO_ALL); }, 60 * 5));
-  all::hero_all* heroes_popup = shown<all::hero_all>(index::HERO_ALL);
-  ASSERT_TRUE(run_until([&] { return !heroes_popup->did_click(); }, 120, 1));
+  ASSERT_TRUE(to_the_map());
+  all::hero_all* heroes_popup = open_heroes();
+  ASSERT_NE(heroes_popup, nullptr);
 
   auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
   ASSERT_FALSE(owned.index_list().empty());
@@ -65,10 +56,11 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
   auto* grid = heroes_popup->owner()->find_child("contents/manage")->get_component<all::manage::manage>()->grid();
   all::manage::item* cell = grid->find_item(static_cast<int32_t>(hero));
   ASSERT_NE(cell, nullptr);
-  cell->onClick();
+  ASSERT_TRUE(tap(*cell->owner()));
   ASSERT_TRUE(run_until([] { return shown<hero_manage>(index::HERO_MANAGE) != nullptr; }, 120, 1));
   hero_manage* popup = shown<hero_manage>(index::HERO_MANAGE);
   ASSERT_TRUE(run_until([&] { return !popup->did_click(); }, 120, 1));
+  settle(10);
 
   EXPECT_EQ(popup->hero_index(), static_cast<int32_t>(hero));
   EXPECT_EQ(popup->current_type(), hero_manage::ABILITY);
@@ -85,7 +77,8 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
               {"item_tactics", hero_manage::TACTICS, "tactics"},
               {"item_ability", hero_manage::ABILITY, "ability"}};
   for (const auto& t : tabs) {
-    ASSERT_TRUE(client::stage_play::click_popup_button(index::HERO_MANAGE, t.tab)) << t.tab;
+    ASSERT_TRUE(tap(index::HERO_MANAGE, t.tab)) << t.tab;
+    settle(5);
     EXPECT_EQ(popup->current_type(), t.type) << t.tab;
     EXPECT_TRUE(popup->owner()->find_child(std::string("contents/right/") + t.part)->active_self()) << t.tab;
   }
@@ -93,18 +86,20 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
     EXPECT_NE(popup->owner()->find_child(std::string("contents/right/soldier/party/") + slot), nullptr) << slot;
 
   // Slot 0 is always open: its place or buy button opens the soldier replace popup.
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::HERO_MANAGE, "item_soldier"));
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_soldier"));
+  settle(5);
   engine::game_object* slot0 = popup->owner()->find_child("contents/right/soldier/party/item0");
   engine::game_object* offer = slot0->find_child("btn_buy")->active_self() ? slot0->find_child("btn_buy")
                                                                             : slot0->find_child("btn_unequip");
   ASSERT_TRUE(offer->active_self());
-  offer->get_component<engine::button>()->click();
+  ASSERT_TRUE(tap(*offer));
   ASSERT_TRUE(run_until([] { return shown<ns_popup::popup>(index::SOLDIER_REPLACE) != nullptr; }, 60, 1));
   ns_popup::popup* replace = shown<ns_popup::popup>(index::SOLDIER_REPLACE);
   ASSERT_TRUE(run_until([&] { return !replace->did_click(); }, 60, 1));
-  replace->onCloseClick();
+  ASSERT_TRUE(tap(index::SOLDIER_REPLACE, "btn_close"));
   ASSERT_TRUE(run_until([] { return shown<ns_popup::popup>(index::SOLDIER_REPLACE) == nullptr; }, 60, 1));
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::HERO_MANAGE, "item_ability"));
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_ability"));
+  settle(5);
 
   // A hero at its level cap with the gold and stones of its next star: the
   // confirmed star add reaches the server with the hero.
@@ -115,13 +110,14 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
   ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::GOLD, 10000000);
   ns_upgrade_ingredient::upgrade_ingredient_info_mgr::instance().set_item(
       ns_upgrade_ingredient::upgrade_ingredient_enum::C, 100);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::HERO_MANAGE, "item_star_add"));
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_star_add"));
+  settle(5);
   ASSERT_TRUE(popup->owner()->find_child("contents/right/ability/btm/star_add")->active_self());
   const int32_t star = info->star();
-  popup->owner()->find_child("contents/right/ability/btm/star_add/action/btn_action")->get_component<engine::button>()->click();
+  ASSERT_TRUE(tap(*popup->owner()->find_child("contents/right/ability/btm/star_add/action/btn_action")));
   ASSERT_TRUE(run_until([] { return shown<ns_popup::popup>(index::COMMON_CONFIRM_POPUP) != nullptr; }, 60, 1));
   ASSERT_TRUE(run_until([] { return !shown<ns_popup::popup>(index::COMMON_CONFIRM_POPUP)->did_click(); }, 60, 1));
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   ASSERT_TRUE(run_until([&] { return !server_->requests_named("hero_star_add_req").empty(); }, 300));
   const auto sent = server_->requests_named("hero_star_add_req");
   ASSERT_EQ(sent.size(), 1u);

@@ -13,6 +13,8 @@
 #include "frame/scene_enum.h"
 #include "hero_screens/ability_unlock_list.h"
 #include "hero_screens/hero_manage/hero_manage.h"
+#include "hero_screens/overview/soldier_overview.h"
+#include "hero_screens/overview/soldier_panels.h"
 #include "hero_screens/soldier/soldier_replace.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
@@ -198,6 +200,45 @@ TEST_F(hero_soldier_screens, the_formation_view_follows_the_equip_refresh_of_own
   ASSERT_GE(stranger, 0);
   equip.dispatch_equip_refresh(S::GAME, stranger);
   EXPECT_EQ(view->hero(), kept);
+}
+
+// The growth panel's payment press plays the click as every press does, then asks to confirm.
+TEST_F(hero_soldier_screens, the_growth_panels_payment_press_plays_the_click_and_asks_to_confirm) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  if (hero->star() >= 5) GTEST_SKIP() << "the login's first hero has every star";
+  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_manage(S::GAME, hero));
+  auto* popup = wait_shown<ns_hero_ui::manage::hero_manage>(index::HERO_MANAGE);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_star_add"));
+  settle(5);
+  const engine::game_object* panel = popup->owner()->find_child("contents/right/ability/btm/star_add");
+  ASSERT_TRUE(panel && panel->active_self());
+  forget_sounds();
+  ASSERT_TRUE(tap("btn_action", panel));
+  EXPECT_EQ(clicks_played(), 1);
+  EXPECT_TRUE(run_until([] { return shown(index::COMMON_CONFIRM_POPUP) != nullptr; }, 60, 1));
+}
+
+// Each job tree node's info button shows that node's kind in the same overview.
+TEST_F(hero_soldier_screens, a_job_tree_nodes_info_button_shows_that_kind) {
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(ns_unit::soldier::soldier_mgr::instance().show_overview(0, 1, -1, true));
+  auto* soldier = wait_shown<ns_soldier_ui::overview_range::soldier_overview_range>(index::SOLDIER_OVERVIEW_RANGE);
+  ASSERT_NE(soldier, nullptr);
+  ASSERT_TRUE(tap(index::SOLDIER_OVERVIEW_RANGE, "item_job_change"));
+  settle(5);
+  auto* tree = soldier->owner()
+                   ->find_child("contents/job_change")
+                   ->get_component<ns_soldier_ui::overview_range::job_change::job_change>();
+  ASSERT_NE(tree, nullptr);
+  auto* node = tree->node_at(1, 1);
+  ASSERT_NE(node, nullptr);
+  const int32_t kind = node->soldier_index();
+  ASSERT_GE(kind, 1);
+  ASSERT_TRUE(tap("btn_info", node->owner()));
+  EXPECT_TRUE(run_until([soldier, kind] { return soldier->soldier_index() == kind; }, 60, 1));
 }
 
 }  // namespace

@@ -1,24 +1,25 @@
-// The pick shop in the composed client against the devserver: the map
-// menu's pick button opens PICK_SHOP on its hero tab with the free-ticket
-// badge on the menu; a paid hero pick asks to confirm, pays, animates and
-// sends its pick request; the equipment tab's free entry sends its pick and
-// opens the pick result; the card tab's ten-pick sends its eleven cards and
-// lists them in the card pick result.
+// The pick shop in the composed client against the devserver, its controls
+// tapped as a person does: the map menu's pick button opens PICK_SHOP on its
+// hero tab with the free-ticket badge on the menu; a paid hero pick asks to
+// confirm, pays, animates and sends its pick request; the equipment tab's
+// free entry sends its pick and opens the pick result; the paid equipment
+// ten-pick over the packaged catalogue makes and reports ten items; the card
+// tab's ten-pick sends its eleven cards and lists them in the card pick
+// result; an entry's info button plays the click before it opens the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
-#include "engine/ui_button.h"
 #include "engine/world.h"
 #include "frame/game_mgr.h"
 #include "goods/counted_stores.h"
 #include "goods/goods_mgr.h"
 #include "items/card_info_mgr.h"
+#include "items/equipment_info_mgr.h"
 #include "network/session.h"
 #include "item_screens/card/card_pick_multi_result.h"
 #include "shop/pick/pick_card.h"
@@ -26,7 +27,6 @@
 #include "shop/pick/pick_equipment.h"
 #include "shop/pick/pick_hero.h"
 #include "shop/pick/pick_shop.h"
-#include "stage_play.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "world_map/scene_map_links.h"
@@ -44,48 +44,49 @@ class pick_shop_join : public e2e_support::composed_client_test {
     ns_equipment::equipment_free_info_mgr::instance().reset();
     ns_network::session::instance().set_db_index(-1);
   }
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
-  bool enter_map() {
-    return reached_scene("lobby") &&
-           click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                       [this] { return app_.scene_name() == "map"; }, 60 * 15);
-  }
-  static void click_menu_pick() {
-    for (const auto& obj : engine::app::current()->world().objects())
-      if (obj->name() == "btn_pick" && obj->active_in_hierarchy())
-        if (engine::game_object* btn = obj->find_child("btn"))
-          if (auto* button = btn->template get_component<engine::button>()) button->click();
-  }
   static ns_pick_shop::pick_shop* shown_shop() {
     auto& popups = ns_popup::popup_mgr::instance();
     return popups.is_show(index::PICK_SHOP) ? dynamic_cast<ns_pick_shop::pick_shop*>(popups.get_item(index::PICK_SHOP))
                                             : nullptr;
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  // The pick button of the tab's entry of the kind, once its row is bound.
-  static engine::game_object* pick_button(ns_pick_shop::pick_shop* in_shop, const char* in_part, int32_t in_type) {
+  // The map menu's pick button, tapped; the shop once its opening fade is over.
+  ns_pick_shop::pick_shop* open_shop() {
+    engine::game_object* menu = engine::find("menu");
+    engine::game_object* menu_pick = menu ? menu->find_child("btn_pick") : nullptr;
+    if (!menu_pick) {
+      ADD_FAILURE() << "no pick button on the map menu";
+      return nullptr;
+    }
+    EXPECT_TRUE(tap("btn", menu_pick));
+    if (!run_until([] { return shown_shop() != nullptr; }, 120, 1)) return nullptr;
+    ns_pick_shop::pick_shop* shop = shown_shop();
+    run_until([shop] { return !shop->did_click(); }, 120, 1);
+    return shop;
+  }
+  // The entry of the kind (and equipment type) on the tab's list, once its row is bound.
+  static ns_pick_shop::contents_base* entry(ns_pick_shop::pick_shop* in_shop, const char* in_part, int32_t in_type,
+                                            int32_t in_equipment_type = -1) {
     engine::game_object* obj = in_shop->owner()->find_child(std::string("contents/") + in_part + "/list");
     auto* list = obj ? obj->get_component<ns_pick_shop::entry_list>() : nullptr;
-    const auto data = list ? list->get_item_data(in_type) : nullptr;
+    const auto data = list ? list->get_item_data(in_type, in_equipment_type) : nullptr;
     ns_pick_shop::entry_item* row = data ? list->get_item_using_data(data.get()) : nullptr;
-    return row && row->contents() ? row->contents()->btn_obj() : nullptr;
+    return row ? row->contents() : nullptr;
   }
-  static bool click(engine::game_object* in_button) {
-    auto* btn = in_button ? in_button->get_component<engine::button>() : nullptr;
-    return btn && btn->click() == 1;
+  // Taps the entry's pick (or free) button once the entry is bound.
+  ::testing::AssertionResult tap_pick(ns_pick_shop::pick_shop* in_shop, const char* in_part, int32_t in_type,
+                                      int32_t in_equipment_type = -1) {
+    ns_pick_shop::contents_base* found = nullptr;
+    run_until([&] { return (found = entry(in_shop, in_part, in_type, in_equipment_type)) && found->btn_obj(); }, 120, 1);
+    if (!found || !found->btn_obj()) return ::testing::AssertionFailure() << "no bound entry of kind " << in_type;
+    return tap(found->btn_obj()->name(), found->owner());
   }
-  bool confirm() {
-    if (!run_until([] { return is_show(index::COMMON_CONFIRM_POPUP); }, 120, 1)) return false;
+  ::testing::AssertionResult confirm() {
+    if (!run_until([] { return is_show(index::COMMON_CONFIRM_POPUP); }, 120, 1))
+      return ::testing::AssertionFailure() << "no confirmation";
     ns_popup::popup* ask = ns_popup::popup_mgr::instance().get_item(index::COMMON_CONFIRM_POPUP);
-    return run_until([ask] { return !ask->did_click(); }, 120, 1) &&
-           run_until([] { return client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"); },
-                     120, 1);
+    run_until([ask] { return !ask->did_click(); }, 120, 1);
+    return tap(index::COMMON_CONFIRM_POPUP, "btn_confirm");
   }
   template <class Fields>
   static std::vector<std::string> names_of(const Fields& in_fields) {
@@ -96,17 +97,16 @@ class pick_shop_join : public e2e_support::composed_client_test {
 };
 
 TEST_F(pick_shop_join, the_map_menu_opens_the_pick_shop_for_a_paid_hero_pick_and_a_free_equipment_pick) {
-  ASSERT_TRUE(enter_map());
+  ASSERT_TRUE(to_the_map());
   ns_equipment::equipment_free_info_mgr::instance().add_item(0, 3, false, false, "");
   EXPECT_EQ(ns_scene_map::scene_map_links::instance().free_pick_count(), 3);
-  ASSERT_TRUE(click_until(click_menu_pick, [] { return shown_shop() != nullptr; }));
-  ns_pick_shop::pick_shop* shop = shown_shop();
-  ASSERT_TRUE(run_until([&] { return !shop->did_click(); }, 120, 1));
+  ns_pick_shop::pick_shop* shop = open_shop();
+  ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->parts().current_type(), ns_pick_shop::pick_shop::HERO);
 
   // A paid single hero pick: row 4's 300 star stones.
   ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::STAR_STONE, 1000);
-  ASSERT_TRUE(run_until([&] { return click(pick_button(shop, "hero", ns_pick_shop::pick_hero::NORMAL)); }, 120, 1));
+  ASSERT_TRUE(tap_pick(shop, "hero", ns_pick_shop::pick_hero::NORMAL));
   ASSERT_TRUE(confirm());
   EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(R::GOODS, G::STAR_STONE), 1000) << "paid when drawn";
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("hero_pick2_req").empty(); }, 600));
@@ -117,17 +117,18 @@ TEST_F(pick_shop_join, the_map_menu_opens_the_pick_shop_for_a_paid_hero_pick_and
   EXPECT_EQ(hero_fields[2].value, "1");
   EXPECT_EQ(hero_fields[3].value, "300");
   EXPECT_EQ(ns_goods::goods_mgr::instance().get_value(R::GOODS, G::STAR_STONE), 700);
+  // The drawn hero's overview follows the animation; its close button ends it.
+  ASSERT_TRUE(run_until([] { return is_show(index::HERO_OVERVIEW); }, 600, 1));
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::HERO_OVERVIEW); }, 120, index::HERO_OVERVIEW));
   ns_popup::popup_mgr::instance().hide_all(true);
   ASSERT_TRUE(run_until([] { return !is_show(index::PICK_SHOP); }, 120, 1));
 
   // The equipment tab's free pick for all equipment.
-  ASSERT_TRUE(click_until(click_menu_pick, [] { return shown_shop() != nullptr; }));
-  shop = shown_shop();
-  ASSERT_TRUE(run_until([&] { return !shop->did_click(); }, 120, 1));
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::PICK_SHOP, "item_equipment"));
+  shop = open_shop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(tap(index::PICK_SHOP, "item_equipment"));
   EXPECT_EQ(shop->parts().current_type(), ns_pick_shop::pick_shop::EQUIPMENT);
-  ASSERT_TRUE(
-      run_until([&] { return click(pick_button(shop, "equipment", ns_pick_shop::pick_equipment::NORMAL_FREE)); }, 120, 1));
+  ASSERT_TRUE(tap_pick(shop, "equipment", ns_pick_shop::pick_equipment::NORMAL_FREE));
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("equipment_pick3_req").empty(); }, 600));
   const auto equipment_fields = server_->requests_named("equipment_pick3_req")[0].fields;
   ASSERT_GE(equipment_fields.size(), 6u);
@@ -138,20 +139,39 @@ TEST_F(pick_shop_join, the_map_menu_opens_the_pick_shop_for_a_paid_hero_pick_and
   EXPECT_EQ(ns_equipment::equipment_free_info_mgr::instance().get_count(0), 2);
 }
 
+// The packaged catalogue holds enough rows of every grade that a paid
+// ten-pick for all equipment draws all ten and reports them together.
+TEST_F(pick_shop_join, the_paid_equipment_ten_pick_makes_and_reports_ten_items) {
+  ASSERT_TRUE(to_the_map());
+  ns_pick_shop::pick_shop* shop = open_shop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(tap(index::PICK_SHOP, "item_equipment"));
+  const int held = ns_equipment::equipment_info_mgr_my::instance().total_size();
+  game_mgr::instance().reset_action_time();
+  ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::STAR_STONE, 100000);
+  ASSERT_TRUE(tap_pick(shop, "equipment", ns_pick_shop::pick_equipment::NORMAL_10));
+  ASSERT_TRUE(confirm());
+  ASSERT_TRUE(run_until([this] { return !server_->requests_named("equipment_pick3_req").empty(); }, 600));
+  const auto fields = server_->requests_named("equipment_pick3_req")[0].fields;
+  ASSERT_GE(fields.size(), 5u);
+  EXPECT_EQ(std::count(fields[4].value.begin(), fields[4].value.end(), ',') + 1, 10) << fields[4].value;
+  EXPECT_EQ(ns_equipment::equipment_info_mgr_my::instance().total_size(), held + 10);
+  EXPECT_FALSE(ns_network::session::instance().need_relogin());
+}
+
 // The ten-pick draws eleven cards on the client and reports them all.
 TEST_F(pick_shop_join, the_card_ten_pick_sends_eleven_cards_and_lists_them) {
-  ASSERT_TRUE(enter_map());
-  ASSERT_TRUE(click_until(click_menu_pick, [] { return shown_shop() != nullptr; }));
-  ns_pick_shop::pick_shop* shop = shown_shop();
-  ASSERT_TRUE(run_until([&] { return !shop->did_click(); }, 120, 1));
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::PICK_SHOP, "item_card"));
+  ASSERT_TRUE(to_the_map());
+  ns_pick_shop::pick_shop* shop = open_shop();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(tap(index::PICK_SHOP, "item_card"));
   EXPECT_EQ(shop->parts().current_type(), ns_pick_shop::pick_shop::CARD);
   const int32_t held = ns_card::card_info_mgr_my::instance().count();
   // Row 12: 1,800 star stones for the ten-pick; the tap throttle forgets an
   // earlier test's pick (this test's clock starts again at 0).
   game_mgr::instance().reset_action_time();
   ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::STAR_STONE, 2000);
-  ASSERT_TRUE(run_until([&] { return click(pick_button(shop, "card", ns_pick_shop::pick_card::NORMAL_10)); }, 120, 1));
+  ASSERT_TRUE(tap_pick(shop, "card", ns_pick_shop::pick_card::NORMAL_10));
   ASSERT_TRUE(confirm());
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("card_pick3_req").empty(); }, 600));
   const auto picks = server_->requests_named("card_pick3_req");
@@ -169,6 +189,19 @@ TEST_F(pick_shop_join, the_card_ten_pick_sends_eleven_cards_and_lists_them) {
   auto* cards = result->owner()->find_child("list")->get_component<ns_card_ui::pick_multi_result::list>();
   ASSERT_NE(cards, nullptr);
   EXPECT_EQ(cards->data_count(), 11);
+}
+
+// An entry's info button plays the click before it opens what the entry picks from.
+TEST_F(pick_shop_join, an_entrys_info_button_plays_the_click_and_lists_what_it_picks_from) {
+  ASSERT_TRUE(to_the_map());
+  ns_pick_shop::pick_shop* shop = open_shop();
+  ASSERT_NE(shop, nullptr);
+  ns_pick_shop::contents_base* entry = nullptr;
+  ASSERT_TRUE(run_until([&] { return (entry = this->entry(shop, "hero", ns_pick_shop::pick_hero::NORMAL_10)) != nullptr; }, 120, 1));
+  forget_sounds();
+  ASSERT_TRUE(tap("btn_info", entry->owner()));
+  EXPECT_EQ(clicks_played(), 1);
+  EXPECT_TRUE(run_until([] { return is_show(index::HERO_OVERVIEW_LIST); }, 120, 1));
 }
 
 }  // namespace

@@ -4,13 +4,10 @@
 // soldier (every confirmation accepted) and the purchase is sent with its price.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
-#include "engine/ui_button.h"
-#include "engine/world.h"
 #include "frame/game_mgr.h"
 #include "frame/scene_enum.h"
 #include "goods/goods_mgr.h"
@@ -20,7 +17,6 @@
 #include "hero_screens/soldier/soldier_slots.h"
 #include "heroes/soldier_info_mgr.h"
 #include "network/session.h"
-#include "stage_play.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -36,42 +32,30 @@ class soldier_manage_join : public e2e_support::composed_client_test {
     composed_client_test::TearDown();
     ns_network::session::instance().set_db_index(-1);
   }
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
-  static void click_menu_soldier() {
-    for (const auto& obj : engine::app::current()->world().objects())
-      if (obj->name() == "btn_soldier" && obj->active_in_hierarchy())
-        if (engine::game_object* btn = obj->find_child("btn"))
-          if (auto* button = btn->template get_component<engine::button>()) button->click();
-  }
   static soldier_manage* shown_popup() {
     auto& popups = ns_popup::popup_mgr::instance();
     return popups.is_show(index::SOLDIER_MANAGE) ? dynamic_cast<soldier_manage*>(popups.get_item(index::SOLDIER_MANAGE))
                                                  : nullptr;
   }
-  // Accepts the confirmation on top, once its fade-in lets it take the click.
-  static bool accept_confirm() {
+  // Taps the confirmation on top once its fade-in lets it take the tap.
+  void accept_confirm() {
     auto& popups = ns_popup::popup_mgr::instance();
-    if (!popups.is_show(index::COMMON_CONFIRM_POPUP)) return false;
-    ns_popup::popup* ask = popups.get_item(index::COMMON_CONFIRM_POPUP);
-    return ask && !ask->did_click() && client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm");
+    if (!popups.is_show(index::COMMON_CONFIRM_POPUP) || popups.get_item(index::COMMON_CONFIRM_POPUP)->did_click()) return;
+    tap(index::COMMON_CONFIRM_POPUP, "btn_confirm");
   }
 };
 
 TEST_F(soldier_manage_join, the_map_menus_soldier_button_opens_the_game_party_and_its_shop_sends_a_purchase) {
-  ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                          [this] { return app_.scene_name() == "map"; }, 60 * 15));
-  ASSERT_TRUE(click_until(click_menu_soldier, [] { return shown_popup() != nullptr; }));
+  ASSERT_TRUE(to_the_map());
+  engine::game_object* menu = engine::find("menu");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(tap("btn", menu->find_child("btn_soldier")));
+  ASSERT_TRUE(run_until([] { return shown_popup() != nullptr; }, 120, 1));
   soldier_manage* popup = shown_popup();
   EXPECT_EQ(popup->scene_index(), ns_scene::scene_enum::GAME);
   EXPECT_EQ(popup->current_type(), soldier_manage::PARTY);
   ASSERT_TRUE(run_until([&] { return !popup->did_click(); }, 120, 1));
+  settle(10);
 
   // The PARTY tab starts on TIRN and shows its soldier slots; the right arrow moves to the next listed hero.
   namespace sp = ns_soldier_ui::manage::soldier_party;
@@ -87,10 +71,11 @@ TEST_F(soldier_manage_join, the_map_menus_soldier_button_opens_the_game_party_an
   ASSERT_GT(heroes->data_count(), 0);
   const int at = heroes->get_data_index(heroes->select_item_data());
   const int32_t next = heroes->GetDataType((at + 1) % heroes->data_count())->hero_index();
-  popup->owner()->find_child("contents/party/overview/select/btn_right")->get_component<engine::button>()->click();
+  ASSERT_TRUE(tap(*popup->owner()->find_child("contents/party/overview/select/btn_right")));
   EXPECT_EQ(party->hero_index(), next);
 
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::SOLDIER_MANAGE, "item_shop_normal"));
+  ASSERT_TRUE(tap(index::SOLDIER_MANAGE, "item_shop_normal"));
+  settle(5);
   EXPECT_EQ(popup->current_type(), soldier_manage::SHOP_NORMAL);
   ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::GOLD, 100000);
   const int32_t owned = ns_unit::soldier::soldier_info_mgr_my::instance().count();
@@ -100,12 +85,12 @@ TEST_F(soldier_manage_join, the_map_menus_soldier_button_opens_the_game_party_an
   const int32_t kind = shop->offers()->GetDataType(0)->soldier_index();
   // Actions of earlier tests in this process must not count as too recent.
   game_mgr::instance().reset_action_time();
-  ASSERT_EQ(shop->offers()->GetItemType(0)->btn_obj()->get_component<engine::button>()->click(), 1);
+  ASSERT_TRUE(tap(*shop->offers()->GetItemType(0)->btn_obj()));
   // The purchase confirmation, and the warning when no owned hero leads ground soldiers.
   ASSERT_TRUE(run_until([&] {
     accept_confirm();
     return !server_->requests_named("soldier_add2_req").empty();
-  }, 600, 1));
+  }, 300, 1));
   const auto fields = server_->requests_named("soldier_add2_req")[0].fields;
   ASSERT_GE(fields.size(), 5u);
   EXPECT_EQ(fields[0].name, "uid");

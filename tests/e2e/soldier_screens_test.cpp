@@ -10,7 +10,6 @@
 #include "battle/frame/battle_frame_links.h"
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
-#include "engine/ui_button.h"
 #include "goods/counted_stores.h"
 #include "goods/upgrade_ingredient_mgr.h"
 #include "goods/user_info_mgr.h"
@@ -21,7 +20,6 @@
 #include "heroes/soldier_mgr.h"
 #include "heroes/soldier_sell.h"
 #include "heroes/unit_level_mgr.h"
-#include "ui/btn_goods.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -42,14 +40,19 @@ class soldier_screens : public e2e_support::composed_client_test {
     ns_popup::popup* popup = shown(in_index);
     return run_until([&] { return !popup->did_click(); }, 120, 1) ? popup : nullptr;
   }
-  static bool press(ns_popup::popup* in_popup, const std::string& in_path) {
+  // Taps the control at the path under the popup.
+  ::testing::AssertionResult press(ns_popup::popup* in_popup, const std::string& in_path) {
     engine::game_object* obj = in_popup ? in_popup->owner()->find_child(in_path) : nullptr;
-    auto* btn = obj && obj->active_in_hierarchy() ? obj->get_component<engine::button>() : nullptr;
-    return btn && btn->click() == 1;
+    if (!obj) return ::testing::AssertionFailure() << "no " << in_path;
+    return tap(*obj);
   }
-  bool confirm() {
+  ::testing::AssertionResult confirm() {
     ns_popup::popup* question = settled(index::COMMON_CONFIRM_POPUP);
-    return question && press(question, "btn_confirm");
+    if (!question) return ::testing::AssertionFailure() << "no confirmation";
+    ::testing::AssertionResult tapped = press(question, "btn_confirm");
+    if (tapped && !run_until([] { return shown(index::COMMON_CONFIRM_POPUP) == nullptr; }, 120, 1))
+      return ::testing::AssertionFailure() << "the confirmation stays";
+    return tapped;
   }
   fields last_of(const std::string& in_name) {
     run_until([&] { return !server_->requests_named(in_name).empty(); }, 300);
@@ -62,13 +65,6 @@ class soldier_screens : public e2e_support::composed_client_test {
     return "<missing " + in_name + ">";
   }
   size_t count_of(const std::string& in_name) const { return server_->requests_named(in_name).size(); }
-  // The gold button reacts to a press through its own touch repeater.
-  static bool touch(ns_popup::popup* in_popup, const std::string& in_path) {
-    engine::game_object* obj = in_popup->owner()->find_child(in_path);
-    auto* btn = obj && obj->active_in_hierarchy() ? obj->get_component<btn_type1>() : nullptr;
-    if (btn) btn->onTouch();
-    return btn != nullptr;
-  }
 };
 
 TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_transcends_and_sells) {
@@ -107,7 +103,7 @@ TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_tran
   const int32_t exp_before = soldier->exp();
   for (int press_count = 0; press_count < 3; ++press_count) {
     ASSERT_EQ(panel->current_type(), detail::LEVEL_UP);
-    ASSERT_TRUE(touch(popup, "detail/level_up/action/btn_action"));
+    ASSERT_TRUE(press(popup, "detail/level_up/action/btn_action"));
   }
   EXPECT_EQ(soldier->lv(), 30);
   const int32_t bought = soldier->exp() - exp_before;
@@ -126,10 +122,17 @@ TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_tran
   EXPECT_EQ(value(change, "inven"), std::to_string(INVENTORY));
   EXPECT_EQ(value(change, "idx_from"), "0");
   EXPECT_EQ(value(change, "idx_to"), "1");
+  settle(30);  // the change's answer, which brings the wallet back from the server
+  wallet.set_goods(ns_goods::goods_enum::GOLD, 100000000);
+  wallet.set_goods(ns_goods::goods_enum::STAR_STONE, 10000);
+  for (auto stone : {ns_upgrade_ingredient::upgrade_ingredient_enum::A, ns_upgrade_ingredient::upgrade_ingredient_enum::B,
+                     ns_upgrade_ingredient::upgrade_ingredient_enum::C})
+    stones.set_item(stone, 20);
   soldier->set_exp(ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, 50));
   ns_unit::soldier::soldier_mgr::instance().dispatch_refresh_item(INVENTORY);
   ASSERT_TRUE(press(popup, "detail/job_change/item_tree2/item0/btn_change"));
   ASSERT_TRUE(confirm());
+
   run_until([&] { return count_of("soldier_job_change_req") == 2; }, 300);
   EXPECT_EQ(value(last_of("soldier_job_change_req"), "idx_to"), "3");
   soldier->set_exp(ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, 70));

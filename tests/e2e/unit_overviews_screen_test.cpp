@@ -5,7 +5,6 @@
 // opens another kind in the same popup; a monster entry opens MONSTER_OVERVIEW.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "composed_client_fixture.h"
@@ -14,7 +13,6 @@
 #include "hero_screens/overview/soldier_panels.h"
 #include "hero_screens/overview/unit_overview.h"
 #include "services/album.h"
-#include "stage_play.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -24,36 +22,31 @@ namespace album_ui = ns_album;
 
 class unit_overviews_screen : public e2e_support::composed_client_test {
  protected:
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   template <class P>
   static P* shown(index in_index) {
     return is_show(in_index) ? dynamic_cast<P*>(ns_popup::popup_mgr::instance().get_item(in_index)) : nullptr;
   }
-  // The album on the tab, and its entry of the index (the first one for -1) tapped.
-  bool tap_entry(album_ui::album* in_album, album_ui::album::type in_tab, int32_t in_index = -1) {
-    in_album->onClickTab(in_tab);
+  // The album's tab tapped, then its entry of the index (the first one for -1).
+  ::testing::AssertionResult tap_entry(album_ui::album* in_album, album_ui::album::type in_tab, const char* in_tab_name,
+                                       int32_t in_index = -1) {
+    // The shown tab takes no tap.
+    if (in_album->parts().current_type() != in_tab)
+      if (auto tapped = tap(index::ALBUM, in_tab_name); !tapped) return tapped;
     // The tab rebuilds its pages; the old entries go at the end of the frame.
     settle();
     auto* part = dynamic_cast<part_abstract*>(in_album->parts().get_part(in_tab));
-    if (!part) return false;
+    if (!part) return ::testing::AssertionFailure() << "no part for " << in_tab_name;
     for (const char* side : {"page_left", "page_right"}) {
       engine::game_object* page = part->owner()->find_child(side);
       if (!page) continue;
       for (engine::game_object* child : page->children()) {
         auto* entry = child->get_component<album_ui::item>();
         if (!entry || child->is_destroying() || (in_index >= 0 && entry->index() != in_index)) continue;
-        entry->onClick();
-        return true;
+        return tap(*child);
       }
     }
-    return false;
+    return ::testing::AssertionFailure() << "no entry " << in_index << " on " << in_tab_name;
   }
   void settle() {
     for (int i = 0; i < 30; ++i) app_.step(FRAME);
@@ -61,18 +54,14 @@ class unit_overviews_screen : public e2e_support::composed_client_test {
 };
 
 TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_overviews) {
-  ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                          [this] { return app_.scene_name() == "map"; }, 60 * 15));
-  for (int i = 0; i < 60; ++i) app_.step(FRAME);
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_album"); },
-                          [] { return is_show(index::ALBUM); }));
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_until("btn_album", [] { return is_show(index::ALBUM); }, 120));
   auto* album = shown<album_ui::album>(index::ALBUM);
   ASSERT_NE(album, nullptr);
   settle();
 
   // A hero: the overview with its review score asked for once.
-  ASSERT_TRUE(tap_entry(album, album_ui::album::HERO));
+  ASSERT_TRUE(tap_entry(album, album_ui::album::HERO, "item_hero"));
   ASSERT_TRUE(run_until([] { return is_show(index::HERO_OVERVIEW); }, 120));
   auto* hero = shown<ns_hero_ui::overview::hero_overview>(index::HERO_OVERVIEW);
   ASSERT_NE(hero, nullptr);
@@ -81,21 +70,21 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
             (std::vector<devserver::form_field>{{"idx", std::to_string(hero->hero_index())}}));
   EXPECT_FALSE(hero->owner()->find_child("btn_buy")->active_self());  // the album opens it without a store
   settle();
-  hero->onCloseClick();
+  ASSERT_TRUE(tap(index::HERO_OVERVIEW, "btn_close"));
   ASSERT_TRUE(run_until([] { return !is_show(index::HERO_OVERVIEW); }, 120));
 
   // The SPECIAL kind: the overview without ranges, no job tree.
-  ASSERT_TRUE(tap_entry(album, album_ui::album::SOLDIER, 5));
+  ASSERT_TRUE(tap_entry(album, album_ui::album::SOLDIER, "item_soldier", 5));
   ASSERT_TRUE(run_until([] { return is_show(index::SOLDIER_OVERVIEW); }, 120));
   auto* special = shown<ns_soldier_ui::overview::soldier_overview>(index::SOLDIER_OVERVIEW);
   ASSERT_NE(special, nullptr);
   EXPECT_FALSE(special->is_tab_visible(ns_soldier_ui::overview::soldier_overview::JOB_CHANGE));
   settle();
-  special->onCloseClick();
+  ASSERT_TRUE(tap(index::SOLDIER_OVERVIEW, "btn_close"));
   ASSERT_TRUE(run_until([] { return !is_show(index::SOLDIER_OVERVIEW); }, 120));
 
   // A NORMAL kind: the range overview; a node of its job tree shows that kind in it.
-  ASSERT_TRUE(tap_entry(album, album_ui::album::SOLDIER, 0));
+  ASSERT_TRUE(tap_entry(album, album_ui::album::SOLDIER, "item_soldier", 0));
   ASSERT_TRUE(run_until([] { return is_show(index::SOLDIER_OVERVIEW_RANGE); }, 120));
   auto* soldier =
       shown<ns_soldier_ui::overview_range::soldier_overview_range>(index::SOLDIER_OVERVIEW_RANGE);
@@ -103,7 +92,8 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
   EXPECT_EQ(soldier->soldier_index(), 0);
   ASSERT_TRUE(soldier->is_tab_visible(ns_soldier_ui::overview::soldier_overview::JOB_CHANGE));
   settle();
-  soldier->onTabClick(ns_soldier_ui::overview::soldier_overview::JOB_CHANGE);
+  ASSERT_TRUE(tap(index::SOLDIER_OVERVIEW_RANGE, "item_job_change"));
+  settle();
   auto* tree = soldier->owner()
                    ->find_child("contents/job_change")
                    ->get_component<ns_soldier_ui::overview_range::job_change::job_change>();
@@ -111,15 +101,15 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
   auto* node = tree->node_at(1, 1);
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(node->soldier_index(), 2);
-  node->onPicClick();
+  ASSERT_TRUE(tap("pic", node->owner()));
   ASSERT_TRUE(run_until([soldier] { return soldier->soldier_index() == 2; }, 60));
   EXPECT_TRUE(soldier->is_tab_visible(ns_soldier_ui::overview::soldier_overview::ABILITY));
   settle();
-  soldier->onCloseClick();
+  ASSERT_TRUE(tap(index::SOLDIER_OVERVIEW_RANGE, "btn_close"));
   ASSERT_TRUE(run_until([] { return !is_show(index::SOLDIER_OVERVIEW_RANGE); }, 120));
 
   // A monster: its overview at level 1.
-  ASSERT_TRUE(tap_entry(album, album_ui::album::MONSTER));
+  ASSERT_TRUE(tap_entry(album, album_ui::album::MONSTER, "item_monster"));
   ASSERT_TRUE(run_until([] { return is_show(index::MONSTER_OVERVIEW); }, 120));
   auto* monster = shown<ns_monster_ui::overview::monster_overview>(index::MONSTER_OVERVIEW);
   ASSERT_NE(monster, nullptr);

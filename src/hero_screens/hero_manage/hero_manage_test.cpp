@@ -11,6 +11,7 @@
 #include "hero_screens/hero_manage/hero_manage_test_fixture.h"
 #include "items/equipment_info_mgr.h"
 #include "ui/esc_input_checker.h"
+#include "ui/tutorial_mgr.h"
 #include "units/unit_mgr.h"
 
 namespace {
@@ -194,6 +195,23 @@ TEST_F(hero_manage_popup, star_add_and_transcendence_show_their_shortfalls_in_re
   EXPECT_EQ(text_at(popup, "contents/right/ability/btm/star_add/txt_desc"), text_of("STAR_ADD_DESC1"));
   EXPECT_TRUE(active(popup, "contents/right/ability/btm/star_add/action/txt_help"));
   EXPECT_FALSE(active(popup, "contents/right/ability/btm/star_add/action/btn_action"));
+}
+
+// The tutorial's find of a tab points at the tab, and ends the tutorial for a tab type the popup lacks.
+TEST_F(hero_manage_popup, the_tutorials_tab_find_ends_it_for_a_missing_tab) {
+  own({0});
+  hero_manage* popup = open_manage(SCENE, 0);
+  ASSERT_NE(popup, nullptr);
+  using ns_tutorial::tutorial_enum;
+  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
+  tutorial.reset_for_test();
+  int ended = 0;
+  auto hook = tutorial.event_end.connect([&ended](tutorial_enum::index, bool) { ++ended; });
+  tutorial.dispatch_state_change(tutorial_enum::state::FIND_HERO_MANAGE_TAB, int32_t{hero_manage::EQUIPMENT});
+  EXPECT_EQ(ended, 0);
+  tutorial.dispatch_state_change(tutorial_enum::state::FIND_HERO_MANAGE_TAB, int32_t{99});
+  EXPECT_EQ(ended, 1);
+  tutorial.reset_for_test();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "hero_screens/soldier/soldier_manage_tab.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/unit_level_mgr.h"
+#include "ui/tutorial_mgr.h"
 #include "units/unit_mgr.h"
 
 namespace {
@@ -228,6 +229,27 @@ TEST_F(soldier_manage_popup, a_ground_kind_without_a_ground_hero_asks_twice_befo
   step(30);
   EXPECT_EQ(store.count(), 1);
   EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(ns_goods::goods_enum::GOLD), 100000 - 1000);
+}
+
+// The tutorial's find of a buy button: a kind the shop lists, else the tutorial ends.
+TEST_F(soldier_manage_popup, the_tutorials_buy_button_find_ends_it_for_a_kind_not_offered) {
+  using ns_tutorial::tutorial_enum;
+  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
+  tutorial.reset_for_test();
+  int ended = 0;
+  auto hook = tutorial.event_end.connect([&ended](tutorial_enum::index, bool) { ++ended; });
+  ASSERT_NE(open_on(S::GAME, soldier_manage::SHOP_NORMAL), nullptr);
+  const struct {
+    tutorial_enum::state::value state;
+    int32_t data;
+    int ended_after;
+  } finds[] = {{tutorial_enum::state::FIND_SOLDIER_BUY_BTN, NORMAL_KIND, 0},
+               {tutorial_enum::state::FIND_SOLDIER_BUY_BTN, SPECIAL_KIND, 1}};
+  for (const auto& f : finds) {
+    tutorial.dispatch_state_change(f.state, f.data);
+    EXPECT_EQ(ended, f.ended_after) << f.data;
+  }
+  tutorial.reset_for_test();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "goods/user_info_mgr.h"
 #include "hero_screens/hero_manage/hero_manage_test_fixture.h"
 #include "hero_screens/soldier/soldier_level_up.h"
+#include "ui/tutorial_mgr.h"
 #include "hero_screens/soldier/soldier_pos.h"
 #include "hero_screens/soldier/soldier_slots.h"
 #include "hero_screens/soldier/soldier_tab.h"
@@ -111,6 +112,11 @@ TEST_F(soldier_tab, a_tapped_soldier_fills_the_level_up_panel_and_its_button_buy
   EXPECT_EQ(panel->stat_list()->data_count(), 5);
   ASSERT_TRUE(shown(panel->action_block()));
   EXPECT_EQ(text_at(popup_, "contents/right/soldier/btm/level_up/action/btn_action/txt"), "350");
+  // The selected slot tapped again keeps the selection and the panel.
+  part<engine::button>(popup_, "contents/right/soldier/party/item0")->click();
+  EXPECT_EQ(tab->inventory_index(), 0);
+  EXPECT_TRUE(shown(panel->action_block()));
+  EXPECT_EQ(panel->stat_list()->data_count(), 5);
 
   // Two presses within a second travel as one request a second after the
   // last; the hint stays until a second after the last press too.
@@ -187,6 +193,25 @@ TEST_F(soldier_tab, the_job_change_sub_tab_draws_the_tapped_soldiers_job_tree) {
   EXPECT_EQ(text_at(popup_, tree + "item_tree0/item0/txt_help"), text_of("JOB_CURRENT"));
   EXPECT_TRUE(active(popup_, tree + "item_tree1/item0/btn_change"));
   EXPECT_FALSE(active(popup_, tree + "item_tree2/item0/btn_change"));
+}
+
+// The tutorial's find of a slot's place or replace button: one of the three
+// slots, else the tutorial ends.
+TEST_F(soldier_tab, the_tutorials_replace_button_find_ends_it_for_a_slot_past_the_third) {
+  ASSERT_NE(open_tab(1), nullptr);
+  own_soldier_exp(0, soldier_for(HERO, 0), 0);
+  ns_unit::soldier::soldier_mgr::instance().dispatch_refresh();
+  ASSERT_TRUE(shown(slot(0)->btn_replace()));
+  using ns_tutorial::tutorial_enum;
+  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
+  tutorial.reset_for_test();
+  int ended = 0;
+  auto hook = tutorial.event_end.connect([&ended](tutorial_enum::index, bool) { ++ended; });
+  tutorial.dispatch_state_change(tutorial_enum::state::FIND_SOLDIER_REPLACE_BTN, int32_t{0});
+  EXPECT_EQ(ended, 0) << "slot 0";
+  tutorial.dispatch_state_change(tutorial_enum::state::FIND_SOLDIER_REPLACE_BTN, int32_t{3});
+  EXPECT_EQ(ended, 1) << "slot 3";
+  tutorial.reset_for_test();
 }
 
 }  // namespace

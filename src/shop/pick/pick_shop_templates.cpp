@@ -87,7 +87,10 @@ void finish_entry(engine::game_object& in_root, Type in_type) {
 void build_hero_entry(engine::game_object& in_root, pick_hero::TYPE in_type) {
   using namespace pick_hero;
   entry_frame(in_root, in_type == SELECT_FREE || in_type == SELECT_NOT_HAVE_FREE || in_type == NORMAL_FREE);
-  ns_ui::add_pinned(in_root, "obj_unit", at::TOP_LEFT, {20.0f, -40.0f}, {190.0f, 280.0f});
+  // The figure is centred on its place's top left corner: the place is that
+  // point, midway across the entry and between its top buttons and the pick
+  // button, so the figure's tap area stays inside the entry.
+  ns_ui::add_pinned(in_root, "obj_unit", at::TOP_LEFT, {ENTRY_SIZE.x / 2.0f, -195.0f}, {0.0f, 0.0f});
   button_at(in_root, "btn_prob", at::TOP_LEFT, {4.0f, -4.0f}, SMALL_BUTTON, "%");
   finish_entry<contents>(in_root, in_type);
 }

@@ -1,0 +1,102 @@
+// The party manage popup reached from the lobby's party button and used by
+// taps: its tabs switch the part; a party slot opens the control panel, whose
+// replace button offers the heroes; on the equipment tab a worn item's entry
+// opens the equipment replace popup; on the soldier tab a slot shows its
+// soldier cells and a cell leads on; the close button closes it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+
+class party_manage_screen : public e2e_support::composed_client_test {
+ protected:
+  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  static engine::game_object* popup_root(index in_index) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(in_index) ? popups.get_item(in_index)->owner() : nullptr;
+  }
+  // Taps the tab's party slots in turn (each by its own button on the
+  // soldier tab) until one holding a hero shows its control panel.
+  ::testing::AssertionResult open_a_slot(const std::string& in_part) {
+    engine::game_object* root = popup_root(index::PARTY_MANAGE);
+    const std::string grid_path = "contents/" + in_part + "/overview_list" + (in_part == "party" ? "/slots" : "");
+    engine::game_object* grid = root ? root->find_child(grid_path) : nullptr;
+    engine::game_object* panel = root ? root->find_child("contents/" + in_part + "/control/contents") : nullptr;
+    if (!grid || !panel) return ::testing::AssertionFailure() << "no slot grid or control panel on the " << in_part << " tab";
+    settle(5);
+    for (engine::game_object* slot : grid->children()) {
+      if (!slot->active_in_hierarchy() || slot->name().rfind("item", 0) != 0) continue;
+      ::testing::AssertionResult tapped = in_part == "soldier" ? tap("btn_select", slot) : tap(*slot);
+      if (!tapped) return tapped;
+      settle(5);
+      if (panel->active_self()) return ::testing::AssertionSuccess();
+      // An empty party slot offers the heroes to place instead.
+      if (is_show(index::PARTY_REPLACE)) {
+        ns_popup::popup_mgr::instance().hide(index::PARTY_REPLACE, false);
+        settle(10);
+      }
+    }
+    return ::testing::AssertionFailure() << "no slot of the " << in_part << " tab shows its panel";
+  }
+};
+
+TEST_F(party_manage_screen, its_tabs_slots_and_control_buttons_take_taps_and_an_equipment_entry_opens_the_replace) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(tap_until("btn_party", [] { return is_show(index::PARTY_MANAGE); }, 120));
+  settle(30);  // past the opening fade
+  engine::game_object* root = popup_root(index::PARTY_MANAGE);
+  ASSERT_NE(root, nullptr);
+
+  ASSERT_TRUE(open_a_slot("party"));
+  // The party part's control: its replace button leads on to the hero choice.
+  ASSERT_TRUE(tap_until("btn_replace", [] { return is_show(index::PARTY_REPLACE); }, 60, index::PARTY_MANAGE));
+  ns_popup::popup_mgr::instance().hide(index::PARTY_REPLACE, false);
+  settle(10);
+
+  ASSERT_TRUE(tap(index::PARTY_MANAGE, "item_equipment"));
+  settle(10);
+  engine::game_object* equipment = root->find_child("contents/equipment");
+  ASSERT_TRUE(equipment && equipment->active_in_hierarchy());
+  ASSERT_TRUE(open_a_slot("equipment"));
+  engine::game_object* worn = root->find_child("contents/equipment/control/contents/equipment");
+  ASSERT_NE(worn, nullptr);
+  ASSERT_FALSE(worn->children().empty()) << "the slot's hero wears no slot row";
+  ASSERT_TRUE(tap(worn->children().front()->name(), worn));
+  EXPECT_TRUE(run_until([] { return is_show(index::EQUIPMENT_REPLACE); }, 60, 1));
+  ns_popup::popup_mgr::instance().hide(index::EQUIPMENT_REPLACE, false);
+  settle(10);
+
+  // The soldier tab: a slot's own button shows its soldier cells; a cell
+  // opens the soldier's panel, or the soldiers to place for an empty one.
+  ASSERT_TRUE(tap(index::PARTY_MANAGE, "item_soldier"));
+  settle(10);
+  engine::game_object* soldier_grid = root->find_child("contents/soldier/overview_list");
+  ASSERT_NE(soldier_grid, nullptr);
+  engine::game_object* cell = nullptr;
+  for (engine::game_object* slot : soldier_grid->children()) {
+    if (!slot->active_in_hierarchy() || !tap("btn_select", slot)) continue;
+    settle(5);
+    engine::game_object* area = slot->find_child("soldier_area");
+    for (engine::game_object* each : area ? area->children() : std::vector<engine::game_object*>{})
+      if (!cell && each->active_in_hierarchy()) cell = each;
+    if (cell) break;
+  }
+  ASSERT_NE(cell, nullptr) << "no slot shows its soldier cells";
+  ASSERT_TRUE(tap("btn", cell));
+  engine::game_object* soldier_panel = root->find_child("contents/soldier/control/contents");
+  EXPECT_TRUE(run_until([&] { return soldier_panel->active_self() || is_show(index::SOLDIER_REPLACE); }, 60, 1));
+  if (is_show(index::SOLDIER_REPLACE)) ns_popup::popup_mgr::instance().hide(index::SOLDIER_REPLACE, false);
+  settle(10);
+  EXPECT_TRUE(tap_until("btn_close", [] { return !is_show(index::PARTY_MANAGE); }, 60, index::PARTY_MANAGE));
+}
+
+}  // namespace
