@@ -160,28 +160,29 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   // an entry added and given a stage level, a reward added and given a
   // value, and a region reward of 125 per half hour.
   tool.set_select_index(2);
-  // A tab button's click, as the panel's own tab bar takes it.
-  const auto click_tab = [](const char* in_tab) {
-    engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/tab/" + in_tab)->get_component<engine::button>()->click();
+  // The field of that name under the row tapped, emptied, the text typed, Enter pressed.
+  const auto enter_in = [&](const engine::game_object& in_row, const char* in_name, std::string_view in_text) {
+    if (auto tapped = test_support::tap(in_name, &in_row, one_frame); !tapped) return tapped;
+    const auto* field = in_row.find_child(in_name)->get_component<engine::input_field>();
+    auto typed = test_support::retype(field->text(), in_text, one_frame);
+    test_support::press_key(engine::key_code::enter, one_frame);
+    return typed;
   };
-  const auto field = [](const std::string& in_path) {
-    engine::game_object* obj = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/" + in_path);
-    return obj ? obj->get_component<engine::input_field>() : nullptr;
-  };
-  click_tab("item_enemy");
+  ASSERT_TRUE(click_on_screen("tab/item_enemy"));
   ASSERT_TRUE(click_on_screen("enemy/list/btn_add"));
   auto* enemies = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/enemy/list")
                       ->get_component<ns_map_tool::control::enemy::type::list>();
   ASSERT_EQ(enemies->items().size(), 1u);
-  enemies->get_item(0)->sub_normal()->owner()->find_child("input_stage_lv")->get_component<engine::input_field>()->set_text("4");
-  field("enemy/input_start_count")->set_text("6");
-  click_tab("item_reward");
+  ASSERT_TRUE(enter_in(*enemies->get_item(0)->sub_normal()->owner(), "input_stage_lv", "4"));
+  ASSERT_TRUE(enter("enemy/input_start_count", "6"));
+  test_support::press_key(engine::key_code::enter, one_frame);
+  ASSERT_TRUE(click_on_screen("tab/item_reward"));
   ASSERT_TRUE(click_on_screen("reward/list/btn_add"));
   auto* rewards = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/reward/list")
                       ->get_component<ns_map_tool::control::reward::type::list>();
   ASSERT_EQ(rewards->items().size(), 1u);
-  rewards->get_item(0)->owner()->find_child("input_reward_value")->get_component<engine::input_field>()->set_text("777");
-  click_tab("item_guild");
+  ASSERT_TRUE(enter_in(*rewards->get_item(0)->owner(), "input_reward_value", "777"));
+  ASSERT_TRUE(click_on_screen("tab/item_guild"));
   ASSERT_TRUE(enter("guild/input_reward_value_period", "125"));
   test_support::press_key(engine::key_code::enter, one_frame);
   ASSERT_TRUE(click_on_screen("btn_save"));

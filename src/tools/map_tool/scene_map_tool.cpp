@@ -86,9 +86,10 @@ engine::game_object* build_scene_map_tool(bool in_with_event_system) {
   engine::game_object* root = engine::create_object(std::string(SCENE_NAME));
   if (in_with_event_system) engine::create_object("event_system", root)->add_component<engine::event_system>();
   engine::game_object* canvas = engine::create_object("canvas", root);
-  canvas->add_component<engine::canvas>();
+  canvas->add_component<engine::rect_transform>();
+  // Fitted now: the panel's parts are pinned in the screen's rectangle.
+  canvas->add_component<engine::canvas>()->fit_to_screen();
   canvas->add_component<engine::graphic_raycaster>();
-  stretched(canvas);
 
   engine::game_object* view = engine::create_object("map", canvas);
   engine::rect_transform* view_rt = stretched(view);
@@ -109,8 +110,8 @@ engine::game_object* build_scene_map_tool(bool in_with_event_system) {
   engine::rect_transform* control_rt = control->add_component<engine::rect_transform>();
   control_rt->set_anchor_min({1.0f, 0.0f});
   control_rt->set_anchor_max({1.0f, 1.0f});
-  control_rt->set_pivot({1.0f, 0.5f});
   control_rt->set_size_delta({CONTROL_WIDTH, 0.0f});
+  control_rt->set_anchored_position({-CONTROL_WIDTH / 2.0f, 0.0f});
   control->add_component<engine::image>();
   engine::game_object* block = control::build_panel(*control);
   control->add_component<control::control>()->set_block(block);

@@ -183,9 +183,10 @@ engine::game_object* build_scene_op_tool(bool in_with_event_system) {
   engine::game_object* root = engine::create_object(std::string(SCENE_NAME));
   if (in_with_event_system) engine::create_object("event_system", root)->add_component<engine::event_system>();
   engine::game_object* canvas = engine::create_object("canvas", root);
-  canvas->add_component<engine::canvas>();
+  canvas->add_component<engine::rect_transform>();
+  // Fitted now: the tool's parts are pinned in the screen's rectangle.
+  canvas->add_component<engine::canvas>()->fit_to_screen();
   canvas->add_component<engine::graphic_raycaster>();
-  ns_ui::stretch_over_parent(*canvas);
 
   engine::game_object* control_obj = widgets::area(*canvas, "control");
   widgets::tab_bar(*control_obj, {"item_user", "item_coupon", "item_guild"}, TOP_BAR);
