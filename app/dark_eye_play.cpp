@@ -50,13 +50,18 @@ ns_dark_eye::select::dark_eye_select* dark_eye_play::select_ready() {
                                                                                                      : nullptr;
 }
 
-bool dark_eye_play::click_start_of(int32_t in_scene_index) {
+engine::game_object* dark_eye_play::start_button_of(int32_t in_scene_index) {
   ns_dark_eye::select::dark_eye_select* select = select_ready();
   engine::game_object* list_obj = select ? find_descendant(select->owner(), "list") : nullptr;
   auto* list = list_obj ? list_obj->get_component<ns_dark_eye::select::scene::list>() : nullptr;
   ns_dark_eye::select::scene::item* row = list ? list->get_item(in_scene_index) : nullptr;
   engine::game_object* start = row ? row->start_face()->owner()->find_child("btn_start") : nullptr;
-  auto* btn = start && start->active_in_hierarchy() ? start->get_component<engine::button>() : nullptr;
+  return start && start->active_in_hierarchy() ? start : nullptr;
+}
+
+bool dark_eye_play::click_start_of(int32_t in_scene_index) {
+  engine::game_object* start = start_button_of(in_scene_index);
+  auto* btn = start ? start->get_component<engine::button>() : nullptr;
   return btn && btn->click() == 1;
 }
 

@@ -35,6 +35,8 @@ class dark_eye_play : public scripted_play {
 
   // The shown select popup once its period state is in and it takes clicks; null otherwise.
   static ns_dark_eye::select::dark_eye_select* select_ready();
+  // The active start button of the stage's row in the ready select popup; null otherwise.
+  static engine::game_object* start_button_of(int32_t in_scene_index);
   // Clicks the start of the stage's row in the ready select popup; false when it did not take the click.
   static bool click_start_of(int32_t in_scene_index);
   // The running dark eye battle; null outside it.

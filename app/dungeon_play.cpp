@@ -37,13 +37,22 @@ bool is_select_ready() {
          !shown->is_clicked() && !shown->did_click();
 }
 
-bool click_child(ns_dungeon::select::dungeon_start_lv* in_chooser, const char* in_name) {
+engine::game_object* active_child(ns_dungeon::select::dungeon_start_lv* in_chooser, const char* in_name) {
   engine::game_object* obj = in_chooser ? in_chooser->owner()->find_child(in_name) : nullptr;
-  auto* btn = obj && obj->active_in_hierarchy() ? obj->get_component<engine::button>() : nullptr;
+  return obj && obj->active_in_hierarchy() ? obj : nullptr;
+}
+
+bool click_child(ns_dungeon::select::dungeon_start_lv* in_chooser, const char* in_name) {
+  engine::game_object* obj = active_child(in_chooser, in_name);
+  auto* btn = obj ? obj->get_component<engine::button>() : nullptr;
   return btn && btn->click() == 1;
 }
 
 }  // namespace
+
+engine::game_object* dungeon_play::start_button_of(int32_t in_scene_index) {
+  return active_child(chooser_of(in_scene_index), "btn_start");
+}
 
 dungeon_play::dungeon_play(engine::app& io_app, int32_t in_scene_index, int32_t in_lv, uint64_t in_seed)
     : scripted_play(io_app, false), scene_index_(in_scene_index), lv_(in_lv), seed_(in_seed) {}

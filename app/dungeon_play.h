@@ -26,6 +26,8 @@ class dungeon_play : public scripted_play {
   bool is_stopped() const override { return is_done() || step_ == step::LOCKED; }
   step current_step() const { return step_; }
   static const char* step_name(step in_step);
+  // The active start button of the dungeon's level chooser in the shown select popup; null otherwise.
+  static engine::game_object* start_button_of(int32_t in_scene_index);
 
  private:
   bool is_in_battle() const override { return step_ == step::BATTLE; }

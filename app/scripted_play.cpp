@@ -18,18 +18,6 @@ using index = ns_popup::popup_enum::index;
 
 bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
 
-// The node of the stage among the map's objects, in creation order.
-ns_scene_map::stage::item_abstract* find_node(int32_t in_stage_index) {
-  engine::app* running = engine::app::current();
-  if (running == nullptr) return nullptr;
-  for (const auto& obj : running->world().objects()) {
-    if (!obj->active_in_hierarchy()) continue;
-    auto* node = obj->template get_component<ns_scene_map::stage::item_abstract>();
-    if (node != nullptr && node->stage_index() == in_stage_index) return node;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 scripted_play::scripted_play(engine::app& io_app, bool in_keep_lines) : app_(io_app), trace_(in_keep_lines) {
@@ -96,6 +84,18 @@ bool scripted_play::reach_map(std::initializer_list<index> in_results, std::stri
   // A returning player lands in the lobby; its story mode button leads to the map.
   if (scene == "lobby") click_scene_button("btn_single_mode");
   return scene == "map";
+}
+
+// The node of the stage among the map's objects, in creation order.
+ns_scene_map::stage::item_abstract* scripted_play::find_node(int32_t in_stage_index) {
+  engine::app* running = engine::app::current();
+  if (running == nullptr) return nullptr;
+  for (const auto& obj : running->world().objects()) {
+    if (!obj->active_in_hierarchy()) continue;
+    auto* node = obj->template get_component<ns_scene_map::stage::item_abstract>();
+    if (node != nullptr && node->stage_index() == in_stage_index) return node;
+  }
+  return nullptr;
 }
 
 bool scripted_play::click_node(int32_t in_stage_index) {

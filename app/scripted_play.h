@@ -14,6 +14,10 @@
 #include "battle/trace/battle_trace_feed.h"
 #include "ui/popup_enum.h"
 
+namespace ns_scene_map::stage {
+class item_abstract;
+}  // namespace ns_scene_map::stage
+
 namespace engine {
 class app;
 class game_object;
@@ -52,6 +56,8 @@ class scripted_play {
   static bool click_scene_button(std::string_view in_name);
   // Taps away the reward results shown (handed out on the way to the map).
   static void close_reward_results();
+  // The world map's node of that stage; null when it is not shown.
+  static ns_scene_map::stage::item_abstract* find_node(int32_t in_stage_index);
   // Clicks the world map's node of that stage; false when it is not shown.
   static bool click_node(int32_t in_stage_index);
 

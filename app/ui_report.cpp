@@ -14,6 +14,7 @@
 #include "engine/ui_event_system.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
+#include "engine/ui_screen_bounds.h"
 #include "engine/world.h"
 #include "frame/game_event_mgr.h"
 #include "hero_screens/ingame/ingame_item.h"
@@ -51,7 +52,7 @@ bool ui_report::clickable_rect(engine::button& in_button, window_rect& out) {
   const engine::canvas* on = obj->get_component_in_parent<engine::canvas>();
   const engine::event_system* events = engine::event_system::current();
   if (rt == nullptr || on == nullptr || events == nullptr) return false;
-  const screen_box box = screen_box_of(*rt, *on->root_canvas());
+  const engine::screen_rect box = engine::screen_bounds(*rt, *on->root_canvas());
   const engine::vec2 screen = engine::screen_size();
   const engine::vec2 centre{(box.left + box.right) / 2.0f, (box.bottom + box.top) / 2.0f};
   if (!(box.right - box.left >= 1.0f && box.top - box.bottom >= 1.0f) || centre.x < 0.0f || centre.y < 0.0f ||

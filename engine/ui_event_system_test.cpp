@@ -8,8 +8,10 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/input_text.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
 
@@ -92,6 +94,32 @@ TEST_F(event_system_test, both_buttons_click_but_a_button_takes_the_primary_only
   feed(key_code::mouse0, true, {300.0f, 100.0f});
   feed(key_code::mouse0, false, {300.0f, 100.0f});
   EXPECT_EQ(log_, (std::vector<std::string>{"click 1", "click 0", "button"}));
+}
+
+// A tap on a field gives it the focus, which the other field gives up (its
+// edit ends); typing then goes to the tapped one, shown in its caption.
+TEST_F(event_system_test, a_tapped_field_takes_the_focus_and_the_typing) {
+  game_object* root = engine::find("root");
+  auto* name = square(root, "name", {100.0f - 500.0f, 300.0f - 250.0f})->add_component<input_field>();
+  auto* code = square(root, "code", {300.0f - 500.0f, 300.0f - 250.0f})->add_component<input_field>();
+  text* shown = create_object("shown", code->owner())->add_component<text>();
+  code->set_caption_text(shown);
+  code->set_masked(true);
+  std::vector<std::string> ended;
+  name->on_end_edit([&ended](const std::string& in_text) { ended.push_back(in_text); });
+  name->activate();
+  input::feed_text("a");
+
+  feed(key_code::mouse0, true, {300.0f, 300.0f});
+  feed(key_code::mouse0, false, {300.0f, 300.0f});
+  EXPECT_TRUE(code->is_focused());
+  EXPECT_FALSE(name->is_focused());
+  EXPECT_EQ(ended, std::vector<std::string>{"a"});
+  input::feed_text("7");
+  input::feed_text("\xc3\xa9");
+  EXPECT_EQ(name->text(), "a");
+  EXPECT_EQ(code->text(), "7\xc3\xa9");
+  EXPECT_EQ(shown->get_text(), "**") << "one mark a character";
 }
 
 TEST_F(event_system_test, a_drag_begins_past_the_threshold_follows_and_ends_without_a_click) {

@@ -1,12 +1,18 @@
 #include "abilities/battle_stat_popup.h"
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "abilities/battle_stat_list.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
 
 namespace ns_battle_stat {
 
@@ -72,22 +78,51 @@ void battle_stat::dispose() {
   popup::dispose();
 }
 
+namespace {
+
+// The tabs in a column at the panel's left, the shown page beside them: its
+// help line on top, my team's list and the enemy's side by side below.
+constexpr float PAD = 20.0f;
+constexpr float GAP = 8.0f;
+constexpr engine::vec2 TAB_SIZE{150.0f, 34.0f};
+constexpr float TAB_STEP = 38.0f;
+constexpr engine::vec2 AREA{ns_popup::PANEL_SIZE.x - 2.0f * PAD, ns_popup::PANEL_SIZE.y - 2.0f * PAD - 40.0f};
+static_assert(static_cast<float>(std::size(TABS)) * TAB_STEP <= AREA.y, "the tab column fits the panel");
+constexpr engine::vec2 PAGE_SIZE{AREA.x - TAB_SIZE.x - GAP, AREA.y};
+constexpr float HELP_HEIGHT = 30.0f;
+constexpr engine::vec2 LIST_SIZE{(PAGE_SIZE.x - GAP) / 2.0f, PAGE_SIZE.y - HELP_HEIGHT - GAP};
+
+void build_page(engine::game_object& in_pages, const tab_row& in_row) {
+  engine::game_object* page = ns_ui::add_part(in_pages, in_row.page);
+  ns_ui::stretch_over_parent(*page);
+  page->set_active(false);
+  const std::pair<const char*, engine::vec2> lists[] = {{"list_my_team", ns_ui::at::BOTTOM_LEFT},
+                                                        {"list_enemy_team", ns_ui::at::BOTTOM_RIGHT}};
+  for (const auto& [name, corner] : lists)
+    ns_ui::add_pinned(*page, name, corner, {0.0f, 0.0f}, LIST_SIZE)->add_component<list>()->templates = {
+        std::string(list::ITEM_TEMPLATE)};
+  ns_ui::pin_in_parent(*ns_popup::build_text(*page, "txt_help"), ns_ui::at::TOP, {0.0f, 0.0f},
+                       {PAGE_SIZE.x, HELP_HEIGHT});
+  page->add_component<part_stat_type>()->set_battle_stat_type(in_row.type);
+  page->set_active(true);
+}
+
+}  // namespace
+
 void build_battle_stat(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_button(in_root, "btn_close");
-  engine::game_object* contents = engine::create_object("contents", &in_root);
-  engine::game_object* tabs = engine::create_object("tab", contents);
-  engine::game_object* pages = engine::create_object("contents", contents);
+  ns_popup::build_close_button(in_root);
+  // Under the close button's strip, centred on the panel.
+  engine::game_object* contents = ns_ui::add_pinned(in_root, "contents", ns_ui::at::MIDDLE, {0.0f, -PAD}, AREA);
+  engine::game_object* tabs = ns_ui::add_pinned(*contents, "tab", ns_ui::at::LEFT, {0.0f, 0.0f}, {TAB_SIZE.x, AREA.y});
+  engine::game_object* pages = ns_ui::add_pinned(*contents, "contents", ns_ui::at::RIGHT, {0.0f, 0.0f}, PAGE_SIZE);
+  float top = 0.0f;
   for (const tab_row& row : TABS) {
     engine::game_object* button = ns_popup::build_button(*tabs, row.button);
+    ns_ui::pin_in_parent(*button, ns_ui::at::TOP, {0.0f, -top}, TAB_SIZE);
     button->add_component<tab_abstract>();
-    engine::game_object* page = engine::create_object(row.page, pages);
-    page->set_active(false);
-    for (const char* name : {"list_my_team", "list_enemy_team"})
-      engine::create_object(name, page)->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
-    ns_popup::build_text(*page, "txt_help");
-    page->add_component<part_stat_type>()->set_battle_stat_type(row.type);
-    page->set_active(true);
+    top += TAB_STEP;
+    build_page(*pages, row);
   }
   in_root.add_component<battle_stat>();
 }

@@ -8,17 +8,27 @@
 #include "items/obj_make_overview.h"
 #include "items/obj_make_result.h"
 #include "ui/btn_labels.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_obj_make {
 namespace {
 
 using index = ns_popup::popup_enum::index;
 
-void build_arrow(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* obj = engine::create_object(in_name, &in_root);
+// An arrow at the panel's left or right edge, half way up: a box that takes the tap, its label over it.
+void build_arrow(engine::game_object& in_root, const char* in_name, float in_side) {
+  constexpr engine::vec2 ARROW_SIZE{48.0f, 48.0f};
+  constexpr float MARGIN = 12.0f;
+  const float x = in_side * ((ns_popup::PANEL_SIZE.x - ARROW_SIZE.x) / 2.0f - MARGIN);
+  engine::game_object* obj = ns_ui::add_pinned(in_root, in_name, ns_ui::at::MIDDLE, {x, 0.0f}, ARROW_SIZE);
+  obj->add_component<engine::image>()->set_raycast_target(true);
   obj->add_component<engine::button>();
-  auto* mesh = engine::create_object("txt", obj)->add_component<engine::text_mesh>();
+  engine::game_object* label = ns_ui::add_part(*obj, "txt");
+  ns_ui::stretch_over_parent(*label);
+  auto* mesh = label->add_component<engine::text_mesh>();
+  ns_ui::make_decoration(*label);
   obj->add_component<btn_arrow>()->set_txt(mesh);
 }
 
@@ -26,8 +36,8 @@ void build_overview(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   for (const char* name : {"txt_title", "txt_desc"}) ns_popup::build_text(in_root, name);
   engine::create_object("pic_obj_transform", &in_root);
-  build_arrow(in_root, "btn_arrow_left");
-  build_arrow(in_root, "btn_arrow_right");
+  build_arrow(in_root, "btn_arrow_left", -1.0f);
+  build_arrow(in_root, "btn_arrow_right", 1.0f);
   engine::game_object* panel = engine::create_object("take_info", &in_root);
   engine::create_object("list", panel);
   panel->add_component<ns_reward::overview::take_info>();

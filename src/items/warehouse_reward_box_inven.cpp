@@ -3,6 +3,8 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_helper.h"
 #include "goods/reward_box_connect_mgr.h"
@@ -10,6 +12,7 @@
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_mgr.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_warehouse::manage::reward_box_inven {
 
@@ -109,13 +112,19 @@ void reward_box_inven::onCooltimeRefresh(int32_t in_inventory_index) {
 }
 
 int register_reward_box_item_template() {
+  // A box that takes the tap; its picture, cool time and empty mark are decoration over it.
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
+    in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
+    in_root.add_component<engine::image>()->set_raycast_target(true);
     in_root.add_component<engine::button>();
-    engine::game_object* slot = engine::create_object("slot", &in_root);
-    engine::create_object("img_pic", slot)->add_component<engine::image>();
-    engine::create_object("txt_cooltime", slot)->add_component<engine::text>();
+    engine::game_object* slot = ns_ui::add_part(in_root, "slot");
+    ns_ui::stretch_over_parent(*slot);
+    ns_ui::stretch_over_parent(*ns_ui::add_part(*slot, "img_pic"))->owner()->add_component<engine::image>();
+    ns_ui::add_pinned(*slot, "txt_cooltime", ns_ui::at::BOTTOM, {0.0f, 0.0f}, {100.0f, 24.0f})
+        ->add_component<engine::text>();
     slot->add_component<ns_reward_box::slot>();
-    engine::create_object("img_empty", &in_root)->add_component<engine::image>();
+    ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, "img_empty"))->owner()->add_component<engine::image>();
+    for (const char* part : {"slot", "img_empty"}) ns_ui::make_decoration(*in_root.find_child(part));
     in_root.add_component<item>();
   });
 }

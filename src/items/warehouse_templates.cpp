@@ -1,5 +1,6 @@
 #include "items/warehouse_templates.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/game_object.h"
@@ -9,6 +10,7 @@
 #include "items/warehouse_obj_make_inven.h"
 #include "items/warehouse_reward_box_inven.h"
 #include "items/warehouse_tab_rows.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
@@ -16,12 +18,31 @@
 namespace ns_warehouse::manage {
 namespace {
 
+// The tabs in a row under the close button's strip, the shown part below them.
+constexpr float PAD = 20.0f;
+constexpr float GAP = 4.0f;
+constexpr engine::vec2 AREA{ns_popup::PANEL_SIZE.x - 2.0f * PAD, ns_popup::PANEL_SIZE.y - 2.0f * PAD - 40.0f};
+constexpr float TAB_HEIGHT = 36.0f;
+constexpr engine::vec2 PART_SIZE{AREA.x, AREA.y - TAB_HEIGHT - 2.0f * GAP};
+
+engine::game_object* add_tab_part(engine::game_object& in_contents, const char* in_name) {
+  return ns_ui::add_pinned(in_contents, in_name, ns_ui::at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
+}
+
+// The list fills its part.
+template <class List>
+List* add_list(engine::game_object& in_part) {
+  engine::game_object* rows = ns_ui::add_part(in_part, "list");
+  ns_ui::stretch_over_parent(*rows);
+  return rows->add_component<List>();
+}
+
 // A part over one list; the part is added last, once its list exists.
 template <class Part, class List>
 void build_list_part(engine::game_object& in_contents, const char* in_name) {
-  engine::game_object* part = ns_ui::add_part(in_contents, in_name);
+  engine::game_object* part = add_tab_part(in_contents, in_name);
   part->set_active(false);
-  ns_ui::add_part(*part, "list")->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
+  add_list<List>(*part)->templates = {std::string(List::ITEM_TEMPLATE)};
   part->add_component<Part>();
   part->set_active(true);
 }
@@ -29,9 +50,9 @@ void build_list_part(engine::game_object& in_contents, const char* in_name) {
 // A material tab; its list reads its rows at set-up.
 template <class Part>
 void build_material_part(engine::game_object& in_contents, const char* in_name, list::material_list::keys_fn in_keys) {
-  engine::game_object* part = ns_ui::add_part(in_contents, in_name);
+  engine::game_object* part = add_tab_part(in_contents, in_name);
   part->set_active(false);
-  auto* rows = ns_ui::add_part(*part, "list")->add_component<list::material_list>();
+  auto* rows = add_list<list::material_list>(*part);
   rows->templates = {std::string(list::material_list::ITEM_TEMPLATE)};
   rows->set_keys(in_keys);
   part->add_component<Part>();
@@ -40,10 +61,18 @@ void build_material_part(engine::game_object& in_contents, const char* in_name, 
 
 void build_warehouse(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_button(in_root, "btn_close");
-  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
-  engine::game_object* tabs = ns_ui::add_part(*contents, "tab");
-  for (const tab_row& row : TAB_ROWS) ns_popup::build_button(*tabs, row.tab)->add_component<tab_abstract>();
+  ns_popup::build_close_button(in_root);
+  engine::game_object* contents = ns_ui::add_pinned(in_root, "contents", ns_ui::at::MIDDLE, {0.0f, -PAD}, AREA);
+  engine::game_object* tabs = ns_ui::add_pinned(*contents, "tab", ns_ui::at::TOP, {0.0f, 0.0f}, {AREA.x, TAB_HEIGHT});
+  const float count = static_cast<float>(std::size(TAB_ROWS));
+  const engine::vec2 tab_size{(AREA.x - (count - 1.0f) * GAP) / count, TAB_HEIGHT};
+  float x = 0.0f;
+  for (const tab_row& row : TAB_ROWS) {
+    engine::game_object* tab = ns_popup::build_button(*tabs, row.tab);
+    ns_ui::pin_in_parent(*tab, ns_ui::at::TOP_LEFT, {x, 0.0f}, tab_size);
+    tab->add_component<tab_abstract>();
+    x += tab_size.x + GAP;
+  }
   build_list_part<reward_box_inven::reward_box_inven, reward_box_inven::list>(*contents, "reward_box");
   build_list_part<obj_make_inven::obj_make_inven, obj_make_inven::list>(*contents, "obj_make");
   build_material_part<equipment_ingredient::equipment_ingredient>(*contents, "equipment_ingredient",

@@ -26,7 +26,7 @@ session& net() { return session::instance(); }
 
 void build_nickname_make_popup(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  engine::create_object("input_nickname", &in_root)->add_component<engine::input_field>();
+  ns_popup::build_input(in_root, "input_nickname");
   for (const char* name : {"txt_title", "txt_nickname_help", "txt_connect_help"}) ns_popup::build_text(in_root, name);
   for (const char* name : {"btn_confirm", "btn_connect", "btn_close"}) ns_popup::build_button(in_root, name);
   in_root.add_component<nickname_make_popup>();
@@ -34,7 +34,7 @@ void build_nickname_make_popup(engine::game_object& in_root) {
 
 void build_nickname_change_popup(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  engine::create_object("input_nickname", &in_root)->add_component<engine::input_field>();
+  ns_popup::build_input(in_root, "input_nickname");
   for (const char* name : {"txt_title", "txt_nickname_help"}) ns_popup::build_text(in_root, name);
   ns_popup::build_button(in_root, "btn_close");
   // The confirm button shows its cost: a goods icon and the amount.
@@ -45,14 +45,9 @@ void build_nickname_change_popup(engine::game_object& in_root) {
   in_root.add_component<nickname_change_popup>();
 }
 
-// Registers a popup's template under its table path, once.
-int register_popup_template(index in_index, void (*in_builder)(engine::game_object&)) {
-  const ns_popup::util_popup_info& table = ns_popup::popup_mgr::instance().popup_info_table();
-  if (!table.get_item(in_index)) return 0;
-  const std::string path = "prefab/popup/" + table.get_path(in_index) + "/" + table.get_filename(in_index);
-  if (engine::has_template(path)) return 0;
-  return engine::register_template(path, in_builder) == 1 ? 1 : 0;
-}
+// Placed as every popup's parts are: the field and texts down the panel, the buttons in a row at its foot.
+constexpr ns_popup::popup_builder_row BUILDERS[] = {{index::NICKNAME_MAKE, build_nickname_make_popup},
+                                                    {index::NICKNAME_CHANGE, build_nickname_change_popup}};
 
 void connect_startup_states() {
   ns_scene_login::startup_links& links = ns_scene_login::startup_links::instance();
@@ -88,9 +83,6 @@ void connect_login_startup() {
   register_login_popup_templates();
 }
 
-int register_login_popup_templates() {
-  return register_popup_template(index::NICKNAME_MAKE, build_nickname_make_popup) +
-         register_popup_template(index::NICKNAME_CHANGE, build_nickname_change_popup);
-}
+int register_login_popup_templates() { return ns_popup::register_popup_builders(BUILDERS); }
 
 }  // namespace ns_network

@@ -25,6 +25,8 @@ void nickname_change_popup::init() {
     if (engine::button* btn = obj->get_component<engine::button>()) btn->add_on_click([this] { onConfirmClick(); });
   }
   init_btn_confirm();
+  if (engine::game_object* obj = owner()->find_child("btn_close"))
+    if (engine::button* btn = obj->get_component<engine::button>()) btn->add_on_click([this] { onCloseClick(); });
 }
 
 void nickname_change_popup::init_btn_confirm() {

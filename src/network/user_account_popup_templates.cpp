@@ -19,9 +19,7 @@ namespace {
 using index = ns_popup::popup_enum::index;
 
 void build_input(engine::game_object& in_root, const char* in_name, bool in_is_secret) {
-  engine::game_object* obj = engine::create_object(in_name, &in_root);
-  if (!obj) return;
-  obj->add_component<ns_ui::input_field>()->set_is_secret(in_is_secret);
+  if (auto* field = ns_popup::build_input<ns_ui::input_field>(in_root, in_name)) field->set_is_secret(in_is_secret);
 }
 
 // A form popup: its inputs (secret ones hold passwords and codes), texts and

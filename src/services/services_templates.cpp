@@ -124,7 +124,7 @@ void build_message_box(engine::game_object& in_root) {
 
 void build_coupon_use(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  child(in_root, "input_coupon")->add_component<engine::input_field>();
+  ns_popup::build_input(in_root, "input_coupon");
   for (const char* name : {"btn_confirm", "btn_paste", "btn_close"}) ns_popup::build_button(in_root, name);
   in_root.add_component<ns_coupon::coupon_use>();
 }

@@ -2,40 +2,27 @@
 
 #include <algorithm>
 
-#include "engine/ref.h"
-
 namespace ns_ui {
 
-namespace {
-
-engine::ref<input_field>& focus() {
-  static engine::ref<input_field> field;
-  return field;
+input_field::input_field() {
+  add_on_value_changed([this](const std::string& in_text) {
+    if (!is_quiet_) event_value_changed.dispatch(in_text);
+  });
 }
 
-}  // namespace
-
-void input_field::set_text(std::string_view in_text) {
-  if (text_ == in_text) return;
-  text_ = in_text;
-  event_value_changed.dispatch(text_);
+void input_field::set_text_without_notify(std::string_view in_text) {
+  is_quiet_ = true;
+  set_text(in_text);
+  is_quiet_ = false;
 }
 
 void input_field::clear() {
   // Overwritten before it is released, so a secret does not linger in freed memory.
-  std::fill(text_.begin(), text_.end(), '\0');
-  text_.clear();
+  std::string& held = text_storage();
+  std::fill(held.begin(), held.end(), '\0');
+  held.clear();
+  show_caption();
 }
-
-void input_field::activate() { focus() = this; }
-
-void input_field::deactivate() {
-  if (is_focused()) focus() = nullptr;
-}
-
-bool input_field::is_focused() const { return focus().get() == this; }
-
-input_field* input_field::focused() { return focus().get(); }
 
 void input_field::on_destroy() {
   deactivate();

@@ -11,6 +11,7 @@
 #include "frame/util_mgr.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_widgets.h"
 #include "ui/ui_place.h"
 
 namespace ns_lang_select {
@@ -73,6 +74,11 @@ void item::onLangSelect(const obj_list&) {
 }
 
 // --- menu --------------------------------------------------------------------------
+
+void lang_select::init() {
+  if (auto* close = ns_popup::find_widget<engine::button>(owner(), "btn_close", TAG))
+    close->add_on_click([this] { onCloseClick(); });
+}
 
 void menu::init() { init_items(); }
 

@@ -33,7 +33,8 @@ class lang_select : public ns_popup::popup {
   bool set_info(const obj_list&) override { return true; }
 
  protected:
-  void init() override {}
+  // Its close button closes it.
+  void init() override;
 };
 
 class item : public ns_custom::callback::ComponentCustomCallback {

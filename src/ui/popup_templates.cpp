@@ -23,6 +23,7 @@ using index = popup_enum::index;
 
 constexpr engine::color PANEL_COLOR{0.13f, 0.15f, 0.2f, 0.96f};
 constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
+constexpr engine::color INPUT_COLOR{0.06f, 0.07f, 0.1f, 1.0f};
 
 void build_common_popup(engine::game_object& in_root) {
   build_popup_root(in_root);
@@ -125,6 +126,21 @@ engine::game_object* build_button(engine::game_object& in_parent, const char* in
   picture->set_color(BUTTON_COLOR);
   obj->add_component<engine::button>();
   if (engine::game_object* label = build_text(*obj, "txt")) ns_ui::stretch_over_parent(*label);
+  return obj;
+}
+
+engine::game_object* build_input_box(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  if (!obj) return nullptr;
+  obj->add_component<engine::rect_transform>();
+  auto* box = obj->add_component<engine::image>();
+  box->set_raycast_target(true);
+  box->set_color(INPUT_COLOR);
+  if (engine::game_object* caption = build_text(*obj, "txt")) {
+    ns_ui::stretch_over_parent(*caption);
+    caption->get_component<engine::text>()->set_alignment(engine::text_anchor::middle_left);
+    ns_ui::make_decoration(*caption);
+  }
   return obj;
 }
 

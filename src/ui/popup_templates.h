@@ -7,6 +7,9 @@
 #include <functional>
 #include <span>
 
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
 #include "ui/popup_enum.h"
 
 namespace engine {
@@ -45,5 +48,18 @@ void build_popup_root(engine::game_object& in_root);
 engine::game_object* build_text(engine::game_object& in_parent, const char* in_name);
 // A child button "in_name", a coloured box with a label text "txt" over it, under in_parent.
 engine::game_object* build_button(engine::game_object& in_parent, const char* in_name);
+// A child text field "in_name": a box that takes the tap (which gives the
+// field the focus), the typing shown in its text "txt"; the field itself
+// is the caller's to add (see build_input).
+engine::game_object* build_input_box(engine::game_object& in_parent, const char* in_name);
+// The same with its field of that kind, showing its typing.
+template <class Field = engine::input_field>
+Field* build_input(engine::game_object& in_parent, const char* in_name) {
+  engine::game_object* box = build_input_box(in_parent, in_name);
+  if (box == nullptr) return nullptr;
+  auto* field = box->add_component<Field>();
+  field->set_caption_text(box->find_child("txt")->get_component<engine::text>());
+  return field;
+}
 
 }  // namespace ns_popup

@@ -1,4 +1,5 @@
 // The HUDs' trees: named buttons the HUD components wire when they wake.
+#include <iterator>
 #include <utility>
 
 #include "engine/ui_button.h"
@@ -11,6 +12,7 @@
 #include "ui/ui_place.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_menu.h"
+#include "world_map/map_hud_layout.h"
 #include "world_map/map_slot_guild.h"
 #include "world_map/scene_map_links.h"
 
@@ -20,9 +22,9 @@ namespace {
 
 // The buttons stand in columns down the screen's left and right edges.
 using namespace ns_ui::at;
-constexpr float EDGE = 16.0f;
-constexpr engine::vec2 BUTTON_SIZE{150.0f, 40.0f};
-constexpr float BUTTON_STEP = 46.0f;
+using hud_layout::BUTTON_SIZE;
+using hud_layout::BUTTON_STEP;
+using hud_layout::EDGE;
 constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
 constexpr engine::vec2 MARKER_SIZE{64.0f, 64.0f};
 
@@ -105,11 +107,12 @@ hud* build_hud(engine::game_object& in_canvas) {
   ns_ui::stretch_over_parent(*root);
   column left{TOP_LEFT, EDGE};
   // The goods counters hold the top right corner: the column starts one place lower.
-  column right{TOP_RIGHT, -EDGE, 1};
+  column right{TOP_RIGHT, -EDGE, hud_layout::RIGHT_COLUMN_FIRST};
   common_buttons(*root, left);
-  for (const char* name : {"btn_pvp", "btn_dungeon", "btn_dark_eye", "btn_infinity_tower", "btn_obj_make",
-                           "btn_guild", "btn_story"})
-    button(*root, name, right);
+  constexpr const char* RIGHT_BUTTONS[] = {"btn_pvp",     "btn_dungeon", "btn_dark_eye", "btn_infinity_tower",
+                                           "btn_obj_make", "btn_guild",   "btn_story"};
+  static_assert(std::size(RIGHT_BUTTONS) == hud_layout::RIGHT_COLUMN_BUTTONS);
+  for (const char* name : RIGHT_BUTTONS) button(*root, name, right);
   add_menu_alarm(*root->find_child("btn_obj_make"), menu_alarm_kind::OBJ_MAKE);
   // The current stage's marker: the HUD moves it to the screen's edge towards the stage.
   ns_ui::pin_in_parent(*button(*root, "obj_current_stage", right), {0.5f, 0.5f}, {0.0f, 0.0f}, MARKER_SIZE);

@@ -14,6 +14,7 @@
 #include "ui/grid_place.h"
 #include "ui/layout_refresh.h"
 #include "ui/ui_place.h"
+#include "world_map/map_hud_layout.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_sprites.h"
 #include "world_map/map_stat_info_mgr.h"
@@ -316,13 +317,12 @@ void build_stat_guild_item(engine::game_object& in_root) {
 
 template <class Panel>
 Panel* build_panel(engine::game_object& in_parent, std::string_view in_name) {
-  // A grid of two columns under the HUD's right column of buttons (seven
-  // places of 46 from the top), every entry of the table fitting above the
-  // bottom menu.
+  // A grid of two columns under the HUD's right column of buttons, every
+  // entry of the table fitting above the bottom menu.
   constexpr int COLUMNS = 2;
   constexpr int ROWS = (static_cast<int>(map::map_enum::stat_type::END) + COLUMNS - 1) / COLUMNS;
-  constexpr float EDGE = 16.0f;
-  constexpr float TOP = EDGE + 46.0f * 8.0f;
+  constexpr float EDGE = hud_layout::EDGE;
+  constexpr float TOP = hud_layout::RIGHT_COLUMN_BOTTOM;
   constexpr engine::vec2 SIZE{COLUMNS * ITEM_SIZE.x + (COLUMNS - 1) * ITEM_GAP, ROWS * (ITEM_SIZE.y + ITEM_GAP)};
   engine::game_object* root = engine::create_object(in_name, &in_parent);
   ns_ui::pin_in_parent(*root, ns_ui::at::TOP_RIGHT, {-EDGE, -TOP}, SIZE);

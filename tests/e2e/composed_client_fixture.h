@@ -17,6 +17,8 @@
 #include "engine/app.h"
 #include "engine/audio.h"
 #include "engine/platform_sign_in.h"
+#include "engine/ui_screen.h"
+#include "engine/ui_screen_bounds.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_enum.h"
 #include "frame/sound_mgr.h"
@@ -27,6 +29,7 @@
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
+#include "world_map/map_node.h"
 #include "support/loopback_devserver.h"
 #include "support/tap.h"
 
@@ -121,11 +124,43 @@ class composed_client_test : public ::testing::Test {
     return test_support::tap(in_name, in_root, tap_step());
   }
   // Taps that very control, where a name would be shared by others.
-  ::testing::AssertionResult tap(const engine::game_object& in_control) {
-    engine::vec2 centre{};
-    ::testing::AssertionResult reached = test_support::reachable(in_control, centre);
-    if (reached) test_support::press_at(centre, tap_step());
-    return reached;
+  ::testing::AssertionResult tap(const engine::game_object& in_control) { return test_support::tap(in_control, tap_step()); }
+  // The world map's node of that stage; one off screen or under the HUD is
+  // first brought towards the screen's middle by dragging the map's ground.
+  ::testing::AssertionResult tap_node(int32_t in_stage_index) {
+    constexpr int MAX_DRAGS = 6;
+    ::testing::AssertionResult last = ::testing::AssertionFailure();
+    for (int drags = 0; drags <= MAX_DRAGS; ++drags) {
+      const auto* node = client::stage_play::find_node(in_stage_index);
+      if (node == nullptr) return ::testing::AssertionFailure() << "the map shows no node of stage " << in_stage_index;
+      engine::vec2 centre;
+      std::string why;
+      const test_support::reach reached = test_support::check_reach(*node->owner(), centre, why);
+      if (reached == test_support::reach::ok) {
+        test_support::press_at(centre, tap_step());
+        return ::testing::AssertionSuccess();
+      }
+      last = ::testing::AssertionFailure() << why;
+      const bool movable = reached == test_support::reach::off_screen || reached == test_support::reach::covered;
+      if (!movable || !drag_map_towards(*node->owner())) return last;
+    }
+    return last << " (after " << MAX_DRAGS << " drags of the map)";
+  }
+  // One drag of the map's ground that moves the object towards the screen's
+  // middle, at most half a screen; false when no ground shows to grab.
+  bool drag_map_towards(const engine::game_object& in_obj) {
+    engine::game_object* ground = engine::find("touch");
+    engine::screen_rect box;
+    engine::vec2 from;
+    if (ground == nullptr || !engine::screen_bounds_of(in_obj, box) || !test_support::free_point_on(*ground, from)) return false;
+    const engine::vec2 screen = engine::screen_size();
+    const auto clamp = [](float in_value, float in_limit) { return std::clamp(in_value, -in_limit, in_limit); };
+    const engine::vec2 delta{clamp(screen.x / 2.0f - box.centre().x, screen.x / 2.0f),
+                             clamp(screen.y / 2.0f - box.centre().y, screen.y / 2.0f)};
+    const engine::vec2 to{std::clamp(from.x + delta.x, 1.0f, screen.x - 1.0f),
+                          std::clamp(from.y + delta.y, 1.0f, screen.y - 1.0f)};
+    test_support::drag(from, to, tap_step());
+    return true;
   }
   // The same within a shown popup.
   ::testing::AssertionResult tap(ns_popup::popup_enum::index in_popup, std::string_view in_name) {

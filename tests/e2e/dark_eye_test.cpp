@@ -66,16 +66,19 @@ class dark_eye : public e2e_support::composed_client_test {
     return popups.is_show(in_index) ? popups.get_item(in_index) : nullptr;
   }
   static ns_dark_eye::select::dark_eye_select* select_ready() { return client::dark_eye_play::select_ready(); }
-  static bool click(engine::game_object* in_obj) {
-    auto* btn = in_obj && in_obj->active_in_hierarchy() ? in_obj->get_component<engine::button>() : nullptr;
-    return btn && btn->click() == 1;
-  }
-  static bool click_start_of(int32_t in_scene) { return client::dark_eye_play::click_start_of(in_scene); }
   static ns_scene_dark_eye::scene_dark_eye* battle_scene() { return client::dark_eye_play::battle_scene(); }
   static int battle_state() { return client::dark_eye_play::battle_state(); }
-  // The party warning fills the party; any other confirmation is accepted.
-  static void answer_warnings() {
-    if (shown(index::PARTY_WARNING)) client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all");
+  // Frames until the condition holds, the party warning's auto fill tapped whenever it asks.
+  template <class F>
+  bool run_answering_warnings(F in_done, int in_max_frames) {
+    return run_until(
+        [&] {
+          if (shown(index::PARTY_WARNING)) {
+            EXPECT_TRUE(tap(index::PARTY_WARNING, "btn_auto_all"));
+          }
+          return in_done();
+        },
+        in_max_frames, 1);
   }
   // The period's state as the server keeps it after the clear.
   void script_period_after(int32_t in_best, int in_count) {
@@ -88,24 +91,22 @@ class dark_eye : public e2e_support::composed_client_test {
 TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_taken_one_level_up) {
   ASSERT_TRUE(to_the_map());
   ns_dark_eye::dark_eye_mgr& mgr = ns_dark_eye::dark_eye_mgr::instance();
+  // The node stands above the map's scroll bound (no drag brings it on screen): clicked.
   ASSERT_TRUE(client::stage_play::click_node(mgr.get_stage_index(STAR_STONE)));
   ASSERT_TRUE(run_until([] { return select_ready() != nullptr; }, 600, 1));
   EXPECT_EQ(names_since(0), (std::vector<std::string>{"dark_eye_get_req", "dark_eye_info_get_req"}));
   EXPECT_EQ(select_ready()->get_scene_index(), STAR_STONE);
 
   // The start; the battle to its clock's t seconds, then the enemy side beaten.
-  ASSERT_TRUE(run_until(
-      [] {
-        answer_warnings();
-        return battle_state() != states::NONE || click_start_of(STAR_STONE);
+  bool started = false;
+  ASSERT_TRUE(run_answering_warnings(
+      [&] {
+        engine::game_object* start = started ? nullptr : client::dark_eye_play::start_button_of(STAR_STONE);
+        if (start != nullptr) started = static_cast<bool>(tap(*start));
+        return started || battle_state() != states::NONE;
       },
-      600, 1));
-  ASSERT_TRUE(run_until(
-      [] {
-        answer_warnings();
-        return battle_state() == states::BATTLE;
-      },
-      MAX_FRAMES, 1))
+      600));
+  ASSERT_TRUE(run_answering_warnings([] { return battle_state() == states::BATTLE; }, MAX_FRAMES))
       << app_.scene_name() << " " << battle_state() << " " << (shown(index::COMMON_POPUP) != nullptr) << " "
       << (shown(index::PARTY_WARNING) != nullptr) << " " << (shown(index::DARK_EYE_SELECT) != nullptr);
   ns_scene_dark_eye::scene_dark_eye* scene = battle_scene();
@@ -159,14 +160,15 @@ TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_tak
   EXPECT_EQ(field(results.back(), "clear_sec"), std::to_string(seconds - 1));
 
   // Back in the select popup (the running stage alone), the reward button takes it.
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::DARK_EYE_RESULT, "btn_start"));
+  ASSERT_TRUE(tap(index::DARK_EYE_RESULT, "btn_start"));
   ASSERT_TRUE(run_until([] { return select_ready() != nullptr; }, 600, 1));
   engine::game_object* take = client::stage_play::find_descendant(select_ready()->owner(), "btn_reward_take");
-  ASSERT_TRUE(click(take));
+  ASSERT_NE(take, nullptr);
+  ASSERT_TRUE(tap(*take));
   ASSERT_TRUE(run_until([] { return shown(index::DARK_EYE_REWARD_TAKE_CONFIRM) != nullptr; }, 120, 1));
   settle(30);
   const size_t before_take = dark_eye_requests().size();
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::DARK_EYE_REWARD_TAKE_CONFIRM, "btn_reward_take"));
+  ASSERT_TRUE(tap(index::DARK_EYE_REWARD_TAKE_CONFIRM, "btn_reward_take"));
   ASSERT_TRUE(run_until([] { return shown(index::REWARD_TAKE_RESULT_SINGLE) != nullptr; }, 600, 1));
   settle(5);  // the goods fetch the take's answer queued
   std::vector<std::string> after_take = names_since(before_take);

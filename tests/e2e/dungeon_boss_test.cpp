@@ -104,16 +104,6 @@ class dungeon_boss : public e2e_support::composed_client_test {
     auto* select = dynamic_cast<ns_dungeon::dungeon_select*>(shown(index::DUNGEON_SELECT));
     return select != nullptr && select->is_refresh_packet_receive() && !select->is_clicked() && !select->did_click();
   }
-  // The start button of the dungeon's level chooser in the select popup.
-  static bool click_start_of(int32_t in_scene) {
-    ns_popup::popup* select = shown(index::DUNGEON_SELECT);
-    engine::game_object* list_obj = select ? client::stage_play::find_descendant(select->owner(), "list") : nullptr;
-    auto* list = list_obj ? list_obj->get_component<ns_dungeon::select::list>() : nullptr;
-    ns_dungeon::select::item* row = list ? list->get_item(in_scene) : nullptr;
-    engine::game_object* start = row ? row->level_chooser()->owner()->find_child("btn_start") : nullptr;
-    auto* btn = start && start->active_in_hierarchy() ? start->get_component<engine::button>() : nullptr;
-    return btn && btn->click() == 1;
-  }
   static ns_popup::popup* shown(index in_index) {
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
     return popups.is_show(in_index) ? popups.get_item(in_index) : nullptr;
@@ -178,9 +168,11 @@ TEST_F(dungeon_boss, a_lost_fight_reports_its_drops_and_the_open_level_and_the_r
   std::vector<int> again_states;
   ns_scene_game::brain::set_enter_listener([&again_states](int in_type) { again_states.push_back(in_type); });
   ASSERT_TRUE(run_until([popup] { return !popup->did_click(); }, 60, 1)) << "the popup has opened";
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::DUNGEON_RESULT_FAIL, "btn_retry"));
+  ASSERT_TRUE(tap(index::DUNGEON_RESULT_FAIL, "btn_retry"));
   ASSERT_TRUE(run_until(is_select_ready, 300, 1));
-  ASSERT_TRUE(click_start_of(BOSS));
+  engine::game_object* start = client::dungeon_play::start_button_of(BOSS);
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(tap(*start));
   const bool ended =
       run_until([&] { return !again_states.empty() && again_states.back() == states::FAIL_RESULT; }, MAX_FRAMES, 1);
   ns_scene_game::brain::set_enter_listener(nullptr);

@@ -10,9 +10,8 @@
 
 #include "arena/dungeon/dungeon_info_mgr.h"
 #include "arena/dungeon/dungeon_mgr.h"
-#include "arena/dungeon/screens/dungeon_select_list.h"
 #include "composed_client_fixture.h"
-#include "engine/ui_button.h"
+#include "dungeon_play.h"
 #include "frame/scene_enum.h"
 #include "stage_play.h"
 #include "ui/popup.h"
@@ -34,16 +33,6 @@ class dungeon_join : public e2e_support::composed_client_test {
     return "<none>";
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  // The start button of the selected row's level chooser.
-  static bool click_start_of(int32_t in_scene) {
-    ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(index::DUNGEON_SELECT);
-    engine::game_object* list_obj = shown ? client::stage_play::find_descendant(shown->owner(), "list") : nullptr;
-    auto* list = list_obj ? list_obj->get_component<ns_dungeon::select::list>() : nullptr;
-    ns_dungeon::select::item* row = list ? list->get_item(in_scene) : nullptr;
-    engine::game_object* start = row ? row->level_chooser()->owner()->find_child("btn_start") : nullptr;
-    auto* btn = start && start->active_in_hierarchy() ? start->get_component<engine::button>() : nullptr;
-    return btn && btn->click() == 1;
-  }
   void settle(int in_frames) {
     run_until([] { return false; }, in_frames, 1);
   }
@@ -55,7 +44,7 @@ TEST_F(dungeon_join, the_boss_dungeon_node_opens_the_select_popup_whose_start_lo
   ASSERT_EQ(dungeons.get_stage_index(ns_scene::scene_enum::DUNGEON_BOSS), BOSS_STAGE);
   EXPECT_EQ(ns_dungeon::dungeon_info_mgr::instance().get_lv(ns_scene::scene_enum::DUNGEON_BOSS), 2)
       << "the login's dungeon rows";
-  ASSERT_TRUE(client::stage_play::click_node(BOSS_STAGE));
+  ASSERT_TRUE(tap_node(BOSS_STAGE));
   ASSERT_TRUE(run_until([] { return is_show(index::DUNGEON_SELECT); }, 300, 1));
   settle(90);  // the answer and the half second after the request
   const auto refreshes = sent("dungeon_refresh_req");
@@ -64,11 +53,13 @@ TEST_F(dungeon_join, the_boss_dungeon_node_opens_the_select_popup_whose_start_lo
   EXPECT_EQ(value(refreshes[0], "dungeon_list"), "6,16");
   EXPECT_EQ(dungeons.viewing_scene_index(), ns_scene::scene_enum::DUNGEON_BOSS);
   EXPECT_EQ(ns_dungeon::dungeon_info_mgr::instance().get_item(ns_scene::scene_enum::DUNGEON_BOSS)->free_key(), 1);
-  ASSERT_TRUE(click_start_of(ns_scene::scene_enum::DUNGEON_BOSS));
+  engine::game_object* start = client::dungeon_play::start_button_of(ns_scene::scene_enum::DUNGEON_BOSS);
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(tap(*start));
   // The fixture's boss party is empty: the party warning asks first, and its auto fill starts.
   if (run_until([] { return is_show(index::PARTY_WARNING); }, 60, 1)) {
     settle(20);
-    ASSERT_TRUE(client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all"));
+    ASSERT_TRUE(tap(index::PARTY_WARNING, "btn_auto_all"));
   }
   ASSERT_TRUE(run_until([this] { return app_.scene_name() == "dungeon_boss"; }));
   EXPECT_FALSE(dungeons.is_direct_enter()) << "the free key pays";

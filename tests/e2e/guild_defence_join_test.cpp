@@ -52,11 +52,9 @@ class guild_defence_join : public e2e_support::composed_client_test {
     defence.body = "0|1|0|{field.stage}|0|0|31|0|1|3|end|end|0|0|0|end";
     server_->script("guild_party_get_req", defence, "", 20);
     ASSERT_TRUE(reached_scene("lobby"));
-    const int hook = app_.add_tick_hook(engine::tick_phase::input,
-                                        [] { client::stage_play::click_scene_button("btn_guild_mode"); });
-    ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 1));
-    app_.remove_tick_hook(hook);
+    ASSERT_TRUE(tap_until("btn_guild_mode", [this] { return app_.scene_name() == "map"; }));
     run_until([] { return false; }, 300, 5);  // the map's start-up requests, the region's own fetch among them
+    ASSERT_TRUE(tap_away_arrival_results());
     ASSERT_EQ(parties().get_party_hero_index(0, 1), 3);
   }
   static ns_guild_party::guild_party_info_mgr& parties() { return ns_guild_party::guild_party_info_mgr::instance(); }
@@ -107,16 +105,6 @@ class guild_defence_join : public e2e_support::composed_client_test {
     return txt ? txt->get_text() : std::string();
   }
   static std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-  // One click in the input phase of the next frame, then a few frames.
-  void tap(const std::function<void()>& in_click) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&, done = false]() mutable {
-      if (done) return;
-      done = true;
-      in_click();
-    });
-    settle();
-    app_.remove_tick_hook(hook);
-  }
   static void own_heroes(std::initializer_list<int32_t> in_heroes) {
     for (int32_t hero : in_heroes)
       ns_unit::hero::hero_info_mgr_my::instance().add_item(static_cast<ns_unit::hero::hero_enum::index>(hero), false,
@@ -197,9 +185,7 @@ TEST_F(guild_defence_join, a_hero_defending_another_region_moves_after_the_red_c
   EXPECT_NE(asked.find("#FF0000"), std::string::npos) << asked;
   EXPECT_NE(asked.find(lang("PARTY_SET_CONFIRM").substr(0, 10)), std::string::npos) << asked;
   EXPECT_EQ(parties().get_stage_index(3), 0) << "nothing moves before the answer";
-  ns_popup::popup* confirm = ns_popup::popup_mgr::instance().get_item(index::COMMON_CONFIRM_POPUP);
-  ASSERT_NE(confirm, nullptr);
-  confirm->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   settle();
   EXPECT_EQ(parties().get_party_hero_index(1, 1), 3);
   EXPECT_EQ(parties().get_party_slot(0, 3), -1);
@@ -251,20 +237,15 @@ TEST_F(guild_defence_join, the_guild_deck_popup_places_into_a_held_region_and_in
   using ns_card_ui::manage_guild::card_manage_guild;
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   // As a player opens it: the map menu's card button in guild mode, then the held region's card row.
-  auto* menu = engine::find("menu") ? engine::find("menu")->get_component<ns_scene_map::menu>() : nullptr;
-  ASSERT_NE(menu, nullptr);
-  int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
-    if (!popups.is_show(index::CARD_MANAGE_GUILD)) menu->onCardClick();
-  });
+  ASSERT_TRUE(tap("btn", engine::find("btn_card")));
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::CARD_MANAGE_GUILD); }, 600, 1));
-  app_.remove_tick_hook(hook);
   settle();
   auto* popup = dynamic_cast<card_manage_guild*>(popups.get_item(index::CARD_MANAGE_GUILD));
   ASSERT_NE(popup, nullptr);
   auto* row = popup->owner()->find_child("contents/party/equip/list")->get_component<ns_card_ui::manage::party::equip::list>();
   ASSERT_NE(row, nullptr);
   const auto place_through_row = [&](int32_t in_card, int32_t in_slot) {
-    hook = app_.add_tick_hook(engine::tick_phase::input, [&, done = false]() mutable {
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&, done = false]() mutable {
       if (done) return;
       done = true;
       ns_card_equip::card_equip_mgr::instance().dispatch_equip_select(
@@ -307,10 +288,11 @@ TEST_F(guild_defence_join, the_region_popups_party_tab_places_a_hero_into_the_he
   server_->script("guild_stage_each_get2_req", mine);
   own_heroes({0});
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  tap([] { client::stage_play::click_node(0); });
+  ASSERT_TRUE(tap_node(0));
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::GUILD_SELECT); }, 120, 1));
   settle();
-  tap([] { client::stage_play::click_popup_button(index::GUILD_SELECT, "item_party"); });
+  ASSERT_TRUE(tap(index::GUILD_SELECT, "item_party"));
+  settle();
   engine::game_object* editor = popups.get_item(index::GUILD_SELECT)->owner()->find_child("contents/party/party_set");
   ASSERT_NE(editor, nullptr);
   ASSERT_TRUE(editor->active_in_hierarchy());
@@ -320,8 +302,10 @@ TEST_F(guild_defence_join, the_region_popups_party_tab_places_a_hero_into_the_he
   ASSERT_NE(owned, nullptr);
   ASSERT_NE(owned->get_item(0), nullptr) << "the region's defenders are not listed, hero 0 is";
   EXPECT_EQ(owned->get_item(3), nullptr);
-  tap([&] { owned->get_item(0)->get_component<engine::button>()->click(); });
-  tap([&] { editor->find_child("party_list/item2")->get_component<engine::button>()->click(); });
+  ASSERT_TRUE(tap(*owned->get_item(0)->owner()));
+  settle();
+  ASSERT_TRUE(tap(*editor->find_child("party_list/item2")));
+  settle();
   EXPECT_EQ(without_db_idx(last("guild_party_set3_req")), region_change("0", {{"party_list", "2|0"}}));
   EXPECT_EQ(parties().get_party_hero_index(0, 2), 0);
   EXPECT_EQ(editor->find_child("txt_count")->get_component<engine::text>()->get_text(), "3/7");

@@ -64,11 +64,9 @@ class guild_select_join : public e2e_support::composed_client_test {
     regions.body = "0|1|4|rival_uid_0001|2|77|Rival|43200|end";
     server_->script("guild_stage_get2_req", regions, "", 20);
     ASSERT_TRUE(reached_scene("lobby"));
-    const int hook = app_.add_tick_hook(engine::tick_phase::input,
-                                        [] { client::stage_play::click_scene_button("btn_guild_mode"); });
-    ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 1));
-    app_.remove_tick_hook(hook);
+    ASSERT_TRUE(tap_until("btn_guild_mode", [this] { return app_.scene_name() == "map"; }));
     run_until([] { return false; }, 300, 5);  // the map's start-up requests
+    ASSERT_TRUE(tap_away_arrival_results());
     ASSERT_TRUE(game_info_mgr::instance().is_guild_mode());
     // Both stages cleared in story mode, hero 3 in the guild battle party.
     for (int32_t stage : {HELD, UNOWNED}) map::stage_info_mgr::instance().get_item(stage, true)->set_lv(5);
@@ -149,18 +147,20 @@ class guild_select_join : public e2e_support::composed_client_test {
   }
   // Taps the region's node and waits for the popup and its region answers.
   void open(int32_t in_stage) {
+    // The regions' nodes stand beyond the map's scroll bound (no drag brings them on screen): clicked.
     ASSERT_TRUE(client::stage_play::click_node(in_stage));
     ASSERT_TRUE(run_until([] { return shown(); }, 120, 1));
     run_until([] { return false; }, 60, 5);
   }
   // The start button; the party warning's "start anyway" when it asks.
   void start() {
-    ASSERT_TRUE(client::stage_play::click_popup_button(index::GUILD_SELECT, "btn_start"));
+    engine::game_object* button = client::stage_play::find_descendant(popup_root(index::GUILD_SELECT), "btn_start");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(tap(*button));
     run_until([] { return false; }, 10, 5);
-    if (ns_popup::popup_mgr::instance().is_show(index::PARTY_WARNING)) {
-      ns_popup::popup_mgr::instance().hide(index::PARTY_WARNING, false);
-      game_event_mgr::instance().dispatch_game_enter(true);
-    }
+    // Its own start once it has faded in and takes taps.
+    ASSERT_TRUE(tap_until("btn_start", [] { return !ns_popup::popup_mgr::instance().is_show(index::PARTY_WARNING); },
+                          120, index::PARTY_WARNING));
   }
 };
 
@@ -211,13 +211,13 @@ TEST_F(guild_select_join, the_score_reward_help_opens_the_reward_bands_without_a
   ns_guild::standard_data_mgr::instance().reset();  // an earlier test's standards stay in the store
   open(UNOWNED);
   ASSERT_EQ(sent("guild_standard_get_req").size(), 1u) << "the region popup asks for the standards";
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::GUILD_SELECT, "item_reward_score"));
+  ASSERT_TRUE(tap(index::GUILD_SELECT, "item_reward_score"));
   run_until([] { return false; }, 10, 5);
   ns_popup::popup* region = ns_popup::popup_mgr::instance().get_item(index::GUILD_SELECT);
   ASSERT_NE(region, nullptr);
   engine::game_object* help = region->owner()->find_child("contents/stage/btm/reward_score/btn_help");
   ASSERT_NE(help, nullptr);
-  ASSERT_EQ(help->get_component<engine::button>()->click(), 1);
+  ASSERT_TRUE(tap(*help));
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::GUILD_REWARD_STANDARD); }, 120, 1));
   run_until([] { return false; }, 20, 5);
   EXPECT_EQ(sent("guild_standard_get_req").size(), 1u) << "held standards are not asked again";
@@ -326,7 +326,7 @@ TEST_F(guild_select_join, a_held_region_given_up_by_the_back_key_leaves_the_loss
   engine::input::feed_key(engine::key_code::escape, true);
   engine::input::feed_key(engine::key_code::escape, false);
   ASSERT_TRUE(run_until([] { return shows(index::EXIT_CONFIRM); }, 60, 1));
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::EXIT_CONFIRM, "btn_yes"));
+  ASSERT_TRUE(tap(index::EXIT_CONFIRM, "btn_yes"));
   ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 5));
   ASSERT_TRUE(new_report(600));
   const auto reports = sent("guild_battle_end2_req");

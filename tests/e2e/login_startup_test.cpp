@@ -81,9 +81,11 @@ class login_startup : public session_e2e::fixture {
   static ns_network::nickname_make_popup* nickname_popup() {
     return popup_of<ns_network::nickname_make_popup>(index::NICKNAME_MAKE);
   }
-  static void type_nickname(const std::string& in_text) {
+  // The player's typing: a tap gives the field the focus, Backspace empties it, then the name key by key.
+  void type_nickname(const std::string& in_text) {
     engine::game_object* input = nickname_popup()->owner()->find_child("input_nickname");
-    input->get_component<engine::input_field>()->set_text(in_text);
+    ASSERT_TRUE(tap(index::NICKNAME_MAKE, "input_nickname"));
+    ASSERT_TRUE(retype(input->get_component<engine::input_field>()->text(), in_text));
   }
 
   subscription on_state_;
@@ -181,7 +183,7 @@ TEST_F(login_startup, an_unknown_account_is_created_registered_and_named) {
   settle();
   type_nickname("Aria");
   settle(20);  // 1 s: the availability check goes out once
-  ASSERT_TRUE(click(index::NICKNAME_MAKE, "btn_confirm"));
+  ASSERT_TRUE(tap(index::NICKNAME_MAKE, "btn_confirm"));
   // The new account has done nothing yet: the world map, not the lobby.
   ASSERT_TRUE(reached_scene("map"));
 
@@ -220,8 +222,12 @@ TEST_F(login_startup, a_taken_nickname_is_refused_and_the_player_tries_again) {
   type_nickname("tester");  // the devserver's player holds it
   settle(20);
   EXPECT_EQ(text_of(index::NICKNAME_MAKE, "txt_nickname_help"), lang_mgr::instance().get_text("EMAIL_EXIST"));
-  ASSERT_TRUE(click(index::NICKNAME_MAKE, "btn_confirm"));
-  ASSERT_TRUE(click(index::NICKNAME_MAKE, "btn_confirm"));  // a quick second tap sends nothing more
+  devserver::scripted_answer slow;  // the refusal, after the second tap
+  slow.body = "0|0|-1";
+  slow.delay_ms = 500;
+  server_->script("nickname_set_req", slow, "", 1);
+  ASSERT_TRUE(tap(index::NICKNAME_MAKE, "btn_confirm"));
+  ASSERT_TRUE(tap(index::NICKNAME_MAKE, "btn_confirm"));  // a quick second tap sends nothing more
   ASSERT_TRUE(run_until([&] { return !nickname_popup()->is_sending(); }))
       << ::testing::PrintToString(names());
   EXPECT_EQ(current_state(), login::NICKNAME_MAKE);
@@ -230,7 +236,7 @@ TEST_F(login_startup, a_taken_nickname_is_refused_and_the_player_tries_again) {
   type_nickname("Brio");
   settle(20);
   EXPECT_EQ(text_of(index::NICKNAME_MAKE, "txt_nickname_help"), lang_mgr::instance().get_text("EMAIL_NOT_EXIST"));
-  ASSERT_TRUE(click(index::NICKNAME_MAKE, "btn_confirm"));
+  ASSERT_TRUE(tap(index::NICKNAME_MAKE, "btn_confirm"));
   ASSERT_TRUE(reached_scene("map"));
 
   const std::string uid = game_info_mgr::instance().uid();

@@ -38,8 +38,11 @@ TEST_F(map_hud, the_guild_menu_and_buff_slots_show_on_the_guild_map_only_and_tak
   ASSERT_TRUE(run_until([] { return menu_guild() != nullptr && menu_guild()->active_in_hierarchy() && buff_slots() > 0; },
                         900, 5));
 
-  // The slot takes the tap at its centre (its text and symbol are decoration).
-  ASSERT_TRUE(tap("slot_buff"));
+  // The slot takes the tap at its centre (its text and symbol are decoration) and shows its team's buffs.
+  ASSERT_TRUE(tap_until("slot_buff", [] { return shown(index::GUILD_BUFF_STAGE_OVERVIEW); }, 120));
+  // Its close button takes taps once it has faded in.
+  ASSERT_TRUE(tap_until("btn_close", [] { return !shown(index::GUILD_BUFF_STAGE_OVERVIEW); }, 120,
+                        index::GUILD_BUFF_STAGE_OVERVIEW));
 
   ASSERT_TRUE(tap("btn_guild_overview"));
   EXPECT_TRUE(run_until([] { return shown(index::GUILD_OVERVIEW); }, 120, 1));

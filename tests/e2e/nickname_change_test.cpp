@@ -46,9 +46,9 @@ class nickname_change : public session_e2e::fixture {
   }
 
   static nickname_change_popup* popup() { return popup_of<nickname_change_popup>(index::NICKNAME_CHANGE); }
-  // The player's typing: Tab gives the field the focus, Backspace empties it, then the name key by key.
+  // The player's typing: a tap gives the field the focus, Backspace empties it, then the name key by key.
   void type(const std::string& in_text) {
-    press_key(engine::key_code::tab);
+    ASSERT_TRUE(tap(index::NICKNAME_CHANGE, "input_nickname"));
     ASSERT_TRUE(retype(popup()->owner()->find_child("input_nickname")->get_component<engine::input_field>()->text(), in_text));
   }
 
@@ -78,11 +78,15 @@ TEST_F(nickname_change, confirming_takes_500_star_stones_and_sends_the_change) {
   ASSERT_TRUE(is_show(index::COMMON_CONFIRM_POPUP));
 
   has_stones_ = false;  // the wallet refuses: nothing is sent
-  popup()->onNicknameChange(nullptr);
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   settle();
   EXPECT_EQ(count_of("nickname_change_req"), 0u);
 
-  has_stones_ = true;
+  has_stones_ = true;  // the player confirms again
+  if (!is_show(index::COMMON_CONFIRM_POPUP)) {
+    ASSERT_TRUE(tap(index::NICKNAME_CHANGE, "btn_confirm"));
+    settle();
+  }
   ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   settle(20);
   EXPECT_EQ(taken_, (std::vector<std::string>{"1x500 nickname_change", "1x500 nickname_change"}));

@@ -16,35 +16,12 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud map", "off screen: map/scroll/contents/stage/stage_list/item"},  // scene_map/map/scroll/contents/stage/stage_list/item lies off screen: x 1260..1380, y 804..924 on a 1360 x 768 screen
     {"popup 100", "stacked: contents/stage/mid/card/card_item"},  // contents/stage/mid/card/card_item shares its rectangle x 380..460, y 284..394 with contents/stage/mid/card/card_item
     {"popup 100", "covered: contents/stage/mid/card/card_item"},  // scene_map/popup_select/dungeon_select/contents/stage/mid/card/card_item is covered at its centre (420, 339) by scene_map/popup_select/dungeon_select/contents/stage/mid/card/card_item/img_back
-    {"popup 100", "stacked: contents/free_count/list/free_count_item"},  // contents/free_count/list/free_count_item shares its rectangle x 1063..1087, y 162..186 with contents/free_count/list/free_count_item
     {"popup 107", "stacked: contents/stage/mid/card/card_item"},  // contents/stage/mid/card/card_item shares its rectangle x 380..460, y 294..404 with contents/stage/mid/card/card_item
     {"popup 107", "covered: contents/stage/mid/card/card_item"},  // scene_map/popup_select/pvp_basic_select/contents/stage/mid/card/card_item is covered at its centre (420, 349) by scene_map/popup_select/pvp_basic_select/contents/stage/mid/card/card_item/img_back
-    {"popup 107", "stacked: contents/stage/free_count/list/free_count_item"},  // contents/stage/free_count/list/free_count_item shares its rectangle x 1063..1087, y 162..186 with contents/stage/free_count/list/free_count_item
     {"popup 110", "no rect transform: reward/pic_obj_transform"},  // scene_map/popup/obj_make_manage/reward/pic_obj_transform has no rect transform
     {"popup 110", "no size: reward/pic_obj_transform/pic_normal"},  // scene_map/popup/obj_make_manage/reward/pic_obj_transform/pic_normal has no size (x 680..680, y 282..282)
     {"popup 110", "no rect transform: ingredient/list/slot"},  // scene_map/popup/obj_make_manage/ingredient/list/slot has no rect transform
     {"popup 110", "texts overlap: reward/reward_equipment/stat_transform/stat/txt_name / reward/reward_equipment/stat_transform/stat/txt_value"},  // their lines x 659..701, y 274..290 and x 663..698, y 274..290 overlap
-    {"popup 111", "covered: btn_arrow_left"},  // scene_map/popup/obj_make_overview/btn_arrow_left is covered at its centre (428, 194) by scene_map/popup/obj_make_overview/img_panel
-    {"popup 111", "covered: btn_arrow_right"},  // scene_map/popup/obj_make_overview/btn_arrow_right is covered at its centre (596, 194) by scene_map/popup/obj_make_overview/img_panel
-    {"popup 131", "close does not close: btn_close"},  // tapped, the popup stays
-    {"popup 140", "stacked: contents/tab/item_attack_normal"},  // contents/tab/item_attack_normal shares its rectangle x 630..730, y 484..584 with contents/tab/item_attack_total
-    {"popup 140", "stacked: contents/tab/item_attack_skill"},  // contents/tab/item_attack_skill shares its rectangle x 630..730, y 484..584 with contents/tab/item_attack_total
-    {"popup 140", "stacked: contents/tab/item_attack_etc"},  // contents/tab/item_attack_etc shares its rectangle x 630..730, y 484..584 with contents/tab/item_attack_total
-    {"popup 140", "stacked: contents/tab/item_hurt_total"},  // contents/tab/item_hurt_total shares its rectangle x 630..730, y 484..584 with contents/tab/item_attack_total
-    {"popup 140", "stacked: contents/tab/item_hurt_normal"},  // contents/tab/item_hurt_normal shares its rectangle x 630..730, y 484..584 with contents/tab/item_attack_total
-    {"popup 140", "stacked: contents/tab/item_hurt_skill"},  // contents/tab/item_hurt_skill shares its rectangle x 630..730, y 484..584 with contents/tab/item_attack_total
-    {"popup 140", "stacked: contents/tab/item_hurt_etc"},  // contents/tab/item_hurt_etc shares its rectangle x 630..730, y 484..584 with contents/tab/item_attack_total
-    {"popup 140", "stacked: contents/tab/item_heal"},  // contents/tab/item_heal shares its rectangle x 630..730, y 484..584 with contents/tab/item_attack_total
-    {"popup 140", "covered: contents/tab/item_attack_total"},  // scene_map/popup/battle_stat/contents/tab/item_attack_total is covered at its centre (680, 534) by scene_map/popup/battle_stat/contents/contents/kill/txt_help
-    {"popup 140", "covered: contents/tab/item_attack_normal"},  // scene_map/popup/battle_stat/contents/tab/item_attack_normal is covered at its centre (680, 534) by scene_map/popup/battle_stat/contents/contents/kill/txt_help
-    {"popup 140", "covered: contents/tab/item_attack_skill"},  // scene_map/popup/battle_stat/contents/tab/item_attack_skill is covered at its centre (680, 534) by scene_map/popup/battle_stat/contents/contents/kill/txt_help
-    {"popup 140", "covered: contents/tab/item_attack_etc"},  // scene_map/popup/battle_stat/contents/tab/item_attack_etc is covered at its centre (680, 534) by scene_map/popup/battle_stat/contents/contents/kill/txt_help
-    {"popup 140", "covered: contents/tab/item_hurt_total"},  // scene_map/popup/battle_stat/contents/tab/item_hurt_total is covered at its centre (680, 534) by scene_map/popup/battle_stat/contents/contents/kill/txt_help
-    {"popup 140", "covered: contents/tab/item_hurt_normal"},  // scene_map/popup/battle_stat/contents/tab/item_hurt_normal is covered at its centre (680, 534) by scene_map/popup/battle_stat/contents/contents/kill/txt_help
-    {"popup 140", "covered: contents/tab/item_hurt_skill"},  // scene_map/popup/battle_stat/contents/tab/item_hurt_skill is covered at its centre (680, 534) by scene_map/popup/battle_stat/contents/contents/kill/txt_help
-    {"popup 140", "covered: contents/tab/item_hurt_etc"},  // scene_map/popup/battle_stat/contents/tab/item_hurt_etc is covered at its centre (680, 534) by scene_map/popup/battle_stat/contents/contents/kill/txt_help
-    {"popup 140", "covered: contents/tab/item_heal"},  // scene_map/popup/battle_stat/contents/tab/item_heal is covered at its centre (680, 534) by scene_map/popup/battle_stat/contents/contents/kill/txt_help
-    {"popup 145", "covered: input_coupon"},  // scene_map/popup/coupon_use/input_coupon is covered at its centre (680, 534) by scene_map/popup/coupon_use/img_panel
     {"popup 174", "covered: inven/list/inven_item"},  // scene_map/popup/soldier_select_sell/inven/list/inven_item is covered at its centre (740, 478) by scene_map/popup/soldier_select_sell/inven/txt_count
     {"popup 174", "texts overlap: result/txt_title / result/txt_gold"},  // their lines x 628..733, y 182..198 and x 659..701, y 182..198 overlap
     {"popup 179", "stacked: contents/stage/mid/card/card_item"},  // contents/stage/mid/card/card_item shares its rectangle x 380..460, y 284..394 with contents/stage/mid/card/card_item
@@ -54,25 +31,11 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 18", "stacked: contents/stage/mid/card/card_item"},  // contents/stage/mid/card/card_item shares its rectangle x 380..460, y 314..424 with contents/stage/mid/card/card_item
     {"popup 18", "covered: contents/stage/mid/card/card_item"},  // scene_map/popup_select/stage_select/contents/stage/mid/card/card_item is covered at its centre (420, 369) by scene_map/popup_select/stage_select/contents/stage/mid/card/card_item
     {"popup 18", "covered: contents/stage/mid/card/card_item/contents/front/img_type"},  // scene_map/popup_select/stage_select/contents/stage/mid/card/card_item/contents/front/img_type is covered at its centre (391, 398) by scene_map/popup_select/stage_select/contents/stage/mid/card/card_item/contents/front/img_type
-    {"popup 185", "covered: contents/input_msg"},  // scene_map/popup/guild_board/contents/input_msg is covered at its centre (570, 119) by scene_map/popup/guild_board/img_panel
     {"popup 20", "covered: contents/manage/inventory/cane/sort"},  // scene_map/popup_btm/equipment_manage/contents/manage/inventory/cane/sort is covered at its centre (656, 576) by scene_map/popup_btm/equipment_manage/img_panel
     {"popup 20", "texts overlap: contents/manage/detail/contents/stat/stat_item/txt_name / contents/manage/detail/contents/stat/stat_item/txt_value"},  // their lines x 978..1020, y 402..418 and x 992..1006, y 402..418 overlap
     {"popup 28", "covered: contents/manage/sort"},  // scene_map/popup_btm/hero_all/contents/manage/sort is covered at its centre (680, 358) by scene_map/popup_btm/hero_all/contents/manage/list/manage_item/pic/txt_lv
     {"popup 46", "texts overlap: level_gauge/txt_lv / level_gauge/txt_exp"},  // their lines x 666..694, y 376..392 and x 666..694, y 376..392 overlap
-    {"popup 66", "stacked: contents/reward_box"},  // contents/reward_box shares its rectangle x 630..730, y 484..584 with contents/tab
-    {"popup 66", "covered: contents/tab/item_obj_make"},  // scene_map/popup/warehouse_manage/contents/tab/item_obj_make is covered at its centre (680, 534) by scene_map/popup/warehouse_manage/contents/tab/item_etc/txt
-    {"popup 66", "covered: contents/tab/item_equipment_ingredient"},  // scene_map/popup/warehouse_manage/contents/tab/item_equipment_ingredient is covered at its centre (680, 534) by scene_map/popup/warehouse_manage/contents/tab/item_etc/txt
-    {"popup 66", "covered: contents/tab/item_card_ingredient"},  // scene_map/popup/warehouse_manage/contents/tab/item_card_ingredient is covered at its centre (680, 534) by scene_map/popup/warehouse_manage/contents/tab/item_etc/txt
-    {"popup 66", "covered: contents/tab/item_boss_ingredient"},  // scene_map/popup/warehouse_manage/contents/tab/item_boss_ingredient is covered at its centre (680, 534) by scene_map/popup/warehouse_manage/contents/tab/item_etc/txt
-    {"popup 66", "covered: contents/tab/item_soul_stone"},  // scene_map/popup/warehouse_manage/contents/tab/item_soul_stone is covered at its centre (680, 534) by scene_map/popup/warehouse_manage/contents/tab/item_etc/txt
-    {"popup 66", "no rect transform: contents/reward_box/list/reward_box_item"},  // scene_map/popup/warehouse_manage/contents/reward_box/list/reward_box_item has no rect transform
     {"popup 78", "close does not close: btn_close"},  // tapped, the popup stays
-    {"popup 85", "stacked: btn_connect"},  // btn_connect shares its rectangle x 630..730, y 334..434 with btn_confirm
-    {"popup 85", "no rect transform: input_nickname"},  // scene_map/popup/nickname_make_popup/input_nickname has no rect transform
-    {"popup 85", "covered: btn_confirm"},  // scene_map/popup/nickname_make_popup/btn_confirm is covered at its centre (680, 384) by scene_map/popup/nickname_make_popup/btn_connect/txt
-    {"popup 86", "stacked: btn_confirm"},  // btn_confirm shares its rectangle x 630..730, y 334..434 with btn_close
-    {"popup 86", "no rect transform: input_nickname"},  // scene_map/popup/nickname_change_popup/input_nickname has no rect transform
-    {"popup 86", "covered: btn_close"},  // scene_map/popup/nickname_change_popup/btn_close is covered at its centre (680, 384) by scene_map/popup/nickname_change_popup/btn_confirm/txt
 };
 
 }  // namespace e2e_support::sweep

@@ -189,10 +189,7 @@ class fixture : public ::testing::Test {
   }
   // The same for a control the test holds.
   ::testing::AssertionResult tap(const engine::game_object& in_control) {
-    engine::vec2 centre;
-    ::testing::AssertionResult reached = test_support::reachable(in_control, centre);
-    if (reached) test_support::press_at(centre, [this] { app_->step(STEP); });
-    return reached;
+    return test_support::tap(in_control, [this] { app_->step(STEP); });
   }
   // Typing into the focused field, a character a frame, and Backspace, as the window feeds them.
   ::testing::AssertionResult type_text(std::string_view in_text) {
@@ -207,12 +204,6 @@ class fixture : public ::testing::Test {
   // The focused field holding in_old emptied key by key, then in_new typed.
   ::testing::AssertionResult retype(std::string_view in_old, std::string_view in_new) {
     return test_support::retype(in_old, in_new, [this] { frame(); });
-  }
-  static bool click(index in_index, const char* in_button) {
-    ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);
-    engine::game_object* obj = p ? p->owner()->find_child(in_button) : nullptr;
-    engine::button* btn = obj ? obj->get_component<engine::button>() : nullptr;
-    return btn && btn->click() == 1;
   }
 
   engine::local_app_services* services_ = nullptr;

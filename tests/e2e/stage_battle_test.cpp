@@ -68,13 +68,11 @@ ns_card_ui::ingame::ingame_list* card_hand() {
   return hand ? hand->get_component<ns_card_ui::ingame::ingame_list>() : nullptr;
 }
 
-// A tap on a hand card's button, as the pointer's click gives it.
-bool tap_hand_card(int32_t in_slot) {
+// A hand card's button; null when the hand has no card there.
+engine::game_object* hand_card_button(int32_t in_slot) {
   ns_card_ui::ingame::ingame_list* hand = card_hand();
   ns_card_ui::ingame::ingame_item* item = hand ? hand->get_item(in_slot) : nullptr;
-  engine::game_object* btn = item ? item->owner()->find_child("btn") : nullptr;
-  auto* button = btn ? btn->get_component<engine::button>() : nullptr;
-  return button && button->click() == 1;
+  return item ? item->owner()->find_child("btn") : nullptr;
 }
 
 // The battle HUD's hero bar (my side); null before the stage scene is built.
@@ -84,22 +82,19 @@ ns_hero_ui::ingame::ingame_list* hero_bar() {
   return bar ? bar->get_component<ns_hero_ui::ingame::ingame_list>() : nullptr;
 }
 
-// A tap on the hero bar's item of that hero.
-bool tap_hero(int32_t in_hero_index) {
+// The hero bar's button of that hero; null when the bar does not show it.
+engine::game_object* hero_button(int32_t in_hero_index) {
   ns_hero_ui::ingame::ingame_list* bar = hero_bar();
   ns_hero_ui::ingame::ingame_item* item = bar ? bar->get_item_using_hero_index(in_hero_index) : nullptr;
-  engine::game_object* btn = item ? client::stage_play::find_descendant(item->owner(), "btn") : nullptr;
-  auto* button = btn ? btn->get_component<engine::button>() : nullptr;
-  return button && button->click() == 1;
+  return item ? client::stage_play::find_descendant(item->owner(), "btn") : nullptr;
 }
 
-// A tap on a joker slot of the HUD's joker bar.
-bool tap_joker(int32_t in_slot) {
+// A joker slot of the HUD's joker bar; null when the bar has none there.
+engine::game_object* joker_button(int32_t in_slot) {
   engine::game_object* list = client::stage_play::find_descendant(engine::find(ns_scene_game::scene_game::ROOT_NAME), "joker_list");
   auto* jokers = list ? list->get_component<ns_scene_ingame::joker_list>() : nullptr;
   ns_scene_ingame::joker_item* item = jokers ? jokers->get_item_using_slot(in_slot) : nullptr;
-  auto* button = item ? item->owner()->get_component<engine::button>() : nullptr;
-  return button && button->click() == 1;
+  return item ? item->owner() : nullptr;
 }
 
 constexpr int32_t STAGE = 1;
@@ -353,7 +348,8 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice_also_w
     info.use_effect_set(&hash == &hashes[0], false);
     int battle_frames = 0;
     bool tapped_hand = false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&battle_frames, &speed_before, &tapped_hand] {
+    test_support::hook_tap hand_tap;
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&battle_frames, &speed_before, &tapped_hand, &hand_tap] {
       game_info_mgr& settings = game_info_mgr::instance();
       if (!settings.is_game_ing() || settings.is_pause()) return;
       if (speed_before < 0.0f) speed_before = settings.game_speed_battle();
@@ -364,9 +360,10 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice_also_w
               ns_tactics::tactics_enum::all_move_type::CHARGE);
           break;
         case 120: battle_mgr::instance().set_is_sleep_mode(true); break;
-        case 150: tapped_hand = tap_hand_card(0); break;
         default: break;
       }
+      // From frame 150 the pointer presses the hand's first card, and releases it a frame later.
+      if (battle_frames >= 150 && !tapped_hand) tapped_hand = hand_tap(hand_card_button(0));
     });
     play_.reset();
     ASSERT_TRUE(play());
@@ -400,21 +397,26 @@ TEST_F(stage_battle, a_joker_swapped_in_through_the_hero_bar_enters_the_battle_a
   constexpr int32_t JOKER = 5;
   int bar_frames = 0;
   bool picked = false, answered = false, tapped = false, swapped = false;
+  // Each tap presses at one frame and releases at the next.
+  test_support::hook_tap joker_tap, hero_tap;
   const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
     game_info_mgr& settings = game_info_mgr::instance();
     ns_hero_ui::ingame::ingame_list* bar = hero_bar();
     if (!settings.is_game_ing() || settings.is_pause() || bar == nullptr || bar->item_count() == 0) return;
     switch (++bar_frames) {
       case 30: settings.set_is_joker_control_auto(false); break;
-      case 60: picked = tap_joker(0); break;
-      case 61: {
+      case 60:
+      case 61: picked = joker_tap(joker_button(0)); break;
+      // The release fed at 61 is read in the next frame's input: its click lands in frame 62.
+      case 63: {
         const auto* item = bar->get_item_using_hero_index(HERO);
         answered = settings.is_slow() && bar->current_state() == list_state::JOKER_CHANGE && bar->joker_index() == JOKER &&
                    item != nullptr && item->img_arrow()->owner()->active_self();
         break;
       }
-      case 62: tapped = tap_hero(HERO); break;
-      case 63:
+      case 64:
+      case 65: tapped = hero_tap(hero_button(HERO)); break;
+      case 67:
         swapped = bar->get_item_using_hero_index(JOKER) != nullptr && bar->get_item_using_hero_index(HERO) == nullptr &&
                   bar->current_state() == list_state::SKILL && !settings.is_slow();
         break;
@@ -428,7 +430,7 @@ TEST_F(stage_battle, a_joker_swapped_in_through_the_hero_bar_enters_the_battle_a
     play_.reset();
     if (!play()) break;
     hashes.push_back(play_->trace().hash());
-    EXPECT_GE(bar_frames, 63) << battle << ": every input was given during the fight";
+    EXPECT_GE(bar_frames, 67) << battle << ": every input was given during the fight";
     EXPECT_TRUE(picked) << battle << ": the joker bar took the tap";
     EXPECT_TRUE(answered) << battle << ": the hero bar asks which hero the joker replaces";
     EXPECT_TRUE(tapped) << battle;
@@ -479,20 +481,24 @@ TEST_F(stage_battle, auto_repeat_of_a_top_level_sends_the_held_clears_as_one_rep
   EXPECT_TRUE(server_->requests_named("stage_fail_req").empty());
 
   // The player stops auto-repeat with the HUD's button.
-  engine::button* stop = nullptr;
+  const engine::game_object* stop = nullptr;
   for (const auto& obj : app_.world().objects())
     if (obj->template get_component<ns_scene_game::auto_stage_stop>() != nullptr && obj->active_in_hierarchy())
-      stop = obj->template get_component<engine::button>();
+      stop = obj.get();
   ASSERT_NE(stop, nullptr);
-  EXPECT_EQ(stop->click(), 1);
+  EXPECT_TRUE(tap(*stop));
   EXPECT_FALSE(battles.is_auto_enabled());
   EXPECT_EQ(reports.stage_clear_reserved_count(), 0);
   EXPECT_TRUE(run_until([&] { return !server_->requests_named("goods_each_get2_req").empty(); }, 600, 1));
   // Its card taken by hand now, the last battle's result popup stays, and no other battle starts.
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   EXPECT_TRUE(run_until([&] { return popups.is_show(index::REWARD_GACHA); }, 600, 1));
-  if (auto* flip = dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA)))
-    if (flip->card(0) != nullptr) flip->card(0)->onClick();
+  const auto* flip = dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA));
+  const bool has_card = flip != nullptr && flip->card(0) != nullptr;
+  EXPECT_TRUE(has_card);
+  if (has_card) {
+    EXPECT_TRUE(tap("obj_graphic", flip->card(0)->owner()));
+  }
   EXPECT_TRUE(run_until([&] { return popups.is_show(index::GAME_RESULT_CLEAR); }, 600, 1));
   settle(120);
   EXPECT_TRUE(popups.is_show(index::GAME_RESULT_CLEAR));

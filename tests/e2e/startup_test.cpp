@@ -1,11 +1,13 @@
 // The client's start-up through the real frame loop, from the same scene
 // registration main uses: the local start-up states in their order with
-// their progress values, and the return path to the login scene.
+// their progress values, the return path to the login scene, and a new
+// player's start against the devserver.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "composed_client_fixture.h"
 #include "engine/app.h"
 #include "engine/platform_sign_in.h"
 #include "frame/game_event_mgr.h"
@@ -24,17 +26,31 @@ namespace login = ns_scene_login::enums;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-class startup : public ::testing::Test {
+// What a start-up shows: the login states entered, the loading progress values and the scenes loaded, in order.
+class startup_record {
  protected:
-  void SetUp() override {
-    // The player of an earlier test in this process is no player of these.
-    game_info_mgr::instance().set_uid("");
+  void record(engine::app& io_app) {
     game_event_mgr& hub = game_event_mgr::instance();
     on_state_ = hub.event_debug.connect([this](const std::string& in_name) {
       if (const int type = login::state_type_of(in_name); type != login::NONE) states_.push_back(type);
     });
     on_progress_ = hub.event_loading_progress.connect([this](int in_percent) { progress_.push_back(in_percent); });
-    app_.add_scene_listener([this](const std::string& in_name) { scenes_.push_back(in_name); });
+    io_app.add_scene_listener([this](const std::string& in_name) { scenes_.push_back(in_name); });
+  }
+
+  subscription on_state_;
+  subscription on_progress_;
+  std::vector<int> states_;
+  std::vector<int> progress_;
+  std::vector<std::string> scenes_;
+};
+
+class startup : public ::testing::Test, protected startup_record {
+ protected:
+  void SetUp() override {
+    // The player of an earlier test in this process is no player of these.
+    game_info_mgr::instance().set_uid("");
+    record(app_);
     client::register_scenes(app_);
     ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
   }
@@ -61,11 +77,6 @@ class startup : public ::testing::Test {
   }
 
   engine::app app_;
-  subscription on_state_;
-  subscription on_progress_;
-  std::vector<int> states_;
-  std::vector<int> progress_;
-  std::vector<std::string> scenes_;
 };
 
 TEST_F(startup, cold_start_walks_the_local_states_and_waits_for_the_server_list) {
@@ -107,16 +118,21 @@ TEST_F(startup, a_return_to_the_login_scene_starts_at_the_platform_sign_in_witho
   engine::local_sign_in().reset();
 }
 
-// No server runs here: the session's three answers are stood in for by
-// calling the handlers its events reach (a late real answer finds the brain
-// in another state and is dropped).
-TEST_F(startup, a_new_player_goes_from_the_atlases_to_the_intro_story) {
-  ASSERT_TRUE(run_until_state(login::IP_GET));
-  auto* scene = engine::find("scene_login")->get_component<ns_scene_login::scene_login>();
-  scene->onIpGetSecc();
-  scene->onVersionGetSucc();
-  scene->onMaintenanceCheckSucc();
-  ASSERT_TRUE(run_until_scene("story_cinema_intro"));
+// The session's answers come from the devserver on loopback, as for the
+// composed client: a player without a uid goes from the atlases to the intro story.
+class new_player_startup : public e2e_support::composed_client_test, protected startup_record {
+ protected:
+  void SetUp() override {
+    record(app_);
+    composed_client_test::SetUp();
+    game_info_mgr::instance().set_uid("");
+    engine::local_sign_in().reset();
+  }
+
+};
+
+TEST_F(new_player_startup, a_new_player_goes_from_the_atlases_to_the_intro_story) {
+  ASSERT_TRUE(reached_scene("story_cinema_intro"));
 
   EXPECT_EQ(states_, (std::vector<int>{login::SAVE_DATA_LOAD, login::SOUND_LOAD, login::DATA_LOAD,
                                        login::SAVE_DATA_LOAD_OFFLINE, login::IP_GET, login::VERSION_GET,

@@ -24,18 +24,6 @@ constexpr float EDGE_SLACK = 0.5f;
 // Candidates whose reasons a failure lists at most.
 constexpr size_t MAX_REASONS = 4;
 
-screen_box box_on(const engine::rect_transform& in_rt, const engine::canvas& in_root) {
-  screen_box box{INFINITY, -INFINITY, INFINITY, -INFINITY};
-  for (const engine::vec3& corner : in_rt.world_corners()) {
-    const engine::vec2 at = in_root.world_to_screen({corner.x, corner.y});
-    box.left = std::min(box.left, at.x);
-    box.right = std::max(box.right, at.x);
-    box.bottom = std::min(box.bottom, at.y);
-    box.top = std::max(box.top, at.y);
-  }
-  return box;
-}
-
 std::string point_text(engine::vec2 in_at) {
   std::ostringstream out;
   out << "(" << std::lround(in_at.x) << ", " << std::lround(in_at.y) << ")";
@@ -84,14 +72,6 @@ void feed_primary(engine::vec2 in_screen, bool in_down) {
 }
 
 }  // namespace
-
-bool screen_box_of(const engine::game_object& in_obj, screen_box& out) {
-  const auto* rt = in_obj.get_component<engine::rect_transform>();
-  const engine::canvas* on = in_obj.get_component_in_parent<engine::canvas>();
-  if (rt == nullptr || on == nullptr) return false;
-  out = box_on(*rt, *on->root_canvas());
-  return true;
-}
 
 std::string box_text(const screen_box& in_box) {
   std::ostringstream out;
@@ -155,7 +135,7 @@ reach check_reach(const engine::game_object& in_control, engine::vec2& out_centr
     why << "the scene has no event system (tapping " << who << ")";
     return fail(reach::no_event_system);
   }
-  const screen_box box = box_on(*rt, *on->root_canvas());
+  const screen_box box = engine::screen_bounds(*rt, *on->root_canvas());
   if (!(box.right - box.left >= 1.0f && box.top - box.bottom >= 1.0f)) {
     why << who << " has no size (" << box_text(box) << ")";
     return fail(reach::no_size);
@@ -234,12 +214,52 @@ void press_at(engine::vec2 in_screen, const frame_step& in_step) {
   in_step();
 }
 
+void drag(engine::vec2 in_from, engine::vec2 in_to, const frame_step& in_step) {
+  constexpr int STEPS = 8;
+  feed_primary(in_from, true);
+  in_step();
+  for (int i = 1; i <= STEPS; ++i) {
+    const float share = static_cast<float>(i) / STEPS;
+    engine::input::feed_pointer({in_from.x + (in_to.x - in_from.x) * share, in_from.y + (in_to.y - in_from.y) * share});
+    in_step();
+  }
+  feed_primary(in_to, false);
+  in_step();
+}
+
+bool free_point_on(const engine::game_object& in_surface, engine::vec2& out_point) {
+  constexpr int CELLS = 16;
+  const engine::event_system* events = engine::event_system::current();
+  if (events == nullptr) return false;
+  const engine::vec2 screen = engine::screen_size();
+  std::vector<engine::raycast_result> hits;
+  for (int row = 1; row < CELLS; ++row)
+    for (int col = 1; col < CELLS; ++col) {
+      engine::pointer_event_data probe;
+      probe.position = {screen.x * static_cast<float>(col) / CELLS, screen.y * static_cast<float>(row) / CELLS};
+      hits.clear();
+      events->raycast_all(probe, hits);
+      if (!hits.empty() && hits.front().object.get() == &in_surface) {
+        out_point = probe.position;
+        return true;
+      }
+    }
+  return false;
+}
+
 ::testing::AssertionResult tap(std::string_view in_name, const engine::game_object* in_root, const frame_step& in_step) {
   engine::game_object* control = nullptr;
   engine::vec2 centre;
   ::testing::AssertionResult found = find_reachable(in_name, in_root, control, centre);
   if (found) press_at(centre, in_step);
   return found;
+}
+
+::testing::AssertionResult tap(const engine::game_object& in_control, const frame_step& in_step) {
+  engine::vec2 centre;
+  ::testing::AssertionResult reached = reachable(in_control, centre);
+  if (reached) press_at(centre, in_step);
+  return reached;
 }
 
 bool hook_tap::operator()(std::string_view in_name, const engine::game_object* in_root) {
@@ -250,6 +270,19 @@ bool hook_tap::operator()(std::string_view in_name, const engine::game_object* i
   }
   engine::game_object* control = nullptr;
   if (find_reachable(in_name, in_root, control, at_)) {
+    feed_primary(at_, true);
+    pressed_ = true;
+  }
+  return false;
+}
+
+bool hook_tap::operator()(const engine::game_object* in_control) {
+  if (pressed_) {
+    feed_primary(at_, false);
+    pressed_ = false;
+    return true;
+  }
+  if (in_control != nullptr && reachable(*in_control, at_)) {
     feed_primary(at_, true);
     pressed_ = true;
   }

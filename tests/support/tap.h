@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/input.h"
+#include "engine/ui_screen_bounds.h"
 #include "engine/vec.h"
 
 namespace engine {
@@ -28,16 +29,13 @@ namespace test_support {
 // One frame of the test's app (with whatever waiting the fixture does between frames).
 using frame_step = std::function<void()>;
 
-// A rectangle's bounds on the screen (pixels, origin bottom left).
-struct screen_box {
-  float left = 0.0f;
-  float right = 0.0f;
-  float bottom = 0.0f;
-  float top = 0.0f;
-};
+// A rectangle's bounds on the screen (pixels, origin bottom left), as the engine computes them.
+using screen_box = engine::screen_rect;
 // The object's rectangle on the screen, through its root canvas; false
 // without a rect transform or a canvas above it.
-bool screen_box_of(const engine::game_object& in_obj, screen_box& out);
+inline bool screen_box_of(const engine::game_object& in_obj, screen_box& out) {
+  return engine::screen_bounds_of(in_obj, out);
+}
 // "x L..R, y B..T", rounded.
 std::string box_text(const screen_box& in_box);
 
@@ -68,8 +66,18 @@ reach check_reach(const engine::game_object& in_control, engine::vec2& out_centr
 // A press and release of the primary button at the screen point, a frame after each.
 void press_at(engine::vec2 in_screen, const frame_step& in_step);
 
+// A drag with the primary button: pressed at in_from, moved there in a few
+// steps (a frame each, past any drag threshold), released at in_to.
+void drag(engine::vec2 in_from, engine::vec2 in_to, const frame_step& in_step);
+// A screen point where the first raycast hit is the surface itself (a
+// place to grab it), searched on a grid; false when it shows nowhere.
+bool free_point_on(const engine::game_object& in_surface, engine::vec2& out_point);
+
 // Finds the control (see find_reachable) and taps its centre.
 ::testing::AssertionResult tap(std::string_view in_name, const engine::game_object* in_root, const frame_step& in_step);
+
+// Taps that control's centre when a tap reaches it.
+::testing::AssertionResult tap(const engine::game_object& in_control, const frame_step& in_step);
 
 // A tap made from a tick hook of the input phase, where the test cannot step
 // frames (a scripted play runs them): a call that finds the control
@@ -78,6 +86,8 @@ void press_at(engine::vec2 in_screen, const frame_step& in_step);
 class hook_tap {
  public:
   bool operator()(std::string_view in_name, const engine::game_object* in_root);
+  // The same for a control the test holds (null: not there yet, no press).
+  bool operator()(const engine::game_object* in_control);
 
  private:
   bool pressed_ = false;

@@ -90,15 +90,19 @@ class game_screens : public e2e_support::composed_client_test {
   }
   // The reward results the map hands out on arrival, tapped away as they come.
   void close_map_rewards() {
-    run_until([] {
+    for (int frame = 0; frame < 600; ++frame) {
       bool open = false;
-      for (const index shown : {index::REWARD_TAKE_RESULT, index::REWARD_TAKE_RESULT_SINGLE})
-        if (ns_popup::popup_mgr::instance().is_show(shown)) {
-          open = true;
-          client::stage_play::click_popup_button(shown, "btn_close");
-        }
-      return !open;
-    }, 600, 1);
+      for (const index shown : {index::REWARD_TAKE_RESULT, index::REWARD_TAKE_RESULT_SINGLE}) {
+        ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+        if (!popups.is_show(shown)) continue;
+        open = true;
+        engine::game_object* close = client::stage_play::find_descendant(popups.get_item(shown)->owner(), "btn_close");
+        if (close != nullptr && tap(*close)) break;
+      }
+      if (!open) return;
+      frames(1);
+    }
+    ADD_FAILURE() << "a reward result stays on the map";
   }
   void frames(int in_count) {
     for (int i = 0; i < in_count; ++i) {

@@ -10,6 +10,7 @@
 #include "frame/scene_enum.h"
 #include "frame/time_mgr.h"
 #include "frame/util_mgr.h"
+#include "ui/ui_place.h"
 
 namespace ns_pvp {
 
@@ -37,6 +38,8 @@ bool free_count_list::refresh(int32_t in_scene_index) {
       item->set_empty();
     items_.emplace_back(item);
   }
+  // The marks side by side at once, not on one spot until a later frame.
+  ns_ui::rebuild_filled(*owner());
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include "arena/screens/tab_team.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -82,6 +83,7 @@ void build_free_count(engine::game_object& in_panel) {
   ns_ui::pin_in_parent(*root, BOTTOM_RIGHT, {-EDGE, EDGE + 80.0f}, {240.0f, 40.0f});
   engine::game_object* marks = child(*root, "list");
   ns_ui::pin_in_parent(*marks, {0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 30.0f});
+  marks->add_component<engine::horizontal_layout_group>()->set_spacing(4.0f);
   auto* list = marks->add_component<ns_pvp::free_count_list>();
   list->set_parts(FREE_COUNT_MARK);
   engine::game_object* clock = ns_popup::build_text(*root, "time");

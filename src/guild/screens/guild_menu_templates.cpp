@@ -155,9 +155,8 @@ void build_guild_board(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -90.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 440.0f});
   view->add_component<engine::image>();
   view->add_component<board::list>()->templates = {std::string(board::list::ITEM_TEMPLATE)};
-  engine::game_object* input = ns_ui::add_part(*contents, "input_msg");
-  ns_ui::pin_in_parent(*input, BOTTOM_LEFT, {EDGE, EDGE}, {CONTENTS_SIZE.x - 260.0f, 50.0f});
-  input->add_component<engine::input_field>();
+  ns_ui::pin_in_parent(*ns_popup::build_input(*contents, "input_msg")->owner(), BOTTOM_LEFT, {EDGE, EDGE},
+                       {CONTENTS_SIZE.x - 260.0f, 50.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_send"), BOTTOM_RIGHT, {-EDGE, EDGE}, {200.0f, 50.0f});
   auto* popup = in_root.add_component<board::guild_board>();
   std::vector<engine::sprite_ptr> symbols;

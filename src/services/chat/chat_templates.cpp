@@ -63,10 +63,8 @@ void build_chat(engine::game_object& in_root) {
   rows->templates = {std::string(list::ITEM_TEMPLATE)};
   rows->start_pos = {0.0f, (LIST_SIZE.y - LINE_SIZE.y) / 2.0f, 0.0f};
   const float input_y = -(ns_popup::PANEL_SIZE.y - INPUT_SIZE.y) / 2.0f + GAP;
-  engine::game_object* input = child(in_root, "input_msg");
-  ns_ui::pin_in_parent(*input, at::MIDDLE, {-(SEND_SIZE.x + GAP) / 2.0f, input_y}, INPUT_SIZE);
-  input->add_component<engine::input_field>();
-  ns_popup::build_text(*input, "txt");
+  ns_ui::pin_in_parent(*ns_popup::build_input(in_root, "input_msg")->owner(), at::MIDDLE,
+                       {-(SEND_SIZE.x + GAP) / 2.0f, input_y}, INPUT_SIZE);
   ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_send"), at::MIDDLE,
                        {(INPUT_SIZE.x + GAP) / 2.0f, input_y}, SEND_SIZE);
   in_root.add_component<chat>();
