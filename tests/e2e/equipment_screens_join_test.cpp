@@ -180,9 +180,10 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
   popups.hide(index::EQUIPMENT_OVERVIEW_HAVE_EQUIP, false);
   settle(10);
 
-  // The hero's row lies below the chooser's visible rows and the wheel does
-  // not bring it up, so its press is still made on the row.
-  row->onEquipClick();
+  // The hero's own row, among the three the chooser shows.
+  engine::game_object* equip = row->owner()->find_child("btn_equip");
+  ASSERT_NE(equip, nullptr);
+  ASSERT_TRUE(tap(*equip));
   settle(40);
   ASSERT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_EQUIP_CONFIRM); }, 120, 1));
   EXPECT_FALSE(popups.is_show(index::EQUIPMENT_EQUIP));

@@ -41,6 +41,8 @@ using popup_index = ns_popup::popup_enum::index;
 
 constexpr std::string_view ROW_TAG = "ns_equipment.equipment_equip.item";
 constexpr engine::vec2 ROW_SIZE{860.0f, 150.0f};
+// The hero rows the chooser shows at once.
+constexpr float LIST_ROWS = 3.0f;
 constexpr engine::vec2 STAT_SIZE{190.0f, 24.0f};
 constexpr int STAT_COLUMNS = 3;
 
@@ -283,7 +285,7 @@ void place_parts(engine::game_object& io_root) {
   pin("check_empty", {left + 240.0f, top - 90.0f}, {200.0f, 36.0f});
   pin("btn_info", {120.0f, top - 90.0f}, ROW_BUTTON_SIZE);
   pin("btn_close", {-left - 60.0f, top - 35.0f}, {90.0f, 40.0f});
-  pin("list", {0.0f, top - 140.0f - 1.5f * ROW_SIZE.y}, {ROW_SIZE.x, 3.0f * ROW_SIZE.y});
+  pin("list", {0.0f, top - 140.0f - LIST_ROWS * ROW_SIZE.y / 2.0f}, {ROW_SIZE.x, LIST_ROWS * ROW_SIZE.y});
 }
 
 }  // namespace
@@ -298,7 +300,10 @@ void build_equipment_equip(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   engine::game_object* pic = ns_ui::add_part(in_root, "pic");
   pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-  ns_ui::add_part(in_root, "list")->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  auto* rows = ns_ui::add_part(in_root, "list")->add_component<list>();
+  rows->templates = {std::string(list::ITEM_TEMPLATE)};
+  // The first row at the top of the three the list shows.
+  rows->start_pos = {0.0f, (LIST_ROWS - 1.0f) * ROW_SIZE.y / 2.0f, 0.0f};
   build_box(in_root, "check_empty", "SLOT_EMPTY_ONLY");
   engine::game_object* label = ns_ui::add_part(in_root, "setting_scene");
   label->add_component<engine::text>();
