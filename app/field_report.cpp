@@ -39,8 +39,7 @@ bool to_window(const screen_box& in_box, window_rect& out) {
   if (in_box.is_empty() || in_box.right <= 0.0f || in_box.left >= screen.x || in_box.top <= 0.0f ||
       in_box.bottom >= screen.y)
     return false;
-  out = {static_cast<int>(std::lround(in_box.left)), static_cast<int>(std::lround(screen.y - in_box.top)),
-         static_cast<int>(std::lround(in_box.right - in_box.left)), static_cast<int>(std::lround(in_box.top - in_box.bottom))};
+  out = window_rect::from_screen(in_box.left, in_box.right, in_box.bottom, in_box.top, screen.y);
   return true;
 }
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/ui_canvas.h"
-#include "engine/ui_rect_transform.h"
+#include "engine/ui_screen_bounds.h"
 
 namespace client {
 
@@ -27,11 +26,10 @@ void screen_box::add(const screen_box& in_other) {
 }
 
 screen_box screen_box_of(const engine::rect_transform& in_rt, const engine::canvas& in_root) {
+  const engine::screen_rect bounds = engine::screen_bounds(in_rt, in_root);
   screen_box box;
-  for (const engine::vec3& corner : in_rt.world_corners()) {
-    const engine::vec2 at = in_root.world_to_screen({corner.x, corner.y});
-    box.add(at.x, at.y);
-  }
+  box.add(bounds.left, bounds.bottom);
+  box.add(bounds.right, bounds.top);
   return box;
 }
 

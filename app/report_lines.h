@@ -14,7 +14,8 @@ namespace client {
 // Printed and flushed, so a driver reading the output sees it at once.
 void print_report_line(const std::string& in_line);
 
-// Bounds on the screen (engine pixels, origin bottom left); empty until a point is added.
+// Bounds on the screen (engine pixels, origin bottom left) that grow by the
+// points and boxes added (engine::screen_bounds for one rectangle); empty until a point is added.
 struct screen_box {
   float left = INFINITY;
   float right = -INFINITY;

@@ -1,7 +1,6 @@
 #include "ui_report.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <unordered_set>
 #include <utility>
@@ -54,8 +53,8 @@ bool ui_report::clickable_rect(engine::button& in_button, window_rect& out) {
   if (rt == nullptr || on == nullptr || events == nullptr) return false;
   const engine::screen_rect box = engine::screen_bounds(*rt, *on->root_canvas());
   const engine::vec2 screen = engine::screen_size();
-  const engine::vec2 centre{(box.left + box.right) / 2.0f, (box.bottom + box.top) / 2.0f};
-  if (!(box.right - box.left >= 1.0f && box.top - box.bottom >= 1.0f) || centre.x < 0.0f || centre.y < 0.0f ||
+  const engine::vec2 centre = box.centre();
+  if (!(box.width() >= 1.0f && box.height() >= 1.0f) || centre.x < 0.0f || centre.y < 0.0f ||
       centre.x >= screen.x || centre.y >= screen.y)
     return false;
   engine::pointer_event_data probe;
@@ -63,8 +62,7 @@ bool ui_report::clickable_rect(engine::button& in_button, window_rect& out) {
   std::vector<engine::raycast_result> hits;
   events->raycast_all(probe, hits);
   if (hits.empty() || handler_of(hits.front().object.get()) != &in_button) return false;
-  out = {static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(screen.y - box.top)),
-         static_cast<int>(std::lround(box.right - box.left)), static_cast<int>(std::lround(box.top - box.bottom))};
+  out = window_rect::from_screen(box.left, box.right, box.bottom, box.top, screen.y);
   return true;
 }
 
