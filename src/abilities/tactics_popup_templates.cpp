@@ -1,76 +1,117 @@
 #include "abilities/tactics_popup_templates.h"
 
+#include <utility>
+
 #include "abilities/tactics_lists.h"
 #include "abilities/tactics_manage.h"
 #include "abilities/tactics_save_popup.h"
-#include "engine/ui_button.h"
-#include "engine/ui_dropdown.h"
-#include "ui/tab_abstract.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_button.h"
+#include "engine/ui_dropdown.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/tab_abstract.h"
+#include "ui/ui_place.h"
 
 namespace ns_tactics {
 
 namespace {
 
 using index = ns_popup::popup_enum::index;
+using namespace ns_ui::at;
+
+constexpr float GAP = 8.0f;
+constexpr float TEXT_HEIGHT = 32.0f;
+
+engine::game_object* pinned_text(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                                 engine::vec2 in_offset, engine::vec2 in_size) {
+  engine::game_object* obj = ns_popup::build_text(in_parent, in_name);
+  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
+  ns_ui::make_decoration(*obj);
+  return obj;
+}
+
+// --- the save-slot popup -----------------------------------------------------------
 
 constexpr engine::vec2 SLOT_SIZE{120.0f, 120.0f};
 constexpr engine::vec2 GRID_SIZE{600.0f, 360.0f};
+constexpr engine::vec2 SAVE_PANEL{640.0f, 500.0f};
+constexpr engine::vec2 BUTTON_SIZE{160.0f, 40.0f};
 
+// A slot: its face takes the tap; the arrow above its caption marks the chosen one.
 void build_slot_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(SLOT_SIZE);
-  engine::game_object* btn = engine::create_object("btn", &in_root);
-  btn->add_component<engine::rect_transform>()->set_size_delta(SLOT_SIZE);
+  engine::game_object* btn = ns_ui::add_part(in_root, "btn");
+  ns_ui::stretch_over_parent(*btn);
   btn->add_component<engine::image>()->set_raycast_target(true);
   btn->add_component<engine::button>();
-  ns_popup::build_text(*btn, "Text");
-  engine::create_object("img_arrow", &in_root)->add_component<engine::image>();
+  engine::game_object* caption = ns_popup::build_text(*btn, "Text");
+  ns_ui::stretch_over_parent(*caption);
+  ns_ui::make_decoration(*caption);
+  engine::game_object* arrow = ns_ui::add_pinned(in_root, "img_arrow", TOP, {0.0f, -GAP}, {24.0f, 16.0f});
+  arrow->add_component<engine::image>();
+  ns_ui::make_decoration(*arrow);
   in_root.add_component<save::slot_item>();
 }
 
 void build_tactics_save(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  engine::game_object* contents = engine::create_object("contents", &in_root);
-  contents->add_component<engine::rect_transform>();
-  ns_popup::build_text(*contents, "txt_title");
-  ns_popup::build_button(*contents, "btn_accept");
-  engine::game_object* slot = engine::create_object("slot", contents);
-  slot->add_component<engine::rect_transform>();
-  engine::game_object* list = engine::create_object("list", slot);
-  list->add_component<engine::rect_transform>()->set_size_delta(GRID_SIZE);
-  list->add_component<save::slot_list>()->templates = {save::slot_list::ITEM_TEMPLATE};
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, SAVE_PANEL);
+  engine::game_object* contents = ns_ui::add_pinned(in_root, "contents", MIDDLE, {0.0f, 0.0f}, SAVE_PANEL);
+  pinned_text(*contents, "txt_title", TOP, {0.0f, -2.0f * GAP}, {GRID_SIZE.x, TEXT_HEIGHT});
+  ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_accept"), BOTTOM, {0.0f, 2.0f * GAP}, BUTTON_SIZE);
+  engine::game_object* slot = ns_ui::add_pinned(*contents, "slot", MIDDLE, {0.0f, 0.0f}, GRID_SIZE);
+  engine::game_object* list = ns_ui::add_part(*slot, "list");
+  ns_ui::stretch_over_parent(*list);
+  auto* slots = list->add_component<save::slot_list>();
+  slots->templates = {save::slot_list::ITEM_TEMPLATE};
+  slots->start_pos = ns_ui::first_item_at_top_left(GRID_SIZE, SLOT_SIZE);
   in_root.add_component<save::tactics_save>();
 }
 
-// --- the manage popup --------------------------------------------------------------
+// --- the manage part ---------------------------------------------------------------
+// Laid out in the hero manage popup's tab area (and the same in the popup):
+// the hero column at the left, the detail in the middle (portrait, title and
+// description, the tab row, the current tab's rows, the save, load and reset
+// buttons), the help column at the right.
 
-constexpr engine::vec2 ROW_SIZE{600.0f, 80.0f};
-constexpr engine::vec2 RULE_LIST_SIZE{600.0f, 400.0f};
-constexpr engine::vec2 HERO_LIST_SIZE{300.0f, 600.0f};
+constexpr engine::vec2 PART_SIZE{836.0f, 600.0f};
+constexpr engine::vec2 HERO_COLUMN{112.0f, PART_SIZE.y};
 constexpr engine::vec2 HERO_SIZE{100.0f, 100.0f};
+constexpr float DETAIL_X = HERO_COLUMN.x + GAP;
+constexpr engine::vec2 DETAIL_SIZE{480.0f, PART_SIZE.y};
+constexpr engine::vec2 HELP_SIZE{PART_SIZE.x - DETAIL_X - DETAIL_SIZE.x - GAP, PART_SIZE.y};
+constexpr engine::vec2 TAB_SIZE{76.0f, 40.0f};
+constexpr float TAB_TOP = HERO_SIZE.y + GAP;
+constexpr float LIST_TOP = TAB_TOP + TAB_SIZE.y + GAP;
+constexpr engine::vec2 RULE_LIST_SIZE{DETAIL_SIZE.x, 400.0f};
+constexpr engine::vec2 ROW_SIZE{DETAIL_SIZE.x, 80.0f};
+constexpr engine::vec2 ROW_TITLE_SIZE{120.0f, 36.0f};
+constexpr engine::vec2 DROPDOWN_SIZE{112.0f, 36.0f};
+constexpr engine::vec2 MOVE_ROW_SIZE{DETAIL_SIZE.x, ROW_SIZE.y + 40.0f};
+constexpr engine::vec2 ACTION_SIZE{152.0f, 36.0f};
 
-engine::game_object* make_node(engine::game_object* in_parent, const char* in_name, engine::vec2 in_size = {}) {
-  engine::game_object* obj = engine::create_object(in_name, in_parent);
-  obj->add_component<engine::rect_transform>()->set_size_delta(in_size);
-  return obj;
-}
-
-// A rule row: its title and three drop-downs.
-void build_rule_row(engine::game_object* in_parent, const char* in_name) {
-  engine::game_object* row = make_node(in_parent, in_name, ROW_SIZE);
-  ns_popup::build_text(*row, "txt_title");
-  for (const char* dd : {"dd_tactics_type1", "dd_tactics_type2", "dd_tactics_type3"})
-    make_node(row, dd)->add_component<engine::dropdown>();
+// A rule row: its title and three drop-downs, each a face that shows its choice.
+void build_rule_row(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                    engine::vec2 in_offset) {
+  engine::game_object* row = ns_ui::add_pinned(in_parent, in_name, in_anchor, in_offset, ROW_SIZE);
+  pinned_text(*row, "txt_title", LEFT, {0.0f, 0.0f}, ROW_TITLE_SIZE);
+  float x = ROW_TITLE_SIZE.x + GAP;
+  for (const char* name : {"dd_tactics_type1", "dd_tactics_type2", "dd_tactics_type3"}) {
+    engine::game_object* dd = ns_ui::add_pinned(*row, name, LEFT, {x, 0.0f}, DROPDOWN_SIZE);
+    dd->add_component<engine::image>()->set_raycast_target(true);
+    dd->add_component<engine::dropdown>()->set_caption_text(dd->add_component<engine::text>());
+    x += DROPDOWN_SIZE.x + GAP;
+  }
   row->add_component<manage::tactics_item>();
 }
 
 template <class Row>
 void build_list_row(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
-  build_rule_row(&in_root, "item");
+  build_rule_row(in_root, "item", MIDDLE, {0.0f, 0.0f});
   in_root.add_component<Row>();
 }
 
@@ -83,7 +124,9 @@ struct rule_list_row {
 
 template <class List>
 void add_list(engine::game_object* in_obj, const char* in_template) {
-  in_obj->add_component<List>()->templates = {in_template};
+  auto* rows = in_obj->add_component<List>();
+  rows->templates = {in_template};
+  rows->start_pos = ns_ui::first_item_at_top_left(RULE_LIST_SIZE, ROW_SIZE);
 }
 
 constexpr rule_list_row RULE_LISTS[] = {
@@ -96,80 +139,127 @@ constexpr rule_list_row RULE_LISTS[] = {
      add_list<manage::debuff_list>},
 };
 
-void build_move_row(engine::game_object* in_parent, const char* in_name, int in_action) {
-  engine::game_object* obj = make_node(in_parent, in_name, ROW_SIZE);
-  build_rule_row(obj, "item");
-  ns_popup::build_text(*obj, "txt_desc");
+// A movement row: the rule row with the chosen movement's explanation below it.
+void build_move_row(engine::game_object& in_parent, const char* in_name, float in_top, int in_action) {
+  engine::game_object* obj = ns_ui::add_pinned(in_parent, in_name, TOP_LEFT, {0.0f, -in_top}, MOVE_ROW_SIZE);
+  build_rule_row(*obj, "item", TOP_LEFT, {0.0f, 0.0f});
+  pinned_text(*obj, "txt_desc", BOTTOM_LEFT, {0.0f, 0.0f}, {MOVE_ROW_SIZE.x, MOVE_ROW_SIZE.y - ROW_SIZE.y});
   obj->add_component<manage::move_item>()->set_action(in_action);
 }
 
-void build_tabs(engine::game_object* in_detail) {
-  engine::game_object* tabs = make_node(in_detail, "tab");
+void build_tabs(engine::game_object& in_detail) {
+  engine::game_object* tabs =
+      ns_ui::add_pinned(in_detail, "tab", TOP_LEFT, {0.0f, -TAB_TOP}, {DETAIL_SIZE.x, TAB_SIZE.y});
+  float x = 0.0f;
   for (const char* name : {"item_attack", "item_skill_attack", "item_heal", "item_buff", "item_debuff", "item_move"}) {
     engine::game_object* tab = ns_popup::build_button(*tabs, name);
-    engine::create_object("img_check", tab)->add_component<engine::image>();
+    ns_ui::pin_in_parent(*tab, LEFT, {x, 0.0f}, TAB_SIZE);
+    engine::game_object* mark = ns_ui::add_pinned(*tab, "img_check", BOTTOM, {0.0f, 0.0f}, {TAB_SIZE.x, 4.0f});
+    mark->add_component<engine::image>();
+    ns_ui::make_decoration(*mark);
     tab->add_component<tab_abstract>();
+    x += TAB_SIZE.x + GAP / 2.0f;
   }
 }
 
-void build_detail(engine::game_object* in_parent) {
-  engine::game_object* obj = make_node(in_parent, "detail");
-  ns_popup::build_text(*obj, "txt_title");
-  ns_popup::build_text(*obj, "txt_desc");
-  make_node(obj, "pic", HERO_SIZE)->add_component<ns_pic::pic_hero>();
-  build_tabs(obj);
+void build_actions(engine::game_object& io_detail) {
+  using handler = void (manage::detail::*)();
+  constexpr std::pair<const char*, handler> ACTIONS[] = {{"btn_save", &manage::detail::onSaveClick},
+                                                         {"btn_load", &manage::detail::onLoadClick},
+                                                         {"btn_reset", &manage::detail::onResetClick}};
+  const engine::ref<manage::detail> self(io_detail.get_component<manage::detail>());
+  const float step = ACTION_SIZE.x + (DETAIL_SIZE.x - 3.0f * ACTION_SIZE.x) / 2.0f;
+  float x = 0.0f;
+  for (const auto& [name, on_click] : ACTIONS) {
+    engine::game_object* btn = ns_popup::build_button(io_detail, name);
+    ns_ui::pin_in_parent(*btn, BOTTOM_LEFT, {x, 0.0f}, ACTION_SIZE);
+    btn->get_component<engine::button>()->add_on_click([self, on_click] {
+      if (manage::detail* rules = self.get()) (rules->*on_click)();
+    });
+    x += step;
+  }
+}
+
+void build_detail(engine::game_object& in_parent) {
+  engine::game_object* obj = ns_ui::add_pinned(in_parent, "detail", TOP_LEFT, {DETAIL_X, 0.0f}, DETAIL_SIZE);
+  constexpr float TEXT_X = HERO_SIZE.x + GAP;
+  constexpr float TEXT_WIDTH = DETAIL_SIZE.x - TEXT_X;
+  pinned_text(*obj, "txt_title", TOP_LEFT, {TEXT_X, 0.0f}, {TEXT_WIDTH, TEXT_HEIGHT});
+  pinned_text(*obj, "txt_desc", TOP_LEFT, {TEXT_X, -TEXT_HEIGHT - GAP / 2.0f},
+              {TEXT_WIDTH, HERO_SIZE.y - TEXT_HEIGHT - GAP / 2.0f});
+  engine::game_object* pic = ns_ui::add_pinned(*obj, "pic", TOP_LEFT, {0.0f, 0.0f}, HERO_SIZE);
+  pic->add_component<ns_pic::pic_hero>();
+  ns_ui::make_decoration(*pic);
+  build_tabs(*obj);
   for (const rule_list_row& row : RULE_LISTS) {
-    engine::game_object* part = make_node(obj, row.part);
-    row.add_list(make_node(part, "list", RULE_LIST_SIZE), row.row_template);
+    engine::game_object* part = ns_ui::add_pinned(*obj, row.part, TOP_LEFT, {0.0f, -LIST_TOP}, RULE_LIST_SIZE);
+    engine::game_object* list = ns_ui::add_part(*part, "list");
+    ns_ui::stretch_over_parent(*list);
+    row.add_list(list, row.row_template);
     part->add_component<manage::part_tactics>();
   }
-  engine::game_object* move = make_node(obj, "part_move");
-  build_move_row(move, "item_normal", tactics_enum::MOVE);
-  build_move_row(move, "item_defense", tactics_enum::MOVE_DEFENSE);
+  engine::game_object* move = ns_ui::add_pinned(*obj, "part_move", TOP_LEFT, {0.0f, -LIST_TOP}, RULE_LIST_SIZE);
+  build_move_row(*move, "item_normal", 0.0f, tactics_enum::MOVE);
+  build_move_row(*move, "item_defense", MOVE_ROW_SIZE.y + GAP, tactics_enum::MOVE_DEFENSE);
   move->add_component<manage::part_move>();
-  for (const char* name : {"btn_save", "btn_load", "btn_reset"}) ns_popup::build_button(*obj, name);
-  auto* rules = obj->add_component<manage::detail>();
-  engine::ref<manage::detail> self(rules);
-  obj->find_child("btn_save")->get_component<engine::button>()->add_on_click([self] {
-    if (self) self->onSaveClick();
-  });
-  obj->find_child("btn_load")->get_component<engine::button>()->add_on_click([self] {
-    if (self) self->onLoadClick();
-  });
+  obj->add_component<manage::detail>();
+  build_actions(*obj);
+}
+
+void build_help(engine::game_object& in_parent) {
+  engine::game_object* help = ns_ui::add_pinned(in_parent, "help", TOP_RIGHT, {0.0f, 0.0f}, HELP_SIZE);
+  pinned_text(*help, "txt_title", TOP, {0.0f, 0.0f}, {HELP_SIZE.x, TEXT_HEIGHT});
+  pinned_text(*help, "txt_desc", TOP, {0.0f, -TEXT_HEIGHT - GAP}, {HELP_SIZE.x, HELP_SIZE.y - TEXT_HEIGHT - GAP});
+  help->add_component<manage::help>();
 }
 
 void build_party_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(HERO_SIZE);
   in_root.add_component<engine::image>()->set_raycast_target(true);
   in_root.add_component<engine::button>();
-  make_node(&in_root, "pic", HERO_SIZE)->add_component<ns_pic::pic_hero>();
-  engine::create_object("img_select", &in_root)->add_component<engine::image>();
+  engine::game_object* pic = ns_ui::add_part(in_root, "pic");
+  ns_ui::stretch_over_parent(*pic);
+  pic->add_component<ns_pic::pic_hero>();
+  engine::game_object* mark = ns_ui::add_pinned(in_root, "img_select", BOTTOM, {0.0f, 0.0f}, {HERO_SIZE.x, 6.0f});
+  mark->add_component<engine::image>();
+  ns_ui::make_decoration(*pic);
+  ns_ui::make_decoration(*mark);
   in_root.add_component<manage::party_item>();
 }
 
 }  // namespace
 
 void build_tactics_part(engine::game_object& io_part) {
-  engine::game_object* part = &io_part;
-  engine::game_object* heroes = make_node(part, "hero");
-  make_node(heroes, "party", HERO_LIST_SIZE)->add_component<manage::party_list>()->templates = {
-      manage::party_list::ITEM_TEMPLATE};
+  // The host gives the part its rectangle; the blocks stand from its top.
+  engine::game_object* heroes = ns_ui::add_pinned(io_part, "hero", TOP_LEFT, {0.0f, 0.0f}, HERO_COLUMN);
+  engine::game_object* party = ns_ui::add_part(*heroes, "party");
+  ns_ui::stretch_over_parent(*party);
+  auto* entries = party->add_component<manage::party_list>();
+  entries->templates = {manage::party_list::ITEM_TEMPLATE};
+  entries->start_pos = ns_ui::first_item_at_top_left(HERO_COLUMN, HERO_SIZE);
   heroes->add_component<manage::hero>();
-  build_detail(part);
-  engine::game_object* help = make_node(part, "help");
-  ns_popup::build_text(*help, "txt_title");
-  ns_popup::build_text(*help, "txt_desc");
-  help->add_component<manage::help>();
-  part->add_component<manage::part_manage>();
+  build_detail(io_part);
+  build_help(io_part);
+  io_part.add_component<manage::part_manage>();
 }
 
 namespace {
 
+// The part over most of the screen, the scene's label above it; the dark
+// layer around the panel takes the tap that closes the popup.
 void build_tactics_manage(engine::game_object& in_root) {
+  constexpr float MARGIN = 16.0f;
+  constexpr float LABEL_HEIGHT = 36.0f;
   ns_popup::build_popup_root(in_root);
-  build_tactics_part(*make_node(&in_root, "part_manage"));
-  engine::game_object* label = make_node(&in_root, "setting_scene");
-  label->add_component<engine::text>();
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), BOTTOM, {0.0f, MARGIN},
+                       {PART_SIZE.x + 2.0f * MARGIN, PART_SIZE.y + LABEL_HEIGHT + 3.0f * MARGIN});
+  // Filled while inactive, so its components wake with their children in place.
+  engine::game_object* part = ns_ui::add_pinned(in_root, "part_manage", BOTTOM, {0.0f, 2.0f * MARGIN}, PART_SIZE);
+  part->set_active(false);
+  build_tactics_part(*part);
+  part->set_active(true);
+  engine::game_object* label = pinned_text(in_root, "setting_scene", BOTTOM,
+                                           {0.0f, 2.0f * MARGIN + PART_SIZE.y + MARGIN / 2.0f}, {PART_SIZE.x, LABEL_HEIGHT});
   label->add_component<ns_card_ui::setting_scene>();
   in_root.add_component<tactics_manage>();
 }

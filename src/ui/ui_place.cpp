@@ -83,6 +83,10 @@ int place_grids(engine::game_object& io_obj) {
 
 int make_decoration(engine::game_object& io_obj) { return quiet_graphics(io_obj); }
 
+engine::vec3 first_item_at_top_left(engine::vec2 in_view, engine::vec2 in_item) {
+  return {-(in_view.x - in_item.x) / 2.0f, (in_view.y - in_item.y) / 2.0f, 0.0f};
+}
+
 int rebuild_filled(engine::game_object& io_obj) {
   const int grids = place_grids(io_obj);
   return grids + engine::force_rebuild_layout_immediate(io_obj.get_component<engine::rect_transform>());

@@ -49,6 +49,11 @@ engine::game_object* add_pinned(engine::game_object& in_parent, std::string_view
 // drags, an input field, a drop-down) and below one stay targets. Returns
 // how many graphics it changed.
 int make_decoration(engine::game_object& io_obj);
+// A list's start position (its first item's place from the view's centre)
+// that puts the first item of in_item's size in the view's top left corner:
+// a list lays out from its centre otherwise, so items past the half lie
+// outside its mask, where no tap reaches them.
+engine::vec3 first_item_at_top_left(engine::vec2 in_view, engine::vec2 in_item);
 // Lays out a row, grid or list after it was filled: runs the layout
 // controllers and grid places at and under the object now, deepest first,
 // so its items never share one spot until a later frame. Returns how many ran.

@@ -64,7 +64,9 @@ class arena_battle : public e2e_support::battle_mode_test {
   bool confirm_result() {
     if (!run_until([] { return is_show(index::PVP_BASIC_RESULT); }, 300, 1)) return false;
     settle(60);
-    if (!client::stage_play::click_popup_button(index::PVP_BASIC_RESULT, "btn_confirm")) return false;
+    const ::testing::AssertionResult tapped = tap(index::PVP_BASIC_RESULT, "btn_confirm");
+    EXPECT_TRUE(tapped);
+    if (!tapped) return false;
     return run_until([this] { return app_.scene_name() == "map"; }, 600, 1);
   }
   static bool is_result(int in_type) { return in_type == states::CLEAR_RESULT || in_type == states::FAIL_RESULT; }
@@ -85,7 +87,7 @@ class arena_battle : public e2e_support::battle_mode_test {
 TEST_F(arena_battle, from_the_select_popup_the_battle_is_announced_decided_reported_and_traced_the_same_twice) {
   ASSERT_TRUE(script_stage_4_cleared());
   ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(client::stage_play::click_scene_button("btn_pvp"));
+  ASSERT_TRUE(tap("btn_pvp"));
   ASSERT_TRUE(start_from_select());
   ASSERT_TRUE(play_to_result());
   const std::vector<int> flow_head = {states::MAKE_ENEMY_TEAM, states::MAKE_MY_TEAM, states::MAKE_ETC,
@@ -138,7 +140,7 @@ TEST_F(arena_battle, a_timed_out_battle_is_won_with_one_kill_and_lost_with_none)
   };
   int reported = 1;  // the map's start-up report
   for (const row& each : {row{1, states::CLEAR, "1"}, row{0, states::FAIL, "0"}}) {
-    ASSERT_TRUE(client::stage_play::click_scene_button("btn_pvp"));
+    ASSERT_TRUE(tap("btn_pvp"));
     ASSERT_TRUE(start_from_select());
     ASSERT_TRUE(run_until([this] { return !entered_.empty() && entered_.back() == states::BATTLE; }, MAX_FRAMES, 1));
     settle(30);

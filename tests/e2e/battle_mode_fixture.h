@@ -26,15 +26,21 @@ class battle_mode_test : public composed_client_test {
     return script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|");
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  // The popup's start button, then (an empty party) the party warning's
-  // auto fill, until the scene is loaded.
+  // The popup's start button, tapped, then (an empty party) the party
+  // warning's auto fill, tapped, until the scene is loaded.
   bool start_into(index in_popup, std::string_view in_scene) {
-    if (!client::stage_play::click_popup_button(in_popup, "btn_start")) return false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [] {
-      if (is_show(index::PARTY_WARNING)) client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all");
+    const ::testing::AssertionResult started = tap(in_popup, "btn_start");
+    EXPECT_TRUE(started);
+    if (!started) return false;
+    test_support::hook_tap auto_fill;
+    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&auto_fill] {
+      ns_popup::popup* warning = is_show(index::PARTY_WARNING) ? ns_popup::popup_mgr::instance().get_item(index::PARTY_WARNING) : nullptr;
+      if (warning != nullptr && !warning->did_click()) auto_fill("btn_auto_all", warning->owner());
     });
     const bool entered = run_until([this, in_scene] { return app_.scene_name() == in_scene; }, 1800, 1);
     app_.remove_tick_hook(hook);
+    // A press the warning's going left held would swallow the next tap's press.
+    if (auto_fill(nullptr)) tap_step()();
     return entered;
   }
   std::vector<devserver::recorded_request> sent(const std::string& in_name) const {

@@ -250,10 +250,11 @@ TEST_F(guild_defence_join, the_guild_deck_popup_places_into_a_held_region_and_in
       done = true;
       ns_card_equip::card_equip_mgr::instance().dispatch_equip_select(
           in_card, ns_card_equip::card_equip_enum::equip_type::FROM_INVEN);
-      row->onItemClick(row->slot_view(in_slot));
     });
     settle();
     app_.remove_tick_hook(hook);
+    EXPECT_TRUE(tap(*row->slot_view(in_slot)->owner())) << "slot " << in_slot;
+    settle();
   };
 
   if (popup->stage_index() != 0) {

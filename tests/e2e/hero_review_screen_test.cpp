@@ -4,11 +4,9 @@
 // list switches the popup to that hero and asks its first page.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "composed_client_fixture.h"
-#include "stage_play.h"
 #include "hero_screens/hero_manage/hero_list.h"
 #include "hero_screens/review/hero_review.h"
 #include "heroes/hero_info_mgr.h"
@@ -24,13 +22,6 @@ namespace rv = ns_hero_ui::review;
 
 class hero_review_screen : public e2e_support::composed_client_test {
  protected:
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
   static rv::hero_review* shown_review() {
     auto& popups = ns_popup::popup_mgr::instance();
     return popups.is_show(index::HERO_REVIEW) ? dynamic_cast<rv::hero_review*>(popups.get_item(index::HERO_REVIEW))
@@ -41,11 +32,7 @@ class hero_review_screen : public e2e_support::composed_client_test {
 };
 
 TEST_F(hero_review_screen, the_review_opener_asks_the_first_page_and_the_hero_list_switches_heroes) {
-  ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                          [this] { return app_.scene_name() == "map"; }, 60 * 15));
-  // A popup asked for while the map is still setting up is dropped; a second lets it settle.
-  for (int i = 0; i < 60; ++i) app_.step(FRAME);
+  ASSERT_TRUE(to_the_map());
   auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
   ASSERT_GE(owned.index_list().size(), 2u);
   const auto first = owned.index_list().front();
@@ -65,7 +52,7 @@ TEST_F(hero_review_screen, the_review_opener_asks_the_first_page_and_the_hero_li
   ASSERT_GE(other, 0);
   auto* row = heroes->rows()->get_item(other);
   ASSERT_NE(row, nullptr);
-  row->onClick();
+  ASSERT_TRUE(tap(*row->owner()));
   ASSERT_TRUE(run_until([this] { return count_of("hero_review_get_req") == 2; }, 120, 1));
   EXPECT_EQ(popup->hero_index(), other);
   EXPECT_EQ(heroes->rows()->selected_hero_index(), other);

@@ -35,7 +35,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 20", "texts overlap: contents/manage/detail/contents/stat/stat_item/txt_name / contents/manage/detail/contents/stat/stat_item/txt_value"},  // their lines x 978..1020, y 402..418 and x 992..1006, y 402..418 overlap
     {"popup 28", "covered: contents/manage/sort"},  // scene_map/popup_btm/hero_all/contents/manage/sort is covered at its centre (680, 358) by scene_map/popup_btm/hero_all/contents/manage/list/manage_item/pic/txt_lv
     {"popup 46", "texts overlap: level_gauge/txt_lv / level_gauge/txt_exp"},  // their lines x 666..694, y 376..392 and x 666..694, y 376..392 overlap
-    {"popup 78", "close does not close: btn_close"},  // tapped, the popup stays
 };
 
 }  // namespace e2e_support::sweep

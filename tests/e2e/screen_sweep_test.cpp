@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "abilities/tactics_enum.h"
+#include "abilities/tactics_mgr.h"
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -30,6 +32,8 @@
 #include "engine/ui_input_field.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/world.h"
+#include "frame/scene_enum.h"
+#include "heroes/hero_info_mgr.h"
 #include "screen_sweep_known.h"
 #include "support/tap.h"
 #include "ui/notice_mgr.h"
@@ -49,7 +53,6 @@ struct not_opened {
   const char* why;
 };
 constexpr not_opened NOT_OPENED[] = {
-    {5, "it refuses an empty parameter list"},  // tactics_save
     {6, "it refuses an empty parameter list"},  // hero_manage
     {7, "it refuses an empty parameter list"},  // hero_overview
     {9, "it refuses an empty parameter list"},  // card_overview
@@ -119,7 +122,6 @@ constexpr not_opened NOT_OPENED[] = {
     {103, "it refuses an empty parameter list"},  // party_manage_dark_eye
     {104, "it refuses an empty parameter list"},  // dungeon_result_clear
     {105, "it refuses an empty parameter list"},  // dungeon_result_fail
-    {106, "it refuses an empty parameter list"},  // tactics_manage
     {108, "it refuses an empty parameter list"},  // pvp_basic_result
     {109, "it refuses an empty parameter list"},  // pvp_basic_season_result
     {112, "it refuses an empty parameter list"},  // obj_make_result
@@ -171,6 +173,9 @@ constexpr not_opened NOT_OPENED[] = {
     {187, "it refuses an empty parameter list"},  // guild_reward_daily_result
     {191, "it refuses an empty parameter list"},  // hero_compose_select
 };
+
+// The battle scene whose set-up the tactics editor is opened for, as the stage party set-up does.
+constexpr int STAGE_SCENE = ns_scene::scene_enum::GAME;
 
 // Frames a popup is given to appear and finish its fade-in, and to go.
 constexpr int OPEN_FRAMES = 60;
@@ -445,6 +450,13 @@ class screen_sweep_test : public e2e_support::composed_client_test {
         out_shown = popups.show_common_confirm_scroll_popup("Title", "A question", none, nullptr, none, nullptr, "OK", true);
         return true;
       case index::NOTICE: out_shown = ns_notice::notice_mgr::instance().show_notice("A toast"); return true;
+      // The party set-up's tactics button, and the editor's save button for its first hero.
+      case index::TACTICS_MANAGE: out_shown = ns_tactics::tactics_mgr::instance().show_manage(STAGE_SCENE, -1); return true;
+      case index::TACTICS_SAVE:
+        out_shown = popups.show_using_params(
+            in_index, std::vector<std::any>{ns_tactics::tactics_enum::save_type::SAVE, STAGE_SCENE,
+                                            static_cast<int>(ns_unit::hero::hero_info_mgr_my::instance().default_hero_index())});
+        return true;
       default: return false;
     }
   }
@@ -485,13 +497,19 @@ class screen_sweep_test : public e2e_support::composed_client_test {
     check_close(in_index, *root, faults);
     record(screen + " " + popup_name(in_index), std::move(faults));
   }
-  // The popup's own close button, when it has one a tap reaches, closes it.
+  // The popup's own close button, when it has one a tap reaches, closes it;
+  // the terms' close is the back key, which asks whether to quit.
   void check_close(index in_index, const game_object& in_root, std::vector<fault>& io_faults) {
     game_object* button = nullptr;
     engine::vec2 centre;
     if (!test_support::find_reachable("btn_close", &in_root, button, centre)) return;
     test_support::press_at(centre, tap_step());
-    const bool closed = run_until([in_index] { return !ns_popup::popup_mgr::instance().is_show(in_index); }, CLOSE_FRAMES, 0);
+    const bool closed = run_until(
+        [in_index] {
+          const ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+          return in_index == index::SERVICE_TERMS ? popups.is_show(index::EXIT_CONFIRM) : !popups.is_show(in_index);
+        },
+        CLOSE_FRAMES, 0);
     if (!closed) io_faults.push_back({"close does not close: " + path_under(*button, &in_root), "tapped, the popup stays"});
   }
   void close_everything() {

@@ -173,7 +173,7 @@ TEST_F(battle_field, the_boss_dungeon_shows_its_fight) {
 TEST_F(battle_field, the_arena_shows_its_fight) {
   ASSERT_TRUE(script_stage_4_cleared());
   ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(client::stage_play::click_scene_button("btn_pvp"));
+  ASSERT_TRUE(tap("btn_pvp"));
   ASSERT_TRUE(run_until([] { return is_show(index::PVP_BASIC_SELECT); }, 600, 1));
   settle(120);
   ASSERT_TRUE(start_into(index::PVP_BASIC_SELECT, "pvp_basic"));

@@ -46,6 +46,9 @@ using index = ns_popup::popup_enum::index;
 
 constexpr engine::vec2 BIG_CARD{220.0f, 300.0f};
 constexpr engine::vec2 CELL_CARD{100.0f, 136.0f};
+// A grid cell: the card with a margin round it.
+constexpr engine::vec2 CELL_SIZE{CELL_CARD.x + 10.0f, CELL_CARD.y + 10.0f};
+constexpr engine::vec2 EQUIP_STATE_ROW{420.0f, 40.0f};
 constexpr engine::vec2 BUTTON{130.0f, 34.0f};
 constexpr engine::vec2 SLOT_CELL{60.0f, 48.0f};
 constexpr engine::vec2 DISASSEMBLE_CELL{70.0f, 48.0f};
@@ -106,7 +109,7 @@ void bind_close(engine::game_object* in_close, P* in_popup) {
 // --- the MANAGE tab's cells ---
 
 void build_manage_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({CELL_CARD.x + 10.0f, CELL_CARD.y + 10.0f});
+  in_root.add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
   engine::game_object* contents = pinned(in_root, "contents", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
   overview::build_card_view(*contents, CELL_CARD, {.use_click = true, .use_equip = true});
   engine::game_object* dark = pinned(in_root, "img_dark", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
@@ -286,7 +289,7 @@ void build_disassemble(engine::game_object& in_root) {
 }
 
 void build_inven_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({CELL_CARD.x + 10.0f, CELL_CARD.y + 10.0f});
+  in_root.add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
   engine::game_object* card = pinned(in_root, "card", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
   overview::build_card_view(*card, CELL_CARD, {.use_click = true});
   for (const char* name : {"img_dark", "img_select"}) {
@@ -311,7 +314,9 @@ void build_select_disassemble(engine::game_object& in_root) {
   text_at(*inven, "txt_count", TOP_LEFT, {0.0f, 0.0f}, {300.0f, 24.0f});
   engine::game_object* list = pinned(*inven, "list", TOP_LEFT, {0.0f, -28.0f}, {560.0f, 270.0f});
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
-  list->add_component<select::inven::list>()->templates = {std::string(select::inven::list::ITEM_TEMPLATE)};
+  auto* cells = list->add_component<select::inven::list>();
+  cells->templates = {std::string(select::inven::list::ITEM_TEMPLATE)};
+  cells->start_pos = ns_ui::first_item_at_top_left({560.0f, 270.0f}, CELL_SIZE);
   inven->add_component<select::inven::card_select_inven>();
   engine::game_object* touched = pinned(in_root, "overview", TOP_RIGHT, {-20.0f, -90.0f}, {180.0f, 260.0f});
   overview::build_card_view(*pinned(*touched, "card", TOP, {0.0f, 0.0f}, {140.0f, 190.0f}), {140.0f, 190.0f},
@@ -331,7 +336,7 @@ void build_select_disassemble(engine::game_object& in_root) {
 }
 
 void build_equip_state_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({420.0f, 40.0f});
+  in_root.add_component<engine::rect_transform>()->set_size_delta(EQUIP_STATE_ROW);
   text_at(in_root, "txt_scene", LEFT, {10.0f, 0.0f}, {260.0f, 30.0f});
   for (const char* name : {"btn_unequip", "btn_equip"}) {
     engine::game_object* btn = button_of(in_root, name);
@@ -345,9 +350,12 @@ void build_equip_state(engine::game_object& in_root) {
   engine::game_object* close = root_with_close(in_root);
   big_card(in_root, "contents", true);
   text_at(in_root, "txt_name", TOP, {60.0f, -30.0f}, {400.0f, 30.0f});
-  engine::game_object* list = pinned(in_root, "list", RIGHT, {-20.0f, 0.0f}, {440.0f, 300.0f});
+  constexpr engine::vec2 LIST_SIZE{440.0f, 300.0f};
+  engine::game_object* list = pinned(in_root, "list", RIGHT, {-20.0f, 0.0f}, LIST_SIZE);
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
-  list->add_component<equip_state::list>()->templates = {std::string(equip_state::list::ITEM_TEMPLATE)};
+  auto* rows = list->add_component<equip_state::list>();
+  rows->templates = {std::string(equip_state::list::ITEM_TEMPLATE)};
+  rows->start_pos = ns_ui::first_item_at_top_left(LIST_SIZE, EQUIP_STATE_ROW);
   auto* popup = in_root.add_component<equip_state::card_equip_state>();
   bind_close(close, popup);
   action(in_root, "btn_unequip_all", "UNEQUIP_ALL", BOTTOM_RIGHT, {-20.0f, 20.0f}, popup,
@@ -386,10 +394,12 @@ void build_manage_tab(engine::game_object& io_part) {
   const engine::vec2 grid{size.x * 0.62f, size.y};
   engine::game_object* inventory = pinned(io_part, "inventroy", TOP_LEFT, {0.0f, 0.0f}, grid);
   build_sort_list(*inventory);
-  engine::game_object* list = pinned(*inventory, "list", TOP_LEFT, {0.0f, -40.0f}, {grid.x, grid.y - 40.0f});
+  const engine::vec2 view{grid.x, grid.y - 40.0f};
+  engine::game_object* list = pinned(*inventory, "list", TOP_LEFT, {0.0f, -40.0f}, view);
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
-  list->add_component<manage::manage::inventory::list>()->templates = {
-      std::string(manage::manage::inventory::list::ITEM_TEMPLATE)};
+  auto* cells = list->add_component<manage::manage::inventory::list>();
+  cells->templates = {std::string(manage::manage::inventory::list::ITEM_TEMPLATE)};
+  cells->start_pos = ns_ui::first_item_at_top_left(view, CELL_SIZE);
   inventory->add_component<manage::manage::inventory::inventory>();
   build_counter(*pinned(io_part, "count_limit", TOP_LEFT, {0.0f, 0.0f}, {150.0f, 32.0f}));
   build_detail(io_part, {size.x * 0.36f, size.y});

@@ -40,6 +40,9 @@ constexpr float EDGE = 20.0f;
 constexpr engine::vec2 SLOT_SIZE{110.0f, 150.0f};
 constexpr engine::vec2 HELD_SIZE{100.0f, 136.0f};
 constexpr engine::vec2 SMALL_BUTTON{36.0f, 24.0f};
+// The deck slot's and the held card's whole entries.
+constexpr engine::vec2 EQUIP_ITEM_SIZE{SLOT_SIZE.x + 20.0f, SLOT_SIZE.y + 30.0f};
+constexpr engine::vec2 HAVE_ITEM_SIZE{HELD_SIZE.x + 10.0f, HELD_SIZE.y + 14.0f};
 
 using tree::child;
 using tree::pinned;
@@ -79,11 +82,15 @@ void build_set_bar(engine::game_object& io_party, const char* in_name, const cha
   line->add_component<engine::image>()->set_raycast_target(false);
 }
 
+// A list of in_item's entries of in_item_size, the first in its top left corner.
 template <class List>
-void build_list(engine::game_object& io_parent, engine::vec2 in_offset, engine::vec2 in_size, std::string_view in_item) {
+void build_list(engine::game_object& io_parent, engine::vec2 in_offset, engine::vec2 in_size, std::string_view in_item,
+                engine::vec2 in_item_size) {
   engine::game_object* view = pinned(io_parent, "list", TOP_LEFT, in_offset, in_size);
   view->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
-  view->add_component<List>()->templates = {std::string(in_item)};
+  auto* entries = view->add_component<List>();
+  entries->templates = {std::string(in_item)};
+  entries->start_pos = ns_ui::first_item_at_top_left(in_size, in_item_size);
 }
 
 void build_inventory(engine::game_object& io_party) {
@@ -93,7 +100,7 @@ void build_inventory(engine::game_object& io_party) {
   engine::game_object* have_part = pinned(*panel, "have", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 190.0f});
   ns_card_ui::build_sort_list(*have_part);
   build_list<party::inventory::have::list>(*have_part, {0.0f, -40.0f}, {width, 150.0f},
-                                           party::inventory::have::list::ITEM_TEMPLATE);
+                                           party::inventory::have::list::ITEM_TEMPLATE, HAVE_ITEM_SIZE);
   have_part->add_component<party::inventory::have::have>();
   panel->add_component<party::inventory::inventory>();
 }
@@ -111,7 +118,8 @@ void build_deck_editor(engine::game_object& io_party) {
   build_set_bar<party::tab_team_pvp_basic>(io_party, "tab_team_pvp_basic", "img_line_tab_pvp_basic",
                                            {"item_atk", "item_def"});
   engine::game_object* slots = pinned(io_party, "equip", TOP_LEFT, {0.0f, -90.0f}, {5.0f * 130.0f, 180.0f});
-  build_list<party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f}, party::equip::list::ITEM_TEMPLATE);
+  build_list<party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f}, party::equip::list::ITEM_TEMPLATE,
+                                 EQUIP_ITEM_SIZE);
   slots->add_component<party::equip::equip>();
   build_inventory(io_party);
   io_party.add_component<party::party>();
@@ -138,7 +146,7 @@ void build_guild_inventory(engine::game_object& io_party) {
   ns_card_ui::build_sort_list(*have_part);
   build_empty_only_box(*have_part);
   build_list<manage_guild::party::inventory::have::list>(*have_part, {0.0f, -40.0f}, {width, 150.0f},
-                                                         party::inventory::have::list::ITEM_TEMPLATE);
+                                                         party::inventory::have::list::ITEM_TEMPLATE, HAVE_ITEM_SIZE);
   have_part->add_component<manage_guild::party::inventory::have::have>();
   panel->add_component<manage_guild::party::inventory::inventory>();
 }
@@ -147,14 +155,14 @@ void build_guild_deck_editor(engine::game_object& io_party) {
   build_scene_label(io_party);
   engine::game_object* slots = pinned(io_party, "equip", TOP_LEFT, {0.0f, -50.0f}, {5.0f * 130.0f, 180.0f});
   build_list<manage_guild::party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f},
-                                               party::equip::list::ITEM_TEMPLATE);
+                                               party::equip::list::ITEM_TEMPLATE, EQUIP_ITEM_SIZE);
   slots->add_component<manage_guild::party::equip::equip>();
   build_guild_inventory(io_party);
   io_party.add_component<manage_guild::party::party>();
 }
 
 void build_equip_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({SLOT_SIZE.x + 20.0f, SLOT_SIZE.y + 30.0f});
+  in_root.add_component<engine::rect_transform>()->set_size_delta(EQUIP_ITEM_SIZE);
   engine::game_object* empty = pinned(in_root, "img_empty", TOP, {0.0f, 0.0f}, SLOT_SIZE);
   empty->add_component<engine::image>()->set_color({0.3f, 0.22f, 0.16f, 1.0f});
   engine::game_object* empty_btn = ns_popup::build_button(in_root, "btn_empty");
@@ -178,7 +186,7 @@ void build_equip_item(engine::game_object& in_root) {
 }
 
 void build_have_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({HELD_SIZE.x + 10.0f, HELD_SIZE.y + 14.0f});
+  in_root.add_component<engine::rect_transform>()->set_size_delta(HAVE_ITEM_SIZE);
   engine::game_object* contents = pinned(in_root, "contents", TOP, {0.0f, 0.0f}, HELD_SIZE);
   overview::build_card_view(*contents, HELD_SIZE, overview::view_options{.use_click = true, .use_equip = true});
   engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {16.0f, 16.0f});
