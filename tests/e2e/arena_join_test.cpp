@@ -16,7 +16,6 @@
 #include "frame/scene_mgr.h"
 #include "composed_client_fixture.h"
 #include "heroes/hero_info_mgr.h"
-#include "stage_play.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -58,16 +57,16 @@ TEST_F(arena_join, from_the_map_the_reserved_result_is_reported_and_an_arena_sta
 TEST_F(arena_join, the_map_s_arena_button_opens_the_select_popup_whose_start_enters_the_arena) {
   ASSERT_TRUE(script_stage_4_cleared());
   ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(client::stage_play::click_scene_button("btn_pvp"));
+  ASSERT_TRUE(tap("btn_pvp"));
   using index = ns_popup::popup_enum::index;
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::PVP_BASIC_SELECT); }, 300, 1));
   settle(120);  // the opening's requests and the indicator's half second
   EXPECT_EQ(sent("pvp_basic_cooltime_refresh_req").size(), 1u);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::PVP_BASIC_SELECT, "btn_start"));
+  ASSERT_TRUE(tap(index::PVP_BASIC_SELECT, "btn_start"));
   // The fixture's arena party is empty: the party warning asks first, and its auto fill starts.
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::PARTY_WARNING); }, 60, 10));
   settle(20);  // the warning's fade-in
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::PARTY_WARNING, "btn_auto_all"));
+  ASSERT_TRUE(tap(index::PARTY_WARNING, "btn_auto_all"));
   ASSERT_TRUE(run_until([this] { return app_.scene_name() == "pvp_basic"; }));
   EXPECT_EQ(sent("pvp_basic_find_enemy_req").size(), 1u);
   EXPECT_EQ(sent("enemy_get2_req").size(), 1u);
@@ -97,8 +96,13 @@ TEST_F(arena_join, back_from_the_arena_scene_the_map_reports_the_result_and_reop
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->current_type(), ns_pvp_basic::pvp_basic_select::STAGE);
   settle(120);  // the opening's requests
-  for (const char* tab : {"item_ranking", "item_battle_result", "item_hall_of_fame"})
-    ASSERT_TRUE(client::stage_play::click_popup_button(index::PVP_BASIC_SELECT, tab));
+  // The reported battle's result stands in front; a player closes it first.
+  ASSERT_TRUE(tap_away_arrival_results());
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(index::PVP_BASIC_SELECT));
+  for (const char* tab : {"item_ranking", "item_battle_result", "item_hall_of_fame"}) {
+    ASSERT_TRUE(tap(index::PVP_BASIC_SELECT, tab));
+    settle(5);
+  }
   settle(120);
   EXPECT_EQ(popup->current_type(), ns_pvp_basic::pvp_basic_select::HALL_OF_FAME);
   for (const char* name : {"pvp_basic_ranking_get2_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req"})

@@ -1,6 +1,7 @@
 // The card care screens as the composed client reaches them: the world map
 // menu's card entry opens the card manage popup, whose MANAGE tab leads to
-// the size widget, reinforcement, the multi-disassembly and the equip state.
+// the size widget, reinforcement, the multi-disassembly and the equip state,
+// every step a tap on the control a player taps.
 #include <gtest/gtest.h>
 
 #include "composed_client_fixture.h"
@@ -12,7 +13,7 @@
 #include "item_screens/card/card_manage.h"
 #include "item_screens/card/card_manage_tab.h"
 #include "item_screens/card/card_reinforcement_popup.h"
-#include "item_screens/card/count_limit_card.h"
+#include "item_screens/card/card_select.h"
 #include "item_screens/equipment/select_disassemble_result.h"
 #include "items/blacksmith_data.h"
 #include "items/card_blacksmith_mgr.h"
@@ -20,7 +21,6 @@
 #include "items/card_info_mgr.h"
 #include "items/card_mgr.h"
 #include "ui/popup_mgr.h"
-#include "world_map/map_menu.h"
 
 namespace {
 
@@ -42,43 +42,50 @@ class card_care_join : public e2e_support::composed_client_test {
     composed_client_test::TearDown();
   }
   ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
-  // From the world map, the menu's card entry tapped as a player does, then the MANAGE tab.
+  // From the world map, the menu's card entry, then the MANAGE tab, tapped as a player does.
   card_manage* open_manage_tab() {
-    engine::game_object* bar = engine::find("menu");
-    auto* menu = bar ? bar->get_component<ns_scene_map::menu>() : nullptr;
-    if (!menu) return nullptr;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
-      if (!popups().is_show(index::CARD_MANAGE)) menu->onCardClick();
-    });
-    const bool shown = run_until([&] { return popups().is_show(index::CARD_MANAGE); }, 600, 1);
-    app_.remove_tick_hook(hook);
-    auto* popup = shown ? dynamic_cast<card_manage*>(popups().get_item(index::CARD_MANAGE)) : nullptr;
-    if (popup) tap([popup] { popup->onClickTab(card_manage::MANAGE); });
+    EXPECT_TRUE(tap("btn", engine::find("btn_card")));
+    auto* popup = shown<card_manage>(index::CARD_MANAGE);
+    if (popup) {
+      EXPECT_TRUE(tap(index::CARD_MANAGE, "item_manage"));
+    }
+    settle();
     return popup;
   }
-  template <class F>
-  void tap(F in_tap) {
-    bool done = false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
-      if (!done) in_tap();
-      done = true;
-    });
-    run_until([] { return false; }, 40, 1);
-    app_.remove_tick_hook(hook);
-  }
   void settle() { run_until([] { return false; }, 60, 5); }
+  // Taps the popup's control, then lets its requests and answers through.
+  void tap_in(index in_popup, std::string_view in_name) {
+    EXPECT_TRUE(tap(in_popup, in_name)) << in_name;
+    settle();
+  }
   // Confirms the common confirm popup with its own button.
   void confirm() {
-    ASSERT_TRUE(run_until([&] { return popups().is_show(index::COMMON_CONFIRM_POPUP); }, 120, 1));
-    run_until([] { return false; }, 20, 1);
-    ns_popup::popup* ask = popups().get_item(index::COMMON_CONFIRM_POPUP);
-    tap([ask] { ask->owner()->find_child("btn_confirm")->get_component<engine::button>()->click(); });
+    ASSERT_NE(shown<ns_popup::popup>(index::COMMON_CONFIRM_POPUP), nullptr);
+    tap_in(index::COMMON_CONFIRM_POPUP, "btn_confirm");
   }
+  // The popup once it shows and has finished its opening.
   template <class P>
   P* shown(index in_index) {
-    run_until([&] { return popups().is_show(in_index); }, 120, 1);
-    run_until([] { return false; }, 20, 1);
-    return dynamic_cast<P*>(popups().get_item(in_index));
+    run_until([&] { return popups().is_show(in_index) && !popups().get_item(in_index)->did_click(); }, 120, 1);
+    return popups().is_show(in_index) ? dynamic_cast<P*>(popups().get_item(in_index)) : nullptr;
+  }
+  // The entry of a list that shows the card, for a tap.
+  template <class Entry>
+  static const engine::game_object* entry_of(const engine::game_object& in_list, int32_t in_inventory_index) {
+    for (Entry* each : in_list.get_components_in_children<Entry>(false))
+      if (each->owner()->active_in_hierarchy() && each->data() && inventory_index_of(*each->data()) == in_inventory_index)
+        return each->owner();
+    return nullptr;
+  }
+  static int32_t inventory_index_of(const tab::inventory::item_data& in_data) { return in_data.inventory_index(); }
+  static int32_t inventory_index_of(const ns_card_ui::select::inven::item_data& in_data) {
+    return in_data.card_info() ? in_data.card_info()->inventory_index() : -1;
+  }
+  void tap_card(const engine::game_object& in_list, int32_t in_inventory_index) {
+    const engine::game_object* entry = entry_of<tab::inventory::item>(in_list, in_inventory_index);
+    ASSERT_NE(entry, nullptr) << "card " << in_inventory_index << " is not in the grid";
+    EXPECT_TRUE(tap(*entry)) << "card " << in_inventory_index;
+    settle();
   }
   static std::string value(const devserver::recorded_request& in_request, const std::string& in_key) {
     for (const auto& [k, v] : in_request.fields)
@@ -104,45 +111,42 @@ TEST_F(card_care_join, the_manage_tab_reaches_slots_reinforcement_disassembly_an
   auto* detail = popup->owner()->find_child("contents/manage/detail")->get_component<tab::detail::detail>();
   ASSERT_NE(detail, nullptr);
   EXPECT_EQ(detail->inventory_index(), store.get_item_using_index(0)->inventory_index());
+  const engine::game_object* grid = popup->owner()->find_child("contents/manage/inventroy/list");
+  ASSERT_NE(grid, nullptr);
 
   // More slots, paid in star stones.
   ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::STAR_STONE, 100000);
-  auto* counter = popup->owner()->find_child("contents/manage/count_limit")->get_component<ns_card_ui::count_limit_card>();
-  ASSERT_NE(counter, nullptr);
-  tap([counter] { counter->show_add_confirm_popup(); });
+  tap_in(index::CARD_MANAGE, "btn_plus");
   confirm();
-  settle();
   const auto added = server_->requests_named("card_inventory_add_req");
   ASSERT_EQ(added.size(), 1u);
   expect_player(added[0]);
 
   // One reinforcement try of card 3, with what it needs held.
-  tap([] { ns_card::card_mgr::instance().dispatch_select(3); });
+  tap_card(*grid, 3);
+  EXPECT_EQ(detail->inventory_index(), 3);
   const auto need = ns_card_blacksmith::card_blacksmith_mgr::instance().make_reinforcement_data(store.get_item(3).get());
   ASSERT_TRUE(need);
   for (const auto& item : need->need_items_list())
     ns_goods::goods_mgr::instance().set_goods(item->type(), item->index(), item->value() + 10);
   ns_user::user_info_mgr::instance().set_goods(need->goods_type(), need->cost() + 100000);
-  tap([detail] { detail->onReinforcementClick(); });
-  auto* reinforce = shown<ns_card_ui::reinforcement::card_reinforcement>(index::CARD_REINFORCEMENT);
-  ASSERT_NE(reinforce, nullptr);
-  tap([reinforce] { reinforce->card_detail()->onReinforcementClick(); });
-  settle();
+  tap_in(index::CARD_MANAGE, "btn_reinforcement");
+  ASSERT_NE(shown<ns_card_ui::reinforcement::card_reinforcement>(index::CARD_REINFORCEMENT), nullptr);
+  tap_in(index::CARD_REINFORCEMENT, "btn_reinforcement");
   const auto tried = server_->requests_named("card_reinforcement_req");
   ASSERT_EQ(tried.size(), 1u);
   expect_player(tried[0]);
   EXPECT_EQ(value(tried[0], "inven"), "3");
-  tap([reinforce] { reinforce->onCloseClick(); });
-  settle();
+  tap_in(index::CARD_REINFORCEMENT, "btn_close");
+  EXPECT_FALSE(popups().is_show(index::CARD_REINFORCEMENT));
 
   // Where card 7 is placed, and out of every deck.
-  tap([] { ns_card::card_mgr::instance().dispatch_select(7); });
-  tap([detail] { detail->onEquipStateClick(); });
-  auto* state = shown<ns_card_ui::equip_state::card_equip_state>(index::CARD_EQUIP_STATE);
-  ASSERT_NE(state, nullptr);
-  tap([state] { state->onUnequipAllClick(); });
+  tap_card(*grid, 7);
+  EXPECT_EQ(detail->inventory_index(), 7);
+  tap_in(index::CARD_MANAGE, "btn_equip_state");
+  ASSERT_NE(shown<ns_card_ui::equip_state::card_equip_state>(index::CARD_EQUIP_STATE), nullptr);
+  tap_in(index::CARD_EQUIP_STATE, "btn_unequip_all");
   confirm();
-  settle();
   const auto unequipped = server_->requests_named("card_equip_unequip_all_req");
   ASSERT_EQ(unequipped.size(), 1u);
   expect_player(unequipped[0]);
@@ -150,24 +154,23 @@ TEST_F(card_care_join, the_manage_tab_reaches_slots_reinforcement_disassembly_an
   const auto reloaded = server_->requests_named("card_equip_get3_req");
   ASSERT_FALSE(reloaded.empty());
   EXPECT_EQ(value(reloaded.back(), "scene"), "-1");
-  tap([state] { state->onCloseClick(); });
-  settle();
+  tap_in(index::CARD_EQUIP_STATE, "btn_close");
+  EXPECT_FALSE(popups().is_show(index::CARD_EQUIP_STATE));
 
   // Both cards ticked in the multi-disassembly and taken apart in one request.
-  tap([detail] { detail->onSelectDisassembleClick(); });
+  tap_in(index::CARD_MANAGE, "btn_select_disassemble");
   auto* multi = shown<ns_card_ui::select_disassemble::card_select_disassemble>(index::CARD_SELECT_DISASSEMBLE);
   ASSERT_NE(multi, nullptr);
-  auto* list = multi->inven()->card_list_view();
-  ASSERT_NE(list, nullptr);
-  tap([list] {
-    for (int i = 0; i < list->data_count(); ++i) {
-      const int32_t at = list->GetDataType(i)->card_info()->inventory_index();
-      if (at == 3 || at == 7) list->GetDataType(i)->set_is_select(true);
-    }
-  });
-  tap([multi] { multi->onDisassembleClick(); });
+  const engine::game_object* cells = multi->owner()->find_child("inven/list");
+  ASSERT_NE(cells, nullptr);
+  for (int32_t at : {3, 7}) {
+    const engine::game_object* cell = entry_of<ns_card_ui::select::inven::item>(*cells, at);
+    ASSERT_NE(cell, nullptr) << "card " << at << " is not in the multi-disassembly's grid";
+    EXPECT_TRUE(tap(*cell)) << "card " << at;
+    settle();
+  }
+  tap_in(index::CARD_SELECT_DISASSEMBLE, "btn_disassemble");
   confirm();
-  settle();
   const auto taken = server_->requests_named("card_disassemble3_req");
   ASSERT_EQ(taken.size(), 1u);
   expect_player(taken[0]);

@@ -36,12 +36,11 @@ class guild_join : public e2e_support::composed_client_test {
   bool script_registered() { return script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"); }
   bool to_the_guild_map() {
     if (!reached_scene("lobby")) return false;
-    const int hook = app_.add_tick_hook(engine::tick_phase::input,
-                                        [] { client::stage_play::click_scene_button("btn_guild_mode"); });
-    const bool done = run_until([this] { return app_.scene_name() == "map"; }, 600, 1);
-    app_.remove_tick_hook(hook);
+    const ::testing::AssertionResult done = tap_until("btn_guild_mode", [this] { return app_.scene_name() == "map"; });
+    EXPECT_TRUE(done);
     run_until([] { return false; }, 300, 5);  // the map's start-up requests
-    return done;
+    EXPECT_TRUE(tap_away_arrival_results());
+    return static_cast<bool>(done);
   }
   static std::vector<std::string> keys(const devserver::recorded_request& in_request) {
     std::vector<std::string> out;
@@ -143,7 +142,7 @@ TEST_F(guild_join, taking_the_reward_of_the_player_s_region_sends_its_row) {
 
 TEST_F(guild_join, without_a_team_the_lobby_s_guild_button_asks_for_the_registration) {
   ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(client::stage_play::click_scene_button("btn_guild_mode"));
+  ASSERT_TRUE(tap("btn_guild_mode"));
   run_until([this] { return !sent("guild_register_info_get_req").empty(); }, 300, 5);
   const auto enables = sent("guild_enable3_req");
   ASSERT_EQ(enables.size(), 1u);
@@ -157,13 +156,13 @@ TEST_F(guild_join, without_a_team_the_lobby_s_guild_button_asks_for_the_registra
 // and the confirm send the register request, whose answer opens the guild map.
 TEST_F(guild_join, the_registration_registers_the_chosen_team_and_opens_the_guild_map) {
   ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(client::stage_play::click_scene_button("btn_guild_mode"));
+  ASSERT_TRUE(tap("btn_guild_mode"));
   ASSERT_TRUE(wait_shown(index::GUILD_REGISTER));
   run_until([] { return false; }, 20, 5);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::GUILD_REGISTER, "btn_register"));  // team 1's
+  ASSERT_TRUE(tap(index::GUILD_REGISTER, "btn_register"));  // team 1's
   ASSERT_TRUE(wait_shown(index::COMMON_CONFIRM_POPUP));
   run_until([] { return false; }, 20, 5);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   ASSERT_TRUE(run_until([this] { return !sent("guild_register2_req").empty(); }, 300, 5));
   const auto registers = sent("guild_register2_req");
   ASSERT_EQ(registers.size(), 1u);
@@ -191,7 +190,7 @@ TEST_F(guild_join, the_defence_results_are_listed_and_their_closing_clears_them_
   EXPECT_EQ(text_in(index::GUILD_BATTLE_RESULT_RESERVED, "txt_enemy_name").find("<b>"), std::string::npos);
   EXPECT_TRUE(sent("guild_battle_result_clean_req").empty());
   run_until([] { return false; }, 20, 5);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::GUILD_BATTLE_RESULT_RESERVED, "btn_confirm"));
+  ASSERT_TRUE(tap(index::GUILD_BATTLE_RESULT_RESERVED, "btn_confirm"));
   ASSERT_TRUE(run_until([this] { return !sent("guild_battle_result_clean_req").empty(); }, 300, 5));
   run_until([] { return false; }, 60, 5);
   const auto cleans = sent("guild_battle_result_clean_req");
@@ -225,7 +224,7 @@ TEST_F(guild_join, a_won_battle_s_end_answer_shows_the_result_until_confirmed) {
   EXPECT_EQ(text_in(index::GUILD_BATTLE_RESULT, "txt_rank"), "1,234");
   EXPECT_NE(text_in(index::GUILD_BATTLE_RESULT, "txt_score").find("<color=#00FFFF>(+20)</color>"), std::string::npos);
   run_until([] { return false; }, 20, 5);
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::GUILD_BATTLE_RESULT, "btn_confirm"));
+  ASSERT_TRUE(tap(index::GUILD_BATTLE_RESULT, "btn_confirm"));
   EXPECT_TRUE(run_until([] { return !shown(index::GUILD_BATTLE_RESULT); }, 120, 5));
 }
 

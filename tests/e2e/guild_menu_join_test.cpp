@@ -12,7 +12,6 @@
 #include "engine/ui_graphic.h"
 #include "frame/game_info_mgr.h"
 #include "guild/core/guild_mgr.h"
-#include "stage_play.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -25,11 +24,9 @@ class guild_menu_join : public e2e_support::composed_client_test {
     composed_client_test::SetUp();
     ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
     ASSERT_TRUE(reached_scene("lobby"));
-    const int hook = app_.add_tick_hook(engine::tick_phase::input,
-                                        [] { client::stage_play::click_scene_button("btn_guild_mode"); });
-    ASSERT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 1));
-    app_.remove_tick_hook(hook);
+    ASSERT_TRUE(tap_until("btn_guild_mode", [this] { return app_.scene_name() == "map"; }));
     run_until([] { return false; }, 300, 5);  // the map's start-up requests
+    ASSERT_TRUE(tap_away_arrival_results());
     ASSERT_TRUE(game_info_mgr::instance().is_guild_mode());
   }
   std::vector<devserver::recorded_request> sent(const std::string& in_name) const {
@@ -41,8 +38,9 @@ class guild_menu_join : public e2e_support::composed_client_test {
     return "<none>";
   }
   static bool shown(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  void tap(const char* in_button, index in_popup) {
-    ASSERT_TRUE(client::stage_play::click_scene_button(in_button)) << in_button;
+  // The map's guild menu button, tapped, and the popup it opens.
+  void open_with(const char* in_button, index in_popup) {
+    ASSERT_TRUE(tap(in_button)) << in_button;
     ASSERT_TRUE(run_until([in_popup] { return shown(in_popup); }, 120, 1)) << in_button;
     run_until([] { return false; }, 60, 5);
   }
@@ -68,20 +66,20 @@ TEST_F(guild_menu_join, the_season_and_daily_reward_countdowns_stand_on_the_guil
 }
 
 TEST_F(guild_menu_join, the_menu_opens_its_screens_in_turn_and_the_board_reads_the_newest_page) {
-  tap("btn_guild_overview", index::GUILD_OVERVIEW);
+  open_with("btn_guild_overview", index::GUILD_OVERVIEW);
   const size_t records = sent("guild_score_record_get3_req").size();  // the basic query asks one too
-  tap("btn_guild_ranking", index::GUILD_RANKING);
+  open_with("btn_guild_ranking", index::GUILD_RANKING);
   EXPECT_FALSE(shown(index::GUILD_OVERVIEW));
   const auto pages = sent("guild_score_ranking_get2_req");
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(field(pages[0], "guild"), "1");
   EXPECT_EQ(field(pages[0], "start_rank"), "1");
   ASSERT_EQ(sent("guild_score_record_get3_req").size(), records + 1);
-  tap("btn_guild_my_region", index::GUILD_MY_REGION);
+  open_with("btn_guild_my_region", index::GUILD_MY_REGION);
   EXPECT_FALSE(shown(index::GUILD_RANKING));
 
   const size_t before = sent("guild_board_get_req").size();
-  tap("btn_guild_board", index::GUILD_BOARD);
+  open_with("btn_guild_board", index::GUILD_BOARD);
   const auto boards = sent("guild_board_get_req");
   ASSERT_EQ(boards.size(), before + 1);
   EXPECT_EQ(field(boards.back(), "guild"), "1");

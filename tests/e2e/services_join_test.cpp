@@ -5,7 +5,6 @@
 // composition filled.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "services/mission_daily_info_mgr.h"
 #include "services/mission_enum.h"
 #include "services/mission_info_mgr.h"
-#include "stage_play.h"
 #include "ui/popup_mgr.h"
 #include "world_map/stage_connect_links.h"
 
@@ -34,13 +32,6 @@ class services_join : public e2e_support::composed_client_test {
     composed_client_test::TearDown();
     ns_network::session::instance().set_db_index(-1);
   }
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   static ns_mission::mission::mission_info_mgr& missions() { return ns_mission::mission::mission_info_mgr::instance(); }
   std::vector<devserver::form_field> form_of(const std::string& in_name, size_t in_at = 0) const {
@@ -55,15 +46,12 @@ TEST_F(services_join, the_map_huds_mission_and_mail_buttons_open_their_popups) {
   EXPECT_EQ(ns_message_box::message_box_info_mgr::instance().alarm_count(), 2);
   EXPECT_EQ(ns_mission::daily::mission_daily_info_mgr::instance().get_item(0)->progress_value_, 3);
   EXPECT_EQ(missions().get_item(mission_enum::HERO_PICK, false)->level_, 1);
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                          [this] { return app_.scene_name() == "map"; }));
+  ASSERT_TRUE(to_the_map());
   // Entering the map asks about the daily reset.
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("mission_daily_refresh_req").empty(); }, 600));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_mission"); },
-                          [] { return is_show(index::MISSION_MANAGE); }));
+  ASSERT_TRUE(tap_until("btn_mission", [] { return is_show(index::MISSION_MANAGE); }));
   ns_popup::popup_mgr::instance().hide(index::MISSION_MANAGE, false);
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_message"); },
-                          [] { return is_show(index::MESSAGE_BOX); }));
+  ASSERT_TRUE(tap_until("btn_message", [] { return is_show(index::MESSAGE_BOX); }));
   ASSERT_TRUE(run_until([] { return ns_message_box::message_box_info_mgr::instance().count() == 3; }, 600));
   // Their texts are asked for once, without uid or db_idx.
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("message_box_text_get_req").empty(); }, 600));
@@ -71,10 +59,8 @@ TEST_F(services_join, the_map_huds_mission_and_mail_buttons_open_their_popups) {
             (std::vector<devserver::form_field>{{"lang_type", "0"}, {"msg_list", "0,1"}}));
   ns_popup::popup_mgr::instance().hide(index::MESSAGE_BOX, false);
   // The coupon popup from the options popup's coupon button.
-  ASSERT_TRUE(click_until([] { client::stage_play::click_scene_button("btn_option"); },
-                          [] { return is_show(index::OPTION); }));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_popup_button(index::OPTION, "btn_coupon"); },
-                          [] { return is_show(index::COUPON_USE); }));
+  ASSERT_TRUE(tap_until("btn_option", [] { return is_show(index::OPTION); }));
+  ASSERT_TRUE(tap_until("btn_coupon", [] { return is_show(index::COUPON_USE); }, 600, index::OPTION));
 }
 
 TEST_F(services_join, reports_of_the_lower_subsystems_reach_the_missions_and_are_sent) {

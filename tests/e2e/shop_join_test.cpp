@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@
 #include "shop/iap_info_mgr.h"
 #include "shop/popup/shop.h"
 #include "shop/shop_mgr.h"
-#include "stage_play.h"
 #include "engine/ui_graphic.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
@@ -44,17 +42,9 @@ class shop_join : public e2e_support::composed_client_test {
     composed_client_test::TearDown();
     ns_network::session::instance().set_db_index(-1);
   }
-  template <class F>
-  bool click_until(std::function<void()> in_click, F in_done, int in_max_frames = 600) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, std::move(in_click));
-    const bool done = run_until(in_done, in_max_frames, 1);
-    app_.remove_tick_hook(hook);
-    return done;
-  }
   bool enter_map() {
     return reached_scene("lobby") &&
-           click_until([] { client::stage_play::click_scene_button("btn_single_mode"); },
-                       [this] { return app_.scene_name() == "map"; });
+           tap_until("btn_single_mode", [this] { return app_.scene_name() == "map"; });
   }
   bool sent(const char* in_name) {
     return run_until([this, in_name] { return !server_->requests_named(in_name).empty(); }, 600);
@@ -116,8 +106,7 @@ TEST_F(shop_join, a_watch_from_the_advertisement_overview_pays_at_once_on_this_b
   ASSERT_TRUE(run_until([this] { return server_->requests_named("ad_refresh_req").size() >= 2; }, 600));
   ns_popup::popup* overview = ns_popup::popup_mgr::instance().get_item(index::AD_OVERVIEW);
   EXPECT_EQ(text_of(overview, "btn_ad/txt"), lang_mgr::instance().get_text("REWARD_TAKE"));
-  ASSERT_TRUE(click_until([] { client::stage_play::click_popup_button(index::AD_OVERVIEW, "btn_ad"); },
-                          [this] { return !server_->requests_named("ad_watch3_req").empty(); }));
+  ASSERT_TRUE(tap_until("btn_ad", [this] { return !server_->requests_named("ad_watch3_req").empty(); }, 600, index::AD_OVERVIEW));
   EXPECT_EQ(form_of("ad_watch3_req"), plain_form);
   ASSERT_TRUE(run_until([] { return ns_ad::ad_info_mgr::instance().watch_count() == 3; }, 600));
   ASSERT_TRUE(run_until([] { return is_show(index::COMMON_POPUP); }, 600));

@@ -308,10 +308,11 @@ TEST_F(stage_battle, the_full_party_wins_reports_the_clear_and_opens_the_next_st
     return in_item.get() != nullptr && in_item->reward_type() == 0;  // gold
   }));
 
-  // The result's world map button leads back (clicked in the input phase, as a player's click comes).
-  // The popup takes clicks once it has appeared, so the button is clicked every frame while it shows.
-  const int hook = app_.add_tick_hook(engine::tick_phase::input, [] {
-    client::stage_play::click_popup_button(index::GAME_RESULT_CLEAR, "btn_world");
+  // The result's world map button leads back, tapped once the result has appeared.
+  test_support::hook_tap world_tap;
+  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&popups, &world_tap] {
+    ns_popup::popup* result = popups.is_show(index::GAME_RESULT_CLEAR) ? popups.get_item(index::GAME_RESULT_CLEAR) : nullptr;
+    if (result != nullptr && !result->did_click()) world_tap("btn_world", result->owner());
   });
   const ns_scene_map::stage::item_abstract* first = nullptr;
   const bool back = run_until(
@@ -326,6 +327,7 @@ TEST_F(stage_battle, the_full_party_wins_reports_the_clear_and_opens_the_next_st
       },
       600, 1);
   app_.remove_tick_hook(hook);
+  if (world_tap(nullptr)) tap_step()();  // a press left held would swallow the next one
   ASSERT_TRUE(back) << "in scene " << app_.scene_name();
   ASSERT_NE(first->img(), nullptr);
   EXPECT_EQ(first->img()->sprite_name(), ns_atlas::sprite_name_common::STAGE_OFFENSE_CLEAR);

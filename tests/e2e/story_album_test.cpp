@@ -11,7 +11,6 @@
 
 #include "composed_client_fixture.h"
 #include "engine/input.h"
-#include "stage_play.h"
 #include "stories/comics/story_album_lists.h"
 #include "stories/comics/story_manage.h"
 #include "support/loopback_transport.h"
@@ -64,7 +63,7 @@ TEST_F(story_album, from_the_map_the_album_shows_the_stories_and_replays_a_playe
   // Of the story talks the server has only the moon scene's recorded.
   ASSERT_TRUE(script_basic_info("|33|38|39|40|41|42|44|45|46|end|", "|33|45|end|"));
   ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(client::stage_play::click_scene_button("btn_story"));
+  ASSERT_TRUE(tap("btn_story"));
   ASSERT_TRUE(run_until([] { return album() != nullptr; }, 300, 1));
 
   // The zv tab first, every picture open.

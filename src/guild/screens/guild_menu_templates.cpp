@@ -50,6 +50,14 @@ engine::game_object* add_tabbed_part(engine::game_object& in_root, const char* i
 
 namespace {
 
+// The root covers the screen right of the guild menu's column.
+engine::game_object* beside_menu(engine::game_object* io_part, engine::game_object& io_root) {
+  auto* rect = io_root.get_component<engine::rect_transform>();
+  rect->set_size_delta({-MENU_COLUMN_WIDTH, 0.0f});
+  rect->set_anchored_position({MENU_COLUMN_WIDTH / 2.0f, 0.0f});
+  return io_part;
+}
+
 void build_team_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({400.0f, 150.0f});
   in_root.add_component<engine::image>();
@@ -66,7 +74,7 @@ void build_team_item(engine::game_object& in_root) {
 }
 
 void build_guild_overview(engine::game_object& in_root) {
-  engine::game_object* part = build_tabbed_root(in_root, "item_team", "team");
+  engine::game_object* part = beside_menu(build_tabbed_root(in_root, "item_team", "team"), in_root);
   engine::game_object* items = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*items, TOP_LEFT, {0.0f, 0.0f}, {CONTENTS_SIZE.x, CONTENTS_SIZE.y - TAB_BAND});
   items->add_component<overview::team::list>();
@@ -75,7 +83,7 @@ void build_guild_overview(engine::game_object& in_root) {
 }
 
 void build_guild_my_region(engine::game_object& in_root) {
-  engine::game_object* part = build_tabbed_root(in_root, "item_region", "region");
+  engine::game_object* part = beside_menu(build_tabbed_root(in_root, "item_region", "region"), in_root);
   ns_ui::pin_in_parent(*ns_popup::build_text(*part, "txt_help"), TOP_LEFT, {EDGE, 0.0f}, {700.0f, 30.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(*part, "btn_take_reward_all"), TOP_RIGHT, {-EDGE, 0.0f},
                        {200.0f, 40.0f});
@@ -125,7 +133,7 @@ void build_ranking_info(engine::game_object& in_root) {
 }
 
 void build_guild_ranking(engine::game_object& in_root) {
-  engine::game_object* part = build_tabbed_root(in_root, "item_score_ranking", "score_ranking");
+  engine::game_object* part = beside_menu(build_tabbed_root(in_root, "item_score_ranking", "score_ranking"), in_root);
   build_sort_guild_type(*part);
   engine::game_object* view = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -50.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 420.0f});

@@ -13,6 +13,10 @@ inline constexpr engine::vec2 CONTENTS_SIZE{1100.0f, 620.0f};
 inline constexpr engine::vec2 TAB_SIZE{160.0f, 34.0f};
 inline constexpr float EDGE = 20.0f;
 inline constexpr float TAB_BAND = 60.0f;
+// The guild map's menu column at the screen's left edge (its buttons and
+// their margins). The menu's three screens leave it free, so a tap on the
+// menu switches from one to another as the menu does.
+inline constexpr float MENU_COLUMN_WIDTH = 182.0f;
 
 // The popup root with "contents", its first tab under "contents/tab" and
 // that tab's part object below the tab band; the part.
