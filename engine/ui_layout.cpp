@@ -23,7 +23,8 @@ int rebuild_object(const game_object* in_object) {
 void horizontal_layout_group::set_layout() {
   float x = 0.0f;
   for (game_object* child : owner()->children()) {
-    if (!child->active_self()) continue;
+    // A child destroyed this frame is gone by the next; it keeps no place.
+    if (!child->active_self() || child->is_destroying()) continue;
     auto* rect = child->get_component<rect_transform>();
     if (rect == nullptr) continue;
     const vec2 size = rect->size();

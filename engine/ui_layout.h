@@ -14,7 +14,7 @@ class layout_controller : public component {
   virtual void set_layout() = 0;
 };
 
-// Places the active children left to right, each by its own width, with
+// Places the active children (less those being destroyed) left to right, each by its own width, with
 // `spacing` between neighbours, counting from the children's anchor point:
 // children anchored at the row's centre start at its centre, so a row of no
 // width pinned where the first child goes lines them up from there.

@@ -12,6 +12,7 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui::all::manage {
 
@@ -180,9 +181,12 @@ void manage::onSortRefresh(ns_sort::sort_enum::type in_sort_type) {
   if (!is_resetting_sort_ && in_sort_type != ns_sort::sort_enum::NONE) refresh_list(in_sort_type);
 }
 
+// The grid along the bottom, the sort chooser above its right end (made
+// after it, so its open options lie over the grid).
 void build_manage_part(engine::game_object& in_part) {
-  sort_hero::make(node(in_part, "sort", {200.0f, 40.0f}));
-  node(in_part, "list", {900.0f, 480.0f})->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  engine::game_object* grid = ns_ui::add_pinned(in_part, "list", ns_ui::at::BOTTOM, {0.0f, 0.0f}, {900.0f, 490.0f});
+  grid->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  sort_hero::make(ns_ui::add_pinned(in_part, "sort", ns_ui::at::TOP_RIGHT, {-50.0f, -6.0f}, {200.0f, 40.0f}));
   in_part.add_component<manage>();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui_rect_transform.h"
 #include "ui/layout_refresh.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui {
 
@@ -43,25 +44,19 @@ engine::game_object* button_of(engine::game_object& in_parent, const char* in_na
   return ns_popup::build_button(in_parent, in_name);
 }
 
-ns_stat::stat_item* stat_line(engine::game_object& in_row) {
-  auto* line = in_row.add_component<ns_stat::stat_item>();
-  line->set_txt_name(text_of(in_row, "txt_name"));
-  line->set_txt_value(text_of(in_row, "txt_value"));
-  return line;
-}
-
-namespace {
-// A text of the line over the share of its width from in_from to in_to.
 engine::text* line_part(engine::game_object& in_row, const char* in_name, float in_from, float in_to) {
   engine::text* txt = text_of(in_row, in_name);
-  auto* rect = txt->owner()->get_or_add_component<engine::rect_transform>();
-  rect->set_anchor_min({in_from, 0.0f});
-  rect->set_anchor_max({in_to, 1.0f});
-  rect->set_size_delta({0.0f, 0.0f});
-  rect->set_anchored_position({0.0f, 0.0f});
+  ns_ui::span_in_parent(*txt->owner(), in_from, in_to);
   return txt;
 }
-}  // namespace
+
+// Name and value side by side: on one spot they covered each other.
+ns_stat::stat_item* stat_line(engine::game_object& in_row) {
+  auto* line = in_row.add_component<ns_stat::stat_item>();
+  line->set_txt_name(line_part(in_row, "txt_name", 0.0f, STAT_NAME_SHARE));
+  line->set_txt_value(line_part(in_row, "txt_value", STAT_NAME_SHARE, 1.0f));
+  return line;
+}
 
 // Name, value and change side by side: on one spot the three covered each other.
 ns_stat::stat_item_diff* stat_line_diff(engine::game_object& in_row) {

@@ -16,11 +16,14 @@
 #include "items/obj_make_info_mgr.h"
 #include "items/obj_make_links.h"
 #include "items/obj_make_mgr.h"
+#include "ui/grid_place.h"
 #include "ui/popup_links.h"
+#include "ui/popup_place.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 
 namespace ns_obj_make {
 
@@ -233,14 +236,30 @@ void obj_make_manage::onCloseClick() {
   popup::onCloseClick();
 }
 
+// The title over two columns: the reward panel and the count at the left,
+// the conditions, the ingredient slots and the count selector at the right;
+// the help text along the bottom.
 void build_obj_make_manage(engine::game_object& in_root) {
+  constexpr float PAD = 20.0f;
+  constexpr float RIGHT_X = PAD + REWARD_SIZE.x + PAD;
+  constexpr float RIGHT_WIDTH = ns_popup::PANEL_SIZE.x - RIGHT_X - PAD;
+  constexpr float BODY_TOP = 70.0f;
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"txt_title", "txt_help", "txt_count"}) ns_popup::build_text(in_root, name);
-  ns_popup::build_button(in_root, "btn_close");
-  engine::create_object("condition", &in_root);
-  build_reward(in_root);
-  build_ingredient(in_root);
-  build_make_count(in_root);
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_title"), PAD, PAD, {600.0f, 40.0f});
+  ns_popup::build_close_button(in_root);
+  engine::game_object* condition = ns_ui::add_part(in_root, "condition");
+  ns_popup::place_on_panel(*condition, RIGHT_X, BODY_TOP, {RIGHT_WIDTH, 90.0f});
+  engine::game_object* rows = ns_ui::add_part(*condition, "list");
+  ns_ui::stretch_over_parent(*rows);
+  rows->add_component<ns_ui::grid_place>()->set_grid(1, {RIGHT_WIDTH, 26.0f}, 2.0f);
+  ns_popup::place_on_panel(*build_reward(in_root), PAD, BODY_TOP, REWARD_SIZE);
+  ns_popup::place_on_panel(*build_ingredient(in_root), RIGHT_X, BODY_TOP + 100.0f, {RIGHT_WIDTH, 80.0f});
+  ns_popup::place_on_panel(*build_make_count(in_root), RIGHT_X, BODY_TOP + 190.0f, {RIGHT_WIDTH, 40.0f});
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_count"), PAD, BODY_TOP + REWARD_SIZE.y + 10.0f,
+                           {REWARD_SIZE.x, 30.0f});
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_help"), PAD, BODY_TOP + REWARD_SIZE.y + 50.0f,
+                           {ns_popup::PANEL_SIZE.x - 2.0f * PAD, 90.0f});
+  for (const char* name : {"txt_title", "txt_count", "txt_help"}) ns_ui::make_decoration(*in_root.find_child(name));
   in_root.add_component<obj_make_manage>();
 }
 

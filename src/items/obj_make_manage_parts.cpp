@@ -5,6 +5,8 @@
 #include "abilities/stat_item_minmax.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
 #include "frame/shared_enums.h"
 #include "frame/time_mgr.h"
 #include "frame/util_mgr.h"
@@ -18,6 +20,7 @@
 #include "items/obj_make_info.h"
 #include "items/obj_make_info_mgr.h"
 #include "items/obj_make_mgr.h"
+#include "ui/grid_place.h"
 #include "ui/notice_mgr.h"
 #include "ui/pic_enums.h"
 #include "ui/pic_items.h"
@@ -25,6 +28,7 @@
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_obj_make {
 
@@ -32,6 +36,13 @@ namespace {
 
 using kind = obj_make_enum::condition;
 constexpr int32_t EQUIPMENT = ns_reward::reward_enum::EQUIPMENT;
+constexpr engine::vec2 REWARD_PIC_SIZE{100.0f, 100.0f};
+constexpr engine::vec2 STAT_ROW_SIZE{REWARD_SIZE.x - REWARD_PIC_SIZE.x - 10.0f, 22.0f};
+// A stat row's name takes this share of its width, the range the rest.
+constexpr float STAT_NAME_SHARE = 0.5f;
+constexpr int INGREDIENT_COLUMNS = 4;
+constexpr engine::vec2 INGREDIENT_CELL{80.0f, 80.0f};
+constexpr float INGREDIENT_GAP = 8.0f;
 
 void on_click(engine::game_object* in_obj, std::function<void()> in_fn) {
   if (engine::button* btn = in_obj ? in_obj->get_component<engine::button>() : nullptr)
@@ -207,15 +218,21 @@ void ingredient::set_info(const obj_make_data* in_recipe, const obj_make_info* i
     const bool has = ns_goods::goods_mgr::instance().get_value(condition->sub_type1(), condition->sub_type2()) >= need;
     make(index, static_cast<int32_t>(at), condition->sub_type1(), condition->sub_type2(), need, has, false);
   }
+  ns_ui::rebuild_filled(*owner());
 }
 
 void ingredient::make(int32_t in_obj_make_index, int32_t in_slot_index, int32_t in_reward_type,
                       int32_t in_reward_index, int64_t in_reward_value, bool in_has_condition, bool in_is_end) {
   if (in_reward_value < 1 || in_reward_type == -1 || in_obj_make_index == -1) return;
   engine::game_object* list = owner()->find_child("list");
-  engine::game_object* obj = engine::create_object("slot", list ? list : owner());
-  engine::create_object("pic_equipment", obj)->add_component<ns_pic::pic_equipment>();
-  ns_popup::build_text(*obj, "txt_add");
+  engine::game_object* obj = ns_ui::add_part(list ? *list : *owner(), "slot");
+  obj->add_component<engine::image>()->set_raycast_target(true);
+  engine::game_object* pic = ns_ui::add_part(*obj, "pic_equipment");
+  ns_ui::stretch_over_parent(*pic);
+  pic->add_component<ns_pic::pic_equipment>();
+  engine::game_object* hint = ns_popup::build_text(*obj, "txt_add");
+  ns_ui::stretch_over_parent(*hint);
+  ns_ui::make_decoration(*hint);
   obj->add_component<engine::button>();
   slot* item = obj->add_component<slot>();
   item->set_info(in_obj_make_index, in_slot_index, in_reward_type, in_reward_index, in_reward_value,
@@ -246,15 +263,26 @@ bool reward_equipment::set_info(int32_t in_equipment_index) {
   if (!row) return false;
   add_row(row->stat(), false);
   for (const ns_unit::stat_minmax_data& add : row->add_stat_list()) add_row(add, true);
+  ns_ui::rebuild_filled(*owner());
   return true;
 }
 
 void reward_equipment::add_row(const ns_unit::stat_minmax_data& in_stat, bool in_is_add_stat) {
   engine::game_object* list = owner()->find_child("stat_transform");
-  engine::game_object* obj = engine::create_object("stat", list ? list : owner());
+  engine::game_object* obj = ns_ui::add_part(list ? *list : *owner(), "stat");
+  // Sized as its grid cell before its texts are spanned over it: a resize
+  // would leave them at the points they took.
+  ns_ui::pin_in_parent(*obj, ns_ui::at::TOP_LEFT, {0.0f, 0.0f}, STAT_ROW_SIZE);
   auto* stat = obj->add_component<ns_stat::stat_item_minmax>();
-  stat->set_txt_name(ns_popup::build_text(*obj, "txt_name")->get_component<engine::text>());
-  stat->set_txt_value(ns_popup::build_text(*obj, "txt_value")->get_component<engine::text>());
+  // The name at the row's left, the range at its right.
+  engine::game_object* name = ns_popup::build_text(*obj, "txt_name");
+  ns_ui::span_in_parent(*name, 0.0f, STAT_NAME_SHARE);
+  engine::game_object* value = ns_popup::build_text(*obj, "txt_value");
+  ns_ui::span_in_parent(*value, STAT_NAME_SHARE, 1.0f);
+  name->get_component<engine::text>()->set_alignment(engine::text_anchor::middle_left);
+  value->get_component<engine::text>()->set_alignment(engine::text_anchor::middle_right);
+  stat->set_txt_name(name->get_component<engine::text>());
+  stat->set_txt_value(value->get_component<engine::text>());
   stat->set_info(&in_stat, in_is_add_stat, false, false);
   stat->set_name_color(engine::color{0.0f, 0.0f, 0.0f, 1.0f});
   stat->set_value_color(engine::color{0.0f, 1.0f, 0.1f, 1.0f});
@@ -297,7 +325,9 @@ void reward::set_info(const obj_make_data* in_recipe, const obj_make_info* in_jo
     if (!part || !part->set_info(reward_data_.get(), in_make_count)) return;
     part->owner()->set_active(true);
   }
-  pic_.show(this, "pic_obj_transform", reward_data_, false, true);
+  // The panel's picture place takes the tap (onPicClick), not the picture.
+  pic_.show(this, "pic_obj_transform", reward_data_, false, true,
+            [](ns_reward::pic_reward_abstract& in_pic) { in_pic.set_interactable(false); });
   set_time(in_job);
   if (engine::game_object* end = txt_end_.get()) end->set_active(in_job && in_job->is_end());
   set_take_button(in_job && !in_job->is_period_end() && !in_job->is_count_end());
@@ -327,35 +357,53 @@ void reward::onPicClick() {
 
 // --- builders ---
 
-void build_make_count(engine::game_object& in_parent) {
-  engine::game_object* root = engine::create_object("make_count", &in_parent);
+engine::game_object* build_make_count(engine::game_object& in_parent) {
+  engine::game_object* root = ns_ui::add_part(in_parent, "make_count");
+  // Its background takes the tap that focuses the input.
+  root->add_component<engine::image>()->set_raycast_target(true);
   root->add_component<engine::button>();
-  engine::create_object("input", root)->add_component<engine::input_field>();
-  ns_popup::build_button(*root, "btn_max");
+  engine::game_object* input = ns_ui::add_pinned(*root, "input", ns_ui::at::LEFT, {0.0f, 0.0f}, {200.0f, 40.0f});
+  input->add_component<engine::image>()->set_raycast_target(true);
+  input->add_component<engine::input_field>();
+  ns_ui::pin_in_parent(*ns_popup::build_button(*root, "btn_max"), ns_ui::at::RIGHT, {0.0f, 0.0f}, {100.0f, 40.0f});
   root->add_component<make_count>();
+  return root;
 }
 
-void build_ingredient(engine::game_object& in_parent) {
-  engine::game_object* root = engine::create_object("ingredient", &in_parent);
-  engine::create_object("list", root);
+engine::game_object* build_ingredient(engine::game_object& in_parent) {
+  engine::game_object* root = ns_ui::add_part(in_parent, "ingredient");
+  engine::game_object* list = ns_ui::add_part(*root, "list");
+  ns_ui::stretch_over_parent(*list);
+  list->add_component<ns_ui::grid_place>()->set_grid(INGREDIENT_COLUMNS, INGREDIENT_CELL, INGREDIENT_GAP);
   root->add_component<ingredient>();
+  return root;
 }
 
-void build_reward(engine::game_object& in_parent) {
-  engine::game_object* root = engine::create_object("reward", &in_parent);
-  engine::game_object* pic = engine::create_object("pic_obj_transform", root);
+engine::game_object* build_reward(engine::game_object& in_parent) {
+  using namespace ns_ui::at;
+  engine::game_object* root = ns_ui::add_part(in_parent, "reward");
+  // The picture at the top left, what it makes beside it, the time and the take button below.
+  engine::game_object* pic = ns_ui::add_pinned(*root, "pic_obj_transform", TOP_LEFT, {0.0f, 0.0f}, REWARD_PIC_SIZE);
+  pic->add_component<engine::image>()->set_raycast_target(true);
   pic->add_component<engine::button>();
-  engine::game_object* normal = engine::create_object("reward_normal", root);
-  ns_popup::build_text(*normal, "txt_desc");
+  const engine::vec2 desc_size{STAT_ROW_SIZE.x, REWARD_SIZE.y - 90.0f};
+  engine::game_object* normal = ns_ui::add_pinned(*root, "reward_normal", TOP_RIGHT, {0.0f, 0.0f}, desc_size);
+  ns_ui::stretch_over_parent(*ns_popup::build_text(*normal, "txt_desc"));
   normal->add_component<reward_normal>();
-  engine::game_object* equipment = engine::create_object("reward_equipment", root);
-  engine::create_object("stat_transform", equipment);
+  engine::game_object* equipment = ns_ui::add_pinned(*root, "reward_equipment", TOP_RIGHT, {0.0f, 0.0f}, desc_size);
+  engine::game_object* stats = ns_ui::add_part(*equipment, "stat_transform");
+  ns_ui::stretch_over_parent(*stats);
+  stats->add_component<ns_ui::grid_place>()->set_grid(1, STAT_ROW_SIZE, 2.0f);
   equipment->add_component<reward_equipment>();
-  ns_popup::build_text(*root, "txt_time");
-  ns_popup::build_text(*root, "txt_end");
+  ns_ui::pin_in_parent(*ns_popup::build_text(*root, "txt_time"), BOTTOM_LEFT, {0.0f, 50.0f}, {REWARD_SIZE.x, 30.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(*root, "txt_end"), BOTTOM_LEFT, {0.0f, 50.0f}, {REWARD_SIZE.x, 30.0f});
   engine::game_object* take = ns_popup::build_button(*root, "btn_take");
+  ns_ui::pin_in_parent(*take, BOTTOM, {0.0f, 0.0f}, {160.0f, 40.0f});
   take->add_component<engine::image>();
+  ns_ui::make_decoration(*root->find_child("txt_time"));
+  ns_ui::make_decoration(*root->find_child("txt_end"));
   root->add_component<reward>();
+  return root;
 }
 
 }  // namespace ns_obj_make

@@ -159,9 +159,11 @@ class reward : public engine::component {
   bool is_take_enabled_ = false;
 };
 
-// The object trees of the parts, for the screen's builder.
-void build_make_count(engine::game_object& in_parent);
-void build_ingredient(engine::game_object& in_parent);
-void build_reward(engine::game_object& in_parent);
+// The object trees of the parts, for the screen's builder, which places
+// them; the reward panel lays its parts out in a box of REWARD_SIZE.
+inline constexpr engine::vec2 REWARD_SIZE{340.0f, 230.0f};
+engine::game_object* build_make_count(engine::game_object& in_parent);
+engine::game_object* build_ingredient(engine::game_object& in_parent);
+engine::game_object* build_reward(engine::game_object& in_parent);
 
 }  // namespace ns_obj_make

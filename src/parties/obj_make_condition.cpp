@@ -8,6 +8,7 @@
 #include "parties/party_set_widgets.h"
 #include "ui/layout_refresh.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_obj_make {
 
@@ -15,10 +16,15 @@ namespace {
 
 namespace ps = map::stage_select::party_set;
 
+// The check mark at the row's left, the condition's text beside it.
 void build_condition_item(engine::game_object& in_root) {
+  constexpr engine::vec2 CHECK_SIZE{20.0f, 20.0f};
   in_root.add_component<engine::rect_transform>();
-  engine::create_object("img_check", &in_root)->add_component<engine::image>();
-  ns_popup::build_text(in_root, "txt");
+  ns_ui::add_pinned(in_root, "img_check", ns_ui::at::LEFT, {0.0f, 0.0f}, CHECK_SIZE)->add_component<engine::image>();
+  engine::rect_transform* txt = ns_ui::stretch_over_parent(*ns_popup::build_text(in_root, "txt"));
+  txt->set_size_delta({-(CHECK_SIZE.x + 6.0f), 0.0f});
+  txt->set_anchored_position({(CHECK_SIZE.x + 6.0f) / 2.0f, 0.0f});
+  ns_ui::make_decoration(in_root);
   in_root.add_component<condition_item>();
 }
 
@@ -84,6 +90,7 @@ bool condition::set_info(const obj_make_data* in_recipe, const obj_make_info* in
   dispose_items(false);
   if (!in_recipe || in_make_count < 1 || in_recipe->condition_items().empty()) return false;
   for (const auto& row : in_recipe->condition_items()) add_item(row.get(), in_job, in_make_count);
+  if (engine::game_object* rows = transform_list_.get()) ns_ui::rebuild_filled(*rows);
   layout_refresh::dispatch_refresh();
   return true;
 }

@@ -172,6 +172,8 @@ void build_buy(engine::game_object& in_root) {
   engine::game_object* dark = ns_ui::add_part(in_root, "img_dark");
   ns_ui::stretch_over_parent(*dark);
   dark->add_component<engine::image>()->set_color(engine::color{0.0f, 0.0f, 0.0f, 0.5f});
+  // The sold-out shade dims the rewards; their pictures still show what they are on a tap.
+  ns_ui::make_decoration(*dark);
   engine::game_object* buy = button_at(in_root, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE);
   buy->add_component<btn_common>()->set_txt(label_of(*buy));
   in_root.add_component<contents_buy>();

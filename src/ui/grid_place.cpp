@@ -16,7 +16,7 @@ void grid_place::set_grid(int in_columns, engine::vec2 in_cell, float in_gap) {
 int grid_place::place() {
   int at = 0;
   for (engine::game_object* child : owner()->children()) {
-    if (!child->active_self()) continue;
+    if (!child->active_self() || child->is_destroying()) continue;
     const float x = static_cast<float>(at % columns_) * (cell_.x + gap_);
     const float y = static_cast<float>(at / columns_) * (cell_.y + gap_);
     pin_in_parent(*child, {0.0f, 1.0f}, {x, -y}, cell_);

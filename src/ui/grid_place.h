@@ -1,5 +1,5 @@
 #pragma once
-// Places an object's active children as a grid of equal boxes read from its
+// Places an object's active children (less those being destroyed) as a grid of equal boxes read from its
 // rectangle's top left, row by row. Lists make and drop their items at every
 // refresh, so the grid is laid again each frame, after the lists ran.
 #include "engine/component.h"

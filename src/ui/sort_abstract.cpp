@@ -1,6 +1,7 @@
 #include "ui/sort_abstract.h"
 
 #include "engine/game_object.h"
+#include "engine/ui_button.h"
 #include "ui/sort_mgr.h"
 
 void sort_abstract::set_dropdown(engine::dropdown* in_dropdown) {
@@ -12,6 +13,14 @@ void sort_abstract::set_dropdown(engine::dropdown* in_dropdown) {
   dropdown_listener_id_ = dropdown_->add_on_value_changed([self = engine::ref<sort_abstract>(this)](int in_value) {
     if (self) self->onSelect(in_value);
   });
+  // A tap on the drop-down's face opens its list.
+  engine::button* face = dropdown_->get_component<engine::button>();
+  if (face && face != bound_button_.get()) {
+    bound_button_ = face;
+    face->add_on_click([self = engine::ref<sort_abstract>(this)] {
+      if (self) self->onClick();
+    });
+  }
 }
 
 void sort_abstract::init() {
@@ -37,7 +46,12 @@ bool sort_abstract::refresh_option() {
 }
 
 void sort_abstract::onClick() {
-  if (dropdown_) dropdown_->show();
+  if (!dropdown_) return;
+  // A second tap on the face closes the open list again.
+  if (dropdown_->is_expanded())
+    dropdown_->hide();
+  else
+    dropdown_->show();
 }
 
 void sort_abstract::onSelect(int in_value) {

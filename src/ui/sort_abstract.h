@@ -9,6 +9,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/ui_button.h"
 #include "engine/ui_dropdown.h"
 #include "frame/multicast_event.h"
 #include "ui/sort_enum.h"
@@ -35,7 +36,8 @@ class sort_abstract : public engine::component {
   // drop-down or the list, or (options cleared) when the list is empty.
   bool refresh_option();
 
-  // The widget's button: opens the drop-down.
+  // The widget's button (the drop-down's own, bound by set_dropdown): opens
+  // the drop-down, or closes it while open.
   void onClick();
   // The drop-down's value change: raises event_refresh with the order at
   // that list position, unless it is NONE.
@@ -69,6 +71,7 @@ class sort_abstract : public engine::component {
 
  private:
   engine::ref<engine::dropdown> dropdown_;
+  engine::ref<engine::button> bound_button_;
   int dropdown_listener_id_ = 0;
   std::unique_ptr<std::vector<sort_type>> sort_type_list_;
 };

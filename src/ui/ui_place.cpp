@@ -23,6 +23,15 @@ engine::rect_transform* stretch_over_parent(engine::game_object& io_obj) {
   return rect;
 }
 
+engine::rect_transform* span_in_parent(engine::game_object& io_obj, float in_from, float in_to) {
+  engine::rect_transform* rect = stretch_over_parent(io_obj);
+  rect->set_anchor_min({in_from, 0.0f});
+  rect->set_anchor_max({in_to, 1.0f});
+  // The position is kept as a point: read again from the new anchors.
+  rect->set_anchored_position({0.0f, 0.0f});
+  return rect;
+}
+
 engine::rect_transform* pin_in_parent(engine::game_object& io_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
                                       engine::vec2 in_size) {
   auto* rect = io_obj.get_or_add_component<engine::rect_transform>();

@@ -31,6 +31,9 @@ inline constexpr engine::vec2 BOTTOM_RIGHT{1.0f, 0.0f};
 
 // The object's rectangle (added when missing) covers its parent's.
 engine::rect_transform* stretch_over_parent(engine::game_object& io_obj);
+// The object's rectangle (added when missing) covers its parent's height
+// and the share of its width from in_from to in_to (0..1): a row's column.
+engine::rect_transform* span_in_parent(engine::game_object& io_obj, float in_from, float in_to);
 // Anchors at in_anchor (shares of the parent's size, 0..1 each), the
 // rectangle's in_size, the rectangle's own point at in_anchor (its corner
 // or edge's middle that faces the parent's) in_offset away from that point.

@@ -8,6 +8,7 @@
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -32,6 +33,8 @@ using namespace ns_ui::at;
 constexpr engine::vec2 TAB_SIZE{150.0f, 36.0f};
 constexpr float TAB_STEP = 158.0f;
 constexpr float EDGE = 20.0f;
+constexpr engine::vec2 CARD_ITEM_SIZE{80.0f, 110.0f};
+constexpr float CARD_ITEM_GAP = 8.0f;
 
 // The tabs of a row side by side from its left.
 void place_tabs(engine::game_object& io_row) {
@@ -131,11 +134,7 @@ void build_auto_select(engine::game_object& in_mid) {
 }
 
 void build_card_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({80.0f, 110.0f});
-  in_root.add_component<engine::image>()->set_raycast_target(true);
-  in_root.add_component<engine::button>();
-  child(in_root, "contents");
-  child(in_root, "img_back")->add_component<engine::image>();
+  build_card_item_parts(in_root);
   in_root.add_component<stage::mid::card_item>();
 }
 
@@ -228,7 +227,23 @@ void build_stage_info_widgets(engine::game_object& io_info) {
   text->add_component<stage::stage_info_ui>();
 }
 
+void build_card_item_parts(engine::game_object& io_root) {
+  ns_ui::pin_in_parent(io_root, LEFT, {0.0f, 0.0f}, CARD_ITEM_SIZE);
+  io_root.add_component<engine::image>()->set_raycast_target(true);
+  io_root.add_component<engine::button>();
+  ns_ui::stretch_over_parent(*child(io_root, "contents"));
+  engine::game_object* back = child(io_root, "img_back");
+  ns_ui::stretch_over_parent(*back);
+  back->add_component<engine::image>();
+  ns_ui::make_decoration(*back);
+}
+
+void build_card_row(engine::game_object& io_card) {
+  io_card.add_component<engine::horizontal_layout_group>()->set_spacing(CARD_ITEM_GAP);
+}
+
 void build_card_list(engine::game_object& io_card) {
+  build_card_row(io_card);
   io_card.add_component<stage::mid::card_list>()->set_prefab_item(std::string(stage::mid::card_list::PREFAB_ITEM));
 }
 

@@ -19,6 +19,11 @@ void build_stage_info_widgets(engine::game_object& io_info);
 // Makes the object the card row of the player's deck (items of the card
 // item template, which register_stage_select_templates registers).
 void build_card_list(engine::game_object& io_card);
+// The parts of the row and of an item, for a select whose row makes items
+// of its own kind: the row lays them out side by side from its left edge,
+// an item is a card sized button whose back takes no taps.
+void build_card_row(engine::game_object& io_card);
+void build_card_item_parts(engine::game_object& io_root);
 
 // STAGE_SELECT and the auto-repeat entry's template; the number registered now.
 int register_stage_select_templates();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -123,10 +125,16 @@ bool overview_abstract::draw_enemies(const std::vector<util_right_team_monster::
   engine::game_object* land = land_transform_.get();
   if (!land) return false;
   const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  // The copies of a unit stand 5 apart, each over the one before: only the
+  // first takes taps, so the copy drawn over it does not swallow them.
+  std::vector<std::pair<int32_t, int32_t>> touchable;
   for (const auto& place : in_placements) {
     const float s = place.scale;
+    const std::pair<int32_t, int32_t> kind{place.unit_type, place.unit_index};
+    const bool first = std::find(touchable.begin(), touchable.end(), kind) == touchable.end();
+    if (first) touchable.push_back(kind);
     ns_unit::unit_ui* ui =
-        units.make_unit_ui(place.unit_type, place.unit_index, land, {place.x, place.y}, engine::vec3{s, s, s}, true);
+        units.make_unit_ui(place.unit_type, place.unit_index, land, {place.x, place.y}, engine::vec3{s, s, s}, first);
     if (!ui) continue;
     ui->set_dir(ns_unit::unit_enum::dir::LEFT);
     right_team_units_.emplace_back(ui->owner());

@@ -17,6 +17,7 @@
 #include "ui/popup_mgr.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 
 namespace map::stage_select::stage::mid {
 namespace {
@@ -131,8 +132,11 @@ bool card_list_abstract::refresh(int32_t in_scene_index, int32_t in_set_index) {
     const int32_t inventory_index = deck->get_inventory_index(slot);
     make_item(slot, in_scene_index, inventory_index >= 0 ? owned.get_item(inventory_index) : nullptr);
   }
+  lay_out_items();
   return true;
 }
+
+void card_list_abstract::lay_out_items() { ns_ui::rebuild_filled(*owner()); }
 
 void card_list_abstract::onRefresh(int32_t in_scene_index) {
   if (in_scene_index == -1 || in_scene_index == scene_index_) refresh(scene_index_, set_index_);

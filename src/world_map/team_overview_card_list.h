@@ -99,6 +99,8 @@ class card_list_abstract : public ns_custom::callback::ComponentCustomCallback {
   void onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_state, const std::any& in_extra);
   const std::string& prefab_item() const { return prefab_item_; }
   void add_item(card_item_abstract* in_item) { items_.emplace_back(in_item); }
+  // Places the made items side by side along the row, once it is filled.
+  void lay_out_items();
 
  private:
   std::string prefab_item_;

@@ -9,6 +9,7 @@
 #include "hero_screens/hero_all_compose.h"
 #include "hero_screens/hero_all_manage.h"
 #include "heroes/hero_info_mgr.h"
+#include "ui/dropdown_list.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -42,6 +43,17 @@ TEST_F(hero_all_screen, the_map_menus_hero_button_opens_the_hero_grid_and_its_co
   const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
   ASSERT_GT(owned.index_list().size(), 0u);
   for (auto hero : owned.index_list()) EXPECT_NE(grid->get_item_data(static_cast<int32_t>(hero)), nullptr) << hero;
+
+  // The sort chooser opens its orders on a tap; tapping one sorts the grid by it.
+  engine::game_object* sort = popup->owner()->find_child("contents/manage/sort");
+  ASSERT_TRUE(tap(*sort));
+  settle(2);
+  const auto& orders = sort->get_component<ns_ui::dropdown_list>()->rows();
+  ASSERT_EQ(orders.size(), 4u);  // party, damage, level, type
+  ASSERT_TRUE(tap(*orders[2]));
+  settle(2);
+  EXPECT_EQ(grid->sort_type(), ns_sort::sort_enum::LV);
+  EXPECT_TRUE(sort->get_component<ns_ui::dropdown_list>()->rows().empty());
 
   ASSERT_TRUE(tap(index::HERO_ALL, "item_compose"));
   settle(5);

@@ -22,6 +22,7 @@
 #include "ui/ui_place.h"
 #include "world_map/enemy_list_view.h"
 #include "world_map/stage_panel_info.h"
+#include "world_map/stage_select_templates.h"
 #include "world_map/team_overview_backdrop.h"
 
 namespace ns_guild::select {
@@ -96,6 +97,7 @@ void build_mid(engine::game_object& in_panel) {
   overview->add_component<stage::overview>();
   engine::game_object* card = ns_ui::add_part(*mid, "card");
   ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 90.0f});
+  map::stage_select::build_card_row(*card);
   card->add_component<stage::card_list>()->set_prefab_item(std::string(stage::card_list::PREFAB_ITEM));
   engine::game_object* start = ns_popup::build_button(*mid, "btn_start");
   ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {0.0f, 0.0f}, {240.0f, 64.0f});
@@ -171,11 +173,7 @@ void build_btm(engine::game_object& in_panel) {
 }
 
 void build_card_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({80.0f, 110.0f});
-  in_root.add_component<engine::image>()->set_raycast_target(true);
-  in_root.add_component<engine::button>();
-  ns_ui::add_part(in_root, "contents");
-  ns_ui::add_part(in_root, "img_back")->add_component<engine::image>();
+  map::stage_select::build_card_item_parts(in_root);
   in_root.add_component<stage::card_item>();
 }
 

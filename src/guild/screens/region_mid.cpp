@@ -58,6 +58,7 @@ bool card_list::refresh_region(int32_t in_scene, int32_t in_stage) {
     const int32_t inventory_index = set->get_inventory_index(slot);
     if (inventory_index >= 0) make_item(slot, in_scene, owned.get_item(inventory_index));
   }
+  lay_out_items();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/screen_nodes.h"
+#include "ui/ui_place.h"
 #include "heroes/soldier_info.h"
 #include "items/card_mgr.h"
 #include "ui/popup_widgets.h"
@@ -319,10 +320,13 @@ int register_soldier_select_templates() {
 }
 
 engine::game_object* build_select_inven(engine::game_object& in_parent) {
+  // The count at the top right, the grid below it.
   engine::game_object* root = ns_hero_ui::node(in_parent, "inven");
-  ns_hero_ui::node(*root, "list", {640.0f, 330.0f})->add_component<inven::list>()->templates = {
-      std::string(inven::list::ITEM_TEMPLATE)};
-  ns_hero_ui::text_of(*root, "txt_count");
+  engine::game_object* list = ns_ui::add_pinned(*root, "list", ns_ui::at::BOTTOM, {0.0f, 0.0f}, {640.0f, 330.0f});
+  list->add_component<inven::list>()->templates = {std::string(inven::list::ITEM_TEMPLATE)};
+  engine::game_object* count = ns_hero_ui::text_of(*root, "txt_count")->owner();
+  ns_ui::pin_in_parent(*count, ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {200.0f, 30.0f});
+  ns_ui::make_decoration(*count);
   root->add_component<inven::soldier_select_inven>();
   return root;
 }

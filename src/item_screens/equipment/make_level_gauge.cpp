@@ -8,10 +8,13 @@
 #include "hero_screens/screen_nodes.h"
 #include "items/equipment_make_level.h"
 #include "items/equipment_make_mgr.h"
+#include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 
 namespace ns_equipment_make::level_gauge {
 namespace {
+
+constexpr float LV_SHARE = 0.3f;
 
 template <class T>
 T* child(engine::game_object* in_root, const char* in_name) {
@@ -73,9 +76,10 @@ void equipment_make_level_gauge::set_gauge(const equipment_make_level_data& in_d
 }
 
 void build_level_gauge(engine::game_object& io_obj) {
-  ns_hero_ui::image_of(io_obj, "img_gauge");
-  ns_hero_ui::text_of(io_obj, "txt_lv");
-  ns_hero_ui::text_of(io_obj, "txt_exp");
+  ns_ui::stretch_over_parent(*ns_hero_ui::image_of(io_obj, "img_gauge")->owner());
+  // The level at the gauge's left, the experience beside it.
+  ns_hero_ui::line_part(io_obj, "txt_lv", 0.0f, LV_SHARE);
+  ns_hero_ui::line_part(io_obj, "txt_exp", LV_SHARE, 1.0f);
   io_obj.add_component<equipment_make_level_gauge>();
 }
 

@@ -65,8 +65,8 @@ int register_range_item_template() {
     in_root.add_component<engine::rect_transform>()->set_size_delta({300.0f, 30.0f});
     engine::game_object* line = ns_hero_ui::node(in_root, "stat_item", {300.0f, 30.0f});
     auto* stat = line->add_component<ns_stat::stat_item_minmax>();
-    stat->set_txt_name(ns_hero_ui::text_of(*line, "txt_name"));
-    stat->set_txt_value(ns_hero_ui::text_of(*line, "txt_value"));
+    stat->set_txt_name(ns_hero_ui::line_part(*line, "txt_name", 0.0f, ns_hero_ui::STAT_NAME_SHARE));
+    stat->set_txt_value(ns_hero_ui::line_part(*line, "txt_value", ns_hero_ui::STAT_NAME_SHARE, 1.0f));
     in_root.add_component<item>();
   });
 }

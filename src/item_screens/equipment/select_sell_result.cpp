@@ -40,6 +40,7 @@ void fill_sell_result(engine::game_object& io_obj) {
     engine::rect_transform* rect = ns_ui::stretch_over_parent(*label);
     rect->set_anchor_min({0.0f, from});
     rect->set_anchor_max({1.0f, from + 0.5f});
+    rect->set_anchored_position({0.0f, 0.0f});
     ns_ui::make_decoration(*label);
   }
   io_obj.add_component<result>();

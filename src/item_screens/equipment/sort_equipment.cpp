@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_dropdown.h"
+#include "ui/dropdown_list.h"
 
 namespace ns_equipment {
 
@@ -14,7 +15,7 @@ void sort_equipment::init_sort_type_list() {
 
 sort_equipment* build_sort_equipment(engine::game_object& io_obj) {
   auto* chooser = io_obj.add_component<sort_equipment>();
-  chooser->set_dropdown(io_obj.add_component<engine::dropdown>());
+  chooser->set_dropdown(ns_ui::make_tappable_dropdown(io_obj));
   chooser->init();
   return chooser;
 }

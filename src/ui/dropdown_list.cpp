@@ -1,0 +1,64 @@
+#include "ui/dropdown_list.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_dropdown.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/grid_place.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
+
+namespace ns_ui {
+
+void dropdown_list::update() {
+  engine::dropdown* list = get_component<engine::dropdown>();
+  const bool expanded = list && list->is_expanded() && list->option_count() > 0;
+  if (expanded && !options_) open(*list);
+  if (!expanded && options_) close();
+}
+
+// The options hang below the control, as wide as it, one row each.
+void dropdown_list::open(engine::dropdown& io_dropdown) {
+  const auto* rect = get_component<engine::rect_transform>();
+  const float width = rect ? rect->size().x : 0.0f;
+  const float height = ROW_HEIGHT * static_cast<float>(io_dropdown.option_count());
+  engine::game_object* options = add_pinned(*owner(), "options", at::BOTTOM, {0.0f, -height}, {width, height});
+  options->add_component<grid_place>()->set_grid(1, {width, ROW_HEIGHT}, 0.0f);
+  options_ = options;
+  const engine::ref<engine::dropdown> list(&io_dropdown);
+  for (int i = 0; i < io_dropdown.option_count(); ++i) {
+    engine::game_object* row = ns_popup::build_button(*options, "option");
+    if (engine::game_object* label = row->find_child("txt"))
+      label->get_component<engine::text>()->set_text(io_dropdown.options()[static_cast<size_t>(i)]);
+    row->get_component<engine::button>()->add_on_click([list, i] {
+      if (list) list->select_option(i);
+    });
+    rows_.emplace_back(row);
+  }
+  rebuild_filled(*options);
+}
+
+void dropdown_list::close() {
+  if (engine::game_object* options = options_.get()) engine::destroy(options);
+  options_ = nullptr;
+  rows_.clear();
+}
+
+engine::dropdown* make_tappable_dropdown(engine::game_object& io_obj) {
+  io_obj.get_or_add_component<engine::image>()->set_raycast_target(true);
+  io_obj.get_or_add_component<engine::button>();
+  auto* list = io_obj.get_or_add_component<engine::dropdown>();
+  if (!list->caption_text()) {
+    engine::game_object* caption = add_part(io_obj, "txt");
+    stretch_over_parent(*caption);
+    list->set_caption_text(caption->add_component<engine::text>());
+    make_decoration(*caption);
+  }
+  io_obj.get_or_add_component<dropdown_list>();
+  return list;
+}
+
+}  // namespace ns_ui
