@@ -17,11 +17,13 @@
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "item_screens/equipment/equipment_manage.h"
+#include "item_screens/equipment/manage_inventory_list.h"
 #include "item_screens/equipment/recipe_detail.h"
 #include "item_screens/equipment/equipment_stat_list.h"
 #include "items/equipment_info.h"
 #include "parties/obj_make_equipment_select_detail.h"
 #include "items/equipment_info_mgr.h"
+#include "ui/dropdown_list.h"
 #include "ui/pic_enums.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_menu.h"
@@ -64,6 +66,30 @@ TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_po
   const bool owns_any = ns_equipment::equipment_info_mgr_my::instance().total_size() > 0;
   EXPECT_EQ(popup->current_tab(), owns_any ? equipment_manage::MANAGE : equipment_manage::PICK);
   EXPECT_TRUE(popup->owner()->find_child(owns_any ? "contents/manage" : "contents/pick")->active_self());
+}
+
+// The kind's sort chooser opens its orders on a tap; the order tapped
+// remakes the grid in it.
+TEST_F(equipment_screens_join, the_sort_chooser_sorts_the_grid_by_the_order_tapped) {
+  ASSERT_TRUE(to_the_map());
+  auto* popup = open_from_the_map();
+  ASSERT_NE(popup, nullptr);
+  engine::game_object* sort = nullptr;
+  engine::vec2 centre;
+  ASSERT_TRUE(test_support::find_reachable("sort", popup->owner(), sort, centre));
+  auto* part = sort->parent()->get_component<ns_equipment::manage::manage::inventory::part_equipment>();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->sort_type(), ns_sort::sort_enum::GRADE);
+  const int shown = part->get_list()->data_count();
+  ASSERT_TRUE(tap(*sort));
+  settle(2);
+  const auto& orders = sort->get_component<ns_ui::dropdown_list>()->rows();
+  ASSERT_EQ(orders.size(), 7u);  // grade, level, then the five stats
+  ASSERT_TRUE(tap(*orders[1]));
+  settle(2);
+  EXPECT_EQ(part->sort_type(), ns_sort::sort_enum::LV);
+  EXPECT_EQ(part->get_list()->data_count(), shown);
+  EXPECT_TRUE(sort->get_component<ns_ui::dropdown_list>()->rows().empty());
 }
 
 // The make tab tells the player making is coming; the making part itself

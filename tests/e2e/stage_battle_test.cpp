@@ -275,6 +275,22 @@ TEST_F(stage_battle, a_locked_stage_stops_the_play_on_the_map) {
   EXPECT_TRUE(server_->requests_named("stage_clear3_req").empty());
 }
 
+// The stage select's card row shows the deck's cards side by side; a tap on
+// one opens the deck editor of the scene's party.
+TEST_F(stage_battle, a_card_of_the_stage_selects_row_opens_the_deck_editor) {
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_node(STAGE));
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  ASSERT_TRUE(run_until([&] { return popups.is_show(index::STAGE_SELECT); }, 300, 1));
+  ASSERT_TRUE(run_until([&] { return !popups.get_item(index::STAGE_SELECT)->did_click(); }, 120, 1));
+  engine::game_object* row = popups.get_item(index::STAGE_SELECT)->owner()->find_child("contents/stage/mid/card");
+  ASSERT_NE(row, nullptr);
+  ASSERT_GE(row->children().size(), 2u);
+  engine::game_object* second = row->children()[1];
+  ASSERT_TRUE(tap(*second));
+  EXPECT_TRUE(run_until([&] { return popups.is_show(index::CARD_MANAGE); }, 120, 1));
+}
+
 // The fixture's party (TIRN and hero 3) wins stage 1: the clear report in
 // field order, the card flip taken and closed, the clear popup with its title
 // and gold, and back on the map the stage drawn cleared and stage 2 open.
