@@ -319,9 +319,9 @@ int register_soldier_select_templates() {
   return count;
 }
 
-engine::game_object* build_select_inven(engine::game_object& in_parent) {
-  // The count at the top right, the grid below it.
-  engine::game_object* root = ns_hero_ui::node(in_parent, "inven");
+engine::game_object* build_select_inven(engine::game_object& io_inven) {
+  // The count at the top right, the grid below it, pinned in the placed part.
+  engine::game_object* root = &io_inven;
   engine::game_object* list = ns_ui::add_pinned(*root, "list", ns_ui::at::BOTTOM, {0.0f, 0.0f}, {640.0f, 330.0f});
   list->add_component<inven::list>()->templates = {std::string(inven::list::ITEM_TEMPLATE)};
   engine::game_object* count = ns_hero_ui::text_of(*root, "txt_count")->owner();

@@ -201,10 +201,10 @@ class soldier_select_overview : public ns_custom::callback::ComponentCustomCallb
   engine::ref<engine::game_object> btn_help_;
 };
 
-// The row and check box templates; the grid, the filter group and the
-// overview box under a parent.
+// The row and check box templates; the grid (filled into its placed part
+// "inven"), the filter group and the overview box under a parent.
 int register_soldier_select_templates();
-engine::game_object* build_select_inven(engine::game_object& in_parent);
+engine::game_object* build_select_inven(engine::game_object& io_inven);
 engine::game_object* build_select_group(engine::game_object& in_parent);
 engine::game_object* build_select_overview(engine::game_object& in_parent);
 

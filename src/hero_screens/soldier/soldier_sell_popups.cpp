@@ -312,10 +312,9 @@ engine::game_object* labelled_button(engine::game_object& in_root, const char* i
   return btn;
 }
 
-engine::game_object* gold_result(engine::game_object& in_root) {
-  engine::game_object* box = ns_ui::add_part(in_root, "result");
-  ns_hero_ui::build_with(soldier_sell_links::instance().build_gold_result, *box);
-  return box;
+// The gold box, filled once placed: its texts are spanned over its final size.
+void fill_gold_result(engine::game_object* io_box) {
+  ns_hero_ui::build_with(soldier_sell_links::instance().build_gold_result, *io_box);
 }
 
 }  // namespace
@@ -327,7 +326,7 @@ void build_soldier_sell(engine::game_object& in_root) {
   ns_hero_ui::overview::build_soldier_portrait(in_root);
   engine::game_object* pic = place_in_panel(in_root.find_child("pic"), at::TOP, {0.0f, -62.0f}, {120.0f, 120.0f});
   pic->add_component<engine::button>();
-  place_in_panel(gold_result(in_root), at::MIDDLE, {0.0f, -40.0f}, {400.0f, 80.0f});
+  fill_gold_result(place_in_panel(ns_ui::add_part(in_root, "result"), at::MIDDLE, {0.0f, -40.0f}, {400.0f, 80.0f}));
   place_in_panel(ns_popup::build_text(in_root, "txt_help"), at::MIDDLE, {0.0f, -100.0f}, {500.0f, 30.0f});
   // Selling and confirming never show together, so they share a place.
   place_in_panel(labelled_button(in_root, "btn_sell", "SELL"), at::BOTTOM, {0.0f, PAD}, {160.0f, 50.0f});
@@ -345,9 +344,9 @@ void build_soldier_select_sell(engine::game_object& in_root) {
   engine::game_object* filter = ns_ui::add_part(in_root, "equipment_select");
   ns_hero_ui::build_with(soldier_sell_links::instance().build_equipment_select, *filter);
   place(filter, at::TOP_LEFT, {40.0f, -90.0f}, {300.0f, 300.0f});
-  place(select::build_select_inven(in_root), at::TOP, {60.0f, -90.0f}, {660.0f, 400.0f});
+  select::build_select_inven(*place(ns_ui::add_part(in_root, "inven"), at::TOP, {60.0f, -90.0f}, {660.0f, 400.0f}));
   place(select::build_select_overview(in_root), at::TOP_RIGHT, {-40.0f, -90.0f}, {220.0f, 300.0f});
-  place(gold_result(in_root), at::BOTTOM, {0.0f, 150.0f}, {400.0f, 80.0f});
+  fill_gold_result(place(ns_ui::add_part(in_root, "result"), at::BOTTOM, {0.0f, 150.0f}, {400.0f, 80.0f}));
   place(ns_popup::build_text(in_root, "txt_help"), at::BOTTOM, {0.0f, 120.0f}, {500.0f, 30.0f});
   place(labelled_button(in_root, "btn_select_all", "ALL"), at::BOTTOM, {-240.0f, 50.0f}, {160.0f, 50.0f});
   place(labelled_button(in_root, "btn_select_none", "NONE"), at::BOTTOM, {-60.0f, 50.0f}, {160.0f, 50.0f});
