@@ -6,6 +6,7 @@
 #include "engine/ui_dropdown.h"
 #include "frame/battle_enums.h"
 #include "frame/util_mgr.h"
+#include "ui/dropdown_list.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/sort_mgr.h"
@@ -111,9 +112,7 @@ void build_stat_detail(engine::game_object& in_root) {
   engine::create_object("pic_soldier", &in_root)->add_component<ns_pic::pic_soldier>();
   engine::game_object* sort = engine::create_object("sort_stat", &in_root);
   sort->set_active(false);
-  auto* dropdown = sort->add_component<engine::dropdown>();
-  dropdown->set_caption_text(sort->add_component<engine::text>());
-  sort->add_component<sort_stat_detail>()->set_dropdown(dropdown);
+  sort->add_component<sort_stat_detail>()->set_dropdown(ns_ui::make_tappable_dropdown(*sort));
   sort->set_active(true);
   in_root.add_component<stat_detail>();
 }

@@ -15,6 +15,7 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/dropdown_list.h"
 #include "ui/tab_abstract.h"
 #include "ui/tutorial_mgr.h"
 
@@ -244,7 +245,7 @@ void build_inventory(engine::game_object& io_obj) {
     engine::game_object* sort = node(*part, "sort");
     if (!build_with(hero_screen_links::instance().build_sort_equipment, *sort)) {
       auto* chooser = sort->add_component<sort_stand_in>();
-      chooser->set_dropdown(sort->add_component<engine::dropdown>());
+      chooser->set_dropdown(ns_ui::make_tappable_dropdown(*sort));
       chooser->init();
     }
     part->add_component<part_equipment>();

@@ -2,13 +2,14 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_dropdown.h"
+#include "ui/dropdown_list.h"
 
 namespace ns_soldier_ui {
 
 sort_abstract* sort_soldier::make(engine::game_object* in_obj) {
   if (in_obj == nullptr) return nullptr;
   auto* sort = in_obj->get_or_add_component<sort_soldier>();
-  sort->set_dropdown(in_obj->get_or_add_component<engine::dropdown>());
+  sort->set_dropdown(ns_ui::make_tappable_dropdown(*in_obj));
   sort->init();
   return sort;
 }

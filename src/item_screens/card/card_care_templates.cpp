@@ -28,6 +28,7 @@
 #include "ui/btn_goods.h"
 #include "ui/btn_labels.h"
 #include "ui/count_limit.h"
+#include "ui/dropdown_list.h"
 #include "ui/grid_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -141,13 +142,7 @@ void build_sort_list(engine::game_object& io_parent) {
   engine::game_object* obj = pinned(io_parent, "sort_list", TOP_RIGHT, {0.0f, 0.0f}, {180.0f, 32.0f});
   // The chooser is given its drop-down before it wakes and fills the options.
   obj->set_active(false);
-  obj->add_component<engine::image>()->set_raycast_target(true);
-  auto* caption = obj->add_component<engine::text>();
-  auto* dropdown = obj->add_component<engine::dropdown>();
-  dropdown->set_caption_text(caption);
-  auto* sorter = obj->add_component<sort_card>();
-  sorter->set_dropdown(dropdown);
-  bind_click(obj->add_component<engine::button>()->owner(), static_cast<sort_abstract*>(sorter), &sort_abstract::onClick);
+  obj->add_component<sort_card>()->set_dropdown(ns_ui::make_tappable_dropdown(*obj));
   obj->set_active(true);
 }
 
