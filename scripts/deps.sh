@@ -2,7 +2,7 @@
 # stored files' check against its binary formatter) and the chat relay's npm packages, once.
 CLIENT_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
   rapidjson-dev libcurl4-openssl-dev libcpp-httplib-dev pkg-config clang libclang-rt-14-dev libtweeny-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core xvfb xauth xdotool libssl-dev nodejs
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core fonts-baekmuk xvfb xauth xdotool libssl-dev nodejs
   mono-mcs mono-runtime)
 CLIENT_CHAT_PEER_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/chat_peer"
 

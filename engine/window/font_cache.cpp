@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/diagnostics.h"
 
@@ -10,14 +13,45 @@ namespace engine::window {
 
 namespace {
 constexpr const char* TAG = "window.font";
+
+// The code point of the UTF-8 character at io_at, which moves past it; a
+// broken sequence reads as its first byte.
+uint32_t next_code_point(const std::string& in_text, size_t& io_at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(in_text[i]); };
+  const unsigned char lead = byte(io_at);
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (extra > 0 && io_at + static_cast<size_t>(extra) >= in_text.size()) return byte(io_at++);
+  uint32_t code = extra == 0 ? lead : lead & (0x3Fu >> extra);
+  for (int i = 1; i <= extra; ++i) {
+    if ((byte(io_at + static_cast<size_t>(i)) & 0xC0) != 0x80) return byte(io_at++);
+    code = (code << 6) | (byte(io_at + static_cast<size_t>(i)) & 0x3Fu);
+  }
+  io_at += static_cast<size_t>(extra) + 1;
+  return code;
 }
 
-font_cache::font_cache(SDL_Renderer* in_renderer, std::string in_font_path)
-    : renderer_(in_renderer), font_path_(std::move(in_font_path)) {}
+}  // namespace
+
+font_cache::font_cache(SDL_Renderer* in_renderer, std::string in_font_path, std::string in_fallback_path)
+    : renderer_(in_renderer), font_path_(std::move(in_font_path)), fallback_path_(std::move(in_fallback_path)) {}
 
 font_cache::~font_cache() {
   for (auto& [key, run] : runs_) SDL_DestroyTexture(run.tex.texture);
   for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [size, f] : fallbacks_) TTF_CloseFont(f);
+}
+
+TTF_Font* font_cache::fallback(int in_size) {
+  if (fallback_missing_) return nullptr;
+  if (auto it = fallbacks_.find(in_size); it != fallbacks_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(fallback_path_.c_str(), in_size);
+  if (!f) {
+    fallback_missing_ = true;
+    report(TAG, "no fallback font at " + fallback_path_ + " (" + TTF_GetError() + "); characters the font lacks draw as boxes");
+    return nullptr;
+  }
+  fallbacks_.emplace(in_size, f);
+  return f;
 }
 
 TTF_Font* font_cache::font(int in_pixel_size) {
@@ -45,17 +79,65 @@ run_texture font_cache::run(std::string_view in_text, int in_pixel_size, SDL_Col
   if (!f) return {};
   run_key key{in_pixel_size, ink, std::string(in_text)};
   run_texture tex;
-  tex.texture = make_run(f, key.text, in_ink, tex.width, tex.height);
+  tex.texture = make_run(f, std::clamp(in_pixel_size, 4, 200), key.text, in_ink, tex.width, tex.height);
   if (!tex.texture) return {};
   runs_.emplace(std::move(key), cached_run{tex, frame_});
   return tex;
 }
 
-SDL_Texture* font_cache::make_run(TTF_Font* in_font, const std::string& in_text, SDL_Color in_ink, int& out_w,
-                                  int& out_h) {
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(in_font, in_text.c_str(), SDL_Color{255, 255, 255, 255});
-  SDL_Surface* glyphs = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  SDL_FreeSurface(rendered);
+SDL_Surface* font_cache::render_glyphs(TTF_Font* in_font, int in_size, const std::string& in_text) {
+  // The text cut where the font that draws it changes, each piece rendered and laid on one baseline.
+  struct piece {
+    TTF_Font* font;
+    std::string text;
+  };
+  std::vector<piece> pieces;
+  for (size_t at = 0; at < in_text.size();) {
+    size_t next = at;
+    const uint32_t code = next_code_point(in_text, next);
+    TTF_Font* f = in_font;
+    if (!TTF_GlyphIsProvided32(in_font, code))
+      if (TTF_Font* other = fallback(in_size); other && TTF_GlyphIsProvided32(other, code)) f = other;
+    if (pieces.empty() || pieces.back().font != f) pieces.push_back({f, {}});
+    pieces.back().text.append(in_text, at, next - at);
+    at = next;
+  }
+  const SDL_Color white{255, 255, 255, 255};
+  struct drawn {
+    SDL_Surface* glyphs;
+    int ascent;
+  };
+  std::vector<drawn> rendered;
+  int width = 0, ascent = 0, descent = 0;
+  for (const piece& p : pieces) {
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), white);
+    SDL_Surface* argb = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(raw);
+    if (!argb) continue;
+    rendered.push_back({argb, TTF_FontAscent(p.font)});
+    width += argb->w;
+    ascent = std::max(ascent, rendered.back().ascent);
+    descent = std::max(descent, argb->h - rendered.back().ascent);
+  }
+  if (pieces.size() == 1) return rendered.empty() ? nullptr : rendered.front().glyphs;
+  SDL_Surface* out = width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888)
+                               : nullptr;
+  int x = 0;
+  for (const drawn& each : rendered) {
+    if (out) {
+      SDL_SetSurfaceBlendMode(each.glyphs, SDL_BLENDMODE_NONE);
+      SDL_Rect at{x, ascent - each.ascent, each.glyphs->w, each.glyphs->h};
+      SDL_BlitSurface(each.glyphs, nullptr, out, &at);
+      x += each.glyphs->w;
+    }
+    SDL_FreeSurface(each.glyphs);
+  }
+  return out;
+}
+
+SDL_Texture* font_cache::make_run(TTF_Font* in_font, int in_size, const std::string& in_text, SDL_Color in_ink,
+                                  int& out_w, int& out_h) {
+  SDL_Surface* glyphs = render_glyphs(in_font, in_size, in_text);
   if (!glyphs) return nullptr;
   out_w = glyphs->w;
   out_h = glyphs->h;

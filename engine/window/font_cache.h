@@ -6,7 +6,8 @@
 // unmodulated copy (the cheap one for the software renderer). Textures not
 // drawn for a while are freed.
 // A missing font gives one diagnostics line; every text then draws as its
-// placeholder (null here).
+// placeholder (null here). A run with characters the font lacks takes them
+// from the fallback font; without that font they draw as the font's boxes.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -19,6 +20,9 @@ namespace engine::window {
 
 // DejaVu Sans as Debian installs it.
 inline constexpr const char* DEFAULT_FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Baekmuk Dotum as Debian installs it: the glyphs the main font lacks (the
+// Hangul of the tools' captions) are drawn from it.
+inline constexpr const char* FALLBACK_FONT_PATH = "/usr/share/fonts/truetype/baekmuk/dotum.ttf";
 
 struct run_texture {
   SDL_Texture* texture = nullptr;  // width + SHADOW_OFFSET by height + SHADOW_OFFSET pixels
@@ -32,7 +36,7 @@ inline constexpr float SHADOW_SHARE = 0.75f;
 
 class font_cache {
  public:
-  font_cache(SDL_Renderer* in_renderer, std::string in_font_path);
+  font_cache(SDL_Renderer* in_renderer, std::string in_font_path, std::string in_fallback_path = FALLBACK_FONT_PATH);
   ~font_cache();
   font_cache(const font_cache&) = delete;
   font_cache& operator=(const font_cache&) = delete;
@@ -70,11 +74,19 @@ class font_cache {
     uint32_t ink;
     std::string_view text;
   };
-  SDL_Texture* make_run(TTF_Font* in_font, const std::string& in_text, SDL_Color in_ink, int& out_w, int& out_h);
+  // The fallback font at a pixel size already clamped; null without it.
+  TTF_Font* fallback(int in_size);
+  // The run's glyphs in white, ARGB; each character from the font that has it.
+  SDL_Surface* render_glyphs(TTF_Font* in_font, int in_size, const std::string& in_text);
+  SDL_Texture* make_run(TTF_Font* in_font, int in_size, const std::string& in_text, SDL_Color in_ink, int& out_w,
+                        int& out_h);
   SDL_Renderer* renderer_;
   std::string font_path_;
+  std::string fallback_path_;
   bool font_missing_ = false;
+  bool fallback_missing_ = false;
   std::map<int, TTF_Font*> fonts_;
+  std::map<int, TTF_Font*> fallbacks_;
   std::map<run_key, cached_run, run_order> runs_;
   uint64_t frame_ = 1;
 };

@@ -316,5 +316,29 @@ TEST(placeholder, initials_come_from_the_parts_of_the_name) {
   EXPECT_EQ(placeholder_color("goods-gold").r, placeholder_color("goods-gold").r);
 }
 
+// The tools' Hangul captions: what DejaVu lacks is drawn from the fallback
+// font, in line with the rest; without that font the main font's boxes stand in.
+TEST_F(scene_painter_test, characters_the_font_lacks_come_from_the_fallback_font) {
+  constexpr int SIZE = 16;
+  constexpr const char* MIXED = "A\xEC\xA7\x80\xEB\x8F\x84";  // "A" and two Hangul syllables
+  const SDL_Color ink{255, 255, 255, 255};
+  font_cache fonts(renderer_, DEFAULT_FONT_PATH);
+  TTF_Font* hangul = TTF_OpenFont(FALLBACK_FONT_PATH, SIZE);
+  ASSERT_NE(hangul, nullptr) << "the fallback font is installed with the build's packages";
+  int latin = 0, syllables = 0, boxes = 0, ignored = 0;
+  TTF_SizeUTF8(fonts.font(SIZE), "A", &latin, &ignored);
+  TTF_SizeUTF8(hangul, MIXED + 1, &syllables, &ignored);
+  TTF_SizeUTF8(fonts.font(SIZE), MIXED, &boxes, &ignored);
+  TTF_CloseFont(hangul);
+  EXPECT_EQ(fonts.run(MIXED, SIZE, ink).width, latin + syllables);
+
+  font_cache without(renderer_, DEFAULT_FONT_PATH, "/nonexistent/font.ttf");
+  EXPECT_EQ(without.run(MIXED, SIZE, ink).width, boxes);
+  EXPECT_EQ(without.run(MIXED + 1, SIZE, ink).width, boxes - latin);
+  int fallback_lines = 0;
+  for (const std::string& l : lines_) fallback_lines += l.find("no fallback font") != std::string::npos;
+  EXPECT_EQ(fallback_lines, 1);
+}
+
 }  // namespace
 }  // namespace engine::window

@@ -26,7 +26,7 @@
 #include "heroes/hero_info_mgr.h"
 #include "item_screens/card/card_manage_guild.h"
 #include "item_screens/card/deck_slots.h"
-#include "items/card_equip_mgr.h"
+#include "item_screens/card/held_cards.h"
 #include "items/card_links.h"
 #include "items/card_equip_total_mgr.h"
 #include "items/card_mgr.h"
@@ -244,15 +244,17 @@ TEST_F(guild_defence_join, the_guild_deck_popup_places_into_a_held_region_and_in
   ASSERT_NE(popup, nullptr);
   auto* row = popup->owner()->find_child("contents/party/equip/list")->get_component<ns_card_ui::manage::party::equip::list>();
   ASSERT_NE(row, nullptr);
+  const engine::game_object* held = popup->owner()->find_child("contents/party/inventory/have/list");
+  ASSERT_NE(held, nullptr);
+  // The card tapped in the held list, then the deck slot.
   const auto place_through_row = [&](int32_t in_card, int32_t in_slot) {
-    const int hook = app_.add_tick_hook(engine::tick_phase::input, [&, done = false]() mutable {
-      if (done) return;
-      done = true;
-      ns_card_equip::card_equip_mgr::instance().dispatch_equip_select(
-          in_card, ns_card_equip::card_equip_enum::equip_type::FROM_INVEN);
-    });
+    const engine::game_object* card = nullptr;
+    for (auto* each : held->get_components_in_children<ns_card_ui::manage::party::inventory::have::item>(false))
+      if (each->owner()->active_in_hierarchy() && each->data() && each->data()->inventory_index() == in_card)
+        card = each->owner();
+    ASSERT_NE(card, nullptr) << "card " << in_card << " is not in the held list";
+    EXPECT_TRUE(tap(*card)) << "card " << in_card;
     settle();
-    app_.remove_tick_hook(hook);
     EXPECT_TRUE(tap(*row->slot_view(in_slot)->owner())) << "slot " << in_slot;
     settle();
   };
