@@ -33,40 +33,34 @@ uint32_t next_code_point(const std::string& in_text, size_t& io_at) {
 }  // namespace
 
 font_cache::font_cache(SDL_Renderer* in_renderer, std::string in_font_path, std::string in_fallback_path)
-    : renderer_(in_renderer), font_path_(std::move(in_font_path)), fallback_path_(std::move(in_fallback_path)) {}
+    : renderer_(in_renderer),
+      main_{std::move(in_font_path), "no font", "texts draw as placeholders"},
+      fallback_{std::move(in_fallback_path), "no fallback font", "characters the font lacks draw as boxes"} {}
 
 font_cache::~font_cache() {
   for (auto& [key, run] : runs_) SDL_DestroyTexture(run.tex.texture);
-  for (auto& [size, f] : fonts_) TTF_CloseFont(f);
-  for (auto& [size, f] : fallbacks_) TTF_CloseFont(f);
 }
 
-TTF_Font* font_cache::fallback(int in_size) {
-  if (fallback_missing_) return nullptr;
-  if (auto it = fallbacks_.find(in_size); it != fallbacks_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(fallback_path_.c_str(), in_size);
+TTF_Font* font_cache::face::at(int in_size) {
+  if (missing) return nullptr;
+  if (auto it = sizes.find(in_size); it != sizes.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), in_size);
   if (!f) {
-    fallback_missing_ = true;
-    report(TAG, "no fallback font at " + fallback_path_ + " (" + TTF_GetError() + "); characters the font lacks draw as boxes");
+    missing = true;
+    report(TAG, std::string(role) + " at " + path + " (" + TTF_GetError() + "); " + without);
     return nullptr;
   }
-  fallbacks_.emplace(in_size, f);
+  sizes.emplace(in_size, f);
   return f;
 }
 
-TTF_Font* font_cache::font(int in_pixel_size) {
-  if (font_missing_) return nullptr;
-  const int size = std::clamp(in_pixel_size, 4, 200);
-  if (auto it = fonts_.find(size); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(font_path_.c_str(), size);
-  if (!f) {
-    font_missing_ = true;
-    report(TAG, "no font at " + font_path_ + " (" + TTF_GetError() + "); texts draw as placeholders");
-    return nullptr;
-  }
-  fonts_.emplace(size, f);
-  return f;
+font_cache::face::~face() {
+  for (auto& [size, f] : sizes) TTF_CloseFont(f);
 }
+
+TTF_Font* font_cache::font(int in_pixel_size) { return main_.at(std::clamp(in_pixel_size, 4, 200)); }
+
+TTF_Font* font_cache::fallback(int in_size) { return fallback_.at(in_size); }
 
 run_texture font_cache::run(std::string_view in_text, int in_pixel_size, SDL_Color in_ink) {
   if (in_text.empty()) return {};

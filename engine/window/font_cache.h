@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine::window {
 
@@ -80,13 +81,23 @@ class font_cache {
   SDL_Surface* render_glyphs(TTF_Font* in_font, int in_size, const std::string& in_text);
   SDL_Texture* make_run(TTF_Font* in_font, int in_size, const std::string& in_text, SDL_Color in_ink, int& out_w,
                         int& out_h);
+  // One font file opened at each size asked for; a missing file is told once.
+  struct face {
+    std::string path;
+    const char* role;     // the diagnostics line's start
+    const char* without;  // what a missing file means
+    bool missing = false;
+    std::map<int, TTF_Font*> sizes;
+    face(std::string in_path, const char* in_role, const char* in_without)
+        : path(std::move(in_path)), role(in_role), without(in_without) {}
+    face(const face&) = delete;
+    face& operator=(const face&) = delete;
+    ~face();
+    TTF_Font* at(int in_size);
+  };
   SDL_Renderer* renderer_;
-  std::string font_path_;
-  std::string fallback_path_;
-  bool font_missing_ = false;
-  bool fallback_missing_ = false;
-  std::map<int, TTF_Font*> fonts_;
-  std::map<int, TTF_Font*> fallbacks_;
+  face main_;
+  face fallback_;
   std::map<run_key, cached_run, run_order> runs_;
   uint64_t frame_ = 1;
 };
