@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -232,7 +234,7 @@ TEST_F(battle_scroll, the_mouse_near_an_edge_moves_the_target_each_frame_until_a
   EXPECT_EQ(ends_, 2);
 }
 
-// A map content of 800 x 600 under a 400 x 300 viewport.
+// A map content of 800 x 600 under a 400 x 300 viewport, all centred.
 TEST_F(battle_scroll, ui_content_stops_at_its_bounds_and_still_reports_the_move) {
   engine::game_object* root = engine::create_object("map canvas");
   root->add_component<engine::rect_transform>();
@@ -248,16 +250,81 @@ TEST_F(battle_scroll, ui_content_stops_at_its_bounds_and_still_reports_the_move)
   subscription move_sub = s->event_move.connect([&moves] { ++moves; });
   step(2);
   ASSERT_NE(s->touch_checker(), nullptr);
-  EXPECT_EQ(s->bound(), ns_rect::rect(-400.0f, 0.0f, 300.0f, 0.0f));
+  EXPECT_EQ(s->bound(), ns_rect::rect(-200.0f, 200.0f, 150.0f, -150.0f));
   s->onDrag({-150.0f, 100.0f});
   EXPECT_EQ(s->target_pos_anchored(), (vec2{-150.0f, 100.0f}));
   s->onDrag({-1000.0f, 1000.0f});
-  EXPECT_EQ(s->target_pos_anchored(), (vec2{-400.0f, 300.0f}));
-  EXPECT_EQ(moves, 2);
+  EXPECT_EQ(s->target_pos_anchored(), (vec2{-200.0f, 150.0f}));
+  s->onDrag({1000.0f, -1000.0f});
+  EXPECT_EQ(s->target_pos_anchored(), (vec2{200.0f, -150.0f}));
+  EXPECT_EQ(moves, 3);
   tutorial_ = true;
-  s->onDrag({100.0f, 0.0f});
-  EXPECT_EQ(s->target_pos_anchored(), (vec2{-400.0f, 300.0f}));
-  EXPECT_EQ(moves, 2);
+  s->onDrag({-100.0f, 0.0f});
+  EXPECT_EQ(s->target_pos_anchored(), (vec2{200.0f, -150.0f}));
+  EXPECT_EQ(moves, 3);
+}
+
+// The bound keeps an 800 x 600 touch rectangle, placed at (40, -30) from its
+// anchor, over a 400 x 300 view, whether everything is pinned by its top-left
+// corner or centred: at each end of the bound the touch rectangle's edge
+// meets the view's edge.
+TEST_F(battle_scroll, ui_bound_keeps_the_touch_rectangle_over_the_view_for_any_pivots_and_zoom) {
+  struct row {
+    const char* geometry;
+    vec2 anchor;  // anchors and pivot of the content and the touch rectangle
+    float zoom;
+    ns_rect::rect bound;
+  };
+  constexpr vec2 TOP_LEFT{0.0f, 1.0f}, CENTRED{0.5f, 0.5f};
+  // Top left: left -(a + d - vw), right -d, top -(vh + (e - b)), bottom -e
+  // with a = 800 s, b = 600 s, d = 40 s, e = -30 s.
+  const row rows[] = {
+      {"top-left", TOP_LEFT, 1.0f, {-440.0f, -40.0f, 330.0f, 30.0f}},
+      {"top-left", TOP_LEFT, 0.6f, {-104.0f, -24.0f, 78.0f, 18.0f}},
+      {"centred", CENTRED, 1.0f, {-240.0f, 160.0f, 180.0f, -120.0f}},
+      {"centred", CENTRED, 0.6f, {-64.0f, 16.0f, 48.0f, -12.0f}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.geometry) + " at zoom " + std::to_string(r.zoom));
+    engine::game_object* root = engine::create_object("map canvas");
+    root->add_component<engine::rect_transform>()->set_size({1000.0f, 800.0f});
+    root->add_component<engine::canvas>();
+    auto* view = engine::create_object("view", root)->add_component<engine::rect_transform>();
+    view->set_size({400.0f, 300.0f});
+    auto* content = engine::create_object("content", view->owner())->add_component<engine::rect_transform>();
+    auto* touch = engine::create_object("touch", content->owner())->add_component<engine::rect_transform>();
+    for (engine::rect_transform* rt : {content, touch}) {
+      rt->set_anchor_min(r.anchor);
+      rt->set_anchor_max(r.anchor);
+      rt->set_pivot(r.anchor);
+    }
+    content->set_size({400.0f, 300.0f});
+    content->set_anchored_position({0.0f, 0.0f});
+    touch->set_size({800.0f, 600.0f});
+    touch->set_anchored_position({40.0f, -30.0f});
+    content->owner()->set_local_scale({r.zoom, r.zoom, 1.0f});
+    scroll_ui* s = root->add_component<scroll_ui>(content, touch, view);
+    step(2);
+    constexpr float NEAR = 0.01f;
+    EXPECT_NEAR(s->bound().left(), r.bound.left(), NEAR);
+    EXPECT_NEAR(s->bound().right(), r.bound.right(), NEAR);
+    EXPECT_NEAR(s->bound().top(), r.bound.top(), NEAR);
+    EXPECT_NEAR(s->bound().bottom(), r.bound.bottom(), NEAR);
+    // World corners: bottom left, top left, top right, bottom right.
+    const auto edges_meet = [&](int in_corner, bool in_x) {
+      const float v = in_x ? view->world_corners()[in_corner].x : view->world_corners()[in_corner].y;
+      const float t = in_x ? touch->world_corners()[in_corner].x : touch->world_corners()[in_corner].y;
+      EXPECT_NEAR(v, t, NEAR) << "corner " << in_corner << (in_x ? " x" : " y");
+    };
+    s->move_scroll_pos_anchored(-5000.0f, -5000.0f);  // the content's right and top edges at the view's
+    edges_meet(2, true);
+    edges_meet(2, false);
+    s->move_scroll_pos_anchored(10000.0f, 10000.0f);  // its left and bottom edges at the view's
+    edges_meet(0, true);
+    edges_meet(0, false);
+    engine::destroy(root);
+    step();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ui/scroll_ui.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/game_object.h"
 #include "frame/game_event_mgr.h"
 #include "frame/util_mgr.h"
@@ -83,20 +86,43 @@ bool scroll_ui::check_bound() {
   return true;
 }
 
+// The bound keeps the touch rectangle over the whole viewport. Its left and
+// top edges (d, e) and the viewport's top-left corner are measured where they
+// stand, from the content's anchor point, so any anchors and pivots hold:
+// with everything pinned by its top-left corner the edges are the touch
+// rectangle's anchored position and the corner is the anchor point itself.
 bool scroll_ui::set_bound() {
   const engine::rect_transform* content = target_.get();
   const engine::rect_transform* touch = touch_obj_.get();
   if (!content || !touch) return false;
   const engine::vec3 scale = content->owner()->local_scale();
-  const engine::vec2 size = touch->size();
-  const engine::vec2 touch_pos = touch->anchored_position();
+  const engine::ui_rect area = rect_in_content(*touch);
   const engine::vec2 view = view_ ? view_->size() : engine::vec2{};
-  const float a = size.x * scale.x;
-  const float b = size.y * scale.y;
-  const float d = touch_pos.x * scale.x;
-  const float e = touch_pos.y * scale.y;
-  bound_ = ns_rect::rect(-(a + d - view.x), -d, -(view.y + (e - b)), -e);
+  const engine::vec2 corner = view_corner_from_anchor();
+  const float a = area.width * scale.x;
+  const float b = area.height * scale.y;
+  const float d = area.x * scale.x;
+  const float e = area.y_max() * scale.y;
+  bound_ = ns_rect::rect(corner.x - (a + d - view.x), corner.x - d, corner.y - (view.y + (e - b)), corner.y - e);
   return true;
+}
+
+engine::ui_rect scroll_ui::rect_in_content(const engine::rect_transform& in_rect) const {
+  const engine::rect_transform* content = target_.get();
+  const std::array<engine::vec3, 4> corners = in_rect.world_corners();
+  const engine::vec2 low = content->world_to_local({corners[0].x, corners[0].y});
+  const engine::vec2 high = content->world_to_local({corners[2].x, corners[2].y});
+  return {std::fmin(low.x, high.x), std::fmin(low.y, high.y), std::fabs(high.x - low.x), std::fabs(high.y - low.y)};
+}
+
+engine::vec2 scroll_ui::view_corner_from_anchor() const {
+  const engine::rect_transform* content = target_.get();
+  const engine::rect_transform* view = view_.get();
+  if (!view) return {};
+  const engine::ui_rect area = rect_in_content(*view);
+  const engine::vec3 scale = content->owner()->local_scale();
+  const engine::vec2 pos = content->anchored_position();
+  return {pos.x + area.x * scale.x, pos.y + area.y_max() * scale.y};
 }
 
 bool scroll_ui::refresh() {

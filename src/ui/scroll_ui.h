@@ -73,6 +73,11 @@ class scroll_ui : public ns_custom::callback::ComponentCustomCallback {
 
  private:
   engine::routine make_checker_later();
+  // A rectangle's extent in the content's own space (unscaled, the content's pivot at the origin).
+  engine::ui_rect rect_in_content(const engine::rect_transform& in_rect) const;
+  // The viewport's top-left corner from the content's anchor point, in the
+  // units of the anchored position; zero without a viewport.
+  engine::vec2 view_corner_from_anchor() const;
 
   engine::ref<engine::rect_transform> target_;
   engine::ref<engine::rect_transform> touch_obj_;

@@ -140,7 +140,10 @@ engine::vec2 map_ui::calc_contents_rect_center() const {
   const engine::vec3 s = contents->owner()->local_scale();
   const engine::vec2 size = contents->size();
   const engine::vec2 a = contents->anchored_position();
-  return {(size.x / s.x) * 0.5f - a.x / s.x, -((size.y / s.y) * 0.5f + a.y / s.y)};
+  // The centre of the place the content spans at rest, from its pivot: (w/2, -h/2) for a top-left pivot.
+  const engine::vec2 pivot = contents->pivot();
+  const engine::vec2 centre{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
+  return {centre.x / s.x - a.x / s.x, centre.y / s.y - a.y / s.y};
 }
 
 int map_ui::move_camera(float in_x, float in_y, float in_time) {

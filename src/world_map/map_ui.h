@@ -38,6 +38,8 @@ class map_ui : public ns_custom::callback::ComponentCustomCallback {
   int move_to_current_stage(float in_time);
   int move_camera(float in_x, float in_y, float in_time);
   int move_tween(float in_x, float in_y, float in_z, float in_time);
+  // The content point at the view's centre (the middle of the place the
+  // content spans at rest), in the content's own coordinates.
   engine::vec2 calc_contents_rect_center() const;
   int refresh_scroll();
   int make_map_intro();

@@ -85,17 +85,25 @@ TEST_F(map_view, the_wheel_zooms_a_tenth_unless_a_popup_or_a_move_tween_runs) {
   EXPECT_EQ(view->check_zoom_mouse_wheel(-1.0f), 0);
 }
 
-TEST_F(map_view, a_load_centres_once_until_the_map_is_unloaded) {
+// The stages stand at (0, -300), (500, -300) and (1000, -300); the saved zoom is 0.8.
+TEST_F(map_view, a_load_centres_the_current_stage_once_until_the_map_is_unloaded) {
   map_ui* view = build({1000.0f, 600.0f}, {4000.0f, 2000.0f});
   const auto* contents = view->owner()->find_child("scroll/contents")->get_component<engine::rect_transform>();
-  const engine::vec2 first = contents->anchored_position();
+  const auto centred = [&](engine::vec2 in_stage) {
+    EXPECT_EQ(view->calc_contents_rect_center(), in_stage);
+    EXPECT_EQ(contents->anchored_position(), (engine::vec2{-in_stage.x * 0.8f, -in_stage.y * 0.8f}));
+  };
   EXPECT_TRUE(view->did_map_load());  // the layer raised the loaded event
+  centred({0.0f, -300.0f});           // stage 0 without a stage played
   map::map_mgr::instance().load_last_played_stage_index(2);
   map::map_mgr::instance().dispatch_loaded(false);
-  EXPECT_EQ(contents->anchored_position(), first);
+  centred({0.0f, -300.0f});
   map::map_mgr::instance().dispatch_unload();
   map::map_mgr::instance().dispatch_loaded(true);
-  EXPECT_NE(contents->anchored_position(), first);
+  centred({1000.0f, -300.0f});
+  // Near the map's edge the bound stops it short: the view's right edge at the map's (x 2000).
+  EXPECT_EQ(view->move_camera(1900.0f, -300.0f, 0.0f), 1);
+  EXPECT_FLOAT_EQ(contents->anchored_position().x, 500.0f - 2000.0f * 0.8f);
   map::map_mgr::instance().load_last_played_stage_index(-1);
 }
 

@@ -156,7 +156,7 @@ TEST_F(battle_tutorials, the_stage_select_of_stage_52_at_level_1_plays_the_easy_
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   for (int opening = 0; opening < 2; ++opening) {
     SCOPED_TRACE(opening);
-    ASSERT_TRUE(client::stage_play::click_node(52));
+    ASSERT_TRUE(tap_node(52));
     ASSERT_TRUE(run_until([&] { return popups.is_show(ns_popup::popup_enum::index::STAGE_SELECT); }, 300));
     settle(10);
     if (opening == 0) {

@@ -18,7 +18,6 @@
 #include "engine/audio.h"
 #include "engine/platform_sign_in.h"
 #include "engine/ui_screen.h"
-#include "engine/ui_screen_bounds.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_enum.h"
 #include "frame/sound_mgr.h"
@@ -30,6 +29,7 @@
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
 #include "world_map/map_node.h"
+#include "world_map/map_ui.h"
 #include "support/loopback_devserver.h"
 #include "support/tap.h"
 
@@ -128,39 +128,24 @@ class composed_client_test : public ::testing::Test {
   // The world map's node of that stage; one off screen or under the HUD is
   // first brought towards the screen's middle by dragging the map's ground.
   ::testing::AssertionResult tap_node(int32_t in_stage_index) {
-    constexpr int MAX_DRAGS = 6;
-    ::testing::AssertionResult last = ::testing::AssertionFailure();
-    for (int drags = 0; drags <= MAX_DRAGS; ++drags) {
-      const auto* node = client::stage_play::find_node(in_stage_index);
-      if (node == nullptr) return ::testing::AssertionFailure() << "the map shows no node of stage " << in_stage_index;
-      engine::vec2 centre;
-      std::string why;
-      const test_support::reach reached = test_support::check_reach(*node->owner(), centre, why);
-      if (reached == test_support::reach::ok) {
-        test_support::press_at(centre, tap_step());
-        return ::testing::AssertionSuccess();
-      }
-      last = ::testing::AssertionFailure() << why;
-      const bool movable = reached == test_support::reach::off_screen || reached == test_support::reach::covered;
-      if (!movable || !drag_map_towards(*node->owner())) return last;
-    }
-    return last << " (after " << MAX_DRAGS << " drags of the map)";
+    const auto* node = client::stage_play::find_node(in_stage_index);
+    if (node == nullptr) return ::testing::AssertionFailure() << "the map shows no node of stage " << in_stage_index;
+    engine::vec2 centre;
+    const ::testing::AssertionResult reached = drag_map_into_reach(*node->owner(), centre);
+    if (reached) test_support::press_at(centre, tap_step());
+    return reached;
   }
-  // One drag of the map's ground that moves the object towards the screen's
-  // middle, at most half a screen; false when no ground shows to grab.
-  bool drag_map_towards(const engine::game_object& in_obj) {
-    engine::game_object* ground = engine::find("touch");
-    engine::screen_rect box;
-    engine::vec2 from;
-    if (ground == nullptr || !engine::screen_bounds_of(in_obj, box) || !test_support::free_point_on(*ground, from)) return false;
-    const engine::vec2 screen = engine::screen_size();
-    const auto clamp = [](float in_value, float in_limit) { return std::clamp(in_value, -in_limit, in_limit); };
-    const engine::vec2 delta{clamp(screen.x / 2.0f - box.centre().x, screen.x / 2.0f),
-                             clamp(screen.y / 2.0f - box.centre().y, screen.y / 2.0f)};
-    const engine::vec2 to{std::clamp(from.x + delta.x, 1.0f, screen.x - 1.0f),
-                          std::clamp(from.y + delta.y, 1.0f, screen.y - 1.0f)};
-    test_support::drag(from, to, tap_step());
-    return true;
+  // Drags the map's ground until a tap reaches the object on the map (see
+  // test_support::drag_into_reach), once a move of the map a screen asked
+  // for has ended (it would carry the map on over the drags).
+  ::testing::AssertionResult drag_map_into_reach(const engine::game_object& in_obj, engine::vec2& out_centre) {
+    const engine::game_object* ground = engine::find("touch");
+    const auto* map = ground != nullptr ? ground->get_component_in_parent<ns_scene_map::map_ui>() : nullptr;
+    if (ground == nullptr || map == nullptr) return ::testing::AssertionFailure() << "the scene has no map to drag";
+    if (!run_until([map] { return !map->is_tween_ing(); }, 300, 1))
+      return ::testing::AssertionFailure() << "the map's move does not end";
+    return test_support::drag_into_reach(*ground, in_obj, out_centre,
+                                         [this](engine::vec2 in_from, engine::vec2 in_to) { test_support::drag(in_from, in_to, tap_step()); });
   }
   // The same within a shown popup.
   ::testing::AssertionResult tap(ns_popup::popup_enum::index in_popup, std::string_view in_name) {

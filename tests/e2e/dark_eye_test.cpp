@@ -91,8 +91,7 @@ class dark_eye : public e2e_support::composed_client_test {
 TEST_F(dark_eye, a_clear_is_reported_with_its_seconds_and_its_tier_reward_is_taken_one_level_up) {
   ASSERT_TRUE(to_the_map());
   ns_dark_eye::dark_eye_mgr& mgr = ns_dark_eye::dark_eye_mgr::instance();
-  // The node stands above the map's scroll bound (no drag brings it on screen): clicked.
-  ASSERT_TRUE(client::stage_play::click_node(mgr.get_stage_index(STAR_STONE)));
+  ASSERT_TRUE(tap_node(mgr.get_stage_index(STAR_STONE)));
   ASSERT_TRUE(run_until([] { return select_ready() != nullptr; }, 600, 1));
   EXPECT_EQ(names_since(0), (std::vector<std::string>{"dark_eye_get_req", "dark_eye_info_get_req"}));
   EXPECT_EQ(select_ready()->get_scene_index(), STAR_STONE);

@@ -147,8 +147,7 @@ class guild_select_join : public e2e_support::composed_client_test {
   }
   // Taps the region's node and waits for the popup and its region answers.
   void open(int32_t in_stage) {
-    // The regions' nodes stand beyond the map's scroll bound (no drag brings them on screen): clicked.
-    ASSERT_TRUE(client::stage_play::click_node(in_stage));
+    ASSERT_TRUE(tap_node(in_stage));
     ASSERT_TRUE(run_until([] { return shown(); }, 120, 1));
     run_until([] { return false; }, 60, 5);
   }

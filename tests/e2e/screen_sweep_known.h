@@ -12,8 +12,7 @@ struct known_fault {
 };
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
-    {"hud map", "covered: map/scroll/contents/stage/stage_list/item"},  // scene_map/map/scroll/contents/stage/stage_list/item is covered at its centre (120, 384) by scene_map/obj_canvas_hud/hud/btn_mission
-    {"hud map", "off screen: map/scroll/contents/stage/stage_list/item"},  // scene_map/map/scroll/contents/stage/stage_list/item lies off screen: x 1260..1380, y 804..924 on a 1360 x 768 screen
+    {"", ""},  // none today: an empty row keeps the table an array
 };
 
 }  // namespace e2e_support::sweep

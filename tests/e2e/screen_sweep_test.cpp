@@ -13,6 +13,7 @@
 #include <any>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -40,6 +41,7 @@
 #include "ui/popup.h"
 #include "ui/popup_click_receiver.h"
 #include "ui/popup_mgr.h"
+#include "ui/scroll_ui.h"
 #include "ui/tutorial_mask.h"
 
 namespace {
@@ -258,11 +260,15 @@ test_support::screen_box text_lines(const engine::text& in_text, const test_supp
   return out;
 }
 
+// Drags a dragged content (the world map) until a tap reaches the control on it; true when one does.
+using drag_into_reach = std::function<bool(const game_object&)>;
+
 // The checks on one screen: the objects under its roots, less those under the excluded ones.
 class screen_check {
  public:
-  screen_check(std::vector<const game_object*> in_roots, std::vector<const game_object*> in_excluded)
-      : roots_(std::move(in_roots)), excluded_(std::move(in_excluded)) {}
+  screen_check(std::vector<const game_object*> in_roots, std::vector<const game_object*> in_excluded,
+               drag_into_reach in_drag = nullptr)
+      : roots_(std::move(in_roots)), excluded_(std::move(in_excluded)), drag_(std::move(in_drag)) {}
 
   std::vector<fault> run() {
     for (const game_object* root : roots_) walk(*root, root);
@@ -288,11 +294,17 @@ class screen_check {
   void check_control(const game_object& in_obj, const game_object* in_root) {
     engine::vec2 centre;
     std::string why;
-    const test_support::reach reached = test_support::check_reach(in_obj, centre, why);
+    test_support::reach reached = test_support::check_reach(in_obj, centre, why);
     // A scrolled view's rows off the screen are reached by scrolling.
     if (reached == test_support::reach::off_screen && in_obj.parent() != nullptr &&
         in_obj.parent()->get_component_in_parent<engine::drag_handler>() != nullptr)
       return;
+    // A map's nodes off the screen or under its HUD are dragged into a free spot, as a person would.
+    const bool movable = reached == test_support::reach::off_screen || reached == test_support::reach::covered;
+    if (movable && drag_ && in_obj.get_component_in_parent<ns_scroll::scroll_ui>() != nullptr) {
+      if (drag_(in_obj)) return;
+      reached = test_support::check_reach(in_obj, centre, why);
+    }
     if (reached != test_support::reach::ok)
       add(std::string(test_support::reach_name(reached)) + ": " + path_under(in_obj, in_root), why);
   }
@@ -347,6 +359,7 @@ class screen_check {
   };
   std::vector<const game_object*> roots_;
   std::vector<const game_object*> excluded_;
+  drag_into_reach drag_;
   std::vector<seen_text> texts_;
   std::vector<fault> faults_;
 };
@@ -371,7 +384,11 @@ class screen_sweep_test : public e2e_support::composed_client_test {
   }
   void look_at_hud(const std::string& in_scene) {
     settle(30);
-    record("hud " + in_scene, screen_check(scene_roots(), popup_layers()).run());
+    const drag_into_reach drag = [this](const game_object& in_obj) {
+      engine::vec2 centre;
+      return static_cast<bool>(drag_map_into_reach(in_obj, centre));
+    };
+    record("hud " + in_scene, screen_check(scene_roots(), popup_layers(), drag).run());
   }
 
   static std::string popup_name(index in_index) {
@@ -402,8 +419,9 @@ class screen_sweep_test : public e2e_support::composed_client_test {
   }
 
   // The map's controls that open popups, tapped as a person taps them (the
-  // bottom menu, the HUD's buttons, stage 1's node); each popup that opens
-  // is looked at. Their popups are thereby opened by their real openers.
+  // bottom menu, the HUD's buttons, the nodes in reach, then stage 0's node,
+  // dragged into reach); each popup that opens is looked at. Their popups are
+  // thereby opened by their real openers.
   void open_by_map_taps() {
     std::vector<engine::ref<game_object>> controls;
     for (const auto& obj : app_.world().objects())
@@ -416,18 +434,25 @@ class screen_sweep_test : public e2e_support::composed_client_test {
       if (control == nullptr || !test_support::reachable(*control, centre)) continue;
       const std::vector<index> before = shown_now();
       test_support::press_at(centre, tap_step());
-      index opened = index::NONE;
-      run_until([&] { return (opened = newly_shown(before)) != index::NONE && settled(opened); }, OPEN_FRAMES * 3, 1);
-      if (opened != index::NONE && settled(opened) && !looked_.contains(opened)) {
-        settle(2);
-        look_at_shown(opened);
-      }
-      close_everything();
-      if (app_.scene_name() != "map") {
-        ADD_FAILURE() << test_support::path_of(control) << " left the map for " << app_.scene_name();
-        return;
-      }
+      if (!look_at_opened(before, test_support::path_of(control))) return;
     }
+    const std::vector<index> before = shown_now();
+    ASSERT_TRUE(tap_node(0));
+    look_at_opened(before, "stage 0's node");
+  }
+  // The popup a tap opened, looked at unless it was; then everything closed.
+  // False when the tap left the map.
+  bool look_at_opened(const std::vector<index>& in_before, const std::string& in_tapped) {
+    index opened = index::NONE;
+    run_until([&] { return (opened = newly_shown(in_before)) != index::NONE && settled(opened); }, OPEN_FRAMES * 3, 1);
+    if (opened != index::NONE && settled(opened) && !looked_.contains(opened)) {
+      settle(2);
+      look_at_shown(opened);
+    }
+    close_everything();
+    if (app_.scene_name() == "map") return true;
+    ADD_FAILURE() << in_tapped << " left the map for " << app_.scene_name();
+    return false;
   }
   static bool is_under_popup_layer(const game_object& in_obj) {
     const std::vector<const game_object*> layers = popup_layers();

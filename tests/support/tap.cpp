@@ -71,6 +71,25 @@ void feed_primary(engine::vec2 in_screen, bool in_down) {
   engine::input::feed_touch_count(in_down ? 1 : 0);
 }
 
+// The points of a grid over the screen where the first raycast hit is the surface.
+std::vector<engine::vec2> free_points_on(const engine::game_object& in_surface) {
+  constexpr int CELLS = 16;
+  std::vector<engine::vec2> points;
+  const engine::event_system* events = engine::event_system::current();
+  if (events == nullptr) return points;
+  const engine::vec2 screen = engine::screen_size();
+  std::vector<engine::raycast_result> hits;
+  for (int row = 1; row < CELLS; ++row)
+    for (int col = 1; col < CELLS; ++col) {
+      engine::pointer_event_data probe;
+      probe.position = {screen.x * static_cast<float>(col) / CELLS, screen.y * static_cast<float>(row) / CELLS};
+      hits.clear();
+      events->raycast_all(probe, hits);
+      if (!hits.empty() && hits.front().object.get() == &in_surface) points.push_back(probe.position);
+    }
+  return points;
+}
+
 }  // namespace
 
 std::string box_text(const screen_box& in_box) {
@@ -228,23 +247,47 @@ void drag(engine::vec2 in_from, engine::vec2 in_to, const frame_step& in_step) {
 }
 
 bool free_point_on(const engine::game_object& in_surface, engine::vec2& out_point) {
-  constexpr int CELLS = 16;
-  const engine::event_system* events = engine::event_system::current();
-  if (events == nullptr) return false;
+  const std::vector<engine::vec2> points = free_points_on(in_surface);
+  if (points.empty()) return false;
+  out_point = points.front();
+  return true;
+}
+
+bool drag_towards_middle(const engine::game_object& in_surface, const engine::game_object& in_obj,
+                         engine::vec2& out_from, engine::vec2& out_to) {
+  screen_box box;
+  if (!screen_box_of(in_obj, box)) return false;
   const engine::vec2 screen = engine::screen_size();
-  std::vector<engine::raycast_result> hits;
-  for (int row = 1; row < CELLS; ++row)
-    for (int col = 1; col < CELLS; ++col) {
-      engine::pointer_event_data probe;
-      probe.position = {screen.x * static_cast<float>(col) / CELLS, screen.y * static_cast<float>(row) / CELLS};
-      hits.clear();
-      events->raycast_all(probe, hits);
-      if (!hits.empty() && hits.front().object.get() == &in_surface) {
-        out_point = probe.position;
-        return true;
-      }
-    }
-  return false;
+  const auto clamp = [](float in_value, float in_limit) { return std::clamp(in_value, -in_limit, in_limit); };
+  const engine::vec2 delta{clamp(screen.x / 2.0f - box.centre().x, screen.x / 2.0f),
+                           clamp(screen.y / 2.0f - box.centre().y, screen.y / 2.0f)};
+  // The grab point from which the drag goes farthest before the screen's edge stops it.
+  float best = -1.0f;
+  for (const engine::vec2 from : free_points_on(in_surface)) {
+    const engine::vec2 to{std::clamp(from.x + delta.x, 1.0f, screen.x - 1.0f),
+                          std::clamp(from.y + delta.y, 1.0f, screen.y - 1.0f)};
+    const float way = std::hypot(to.x - from.x, to.y - from.y);
+    if (way <= best) continue;
+    best = way;
+    out_from = from;
+    out_to = to;
+  }
+  return best >= 0.0f;
+}
+
+::testing::AssertionResult drag_into_reach(const engine::game_object& in_surface, const engine::game_object& in_control,
+                                           engine::vec2& out_centre, const drag_step& in_drag) {
+  constexpr int MAX_DRAGS = 6;
+  std::string why;
+  for (int drags = 0;; ++drags) {
+    const reach reached = check_reach(in_control, out_centre, why);
+    if (reached == reach::ok) return ::testing::AssertionSuccess();
+    engine::vec2 from, to;
+    if ((reached != reach::off_screen && reached != reach::covered) || !drag_towards_middle(in_surface, in_control, from, to))
+      return ::testing::AssertionFailure() << why;
+    if (drags == MAX_DRAGS) return ::testing::AssertionFailure() << why << " (after " << MAX_DRAGS << " drags)";
+    in_drag(from, to);
+  }
 }
 
 ::testing::AssertionResult tap(std::string_view in_name, const engine::game_object* in_root, const frame_step& in_step) {

@@ -73,6 +73,19 @@ void drag(engine::vec2 in_from, engine::vec2 in_to, const frame_step& in_step);
 // place to grab it), searched on a grid; false when it shows nowhere.
 bool free_point_on(const engine::game_object& in_surface, engine::vec2& out_point);
 
+// One drag that moves the object towards the screen's middle, at most half a
+// screen on each axis, grabbing the surface where a tap reaches it; false
+// when the surface shows nowhere or the object has no screen rectangle.
+bool drag_towards_middle(const engine::game_object& in_surface, const engine::game_object& in_obj,
+                         engine::vec2& out_from, engine::vec2& out_to);
+// A drag from one screen point to another, made as the caller feeds its input.
+using drag_step = std::function<void(engine::vec2 in_from, engine::vec2 in_to)>;
+// Drags the surface (a map's ground) until a tap reaches the control, which
+// lay off screen or under what covers it, at most a few times; out_centre
+// is then its centre. On failure the message says why it stays out of reach.
+::testing::AssertionResult drag_into_reach(const engine::game_object& in_surface, const engine::game_object& in_control,
+                                           engine::vec2& out_centre, const drag_step& in_drag);
+
 // Finds the control (see find_reachable) and taps its centre.
 ::testing::AssertionResult tap(std::string_view in_name, const engine::game_object* in_root, const frame_step& in_step);
 

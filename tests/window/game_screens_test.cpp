@@ -174,10 +174,15 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   ASSERT_TRUE(play_until(step::CLICK_NODE));
   frames(120);
   close_map_rewards();
-  const frame_pixels map = paint("map.png");
-  EXPECT_LT(commonest_colour_share(map), MOST_OF_THE_SCREEN);
+  // The map opens on the stage played last; the stage's node is dragged into view by the map's ground.
   engine::game_object* node = stage_node(STAGE);
   ASSERT_NE(node, nullptr);
+  engine::vec2 centre;
+  ASSERT_TRUE(test_support::drag_into_reach(*engine::find("touch"), *node, centre, [this](engine::vec2 in_from, engine::vec2 in_to) {
+    window_test::drag(*window_, app_, in_from, in_to, HEIGHT, FRAME);
+  }));
+  const frame_pixels map = paint("map.png");
+  EXPECT_LT(commonest_colour_share(map), MOST_OF_THE_SCREEN);
   // The node's picture is drawn in its rectangle, over the map's ground.
   const window_box node_box = screen_box(*node->get_component<engine::rect_transform>());
   const SDL_Color node_centre = map.at({(node_box.x0 + node_box.x1) / 2, (node_box.y0 + node_box.y1) / 2});

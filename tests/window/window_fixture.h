@@ -67,6 +67,33 @@ inline void press_in_window(engine::window::sdl_window& io_window, engine::app& 
   }
 }
 
+// A drag with the left button through the window's events: pressed at the
+// first screen point, moved to the second in a few steps, released there, a
+// frame after each.
+inline void drag(engine::window::sdl_window& io_window, engine::app& io_app, engine::vec2 in_from, engine::vec2 in_to,
+                 int in_height, float in_frame) {
+  constexpr int STEPS = 8;
+  const auto frame = [&] {
+    io_window.pump_events();
+    io_app.step(in_frame);
+  };
+  push_mouse(SDL_MOUSEBUTTONDOWN, window_pixel(in_from, in_height));
+  frame();
+  for (int i = 1; i <= STEPS; ++i) {
+    const float share = static_cast<float>(i) / STEPS;
+    const SDL_Point at = window_pixel({in_from.x + (in_to.x - in_from.x) * share, in_from.y + (in_to.y - in_from.y) * share}, in_height);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.state = SDL_BUTTON_LMASK;
+    move.motion.x = at.x;
+    move.motion.y = at.y;
+    SDL_PushEvent(&move);
+    frame();
+  }
+  push_mouse(SDL_MOUSEBUTTONUP, window_pixel(in_to, in_height));
+  frame();
+}
+
 inline ::testing::AssertionResult tap(engine::window::sdl_window& io_window, engine::app& io_app,
                                       std::string_view in_name, int in_height, float in_frame,
                                       const engine::game_object* in_root = nullptr) {
