@@ -1,6 +1,7 @@
 #include "ui_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <unordered_set>
 #include <utility>
@@ -83,7 +84,42 @@ std::string ui_report::report_name(const engine::button& in_button) {
 void ui_report::look() {
   look_popups();
   look_buttons();
+  look_map_ground();
   field_.tick();
+}
+
+void ui_report::look_map_ground() {
+  constexpr int CELLS = 16;
+  engine::game_object* root = engine::find("scene_map");
+  const engine::game_object* ground = root != nullptr ? root->find_child("map/scroll/contents/touch") : nullptr;
+  const engine::event_system* events = engine::event_system::current();
+  if (ground == nullptr || !ground->active_in_hierarchy() || events == nullptr) return;
+  const engine::vec2 screen = engine::screen_size();
+  // The points of a grid over the window, nearest its middle first.
+  std::vector<engine::vec2> points;
+  for (int row = 1; row < CELLS; ++row)
+    for (int col = 1; col < CELLS; ++col)
+      points.push_back({screen.x * static_cast<float>(col) / CELLS, screen.y * static_cast<float>(row) / CELLS});
+  const auto away = [&screen](engine::vec2 in_point) {
+    return std::hypot(in_point.x - screen.x / 2.0f, in_point.y - screen.y / 2.0f);
+  };
+  std::stable_sort(points.begin(), points.end(), [&away](engine::vec2 in_a, engine::vec2 in_b) { return away(in_a) < away(in_b); });
+  std::vector<engine::raycast_result> hits;
+  const auto grabs = [&](engine::vec2 in_point) {
+    engine::pointer_event_data probe;
+    probe.position = in_point;
+    hits.clear();
+    events->raycast_all(probe, hits);
+    return !hits.empty() && hits.front().object.get() == ground;
+  };
+  const auto found = std::find_if(points.begin(), points.end(), grabs);
+  if (found == points.end()) return;
+  const engine::vec2 grab = *found;
+  const std::string text = "map ground: " + std::to_string(std::lround(grab.x)) + " " +
+                           std::to_string(std::lround(screen.y - grab.y));
+  if (text == ground_line_) return;
+  ground_line_ = text;
+  print_report_line(text);
 }
 
 void ui_report::look_popups() {

@@ -13,6 +13,9 @@
 //   button gone: NAME        a button printed so is no longer reached (covered,
 //                            hidden, destroyed)
 //   camera pan done          the scene camera's pan ended (a key skips it)
+//   map ground: X Y          on the world map, a point where a press grabs the
+//                            map's ground to drag it (the first hit there), the
+//                            one nearest the window's middle; again when it moves
 //
 // and, in a battle, the field's lines of field_report.h.
 //
@@ -65,12 +68,14 @@ class ui_report {
   };
   void look_popups();
   void look_buttons();
+  void look_map_ground();
 
   engine::app& app_;
   int hook_ = 0;
   subscription on_pan_done_;
   std::vector<ns_popup::popup_enum::index> shown_;
   std::unordered_map<const engine::button*, seen> buttons_;
+  std::string ground_line_;
   field_report field_;
 };
 

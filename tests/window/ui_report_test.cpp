@@ -1,5 +1,6 @@
 // The lines a driver of the window reads: a button's rectangle only where a
-// click reaches it and once it holds still, popups as they come and go.
+// click reaches it and once it holds still, popups as they come and go, the
+// world map's grab point.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +93,26 @@ TEST_F(ui_report_test, when_one_of_two_buttons_of_a_name_goes_the_other_is_repor
   engine::destroy(front);
   // The last line of the name is the one still reached.
   EXPECT_EQ(run(3), "button gone: btn_close\nbutton: btn_close 70 190 100 100\n");
+}
+
+// The world map's ground under a node at the screen's middle: the grab
+// point is the grid point nearest the middle where the ground is hit first.
+TEST_F(ui_report_test, the_map_ground_is_reported_where_a_press_grabs_it_nearest_the_middle) {
+  make_canvas();
+  canvas_->set_name("scene_map");
+  engine::game_object* parent = canvas_;
+  for (const char* name : {"map", "scroll", "contents"}) parent = engine::create_object(name, parent);
+  engine::game_object* ground = engine::create_object("touch", parent);
+  ground->add_component<engine::rect_transform>()->set_size_delta({640, 480});
+  ground->add_component<engine::image>();
+  engine::game_object* node = make_box("node", {120, 40});
+  node->add_component<engine::button>();
+  client::ui_report report(app_);
+  // The middle (320, 240) lies under the node; the nearest free point is 30 below it on the grid.
+  EXPECT_EQ(run(2), "map ground: 320 270\nbutton: node 260 220 120 40\n");
+  EXPECT_EQ(run(2), "");
+  node->get_component<engine::rect_transform>()->set_anchored_position({200, 0});
+  EXPECT_EQ(run(2), "map ground: 320 240\nbutton: node 460 220 120 40\n");
 }
 
 TEST_F(ui_report_test, popups_are_reported_by_their_template_as_they_show_and_go) {
