@@ -28,7 +28,9 @@ namespace {
 
 constexpr engine::vec2 VIEW_SIZE{1280.0f, 720.0f};
 constexpr engine::vec2 MAP_SIZE{6000.0f, 3000.0f};
-constexpr int INTRO_CRYSTALS = 3;
+// The intro's first crystal and the six its camera visits, spread over the map.
+constexpr int INTRO_CRYSTALS = 7;
+constexpr float INTRO_CRYSTAL_STEP = 700.0f;
 constexpr int INTRO_HEROES = 7;
 // The bottom menu: one row of entries along the screen's bottom edge.
 constexpr engine::vec2 MENU_ENTRY_SIZE{130.0f, 48.0f};
@@ -93,11 +95,16 @@ void build_menu(engine::game_object& in_canvas) {
     bar->find_child(path)->get_component<engine::button>()->add_on_click([menu, click = on_click] { (menu->*click)(); });
 }
 
-// The intro tutorial's props, hidden until it brings them on.
+// The intro tutorial's props, hidden until it brings them on; with a step,
+// side by side that far apart, up and down in turn.
 template <class Props>
-void build_intro_props(engine::game_object& in_parent, const char* in_name, int in_count) {
+void build_intro_props(engine::game_object& in_parent, const char* in_name, int in_count, float in_step = 0.0f) {
   engine::game_object* root = engine::create_object(in_name, &in_parent);
-  for (int i = 0; i < in_count; ++i) engine::create_object("item", root)->add_component<engine::rect_transform>();
+  for (int i = 0; i < in_count; ++i) {
+    auto* rt = engine::create_object("item", root)->add_component<engine::rect_transform>();
+    const float x = (static_cast<float>(i) - static_cast<float>(in_count - 1) / 2.0f) * in_step;
+    rt->set_anchored_position({x, (i % 2 == 0 ? 0.3f : -0.3f) * in_step});
+  }
   root->add_component<Props>();
 }
 
@@ -111,7 +118,7 @@ void build_map() {
   root->add_component<engine::graphic_raycaster>();
   ns_scene_map::map_ui* view = ns_scene_map::build_map_view(*root, VIEW_SIZE, MAP_SIZE);
   engine::game_object* contents = view->owner()->find_child("scroll/contents");
-  build_intro_props<ns_scene_map::intro::crystal>(*contents, "crystal", INTRO_CRYSTALS);
+  build_intro_props<ns_scene_map::intro::crystal>(*contents, "crystal", INTRO_CRYSTALS, INTRO_CRYSTAL_STEP);
   build_intro_props<ns_scene_map::intro::unit_list>(*root, "unit_list", INTRO_HEROES);
   engine::game_object* hud_canvas = engine::create_object("obj_canvas_hud", root);
   ns_ui::stretch_over_parent(*hud_canvas);

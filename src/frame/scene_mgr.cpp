@@ -60,6 +60,13 @@ void scene_mgr::on_destroy() {
 
 int scene_mgr::change_scene(int in_index, bool in_use_loading_scene, bool in_use_transition_tween,
                             bool in_is_init_load_time) {
+  const int result = change_scene_request(in_index, in_use_loading_scene, in_use_transition_tween, in_is_init_load_time);
+  if (result == 1) ++change_request_count_;
+  return result;
+}
+
+int scene_mgr::change_scene_request(int in_index, bool in_use_loading_scene, bool in_use_transition_tween,
+                                    bool in_is_init_load_time) {
   if (is_error_ || in_index == current_scene_index_) return 0;
   if (get_scene_filename(in_index).empty()) {
     log_mgr::instance().log_error(TAG, "change_scene: no scene " + std::to_string(in_index));
@@ -98,7 +105,9 @@ engine::routine scene_mgr::transition_wait(float in_duration) {
   if (change_scene_internal(index, pending_use_loading_scene_) != 1) set_error(change_reason(index));
 }
 
-int scene_mgr::change_scene_from_loading() { return change_scene(reserved_scene_index_, false, false, false); }
+int scene_mgr::change_scene_from_loading() {
+  return change_scene_request(reserved_scene_index_, false, false, false);
+}
 
 int scene_mgr::change_scene_internal(int in_index, bool in_use_loading_scene) {
   if (in_index == current_scene_index_) return 0;

@@ -36,6 +36,10 @@ class scene_mgr : public engine::component {
   // change runs (after the transition wait when one fades in). 0 and the
   // relogin path when the change itself fails.
   int change_scene(int in_index, bool in_use_loading_scene, bool in_use_transition_tween, bool in_is_init_load_time);
+  // How many changes were asked for by the game (the loading scene's hand-over
+  // not counted) that started or retargeted one: a caller that asks twice shows
+  // here, though the second ask only retargets the first.
+  int change_request_count() const { return change_request_count_; }
   // The loading scene's hand-over: the reserved scene without loading scene,
   // transition or new timing.
   int change_scene_from_loading();
@@ -133,6 +137,8 @@ class scene_mgr : public engine::component {
   void on_destroy() override;
 
  private:
+  int change_scene_request(int in_index, bool in_use_loading_scene, bool in_use_transition_tween,
+                           bool in_is_init_load_time);
   int change_scene_internal(int in_index, bool in_use_loading_scene);
   int reset_obj();
   int load_scene(const std::string& in_name);
@@ -152,6 +158,7 @@ class scene_mgr : public engine::component {
   std::vector<int> battle_scene_index_list_;
   util_scene_info util_scene_info_;
   bool is_error_ = false;
+  int change_request_count_ = 0;
   float loading_start_time_ = 0.0f;
   bool is_timing_ = false;
   // The change a running transition wait will make.

@@ -15,6 +15,7 @@
 #include "items/card_mgr.h"
 #include "engine/diagnostics.h"
 #include "network/answer_lists.h"
+#include "network/answer_rows.h"
 #include "network/game_request.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
@@ -26,11 +27,7 @@ namespace ns_card {
 namespace {
 
 using ns_network::packet_enum;
-using answer = void (card_connect_mgr::*)(const lib_network::packet*);
-
-lib_network::answer_callback bind(card_connect_mgr* in_mgr, answer in_answer) {
-  return [in_mgr, in_answer](const lib_network::packet* f) { (in_mgr->*in_answer)(f); };
-}
+using ns_network::answer_rows::bind_answer;
 
 void join(std::string& io_text, const std::string& in_part) {
   if (in_part.empty()) return;
@@ -66,8 +63,8 @@ card_connect_mgr::card_texts card_connect_mgr::make_texts(const std::vector<int3
 }
 
 bool card_connect_mgr::card_get() {
-  return ns_network::game_request().add_db_idx().send_counted(packet_enum::CARD_GET_REQ,
-                                                              bind(this, &card_connect_mgr::onCardGetAns), true);
+  return ns_network::game_request().add_db_idx().send_counted(
+      packet_enum::CARD_GET_REQ, bind_answer(*this, &card_connect_mgr::onCardGetAns), true);
 }
 
 bool card_connect_mgr::card_add(const card_info* in_card, bool in_is_force) {
@@ -81,7 +78,7 @@ bool card_connect_mgr::card_add(const card_info* in_card, bool in_is_force) {
       .add_db_idx()
       .add("ability_list", texts.ability)
       .add("stat_summoner", texts.summoner)
-      .send(packet_enum::CARD_ADD_REQ, bind(this, &card_connect_mgr::onCardAddAns), false);
+      .send(packet_enum::CARD_ADD_REQ, bind_answer(*this, &card_connect_mgr::onCardAddAns), false);
 }
 
 bool card_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock) {
@@ -90,7 +87,7 @@ bool card_connect_mgr::lock_set(int32_t in_inventory_index, bool in_is_lock) {
       .add("inven", in_inventory_index)
       .add_flag("lock", in_is_lock)
       .add_db_idx()
-      .send(packet_enum::CARD_LOCK_SET_REQ, bind(this, &card_connect_mgr::onLockSetAns), false);
+      .send(packet_enum::CARD_LOCK_SET_REQ, bind_answer(*this, &card_connect_mgr::onLockSetAns), false);
 }
 
 bool card_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32_t in_goods_value,
@@ -109,7 +106,7 @@ bool card_connect_mgr::pick(int32_t in_goods_type, int32_t in_goods_index, int32
       .add_db_idx()
       .add("ability_list", texts.ability)
       .add("stat_summoner", texts.summoner)
-      .send(packet_enum::CARD_PICK_REQ, bind(this, &card_connect_mgr::onPickAns), true, true);
+      .send(packet_enum::CARD_PICK_REQ, bind_answer(*this, &card_connect_mgr::onPickAns), true, true);
   if (!sent) pick_inven_list_.reset();
   return sent;
 }
@@ -121,7 +118,7 @@ bool card_connect_mgr::card_update(const std::vector<int32_t>& in_list) {
       .add_db_idx()
       .add("ability_list", texts.ability)
       .add("stat_summoner", texts.summoner)
-      .send(packet_enum::CARD_UPDATE_REQ, bind(this, &card_connect_mgr::onCardUpdateAns), false);
+      .send(packet_enum::CARD_UPDATE_REQ, bind_answer(*this, &card_connect_mgr::onCardUpdateAns), false);
 }
 
 bool card_connect_mgr::reinforcement(int32_t in_inventory_index, bool in_is_succ, const std::string& in_goods_list) {
@@ -132,7 +129,7 @@ bool card_connect_mgr::reinforcement(int32_t in_inventory_index, bool in_is_succ
       .add_flag("succ", in_is_succ)
       .add("goods_list", in_goods_list)
       .add_db_idx()
-      .send(packet_enum::CARD_REINFORCEMENT_REQ, bind(this, &card_connect_mgr::onReinforcementAns), true, true);
+      .send(packet_enum::CARD_REINFORCEMENT_REQ, bind_answer(*this, &card_connect_mgr::onReinforcementAns), true, true);
 }
 
 bool card_connect_mgr::disassemble(const std::vector<int32_t>* in_list, const std::string& in_goods_list) {
@@ -143,12 +140,12 @@ bool card_connect_mgr::disassemble(const std::vector<int32_t>* in_list, const st
       .add("inven_list", indices)
       .add("goods_list", in_goods_list)
       .add_db_idx()
-      .send(packet_enum::CARD_DISASSEMBLE_REQ, bind(this, &card_connect_mgr::onDisassembleAns), true, true);
+      .send(packet_enum::CARD_DISASSEMBLE_REQ, bind_answer(*this, &card_connect_mgr::onDisassembleAns), true, true);
 }
 
 bool card_connect_mgr::inventory_add() {
-  return ns_network::game_request().add_db_idx().send(packet_enum::CARD_INVENTORY_ADD_REQ,
-                                                      bind(this, &card_connect_mgr::onInventoryAddAns), true, true);
+  return ns_network::game_request().add_db_idx().send(
+      packet_enum::CARD_INVENTORY_ADD_REQ, bind_answer(*this, &card_connect_mgr::onInventoryAddAns), true, true);
 }
 
 bool card_connect_mgr::new_set(int32_t in_inventory_index) {

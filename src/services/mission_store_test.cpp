@@ -153,15 +153,17 @@ TEST_F(mission_store, both_melisa_monsters_count_for_one_hunt_named_after_the_la
   EXPECT_EQ(converter.get_mission_index(DEFENSE_BOSS), -1);
   EXPECT_EQ(converter.get_monster_index(mission_enum::MONSTER_HUNT_MELISA), MELISA_S);
   EXPECT_EQ(converter.get_monster_index(mission_enum::HERO_PICK), -1);
-  // The hunts between the named ends of each run of the table.
+  // The hunts between the named ends of each run of the table, with the
+  // mission numbers the server knows them by.
   struct hunt {
     mission_enum::index mission;
+    int32_t number;
     int32_t monster;
   };
-  for (const hunt h : {hunt{mission_enum::MONSTER_HUNT_UMPARU, 12}, hunt{mission_enum::MONSTER_HUNT_KUMA, 50},
-                       hunt{mission_enum::MONSTER_HUNT_BEAST, 53}, hunt{mission_enum::MONSTER_HUNT_ADOON, 74}}) {
+  for (const hunt h : {hunt{mission_enum::MONSTER_HUNT_UMPARU, 20, 12}, hunt{mission_enum::MONSTER_HUNT_KUMA, 28, 50},
+                       hunt{mission_enum::MONSTER_HUNT_BEAST, 31, 53}, hunt{mission_enum::MONSTER_HUNT_ADOON, 39, 74}}) {
     EXPECT_EQ(converter.get_monster_index(h.mission), h.monster) << h.mission;
-    EXPECT_EQ(converter.get_mission_index(h.monster), h.mission) << h.monster;
+    EXPECT_EQ(converter.get_mission_index(h.monster), h.number) << h.monster;
   }
   const ns_unit::monster::monster_mgr& monsters = ns_unit::monster::monster_mgr::instance();
   const ns_mission::mission::mission_mgr& facade = ns_mission::mission::mission_mgr::instance();

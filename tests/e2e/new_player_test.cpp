@@ -10,14 +10,19 @@
 // TIRN's first slot from the party tab, which the server is told), the
 // first party's guide (stage 0, its party tab, TIRN's slots) and the battle
 // start's guide (its talk over the stage select, the start, no party
-// warning with the soldier placed), and the stage 0 battle begins. A second
-// test replays the intro from the world map for a player who owns twenty
-// heroes and thirty cards, twice, to the same trace hash.
+// warning with the soldier placed), the stage 0 battle won and its clear
+// result's next-stage guide; each guide's steps (what they ask of the screens and the map, and how long the
+// timed ones last) are compared with their tables. A second test replays the
+// intro from the world map for a player who owns twenty heroes and thirty
+// cards, twice, to the same trace hash; others ask the intro's leave and
+// skip questions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,13 +33,18 @@
 #include "engine/app.h"
 #include "engine/platform_sign_in.h"
 #include "engine/random.h"
+#include "engine/time.h"
 #include "engine/ui_button.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/vec.h"
 #include "frame/battle_enums.h"
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
 #include "frame/game_info_mgr.h"
+#include "frame/logic_enums.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
+#include "goods/reward_gacha.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_equip_enum.h"
@@ -53,6 +63,7 @@
 #include "stories/tutorials/cinema_intro_scripts.h"
 #include "units/monster_enum.h"
 #include "units/unit.h"
+#include "world_map/map_mgr.h"
 #include "support/loopback_devserver.h"
 #include "support/loopback_transport.h"
 #include "ui/popup_mgr.h"
@@ -68,6 +79,120 @@ using popup_index = ns_popup::popup_enum::index;
 using fields = test_support::sent_form;
 using intro = ns_scene_story_cinema_intro::enums;
 using monster = ns_unit::monster::monster_enum;
+
+// The steps the first road's scripts take while they play, as lines
+// "<tutorial>:<step> <what>": the state changes they raise (with their
+// number, or the camera move's target and time), the world map's zoom and
+// moves to a stage; and when each step began, in unscaled seconds.
+class road_trace {
+ public:
+  using state = tutorial_enum::state;
+
+  road_trace() {
+    tutorial_mgr& tutorials = tutorial_mgr::instance();
+    on_step_ = tutorials.event_tutorial_ui_reset.connect([this] { on_step(); });
+    on_state_ = tutorials.event_state_change.connect([this](state::value in_state, const std::any& in_info) {
+      on_state(in_state, in_info);
+    });
+    map::map_mgr& maps = map::map_mgr::instance();
+    on_zoom_ = maps.event_zoom_set.connect([this](float in_ratio) { add("zoom " + number(in_ratio)); });
+    on_move_ = maps.event_move_to_stage.connect([this](int32_t in_stage, float in_seconds) {
+      add("to_stage " + std::to_string(in_stage) + " " + number(in_seconds));
+    });
+  }
+  // The lines of one tutorial, in order.
+  std::vector<std::string> lines_of(tutorial_enum::index in_index) const {
+    std::vector<std::string> out;
+    const std::string prefix = std::to_string(in_index) + ":";
+    for (const std::string& line : lines_)
+      if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
+    return out;
+  }
+  // Seconds from the start of that step to the start of the next one; -1 when either was not seen.
+  double length_of(tutorial_enum::index in_index, int32_t in_step) const {
+    const auto start = starts_.find({in_index, in_step});
+    const auto next = starts_.find({in_index, in_step + 1});
+    return start == starts_.end() || next == starts_.end() ? -1.0 : next->second - start->second;
+  }
+
+ private:
+  static std::string number(double in_value) {
+    std::ostringstream out;
+    out << in_value;
+    return out.str();
+  }
+  static std::string name_of(state::value in_state) {
+    static const std::map<state::value, const char*> NAMES{
+        {state::UI_VISIBLE, "UI_VISIBLE"}, {state::STAGE_VISIBLE, "STAGE_VISIBLE"},
+        {state::STAGE_MASK_ENABLE, "STAGE_MASK_ENABLE"}, {state::STAGE_MASK_TWEEN, "STAGE_MASK_TWEEN"},
+        {state::FIND_HERO_MENU, "FIND_HERO_MENU"}, {state::FIND_STAGE, "FIND_STAGE"},
+        {state::FIND_HERO_PICK_TAB, "FIND_HERO_PICK_TAB"}, {state::FIND_HERO_PICK_BTN, "FIND_HERO_PICK_BTN"},
+        {state::FIND_HERO_PICK_AGAIN_BTN, "FIND_HERO_PICK_AGAIN_BTN"},
+        {state::FIND_PICK_RESULT_CLOSE_BTN, "FIND_PICK_RESULT_CLOSE_BTN"},
+        {state::FIND_MENU_CLOSE_BTN, "FIND_MENU_CLOSE_BTN"}, {state::FIND_SOLDIER_MENU, "FIND_SOLDIER_MENU"},
+        {state::FIND_SOLDIER_NORMAL_BUY_TAB, "FIND_SOLDIER_NORMAL_BUY_TAB"},
+        {state::FIND_SOLDIER_BUY_BTN, "FIND_SOLDIER_BUY_BTN"}, {state::FIND_SOLDIER_PARTY_TAB, "FIND_SOLDIER_PARTY_TAB"},
+        {state::FIND_SOLDIER_REPLACE_BTN, "FIND_SOLDIER_REPLACE_BTN"},
+        {state::FIND_SOLDIER_REPLACE_SELECT_BTN, "FIND_SOLDIER_REPLACE_SELECT_BTN"},
+        {state::FIND_PARTY_TAB, "FIND_PARTY_TAB"}, {state::FIND_HERO_INVEN, "FIND_HERO_INVEN"},
+        {state::FIND_HERO_EQUIP_BTN, "FIND_HERO_EQUIP_BTN"}, {state::FIND_BATTLE_BTN, "FIND_BATTLE_BTN"},
+        {state::FIND_RESULT_NEXT_STAGE_BTN, "FIND_RESULT_NEXT_STAGE_BTN"},
+        {state::CRYSTAL_SHOW, "CRYSTAL_SHOW"}, {state::UNIT_SHOW, "UNIT_SHOW"},
+        {state::FIND_CRYSTAL_POS, "FIND_CRYSTAL_POS"}, {state::MOVE_CAMERA, "MOVE_CAMERA"},
+        {state::MAP_INTRO_OBJECT_MAKE, "MAP_INTRO_OBJECT_MAKE"}, {state::MAP_INTRO_OBJECT_REMOVE, "MAP_INTRO_OBJECT_REMOVE"}};
+    const auto found = NAMES.find(in_state);
+    return found != NAMES.end() ? found->second : "state " + std::to_string(in_state);
+  }
+  // A number, a flag, or the camera move's target and time: the target is
+  // named "found" when it is the position the crystal find before it reported.
+  std::string value_of(state::value in_state, const std::any& in_info) const {
+    if (const auto* n = std::any_cast<int32_t>(&in_info)) return " " + std::to_string(*n);
+    if (const auto* b = std::any_cast<bool>(&in_info)) return *b ? " true" : " false";
+    if (const auto* f = std::any_cast<float>(&in_info)) return " " + number(*f);
+    const auto* list = std::any_cast<logic::enums::obj_list>(&in_info);
+    if (in_state != state::MOVE_CAMERA || list == nullptr || !*list || (*list)->size() != 2) return {};
+    const auto* to = std::any_cast<engine::vec2>(&(**list)[0]);
+    const auto* time = std::any_cast<float>(&(**list)[1]);
+    if (to == nullptr || time == nullptr) return " ?";
+    const bool found = to->x == crystal_found_.x && to->y == crystal_found_.y;
+    return (found ? std::string(" found ") : " (" + number(to->x) + "," + number(to->y) + ") ") + number(*time);
+  }
+  void on_state(state::value in_state, const std::any& in_info) {
+    if (!tutorial_mgr::instance().is_playing({tutorial_enum::NONE})) return;  // the screens' own changes
+    if (in_state == state::FIND_CRYSTAL_POS) remember_crystal(in_info);
+    add(name_of(in_state) + value_of(in_state, in_info));
+  }
+  // The place of the crystal the find asks for, which the intro answers with.
+  void remember_crystal(const std::any& in_info) {
+    const auto* n = std::any_cast<int32_t>(&in_info);
+    const engine::game_object* map = engine::find("scene_map");
+    const engine::game_object* props = map ? find_named(*map, "crystal") : nullptr;
+    if (n == nullptr || props == nullptr || *n < 0 || static_cast<size_t>(*n) >= props->children().size()) return;
+    const auto* rect = props->children()[static_cast<size_t>(*n)]->get_component<engine::rect_transform>();
+    if (rect) crystal_found_ = rect->anchored_position();
+  }
+  static const engine::game_object* find_named(const engine::game_object& in_root, std::string_view in_name) {
+    for (const engine::game_object* child : in_root.children()) {
+      if (child->name() == in_name) return child;
+      if (const engine::game_object* deeper = find_named(*child, in_name)) return deeper;
+    }
+    return nullptr;
+  }
+  void on_step() {
+    const tutorial_mgr& tutorials = tutorial_mgr::instance();
+    starts_.emplace(std::pair{tutorials.current_type(), tutorials.current_step()}, engine::current_time().unscaled_time);
+  }
+  void add(const std::string& in_what) {
+    const tutorial_mgr& tutorials = tutorial_mgr::instance();
+    if (!tutorials.is_playing({tutorial_enum::NONE})) return;
+    lines_.push_back(std::to_string(tutorials.current_type()) + ":" + std::to_string(tutorials.current_step()) + " " + in_what);
+  }
+
+  std::vector<std::string> lines_;
+  std::map<std::pair<int32_t, int32_t>, double> starts_;
+  engine::vec2 crystal_found_{-1.0e9f, -1.0e9f};
+  subscription on_step_, on_state_, on_zoom_, on_move_;
+};
 
 class new_player : public e2e_support::composed_client_test {
  protected:
@@ -179,7 +304,41 @@ class new_player : public e2e_support::composed_client_test {
   e2e_support::tutorial_player player_{[this] { frames(1); }};
 };
 
+// The world map introduction's steps as its table gives them: the zoom and
+// the map at stage 0, the first crystal and seven units, six rounds of a
+// crystal's find, the camera's move there over 1 s and its show, the map
+// back at stage 0 over 3 s, the stages revealed over 1 s, and the end's
+// clearing up.
+std::vector<std::string> map_intro_trace() {
+  std::vector<std::string> out{"0 zoom 0.6", "0 to_stage 0 0", "0 MAP_INTRO_OBJECT_MAKE", "0 UI_VISIBLE false",
+                               "0 STAGE_VISIBLE false", "1 CRYSTAL_SHOW 0"};
+  for (int unit = 0; unit < 7; ++unit) out.push_back(std::to_string(2 + unit) + " UNIT_SHOW " + std::to_string(unit));
+  for (int round = 1; round <= 6; ++round) {
+    const int find = 22 + 3 * (round - 1);
+    out.push_back(std::to_string(find) + " FIND_CRYSTAL_POS " + std::to_string(round));
+    out.push_back(std::to_string(find + 1) + " MOVE_CAMERA found 1");
+    out.push_back(std::to_string(find + 2) + " CRYSTAL_SHOW " + std::to_string(round));
+  }
+  for (const char* line : {"40 to_stage 0 3", "47 to_stage 0 0", "47 STAGE_VISIBLE true", "47 STAGE_MASK_TWEEN 1",
+                           "47 to_stage 0 0", "47 MAP_INTRO_OBJECT_REMOVE", "47 UI_VISIBLE true",
+                           "47 STAGE_VISIBLE true", "47 STAGE_MASK_ENABLE false"})
+    out.emplace_back(line);
+  return out;
+}
+// Its timed steps and their lengths in seconds.
+std::vector<std::pair<int32_t, double>> map_intro_timed_steps() {
+  std::vector<std::pair<int32_t, double>> out{{0, 1.0}, {1, 0.1}};
+  for (int32_t step = 2; step <= 7; ++step) out.push_back({step, 0.1});
+  out.push_back({8, 1.0});
+  for (int32_t step = 23; step <= 38; ++step)
+    if ((step - 22) % 3 != 0) out.push_back({step, 1.0});
+  out.push_back({39, 1.5});
+  out.push_back({40, 3.0});
+  return out;
+}
+
 TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_the_login) {
+  const road_trace road;
   start();
   ASSERT_TRUE(reached_scene("story_cinema_intro"));
   // The 103 monsters over four make frames at 1/60 s, the next state in the last.
@@ -236,10 +395,19 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_MAP_INTRO); }, 60 * 20));
   ASSERT_TRUE(play(tutorial_enum::STORY_MAP_INTRO, 60 * 120));
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STORY_MAP_INTRO));
+  EXPECT_EQ(road.lines_of(tutorial_enum::STORY_MAP_INTRO), map_intro_trace());
+  for (const auto& [step, seconds] : map_intro_timed_steps())
+    EXPECT_NEAR(road.length_of(tutorial_enum::STORY_MAP_INTRO, step), seconds, 2 * FRAME) << "step " << step;
   EXPECT_TRUE(run_until([] { return playing(tutorial_enum::HERO_PICK); }, 60 * 10));
   // Both picks on the tickets the road gives, then HERO_ALL closed where the script points.
   ASSERT_TRUE(play(tutorial_enum::HERO_PICK, 60 * 60));
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::HERO_PICK));
+  EXPECT_EQ(road.lines_of(tutorial_enum::HERO_PICK),
+            (std::vector<std::string>{"2 FIND_HERO_MENU", "5 FIND_HERO_PICK_TAB", "7 FIND_HERO_PICK_BTN 2",
+                                      "12 FIND_HERO_PICK_AGAIN_BTN", "16 FIND_PICK_RESULT_CLOSE_BTN",
+                                      "18 FIND_MENU_CLOSE_BTN"}));
+  for (const int32_t step : {0, 10, 15})
+    EXPECT_NEAR(road.length_of(tutorial_enum::HERO_PICK, step), 0.5, 2 * FRAME) << "step " << step;
   EXPECT_EQ(sent("hero_pick2_req").size(), 2u);
   EXPECT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(popup_index::HERO_ALL); }, 60));
   // The soldier purchase's road begins next.
@@ -248,6 +416,15 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   // then placed in the first hero's slot from its party tab.
   ASSERT_TRUE(play(tutorial_enum::SOLDIER_BUY, 60 * 90));
   EXPECT_EQ(player_.last_step(), 25);
+  EXPECT_EQ(road.lines_of(tutorial_enum::SOLDIER_BUY),
+            (std::vector<std::string>{
+                "2 FIND_SOLDIER_MENU", "5 FIND_SOLDIER_NORMAL_BUY_TAB", "9 FIND_SOLDIER_BUY_BTN 0",
+                "14 FIND_PICK_RESULT_CLOSE_BTN", "16 FIND_SOLDIER_PARTY_TAB", "18 FIND_SOLDIER_REPLACE_BTN 0",
+                "21 FIND_SOLDIER_REPLACE_SELECT_BTN " +
+                    std::to_string(ns_unit::soldier::soldier_info_mgr_my::instance().last_add_inventory_index()),
+                "24 FIND_MENU_CLOSE_BTN"}));
+  for (const auto& [step, seconds] : {std::pair{0, 0.01}, std::pair{8, 1.0}, std::pair{12, 1.0}})
+    EXPECT_NEAR(road.length_of(tutorial_enum::SOLDIER_BUY, step), seconds, 2 * FRAME) << "step " << step;
   // The party tab's first hero is TIRN; the replace popup's select put the
   // bought soldier in his first slot, at that slot's own position, and told the server.
   const int32_t bought = ns_unit::soldier::soldier_info_mgr_my::instance().last_add_inventory_index();
@@ -279,12 +456,18 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STAGE_FIRST); }, 60 * 10));
   ASSERT_TRUE(play(tutorial_enum::STAGE_FIRST, 60 * 90));
   EXPECT_EQ(player_.last_step(), 19);
+  // TIRN on slot 5, then the first listed hero on slot 2 and again on slot 8.
+  EXPECT_EQ(road.lines_of(tutorial_enum::STAGE_FIRST),
+            (std::vector<std::string>{"0 zoom 1", "0 to_stage 0 0", "2 FIND_STAGE 0", "6 FIND_PARTY_TAB",
+                                      "8 FIND_HERO_INVEN 31", "10 FIND_HERO_EQUIP_BTN 5", "12 FIND_HERO_INVEN",
+                                      "14 FIND_HERO_EQUIP_BTN 2", "16 FIND_HERO_INVEN", "18 FIND_HERO_EQUIP_BTN 8"}));
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::STAGE_FIRST));
   // The battle start's talk over the open stage select, then its start
   // button: the stage 0 battle begins.
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::BATTLE_START); }, 60 * 10));
   ASSERT_TRUE(play(tutorial_enum::BATTLE_START, 60 * 30)) << player_.last_step();
   EXPECT_EQ(player_.last_step(), 3);
+  EXPECT_EQ(road.lines_of(tutorial_enum::BATTLE_START), std::vector<std::string>{"2 FIND_BATTLE_BTN"});
   EXPECT_TRUE(ns_tutorial::tutorial_info_mgr::instance().is_exist(tutorial_enum::BATTLE_START));
   // The bought soldier stands in a slot, so no party warning asks for one first.
   bool warned = false;
@@ -298,6 +481,33 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
   recorded.clear();
   for (const fields& each : sent("tuto_add_req")) recorded.push_back(value_of(each, "idx"));
   EXPECT_EQ(recorded, (std::vector<std::string>{"21", "25", "3", "4", "2", "5"}));
+  // The stage 0 battle to its end, the battle's own guides played as they
+  // come; the flip's first card tapped; the clear result then starts the
+  // next stage's guide, which points at its next-stage button.
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  bool flipped = false;
+  ASSERT_TRUE(run_until([&] {
+    const tutorial_mgr& tutorials = tutorial_mgr::instance();
+    if (tutorials.current_state() == tutorial_mgr::PLAYING && !playing(tutorial_enum::NEXT_STAGE)) {
+      EXPECT_TRUE(play(tutorials.current_type(), 60 * 60)) << tutorials.current_type();
+    }
+    const auto* flip = popups.is_show(popup_index::REWARD_GACHA)
+                           ? dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(popup_index::REWARD_GACHA))
+                           : nullptr;
+    if (flip != nullptr && !flipped && flip->card(0) != nullptr)
+      flipped = static_cast<bool>(tap("obj_graphic", flip->card(0)->owner()));
+    return playing(tutorial_enum::NEXT_STAGE) || popups.is_show(popup_index::GAME_RESULT_FAIL);
+  }, 60 * 60 * 8, 1)) << app_.scene_name();
+  ASSERT_FALSE(popups.is_show(popup_index::GAME_RESULT_FAIL));
+  EXPECT_TRUE(popups.is_show(popup_index::GAME_RESULT_CLEAR));
+  ASSERT_TRUE(play(tutorial_enum::NEXT_STAGE, 60 * 30));
+  EXPECT_EQ(player_.last_step(), 2);
+  EXPECT_EQ(road.lines_of(tutorial_enum::NEXT_STAGE), std::vector<std::string>{"1 FIND_RESULT_NEXT_STAGE_BTN"});
+  EXPECT_NEAR(road.length_of(tutorial_enum::NEXT_STAGE, 0), 0.01, 2 * FRAME);
+  EXPECT_TRUE(run_until([this] {
+    const std::vector<fields> records = sent("tuto_add_req");
+    return std::any_of(records.begin(), records.end(), [](const fields& in_form) { return value_of(in_form, "idx") == "10"; });
+  }, 600));
 }
 
 // What the four stores the intro borrows hold, to compare a replay's before and after.
@@ -407,6 +617,28 @@ TEST_F(intro_replay, the_back_button_asks_and_its_answers_go_on_or_leave) {
   frames(30);
   ASSERT_TRUE(tap(popup_index::EXIT_CONFIRM, "btn_yes"));
   EXPECT_TRUE(reached_scene("map")) << app_.scene_name();
+}
+
+// The back key's skip question over a talk of the intro: its confirm ends
+// the talk skipped and leaves for the world map through one scene change
+// asked for, however many ways the skip reaches the intro's end.
+TEST_F(intro_replay, the_skip_questions_confirm_asks_for_one_scene_change_to_the_map) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::MAP, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("story_cinema_intro"));
+  ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_CINEMA_INTRO_1); }, 60 * 20));
+  auto& popups = ns_popup::popup_mgr::instance();
+  press_key(engine::key_code::escape);
+  ASSERT_TRUE(run_until([&] { return popups.is_show(popup_index::COMMON_CONFIRM_POPUP); }, 30));
+  frames(30);
+  const int asked_before = ns_scene::scene_mgr::instance()->change_request_count();
+  ASSERT_TRUE(tap(popup_index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  EXPECT_TRUE(reached_scene("map")) << app_.scene_name();
+  frames(60);
+  EXPECT_EQ(ns_scene::scene_mgr::instance()->change_request_count() - asked_before, 1);
+  EXPECT_FALSE(tutorial_mgr::instance().is_playing({tutorial_enum::STORY_CINEMA_INTRO_1}));
 }
 
 // The intro's camera moves and its end for a player with a uid who came

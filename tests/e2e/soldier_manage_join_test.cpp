@@ -2,6 +2,8 @@
 // the map menu's soldier button opens SOLDIER_MANAGE for the GAME scene's
 // party on its PARTY tab (TIRN's slots, the arrows), its normal shop buys a
 // soldier (every confirmation accepted) and the purchase is sent with its price.
+// While the soldier purchase's guide plays, the first tap on INFANTRY's buy
+// button buys it without asking.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +19,9 @@
 #include "hero_screens/soldier/soldier_slots.h"
 #include "heroes/soldier_info_mgr.h"
 #include "network/session.h"
+#include "tutorial_player.h"
 #include "ui/popup_mgr.h"
+#include "ui/tutorial_mgr.h"
 
 namespace {
 
@@ -100,6 +104,32 @@ TEST_F(soldier_manage_join, the_map_menus_soldier_button_opens_the_game_party_an
   EXPECT_EQ(fields[4].name, "cost");
   EXPECT_EQ(fields[4].value, "1000");
   EXPECT_EQ(ns_unit::soldier::soldier_info_mgr_my::instance().count(), owned + 1);
+}
+
+// A returning player whose soldier purchase guide is not recorded: the world
+// map starts it, and the guide is played by taps where it points. Its buy
+// button buys INFANTRY at once: no confirmation shows before the purchase.
+TEST_F(soldier_manage_join, the_soldier_buy_guide_buys_infantry_at_its_buy_buttons_tap_without_asking) {
+  using ns_tutorial::tutorial_enum;
+  using e2e_support::tutorial_player;
+  ASSERT_TRUE(script_basic_info("|0|2|3|4|5|", "|0|2|3|5|"));  // tutorial 4 left out
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(run_until([] { return tutorial_player::playing(tutorial_enum::SOLDIER_BUY); }, 600));
+  game_mgr::instance().reset_action_time();
+  bool asked_before_buying = false;
+  tutorial_player player([&] {
+    tap_step()();
+    if (server_->requests_named("soldier_add2_req").empty() &&
+        ns_popup::popup_mgr::instance().is_show(index::COMMON_CONFIRM_POPUP))
+      asked_before_buying = true;
+  });
+  ASSERT_TRUE(player.play(tutorial_enum::SOLDIER_BUY, 60 * 90)) << player.last_step();
+  EXPECT_EQ(player.last_step(), 25);
+  EXPECT_FALSE(asked_before_buying);
+  const auto bought = server_->requests_named("soldier_add2_req");
+  ASSERT_EQ(bought.size(), 1u);
+  ASSERT_GE(bought[0].fields.size(), 4u);
+  EXPECT_EQ(bought[0].fields[3].value, std::to_string(ns_unit::soldier::soldier_enum::INFANTRY));
 }
 
 }  // namespace
