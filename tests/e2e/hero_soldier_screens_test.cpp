@@ -145,7 +145,7 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
   ASSERT_NE(popup, nullptr);
   const engine::game_object* obj = popup->owner()->find_child("ability_unlock");
   ASSERT_NE(obj, nullptr);
-  const auto* list = obj->get_component<ns_hero_ui::manage::hero_ability::skill::list>();
+  auto* list = obj->get_component<ns_hero_ui::manage::hero_ability::skill::list>();
   ASSERT_NE(list, nullptr);
   // One line per growth step that unlocks an ability of the hero; the
   // packaged heroes' growth steps unlock none, so here the list is empty.
@@ -156,6 +156,14 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
     if (grow.result() == ns_unit::hero::hero_enum::grow_result::ABILITY &&
         !heroes.str_ability_unlock(row.get(), &grow, -1, true).empty())
       ++lines;
+  EXPECT_EQ(list->items().size(), lines);
+  // Each showing draws the list anew for the hero shown: a line left from
+  // before goes.
+  ns_popup::popup_mgr::instance().hide(index::HERO_DETAIL, false);
+  ASSERT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(index::HERO_DETAIL); }, 120, 1));
+  ASSERT_TRUE(list->set_item("S9", "left from before", false, false));
+  ASSERT_TRUE(heroes.show_detail(hero));
+  ASSERT_NE(wait_shown(index::HERO_DETAIL), nullptr);
   EXPECT_EQ(list->items().size(), lines);
 }
 

@@ -2,7 +2,8 @@
 // operator credential from the network-settings file: a coupon type saved
 // and listed, three codes generated, and a grade move applied, each through
 // the scene's buttons and the common confirm popup, tapped; the number
-// inputs commit once their edit ends.
+// inputs commit once their edit ends; a ranking longer than its list
+// scrolls with the wheel to its last row, which takes an edit.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "engine/ui_dropdown.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_screen_bounds.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
@@ -223,6 +225,45 @@ TEST_F(op_tool_client, saves_a_coupon_type_generates_codes_and_moves_a_grade) {
     EXPECT_EQ(r.kind, devserver::request_kind::tool) << r.name;
     EXPECT_EQ(r.authorization, std::string("Bearer ") + TOKEN) << r.name;
   }
+}
+
+// A grade with forty players, more than its list shows: the wheel over the
+// list brings the last row up into the list's area, where it takes an edit.
+TEST_F(op_tool_client, a_ranking_longer_than_its_list_scrolls_to_its_last_row_which_takes_an_edit) {
+  std::string ranking = "0|1|";
+  for (int i = 1; i <= 40; ++i) ranking += "u" + std::to_string(i) + "|" + std::to_string(2000 - i) + "|1|10|2|12|p" + std::to_string(i) + "|";
+  devserver::scripted_answer long_ranking;
+  long_ranking.body = ranking + "end";
+  server_->script("guild_score_ranking_get_req", long_ranking, "", 1);
+  ASSERT_EQ(app_.load_scene(client::tool_scene("op")), 1);
+  frames(10);
+  ASSERT_TRUE(tap("tab/item_guild"));
+  ASSERT_TRUE(tap("guild/tab/item_grade_move"));
+  ASSERT_TRUE(idle());
+  engine::game_object* moves = find("guild/grade_move");
+  ASSERT_TRUE(tap(moves, "btn_load"));
+  ASSERT_TRUE(idle());
+  engine::game_object* area = moves->find_child("list");
+  auto* list = area->get_component<ns_op_tool::guild::grade_move::list>();
+  ASSERT_EQ(list->items().size(), 40u);
+  engine::game_object* last = list->items().back()->owner();
+  engine::screen_rect box, row;
+  ASSERT_TRUE(engine::screen_bounds_of(*area, box));
+  const auto inside = [&] { return engine::screen_bounds_of(*last, row) && row.bottom >= box.bottom && row.top <= box.top; };
+  ASSERT_FALSE(inside()) << "the last row starts past the list's bottom";
+  engine::input::feed_pointer(box.centre());
+  for (int notch = 0; notch < 60 && !inside(); ++notch) {
+    engine::input::feed_wheel(-1.0f);  // toward the player: later rows
+    frames(1);
+  }
+  ASSERT_TRUE(inside());
+  ASSERT_TRUE(enter(last, "input_grade", "3"));
+  ASSERT_TRUE(tap(moves, "btn_apply"));
+  ASSERT_TRUE(idle());
+  const auto sets = server_->requests_named("guild_new_grade_set_req");
+  ASSERT_EQ(sets.size(), 1u);
+  ASSERT_EQ(sets[0].fields.size(), 1u);
+  EXPECT_NE(sets[0].fields[0].value.find("u40|"), std::string::npos) << sets[0].fields[0].value;
 }
 
 #else
