@@ -159,9 +159,8 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
   EXPECT_EQ(list->items().size(), lines);
   // Each showing draws the list anew for the hero shown: a line left from
   // before goes.
-  ns_popup::popup_mgr::instance().hide(index::HERO_DETAIL, false);
-  ASSERT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(index::HERO_DETAIL); }, 120, 1));
   ASSERT_TRUE(list->set_item("S9", "left from before", false, false));
+  ASSERT_EQ(list->items().size(), lines + 1);
   ASSERT_TRUE(heroes.show_detail(hero));
   ASSERT_NE(wait_shown(index::HERO_DETAIL), nullptr);
   EXPECT_EQ(list->items().size(), lines);
