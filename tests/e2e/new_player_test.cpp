@@ -542,6 +542,14 @@ class intro_replay : public new_player {
   void SetUp() override {
     composed_client_test::SetUp();
   }
+  // From the lobby to the world map, and from there into the intro.
+  bool to_the_intro_from_the_map() {
+    ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    return reached_scene("lobby") && scenes->change_scene(ns_scene::scene_enum::MAP, true, true, true) == 1 &&
+           reached_scene("map") &&
+           scenes->change_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO, true, true, true) == 1 &&
+           reached_scene("story_cinema_intro");
+  }
   // Plays the intro from the world map once, the logic source seeded as it
   // opens; answers the battle trace's hash.
   uint64_t replay_from_the_map(uint64_t in_seed) {
@@ -593,11 +601,7 @@ TEST_F(intro_replay, from_the_world_map_gives_back_the_owned_heroes_and_cards_ea
 // reaches it: the leave question pauses the intro, its No goes on, its Yes
 // leaves back to the world map.
 TEST_F(intro_replay, the_back_button_asks_and_its_answers_go_on_or_leave) {
-  ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::MAP, true, true, true), 1);
-  ASSERT_TRUE(reached_scene("map"));
-  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO, true, true, true), 1);
-  ASSERT_TRUE(reached_scene("story_cinema_intro"));
+  ASSERT_TRUE(to_the_intro_from_the_map());
   auto& popups = ns_popup::popup_mgr::instance();
   const auto tap_back_once_reachable = [&] {
     engine::game_object* back = nullptr;
@@ -623,11 +627,7 @@ TEST_F(intro_replay, the_back_button_asks_and_its_answers_go_on_or_leave) {
 // the talk skipped and leaves for the world map through one scene change
 // asked for, however many ways the skip reaches the intro's end.
 TEST_F(intro_replay, the_skip_questions_confirm_asks_for_one_scene_change_to_the_map) {
-  ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::MAP, true, true, true), 1);
-  ASSERT_TRUE(reached_scene("map"));
-  ASSERT_EQ(ns_scene::scene_mgr::instance()->change_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO, true, true, true), 1);
-  ASSERT_TRUE(reached_scene("story_cinema_intro"));
+  ASSERT_TRUE(to_the_intro_from_the_map());
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_CINEMA_INTRO_1); }, 60 * 20));
   auto& popups = ns_popup::popup_mgr::instance();
   press_key(engine::key_code::escape);

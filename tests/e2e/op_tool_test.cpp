@@ -109,6 +109,14 @@ class op_tool_client : public ::testing::Test {
     test_support::press_key(engine::key_code::enter, tap_step());
     return ::testing::AssertionSuccess();
   }
+  // The guild tab's grade move panel, its players loaded by its button; null
+  // when a tap fails or the load never ends.
+  engine::game_object* load_grade_moves() {
+    if (!tap("tab/item_guild") || !tap("guild/tab/item_grade_move") || !idle()) return nullptr;
+    engine::game_object* moves = find("guild/grade_move");
+    if (moves == nullptr || !tap(moves, "btn_load") || !idle()) return nullptr;
+    return moves;
+  }
   // The common confirm popup comes up and its confirm button is tapped.
   ::testing::AssertionResult confirm() {
     using index = ns_popup::popup_enum::index;
@@ -196,12 +204,8 @@ TEST_F(op_tool_client, saves_a_coupon_type_generates_codes_and_moves_a_grade) {
 
   // Guild: a grade's players loaded, one moved ("1", Backspace, "2" typed,
   // the edit ended), the list reloaded.
-  ASSERT_TRUE(tap("tab/item_guild"));
-  ASSERT_TRUE(tap("guild/tab/item_grade_move"));
-  ASSERT_TRUE(idle());
-  engine::game_object* moves = find("guild/grade_move");
-  ASSERT_TRUE(tap(moves, "btn_load"));
-  ASSERT_TRUE(idle());
+  engine::game_object* moves = load_grade_moves();
+  ASSERT_NE(moves, nullptr);
   auto* list = moves->find_child("list")->get_component<ns_op_tool::guild::grade_move::list>();
   ASSERT_EQ(list->items().size(), 2u);
   engine::game_object* second = list->items()[1]->owner();
@@ -237,12 +241,8 @@ TEST_F(op_tool_client, a_ranking_longer_than_its_list_scrolls_to_its_last_row_wh
   server_->script("guild_score_ranking_get_req", long_ranking, "", 1);
   ASSERT_EQ(app_.load_scene(client::tool_scene("op")), 1);
   frames(10);
-  ASSERT_TRUE(tap("tab/item_guild"));
-  ASSERT_TRUE(tap("guild/tab/item_grade_move"));
-  ASSERT_TRUE(idle());
-  engine::game_object* moves = find("guild/grade_move");
-  ASSERT_TRUE(tap(moves, "btn_load"));
-  ASSERT_TRUE(idle());
+  engine::game_object* moves = load_grade_moves();
+  ASSERT_NE(moves, nullptr);
   engine::game_object* area = moves->find_child("list");
   auto* list = area->get_component<ns_op_tool::guild::grade_move::list>();
   ASSERT_EQ(list->items().size(), 40u);

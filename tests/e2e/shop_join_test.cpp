@@ -126,7 +126,9 @@ TEST_F(shop_join, the_shop_shows_a_slot_with_the_day_of_each_owned_period_packag
   ns_popup::popup* shop = ns_popup::popup_mgr::instance().get_item(index::SHOP);
   EXPECT_EQ(text_of(shop, "period1/txt_"), "1/30");
   EXPECT_EQ(text_of(shop, "period2/txt_"), "3/30");
-  EXPECT_TRUE(shop->owner()->find_child("period1")->active_self());
+  const engine::game_object* slot = shop->owner()->find_child("period1");
+  ASSERT_NE(slot, nullptr);
+  EXPECT_TRUE(slot->active_self());
 }
 
 }  // namespace
