@@ -8,8 +8,8 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
-#include "engine/ui_dropdown.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/dropdown_list.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -93,7 +93,7 @@ constexpr engine::vec2 DROPDOWN_SIZE{112.0f, 36.0f};
 constexpr engine::vec2 MOVE_ROW_SIZE{DETAIL_SIZE.x, ROW_SIZE.y + 40.0f};
 constexpr engine::vec2 ACTION_SIZE{152.0f, 36.0f};
 
-// A rule row: its title and three drop-downs, each a face that shows its choice.
+// A rule row: its title and three drop-downs, each a face that shows its choice and opens its list on a tap.
 void build_rule_row(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
                     engine::vec2 in_offset) {
   engine::game_object* row = ns_ui::add_pinned(in_parent, in_name, in_anchor, in_offset, ROW_SIZE);
@@ -101,8 +101,7 @@ void build_rule_row(engine::game_object& in_parent, const char* in_name, engine:
   float x = ROW_TITLE_SIZE.x + GAP;
   for (const char* name : {"dd_tactics_type1", "dd_tactics_type2", "dd_tactics_type3"}) {
     engine::game_object* dd = ns_ui::add_pinned(*row, name, LEFT, {x, 0.0f}, DROPDOWN_SIZE);
-    dd->add_component<engine::image>()->set_raycast_target(true);
-    dd->add_component<engine::dropdown>()->set_caption_text(dd->add_component<engine::text>());
+    ns_ui::make_dropdown_opening_on_tap(*dd);
     x += DROPDOWN_SIZE.x + GAP;
   }
   row->add_component<manage::tactics_item>();

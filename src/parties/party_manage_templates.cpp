@@ -94,8 +94,6 @@ void build_party_manage(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*scene, TOP_RIGHT, {-(110.0f + CHOOSER_SIZE.x + EDGE), -12.0f}, CHOOSER_SIZE);
   engine::game_object* set = templates::chooser_node<sort_set>(&in_root, "sort_set")->owner();
   ns_ui::pin_in_parent(*set, TOP_RIGHT, {-110.0f, -12.0f}, CHOOSER_SIZE);
-  // Each chooser's box takes the tap that opens its list.
-  for (engine::game_object* chooser : {scene, set}) chooser->add_component<engine::image>();
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, TOP_RIGHT, {-EDGE, -EDGE}, {90.0f, TAB_SIZE.y});
   close->find_child("txt")->get_component<engine::text>()->set_text("X");

@@ -4,6 +4,7 @@
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/dropdown_list.h"
 
 namespace ns_party::templates {
 
@@ -19,11 +20,12 @@ inline engine::image* image_node(engine::game_object* in_parent, const char* in_
   return node(in_parent, in_name)->add_component<engine::image>();
 }
 
-// A chooser (a sort_abstract) over its own drop-down, listed once the drop-down is set.
+// A chooser (a sort_abstract) over its own drop-down, whose face a tap opens;
+// listed once the drop-down is set.
 template <class Chooser>
 Chooser* chooser_node(engine::game_object* in_parent, const char* in_name) {
   engine::game_object* obj = node(in_parent, in_name);
-  auto* dropdown = obj->add_component<engine::dropdown>();
+  engine::dropdown* dropdown = ns_ui::make_tappable_dropdown(*obj);
   auto* chooser = obj->add_component<Chooser>();
   chooser->set_dropdown(dropdown);
   chooser->init();

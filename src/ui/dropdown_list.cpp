@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
@@ -12,6 +13,25 @@
 #include "ui/ui_place.h"
 
 namespace ns_ui {
+
+namespace {
+
+// The open options draw and take taps in front of whatever was laid out
+// after the drop-down (the list it sorts, the rows below it): a canvas of
+// their own, one order above the one they stand on.
+void put_in_front(engine::game_object& io_options) {
+  const engine::canvas* below = io_options.parent()->get_component_in_parent<engine::canvas>();
+  auto* own = io_options.add_component<engine::canvas>();
+  own->set_override_sorting(true);
+  if (below != nullptr) {
+    const engine::canvas* sorting = below->is_root() || below->override_sorting() ? below : below->root_canvas();
+    own->set_sorting_layer_name(sorting->sorting_layer_name());
+    own->set_sorting_order(sorting->sorting_order() + 1);
+  }
+  io_options.add_component<engine::graphic_raycaster>();
+}
+
+}  // namespace
 
 void dropdown_list::update() {
   engine::dropdown* list = get_component<engine::dropdown>();
@@ -26,6 +46,7 @@ void dropdown_list::open(engine::dropdown& io_dropdown) {
   const float width = rect ? rect->size().x : 0.0f;
   const float height = ROW_HEIGHT * static_cast<float>(io_dropdown.option_count());
   engine::game_object* options = add_pinned(*owner(), "options", at::BOTTOM, {0.0f, -height}, {width, height});
+  put_in_front(*options);
   options->add_component<grid_place>()->set_grid(1, {width, ROW_HEIGHT}, 0.0f);
   options_ = options;
   const engine::ref<engine::dropdown> list(&io_dropdown);
@@ -58,6 +79,22 @@ engine::dropdown* make_tappable_dropdown(engine::game_object& io_obj) {
     make_decoration(*caption);
   }
   io_obj.get_or_add_component<dropdown_list>();
+  return list;
+}
+
+void toggle_list(engine::dropdown& io_dropdown) {
+  if (io_dropdown.is_expanded())
+    io_dropdown.hide();
+  else
+    io_dropdown.show();
+}
+
+engine::dropdown* make_dropdown_opening_on_tap(engine::game_object& io_obj) {
+  engine::dropdown* list = make_tappable_dropdown(io_obj);
+  const engine::ref<engine::dropdown> target(list);
+  io_obj.get_component<engine::button>()->add_on_click([target] {
+    if (target) toggle_list(*target.get());
+  });
   return list;
 }
 

@@ -38,4 +38,11 @@ class dropdown_list : public engine::component {
 // Adds the face, the button, the caption and the open list to the drop-down's object.
 engine::dropdown* make_tappable_dropdown(engine::game_object& io_obj);
 
+// What a tap on a drop-down's face does: opens its list, or closes it while open.
+void toggle_list(engine::dropdown& io_dropdown);
+
+// make_tappable_dropdown with the face's tap bound to toggle_list, for an
+// owner that needs nothing else done on that tap.
+engine::dropdown* make_dropdown_opening_on_tap(engine::game_object& io_obj);
+
 }  // namespace ns_ui

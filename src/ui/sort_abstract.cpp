@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "ui/dropdown_list.h"
 #include "ui/sort_mgr.h"
 
 void sort_abstract::set_dropdown(engine::dropdown* in_dropdown) {
@@ -46,12 +47,7 @@ bool sort_abstract::refresh_option() {
 }
 
 void sort_abstract::onClick() {
-  if (!dropdown_) return;
-  // A second tap on the face closes the open list again.
-  if (dropdown_->is_expanded())
-    dropdown_->hide();
-  else
-    dropdown_->show();
+  if (engine::dropdown* list = dropdown_.get()) ns_ui::toggle_list(*list);
 }
 
 void sort_abstract::onSelect(int in_value) {

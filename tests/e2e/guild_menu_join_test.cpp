@@ -1,7 +1,7 @@
 // The guild menu's screens in the composed client against the devserver on
 // loopback: a registered player on the guild map opens the overview, then
 // the ranking (which replaces it and asks the first page and the own record
-// for the player's team), and the board from its button (the newest page).
+// for the player's team, and again for the team tapped in its chooser), and the board from its button (the newest page).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/ui_graphic.h"
 #include "frame/game_info_mgr.h"
 #include "guild/core/guild_mgr.h"
+#include "ui/dropdown_list.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -86,6 +87,27 @@ TEST_F(guild_menu_join, the_menu_opens_its_screens_in_turn_and_the_board_reads_t
   EXPECT_EQ(field(boards.back(), "str_time"), "9999-12-31");
   EXPECT_EQ(field(boards.back(), "limit"), "20");
   EXPECT_EQ(field(boards.back(), "uid"), "<none>");
+}
+
+// The ranking's team chooser opens its teams on a tap (all, then the three,
+// the player's own chosen); the choice tapped is asked for, and the list closes.
+TEST_F(guild_menu_join, the_ranking_asks_for_the_team_tapped_in_its_chooser) {
+  open_with("btn_guild_ranking", index::GUILD_RANKING);
+  engine::game_object* sorter = nullptr;
+  engine::vec2 centre;
+  ASSERT_TRUE(test_support::find_reachable(
+      "sort_guild_type", ns_popup::popup_mgr::instance().get_item(index::GUILD_RANKING)->owner(), sorter, centre));
+  ASSERT_TRUE(tap(*sorter));
+  settle(2);
+  const auto& teams = sorter->get_component<ns_ui::dropdown_list>()->rows();
+  ASSERT_EQ(teams.size(), 4u);
+  const size_t before = sent("guild_score_ranking_get2_req").size();
+  ASSERT_TRUE(tap(*teams[0]));
+  ASSERT_TRUE(run_until([&] { return sent("guild_score_ranking_get2_req").size() > before; }, 120, 1));
+  const auto asked = sent("guild_score_ranking_get2_req")[before];
+  EXPECT_EQ(field(asked, "guild"), "-1");
+  EXPECT_EQ(field(asked, "start_rank"), "1");
+  EXPECT_TRUE(sorter->get_component<ns_ui::dropdown_list>()->rows().empty());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The hero review popup in the composed client against the devserver: on
 // the world map the hero manager's review opener shows HERO_REVIEW for an
 // owned hero, which asks the first page and the average; a tap on another hero of its hero
-// list switches the popup to that hero and asks its first page.
+// list switches the popup to that hero and asks its first page; the score
+// tapped in its chooser is sent with the typed review.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "composed_client_fixture.h"
@@ -11,6 +13,7 @@
 #include "hero_screens/review/hero_review.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
+#include "ui/dropdown_list.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -57,6 +60,31 @@ TEST_F(hero_review_screen, the_review_opener_asks_the_first_page_and_the_hero_li
   EXPECT_EQ(popup->hero_index(), other);
   EXPECT_EQ(heroes->rows()->selected_hero_index(), other);
   EXPECT_EQ(last_of("hero_review_get_req").at(1), (field{"idx", std::to_string(other)}));
+}
+
+TEST_F(hero_review_screen, the_score_tapped_in_the_chooser_is_sent_with_the_typed_review) {
+  ASSERT_TRUE(to_the_map());
+  auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+  ASSERT_FALSE(owned.index_list().empty());
+  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_review(owned.get_item(owned.index_list().front()).get()));
+  ASSERT_TRUE(run_until([this] { return shown_review() && count_of("hero_review_score_get_req") == 1; }, 300, 1));
+  settle(10);
+  engine::game_object* root = shown_review()->owner();
+  engine::game_object* chooser = root->find_child("drop_score");
+  ASSERT_TRUE(tap(*chooser));
+  settle(2);
+  const auto& scores = chooser->get_component<ns_ui::dropdown_list>()->rows();
+  ASSERT_EQ(scores.size(), 5u);  // 5 down to 1
+  ASSERT_TRUE(tap(*scores[2]));
+  settle(2);
+  EXPECT_TRUE(chooser->get_component<ns_ui::dropdown_list>()->rows().empty());
+  ASSERT_TRUE(tap("input_review", root));
+  ASSERT_TRUE(type_text("Sturdy"));
+  ASSERT_TRUE(tap("btn_send", root));
+  ASSERT_TRUE(run_until([this] { return count_of("hero_review_set_req") == 1; }, 120, 1));
+  const fields sent = last_of("hero_review_set_req");
+  EXPECT_NE(std::find(sent.begin(), sent.end(), field{"score", "3"}), sent.end());
+  EXPECT_NE(std::find(sent.begin(), sent.end(), field{"str", "Sturdy"}), sent.end());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // taps: its tabs switch the part; a party slot opens the control panel, whose
 // replace button offers the heroes; on the equipment tab a worn item's entry
 // opens the equipment replace popup; on the soldier tab a slot shows its
-// soldier cells and a cell leads on; the close button closes it.
+// soldier cells and a cell leads on; the close button closes it. The scene
+// and set choosers open their lists on a tap, and the entries tapped are the
+// party edited.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,9 @@
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
+#include "parties/converter_scene_sort_type_mgr.h"
+#include "parties/party_manage.h"
+#include "ui/dropdown_list.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 
@@ -97,6 +102,33 @@ TEST_F(party_manage_screen, its_tabs_slots_and_control_buttons_take_taps_and_an_
   if (is_show(index::SOLDIER_REPLACE)) ns_popup::popup_mgr::instance().hide(index::SOLDIER_REPLACE, false);
   settle(10);
   EXPECT_TRUE(tap_until("btn_close", [] { return !is_show(index::PARTY_MANAGE); }, 60, index::PARTY_MANAGE));
+}
+
+TEST_F(party_manage_screen, the_scene_and_set_tapped_in_the_choosers_are_the_party_edited) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(tap_until("btn_party", [] { return is_show(index::PARTY_MANAGE); }, 120));
+  settle(30);
+  auto* popup = dynamic_cast<ns_party::party_manage*>(ns_popup::popup_mgr::instance().get_item(index::PARTY_MANAGE));
+  ASSERT_NE(popup, nullptr);
+  // Taps the chooser's face, then its entry at in_row; false when the list has no such entry.
+  auto pick = [this](sort_abstract& io_chooser, size_t in_row) {
+    if (!tap(*io_chooser.owner())) return false;
+    settle(2);
+    const auto& rows = io_chooser.owner()->get_component<ns_ui::dropdown_list>()->rows();
+    if (in_row >= rows.size() || !tap(*rows[in_row])) return false;
+    settle(5);
+    return true;
+  };
+  ns_party::sort_scene* scenes = popup->scene_chooser();
+  const int row = scenes->get_list_index(scenes->current_sort_type()) == 0 ? 1 : 0;
+  ASSERT_TRUE(pick(*scenes, static_cast<size_t>(row)));
+  EXPECT_EQ(popup->edit_scene_index(),
+            converter_scene_sort_type_mgr::instance().get_scene_index(scenes->get_sort_type(row)));
+  EXPECT_TRUE(scenes->owner()->get_component<ns_ui::dropdown_list>()->rows().empty());
+  ns_party::sort_set* sets = popup->set_chooser();
+  const size_t last = sets->sort_type_list()->size() - 1;
+  ASSERT_TRUE(pick(*sets, last));
+  EXPECT_EQ(popup->edit_set_index(), static_cast<int32_t>(last));
 }
 
 }  // namespace

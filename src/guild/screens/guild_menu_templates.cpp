@@ -17,6 +17,7 @@
 #include "guild/screens/ranking_list.h"
 #include "guild/screens/sort_guild_type.h"
 #include "guild/screens/my_region_list.h"
+#include "ui/dropdown_list.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -100,6 +101,7 @@ void build_sort_guild_type(engine::game_object& in_parent) {
   ns_ui::pin_in_parent(*sorter, TOP_RIGHT, {-EDGE, 0.0f}, {200.0f, 40.0f});
   auto* box = sorter->add_component<engine::dropdown>();
   box->set_caption_text(sorter->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_tappable_dropdown(*sorter);
   auto* chooser = sorter->add_component<sort_guild_type>();
   sorter->get_component<engine::button>()->add_on_click([chooser] { chooser->onClick(); });
 }

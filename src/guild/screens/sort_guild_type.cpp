@@ -6,6 +6,7 @@
 #include "frame/lang_mgr.h"
 #include "guild/core/guild_enum.h"
 #include "guild/core/guild_mgr.h"
+#include "ui/dropdown_list.h"
 
 namespace ns_guild {
 
@@ -22,7 +23,7 @@ void sort_guild_type::awake() {
 }
 
 void sort_guild_type::onClick() {
-  if (engine::dropdown* box = dropdown_.get()) box->show();
+  if (engine::dropdown* box = dropdown_.get()) ns_ui::toggle_list(*box);
 }
 
 void sort_guild_type::onSelect(int in_index) { dispatch_refresh(get_sort_type(in_index)); }

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
 #include "hero_screens/hero_cell.h"
@@ -14,6 +15,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_mgr.h"
+#include "ui/dropdown_list.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
@@ -43,7 +45,7 @@ void input_score::init() {
 }
 
 void input_score::onClick() {
-  if (engine::dropdown* drop = dropdown_.get()) drop->show();
+  if (engine::dropdown* drop = dropdown_.get()) ns_ui::toggle_list(*drop);
 }
 
 // ---- hero_review -------------------------------------------------------------
@@ -200,6 +202,7 @@ void build_score_chooser(engine::game_object& in_root) {
   for (const char* option : SCORE_OPTIONS) drop->add_option(option);
   drop->set_caption_text(obj->find_child("txt")->get_component<engine::text>());
   drop->refresh_shown_value();
+  ns_ui::make_tappable_dropdown(*obj);
   obj->add_component<input_score>();
 }
 
@@ -211,7 +214,10 @@ void build_hero_review(engine::game_object& in_root) {
   node(in_root, "list", {560.0f, 420.0f})->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
   manage::hero_list::build_hero_list(*node(in_root, "hero_list", {140.0f, 560.0f}));
   build_score_chooser(in_root);
-  node(in_root, "input_review", {440.0f, 60.0f})->add_component<ns_ui::input_field>();
+  // The field's box takes the tap that focuses it.
+  engine::game_object* field = node(in_root, "input_review", {440.0f, 60.0f});
+  field->add_component<engine::image>()->set_raycast_target(true);
+  field->add_component<ns_ui::input_field>();
   button_of(in_root, "btn_send");
   button_of(in_root, "btn_close");
   in_root.add_component<hero_review>();

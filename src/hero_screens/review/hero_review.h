@@ -22,7 +22,7 @@
 
 namespace ns_hero_ui::review {
 
-// The score chooser: a tap opens its dropdown.
+// The score chooser: a tap opens its list of scores, a second tap closes it.
 class input_score : public engine::component {
  public:
   // Options from 5 points down to 1 point.
