@@ -168,6 +168,15 @@ class composed_client_test : public ::testing::Test {
     if (in_done()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "tapping " << in_name << " never led on: " << last.message();
   }
+  // The same for a control the test holds.
+  template <class F>
+  ::testing::AssertionResult tap_until(const engine::game_object& in_control, F in_done, int in_max_frames = 600) {
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "no frame ran";
+    for (int i = 0; i < in_max_frames && !in_done(); ++i)
+      if (!(last = tap(in_control))) tap_step()();
+    if (in_done()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "tapping " << in_control.name() << " never led on: " << last.message();
+  }
   // Typing into the focused field, a character a frame, and Backspace, as the window feeds them.
   ::testing::AssertionResult type_text(std::string_view in_text) { return test_support::type_text(in_text, tap_step()); }
   ::testing::AssertionResult press_backspace(int in_times = 1) { return test_support::press_backspace(in_times, tap_step()); }

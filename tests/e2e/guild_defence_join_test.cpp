@@ -23,13 +23,13 @@
 #include "guild/defence/guild_party_mgr.h"
 #include "guild/rules/guild_stage_info_mgr.h"
 #include "guild/screens/guild_party_set_heroes.h"
+#include "guild/screens/region_mid.h"
 #include "heroes/hero_info_mgr.h"
 #include "item_screens/card/card_manage_guild.h"
 #include "item_screens/card/deck_slots.h"
 #include "item_screens/card/held_cards.h"
 #include "items/card_links.h"
 #include "items/card_equip_total_mgr.h"
-#include "items/card_mgr.h"
 #include "parties/party_total_mgr.h"
 #include "stage_play.h"
 #include "ui/popup.h"
@@ -236,16 +236,34 @@ TEST_F(guild_defence_join, another_owner_s_defence_is_asked_for_and_the_player_s
 TEST_F(guild_defence_join, the_guild_deck_popup_places_into_a_held_region_and_into_the_guild_battle_deck) {
   using ns_card_ui::manage_guild::card_manage_guild;
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  // As a player opens it: the map menu's card button in guild mode, then the held region's card row.
-  ASSERT_TRUE(tap("btn", engine::find("btn_card")));
-  ASSERT_TRUE(run_until([&] { return popups.is_show(index::CARD_MANAGE_GUILD); }, 600, 1));
+  // As a player opens it: the held region's node, a card of its card row;
+  // after that region is closed, the map menu's card button in guild mode.
+  devserver::scripted_answer mine;
+  mine.body = "0|1|0|0|" + std::string(KNOWN_UID) + "|1|77|Me|43200|end";
+  server_->script("guild_stage_each_get2_req", mine);
+  ASSERT_TRUE(tap_node(0));
+  ASSERT_TRUE(run_until([&] { return popups.is_show(index::GUILD_SELECT); }, 120, 1));
   settle();
-  auto* popup = dynamic_cast<card_manage_guild*>(popups.get_item(index::CARD_MANAGE_GUILD));
-  ASSERT_NE(popup, nullptr);
-  auto* row = popup->owner()->find_child("contents/party/equip/list")->get_component<ns_card_ui::manage::party::equip::list>();
-  ASSERT_NE(row, nullptr);
-  const engine::game_object* held = popup->owner()->find_child("contents/party/inventory/have/list");
-  ASSERT_NE(held, nullptr);
+  const engine::game_object* region_card = nullptr;
+  ASSERT_TRUE(run_until([&] {
+    for (auto* each : popups.get_item(index::GUILD_SELECT)->owner()->get_components_in_children<ns_guild::select::stage::card_item>(false))
+      if (each->owner()->active_in_hierarchy() && each->stage_index() == 0) region_card = each->owner();
+    return region_card != nullptr;
+  }, 300, 1));
+  ASSERT_TRUE(tap_until(*region_card, [&] { return popups.is_show(index::CARD_MANAGE_GUILD); }));
+  settle();
+  card_manage_guild* popup = nullptr;
+  ns_card_ui::manage::party::equip::list* row = nullptr;
+  const engine::game_object* held = nullptr;
+  const auto take_popup = [&] {
+    popup = dynamic_cast<card_manage_guild*>(popups.get_item(index::CARD_MANAGE_GUILD));
+    ASSERT_NE(popup, nullptr);
+    row = popup->owner()->find_child("contents/party/equip/list")->get_component<ns_card_ui::manage::party::equip::list>();
+    ASSERT_NE(row, nullptr);
+    held = popup->owner()->find_child("contents/party/inventory/have/list");
+    ASSERT_NE(held, nullptr);
+  };
+  ASSERT_NO_FATAL_FAILURE(take_popup());
   // The card tapped in the held list, then the deck slot.
   const auto place_through_row = [&](int32_t in_card, int32_t in_slot) {
     const engine::game_object* card = nullptr;
@@ -259,10 +277,6 @@ TEST_F(guild_defence_join, the_guild_deck_popup_places_into_a_held_region_and_in
     settle();
   };
 
-  if (popup->stage_index() != 0) {
-    ns_card::card_mgr::instance().show_manage_guild(0, ns_card::card_mgr::manage_tab::PARTY, -1);
-    settle();
-  }
   ASSERT_EQ(popup->stage_index(), 0);
   ASSERT_EQ(row->slot_view(0)->inventory_index(), 0) << "the region's fetched card";
   place_through_row(1, 1);
@@ -271,8 +285,16 @@ TEST_F(guild_defence_join, the_guild_deck_popup_places_into_a_held_region_and_in
             (fields{{"uid", KNOWN_UID}, {"dungeon", "8"}, {"grade", "0"}, {"stage", "0"}, {"equip_list", "1|1"},
                     {"db_idx", ""}}));
 
-  ns_card::card_mgr::instance().show_manage_guild(-1, ns_card::card_mgr::manage_tab::PARTY, -1);
+  // The deck closed by its close button, the region popup (which has none) by
+  // the back key; with no region viewed the card button opens the guild battle deck.
+  ASSERT_TRUE(tap_until("btn_close", [&] { return !popups.is_show(index::CARD_MANAGE_GUILD); }, 600, index::CARD_MANAGE_GUILD));
+  for (int i = 0; i < 60 && popups.is_show(index::GUILD_SELECT); ++i) press_key(engine::key_code::escape);
+  ASSERT_FALSE(popups.is_show(index::GUILD_SELECT));
+  engine::game_object* card_button = engine::find("btn_card");
+  ASSERT_NE(card_button, nullptr);
+  ASSERT_TRUE(tap_until(*card_button->find_child("btn"), [&] { return popups.is_show(index::CARD_MANAGE_GUILD); }));
   settle();
+  ASSERT_NO_FATAL_FAILURE(take_popup());
   ASSERT_EQ(popup->stage_index(), -1);
   place_through_row(2, 4);  // the monster card into the guild battle deck's last slot
   const auto battle = sent("card_equip_set2_req");

@@ -1,18 +1,20 @@
 // The hero review popup in the composed client against the devserver: on
-// the world map the hero manager's review opener shows HERO_REVIEW for an
-// owned hero, which asks the first page and the average; a tap on another hero of its hero
-// list switches the popup to that hero and asks its first page; the score
-// tapped in its chooser is sent with the typed review.
+// the world map the review button of an owned hero's growth tab shows
+// HERO_REVIEW, which asks the first page and the average; a tap on another
+// hero of its hero list switches the popup to that hero and asks its first
+// page; the score tapped in its chooser is sent with the typed review.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "hero_screens/hero_all.h"
+#include "hero_screens/hero_all_manage.h"
 #include "hero_screens/hero_manage/hero_list.h"
 #include "hero_screens/review/hero_review.h"
 #include "heroes/hero_info_mgr.h"
-#include "heroes/hero_mgr.h"
 #include "ui/dropdown_list.h"
 #include "ui/popup_mgr.h"
 
@@ -30,6 +32,30 @@ class hero_review_screen : public e2e_support::composed_client_test {
     return popups.is_show(index::HERO_REVIEW) ? dynamic_cast<rv::hero_review*>(popups.get_item(index::HERO_REVIEW))
                                               : nullptr;
   }
+  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  // As a player gets there: the map menu's hero button, the hero's cell, the
+  // review button of its growth tab; then until the popup asked the first
+  // page and the score (the growth tab's review button asks the score
+  // itself, the popup again).
+  void open_review(int32_t in_hero) {
+    engine::game_object* menu = engine::find("menu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(tap("btn", menu->find_child("btn_hero")));
+    ASSERT_TRUE(run_until([] { return is_show(index::HERO_ALL); }, 120, 1));
+    auto* heroes = dynamic_cast<ns_hero_ui::all::hero_all*>(ns_popup::popup_mgr::instance().get_item(index::HERO_ALL));
+    auto* grid = heroes->owner()->find_child("contents/manage")->get_component<ns_hero_ui::all::manage::manage>()->grid();
+    ns_hero_ui::all::manage::item* cell = grid->find_item(in_hero);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(tap_until(*cell->owner(), [] { return is_show(index::HERO_MANAGE); }, 120));
+    run_until([] { return false; }, 30, 5);
+    const size_t scores = count_of("hero_review_score_get_req");
+    const size_t pages = count_of("hero_review_get_req");
+    ASSERT_TRUE(tap_until("btn_review", [] { return is_show(index::HERO_REVIEW); }, 120, index::HERO_MANAGE));
+    ASSERT_TRUE(run_until([&] {
+      return shown_review() && count_of("hero_review_get_req") == pages + 1 &&
+             count_of("hero_review_score_get_req") == scores + 1;
+    }, 300, 1));
+  }
   size_t count_of(const std::string& in_name) const { return server_->requests_named(in_name).size(); }
   fields last_of(const std::string& in_name) const { return server_->requests_named(in_name).back().fields; }
 };
@@ -39,8 +65,7 @@ TEST_F(hero_review_screen, the_review_opener_asks_the_first_page_and_the_hero_li
   auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
   ASSERT_GE(owned.index_list().size(), 2u);
   const auto first = owned.index_list().front();
-  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_review(owned.get_item(first).get()));
-  ASSERT_TRUE(run_until([this] { return shown_review() && count_of("hero_review_score_get_req") == 1; }, 300, 1));
+  ASSERT_NO_FATAL_FAILURE(open_review(static_cast<int32_t>(first)));
   rv::hero_review* popup = shown_review();
   EXPECT_EQ(popup->hero_index(), static_cast<int32_t>(first));
   EXPECT_EQ(last_of("hero_review_get_req"), (fields{{"uid", KNOWN_UID},
@@ -66,8 +91,7 @@ TEST_F(hero_review_screen, the_score_tapped_in_the_chooser_is_sent_with_the_type
   ASSERT_TRUE(to_the_map());
   auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
   ASSERT_FALSE(owned.index_list().empty());
-  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_review(owned.get_item(owned.index_list().front()).get()));
-  ASSERT_TRUE(run_until([this] { return shown_review() && count_of("hero_review_score_get_req") == 1; }, 300, 1));
+  ASSERT_NO_FATAL_FAILURE(open_review(static_cast<int32_t>(owned.index_list().front())));
   settle(10);
   engine::game_object* root = shown_review()->owner();
   engine::game_object* chooser = root->find_child("drop_score");

@@ -50,14 +50,14 @@ TEST_F(services_join, the_map_huds_mission_and_mail_buttons_open_their_popups) {
   // Entering the map asks about the daily reset.
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("mission_daily_refresh_req").empty(); }, 600));
   ASSERT_TRUE(tap_until("btn_mission", [] { return is_show(index::MISSION_MANAGE); }));
-  ns_popup::popup_mgr::instance().hide(index::MISSION_MANAGE, false);
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::MISSION_MANAGE); }, 600, index::MISSION_MANAGE));
   ASSERT_TRUE(tap_until("btn_message", [] { return is_show(index::MESSAGE_BOX); }));
   ASSERT_TRUE(run_until([] { return ns_message_box::message_box_info_mgr::instance().count() == 3; }, 600));
   // Their texts are asked for once, without uid or db_idx.
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("message_box_text_get_req").empty(); }, 600));
   EXPECT_EQ(form_of("message_box_text_get_req"),
             (std::vector<devserver::form_field>{{"lang_type", "0"}, {"msg_list", "0,1"}}));
-  ns_popup::popup_mgr::instance().hide(index::MESSAGE_BOX, false);
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::MESSAGE_BOX); }, 600, index::MESSAGE_BOX));
   // The coupon popup from the options popup's coupon button.
   ASSERT_TRUE(tap_until("btn_option", [] { return is_show(index::OPTION); }));
   ASSERT_TRUE(tap_until("btn_coupon", [] { return is_show(index::COUPON_USE); }, 600, index::OPTION));

@@ -15,6 +15,7 @@
 #include "network/session.h"
 #include "services/ad_info_mgr.h"
 #include "services/ad_mgr.h"
+#include "shop/banner/shop_banner.h"
 #include "services/ad_reward_data_mgr.h"
 #include "shop/goods_period_info_mgr.h"
 #include "shop/iap_info_mgr.h"
@@ -52,6 +53,14 @@ class shop_join : public e2e_support::composed_client_test {
   std::vector<devserver::form_field> form_of(const std::string& in_name, size_t in_at = 0) const {
     const auto sent = server_->requests_named(in_name);
     return in_at < sent.size() ? sent[in_at].fields : std::vector<devserver::form_field>{};
+  }
+  // The map HUD's advertisement banner, once it has slid into place.
+  static const engine::game_object* ad_banner() {
+    const engine::game_object* hud = engine::find("shop_banner");
+    if (!hud) return nullptr;
+    for (auto* each : hud->get_components_in_children<ns_shop::banner::item>(false))
+      if (each->type() == ns_shop::shop_enum::banner_type::AD && each->owner()->active_in_hierarchy()) return each->owner();
+    return nullptr;
   }
   static std::string text_of(ns_popup::popup* in_popup, const char* in_path) {
     engine::game_object* obj = in_popup ? in_popup->owner()->find_child(in_path) : nullptr;
@@ -99,10 +108,16 @@ TEST_F(shop_join, a_period_day_reported_by_the_server_opens_its_overview) {
 }
 
 TEST_F(shop_join, a_watch_from_the_advertisement_overview_pays_at_once_on_this_build) {
-  ASSERT_TRUE(enter_map());
+  ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(run_until([] { return ns_ad::ad_info_mgr::instance().watch_count() == 2; }, 600));
-  ASSERT_TRUE(ns_ad::ad_mgr::instance().show_overview());
-  ASSERT_TRUE(run_until([] { return is_show(index::AD_OVERVIEW); }, 600));
+  // The map's shop banner offers the watch; a tap on it opens the overview.
+  // Each refresh rebuilds the banner, so it is looked up before each tap.
+  ::testing::AssertionResult last = ::testing::AssertionFailure() << "no advertisement banner";
+  const bool shown = run_until([&] {
+    if (const engine::game_object* banner = ad_banner(); banner && !is_show(index::AD_OVERVIEW)) last = tap(*banner);
+    return is_show(index::AD_OVERVIEW);
+  }, 600);
+  ASSERT_TRUE(shown) << last.message();
   ASSERT_TRUE(run_until([this] { return server_->requests_named("ad_refresh_req").size() >= 2; }, 600));
   ns_popup::popup* overview = ns_popup::popup_mgr::instance().get_item(index::AD_OVERVIEW);
   EXPECT_EQ(text_of(overview, "btn_ad/txt"), lang_mgr::instance().get_text("REWARD_TAKE"));
