@@ -103,7 +103,8 @@ TEST_F(equipment_screens_join, the_make_tab_is_coming_soon_and_the_make_part_mak
   settle(10);
   EXPECT_EQ(popup->current_tab(), equipment_manage::MANAGE);
   ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(index::COMMON_POPUP));
-  ns_popup::popup_mgr::instance().hide(index::COMMON_POPUP, false);
+  ASSERT_TRUE(tap_until("btn_yes", [] { return !ns_popup::popup_mgr::instance().is_show(index::COMMON_POPUP); }, 120,
+                        index::COMMON_POPUP));
   settle(10);
   EXPECT_TRUE(server_->requests_named("equipment_make_exp_get_req").empty());
   popup->set_part(equipment_manage::MAKE);  // the map tool's way in
@@ -203,7 +204,8 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
   // the item's own overview over the chooser
   ASSERT_TRUE(tap(*chooser->owner()->find_child("btn_info")));
   EXPECT_TRUE(run_until([&] { return popups.is_show(index::EQUIPMENT_OVERVIEW_HAVE_EQUIP); }, 120, 1));
-  popups.hide(index::EQUIPMENT_OVERVIEW_HAVE_EQUIP, false);
+  ASSERT_TRUE(tap_until("btn_close", [&] { return !popups.is_show(index::EQUIPMENT_OVERVIEW_HAVE_EQUIP); }, 120,
+                        index::EQUIPMENT_OVERVIEW_HAVE_EQUIP));
   settle(10);
 
   // The hero's own row, among the three the chooser shows.

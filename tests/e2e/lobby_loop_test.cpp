@@ -52,7 +52,6 @@ class lobby_loop : public e2e_support::composed_client_test {
            shown->get_brain()->current_state_type() == ns_scene_lobby::enums::IDLE;
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  static void hide(index in_index) { ns_popup::popup_mgr::instance().hide(in_index, false); }
   // Opens a popup from a lobby button and waits until it shows.
   ::testing::AssertionResult open_from_lobby(const char* in_button, index in_popup) {
     return tap_until(in_button, [in_popup] { return is_show(in_popup); }, 120);
@@ -123,12 +122,10 @@ TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_an
   EXPECT_FLOAT_EQ(view->model_object()->owner()->local_scale().x, 0.8f);
 
   ASSERT_TRUE(open_from_lobby("btn_option", index::OPTION));
-  hide(index::OPTION);
-  ASSERT_TRUE(run_until([] { return !is_show(index::OPTION); }, 60, 1));
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::OPTION); }, 120, index::OPTION));
 
   ASSERT_TRUE(open_from_lobby("btn_party", index::PARTY_MANAGE));
-  hide(index::PARTY_MANAGE);
-  ASSERT_TRUE(run_until([] { return !is_show(index::PARTY_MANAGE); }, 60, 1));
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::PARTY_MANAGE); }, 120, index::PARTY_MANAGE));
 
   // The back key asks whether to quit; again, the question closes.
   for (const bool shows : {true, false}) {

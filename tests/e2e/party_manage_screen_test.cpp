@@ -29,6 +29,10 @@ class party_manage_screen : public e2e_support::composed_client_test {
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
     return popups.is_show(in_index) ? popups.get_item(in_index)->owner() : nullptr;
   }
+  // Closes the shown popup by its close button.
+  ::testing::AssertionResult close(index in_index) {
+    return tap_until("btn_close", [in_index] { return !is_show(in_index); }, 120, in_index);
+  }
   // Taps the tab's party slots in turn (each by its own button on the
   // soldier tab) until one holding a hero shows its control panel.
   ::testing::AssertionResult open_a_slot(const std::string& in_part) {
@@ -46,7 +50,7 @@ class party_manage_screen : public e2e_support::composed_client_test {
       if (panel->active_self()) return ::testing::AssertionSuccess();
       // An empty party slot offers the heroes to place instead.
       if (is_show(index::PARTY_REPLACE)) {
-        ns_popup::popup_mgr::instance().hide(index::PARTY_REPLACE, false);
+        if (auto closed = close(index::PARTY_REPLACE); !closed) return closed;
         settle(10);
       }
     }
@@ -64,7 +68,7 @@ TEST_F(party_manage_screen, its_tabs_slots_and_control_buttons_take_taps_and_an_
   ASSERT_TRUE(open_a_slot("party"));
   // The party part's control: its replace button leads on to the hero choice.
   ASSERT_TRUE(tap_until("btn_replace", [] { return is_show(index::PARTY_REPLACE); }, 60, index::PARTY_MANAGE));
-  ns_popup::popup_mgr::instance().hide(index::PARTY_REPLACE, false);
+  ASSERT_TRUE(close(index::PARTY_REPLACE));
   settle(10);
 
   ASSERT_TRUE(tap(index::PARTY_MANAGE, "item_equipment"));
@@ -77,7 +81,7 @@ TEST_F(party_manage_screen, its_tabs_slots_and_control_buttons_take_taps_and_an_
   ASSERT_FALSE(worn->children().empty()) << "the slot's hero wears no slot row";
   ASSERT_TRUE(tap(worn->children().front()->name(), worn));
   EXPECT_TRUE(run_until([] { return is_show(index::EQUIPMENT_REPLACE); }, 60, 1));
-  ns_popup::popup_mgr::instance().hide(index::EQUIPMENT_REPLACE, false);
+  ASSERT_TRUE(close(index::EQUIPMENT_REPLACE));
   settle(10);
 
   // The soldier tab: a slot's own button shows its soldier cells; a cell
@@ -99,7 +103,9 @@ TEST_F(party_manage_screen, its_tabs_slots_and_control_buttons_take_taps_and_an_
   ASSERT_TRUE(tap("btn", cell));
   engine::game_object* soldier_panel = root->find_child("contents/soldier/control/contents");
   EXPECT_TRUE(run_until([&] { return soldier_panel->active_self() || is_show(index::SOLDIER_REPLACE); }, 60, 1));
-  if (is_show(index::SOLDIER_REPLACE)) ns_popup::popup_mgr::instance().hide(index::SOLDIER_REPLACE, false);
+  if (is_show(index::SOLDIER_REPLACE)) {
+    ASSERT_TRUE(close(index::SOLDIER_REPLACE));
+  }
   settle(10);
   EXPECT_TRUE(tap_until("btn_close", [] { return !is_show(index::PARTY_MANAGE); }, 60, index::PARTY_MANAGE));
 }

@@ -98,15 +98,15 @@ TEST_F(trophies_join, the_map_menu_opens_the_trophies_and_a_bought_trophy_is_rep
                                                                            {"db_idx", "1"}}));
   run_until([] { return false; }, 30);
   EXPECT_EQ(ns_trophy::trophy_info_mgr_my::instance().get_level(2), 1) << "the refetch keeps the bought trophy";
-  ns_popup::popup_mgr::instance().hide(index::TROPHY_OVERVIEW_HAVE, false);
-  ns_popup::popup_mgr::instance().hide(index::TROPHY_MANAGE, false);
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::TROPHY_OVERVIEW_HAVE); }, 600, index::TROPHY_OVERVIEW_HAVE));
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::TROPHY_MANAGE); }, 600, index::TROPHY_MANAGE));
 
   // The HUD's event button: ATTENDANCE on its notice tab, the notices asked for without a form.
   run_until([] { return false; }, 30);  // the hidden popups fade out
   ASSERT_TRUE(tap_until("btn_event", [] { return is_show(index::ATTENDANCE); }));
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("notice_get_req").empty(); }, 600));
   EXPECT_TRUE(form_of("notice_get_req").empty());
-  ns_popup::popup_mgr::instance().hide(index::ATTENDANCE, false);
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::ATTENDANCE); }, 600, index::ATTENDANCE));
 
   // The HUD's album button.
   run_until([] { return false; }, 30);
