@@ -4,7 +4,6 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
-#include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
@@ -13,25 +12,6 @@
 #include "ui/ui_place.h"
 
 namespace ns_ui {
-
-namespace {
-
-// The open options draw and take taps in front of whatever was laid out
-// after the drop-down (the list it sorts, the rows below it): a canvas of
-// their own, one order above the one they stand on.
-void put_in_front(engine::game_object& io_options) {
-  const engine::canvas* below = io_options.parent()->get_component_in_parent<engine::canvas>();
-  auto* own = io_options.add_component<engine::canvas>();
-  own->set_override_sorting(true);
-  if (below != nullptr) {
-    const engine::canvas* sorting = below->is_root() || below->override_sorting() ? below : below->root_canvas();
-    own->set_sorting_layer_name(sorting->sorting_layer_name());
-    own->set_sorting_order(sorting->sorting_order() + 1);
-  }
-  io_options.add_component<engine::graphic_raycaster>();
-}
-
-}  // namespace
 
 void dropdown_list::update() {
   engine::dropdown* list = get_component<engine::dropdown>();
@@ -46,6 +26,7 @@ void dropdown_list::open(engine::dropdown& io_dropdown) {
   const float width = rect ? rect->size().x : 0.0f;
   const float height = ROW_HEIGHT * static_cast<float>(io_dropdown.option_count());
   engine::game_object* options = add_pinned(*owner(), "options", at::BOTTOM, {0.0f, -height}, {width, height});
+  // In front of the list it sorts and the rows below it.
   put_in_front(*options);
   options->add_component<grid_place>()->set_grid(1, {width, ROW_HEIGHT}, 0.0f);
   options_ = options;

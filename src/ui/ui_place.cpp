@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_event_system.h"
 #include "engine/ui_graphic.h"
@@ -99,6 +100,19 @@ engine::vec3 first_item_at_top_left(engine::vec2 in_view, engine::vec2 in_item) 
 int rebuild_filled(engine::game_object& io_obj) {
   const int grids = place_grids(io_obj);
   return grids + engine::force_rebuild_layout_immediate(io_obj.get_component<engine::rect_transform>());
+}
+
+void put_in_front(engine::game_object& io_obj) {
+  const engine::game_object* parent = io_obj.parent();
+  const engine::canvas* below = parent ? parent->get_component_in_parent<engine::canvas>() : nullptr;
+  auto* own = io_obj.get_or_add_component<engine::canvas>();
+  own->set_override_sorting(true);
+  if (below != nullptr) {
+    const engine::canvas* sorting = below->is_root() || below->override_sorting() ? below : below->root_canvas();
+    own->set_sorting_layer_name(sorting->sorting_layer_name());
+    own->set_sorting_order(sorting->sorting_order() + 1);
+  }
+  io_obj.get_or_add_component<engine::graphic_raycaster>();
 }
 
 }  // namespace ns_ui

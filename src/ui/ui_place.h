@@ -61,5 +61,9 @@ engine::vec3 first_item_at_top_left(engine::vec2 in_view, engine::vec2 in_item);
 // controllers and grid places at and under the object now, deepest first,
 // so its items never share one spot until a later frame. Returns how many ran.
 int rebuild_filled(engine::game_object& io_obj);
+// Makes the object (an open list of options) draw and take taps in front of
+// whatever was laid out after it: a canvas of its own, one sorting order
+// above the one it stands on.
+void put_in_front(engine::game_object& io_obj);
 
 }  // namespace ns_ui

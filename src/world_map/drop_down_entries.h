@@ -97,4 +97,9 @@ class entry_list {
 // when it already was so.
 bool set_shown(engine::game_object& io_list, bool in_is_shown);
 
+// The list under its face: "sub" hangs below the face, in front of what lies
+// there, and lays the entries made in its "contents" one under another, in
+// rows of in_row's size, so a tap reaches each. Returns "sub".
+engine::game_object* build_list(engine::game_object& io_face, engine::vec2 in_row);
+
 }  // namespace map::drop_down

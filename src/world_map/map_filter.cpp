@@ -184,7 +184,7 @@ void build_sub_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>();
   in_root.add_component<engine::image>();
   in_root.add_component<engine::button>();
-  ui_object(in_root, "txt")->add_component<engine::text>();
+  ns_ui::stretch_over_parent(*ui_object(in_root, "txt"))->owner()->add_component<engine::text>();
   in_root.add_component<map_filter_sub_item>();
 }
 
@@ -200,9 +200,7 @@ map_filter* build_map_filter(engine::game_object& in_parent) {
   ns_ui::pin_in_parent(*check, {0.0f, 0.5f}, {6.0f, 0.0f}, {32.0f, 32.0f});
   check->add_component<engine::image>();
   ns_ui::stretch_over_parent(*engine::create_object("txt", root))->owner()->add_component<engine::text>();
-  engine::game_object* sub = ui_object(*root, "sub");
-  ui_object(*sub, "contents");
-  sub->add_component<map_filter_sub>();
+  map::drop_down::build_list(*root, {240.0f, 40.0f})->add_component<map_filter_sub>();
   return root->add_component<map_filter>();
 }
 

@@ -53,6 +53,7 @@ void auto_select_sub::awake() {
     contents_transform_ = owner()->find_child("contents");
   make_items();
   add_event();
+  did_awake_ = true;
   owner()->set_active(false);
 }
 
@@ -91,6 +92,9 @@ bool auto_select_sub::show() {
 }
 
 bool auto_select_sub::hide() {
+  // The selector hides its list as it wakes, before the list did: hidden
+  // then, the list would wake at the first tap that shows it and hide again.
+  if (!did_awake_) return false;
   if (!map::drop_down::set_shown(*owner(), false)) return false;
   set_esc_entry(false);
   return true;

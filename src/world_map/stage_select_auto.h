@@ -33,7 +33,8 @@ class auto_select_sub : public ns_custom::callback::ComponentCustomCallback {
 
   bool add_event() override;
   void dispose() override;
-  // False when already in that state.
+  // False when already in that state. Before the list woke, hide does
+  // nothing: it hides itself as it wakes.
   bool show();
   bool hide();
   bool is_visible() const { return owner()->active_self(); }
@@ -50,6 +51,7 @@ class auto_select_sub : public ns_custom::callback::ComponentCustomCallback {
 
   engine::ref<engine::game_object> contents_transform_;
   map::drop_down::entry_list<auto_select_sub_item> entries_;
+  bool did_awake_ = false;
 };
 
 class auto_select : public ns_custom::callback::ComponentCustomCallback {

@@ -126,10 +126,9 @@ void build_stay_button(engine::game_object& in_mid) {
 void build_auto_select(engine::game_object& in_mid) {
   engine::game_object* selector = ns_popup::build_button(in_mid, "auto_select");
   check_mark(*selector);
-  ns_popup::build_button(*selector, "btn_help");
-  engine::game_object* sub = child(*selector, "sub");
-  child(*sub, "contents");
-  sub->add_component<stage::mid::auto_select_sub>();
+  // The help stands left of the selector while its list is open.
+  ns_ui::pin_in_parent(*ns_popup::build_button(*selector, "btn_help"), {0.0f, 0.5f}, {-52.0f, 0.0f}, {44.0f, 44.0f});
+  map::drop_down::build_list(*selector, {240.0f, 40.0f})->add_component<stage::mid::auto_select_sub>();
   selector->add_component<stage::mid::auto_select>();
 }
 

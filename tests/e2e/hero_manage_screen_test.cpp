@@ -2,11 +2,16 @@
 // from the lobby's single mode to the world map, whose hero button opens
 // HERO_ALL; a tap on an owned hero of its grid opens HERO_MANAGE on the
 // growth tab, its tabs switch, its first soldier slot opens the soldier
-// replace popup, and a confirmed star add sends its request.
+// replace popup, and a confirmed star add sends its request. On the tactics
+// tab a movement rule's first drop-down opens on a tap, and the choice
+// tapped is the hero's stored rule.
 #include <gtest/gtest.h>
 
 #include "composed_client_fixture.h"
+#include "abilities/tactics_info_mgr.h"
+#include "abilities/tactics_item.h"
 #include "engine/game_object.h"
+#include "engine/ui_dropdown.h"
 #include "goods/counted_stores.h"
 #include "goods/upgrade_ingredient_mgr.h"
 #include "goods/user_info_mgr.h"
@@ -16,6 +21,7 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/unit_level_mgr.h"
+#include "ui/dropdown_list.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -38,6 +44,17 @@ class hero_manage_screen : public e2e_support::composed_client_test {
     settle(10);
     return heroes;
   }
+  // A tap on the hero's cell in HERO_ALL; HERO_MANAGE once its opening fade is over.
+  hero_manage* open_manage(all::hero_all& in_heroes, int32_t in_hero) {
+    auto* grid = in_heroes.owner()->find_child("contents/manage")->get_component<all::manage::manage>()->grid();
+    all::manage::item* cell = grid->find_item(in_hero);
+    if (!cell || !tap(*cell->owner())) return nullptr;
+    run_until([] { return shown<hero_manage>(index::HERO_MANAGE) != nullptr; }, 120, 1);
+    hero_manage* popup = shown<hero_manage>(index::HERO_MANAGE);
+    if (popup) run_until([popup] { return !popup->did_click(); }, 120, 1);
+    settle(10);
+    return popup;
+  }
   template <class T>
   static T* shown(index in_index) {
     auto& popups = ns_popup::popup_mgr::instance();
@@ -53,14 +70,8 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
   auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
   ASSERT_FALSE(owned.index_list().empty());
   const auto hero = owned.index_list().front();
-  auto* grid = heroes_popup->owner()->find_child("contents/manage")->get_component<all::manage::manage>()->grid();
-  all::manage::item* cell = grid->find_item(static_cast<int32_t>(hero));
-  ASSERT_NE(cell, nullptr);
-  ASSERT_TRUE(tap(*cell->owner()));
-  ASSERT_TRUE(run_until([] { return shown<hero_manage>(index::HERO_MANAGE) != nullptr; }, 120, 1));
-  hero_manage* popup = shown<hero_manage>(index::HERO_MANAGE);
-  ASSERT_TRUE(run_until([&] { return !popup->did_click(); }, 120, 1));
-  settle(10);
+  hero_manage* popup = open_manage(*heroes_popup, static_cast<int32_t>(hero));
+  ASSERT_NE(popup, nullptr);
 
   EXPECT_EQ(popup->hero_index(), static_cast<int32_t>(hero));
   EXPECT_EQ(popup->current_type(), hero_manage::ABILITY);
@@ -126,6 +137,38 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
     if (field.name == "idx") has_hero = field.value == std::to_string(static_cast<int32_t>(hero));
   EXPECT_TRUE(has_hero);
   EXPECT_EQ(info->star(), star + 1);
+}
+
+TEST_F(hero_manage_screen, the_movement_tapped_in_the_tactics_drop_down_is_the_heros_rule) {
+  ASSERT_TRUE(to_the_map());
+  all::hero_all* heroes_popup = open_heroes();
+  ASSERT_NE(heroes_popup, nullptr);
+  const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+  ASSERT_FALSE(owned.index_list().empty());
+  hero_manage* popup = open_manage(*heroes_popup, static_cast<int32_t>(owned.index_list().front()));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_tactics"));
+  settle(5);
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_move"));
+  settle(5);
+  engine::game_object* row = popup->owner()->find_child("contents/right/tactics/detail/part_move/item_normal/item");
+  ASSERT_NE(row, nullptr);
+  auto* rule = row->get_component<ns_tactics::manage::tactics_item>();
+  engine::dropdown* first = rule->dropdown(ns_tactics::manage::tactics_item::TYPE1);
+  ASSERT_TRUE(tap(*first->owner()));
+  settle(2);
+  const auto& choices = first->owner()->get_component<ns_ui::dropdown_list>()->rows();
+  ASSERT_GE(choices.size(), 2u);
+  const int pick = first->value() == 0 ? 1 : 0;
+  const std::string name = first->options()[static_cast<size_t>(pick)];
+  ASSERT_TRUE(tap(*choices[static_cast<size_t>(pick)]));
+  settle(5);
+  EXPECT_EQ(first->value(), pick);
+  EXPECT_EQ(first->caption_text()->get_text(), name);
+  EXPECT_TRUE(first->owner()->get_component<ns_ui::dropdown_list>()->rows().empty());
+  const auto& data = rule->data();
+  EXPECT_EQ(ns_tactics::tactics_info_mgr_my::instance().get_type(data.dungeon_index(), data.hero_index(), data.action(), 0),
+            rule->tactics_type());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "frame/game_info_mgr.h"
 #include "ui/popup_mgr.h"
+#include "world_map/map_filter.h"
 #include "world_map/map_slot_guild.h"
 
 namespace {
@@ -46,6 +47,22 @@ TEST_F(map_hud, the_guild_menu_and_buff_slots_show_on_the_guild_map_only_and_tak
 
   ASSERT_TRUE(tap("btn_guild_overview"));
   EXPECT_TRUE(run_until([] { return shown(index::GUILD_OVERVIEW); }, 120, 1));
+}
+
+// The map filter opens its choices below it on a tap; the one tapped is the map's filter.
+TEST_F(map_hud, the_filter_tapped_in_the_map_filter_is_the_maps_filter) {
+  ASSERT_TRUE(to_the_map());
+  engine::game_object* face = engine::find("map_filter");
+  ASSERT_TRUE(face != nullptr && face->active_in_hierarchy());
+  ASSERT_TRUE(tap(*face));
+  settle(2);
+  const auto& choices = face->get_component<ns_scene_map::map_filter>()->sub()->items();
+  ASSERT_GE(choices.size(), 2u);
+  const auto* last = choices.back().get();
+  ASSERT_TRUE(tap(*last->owner()));
+  settle(2);
+  EXPECT_EQ(game_info_mgr::instance().map_filter_type(), last->type());
+  EXPECT_FALSE(face->find_child("sub")->active_self());
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "support/loopback_devserver.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
+#include "world_map/stage_select_auto.h"
 #include "battle/frame/result_reward_list.h"
 #include "battle/stage_battle/auto_stage_stop.h"
 #include "battle/stage_battle/brain.h"
@@ -289,6 +290,29 @@ TEST_F(stage_battle, a_card_of_the_stage_selects_row_opens_the_deck_editor) {
   engine::game_object* second = row->children()[1];
   ASSERT_TRUE(tap(*second));
   EXPECT_TRUE(run_until([&] { return popups.is_show(index::CARD_MANAGE); }, 120, 1));
+}
+
+// The stage select's auto-repeat selector opens its six choices below it on
+// a tap; the one tapped is the battles' auto type and the selector's caption.
+TEST_F(stage_battle, the_auto_repeat_choice_tapped_in_the_stage_select_is_kept) {
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_node(STAGE));
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  ASSERT_TRUE(run_until([&] { return popups.is_show(index::STAGE_SELECT); }, 300, 1));
+  ASSERT_TRUE(run_until([&] { return !popups.get_item(index::STAGE_SELECT)->did_click(); }, 120, 1));
+  engine::game_object* selector = popups.get_item(index::STAGE_SELECT)->owner()->find_child("contents/stage/mid/auto_select");
+  ASSERT_NE(selector, nullptr);
+  ASSERT_TRUE(tap(*selector));
+  settle(2);
+  const auto& choices = selector->get_component<map::stage_select::stage::mid::auto_select>()->sub()->items();
+  ASSERT_EQ(choices.size(), 6u);
+  const auto* last = choices.back().get();
+  ASSERT_TRUE(tap(*last->owner()));
+  settle(2);
+  EXPECT_EQ(battle_mgr::instance().auto_type(), last->type());
+  EXPECT_EQ(selector->find_child("txt")->get_component<engine::text>()->get_text(), last->txt()->get_text());
+  EXPECT_FALSE(selector->find_child("sub")->active_self());
+  battle_mgr::instance().set_auto_type(game_enum::NEXT_NONE);
 }
 
 // The fixture's party (TIRN and hero 3) wins stage 1: the clear report in
