@@ -105,6 +105,16 @@ constexpr int MAX_FRAMES = 60 * 60 * 8;
 
 class stage_battle : public e2e_support::composed_client_test {
  protected:
+  // The stage's node tapped on the map; the stage select's middle part once
+  // its opening is over, null when it does not open.
+  engine::game_object* open_stage_select_mid() {
+    if (!to_the_map() || !tap_node(STAGE)) return nullptr;
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    if (!run_until([&] { return popups.is_show(index::STAGE_SELECT); }, 300, 1) ||
+        !run_until([&] { return !popups.get_item(index::STAGE_SELECT)->did_click(); }, 120, 1))
+      return nullptr;
+    return popups.get_item(index::STAGE_SELECT)->owner()->find_child("contents/stage/mid");
+  }
   // Only hero 3 in the stage party, which loses.
   bool script_weak_party() { return script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"); }
   // Hero 3 alone in the stage party, and hero 5 (owned too) in its first
@@ -279,12 +289,10 @@ TEST_F(stage_battle, a_locked_stage_stops_the_play_on_the_map) {
 // The stage select's card row shows the deck's cards side by side; a tap on
 // one opens the deck editor of the scene's party.
 TEST_F(stage_battle, a_card_of_the_stage_selects_row_opens_the_deck_editor) {
-  ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(tap_node(STAGE));
+  engine::game_object* mid = open_stage_select_mid();
+  ASSERT_NE(mid, nullptr);
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  ASSERT_TRUE(run_until([&] { return popups.is_show(index::STAGE_SELECT); }, 300, 1));
-  ASSERT_TRUE(run_until([&] { return !popups.get_item(index::STAGE_SELECT)->did_click(); }, 120, 1));
-  engine::game_object* row = popups.get_item(index::STAGE_SELECT)->owner()->find_child("contents/stage/mid/card");
+  engine::game_object* row = mid->find_child("card");
   ASSERT_NE(row, nullptr);
   ASSERT_GE(row->children().size(), 2u);
   engine::game_object* second = row->children()[1];
@@ -295,12 +303,9 @@ TEST_F(stage_battle, a_card_of_the_stage_selects_row_opens_the_deck_editor) {
 // The stage select's auto-repeat selector opens its six choices below it on
 // a tap; the one tapped is the battles' auto type and the selector's caption.
 TEST_F(stage_battle, the_auto_repeat_choice_tapped_in_the_stage_select_is_kept) {
-  ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(tap_node(STAGE));
-  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  ASSERT_TRUE(run_until([&] { return popups.is_show(index::STAGE_SELECT); }, 300, 1));
-  ASSERT_TRUE(run_until([&] { return !popups.get_item(index::STAGE_SELECT)->did_click(); }, 120, 1));
-  engine::game_object* selector = popups.get_item(index::STAGE_SELECT)->owner()->find_child("contents/stage/mid/auto_select");
+  engine::game_object* mid = open_stage_select_mid();
+  ASSERT_NE(mid, nullptr);
+  engine::game_object* selector = mid->find_child("auto_select");
   ASSERT_NE(selector, nullptr);
   ASSERT_TRUE(tap(*selector));
   settle(2);
