@@ -48,24 +48,33 @@ bool turned_blit(SDL_Surface& io_surface, const screen_quad& in_quad, const SDL_
   if (row_first >= row_last || col_first >= col_last) return true;
   if (SDL_MUSTLOCK(&io_surface) && SDL_LockSurface(&io_surface) != 0) return false;
   // The texels tinted once, in the surface's layout, with their alpha apart:
-  // an opaque texel is then a plain store.
+  // an opaque texel is then a plain store. The shifts are read into locals
+  // first: the byte stores below may alias the format, which made the loop
+  // load them again for every texel. The buffers outlive the call, so a frame
+  // of many turned pictures allocates nothing.
+  const int r_shift = f.Rshift, g_shift = f.Gshift, b_shift = f.Bshift;
+  const uint32_t a_mask = f.Amask;
+  const uint32_t tr = in_tint.r, tg = in_tint.g, tb = in_tint.b, ta = in_tint.a;
   const size_t texels = static_cast<size_t>(in_picture.w) * static_cast<size_t>(in_picture.h);
-  std::vector<uint32_t> colour(texels);
-  std::vector<uint8_t> alpha(texels);
+  thread_local std::vector<uint32_t> colour;
+  thread_local std::vector<uint8_t> alpha;
+  if (colour.size() < texels) colour.resize(texels), alpha.resize(texels);
   for (int v = 0; v < in_picture.h; ++v) {
     const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in_picture.pixels) +
                                                          static_cast<ptrdiff_t>(v) * in_picture.pitch);
+    uint32_t* colour_row = colour.data() + static_cast<size_t>(v) * static_cast<size_t>(in_picture.w);
+    uint8_t* alpha_row = alpha.data() + static_cast<size_t>(v) * static_cast<size_t>(in_picture.w);
     for (int u = 0; u < in_picture.w; ++u) {
       const uint32_t texel = from[u];
-      const size_t i = static_cast<size_t>(v) * static_cast<size_t>(in_picture.w) + static_cast<size_t>(u);
-      colour[i] = (channel(texel, 16) * in_tint.r / 255u) << f.Rshift | (channel(texel, 8) * in_tint.g / 255u) << f.Gshift |
-                  (channel(texel, 0) * in_tint.b / 255u) << f.Bshift | f.Amask;
-      alpha[i] = static_cast<uint8_t>(channel(texel, 24) * in_tint.a / 255u);
+      colour_row[u] = (channel(texel, 16) * tr / 255u) << r_shift | (channel(texel, 8) * tg / 255u) << g_shift |
+                      (channel(texel, 0) * tb / 255u) << b_shift | a_mask;
+      alpha_row[u] = static_cast<uint8_t>(channel(texel, 24) * ta / 255u);
     }
   }
   // s and t of a pixel centre, and how they change a pixel to the right.
   const float ds = e2.y / det, dt = -e1.y / det;
-  const bool has_alpha = f.Amask != 0;
+  const bool has_alpha = a_mask != 0;
+  const int a_shift = f.Ashift;
   const float pw = static_cast<float>(in_picture.w), ph = static_cast<float>(in_picture.h);
   for (int y = row_first; y < row_last; ++y) {
     const float py = static_cast<float>(y) + 0.5f - o.y;
@@ -90,10 +99,10 @@ bool turned_blit(SDL_Surface& io_surface, const screen_quad& in_quad, const SDL_
       if (a == 0) continue;
       const uint32_t c = colour[i], d = row[x];
       auto mix = [a](uint32_t in_src, uint32_t in_dst) { return (in_src * a + in_dst * (255u - a) + 127u) / 255u; };
-      uint32_t out = mix(channel(c, f.Rshift), channel(d, f.Rshift)) << f.Rshift |
-                     mix(channel(c, f.Gshift), channel(d, f.Gshift)) << f.Gshift |
-                     mix(channel(c, f.Bshift), channel(d, f.Bshift)) << f.Bshift;
-      if (has_alpha) out |= (a + channel(d, f.Ashift) * (255u - a) / 255u) << f.Ashift;
+      uint32_t out = mix(channel(c, r_shift), channel(d, r_shift)) << r_shift |
+                     mix(channel(c, g_shift), channel(d, g_shift)) << g_shift |
+                     mix(channel(c, b_shift), channel(d, b_shift)) << b_shift;
+      if (has_alpha) out |= (a + channel(d, a_shift) * (255u - a) / 255u) << a_shift;
       row[x] = out;
     }
   }
