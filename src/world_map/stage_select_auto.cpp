@@ -113,6 +113,8 @@ void auto_select::awake() {
   txt_ = ns_popup::find_widget<engine::text>(owner(), "txt", TAG);
   btn_help_ = owner()->find_child("btn_help");
   if (auto* btn = get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
+  if (auto* help = btn_help_ ? btn_help_->get_component<engine::button>() : nullptr)
+    help->add_on_click([this] { onHelpClick(); });
   if (ns_tutorial::tutorial_mgr::instance().is_playing({ns_tutorial::tutorial_enum::NONE})) owner()->set_active(false);
   add_event();
   reset();

@@ -301,7 +301,8 @@ TEST_F(stage_battle, a_card_of_the_stage_selects_row_opens_the_deck_editor) {
 }
 
 // The stage select's auto-repeat selector opens its six choices below it on
-// a tap; the one tapped is the battles' auto type and the selector's caption.
+// a tap, with its help button beside it, which explains the choices; the one
+// tapped is the battles' auto type and the selector's caption.
 TEST_F(stage_battle, the_auto_repeat_choice_tapped_in_the_stage_select_is_kept) {
   engine::game_object* mid = open_stage_select_mid();
   ASSERT_NE(mid, nullptr);
@@ -309,6 +310,11 @@ TEST_F(stage_battle, the_auto_repeat_choice_tapped_in_the_stage_select_is_kept) 
   ASSERT_NE(selector, nullptr);
   ASSERT_TRUE(tap(*selector));
   settle(2);
+  ASSERT_TRUE(tap(*selector->find_child("btn_help")));
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::COMMON_BIG_POPUP); }, 60, 1));
+  ASSERT_TRUE(tap_until("btn_yes", [] { return !ns_popup::popup_mgr::instance().is_show(index::COMMON_BIG_POPUP); }, 600,
+                        index::COMMON_BIG_POPUP));
+  ASSERT_TRUE(selector->find_child("sub")->active_self()) << "the help leaves the choices open";
   const auto& choices = selector->get_component<map::stage_select::stage::mid::auto_select>()->sub()->items();
   ASSERT_EQ(choices.size(), 6u);
   const auto* last = choices.back().get();
