@@ -364,7 +364,7 @@ TEST_F(guild_select_join, a_start_answer_of_minus_5_in_battle_pauses_reports_it_
   const lang_mgr& lang = lang_mgr::instance();
   EXPECT_EQ(text_of(common, "txt_title"), lang.get_text("GUILD_BATTLE"));
   EXPECT_EQ(text_of(common, "txt_desc"), ns_goods::filled_text(lang.get_text("ERROR_MAX_REGION"), "10"));
-  ASSERT_TRUE(client::stage_play::click_popup_button(index::COMMON_POPUP, "btn_yes"));
+  ASSERT_TRUE(tap_until("btn_yes", [] { return !shows(index::COMMON_POPUP); }, 600, index::COMMON_POPUP));
   EXPECT_TRUE(run_until([this] { return app_.scene_name() == "map"; }, 600, 5));
 }
 
