@@ -125,6 +125,13 @@ class composed_client_test : public ::testing::Test {
   }
   // Taps that very control, where a name would be shared by others.
   ::testing::AssertionResult tap(const engine::game_object& in_control) { return test_support::tap(in_control, tap_step()); }
+  // The world map menu's entry of that name ("btn_hero", "btn_pick", ...), tapped.
+  ::testing::AssertionResult tap_map_menu(std::string_view in_entry) {
+    engine::game_object* menu = engine::find("menu");
+    engine::game_object* entry = menu ? menu->find_child(in_entry) : nullptr;
+    if (!entry) return ::testing::AssertionFailure() << "the map menu has no " << in_entry;
+    return tap("btn", entry);
+  }
   // The world map's node of that stage; one off screen or under the HUD is
   // first brought towards the screen's middle by dragging the map's ground.
   ::testing::AssertionResult tap_node(int32_t in_stage_index) {

@@ -38,10 +38,9 @@ class equipment_screens_join : public e2e_support::composed_client_test {
   // From the world map, the menu's equipment entry tapped as a player does,
   // the popup once its opening fade is over.
   equipment_manage* open_from_the_map() {
-    engine::game_object* menu = engine::find("menu");
-    engine::game_object* entry = menu ? menu->find_child("btn_equipment") : nullptr;
-    if (!entry) return nullptr;
-    EXPECT_TRUE(tap("btn", entry));
+    const ::testing::AssertionResult tapped = tap_map_menu("btn_equipment");
+    EXPECT_TRUE(tapped);
+    if (!tapped) return nullptr;
     return shown<equipment_manage>(index::EQUIPMENT_MANAGE);
   }
   // The popup once shown and past its fade-in.

@@ -3,11 +3,11 @@
 // HERO_ALL on its hero grid; its compose tab lists the heroes with their cards.
 #include <gtest/gtest.h>
 
-#include "composed_client_fixture.h"
 #include "engine/game_object.h"
 #include "hero_screens/hero_all.h"
 #include "hero_screens/hero_all_compose.h"
 #include "hero_screens/hero_all_manage.h"
+#include "hero_screens_fixture.h"
 #include "heroes/hero_info_mgr.h"
 #include "ui/dropdown_list.h"
 #include "ui/popup_mgr.h"
@@ -17,23 +17,12 @@ namespace {
 using index = ns_popup::popup_enum::index;
 namespace all = ns_hero_ui::all;
 
-class hero_all_screen : public e2e_support::composed_client_test {
- protected:
-  static all::hero_all* shown_popup() {
-    auto& popups = ns_popup::popup_mgr::instance();
-    return popups.is_show(index::HERO_ALL) ? dynamic_cast<all::hero_all*>(popups.get_item(index::HERO_ALL)) : nullptr;
-  }
-};
+class hero_all_screen : public e2e_support::hero_screens_test {};
 
 TEST_F(hero_all_screen, the_map_menus_hero_button_opens_the_hero_grid_and_its_compose_tab) {
   ASSERT_TRUE(to_the_map());
-  engine::game_object* menu = engine::find("menu");
-  ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(tap("btn", menu->find_child("btn_hero")));
-  ASSERT_TRUE(run_until([] { return shown_popup() != nullptr; }, 120, 1));
-  all::hero_all* popup = shown_popup();
-  ASSERT_TRUE(run_until([&] { return !popup->did_click(); }, 120, 1));
-  settle(10);
+  all::hero_all* popup = open_hero_all();
+  ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->current_type(), all::hero_all::MANAGE);
 
   // Every owned hero of the login is in the grid, which opens sorted by party.

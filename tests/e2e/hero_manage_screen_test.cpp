@@ -7,7 +7,6 @@
 // tapped is the hero's stored rule.
 #include <gtest/gtest.h>
 
-#include "composed_client_fixture.h"
 #include "abilities/tactics_info_mgr.h"
 #include "abilities/tactics_item.h"
 #include "engine/game_object.h"
@@ -15,9 +14,8 @@
 #include "goods/counted_stores.h"
 #include "goods/upgrade_ingredient_mgr.h"
 #include "goods/user_info_mgr.h"
-#include "hero_screens/hero_all.h"
-#include "hero_screens/hero_all_manage.h"
 #include "hero_screens/hero_manage/hero_manage.h"
+#include "hero_screens_fixture.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/unit_level_mgr.h"
@@ -27,50 +25,16 @@
 namespace {
 
 using index = ns_popup::popup_enum::index;
-namespace all = ns_hero_ui::all;
 using ns_hero_ui::manage::hero_manage;
 
-class hero_manage_screen : public e2e_support::composed_client_test {
- protected:
-  // The map menu's hero button, tapped; HERO_ALL once its opening fade is over.
-  all::hero_all* open_heroes() {
-    engine::game_object* menu = engine::find("menu");
-    engine::game_object* entry = menu ? menu->find_child("btn_hero") : nullptr;
-    if (!entry) return nullptr;
-    EXPECT_TRUE(tap("btn", entry));
-    run_until([] { return shown<all::hero_all>(index::HERO_ALL) != nullptr; }, 120, 1);
-    all::hero_all* heroes = shown<all::hero_all>(index::HERO_ALL);
-    if (heroes) run_until([heroes] { return !heroes->did_click(); }, 120, 1);
-    settle(10);
-    return heroes;
-  }
-  // A tap on the hero's cell in HERO_ALL; HERO_MANAGE once its opening fade is over.
-  hero_manage* open_manage(all::hero_all& in_heroes, int32_t in_hero) {
-    auto* grid = in_heroes.owner()->find_child("contents/manage")->get_component<all::manage::manage>()->grid();
-    all::manage::item* cell = grid->find_item(in_hero);
-    if (!cell || !tap(*cell->owner())) return nullptr;
-    run_until([] { return shown<hero_manage>(index::HERO_MANAGE) != nullptr; }, 120, 1);
-    hero_manage* popup = shown<hero_manage>(index::HERO_MANAGE);
-    if (popup) run_until([popup] { return !popup->did_click(); }, 120, 1);
-    settle(10);
-    return popup;
-  }
-  template <class T>
-  static T* shown(index in_index) {
-    auto& popups = ns_popup::popup_mgr::instance();
-    return popups.is_show(in_index) ? dynamic_cast<T*>(popups.get_item(in_index)) : nullptr;
-  }
-};
+class hero_manage_screen : public e2e_support::hero_screens_test {};
 
 TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_and_a_star_add_is_sent) {
   ASSERT_TRUE(to_the_map());
-  all::hero_all* heroes_popup = open_heroes();
-  ASSERT_NE(heroes_popup, nullptr);
-
   auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
   ASSERT_FALSE(owned.index_list().empty());
   const auto hero = owned.index_list().front();
-  hero_manage* popup = open_manage(*heroes_popup, static_cast<int32_t>(hero));
+  hero_manage* popup = open_hero_manage(static_cast<int32_t>(hero));
   ASSERT_NE(popup, nullptr);
 
   EXPECT_EQ(popup->hero_index(), static_cast<int32_t>(hero));
@@ -141,11 +105,9 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
 
 TEST_F(hero_manage_screen, the_movement_tapped_in_the_tactics_drop_down_is_the_heros_rule) {
   ASSERT_TRUE(to_the_map());
-  all::hero_all* heroes_popup = open_heroes();
-  ASSERT_NE(heroes_popup, nullptr);
   const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
   ASSERT_FALSE(owned.index_list().empty());
-  hero_manage* popup = open_manage(*heroes_popup, static_cast<int32_t>(owned.index_list().front()));
+  hero_manage* popup = open_hero_manage(static_cast<int32_t>(owned.index_list().front()));
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(tap(index::HERO_MANAGE, "item_tactics"));
   settle(5);

@@ -8,12 +8,10 @@
 #include <algorithm>
 #include <string>
 
-#include "composed_client_fixture.h"
 #include "engine/game_object.h"
-#include "hero_screens/hero_all.h"
-#include "hero_screens/hero_all_manage.h"
 #include "hero_screens/hero_manage/hero_list.h"
 #include "hero_screens/review/hero_review.h"
+#include "hero_screens_fixture.h"
 #include "heroes/hero_info_mgr.h"
 #include "ui/dropdown_list.h"
 #include "ui/popup_mgr.h"
@@ -25,7 +23,7 @@ using field = devserver::form_field;
 using fields = std::vector<field>;
 namespace rv = ns_hero_ui::review;
 
-class hero_review_screen : public e2e_support::composed_client_test {
+class hero_review_screen : public e2e_support::hero_screens_test {
  protected:
   static rv::hero_review* shown_review() {
     auto& popups = ns_popup::popup_mgr::instance();
@@ -38,15 +36,7 @@ class hero_review_screen : public e2e_support::composed_client_test {
   // page and the score (the growth tab's review button asks the score
   // itself, the popup again).
   void open_review(int32_t in_hero) {
-    engine::game_object* menu = engine::find("menu");
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tap("btn", menu->find_child("btn_hero")));
-    ASSERT_TRUE(run_until([] { return is_show(index::HERO_ALL); }, 120, 1));
-    auto* heroes = dynamic_cast<ns_hero_ui::all::hero_all*>(ns_popup::popup_mgr::instance().get_item(index::HERO_ALL));
-    auto* grid = heroes->owner()->find_child("contents/manage")->get_component<ns_hero_ui::all::manage::manage>()->grid();
-    ns_hero_ui::all::manage::item* cell = grid->find_item(in_hero);
-    ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(tap_until(*cell->owner(), [] { return is_show(index::HERO_MANAGE); }, 120));
+    ASSERT_NE(open_hero_manage(in_hero), nullptr);
     run_until([] { return false; }, 30, 5);
     const size_t scores = count_of("hero_review_score_get_req");
     const size_t pages = count_of("hero_review_get_req");

@@ -1,12 +1,11 @@
 // What the hero and soldier screens show in the composed client on the
-// world map: the menu figures of every unit row and the hero's in
-// HERO_MANAGE, the portraits of SOLDIER_POS and SOLDIER_REPLACE, and
-// HERO_DETAIL's ability unlock list.
+// world map, each reached by taps from the map menu: the menu figures of
+// every unit row and the hero's in HERO_MANAGE, the portraits of SOLDIER_POS
+// and SOLDIER_REPLACE, and HERO_DETAIL's ability unlock list.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "composed_client_fixture.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_graphic.h"
@@ -15,7 +14,9 @@
 #include "hero_screens/hero_manage/hero_manage.h"
 #include "hero_screens/overview/soldier_overview.h"
 #include "hero_screens/overview/soldier_panels.h"
+#include "hero_screens/soldier/soldier_manage_shop.h"
 #include "hero_screens/soldier/soldier_replace.h"
+#include "hero_screens_fixture.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
@@ -34,23 +35,10 @@ namespace {
 using index = ns_popup::popup_enum::index;
 using S = ns_scene::scene_enum;
 using pos = ns_soldier_equip::soldier_equip_enum::pos_type;
+using ns_hero_ui::manage::hero_manage;
 
-class hero_soldier_screens : public e2e_support::composed_client_test {
+class hero_soldier_screens : public e2e_support::hero_screens_test {
  protected:
-  template <class T = ns_popup::popup>
-  static T* shown(index in_index) {
-    auto& popups = ns_popup::popup_mgr::instance();
-    return popups.is_show(in_index) ? dynamic_cast<T*>(popups.get_item(in_index)) : nullptr;
-  }
-  // Waits for the popup and for its opening fade, after which it takes taps.
-  template <class T = ns_popup::popup>
-  T* wait_shown(index in_index) {
-    if (!run_until([in_index] { return shown<T>(in_index) != nullptr; }, 120, 1)) return nullptr;
-    T* popup = shown<T>(in_index);
-    run_until([popup] { return !popup->did_click(); }, 120, 1);
-    settle(20);
-    return popup;
-  }
   static ns_unit::hero::hero_info* first_hero() {
     auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
     return owned.index_list().empty() ? nullptr : owned.get_item(owned.index_list().front()).get();
@@ -76,6 +64,28 @@ class hero_soldier_screens : public e2e_support::composed_client_test {
     for (const engine::game_object* child : in_obj.children()) count += figures_under(*child);
     return count;
   }
+  // HERO_MANAGE of the hero on its soldier tab; the slot's object under it.
+  engine::game_object* soldier_slot(int32_t in_hero, int in_slot) {
+    hero_manage* popup = open_hero_manage(in_hero);
+    if (!popup) return nullptr;
+    EXPECT_TRUE(tap(index::HERO_MANAGE, "item_soldier"));
+    settle(5);
+    return popup->owner()->find_child("contents/right/soldier/party/item" + std::to_string(in_slot));
+  }
+  // A filled slot of the hero's soldier tab selected by a tap, then its
+  // position button; SOLDIER_POS once settled.
+  ns_popup::popup* open_pos_popup(int32_t in_hero, int in_slot) {
+    engine::game_object* slot = soldier_slot(in_hero, in_slot);
+    if (!slot) return nullptr;
+    engine::game_object* set = slot->find_child("btn_pos_set");
+    const ::testing::AssertionResult selected =
+        tap_until(*slot, [set] { return set && set->active_in_hierarchy(); }, 60);
+    EXPECT_TRUE(selected);
+    if (!selected) return nullptr;
+    const ::testing::AssertionResult tapped = tap_until(*set, [] { return shown(index::SOLDIER_POS) != nullptr; }, 60);
+    EXPECT_TRUE(tapped);
+    return tapped ? settled(index::SOLDIER_POS) : nullptr;
+  }
 };
 
 TEST_F(hero_soldier_screens, every_unit_row_has_a_menu_figure_and_the_hero_manage_popup_shows_the_heros) {
@@ -92,8 +102,7 @@ TEST_F(hero_soldier_screens, every_unit_row_has_a_menu_figure_and_the_hero_manag
   }
   ns_unit::hero::hero_info* hero = first_hero();
   ASSERT_NE(hero, nullptr);
-  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_manage(S::GAME, hero));
-  auto* popup = wait_shown<ns_hero_ui::manage::hero_manage>(index::HERO_MANAGE);
+  hero_manage* popup = open_hero_manage(static_cast<int32_t>(hero->index()));
   ASSERT_NE(popup, nullptr);
   const engine::game_object* figure_place = popup->owner()->find_child("overview/unit_obj");
   ASSERT_NE(figure_place, nullptr);
@@ -104,11 +113,17 @@ TEST_F(hero_soldier_screens, soldier_shop_rows_draw_their_kinds_portrait) {
   ASSERT_TRUE(to_the_map());
   ns_unit::hero::hero_info* hero = first_hero();
   ASSERT_NE(hero, nullptr);
-  ASSERT_TRUE(ns_unit::soldier::soldier_mgr::instance().show_replace(
-      S::GAME, static_cast<int32_t>(hero->index()), 0, pos::RIGHT_TOP,
-      ns_soldier_ui::soldier_replace::soldier_replace::SHOP_NORMAL));
-  auto* popup = wait_shown(index::SOLDIER_REPLACE);
+  // Slot 0 is always open: its buy button opens the shop, its place button the
+  // replace list, whose normal shop tab is then tapped.
+  engine::game_object* slot = soldier_slot(static_cast<int32_t>(hero->index()), 0);
+  ASSERT_NE(slot, nullptr);
+  engine::game_object* offer = slot->find_child("btn_buy")->active_self() ? slot->find_child("btn_buy")
+                                                                          : slot->find_child("btn_unequip");
+  ASSERT_TRUE(tap_until(*offer, [] { return shown(index::SOLDIER_REPLACE) != nullptr; }, 60));
+  auto* popup = settled<ns_soldier_ui::soldier_replace::soldier_replace>(index::SOLDIER_REPLACE);
   ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(tap(index::SOLDIER_REPLACE, "item_shop_normal"));
+  settle(5);
   const engine::game_object* row = first_shop_row(popup->owner()->find_child("contents/shop_normal"));
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(draws_a_picture(row, "pic/img_pic"));
@@ -128,8 +143,7 @@ TEST_F(hero_soldier_screens, the_position_popup_draws_the_hero_and_the_placed_so
   const auto hero_index = static_cast<int32_t>(hero->index());
   ns_soldier_equip::soldier_equip_info_mgr_my::instance().load_from_server(S::GAME, hero_index, 0, soldier,
                                                                           pos::RIGHT_TOP);
-  ASSERT_TRUE(ns_unit::soldier::soldier_mgr::instance().show_pos_popup(S::GAME, hero_index, 0));
-  auto* popup = wait_shown(index::SOLDIER_POS);
+  auto* popup = open_pos_popup(hero_index, 0);
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(draws_a_picture(popup->owner(), "pic/img_pic")) << "the hero in the centre";
   const std::string cell = "slot_items/cell" + std::to_string(static_cast<int>(pos::RIGHT_TOP));
@@ -140,12 +154,15 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
   ASSERT_TRUE(to_the_map());
   ns_unit::hero::hero_info* hero = first_hero();
   ASSERT_NE(hero, nullptr);
-  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_detail(hero));
-  auto* popup = wait_shown(index::HERO_DETAIL);
+  // The growth tab, where HERO_MANAGE opens, holds the detail button.
+  ASSERT_NE(open_hero_manage(static_cast<int32_t>(hero->index())), nullptr);
+  ASSERT_TRUE(tap_until("btn_detail", [] { return shown(index::HERO_DETAIL) != nullptr; }, 60, index::HERO_MANAGE));
+  auto* popup = settled(index::HERO_DETAIL);
   ASSERT_NE(popup, nullptr);
+  using unlock_list = ns_hero_ui::manage::hero_ability::skill::list;
   const engine::game_object* obj = popup->owner()->find_child("ability_unlock");
   ASSERT_NE(obj, nullptr);
-  auto* list = obj->get_component<ns_hero_ui::manage::hero_ability::skill::list>();
+  auto* list = obj->get_component<unlock_list>();
   ASSERT_NE(list, nullptr);
   // One line per growth step that unlocks an ability of the hero; the
   // packaged heroes' growth steps unlock none, so here the list is empty.
@@ -158,11 +175,15 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
       ++lines;
   EXPECT_EQ(list->items().size(), lines);
   // Each showing draws the list anew for the hero shown: a line left from
-  // before goes.
+  // before goes once the popup is closed and opened again by its buttons.
   ASSERT_TRUE(list->set_item("S9", "left from before", false, false));
   ASSERT_EQ(list->items().size(), lines + 1);
-  ASSERT_TRUE(heroes.show_detail(hero));
-  ASSERT_NE(wait_shown(index::HERO_DETAIL), nullptr);
+  ASSERT_TRUE(tap_until("btn_close", [] { return shown(index::HERO_DETAIL) == nullptr; }, 60, index::HERO_DETAIL));
+  ASSERT_TRUE(tap_until("btn_detail", [] { return shown(index::HERO_DETAIL) != nullptr; }, 60, index::HERO_MANAGE));
+  popup = settled(index::HERO_DETAIL);
+  ASSERT_NE(popup, nullptr);
+  list = popup->owner()->find_child("ability_unlock")->get_component<unlock_list>();
+  ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->items().size(), lines);
 }
 
@@ -179,8 +200,7 @@ TEST_F(hero_soldier_screens, the_formation_view_follows_the_equip_refresh_of_own
   ASSERT_FALSE(soldiers.index_list().empty());
   auto& slots = ns_soldier_equip::soldier_equip_info_mgr_my::instance();
   slots.load_from_server(S::GAME, first, 0, soldiers.index_list().front(), pos::LEFT_BTM);
-  ASSERT_TRUE(ns_unit::soldier::soldier_mgr::instance().show_pos_popup(S::GAME, first, 0));
-  auto* popup = wait_shown(index::SOLDIER_POS);
+  auto* popup = open_pos_popup(first, 0);
   ASSERT_NE(popup, nullptr);
   auto* view = popup->owner()->find_child("formation")->get_component<ns_soldier_equip::formation>();
   ASSERT_NE(view, nullptr);
@@ -215,8 +235,7 @@ TEST_F(hero_soldier_screens, the_growth_panels_payment_press_plays_the_click_and
   ns_unit::hero::hero_info* hero = first_hero();
   ASSERT_NE(hero, nullptr);
   if (hero->star() >= 5) GTEST_SKIP() << "the login's first hero has every star";
-  ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().show_manage(S::GAME, hero));
-  auto* popup = wait_shown<ns_hero_ui::manage::hero_manage>(index::HERO_MANAGE);
+  hero_manage* popup = open_hero_manage(static_cast<int32_t>(hero->index()));
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(tap(index::HERO_MANAGE, "item_star_add"));
   settle(5);
@@ -231,8 +250,19 @@ TEST_F(hero_soldier_screens, the_growth_panels_payment_press_plays_the_click_and
 // Each job tree node's info button shows that node's kind in the same overview.
 TEST_F(hero_soldier_screens, a_job_tree_nodes_info_button_shows_that_kind) {
   ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(ns_unit::soldier::soldier_mgr::instance().show_overview(0, 1, -1, true));
-  auto* soldier = wait_shown<ns_soldier_ui::overview_range::soldier_overview_range>(index::SOLDIER_OVERVIEW_RANGE);
+  // The map menu's soldier button, the normal shop, the first offer's info button.
+  ASSERT_TRUE(tap_map_menu("btn_soldier"));
+  ns_popup::popup* manage = settled(index::SOLDIER_MANAGE);
+  ASSERT_NE(manage, nullptr);
+  ASSERT_TRUE(tap(index::SOLDIER_MANAGE, "item_shop_normal"));
+  settle(5);
+  auto* shop = manage->owner()->find_child("contents/shop_normal")->get_component<ns_soldier_ui::manage::manage_shop::shop>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(run_until([&] { return shop->offers()->GetItemType(0) != nullptr; }, 120, 1));
+  engine::game_object* info = shop->offers()->GetItemType(0)->owner()->find_child("btn_info");
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(tap_until(*info, [] { return shown(index::SOLDIER_OVERVIEW_RANGE) != nullptr; }, 60));
+  auto* soldier = settled<ns_soldier_ui::overview_range::soldier_overview_range>(index::SOLDIER_OVERVIEW_RANGE);
   ASSERT_NE(soldier, nullptr);
   ASSERT_TRUE(tap(index::SOLDIER_OVERVIEW_RANGE, "item_job_change"));
   settle(5);
@@ -244,6 +274,7 @@ TEST_F(hero_soldier_screens, a_job_tree_nodes_info_button_shows_that_kind) {
   ASSERT_NE(node, nullptr);
   const int32_t kind = node->soldier_index();
   ASSERT_GE(kind, 1);
+  ASSERT_NE(kind, soldier->soldier_index());
   ASSERT_TRUE(tap("btn_info", node->owner()));
   EXPECT_TRUE(run_until([soldier, kind] { return soldier->soldier_index() == kind; }, 60, 1));
 }

@@ -52,14 +52,9 @@ class pick_shop_join : public e2e_support::composed_client_test {
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   // The map menu's pick button, tapped; the shop once its opening fade is over.
   ns_pick_shop::pick_shop* open_shop() {
-    engine::game_object* menu = engine::find("menu");
-    engine::game_object* menu_pick = menu ? menu->find_child("btn_pick") : nullptr;
-    if (!menu_pick) {
-      ADD_FAILURE() << "no pick button on the map menu";
-      return nullptr;
-    }
-    EXPECT_TRUE(tap("btn", menu_pick));
-    if (!run_until([] { return shown_shop() != nullptr; }, 120, 1)) return nullptr;
+    const ::testing::AssertionResult tapped = tap_map_menu("btn_pick");
+    EXPECT_TRUE(tapped);
+    if (!tapped || !run_until([] { return shown_shop() != nullptr; }, 120, 1)) return nullptr;
     ns_pick_shop::pick_shop* shop = shown_shop();
     run_until([shop] { return !shop->did_click(); }, 120, 1);
     return shop;

@@ -51,9 +51,7 @@ class soldier_manage_join : public e2e_support::composed_client_test {
 
 TEST_F(soldier_manage_join, the_map_menus_soldier_button_opens_the_game_party_and_its_shop_sends_a_purchase) {
   ASSERT_TRUE(to_the_map());
-  engine::game_object* menu = engine::find("menu");
-  ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(tap("btn", menu->find_child("btn_soldier")));
+  ASSERT_TRUE(tap_map_menu("btn_soldier"));
   ASSERT_TRUE(run_until([] { return shown_popup() != nullptr; }, 120, 1));
   soldier_manage* popup = shown_popup();
   EXPECT_EQ(popup->scene_index(), ns_scene::scene_enum::GAME);

@@ -1,20 +1,22 @@
 // The owned-soldier screens in the composed client against the devserver:
-// in the lobby the battle frame's soldier picture link opens
-// SOLDIER_OVERVIEW_HAVE for an owned soldier; its lock button, three level-up
-// presses, a confirmed job change, a confirmed transcendence and the sale
-// through SOLDIER_SELL reach the server with their fields.
+// on the world map the info button of a hero's filled soldier slot in
+// HERO_MANAGE opens SOLDIER_OVERVIEW_HAVE for that soldier; its lock button,
+// three level-up presses, a confirmed job change, a confirmed transcendence
+// and the sale through SOLDIER_SELL reach the server with their fields.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "battle/frame/battle_frame_links.h"
-#include "composed_client_fixture.h"
 #include "engine/game_object.h"
+#include "frame/scene_enum.h"
 #include "goods/counted_stores.h"
 #include "goods/upgrade_ingredient_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "hero_screens/soldier/soldier_detail.h"
 #include "hero_screens/soldier/soldier_overview_have.h"
+#include "hero_screens_fixture.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
@@ -28,18 +30,8 @@ using index = ns_popup::popup_enum::index;
 using fields = std::vector<devserver::form_field>;
 using ns_soldier_ui::manage::manage::detail::detail;
 
-class soldier_screens : public e2e_support::composed_client_test {
+class soldier_screens : public e2e_support::hero_screens_test {
  protected:
-  static ns_popup::popup* shown(index in_index) {
-    auto& popups = ns_popup::popup_mgr::instance();
-    return popups.is_show(in_index) ? popups.get_item(in_index) : nullptr;
-  }
-  // Waits for the popup and for its fade-in to end.
-  ns_popup::popup* settled(index in_index) {
-    if (!run_until([&] { return shown(in_index) != nullptr; }, 120, 1)) return nullptr;
-    ns_popup::popup* popup = shown(in_index);
-    return run_until([&] { return !popup->did_click(); }, 120, 1) ? popup : nullptr;
-  }
   // Taps the control at the path under the popup.
   ::testing::AssertionResult press(ns_popup::popup* in_popup, const std::string& in_path) {
     engine::game_object* obj = in_popup ? in_popup->owner()->find_child(in_path) : nullptr;
@@ -68,9 +60,7 @@ class soldier_screens : public e2e_support::composed_client_test {
 };
 
 TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_transcends_and_sells) {
-  ASSERT_TRUE(reached_scene("lobby"));
-  // The lobby takes a few frames to settle before it shows popups.
-  settle(120);
+  ASSERT_TRUE(to_the_map());
   constexpr int32_t INVENTORY = 90;
   auto& store = ns_unit::soldier::soldier_info_mgr_my::instance();
   const int32_t lv27 = ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::SOLDIER, 27);
@@ -86,8 +76,20 @@ TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_tran
                      ns_upgrade_ingredient::upgrade_ingredient_enum::C})
     stones.set_item(stone, 20);
 
-  ASSERT_TRUE(ns_scene_ingame::battle_frame_links::instance().show_soldier_overview_have(INVENTORY));
-  auto* popup = dynamic_cast<ns_soldier_ui::overview_have::soldier_overview_have*>(settled(index::SOLDIER_OVERVIEW_HAVE));
+  // The soldier stands in the first hero's first slot; that slot's info button opens its overview.
+  const auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  ASSERT_FALSE(heroes.index_list().empty());
+  const auto hero = static_cast<int32_t>(heroes.index_list().front());
+  ns_soldier_equip::soldier_equip_info_mgr_my::instance().load_from_server(
+      ns_scene::scene_enum::GAME, hero, 0, INVENTORY, ns_soldier_equip::soldier_equip_enum::pos_type::RIGHT_TOP);
+  ns_popup::popup* manage = open_hero_manage(hero);
+  ASSERT_NE(manage, nullptr);
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_soldier"));
+  settle(5);
+  engine::game_object* info = manage->owner()->find_child("contents/right/soldier/party/item0/btn_info");
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(tap_until(*info, [] { return shown(index::SOLDIER_OVERVIEW_HAVE) != nullptr; }, 60));
+  auto* popup = settled<ns_soldier_ui::overview_have::soldier_overview_have>(index::SOLDIER_OVERVIEW_HAVE);
   ASSERT_NE(popup, nullptr);
   detail* panel = popup->detail();
   ASSERT_EQ(panel->current_type(), detail::LEVEL_UP);
@@ -155,6 +157,7 @@ TEST_F(soldier_screens, the_owned_soldier_overview_locks_levels_changes_job_tran
   ns_popup::popup* sell = settled(index::SOLDIER_SELL);
   ASSERT_NE(sell, nullptr);
   ASSERT_TRUE(press(sell, "btn_sell"));
+  ASSERT_TRUE(confirm()) << "the soldier stands in a slot: the sale asks first";
   const fields sale = last_of("soldier_sell_req");
   EXPECT_EQ(value(sale, "inven_list"), std::to_string(INVENTORY));
   EXPECT_EQ(value(sale, "goods_value"), std::to_string(price));
