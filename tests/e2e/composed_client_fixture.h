@@ -18,6 +18,7 @@
 #include "engine/audio.h"
 #include "engine/platform_sign_in.h"
 #include "engine/ui_screen.h"
+#include "engine/world.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_enum.h"
 #include "frame/sound_mgr.h"
@@ -116,6 +117,18 @@ class composed_client_test : public ::testing::Test {
       if (!tapped) tap_step()();
     }
     return ::testing::AssertionFailure() << "an arrival result stays: " << last.message();
+  }
+
+  // The map menu's shop entry tapped (its button is the entry's child "btn");
+  // the shop opens on its package tab.
+  ::testing::AssertionResult tap_menu_shop() {
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "no shop entry in the menu";
+    for (int i = 0; i < 600 && !last; ++i) {
+      for (const auto& obj : app_.world().objects())
+        if (obj->name() == "btn_shop" && obj->active_in_hierarchy() && (last = tap("btn", obj.get()))) break;
+      if (!last) tap_step()();
+    }
+    return last;
   }
 
   // Taps the active control of that name (under the root when given) as a

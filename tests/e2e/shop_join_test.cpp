@@ -20,7 +20,6 @@
 #include "shop/goods_period_info_mgr.h"
 #include "shop/iap_info_mgr.h"
 #include "shop/popup/shop.h"
-#include "shop/shop_mgr.h"
 #include "engine/ui_graphic.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
@@ -130,15 +129,16 @@ TEST_F(shop_join, a_watch_from_the_advertisement_overview_pays_at_once_on_this_b
   EXPECT_EQ(server_->requests_named("ad_watch3_req").size(), 1u);
 }
 
-// The shop holds a slot for each owned period package with its day.
+// The shop, opened from the map menu, holds a slot for each owned period package with its day.
 TEST_F(shop_join, the_shop_shows_a_slot_with_the_day_of_each_owned_period_package) {
-  ASSERT_TRUE(enter_map());
+  ASSERT_TRUE(to_the_map());
   const auto& periods = ns_goods_period::goods_period_info_mgr::instance();
   ASSERT_TRUE(run_until([&periods] { return periods.get_item(goods_period_enum::TYPE_1) != nullptr; }, 600));
-  ASSERT_TRUE(ns_shop::shop_mgr::instance().show_shop(ns_shop::shop::PACKAGE,
-                                                      static_cast<int32_t>(ns_popup::popup_enum::layer::POPUP), -1));
+  ASSERT_TRUE(tap_menu_shop());
   ASSERT_TRUE(run_until([] { return is_show(index::SHOP); }, 120, 1));
-  ns_popup::popup* shop = ns_popup::popup_mgr::instance().get_item(index::SHOP);
+  auto* shop = dynamic_cast<ns_shop::shop*>(ns_popup::popup_mgr::instance().get_item(index::SHOP));
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->parts().current_type(), ns_shop::shop::PACKAGE);
   EXPECT_EQ(text_of(shop, "period1/txt_"), "1/30");
   EXPECT_EQ(text_of(shop, "period2/txt_"), "3/30");
   const engine::game_object* slot = shop->owner()->find_child("period1");

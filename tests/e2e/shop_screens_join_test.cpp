@@ -37,16 +37,6 @@ class shop_screens_join : public e2e_support::composed_client_test {
     composed_client_test::TearDown();
     ns_network::session::instance().set_db_index(-1);
   }
-  // The bottom menu's shop entry: its button is the entry's child "btn".
-  ::testing::AssertionResult tap_menu_shop() {
-    ::testing::AssertionResult last = ::testing::AssertionFailure() << "no shop entry in the menu";
-    for (int i = 0; i < 600 && !last; ++i) {
-      for (const auto& obj : app_.world().objects())
-        if (obj->name() == "btn_shop" && obj->active_in_hierarchy() && (last = tap("btn", obj.get()))) break;
-      if (!last) tap_step()();
-    }
-    return last;
-  }
   static ns_shop::shop* shown_shop() {
     auto& popups = ns_popup::popup_mgr::instance();
     return popups.is_show(index::SHOP) ? dynamic_cast<ns_shop::shop*>(popups.get_item(index::SHOP)) : nullptr;
