@@ -11,6 +11,7 @@
 #include "goods/text_fill.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace map::stage_select::stage::part_reward {
 namespace {
@@ -21,6 +22,8 @@ std::string reward_name(const ns_reward::reward_data& in_reward) {
 }
 
 const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
+
+constexpr engine::vec2 ITEM_SIZE{120.0f, 160.0f};
 
 }  // namespace
 
@@ -102,10 +105,14 @@ bool part_reward::refresh(const logic::enums::obj_list& in_obj_list) {
 }
 
 int register_item_template() {
+  // The picture above, the name and level line below it: the text must not
+  // stand over the picture, which takes the taps that open the overview.
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 160.0f});
-    engine::create_object(std::string(item::PIC_ANCHOR), &in_root)->add_component<engine::rect_transform>();
-    ns_popup::build_text(in_root, "txt_show");
+    in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
+    ns_ui::add_pinned(in_root, item::PIC_ANCHOR, ns_ui::at::TOP, {0.0f, 0.0f}, {ITEM_SIZE.x, ITEM_SIZE.x});
+    engine::game_object* show = ns_popup::build_text(in_root, "txt_show");
+    ns_ui::pin_in_parent(*show, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {ITEM_SIZE.x, ITEM_SIZE.y - ITEM_SIZE.x});
+    ns_ui::make_decoration(*show);
     in_root.add_component<item>();
   });
 }

@@ -1,7 +1,8 @@
 // The stories in the composed client: the login fills the seen comics and
 // marks the first one, a comic the world map reserved after a stage clear
 // plays in the comic scene and is recorded when its last page is left, and
-// a note reward shows its overview until the note is owned, then its viewer.
+// a note among a stage's rewards, tapped, shows its overview until the note
+// is owned, then its viewer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,7 @@
 #include "engine/ui_button.h"
 #include "engine/input.h"
 #include "ui/pic_enums.h"
-#include "goods/util_overview.h"
+#include "goods/reward_pic.h"
 #include "goods/util_take.h"
 #include "stories/comics/story_info_mgr.h"
 #include "stories/comics/story_mgr.h"
@@ -21,6 +22,7 @@
 #include "support/loopback_transport.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_mgr.h"
+#include "world_map/stage_reward_view.h"
 #include "world_map/scene_map_links.h"
 
 namespace {
@@ -28,6 +30,7 @@ namespace {
 using ns_story::story_enum;
 using popup_index = ns_popup::popup_enum::index;
 using fields = test_support::sent_form;
+using reward_row = map::stage_select::stage::part_reward::item;
 
 class story_flow : public e2e_support::composed_client_test {
  protected:
@@ -38,6 +41,29 @@ class story_flow : public e2e_support::composed_client_test {
   }
   std::vector<fields> sent(const std::string& in_name) const { return test_support::sent_forms(*server_, in_name); }
 
+  // Stage 3 holds the packaged table's one note reward, INDEX2.
+  static constexpr int32_t NOTE_STAGE = 3;
+  static constexpr int32_t NOTE = 1;
+  // Stage 3's node tapped on the map, then its stage select's reward tab.
+  ::testing::AssertionResult open_stage_rewards() {
+    if (::testing::AssertionResult node = tap_node(NOTE_STAGE); !node) return node;
+    if (!run_until([] { return popups().is_show(popup_index::STAGE_SELECT); }, 300, 1) ||
+        !run_until([] { return !popups().get_item(popup_index::STAGE_SELECT)->did_click(); }, 120, 1))
+      return ::testing::AssertionFailure() << "stage " << NOTE_STAGE << "'s select does not settle";
+    return tap_until("item_reward", [] { return note_pic() != nullptr; }, 300, popup_index::STAGE_SELECT);
+  }
+  // The note's picture in the reward tab, once made.
+  static const engine::game_object* note_pic() {
+    ns_popup::popup* select = popups().get_item(popup_index::STAGE_SELECT);
+    if (select == nullptr) return nullptr;
+    for (const auto* row : select->owner()->get_components_in_children<reward_row>(false)) {
+      const auto& data = row->data();
+      const auto& reward = data && data->stage_reward_data ? data->stage_reward_data->reward_data() : nullptr;
+      if (reward && reward->type() == ns_reward::reward_enum::STORY_NOTE && row->pic().pic())
+        return row->pic().pic()->owner();
+    }
+    return nullptr;
+  }
 };
 
 TEST_F(story_flow, the_login_fills_the_seen_comics_and_marks_the_first_one_when_the_server_lacks_it) {
@@ -103,26 +129,31 @@ TEST_F(story_flow, a_seen_comic_starts_only_when_forced_and_the_back_key_skips_i
 }
 
 TEST_F(story_flow, a_note_reward_shows_its_overview_until_owned_then_its_viewer_and_counts_on_the_map) {
-  ASSERT_TRUE(reached_scene("lobby"));
-  run_until([] { return false; }, 60);  // the lobby's start-up closes every popup
-  constexpr int32_t NOTE = 4;  // INDEX5
-  const ns_reward::util_overview overview;
-  ASSERT_TRUE(overview.show_overview(ns_reward::reward_enum::STORY_NOTE, NOTE, 0, false));
-  ASSERT_TRUE(run_until([] { return popups().is_show(popup_index::STORY_NOTE_OVERVIEW); }));
-  popups().reset();
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(open_stage_rewards());
+  // The note in stage 3's rewards, not owned: its picture opens the overview.
+  ASSERT_TRUE(tap_until(*note_pic(), [] { return popups().is_show(popup_index::STORY_NOTE_OVERVIEW); }));
+  ASSERT_TRUE(run_until([] { return !popups().get_item(popup_index::STORY_NOTE_OVERVIEW)->did_click(); }, 120, 1));
+  ASSERT_TRUE(tap_until("btn_close", [] { return !popups().is_show(popup_index::STORY_NOTE_OVERVIEW); }, 120,
+                        popup_index::STORY_NOTE_OVERVIEW));
   ASSERT_NE(ns_reward::util_take().take(ns_reward::reward_enum::STORY_NOTE, NOTE, 1, {}, false, true, true), nullptr);
   ASSERT_TRUE(run_until([&] { return !sent("story_note_add_req").empty(); }));
-  EXPECT_EQ(sent("story_note_add_req"), (std::vector<fields>{{{"uid", KNOWN_UID}, {"idx", "4"}, {"db_idx", "1"}}}));
+  EXPECT_EQ(sent("story_note_add_req"), (std::vector<fields>{{{"uid", KNOWN_UID}, {"idx", "1"}, {"db_idx", "1"}}}));
   const ns_scene_map::scene_map_links& map = ns_scene_map::scene_map_links::instance();
   EXPECT_EQ(map.story_note_count(), 1);
   EXPECT_EQ(map.story_note_total_count(), 19);
-  ASSERT_TRUE(overview.show_overview(ns_reward::reward_enum::STORY_NOTE, NOTE, 0, false));
+  // Owned now: the same picture opens the viewer on the note.
   ns_story_note::story_note_viewer* viewer = nullptr;
-  ASSERT_TRUE(run_until([&] {
+  const auto viewer_shows = [&] {
     viewer = dynamic_cast<ns_story_note::story_note_viewer*>(popups().get_item(popup_index::STORY_NOTE_VIEWER));
-    return viewer && viewer->note_obj();
-  }));
-  EXPECT_EQ(viewer->note_obj()->name(), "5");
+    return popups().is_show(popup_index::STORY_NOTE_VIEWER) && viewer && viewer->note_obj();
+  };
+  ASSERT_TRUE(tap_until(*note_pic(), viewer_shows));
+  EXPECT_EQ(viewer->note_obj()->name(), "2");
+  EXPECT_FALSE(popups().is_show(popup_index::STORY_NOTE_OVERVIEW));
+  ASSERT_TRUE(run_until([viewer] { return !viewer->did_click(); }, 120, 1));
+  EXPECT_TRUE(tap_until("btn_close", [] { return !popups().is_show(popup_index::STORY_NOTE_VIEWER); }, 120,
+                        popup_index::STORY_NOTE_VIEWER));
 }
 
 }  // namespace
