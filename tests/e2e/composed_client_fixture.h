@@ -131,6 +131,16 @@ class composed_client_test : public ::testing::Test {
     return last;
   }
 
+  // From the lobby, the options button, then its account button: the
+  // account screen, which holds the nickname, connect and password buttons.
+  ::testing::AssertionResult open_account_manage() {
+    using index = ns_popup::popup_enum::index;
+    const auto shows = [](index in_index) { return [in_index] { return ns_popup::popup_mgr::instance().is_show(in_index); }; };
+    if (!reached_scene("lobby")) return ::testing::AssertionFailure() << "the lobby is not reached";
+    if (::testing::AssertionResult option = tap_until("btn_option", shows(index::OPTION)); !option) return option;
+    return tap_until("btn_account", shows(index::ACCOUNT_MANAGE), 600, index::OPTION);
+  }
+
   // Taps the active control of that name (under the root when given) as a
   // person does (see support/tap.h); the message says why it cannot be tapped.
   ::testing::AssertionResult tap(std::string_view in_name, const engine::game_object* in_root = nullptr) {
@@ -201,6 +211,10 @@ class composed_client_test : public ::testing::Test {
   ::testing::AssertionResult type_text(std::string_view in_text) { return test_support::type_text(in_text, tap_step()); }
   ::testing::AssertionResult press_backspace(int in_times = 1) { return test_support::press_backspace(in_times, tap_step()); }
   void press_key(engine::key_code in_key) { test_support::press_key(in_key, tap_step()); }
+  // The focused field holding in_old emptied key by key, then in_new typed.
+  ::testing::AssertionResult retype(std::string_view in_old, std::string_view in_new) {
+    return test_support::retype(in_old, in_new, tap_step());
+  }
   // The button clicks the sound player played since forget_sounds; -1 without a player.
   static int clicks_played() {
     ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance();

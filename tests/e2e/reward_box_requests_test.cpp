@@ -1,7 +1,7 @@
 // The box and reserved-reward requests against the devserver: the forms in
-// the protocol's order, the messages of one key opening, the countdown's
-// list request, the busy indicator of refused openings, and reserved
-// answers that take, clean and report.
+// the protocol's order, the countdown's list request, the busy indicator of
+// refused openings, and reserved answers that take, clean and report (a key
+// opening, tapped from the warehouse, is in reward_box_join_test.cpp).
 #include <string>
 #include <vector>
 
@@ -13,7 +13,6 @@
 #include "goods/reward_box_connect_mgr.h"
 #include "goods/reward_box_data.h"
 #include "goods/reward_box_info_mgr.h"
-#include "goods/reward_box_key_info_mgr.h"
 #include "goods/reward_box_mgr.h"
 #include "goods/reward_connect_mgr.h"
 #include "goods/reward_mgr.h"
@@ -98,27 +97,6 @@ TEST_F(reward_box_requests, each_request_sends_its_fields_in_order) {
   settle();
   EXPECT_EQ(count_of("goods_add2_req"), 0u);
   EXPECT_EQ(fields_of("reward_reserve_clean_req"), (fields{{"uid", UID}, {"db_idx", "7"}}));
-}
-
-TEST_F(reward_box_requests, a_key_opening_takes_the_prize_then_cleans_lists_and_fetches_the_keys) {
-  boxes().load_from_server(1, 0, 500, false);
-  ns_reward_box_key::reward_box_key_info_mgr::instance().set_item(ns_reward_box_key::reward_box_key_enum::D, 1);
-  ASSERT_EQ(ns_reward_box::reward_box_mgr::instance().open_using_key(boxes().get_item(1).get()), 1);
-  ASSERT_TRUE(run_until([&] { return count_of("goods_each_get2_req") == 1; }));
-  settle();
-  EXPECT_EQ(sent(), (std::vector<std::string>{"reward_box_receive3_req", "goods_add2_req", "reward_box_clean_req",
-                                              "reward_box_get_req", "goods_each_get2_req"}));
-  EXPECT_EQ(fields_of("reward_box_receive3_req"), (fields{{"uid", UID},
-                                                          {"inven", "1"},
-                                                          {"is_direct", "1"},
-                                                          {"goods_type", "12"},
-                                                          {"goods_index", "0"},
-                                                          {"goods_value", "1"},
-                                                          {"db_idx", "7"}}));
-  EXPECT_EQ(fields_of("goods_add2_req")[1], (field{"type", "0"}));
-  EXPECT_EQ(fields_of("goods_add2_req")[3], (field{"value", "100"}));
-  EXPECT_EQ(fields_of("goods_each_get2_req")[2], (field{"index", "-1"}));
-  EXPECT_TRUE(error_tags().empty());
 }
 
 TEST_F(reward_box_requests, an_opening_without_a_prize_takes_the_server_error_path) {

@@ -2,6 +2,7 @@
 // fields, the devserver's answers and what the player sees next.
 #include <string>
 
+#include "network/platform_types.h"
 #include "network/pw_popups.h"
 #include "network/user_account_popups.h"
 #include "ui/check_box.h"
@@ -168,27 +169,32 @@ TEST_F(fixture, login_failures_toast_and_re_enable) {
   EXPECT_TRUE(platform_updates_.empty());
 }
 
-TEST_F(fixture, connect_popup_refuses_guests_and_connected_accounts) {
-  game_info_mgr::instance().set_platform_id("");  // a guest
-  popup_mgr::instance().show_using_params(index::CONNECT, std::vector<std::any>{true});
+// The connect and password buttons' refusals are tapped from the account
+// screen in account_manage_join_test.cpp.
+TEST_F(fixture, a_refused_mail_login_asks_for_the_login_choice_which_only_the_pure_pc_build_shows) {
+  // The e-mail platform's login signs the saved account in again; the server refuses.
+  ns_network::user_account_links& links = ns_network::user_account_links::instance();
+  links.is_pure_pc = [] { return true; };
+  ns_platform::type_none mail;
+  answer("user_account_login_auto_req", "0|0|-1");
+  ASSERT_EQ(mail.login(), 1);
+  ASSERT_TRUE(run_until([] { return popup_mgr::instance().is_show(index::LOGIN_SELECT); }, 40));
+  EXPECT_EQ(form_of("user_account_login_auto_req"), (fields{{"email", "pid-device"}}));
+  popup_mgr::instance().hide(index::LOGIN_SELECT, false);
   settle(5);
-  EXPECT_FALSE(is_show(index::CONNECT));
-  EXPECT_TRUE(is_show(index::USER_ACCOUNT_REGISTER));
-
-  game_info_mgr::instance().set_platform_id("pid-device");
-  game_info_mgr::instance().set_platform_id_common("mail@example.com");
-  popup_mgr::instance().show_using_params(index::CONNECT, std::vector<std::any>{true});
-  settle(5);
-  EXPECT_FALSE(is_show(index::CONNECT));
-  EXPECT_EQ(toast(), lang("CONNECTED_ALREADY"));
-  // In this build the login choice never shows; without an e-mail no password change.
-  ns_network::user_account_links::instance().is_pure_pc = [] { return false; };
-  popup_mgr::instance().show(index::LOGIN_SELECT, nullptr);
-  game_info_mgr::instance().set_platform_id_common("");
-  popup_mgr::instance().show(index::PW_CHANGE_VERIFY, nullptr);
-  settle(5);
+  // In this build the login choice never shows.
+  links.is_pure_pc = [] { return false; };
+  answer("user_account_login_auto_req", "0|0|-1");
+  ASSERT_EQ(mail.login(), 1);
+  settle();
+  EXPECT_EQ(count_of("user_account_login_auto_req"), 2u);
   EXPECT_FALSE(is_show(index::LOGIN_SELECT));
-  EXPECT_FALSE(is_show(index::PW_CHANGE_VERIFY));
+  // Without a saved account the choice is asked for at once, and refused the same way.
+  game_info_mgr::instance().set_platform_id("");
+  ASSERT_EQ(mail.login(), 1);
+  settle(5);
+  EXPECT_EQ(count_of("user_account_login_auto_req"), 2u);
+  EXPECT_FALSE(is_show(index::LOGIN_SELECT));
 }
 
 TEST_F(fixture, login_auto_completes_the_sign_in) {

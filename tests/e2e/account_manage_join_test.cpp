@@ -1,0 +1,168 @@
+// The account screen in the composed client against the devserver, reached
+// from the lobby's options as a person does: the paid nickname change (the
+// availability check while typing, the confirm popup, the wallet's refusal,
+// the change request with its goods fields) and the connect and password
+// buttons refusing what the account's state does not allow.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "composed_client_fixture.h"
+#include "engine/ui_input_field.h"
+#include "frame/game_info_mgr.h"
+#include "frame/lang_mgr.h"
+#include "network/nickname_change_popup.h"
+#include "network/session.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using field = devserver::form_field;
+using fields = std::vector<field>;
+using index = ns_popup::popup_enum::index;
+
+class account_manage_join : public e2e_support::composed_client_test {
+ protected:
+  void TearDown() override {
+    game_info_mgr::instance().set_platform_id_common("");
+    composed_client_test::TearDown();
+    ns_network::session::instance().set_db_index(-1);
+  }
+  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  // Waits until the shown popup takes taps (its fade-in has ended).
+  bool settled(index in_index) {
+    return run_until([in_index] { return is_show(in_index); }, 300, 1) && run_until([in_index] {
+             return !ns_popup::popup_mgr::instance().get_item(in_index)->did_click();
+           }, 120, 1);
+  }
+  static std::string text_of(index in_index, const char* in_child) {
+    ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(in_index);
+    engine::game_object* obj = shown ? shown->owner()->find_child(in_child) : nullptr;
+    const engine::text* txt = obj ? obj->get_component<engine::text>() : nullptr;
+    return txt ? txt->get_text() : std::string();
+  }
+  size_t count_of(const std::string& in_name) const { return server_->requests_named(in_name).size(); }
+  fields fields_of(const std::string& in_name) const {
+    const auto sent = server_->requests_named(in_name);
+    return sent.empty() ? fields{} : sent.front().fields;
+  }
+  static std::string toast() { return text_of(index::NOTICE, "txt"); }
+  static std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+};
+
+class nickname_change : public account_manage_join {
+ protected:
+  void SetUp() override {
+    account_manage_join::SetUp();
+    // The wallet as the test steers it, each call recorded.
+    ns_network::nickname_change_links::instance().sub_goods = [this](int in_type, int64_t in_value,
+                                                                      const std::string& in_reason) {
+      taken_.push_back(std::to_string(in_type) + "x" + std::to_string(in_value) + " " + in_reason);
+      return has_stones_;
+    };
+    ASSERT_TRUE(open_account_manage());
+    ASSERT_TRUE(settled(index::ACCOUNT_MANAGE));
+    ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_nickname_change"));
+    ASSERT_TRUE(settled(index::NICKNAME_CHANGE));
+  }
+  void TearDown() override {
+    ns_network::nickname_change_links::instance() = {};
+    account_manage_join::TearDown();
+  }
+  // The player's typing: a tap gives the field the focus, Backspace empties it, then the name key by key.
+  void type(const std::string& in_text) {
+    ASSERT_TRUE(tap(index::NICKNAME_CHANGE, "input_nickname"));
+    const engine::game_object* input =
+        ns_popup::popup_mgr::instance().get_item(index::NICKNAME_CHANGE)->owner()->find_child("input_nickname");
+    ASSERT_TRUE(retype(input->get_component<engine::input_field>()->text(), in_text));
+  }
+  // The availability check waits a second after the last key.
+  void wait_a_second() { settle(70); }
+
+  std::vector<std::string> taken_;
+  bool has_stones_ = true;
+};
+
+TEST_F(nickname_change, the_cost_shows_and_typing_checks_the_name_once) {
+  EXPECT_EQ(text_of(index::NICKNAME_CHANGE, "btn_confirm/txt"), "500");
+  type("Brio");
+  wait_a_second();
+  EXPECT_EQ(count_of("nickname_exist_req"), 1u);
+  EXPECT_EQ(fields_of("nickname_exist_req"), (fields{{"nickname", "Brio"}}));
+  EXPECT_EQ(text_of(index::NICKNAME_CHANGE, "txt_nickname_help"), lang("EMAIL_NOT_EXIST"));
+
+  type("ABCDEFGHIJKLMNOPQ");  // 17: the help text, no check
+  wait_a_second();
+  EXPECT_EQ(text_of(index::NICKNAME_CHANGE, "txt_nickname_help"), lang("NICKNAME_HELP"));
+  EXPECT_EQ(count_of("nickname_exist_req"), 1u);
+}
+
+TEST_F(nickname_change, confirming_takes_500_star_stones_and_sends_the_change) {
+  type("Brio");
+  wait_a_second();
+  ASSERT_TRUE(tap(index::NICKNAME_CHANGE, "btn_confirm"));
+  ASSERT_TRUE(settled(index::COMMON_CONFIRM_POPUP));
+
+  has_stones_ = false;  // the wallet refuses: nothing is sent
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  settle(20);
+  EXPECT_EQ(count_of("nickname_change_req"), 0u);
+
+  has_stones_ = true;  // the player confirms again
+  if (!is_show(index::COMMON_CONFIRM_POPUP)) {
+    ASSERT_TRUE(tap(index::NICKNAME_CHANGE, "btn_confirm"));
+    ASSERT_TRUE(settled(index::COMMON_CONFIRM_POPUP));
+  }
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  ASSERT_TRUE(run_until([this] { return count_of("nickname_change_req") == 1; }, 600));
+  settle(20);
+  EXPECT_EQ(taken_, (std::vector<std::string>{"1x500 nickname_change", "1x500 nickname_change"}));
+  EXPECT_EQ(fields_of("nickname_change_req"), (fields{{"uid", KNOWN_UID},
+                                                      {"nickname", "Brio"},
+                                                      {"goods_type", "0"},
+                                                      {"goods_index", "1"},
+                                                      {"goods_value", "500"},
+                                                      {"db_idx", "1"}}));
+  // The devserver's answer carries its stored nickname; the change, account and options popups close.
+  EXPECT_EQ(game_info_mgr::instance().nickname(), "tester");
+  for (index gone : {index::NICKNAME_CHANGE, index::ACCOUNT_MANAGE, index::OPTION})
+    EXPECT_FALSE(is_show(gone)) << static_cast<int>(gone);
+}
+
+TEST_F(account_manage_join, connect_and_password_buttons_refuse_guests_connected_accounts_and_missing_mail) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  game_info_mgr& info = game_info_mgr::instance();
+  const std::string player = info.platform_id();
+  ASSERT_FALSE(player.empty());
+  info.set_platform_id("");  // a guest
+  ASSERT_TRUE(open_account_manage());
+  ASSERT_TRUE(settled(index::ACCOUNT_MANAGE));
+  // A guest has no game account to connect: the register popup instead.
+  ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_connect"));
+  ASSERT_TRUE(run_until([] { return is_show(index::USER_ACCOUNT_REGISTER); }, 120, 1));
+  EXPECT_FALSE(is_show(index::CONNECT));
+  ASSERT_TRUE(settled(index::USER_ACCOUNT_REGISTER));
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::USER_ACCOUNT_REGISTER); }, 120,
+                        index::USER_ACCOUNT_REGISTER));
+
+  // Connected to an e-mail while the screen shows: its connect button refuses.
+  info.set_platform_id(player);
+  info.set_platform_id_common("mail@example.com");
+  ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_connect"));
+  ASSERT_TRUE(run_until([] { return toast() == lang("CONNECTED_ALREADY"); }, 120, 1)) << toast();
+  EXPECT_FALSE(is_show(index::CONNECT));
+
+  // Opened connected, the screen offers the password change; without the e-mail it refuses.
+  ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::ACCOUNT_MANAGE); }, 120, index::ACCOUNT_MANAGE));
+  ASSERT_TRUE(tap_until("btn_account", [] { return is_show(index::ACCOUNT_MANAGE); }, 120, index::OPTION));
+  ASSERT_TRUE(settled(index::ACCOUNT_MANAGE));
+  info.set_platform_id_common("");
+  ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_pw_change"));
+  settle(10);
+  EXPECT_FALSE(is_show(index::PW_CHANGE_VERIFY));
+  info.set_platform_id(player);
+}
+
+}  // namespace
