@@ -31,12 +31,6 @@ class account_manage_join : public e2e_support::composed_client_test {
     ns_network::session::instance().set_db_index(-1);
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  // Waits until the shown popup takes taps (its fade-in has ended).
-  bool settled(index in_index) {
-    return run_until([in_index] { return is_show(in_index); }, 300, 1) && run_until([in_index] {
-             return !ns_popup::popup_mgr::instance().get_item(in_index)->did_click();
-           }, 120, 1);
-  }
   static std::string text_of(index in_index, const char* in_child) {
     ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(in_index);
     engine::game_object* obj = shown ? shown->owner()->find_child(in_child) : nullptr;
@@ -63,9 +57,9 @@ class nickname_change : public account_manage_join {
       return has_stones_;
     };
     ASSERT_TRUE(open_account_manage());
-    ASSERT_TRUE(settled(index::ACCOUNT_MANAGE));
+    ASSERT_TRUE(shown_and_settled(index::ACCOUNT_MANAGE));
     ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_nickname_change"));
-    ASSERT_TRUE(settled(index::NICKNAME_CHANGE));
+    ASSERT_TRUE(shown_and_settled(index::NICKNAME_CHANGE));
   }
   void TearDown() override {
     ns_network::nickname_change_links::instance() = {};
@@ -103,7 +97,7 @@ TEST_F(nickname_change, confirming_takes_500_star_stones_and_sends_the_change) {
   type("Brio");
   wait_a_second();
   ASSERT_TRUE(tap(index::NICKNAME_CHANGE, "btn_confirm"));
-  ASSERT_TRUE(settled(index::COMMON_CONFIRM_POPUP));
+  ASSERT_TRUE(shown_and_settled(index::COMMON_CONFIRM_POPUP));
 
   has_stones_ = false;  // the wallet refuses: nothing is sent
   ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
@@ -113,7 +107,7 @@ TEST_F(nickname_change, confirming_takes_500_star_stones_and_sends_the_change) {
   has_stones_ = true;  // the player confirms again
   if (!is_show(index::COMMON_CONFIRM_POPUP)) {
     ASSERT_TRUE(tap(index::NICKNAME_CHANGE, "btn_confirm"));
-    ASSERT_TRUE(settled(index::COMMON_CONFIRM_POPUP));
+    ASSERT_TRUE(shown_and_settled(index::COMMON_CONFIRM_POPUP));
   }
   ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   ASSERT_TRUE(run_until([this] { return count_of("nickname_change_req") == 1; }, 600));
@@ -138,12 +132,12 @@ TEST_F(account_manage_join, connect_and_password_buttons_refuse_guests_connected
   ASSERT_FALSE(player.empty());
   info.set_platform_id("");  // a guest
   ASSERT_TRUE(open_account_manage());
-  ASSERT_TRUE(settled(index::ACCOUNT_MANAGE));
+  ASSERT_TRUE(shown_and_settled(index::ACCOUNT_MANAGE));
   // A guest has no game account to connect: the register popup instead.
   ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_connect"));
   ASSERT_TRUE(run_until([] { return is_show(index::USER_ACCOUNT_REGISTER); }, 120, 1));
   EXPECT_FALSE(is_show(index::CONNECT));
-  ASSERT_TRUE(settled(index::USER_ACCOUNT_REGISTER));
+  ASSERT_TRUE(shown_and_settled(index::USER_ACCOUNT_REGISTER));
   ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::USER_ACCOUNT_REGISTER); }, 120,
                         index::USER_ACCOUNT_REGISTER));
 
@@ -157,7 +151,7 @@ TEST_F(account_manage_join, connect_and_password_buttons_refuse_guests_connected
   // Opened connected, the screen offers the password change; without the e-mail it refuses.
   ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::ACCOUNT_MANAGE); }, 120, index::ACCOUNT_MANAGE));
   ASSERT_TRUE(tap_until("btn_account", [] { return is_show(index::ACCOUNT_MANAGE); }, 120, index::OPTION));
-  ASSERT_TRUE(settled(index::ACCOUNT_MANAGE));
+  ASSERT_TRUE(shown_and_settled(index::ACCOUNT_MANAGE));
   info.set_platform_id_common("");
   ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_pw_change"));
   settle(10);

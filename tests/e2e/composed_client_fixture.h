@@ -131,6 +131,12 @@ class composed_client_test : public ::testing::Test {
     return last;
   }
 
+  // Waits until the popup shows and takes taps (its fade-in has ended).
+  bool shown_and_settled(ns_popup::popup_enum::index in_popup) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    return run_until([&] { return popups.is_show(in_popup); }, 300, 1) &&
+           run_until([&] { return !popups.get_item(in_popup)->did_click(); }, 120, 1);
+  }
   // From the lobby, the options button, then its account button: the
   // account screen, which holds the nickname, connect and password buttons.
   ::testing::AssertionResult open_account_manage() {

@@ -25,12 +25,6 @@ class reward_box_join : public e2e_support::composed_client_test {
     ns_network::session::instance().set_db_index(-1);
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  // Waits until the shown popup takes taps (its fade-in has ended).
-  bool settled(index in_index) {
-    return run_until([in_index] { return is_show(in_index); }, 300, 1) && run_until([in_index] {
-             return !ns_popup::popup_mgr::instance().get_item(in_index)->did_click();
-           }, 120, 1);
-  }
   // The warehouse's row of the box in that slot, once listed.
   static const engine::game_object* row_of(int32_t in_slot) {
     ns_popup::popup* warehouse = ns_popup::popup_mgr::instance().get_item(index::WAREHOUSE_MANAGE);
@@ -59,12 +53,12 @@ TEST_F(reward_box_join, a_key_opening_takes_the_prize_then_cleans_lists_and_fetc
   server_->script("reward_box_get_req", devserver::scripted_answer{.body = "0|1|1|0|500|0|end"}, "", 1);
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(tap_until("btn_warehouse", [] { return is_show(index::WAREHOUSE_MANAGE); }));
-  ASSERT_TRUE(settled(index::WAREHOUSE_MANAGE));
+  ASSERT_TRUE(shown_and_settled(index::WAREHOUSE_MANAGE));
   ASSERT_TRUE(run_until([] { return row_of(1) != nullptr; }, 600));
   ASSERT_TRUE(tap_until(*row_of(1), [] { return is_show(index::REWARD_BOX_OVERVIEW_HAVE); }));
-  ASSERT_TRUE(settled(index::REWARD_BOX_OVERVIEW_HAVE));
+  ASSERT_TRUE(shown_and_settled(index::REWARD_BOX_OVERVIEW_HAVE));
   ASSERT_TRUE(tap(index::REWARD_BOX_OVERVIEW_HAVE, "btn_direct_open"));
-  ASSERT_TRUE(settled(index::COMMON_CONFIRM_POPUP));
+  ASSERT_TRUE(shown_and_settled(index::COMMON_CONFIRM_POPUP));
   const size_t before = server_->requests().size();
   ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
 

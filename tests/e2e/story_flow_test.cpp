@@ -47,8 +47,7 @@ class story_flow : public e2e_support::composed_client_test {
   // Stage 3's node tapped on the map, then its stage select's reward tab.
   ::testing::AssertionResult open_stage_rewards() {
     if (::testing::AssertionResult node = tap_node(NOTE_STAGE); !node) return node;
-    if (!run_until([] { return popups().is_show(popup_index::STAGE_SELECT); }, 300, 1) ||
-        !run_until([] { return !popups().get_item(popup_index::STAGE_SELECT)->did_click(); }, 120, 1))
+    if (!shown_and_settled(popup_index::STAGE_SELECT))
       return ::testing::AssertionFailure() << "stage " << NOTE_STAGE << "'s select does not settle";
     return tap_until("item_reward", [] { return note_pic() != nullptr; }, 300, popup_index::STAGE_SELECT);
   }
@@ -133,7 +132,7 @@ TEST_F(story_flow, a_note_reward_shows_its_overview_until_owned_then_its_viewer_
   ASSERT_TRUE(open_stage_rewards());
   // The note in stage 3's rewards, not owned: its picture opens the overview.
   ASSERT_TRUE(tap_until(*note_pic(), [] { return popups().is_show(popup_index::STORY_NOTE_OVERVIEW); }));
-  ASSERT_TRUE(run_until([] { return !popups().get_item(popup_index::STORY_NOTE_OVERVIEW)->did_click(); }, 120, 1));
+  ASSERT_TRUE(shown_and_settled(popup_index::STORY_NOTE_OVERVIEW));
   ASSERT_TRUE(tap_until("btn_close", [] { return !popups().is_show(popup_index::STORY_NOTE_OVERVIEW); }, 120,
                         popup_index::STORY_NOTE_OVERVIEW));
   ASSERT_NE(ns_reward::util_take().take(ns_reward::reward_enum::STORY_NOTE, NOTE, 1, {}, false, true, true), nullptr);
@@ -151,7 +150,7 @@ TEST_F(story_flow, a_note_reward_shows_its_overview_until_owned_then_its_viewer_
   ASSERT_TRUE(tap_until(*note_pic(), viewer_shows));
   EXPECT_EQ(viewer->note_obj()->name(), "2");
   EXPECT_FALSE(popups().is_show(popup_index::STORY_NOTE_OVERVIEW));
-  ASSERT_TRUE(run_until([viewer] { return !viewer->did_click(); }, 120, 1));
+  ASSERT_TRUE(shown_and_settled(popup_index::STORY_NOTE_VIEWER));
   EXPECT_TRUE(tap_until("btn_close", [] { return !popups().is_show(popup_index::STORY_NOTE_VIEWER); }, 120,
                         popup_index::STORY_NOTE_VIEWER));
 }
