@@ -1,8 +1,9 @@
 // The account screen in the composed client against the devserver, reached
 // from the lobby's options as a person does: the paid nickname change (the
 // availability check while typing, the confirm popup, the wallet's refusal,
-// the change request with its goods fields) and the connect and password
-// buttons refusing what the account's state does not allow.
+// the change request with its goods fields), the connect popup's failed
+// logins, the password change, and the connect and password buttons
+// refusing what the account's state does not allow.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,9 +39,23 @@ class account_manage_join : public e2e_support::composed_client_test {
     return txt ? txt->get_text() : std::string();
   }
   size_t count_of(const std::string& in_name) const { return server_->requests_named(in_name).size(); }
-  fields fields_of(const std::string& in_name) const {
+  fields fields_of(const std::string& in_name, size_t in_at = 0) const {
     const auto sent = server_->requests_named(in_name);
-    return sent.empty() ? fields{} : sent.front().fields;
+    return in_at < sent.size() ? sent[in_at].fields : fields{};
+  }
+  void answer(const std::string& in_name, const std::string& in_body) {
+    server_->script(in_name, devserver::scripted_answer{.body = in_body}, "", 1);
+  }
+  // A tap gives the popup's field the focus, then the text key by key.
+  ::testing::AssertionResult type_into(index in_popup, const char* in_field, std::string_view in_text) {
+    if (::testing::AssertionResult focused = tap(in_popup, in_field); !focused) return focused;
+    return type_text(in_text);
+  }
+  // A tap on the popup's button, then the frames its request's answer takes.
+  ::testing::AssertionResult tap_and_settle(index in_popup, const char* in_button) {
+    ::testing::AssertionResult tapped = tap(in_popup, in_button);
+    settle(20);
+    return tapped;
   }
   static std::string toast() { return text_of(index::NOTICE, "txt"); }
   static std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
@@ -157,6 +172,56 @@ TEST_F(account_manage_join, connect_and_password_buttons_refuse_guests_connected
   settle(10);
   EXPECT_FALSE(is_show(index::PW_CHANGE_VERIFY));
   info.set_platform_id(player);
+}
+
+TEST_F(account_manage_join, login_failures_in_the_connect_popup_toast_and_re_enable) {
+  ASSERT_TRUE(open_account_manage());
+  ASSERT_TRUE(shown_and_settled(index::ACCOUNT_MANAGE));
+  ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_connect"));
+  ASSERT_TRUE(shown_and_settled(index::CONNECT));
+  ASSERT_TRUE(type_into(index::CONNECT, "input_email", "mail@example.com"));
+  ASSERT_TRUE(type_into(index::CONNECT, "input_pw", "wrong"));
+  answer("user_account_login_req", "0|0|-1");
+  ASSERT_TRUE(tap_and_settle(index::CONNECT, "btn_ok"));
+  EXPECT_EQ(toast(), lang("USER_ACCOUNT_LOGIN_FAIL"));
+  EXPECT_EQ(fields_of("user_account_login_req"),
+            (fields{{"email", "mail@example.com"}, {"pw", "wrong"}, {"remember", "0"}}));
+  // The same account as the device's: refused with its toast, the popup usable again.
+  const std::string platform = game_info_mgr::instance().platform_id();
+  answer("user_account_login_req", "0|1|mail-pid");
+  answer("nickname_get2_req", "0|" + game_info_mgr::instance().nickname() + "|mail-pid");
+  ASSERT_TRUE(tap_and_settle(index::CONNECT, "btn_ok"));
+  EXPECT_EQ(count_of("user_account_login_req"), 2u);
+  EXPECT_EQ(toast(), lang("CONNECT_ERROR_SAME"));
+  EXPECT_EQ(game_info_mgr::instance().platform_id(), platform);
+  EXPECT_FALSE(is_show(index::COMMON_CONFIRM_POPUP));
+  EXPECT_TRUE(is_show(index::CONNECT));
+}
+
+TEST_F(account_manage_join, the_password_change_checks_the_old_password_then_sends_the_new_one) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  game_info_mgr::instance().set_platform_id_common("mail@example.com");
+  ASSERT_TRUE(open_account_manage());
+  ASSERT_TRUE(shown_and_settled(index::ACCOUNT_MANAGE));
+  ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_pw_change"));
+  ASSERT_TRUE(shown_and_settled(index::PW_CHANGE_VERIFY));
+  ASSERT_TRUE(type_into(index::PW_CHANGE_VERIFY, "input_pw", "old-pw"));
+  answer("pw_change_verify_req", "0|0|");
+  ASSERT_TRUE(tap_and_settle(index::PW_CHANGE_VERIFY, "btn_ok"));
+  EXPECT_EQ(toast(), lang("PW_CHANGE_VERIFY_FAIL_PW"));
+  answer("pw_change_verify_req", "0|1|mail@example.com");
+  ASSERT_TRUE(tap_and_settle(index::PW_CHANGE_VERIFY, "btn_ok"));
+  EXPECT_EQ(fields_of("pw_change_verify_req", 1), (fields{{"email", "mail@example.com"}, {"pw", "old-pw"}}));
+  EXPECT_FALSE(is_show(index::PW_CHANGE_VERIFY));
+  ASSERT_TRUE(shown_and_settled(index::PW_CHANGE));
+
+  ASSERT_TRUE(type_into(index::PW_CHANGE, "input_pw", "new-pw"));
+  ASSERT_TRUE(type_into(index::PW_CHANGE, "input_pw_again", "new-pw"));
+  answer("pw_change_req", "0|1");
+  ASSERT_TRUE(tap_and_settle(index::PW_CHANGE, "btn_ok"));
+  EXPECT_EQ(fields_of("pw_change_req"), (fields{{"email", "mail@example.com"}, {"pw", "new-pw"}}));
+  EXPECT_FALSE(is_show(index::PW_CHANGE));
+  EXPECT_EQ(toast(), lang("PW_CHANGE_SUCC"));
 }
 
 }  // namespace

@@ -151,26 +151,9 @@ TEST_F(fixture, login_connects_after_the_question) {
   EXPECT_EQ(platform_updates_, (std::vector<std::string>{"mail-pid"}));
 }
 
-TEST_F(fixture, login_failures_toast_and_re_enable) {
-  ASSERT_TRUE(open(index::CONNECT, {true}));
-  type(index::CONNECT, "input_email", "mail@example.com");
-  type(index::CONNECT, "input_pw", "wrong");
-  answer("user_account_login_req", "0|0|-1");
-  click_and_settle(index::CONNECT, "btn_ok");
-  EXPECT_EQ(toast(), lang("USER_ACCOUNT_LOGIN_FAIL"));
-  EXPECT_EQ(form_of("user_account_login_req"),
-            (fields{{"email", "mail@example.com"}, {"pw", "wrong"}, {"remember", "0"}}));
-  // The same account as the device's: refused with its toast, the popup usable again.
-  answer("user_account_login_req", "0|1|mail-pid");
-  answer("nickname_get2_req", "0|device_player|mail-pid");
-  click_and_settle(index::CONNECT, "btn_ok");
-  EXPECT_EQ(count_of("user_account_login_req"), 2u);
-  EXPECT_EQ(toast(), lang("CONNECT_ERROR_SAME"));
-  EXPECT_TRUE(platform_updates_.empty());
-}
-
-// The connect and password buttons' refusals are tapped from the account
-// screen in account_manage_join_test.cpp.
+// The connect popup's failed logins, the password change and the connect and
+// password buttons' refusals are tapped from the account screen in
+// account_manage_join_test.cpp.
 TEST_F(fixture, a_refused_mail_login_asks_for_the_login_choice_which_only_the_pure_pc_build_shows) {
   // The e-mail platform's login signs the saved account in again; the server refuses.
   ns_network::user_account_links& links = ns_network::user_account_links::instance();
@@ -207,28 +190,6 @@ TEST_F(fixture, login_auto_completes_the_sign_in) {
   EXPECT_EQ(ns_network::session::instance().user_account_logout("mail@example.com"), 1);
   settle();
   EXPECT_EQ(form_of("user_account_logout_req"), (fields{{"email", "mail@example.com"}}));
-}
-
-TEST_F(fixture, password_change_flow) {
-  game_info_mgr::instance().set_platform_id_common("mail@example.com");
-  ASSERT_TRUE(open(index::PW_CHANGE_VERIFY));
-  type(index::PW_CHANGE_VERIFY, "input_pw", "old-pw");
-  answer("pw_change_verify_req", "0|0|");
-  click_and_settle(index::PW_CHANGE_VERIFY, "btn_ok");
-  EXPECT_EQ(toast(), lang("PW_CHANGE_VERIFY_FAIL_PW"));
-  answer("pw_change_verify_req", "0|1|mail@example.com");
-  click_and_settle(index::PW_CHANGE_VERIFY, "btn_ok");
-  EXPECT_EQ(form_of("pw_change_verify_req", 1), (fields{{"email", "mail@example.com"}, {"pw", "old-pw"}}));
-  EXPECT_FALSE(is_show(index::PW_CHANGE_VERIFY));
-  ASSERT_TRUE(is_show(index::PW_CHANGE));
-
-  type(index::PW_CHANGE, "input_pw", "new-pw");
-  type(index::PW_CHANGE, "input_pw_again", "new-pw");
-  answer("pw_change_req", "0|1");
-  click_and_settle(index::PW_CHANGE, "btn_ok");
-  EXPECT_EQ(form_of("pw_change_req"), (fields{{"email", "mail@example.com"}, {"pw", "new-pw"}}));
-  EXPECT_FALSE(is_show(index::PW_CHANGE));
-  EXPECT_EQ(toast(), lang("PW_CHANGE_SUCC"));
 }
 
 TEST_F(fixture, password_reset_by_mail_code_flow) {
