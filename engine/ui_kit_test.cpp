@@ -127,6 +127,15 @@ TEST_F(ui_kit, a_mask_stops_hits_outside_its_rectangle) {
   EXPECT_TRUE(hits_at({570.0f, 250.0f}).empty()) << "the part outside the view takes no click";
   view->get_component<rect_mask>()->set_enabled(false);
   EXPECT_EQ(hits_at({570.0f, 250.0f}), (std::vector<std::string>{"row"}));
+  view->get_component<rect_mask>()->set_enabled(true);
+  // An open list on a canvas of its own, sorted in front, hangs below the view unclipped.
+  game_object* list = make_image(view, "list", {0.0f, -80.0f}, 40.0f);  // screen 480..520 x 150..190
+  list->add_component<canvas>()->set_override_sorting(true);
+  list->add_component<graphic_raycaster>();
+  EXPECT_EQ(hits_at({500.0f, 170.0f}), (std::vector<std::string>{"list"}));
+  std::vector<const rect_transform*> masks;
+  rect_mask::masks_at(list, masks);
+  EXPECT_TRUE(masks.empty());
 }
 
 TEST_F(ui_kit, canvas_groups_and_raycast_targets_let_touches_through) {

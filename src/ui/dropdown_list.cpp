@@ -7,6 +7,8 @@
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
+#include "engine/ui_screen_bounds.h"
 #include "ui/grid_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -20,13 +22,16 @@ void dropdown_list::update() {
   if (!expanded && options_) close();
 }
 
-// The options hang below the control, as wide as it, one row each.
+// The options hang below the face, as wide as it, one row each; above it
+// when the screen has no room below, and on the screen's bottom edge (over
+// the face: a pick of the current choice closes it) when neither side has.
 void dropdown_list::open(engine::dropdown& io_dropdown) {
   const auto* rect = get_component<engine::rect_transform>();
   const float width = rect ? rect->size().x : 0.0f;
   const float height = ROW_HEIGHT * static_cast<float>(io_dropdown.option_count());
-  engine::game_object* options = add_pinned(*owner(), "options", at::BOTTOM, {0.0f, -height}, {width, height});
-  // In front of the list it sorts and the rows below it.
+  engine::game_object* options =
+      add_pinned(*owner(), "options", at::BOTTOM, {0.0f, rise_to_fit(height) - height}, {width, height});
+  // On a canvas of its own: in front of what was laid out after it, and not clipped by a list's view it opens from.
   put_in_front(*options);
   options->add_component<grid_place>()->set_grid(1, {width, ROW_HEIGHT}, 0.0f);
   options_ = options;
@@ -41,6 +46,18 @@ void dropdown_list::open(engine::dropdown& io_dropdown) {
     rows_.emplace_back(row);
   }
   rebuild_filled(*options);
+}
+
+// How far above its place below the face a list of that height stands, in the face's units.
+float dropdown_list::rise_to_fit(float in_height) const {
+  const auto* rect = get_component<engine::rect_transform>();
+  engine::screen_rect face;
+  if (!rect || rect->size().y <= 0.0f || !engine::screen_bounds_of(*owner(), face)) return 0.0f;
+  const float pixels_per_unit = face.height() / rect->size().y;
+  const float need = in_height * pixels_per_unit;
+  if (need <= face.bottom) return 0.0f;
+  if (face.top + need <= engine::screen_size().y) return in_height + rect->size().y;
+  return (need - face.bottom) / pixels_per_unit;
 }
 
 void dropdown_list::close() {

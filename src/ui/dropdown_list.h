@@ -1,7 +1,8 @@
 #pragma once
 // The open list of a drop-down, as a person taps it: while the drop-down on
-// the same object is expanded, one button per option stands below it; a tap
-// on one picks that option (which closes the list). make_tappable_dropdown
+// the same object is expanded, one button per option stands below it (above
+// it, or moved up, where the screen ends first), drawn in front and over any
+// list view it opens from; a tap on one picks that option (which closes the list). make_tappable_dropdown
 // gives a drop-down's object what a tap needs: a face that takes the tap, a
 // button (whose click the owner binds to open the list), the caption and
 // this list.
@@ -29,6 +30,7 @@ class dropdown_list : public engine::component {
 
  private:
   void open(engine::dropdown& io_dropdown);
+  float rise_to_fit(float in_height) const;
   void close();
 
   engine::ref<engine::game_object> options_;

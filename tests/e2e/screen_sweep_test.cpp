@@ -3,7 +3,9 @@
 // client can open, opened and let settle. On each: every active interactable
 // control is hit at its centre by itself and lies on the screen; the items
 // of one row, grid or list do not share a rectangle; texts do not overlap;
-// a popup with a close button closes when it is tapped. The faults found are
+// a drop-down a tap reaches opens on a tap, every item of its open list is
+// reached by a tap, and the item tapped closes the list and shows as the
+// choice; a popup with a close button closes when it is tapped. The faults found are
 // compared with the table of those known today (screen_sweep_known.h).
 //
 // SWEEP_PRINT=1 prints every fault found as a row of that table.
@@ -37,6 +39,7 @@
 #include "heroes/hero_info_mgr.h"
 #include "screen_sweep_known.h"
 #include "support/tap.h"
+#include "ui/dropdown_list.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup.h"
 #include "ui/popup_click_receiver.h"
@@ -517,10 +520,69 @@ class screen_sweep_test : public e2e_support::composed_client_test {
   void look_at_shown(index in_index) {
     looked_.insert(in_index);
     const std::string screen = "popup " + std::to_string(static_cast<int>(in_index));
-    const game_object* root = ns_popup::popup_mgr::instance().get_item(in_index)->owner();
+    game_object* root = ns_popup::popup_mgr::instance().get_item(in_index)->owner();
     std::vector<fault> faults = screen_check({root}, {}).run();
+    check_dropdowns(screen + " " + popup_name(in_index), *root, faults);
     check_close(in_index, *root, faults);
     record(screen + " " + popup_name(in_index), std::move(faults));
+  }
+  static void collect_dropdowns(game_object& in_obj, std::vector<engine::ref<game_object>>& out_faces) {
+    if (!in_obj.active_in_hierarchy()) return;
+    const auto* list = in_obj.get_component<engine::dropdown>();
+    if (list != nullptr && list->option_count() > 0 && in_obj.get_component<ns_ui::dropdown_list>() != nullptr)
+      out_faces.emplace_back(&in_obj);
+    for (game_object* each : in_obj.children()) collect_dropdowns(*each, out_faces);
+  }
+  static void add_once(std::vector<fault>& io_faults, const std::string& in_key, const std::string& in_detail) {
+    if (std::none_of(io_faults.begin(), io_faults.end(), [&](const fault& f) { return f.key == in_key; }))
+      io_faults.push_back({in_key, in_detail});
+  }
+  // Each drop-down a tap reaches (the control check reports one it does not), opened by a tap on its face.
+  void check_dropdowns(const std::string& in_screen, game_object& in_root, std::vector<fault>& io_faults) {
+    std::vector<engine::ref<game_object>> faces;
+    collect_dropdowns(in_root, faces);
+    for (const engine::ref<game_object>& face : faces) {
+      engine::vec2 centre;
+      std::string why;
+      if (!face || test_support::check_reach(*face, centre, why) != test_support::reach::ok) continue;
+      ++dropdowns_tapped_[in_screen];
+      check_open_list(*face, path_under(*face, &in_root), centre, io_faults);
+    }
+  }
+  // Every item of the open list is reached by a tap; the last one (the first
+  // when the last is the choice already) is tapped: the list closes and the face shows it.
+  void check_open_list(game_object& io_face, const std::string& in_path, engine::vec2 in_face,
+                       std::vector<fault>& io_faults) {
+    const engine::ref<engine::dropdown> list(io_face.get_component<engine::dropdown>());
+    const engine::ref<ns_ui::dropdown_list> shown(io_face.get_component<ns_ui::dropdown_list>());
+    test_support::press_at(in_face, tap_step());
+    if (!run_until([&] { return shown && !shown->rows().empty(); }, CLOSE_FRAMES, 0)) {
+      add_once(io_faults, "drop-down does not open: " + in_path, "tapped, no list shows");
+      return;
+    }
+    const std::vector<engine::ref<game_object>> rows = shown->rows();
+    std::vector<engine::vec2> centres(rows.size());
+    std::string unreached;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      std::string why;
+      if (test_support::check_reach(*rows[i], centres[i], why) != test_support::reach::ok)
+        unreached += "\n  item " + std::to_string(i) + ": " + why;
+    }
+    if (!unreached.empty()) {
+      add_once(io_faults, "drop-down items out of reach: " + in_path, unreached);
+      test_support::press_at(in_face, tap_step());  // the face again closes the list
+      return;
+    }
+    const int last = static_cast<int>(rows.size()) - 1;
+    const int pick = list->value() == last ? 0 : last;
+    const std::string choice = list->options()[static_cast<size_t>(pick)];
+    test_support::press_at(centres[static_cast<size_t>(pick)], tap_step());
+    if (!run_until([&] { return !shown || shown->rows().empty(); }, CLOSE_FRAMES, 0))
+      add_once(io_faults, "drop-down stays open after a pick: " + in_path, "item " + std::to_string(pick) + " tapped");
+    const std::string caption = list && list->caption_text() ? list->caption_text()->get_text() : "";
+    if (list && (list->value() != pick || caption != choice))
+      add_once(io_faults, "drop-down does not show the pick: " + in_path,
+               "picked \"" + choice + "\", shows \"" + caption + "\" (value " + std::to_string(list->value()) + ")");
   }
   // The popup's own close button, when it has one a tap reaches, closes it;
   // the terms' close is the back key, which asks whether to quit.
@@ -572,6 +634,7 @@ class screen_sweep_test : public e2e_support::composed_client_test {
   std::map<std::string, std::vector<found_fault>> found_;
   std::vector<std::string> unopened_;
   std::set<index> looked_;
+  std::map<std::string, int> dropdowns_tapped_;
 };
 
 TEST_F(screen_sweep_test, every_control_of_every_screen_is_reachable) {
@@ -595,6 +658,9 @@ TEST_F(screen_sweep_test, every_control_of_every_screen_is_reachable) {
   std::string unopened;
   for (const std::string& line : unopened_) unopened += "\n  " + line;
   std::cout << "popups not opened:" << unopened << "\n";
+  std::cout << "drop-downs opened and picked from:";
+  for (const auto& [screen, count] : dropdowns_tapped_) std::cout << "\n  " << screen << ": " << count;
+  std::cout << "\n";
 }
 
 }  // namespace
