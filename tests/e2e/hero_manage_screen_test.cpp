@@ -4,13 +4,19 @@
 // growth tab, its tabs switch, its first soldier slot opens the soldier
 // replace popup, and a confirmed star add sends its request. On the tactics
 // tab a movement rule's first drop-down opens on a tap, and the choice
-// tapped is the hero's stored rule.
+// tapped is the hero's stored rule; after the attack rules' list is dragged
+// and wheeled, its lowest row's drop-down opens a list whose every item takes a tap.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "abilities/tactics_info_mgr.h"
 #include "abilities/tactics_item.h"
+#include "abilities/tactics_lists.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/ui_dropdown.h"
+#include "engine/ui_screen_bounds.h"
 #include "goods/counted_stores.h"
 #include "goods/upgrade_ingredient_mgr.h"
 #include "goods/user_info_mgr.h"
@@ -21,6 +27,7 @@
 #include "heroes/unit_level_mgr.h"
 #include "ui/dropdown_list.h"
 #include "ui/popup_mgr.h"
+#include "support/tap.h"
 
 namespace {
 
@@ -131,6 +138,67 @@ TEST_F(hero_manage_screen, the_movement_tapped_in_the_tactics_drop_down_is_the_h
   const auto& data = rule->data();
   EXPECT_EQ(ns_tactics::tactics_info_mgr_my::instance().get_type(data.dungeon_index(), data.hero_index(), data.action(), 0),
             rule->tactics_type());
+}
+
+// A rule list masks its rows to its view; the open list of its lowest row
+// hangs past that view (and past the screen's bottom), yet every item takes
+// a tap, however the list was dragged and wheeled before (its five rows fill
+// its view, so it does not move).
+TEST_F(hero_manage_screen, the_lowest_attack_rule_of_the_scrolled_list_takes_a_tap_on_every_item_of_its_drop_down) {
+  ASSERT_TRUE(to_the_map());
+  const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+  ASSERT_FALSE(owned.index_list().empty());
+  hero_manage* popup = open_hero_manage(static_cast<int32_t>(owned.index_list().front()));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_tactics"));
+  settle(5);
+  engine::game_object* area = popup->owner()->find_child("contents/right/tactics/detail/part_attack/list");
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(area->active_in_hierarchy()) << "the attack tab is the first shown";
+  engine::screen_rect view;
+  ASSERT_TRUE(engine::screen_bounds_of(*area, view));
+  // Scrolled as a person does: the rows dragged up from the view's middle, then the wheel towards the player.
+  test_support::drag(view.centre(), {view.centre().x, view.top - 4.0f}, tap_step());
+  engine::input::feed_pointer(view.centre());
+  for (int notch = 0; notch < 10; ++notch) {
+    engine::input::feed_wheel(-1.0f);
+    settle(1);
+  }
+  settle(10);
+  ns_tactics::manage::tactics_item* lowest = nullptr;
+  float lowest_bottom = view.top;
+  for (engine::game_object* each : area->children()) {
+    auto* row = each->get_component<ns_tactics::manage::tactics_list_item>();
+    engine::screen_rect box;
+    if (row == nullptr || !each->active_in_hierarchy() || !engine::screen_bounds_of(*each, box)) continue;
+    if (box.bottom < view.bottom - 1.0f) continue;  // scrolled out of the view
+    if (box.bottom >= lowest_bottom) continue;
+    lowest = row->item();
+    lowest_bottom = box.bottom;
+  }
+  ASSERT_NE(lowest, nullptr);
+  EXPECT_EQ(lowest->data().order(), ns_tactics::tactics_enum::ORDER_COUNT - 1) << "the view ends on the last rule";
+  engine::dropdown* first = lowest->dropdown(ns_tactics::manage::tactics_item::TYPE1);
+  ASSERT_TRUE(tap(*first->owner()));
+  settle(2);
+  const auto& choices = first->owner()->get_component<ns_ui::dropdown_list>()->rows();
+  ASSERT_GE(choices.size(), 2u);
+  for (size_t i = 0; i < choices.size(); ++i) {
+    engine::vec2 centre;
+    EXPECT_TRUE(test_support::reachable(*choices[i], centre)) << "item " << i;
+  }
+  const int last = static_cast<int>(choices.size()) - 1;
+  const int pick = first->value() == last ? 0 : last;
+  const std::string name = first->options()[static_cast<size_t>(pick)];
+  ASSERT_TRUE(tap(*choices[static_cast<size_t>(pick)]));
+  settle(5);
+  EXPECT_EQ(first->value(), pick);
+  EXPECT_EQ(first->caption_text()->get_text(), name);
+  EXPECT_TRUE(first->owner()->get_component<ns_ui::dropdown_list>()->rows().empty());
+  const auto& data = lowest->data();
+  EXPECT_EQ(ns_tactics::tactics_info_mgr_my::instance().get_type(data.dungeon_index(), data.hero_index(), data.action(),
+                                                                  data.order()),
+            lowest->tactics_type());
 }
 
 }  // namespace
