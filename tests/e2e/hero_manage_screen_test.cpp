@@ -34,7 +34,45 @@ namespace {
 using index = ns_popup::popup_enum::index;
 using ns_hero_ui::manage::hero_manage;
 
-class hero_manage_screen : public e2e_support::hero_screens_test {};
+class hero_manage_screen : public e2e_support::hero_screens_test {
+ protected:
+  // From the map, the first owned hero's HERO_MANAGE on its tactics tab; null when it does not show.
+  hero_manage* open_tactics() {
+    if (!to_the_map()) return nullptr;
+    const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+    if (owned.index_list().empty()) return nullptr;
+    hero_manage* popup = open_hero_manage(static_cast<int32_t>(owned.index_list().front()));
+    if (popup == nullptr || !tap(index::HERO_MANAGE, "item_tactics")) return nullptr;
+    settle(5);
+    return popup;
+  }
+  // The rule's first drop-down opened by a tap, each item of its list in
+  // reach of a tap, the last (the first when the last is the choice) tapped:
+  // the list closes, the face shows it and it is the hero's stored rule.
+  void pick_first_type(ns_tactics::manage::tactics_item& io_rule) {
+    engine::dropdown* first = io_rule.dropdown(ns_tactics::manage::tactics_item::TYPE1);
+    ASSERT_TRUE(tap(*first->owner()));
+    settle(2);
+    const auto& choices = first->owner()->get_component<ns_ui::dropdown_list>()->rows();
+    ASSERT_GE(choices.size(), 2u);
+    for (size_t i = 0; i < choices.size(); ++i) {
+      engine::vec2 centre;
+      EXPECT_TRUE(test_support::reachable(*choices[i], centre)) << "item " << i;
+    }
+    const int last = static_cast<int>(choices.size()) - 1;
+    const int pick = first->value() == last ? 0 : last;
+    const std::string name = first->options()[static_cast<size_t>(pick)];
+    ASSERT_TRUE(tap(*choices[static_cast<size_t>(pick)]));
+    settle(5);
+    EXPECT_EQ(first->value(), pick);
+    EXPECT_EQ(first->caption_text()->get_text(), name);
+    EXPECT_TRUE(first->owner()->get_component<ns_ui::dropdown_list>()->rows().empty());
+    const auto& data = io_rule.data();
+    EXPECT_EQ(ns_tactics::tactics_info_mgr_my::instance().get_type(data.dungeon_index(), data.hero_index(),
+                                                                    data.action(), data.order()),
+              io_rule.tactics_type());
+  }
+};
 
 TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_and_a_star_add_is_sent) {
   ASSERT_TRUE(to_the_map());
@@ -111,33 +149,13 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
 }
 
 TEST_F(hero_manage_screen, the_movement_tapped_in_the_tactics_drop_down_is_the_heros_rule) {
-  ASSERT_TRUE(to_the_map());
-  const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
-  ASSERT_FALSE(owned.index_list().empty());
-  hero_manage* popup = open_hero_manage(static_cast<int32_t>(owned.index_list().front()));
+  hero_manage* popup = open_tactics();
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_tactics"));
-  settle(5);
   ASSERT_TRUE(tap(index::HERO_MANAGE, "item_move"));
   settle(5);
   engine::game_object* row = popup->owner()->find_child("contents/right/tactics/detail/part_move/item_normal/item");
   ASSERT_NE(row, nullptr);
-  auto* rule = row->get_component<ns_tactics::manage::tactics_item>();
-  engine::dropdown* first = rule->dropdown(ns_tactics::manage::tactics_item::TYPE1);
-  ASSERT_TRUE(tap(*first->owner()));
-  settle(2);
-  const auto& choices = first->owner()->get_component<ns_ui::dropdown_list>()->rows();
-  ASSERT_GE(choices.size(), 2u);
-  const int pick = first->value() == 0 ? 1 : 0;
-  const std::string name = first->options()[static_cast<size_t>(pick)];
-  ASSERT_TRUE(tap(*choices[static_cast<size_t>(pick)]));
-  settle(5);
-  EXPECT_EQ(first->value(), pick);
-  EXPECT_EQ(first->caption_text()->get_text(), name);
-  EXPECT_TRUE(first->owner()->get_component<ns_ui::dropdown_list>()->rows().empty());
-  const auto& data = rule->data();
-  EXPECT_EQ(ns_tactics::tactics_info_mgr_my::instance().get_type(data.dungeon_index(), data.hero_index(), data.action(), 0),
-            rule->tactics_type());
+  pick_first_type(*row->get_component<ns_tactics::manage::tactics_item>());
 }
 
 // A rule list masks its rows to its view; the open list of its lowest row
@@ -145,13 +163,8 @@ TEST_F(hero_manage_screen, the_movement_tapped_in_the_tactics_drop_down_is_the_h
 // a tap, however the list was dragged and wheeled before (its five rows fill
 // its view, so it does not move).
 TEST_F(hero_manage_screen, the_lowest_attack_rule_of_the_scrolled_list_takes_a_tap_on_every_item_of_its_drop_down) {
-  ASSERT_TRUE(to_the_map());
-  const auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
-  ASSERT_FALSE(owned.index_list().empty());
-  hero_manage* popup = open_hero_manage(static_cast<int32_t>(owned.index_list().front()));
+  hero_manage* popup = open_tactics();
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_tactics"));
-  settle(5);
   engine::game_object* area = popup->owner()->find_child("contents/right/tactics/detail/part_attack/list");
   ASSERT_NE(area, nullptr);
   ASSERT_TRUE(area->active_in_hierarchy()) << "the attack tab is the first shown";
@@ -178,27 +191,7 @@ TEST_F(hero_manage_screen, the_lowest_attack_rule_of_the_scrolled_list_takes_a_t
   }
   ASSERT_NE(lowest, nullptr);
   EXPECT_EQ(lowest->data().order(), ns_tactics::tactics_enum::ORDER_COUNT - 1) << "the view ends on the last rule";
-  engine::dropdown* first = lowest->dropdown(ns_tactics::manage::tactics_item::TYPE1);
-  ASSERT_TRUE(tap(*first->owner()));
-  settle(2);
-  const auto& choices = first->owner()->get_component<ns_ui::dropdown_list>()->rows();
-  ASSERT_GE(choices.size(), 2u);
-  for (size_t i = 0; i < choices.size(); ++i) {
-    engine::vec2 centre;
-    EXPECT_TRUE(test_support::reachable(*choices[i], centre)) << "item " << i;
-  }
-  const int last = static_cast<int>(choices.size()) - 1;
-  const int pick = first->value() == last ? 0 : last;
-  const std::string name = first->options()[static_cast<size_t>(pick)];
-  ASSERT_TRUE(tap(*choices[static_cast<size_t>(pick)]));
-  settle(5);
-  EXPECT_EQ(first->value(), pick);
-  EXPECT_EQ(first->caption_text()->get_text(), name);
-  EXPECT_TRUE(first->owner()->get_component<ns_ui::dropdown_list>()->rows().empty());
-  const auto& data = lowest->data();
-  EXPECT_EQ(ns_tactics::tactics_info_mgr_my::instance().get_type(data.dungeon_index(), data.hero_index(), data.action(),
-                                                                  data.order()),
-            lowest->tactics_type());
+  pick_first_type(*lowest);
 }
 
 }  // namespace
