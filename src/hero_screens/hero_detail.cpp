@@ -6,9 +6,11 @@
 #include "hero_screens/hero_screen_links.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "hero_screens/ability_unlock_list.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -38,13 +40,30 @@ bool hero_detail::set_contents(int32_t in_hero_index, int32_t in_lv, int32_t in_
   return contents_->set_part(overview::contents::ABILITY);
 }
 
+namespace {
+
+// The panel: the overview body on the left, what the growth steps unlock
+// beside it, the close button in the top right corner. The body lays its
+// parts out in the rectangle it has when built, so it is pinned first.
+constexpr engine::vec2 PANEL{1320.0f, 640.0f};
+constexpr float PAD = 20.0f;
+constexpr float TOP = 60.0f;
+constexpr float UNLOCK_WIDTH = 400.0f;
+
+}  // namespace
+
 void build_hero_detail(engine::game_object& in_root) {
+  using namespace ns_ui::at;
   ns_popup::build_popup_root(in_root);
-  button_of(in_root, "btn_close");
-  build_with(hero_screen_links::instance().build_contents, *node(in_root, "contents"));
-  // What the hero's growth steps unlock, beside the overview body.
-  manage::hero_ability::skill::build_ability_unlock_list(
-      *ns_ui::add_pinned(in_root, "ability_unlock", ns_ui::at::RIGHT, {-20.0f, 0.0f}, {400.0f, 300.0f}));
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, PANEL);
+  const float height = PANEL.y - TOP - PAD;
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
+  pin_in_box(*contents, PANEL, TOP_LEFT, {PAD, -TOP}, {PANEL.x - 3.0f * PAD - UNLOCK_WIDTH, height});
+  build_with(hero_screen_links::instance().build_contents, *contents);
+  engine::game_object* unlock = ns_ui::add_part(in_root, "ability_unlock");
+  pin_in_box(*unlock, PANEL, TOP_RIGHT, {-PAD, -TOP}, {UNLOCK_WIDTH, height});
+  manage::hero_ability::skill::build_ability_unlock_list(*unlock);
+  pin_in_box(*ns_popup::build_button(in_root, "btn_close"), PANEL, TOP_RIGHT, {-8.0f, -8.0f}, {60.0f, 44.0f});
   in_root.add_component<hero_detail>();
 }
 
