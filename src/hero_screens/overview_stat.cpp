@@ -89,7 +89,7 @@ void build_stat_part(engine::game_object& io_part) {
 
 int register_stat_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({260.0f, 34.0f});
+    in_root.add_component<engine::rect_transform>()->set_size_delta(list::LINE_SIZE);
     stat_line(in_root);
     in_root.add_component<item>();
   });

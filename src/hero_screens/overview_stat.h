@@ -51,6 +51,7 @@ class item : public stat_line_item<item_data, ns_stat::stat_item> {
 class list : public ListView::ListViewControllerUI_HV<item_data, item> {
  public:
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/ui/hero_overview/stat_item";
+  static constexpr engine::vec2 LINE_SIZE{260.0f, 34.0f};
   // The 22 rows of the stats; false without stats.
   bool refresh(const ns_unit::unit_stat* in_stat);
   bool make_item(stat_index in_type, const ns_unit::unit_stat& in_stat);

@@ -1,5 +1,7 @@
 #include "hero_screens/screen_place.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "hero_screens/overview/overview_nodes.h"
+#include "hero_screens/overview_stat.h"
 #include "ui/list_view_controller_base.h"
 #include "ui/ui_place.h"
 
@@ -137,10 +140,14 @@ void place_tab_part(engine::game_object& io_part, engine::vec2 in_size) {
   const float top = HELP_SIZE.y + GAP;
   const engine::vec2 body{in_size.x, in_size.y - top};
   if (engine::game_object* rows = part(io_part, "list")) {
-    pin(rows, TOP_LEFT, {0.0f, -top}, body);
-    start_at_top_left(rows, body, {body.x, 34.0f});
+    // The stat lines stand in whole columns from the list's top left corner
+    // (the list counts a column that half fits as one).
+    const engine::vec2 line = overview::stat::list::LINE_SIZE;
+    const engine::vec2 list_size{std::max(1.0f, std::floor(body.x / line.x)) * line.x, body.y};
+    pin(rows, TOP_LEFT, {0.0f, -top}, list_size);
+    start_at_top_left(rows, list_size, line);
   }
-  constexpr const char* DESCS[] = {"normal_attack", "skill", "ability_desc"};
+  constexpr const char* DESCS[] = {"normal_attack", "skill", "passive_skill", "ability_desc"};
   int count = 0;
   for (const char* name : DESCS) count += part(io_part, name) ? 1 : 0;
   const float row_height = count > 0 ? (body.y - (count - 1) * GAP) / count : 0.0f;

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
 #include "hero_screens/hero_all.h"
 #include "hero_screens/hero_all_manage.h"
 #include "hero_screens/hero_manage/hero_manage.h"
+#include "support/tap.h"
 #include "ui/popup_mgr.h"
 
 namespace e2e_support {
@@ -32,6 +34,37 @@ class hero_screens_test : public composed_client_test {
     run_until([popup] { return !popup->did_click(); }, 120, 1);
     settle(10);
     return popup;
+  }
+  // Whether the object's rectangle lies on the popup's panel.
+  static ::testing::AssertionResult on_panel(const ns_popup::popup& in_popup, const engine::game_object* in_obj) {
+    const engine::game_object* panel_obj = in_popup.owner()->find_child("img_panel");
+    test_support::screen_box panel{}, box{};
+    if (!panel_obj || !test_support::screen_box_of(*panel_obj, panel)) return ::testing::AssertionFailure() << "no panel";
+    if (!in_obj || !test_support::screen_box_of(*in_obj, box)) return ::testing::AssertionFailure() << "no rectangle";
+    if (box.left >= panel.left && box.right <= panel.right && box.bottom >= panel.bottom && box.top <= panel.top)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << test_support::path_of(in_obj) << " at " << test_support::box_text(box)
+                                         << " outside the panel at " << test_support::box_text(panel);
+  }
+  // Every line of the list view shown on the popup's panel, no two overlapping.
+  template <class L>
+  static ::testing::AssertionResult lines_shown_apart(const ns_popup::popup& in_popup, const L& in_list) {
+    if (in_list.data_count() == 0) return ::testing::AssertionFailure() << "the list holds no line";
+    std::vector<test_support::screen_box> boxes;
+    for (int at = 0; at < in_list.data_count(); ++at) {
+      const auto* line = in_list.GetItemType(at);
+      if (!line || !line->owner()->active_in_hierarchy())
+        return ::testing::AssertionFailure() << "line " << at << " is not shown";
+      if (auto placed = on_panel(in_popup, line->owner()); !placed) return placed << " (line " << at << ")";
+      test_support::screen_box_of(*line->owner(), boxes.emplace_back());
+      const test_support::screen_box& b = boxes.back();
+      for (size_t other = 0; other + 1 < boxes.size(); ++other) {
+        const test_support::screen_box& a = boxes[other];
+        if (a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+          return ::testing::AssertionFailure() << "lines " << other << " and " << at << " overlap";
+      }
+    }
+    return ::testing::AssertionSuccess();
   }
   // The map menu's hero button, tapped; HERO_ALL once settled.
   ns_hero_ui::all::hero_all* open_hero_all() {

@@ -199,38 +199,15 @@ TEST_F(hero_soldier_screens, the_hero_detail_stands_on_its_panel_and_its_stat_ta
   ASSERT_TRUE(tap_until("btn_detail", [] { return shown(index::HERO_DETAIL) != nullptr; }, 60, index::HERO_MANAGE));
   ns_popup::popup* popup = settled(index::HERO_DETAIL);
   ASSERT_NE(popup, nullptr);
-  test_support::screen_box panel{};
-  ASSERT_TRUE(test_support::screen_box_of(*popup->owner()->find_child("img_panel"), panel));
-  const auto on_panel = [&panel](const engine::game_object* in_obj) {
-    test_support::screen_box box{};
-    if (!in_obj || !test_support::screen_box_of(*in_obj, box)) return ::testing::AssertionFailure() << "no rectangle";
-    if (box.left >= panel.left && box.right <= panel.right && box.bottom >= panel.bottom && box.top <= panel.top)
-      return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << test_support::path_of(in_obj) << " at " << test_support::box_text(box)
-                                         << " outside the panel at " << test_support::box_text(panel);
-  };
   for (const char* part : {"contents", "contents/tab/item_stat", "contents/tab/item_ability", "contents/ability",
                            "ability_unlock", "btn_close"})
-    EXPECT_TRUE(on_panel(popup->owner()->find_child(part))) << part;
+    EXPECT_TRUE(on_panel(*popup, popup->owner()->find_child(part))) << part;
 
   ASSERT_TRUE(tap(index::HERO_DETAIL, "item_stat"));
   settle(5);
   auto* stats = popup->owner()->find_child("contents/stat/list")->get_component<ns_hero_ui::overview::stat::list>();
   ASSERT_NE(stats, nullptr);
-  ASSERT_GT(stats->data_count(), 0);
-  std::vector<test_support::screen_box> boxes;
-  for (int at = 0; at < stats->data_count(); ++at) {
-    const ns_hero_ui::overview::stat::item* line = stats->GetItemType(at);
-    ASSERT_TRUE(line && line->owner()->active_in_hierarchy()) << "stat line " << at << " is not shown";
-    EXPECT_TRUE(on_panel(line->owner())) << "stat line " << at;
-    ASSERT_TRUE(test_support::screen_box_of(*line->owner(), boxes.emplace_back()));
-    for (size_t other = 0; other + 1 < boxes.size(); ++other) {
-      const test_support::screen_box& a = boxes[other];
-      const test_support::screen_box& b = boxes.back();
-      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
-          << "stat lines " << other << " and " << at << " overlap";
-    }
-  }
+  EXPECT_TRUE(lines_shown_apart(*popup, *stats));
 }
 
 // The formation view stands the hero at 1.1 in the centre and each placed

@@ -2,16 +2,18 @@
 // world map HUD's album button opens the album; a hero entry opens
 // HERO_OVERVIEW, which asks the hero's review score; a soldier entry opens
 // SOLDIER_OVERVIEW_RANGE (the SPECIAL kind SOLDIER_OVERVIEW), whose job tree
-// opens another kind in the same popup; a monster entry opens MONSTER_OVERVIEW.
+// opens another kind in the same popup; a monster entry opens MONSTER_OVERVIEW,
+// whose parts stand on its panel and whose stat tab shows every line.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "composed_client_fixture.h"
 #include "hero_screens/overview/hero_overview.h"
 #include "hero_screens/overview/soldier_overview.h"
 #include "hero_screens/overview/soldier_panels.h"
 #include "hero_screens/overview/unit_overview.h"
+#include "hero_screens/overview_stat.h"
+#include "hero_screens_fixture.h"
 #include "services/album.h"
 #include "ui/popup_mgr.h"
 
@@ -20,7 +22,7 @@ namespace {
 using index = ns_popup::popup_enum::index;
 namespace album_ui = ns_album;
 
-class unit_overviews_screen : public e2e_support::composed_client_test {
+class unit_overviews_screen : public e2e_support::hero_screens_test {
  protected:
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   template <class P>
@@ -51,6 +53,18 @@ class unit_overviews_screen : public e2e_support::composed_client_test {
   void settle() {
     for (int i = 0; i < 30; ++i) app_.step(FRAME);
   }
+  // The overview's stat tab (tapped unless shown) shows every stat line on its panel.
+  ::testing::AssertionResult stat_lines_on_panel(index in_popup) {
+    ns_popup::popup* popup = shown<ns_popup::popup>(in_popup);
+    engine::game_object* part = popup ? popup->owner()->find_child("contents/stat") : nullptr;
+    if (!part) return ::testing::AssertionFailure() << "no stat part";
+    if (!part->active_in_hierarchy())
+      if (auto tapped = tap(in_popup, "item_stat"); !tapped) return tapped;
+    settle();
+    const auto* stats = part->find_child("list")->get_component<ns_hero_ui::overview::stat::list>();
+    if (!stats) return ::testing::AssertionFailure() << "no stat list";
+    return lines_shown_apart(*popup, *stats);
+  }
 };
 
 TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_overviews) {
@@ -70,6 +84,7 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
             (std::vector<devserver::form_field>{{"idx", std::to_string(hero->hero_index())}}));
   EXPECT_FALSE(hero->owner()->find_child("btn_buy")->active_self());  // the album opens it without a store
   settle();
+  EXPECT_TRUE(stat_lines_on_panel(index::HERO_OVERVIEW));
   ASSERT_TRUE(tap(index::HERO_OVERVIEW, "btn_close"));
   ASSERT_TRUE(run_until([] { return !is_show(index::HERO_OVERVIEW); }, 120));
 
@@ -80,6 +95,7 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
   ASSERT_NE(special, nullptr);
   EXPECT_FALSE(special->is_tab_visible(ns_soldier_ui::overview::soldier_overview::JOB_CHANGE));
   settle();
+  EXPECT_TRUE(stat_lines_on_panel(index::SOLDIER_OVERVIEW));
   ASSERT_TRUE(tap(index::SOLDIER_OVERVIEW, "btn_close"));
   ASSERT_TRUE(run_until([] { return !is_show(index::SOLDIER_OVERVIEW); }, 120));
 
@@ -114,6 +130,11 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
   auto* monster = shown<ns_monster_ui::overview::monster_overview>(index::MONSTER_OVERVIEW);
   ASSERT_NE(monster, nullptr);
   EXPECT_EQ(monster->lv(), 1);
+  settle();
+  for (const char* part : {"txt_name", "txt_info", "pic", "obj_unit", "contents", "contents/tab/item_stat",
+                           "contents/stat/btn_help", "btn_close"})
+    EXPECT_TRUE(on_panel(*monster, monster->owner()->find_child(part))) << part;
+  EXPECT_TRUE(stat_lines_on_panel(index::MONSTER_OVERVIEW));
 }
 
 }  // namespace

@@ -15,9 +15,12 @@
 #include "hero_screens/overview/overview_nodes.h"
 #include "hero_screens/overview_stat.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "ui/layout_refresh.h"
 #include "ui/pic_units.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 #include "units/game_obj_data.h"
 #include "units/game_obj_mgr.h"
 #include "units/monster_data.h"
@@ -252,21 +255,40 @@ namespace ns_hero_ui::overview {
 
 namespace {
 
+using namespace ns_ui::at;
+// The panel: the name, the portrait beside the info and the figure down the
+// left column; the tab row and its parts on the right; the close button in
+// the top right corner.
+constexpr engine::vec2 PANEL{1000.0f, 600.0f};
+constexpr float PAD = 20.0f;
+constexpr float TOP = 60.0f;
+constexpr float LEFT_WIDTH = 300.0f;
+constexpr engine::vec2 PORTRAIT{120.0f, 120.0f};
+
 void build_unit_body(engine::game_object& in_root, const char* in_stat, const char* in_ability) {
   ns_popup::build_popup_root(in_root);
-  text_of(in_root, "txt_name");
-  text_of(in_root, "txt_info");
-  node(in_root, "obj_unit", {200.0f, 200.0f});
-  button_of(in_root, "btn_close");
-  engine::game_object* contents = node(in_root, "contents", {600.0f, 480.0f});
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, PANEL);
+  pin_in_box(*text_of(in_root, "txt_name")->owner(), PANEL, TOP_LEFT, {PAD, -TOP}, {LEFT_WIDTH, 36.0f});
+  const float below_name = TOP + 44.0f;
+  pin_in_box(*text_of(in_root, "txt_info")->owner(), PANEL, TOP_LEFT, {PAD + PORTRAIT.x + 8.0f, -below_name},
+             {LEFT_WIDTH - PORTRAIT.x - 8.0f, PORTRAIT.y});
+  const float below_info = below_name + PORTRAIT.y + 8.0f;
+  engine::game_object* figure = ns_ui::add_part(in_root, "obj_unit");
+  pin_in_box(*figure, PANEL, TOP_LEFT, {PAD, -below_info}, {LEFT_WIDTH, PANEL.y - below_info - PAD});
+  for (const char* name : {"txt_name", "txt_info", "obj_unit"}) ns_ui::make_decoration(*in_root.find_child(name));
+  pin_in_box(*ns_popup::build_button(in_root, "btn_close"), PANEL, TOP_RIGHT, {-8.0f, -8.0f}, {60.0f, 44.0f});
+  engine::game_object* contents = ns_ui::add_part(in_root, "contents");
+  pin_in_box(*contents, PANEL, TOP_RIGHT, {-PAD, -TOP}, {PANEL.x - 3.0f * PAD - LEFT_WIDTH, PANEL.y - TOP - PAD});
   build_tab_row(*contents, TABS);
   place_part(*contents, in_stat, "stat");
   place_part(*contents, in_ability, "ability");
+  place_tab_parts(*contents, {"stat", "ability"}, 0.0f);
 }
 
 void build_monster_overview(engine::game_object& in_root) {
   build_unit_body(in_root, MONSTER_STAT_TEMPLATE, MONSTER_ABILITY_TEMPLATE);
   build_monster_portrait(in_root);
+  pin_in_box(*in_root.find_child("pic"), PANEL, TOP_LEFT, {PAD, -TOP - 44.0f}, PORTRAIT);
   in_root.add_component<ns_monster_ui::overview::monster_overview>();
 }
 
