@@ -66,6 +66,13 @@ class hero_soldier_screens : public e2e_support::hero_screens_test {
     for (const engine::game_object* child : in_obj.children()) count += figures_under(*child);
     return count;
   }
+  // The growth tab's detail button (HERO_MANAGE opens on that tab), tapped; HERO_DETAIL once settled.
+  ns_popup::popup* tap_detail_button() {
+    const ::testing::AssertionResult tapped =
+        tap_until("btn_detail", [] { return shown(index::HERO_DETAIL) != nullptr; }, 60, index::HERO_MANAGE);
+    EXPECT_TRUE(tapped);
+    return tapped ? settled(index::HERO_DETAIL) : nullptr;
+  }
   // HERO_MANAGE of the hero on its soldier tab; the slot's object under it.
   engine::game_object* soldier_slot(int32_t in_hero, int in_slot) {
     hero_manage* popup = open_hero_manage(in_hero);
@@ -156,10 +163,8 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
   ASSERT_TRUE(to_the_map());
   ns_unit::hero::hero_info* hero = first_hero();
   ASSERT_NE(hero, nullptr);
-  // The growth tab, where HERO_MANAGE opens, holds the detail button.
   ASSERT_NE(open_hero_manage(static_cast<int32_t>(hero->index())), nullptr);
-  ASSERT_TRUE(tap_until("btn_detail", [] { return shown(index::HERO_DETAIL) != nullptr; }, 60, index::HERO_MANAGE));
-  auto* popup = settled(index::HERO_DETAIL);
+  ns_popup::popup* popup = tap_detail_button();
   ASSERT_NE(popup, nullptr);
   using unlock_list = ns_hero_ui::manage::hero_ability::skill::list;
   const engine::game_object* obj = popup->owner()->find_child("ability_unlock");
@@ -181,8 +186,7 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
   ASSERT_TRUE(list->set_item("S9", "left from before", false, false));
   ASSERT_EQ(list->items().size(), lines + 1);
   ASSERT_TRUE(tap_until("btn_close", [] { return shown(index::HERO_DETAIL) == nullptr; }, 60, index::HERO_DETAIL));
-  ASSERT_TRUE(tap_until("btn_detail", [] { return shown(index::HERO_DETAIL) != nullptr; }, 60, index::HERO_MANAGE));
-  popup = settled(index::HERO_DETAIL);
+  popup = tap_detail_button();
   ASSERT_NE(popup, nullptr);
   list = popup->owner()->find_child("ability_unlock")->get_component<unlock_list>();
   ASSERT_NE(list, nullptr);
@@ -196,8 +200,7 @@ TEST_F(hero_soldier_screens, the_hero_detail_stands_on_its_panel_and_its_stat_ta
   ns_unit::hero::hero_info* hero = first_hero();
   ASSERT_NE(hero, nullptr);
   ASSERT_NE(open_hero_manage(static_cast<int32_t>(hero->index())), nullptr);
-  ASSERT_TRUE(tap_until("btn_detail", [] { return shown(index::HERO_DETAIL) != nullptr; }, 60, index::HERO_MANAGE));
-  ns_popup::popup* popup = settled(index::HERO_DETAIL);
+  ns_popup::popup* popup = tap_detail_button();
   ASSERT_NE(popup, nullptr);
   for (const char* part : {"contents", "contents/tab/item_stat", "contents/tab/item_ability", "contents/ability",
                            "ability_unlock", "btn_close"})
