@@ -73,6 +73,8 @@ class hero_soldier_screens : public e2e_support::hero_screens_test {
     EXPECT_TRUE(tapped);
     return tapped ? settled(index::HERO_DETAIL) : nullptr;
   }
+  // From the map: HERO_MANAGE of the hero, then its detail button.
+  ns_popup::popup* open_hero_detail(int32_t in_hero) { return open_hero_manage(in_hero) ? tap_detail_button() : nullptr; }
   // HERO_MANAGE of the hero on its soldier tab; the slot's object under it.
   engine::game_object* soldier_slot(int32_t in_hero, int in_slot) {
     hero_manage* popup = open_hero_manage(in_hero);
@@ -163,8 +165,7 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
   ASSERT_TRUE(to_the_map());
   ns_unit::hero::hero_info* hero = first_hero();
   ASSERT_NE(hero, nullptr);
-  ASSERT_NE(open_hero_manage(static_cast<int32_t>(hero->index())), nullptr);
-  ns_popup::popup* popup = tap_detail_button();
+  ns_popup::popup* popup = open_hero_detail(static_cast<int32_t>(hero->index()));
   ASSERT_NE(popup, nullptr);
   using unlock_list = ns_hero_ui::manage::hero_ability::skill::list;
   const engine::game_object* obj = popup->owner()->find_child("ability_unlock");
@@ -194,13 +195,12 @@ TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_gr
 }
 
 // The overview body, its tab row and the unlock list stand on the panel; the
-// stat tab tapped shows every stat line there, one under another.
+// stat tab tapped shows every stat line there, none over another.
 TEST_F(hero_soldier_screens, the_hero_detail_stands_on_its_panel_and_its_stat_tab_shows_the_lines) {
   ASSERT_TRUE(to_the_map());
   ns_unit::hero::hero_info* hero = first_hero();
   ASSERT_NE(hero, nullptr);
-  ASSERT_NE(open_hero_manage(static_cast<int32_t>(hero->index())), nullptr);
-  ns_popup::popup* popup = tap_detail_button();
+  ns_popup::popup* popup = open_hero_detail(static_cast<int32_t>(hero->index()));
   ASSERT_NE(popup, nullptr);
   for (const char* part : {"contents", "contents/tab/item_stat", "contents/tab/item_ability", "contents/ability",
                            "ability_unlock", "btn_close"})
