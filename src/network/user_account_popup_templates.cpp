@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "network/account_manage.h"
 #include "network/pw_popups.h"
@@ -11,6 +12,7 @@
 #include "ui/check_box.h"
 #include "ui/input_field.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_network {
 
@@ -41,11 +43,16 @@ void build_form(engine::game_object& in_root, std::initializer_list<const char*>
 
 void build_login(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  engine::game_object* toggle = engine::create_object("toggle_remember", &in_root);
-  engine::game_object* check = engine::create_object("img_check", toggle);
+  // The "remember" box takes taps on its own face; its check mark is decoration.
+  engine::game_object* toggle = ns_popup::build_button(in_root, "toggle_remember");
+  engine::game_object* check = ns_ui::add_part(*toggle, "img_check");
   auto* box = toggle->add_component<check_box>();
   box->set_refs(check->add_component<engine::image>(), nullptr);
   box->set_select(false);
+  ns_ui::make_decoration(*check);
+  toggle->get_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
+    if (check_box* target = ref.get()) target->onClick();
+  });
   build_input(in_root, "input_email", false);
   build_input(in_root, "input_pw", true);
   for (const char* name : {"btn_ok", "btn_close", "btn_register", "btn_pw_find", "btn_email_find"})

@@ -9,57 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "composed_client_fixture.h"
-#include "engine/ui_input_field.h"
+#include "account_join_fixture.h"
 #include "frame/game_info_mgr.h"
-#include "frame/lang_mgr.h"
 #include "network/nickname_change_popup.h"
-#include "network/session.h"
-#include "ui/popup.h"
 #include "ui/popup_mgr.h"
 
 namespace {
 
-using field = devserver::form_field;
-using fields = std::vector<field>;
 using index = ns_popup::popup_enum::index;
+using fields = std::vector<devserver::form_field>;
 
-class account_manage_join : public e2e_support::composed_client_test {
- protected:
-  void TearDown() override {
-    game_info_mgr::instance().set_platform_id_common("");
-    composed_client_test::TearDown();
-    ns_network::session::instance().set_db_index(-1);
-  }
-  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  static std::string text_of(index in_index, const char* in_child) {
-    ns_popup::popup* shown = ns_popup::popup_mgr::instance().get_item(in_index);
-    engine::game_object* obj = shown ? shown->owner()->find_child(in_child) : nullptr;
-    const engine::text* txt = obj ? obj->get_component<engine::text>() : nullptr;
-    return txt ? txt->get_text() : std::string();
-  }
-  size_t count_of(const std::string& in_name) const { return server_->requests_named(in_name).size(); }
-  fields fields_of(const std::string& in_name, size_t in_at = 0) const {
-    const auto sent = server_->requests_named(in_name);
-    return in_at < sent.size() ? sent[in_at].fields : fields{};
-  }
-  void answer(const std::string& in_name, const std::string& in_body) {
-    server_->script(in_name, devserver::scripted_answer{.body = in_body}, "", 1);
-  }
-  // A tap gives the popup's field the focus, then the text key by key.
-  ::testing::AssertionResult type_into(index in_popup, const char* in_field, std::string_view in_text) {
-    if (::testing::AssertionResult focused = tap(in_popup, in_field); !focused) return focused;
-    return type_text(in_text);
-  }
-  // A tap on the popup's button, then the frames its request's answer takes.
-  ::testing::AssertionResult tap_and_settle(index in_popup, const char* in_button) {
-    ::testing::AssertionResult tapped = tap(in_popup, in_button);
-    settle(20);
-    return tapped;
-  }
-  static std::string toast() { return text_of(index::NOTICE, "txt"); }
-  static std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-};
+using account_manage_join = e2e_support::account_join;
 
 class nickname_change : public account_manage_join {
  protected:
@@ -80,13 +40,7 @@ class nickname_change : public account_manage_join {
     ns_network::nickname_change_links::instance() = {};
     account_manage_join::TearDown();
   }
-  // The player's typing: a tap gives the field the focus, Backspace empties it, then the name key by key.
-  void type(const std::string& in_text) {
-    ASSERT_TRUE(tap(index::NICKNAME_CHANGE, "input_nickname"));
-    const engine::game_object* input =
-        ns_popup::popup_mgr::instance().get_item(index::NICKNAME_CHANGE)->owner()->find_child("input_nickname");
-    ASSERT_TRUE(retype(input->get_component<engine::input_field>()->text(), in_text));
-  }
+  void type(const std::string& in_text) { ASSERT_TRUE(type_into(index::NICKNAME_CHANGE, "input_nickname", in_text)); }
   // The availability check waits a second after the last key.
   void wait_a_second() { settle(70); }
 
@@ -175,10 +129,7 @@ TEST_F(account_manage_join, connect_and_password_buttons_refuse_guests_connected
 }
 
 TEST_F(account_manage_join, login_failures_in_the_connect_popup_toast_and_re_enable) {
-  ASSERT_TRUE(open_account_manage());
-  ASSERT_TRUE(shown_and_settled(index::ACCOUNT_MANAGE));
-  ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_connect"));
-  ASSERT_TRUE(shown_and_settled(index::CONNECT));
+  ASSERT_TRUE(open_connect());
   ASSERT_TRUE(type_into(index::CONNECT, "input_email", "mail@example.com"));
   ASSERT_TRUE(type_into(index::CONNECT, "input_pw", "wrong"));
   answer("user_account_login_req", "0|0|-1");

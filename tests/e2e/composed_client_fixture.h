@@ -137,14 +137,19 @@ class composed_client_test : public ::testing::Test {
     return run_until([&] { return popups.is_show(in_popup); }, 300, 1) &&
            run_until([&] { return !popups.get_item(in_popup)->did_click(); }, 120, 1);
   }
-  // From the lobby, the options button, then its account button: the
-  // account screen, which holds the nickname, connect and password buttons.
+  // From the lobby, its options button: the options popup, which holds the
+  // switches, the language, window size and account buttons.
+  ::testing::AssertionResult open_options() {
+    if (!reached_scene("lobby")) return ::testing::AssertionFailure() << "the lobby is not reached";
+    return tap_until("btn_option", [] { return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::OPTION); });
+  }
+  // The options, then its account button: the account screen, which holds
+  // the nickname, connect and password buttons.
   ::testing::AssertionResult open_account_manage() {
     using index = ns_popup::popup_enum::index;
-    const auto shows = [](index in_index) { return [in_index] { return ns_popup::popup_mgr::instance().is_show(in_index); }; };
-    if (!reached_scene("lobby")) return ::testing::AssertionFailure() << "the lobby is not reached";
-    if (::testing::AssertionResult option = tap_until("btn_option", shows(index::OPTION)); !option) return option;
-    return tap_until("btn_account", shows(index::ACCOUNT_MANAGE), 600, index::OPTION);
+    if (::testing::AssertionResult option = open_options(); !option) return option;
+    return tap_until("btn_account", [] { return ns_popup::popup_mgr::instance().is_show(index::ACCOUNT_MANAGE); }, 600,
+                     index::OPTION);
   }
 
   // Taps the active control of that name (under the root when given) as a
@@ -185,10 +190,14 @@ class composed_client_test : public ::testing::Test {
   }
   // The same within a shown popup.
   ::testing::AssertionResult tap(ns_popup::popup_enum::index in_popup, std::string_view in_name) {
+    const engine::game_object* root = shown_root(in_popup);
+    if (root == nullptr) return ::testing::AssertionFailure() << "popup " << static_cast<int>(in_popup) << " is not shown";
+    return tap(in_name, root);
+  }
+  // The shown popup's root; null while it is not shown.
+  static const engine::game_object* shown_root(ns_popup::popup_enum::index in_popup) {
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-    ns_popup::popup* shown = popups.is_show(in_popup) ? popups.get_item(in_popup) : nullptr;
-    if (shown == nullptr) return ::testing::AssertionFailure() << "popup " << static_cast<int>(in_popup) << " is not shown";
-    return tap(in_name, shown->owner());
+    return popups.is_show(in_popup) ? popups.get_item(in_popup)->owner() : nullptr;
   }
   // Taps the control whenever a tap reaches it (a screen's controls take taps
   // once it has settled) until the condition holds; on failure the message
@@ -220,6 +229,13 @@ class composed_client_test : public ::testing::Test {
   // The focused field holding in_old emptied key by key, then in_new typed.
   ::testing::AssertionResult retype(std::string_view in_old, std::string_view in_new) {
     return test_support::retype(in_old, in_new, tap_step());
+  }
+  // A tap gives the shown popup's field the focus, Backspace empties it, then the text key by key.
+  ::testing::AssertionResult type_into(ns_popup::popup_enum::index in_popup, std::string_view in_field,
+                                       std::string_view in_text) {
+    const engine::game_object* root = shown_root(in_popup);
+    if (root == nullptr) return ::testing::AssertionFailure() << "popup " << static_cast<int>(in_popup) << " is not shown";
+    return test_support::type_into(in_field, root, in_text, tap_step());
   }
   // The button clicks the sound player played since forget_sounds; -1 without a player.
   static int clicks_played() {

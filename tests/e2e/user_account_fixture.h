@@ -1,8 +1,8 @@
 #pragma once
-// The e-mail account and options popups against the devserver on loopback:
-// the session fixture plus the account and options templates, the texts of
-// the packaged language table, the settings state of a signed-in player and
-// the platform links recorded as plain fields.
+// The e-mail sign-in against the devserver on loopback, without a scene: the
+// session fixture plus the account templates, the texts of the packaged
+// language table, the settings state of a signed-in player and the platform
+// links recorded as plain fields.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,8 +17,6 @@
 #include "network/user_account_popup_templates.h"
 #include "network/util_user_account.h"
 #include "session_fixture.h"
-#include "ui/input_field.h"
-#include "ui/option_templates.h"
 
 namespace account_e2e {
 
@@ -33,7 +31,6 @@ class fixture : public session_e2e::fixture {
     session_e2e::fixture::SetUp();
     make_popup_services();
     ns_network::register_user_account_popup_templates();
-    option::register_option_popup_templates();
     ns_popup::popup_mgr::instance().reset();
     lang_mgr::instance().init(true);
     game_info_mgr& info = game_info_mgr::instance();
@@ -45,27 +42,15 @@ class fixture : public session_e2e::fixture {
     ns_network::user_account_links& links = ns_network::user_account_links::instance();
     links = {};
     links.is_pure_pc = [] { return false; };
-    links.platform_add = [this](int in_platform, const std::string& in_id) {
-      platform_adds_.emplace_back(in_platform, in_id);
-      return 1;
-    };
     links.platform_update = [this](const std::string& in_id) {
       platform_updates_.push_back(in_id);
       return 1;
     };
     links.login_complete = [this](const std::string& in_id, const std::string&) { login_completes_.push_back(in_id); };
     links.set_new_user = [this](const std::string& in_uid) { new_users_.push_back(in_uid); };
-    links.clipboard = [] { return std::string("C0DE42"); };
-    game_mgr::relogin_steps steps;
-    steps.change_to_login = [this] {
-      ++relogins_;
-      return true;
-    };
-    game_mgr::instance().set_relogin_steps(std::move(steps));
   }
 
   void TearDown() override {
-    game_mgr::instance().set_relogin_steps({});
     ns_network::user_account_links::instance() = {};
     game_info_mgr::instance().init();
     game_info_mgr::instance().reset_user_info();
@@ -83,13 +68,11 @@ class fixture : public session_e2e::fixture {
         },
         40);
   }
-  // The player's typing into a popup's field.
-  static void type(index in_index, const char* in_field, const std::string& in_text) {
-    ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(in_index);
-    engine::game_object* obj = p ? p->owner()->find_child(in_field) : nullptr;
-    ns_ui::input_field* field = obj ? obj->get_component<ns_ui::input_field>() : nullptr;
-    ASSERT_NE(field, nullptr) << in_field;
-    field->set_text(in_text);
+  // The player's typing into a popup's field: a tap gives it the focus, Backspace empties it, then the text key by key.
+  void type(index in_index, const char* in_field, const std::string& in_text) {
+    ns_popup::popup* p = is_show(in_index) ? ns_popup::popup_mgr::instance().get_item(in_index) : nullptr;
+    ASSERT_NE(p, nullptr) << static_cast<int>(in_index);
+    ASSERT_TRUE(test_support::type_into(in_field, p->owner(), in_text, [this] { frame(); }));
   }
   // Taps and lets the request reach the devserver and its answer come back.
   void click_and_settle(index in_index, const char* in_button) {
@@ -109,11 +92,9 @@ class fixture : public session_e2e::fixture {
   static std::string toast() { return text_of(index::NOTICE, "txt"); }
   static std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
-  std::vector<std::pair<int, std::string>> platform_adds_;
   std::vector<std::string> platform_updates_;
   std::vector<std::string> login_completes_;
   std::vector<std::string> new_users_;
-  int relogins_ = 0;
 };
 
 }  // namespace account_e2e

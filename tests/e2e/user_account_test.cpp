@@ -1,12 +1,18 @@
 // The e-mail account flows end to end: popups, requests with their exact
-// fields, the devserver's answers and what the player sees next.
+// fields, the devserver's answers and what the player sees next. The
+// register, password find and e-mail find popups and the account screen are
+// reached in the composed client from the lobby's options, through the
+// account screen's connect popup; the sign-in calls that open no screen run
+// against the session alone. The connect popup's failed logins, the password
+// change and the connect and password buttons' refusals are tapped in
+// account_manage_join_test.cpp.
 #include <string>
 
 #include "network/platform_types.h"
 #include "network/pw_popups.h"
 #include "network/user_account_popups.h"
-#include "ui/check_box.h"
 #include "ui/popup_mgr.h"
+#include "account_join_fixture.h"
 #include "user_account_fixture.h"
 
 namespace account_e2e {
@@ -14,118 +20,8 @@ namespace {
 
 using ns_popup::popup_mgr;
 
-TEST_F(fixture, register_verify_and_link_flow) {
-  ASSERT_TRUE(open(index::USER_ACCOUNT_REGISTER));
-  type(index::USER_ACCOUNT_REGISTER, "input_email", "new@example.com");
-  type(index::USER_ACCOUNT_REGISTER, "input_pw", "secret1");
-  type(index::USER_ACCOUNT_REGISTER, "input_pw_again", "secret1");
-  answer("user_account_register_req", "0|1|new@example.com");
-  click_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok");
-
-  EXPECT_EQ(form_of("user_account_register_req"), (fields{{"email", "new@example.com"}, {"pw", "secret1"}}));
-  auto mails = server_->requests_named("register_verify");
-  ASSERT_EQ(mails.size(), 1u);
-  EXPECT_EQ(mails[0].kind, devserver::request_kind::mail);
-  EXPECT_EQ(form_of("register_verify"), (fields{{"email", "new@example.com"}}));
-  ASSERT_TRUE(is_show(index::USER_ACCOUNT_REGISTER_VERIFY));
-
-  // The code comes from the clipboard; the answer links the e-mail to this game account.
-  click_and_settle(index::USER_ACCOUNT_REGISTER_VERIFY, "btn_paste");
-  answer("user_account_register_verify_req", "0|1|new@example.com");
-  click_and_settle(index::USER_ACCOUNT_REGISTER_VERIFY, "btn_ok");
-  EXPECT_EQ(form_of("user_account_register_verify_req"),
-            (fields{{"email", "new@example.com"}, {"verify_code", "C0DE42"}}));
-  EXPECT_FALSE(is_show(index::USER_ACCOUNT_REGISTER));
-  EXPECT_FALSE(is_show(index::USER_ACCOUNT_REGISTER_VERIFY));
-  EXPECT_EQ(platform_adds_, (std::vector<std::pair<int, std::string>>{{0, "new@example.com"}}));
-  // Outside the login scene the player's data goes with the new account.
-  EXPECT_TRUE(ns_network::session::instance().get_util_user_account()->is_guest_connect_after_register());
-  EXPECT_EQ(game_info_mgr::instance().uid(), UID);
-}
-
-TEST_F(fixture, register_input_checks_never_reach_the_server) {
-  struct input_case {
-    const char* email;
-    const char* pw;
-    const char* pw_again;
-    const char* toast_key;
-  };
-  const input_case cases[] = {
-      {"", "abcd", "abcd", "REGISTER_ERROR_EMAIL_NULL"},
-      {"nodot@example", "abcd", "abcd", "EMAIL_TYPE_STRANGE"},
-      {"a@b.c", "", "abcd", "REGISTER_ERROR_PW_NULL"},
-      {"a@b.c", "abc", "abc", "REGISTER_ERROR_PW_LENGTH"},
-      {"a@b.c", "abcdefghijklmnopq", "abcdefghijklmnopq", "REGISTER_ERROR_PW_LENGTH"},
-      {"a@b.c", "abcd", "", "REGISTER_ERROR_PW_AGAIN_NULL"},
-      {"a@b.c", "abcd", "abce", "REGISTER_ERROR_PW_DIFFERENT"},
-  };
-  ASSERT_TRUE(open(index::USER_ACCOUNT_REGISTER));
-  for (const input_case& c : cases) {
-    type(index::USER_ACCOUNT_REGISTER, "input_email", c.email);
-    type(index::USER_ACCOUNT_REGISTER, "input_pw", c.pw);
-    type(index::USER_ACCOUNT_REGISTER, "input_pw_again", c.pw_again);
-    click_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok");
-    EXPECT_EQ(toast(), lang(c.toast_key)) << c.toast_key;
-  }
-  EXPECT_EQ(count_of("user_account_register_req"), 0u);
-  // The dot before the at sign still passes; 4 and 16 characters pass.
-  EXPECT_TRUE(user_account_register_popup::is_email_valid("first.last@host"));
-  EXPECT_TRUE(user_account_register_popup::is_email_valid("first.name@host"));
-  EXPECT_EQ(pw_rule::check_new_pw("abcd", "abcd"), "");
-  EXPECT_EQ(pw_rule::check_new_pw("abcdefghijklmnop", "abcdefghijklmnop"), "");
-  EXPECT_EQ(pw_rule::check_new_pw("ähä!", "ähä!"), "");  // four characters, more bytes
-}
-
-TEST_F(fixture, register_answers_re_enable_or_relogin) {
-  struct answer_case {
-    const char* body;
-    const char* toast_key;  // null: no toast
-  };
-  const answer_case cases[] = {
-      {"0|-2|-1", "REGISTER_ERROR_NICKNAME_LENGTH"},
-      {"0|-1|-1", "REGISTER_ERROR_EMAIL_EXIST"},
-      {"0|2|-1", nullptr},
-  };
-  ASSERT_TRUE(open(index::USER_ACCOUNT_REGISTER));
-  type(index::USER_ACCOUNT_REGISTER, "input_email", "a@b.c");
-  type(index::USER_ACCOUNT_REGISTER, "input_pw", "abcd");
-  type(index::USER_ACCOUNT_REGISTER, "input_pw_again", "abcd");
-  size_t sent = 0;
-  for (const answer_case& c : cases) {
-    popup_mgr::instance().hide(index::NOTICE, false);
-    settle(3);
-    answer("user_account_register_req", c.body);
-    click_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok");
-    EXPECT_EQ(count_of("user_account_register_req"), ++sent) << c.body;  // the popup accepts clicks again
-    EXPECT_EQ(toast(), c.toast_key ? lang(c.toast_key) : std::string()) << c.body;
-  }
-  answer("user_account_register_req", "0|1||");  // the trailing bar is trimmed: field 2 empty
-  click_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok");
-  ASSERT_TRUE(is_show(index::RELOGIN));
-  EXPECT_NE(text_of(index::RELOGIN, "txt_desc").find("user_account_register_ans. email"), std::string::npos);
-}
-
-TEST_F(fixture, email_in_use_check_sends_once_for_the_last_text) {
-  ASSERT_TRUE(open(index::USER_ACCOUNT_REGISTER));
-  type(index::USER_ACCOUNT_REGISTER, "input_email", "a@b.c");
-  frame();
-  type(index::USER_ACCOUNT_REGISTER, "input_email", "ab@b.c");
-  frame();
-  type(index::USER_ACCOUNT_REGISTER, "input_email", "abc@b.c");
-  EXPECT_EQ(text_of(index::USER_ACCOUNT_REGISTER, "txt_email_help"), "");
-  answer("user_account_email_exist_req", "0|1");
-  settle(20);  // 1 s
-  EXPECT_EQ(form_of("user_account_email_exist_req"), (fields{{"email", "abc@b.c"}}));
-  EXPECT_EQ(count_of("user_account_email_exist_req"), 1u);
-  EXPECT_EQ(text_of(index::USER_ACCOUNT_REGISTER, "txt_email_help"), lang("EMAIL_EXIST"));
-  // An invalid text says so and starts no check.
-  type(index::USER_ACCOUNT_REGISTER, "input_email", "abc");
-  settle(20);
-  EXPECT_EQ(text_of(index::USER_ACCOUNT_REGISTER, "txt_email_help"), lang("EMAIL_TYPE_STRANGE"));
-  EXPECT_EQ(count_of("user_account_email_exist_req"), 1u);
-}
-
 TEST_F(fixture, login_connects_after_the_question) {
+  // Only the login choice opens it, and only a pure PC build shows that choice.
   ASSERT_TRUE(open(index::USER_ACCOUNT_LOGIN));
   EXPECT_EQ(text_of(index::USER_ACCOUNT_LOGIN, "input_email"), "");  // inputs are no text widgets
   auto* login = popup_of<user_account_login_popup>(index::USER_ACCOUNT_LOGIN);
@@ -133,7 +29,8 @@ TEST_F(fixture, login_connects_after_the_question) {
   EXPECT_EQ(login->str_email(), "pid-device");  // filled from the saved platform id
   type(index::USER_ACCOUNT_LOGIN, "input_email", "mail@example.com");
   type(index::USER_ACCOUNT_LOGIN, "input_pw", "pw1234");
-  login->owner()->find_child("toggle_remember")->get_component<check_box>()->set_select(true);
+  ASSERT_TRUE(tap(index::USER_ACCOUNT_LOGIN, "toggle_remember"));
+  EXPECT_TRUE(login->is_remember());
   devserver::scripted_answer slow;
   slow.body = "0|1|mail-pid";
   slow.delay_ms = 200;
@@ -151,9 +48,6 @@ TEST_F(fixture, login_connects_after_the_question) {
   EXPECT_EQ(platform_updates_, (std::vector<std::string>{"mail-pid"}));
 }
 
-// The connect popup's failed logins, the password change and the connect and
-// password buttons' refusals are tapped from the account screen in
-// account_manage_join_test.cpp.
 TEST_F(fixture, a_refused_mail_login_asks_for_the_login_choice_which_only_the_pure_pc_build_shows) {
   // The e-mail platform's login signs the saved account in again; the server refuses.
   ns_network::user_account_links& links = ns_network::user_account_links::instance();
@@ -192,46 +86,6 @@ TEST_F(fixture, login_auto_completes_the_sign_in) {
   EXPECT_EQ(form_of("user_account_logout_req"), (fields{{"email", "mail@example.com"}}));
 }
 
-TEST_F(fixture, password_reset_by_mail_code_flow) {
-  ASSERT_TRUE(open(index::PW_FIND));
-  type(index::PW_FIND, "input_email", "mail@example.com");
-  answer("pw_find_verify", "0|1|mail@example.com");
-  click_and_settle(index::PW_FIND, "btn_ok");
-  auto mails = server_->requests_named("pw_find_verify");
-  ASSERT_EQ(mails.size(), 1u);
-  EXPECT_EQ(mails[0].kind, devserver::request_kind::mail);
-  EXPECT_EQ(form_of("pw_find_verify"), (fields{{"email", "mail@example.com"}}));
-  EXPECT_FALSE(is_show(index::PW_FIND));
-  ASSERT_TRUE(is_show(index::PW_FIND_VERIFY));
-
-  type(index::PW_FIND_VERIFY, "input_code", "111");
-  answer("pw_find_verify_req", "0|-3|");
-  click_and_settle(index::PW_FIND_VERIFY, "btn_ok");
-  EXPECT_EQ(toast(), lang("REGISTER_VERIFY_ERROR_DIFF"));
-  type(index::PW_FIND_VERIFY, "input_code", "222");
-  answer("pw_find_verify_req", "0|1|mail@example.com");
-  click_and_settle(index::PW_FIND_VERIFY, "btn_ok");
-  EXPECT_EQ(form_of("pw_find_verify_req", 1), (fields{{"email", "mail@example.com"}, {"verify_code", "222"}}));
-  EXPECT_FALSE(is_show(index::PW_FIND_VERIFY));
-  EXPECT_TRUE(is_show(index::PW_CHANGE));
-}
-
-TEST_F(fixture, email_find_shows_the_address_or_says_none) {
-  ASSERT_TRUE(open(index::EMAIL_FIND));
-  type(index::EMAIL_FIND, "input", "someone");
-  answer("email_find_req", "0|1|-1");
-  click_and_settle(index::EMAIL_FIND, "btn_ok");
-  EXPECT_EQ(toast(), lang("EMAIL_NOT_EXIST2"));
-  EXPECT_TRUE(is_show(index::EMAIL_FIND));
-  answer("email_find_req", "0|1|some<b>one@example.com");
-  click_and_settle(index::EMAIL_FIND, "btn_ok");
-  EXPECT_EQ(form_of("email_find_req", 1), (fields{{"nickname", "someone"}}));
-  EXPECT_FALSE(is_show(index::EMAIL_FIND));
-  ASSERT_TRUE(is_show(index::COMMON_POPUP));
-  // The address is shown under its title and cannot open a text tag.
-  EXPECT_EQ(text_of(index::COMMON_POPUP, "txt_desc"), lang("EMAIL") + "\nsome<\u200Bb>one@example.com");
-}
-
 TEST_F(fixture, passwords_are_never_logged) {
   std::vector<std::string> lines;
   net_->set_log_sink([&](std::string_view in_line) { lines.emplace_back(in_line); });
@@ -245,19 +99,196 @@ TEST_F(fixture, passwords_are_never_logged) {
   EXPECT_EQ(ns_network::session::instance().pw_change("", "pw"), 0);
 }
 
-TEST_F(fixture, account_screen_and_reset_word) {
-  ASSERT_TRUE(open(index::ACCOUNT_MANAGE));
-  ns_popup::popup* screen = popup_mgr::instance().get_item(index::ACCOUNT_MANAGE);
-  EXPECT_TRUE(screen->owner()->find_child("btn_connect")->active_self());
-  EXPECT_FALSE(screen->owner()->find_child("btn_pw_change")->active_self());
+}  // namespace
+}  // namespace account_e2e
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using fields = std::vector<devserver::form_field>;
+
+class account_flows : public e2e_support::account_join {
+ protected:
+  // The connect popup's button, then the popup it opens, taking taps.
+  ::testing::AssertionResult open_from_connect(const char* in_button, index in_popup) {
+    if (::testing::AssertionResult connect = open_connect(); !connect) return connect;
+    if (::testing::AssertionResult tapped = tap(index::CONNECT, in_button); !tapped) return tapped;
+    if (!shown_and_settled(in_popup)) return ::testing::AssertionFailure() << "popup " << static_cast<int>(in_popup) << " does not show";
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult fill_register(const char* in_email, const char* in_pw, const char* in_pw_again) {
+    for (const auto& [name, text] : {std::pair{"input_email", in_email}, {"input_pw", in_pw}, {"input_pw_again", in_pw_again}})
+      if (::testing::AssertionResult typed = type_into(index::USER_ACCOUNT_REGISTER, name, text); !typed) return typed;
+    return ::testing::AssertionSuccess();
+  }
+  void hide_toast() {
+    ns_popup::popup_mgr::instance().hide(index::NOTICE, false);
+    settle(3);
+  }
+};
+
+TEST_F(account_flows, register_verify_and_link_flow) {
+  ASSERT_TRUE(open_from_connect("btn_register", index::USER_ACCOUNT_REGISTER));
+  const size_t start_up_links = count_of("platform_add_req");  // the platform sign-in's own
+  ASSERT_TRUE(fill_register("new@example.com", "secret1", "secret1"));
+  answer("user_account_register_req", "0|1|new@example.com");
+  ASSERT_TRUE(tap_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok"));
+
+  EXPECT_EQ(fields_of("user_account_register_req"), (fields{{"email", "new@example.com"}, {"pw", "secret1"}}));
+  auto mails = server_->requests_named("register_verify");
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].kind, devserver::request_kind::mail);
+  EXPECT_EQ(fields_of("register_verify"), (fields{{"email", "new@example.com"}}));
+  ASSERT_TRUE(shown_and_settled(index::USER_ACCOUNT_REGISTER_VERIFY));
+
+  // The code comes from the clipboard; the answer links the e-mail to this game account.
+  services().set_clipboard_text("C0DE42");
+  ASSERT_TRUE(tap_and_settle(index::USER_ACCOUNT_REGISTER_VERIFY, "btn_paste"));
+  answer("user_account_register_verify_req", "0|1|new@example.com");
+  ASSERT_TRUE(tap_and_settle(index::USER_ACCOUNT_REGISTER_VERIFY, "btn_ok"));
+  EXPECT_EQ(fields_of("user_account_register_verify_req"),
+            (fields{{"email", "new@example.com"}, {"verify_code", "C0DE42"}}));
+  ASSERT_EQ(count_of("platform_add_req"), start_up_links + 1);
+  EXPECT_EQ(fields_of("platform_add_req", start_up_links), (fields{{"type", "0"}, {"platform_id", "new@example.com"}, {"uid", KNOWN_UID}}));
+  ASSERT_TRUE(run_until([] { return toast() == lang("CONNECTED"); }, 120, 1)) << toast();
+  for (index gone : {index::USER_ACCOUNT_REGISTER, index::USER_ACCOUNT_REGISTER_VERIFY, index::CONNECT, index::OPTION})
+    EXPECT_FALSE(is_show(gone)) << static_cast<int>(gone);
+  EXPECT_EQ(game_info_mgr::instance().platform_id_common(), "new@example.com");
+  // Outside the login scene the player's data goes with the new account.
+  EXPECT_TRUE(ns_network::session::instance().get_util_user_account()->is_guest_connect_after_register());
+  EXPECT_EQ(game_info_mgr::instance().uid(), KNOWN_UID);
+}
+
+TEST_F(account_flows, register_input_checks_never_reach_the_server) {
+  struct input_case {
+    const char* email;
+    const char* pw;
+    const char* pw_again;
+    const char* toast_key;
+  };
+  const input_case cases[] = {
+      {"", "abcd", "abcd", "REGISTER_ERROR_EMAIL_NULL"},
+      {"nodot@example", "abcd", "abcd", "EMAIL_TYPE_STRANGE"},
+      {"a@b.c", "", "abcd", "REGISTER_ERROR_PW_NULL"},
+      {"a@b.c", "abc", "abc", "REGISTER_ERROR_PW_LENGTH"},
+      {"a@b.c", "abcdefghijklmnopq", "abcdefghijklmnopq", "REGISTER_ERROR_PW_LENGTH"},
+      {"a@b.c", "abcd", "", "REGISTER_ERROR_PW_AGAIN_NULL"},
+      {"a@b.c", "abcd", "abce", "REGISTER_ERROR_PW_DIFFERENT"},
+  };
+  ASSERT_TRUE(open_from_connect("btn_register", index::USER_ACCOUNT_REGISTER));
+  for (const input_case& c : cases) {
+    hide_toast();
+    ASSERT_TRUE(fill_register(c.email, c.pw, c.pw_again)) << c.toast_key;
+    ASSERT_TRUE(tap_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok"));
+    EXPECT_EQ(toast(), lang(c.toast_key)) << c.toast_key;
+  }
+  EXPECT_EQ(count_of("user_account_register_req"), 0u);
+  // The dot before the at sign still passes; 4 and 16 characters pass.
+  EXPECT_TRUE(user_account_register_popup::is_email_valid("first.last@host"));
+  EXPECT_TRUE(user_account_register_popup::is_email_valid("first.name@host"));
+  EXPECT_EQ(pw_rule::check_new_pw("abcd", "abcd"), "");
+  EXPECT_EQ(pw_rule::check_new_pw("abcdefghijklmnop", "abcdefghijklmnop"), "");
+  EXPECT_EQ(pw_rule::check_new_pw("ähä!", "ähä!"), "");  // four characters, more bytes
+}
+
+TEST_F(account_flows, register_answers_re_enable_or_relogin) {
+  struct answer_case {
+    const char* body;
+    const char* toast_key;  // null: no toast
+  };
+  const answer_case cases[] = {
+      {"0|-2|-1", "REGISTER_ERROR_NICKNAME_LENGTH"},
+      {"0|-1|-1", "REGISTER_ERROR_EMAIL_EXIST"},
+      {"0|2|-1", nullptr},
+  };
+  ASSERT_TRUE(open_from_connect("btn_register", index::USER_ACCOUNT_REGISTER));
+  ASSERT_TRUE(fill_register("a@b.c", "abcd", "abcd"));
+  size_t sent = 0;
+  for (const answer_case& c : cases) {
+    hide_toast();
+    answer("user_account_register_req", c.body);
+    ASSERT_TRUE(tap_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok"));
+    EXPECT_EQ(count_of("user_account_register_req"), ++sent) << c.body;  // the popup accepts taps again
+    EXPECT_EQ(toast(), c.toast_key ? lang(c.toast_key) : std::string()) << c.body;
+  }
+  answer("user_account_register_req", "0|1||");  // the trailing bar is trimmed: field 2 empty
+  ASSERT_TRUE(tap_and_settle(index::USER_ACCOUNT_REGISTER, "btn_ok"));
+  ASSERT_TRUE(is_show(index::RELOGIN));
+  EXPECT_NE(text_of(index::RELOGIN, "txt_desc").find("user_account_register_ans. email"), std::string::npos);
+}
+
+TEST_F(account_flows, email_in_use_check_sends_once_for_the_last_text) {
+  ASSERT_TRUE(open_from_connect("btn_register", index::USER_ACCOUNT_REGISTER));
+  // Typed key by key and retyped within the check's delay: each valid text restarts it.
+  ASSERT_TRUE(type_into(index::USER_ACCOUNT_REGISTER, "input_email", "a@b.c"));
+  ASSERT_TRUE(type_into(index::USER_ACCOUNT_REGISTER, "input_email", "abc@b.c"));
+  EXPECT_EQ(text_of(index::USER_ACCOUNT_REGISTER, "txt_email_help"), "");
+  answer("user_account_email_exist_req", "0|1");
+  settle(70);  // past the delay
+  EXPECT_EQ(fields_of("user_account_email_exist_req"), (fields{{"email", "abc@b.c"}}));
+  EXPECT_EQ(count_of("user_account_email_exist_req"), 1u);
+  EXPECT_EQ(text_of(index::USER_ACCOUNT_REGISTER, "txt_email_help"), lang("EMAIL_EXIST"));
+  // Backspace down to an invalid text: it says so, and the check restarted on the way sends nothing.
+  ASSERT_TRUE(press_backspace(4));  // "abc"
+  settle(70);
+  EXPECT_EQ(text_of(index::USER_ACCOUNT_REGISTER, "txt_email_help"), lang("EMAIL_TYPE_STRANGE"));
+  EXPECT_EQ(count_of("user_account_email_exist_req"), 1u);
+}
+
+TEST_F(account_flows, password_reset_by_mail_code_flow) {
+  ASSERT_TRUE(open_from_connect("btn_pw_find", index::PW_FIND));
+  ASSERT_TRUE(type_into(index::PW_FIND, "input_email", "mail@example.com"));
+  answer("pw_find_verify", "0|1|mail@example.com");
+  ASSERT_TRUE(tap_and_settle(index::PW_FIND, "btn_ok"));
+  auto mails = server_->requests_named("pw_find_verify");
+  ASSERT_EQ(mails.size(), 1u);
+  EXPECT_EQ(mails[0].kind, devserver::request_kind::mail);
+  EXPECT_EQ(fields_of("pw_find_verify"), (fields{{"email", "mail@example.com"}}));
+  EXPECT_FALSE(is_show(index::PW_FIND));
+  ASSERT_TRUE(shown_and_settled(index::PW_FIND_VERIFY));
+
+  ASSERT_TRUE(type_into(index::PW_FIND_VERIFY, "input_code", "111"));
+  answer("pw_find_verify_req", "0|-3|");
+  ASSERT_TRUE(tap_and_settle(index::PW_FIND_VERIFY, "btn_ok"));
+  EXPECT_EQ(toast(), lang("REGISTER_VERIFY_ERROR_DIFF"));
+  ASSERT_TRUE(type_into(index::PW_FIND_VERIFY, "input_code", "222"));
+  answer("pw_find_verify_req", "0|1|mail@example.com");
+  ASSERT_TRUE(tap_and_settle(index::PW_FIND_VERIFY, "btn_ok"));
+  EXPECT_EQ(fields_of("pw_find_verify_req", 1), (fields{{"email", "mail@example.com"}, {"verify_code", "222"}}));
+  EXPECT_FALSE(is_show(index::PW_FIND_VERIFY));
+  EXPECT_TRUE(is_show(index::PW_CHANGE));
+}
+
+TEST_F(account_flows, email_find_shows_the_address_or_says_none) {
+  ASSERT_TRUE(open_from_connect("btn_email_find", index::EMAIL_FIND));
+  ASSERT_TRUE(type_into(index::EMAIL_FIND, "input", "someone"));
+  answer("email_find_req", "0|1|-1");
+  ASSERT_TRUE(tap_and_settle(index::EMAIL_FIND, "btn_ok"));
+  EXPECT_EQ(toast(), lang("EMAIL_NOT_EXIST2"));
+  EXPECT_TRUE(is_show(index::EMAIL_FIND));
+  answer("email_find_req", "0|1|some<b>one@example.com");
+  ASSERT_TRUE(tap_and_settle(index::EMAIL_FIND, "btn_ok"));
+  EXPECT_EQ(fields_of("email_find_req", 1), (fields{{"nickname", "someone"}}));
+  EXPECT_FALSE(is_show(index::EMAIL_FIND));
+  ASSERT_TRUE(is_show(index::COMMON_POPUP));
+  // The address is shown under its title and cannot open a text tag.
+  EXPECT_EQ(text_of(index::COMMON_POPUP, "txt_desc"), lang("EMAIL") + "\nsome<\u200Bb>one@example.com");
+}
+
+TEST_F(account_flows, account_screen_and_reset_word) {
+  ASSERT_TRUE(open_account_manage());
+  ASSERT_TRUE(shown_and_settled(index::ACCOUNT_MANAGE));
+  const engine::game_object* screen = shown_root(index::ACCOUNT_MANAGE);
+  EXPECT_TRUE(screen->find_child("btn_connect")->active_self());
+  EXPECT_FALSE(screen->find_child("btn_pw_change")->active_self());
   EXPECT_EQ(text_of(index::ACCOUNT_MANAGE, "txt_help"), lang("CONNECT_HELP2"));
   EXPECT_TRUE(account_reset_popup::is_reset_word("ReSeT"));
   EXPECT_FALSE(account_reset_popup::is_reset_word("RESET "));
-  click_and_settle(index::ACCOUNT_MANAGE, "btn_logout");
-  ASSERT_TRUE(is_show(index::COMMON_CONFIRM_POPUP));
-  click_and_settle(index::COMMON_CONFIRM_POPUP, "btn_confirm");
-  EXPECT_EQ(relogins_, 1);
+  ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_logout"));
+  ASSERT_TRUE(shown_and_settled(index::COMMON_CONFIRM_POPUP));
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  // The log-out signs in again from the login scene.
+  EXPECT_TRUE(reached_scene("login")) << app_.scene_name();
 }
 
 }  // namespace
-}  // namespace account_e2e

@@ -11,6 +11,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_event_system.h"
+#include "engine/ui_input_field.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
 #include "engine/world.h"
@@ -372,6 +373,18 @@ namespace test_support {
       std::count_if(in_old.begin(), in_old.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
   ::testing::AssertionResult emptied = press_backspace(characters, in_step);
   return emptied ? type_text(in_new, in_step) : emptied;
+}
+
+::testing::AssertionResult type_into(std::string_view in_field, const engine::game_object* in_root,
+                                     std::string_view in_text, const frame_step& in_step) {
+  engine::game_object* control = nullptr;
+  engine::vec2 centre;
+  if (::testing::AssertionResult found = find_reachable(in_field, in_root, control, centre); !found) return found;
+  const auto* field = control->get_component<engine::input_field>();
+  if (field == nullptr) return ::testing::AssertionFailure() << path_of(control) << " is no input field";
+  press_at(centre, in_step);
+  // The text is read after the tap: focusing may change it.
+  return retype(field->text(), in_text, in_step);
 }
 
 }  // namespace test_support

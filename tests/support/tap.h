@@ -116,5 +116,10 @@ void press_key(engine::key_code in_key, const frame_step& in_step);
 ::testing::AssertionResult press_backspace(int in_times, const frame_step& in_step);
 // A field holding in_old emptied by Backspace, a character at a time, then in_new typed.
 ::testing::AssertionResult retype(std::string_view in_old, std::string_view in_new, const frame_step& in_step);
+// The player filling a field: a tap on the input field of that name (see
+// find_reachable) gives it the focus, Backspace empties what it holds, then
+// the text is typed key by key.
+::testing::AssertionResult type_into(std::string_view in_field, const engine::game_object* in_root,
+                                     std::string_view in_text, const frame_step& in_step);
 
 }  // namespace test_support
