@@ -310,6 +310,8 @@ void register_scenes(engine::app& in_app) {
 }
 
 void compose(engine::app& in_app) {
+  // The popups of a client composed before (a test's earlier app) are gone with it.
+  ns_popup::popup_mgr::instance().start_clean();
   lib_network::http_connect::instance().attach(in_app);
   register_scenes(in_app);
   // The unit templates, the menu figures and the battle's looks follow the tables, which load in the login scene.

@@ -361,6 +361,13 @@ bool popup_mgr::reset() {
   return true;
 }
 
+void popup_mgr::start_clean() {
+  items_.reset();
+  layer_items_.reset();
+  showing_index_list_.clear();
+  loading_index_list_.clear();
+}
+
 void popup_mgr::remove_all_items() {
   std::vector<index> dead;
   for (index i : items_.index_list())

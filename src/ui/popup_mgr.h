@@ -116,6 +116,10 @@ class popup_mgr {
   // At every scene start: drops waiting shows, removes the entries whose
   // objects are gone, empties the back list. True.
   bool reset();
+  // For a newly composed client: forgets all an earlier client left, also
+  // its layers and the loads it began (an app that goes drops its unfinished
+  // loads unanswered, and a popup still marked loading would never show again).
+  void start_clean();
 
   const util_popup_info& popup_info_table() const { return util_popup_info_; }
 

@@ -34,6 +34,20 @@ TEST_F(popup_mgr_test, popup_appears_one_frame_after_the_show_then_its_template_
   EXPECT_FALSE(p->did_click());
 }
 
+// A client that goes drops its loads unanswered: a new client's show of
+// that popup must not be refused as "already loading".
+TEST_F(popup_mgr_test, a_load_left_unanswered_by_an_earlier_client_does_not_refuse_the_next_clients_show) {
+  ASSERT_TRUE(show(index::HERO_MANAGE, {std::string("a")}));
+  step();
+  ASSERT_TRUE(mgr().is_loading_item(index::HERO_MANAGE));
+  EXPECT_FALSE(show(index::HERO_MANAGE, {std::string("b")}));
+  mgr().start_clean();
+  EXPECT_FALSE(mgr().is_loading_item(index::HERO_MANAGE));
+  ASSERT_TRUE(show(index::HERO_MANAGE, {std::string("b")}));
+  step(2);
+  EXPECT_TRUE(mgr().is_show(index::HERO_MANAGE));
+}
+
 TEST_F(popup_mgr_test, while_paused_the_deferred_step_runs_inside_the_show) {
   ns_popup::links::set_pause(true);
   // Asynchronous template: the load is asked for within the call.
