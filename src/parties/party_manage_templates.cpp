@@ -62,9 +62,10 @@ void build_part(engine::game_object& in_contents, const part_row& in_row) {
 constexpr engine::vec2 TAB_SIZE{160.0f, 40.0f};
 constexpr engine::vec2 CHOOSER_SIZE{150.0f, 36.0f};
 constexpr float EDGE = 10.0f;
+constexpr engine::vec2 HELP_SIZE{980.0f, 40.0f};
 
-// Full screen: the tabs, the help line, the two choosers and the close
-// button along the top; each tab's part below them (Parts placed by their
+// Full screen: the tabs, the two choosers and the close button along the
+// top, the help line at the foot; each tab's part between them (Parts placed by their
 // own templates). The dark layer lies behind the parts, so a tab's control
 // panel stays usable while it shows.
 void build_party_manage(engine::game_object& in_root) {
@@ -87,8 +88,10 @@ void build_party_manage(engine::game_object& in_root) {
     x += TAB_SIZE.x + EDGE;
     build_part(*contents, row);
   }
+  // The help line is long: it takes the strip under the slot grid, clear of
+  // the tab row and the choosers.
   engine::game_object* help = ns_popup::build_text(in_root, "txt_help");
-  ns_ui::pin_in_parent(*help, TOP_LEFT, {540.0f, -EDGE}, {390.0f, TAB_SIZE.y});
+  ns_ui::pin_in_parent(*help, BOTTOM_LEFT, {2.0f * EDGE, 7.0f * EDGE}, HELP_SIZE);
   ns_ui::make_decoration(*help);
   engine::game_object* scene = templates::chooser_node<sort_scene>(&in_root, "sort_scene")->owner();
   ns_ui::pin_in_parent(*scene, TOP_RIGHT, {-(110.0f + CHOOSER_SIZE.x + EDGE), -12.0f}, CHOOSER_SIZE);

@@ -14,6 +14,10 @@ namespace {
 constexpr engine::vec2 PORTRAIT_SIZE{100.0f, 100.0f};
 constexpr const char* SPRITE_SHEET = "atlas/general/common/common";
 constexpr engine::color CONTROL_COLOR{0.12f, 0.13f, 0.18f, 0.95f};
+// The info lines are long ("Lv.2 / 2★ / Awakening 0 / Transcendence 0 / Gold
+// awakening 0"): a smaller font keeps them inside the panel's width.
+constexpr int INFO_FONT_SIZE = 10;
+constexpr float INFO_LINE = 16.0f;
 }  // namespace
 
 engine::game_object* node(engine::game_object* in_parent, const char* in_name, engine::vec2 in_size) {
@@ -99,6 +103,17 @@ void place_control_heading(engine::game_object& in_contents, std::initializer_li
     top += 34.0f;
   }
 }
+
+void place_control_info(engine::game_object& in_contents, const char* in_name, int in_lines) {
+  engine::text* info = text_node(&in_contents, in_name);
+  info->set_font_size(INFO_FONT_SIZE);
+  const float top = PORTRAIT_SIZE.y + 16.0f;
+  ns_ui::pin_in_parent(*info->owner(), ns_ui::at::TOP_LEFT, {8.0f, -top},
+                       {CONTROL_SIZE.x - 16.0f, static_cast<float>(in_lines) * INFO_LINE});
+  ns_ui::make_decoration(*info->owner());
+}
+
+float control_info_bottom(int in_lines) { return PORTRAIT_SIZE.y + 16.0f + static_cast<float>(in_lines) * INFO_LINE; }
 
 void place_control_buttons(engine::game_object& in_contents, std::initializer_list<const char*> in_names, float in_top) {
   int at = 0;

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "composed_client_fixture.h"
+#include "engine/ui_graphic.h"
 #include "engine/game_object.h"
 #include "parties/converter_scene_sort_type_mgr.h"
 #include "parties/party_manage.h"
 #include "ui/dropdown_list.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
+#include "support/text_place.h"
 
 namespace {
 
@@ -135,6 +137,37 @@ TEST_F(party_manage_screen, the_scene_and_set_tapped_in_the_choosers_are_the_par
   const size_t last = sets->sort_type_list()->size() - 1;
   ASSERT_TRUE(pick(*sets, last));
   EXPECT_EQ(popup->edit_set_index(), static_cast<int32_t>(last));
+}
+
+// The help line (long, it does not wrap) stands clear of every tab's
+// controls; the picked hero's name, level and info lines stay inside the
+// control panel, apart from each other.
+TEST_F(party_manage_screen, its_help_line_and_the_heros_info_stand_clear_of_the_controls_and_inside_the_panel) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(tap_until("btn_party", [] { return is_show(index::PARTY_MANAGE); }, 120));
+  settle(30);
+  engine::game_object* root = popup_root(index::PARTY_MANAGE);
+  ASSERT_NE(root, nullptr);
+  auto* help = root->find_child("txt_help")->get_component<engine::text>();
+  for (const char* tab : {"item_soldier", "item_equipment", "item_party"}) {
+    ASSERT_TRUE(tap(index::PARTY_MANAGE, tab));
+    settle(10);
+    EXPECT_TRUE(test_support::text_clear_of_controls(*help, *root)) << "on " << tab;
+  }
+  ASSERT_TRUE(open_a_slot("party"));
+  EXPECT_TRUE(test_support::text_clear_of_controls(*help, *root)) << "with the control panel open";
+  engine::game_object* panel = root->find_child("contents/party/control/contents");
+  std::vector<const engine::text*> texts;
+  for (const char* name : {"txt_name", "txt_info", "pic/txt_lv"}) {
+    const engine::game_object* obj = panel->find_child(name);
+    ASSERT_NE(obj, nullptr) << name;
+    texts.push_back(obj->get_component<engine::text>());
+    ASSERT_FALSE(texts.back()->get_text().empty()) << name;
+    EXPECT_TRUE(test_support::text_inside(*texts.back(), *panel));
+    EXPECT_TRUE(test_support::text_clear_of_controls(*texts.back(), *panel));
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j) EXPECT_TRUE(test_support::texts_apart(*texts[i], *texts[j]));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "frame/scene_enum.h"
 #include "heroes/hero_info_mgr.h"
 #include "screen_sweep_known.h"
+#include "support/text_place.h"
 #include "support/tap.h"
 #include "ui/dropdown_list.h"
 #include "ui/notice_mgr.h"
@@ -231,35 +232,14 @@ bool holds_control(const game_object& in_obj) {
   return false;
 }
 
-// The lines a text draws, estimated from its font size and content, placed
-// in its rectangle by its alignment.
+// The lines a text draws within its rectangle (a longer line is the
+// rectangle's own fault, not the overlap checked here).
 test_support::screen_box text_lines(const engine::text& in_text, const test_support::screen_box& in_box) {
-  int lines = 1;
-  size_t longest = 0, run = 0;
-  bool in_tag = false;
-  for (const char c : in_text.get_text()) {
-    if (in_text.rich_text() && (c == '<' || (in_tag && c == '>'))) {
-      in_tag = c == '<';
-      continue;
-    }
-    if (in_tag || (static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
-    if (c == '\n') {
-      ++lines;
-      run = 0;
-      continue;
-    }
-    longest = std::max(longest, ++run);
-  }
-  const float size = static_cast<float>(in_text.font_size());
-  const float width = std::min(in_box.right - in_box.left, static_cast<float>(longest) * size * 0.5f);
-  const float height = std::min(in_box.top - in_box.bottom, static_cast<float>(lines) * size * 1.15f);
-  const int align = static_cast<int>(in_text.alignment());
-  const int column = align % 3, row = align / 3;  // left/centre/right, upper/middle/lower
-  test_support::screen_box out = in_box;
-  out.left = column == 0 ? in_box.left : column == 1 ? (in_box.left + in_box.right - width) / 2.0f : in_box.right - width;
-  out.right = out.left + width;
-  out.top = row == 0 ? in_box.top : row == 1 ? (in_box.top + in_box.bottom + height) / 2.0f : in_box.bottom + height;
-  out.bottom = out.top - height;
+  test_support::screen_box out = test_support::drawn_lines(in_text, in_box);
+  out.left = std::max(out.left, in_box.left);
+  out.right = std::min(out.right, in_box.right);
+  out.bottom = std::max(out.bottom, in_box.bottom);
+  out.top = std::min(out.top, in_box.top);
   return out;
 }
 
@@ -342,9 +322,7 @@ class screen_check {
         const seen_text& b = texts_[j];
         // Texts of one part: the children of one object.
         if (a.obj->parent() != b.obj->parent()) continue;
-        const float x = std::min(a.lines.right, b.lines.right) - std::max(a.lines.left, b.lines.left);
-        const float y = std::min(a.lines.top, b.lines.top) - std::max(a.lines.bottom, b.lines.bottom);
-        if (x <= TEXT_OVERLAP || y <= TEXT_OVERLAP) continue;
+        if (!test_support::boxes_overlap(a.lines, b.lines, TEXT_OVERLAP)) continue;
         add("texts overlap: " + path_under(*a.obj, a.root) + " / " + path_under(*b.obj, b.root),
             "their lines " + test_support::box_text(a.lines) + " and " + test_support::box_text(b.lines) + " overlap");
       }
