@@ -36,11 +36,24 @@ constexpr float EDGE = 20.0f;
 constexpr engine::vec2 CARD_ITEM_SIZE{80.0f, 110.0f};
 constexpr float CARD_ITEM_GAP = 8.0f;
 
+constexpr engine::vec2 MARK_SIZE{12.0f, 12.0f};
+
+// A tab's or switch's check mark and alarm, pinned once their owner has its
+// size (pins are read against the parent's rectangle when made): the mark at
+// its left edge, clear of the label, the alarm in its top right corner.
+void place_marks(engine::game_object& io_owner) {
+  if (engine::game_object* mark = io_owner.find_child("img_check"))
+    ns_ui::pin_in_parent(*mark, {0.0f, 0.5f}, {6.0f, 0.0f}, MARK_SIZE);
+  if (engine::game_object* alarm = io_owner.find_child("img_alarm"))
+    ns_ui::pin_in_parent(*alarm, ns_ui::at::TOP_RIGHT, {-4.0f, -4.0f}, MARK_SIZE);
+}
+
 // The tabs of a row side by side from its left.
 void place_tabs(engine::game_object& io_row) {
   float x = 0.0f;
   for (engine::game_object* tab : io_row.children()) {
     ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
+    place_marks(*tab);
     x += TAB_STEP;
   }
 }
@@ -52,6 +65,10 @@ void place_mid(engine::game_object& io_mid) {
   ns_ui::pin_in_parent(*io_mid.find_child("btn_start"), BOTTOM_RIGHT, {0.0f, 0.0f}, {240.0f, 64.0f});
   ns_ui::pin_in_parent(*io_mid.find_child("btn_stay"), BOTTOM_RIGHT, {0.0f, 76.0f}, {240.0f, 48.0f});
   ns_ui::pin_in_parent(*io_mid.find_child("auto_select"), TOP_RIGHT, {0.0f, 0.0f}, {240.0f, 48.0f});
+  engine::game_object* selector = io_mid.find_child("auto_select");
+  place_marks(*selector);
+  // The help stands left of the selector while its list is open.
+  ns_ui::pin_in_parent(*selector->find_child("btn_help"), {0.0f, 0.5f}, {-52.0f, 0.0f}, {44.0f, 44.0f});
 }
 
 void place_btm(engine::game_object& io_btm) {
@@ -101,10 +118,9 @@ engine::game_object* child(engine::game_object& in_parent, const char* in_name) 
   return obj;
 }
 
-// A small check mark at the left edge of its tab or switch, clear of the label.
+// A small check mark of a tab or switch (placed with it, place_marks).
 engine::game_object* check_mark(engine::game_object& in_parent) {
   engine::game_object* mark = child(in_parent, "img_check");
-  ns_ui::pin_in_parent(*mark, {0.0f, 0.5f}, {6.0f, 0.0f}, {12.0f, 12.0f});
   mark->add_component<engine::image>();
   return mark;
 }
@@ -126,8 +142,7 @@ void build_stay_button(engine::game_object& in_mid) {
 void build_auto_select(engine::game_object& in_mid) {
   engine::game_object* selector = ns_popup::build_button(in_mid, "auto_select");
   check_mark(*selector);
-  // The help stands left of the selector while its list is open.
-  ns_ui::pin_in_parent(*ns_popup::build_button(*selector, "btn_help"), {0.0f, 0.5f}, {-52.0f, 0.0f}, {44.0f, 44.0f});
+  ns_popup::build_button(*selector, "btn_help");
   map::drop_down::build_list(*selector, {240.0f, 40.0f})->add_component<stage::mid::auto_select_sub>();
   selector->add_component<stage::mid::auto_select>();
 }
