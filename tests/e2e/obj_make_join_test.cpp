@@ -3,6 +3,8 @@
 // becomes a job, and the map's mark counts the jobs not yet opened.
 #include <gtest/gtest.h>
 
+#include "engine/text_resource.h"
+#include "frame/lang_mgr.h"
 #include "frame/scene_countdown_owners.h"
 #include "goods/reward_take_links.h"
 #include "items/obj_make_test_fixture.h"
@@ -22,6 +24,9 @@ class obj_make_join : public obj_make_test::fixture {
     ns_game::basic_info_registry::instance().clear_all();
     ns_scene::scene_countdown_owners::instance().set_stop(ns_scene::scene_countdown_owners::OBJECT_MAKE, {});
     fixture::TearDown();
+    // The fixture's few texts would outlive it in this process: the game's own table comes back.
+    engine::set_content_dir(CLIENT_CONTENT_DIR_DEFAULT);
+    lang_mgr::instance().init(true);
   }
   static ns_game::basic_info_registry& steps() { return ns_game::basic_info_registry::instance(); }
 };
