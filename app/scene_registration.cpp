@@ -71,6 +71,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_event_system.h"
 #include "frame/game_info_mgr.h"
+#include "frame/game_mgr.h"
 #include "frame/loading_obj_mgr.h"
 #include "frame/loading_title.h"
 #include "frame/login_loading.h"
@@ -312,6 +313,8 @@ void register_scenes(engine::app& in_app) {
 void compose(engine::app& in_app) {
   // The popups of a client composed before (a test's earlier app) are gone with it.
   ns_popup::popup_mgr::instance().start_clean();
+  // Its clock starts again at 0: an earlier client's last pick or buy must not throttle the first one here.
+  game_mgr::instance().reset_action_time();
   lib_network::http_connect::instance().attach(in_app);
   register_scenes(in_app);
   // The unit templates, the menu figures and the battle's looks follow the tables, which load in the login scene.

@@ -57,7 +57,7 @@ class game_mgr {
   // 1 and the time kept when at least ACTION_INTERVAL real seconds have passed
   // since the last accepted action (or since start for the first); else 0.
   int check_action_time();
-  // Forgets the last action (tests whose clocks start again at 0).
+  // Forgets the last action (a newly composed client, whose clock starts again at 0).
   void reset_action_time() { last_action_time_ = -ACTION_INTERVAL; }
 
   // The player's fields of the support mail, from the session's owners.

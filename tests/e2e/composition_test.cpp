@@ -23,6 +23,7 @@
 #include "frame/scene_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/battle_enums.h"
+#include "frame/game_mgr.h"
 #include "heroes/soldier_equip_info_mgr.h"
 #include "network/packet_types.h"
 #include "parties/party_links.h"
@@ -187,6 +188,16 @@ TEST_F(composition, the_inventory_reads_every_link_the_headers_declare) {
     if (!name.substr(0, name.find('.')).ends_with("links")) continue;
     EXPECT_TRUE(in_headers.contains(name)) << name << " is no declared link";
   }
+}
+
+// Each client's clock starts at 0; the tap throttle of picks and buys must not
+// carry an earlier client's last action, which would refuse the first ones here.
+TEST_F(composition, a_newly_composed_client_takes_its_first_action_at_once) {
+  for (int i = 0; i < 600; ++i) app_.step(1.0f / 60.0f);
+  ASSERT_EQ(game_mgr::instance().check_action_time(), 1);
+  engine::app next;
+  client::compose(next);
+  EXPECT_EQ(game_mgr::instance().check_action_time(), 1);
 }
 
 TEST_F(composition, a_skill_plays_the_sound_its_table_names) {

@@ -27,6 +27,12 @@ using ns_mission::mission::mission_enum;
 
 class services_join : public e2e_support::composed_client_test {
  protected:
+  // The letters' texts are the game's, kept for the process across logins; this
+  // suite counts the fetch a freshly started client makes, so it starts without them.
+  void SetUp() override {
+    ns_message_box::message_box_text_info_mgr::instance().reset();
+    composed_client_test::SetUp();
+  }
   // The login left its database index in the session; the next suites start without one.
   void TearDown() override {
     composed_client_test::TearDown();
