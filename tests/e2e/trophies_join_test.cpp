@@ -14,6 +14,7 @@
 #include "engine/world.h"
 #include "network/session.h"
 #include "services/attendance_info_mgr.h"
+#include "services/game_notice_info.h"
 #include "services/trophy_info.h"
 #include "services/trophy_manage.h"
 #include "services/trophy_mgr.h"
@@ -25,6 +26,12 @@ using index = ns_popup::popup_enum::index;
 
 class trophies_join : public e2e_support::composed_client_test {
  protected:
+  // The notices are the game's, kept for the process once fetched; this suite
+  // counts the fetch a freshly started client makes, so it starts without them.
+  void SetUp() override {
+    ns_game_notice::game_notice_info_mgr::instance().reset();
+    composed_client_test::SetUp();
+  }
   void TearDown() override {
     composed_client_test::TearDown();
     ns_network::session::instance().set_db_index(-1);
