@@ -99,17 +99,6 @@ bool has_label(const game_object& in_button) {
   return holds_label_at(in_button, {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
 }
 
-// A button stretched over its parent is the ground that takes the taps
-// beside the parent's controls (a pick cancelled by a tap anywhere): it
-// gets neither a frame nor a caption, which would stand over its panel.
-bool is_ground(const button& in_button) {
-  const auto* rect = in_button.get_component<rect_transform>();
-  const game_object* parent = in_button.owner()->parent();
-  return rect != nullptr && parent != nullptr && parent->get_component<rect_transform>() != nullptr &&
-         rect->anchor_min() == vec2{0.0f, 0.0f} && rect->anchor_max() == vec2{1.0f, 1.0f} &&
-         rect->size_delta() == vec2{0.0f, 0.0f};
-}
-
 // The graphic as a T, or null. The owner's kept look-up answers first: a
 // failed cast across the graphic kinds compares type names, and was a
 // tenth of a frame.
@@ -520,7 +509,7 @@ void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vec
 }
 
 void scene_painter::paint_button_frame(const button& in_button, const image& in_image, const screen_quad& in_quad) {
-  if (in_image.visible_alpha() <= 0.0f || is_ground(in_button)) return;
+  if (in_image.visible_alpha() <= 0.0f) return;
   const SDL_FRect box = bounds(in_quad);
   if (box.w < 2.0f || box.h < 2.0f) return;
   // A frame that stands out from the button's own colour, so its edge shows on any ground.

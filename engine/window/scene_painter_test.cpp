@@ -260,24 +260,6 @@ TEST_F(scene_painter_test, a_button_gets_a_frame_and_its_name_when_it_has_no_tex
   EXPECT_EQ(light_pixels_in_the_middle(), 0);
 }
 
-// A ground stretched over its panel (taps beside the panel's controls land
-// on it) is no button to show: no frame, no caption over the panel.
-TEST_F(scene_painter_test, a_button_stretched_over_its_parent_is_a_ground_without_frame_or_caption) {
-  image* panel = make_image({100, 50}, {160, 80}, {0.1f, 0.1f, 0.4f, 1.0f});
-  game_object* layer = create_object("layer", panel->owner());
-  auto* rt = layer->add_component<rect_transform>();
-  rt->set_anchor_min({0.0f, 0.0f});
-  rt->set_anchor_max({1.0f, 1.0f});
-  rt->set_size_delta({0.0f, 0.0f});
-  layer->add_component<image>()->set_color({0.1f, 0.1f, 0.4f, 1.0f});
-  layer->add_component<button>();
-  paint();
-  int light = 0;
-  for (int x = 20; x < 180; ++x)
-    for (int y = 10; y < 90; ++y) light += at(static_cast<float>(x), static_cast<float>(y)).r > 150;
-  EXPECT_EQ(light, 0);
-}
-
 // A row of small nameless slots: a name wider than its box would run over the
 // slots beside it, so it is drawn smaller or, as here, not at all.
 TEST_F(scene_painter_test, a_name_caption_too_wide_for_its_box_stays_out_of_its_neighbours) {
