@@ -89,9 +89,12 @@ bool reward_box_overview::set_info(const obj_list& in_obj_list) {
   return true;
 }
 
+void reward_box_overview::init() { ns_popup::close_on_click(*this, TAG); }
+
 // --- reward_box_overview_have --------------------------------------------------------
 
 void reward_box_overview_have::init() {
+  ns_popup::close_on_click(*this, TAG);
   txt_cooltime_ = find_text(this, "txt_cooltime");
   btn_open_ = ns_popup::find_widget<engine::button>(owner(), "btn_open", TAG);
   btn_direct_open_ = ns_popup::find_widget<::btn_type4>(owner(), "btn_direct_open", TAG);
@@ -253,6 +256,8 @@ void slot::set_cooltime(bool in_use_cooltime, int32_t in_sec) {
 }  // namespace ns_reward_box
 
 namespace ns_reward_box_key {
+
+void reward_box_key_overview::init() { ns_popup::close_on_click(*this, TAG); }
 
 bool reward_box_key_overview::set_info(const obj_list& in_obj_list) {
   int32_t grade = -1;

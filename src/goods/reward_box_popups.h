@@ -33,7 +33,7 @@ class reward_box_overview final : public ns_popup::popup {
   bool set_info(const obj_list& in_obj_list) override;
 
  protected:
-  void init() override {}
+  void init() override;
 
  private:
   int32_t reward_box_index_ = -1;
@@ -107,7 +107,7 @@ class reward_box_key_overview final : public ns_popup::popup {
   bool set_info(const obj_list& in_obj_list) override;
 
  protected:
-  void init() override {}
+  void init() override;
 };
 
 }  // namespace ns_reward_box_key

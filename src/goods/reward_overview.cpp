@@ -16,6 +16,7 @@ void reward_overview::init() {
   txt_count_ = ns_popup::find_widget<engine::text>(owner(), "txt_count", TAG);
   txt_desc_ = ns_popup::find_widget<engine::text>(owner(), "txt_desc", TAG);
   take_info_ = ns_popup::find_widget<take_info>(owner(), "take_info", TAG);
+  ns_popup::close_on_click(*this, TAG);
 }
 
 bool reward_overview::set_info(const obj_list& in_obj_list) {

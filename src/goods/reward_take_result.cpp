@@ -20,12 +20,6 @@ void show_help(const engine::game_object* in_root, bool in_is_mail) {
   if (engine::game_object* help = in_root->find_child("txt_help")) help->set_active(in_is_mail);
 }
 
-// The close button closes the popup, as a tap on its dark layer does.
-void close_on_click(ns_popup::popup& io_popup, std::string_view in_tag) {
-  if (auto* close = ns_popup::find_widget<engine::button>(io_popup.owner(), "btn_close", in_tag))
-    close->add_on_click([&io_popup] { io_popup.onCloseClick(); });
-}
-
 }  // namespace
 
 // --- item ----------------------------------------------------------------------------
@@ -43,7 +37,7 @@ bool item::set_info(const reward_data_ptr& in_data) {
 
 void reward_take_result::init() {
   ns_popup::find_widget<engine::text>(owner(), "txt_help", TAG);
-  close_on_click(*this, TAG);
+  ns_popup::close_on_click(*this, TAG);
 }
 
 bool reward_take_result::set_info(const obj_list& in_obj_list) {
@@ -81,7 +75,7 @@ void reward_take_result_single::init() {
   txt_count_ = ns_popup::find_widget<engine::text>(owner(), "txt_count", TAG);
   txt_desc_ = ns_popup::find_widget<engine::text>(owner(), "txt_desc", TAG);
   txt_help_ = ns_popup::find_widget<engine::text>(owner(), "txt_help", TAG);
-  close_on_click(*this, TAG);
+  ns_popup::close_on_click(*this, TAG);
 }
 
 bool reward_take_result_single::add_event() {

@@ -12,8 +12,10 @@
 #include "goods/util_overview.h"
 #include "items/boss_ingredient_data.h"
 #include "items/soul_stone_mgr.h"
+#include "items/warehouse_cell.h"
 #include "items/warehouse_row_refs.h"
 #include "ui/pic_enums.h"
+#include "ui/ui_place.h"
 
 namespace ns_warehouse::manage {
 namespace {
@@ -126,17 +128,22 @@ bool list::Init() {
 }  // namespace soul_stone
 
 int register_material_item_templates() {
+  // A material's slot takes the tap (its overview); a soul stone's root does.
   const int materials = engine::register_template(list::material_list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    engine::game_object* slot = engine::create_object("slot", &in_root);
-    engine::create_object("img_pic", slot)->add_component<engine::image>();
-    engine::create_object("txt_value", slot)->add_component<engine::text>();
+    size_cell(in_root);
+    engine::game_object* slot = ns_ui::add_part(in_root, "slot");
+    ns_ui::stretch_over_parent(*slot);
+    add_cell_frame(*slot);
+    add_cell_picture(*slot, "img_pic");
+    add_cell_text(*slot, "txt_value", ns_ui::at::BOTTOM);
     slot->add_component<ns_reward::slot>();
     in_root.add_component<list::item>();
   });
   const int stones = engine::register_template(soul_stone::list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::button>();
-    engine::create_object("img_symbol", &in_root)->add_component<engine::image>();
-    engine::create_object("txt_value", &in_root)->add_component<engine::text>();
+    size_cell(in_root);
+    add_cell_frame(in_root);
+    add_cell_picture(in_root, "img_symbol");
+    add_cell_text(in_root, "txt_value", ns_ui::at::BOTTOM);
     in_root.add_component<soul_stone::item>();
   });
   return materials + stones;

@@ -9,14 +9,19 @@
 #include "items/obj_make_info_mgr.h"
 #include "items/obj_make_mgr.h"
 #include "items/obj_make_tables.h"
+#include "items/warehouse_cell.h"
 #include "items/warehouse_row_refs.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 
 namespace ns_warehouse::manage::obj_make_inven {
 namespace {
 
 constexpr float TUTORIAL_OFFSET = 20.0f;
+// The part the recipe's picture is made under, below the marks.
+constexpr const char* PIC = "pic";
+constexpr engine::vec2 NEW_SIZE{28.0f, 28.0f};
 
 void set_shown(const engine::component* in_c, bool in_is_shown) {
   if (in_c) in_c->owner()->set_active(in_is_shown);
@@ -58,7 +63,7 @@ void item::refresh_pic() {
   const bool is_held = data()->info != nullptr;
   auto reward =
       std::make_shared<ns_reward::reward_data>(ns_reward::reward_enum::OBJ_MAKE, data()->obj_make_index(), 1);
-  pic_.show(this, "", reward, true, true, [is_held](ns_reward::pic_reward_abstract& in_pic) {
+  pic_.show(this, PIC, reward, true, true, [is_held](ns_reward::pic_reward_abstract& in_pic) {
     if (is_held)
       in_pic.set_material_default();
     else
@@ -157,10 +162,16 @@ void obj_make_inven::onCooltimeRefresh(int32_t) {
 }
 
 int register_obj_make_item_template() {
+  // The recipe's picture (loaded later) takes the tap; the marks over it are decoration.
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    for (const char* name : {"txt_time", "txt_end", "txt_progress"})
-      engine::create_object(name, &in_root)->add_component<engine::text>();
-    engine::create_object("symbol_new", &in_root)->add_component<engine::image>();
+    size_cell(in_root);
+    ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, PIC));
+    add_cell_text(in_root, "txt_time", ns_ui::at::BOTTOM);
+    add_cell_text(in_root, "txt_end", ns_ui::at::MIDDLE);
+    add_cell_text(in_root, "txt_progress", ns_ui::at::TOP);
+    engine::game_object* mark = ns_ui::add_pinned(in_root, "symbol_new", ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, NEW_SIZE);
+    mark->add_component<engine::image>();
+    ns_ui::make_decoration(*mark);
     in_root.add_component<item>();
   });
 }

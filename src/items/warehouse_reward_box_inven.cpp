@@ -11,6 +11,7 @@
 #include "goods/reward_box_enum.h"
 #include "goods/reward_box_info_mgr.h"
 #include "goods/reward_box_mgr.h"
+#include "items/warehouse_cell.h"
 #include "ui/popup_widgets.h"
 #include "ui/ui_place.h"
 
@@ -114,17 +115,14 @@ void reward_box_inven::onCooltimeRefresh(int32_t in_inventory_index) {
 int register_reward_box_item_template() {
   // A box that takes the tap; its picture, cool time and empty mark are decoration over it.
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
-    in_root.add_component<engine::image>()->set_raycast_target(true);
-    in_root.add_component<engine::button>();
+    size_cell(in_root);
+    add_cell_frame(in_root);
     engine::game_object* slot = ns_ui::add_part(in_root, "slot");
     ns_ui::stretch_over_parent(*slot);
-    ns_ui::stretch_over_parent(*ns_ui::add_part(*slot, "img_pic"))->owner()->add_component<engine::image>();
-    ns_ui::add_pinned(*slot, "txt_cooltime", ns_ui::at::BOTTOM, {0.0f, 0.0f}, {100.0f, 24.0f})
-        ->add_component<engine::text>();
+    add_cell_picture(*slot, "img_pic");
+    add_cell_text(*slot, "txt_cooltime", ns_ui::at::BOTTOM);
     slot->add_component<ns_reward_box::slot>();
-    ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, "img_empty"))->owner()->add_component<engine::image>();
-    for (const char* part : {"slot", "img_empty"}) ns_ui::make_decoration(*in_root.find_child(part));
+    add_cell_picture(in_root, "img_empty");
     in_root.add_component<item>();
   });
 }

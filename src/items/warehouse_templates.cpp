@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_rect_transform.h"
+#include "items/warehouse_cell.h"
 #include "items/warehouse_manage.h"
 #include "items/warehouse_material_lists.h"
 #include "items/warehouse_obj_make_inven.h"
@@ -29,12 +30,15 @@ engine::game_object* add_tab_part(engine::game_object& in_contents, const char* 
   return ns_ui::add_pinned(in_contents, in_name, ns_ui::at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
 }
 
-// The list fills its part.
+// The list fills its part, its items in rows from the top left.
 template <class List>
 List* add_list(engine::game_object& in_part) {
   engine::game_object* rows = ns_ui::add_part(in_part, "list");
   ns_ui::stretch_over_parent(*rows);
-  return rows->add_component<List>();
+  auto* items = rows->add_component<List>();
+  items->start_pos = ns_ui::first_item_at_top_left(PART_SIZE, ITEM_SIZE);
+  items->padding = {ITEM_GAP, ITEM_GAP, 0.0f};
+  return items;
 }
 
 // A part over one list; the part is added last, once its list exists.

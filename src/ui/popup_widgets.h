@@ -6,6 +6,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "frame/log_mgr.h"
+#include "ui/popup.h"
 
 namespace ns_popup {
 
@@ -23,6 +24,14 @@ inline bool set_text_if(engine::text* in_txt, std::string_view in_str) {
   if (!in_txt) return false;
   in_txt->set_text(in_str);
   return true;
+}
+
+// The popup's "btn_close" closes it, as a tap on its dark layer does; false
+// (logged under in_tag) when it has none.
+inline bool close_on_click(popup& io_popup, std::string_view in_tag) {
+  auto* close = find_widget<engine::button>(io_popup.owner(), "btn_close", in_tag);
+  if (close) close->add_on_click([&io_popup] { io_popup.onCloseClick(); });
+  return close != nullptr;
 }
 
 }  // namespace ns_popup
