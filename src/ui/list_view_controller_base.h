@@ -34,6 +34,10 @@ class ListViewControllerBase : public engine::component, public disposable_inter
   float wheelOffset = 30.0f;
   // Anchored position of the first item at offset 0.
   engine::vec3 start_pos{};
+  // Whether start_pos is taken, once the first item is measured, as the
+  // view's top-left corner: a list left at the origin lays out from its
+  // centre, and the items past the half lie outside its mask.
+  bool from_top_left = false;
   // Extra length after the last item.
   float end_pos = 0.0f;
   // Added to the template's size to give the item pitch.

@@ -20,6 +20,7 @@
 #include "ui/list_view_controller.h"
 #include "ui/list_view_layout.h"
 #include "ui/list_view_scroller.h"
+#include "ui/ui_place.h"
 
 namespace ListView {
 
@@ -114,6 +115,9 @@ class ListViewControllerUI_layout : public ListViewControllerUI<D, I> {
     if (!obj) return;  // no template to measure: nothing is laid out
     this->item_size_ = this->GetObjectSize(obj);
     if (layout_math::along(row_, this->item_size_) == 0.0f) return;
+    if (this->from_top_left)
+      this->start_pos = ns_ui::first_item_at_top_left(
+          this->range_, {this->item_size_.x - this->padding.x, this->item_size_.y - this->padding.y});
     const layout_math::counts c = layout_math::measure_counts(row_, this->range_, this->item_size_);
     this->num_items_ = c.num_items;
     this->num_items_sub_ = c.num_items_sub;

@@ -2,7 +2,8 @@
 // the composed client each scene's HUD, then on the world map each popup the
 // client can open, opened and let settle. On each: every active interactable
 // control is hit at its centre by itself and lies on the screen; the items
-// of one row, grid or list do not share a rectangle; texts do not overlap;
+// of one row, grid or list do not share a rectangle; a list lays out from
+// its view's top left; texts do not overlap;
 // a drop-down a tap reaches opens on a tap, every item of its open list is
 // reached by a tap, and the item tapped closes the list and shows as the
 // choice; a popup with a close button closes when it is tapped. The faults found are
@@ -34,6 +35,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_rect_mask.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/world.h"
 #include "frame/scene_enum.h"
 #include "heroes/hero_info_mgr.h"
@@ -41,6 +43,8 @@
 #include "support/text_place.h"
 #include "support/tap.h"
 #include "ui/dropdown_list.h"
+#include "ui/list_view_controller_base.h"
+#include "ui/list_view_item.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup.h"
 #include "ui/popup_click_receiver.h"
@@ -501,6 +505,7 @@ class screen_sweep_test : public e2e_support::composed_client_test {
     game_object* root = ns_popup::popup_mgr::instance().get_item(in_index)->owner();
     std::vector<fault> faults = screen_check({root}, {}).run();
     check_dropdowns(screen + " " + popup_name(in_index), *root, faults);
+    check_lists(*root, faults);
     check_close(in_index, *root, faults);
     record(screen + " " + popup_name(in_index), std::move(faults));
   }
@@ -561,6 +566,39 @@ class screen_sweep_test : public e2e_support::composed_client_test {
     if (list && (list->value() != pick || caption != choice))
       add_once(io_faults, "drop-down does not show the pick: " + in_path,
                "picked \"" + choice + "\", shows \"" + caption + "\" (value " + std::to_string(list->value()) + ")");
+  }
+  // A list at offset 0 lays out from its top left: a first item smaller
+  // than the view that stands at the view's centre puts the items past the
+  // half outside the list's mask, where no tap reaches them.
+  static void check_lists(const game_object& in_root, std::vector<fault>& io_faults) {
+    for (const auto* list : in_root.get_components_in_children<ListView::ListViewControllerBase>()) {
+      test_support::screen_box view;
+      if (!list->is_active_and_enabled() || list->scrollOffset != 0.0f ||
+          !test_support::screen_box_of(*list->owner(), view))
+        continue;
+      const game_object* first = first_item_of(*list);
+      test_support::screen_box box;
+      if (first == nullptr || !test_support::screen_box_of(*first, box)) continue;
+      const bool centred = std::abs((box.left + box.right) - (view.left + view.right)) < SAME_BOX &&
+                           std::abs((box.top + box.bottom) - (view.top + view.bottom)) < SAME_BOX;
+      const bool smaller = box.right - box.left < view.right - view.left - SAME_BOX ||
+                           std::abs(box.top - box.bottom) < std::abs(view.top - view.bottom) - SAME_BOX;
+      if (centred && smaller)
+        add_once(io_faults, "list lays out from its centre: " + path_under(*list->owner(), &in_root),
+                 path_under(*first, &in_root) + " at " + test_support::box_text(box) + ", the view " +
+                     test_support::box_text(view));
+    }
+  }
+  static const game_object* first_item_of(const ListView::ListViewControllerBase& in_list) {
+    const engine::vec2 start{in_list.start_pos.x, in_list.start_pos.y};
+    for (const game_object* each : in_list.owner()->children()) {
+      const auto* rect = each->get_component<engine::rect_transform>();
+      if (!each->active_in_hierarchy() || rect == nullptr || each->get_component<ListView::ListViewItemBase>() == nullptr)
+        continue;
+      const engine::vec2 at = rect->anchored_position();
+      if (std::abs(at.x - start.x) < SAME_BOX && std::abs(at.y - start.y) < SAME_BOX) return each;
+    }
+    return nullptr;
   }
   // The popup's own close button, when it has one a tap reaches, closes it;
   // the terms' close is the back key, which asks whether to quit.

@@ -28,7 +28,9 @@ void build_list(engine::game_object& in_parent, engine::vec2 in_at, engine::vec2
   engine::game_object* view = ns_ui::add_part(in_parent, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, in_at, in_size);
   view->add_component<engine::image>();
-  view->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
+  auto* rows = view->add_component<List>();
+  rows->templates = {std::string(List::ITEM_TEMPLATE)};
+  rows->from_top_left = true;
 }
 
 // The three teams side by side; the battle tab beside the registration one.

@@ -444,7 +444,9 @@ void build_inventory(engine::game_object& io_obj) {
   ns_hero_ui::sort_hero::make(sort);
   engine::game_object* list = ns_hero_ui::node(*have, "list", {1080.0f, 130.0f});
   ns_ui::pin_in_parent(*list, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {1080.0f, 130.0f});
-  list->add_component<inventory::have::list>()->templates = {std::string(inventory::have::item::TEMPLATE)};
+  auto* held = list->add_component<inventory::have::list>();
+  held->templates = {std::string(inventory::have::item::TEMPLATE)};
+  held->from_top_left = true;
   have->add_component<inventory::have::have>();
   io_obj.add_component<inventory::inventory>();
 }

@@ -134,7 +134,9 @@ void build_card_album(engine::game_object& in_root) {
   engine::game_object* part = pinned(*contents, "equip_set", BOTTOM_LEFT, {20.0f, 20.0f}, part_size);
   engine::game_object* grid = pinned(*part, "list", MIDDLE, {0.0f, 0.0f}, part_size);
   grid->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
-  grid->add_component<all_list>()->templates = {std::string(all_list::ITEM_TEMPLATE)};
+  auto* cells = grid->add_component<all_list>();
+  cells->templates = {std::string(all_list::ITEM_TEMPLATE)};
+  cells->from_top_left = true;
   part->add_component<equip_set>();
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});

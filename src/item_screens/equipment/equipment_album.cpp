@@ -161,8 +161,9 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     x += KIND_STEP;
     const engine::vec2 size{in_size.x, in_size.y - 50.0f};
     engine::game_object* part = pinned(*panel, row.part, BOTTOM_LEFT, {0.0f, 0.0f}, size);
-    pinned(*part, "list", MIDDLE, {0.0f, 0.0f}, size)->add_component<inven::list>()->templates = {
-        std::string(inven::list::ITEM_TEMPLATE)};
+    auto* cells = pinned(*part, "list", MIDDLE, {0.0f, 0.0f}, size)->add_component<inven::list>();
+    cells->templates = {std::string(inven::list::ITEM_TEMPLATE)};
+    cells->from_top_left = true;
     part->add_component<inven::part_equipment>();
   }
   panel->add_component<inven::inventory>();

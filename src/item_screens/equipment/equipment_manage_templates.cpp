@@ -118,9 +118,10 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     const engine::vec2 size{in_size.x, in_size.y - 100.0f};
     engine::game_object* part = pinned(*panel, row.part, BOTTOM_LEFT, {0.0f, 50.0f}, size);
     part->set_active(false);  // its list and chooser in place before it wakes
-    pinned(*part, "list", BOTTOM_LEFT, {0.0f, 0.0f}, {size.x, size.y - 40.0f})
-        ->add_component<manage::inventory::list>()
-        ->templates = {std::string(manage::inventory::list::ITEM_TEMPLATE)};
+    auto* cells = pinned(*part, "list", BOTTOM_LEFT, {0.0f, 0.0f}, {size.x, size.y - 40.0f})
+                      ->add_component<manage::inventory::list>();
+    cells->templates = {std::string(manage::inventory::list::ITEM_TEMPLATE)};
+    cells->from_top_left = true;
     ns_equipment::build_sort_equipment(*pinned(*part, "sort", TOP_RIGHT, {0.0f, 0.0f}, {160.0f, 36.0f}));
     part->add_component<manage::inventory::part_equipment>();
     part->set_active(true);
@@ -169,9 +170,10 @@ void build_detail(engine::game_object& io_manage, engine::vec2 in_size) {
   engine::game_object* improper = button_of(*c, "obj_improper_type");
   ns_ui::pin_in_parent(*improper, TOP_LEFT, {110.0f, -34.0f}, {24.0f, 24.0f});
   improper->add_component<ns_hero_ui::manage::equipment_ui::detail::obj_improper_type>();
-  pinned(*c, "stat", TOP_LEFT, {0.0f, -134.0f}, {in_size.x, 200.0f})
-      ->add_component<manage::detail::stat::list>()
-      ->templates = {std::string(manage::detail::stat::list::ITEM_TEMPLATE)};
+  auto* stats = pinned(*c, "stat", TOP_LEFT, {0.0f, -134.0f}, {in_size.x, 200.0f})
+                    ->add_component<manage::detail::stat::list>();
+  stats->templates = {std::string(manage::detail::stat::list::ITEM_TEMPLATE)};
+  stats->from_top_left = true;
   ns_ui::pin_in_parent(*text_of(*c, "txt_ability")->owner(), TOP_LEFT, {0.0f, -340.0f}, {in_size.x, 60.0f});
   constexpr const char* BUTTONS[][2] = {
       {"btn_equip", "EQUIP"},         {"btn_unequip", "UNEQUIP"},

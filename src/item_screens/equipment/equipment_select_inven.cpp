@@ -216,7 +216,9 @@ engine::game_object* build_select_inven(engine::game_object& in_parent, bool in_
   engine::rect_transform* rect = ns_ui::stretch_over_parent(*grid);
   rect->set_size_delta({0.0f, -COUNT_HEIGHT});
   rect->set_anchored_position({0.0f, -COUNT_HEIGHT / 2.0f});
-  grid->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  auto* cells = grid->add_component<list>();
+  cells->templates = {std::string(list::ITEM_TEMPLATE)};
+  cells->from_top_left = true;
   engine::game_object* count = ns_popup::build_text(*root, "txt_count");
   engine::rect_transform* strip = ns_ui::stretch_over_parent(*count);
   strip->set_anchor_min({0.0f, 1.0f});

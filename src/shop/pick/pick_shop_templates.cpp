@@ -142,7 +142,9 @@ void build_tab(engine::game_object& in_bar, const char* in_name, int in_at) {
 template <class List, class Prob>
 void fill_part(engine::game_object& io_part, std::string_view in_row) {
   engine::game_object* list = ns_ui::add_pinned(io_part, "list", at::BOTTOM, {0.0f, 0.0f}, LIST_SIZE);
-  list->add_component<List>()->templates = {std::string(in_row)};
+  auto* entries = list->add_component<List>();
+  entries->templates = {std::string(in_row)};
+  entries->from_top_left = true;
   button_at(io_part, "btn_prob", at::TOP_RIGHT, {0.0f, 0.0f}, {120.0f, 40.0f}, "%")->add_component<Prob>();
   io_part.add_component<entry_part>();
 }
