@@ -104,16 +104,15 @@ void place_control_heading(engine::game_object& in_contents, std::initializer_li
   }
 }
 
-void place_control_info(engine::game_object& in_contents, const char* in_name, int in_lines) {
+float place_control_info(engine::game_object& in_contents, const char* in_name, int in_lines) {
   engine::text* info = text_node(&in_contents, in_name);
   info->set_font_size(INFO_FONT_SIZE);
   const float top = PORTRAIT_SIZE.y + 16.0f;
-  ns_ui::pin_in_parent(*info->owner(), ns_ui::at::TOP_LEFT, {8.0f, -top},
-                       {CONTROL_SIZE.x - 16.0f, static_cast<float>(in_lines) * INFO_LINE});
+  const float height = static_cast<float>(in_lines) * INFO_LINE;
+  ns_ui::pin_in_parent(*info->owner(), ns_ui::at::TOP_LEFT, {8.0f, -top}, {CONTROL_SIZE.x - 16.0f, height});
   ns_ui::make_decoration(*info->owner());
+  return top + height;
 }
-
-float control_info_bottom(int in_lines) { return PORTRAIT_SIZE.y + 16.0f + static_cast<float>(in_lines) * INFO_LINE; }
 
 void place_control_buttons(engine::game_object& in_contents, std::initializer_list<const char*> in_names, float in_top) {
   int at = 0;

@@ -36,10 +36,9 @@ void place_grid_frame(engine::game_object& io_frame);
 engine::game_object* control_contents(engine::game_object* in_control);
 // The panel's picture at its top left and the heading texts beside it.
 void place_control_heading(engine::game_object& in_contents, std::initializer_list<const char*> in_texts);
-// A text of in_lines lines under the picture, across the panel; the panel's
-// top distance to its foot.
-void place_control_info(engine::game_object& in_contents, const char* in_name, int in_lines);
-float control_info_bottom(int in_lines);
+// A text of in_lines lines under the picture, across the panel; returns the
+// distance from the panel's top to the text's foot.
+float place_control_info(engine::game_object& in_contents, const char* in_name, int in_lines);
 // The buttons from in_top down the panel.
 void place_control_buttons(engine::game_object& in_contents, std::initializer_list<const char*> in_names, float in_top);
 // Registers the template once; false when it was there already.

@@ -65,10 +65,9 @@ void build_control(engine::game_object* in_parent) {
   hero_picture(contents);
   place_control_heading(*contents, {"txt_name"});
   // The type detail, the level line and the card count.
-  constexpr int INFO_LINES = 3;
-  place_control_info(*contents, "txt_info", INFO_LINES);
+  const float info_bottom = place_control_info(*contents, "txt_info", 3);
   place_control_buttons(*contents, {"btn_replace", "btn_detail", "btn_manage", "btn_unequip", "btn_move"},
-                        control_info_bottom(INFO_LINES) + 10.0f);
+                        info_bottom + 10.0f);
   // Shown instead of the move button while a move is picked, in its place.
   engine::game_object* cancel = button_node(contents, "btn_move_cancel");
   const auto* move = contents->find_child("btn_move")->get_component<engine::rect_transform>();

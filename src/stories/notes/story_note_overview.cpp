@@ -1,15 +1,13 @@
 #include "stories/notes/story_note_overview.h"
 
 #include "frame/util_mgr.h"
-#include "engine/ui_button.h"
 #include "ui/popup_widgets.h"
 
 namespace ns_story_note {
 
 void story_note_overview::init() {
   txt_name_ = ns_popup::find_widget<engine::text>(owner(), "txt_name", TAG);
-  if (auto* close = ns_popup::find_widget<engine::button>(owner(), "btn_close", TAG))
-    close->add_on_click([this] { onCloseClick(); });
+  ns_popup::close_on_click(*this, TAG);
 }
 
 bool story_note_overview::set_info(const obj_list& in_obj_list) {

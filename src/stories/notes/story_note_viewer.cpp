@@ -8,7 +8,6 @@
 #include "engine/templates.h"
 #include "stories/notes/story_note_mgr.h"
 #include "stories/viewer_load.h"
-#include "engine/ui_button.h"
 #include "ui/popup_widgets.h"
 
 namespace ns_story_note {
@@ -20,8 +19,7 @@ void story_note_viewer::init() {
   txt_close_help_ = ns_popup::find_widget<engine::text>(owner(), "txt_close_help", TAG);
   if (txt_close_help_) txt_close_help_->owner()->set_active(false);
   set_text_close_help();
-  if (auto* close = ns_popup::find_widget<engine::button>(owner(), "btn_close", TAG))
-    close->add_on_click([this] { onCloseClick(); });
+  ns_popup::close_on_click(*this, TAG);
 }
 
 bool story_note_viewer::set_text_close_help() {
