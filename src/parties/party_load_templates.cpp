@@ -65,9 +65,7 @@ void build_card_control(engine::game_object* in_parent) {
 
 void build_source_view(engine::game_object& in_root) {
   engine::game_object* view = node(&in_root, "party_set");
-  engine::game_object* layer = node(view, "layer");
-  layer->add_component<engine::image>()->set_raycast_target(true);
-  layer->add_component<engine::button>();
+  ps::build_touch_layer(*view);
   for (const char* name : {"bg", "field", "img_line_tab_normal", "img_line_tab_pvp_basic"}) node(view, name);
   ns_popup::build_text(*view, "txt_count");
   ns_popup::build_button(*view, "btn_joker_help");

@@ -8,6 +8,7 @@
 #include "parties/party_info_mgr.h"
 #include "parties/party_mgr.h"
 #include "parties/party_set_widgets.h"
+#include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 #include "units/unit_ui.h"
 
@@ -89,6 +90,8 @@ int overview_abstract::init_items(int32_t in_count) {
     item->set_slot_index(in_count - 1 - i);
     items_.emplace_back(item);
   }
+  // Laid out before the models go on: a model keeps the spot it was put on.
+  ns_ui::rebuild_filled(*parent);
   return 1;
 }
 

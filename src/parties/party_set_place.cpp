@@ -25,6 +25,17 @@ constexpr engine::vec2 BRIEF_SIZE{240.0f, 430.0f};
 constexpr engine::vec2 BUTTON_SIZE{128.0f, 40.0f};
 constexpr engine::vec2 START_SIZE{240.0f, 64.0f};
 constexpr engine::color LAYER_COLOR{0.1f, 0.12f, 0.16f, 1.0f};
+constexpr float BOTTOM_ROW_RIGHT = EDGE + 5.0f * (BUTTON_SIZE.x + GAP) - GAP;
+// The preview's hero figures (72 x 108 at the preview's scale) stand centred
+// on their boxes' feet. Boxes of 60 x 55 keep each figure's centre clear of
+// its neighbours', so a tap reaches each; the preview holds the top row's
+// heads and the bottom row's feet.
+constexpr int PREVIEW_COLUMNS = 3;
+constexpr engine::vec2 FIGURE_BOX{60.0f, 55.0f};
+constexpr engine::vec2 FIGURE_HALF{36.0f, 54.0f};
+constexpr engine::vec2 PREVIEW_LIST{PREVIEW_COLUMNS * FIGURE_BOX.x, PREVIEW_COLUMNS * FIGURE_BOX.y};
+constexpr engine::vec2 PREVIEW_SIZE{PREVIEW_LIST.x + 2.0f * (FIGURE_HALF.x - FIGURE_BOX.x / 2.0f),
+                                    PREVIEW_LIST.y + FIGURE_HALF.y};
 
 engine::game_object* part(engine::game_object& in_root, const char* in_name) { return in_root.find_child(in_name); }
 
@@ -97,16 +108,28 @@ void place_brief(engine::game_object& io_root) {
   ns_ui::pin_in_parent(*part(*brief, "btn_equip_auto"), BOTTOM_RIGHT, {0.0f, 0.0f}, button);
 }
 
+// The formation's preview under the inventory, right of the bottom buttons:
+// its heroes in a 3 x 3 grid that mirrors the party grid. The items are
+// made in reverse slot order (the first shows the last slot), so the grid
+// places them from its last box back.
+void place_preview(engine::game_object& io_preview) {
+  const float left = INVENTORY_X + INVENTORY_SIZE.x - PREVIEW_SIZE.x;
+  static_assert(INVENTORY_X + INVENTORY_SIZE.x - PREVIEW_SIZE.x >= BOTTOM_ROW_RIGHT + GAP);
+  ns_ui::pin_in_parent(io_preview, TOP_LEFT, {left, -(ROW_TOP + GRID_SIDE + GAP)}, PREVIEW_SIZE);
+  engine::game_object* list = part(io_preview, "list");
+  ns_ui::pin_in_parent(*list, TOP, {0.0f, 0.0f}, PREVIEW_LIST);
+  auto* grid = list->add_component<ns_ui::grid_place>();
+  grid->set_grid(PREVIEW_COLUMNS, FIGURE_BOX, 0.0f);
+  grid->set_reversed(true);
+}
+
 void place_bottom(engine::game_object& io_root) {
   float x = EDGE;
   for (const char* name : {"btn_party", "btn_joker_help", "btn_party_load", "btn_tactics", "btn_party_unequip"}) {
     ns_ui::pin_in_parent(*part(io_root, name), BOTTOM_LEFT, {x, EDGE}, BUTTON_SIZE);
     x += BUTTON_SIZE.x + GAP;
   }
-  // The formation's preview beside the joker row.
-  const float joker_right = EDGE + JOKER_COLUMNS * (SLOT_BOX.x + GAP);
-  ns_ui::pin_in_parent(*part(io_root, "overview"), TOP_LEFT, {joker_right, -(ROW_TOP + GRID_SIDE + GAP)},
-                       {INVENTORY_X + INVENTORY_SIZE.x - joker_right, SLOT_BOX.y});
+  place_preview(*part(io_root, "overview"));
   for (const char* name : {"btn_start", "dungeon_start", "dark_eye_start"})
     if (engine::game_object* start = part(io_root, name))
       ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {-EDGE, EDGE}, START_SIZE);

@@ -5,7 +5,6 @@
 #include "abilities/setting_scene.h"
 #include "abilities/stat_item.h"
 #include "engine/templates.h"
-#include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "parties/party_set.h"
@@ -21,6 +20,7 @@
 #include "ui/pic_units.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
+#include "ui/touch_layer.h"
 
 namespace map::stage_select::party_set {
 
@@ -245,10 +245,7 @@ engine::game_object* build_party_set_template(engine::game_object& in_parent, co
   register_party_set_templates();
   engine::game_object* root = node(&in_parent, "party_set");
   if (!root) return nullptr;
-  // The layer behind everything takes the taps that cancel a pick.
-  engine::game_object* layer = node(root, "layer");
-  layer->add_component<engine::image>()->set_raycast_target(true);
-  layer->add_component<engine::button>();
+  build_touch_layer(*root);
   build_place_and_start(root, in_components.kind);
   text_node(root, "txt_count");
   build_party_btn(root);
@@ -277,5 +274,12 @@ engine::game_object* build_hero_brief_part(engine::game_object& in_parent) {
 }
 
 void build_tab_part(engine::game_object& in_parent, const char* in_name) { build_tab(&in_parent, in_name); }
+
+engine::game_object* build_touch_layer(engine::game_object& in_parent) {
+  engine::game_object* layer = node(&in_parent, "layer");
+  layer->add_component<engine::image>()->set_raycast_target(true);
+  layer->add_component<ns_ui::touch_layer>();
+  return layer;
+}
 
 }  // namespace map::stage_select::party_set

@@ -54,7 +54,8 @@ engine::game_object* build_party_set_template(engine::game_object& in_parent, co
 
 // Pieces other popups that show a party set reuse: the item templates'
 // paths (registered by register_party_set_templates), the hero brief
-// ("hero_brief") and one set tab.
+// ("hero_brief"), one set tab and the touch layer ("layer") behind the
+// editor's parts, whose taps cancel a pick.
 const char* slot_item_template_path(bool in_is_joker);
 const char* overview_item_template_path();
 // A hero's box as the hero lists' items show it: coloured, tappable, the
@@ -62,5 +63,6 @@ const char* overview_item_template_path();
 void build_hero_box(engine::game_object& in_root);
 engine::game_object* build_hero_brief_part(engine::game_object& in_parent);
 void build_tab_part(engine::game_object& in_parent, const char* in_name);
+engine::game_object* build_touch_layer(engine::game_object& in_parent);
 
 }  // namespace map::stage_select::party_set

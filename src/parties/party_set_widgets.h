@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/ui_button.h"
+#include "ui/touch_layer.h"
 
 namespace map::stage_select::party_set {
 
@@ -23,18 +24,19 @@ inline engine::game_object* find_obj(const engine::component* in_self, std::stri
   return in_self ? in_self->owner()->find_child(in_path) : nullptr;
 }
 
-// Binds the button at in_path (or the object's own button for "") to a
-// handler of in_self; false without a button.
+// Binds the button or touch layer at in_path (or the object's own for "")
+// to a handler of in_self; false without either.
 template <class T>
 bool bind_click(T* in_self, std::string_view in_path, void (T::*in_handler)()) {
   engine::game_object* obj = in_path.empty() ? in_self->owner() : find_obj(in_self, in_path);
-  engine::button* btn = obj ? obj->template get_component<engine::button>() : nullptr;
-  if (!btn) return false;
+  if (!obj) return false;
   engine::ref<T> self(in_self);
-  btn->add_on_click([self, in_handler] {
+  auto call = [self, in_handler] {
     if (T* target = self.get()) (target->*in_handler)();
-  });
-  return true;
+  };
+  if (auto* btn = obj->template get_component<engine::button>()) return btn->add_on_click(call) > 0;
+  auto* layer = obj->template get_component<ns_ui::touch_layer>();
+  return layer != nullptr && layer->add_on_click(call);
 }
 
 void set_shown(engine::game_object* in_obj, bool in_is_visible);

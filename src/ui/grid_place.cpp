@@ -13,16 +13,26 @@ void grid_place::set_grid(int in_columns, engine::vec2 in_cell, float in_gap) {
   gap_ = in_gap;
 }
 
+namespace {
+
+bool is_placed(const engine::game_object& in_child) { return in_child.active_self() && !in_child.is_destroying(); }
+
+}  // namespace
+
 int grid_place::place() {
-  int at = 0;
+  int count = 0;
+  if (is_reversed_)
+    for (const engine::game_object* child : owner()->children()) count += is_placed(*child) ? 1 : 0;
+  int i = 0;
   for (engine::game_object* child : owner()->children()) {
-    if (!child->active_self() || child->is_destroying()) continue;
+    if (!is_placed(*child)) continue;
+    const int at = is_reversed_ ? count - 1 - i : i;
     const float x = static_cast<float>(at % columns_) * (cell_.x + gap_);
     const float y = static_cast<float>(at / columns_) * (cell_.y + gap_);
     pin_in_parent(*child, {0.0f, 1.0f}, {x, -y}, cell_);
-    ++at;
+    ++i;
   }
-  return at;
+  return i;
 }
 
 }  // namespace ns_ui

@@ -11,6 +11,9 @@ class grid_place : public engine::component {
  public:
   // in_columns below 1 counts as 1.
   void set_grid(int in_columns, engine::vec2 in_cell, float in_gap);
+  // The first child takes the last box, the last child the first: items
+  // made in reverse order stand in reading order.
+  void set_reversed(bool in_is_reversed) { is_reversed_ = in_is_reversed; }
   // Lays the children now; how many were placed.
   int place();
 
@@ -21,6 +24,7 @@ class grid_place : public engine::component {
   int columns_ = 1;
   engine::vec2 cell_{100.0f, 100.0f};
   float gap_ = 0.0f;
+  bool is_reversed_ = false;
 };
 
 }  // namespace ns_ui

@@ -1,6 +1,8 @@
 // The stage select reached by taps from the map in the composed client: on
 // its formation tab, the shown tab's check mark stands inside its tab, clear
-// of its label.
+// of its label; a hero picked from the party grid is put down again by a tap
+// on the editor's ground; the preview's figures stand as the party grid's
+// slots do, each taking its own tap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,25 +12,40 @@
 #include "engine/ui_graphic.h"
 #include "support/tap.h"
 #include "support/text_place.h"
+#include "parties/party_set_grid.h"
+#include "parties/party_set_overview.h"
 #include "ui/popup_mgr.h"
 
 namespace {
 
 using index = ns_popup::popup_enum::index;
+namespace ps = map::stage_select::party_set;
 
 // The gap a mark keeps from its label's estimated lines (glyphs run a
 // little wider than the estimate).
 constexpr float MARK_GAP = 6.0f;
 
-class stage_select_formation : public e2e_support::composed_client_test {};
+class stage_select_formation : public e2e_support::composed_client_test {
+ protected:
+  // The stage select of stage 1 on its formation tab.
+  ::testing::AssertionResult open_formation() {
+    if (!to_the_map()) return ::testing::AssertionFailure() << "the map was not reached";
+    if (auto tapped = tap_node(1); !tapped) return tapped;
+    if (!run_until([] { return ns_popup::popup_mgr::instance().is_show(index::STAGE_SELECT); }, 120, 1))
+      return ::testing::AssertionFailure() << "the stage select did not show";
+    settle(30);
+    if (auto tapped = tap(index::STAGE_SELECT, "item_party"); !tapped) return tapped;
+    settle(30);
+    return ::testing::AssertionSuccess();
+  }
+  static const engine::game_object* editor() {
+    const engine::game_object* root = shown_root(index::STAGE_SELECT);
+    return root ? root->find_child("contents/party/party_set") : nullptr;
+  }
+};
 
 TEST_F(stage_select_formation, the_tabs_marks_stand_clear_of_their_labels) {
-  ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(tap_node(1));
-  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::STAGE_SELECT); }, 120, 1));
-  settle(30);
-  ASSERT_TRUE(tap(index::STAGE_SELECT, "item_party"));
-  settle(30);
+  ASSERT_TRUE(open_formation());
   const engine::game_object* tabs = shown_root(index::STAGE_SELECT)->find_child("contents/tab");
   ASSERT_NE(tabs, nullptr);
   int marks = 0;
@@ -50,3 +67,52 @@ TEST_F(stage_select_formation, the_tabs_marks_stand_clear_of_their_labels) {
 }
 
 }  // namespace
+
+TEST_F(stage_select_formation, a_tap_on_the_ground_puts_a_picked_hero_down) {
+  ASSERT_TRUE(open_formation());
+  ASSERT_NE(editor(), nullptr);
+  const auto* grid = editor()->find_child("party_list")->get_component<ps::party_list>();
+  ASSERT_NE(grid, nullptr);
+  const ps::party_item* placed = nullptr;
+  for (const engine::game_object* slot : grid->owner()->children())
+    if (const auto* item = slot->get_component<ps::party_item>(); item != nullptr && !item->is_empty()) placed = item;
+  ASSERT_NE(placed, nullptr) << "a hero of the party";
+  ASSERT_TRUE(tap(*placed->owner()));
+  settle(5);
+  ASSERT_EQ(grid->current_state(), ps::party_list::EQUIP) << "the hero tapped is picked";
+  ASSERT_TRUE(tap("layer", editor()));
+  settle(5);
+  EXPECT_EQ(grid->current_state(), ps::party_list::NONE);
+}
+
+// Each preview item stands left of, right of, above or below another as the
+// party grid's item of its slot does; each figure on them is reached by a tap.
+TEST_F(stage_select_formation, the_preview_mirrors_the_party_grid_and_each_figure_takes_a_tap) {
+  ASSERT_TRUE(open_formation());
+  ASSERT_NE(editor(), nullptr);
+  const auto* preview = editor()->find_child("overview")->get_component<ps::overview::overview>();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_EQ(preview->items().size(), 9u);
+  const auto centre_of = [](const engine::game_object& in_obj) {
+    test_support::screen_box box;
+    EXPECT_TRUE(test_support::screen_box_of(in_obj, box)) << in_obj.name();
+    return engine::vec2{(box.left + box.right) / 2.0f, (box.bottom + box.top) / 2.0f};
+  };
+  const auto side = [](float in_a, float in_b) { return in_a < in_b - 1.0f ? -1 : (in_a > in_b + 1.0f ? 1 : 0); };
+  int figures = 0;
+  for (const auto& a : preview->items()) {
+    const engine::vec2 at = centre_of(*a->owner());
+    const engine::vec2 slot_at = centre_of(*editor()->find_child("party_list/item" + std::to_string(a->slot_index())));
+    for (const auto& b : preview->items()) {
+      const engine::vec2 other = centre_of(*b->owner());
+      const engine::vec2 slot_other =
+          centre_of(*editor()->find_child("party_list/item" + std::to_string(b->slot_index())));
+      EXPECT_EQ(side(at.x, other.x), side(slot_at.x, slot_other.x)) << a->owner()->name() << " / " << b->owner()->name();
+      EXPECT_EQ(side(at.y, other.y), side(slot_at.y, slot_other.y)) << a->owner()->name() << " / " << b->owner()->name();
+    }
+    if (a->unit() == nullptr) continue;
+    ++figures;
+    EXPECT_TRUE(tap("btn", a->owner())) << a->owner()->name();
+  }
+  EXPECT_GE(figures, 2) << "the party's heroes";
+}
