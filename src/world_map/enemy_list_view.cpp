@@ -12,6 +12,7 @@
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 #include "units/monster_mgr.h"
 
 namespace map::stage_select::stage::enemy {
@@ -65,15 +66,25 @@ bool enemy::refresh(const logic::enums::obj_list& in_obj_list) {
 }
 
 int register_item_template() {
+  // The portrait fills the item, the level at its top and the name along its foot.
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 140.0f});
+    constexpr engine::vec2 ITEM_SIZE{120.0f, 140.0f};
+    constexpr engine::vec2 LINE{ITEM_SIZE.x - 8.0f, 22.0f};
+    in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
     in_root.add_component<engine::image>()->set_raycast_target(true);
     in_root.add_component<engine::button>();
-    engine::game_object* pic_obj = engine::create_object("pic", &in_root);
-    pic_obj->add_component<engine::rect_transform>();
-    auto* portrait = engine::create_object("img_pic", pic_obj)->add_component<engine::image>();
-    engine::text* lv = ns_popup::build_text(*pic_obj, "txt_lv")->get_component<engine::text>();
-    engine::text* name = ns_popup::build_text(*pic_obj, "txt_name")->get_component<engine::text>();
+    engine::game_object* pic_obj = ns_ui::add_part(in_root, "pic");
+    ns_ui::stretch_over_parent(*pic_obj);
+    engine::game_object* portrait_obj = ns_ui::add_part(*pic_obj, "img_pic");
+    ns_ui::stretch_over_parent(*portrait_obj);
+    auto* portrait = portrait_obj->add_component<engine::image>();
+    engine::game_object* lv_obj = ns_popup::build_text(*pic_obj, "txt_lv");
+    ns_ui::pin_in_parent(*lv_obj, ns_ui::at::TOP, {0.0f, -4.0f}, LINE);
+    engine::game_object* name_obj = ns_popup::build_text(*pic_obj, "txt_name");
+    ns_ui::pin_in_parent(*name_obj, ns_ui::at::BOTTOM, {0.0f, 4.0f}, LINE);
+    ns_ui::make_decoration(*pic_obj);
+    engine::text* lv = lv_obj->get_component<engine::text>();
+    engine::text* name = name_obj->get_component<engine::text>();
     auto* pic = pic_obj->add_component<ns_pic::pic_monster>();
     pic->set_img_pic(portrait);
     pic->set_txt_lv(lv, true);

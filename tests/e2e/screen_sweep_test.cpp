@@ -50,7 +50,10 @@
 #include "ui/popup_click_receiver.h"
 #include "ui/popup_mgr.h"
 #include "ui/scroll_ui.h"
+#include "ui/tab_abstract.h"
+#include "ui/touch_layer.h"
 #include "ui/tutorial_mask.h"
+#include "units/unit_ui.h"
 
 namespace {
 
@@ -281,6 +284,12 @@ class screen_check {
   void check_control(const game_object& in_obj, const game_object* in_root) {
     engine::vec2 centre;
     std::string why;
+    // A ground behind a panel's controls is tapped beside them, wherever its centre lies.
+    if (in_obj.get_component<ns_ui::touch_layer>() != nullptr) {
+      if (!test_support::free_point_on(in_obj, centre))
+        add("ground out of reach: " + path_under(in_obj, in_root), "no tap reaches it anywhere");
+      return;
+    }
     test_support::reach reached = test_support::check_reach(in_obj, centre, why);
     // A scrolled view's rows off the screen are reached by scrolling.
     if (reached == test_support::reach::off_screen && in_obj.parent() != nullptr &&
@@ -292,8 +301,48 @@ class screen_check {
       if (drag_(in_obj)) return;
       reached = test_support::check_reach(in_obj, centre, why);
     }
+    if (reached == test_support::reach::covered && is_figure_in_a_crowd(in_obj) && shows_somewhere(in_obj)) return;
     if (reached != test_support::reach::ok)
       add(std::string(test_support::reach_name(reached)) + ": " + path_under(in_obj, in_root), why);
+  }
+
+  // The first object a tap at the screen point hits, null for none.
+  static const game_object* first_hit_at(engine::vec2 in_point) {
+    const engine::event_system* events = engine::event_system::current();
+    if (events == nullptr) return nullptr;
+    engine::pointer_event_data probe;
+    probe.position = in_point;
+    std::vector<engine::raycast_result> hits;
+    events->raycast_all(probe, hits);
+    for (const engine::raycast_result& each : hits)
+      if (const game_object* hit = each.object.get()) return hit;
+    return nullptr;
+  }
+  static engine::vec2 centre_of(const test_support::screen_box& in_box) {
+    return {(in_box.left + in_box.right) / 2.0f, (in_box.bottom + in_box.top) / 2.0f};
+  }
+  // Unit pictures of a battlefield picture stand at random heights, over
+  // one another: one covered at its centre by another's is tapped where it shows.
+  static bool is_figure_in_a_crowd(const game_object& in_control) {
+    test_support::screen_box box;
+    if (in_control.get_component_in_parent<ns_unit::unit_ui>() == nullptr || !test_support::screen_box_of(in_control, box))
+      return false;
+    const game_object* hit = first_hit_at(centre_of(box));
+    return hit != nullptr && hit->get_component_in_parent<ns_unit::unit_ui>() != nullptr;
+  }
+  // A tap somewhere on the control (a grid of points over its rectangle) reaches it.
+  static bool shows_somewhere(const game_object& in_control) {
+    constexpr int CELLS = 8;
+    test_support::screen_box box;
+    if (!test_support::screen_box_of(in_control, box)) return false;
+    for (int row = 0; row < CELLS; ++row)
+      for (int col = 0; col < CELLS; ++col) {
+        const engine::vec2 at{box.left + (box.right - box.left) * (static_cast<float>(col) + 0.5f) / CELLS,
+                              box.bottom + (box.top - box.bottom) * (static_cast<float>(row) + 0.5f) / CELLS};
+        for (const game_object* o = first_hit_at(at); o != nullptr; o = o->parent())
+          if (o == &in_control) return true;
+      }
+    return false;
   }
 
   // Siblings that are items (the same name, or each holding a control) in one box.
@@ -506,8 +555,34 @@ class screen_sweep_test : public e2e_support::composed_client_test {
     std::vector<fault> faults = screen_check({root}, {}).run();
     check_dropdowns(screen + " " + popup_name(in_index), *root, faults);
     check_lists(*root, faults);
+    look_at_tabs(in_index, *root, faults);
     check_close(in_index, *root, faults);
     record(screen + " " + popup_name(in_index), std::move(faults));
+  }
+  // Each tab a tap reaches shows its part, which is looked at in turn (a
+  // part shown only after a tap, such as the stage select's formation
+  // editor, is otherwise never seen); a popup a tab opens is closed again.
+  void look_at_tabs(index in_index, game_object& in_root, std::vector<fault>& io_faults) {
+    std::vector<engine::ref<game_object>> tabs;
+    for (const tab_abstract* tab : in_root.get_components_in_children<tab_abstract>(true)) tabs.emplace_back(tab->owner());
+    for (const engine::ref<game_object>& each : tabs) {
+      engine::vec2 centre;
+      std::string why;
+      if (!each || !ns_popup::popup_mgr::instance().is_show(in_index) ||
+          test_support::check_reach(*each, centre, why) != test_support::reach::ok)
+        continue;
+      const std::vector<index> before = shown_now();
+      test_support::press_at(centre, tap_step());
+      settle(5);
+      if (close_opened_since(before)) settle(CLOSE_FRAMES);
+      for (fault& f : screen_check({&in_root}, {}).run()) add_once(io_faults, f.key, f.detail);
+    }
+  }
+  static bool close_opened_since(const std::vector<index>& in_before) {
+    std::vector<index> opened;
+    for (const index each : shown_now())
+      if (std::find(in_before.begin(), in_before.end(), each) == in_before.end()) opened.push_back(each);
+    return !opened.empty() && ns_popup::popup_mgr::instance().remove_item(opened);
   }
   static void collect_dropdowns(game_object& in_obj, std::vector<engine::ref<game_object>>& out_faces) {
     if (!in_obj.active_in_hierarchy()) return;

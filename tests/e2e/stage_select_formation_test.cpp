@@ -10,10 +10,10 @@
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
-#include "support/tap.h"
-#include "support/text_place.h"
 #include "parties/party_set_grid.h"
 #include "parties/party_set_overview.h"
+#include "support/tap.h"
+#include "support/text_place.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -80,7 +80,10 @@ TEST_F(stage_select_formation, a_tap_on_the_ground_puts_a_picked_hero_down) {
   ASSERT_TRUE(tap(*placed->owner()));
   settle(5);
   ASSERT_EQ(grid->current_state(), ps::party_list::EQUIP) << "the hero tapped is picked";
-  ASSERT_TRUE(tap("layer", editor()));
+  // The ground is tapped beside the editor's parts.
+  engine::vec2 ground;
+  ASSERT_TRUE(test_support::free_point_on(*editor()->find_child("layer"), ground));
+  test_support::press_at(ground, tap_step());
   settle(5);
   EXPECT_EQ(grid->current_state(), ps::party_list::NONE);
 }

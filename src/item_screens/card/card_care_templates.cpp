@@ -53,6 +53,7 @@ constexpr engine::vec2 EQUIP_STATE_ROW{420.0f, 40.0f};
 constexpr engine::vec2 BUTTON{130.0f, 34.0f};
 constexpr engine::vec2 SLOT_CELL{60.0f, 48.0f};
 constexpr engine::vec2 DISASSEMBLE_CELL{70.0f, 48.0f};
+constexpr engine::vec2 COUNTER_SIZE{150.0f, 32.0f};
 constexpr std::string_view PLUS_TEMPLATE = "prefab/ui/card/plus";
 constexpr std::string_view REINFORCEMENT_SLOT_TEMPLATE = "prefab/ui/card/reinforcement_slot";
 
@@ -124,12 +125,17 @@ void build_manage_item(engine::game_object& in_root) {
   in_root.add_component<manage::manage::inventory::item>();
 }
 
+// Held cards over slots in the counter's box, left of the plus button that offers more.
 void build_counter(engine::game_object& io_obj) {
+  constexpr engine::vec2 PLUS_SIZE{30.0f, 30.0f};
   io_obj.set_active(false);  // the counter is handed over before it wakes
   auto* counter = io_obj.add_component<count_limit>();
-  counter->set_txt(text_of(io_obj, "txt_count"));
+  engine::text* count = text_of(io_obj, "txt_count");
+  ns_ui::pin_in_parent(*count->owner(), LEFT, {0.0f, 0.0f}, {COUNTER_SIZE.x - PLUS_SIZE.x - 4.0f, COUNTER_SIZE.y});
+  ns_ui::make_decoration(*count->owner());
+  counter->set_txt(count);
   engine::game_object* plus = button_of(io_obj, "btn_plus");
-  ns_ui::pin_in_parent(*plus, RIGHT, {0.0f, 0.0f}, {30.0f, 30.0f});
+  ns_ui::pin_in_parent(*plus, RIGHT, {0.0f, 0.0f}, PLUS_SIZE);
   plus->find_child("txt")->get_component<engine::text>()->set_text("+");
   counter->set_btn_plus(plus->get_component<engine::button>());
   io_obj.add_component<count_limit_card>()->set_count_limit(counter);
@@ -396,7 +402,7 @@ void build_manage_tab(engine::game_object& io_part) {
   cells->templates = {std::string(manage::manage::inventory::list::ITEM_TEMPLATE)};
   cells->start_pos = ns_ui::first_item_at_top_left(view, CELL_SIZE);
   inventory->add_component<manage::manage::inventory::inventory>();
-  build_counter(*pinned(io_part, "count_limit", TOP_LEFT, {0.0f, 0.0f}, {150.0f, 32.0f}));
+  build_counter(*pinned(io_part, "count_limit", TOP_LEFT, {0.0f, 0.0f}, COUNTER_SIZE));
   build_detail(io_part, {size.x * 0.36f, size.y});
   io_part.add_component<manage::manage::manage>();
 }
