@@ -1,7 +1,9 @@
 // Every screen a person can reach, looked at as a person would use it: in
 // the composed client each scene's HUD, then on the world map each popup the
-// client can open, opened and let settle. On each: every active interactable
-// control is hit at its centre by itself and lies on the screen; the items
+// client can open, opened and let settle, and again after a tap on each of
+// its tabs. On each: every active interactable control is hit at its centre
+// by itself and lies on the screen (a ground behind the controls is reached
+// beside them, a unit picture of a crowd where it shows); the items
 // of one row, grid or list do not share a rectangle; a list lays out from
 // its view's top left; texts do not overlap;
 // a drop-down a tap reaches opens on a tap, every item of its open list is
