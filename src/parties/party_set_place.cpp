@@ -36,6 +36,9 @@ constexpr engine::vec2 FIGURE_HALF{36.0f, 54.0f};
 constexpr engine::vec2 PREVIEW_LIST{PREVIEW_COLUMNS * FIGURE_BOX.x, PREVIEW_COLUMNS * FIGURE_BOX.y};
 constexpr engine::vec2 PREVIEW_SIZE{PREVIEW_LIST.x + 2.0f * (FIGURE_HALF.x - FIGURE_BOX.x / 2.0f),
                                     PREVIEW_LIST.y + FIGURE_HALF.y};
+// Right-aligned with the inventory, clear of the bottom buttons.
+constexpr float PREVIEW_LEFT = INVENTORY_X + INVENTORY_SIZE.x - PREVIEW_SIZE.x;
+static_assert(PREVIEW_LEFT >= BOTTOM_ROW_RIGHT + GAP);
 
 engine::game_object* part(engine::game_object& in_root, const char* in_name) { return in_root.find_child(in_name); }
 
@@ -113,9 +116,7 @@ void place_brief(engine::game_object& io_root) {
 // made in reverse slot order (the first shows the last slot), so the grid
 // places them from its last box back.
 void place_preview(engine::game_object& io_preview) {
-  const float left = INVENTORY_X + INVENTORY_SIZE.x - PREVIEW_SIZE.x;
-  static_assert(INVENTORY_X + INVENTORY_SIZE.x - PREVIEW_SIZE.x >= BOTTOM_ROW_RIGHT + GAP);
-  ns_ui::pin_in_parent(io_preview, TOP_LEFT, {left, -(ROW_TOP + GRID_SIDE + GAP)}, PREVIEW_SIZE);
+  ns_ui::pin_in_parent(io_preview, TOP_LEFT, {PREVIEW_LEFT, -(ROW_TOP + GRID_SIDE + GAP)}, PREVIEW_SIZE);
   engine::game_object* list = part(io_preview, "list");
   ns_ui::pin_in_parent(*list, TOP, {0.0f, 0.0f}, PREVIEW_LIST);
   auto* grid = list->add_component<ns_ui::grid_place>();
