@@ -10,6 +10,8 @@
 #include "hero_screens/hero_pick_links.h"
 #include "hero_screens/hero_screen_links.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
 #include "ui/tutorial_mgr.h"
@@ -37,7 +39,9 @@ constexpr tab_row TAB_ROWS[] = {
 
 constexpr engine::vec2 CONTENTS_SIZE{1000.0f, 600.0f};
 constexpr engine::vec2 TAB_SIZE{160.0f, 44.0f};
+constexpr engine::vec2 CLOSE_SIZE{90.0f, 44.0f};
 constexpr float TAB_ROW_HEIGHT = 52.0f;
+constexpr float PANEL_MARGIN = 20.0f;
 
 void tell_tutorial(tutorial_enum::index in_index) {
   ns_tutorial::tutorial_mgr::instance().next_step_if_playing({in_index});
@@ -66,8 +70,12 @@ void fill_pick(engine::game_object& io_part) {
   if (!build_with(hero_pick_links::instance().build_pick_part, io_part)) io_part.add_component<pick_part_bare>();
 }
 
+// The panel behind the contents; the tab row along their top, the close
+// button at its right end, clear of the tabs and of the parts below.
 void build_hero_all(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f},
+                       {CONTENTS_SIZE.x + 2.0f * PANEL_MARGIN, CONTENTS_SIZE.y + 2.0f * PANEL_MARGIN});
   engine::game_object* contents = node(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   engine::game_object* tabs = node(*contents, "tab");
@@ -83,7 +91,8 @@ void build_hero_all(engine::game_object& in_root) {
   part_node(*contents, "pick", fill_pick);
   part_node(*contents, "compose", compose::build_compose_part);
   // Last, so it stays in front of the parts it lies over and takes its clicks.
-  button_of(in_root, "btn_close");
+  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
+  pin_in_box(*close, CONTENTS_SIZE, TOP_RIGHT, {0.0f, -(TAB_ROW_HEIGHT - CLOSE_SIZE.y) / 2.0f}, CLOSE_SIZE);
   in_root.add_component<hero_all>();
 }
 

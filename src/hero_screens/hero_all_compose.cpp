@@ -315,7 +315,9 @@ bool part_compose::sub_card_client() const {
 void build_compose_part(engine::game_object& in_part) {
   engine::game_object* grid = node(in_part, "list");
   ns_ui::pin_in_parent(*grid, TOP_LEFT, {0.0f, 0.0f}, {640.0f, 540.0f});
-  grid->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  auto* cells = grid->add_component<list>();
+  cells->templates = {std::string(list::ITEM_TEMPLATE)};
+  cells->from_top_left = true;
   engine::game_object* summary = node(in_part, "overview");
   ns_ui::pin_in_parent(*summary, TOP_RIGHT, {0.0f, 0.0f}, {340.0f, 540.0f});
   ns_ui::pin_in_parent(*text_of(*summary, "txt_select")->owner(), TOP, {0.0f, -8.0f}, {320.0f, 40.0f});

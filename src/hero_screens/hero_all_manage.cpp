@@ -26,15 +26,6 @@ bool set_shown(engine::component* in_widget, bool in_is_shown) {
   return true;
 }
 
-// The overview popup keeps the hero it was given; a hero not owned has no
-// store entry, so the last one shown is kept here.
-ns_unit::hero::hero_info* overview_hero(int32_t in_hero_index) {
-  static std::shared_ptr<ns_unit::hero::hero_info> shown;
-  shown = std::make_shared<ns_unit::hero::hero_info>(static_cast<ns_unit::hero::hero_enum::index>(in_hero_index),
-                                                     ns_team::team_enum::MY_TEAM);
-  return shown.get();
-}
-
 // The tutorial names the hero as an int, a hero index or the first of a list.
 int32_t hero_index_of(const std::any& in_data) {
   if (const auto* values = std::any_cast<logic::enums::obj_list>(&in_data)) return int_at(*values, 0);
@@ -74,7 +65,7 @@ void item::onClick() {
   const ns_unit::hero::hero_mgr& heroes = ns_unit::hero::hero_mgr::instance();
   ns_unit::hero::hero_info* owned = owned_hero(index);
   if (!owned) {
-    heroes.show_overview(overview_hero(index), 1, ns_team::team_enum::MY_TEAM, false, false, false);
+    heroes.show_overview(hero_to_show(index), 1, ns_team::team_enum::MY_TEAM, false, false, false);
     return;
   }
   ns_tutorial::tutorial_mgr::instance().next_step_if_playing({tutorial_enum::EQUIPMENT_FREE});
@@ -185,7 +176,9 @@ void manage::onSortRefresh(ns_sort::sort_enum::type in_sort_type) {
 // after it, so its open options lie over the grid).
 void build_manage_part(engine::game_object& in_part) {
   engine::game_object* grid = ns_ui::add_pinned(in_part, "list", ns_ui::at::BOTTOM, {0.0f, 0.0f}, {900.0f, 490.0f});
-  grid->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  auto* cells = grid->add_component<list>();
+  cells->templates = {std::string(list::ITEM_TEMPLATE)};
+  cells->from_top_left = true;
   sort_hero::make(ns_ui::add_pinned(in_part, "sort", ns_ui::at::TOP_RIGHT, {-50.0f, -6.0f}, {200.0f, 40.0f}));
   in_part.add_component<manage>();
 }

@@ -1,6 +1,7 @@
 #include "hero_screens/hero_screen_texts.h"
 
 #include <any>
+#include <map>
 #include <memory>
 
 #include "frame/lang_mgr.h"
@@ -38,11 +39,14 @@ ns_unit::hero::hero_info* owned_hero(int32_t in_hero_index) {
 ns_unit::hero::hero_info* hero_to_show(int32_t in_hero_index) {
   if (ns_unit::hero::hero_info* owned = owned_hero(in_hero_index)) return owned;
   if (in_hero_index < 0) return nullptr;
-  // The last one shown lives on, so the popup that took it may read it.
-  static std::shared_ptr<ns_unit::hero::hero_info> shown;
-  shown = std::make_shared<ns_unit::hero::hero_info>(static_cast<ns_unit::hero::hero_enum::index>(in_hero_index),
-                                                     ns_team::team_enum::MY_TEAM);
-  return shown.get();
+  // One record per hero, kept for good: a popup still loading when the
+  // next hero is asked for (a second tap) reads the one it was given.
+  static std::map<int32_t, std::unique_ptr<ns_unit::hero::hero_info>> shown;
+  std::unique_ptr<ns_unit::hero::hero_info>& record = shown[in_hero_index];
+  if (!record)
+    record = std::make_unique<ns_unit::hero::hero_info>(static_cast<ns_unit::hero::hero_enum::index>(in_hero_index),
+                                                        ns_team::team_enum::MY_TEAM);
+  return record.get();
 }
 
 }  // namespace ns_hero_ui

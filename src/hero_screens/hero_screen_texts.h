@@ -20,8 +20,8 @@ std::string str_fill(std::string in_template, std::initializer_list<std::string_
 int32_t party_scene();
 // The player's owned hero; null when not owned.
 ns_unit::hero::hero_info* owned_hero(int32_t in_hero_index);
-// The owned hero, else a fresh record of it the screens keep (the last one
-// asked for); null for -1.
+// The owned hero, else a record of it the screens keep, one per hero, for
+// as long as the client runs; null for -1.
 ns_unit::hero::hero_info* hero_to_show(int32_t in_hero_index);
 
 }  // namespace ns_hero_ui

@@ -12,8 +12,10 @@
 // the first template (its size times its scale, plus `padding`; (1, 1, 1)
 // for a template without a rectangle), together with the visible counts
 // (view / pitch, halves to even). Init gives the list object its scroller
-// and a mask of its rectangle.
+// and a mask of its rectangle, and a view that draws nothing a clear
+// surface, which takes the drags and the wheel between and under its rows.
 #include "engine/game_object.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/log_mgr.h"
@@ -34,6 +36,11 @@ class ListViewControllerUI : public ListViewController<D, I> {
     // Rows scrolled past the view neither show nor take clicks outside it.
     if (range_.x > 0.0f && range_.y > 0.0f && !this->template get_component<engine::rect_mask>())
       this->owner()->template add_component<engine::rect_mask>();
+    // A press or the wheel scrolls the list only where the pointer hits the
+    // view itself (its rows in front of it count): a view drawing nothing
+    // gets a clear surface to take them.
+    if (!this->template get_component<engine::graphic>())
+      this->owner()->template add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
     return true;
   }
   // Width and height of the list's own rectangle, taken at Init.

@@ -1,12 +1,18 @@
 // The all-heroes popup in the composed client against the devserver: from
 // the lobby's single mode to the world map, whose menu's hero button opens
 // HERO_ALL on its hero grid; its compose tab lists the heroes with their cards.
+// Both grids hold more heroes than they show: the wheel brings the last one
+// into view, where it takes a tap.
 #include <gtest/gtest.h>
 
+
 #include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/ui_screen_bounds.h"
 #include "hero_screens/hero_all.h"
 #include "hero_screens/hero_all_compose.h"
 #include "hero_screens/hero_all_manage.h"
+#include "hero_screens/hero_screen_texts.h"
 #include "hero_screens_fixture.h"
 #include "heroes/hero_info_mgr.h"
 #include "ui/dropdown_list.h"
@@ -17,7 +23,29 @@ namespace {
 using index = ns_popup::popup_enum::index;
 namespace all = ns_hero_ui::all;
 
-class hero_all_screen : public e2e_support::hero_screens_test {};
+class hero_all_screen : public e2e_support::hero_screens_test {
+ protected:
+  // The wheel over the grid, a notch a frame, until the grid's last entry
+  // has a cell wholly inside the grid's view; that cell, or null.
+  template <class Grid>
+  engine::game_object* wheel_to_last(const Grid& in_grid) {
+    engine::screen_rect view, box;
+    if (in_grid.data_count() == 0 || !engine::screen_bounds_of(*in_grid.owner(), view)) return nullptr;
+    const auto last_cell = [&]() -> engine::game_object* {
+      auto* cell = in_grid.GetItemType(in_grid.data_count() - 1);
+      if (cell == nullptr || !engine::screen_bounds_of(*cell->owner(), box)) return nullptr;
+      return box.bottom >= view.bottom - 1.0f && box.top <= view.top + 1.0f ? cell->owner() : nullptr;
+    };
+    if (last_cell() != nullptr) ADD_FAILURE() << "the last entry shows before any scrolling";
+    engine::input::feed_pointer(view.centre());
+    for (int notch = 0; notch < 60 && last_cell() == nullptr; ++notch) {
+      engine::input::feed_wheel(-1.0f);  // toward the player: later rows
+      settle(1);
+    }
+    settle(10);
+    return last_cell();
+  }
+};
 
 TEST_F(hero_all_screen, the_map_menus_hero_button_opens_the_hero_grid_and_its_compose_tab) {
   ASSERT_TRUE(to_the_map());
@@ -52,6 +80,29 @@ TEST_F(hero_all_screen, the_map_menus_hero_button_opens_the_hero_grid_and_its_co
   EXPECT_TRUE(compose->owner()->active_self());
   EXPECT_EQ(compose->grid()->data_count(), grid->data_count());
   EXPECT_FALSE(popup->owner()->find_child("contents/manage")->active_self());
+}
+
+// 41 pickable heroes in rows of eight and five: more rows than either view holds.
+TEST_F(hero_all_screen, the_last_hero_of_each_grid_is_wheeled_into_view_and_taken_by_a_tap) {
+  ASSERT_TRUE(to_the_map());
+  all::hero_all* popup = open_hero_all();
+  ASSERT_NE(popup, nullptr);
+  const auto* grid = popup->owner()->find_child("contents/manage")->get_component<all::manage::manage>()->grid();
+  engine::game_object* last = wheel_to_last(*grid);
+  ASSERT_NE(last, nullptr) << "the wheel never brings the last hero into view";
+  const int32_t hero = grid->GetDataType(grid->data_count() - 1)->hero_index();
+  const index opens = ns_hero_ui::owned_hero(hero) != nullptr ? index::HERO_MANAGE : index::HERO_OVERVIEW;
+  ASSERT_TRUE(tap_until(*last, [opens] { return ns_popup::popup_mgr::instance().is_show(opens); }, 120));
+  ns_popup::popup_mgr::instance().remove_item(std::vector<index>{opens});
+  settle(5);
+
+  ASSERT_TRUE(tap(index::HERO_ALL, "item_compose"));
+  settle(5);
+  const auto* compose = popup->owner()->find_child("contents/compose")->get_component<all::compose::part_compose>();
+  engine::game_object* compose_last = wheel_to_last(*compose->grid());
+  ASSERT_NE(compose_last, nullptr) << "the wheel never brings the compose grid's last hero into view";
+  engine::vec2 centre;
+  EXPECT_TRUE(test_support::reachable(*compose_last, centre));
 }
 
 }  // namespace

@@ -12,10 +12,6 @@ struct known_fault {
 };
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
-    // Laid out from the top left, their first cells stand under the close
-    // button's caption (28) and under the open filter lists (174).
-    {"popup 28", "list lays out from its centre: contents/manage/list"},
-    {"popup 174", "list lays out from its centre: inven/list"},
 };
 
 }  // namespace e2e_support::sweep

@@ -320,15 +320,20 @@ int register_soldier_select_templates() {
 }
 
 engine::game_object* build_select_inven(engine::game_object& io_inven) {
-  // The count at the top right, the grid below it, pinned in the placed part.
-  engine::game_object* root = &io_inven;
-  engine::game_object* list = ns_ui::add_pinned(*root, "list", ns_ui::at::BOTTOM, {0.0f, 0.0f}, {640.0f, 330.0f});
-  list->add_component<inven::list>()->templates = {std::string(inven::list::ITEM_TEMPLATE)};
-  engine::game_object* count = ns_hero_ui::text_of(*root, "txt_count")->owner();
-  ns_ui::pin_in_parent(*count, ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {200.0f, 30.0f});
+  // The count along the placed part's top, the grid filling the rest below it.
+  constexpr float COUNT_HEIGHT = 36.0f;
+  engine::game_object* list = ns_ui::add_part(io_inven, "list");
+  engine::rect_transform* rect = ns_ui::stretch_over_parent(*list);
+  rect->set_size_delta({0.0f, -COUNT_HEIGHT});
+  rect->set_anchored_position({0.0f, -COUNT_HEIGHT / 2.0f});
+  auto* cells = list->add_component<inven::list>();
+  cells->templates = {std::string(inven::list::ITEM_TEMPLATE)};
+  cells->from_top_left = true;
+  engine::game_object* count = ns_hero_ui::text_of(io_inven, "txt_count")->owner();
+  ns_ui::pin_in_parent(*count, ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {200.0f, COUNT_HEIGHT});
   ns_ui::make_decoration(*count);
-  root->add_component<inven::soldier_select_inven>();
-  return root;
+  io_inven.add_component<inven::soldier_select_inven>();
+  return &io_inven;
 }
 
 engine::game_object* build_select_group(engine::game_object& in_parent) {

@@ -13,6 +13,7 @@
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/overview/overview_nodes.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "hero_screens/soldier/soldier_sell_links.h"
 #include "heroes/sell_result_data.h"
 #include "heroes/soldier_data.h"
@@ -285,23 +286,13 @@ namespace ns_soldier_ui {
 
 namespace {
 
-using ns_ui::pin_in_parent;
 namespace at = ns_ui::at;
 
-engine::game_object* place(engine::game_object* in_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
-                           engine::vec2 in_size) {
-  pin_in_parent(*in_obj, in_anchor, in_offset, in_size);
-  return in_obj;
-}
-
-// The same at a point of the panel the popup's parts stand on, which is
-// centred in the root.
+// A part at a point of the panel the popup's parts stand on, which is centred in the root.
 engine::game_object* place_in_panel(engine::game_object* in_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
                                     engine::vec2 in_size) {
-  const engine::vec2 point{(in_anchor.x - 0.5f) * ns_popup::PANEL_SIZE.x + in_offset.x,
-                           (in_anchor.y - 0.5f) * ns_popup::PANEL_SIZE.y + in_offset.y};
-  return place(in_obj, at::MIDDLE,
-               {point.x + (0.5f - in_anchor.x) * in_size.x, point.y + (0.5f - in_anchor.y) * in_size.y}, in_size);
+  ns_hero_ui::pin_in_box(*in_obj, ns_popup::PANEL_SIZE, in_anchor, in_offset, in_size);
+  return in_obj;
 }
 
 engine::game_object* labelled_button(engine::game_object& in_root, const char* in_name, const char* in_key) {
@@ -337,21 +328,34 @@ void build_soldier_sell(engine::game_object& in_root) {
   in_root.add_component<sell::soldier_sell>();
 }
 
+// A big panel: the title and help along its top, the filter rows under them,
+// the soldier grid at the left with the touched soldier and the gold at its
+// right, the buttons in the bottom row and the close button in the corner.
+// Each part is placed before it is filled, so what it pins to its own edges
+// stands where its final size puts them.
 void build_soldier_select_sell(engine::game_object& in_root) {
+  constexpr engine::vec2 PANEL{960.0f, 660.0f};
+  constexpr float EDGE = 20.0f;
+  constexpr engine::vec2 BUTTON{160.0f, 40.0f};
+  const auto place = [PANEL](engine::game_object* io_part, float in_x, float in_top, engine::vec2 in_size) {
+    ns_popup::place_on_panel(*io_part, in_x, in_top, in_size, PANEL);
+    return io_part;
+  };
   ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), at::MIDDLE, {0.0f, 0.0f}, PANEL);
   select::register_soldier_select_templates();
-  place(ns_popup::build_text(in_root, "txt_title"), at::TOP, {0.0f, -40.0f}, {400.0f, 34.0f});
-  engine::game_object* filter = ns_ui::add_part(in_root, "equipment_select");
-  ns_hero_ui::build_with(soldier_sell_links::instance().build_equipment_select, *filter);
-  place(filter, at::TOP_LEFT, {40.0f, -90.0f}, {300.0f, 300.0f});
-  select::build_select_inven(*place(ns_ui::add_part(in_root, "inven"), at::TOP, {60.0f, -90.0f}, {660.0f, 400.0f}));
-  place(select::build_select_overview(in_root), at::TOP_RIGHT, {-40.0f, -90.0f}, {220.0f, 300.0f});
-  fill_gold_result(place(ns_ui::add_part(in_root, "result"), at::BOTTOM, {0.0f, 150.0f}, {400.0f, 80.0f}));
-  place(ns_popup::build_text(in_root, "txt_help"), at::BOTTOM, {0.0f, 120.0f}, {500.0f, 30.0f});
-  place(labelled_button(in_root, "btn_select_all", "ALL"), at::BOTTOM, {-240.0f, 50.0f}, {160.0f, 50.0f});
-  place(labelled_button(in_root, "btn_select_none", "NONE"), at::BOTTOM, {-60.0f, 50.0f}, {160.0f, 50.0f});
-  place(labelled_button(in_root, "btn_sell", "SELL"), at::BOTTOM, {200.0f, 50.0f}, {160.0f, 50.0f});
-  place(ns_popup::build_button(in_root, "btn_close"), at::TOP_RIGHT, {-20.0f, -20.0f}, {60.0f, 60.0f});
+  place(ns_popup::build_text(in_root, "txt_title"), EDGE, EDGE, {PANEL.x - 2.0f * EDGE - 100.0f, 36.0f});
+  place(ns_popup::build_text(in_root, "txt_help"), EDGE, 60.0f, {PANEL.x - 2.0f * EDGE, 30.0f});
+  ns_hero_ui::build_with(soldier_sell_links::instance().build_equipment_select,
+                         *place(ns_ui::add_part(in_root, "equipment_select"), EDGE, 96.0f, {720.0f, 84.0f}));
+  select::build_select_inven(*place(ns_ui::add_part(in_root, "inven"), EDGE, 190.0f, {600.0f, 390.0f}));
+  place(select::build_select_overview(in_root), 640.0f, 190.0f, {300.0f, 220.0f});
+  fill_gold_result(place(ns_ui::add_part(in_root, "result"), 640.0f, 420.0f, {300.0f, 160.0f}));
+  place(labelled_button(in_root, "btn_select_all", "ALL"), EDGE, 600.0f, BUTTON);
+  place(labelled_button(in_root, "btn_select_none", "NONE"), 2.0f * EDGE + BUTTON.x, 600.0f, BUTTON);
+  place(labelled_button(in_root, "btn_sell", "SELL"), PANEL.x - EDGE - BUTTON.x, 600.0f, BUTTON);
+  place(ns_popup::build_button(in_root, "btn_close"), PANEL.x - EDGE - 90.0f, 12.0f, {90.0f, 40.0f});
+  for (const char* name : {"txt_title", "txt_help", "result"}) ns_ui::make_decoration(*in_root.find_child(name));
   in_root.add_component<select_sell::soldier_select_sell>();
 }
 
