@@ -13,6 +13,7 @@
 #include "parties/party_set_links.h"
 #include "ui/check_box.h"
 #include "ui/pic_units.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
 
@@ -79,13 +80,15 @@ void build_replace_panel(engine::game_object& in_contents) {
   panel->set_active(true);
 }
 
+// The close button in the panel's corner, made last so it stands in front
+// of the list.
 void build_party_replace(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_button(in_root, "btn_close");
   engine::game_object* contents = node(in_root, "contents");
   engine::game_object* tabs = node(*contents, "tab");
   ns_popup::build_button(*tabs, "item_replace")->add_component<tab_abstract>();
   build_replace_panel(*contents);
+  ns_popup::build_close_button(in_root);
   in_root.add_component<party_replace>();
 }
 

@@ -12,6 +12,7 @@
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/overview/overview_nodes.h"
 #include "hero_screens/screen_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
@@ -484,15 +485,20 @@ void build_part(engine::game_object& io_contents, const char* in_name) {
   engine::game_object* part = node(io_contents, in_name);
   pin_in_parent(*part, BOTTOM, {0.0f, 0.0f}, {680.0f, 480.0f});
   part->set_active(false);
-  node(*part, "list", {660.0f, 460.0f})->add_component<List>()->templates = {std::string(List::ITEM_TEMPLATE)};
+  auto* rows = node(*part, "list", {660.0f, 460.0f})->add_component<List>();
+  rows->templates = {std::string(List::ITEM_TEMPLATE)};
+  rows->from_top_left = true;
   part->add_component<Part>();
   part->set_active(true);
 }
 
+// The close button at the tab row's right end, made last so it stands in
+// front of the parts.
 void build_soldier_replace(engine::game_object& in_root) {
+  constexpr engine::vec2 CONTENTS_SIZE{700.0f, 560.0f};
+  constexpr engine::vec2 CLOSE_SIZE{90.0f, 44.0f};
   ns_popup::build_popup_root(in_root);
-  button_of(in_root, "btn_close");
-  engine::game_object* contents = node(in_root, "contents", {700.0f, 560.0f});
+  engine::game_object* contents = node(in_root, "contents", CONTENTS_SIZE);
   engine::game_object* tabs = node(*contents, "tab");
   pin_in_parent(*tabs, TOP, {0.0f, 0.0f}, {700.0f, TAB_ROW_HEIGHT});
   // The replace tab first, then the shop the slot takes: the two shops never show together.
@@ -505,6 +511,8 @@ void build_soldier_replace(engine::game_object& in_root) {
   build_part<replace::replace, replace::list>(*contents, "replace");
   build_part<shop::part_shop, shop::list>(*contents, "shop_normal");
   build_part<shop::part_shop, shop::list>(*contents, "shop_special");
+  ns_hero_ui::pin_in_box(*button_of(in_root, "btn_close"), CONTENTS_SIZE, TOP_RIGHT,
+                         {0.0f, -(TAB_ROW_HEIGHT - CLOSE_SIZE.y) / 2.0f}, CLOSE_SIZE);
   auto* popup = in_root.add_component<soldier_replace>();
   if (auto* close = in_root.find_child("btn_close")->get_component<engine::button>())
     close->add_on_click([popup] { popup->onCloseClick(); });
