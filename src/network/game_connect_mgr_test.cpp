@@ -227,7 +227,8 @@ TEST_F(game_connect_test, refused_or_damaged_answers_go_to_the_server_error_path
   };
   watch_stores();
   for (const answer_case& c : cases) {
-    session_.reset();
+    session_.reset();  // the last case's error path must not block this one; the index goes with it
+    session_.set_db_index(7);
     server_->reset();
     devserver::scripted_answer answer;
     answer.body = c.body;

@@ -98,6 +98,9 @@ int session::service_terms_version_set() { return util_service_terms_ ? util_ser
 
 int session::reset() {
   need_relogin_ = false;
+  // The last account's index would file every request before the next
+  // login answer under that account's database.
+  db_index_ = -1;
   if (transport_) transport_->reset(false);
   send_basic_info_count_ = 0;
   return 1;

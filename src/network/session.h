@@ -177,9 +177,10 @@ class session : public ns_custom::callback::CustomCallback {
   int set_new_user(const std::string& in_uid);
 
   // --- own operations -------------------------------------------------------
-  // Relogin flag off, transport reset without error (queue emptied, sends
-  // allowed again), player-state count 0. The login scene calls it at every
-  // start. Returns 1.
+  // Relogin flag off, database index back to -1 until the next login answer,
+  // transport reset without error (queue emptied, sends allowed again),
+  // player-state count 0. The login scene calls it at every start (cold
+  // start, relogin, logout). Returns 1.
   int reset();
   // Player-state count 0. Returns 1.
   int reset_basic_info();

@@ -131,6 +131,7 @@ TEST_F(session_requests, each_request_posts_its_fields_in_order) {
   for (const request_case& c : cases) {
     server_->reset();
     session_.reset();  // an answer's error path must not block the next case
+    session_.set_db_index(7);
     game_info_mgr::instance().set_uid(UID);
     devserver::scripted_answer harmless;  // one field: every handler takes its short-answer path
     harmless.body = "0";

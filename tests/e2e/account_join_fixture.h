@@ -13,7 +13,6 @@
 #include "engine/ui_graphic.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
-#include "network/session.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 
@@ -28,7 +27,6 @@ class account_join : public composed_client_test {
   void TearDown() override {
     game_info_mgr::instance().set_platform_id_common("");
     composed_client_test::TearDown();
-    ns_network::session::instance().set_db_index(-1);
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   static std::string text_of(index in_index, const char* in_child) {

@@ -39,9 +39,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Beside the content folder, also when the test runs outside ctest (which sets it).
 fs::path source_dir() {
   const char* content = std::getenv("CLIENT_CONTENT_DIR");
-  return content ? fs::path(content).parent_path() / "src" : fs::path("src");
+  return fs::path(content && *content ? content : CLIENT_CONTENT_DIR_DEFAULT).parent_path() / "src";
 }
 
 // The subsystem folders of the whole game, in subsystem order.

@@ -43,7 +43,6 @@ class login_startup : public session_e2e::fixture {
     engine::local_sign_in().reset();
     game_info_mgr::instance().reset_user_info();
     // The session outlives a test: start from a player who never logged in.
-    net().set_db_index(-1);
     net().set_login_count(-1);
     net().set_access_token("");
     net().set_is_new_user_from_guest(false);

@@ -12,6 +12,7 @@
 #include "frame/conf.h"
 #include "frame/game_event_mgr.h"
 #include "frame/sound_mgr.h"
+#include "network/session.h"
 #include "ui/lang_select.h"
 
 namespace {

@@ -42,7 +42,6 @@ class pick_shop_join : public e2e_support::composed_client_test {
   void TearDown() override {
     composed_client_test::TearDown();
     ns_equipment::equipment_free_info_mgr::instance().reset();
-    ns_network::session::instance().set_db_index(-1);
   }
   static ns_pick_shop::pick_shop* shown_shop() {
     auto& popups = ns_popup::popup_mgr::instance();

@@ -8,7 +8,6 @@
 
 #include "composed_client_fixture.h"
 #include "items/warehouse_reward_box_inven.h"
-#include "network/session.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 
@@ -20,10 +19,6 @@ using box_row = ns_warehouse::manage::reward_box_inven::item;
 
 class reward_box_join : public e2e_support::composed_client_test {
  protected:
-  void TearDown() override {
-    composed_client_test::TearDown();
-    ns_network::session::instance().set_db_index(-1);
-  }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   // The warehouse's row of the box in that slot, once listed.
   static const engine::game_object* row_of(int32_t in_slot) {

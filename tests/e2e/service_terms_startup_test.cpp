@@ -43,7 +43,6 @@ class service_terms_startup : public session_e2e::fixture {
   }
 
   static void forget_login() {
-    net().set_db_index(-1);
     net().set_login_count(-1);
     net().set_access_token("");
     net().set_is_new_user_from_guest(false);

@@ -12,7 +12,6 @@
 #include "composed_client_fixture.h"
 #include "engine/input.h"
 #include "heroes/hero_links.h"
-#include "network/session.h"
 #include "services/message_box_info_mgr.h"
 #include "services/mission_daily_info_mgr.h"
 #include "services/mission_enum.h"
@@ -32,11 +31,6 @@ class services_join : public e2e_support::composed_client_test {
   void SetUp() override {
     ns_message_box::message_box_text_info_mgr::instance().reset();
     composed_client_test::SetUp();
-  }
-  // The login left its database index in the session; the next suites start without one.
-  void TearDown() override {
-    composed_client_test::TearDown();
-    ns_network::session::instance().set_db_index(-1);
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   static ns_mission::mission::mission_info_mgr& missions() { return ns_mission::mission::mission_info_mgr::instance(); }

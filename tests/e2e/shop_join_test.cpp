@@ -12,7 +12,6 @@
 
 #include "composed_client_fixture.h"
 #include "frame/lang_mgr.h"
-#include "network/session.h"
 #include "services/ad_info_mgr.h"
 #include "services/ad_mgr.h"
 #include "shop/banner/shop_banner.h"
@@ -37,10 +36,6 @@ class shop_join : public e2e_support::composed_client_test {
     ns_goods_period::goods_period_info_mgr::instance().reset();
     ns_ad::ad_info_mgr::instance().set_watch_count(0);
     composed_client_test::SetUp();
-  }
-  void TearDown() override {
-    composed_client_test::TearDown();
-    ns_network::session::instance().set_db_index(-1);
   }
   bool enter_map() {
     return reached_scene("lobby") &&

@@ -12,7 +12,6 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "goods/goods_mgr.h"
-#include "network/session.h"
 #include "shop/banner/shop_banner.h"
 #include "shop/iap_info_mgr.h"
 #include "shop/popup/part_box.h"
@@ -32,10 +31,6 @@ class shop_screens_join : public e2e_support::composed_client_test {
   void SetUp() override {
     ns_shop::iap::iap_info_mgr::instance().reset();
     composed_client_test::SetUp();
-  }
-  void TearDown() override {
-    composed_client_test::TearDown();
-    ns_network::session::instance().set_db_index(-1);
   }
   static ns_shop::shop* shown_shop() {
     auto& popups = ns_popup::popup_mgr::instance();

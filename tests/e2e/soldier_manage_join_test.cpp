@@ -18,7 +18,6 @@
 #include "hero_screens/soldier/soldier_party.h"
 #include "hero_screens/soldier/soldier_slots.h"
 #include "heroes/soldier_info_mgr.h"
-#include "network/session.h"
 #include "tutorial_player.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
@@ -32,10 +31,6 @@ using ns_soldier_ui::manage::soldier_manage;
 
 class soldier_manage_join : public e2e_support::composed_client_test {
  protected:
-  void TearDown() override {
-    composed_client_test::TearDown();
-    ns_network::session::instance().set_db_index(-1);
-  }
   static soldier_manage* shown_popup() {
     auto& popups = ns_popup::popup_mgr::instance();
     return popups.is_show(index::SOLDIER_MANAGE) ? dynamic_cast<soldier_manage*>(popups.get_item(index::SOLDIER_MANAGE))

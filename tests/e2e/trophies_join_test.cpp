@@ -12,7 +12,6 @@
 #include "composed_client_fixture.h"
 #include "engine/app.h"
 #include "engine/world.h"
-#include "network/session.h"
 #include "services/attendance_info_mgr.h"
 #include "services/game_notice_info.h"
 #include "services/trophy_info.h"
@@ -31,10 +30,6 @@ class trophies_join : public e2e_support::composed_client_test {
   void SetUp() override {
     ns_game_notice::game_notice_info_mgr::instance().reset();
     composed_client_test::SetUp();
-  }
-  void TearDown() override {
-    composed_client_test::TearDown();
-    ns_network::session::instance().set_db_index(-1);
   }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   std::vector<devserver::form_field> form_of(const std::string& in_name) const {

@@ -5,10 +5,13 @@
 // account screen's connect popup; the sign-in calls that open no screen run
 // against the session alone. The connect popup's failed logins, the password
 // change and the connect and password buttons' refusals are tapped in
-// account_manage_join_test.cpp.
+// account_manage_join_test.cpp. A logout's next login starts without the
+// last account's database index.
 #include <string>
 
+#include "network/game_connect_mgr.h"
 #include "network/platform_types.h"
+#include "network/session.h"
 #include "network/pw_popups.h"
 #include "network/user_account_popups.h"
 #include "ui/popup_mgr.h"
@@ -289,6 +292,32 @@ TEST_F(account_flows, account_screen_and_reset_word) {
   ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
   // The log-out signs in again from the login scene.
   EXPECT_TRUE(reached_scene("login")) << app_.scene_name();
+}
+
+TEST_F(account_flows, after_a_logout_requests_carry_no_index_until_the_next_login_answers_with_its_own) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_EQ(ns_network::session::instance().str_db_index(), "1");  // the devserver's player
+  // The next login is filed in another database and answers late, so a request goes out before it.
+  server_->set_state("db_idx", "4");
+  devserver::scripted_answer late;
+  late.delay_ms = 300;
+  server_->script("login2_req", late, "", 1);
+  ASSERT_TRUE(open_account_manage());
+  ASSERT_TRUE(shown_and_settled(index::ACCOUNT_MANAGE));
+  ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_logout"));
+  ASSERT_TRUE(shown_and_settled(index::COMMON_CONFIRM_POPUP));
+  ASSERT_TRUE(tap(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+  ASSERT_TRUE(run_until([this] { return count_of("login2_req") == 2u; }));
+  ASSERT_EQ(game_connect_mgr::instance().zoom_set(1.0f), 1);
+  ASSERT_TRUE(reached_scene("lobby")) << app_.scene_name();
+  ASSERT_EQ(game_connect_mgr::instance().zoom_set(1.0f), 1);
+  ASSERT_TRUE(run_until([this] { return count_of("zoom_set_req") == 2u; }));
+  const auto db_idx_of = [this](size_t in_at) {
+    const fields sent = fields_of("zoom_set_req", in_at);
+    return sent.empty() || sent.back().name != "db_idx" ? std::string("<none>") : sent.back().value;
+  };
+  EXPECT_EQ(db_idx_of(0), "-1");
+  EXPECT_EQ(db_idx_of(1), "4");
 }
 
 }  // namespace
