@@ -45,6 +45,9 @@ class composed_client_test : public ::testing::Test {
     server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
     ASSERT_TRUE(server_);
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
+    // A fresh device: with no data folder the settings record stays in memory, so an earlier client's
+    // saved values (a battle result reserved while its report went unanswered) would be this one's.
+    game_info_mgr::instance().reset();
     game_info_mgr::instance().set_uid(KNOWN_UID);
     engine::local_sign_in().set_mode(engine::local_platform_sign_in::mode::fixed_id);
     engine::local_sign_in().set_user_id("G-PLAYER-7");
