@@ -189,7 +189,9 @@ int register_manage_item_template() {
     in_root.add_component<engine::image>();
     in_root.add_component<engine::button>();
     build_hero_pic(in_root, true);
-    image_of(in_root, "symbol_new");
+    // The "new" mark is a badge in the cell's corner, not a cover over the picture.
+    ns_ui::add_pinned(in_root, "symbol_new", ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f})
+        ->add_component<engine::image>();
     in_root.add_component<item>();
   });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "hero_screens/screen_nodes.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui {
 
@@ -20,7 +21,12 @@ ns_pic::pic_hero* build_hero_pic(engine::game_object& io_parent, bool in_with_lv
   engine::game_object* obj = node(io_parent, "pic", {100.0f, 100.0f});
   auto* pic = obj->add_component<ns_pic::pic_hero>();
   pic->set_img_pic(image_of(*obj, "img_pic"));
-  if (in_with_lv) pic->set_txt_lv(text_of(*obj, "txt_lv"), true);
+  // The level along the picture's foot, clear of what the picture shows.
+  if (in_with_lv) {
+    engine::text* lv = text_of(*obj, "txt_lv");
+    ns_ui::pin_in_parent(*lv->owner(), ns_ui::at::BOTTOM, {0.0f, 2.0f}, {100.0f, 24.0f});
+    pic->set_txt_lv(lv, true);
+  }
   return pic;
 }
 
