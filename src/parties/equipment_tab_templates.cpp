@@ -22,13 +22,11 @@ constexpr engine::vec2 ENTRY_SIZE{310.0f, 60.0f};
 // The item's picture over its holder, the holder taking the taps.
 void portrait(engine::game_object* in_parent, engine::vec2 in_size) {
   engine::game_object* obj = node(in_parent, "pic", in_size);
-  engine::image* img = image_node(obj, "img_pic");
-  ns_ui::stretch_over_parent(*img->owner());
-  obj->add_component<ns_pic::pic_equipment>()->set_img_pic(img);
+  obj->add_component<ns_pic::pic_equipment>()->set_img_pic(portrait_image(*obj));
 }
 
 void build_item(engine::game_object& in_root) {
-  tappable_root(in_root, ITEM_SIZE);
+  slot_root(in_root, ITEM_SIZE);
   anchor_top_left(in_root);
   ns_ui::pin_in_parent(*node(&in_root, "hero_area"), ns_ui::at::TOP, {0.0f, 0.0f}, {100.0f, 120.0f});
   // The worn items' pictures side by side along the slot's bottom.

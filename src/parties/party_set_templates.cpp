@@ -36,7 +36,6 @@ constexpr const char* EQUIPMENT_ITEM = "prefab/party_set/equipment_item";
 
 constexpr engine::vec2 SLOT_SIZE = SLOT_BOX;
 constexpr engine::vec2 HERO_LIST_SIZE{600.0f, 220.0f};
-constexpr engine::color SLOT_COLOR{0.24f, 0.3f, 0.42f, 1.0f};
 
 using namespace ns_party::tab_template;
 
@@ -85,7 +84,7 @@ void build_equipment_item(engine::game_object& in_root) {
   tappable_root(in_root, SLOT_SIZE);
   image_node(&in_root, "img_symbol");
   engine::game_object* pic = node(&in_root, "pic", SLOT_SIZE);
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(image_node(pic, "img_pic"));
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(portrait_image(*pic));
   in_root.add_component<equipment_item>();
 }
 
@@ -222,8 +221,7 @@ party_set_components editor_components(editor_kind in_kind) {
 }
 
 void build_hero_box(engine::game_object& in_root) {
-  tappable_root(in_root, SLOT_SIZE);
-  in_root.get_component<engine::image>()->set_color(SLOT_COLOR);
+  slot_root(in_root, SLOT_SIZE);
   ns_pic::pic_hero* pic = hero_picture(&in_root);
   engine::text* name = text_node(pic->owner(), "txt_name");
   place_slot_name(*name->owner());

@@ -57,11 +57,28 @@ void tappable_root(engine::game_object& in_root, engine::vec2 in_size) {
   in_root.add_component<engine::button>();
 }
 
+void slot_root(engine::game_object& in_root, engine::vec2 in_size) {
+  tappable_root(in_root, in_size);
+  in_root.get_component<engine::image>()->set_color(SLOT_GROUND);
+}
+
+engine::image* portrait_image(engine::game_object& in_pic) {
+  engine::image* portrait = image_node(&in_pic, "img_pic");
+  ns_ui::stretch_over_parent(*portrait->owner());
+  portrait->set_raycast_target(false);
+  return portrait;
+}
+
 ns_pic::pic_hero* hero_picture(engine::game_object* in_parent) {
   engine::game_object* obj = node(in_parent, "pic", PORTRAIT_SIZE);
-  engine::image* portrait = image_node(obj, "img_pic");
+  engine::image* portrait = portrait_image(*obj);
+  // The level along the picture's top edge, clear of the portrait's middle.
   engine::text* lv = text_node(obj, "txt_lv");
+  ns_ui::pin_in_parent(*lv->owner(), ns_ui::at::TOP, {0.0f, -2.0f}, {PORTRAIT_SIZE.x, 22.0f});
+  ns_ui::make_decoration(*lv->owner());
   engine::image* mark = image_node(obj, "img_equip");
+  ns_ui::pin_in_parent(*mark->owner(), ns_ui::at::TOP_RIGHT, {-4.0f, -4.0f}, {20.0f, 20.0f});
+  mark->set_raycast_target(false);
   auto* pic = obj->add_component<ns_pic::pic_hero>();
   pic->set_img_pic(portrait);
   pic->set_txt_lv(lv, true);

@@ -23,6 +23,12 @@ engine::image* sprite_holder(engine::game_object* in_parent, const char* in_name
 void chemistry_holders(engine::game_object* in_parent, const std::string& in_prefix);
 // Rectangle, raycast image and button on the root itself.
 void tappable_root(engine::game_object& in_root, engine::vec2 in_size);
+// A party slot's ground: dark, so the hero and soldier figures drawn over it
+// show (they are drawn in light tints).
+inline constexpr engine::color SLOT_GROUND{0.24f, 0.3f, 0.42f, 1.0f};
+void slot_root(engine::game_object& in_root, engine::vec2 in_size);
+// The child "img_pic" filling the picture in_pic, decoration only.
+engine::image* portrait_image(engine::game_object& in_pic);
 // The child "pic": a hero portrait with level and party mark.
 ns_pic::pic_hero* hero_picture(engine::game_object* in_parent);
 // The tabs' places on the full-screen popup: the slot grid's frame, whose

@@ -19,7 +19,7 @@ constexpr engine::vec2 SOLDIER_AREA_SIZE{260.0f, 170.0f};
 constexpr engine::vec2 LINE_SIZE{100.0f, 8.0f};
 
 void build_item(engine::game_object& in_root) {
-  tappable_root(in_root, ITEM_SIZE);
+  slot_root(in_root, ITEM_SIZE);
   anchor_top_left(in_root);
   node(&in_root, "soldier_area", SOLDIER_AREA_SIZE);
   node(&in_root, "hero_area", HERO_AREA_SIZE);

@@ -72,8 +72,7 @@ void build_control(engine::game_object* in_parent) {
   engine::game_object* obj = node(in_parent, "control");
   engine::game_object* contents = control_contents(obj);
   engine::game_object* pic_obj = node(contents, "pic", {100.0f, 100.0f});
-  engine::image* portrait = image_node(pic_obj, "img_pic");
-  portrait->set_raycast_target(false);
+  engine::image* portrait = portrait_image(*pic_obj);
   pic_obj->add_component<ns_pic::pic_soldier>()->set_img_pic(portrait);
   place_control_heading(*contents, {"txt_name", "txt_info"});
   build_stat(contents);

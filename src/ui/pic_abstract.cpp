@@ -29,6 +29,10 @@ bool pic_abstract::reset_pic() {
   engine::image* img = img_pic_.get();
   if (!img) return false;
   img->set_sprite(sprite_empty_);
+  // Without an empty sprite an image would show a blank white box where no
+  // portrait is: a portrait that is only decoration shows nothing instead; one
+  // that takes taps stays, so its control can still be reached.
+  img->set_enabled(sprite_empty_ != nullptr || img->raycast_target());
   return true;
 }
 
@@ -36,6 +40,7 @@ bool pic_abstract::set_pic(engine::sprite_ptr in_sprite) {
   engine::image* img = img_pic_.get();
   if (!img || !in_sprite) return false;
   img->set_sprite(std::move(in_sprite));
+  img->set_enabled(true);
   return true;
 }
 

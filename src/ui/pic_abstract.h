@@ -47,7 +47,8 @@ class pic_abstract : public engine::component, public disposable_game_obj_interf
   engine::game_object* get_game_obj() override { return owner(); }
   // Once: false when it ran before; disables the button unless it is used.
   virtual bool init();
-  // Hides name and level, shows the empty sprite.
+  // Hides name and level, shows the empty sprite (a decoration portrait
+  // without one shows nothing).
   virtual bool reset();
   virtual bool set_info_reserved() = 0;
 

@@ -94,6 +94,28 @@ TEST_F(pictures_fixture, a_hero_set_before_wake_is_shown_once_it_wakes) {
   EXPECT_EQ(sprite_of(l.pic), "hero-7");
 }
 
+TEST_F(pictures_fixture, a_decoration_portrait_without_an_empty_sprite_shows_nothing_until_a_hero_is_set) {
+  hero_layout l(0);
+  l.hero->set_sprite_empty(nullptr);
+  l.pic->set_raycast_target(false);
+  l.root->set_active(true);
+  EXPECT_FALSE(l.pic->is_active_and_enabled());  // not a blank box
+  EXPECT_TRUE(l.hero->set_info(static_cast<ns_pic::hero_index>(7), 12, team_enum::MY_TEAM));
+  EXPECT_TRUE(l.pic->is_active_and_enabled());
+  l.hero->reset();
+  EXPECT_FALSE(l.pic->is_active_and_enabled());
+  // A portrait that takes taps stays, empty, so its control is reached.
+  l.pic->set_raycast_target(true);
+  l.hero->reset();
+  EXPECT_TRUE(l.pic->is_active_and_enabled());
+  // With an empty sprite the reset shows it.
+  l.pic->set_raycast_target(false);
+  l.hero->set_sprite_empty(sprite_named("empty"));
+  l.hero->reset();
+  EXPECT_TRUE(l.pic->is_active_and_enabled());
+  EXPECT_EQ(sprite_of(l.pic), "empty");
+}
+
 TEST_F(pictures_fixture, stars_follow_count_and_awakening_and_stay_for_an_unowned_hero) {
   struct row {
     int items;

@@ -118,11 +118,14 @@ class game_screens : public e2e_support::composed_client_test {
   // A button's box drawn with its label: the fill near its corner, and
   // pixels of another colour (the label's) inside it, none of which leak
   // just outside its left and right edges along its middle row. The top
-  // right quarter is not counted: a count badge may stand there.
+  // right quarter is not counted: a count badge may stand there. A button
+  // with a portrait over its ground (a hero's slot) shows the portrait.
   static void expect_labelled_button(const frame_pixels& in_frame, const engine::game_object& in_button) {
     SCOPED_TRACE(in_button.name());
     const window_box box = screen_box(*in_button.get_component<engine::rect_transform>());
-    const auto* picture = in_button.get_component<engine::image>();
+    const engine::game_object* face = in_button.find_child("pic/img_pic");
+    const auto* portrait = face ? face->get_component<engine::image>() : nullptr;
+    const auto* picture = portrait && portrait->is_active_and_enabled() ? portrait : in_button.get_component<engine::image>();
     const engine::color fill = picture->get_color();
     ASSERT_GT(box.x1 - box.x0, 10);
     ASSERT_GT(box.y1 - box.y0, 10);
@@ -220,7 +223,7 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   expect_labelled_button(select, *start);
 
   // The formation tab, clicked where it is drawn, shows the editor: the
-  // party's placed heroes as named boxes, the owned heroes on the panel.
+  // party's placed heroes as named portraits, the owned heroes on the panel.
   engine::game_object* popup = ns_popup::popup_mgr::instance().get_item(index::STAGE_SELECT)->owner();
   engine::game_object* contents = popup->find_child("contents");
   ASSERT_TRUE(tap(*contents->find_child("tab")->find_child("item_party")));
