@@ -41,6 +41,7 @@
 #include "engine/world.h"
 #include "frame/scene_enum.h"
 #include "heroes/hero_info_mgr.h"
+#include "parties/party_mgr.h"
 #include "screen_sweep_known.h"
 #include "support/text_place.h"
 #include "support/tap.h"
@@ -145,7 +146,6 @@ constexpr not_opened NOT_OPENED[] = {
     {115, "it refuses an empty parameter list"},  // party_load
     {117, "it refuses an empty parameter list"},  // guild_select
     {118, "it refuses an empty parameter list"},  // equipment_equip
-    {119, "it refuses an empty parameter list"},  // party_replace
     {120, "it refuses an empty parameter list"},  // equipment_replace
     {124, "it refuses an empty parameter list"},  // guild_battle_result
     {126, "it refuses an empty parameter list"},  // guild_season_result
@@ -518,6 +518,8 @@ class screen_sweep_test : public e2e_support::composed_client_test {
             in_index, std::vector<std::any>{ns_tactics::tactics_enum::save_type::SAVE, STAGE_SCENE,
                                             static_cast<int>(ns_unit::hero::hero_info_mgr_my::instance().default_hero_index())});
         return true;
+      // A party slot of the stage party, as the party manage popup's replace button asks.
+      case index::PARTY_REPLACE: out_shown = ns_party::party_mgr::instance().show_replace(STAGE_SCENE, -1, 0, 0); return true;
       default: return false;
     }
   }

@@ -70,8 +70,8 @@ editor::party_set_components components() {
   };
   c.inventory = plain<inventory>();
   c.part_have = [](engine::game_object& io_panel) {
-    engine::game_object* box = ns_party::relace::build_check_box(io_panel, "slot_empty_only");
-    ns_ui::pin_in_parent(*box, ns_ui::at::TOP_RIGHT, CHECK_OFFSET, CHECK_SIZE);
+    engine::game_object* box =
+        ns_party::relace::build_check_box(io_panel, "slot_empty_only", ns_ui::at::TOP_RIGHT, CHECK_OFFSET, CHECK_SIZE);
     if (engine::game_object* txt = box->find_child("txt"))
       if (auto* label = txt->get_component<engine::text>()) label->set_text(lang_mgr::instance().get_text("SLOT_EMPTY_ONLY"));
     io_panel.add_component<have::part_have>();
