@@ -8,6 +8,7 @@
 #include "frame/game_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_tween.h"
+#include "network/game_connect_mgr.h"
 #include "network/platform_mgr.h"
 #include "network/nickname_viewer.h"
 #include "network/session_links.h"
@@ -77,6 +78,7 @@ void connect_frame_links() {
   connect_platform_links();
   connect_game_info_links();
   connect_session_links();
+  game_connect_mgr::instance().plug_basic_info();
   game_mgr::instance().set_mail_fields_source(mail_fields);
   game_event_mgr::instance().set_is_playing_goods_hide(
       [] { return ns_tutorial::tutorial_mgr::instance().is_playing_goods_hide(); });

@@ -83,6 +83,10 @@ game_connect_mgr::game_connect_mgr(ns_network::session& in_session, ns_game::bas
                                    real_clock in_clock)
     : session_(in_session), clock_(std::move(in_clock)), registry_(in_registry) {
   if (!clock_) clock_ = [] { return engine::wall_time_since_startup(); };
+  plug_basic_info();
+}
+
+void game_connect_mgr::plug_basic_info() {
   registry_.set_reader(ns_game::BASIC_INFO_STEP_SETTINGS, [this](const lib_network::packet* in_fields, int& in_index) {
     return etc_retrieve(in_fields, in_index);
   });

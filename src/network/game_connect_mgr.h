@@ -74,6 +74,10 @@ class game_connect_mgr final : public game_info_sender {
                    real_clock in_clock = nullptr);
   game_connect_mgr(const game_connect_mgr&) = delete;
   game_connect_mgr& operator=(const game_connect_mgr&) = delete;
+  // Plugs the settings row (step 59) and the offline-mode reset (step 69)
+  // into the registry again; each composed client does, as it plugs every
+  // other step, so a registry emptied since the first one still reads them.
+  void plug_basic_info();
 
   void set_links(game_connect_links in_links) { links_ = std::move(in_links); }
   const game_connect_links& links() const { return links_; }

@@ -25,6 +25,7 @@
 #include "frame/battle_enums.h"
 #include "frame/game_mgr.h"
 #include "heroes/soldier_equip_info_mgr.h"
+#include "network/basic_info_steps.h"
 #include "network/packet_types.h"
 #include "parties/party_links.h"
 #include "world_map/map_mgr.h"
@@ -199,6 +200,21 @@ TEST_F(composition, a_newly_composed_client_takes_its_first_action_at_once) {
   engine::app next;
   client::compose(next);
   EXPECT_EQ(game_mgr::instance().check_action_time(), 1);
+}
+
+// Each client plugs every login step itself: one composed after the registry
+// was emptied (as a test of a single subsystem's steps leaves it) still reads
+// the whole player state, the settings row among it.
+TEST_F(composition, a_client_composed_after_the_step_registry_was_emptied_plugs_every_login_step) {
+  ns_game::basic_info_registry& registry = ns_game::basic_info_registry::instance();
+  registry.clear_all();
+  engine::app next;
+  client::compose(next);
+  for (const ns_game::basic_info_step& row : ns_game::BASIC_INFO_STEPS) {
+    const bool plugged = row.kind == ns_game::basic_info_kind::action ? bool(registry.action(row.step))
+                                                                      : bool(registry.reader(row.step));
+    EXPECT_TRUE(plugged) << "step " << row.step << " (" << row.owner << ") is not plugged";
+  }
 }
 
 TEST_F(composition, a_skill_plays_the_sound_its_table_names) {
