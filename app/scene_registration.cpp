@@ -72,6 +72,7 @@
 #include "engine/ui_event_system.h"
 #include "frame/game_info_mgr.h"
 #include "frame/game_mgr.h"
+#include "frame/lang_mgr.h"
 #include "frame/loading_obj_mgr.h"
 #include "frame/loading_title.h"
 #include "frame/login_loading.h"
@@ -315,6 +316,8 @@ void compose(engine::app& in_app) {
   ns_popup::popup_mgr::instance().start_clean();
   // Its clock starts again at 0: an earlier client's last pick or buy must not throttle the first one here.
   game_mgr::instance().reset_action_time();
+  // Its login loads the texts from its content, as a new program does.
+  lang_mgr::instance().start_clean();
   lib_network::http_connect::instance().attach(in_app);
   register_scenes(in_app);
   // The unit templates, the menu figures and the battle's looks follow the tables, which load in the login scene.

@@ -52,6 +52,10 @@ class lang_mgr {
   static std::string str_lang(int in_lang_type);
 
   bool did_init() const { return did_init_; }
+  // The next init loads again, as in a newly started program: a client
+  // composed after another (a test's earlier one) reads its own texts, not
+  // the table the earlier one or a test left.
+  void start_clean() { did_init_ = false; }
 
   // Where the current language comes from: the settings and session state
   // fills this; unset, the language is ENG.
