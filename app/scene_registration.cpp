@@ -318,6 +318,8 @@ void compose(engine::app& in_app) {
   game_mgr::instance().reset_action_time();
   // Its login loads the texts from its content, as a new program does.
   lang_mgr::instance().start_clean();
+  // A new program has nothing queued: an earlier client's unanswered requests (to its server) are dropped.
+  lib_network::http_connect::instance().reset(false);
   lib_network::http_connect::instance().attach(in_app);
   register_scenes(in_app);
   // The unit templates, the menu figures and the battle's looks follow the tables, which load in the login scene.

@@ -26,6 +26,7 @@
 #include "frame/game_mgr.h"
 #include "heroes/soldier_equip_info_mgr.h"
 #include "network/basic_info_steps.h"
+#include "network/http_connect.h"
 #include "network/packet_types.h"
 #include "parties/party_links.h"
 #include "world_map/map_mgr.h"
@@ -200,6 +201,19 @@ TEST_F(composition, a_newly_composed_client_takes_its_first_action_at_once) {
   engine::app next;
   client::compose(next);
   EXPECT_EQ(game_mgr::instance().check_action_time(), 1);
+}
+
+// A request an earlier client left unanswered (its server gone with it) is
+// not sent again, nor does it hold up the new client's own.
+TEST_F(composition, a_newly_composed_client_has_no_request_of_the_one_before_queued) {
+  lib_network::http_connect& http = lib_network::http_connect::instance();
+  ASSERT_EQ(http.send_with_url("stage_current_set_req", "http://127.0.0.1:9/handler/stage_current_set_req.php",
+                               std::nullopt, nullptr, false, true),
+            1);
+  ASSERT_EQ(http.item_count(), 1);
+  engine::app next;
+  client::compose(next);
+  EXPECT_EQ(http.item_count(), 0);
 }
 
 // Each client plugs every login step itself: one composed after the registry
