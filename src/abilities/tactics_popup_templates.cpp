@@ -25,14 +25,6 @@ using namespace ns_ui::at;
 constexpr float GAP = 8.0f;
 constexpr float TEXT_HEIGHT = 32.0f;
 
-engine::game_object* pinned_text(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
-                                 engine::vec2 in_offset, engine::vec2 in_size) {
-  engine::game_object* obj = ns_popup::build_text(in_parent, in_name);
-  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
-  ns_ui::make_decoration(*obj);
-  return obj;
-}
-
 // --- the save-slot popup -----------------------------------------------------------
 
 constexpr engine::vec2 SLOT_SIZE{120.0f, 120.0f};
@@ -60,7 +52,7 @@ void build_tactics_save(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, SAVE_PANEL);
   engine::game_object* contents = ns_ui::add_pinned(in_root, "contents", MIDDLE, {0.0f, 0.0f}, SAVE_PANEL);
-  pinned_text(*contents, "txt_title", TOP, {0.0f, -2.0f * GAP}, {GRID_SIZE.x, TEXT_HEIGHT});
+  ns_popup::build_pinned_text(*contents, "txt_title", TOP, {0.0f, -2.0f * GAP}, {GRID_SIZE.x, TEXT_HEIGHT});
   ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_accept"), BOTTOM, {0.0f, 2.0f * GAP}, BUTTON_SIZE);
   engine::game_object* slot = ns_ui::add_pinned(*contents, "slot", MIDDLE, {0.0f, 0.0f}, GRID_SIZE);
   engine::game_object* list = ns_ui::add_part(*slot, "list");
@@ -97,7 +89,7 @@ constexpr engine::vec2 ACTION_SIZE{152.0f, 36.0f};
 void build_rule_row(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
                     engine::vec2 in_offset) {
   engine::game_object* row = ns_ui::add_pinned(in_parent, in_name, in_anchor, in_offset, ROW_SIZE);
-  pinned_text(*row, "txt_title", LEFT, {0.0f, 0.0f}, ROW_TITLE_SIZE);
+  ns_popup::build_pinned_text(*row, "txt_title", LEFT, {0.0f, 0.0f}, ROW_TITLE_SIZE);
   float x = ROW_TITLE_SIZE.x + GAP;
   for (const char* name : {"dd_tactics_type1", "dd_tactics_type2", "dd_tactics_type3"}) {
     engine::game_object* dd = ns_ui::add_pinned(*row, name, LEFT, {x, 0.0f}, DROPDOWN_SIZE);
@@ -142,7 +134,7 @@ constexpr rule_list_row RULE_LISTS[] = {
 void build_move_row(engine::game_object& in_parent, const char* in_name, float in_top, int in_action) {
   engine::game_object* obj = ns_ui::add_pinned(in_parent, in_name, TOP_LEFT, {0.0f, -in_top}, MOVE_ROW_SIZE);
   build_rule_row(*obj, "item", TOP_LEFT, {0.0f, 0.0f});
-  pinned_text(*obj, "txt_desc", BOTTOM_LEFT, {0.0f, 0.0f}, {MOVE_ROW_SIZE.x, MOVE_ROW_SIZE.y - ROW_SIZE.y});
+  ns_popup::build_pinned_text(*obj, "txt_desc", BOTTOM_LEFT, {0.0f, 0.0f}, {MOVE_ROW_SIZE.x, MOVE_ROW_SIZE.y - ROW_SIZE.y});
   obj->add_component<manage::move_item>()->set_action(in_action);
 }
 
@@ -183,8 +175,8 @@ void build_detail(engine::game_object& in_parent) {
   engine::game_object* obj = ns_ui::add_pinned(in_parent, "detail", TOP_LEFT, {DETAIL_X, 0.0f}, DETAIL_SIZE);
   constexpr float TEXT_X = HERO_SIZE.x + GAP;
   constexpr float TEXT_WIDTH = DETAIL_SIZE.x - TEXT_X;
-  pinned_text(*obj, "txt_title", TOP_LEFT, {TEXT_X, 0.0f}, {TEXT_WIDTH, TEXT_HEIGHT});
-  pinned_text(*obj, "txt_desc", TOP_LEFT, {TEXT_X, -TEXT_HEIGHT - GAP / 2.0f},
+  ns_popup::build_pinned_text(*obj, "txt_title", TOP_LEFT, {TEXT_X, 0.0f}, {TEXT_WIDTH, TEXT_HEIGHT});
+  ns_popup::build_pinned_text(*obj, "txt_desc", TOP_LEFT, {TEXT_X, -TEXT_HEIGHT - GAP / 2.0f},
               {TEXT_WIDTH, HERO_SIZE.y - TEXT_HEIGHT - GAP / 2.0f});
   engine::game_object* pic = ns_ui::add_pinned(*obj, "pic", TOP_LEFT, {0.0f, 0.0f}, HERO_SIZE);
   pic->add_component<ns_pic::pic_hero>();
@@ -207,8 +199,8 @@ void build_detail(engine::game_object& in_parent) {
 
 void build_help(engine::game_object& in_parent) {
   engine::game_object* help = ns_ui::add_pinned(in_parent, "help", TOP_RIGHT, {0.0f, 0.0f}, HELP_SIZE);
-  pinned_text(*help, "txt_title", TOP, {0.0f, 0.0f}, {HELP_SIZE.x, TEXT_HEIGHT});
-  pinned_text(*help, "txt_desc", TOP, {0.0f, -TEXT_HEIGHT - GAP}, {HELP_SIZE.x, HELP_SIZE.y - TEXT_HEIGHT - GAP});
+  ns_popup::build_pinned_text(*help, "txt_title", TOP, {0.0f, 0.0f}, {HELP_SIZE.x, TEXT_HEIGHT});
+  ns_popup::build_pinned_text(*help, "txt_desc", TOP, {0.0f, -TEXT_HEIGHT - GAP}, {HELP_SIZE.x, HELP_SIZE.y - TEXT_HEIGHT - GAP});
   help->add_component<manage::help>();
 }
 
@@ -257,7 +249,7 @@ void build_tactics_manage(engine::game_object& in_root) {
   part->set_active(false);
   build_tactics_part(*part);
   part->set_active(true);
-  engine::game_object* label = pinned_text(in_root, "setting_scene", BOTTOM,
+  engine::game_object* label = ns_popup::build_pinned_text(in_root, "setting_scene", BOTTOM,
                                            {0.0f, 2.0f * MARGIN + PART_SIZE.y + MARGIN / 2.0f}, {PART_SIZE.x, LABEL_HEIGHT});
   label->add_component<ns_card_ui::setting_scene>();
   in_root.add_component<tactics_manage>();

@@ -36,10 +36,7 @@ engine::game_object* add_cell_picture(engine::game_object& in_parent, const char
 }
 
 engine::game_object* add_cell_text(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor) {
-  engine::game_object* txt = ns_popup::build_text(in_parent, in_name);
-  ns_ui::pin_in_parent(*txt, in_anchor, {0.0f, 0.0f}, {ITEM_SIZE.x, TEXT_HEIGHT});
-  ns_ui::make_decoration(*txt);
-  return txt;
+  return ns_popup::build_pinned_text(in_parent, in_name, in_anchor, {0.0f, 0.0f}, {ITEM_SIZE.x, TEXT_HEIGHT});
 }
 
 }  // namespace ns_warehouse::manage

@@ -44,10 +44,7 @@ constexpr float STAT_LEFT = TEXT_LEFT + TEXT_WIDTH + 15.0f;
 
 engine::text* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor, engine::vec2 in_offset,
                       engine::vec2 in_size) {
-  engine::game_object* obj = ns_popup::build_text(in_parent, in_name);
-  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
-  ns_ui::make_decoration(*obj);
-  return obj->get_component<engine::text>();
+  return ns_popup::build_pinned_text(in_parent, in_name, in_anchor, in_offset, in_size)->get_component<engine::text>();
 }
 
 // A stat line: its name, value and difference side by side.

@@ -117,6 +117,15 @@ engine::game_object* build_text(engine::game_object& in_parent, const char* in_n
   return obj;
 }
 
+engine::game_object* build_pinned_text(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                                       engine::vec2 in_offset, engine::vec2 in_size) {
+  engine::game_object* obj = build_text(in_parent, in_name);
+  if (!obj) return nullptr;
+  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
+  ns_ui::make_decoration(*obj);
+  return obj;
+}
+
 engine::game_object* build_button(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
   if (!obj) return nullptr;

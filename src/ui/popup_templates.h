@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
+#include "engine/vec.h"
 #include "ui/popup_enum.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ popup_builder get_popup_builder(popup_enum::index in_index);
 void build_popup_root(engine::game_object& in_root);
 // A child text "in_name" under in_parent.
 engine::game_object* build_text(engine::game_object& in_parent, const char* in_name);
+// The same pinned to the anchor of in_parent at the offset and size, as
+// decoration (it takes no tap from the controls around it).
+engine::game_object* build_pinned_text(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
+                                       engine::vec2 in_offset, engine::vec2 in_size);
 // A child button "in_name", a coloured box with a label text "txt" over it, under in_parent.
 engine::game_object* build_button(engine::game_object& in_parent, const char* in_name);
 // A child text field "in_name": a box that takes the tap (which gives the

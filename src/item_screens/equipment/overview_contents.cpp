@@ -210,10 +210,7 @@ constexpr float GAP = 10.0f;
 constexpr float LINE = 30.0f;
 
 engine::text* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_offset, engine::vec2 in_size) {
-  engine::game_object* obj = ns_popup::build_text(in_parent, in_name);
-  ns_ui::pin_in_parent(*obj, TOP_LEFT, in_offset, in_size);
-  ns_ui::make_decoration(*obj);
-  return obj->get_component<engine::text>();
+  return ns_popup::build_pinned_text(in_parent, in_name, TOP_LEFT, in_offset, in_size)->get_component<engine::text>();
 }
 
 // A stat row: its name over the left half, its range over the right; rows
