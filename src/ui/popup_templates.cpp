@@ -24,6 +24,7 @@ using index = popup_enum::index;
 constexpr engine::color PANEL_COLOR{0.13f, 0.15f, 0.2f, 0.96f};
 constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
 constexpr engine::color INPUT_COLOR{0.06f, 0.07f, 0.1f, 1.0f};
+constexpr engine::color NOTICE_COLOR{0.0f, 0.0f, 0.0f, 0.75f};
 
 void build_common_popup(engine::game_object& in_root) {
   build_popup_root(in_root);
@@ -53,10 +54,16 @@ void build_exit_confirm(engine::game_object& in_root) {
   in_root.add_component<exit_confirm>();
 }
 
+// A toast is a band near the top of the screen, above where the centred
+// panels of the popups it reports on stand: its background is the root's own
+// image, its text fills the band. It only shows: the controls under it keep
+// their taps.
 void build_notice(engine::game_object& in_root) {
-  build_popup_root(in_root);
-  build_text(in_root, "txt");
-  // A toast only shows: the controls under it keep their taps.
+  constexpr engine::vec2 BAND_SIZE{640.0f, 48.0f};
+  constexpr float TOP_MARGIN = 16.0f;
+  ns_ui::pin_in_parent(in_root, ns_ui::at::TOP, {0.0f, -TOP_MARGIN}, BAND_SIZE);
+  in_root.add_component<engine::image>()->set_color(NOTICE_COLOR);
+  ns_ui::stretch_over_parent(*build_text(in_root, "txt"));
   ns_ui::make_decoration(in_root);
   in_root.add_component<ns_notice::notice>();
 }

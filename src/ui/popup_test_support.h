@@ -11,6 +11,10 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_event_system.h"
+#include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
 #include "frame/resource_loader.h"
 #include "frame/time_updater.h"
 #include "frame/timer.h"
@@ -77,6 +81,18 @@ class popup_fixture : public ::testing::Test {
             "prefab/popup/session/disconnect_popup", "prefab/popup/scene/result_clear"};
   }
 
+  // Makes the layers' root a screen of that size that taps reach (a canvas
+  // with a raycaster, and an event system), for tests that press controls.
+  // Returns the root, under which other parts of a test may stand too.
+  static engine::game_object* make_tappable_screen(engine::vec2 in_size) {
+    engine::set_screen_size(in_size);
+    engine::create_object("event_system")->add_component<engine::event_system>();
+    engine::game_object* ui = engine::find("ui");
+    ui->get_or_add_component<engine::rect_transform>();
+    ui->add_component<engine::canvas>();
+    ui->add_component<engine::graphic_raycaster>();
+    return ui;
+  }
   static ns_popup::popup_mgr& mgr() { return ns_popup::popup_mgr::instance(); }
   void step(int in_frames = 1) {
     for (int i = 0; i < in_frames; ++i) app_.step(FRAME);

@@ -1,8 +1,8 @@
 // The terms consent inside the real start-up: a returning player whose
 // accepted terms are older than the current ones gets the terms popup at
 // SERVICE_TERMS_CHECK; confirming without both boxes keeps the start-up
-// there, confirming with both records the acceptance and goes on to the
-// login and into the game.
+// there (its toast standing clear of the popup's controls), confirming with
+// both records the acceptance and goes on to the login and into the game.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "frame/scene_login.h"
 #include "scene_registration.h"
 #include "session_fixture.h"
+#include "support/text_place.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ TEST_F(service_terms_startup, consent_with_both_boxes_records_it_and_goes_on_to_
   ASSERT_TRUE(tap(index::SERVICE_TERMS, "check_service_terms"));
   ASSERT_TRUE(tap(index::SERVICE_TERMS, "btn_confirm"));
   settle();
+  // The toast asking for both boxes stands clear of the popup's boxes and buttons.
+  ASSERT_TRUE(is_show(index::NOTICE));
+  const engine::game_object* toast = ns_popup::popup_mgr::instance().get_item(index::NOTICE)->owner();
+  const engine::game_object* terms_popup = ns_popup::popup_mgr::instance().get_item(index::SERVICE_TERMS)->owner();
+  EXPECT_FALSE(text_of(index::NOTICE, "txt").empty());
+  EXPECT_TRUE(test_support::box_clear_of_controls(*toast, *terms_popup));
   EXPECT_EQ(current_state(), login::SERVICE_TERMS_CHECK);
   EXPECT_TRUE(is_show(index::SERVICE_TERMS));
   EXPECT_EQ(count_of("service_terms_set_req"), 0u);

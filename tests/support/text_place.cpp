@@ -96,6 +96,20 @@ bool text_lines_of(const engine::text& in_text, screen_box& out) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult box_clear_of_controls(const engine::game_object& in_obj, const engine::game_object& in_root) {
+  const std::string who = path_of(&in_obj);
+  screen_box own;
+  if (!screen_box_of(in_obj, own)) return ::testing::AssertionFailure() << who << " has no screen rectangle";
+  const engine::vec2 screen = engine::screen_size();
+  if (own.left < -MARGIN || own.bottom < -MARGIN || own.right > screen.x + MARGIN || own.top > screen.y + MARGIN)
+    return ::testing::AssertionFailure() << who << " at " << box_text(own) << " runs off the screen";
+  screen_box box;
+  if (const engine::game_object* hit = control_under(own, in_root, in_obj, box))
+    return ::testing::AssertionFailure() << who << " at " << box_text(own) << " stands over " << path_of(hit) << " at "
+                                         << box_text(box);
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult text_inside(const engine::text& in_text, const engine::game_object& in_panel) {
   screen_box lines, panel;
   if (!text_lines_of(in_text, lines) || !screen_box_of(in_panel, panel))

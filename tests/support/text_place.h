@@ -22,6 +22,9 @@ bool text_lines_of(const engine::text& in_text, screen_box& out);
 // The text's lines lie on the screen and overlap no active interactable
 // control under in_root; the message names what they cover.
 ::testing::AssertionResult text_clear_of_controls(const engine::text& in_text, const engine::game_object& in_root);
+// The object's rectangle (a band, a panel that draws over others) lies on
+// the screen and overlaps no active interactable control under in_root.
+::testing::AssertionResult box_clear_of_controls(const engine::game_object& in_obj, const engine::game_object& in_root);
 // The text's lines lie inside the object's rectangle.
 ::testing::AssertionResult text_inside(const engine::text& in_text, const engine::game_object& in_panel);
 // The two texts' lines do not overlap.
