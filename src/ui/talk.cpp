@@ -23,10 +23,12 @@ bool talk::set_name(const std::string& in_str) {
   return true;
 }
 
-// The engine's sprites carry no pixel size, so the image keeps its designed size.
+// The engine's sprites carry no pixel size, so the image keeps its designed
+// size. An image that never had a portrait stays off rather than show a bare box.
 bool talk::set_pic(const engine::sprite_ptr& in_sprite) {
   if (!img_pic_ || !in_sprite) return false;
   img_pic_->set_sprite(in_sprite);
+  img_pic_->set_enabled(true);
   return true;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/tutorial_mask.h"
 #include "ui/tutorial_ui.h"
 #include "ui/tutorial_ui_template.h"
+#include "support/text_place.h"
 #include "ui/ui_input_links.h"
 
 namespace ns_tutorial {
@@ -411,6 +412,43 @@ TEST_F(tutorial_engine, a_touch_or_enter_on_the_mask_advances_exactly_one_step_w
   frames(1);
   EXPECT_EQ(mgr.current_state(), tutorial_mgr::END);  // one step past the last
   EXPECT_EQ(clicks_, 0);
+}
+
+// Both bubbles talking at once: each shows the speaker's name and the line
+// in their own places inside it, the portrait beside them; neither covers
+// the other or the skip button.
+TEST_F(tutorial_engine, the_two_talk_bubbles_keep_name_line_and_portrait_apart) {
+  start_to_hole();
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  const auto portrait = std::make_shared<const engine::sprite>(engine::sprite{"talk-0", "test"});
+  ASSERT_TRUE(mgr.dispatch_talk_show("Tap the glowing button to go on.", tutorial_enum::LEFT, "Guide", portrait, false));
+  ASSERT_TRUE(mgr.dispatch_talk_show("And I answer from the right.", tutorial_enum::RIGHT, "Sage", nullptr, false));
+  frames(1);
+  tutorial_ui* ui = controller_->get_tutorial_ui();
+  ASSERT_NE(ui, nullptr);
+  test_support::screen_box boxes[2];
+  int at = 0;
+  for (talk* bubble : {ui->talk_left(), ui->talk_right()}) {
+    ASSERT_NE(bubble, nullptr);
+    const engine::game_object& panel = *bubble->owner();
+    SCOPED_TRACE(panel.name());
+    ASSERT_TRUE(panel.active_in_hierarchy());
+    EXPECT_TRUE(test_support::text_inside(*bubble->txt_name(), panel));
+    EXPECT_TRUE(test_support::text_inside(*bubble->txt_desc(), panel));
+    EXPECT_TRUE(test_support::texts_apart(*bubble->txt_name(), *bubble->txt_desc()));
+    test_support::screen_box pic, lines;
+    ASSERT_TRUE(test_support::screen_box_of(*bubble->img_pic()->owner(), pic));
+    for (const engine::text* text : {bubble->txt_name(), bubble->txt_desc()}) {
+      ASSERT_TRUE(test_support::text_lines_of(*text, lines));
+      EXPECT_FALSE(test_support::boxes_overlap(pic, lines, 0.0f)) << text->owner()->name();
+    }
+    EXPECT_TRUE(test_support::box_clear_of_controls(panel, *ui->btn_skip()->owner()));
+    ASSERT_TRUE(test_support::screen_box_of(panel, boxes[at++]));
+  }
+  EXPECT_FALSE(test_support::boxes_overlap(boxes[0], boxes[1], 0.0f));
+  // A speaker without a portrait leaves no bare picture box.
+  EXPECT_TRUE(ui->talk_left()->img_pic()->enabled());
+  EXPECT_FALSE(ui->talk_right()->img_pic()->enabled());
 }
 
 }  // namespace

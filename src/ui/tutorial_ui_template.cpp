@@ -79,25 +79,59 @@ engine::image* make_arrow(engine::game_object& in_root) {
   return img;
 }
 
-talk* make_talk(engine::game_object& in_root, const char* in_name) {
+constexpr float SKIP_EDGE = 16.0f;
+constexpr vec2 SKIP_SIZE{160.0f, 80.0f};
+
+// A talk bubble near the screen's foot, on its side: the speaker's portrait
+// at the bubble's outer end, the name along the top beside it, the line
+// below the name. The left one starts right of the skip button; the right
+// one stands above it, so the two never cover each other. It only shows: a
+// touch goes through it to the mask, which moves the talk on.
+constexpr vec2 BUBBLE_SIZE{720.0f, 200.0f};
+constexpr float BUBBLE_PAD = 12.0f;
+constexpr vec2 PORTRAIT_SIZE{176.0f, 176.0f};
+constexpr float NAME_HEIGHT = 32.0f;
+constexpr engine::color BUBBLE_COLOR{0.08f, 0.09f, 0.13f, 0.9f};
+constexpr engine::color NAME_COLOR{0.98f, 0.85f, 0.4f, 1.0f};
+
+talk* make_talk(engine::game_object& in_root, const char* in_name, bool in_is_left) {
+  using namespace ns_ui::at;
   engine::game_object* obj = engine::create_object(in_name, &in_root);
-  obj->add_component<engine::rect_transform>()->set_size_delta({800.0f, 240.0f});
+  const vec2 corner = in_is_left ? BOTTOM_LEFT : BOTTOM_RIGHT;
+  const float x = in_is_left ? SKIP_EDGE + SKIP_SIZE.x + SKIP_EDGE : -SKIP_EDGE;
+  const float y = in_is_left ? SKIP_EDGE : 2.0f * SKIP_EDGE + BUBBLE_SIZE.y;
+  ns_ui::pin_in_parent(*obj, corner, {x, y}, BUBBLE_SIZE);
+  obj->add_component<engine::image>()->set_color(BUBBLE_COLOR);
   auto* bubble = obj->add_component<talk>();
-  engine::game_object* pic = engine::create_object("pic", obj);
-  pic->add_component<engine::rect_transform>()->set_size_delta({200.0f, 200.0f});
+  const vec2 outer = in_is_left ? LEFT : RIGHT;
+  engine::game_object* pic = ns_ui::add_pinned(*obj, "pic", outer, {in_is_left ? BUBBLE_PAD : -BUBBLE_PAD, 0.0f},
+                                               PORTRAIT_SIZE);
   auto* img = pic->add_component<engine::image>();
-  img->set_raycast_target(false);
-  bubble->set_parts(make_text(obj, "name"), make_text(obj, "desc"), img);
+  img->set_enabled(false);  // until a speaker with a portrait talks
+  // The texts stand in the rest of the bubble, beside the portrait.
+  const float text_width = BUBBLE_SIZE.x - PORTRAIT_SIZE.x - 3.0f * BUBBLE_PAD;
+  const float text_x = PORTRAIT_SIZE.x + 2.0f * BUBBLE_PAD;
+  const vec2 top_corner = in_is_left ? TOP_LEFT : TOP_RIGHT;
+  const float side = in_is_left ? 1.0f : -1.0f;
+  engine::text* name = make_text(obj, "name");
+  ns_ui::pin_in_parent(*name->owner(), top_corner, {side * text_x, -BUBBLE_PAD}, {text_width, NAME_HEIGHT});
+  name->set_alignment(engine::text_anchor::middle_left);
+  name->set_color(NAME_COLOR);
+  engine::text* desc = make_text(obj, "desc");
+  const float desc_top = BUBBLE_PAD + NAME_HEIGHT + BUBBLE_PAD / 2.0f;
+  ns_ui::pin_in_parent(*desc->owner(), top_corner, {side * text_x, -desc_top},
+                       {text_width, BUBBLE_SIZE.y - desc_top - BUBBLE_PAD});
+  desc->set_alignment(engine::text_anchor::upper_left);
+  bubble->set_parts(name, desc, img);
+  ns_ui::make_decoration(*obj);
   return bubble;
 }
-
-constexpr float SKIP_EDGE = 16.0f;
 
 engine::button* make_skip(engine::game_object& in_root, tutorial_ui* in_ui) {
   engine::game_object* obj = engine::create_object("btn_skip", &in_root);
   // In a corner no tutorial points at: at the centre it covered every hole
   // placed there (a map node moved to the middle), so the tap asked to skip.
-  ns_ui::pin_in_parent(*obj, ns_ui::at::BOTTOM_LEFT, {SKIP_EDGE, SKIP_EDGE + 60.0f}, {160.0f, 80.0f});
+  ns_ui::pin_in_parent(*obj, ns_ui::at::BOTTOM_LEFT, {SKIP_EDGE, SKIP_EDGE + 60.0f}, SKIP_SIZE);
   obj->add_component<engine::image>();
   auto* btn = obj->add_component<engine::button>();
   engine::ref<tutorial_ui> ui(in_ui);
@@ -116,8 +150,8 @@ void build_tutorial_ui(engine::game_object& in_root) {
   parts.mask = make_mask(in_root);
   parts.img_arrow = make_arrow(in_root);
   parts.txt_msg = make_text(&in_root, "msg");
-  parts.talk_left = make_talk(in_root, "talk_left");
-  parts.talk_right = make_talk(in_root, "talk_right");
+  parts.talk_left = make_talk(in_root, "talk_left", true);
+  parts.talk_right = make_talk(in_root, "talk_right", false);
   parts.btn_skip = make_skip(in_root, ui);
   ui->set_parts(parts);
 }
