@@ -14,6 +14,10 @@
 #include "goods/reward_take_result.h"
 #include "goods/reward_templates.h"
 #include "goods/util_overview.h"
+#include "engine/ui_rect_mask.h"
+#include "support/tap.h"
+#include "support/text_place.h"
+#include "ui/popup_place.h"
 #include "ui/popup_test_support.h"
 
 namespace ns_reward {
@@ -158,6 +162,51 @@ TEST_F(reward_overview_test, take_results_pick_the_single_or_the_list_popup) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->row_count(), 0);
   EXPECT_TRUE(active(list, "txt_help"));
+}
+
+// Any number of rewards: the list shows what fits inside its view, on the
+// opaque panel, and scrolls to the rest.
+TEST_F(reward_overview_test, a_take_of_many_rewards_lists_them_all_in_a_scrolling_view) {
+  make_tappable_screen({1280.0f, 720.0f});
+  auto many = std::make_shared<reward_data_list>();
+  constexpr int COUNT = 14;
+  for (int i = 0; i < COUNT; ++i) many->add_item(r::SOUL_STONE, i, i + 1);
+  ASSERT_TRUE(reward_mgr::instance().show_take_result_popup(many, false));
+  auto* result = shown<take_result::reward_take_result>(index::REWARD_TAKE_RESULT);
+  ASSERT_NE(result, nullptr);
+  step(30);  // past the fade in
+  EXPECT_EQ(result->row_count(), COUNT);
+  const engine::game_object* panel = result->owner()->find_child(ns_popup::PANEL_NAME);
+  EXPECT_EQ(panel->get_component<engine::image>()->alpha(), 1.0f);
+  take_result::list* rows = result->rows();
+  ASSERT_NE(rows, nullptr);
+  test_support::screen_box view, panel_box;
+  ASSERT_TRUE(test_support::screen_box_of(*rows->owner(), view));
+  ASSERT_TRUE(test_support::screen_box_of(*panel, panel_box));
+  EXPECT_TRUE(view.left >= panel_box.left && view.right <= panel_box.right && view.bottom >= panel_box.bottom &&
+              view.top <= panel_box.top);
+  // The rows in view: inside it, each in its own place, the first at the top left.
+  const auto in_view = [&] {
+    std::vector<test_support::screen_box> boxes;
+    for (const engine::game_object* row : rows->owner()->children()) {
+      test_support::screen_box box;
+      if (row->active_in_hierarchy() && row->get_component<take_result::item>() && test_support::screen_box_of(*row, box) &&
+          box.bottom >= view.bottom - 0.5f && box.top <= view.top + 0.5f)
+        boxes.push_back(box);
+    }
+    return boxes;
+  };
+  const auto first = in_view();
+  ASSERT_EQ(first.size(), 12u);
+  for (size_t i = 0; i < first.size(); ++i)
+    for (size_t j = i + 1; j < first.size(); ++j) EXPECT_FALSE(test_support::boxes_overlap(first[i], first[j], 1.0f));
+  test_support::screen_box top_left;
+  ASSERT_TRUE(test_support::screen_box_of(*rows->GetItemType(0)->owner(), top_left));
+  EXPECT_NEAR(top_left.left, view.left, 1.0f);
+  EXPECT_NEAR(top_left.top, view.top, 1.0f);
+  // The rows past the view wait below it, inside the list's mask, for a scroll.
+  EXPECT_TRUE(rows->get_component<engine::rect_mask>() != nullptr);
+  EXPECT_TRUE(rows->is_scroll_enable());
 }
 
 TEST_F(reward_overview_test, the_close_button_closes_either_take_result) {

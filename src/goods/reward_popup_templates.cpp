@@ -9,7 +9,9 @@
 #include "goods/reward_take_result.h"
 #include "goods/reward_templates.h"
 #include "goods/take_info.h"
+#include "engine/ui_graphic.h"
 #include "ui/grid_place.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -22,6 +24,7 @@ constexpr engine::vec2 PIC_SIZE{100.0f, 100.0f};
 constexpr int TAKE_COLUMNS = 6;
 constexpr engine::vec2 TAKE_ITEM_SIZE{110.0f, 130.0f};
 constexpr float TAKE_GAP = 8.0f;
+constexpr engine::color OPAQUE_PANEL{0.13f, 0.15f, 0.2f, 1.0f};
 
 void build_texts(engine::game_object& in_root, std::initializer_list<const char*> in_names) {
   for (const char* name : in_names) ns_ui::make_decoration(*ns_popup::build_text(in_root, name));
@@ -44,14 +47,26 @@ void build_overview(engine::game_object& in_root) {
   in_root.add_component<overview::reward_overview>();
 }
 
+// The rewards in rows of six on the panel, under the mail help line; more
+// rows than show scroll. The panel is opaque: nothing of the screen behind
+// shows through between the rows.
 void build_take_result(engine::game_object& in_root) {
+  constexpr engine::vec2 LIST_SIZE{TAKE_COLUMNS * (TAKE_ITEM_SIZE.x + TAKE_GAP) - TAKE_GAP,
+                                   2.0f * TAKE_ITEM_SIZE.y + TAKE_GAP};
+  constexpr float HELP_HEIGHT = 32.0f;
+  constexpr float EDGE = 24.0f;
   ns_popup::build_popup_root(in_root);
-  build_texts(in_root, {"txt_help"});
-  // The rewards in rows of six across the panel.
-  engine::game_object* list = ns_ui::add_pinned(in_root, "list", ns_ui::at::MIDDLE, {0.0f, -10.0f},
-                                                {TAKE_COLUMNS * (TAKE_ITEM_SIZE.x + TAKE_GAP) - TAKE_GAP,
-                                                 2.0f * TAKE_ITEM_SIZE.y + TAKE_GAP});
-  list->add_component<ns_ui::grid_place>()->set_grid(TAKE_COLUMNS, TAKE_ITEM_SIZE, TAKE_GAP);
+  in_root.find_child(ns_popup::PANEL_NAME)->get_component<engine::image>()->set_color(OPAQUE_PANEL);
+  engine::game_object* help = ns_popup::build_text(in_root, "txt_help");
+  ns_popup::place_on_panel(*help, EDGE, EDGE, {ns_popup::PANEL_SIZE.x - 2.0f * EDGE, HELP_HEIGHT});
+  ns_ui::make_decoration(*help);
+  engine::game_object* list = ns_ui::add_part(in_root, "list");
+  ns_popup::place_on_panel(*list, (ns_popup::PANEL_SIZE.x - LIST_SIZE.x) / 2.0f, EDGE + HELP_HEIGHT + TAKE_GAP,
+                           LIST_SIZE);
+  auto* rows = list->add_component<take_result::list>();
+  rows->templates = {take_result::item::TEMPLATE};
+  rows->padding = {TAKE_GAP, TAKE_GAP, 0.0f};
+  rows->start_pos = ns_ui::first_item_at_top_left(LIST_SIZE, TAKE_ITEM_SIZE);
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<take_result::reward_take_result>();
 }
@@ -88,14 +103,38 @@ void build_key_button(engine::game_object& in_root) {
   btn->add_component<btn_type4>()->set_refs(title, btn->find_child("img_goods")->get_component<engine::image>(), cost);
 }
 
+// A box's panel: its picture at the top left, the name beside it with the
+// description (or the remaining time) under the name, the prize list's lines
+// across the panel below the picture, each from its top left.
+void place_box_texts(engine::game_object& io_root, const char* in_detail) {
+  constexpr float EDGE = 20.0f;
+  constexpr engine::vec2 BOX_PIC{120.0f, 120.0f};
+  constexpr float NAME_HEIGHT = 40.0f;
+  constexpr float TEXT_X = EDGE + BOX_PIC.x + EDGE;
+  constexpr float TEXT_WIDTH = ns_popup::PANEL_SIZE.x - TEXT_X - EDGE;
+  constexpr float LIST_TOP = EDGE + BOX_PIC.y + EDGE;
+  // Above the panel's button row.
+  constexpr float LIST_HEIGHT = ns_popup::PANEL_SIZE.y - LIST_TOP - 80.0f;
+  ns_popup::place_on_panel(*io_root.find_child("img_pic"), EDGE, EDGE, BOX_PIC);
+  ns_popup::place_on_panel(*io_root.find_child("txt_name"), TEXT_X, EDGE, {TEXT_WIDTH, NAME_HEIGHT});
+  ns_popup::place_on_panel(*io_root.find_child(in_detail), TEXT_X, EDGE + NAME_HEIGHT + 8.0f,
+                           {TEXT_WIDTH, BOX_PIC.y - NAME_HEIGHT - 8.0f});
+  ns_popup::place_on_panel(*io_root.find_child("txt_reward_list"), EDGE, LIST_TOP,
+                           {ns_popup::PANEL_SIZE.x - 2.0f * EDGE, LIST_HEIGHT});
+  for (const char* name : {"txt_name", in_detail, "txt_reward_list"})
+    io_root.find_child(name)->get_component<engine::text>()->set_alignment(engine::text_anchor::upper_left);
+}
+
 void build_box_overview(engine::game_object& in_root) {
   build_box_popup<ns_reward_box::reward_box_overview>(in_root, {"txt_name", "txt_desc", "txt_reward_list"},
                                                       {"btn_close"});
+  place_box_texts(in_root, "txt_desc");
 }
 void build_box_overview_have(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   build_image(in_root, "img_pic");
   build_texts(in_root, {"txt_name", "txt_cooltime", "txt_reward_list"});
+  place_box_texts(in_root, "txt_cooltime");
   ns_popup::build_button(in_root, "btn_open");
   ns_popup::build_button(in_root, "btn_close");
   build_key_button(in_root);

@@ -24,19 +24,37 @@ void show_help(const engine::game_object* in_root, bool in_is_mail) {
 
 // --- item ----------------------------------------------------------------------------
 
-bool item::set_info(const reward_data_ptr& in_data) {
-  if (!in_data) return false;
-  reward_data_ = in_data;
-  pic_reward_.show(this, "pic_obj_transform", in_data, false, true);
+bool item::refresh() {
+  const reward_data_ptr& shown = reward();
+  if (!shown) return false;
+  pic_reward_.show(this, "pic_obj_transform", shown, false, true);
   ns_popup::set_text_if(ns_popup::find_widget<engine::text>(owner(), "txt", TAG),
-                        ns_reward::util_str().str_reward(in_data.get(), true));
+                        ns_reward::util_str().str_reward(shown.get(), true));
   return true;
+}
+
+const reward_data_ptr& item::reward() const {
+  static const reward_data_ptr none;
+  return data() ? data()->reward_data() : none;
+}
+
+bool list::set_rewards(const reward_data_list* in_rewards) {
+  // The popup fills the list as it is made, before the list's own start.
+  if (!did_init()) Init();
+  RecycleAll();
+  const int count = in_rewards ? in_rewards->count() : 0;
+  for (int i = 0; i < count; ++i)
+    if (const reward_data_ptr reward = in_rewards->get_item(i); reward && reward->is_valid())
+      AddDataItem(std::make_shared<item_data>(reward));
+  ViewUpdate(true);
+  return data_count() > 0;
 }
 
 // --- reward_take_result --------------------------------------------------------------
 
 void reward_take_result::init() {
   ns_popup::find_widget<engine::text>(owner(), "txt_help", TAG);
+  list_ = ns_popup::find_widget<list>(owner(), "list", TAG);
   ns_popup::close_on_click(*this, TAG);
 }
 
@@ -45,28 +63,14 @@ bool reward_take_result::set_info(const obj_list& in_obj_list) {
   bool is_mail = false;
   if (!has_params(in_obj_list, 2) || !read_param(in_obj_list, 0, rewards) || !read_param(in_obj_list, 1, is_mail))
     return false;
-  engine::game_object* list = owner()->find_child("list");
-  if (!list) return false;
-  for (engine::game_object* row : list->children()) engine::destroy(row);
-  const int count = rewards ? rewards->count() : 0;
-  for (int i = 0; i < count; ++i) {
-    const reward_data_ptr reward = rewards->get_item(i);
-    if (!reward || !reward->is_valid()) continue;
-    engine::game_object* made = engine::instantiate(item::TEMPLATE, list);
-    if (item* row = made ? made->get_component<item>() : nullptr) row->set_info(reward);
-  }
+  list* rows = list_.get();
+  if (!rows) return false;
+  rows->set_rewards(rewards.get());
   show_help(owner(), is_mail);
   return true;
 }
 
-int reward_take_result::row_count() const {
-  engine::game_object* list = owner()->find_child("list");
-  if (!list) return 0;
-  int count = 0;
-  for (const engine::game_object* row : list->children())
-    if (!row->is_destroying()) ++count;
-  return count;
-}
+int reward_take_result::row_count() const { return list_ ? list_->data_count() : 0; }
 
 // --- reward_take_result_single -------------------------------------------------------
 

@@ -19,6 +19,11 @@ namespace ns_warehouse::manage::reward_box_inven {
 
 using ns_reward_box::reward_box_info_mgr;
 
+namespace {
+// The empty mark: darker than the cell's frame, so an empty cell reads as a hollow.
+constexpr engine::color EMPTY_COLOR{0.05f, 0.05f, 0.07f, 1.0f};
+}  // namespace
+
 bool item::init() {
   if (!ListViewItem::init()) return false;
   slot_ = ns_popup::find_widget<ns_reward_box::slot>(owner(), "slot", TAG);
@@ -34,6 +39,8 @@ bool item::refresh() {
   const ns_reward_box::reward_box_info* box = data() ? data()->info.get() : nullptr;
   const bool shown = box && slot->set_info(box);
   slot->owner()->set_active(shown);
+  // An empty cell shows its empty mark instead of a box.
+  if (engine::image* empty = img_empty_.get()) empty->owner()->set_active(!shown);
   return shown;
 }
 
@@ -122,7 +129,7 @@ int register_reward_box_item_template() {
     add_cell_picture(*slot, "img_pic");
     add_cell_text(*slot, "txt_cooltime", ns_ui::at::BOTTOM);
     slot->add_component<ns_reward_box::slot>();
-    add_cell_picture(in_root, "img_empty");
+    add_cell_picture(in_root, "img_empty")->get_component<engine::image>()->set_color(EMPTY_COLOR);
     in_root.add_component<item>();
   });
 }

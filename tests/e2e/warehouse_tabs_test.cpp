@@ -110,6 +110,14 @@ TEST_F(warehouse_tabs, every_tab_lays_its_items_in_the_view_and_their_taps_open_
     settle(30);
     std::vector<engine::game_object*> shown;
     ASSERT_TRUE(laid_out(*list_of(row.part), shown));
+    if (std::string(row.part) == "reward_box") {
+      // A held box shows its picture, an empty place its empty mark instead.
+      for (const engine::game_object* cell : shown) {
+        const bool filled = cell == shown.front();
+        EXPECT_EQ(cell->find_child("slot")->active_in_hierarchy(), filled) << test_support::path_of(cell);
+        EXPECT_EQ(cell->find_child("img_empty")->active_in_hierarchy(), !filled) << test_support::path_of(cell);
+      }
+    }
     const std::string control = row.control;
     engine::game_object* first = shown.front();
     engine::game_object* target = control == "." ? first : first->find_child(control);
