@@ -12,6 +12,8 @@
 #include "abilities/tactics_test_support.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_enum.h"
+#include "support/tap.h"
+#include "ui/picture_links.h"
 #include "ui/popup_test_support.h"
 
 namespace {
@@ -24,6 +26,7 @@ class tactics_manage_test : public popup_test::popup_fixture {
  protected:
   void SetUp() override {
     popup_fixture::SetUp();
+    make_tappable_screen({1280.0f, 720.0f});
     tactics_test::load_packaged_tables();
     tactics_test::reset_stores();
     register_tactics_popup_templates();
@@ -40,6 +43,7 @@ class tactics_manage_test : public popup_test::popup_fixture {
   }
   void TearDown() override {
     tactics_links::instance() = tactics_links{};
+    ui_links_.reset_to_defaults();
     game_info_mgr::instance().set_is_scrolling(false);
     popup_fixture::TearDown();
   }
@@ -54,6 +58,7 @@ class tactics_manage_test : public popup_test::popup_fixture {
     for (int i = 0; i < list->data_count(); ++i) out.push_back(list->GetDataType(i)->hero_index());
     return out;
   }
+  ns_ui::picture_links& ui_links_ = ns_ui::picture_links::instance();
   static std::string text_at(const engine::component* in_root, const char* in_path) {
     return in_root->owner()->find_child(in_path)->get_component<engine::text>()->get_text();
   }
@@ -107,20 +112,57 @@ TEST_F(tactics_manage_test, the_move_tab_explains_each_row_by_its_action) {
   EXPECT_EQ(defense->str_desc(tactics_enum::type::ATTACK_HIGH), "");
 }
 
-TEST_F(tactics_manage_test, picking_a_hero_shows_it_but_not_while_the_list_scrolls) {
+// A graphic the frame draws: on an object active in the hierarchy, enabled.
+bool drawn(const engine::game_object* in_obj) {
+  if (!in_obj || !in_obj->active_in_hierarchy()) return false;
+  const auto* graphic = in_obj->get_component<engine::graphic>();
+  return graphic && graphic->enabled();
+}
+
+TEST_F(tactics_manage_test, each_entry_shows_its_heros_portrait_and_name_and_an_empty_slot_shows_neither) {
+  ui_links_.hero_pic = [](int32_t i) {
+    return std::make_shared<const engine::sprite>(engine::sprite{"hero-" + std::to_string(i), "test"});
+  };
+  ui_links_.unit_name = [](int32_t, int32_t i) { return "Hero " + std::to_string(i); };
+  tactics_manage* popup = open(scene::GAME, -1);
+  ASSERT_TRUE(popup);
+  const manage::party_list* list = popup->part()->hero_part()->party();
+  for (int i = 0; i < list->data_count(); ++i) {
+    const int hero = list->GetDataType(i)->hero_index();
+    const engine::game_object* entry = list->GetItemType(i)->owner();
+    const engine::game_object* portrait = entry->find_child("pic/img_pic");
+    const engine::game_object* name = entry->find_child("pic/txt_name");
+    SCOPED_TRACE("hero " + std::to_string(hero));
+    EXPECT_TRUE(drawn(entry)) << "the entry's face";
+    EXPECT_EQ(drawn(portrait), hero != -1);
+    EXPECT_EQ(drawn(name), hero != -1);
+    if (hero == -1) continue;
+    EXPECT_EQ(portrait->get_component<engine::image>()->sprite_name(), "hero-" + std::to_string(hero));
+    EXPECT_EQ(name->get_component<engine::text>()->get_text(), "Hero " + std::to_string(hero));
+  }
+}
+
+TEST_F(tactics_manage_test, a_tap_on_an_entry_shows_that_heros_tactics_but_not_while_the_list_scrolls) {
   tactics_manage* popup = open(scene::GAME, -1);
   ASSERT_TRUE(popup);
   manage::party_list* list = popup->part()->hero_part()->party();
   manage::detail* rules = popup->part()->detail_part();
+  const auto frame = [this] { step(); };
   game_info_mgr::instance().set_is_scrolling(true);
-  list->get_item_using_hero_index(30)->onClick();
-  EXPECT_EQ(rules->hero_index(), 10);
+  ASSERT_TRUE(test_support::tap(*list->get_item_using_hero_index(30)->owner(), frame));
+  EXPECT_EQ(text_at(rules, "txt_title"), "Tactics of Hero 10");
   game_info_mgr::instance().set_is_scrolling(false);
-  list->get_item_using_hero_index(30)->onClick();
-  EXPECT_EQ(rules->hero_index(), 30);
-  EXPECT_EQ(list->select_item_data()->hero_index(), 30);
-  EXPECT_TRUE(list->get_item_using_hero_index(30)->is_mark_shown());
-  EXPECT_FALSE(list->get_item_using_hero_index(10)->is_mark_shown());
+  ASSERT_TRUE(test_support::tap(*list->get_item_using_hero_index(30)->owner(), frame));
+  EXPECT_EQ(text_at(rules, "txt_title"), "Tactics of Hero 30");
+  EXPECT_TRUE(drawn(list->get_item_using_hero_index(30)->owner()->find_child("img_select")));
+  EXPECT_FALSE(drawn(list->get_item_using_hero_index(10)->owner()->find_child("img_select")));
+  // The empty party slot's entry takes the tap and leaves the shown hero as it was.
+  for (int i = 0; i < list->data_count(); ++i) {
+    if (list->GetDataType(i)->hero_index() == -1) {
+      ASSERT_TRUE(test_support::tap(*list->GetItemType(i)->owner(), frame));
+    }
+  }
+  EXPECT_EQ(text_at(rules, "txt_title"), "Tactics of Hero 30");
 }
 
 }  // namespace

@@ -204,13 +204,24 @@ void build_help(engine::game_object& in_parent) {
   help->add_component<manage::help>();
 }
 
+// A hero entry: a dark face that takes the tap, the portrait over it with
+// the hero's name along its foot; an empty party slot shows the bare face.
 void build_party_item(engine::game_object& in_root) {
+  constexpr engine::color ENTRY_GROUND{0.24f, 0.3f, 0.42f, 1.0f};
+  constexpr float NAME_HEIGHT = 22.0f;
   in_root.add_component<engine::rect_transform>()->set_size_delta(HERO_SIZE);
-  in_root.add_component<engine::image>()->set_raycast_target(true);
+  auto* face = in_root.add_component<engine::image>();
+  face->set_raycast_target(true);
+  face->set_color(ENTRY_GROUND);
   in_root.add_component<engine::button>();
   engine::game_object* pic = ns_ui::add_part(in_root, "pic");
   ns_ui::stretch_over_parent(*pic);
-  pic->add_component<ns_pic::pic_hero>();
+  auto* hero_pic = pic->add_component<ns_pic::pic_hero>();
+  engine::game_object* portrait = ns_ui::add_part(*pic, "img_pic");
+  ns_ui::stretch_over_parent(*portrait);
+  hero_pic->set_img_pic(portrait->add_component<engine::image>());
+  engine::game_object* name = ns_popup::build_pinned_text(*pic, "txt_name", BOTTOM, {0.0f, 2.0f}, {HERO_SIZE.x, NAME_HEIGHT});
+  hero_pic->set_txt_name(name->get_component<engine::text>(), true);
   engine::game_object* mark = ns_ui::add_pinned(in_root, "img_select", BOTTOM, {0.0f, 0.0f}, {HERO_SIZE.x, 6.0f});
   mark->add_component<engine::image>();
   ns_ui::make_decoration(*pic);
