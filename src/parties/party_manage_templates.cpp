@@ -103,12 +103,22 @@ void build_party_manage(engine::game_object& in_root) {
   in_root.add_component<party_manage>();
 }
 
+// The editor over the whole popup, its close and start buttons made after
+// it so that they stand in front of its touch layer: the close button at the
+// top right end beside the party count, the start button in the editor's
+// start place at the bottom right.
 template <class Popup>
 void build_mode_popup(engine::game_object& in_root, ps::editor_kind in_kind) {
+  constexpr engine::vec2 CLOSE_SIZE{90.0f, 36.0f};
+  constexpr engine::vec2 START_SIZE{240.0f, 64.0f};
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_button(in_root, "btn_close");
-  ns_popup::build_button(in_root, "btn_start");
   ps::build_party_set_template(in_root, in_kind);
+  engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
+  constexpr float EDITOR_EDGE = 20.0f;
+  ns_ui::pin_in_parent(*close, ns_ui::at::TOP_RIGHT, {-EDITOR_EDGE, 0.0f}, CLOSE_SIZE);
+  close->find_child("txt")->get_component<engine::text>()->set_text("X");
+  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_start"), ns_ui::at::BOTTOM_RIGHT,
+                       {-EDITOR_EDGE, EDITOR_EDGE}, START_SIZE);
   in_root.add_component<Popup>();
 }
 

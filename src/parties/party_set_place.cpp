@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "ui/grid_place.h"
 #include "ui/list_view_controller_base.h"
 #include "ui/ui_place.h"
@@ -15,13 +16,18 @@ using namespace ns_ui::at;
 constexpr float EDGE = 20.0f;
 constexpr float GAP = 8.0f;
 constexpr engine::vec2 TAB_SIZE{100.0f, 36.0f};
+constexpr engine::vec2 SLOT_BUTTON{28.0f, 28.0f};
+// Marks in light tints over the slots' dark ground.
+constexpr engine::color MARK_COLOR{0.98f, 0.8f, 0.25f, 1.0f};
+constexpr engine::color NEW_COLOR{0.9f, 0.25f, 0.2f, 1.0f};
+constexpr engine::color SELECT_COLOR{0.98f, 0.8f, 0.25f, 0.35f};
 constexpr float ROW_TOP = 46.0f;
 constexpr int PARTY_COLUMNS = 3;
 constexpr int JOKER_COLUMNS = 5;
 constexpr float GRID_SIDE = PARTY_COLUMNS * (SLOT_BOX.x + GAP) - GAP;
 constexpr float INVENTORY_X = EDGE + GRID_SIDE + 2.0f * GAP;
 constexpr engine::vec2 INVENTORY_SIZE{540.0f, GRID_SIDE};
-constexpr engine::vec2 BRIEF_SIZE{240.0f, 430.0f};
+constexpr engine::vec2 BRIEF_SIZE{300.0f, 430.0f};
 constexpr engine::vec2 BUTTON_SIZE{128.0f, 40.0f};
 constexpr engine::vec2 START_SIZE{240.0f, 64.0f};
 constexpr engine::color LAYER_COLOR{0.1f, 0.12f, 0.16f, 1.0f};
@@ -46,7 +52,7 @@ engine::game_object* part(engine::game_object& in_root, const char* in_name) { r
 void place_row(engine::game_object& io_row, engine::vec2 in_size) {
   float x = 0.0f;
   for (engine::game_object* item : io_row.children()) {
-    ns_ui::pin_in_parent(*item, {0.0f, 0.5f}, {x, 0.0f}, in_size);
+    pin_tab(*item, {0.0f, 0.5f}, {x, 0.0f}, in_size);
     x += in_size.x + GAP;
   }
 }
@@ -101,7 +107,7 @@ void place_brief(engine::game_object& io_root) {
   engine::game_object* brief = part(io_root, "hero_brief");
   ns_ui::pin_in_parent(*brief, TOP_RIGHT, {-EDGE, -ROW_TOP}, BRIEF_SIZE);
   float top = 0.0f;
-  for (auto [name, height] : {std::pair{"txt_name", 30.0f}, {"txt_lv_info", 26.0f}, {"stat", 180.0f},
+  for (auto [name, height] : {std::pair{"txt_name", 30.0f}, {"txt_lv_info", 40.0f}, {"stat", 180.0f},
                               {"equipment", SLOT_BOX.y}}) {
     ns_ui::pin_in_parent(*part(*brief, name), TOP_LEFT, {0.0f, -top}, {BRIEF_SIZE.x, height});
     top += height + GAP;
@@ -156,7 +162,45 @@ void place_slot_name(engine::game_object& io_name) {
 }
 
 void place_slot_button(engine::game_object& io_button) {
-  ns_ui::pin_in_parent(io_button, TOP_RIGHT, {-4.0f, -4.0f}, {28.0f, 28.0f});
+  ns_ui::pin_in_parent(io_button, TOP_RIGHT, {-4.0f, -4.0f}, SLOT_BUTTON);
+}
+
+void place_slot_cancel(engine::game_object& io_button) {
+  ns_ui::pin_in_parent(io_button, TOP_LEFT, {4.0f, -4.0f}, SLOT_BUTTON);
+}
+
+void place_slot_arrow(engine::game_object& io_arrow) {
+  ns_ui::pin_in_parent(io_arrow, TOP, {0.0f, -24.0f}, {28.0f, 18.0f});
+  io_arrow.get_component<engine::image>()->set_color(MARK_COLOR);
+  ns_ui::make_decoration(io_arrow);
+}
+
+void place_new_badge(engine::game_object& io_badge) {
+  ns_ui::pin_in_parent(io_badge, BOTTOM_RIGHT, {-4.0f, 28.0f}, {18.0f, 18.0f});
+  io_badge.get_component<engine::image>()->set_color(NEW_COLOR);
+  ns_ui::make_decoration(io_badge);
+}
+
+void place_selection(engine::game_object& io_mark) {
+  ns_ui::stretch_over_parent(io_mark);
+  io_mark.get_component<engine::image>()->set_color(SELECT_COLOR);
+  ns_ui::make_decoration(io_mark);
+}
+
+void pin_tab(engine::game_object& io_tab, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size) {
+  ns_ui::pin_in_parent(io_tab, in_anchor, in_offset, in_size);
+  if (engine::game_object* mark = io_tab.find_child("img_check")) place_tab_mark(*mark);
+}
+
+void place_tab_mark(engine::game_object& io_mark) {
+  auto* rect = io_mark.get_component<engine::rect_transform>();
+  rect->set_anchor_min({0.0f, 0.0f});
+  rect->set_anchor_max({1.0f, 0.0f});
+  rect->set_pivot({0.5f, 0.0f});
+  rect->set_size_delta({-8.0f, 3.0f});
+  rect->set_anchored_position({0.0f, 0.0f});
+  io_mark.get_component<engine::image>()->set_color(MARK_COLOR);
+  ns_ui::make_decoration(io_mark);
 }
 
 }  // namespace map::stage_select::party_set

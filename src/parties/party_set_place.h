@@ -16,7 +16,20 @@ constexpr engine::vec2 SLOT_BOX{100.0f, 100.0f};
 void place_party_set(engine::game_object& io_root);
 // The label that shows a slot's hero name, along the bottom of its box.
 void place_slot_name(engine::game_object& io_name);
-// A slot's own small button (remove, cancel) in its box's top right corner.
+// A slot's remove button in its box's top right corner.
 void place_slot_button(engine::game_object& io_button);
+// A slot's target arrow, shown during a pick, under its level near its box's top.
+void place_slot_arrow(engine::game_object& io_arrow);
+// A new hero's badge in its box's bottom right corner.
+void place_new_badge(engine::game_object& io_badge);
+// An owned hero's selection mark, shown while it is picked: a tint over its box.
+void place_selection(engine::game_object& io_mark);
+// A tab's mark of the shown tab: a bar along its foot, clear of its label.
+void place_tab_mark(engine::game_object& io_mark);
+// Pins a tab (see ns_ui::pin_in_parent) and lays its mark again: a resized
+// rectangle keeps its children where they stood.
+void pin_tab(engine::game_object& io_tab, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size);
+// A joker slot's cancel button in its box's top left corner, clear of the remove button.
+void place_slot_cancel(engine::game_object& io_button);
 
 }  // namespace map::stage_select::party_set

@@ -21,6 +21,7 @@
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
 #include "ui/touch_layer.h"
+#include "ui/ui_place.h"
 
 namespace map::stage_select::party_set {
 
@@ -39,14 +40,24 @@ constexpr engine::vec2 HERO_LIST_SIZE{600.0f, 220.0f};
 
 using namespace ns_party::tab_template;
 
+// A slot's small button with a one-sign caption.
+void slot_button(engine::game_object& in_root, const char* in_name, const char* in_sign,
+                 void (*in_place)(engine::game_object&)) {
+  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
+  in_place(*btn);
+  btn->find_child("txt")->get_component<engine::text>()->set_text(in_sign);
+}
+
 template <class Item>
 void build_slot_item(engine::game_object& in_root, bool in_has_cancel) {
   build_hero_box(in_root);
-  place_slot_button(*ns_popup::build_button(in_root, "btn_unequip"));
-  if (in_has_cancel) place_slot_button(*ns_popup::build_button(in_root, "btn_cancel"));
-  image_node(&in_root, "img_arrow");
-  text_node(&in_root, "txt_injury_cooltime");
-  image_node(&in_root, "symbol_new");
+  slot_button(in_root, "btn_unequip", "X", place_slot_button);
+  if (in_has_cancel) slot_button(in_root, "btn_cancel", "<", place_slot_cancel);
+  place_slot_arrow(*image_node(&in_root, "img_arrow")->owner());
+  engine::text* injury = text_node(&in_root, "txt_injury_cooltime");
+  ns_ui::stretch_over_parent(*injury->owner());
+  ns_ui::make_decoration(*injury->owner());
+  place_new_badge(*image_node(&in_root, "symbol_new")->owner());
   in_root.add_component<Item>();
 }
 
@@ -61,8 +72,8 @@ void build_overview_item(engine::game_object& in_root) {
 
 void build_have_item(engine::game_object& in_root) {
   build_hero_box(in_root);
-  image_node(&in_root, "symbol_new");
-  image_node(&in_root, "img_select");
+  place_new_badge(*image_node(&in_root, "symbol_new")->owner());
+  place_selection(*image_node(&in_root, "img_select")->owner());
   in_root.add_component<have::have_item>();
 }
 
@@ -110,7 +121,7 @@ void build_party_btn(engine::game_object* in_parent) {
 
 void build_tab(engine::game_object* in_parent, const char* in_name) {
   engine::game_object* tab = ns_popup::build_button(*in_parent, in_name);
-  image_node(tab, "img_check");
+  place_tab_mark(*image_node(tab, "img_check")->owner());
   tab->add_component<tab_abstract>();
 }
 
@@ -140,7 +151,8 @@ void build_inventory(engine::game_object* in_parent, const party_set_components&
 void build_hero_brief(engine::game_object* in_parent) {
   engine::game_object* brief = node(in_parent, "hero_brief");
   text_node(brief, "txt_name");
-  text_node(brief, "txt_lv_info");
+  // Its detail lines are long: a smaller font keeps them inside the brief.
+  text_node(brief, "txt_lv_info")->set_font_size(12);
   engine::game_object* stats = node(brief, "stat");
   stats->add_component<stat>();
   stats->add_component<stat_list>()->set_item_template(STAT_ITEM);

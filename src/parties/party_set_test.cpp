@@ -56,22 +56,36 @@ TEST_F(party_set_editor, shows_the_set_as_the_player_sees_it) {
       EXPECT_FLOAT_EQ(item->child(0)->local_scale().x, 0.9f);
     }
   }
-  // The first set's tab is the selected one.
+  // The first set's tab and the owned heroes' tab are the selected ones, their marks drawn inside them.
   EXPECT_FALSE(at("tab_team/item_set1")->get_component<engine::button>()->interactable());
   EXPECT_TRUE(at("tab_team/item_set2")->get_component<engine::button>()->interactable());
+  for (const char* tab : {"tab_team/item_set1", "inventory/tab/item_have"}) EXPECT_TRUE(mark_drawn_in(at(tab))) << tab;
+  for (const char* tab : {"tab_team/item_set2", "inventory/tab/item_all"})
+    EXPECT_FALSE(drawn(at(tab)->find_child("img_check"))) << tab;
   // Owned list: the heroes not in the set.
   EXPECT_EQ(owned_records(), (std::vector<int>{5, 6, 7}));
   // Picking a grid hero opens its brief and registers the pick with the back key.
-  grid(2)->onClick();
+  ASSERT_TRUE(press(grid(2)));
   EXPECT_EQ(marks(), "AAXAAAAAA");
-  EXPECT_TRUE(shown(at("hero_brief")));
-  EXPECT_EQ(text_at("hero_brief/txt_name"), ns_unit::hero::hero_mgr::instance().str_name_with_job(
-                                                  ns_unit::hero::hero_mgr::instance().get_data(2).get()));
-  EXPECT_NE(text_at("hero_brief/txt_lv_info").find('\n'), std::string::npos);
+  for (int i : {0, 8}) EXPECT_TRUE(mark_drawn_in(grid(i)->owner(), "img_arrow")) << i;
+  EXPECT_TRUE(brief_shows(2));
   const auto& back = ns_input_checker::esc_input_checker::instance()->items();
   EXPECT_NE(std::find(back.begin(), back.end(),
                       ns_input_checker::esc_input_data(ns_input_checker::esc_input_enum::PARTY_SELECT)),
             back.end());
+}
+
+// A tap on an owned hero picks it: its selection mark shows, so does its brief.
+TEST_F(party_set_editor, a_tap_on_an_owned_hero_marks_it_and_shows_its_brief) {
+  open_game();
+  step(2);
+  ps::have::have_list* list = owned_list();
+  ASSERT_TRUE(press(list->GetItemType(1)));
+  const int hero = list->GetDataType(1)->hero_index();
+  EXPECT_TRUE(mark_drawn_in(list->GetItemType(1)->owner(), "img_select"));
+  EXPECT_FALSE(drawn(list->GetItemType(0)->owner()->find_child("img_select")));
+  EXPECT_EQ(marks(), "AAAAAAAAA");
+  EXPECT_TRUE(brief_shows(hero));
 }
 
 // The owned heroes' list stands in its area: every box it shows lies inside
@@ -94,38 +108,63 @@ TEST_F(party_set_editor, the_owned_heroes_stay_inside_their_list) {
   EXPECT_EQ(boxes, 3) << "the owned heroes not in the set";
 }
 
-TEST_F(party_set_editor, taps_on_the_grid_and_the_joker_row) {
+TEST_F(party_set_editor, taps_on_the_grid) {
   open_game();
   // Tapping the selected item again cancels the pick and hides every mark.
-  grid(0)->onClick();
+  ASSERT_TRUE(press(grid(0)));
   EXPECT_EQ(marks(), "XAAAAAAAA");
-  grid(0)->onClick();
+  ASSERT_TRUE(press(grid(0)));
   EXPECT_EQ(marks(), ".........");
-  EXPECT_FALSE(shown(at("hero_brief")));
-  // An empty slot with no pick does nothing; the joker remove button neither.
-  grid(7)->onClick();
+  // An empty slot with no pick does nothing; no joker shows its remove button then.
+  ASSERT_TRUE(press(grid(7)));
   EXPECT_EQ(marks(), ".........");
-  joker(0)->onUnequipClick();
-  EXPECT_EQ(get<ps::joker_list>("joker_list")->current_state(), ps::joker_list::NONE);
+  EXPECT_EQ(marks(5), ".....");
   // A grid hero dropped on an empty slot moves there (the store redraws the grid).
-  grid(1)->onClick();
-  grid(8)->onClick();
+  ASSERT_TRUE(press(grid(1)));
+  ASSERT_TRUE(press(grid(8)));
   EXPECT_EQ(pictured(grid(8)), 1);
   EXPECT_EQ(pictured(grid(1)), -1);
   EXPECT_EQ(marks(), ".........");
+  // The picked hero's remove button empties its slot.
+  ASSERT_TRUE(press(grid(8)));
+  ASSERT_TRUE(press(grid(8)->btn_unequip()));
+  EXPECT_EQ(pictured(grid(8)), -1);
+  EXPECT_EQ(owned_records(), (std::vector<int>{1, 5, 6, 7}));
+}
+
+// Each joker item's remove and cancel buttons take their own taps.
+TEST_F(party_set_editor, taps_on_the_joker_row) {
+  open_game();
+  // A grid hero dropped on a joker slot goes there.
+  ASSERT_TRUE(press(grid(1)));
+  ASSERT_TRUE(press(joker(1)));
+  EXPECT_EQ(pictured(joker(1)), 1);
+  EXPECT_EQ(pictured(grid(1)), -1);
+  // A picked joker shows its remove button, which empties its slot.
+  ASSERT_TRUE(press(joker(1)));
+  EXPECT_EQ(marks(5), "AXAAA");
+  ASSERT_TRUE(press(joker(1)->btn_unequip()));
+  EXPECT_EQ(pictured(joker(1)), -1);
+  EXPECT_EQ(owned_records(), (std::vector<int>{1, 5, 6, 7}));
+  // A joker's cancel button ends a pick.
+  ASSERT_TRUE(press(grid(0)));
+  ASSERT_TRUE(press(joker(3)->owner()->find_child("btn_cancel")));
+  EXPECT_EQ(marks(), ".........");
+  EXPECT_EQ(pictured(grid(0)), 0);
 }
 
 TEST_F(party_set_editor, a_full_grid_takes_an_outside_hero_only_on_occupied_slots) {
   own({0, 1, 2, 3, 4, 5, 6, 7});
   party_test::fill_party(S::GAME, 0, {0, 1, 2, 3, 4, 5, 6});
   ASSERT_TRUE(refresh(build(), {S::GAME, 0, STAGE}));
-  owned_list()->GetItemType(0)->onClick();  // hero 7
+  step(2);
+  ASSERT_TRUE(press(owned_list()->GetItemType(0)));  // hero 7
   EXPECT_EQ(marks(), "AAAAAAA..");
-  grid(8)->onClick();
+  ASSERT_TRUE(press(grid(8)));
   step(2);
   EXPECT_EQ(toast(), "The party is full: 7 heroes at most.");
   EXPECT_EQ(pictured(grid(8)), -1);
-  grid(0)->onClick();  // onto an occupied slot: hero 0 goes back to the list
+  ASSERT_TRUE(press(grid(0)));  // onto an occupied slot: hero 0 goes back to the list
   EXPECT_EQ(pictured(grid(0)), 7);
   EXPECT_EQ(owned_records(), (std::vector<int>{0}));
 }
@@ -135,8 +174,8 @@ TEST_F(party_set_editor, the_arena_keeps_its_last_grid_hero) {
   party_test::fill_party(S::PVP_BASIC, 0, {0});
   ps::party_set* editor = build();
   ASSERT_TRUE(refresh(editor, {S::PVP_BASIC, 0, -1}));
-  grid(0)->onClick();
-  joker(2)->onClick();
+  ASSERT_TRUE(press(grid(0)));
+  ASSERT_TRUE(press(joker(2)));
   step(2);
   EXPECT_EQ(toast(), "The party needs at least one hero.");
   EXPECT_EQ(pictured(grid(0)), 0);

@@ -1,7 +1,8 @@
 #pragma once
 // Tests only: a general formation editor built from its template under a
 // host, over the packaged hero table, the party stores, the popup layers and
-// hero models of a test kind; readers of what the player sees.
+// hero models of a test kind, on a screen that taps reach; readers of what
+// the player sees.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,10 @@
 #include "parties/party_set_templates.h"
 #include "parties/party_set_test_kit.h"
 #include "parties/party_test_support.h"
+#include "heroes/hero_mgr.h"
+#include "support/tap.h"
+#include "support/text_place.h"
+#include "ui/ui_place.h"
 #include "ui/picture_links.h"
 #include "ui/popup_test_support.h"
 
@@ -35,6 +40,7 @@ class editor_fixture : public popup_test::popup_fixture {
  protected:
   void SetUp() override {
     popup_fixture::SetUp();
+    screen_ = make_tappable_screen({1280.0f, 720.0f});
     engine::create_object("scene_mgr")->add_component<ns_scene::scene_mgr>();
     ns_scene::scene_mgr::instance()->reset_scene(S::GAME);
     party_test::set_up_parties();
@@ -67,7 +73,10 @@ class editor_fixture : public popup_test::popup_fixture {
   }
 
   ps::party_set* build(ps::editor_kind in_kind = ps::editor_kind::GENERAL) {
-    host_ = engine::create_object("host");
+    // The editor fills the screen behind the popup layers, as in the stage select.
+    host_ = engine::create_object("host", screen_);
+    ns_ui::stretch_over_parent(*host_);
+    host_->set_sibling_index(0);
     engine::game_object* root = ps::build_party_set_template(*host_, in_kind);
     step(1);
     return root->get_component<ps::party_set>();
@@ -117,6 +126,59 @@ class editor_fixture : public popup_test::popup_fixture {
                              : std::string();
   }
 
+  // A person's tap at the control's centre (see support/tap.h), a frame
+  // after the last change so that redrawn items stand in their places.
+  ::testing::AssertionResult press(const engine::game_object* in_control) {
+    if (!in_control) return ::testing::AssertionFailure() << "no such control";
+    step();
+    return test_support::tap(*in_control, [this] { step(); });
+  }
+  ::testing::AssertionResult press(const engine::component* in_item) {
+    return press(in_item ? in_item->owner() : nullptr);
+  }
+
+  // A graphic the frame draws: on an object active in the hierarchy, enabled.
+  static bool drawn(const engine::game_object* in_obj) {
+    if (!in_obj || !in_obj->active_in_hierarchy()) return false;
+    const auto* graphic = in_obj->get_component<engine::graphic>();
+    return graphic && graphic->enabled();
+  }
+  // The child mark is drawn, with a size, inside its owner's rectangle.
+  static ::testing::AssertionResult mark_drawn_in(const engine::game_object* in_owner,
+                                                  const char* in_mark = "img_check") {
+    const engine::game_object* mark = in_owner ? in_owner->find_child(in_mark) : nullptr;
+    if (!drawn(mark)) return ::testing::AssertionFailure() << in_mark << " is not drawn";
+    test_support::screen_box own, box;
+    if (!test_support::screen_box_of(*mark, own) || !test_support::screen_box_of(*in_owner, box))
+      return ::testing::AssertionFailure() << in_mark << " has no screen rectangle";
+    if (own.right - own.left < 2.0f || own.top - own.bottom < 2.0f)
+      return ::testing::AssertionFailure() << in_mark << " has no size: " << test_support::box_text(own);
+    if (own.left < box.left || own.right > box.right || own.bottom < box.bottom || own.top > box.top)
+      return ::testing::AssertionFailure() << in_mark << " at " << test_support::box_text(own) << " leaves "
+                                           << test_support::box_text(box);
+    return ::testing::AssertionSuccess();
+  }
+  // The brief shows the hero's name and detail inside it, its detail and
+  // auto-equip buttons each reached by a tap.
+  ::testing::AssertionResult brief_shows(int in_hero) const {
+    const engine::game_object* brief = at("hero_brief");
+    if (!brief || !brief->active_in_hierarchy()) return ::testing::AssertionFailure() << "the brief is hidden";
+    const auto& heroes = ns_unit::hero::hero_mgr::instance();
+    if (text_at("hero_brief/txt_name") != heroes.str_name_with_job(heroes.get_data(in_hero).get()))
+      return ::testing::AssertionFailure() << "the brief names " << text_at("hero_brief/txt_name");
+    if (text_at("hero_brief/txt_lv_info").find('\n') == std::string::npos)
+      return ::testing::AssertionFailure() << "the detail lacks its level line";
+    for (const char* text : {"txt_name", "txt_lv_info"})
+      if (auto inside = test_support::text_inside(*get<engine::text>("hero_brief/" + std::string(text)), *brief); !inside)
+        return inside;
+    for (const char* name : {"btn_detail", "btn_equip_auto"}) {
+      engine::vec2 centre;
+      if (auto reached = test_support::reachable(*brief->find_child(name), centre); !reached) return reached;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  engine::game_object* screen_ = nullptr;
   engine::game_object* host_ = nullptr;
   test_support::test_catalogue kinds_;
 };
