@@ -11,6 +11,7 @@
 #include "parties/obj_make_condition.h"
 #include "parties/obj_make_equipment_select.h"
 #include "parties/party_popups_test_support.h"
+#include "support/tap.h"
 
 namespace {
 
@@ -104,6 +105,30 @@ TEST_F(obj_make_select, clicks_select_then_place_by_the_double_click_setting) {
     mgr().hide(index::OBJ_MAKE_EQUIPMENT_SELECT, false);
     step(3);
   }
+}
+
+// By taps alone: the kind tabs switch the grid, a tap on an entry picks it
+// and the batch button places it.
+TEST_F(obj_make_select, an_item_is_placed_by_taps_on_its_kind_tab_its_entry_and_the_batch_button) {
+  make_tappable_screen({1280.0f, 720.0f});
+  obj_make_equipment_select* popup = open_select(0, 1);
+  ASSERT_NE(popup, nullptr);
+  const engine::game_object* root = popup->owner();
+  const auto frame = [this] { step(); };
+  ASSERT_TRUE(test_support::tap("item_cane", root, frame));
+  EXPECT_TRUE(active(popup, "contents/manage/inventory/cane"));
+  EXPECT_FALSE(active(popup, "contents/manage/inventory/sword"));
+  for (const char* kind : {"item_bow", "item_shield", "item_ring", "item_necklace", "item_sword"}) {
+    engine::game_object* tab = nullptr;
+    engine::vec2 centre;
+    EXPECT_TRUE(test_support::find_reachable(kind, root, tab, centre)) << kind;
+  }
+  ASSERT_TRUE(test_support::tap("item_sword", root, frame));
+  ASSERT_TRUE(test_support::tap(*sword(popup, 11)->owner(), frame));
+  EXPECT_EQ(popup->manage()->detail_view()->inventory_index(), 11);
+  EXPECT_TRUE(active(popup, "contents/manage/inventory/sword/list/item_11/img_select"));
+  ASSERT_TRUE(test_support::tap("btn_batch", root, frame));
+  EXPECT_EQ(placed(1), 11);
 }
 
 TEST_F(obj_make_select, an_item_a_hero_wears_is_asked_about_first) {

@@ -11,12 +11,14 @@
 #include "parties/party_load.h"
 #include "parties/party_load_control.h"
 #include "parties/party_load_exception.h"
+#include "parties/party_load_place.h"
 #include "parties/party_load_scene_list.h"
 #include "parties/party_load_set.h"
 #include "parties/party_set_templates.h"
 #include "parties/popup_template_nodes.h"
 #include "ui/check_box.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_party::load {
 
@@ -36,10 +38,16 @@ void build_check(engine::game_object* in_parent, const char* in_name) {
   obj->add_component<engine::button>()->add_on_click([box] { box->onClick(); });
 }
 
+// A source scene's row: its button across the row, the mark of the chosen
+// scene at the row's right end over it.
 void build_scene_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>();
-  ns_popup::build_button(in_root, "btn");
-  node(&in_root, "img_check")->add_component<engine::image>();
+  constexpr engine::color MARK_COLOR{0.98f, 0.8f, 0.25f, 1.0f};
+  in_root.add_component<engine::rect_transform>()->set_size_delta(scene_row_size());
+  ns_ui::stretch_over_parent(*ns_popup::build_button(in_root, "btn"));
+  engine::game_object* mark = node(&in_root, "img_check");
+  ns_ui::pin_in_parent(*mark, ns_ui::at::RIGHT, {-8.0f, 0.0f}, {16.0f, 16.0f});
+  mark->add_component<engine::image>()->set_color(MARK_COLOR);
+  ns_ui::make_decoration(*mark);
   in_root.add_component<inven::item>();
 }
 
@@ -96,6 +104,7 @@ void build_party_load(engine::game_object& in_root) {
   node(scenes, "list")->add_component<inven::list>();
   scenes->add_component<inven::inventory>();
   build_source_view(in_root);
+  place_party_load(in_root);
   in_root.add_component<party_load>();
 }
 

@@ -10,6 +10,7 @@
 #include "parties/party_load_set.h"
 #include "parties/party_mgr.h"
 #include "parties/party_popups_test_support.h"
+#include "support/tap.h"
 
 namespace {
 
@@ -87,6 +88,42 @@ TEST_F(party_load_popup, a_chosen_scene_shows_its_set_0_and_a_set_change_rewrite
   const auto* scenes = ns_scene::scene_mgr::instance();
   EXPECT_EQ(text_at(popup, "txt_help"),
             "* " + scenes->str_name(S::GAME, 1, false) + " -> " + scenes->str_name(S::GAME, 2, false));
+}
+
+// The player works the popup by taps alone: each of its controls is reached
+// at its centre and does what it shows.
+TEST_F(party_load_popup, its_scenes_set_tabs_options_and_buttons_take_taps) {
+  make_tappable_screen({1280.0f, 720.0f});
+  own({3, 5});
+  fill_party(S::GAME, 2, {3, 5});
+  party_load* popup = open_load(S::GAME, 0);
+  ASSERT_NE(popup, nullptr);
+  const engine::game_object* root = popup->owner();
+  const auto frame = [this] { step(); };
+  for (const char* name : {"btn_close", "btn_help", "btn_load", "tactics_load", "equipment_load", "soldier_load",
+                           "card_load", "item_set2"}) {
+    engine::game_object* control = nullptr;
+    engine::vec2 centre;
+    EXPECT_TRUE(test_support::find_reachable(name, root, control, centre)) << name;
+  }
+  for (int i = 0; i < 9; ++i) {
+    engine::vec2 centre;
+    EXPECT_TRUE(test_support::reachable(*root->find_child("party_set/party_list/item" + std::to_string(i)), centre)) << i;
+  }
+  // The third set's tab shows that set; a scene's row shows its sets.
+  ASSERT_TRUE(test_support::tap(*root->find_child("party_set/tab_team_normal/item_set3"), frame));
+  EXPECT_EQ(popup->from_set_index(), 2);
+  EXPECT_EQ(text_at(popup, "party_set/txt_count"), "2/7");
+  const bool equipment = popup->is_equipment_load();
+  ASSERT_TRUE(test_support::tap("equipment_load", root, frame));
+  EXPECT_NE(popup->is_equipment_load(), equipment);
+  EXPECT_EQ(active(popup, "control/equipment_load/img_check"), popup->is_equipment_load());
+  ASSERT_TRUE(test_support::tap(*root->find_child("inventory/list/item_" + std::to_string(S::PVP_BASIC) + "/btn"), frame));
+  EXPECT_EQ(popup->from_scene_index(), S::PVP_BASIC);
+  EXPECT_TRUE(active(popup, "party_set/tab_team_pvp_basic"));
+  ASSERT_TRUE(test_support::tap("btn_close", root, frame));
+  step(30);
+  EXPECT_FALSE(is_shown(index::PARTY_LOAD));
 }
 
 TEST_F(party_load_popup, a_guild_target_whose_source_heroes_all_defend_regions_gives_the_empty_notice) {

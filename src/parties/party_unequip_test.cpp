@@ -7,6 +7,8 @@
 #include "parties/party_mgr.h"
 #include "parties/party_popups_test_support.h"
 #include "parties/party_unequip.h"
+#include "support/tap.h"
+#include "support/text_place.h"
 
 namespace {
 
@@ -17,11 +19,21 @@ using party_test::store;
 
 class party_unequip_popup : public fixture {
  protected:
+  void SetUp() override {
+    fixture::SetUp();
+    make_tappable_screen({1280.0f, 720.0f});
+  }
   party_unequip* open_unequip(int32_t in_scene, int32_t in_set) {
     return open<party_unequip>(index::PARTY_UNEQUIP, {in_scene, in_set});
   }
+  // A person's tap on the hero's cell, or on the named control.
   void tap(const party_unequip* in_popup, int32_t in_hero) {
-    part<ns_party::unequip::item>(in_popup, "inven/list/item_" + std::to_string(in_hero))->onClick();
+    tap(in_popup, "inven/list/item_" + std::to_string(in_hero));
+  }
+  void tap(const party_unequip* in_popup, const std::string& in_path) {
+    const engine::game_object* control = in_popup->owner()->find_child(in_path);
+    ASSERT_NE(control, nullptr) << in_path;
+    ASSERT_TRUE(test_support::tap(*control, [this] { step(); })) << in_path;
   }
   bool selected(const party_unequip* in_popup, int32_t in_hero) {
     return active(in_popup, "inven/list/item_" + std::to_string(in_hero) + "/img_select");
@@ -49,10 +61,27 @@ TEST_F(party_unequip_popup, taps_toggle_a_cell_and_the_overview_keeps_the_last_h
   EXPECT_FALSE(selected(popup, 5));
   EXPECT_TRUE(active(popup, "overview/btn_help"));
   EXPECT_EQ(text_at(popup, "overview/txt_name"), ns_unit::hero::hero_mgr::instance().str_name(5));
-  popup->onSelectAllClick();
+  tap(popup, "btn_select_all");
   EXPECT_TRUE(selected(popup, 3) && selected(popup, 5));
-  popup->onSelectNoneClick();
+  tap(popup, "btn_select_none");
   EXPECT_FALSE(selected(popup, 3) || selected(popup, 5));
+}
+
+// The three option boxes stand apart, each ticked and cleared by its own tap.
+TEST_F(party_unequip_popup, each_option_box_takes_its_own_tap) {
+  own({3});
+  party_unequip* popup = open_unequip(S::GAME, -1);
+  ASSERT_NE(popup, nullptr);
+  test_support::screen_box boxes[3];
+  for (int option = 0; option < 3; ++option) {
+    const std::string path = "select_group/contents/item_" + std::to_string(option);
+    ASSERT_TRUE(test_support::screen_box_of(*popup->owner()->find_child(path), boxes[option]));
+    for (int other = 0; other < option; ++other) EXPECT_FALSE(test_support::boxes_overlap(boxes[option], boxes[other], 0.0f));
+    const bool before = part<check_box>(popup, path)->select();
+    tap(popup, path);
+    EXPECT_NE(part<check_box>(popup, path)->select(), before) << option;
+    EXPECT_EQ(active(popup, path + "/img_check"), !before) << option;
+  }
 }
 
 TEST_F(party_unequip_popup, the_arena_set_keeps_its_last_hero) {

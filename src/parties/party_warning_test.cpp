@@ -10,6 +10,8 @@
 #include "parties/party_popups_test_support.h"
 #include "parties/party_warning.h"
 #include "parties/party_warning_auto_set.h"
+#include "support/text_place.h"
+#include "ui/popup_place.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ TEST_F(party_warning_popup, an_empty_party_shows_its_line_and_confirm_and_auto_a
 }
 
 TEST_F(party_warning_popup, a_full_party_with_one_joker_asks_for_jokers_and_its_fix_closes_without_a_battle) {
+  make_tappable_screen({1280.0f, 720.0f});
   own({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   fill_party(S::GAME, 0, {1, 2, 3, 4, 5, 6, 7});
   store().joker_set(S::GAME, 0, 0, 8, false, false, false);
@@ -81,7 +84,14 @@ TEST_F(party_warning_popup, a_full_party_with_one_joker_asks_for_jokers_and_its_
   EXPECT_EQ(lines(popup), (std::vector<std::string>{"item_party:" + text_of("JOKER_ADD_ENABLE")}));
   EXPECT_TRUE(active(popup, "btn_start"));
   EXPECT_FALSE(active(popup, "btn_confirm"));
-  part<ns_party::item_party>(popup, "item_party")->onAutoClick();
+  // The line's text inside the panel, clear of its manual and auto buttons beside it, each reached by a tap.
+  const engine::game_object* line = popup->owner()->find_child("item_party");
+  EXPECT_TRUE(test_support::text_inside(*part<engine::text>(popup, "item_party/txt"),
+                                        *popup->owner()->find_child(ns_popup::PANEL_NAME)));
+  EXPECT_TRUE(test_support::text_clear_of_controls(*part<engine::text>(popup, "item_party/txt"), *line));
+  engine::vec2 centre;
+  EXPECT_TRUE(test_support::reachable(*line->find_child("btn_manual"), centre));
+  ASSERT_TRUE(test_support::tap("btn_auto", line, [this] { step(); }));
   EXPECT_EQ(store().get_party_info(S::GAME, 0)->joker_count(), 2);
   step(30);
   EXPECT_FALSE(is_shown(index::PARTY_WARNING));

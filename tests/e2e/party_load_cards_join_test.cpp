@@ -1,13 +1,17 @@
 // The party load popup's card control as the client joins it: its card list
 // is the stage select's card row and shows the deck of the source scene's
-// chosen set.
+// set the player picks on its chooser with taps.
 #include <gtest/gtest.h>
 
 #include "parties/party_load.h"
 #include "parties/party_load_links.h"
 #include "parties/party_load_set.h"
 #include "parties/party_popups_test_support.h"
+#include "engine/ui_dropdown.h"
 #include "stage_select_links.h"
+#include "support/tap.h"
+#include "ui/dropdown_list.h"
+#include "ui/sort_mgr.h"
 #include "world_map/team_overview_card_list.h"
 
 namespace {
@@ -20,6 +24,7 @@ class party_load_cards_join : public party_popup_test::fixture {
  protected:
   void SetUp() override {
     fixture::SetUp();
+    make_tappable_screen({1280.0f, 720.0f});
     client::connect_stage_select_links();
   }
   void TearDown() override {
@@ -30,6 +35,23 @@ class party_load_cards_join : public party_popup_test::fixture {
   static int32_t add(int32_t in_card_index) {
     return ns_card::card_info_mgr_my::instance().add_item(static_cast<ns_card::card_enum::index>(in_card_index), false,
                                                           true, false);
+  }
+  // Taps the drop-down's face, then the row of its open list that names the sort type.
+  ::testing::AssertionResult pick_on_chooser(const engine::game_object& in_face, int in_type) {
+    const auto frame = [this] { step(); };
+    if (auto tapped = test_support::tap(in_face, frame); !tapped) return tapped;
+    step(2);
+    const auto* shown = in_face.get_component<ns_ui::dropdown_list>();
+    const auto* list = in_face.get_component<engine::dropdown>();
+    if (!shown || !list || shown->rows().empty()) return ::testing::AssertionFailure() << "the chooser's list does not open";
+    const std::string name = ns_sort::sort_mgr::instance().str_type(in_type);
+    for (size_t i = 0; i < shown->rows().size() && i < list->options().size(); ++i)
+      if (list->options()[i] == name && shown->rows()[i]) {
+        if (auto tapped = test_support::tap(*shown->rows()[i], frame); !tapped) return tapped;
+        step(2);
+        return ::testing::AssertionSuccess();
+      }
+    return ::testing::AssertionFailure() << "no row \"" << name << "\"";
   }
   static ns_card_equip::card_equip_info_mgr& decks() { return ns_card_equip::card_equip_info_mgr_my::instance(); }
 };
@@ -50,7 +72,8 @@ TEST_F(party_load_cards_join, the_card_control_shows_the_deck_of_the_source_set_
   EXPECT_EQ(list->get_item(1)->card_info()->inventory_index(), first);
   EXPECT_EQ(list->get_item(3)->card_info(), nullptr);
 
-  popup->source_view()->cards()->set_chooser()->set_current_sort_type(ns_sort::sort_enum::SET_3);
+  // The player picks the third set on the chooser: a tap opens its list, a tap on that set's row picks it.
+  ASSERT_TRUE(pick_on_chooser(*popup->source_view()->cards()->set_chooser()->owner(), ns_sort::sort_enum::SET_3));
   EXPECT_EQ(list->set_index(), 2);
   ASSERT_EQ(list->item_count(), 5u);
   EXPECT_EQ(list->get_item(1)->card_info(), nullptr);
