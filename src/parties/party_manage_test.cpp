@@ -12,6 +12,7 @@
 #include "parties/party_manage_mode.h"
 #include "parties/party_manage_templates.h"
 #include "parties/party_manage_test_support.h"
+#include "support/tap.h"
 #include "parties/party_mgr.h"
 #include "parties/party_set.h"
 #include "parties/party_tab.h"
@@ -273,7 +274,11 @@ class mode_popups : public manage_popup {
   std::vector<int32_t> entered_;
 };
 
+// Their close and start buttons stand in front of the editor: each is reached by a tap.
 TEST_F(mode_popups, open_for_their_own_kind_and_start_through_the_mode) {
+  make_tappable_screen({1280.0f, 720.0f});
+  const auto frame = [this] { step(); };
+  engine::vec2 centre;
   auto& links = ns_party::party_links::instance();
   links.dungeon_enter = [this](int32_t scene) {
     entered_.push_back(scene);
@@ -292,10 +297,12 @@ TEST_F(mode_popups, open_for_their_own_kind_and_start_through_the_mode) {
   auto* editor = dynamic_cast<map::stage_select::party_set::party_set_abstract*>(dungeon->part());
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->scene_index(), S::DUNGEON_SLIME);
-  find<engine::button>(dungeon, "btn_start")->click();
+  EXPECT_TRUE(test_support::reachable(*dungeon->owner()->find_child("btn_close"), centre));
+  ASSERT_TRUE(test_support::tap("btn_start", dungeon->owner(), frame));
   auto* dark_eye = open<ns_party::party_manage_dark_eye>(index::PARTY_MANAGE_DARK_EYE, {int32_t(S::DARK_EYE_RUBY)});
   ASSERT_NE(dark_eye, nullptr);
-  find<engine::button>(dark_eye, "btn_start")->click();
+  EXPECT_TRUE(test_support::reachable(*dark_eye->owner()->find_child("btn_close"), centre));
+  ASSERT_TRUE(test_support::tap("btn_start", dark_eye->owner(), frame));
   EXPECT_EQ(entered_, (std::vector<int32_t>{S::DUNGEON_SLIME, -S::DARK_EYE_RUBY}));
 
   remake_listener listener;
