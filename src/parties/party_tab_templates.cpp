@@ -1,5 +1,7 @@
 #include "parties/party_tab_templates.h"
 
+#include <string_view>
+
 #include "engine/ui_rect_transform.h"
 #include "parties/party_tab.h"
 #include "parties/party_tab_template_kit.h"
@@ -23,9 +25,16 @@ void build_item(engine::game_object& in_root) {
   anchor_top_left(in_root);
   node(&in_root, "soldier_area", SOLDIER_AREA_SIZE);
   node(&in_root, "hero_area", HERO_AREA_SIZE);
-  image_node(&in_root, "img_arrow");
-  image_node(&in_root, "img_slot_buff");
-  text_node(&in_root, "txt_score");
+  // The marks and the slot's score stand clear of the figures' middle: the
+  // arrow at the top, the chemistry badge in the top left corner, the score
+  // lines along the foot.
+  ns_ui::pin_in_parent(*image_node(&in_root, "img_arrow")->owner(), ns_ui::at::TOP, {0.0f, -4.0f}, {28.0f, 18.0f});
+  ns_ui::pin_in_parent(*image_node(&in_root, "img_slot_buff")->owner(), ns_ui::at::TOP_LEFT, {4.0f, -4.0f},
+                       {24.0f, 24.0f});
+  engine::text* score = text_node(&in_root, "txt_score");
+  ns_ui::pin_in_parent(*score->owner(), ns_ui::at::BOTTOM, {0.0f, 2.0f}, {ITEM_SIZE.x, 32.0f});
+  score->set_font_size(12);
+  for (const char* name : {"img_arrow", "img_slot_buff", "txt_score"}) ns_ui::make_decoration(*in_root.find_child(name));
   chemistry_holders(&in_root, "chemistry_slot");
   in_root.add_component<overview_item>();
 }
@@ -51,7 +60,10 @@ void build_chemistry_overview(engine::game_object* in_parent) {
   float top = 6.0f;
   for (const char* name : {"txt_super", "txt_normal", "txt_bad", "txt_team"}) {
     engine::game_object* label = text_node(obj, name)->owner();
-    ns_ui::pin_in_parent(*label, ns_ui::at::TOP_LEFT, {10.0f, -top}, {240.0f, 30.0f});
+    // The team line is long: it takes the panel's width, under the help button.
+    const bool team = std::string_view(name) == "txt_team";
+    ns_ui::pin_in_parent(*label, ns_ui::at::TOP_LEFT, {10.0f, -top}, {team ? CONTROL_SIZE.x - 20.0f : 240.0f, 30.0f});
+    if (team) label->get_component<engine::text>()->set_font_size(12);
     ns_ui::make_decoration(*label);
     top += 34.0f;
   }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "abilities/chemistry_data.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_screen.h"
 #include "parties/party_info.h"
 #include "parties/party_links.h"
 #include "parties/party_mgr.h"
@@ -13,6 +15,7 @@
 #include "parties/party_tab.h"
 #include "parties/party_tab_templates.h"
 #include "parties/party_tab_test_support.h"
+#include "support/text_place.h"
 #include "ui/tutorial_mgr.h"
 
 namespace {
@@ -106,6 +109,8 @@ TEST_F(party_tab, bad_slots_show_their_image_scores_and_a_zero_team_score) {
   full_party();
   // One hero type from alternating homes round the ring, the centre from a third: every line is bad.
   rows_ = {{10, {0, 0}}, {11, {0, 1}}, {12, {0, 0}}, {18, {0, 1}}, {17, {0, 0}}, {16, {0, 1}}, {14, {0, 3}}};
+  engine::set_screen_size({1280.0f, 720.0f});
+  host_->add_component<engine::canvas>();  // the tab on a screen, so its texts have places
   pp::part_party* tab = build();
   ASSERT_TRUE(tab->refresh(values({S::GAME, -1, 0})));
   EXPECT_TRUE(shown(at("party/chemistry_overview")));
@@ -117,6 +122,11 @@ TEST_F(party_tab, bad_slots_show_their_image_scores_and_a_zero_team_score) {
   EXPECT_EQ(item(0)->owner()->find_child("img_slot_buff")->get_component<engine::image>()->sprite_name(),
             "chemistry_slot_bad");
   EXPECT_EQ(text_of(item(0)->owner(), "txt_score"), "Chemistry -300\nParty chemistry 0");
+  // The team line and the slot's score lines lie inside their panel and slot.
+  EXPECT_TRUE(test_support::text_inside(*at("party/chemistry_overview/txt_team")->get_component<engine::text>(),
+                                        *at("party/chemistry_overview")));
+  EXPECT_TRUE(test_support::text_inside(*item(0)->owner()->find_child("txt_score")->get_component<engine::text>(),
+                                        *item(0)->owner()));
   EXPECT_FALSE(shown(item(3)->owner()->find_child("txt_score")));
 }
 
