@@ -21,6 +21,7 @@
 #include "battle/stage_battle/scene_game.h"
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
+#include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "frame/game_enum.h"
 #include "frame/game_info_mgr.h"
@@ -242,6 +243,11 @@ TEST_F(battle_hud, the_fights_controls_show_what_they_set_and_the_clears_buttons
   EXPECT_NE(confirm->find_child("txt_desc")->get_component<engine::text>()->get_text().find(
                 lang_mgr::instance().get_text("NEXT_STAGE_BRANCH")),
             std::string::npos);
+  // Its buttons: the confirm, which leads to the map, and one close.
+  std::vector<std::string> buttons;
+  for (const engine::game_object* part : confirm->children())
+    if (part->active_in_hierarchy() && part->get_component<engine::button>() != nullptr) buttons.push_back(part->name());
+  EXPECT_EQ(buttons, (std::vector<std::string>{"btn_confirm", "btn_close"}));
   EXPECT_TRUE(tap_in(index::COMMON_CONFIRM_POPUP, "btn_close",
                      [] { return !ns_popup::popup_mgr::instance().is_show(index::COMMON_CONFIRM_POPUP); }));
   EXPECT_TRUE(tap_in(index::GAME_RESULT_CLEAR, "btn_next_lv_small", [] { return shows_stage_select_of(STAGE); }));
