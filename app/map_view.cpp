@@ -26,7 +26,6 @@ namespace client {
 
 namespace {
 
-constexpr engine::vec2 VIEW_SIZE{1280.0f, 720.0f};
 constexpr engine::vec2 MAP_SIZE{6000.0f, 3000.0f};
 // The intro's first crystal and the six its camera visits, spread over the map.
 constexpr int INTRO_CRYSTALS = 7;
@@ -116,7 +115,7 @@ void build_map() {
   root->add_component<engine::canvas>()->fit_to_screen();
   // Without it no click in the window reaches a node, the HUD or a popup.
   root->add_component<engine::graphic_raycaster>();
-  ns_scene_map::map_ui* view = ns_scene_map::build_map_view(*root, VIEW_SIZE, MAP_SIZE);
+  ns_scene_map::map_ui* view = ns_scene_map::build_map_view(*root, MAP_SIZE);
   engine::game_object* contents = view->owner()->find_child("scroll/contents");
   build_intro_props<ns_scene_map::intro::crystal>(*contents, "crystal", INTRO_CRYSTALS, INTRO_CRYSTAL_STEP);
   build_intro_props<ns_scene_map::intro::unit_list>(*root, "unit_list", INTRO_HEROES);

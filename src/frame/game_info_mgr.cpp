@@ -173,12 +173,19 @@ bool game_info_mgr::load_from_data(const std::vector<uint8_t>& in_bytes) {
 
 // --- server-kept settings ---
 
+bool game_info_mgr::is_battle_speed(float in_speed) {
+  return in_speed == game_enum::GAME_SPEED_1X || in_speed == game_enum::GAME_SPEED_2X ||
+         in_speed == game_enum::GAME_SPEED_3X;
+}
+
 bool game_info_mgr::load_from_server(bool in_is_skill_control_auto, bool in_is_joker_control_auto,
                                      bool in_is_camera_control_auto, float in_game_speed,
                                      map::map_enum::filter_type in_map_filter_type, float in_zoom,
                                      lang_enum::lang_type in_lang_type, bool in_did_show_review_popup,
                                      bool in_use_effect) {
-  game_speed_battle_ = in_game_speed;
+  // Only the speeds a battle offers are kept; any other stored value (an old client's, a damaged
+  // record's) would run battles at a speed no button shows or sets back.
+  game_speed_battle_ = is_battle_speed(in_game_speed) ? in_game_speed : game_enum::GAME_SPEED_1X;
   map_filter_type_ = in_map_filter_type;
   zoom_ = in_zoom;
   is_skill_control_auto_ = in_is_skill_control_auto;

@@ -84,6 +84,9 @@ class game_info_mgr final : public ns_save_data::save_data_interface {
   // Stores the battle speed, map filter, zoom, the three automatic controls,
   // the review flag and the visual-effects switch as given (no clamping, no
   // events, no requests, no save), then load_lang_type(lang, true, true); true.
+  // A battle speed other than x1, x2 or x3 loads as x1.
+  // x1, x2 or x3: the speeds the speed button and its popup offer.
+  static bool is_battle_speed(float in_speed);
   bool load_from_server(bool in_is_skill_control_auto, bool in_is_joker_control_auto,
                         bool in_is_camera_control_auto, float in_game_speed,
                         map::map_enum::filter_type in_map_filter_type, float in_zoom,

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/time.h"
@@ -161,6 +162,15 @@ TEST_F(game_info_mgr_test, language_none_resolves_by_the_system_language) {
   EXPECT_FALSE(mgr().use_effect());
   EXPECT_TRUE(mgr().is_skill_control_auto());
   EXPECT_FALSE(mgr().load_lang_type(lang_enum::KR, false, false));
+}
+
+TEST_F(game_info_mgr_test, a_stored_battle_speed_loads_only_as_one_the_buttons_offer) {
+  const std::pair<float, float> rows[] = {{1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 3.0f}, {1.5f, 1.0f},
+                                          {0.0f, 1.0f}, {4.0f, 1.0f}, {-2.0f, 1.0f}};
+  for (const auto& [stored, loaded] : rows) {
+    EXPECT_TRUE(mgr().load_from_server(true, true, true, stored, map::map_enum::EXP, 0.8f, lang_enum::ENG, false, true));
+    EXPECT_FLOAT_EQ(mgr().game_speed_battle(), loaded) << stored;
+  }
 }
 
 TEST_F(game_info_mgr_test, zoom_changes_are_sent_once_a_second_after_the_last) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/ui_place.h"
 #include "world_map/map_stage_list.h"
 #include "world_map/map_ui.h"
 
@@ -19,13 +20,18 @@ engine::rect_transform* rect_child(engine::game_object& in_parent, const char* i
   return rect;
 }
 
+engine::rect_transform* spanning_child(engine::game_object& in_parent, const char* in_name) {
+  return ns_ui::stretch_over_parent(*engine::create_object(in_name, &in_parent));
+}
+
 }  // namespace
 
-map_ui* build_map_view(engine::game_object& in_parent, engine::vec2 in_view_size, engine::vec2 in_map_size) {
-  engine::rect_transform* view = rect_child(in_parent, "map", in_view_size);
-  engine::rect_transform* scroll = rect_child(*view->owner(), "scroll", in_view_size);
+map_ui* build_map_view(engine::game_object& in_parent, engine::vec2 in_map_size) {
+  // The view spans its parent (the screen's canvas), so the map's ground reaches every edge of the screen.
+  engine::rect_transform* view = spanning_child(in_parent, "map");
+  engine::rect_transform* scroll = spanning_child(*view->owner(), "scroll");
   // The content spans the view; the touch area under it is the map.
-  engine::rect_transform* contents = rect_child(*scroll->owner(), "contents", in_view_size);
+  engine::rect_transform* contents = spanning_child(*scroll->owner(), "contents");
   engine::rect_transform* touch = rect_child(*contents->owner(), "touch", in_map_size);
   touch->owner()->add_component<engine::image>()->set_color(GROUND);
   engine::rect_transform* layer = rect_child(*contents->owner(), "stage", in_map_size);

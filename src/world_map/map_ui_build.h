@@ -1,7 +1,7 @@
 #pragma once
-// Builds the world map's view under a parent: the view rectangle with its
-// scroll area, the content (the touch area, the stage layer and its parts)
-// and the hidden debug text.
+// Builds the world map's view under a parent: the view rectangle, spanning
+// the parent, with its scroll area, the content (the touch area of the map's
+// size, the stage layer and its parts) and the hidden debug text.
 #include "engine/game_object.h"
 #include "engine/vec.h"
 
@@ -9,6 +9,6 @@ namespace ns_scene_map {
 
 class map_ui;
 
-map_ui* build_map_view(engine::game_object& in_parent, engine::vec2 in_view_size, engine::vec2 in_map_size);
+map_ui* build_map_view(engine::game_object& in_parent, engine::vec2 in_map_size);
 
 }  // namespace ns_scene_map

@@ -28,7 +28,9 @@ class map_view : public popup_test::popup_fixture {
     popup_fixture::TearDown();
   }
   map_ui* build(engine::vec2 in_view, engine::vec2 in_map) {
-    map_ui* view = build_map_view(*engine::create_object("root"), in_view, in_map);
+    engine::game_object* root = engine::create_object("root");
+    root->add_component<engine::rect_transform>()->set_size(in_view);
+    map_ui* view = build_map_view(*root, in_map);
     step(4);
     return view;
   }

@@ -5,6 +5,7 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/loading_obj_mgr.h"
@@ -56,7 +57,8 @@ class map_scene : public ::testing::Test {
     for (const char* name : {"lobby", "login", "pvp_basic", "game"}) app_.register_scene(name, [] {});
     app_.register_scene("map", [] {
       engine::game_object* root = engine::create_object("scene_map");
-      build_map_view(*root, {1000.0f, 600.0f}, {4000.0f, 2000.0f});
+      root->add_component<engine::rect_transform>()->set_size({1000.0f, 600.0f});
+      build_map_view(*root, {4000.0f, 2000.0f});
       engine::game_object* hud_canvas = engine::create_object("obj_canvas_hud", root);
       build_hud(*hud_canvas);
       build_hud_guild(*hud_canvas);

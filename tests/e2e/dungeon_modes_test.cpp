@@ -185,7 +185,9 @@ TEST_F(dungeon_modes, the_martin_dungeon_reports_its_card_ingredient_drops_befor
   constexpr int32_t MARTIN = ns_scene::scene_enum::DUNGEON_MARTIN;
   remake_definitions_at_the_lobby();
   ASSERT_TRUE(script_strong_player());
-  const std::string hash = play(MARTIN, 1);
+  // With seed 2 the line-up kills MARTIN units before it falls (with seed 11, since the hero table writes its
+  // defence columns, 0 where the loader's default took 1 a level off, it falls with none killed).
+  const std::string hash = play(MARTIN, 1, 2);
   ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_FAIL);
   EXPECT_EQ(app_.scene_name(), "dungeon_martin");
   ASSERT_GE(entered_.size(), 4u);

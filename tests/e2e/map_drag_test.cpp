@@ -1,6 +1,7 @@
 // The world map dragged by its ground as a person drags it in the composed
-// client: it moves both ways until the map's edge meets the view's, and the
-// nodes nearest each edge are then tapped where they stand.
+// client: it moves both ways until the map's edge meets the screen's (the
+// ground drawn out to it), and the nodes nearest each edge are then tapped
+// where they stand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +67,15 @@ TEST_F(map_drag, the_map_drags_to_both_ends_where_the_outermost_nodes_take_a_tap
     const engine::vec2 at = scroll()->target_pos_anchored();
     const float stop = e.drag.x > 0.0f ? bound.right() : e.drag.x < 0.0f ? bound.left() : bound.top();
     EXPECT_FLOAT_EQ(e.drag.x != 0.0f ? at.x : at.y, stop);
+    // There the map's ground still covers the screen out to that edge: no band of bare background.
+    test_support::screen_box ground;
+    ASSERT_TRUE(test_support::screen_box_of(*engine::find("touch"), ground));
+    if (e.drag.x > 0.0f) {
+      EXPECT_LE(ground.left, 0.5f);
+    }
+    if (e.drag.x < 0.0f) {
+      EXPECT_GE(ground.right, screen.x - 0.5f);
+    }
     ASSERT_TRUE(tap_node(e.stage));
     ASSERT_TRUE(run_until([&] { return shows_stage_select_of(e.stage); }, 120, 1));
     // Closed by a tap on its dark background, where the popup's root takes it.

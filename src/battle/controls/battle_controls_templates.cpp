@@ -17,11 +17,15 @@
 #include "engine/ui_rect_transform.h"
 #include "parties/party_enum.h"
 #include "ui/popup_templates.h"
+#include "ui/text_common.h"
 #include "ui/ui_place.h"
 
 namespace ns_scene_ingame {
 
 namespace {
+
+// A tactic list's choice: as wide as the selector's box, a little lower.
+constexpr engine::vec2 TACTICS_ITEM_SIZE{160.0f, 36.0f};
 
 // The root becomes a clickable button with a label "txt"; the label.
 engine::text* make_button(engine::game_object& io_root, engine::button** out_button) {
@@ -39,28 +43,33 @@ void build_speed_change(engine::game_object& io_root) {
   btn->add_on_click([control] { control->onClick(); });
 }
 
-// A common button on the root, bound to the automatic toggle's click.
+// A common button on the root with the toggle's caption (white while the
+// setting is on, gray while off), bound to the automatic toggle's click.
 template <class Toggle>
 void build_auto_toggle(engine::game_object& io_root) {
   engine::button* btn = nullptr;
   engine::text* txt = make_button(io_root, &btn);
   auto* common = io_root.add_component<btn_common>();
   common->set_txt(txt);
+  common->set_str_lang(Toggle::CAPTION);
   btn->add_on_click([common] { common->onClick(); });
   io_root.add_component<Toggle>()->set_btn_common(common);
 }
 
 void build_sleep_mode(engine::game_object& io_root) {
   engine::button* btn = nullptr;
-  make_button(io_root, &btn);
+  make_button(io_root, &btn)->owner()->add_component<text_common>()->set_str_lang("SLEEP_MODE");
   auto* control = io_root.add_component<ns_scene_game::sleep_mode>();
   btn->add_on_click([control] { control->onClick(); });
 }
 
+// A choice of a tactic list: a box of the list's width; the list stacks them.
 template <class Item>
 void build_tactics_item(engine::game_object& io_root) {
   engine::button* btn = nullptr;
-  make_button(io_root, &btn);
+  engine::text* txt = make_button(io_root, &btn);
+  io_root.get_component<engine::rect_transform>()->set_size_delta(TACTICS_ITEM_SIZE);
+  ns_ui::stretch_over_parent(*txt->owner());
   io_root.add_component<Item>();  // binds its own button at init
 }
 
@@ -89,9 +98,13 @@ void build_tactics_selector(engine::game_object& io_root) {
   engine::button* btn = nullptr;
   engine::text* txt = make_button(io_root, &btn);
   io_root.get_component<engine::rect_transform>()->set_size_delta(CONTROL_BOX_SIZE);
+  // The list opens upwards from the box's top edge (its items stack from its bottom).
   engine::game_object* sub_obj = ns_ui::add_part(io_root, "tactics_sub");
+  ns_ui::pin_in_parent(*sub_obj, TOP, {0.0f, 0.0f}, {CONTROL_BOX_SIZE.x, 0.0f});
   auto* sub = sub_obj->add_component<Sub>();
-  sub->set_contents_transform(ns_ui::add_part(*sub_obj, "contents"));
+  engine::game_object* contents = ns_ui::add_part(*sub_obj, "contents");
+  ns_ui::stretch_over_parent(*contents);
+  sub->set_contents_transform(contents);
   engine::button* help = ns_popup::build_button(io_root, "btn_help")->get_component<engine::button>();
   pin_help(*help->owner());
   engine::game_object* check = ns_ui::add_part(io_root, "img_check");

@@ -1,7 +1,10 @@
 #include "battle/controls/game_speed.h"
 
 #include "battle/controls/control_helpers.h"
+#include "battle/controls/speed_change.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/game_enum.h"
 #include "frame/game_info_mgr.h"
 #include "ui/layout_refresh.h"
 #include "ui/popup_templates.h"
@@ -60,13 +63,16 @@ void game_speed::onTutoStateChange(tuto::state::value in_state, const std::any&)
 
 namespace {
 
+// A choice: its previews over its button, which reads as its speed ("x2").
 template <class Item>
-void build_item(engine::game_object& in_root, const char* in_name, float in_x) {
+void build_item(engine::game_object& in_root, const char* in_name, float in_x, float in_speed) {
   engine::game_object* obj = engine::create_object(in_name, &in_root);
   obj->add_component<engine::rect_transform>()->set_anchored_position({in_x, 0.0f});
   engine::game_object* units = engine::create_object("unit_obj_transform", obj);
   units->add_component<engine::rect_transform>();
   engine::game_object* btn = ns_popup::build_button(*obj, "btn_action");
+  if (engine::game_object* label = btn->find_child("txt"))
+    label->get_component<engine::text>()->set_text(ns_scene_ingame::speed_change::str_speed(in_speed));
   auto* item = obj->add_component<Item>();
   item->set_parts({units, btn->get_component<engine::button>()});
 }
@@ -77,8 +83,8 @@ void build_game_speed(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_popup::build_text(in_root, "txt_title");
   // The items wake (and make their previews) when the root does.
-  build_item<item_x2>(in_root, "item_x2", -200.0f);
-  build_item<item_x3>(in_root, "item_x3", 200.0f);
+  build_item<item_x2>(in_root, "item_x2", -200.0f, game_enum::GAME_SPEED_2X);
+  build_item<item_x3>(in_root, "item_x3", 200.0f, game_enum::GAME_SPEED_3X);
   in_root.add_component<game_speed>();
 }
 

@@ -9,6 +9,8 @@ namespace ns_scene_ingame {
 class joker_control : public auto_toggle_button {
  public:
   static constexpr std::string_view TAG = "hud.menu.joker_control";
+  // The language key of the button's caption, which the setting colours.
+  static constexpr std::string_view CAPTION = "AUTO_JOKER";
   joker_control();
 };
 

@@ -13,6 +13,8 @@ namespace ns_scene_ingame {
 class skill_control : public auto_toggle_button {
  public:
   static constexpr std::string_view TAG = "hud.menu.control";
+  // The language key of the button's caption, which the setting colours.
+  static constexpr std::string_view CAPTION = "AUTO_SKILL";
 
   skill_control();
   bool add_event() override;

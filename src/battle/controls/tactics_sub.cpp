@@ -4,12 +4,30 @@
 #include "battle/controls/tactics_family.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 #include "ui/tutorial_mgr.h"
 
 namespace ns_scene_ingame {
+
+namespace {
+
+constexpr float ITEM_GAP = 4.0f;
+
+// The items stand in a column upwards from the list's bottom edge, the first
+// lowest, each at its template's size, so every choice takes its own tap.
+void stack_item(engine::game_object& io_item, size_t in_position) {
+  const auto* rect = io_item.get_component<engine::rect_transform>();
+  if (rect == nullptr) return;
+  const engine::vec2 size = rect->size_delta();
+  const float bottom = ITEM_GAP + static_cast<float>(in_position) * (size.y + ITEM_GAP);
+  ns_ui::pin_in_parent(io_item, ns_ui::at::BOTTOM, {0.0f, bottom}, size);
+}
+
+}  // namespace
 
 // --- an item ---------------------------------------------------------------------------------
 
@@ -123,6 +141,7 @@ typename tactics_sub_base<Family>::item_t* tactics_sub_base<Family>::make_item(t
     if (made != nullptr) engine::destroy(made);
     return nullptr;
   }
+  stack_item(*made, items_.size());
   entry->init();
   entry->set_info(in_type);
   item_clicks_.push_back(entry->event_click.connect(this, &tactics_sub_base::onItemClick));

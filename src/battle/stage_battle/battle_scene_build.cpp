@@ -30,6 +30,7 @@
 #include "ui/popup_layers.h"
 #include "ui/scroll.h"
 #include "ui/scroll_auto.h"
+#include "ui/text_common.h"
 #include "ui/tutorial_controller.h"
 #include "ui/ui_place.h"
 #include "units/unit_mgr.h"
@@ -48,6 +49,8 @@ constexpr float EDGE = 16.0f;
 constexpr engine::vec2 HUD_BUTTON_SIZE{160.0f, 48.0f};
 // Right of my side's hero column (at the left edge, 92 wide).
 constexpr float CARD_HAND_LEFT = 120.0f;
+// The skip hint's top: below the clock and the bomb count-down.
+constexpr float HELP_TOP = -EDGE - 100.0f;
 constexpr engine::color HUD_BUTTON_COLOR{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr const char* PREFAB_DAMAGE_NUMBER = "effect/damage_number";
 constexpr const char* PREFAB_KILL_STRING = "effect/kill_string";
@@ -78,6 +81,14 @@ engine::text* placed_text(engine::game_object* in_parent, std::string_view in_na
   out->set_font_size(in_font_size);
   out->set_raycast_target(false);
   return out;
+}
+
+// A label over the whole button showing the text of a language key.
+void add_caption(engine::game_object& io_button, std::string_view in_key) {
+  engine::text* label = text(&io_button, "txt");
+  ns_ui::stretch_over_parent(*label->owner());
+  label->set_raycast_target(false);
+  label->owner()->add_component<text_common>()->set_str_lang(in_key);
 }
 
 // A button with its box, pinned in its parent.
@@ -200,7 +211,10 @@ void build_hud(engine::game_object* in_canvas, const battle_scene_parts& in_part
   ns_ui::pin_in_parent(*start, MIDDLE, {0.0f, 0.0f}, {600.0f, 100.0f});
   parts.start = start->add_component<ns_scene_ingame::ui::game_start>();
   parts.start->set_txt_stage(placed_text(start, "txt_stage", MIDDLE, {0.0f, 0.0f}, {600.0f, 100.0f}, 40));
+  // The give-up button never shows: the option button, in the same corner, asks the give-up question.
   parts.btn_give_up = placed_button(root, "btn_give_up", TOP_RIGHT, {-EDGE, -EDGE});
+  engine::game_object* option = placed_hud_button(root, "btn_option", 0, "OPTION");
+  option->get_component<engine::button>()->add_on_click([view] { view->onOptionClick(); });
   // The movement selector is also the HUD's movement panel.
   engine::game_object* controls_root = engine::create_object("controls", root);
   ns_ui::stretch_over_parent(*controls_root);
@@ -208,8 +222,9 @@ void build_hud(engine::game_object* in_canvas, const battle_scene_parts& in_part
   parts.tactics_move = controls.move ? controls.move->owner() : engine::create_object("tactics_move", root);
   place_controls(*controls_root);
   view->set_parts(parts);
+  // Under the clock and the bomb count-down, clear of the controls and the joker's tiles along the bottom.
   engine::game_object* help = engine::create_object("press_key_help", root);
-  ns_ui::pin_in_parent(*help, BOTTOM, {0.0f, EDGE}, {700.0f, 32.0f});
+  ns_ui::pin_in_parent(*help, TOP, {0.0f, HELP_TOP}, {700.0f, 32.0f});
   auto* help_part = help->add_component<ns_scene_ingame::press_key_help>();
   help_part->set_txt(placed_text(help, "txt", MIDDLE, {0.0f, 0.0f}, {700.0f, 32.0f}, 18));
   if (in_parts.add_hud_widgets) in_parts.add_hud_widgets(*root, *view, help_part);
@@ -286,8 +301,12 @@ void set_hero_bar_builder(std::function<void(engine::game_object& io_hud)> in_bu
   hero_bar_builder() = std::move(in_builder);
 }
 
-engine::game_object* placed_hud_button(engine::game_object* in_parent, std::string_view in_name, int in_row) {
-  return placed_button(in_parent, in_name, TOP_RIGHT, {-EDGE, -EDGE - 56.0f * static_cast<float>(in_row)});
+engine::game_object* placed_hud_button(engine::game_object* in_parent, std::string_view in_name, int in_row,
+                                       std::string_view in_caption) {
+  const float top = -EDGE - 56.0f * static_cast<float>(in_row);
+  engine::game_object* obj = placed_button(in_parent, in_name, TOP_RIGHT, {-EDGE, top});
+  add_caption(*obj, in_caption);
+  return obj;
 }
 
 void build_battle_scene(const battle_scene_parts& in_parts) {

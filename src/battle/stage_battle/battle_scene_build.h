@@ -47,8 +47,10 @@ struct battle_scene_parts {
 };
 
 void build_battle_scene(const battle_scene_parts& in_parts);
-// A HUD button in the top right column, `in_row` rows below the give-up button.
-engine::game_object* placed_hud_button(engine::game_object* in_parent, std::string_view in_name, int in_row);
+// A HUD button in the top right column, `in_row` rows below the option button (row 0),
+// captioned with the text of the language key `in_caption`.
+engine::game_object* placed_hud_button(engine::game_object* in_parent, std::string_view in_name, int in_row,
+                                       std::string_view in_caption);
 // The card screens build the card hand at the HUD's foot; until then the HUD has none.
 void set_card_hand_builder(std::function<void(engine::game_object& io_hand)> in_builder);
 // The hero screens build the hero bars on the HUD's root; until then the HUD has none.

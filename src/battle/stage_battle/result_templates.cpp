@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/text_common.h"
 #include "ui/ui_place.h"
 #include "ui/tween_alpha_ui_image.h"
 #include "world_map/stage_select_buttons.h"
@@ -17,6 +18,7 @@ constexpr ns_scene_ingame::result::item_paths ITEMS{ITEM_REWARD, ITEM_UNIT, ITEM
 constexpr float PULSE_SEC = 0.6f;
 constexpr float PULSE_ALPHA = 0.4f;
 constexpr engine::vec2 NEXT_STAGE_SIZE{160.0f, 40.0f};
+constexpr float NEXT_STAGE_TITLE_HEIGHT = 22.0f;
 constexpr engine::vec2 NEXT_STAGE_AT{ns_popup::PANEL_SIZE.x / 2.0f - 110.0f, -ns_popup::PANEL_SIZE.y / 2.0f + 90.0f};
 
 // A button that can pulse (an endless fade to and fro, started by the popup).
@@ -50,6 +52,10 @@ void build_result_clear(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*next, {0.5f, 0.5f}, NEXT_STAGE_AT, NEXT_STAGE_SIZE);
   stage_button(*next, "btn_next_stage");
   ns_ui::stretch_over_parent(*next->find_child("btn_next_stage"));
+  // Over the button, what it leads to: the button itself names the stage, and names none at a fork.
+  engine::game_object* caption = ns_popup::build_pinned_text(*next, "txt_next_stage_title", ns_ui::at::TOP,
+                                                             {0.0f, NEXT_STAGE_TITLE_HEIGHT}, {NEXT_STAGE_SIZE.x, NEXT_STAGE_TITLE_HEIGHT});
+  caption->add_component<text_common>()->set_str_lang("RESULT_NEXT_STAGE");
   in_root.add_component<result_clear>();
 }
 

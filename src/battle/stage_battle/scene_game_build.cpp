@@ -14,7 +14,7 @@ void build_scene_game() {
   parts.add_hud_widgets = [](engine::game_object& io_root, ns_scene_ingame::hud_abstract& io_hud,
                             ns_scene_ingame::press_key_help* in_help) {
     static_cast<hud&>(io_hud).set_press_key_help(in_help);
-    placed_hud_button(&io_root, "btn_auto_stage_stop", 1)->add_component<auto_stage_stop>();
+    placed_hud_button(&io_root, "btn_auto_stage_stop", 1, "AUTO_STAGE_STOP")->add_component<auto_stage_stop>();
   };
   parts.add_scene = [](engine::game_object& io_root) { return io_root.add_component<scene_game>(); };
   build_battle_scene(parts);
