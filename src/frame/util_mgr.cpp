@@ -256,8 +256,15 @@ std::string util_mgr::str_num_float(float in_value) const {
                              std::chars_format::fixed, 0);
     return str_num(std::string_view(buf, static_cast<size_t>(res.ptr - buf)));
   }
+  return str_float(in_value);
+}
+
+std::string util_mgr::str_float(float in_value) const {
+  char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, in_value, std::chars_format::general, 7);
-  return std::string(buf, res.ptr);
+  std::string out(buf, res.ptr);
+  std::replace(out.begin(), out.end(), 'e', 'E');
+  return out;
 }
 
 std::string util_mgr::check_exception_decimal(std::string_view in_str) const {

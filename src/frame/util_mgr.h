@@ -111,6 +111,10 @@ class util_mgr {
   }
   // Inserts "," in front of every third character from the end, except the first.
   std::string str_num(std::string_view in_str) const;
+  // A single-precision number's own default text: at most seven significant
+  // digits, no trailing zeros, an exponent as "E-05" (0.060000002 gives
+  // "0.06", 15 gives "15"); ungrouped.
+  std::string str_float(float in_value) const;
   // "$" followed by str_num of the value.
   template <class N>
   requires std::integral<N> || std::floating_point<N> std::string str_money(N in_value)

@@ -142,6 +142,9 @@ bool util_equip_set::run(const placement& p) {
     engine::report(TAG, "guild deck placement has no owner in this build; nothing placed");
     return false;
   }
+  // In a guild scene the card leaves its other places before it is placed:
+  // the placement's own rule decides first, so a refused one moves nothing.
+  if (is_guild_scene(p.scene) && !check_set_enable(p)) return false;
   if (is_guild_scene(p.scene) && links.guild_reset_slot(p.inventory_index, p.stage, false) == 0) return false;
   int32_t subject = -1;
   if (!place(p, subject)) return false;

@@ -132,6 +132,20 @@ TEST_F(guild_defence_join, a_card_named_in_a_second_region_leaves_the_first) {
   EXPECT_TRUE(sent("guild_card_equip_set2_req").empty()) << "the removals are local";
 }
 
+// A placement its own rule refuses (a normal card on the monster slot)
+// leaves the card where it stood, whether it comes straight to the region
+// sets or through the deck routing as an answer's row does (forced).
+TEST_F(guild_defence_join, a_refused_placement_leaves_the_card_in_its_region) {
+  ASSERT_EQ(cards().get_stage_index(0), 0);
+  EXPECT_EQ(cards().equip_set(1, 4, 0, false, false, false), 0);
+  EXPECT_EQ(cards().get_inventory_index(0, 0), 0);
+  EXPECT_FALSE(ns_card_equip::card_equip_total_mgr::instance().equip_set(MY, GUILD, 1, 0, 4, 0, false, false, false,
+                                                                         false, true));
+  EXPECT_EQ(cards().get_inventory_index(0, 0), 0);
+  EXPECT_EQ(cards().get_stage_index(0), 0);
+  EXPECT_EQ(cards().get_inventory_index(1, 4), -1);
+}
+
 TEST_F(guild_defence_join, a_card_in_the_guild_battle_deck_carries_the_guild_deck_mark) {
   const auto& placed = ns_card::card_links::instance().guild_is_equipped;
   ASSERT_TRUE(placed);

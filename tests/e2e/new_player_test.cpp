@@ -599,7 +599,7 @@ TEST_F(intro_replay, from_the_world_map_gives_back_the_owned_heroes_and_cards_ea
 
 // The back button on the intro's battle HUD, tapped the first moment a tap
 // reaches it: the leave question pauses the intro, its No goes on, its Yes
-// leaves back to the world map.
+// leaves back to the world map, where no talk of the intro starts or runs.
 TEST_F(intro_replay, the_back_button_asks_and_its_answers_go_on_or_leave) {
   ASSERT_TRUE(to_the_intro_from_the_map());
   auto& popups = ns_popup::popup_mgr::instance();
@@ -617,10 +617,19 @@ TEST_F(intro_replay, the_back_button_asks_and_its_answers_go_on_or_leave) {
   EXPECT_TRUE(run_until([&] { return !popups.is_show(popup_index::EXIT_CONFIRM); }, 60));
   EXPECT_FALSE(game_info_mgr::instance().is_pause());
   EXPECT_EQ(app_.scene_name(), "story_cinema_intro");
+  // Asked again just before the battle state, whose entry starts the first talk.
+  ASSERT_TRUE(run_until([] { return intro_state() == intro::READY; }, 60 * 30));
   tap_back_once_reachable();
   frames(30);
   ASSERT_TRUE(tap(popup_index::EXIT_CONFIRM, "btn_yes"));
-  EXPECT_TRUE(reached_scene("map")) << app_.scene_name();
+  bool talked = false;
+  EXPECT_TRUE(run_until([&] {
+    talked = talked || tutorial_mgr::instance().is_playing({tutorial_enum::NONE});
+    return app_.scene_name() == "map";
+  }, 60 * 30)) << app_.scene_name();
+  frames(120);
+  EXPECT_FALSE(talked);
+  EXPECT_FALSE(tutorial_mgr::instance().is_playing({tutorial_enum::NONE}));
 }
 
 // The back key's skip question over a talk of the intro: its confirm ends

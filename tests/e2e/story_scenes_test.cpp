@@ -3,7 +3,7 @@
 // the scene its story event names; a reserved story event plays its scene
 // from the world map's do_story, its talk is tapped through and the player
 // lands on the world map, the talk reported once; the back key's skip
-// leaves a scene before its talk.
+// leaves a scene before its talk, the talk's own skip button during it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "engine/input.h"
 #include "support/loopback_transport.h"
 #include "ui/popup.h"
+#include "frame/scene_mgr.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_mgr.h"
@@ -91,6 +92,28 @@ TEST_F(story_scenes, the_back_key_skip_leaves_the_fall_scene_before_its_talk) {
   run_until([] { return false; }, 15);  // past its fade-in
   ASSERT_TRUE(tap("btn_confirm", confirm->owner()));
   ASSERT_TRUE(reached_scene("map"));
+}
+
+// The talk's own skip button, tapped and confirmed, leaves the scene as the
+// back key's skip does: one scene change, to the world map, and no talk
+// left running there.
+TEST_F(story_scenes, the_talk_overlays_skip_button_leaves_the_scene_for_the_world_map) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  map::map_mgr& maps = map::map_mgr::instance();
+  maps.add_story_event(tutorial_enum::STORY_MORVELANE_2);
+  ASSERT_TRUE(maps.do_story());
+  ASSERT_TRUE(reached_scene("story_morvelane_2"));
+  ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_MORVELANE_2); }));
+  run_until([] { return false; }, 15);
+  const int asked_before = ns_scene::scene_mgr::instance()->change_request_count();
+  ASSERT_TRUE(tap("btn_skip"));
+  ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::COMMON_POPUP); }));
+  run_until([] { return false; }, 15);  // past its fade-in
+  ASSERT_TRUE(tap(ns_popup::popup_enum::index::COMMON_POPUP, "btn_yes"));
+  ASSERT_TRUE(reached_scene("map")) << app_.scene_name();
+  run_until([] { return false; }, 60);
+  EXPECT_EQ(ns_scene::scene_mgr::instance()->change_request_count() - asked_before, 1);
+  EXPECT_FALSE(ns_tutorial::tutorial_mgr::instance().is_playing({tutorial_enum::NONE}));
 }
 
 }  // namespace

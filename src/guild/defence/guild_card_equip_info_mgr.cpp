@@ -27,6 +27,9 @@ int guild_card_equip_info_mgr::equip_set(int32_t in_stage, int32_t in_slot, int3
 int guild_card_equip_info_mgr::equip_set(int32_t in_stage, int32_t in_slot, int32_t in_card, bool in_is_send_server,
                                          bool in_is_show_fail_notice, bool in_is_refresh, change_list* out_equip_list) {
   if (in_stage < 0 || in_slot < 0 || !out_equip_list) return 0;
+  // The set's own rule decides first, so a refused placement leaves every
+  // region as it was; the removals below never touch this region's set.
+  if (!check_equip_set_enable(in_stage, in_slot, in_card, in_is_show_fail_notice)) return 0;
   // A card stands in one region only, whichever way it arrives (an answer's
   // rows name it where the server last saw it): out of the others first,
   // locally and unsent.

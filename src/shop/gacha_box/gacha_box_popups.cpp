@@ -1,6 +1,5 @@
 #include "shop/gacha_box/gacha_box_popups.h"
 
-#include <charconv>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -22,11 +21,7 @@ std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_k
 
 }  // namespace
 
-std::string str_percent(float in_prob) {
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, in_prob * 100.0f);
-  return std::string(buf, res.ptr);
-}
+std::string str_percent(float in_prob) { return util_mgr::instance().str_float(in_prob * 100.0f); }
 
 std::string str_pick_prob(const gacha_box_data& in_box) {
   std::vector<std::string> lines;

@@ -80,11 +80,13 @@ TEST(gacha_box_draw, the_running_sum_picks_the_prize_and_the_last_one_catches_th
   EXPECT_EQ(util_open().open(gacha_box_enum::END), -1);
 }
 
-TEST(gacha_box_odds, percents_are_the_shortest_text_of_the_float) {
+// Seven significant digits: the product 0.0006f * 100 is 0.060000002 as a float.
+TEST(gacha_box_odds, percents_are_the_general_text_of_the_float) {
   const struct {
     float prob;
     const char* text;
-  } rows[] = {{0.0001f, "0.01"}, {0.07f, "7"}, {0.0015f, "0.15"}, {0.1f, "10"}, {0.0005f, "0.05"}};
+  } rows[] = {{0.0001f, "0.01"}, {0.07f, "7"}, {0.0015f, "0.15"}, {0.1f, "10"}, {0.0005f, "0.05"},
+              {0.0006f, "0.06"}, {0.15f, "15"}, {0.0000001f, "1E-05"}};
   for (const auto& row : rows) EXPECT_EQ(ns_gacha_box::str_percent(row.prob), row.text) << row.prob;
 }
 

@@ -19,17 +19,27 @@ bool controller_story_ingame::add_event() {
   game_event_mgr& hub = game_event_mgr::instance();
   listen(hub.event_skip_confirm, this, &controller_story_ingame::onSkipConfirm);
   listen(hub.event_scene_change, this, &controller_story_ingame::onSceneChange);
-  listen(ns_tutorial::tutorial_mgr::instance().event_end, this, &controller_story_ingame::onTutoEnd);
+  listen(ns_tutorial::tutorial_mgr::instance().event_end, this, &controller_story_ingame::on_tuto_end);
   return true;
 }
 
 // The base undoes every subscription made through listen, these three included.
 bool controller_story_ingame::remove_event() { return controller_abstract::remove_event(); }
 
+void controller_story_ingame::on_tuto_end(ns_tutorial::tutorial_enum::index in_index, bool in_is_skip) {
+  if (in_is_skip) leave();
+  onTutoEnd(in_index, in_is_skip);
+}
+
 void controller_story_ingame::onTutoEnd(ns_tutorial::tutorial_enum::index, bool in_is_skip) {
-  // A skipped talk leaves through the skip confirmation's own scene change.
-  if (in_is_skip) return;
-  next_scene();
+  if (!in_is_skip) next_scene();
+}
+
+void controller_story_ingame::leave() {
+  if (is_leaving_) return;
+  is_leaving_ = true;
+  ns_tutorial::tutorial_mgr::instance().end(true);
+  game_event_mgr::instance().dispatch_scene_change();
 }
 
 int controller_story_ingame::next_scene() {

@@ -47,9 +47,13 @@ void scene_story_ingame::onSkipClick() {
 }
 
 void scene_story_ingame::onSkip(const logic::enums::obj_list&) {
-  // The end event comes back skipped; the scene change below is what leaves.
-  ns_tutorial::tutorial_mgr::instance().end(true);
-  game_event_mgr::instance().dispatch_scene_change();
+  if (ns_scene_story_ingame::controller_story_ingame* controller = controller_story_ingame()) controller->leave();
+}
+
+void scene_story_ingame::update() {
+  const ns_scene_story_ingame::controller_story_ingame* controller = controller_story_ingame();
+  if (controller != nullptr && controller->is_leaving()) return;
+  scene_ingame_abstract::update();
 }
 
 ns_scene_story_ingame::controller_story_ingame* scene_story_ingame::controller_story_ingame() const {

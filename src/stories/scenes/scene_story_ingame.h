@@ -33,8 +33,10 @@ class scene_story_ingame : public ns_scene_ingame::scene_ingame_abstract {
 
   // The skip question ("STORY", "SKIP_CONFIRM", "CONFIRM"); its confirm runs onSkip.
   void onSkipClick();
-  // Ends the talk as skipped and asks for the scene change.
+  // Leaves through the controller (controller_story_ingame::leave).
   void onSkip(const logic::enums::obj_list& in_obj_list);
+  // The battle frame's update, until the scene is on its way out.
+  void update() override;
 
   // The controller as this frame's class; null for another class.
   ns_scene_story_ingame::controller_story_ingame* controller_story_ingame() const;

@@ -65,15 +65,17 @@ TEST_F(scene_frame, the_back_key_toggles_the_skip_question_and_its_confirm_leave
   EXPECT_EQ(ns_scene::scene_mgr::instance()->reserved_scene_index(), ns_scene::scene_enum::MAP);
 }
 
-TEST_F(scene_frame, a_skipped_talk_end_alone_changes_no_scene) {
+// A talk skipped on its own (the overlay's skip button) leaves as the skip
+// question does: one scene change, and the scene's states stand still meanwhile.
+TEST_F(scene_frame, a_skipped_talk_end_leaves_the_scene_with_one_scene_change) {
   auto* scene = open_talk_scene();
   ASSERT_NE(scene, nullptr);
   ASSERT_TRUE(run_until([] { return playing(tutorial_enum::STORY_MORVELANE_2); }, 2.0f));
   tutorial_mgr::instance().end(true);
+  EXPECT_TRUE(scene->controller_concrete()->is_leaving());
   step_seconds(4.0f);
-  EXPECT_FALSE(ns_scene::scene_mgr::instance()->is_waiting_transition());
-  EXPECT_EQ(ns_scene::scene_mgr::instance()->reserved_scene_index(), -1);
-  EXPECT_EQ(count_loads("loading"), 0);
+  EXPECT_EQ(count_loads("loading"), 1);
+  EXPECT_EQ(ns_scene::scene_mgr::instance()->reserved_scene_index(), ns_scene::scene_enum::MAP);
 }
 
 TEST_F(scene_frame, a_state_change_to_the_current_state_is_refused_and_a_check_of_0_is_not_enforced) {

@@ -2,9 +2,9 @@
 // The intro's controller: the story controller's skip question and scene
 // change, plus the back button's exit question, the camera moves the talks
 // ask for (MOVE_CAMERA), the talk icon over the speaking hero, and the game
-// start that follows the camera sweep. A talk's end leads nowhere here: only
-// the scene change (the fourth talk's end, a confirmed skip) or the exit
-// question's yes leaves, through next_scene.
+// start that follows the camera sweep. A finished talk leads nowhere here:
+// only the scene change (the fourth talk's end, or leave() for a skip or the
+// exit question's yes) leaves, through next_scene.
 #include <any>
 #include <cstdint>
 #include <string_view>
@@ -29,7 +29,8 @@ class controller final : public ns_scene_story_ingame::controller_story_ingame {
   void onGameStart() override;
   // Pauses; closes the exit question when shown (unpausing), else asks it.
   void onTouchBackBtn() override;
-  void onExitYes() override { next_scene(); }
+  // The exit question's yes leaves as a skip does.
+  void onExitYes() override { leave(); }
   void onTutoEnd(ns_tutorial::tutorial_enum::index, bool) override {}
   // Back to the world map when the intro was played from there; else the
   // first comic when not yet seen; else the login scene for a new player,

@@ -8,6 +8,7 @@
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 #include "stories/scenes/cinema_intro/cinema_intro_states.h"
+#include "stories/scenes/controller_story_ingame.h"
 #include "stories/scenes/story_scene_states.h"
 #include "ui/camera_mgr.h"
 #include "ui/tutorial_mgr.h"
@@ -61,6 +62,8 @@ bool scene_story_cinema_intro::init_cards() {
 
 void scene_story_cinema_intro::update() {
   if (!brain_) return;
+  const auto* leaving = dynamic_cast<const ns_scene_story_ingame::controller_story_ingame*>(controller_.get());
+  if (leaving != nullptr && leaving->is_leaving()) return;
   const float time_elapsed = game_mgr::instance().time_elapsed();
   if (time_elapsed <= 0.0f) return;
   fps_delta_time_ += (engine::unscaled_delta_time() - fps_delta_time_) * 0.1f;
