@@ -7,6 +7,7 @@
 #include "abilities/ability_local_data.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "frame/game_mgr.h"
 #include "frame/util_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "heroes/soldier_buff.h"
@@ -281,6 +282,7 @@ TEST_F(soldier_screens, a_purchase_into_a_full_inventory_asks_to_make_room_and_l
   soldiers().inventory_count_set(100, false);
   for (int i = 0; i < 100; ++i) own_soldier(i, 0);
   ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::GOLD, 100000000);
+  game_mgr::instance().reset_action_time();  // whatever earlier tests left behind
   EXPECT_FALSE(ns_unit::soldier::util_buy().buy(kind(0)));
   step(3);
   ns_popup::popup* question = mgr().get_item(popup_test::index::COMMON_CONFIRM_POPUP);
@@ -288,8 +290,9 @@ TEST_F(soldier_screens, a_purchase_into_a_full_inventory_asks_to_make_room_and_l
   EXPECT_EQ(question->owner()->find_child("txt_desc")->get_component<engine::text>()->get_text(), "inventory full");
   EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(ns_goods::goods_enum::GOLD), 100000000);
   EXPECT_EQ(soldiers().count(), 100);
+  step(30);  // the question settles before it takes a press
   question->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
-  step(3);
+  step(30);
   EXPECT_TRUE(mgr().is_show(popup_test::index::SOLDIER_MANAGE));
 }
 

@@ -182,6 +182,9 @@ TEST_F(blacksmith_lists, an_attempt_reports_its_outcome_then_pays_and_raises_the
   // Level 20 of grade D costs 500 + 19 x 1000 gold and 1 + 19 x 5 D.
   bool saw_success = false, saw_failure = false;
   for (int32_t i = 1; i < 40 && !(saw_success && saw_failure); ++i) {
+    // Each attempt starts from the same purse.
+    ns_user::user_info_mgr::instance().set_goods(0, 100000000);
+    ns_goods::goods_mgr::instance().set_goods(r::EQUIPMENT_INGREDIENT, 0, 100000);
     const item_ptr item = held(i, ROW_D, 19, 0);
     const int64_t paid = gold(), d_held = ingredient(0);
     const bool is_succ = smith().reinforcement(item.get());
@@ -204,6 +207,8 @@ TEST_F(blacksmith_lists, an_attempt_reports_its_outcome_then_pays_and_raises_the
     EXPECT_EQ(value(reports.back(), "inven"), std::to_string(i));
     EXPECT_EQ(value(reports.back(), "succ"), is_succ ? "1" : "0");
     EXPECT_EQ(value(reports.back(), "goods_list"), "14|0|96,0|0|19500");
+    // The test server knows none of these items: its answer is not waited for.
+    link_.net->reset(false);
   }
   EXPECT_TRUE(saw_success && saw_failure);
 }
