@@ -350,7 +350,7 @@ TEST_F(composition, a_hero_buff_rebuild_has_the_soldiers_computed_again_and_told
   ASSERT_TRUE(soldier->refresh_stat(false, SCENE));
   ASSERT_FALSE(soldier->refresh_stat(false, SCENE));  // kept for the scene
   ns_unit::hero::hero_stat_links::instance().party_slots = [](ns_team::team_enum::team_type, int32_t) {
-    return std::optional<std::vector<int32_t>>({0});
+    return std::optional<std::vector<int32_t>>(std::vector<int32_t>{0});
   };
   int told = 0;
   auto heard = ns_unit::soldier::soldier_mgr::instance().event_refresh.connect([&told] { ++told; });
