@@ -121,10 +121,7 @@ bool revive_any(team_type in_team, ns_unit::unit_revival_data& io_record) {
   }
   if (io_record.unit_type_ == unit_enum::HERO) {
     auto* heroes = found->hero_list();
-    if (heroes == nullptr || !io_record.is_valid()) return false;
-    const auto made = heroes->make_data(io_record.unit_index_, io_record.lv_, io_record.awakening_lv_,
-                                        io_record.transcedence_lv_, io_record.star_);
-    return made && heroes->revival_internal(&*made, &io_record);
+    return heroes != nullptr && heroes->revival(&io_record);
   }
   io_record.team_ = in_team;
   return revive(io_record);

@@ -44,6 +44,7 @@
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_local_data.h"
+#include "heroes/soldier_mgr.h"
 #include "heroes/hero_data.h"
 #include "heroes/hero_info.h"
 #include "units/stat_item_abstract.h"
@@ -247,7 +248,10 @@ void connect_stat_refreshes() {
     ns_unit::hero::hero_info_mgr_my::instance().reset_did_refresh_stat();
     ns_unit::soldier::soldier_info_mgr_my::instance().reset_did_refresh_stat();
   };
-  units.dispatch_refresh_stat = [] { ns_unit::hero::hero_mgr::instance().dispatch_refresh(ns_unit::hero::hero_enum::NONE); };
+  units.dispatch_refresh_stat = [] {
+    ns_unit::hero::hero_mgr::instance().dispatch_refresh(ns_unit::hero::hero_enum::NONE);
+    ns_unit::soldier::soldier_mgr::instance().dispatch_refresh();
+  };
   units.skill_ability_index = [](int32_t in_skill_index) {
     const auto row = ns_skill::skill_mgr::get_data(in_skill_index);
     return row ? row->ability_index() : -1;

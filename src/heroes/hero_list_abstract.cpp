@@ -5,6 +5,7 @@
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_links.h"
 #include "units/unit_factory.h"
+#include "units/unit_revival_data.h"
 
 namespace ns_unit::hero {
 
@@ -60,6 +61,12 @@ std::optional<hero_make_data> hero_list_abstract::make_data(int32_t in_hero_inde
   const int32_t lv = in_lv >= 1 ? in_lv : (info ? info->lv() : 1);
   if (!info) return make_data(in_hero_index, lv, 0, 0, 1);
   return make_data(in_hero_index, lv, info->awakening(), info->transcedence(), info->star());
+}
+
+bool hero_list_abstract::revival(unit_revival_data* io_revival_data) {
+  if (io_revival_data == nullptr) return false;
+  const auto made = make_revival_data(*io_revival_data);
+  return made && revival_internal(&*made, io_revival_data);
 }
 
 bool hero_list_abstract::has_hero(int32_t in_hero_index) const {

@@ -9,6 +9,10 @@
 #include "heroes/hero_make_data.h"
 #include "units/unit_list_abstract.h"
 
+namespace ns_unit {
+class unit_revival_data;
+}
+
 namespace ns_unit::hero {
 
 class hero_list_abstract : public ns_unit::unit_list_abstract {
@@ -19,6 +23,11 @@ class hero_list_abstract : public ns_unit::unit_list_abstract {
 
   void init() override;
   virtual std::optional<hero_make_data> make_data_during_battle(int32_t in_hero_index) = 0;
+  // The make data a dead hero comes back with; each side has its own rule.
+  // None without a positive hp share or a hero.
+  virtual std::optional<hero_make_data> make_revival_data(const unit_revival_data& in_revival_data) = 0;
+  // Brings a dead hero back through the list's common revival step.
+  bool revival(unit_revival_data* io_revival_data);
 
   // Growth from the level band alone; none for hero -1 or level < 1.
   std::optional<hero_make_data> make_data(int32_t in_hero_index, int32_t in_lv);

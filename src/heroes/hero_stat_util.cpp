@@ -13,6 +13,7 @@
 #include "heroes/hero_stat_links.h"
 #include "units/stat_mgr.h"
 #include "units/unit.h"
+#include "units/unit_mgr.h"
 #include "units/unit_stat.h"
 
 namespace ns_unit::hero {
@@ -132,11 +133,11 @@ int util_buff::refresh_global_buff(int32_t in_scene, team_type in_team, bool in_
     const ns_unit::unit* battle_unit = side != nullptr ? side->get_unit_using_type(unit_enum::HERO, hero_index, -1) : nullptr;
     refresh_global_buff_item(in_scene, in_team, *hero, battle_unit != nullptr ? battle_unit->id() : -1);
   }
-  if (in_need_dispatch) {
-    hero_mgr::instance().event_refresh.dispatch(hero_enum::NONE);
-  } else {
-    hero_info_mgr::get_info_mgr(ns_team::team_enum::MY_TEAM).reset_did_refresh_stat();
-  }
+  // Soldiers take the heroes' team-wide buffs too: both stores recompute,
+  // and the announcement reaches the soldier screens as well.
+  const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  units.reset_did_refresh_stat();
+  if (in_need_dispatch) units.dispatch_refresh_stat(-1);
   return 1;
 }
 

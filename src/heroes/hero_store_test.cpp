@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "abilities/ability_local_data.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_lists.h"
 #include "heroes/hero_mgr.h"
+#include "frame/scene_mgr.h"
 #include "heroes/heroes_test_fixture.h"
+#include "units/unit_revival_data.h"
 
 namespace {
 
@@ -166,6 +170,49 @@ TEST_F(hero_store, owned_make_data_refuses_a_full_party_unless_forced) {
   ASSERT_TRUE(unowned);
   EXPECT_EQ(unowned->star(), 1);
   EXPECT_EQ(unowned->lv(), 15);
+}
+
+// A dead hero comes back by its side's rule. Owned records are fresh
+// (level 1, star 1), the dead hero had grown: the levels show whose rule ran.
+TEST_F(hero_store, each_side_revives_a_hero_by_its_own_rule) {
+  link_test_factory();
+  const auto dead = [](int in_hero, float in_hp_ratio = 1.0f) {
+    ns_unit::unit_revival_data record(nullptr, 0.0f);
+    record.unit_type_ = ns_unit::unit_enum::HERO;
+    record.unit_index_ = in_hero;
+    record.lv_ = 40;
+    record.awakening_lv_ = 1;
+    record.transcedence_lv_ = 0;
+    record.star_ = 4;
+    record.hp_ratio_ = in_hp_ratio;
+    return record;
+  };
+  for (int i : {0, 1, 3, 4, 5, 6, 7}) my().add_item(hero(i), false, false);
+  ns_unit::hero::hero_info_mgr_enemy::instance().add_item(hero(3), false, false);
+
+  ns_unit::hero::my_hero_list mine;
+  const auto again = mine.make_revival_data(dead(3));
+  ASSERT_TRUE(again);
+  EXPECT_EQ(std::make_pair(again->lv(), again->star()), std::make_pair(1, 1));
+  EXPECT_FALSE(mine.make_revival_data(dead(2)));        // not owned
+  EXPECT_FALSE(mine.make_revival_data(dead(3, 0.0f)));  // no hp share
+  EXPECT_FALSE(mine.make_revival_data(dead(-1)));
+  for (int i : {0, 1, 4, 5, 6, 7}) mine.add_unit_id(mine.make_data(i, false, false, -1)->id());
+  EXPECT_TRUE(mine.make_revival_data(dead(3)));
+  mine.add_unit_id(mine.make_data(31, false, true, -1)->id());  // a joker makes the seventh
+  EXPECT_FALSE(mine.make_revival_data(dead(3)));
+
+  ns_unit::hero::enemy_hero_list foes;
+  const auto in_stage = foes.make_revival_data(dead(2));
+  ASSERT_TRUE(in_stage);
+  EXPECT_EQ(std::make_tuple(in_stage->lv(), in_stage->awakening_lv(), in_stage->star()), std::make_tuple(40, 1, 4));
+  engine::game_object* scenes = engine::create_object("scene_mgr");
+  scenes->add_component<ns_scene::scene_mgr>()->reset_scene(ns_scene::scene_enum::PVP_BASIC);
+  const auto in_arena = foes.make_revival_data(dead(3));
+  ASSERT_TRUE(in_arena);
+  EXPECT_EQ(std::make_pair(in_arena->lv(), in_arena->star()), std::make_pair(1, 1));
+  EXPECT_FALSE(foes.make_revival_data(dead(2)));  // the opponent does not own it
+  engine::destroy(scenes);
 }
 
 TEST_F(hero_store, hero_rows_put_transcendence_before_gold_awakening) {

@@ -6,8 +6,12 @@
 
 #include "abilities/ability_local_data.h"
 #include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "frame/game_mgr.h"
 #include "frame/util_mgr.h"
+#include "goods/user_info_mgr.h"
 #include "heroes/soldier_buff.h"
+#include "heroes/soldier_buy.h"
 #include "heroes/soldier_equip_test_fixture.h"
 #include "heroes/soldier_lists.h"
 #include "heroes/soldier_mgr.h"
@@ -208,10 +212,11 @@ class soldier_screens : public soldier_battle {
                                     R"({"i":"TRANSCEDENCE_LV","s":"T{0}"},{"i":"SOLDIER_NORMAL","s":"Normal"},)"
                                     R"({"i":"SOLDIER_SPECIAL","s":"Special"},)"
                                     R"({"i":"EQUIPMENT_UNLOCK_FIRST","s":"unlock first"},)"
-                                    R"({"i":"SOLDIER_NOT_ENABLE_SELL","s":"not for sale"}]})");
+                                    R"({"i":"SOLDIER_NOT_ENABLE_SELL","s":"not for sale"},)"
+                                    R"({"i":"INVENTORY_FULL","s":"inventory full"}]})");
     ASSERT_EQ(lang_mgr::instance().init(true), 1);
     table().reset_str();
-    for (const char* name : {"soldier_overview_range", "soldier_overview", "soldier_sell"})
+    for (const char* name : {"soldier_overview_range", "soldier_overview", "soldier_sell", "soldier_manage"})
       engine::register_template(std::string("prefab/popup/soldier/") + name, [](engine::game_object& in_root) {
         ns_popup::build_popup_root(in_root);
         in_root.add_component<popup_test::test_popup>();
@@ -269,6 +274,26 @@ TEST_F(soldier_screens, openers_pick_the_overview_and_keep_the_sale_behind_its_c
   EXPECT_FALSE(mgr().is_show(popup_test::index::SOLDIER_SELL));
   ASSERT_TRUE(soldiers().get_item(0)->toggle_lock());
   EXPECT_TRUE(facade().show_sell(0));
+}
+
+// A purchase into a full inventory pays nothing and asks to make room; the
+// question's confirm leads to the soldier inventory.
+TEST_F(soldier_screens, a_purchase_into_a_full_inventory_asks_to_make_room_and_leads_there) {
+  soldiers().inventory_count_set(100, false);
+  for (int i = 0; i < 100; ++i) own_soldier(i, 0);
+  ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::GOLD, 100000000);
+  game_mgr::instance().reset_action_time();  // whatever earlier tests left behind
+  EXPECT_FALSE(ns_unit::soldier::util_buy().buy(kind(0)));
+  step(3);
+  ns_popup::popup* question = mgr().get_item(popup_test::index::COMMON_CONFIRM_POPUP);
+  ASSERT_TRUE(question && mgr().is_show(popup_test::index::COMMON_CONFIRM_POPUP));
+  EXPECT_EQ(question->owner()->find_child("txt_desc")->get_component<engine::text>()->get_text(), "inventory full");
+  EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(ns_goods::goods_enum::GOLD), 100000000);
+  EXPECT_EQ(soldiers().count(), 100);
+  step(30);  // the question settles before it takes a press
+  question->owner()->find_child("btn_confirm")->get_component<engine::button>()->click();
+  step(30);
+  EXPECT_TRUE(mgr().is_show(popup_test::index::SOLDIER_MANAGE));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/unit_level_notice.h"
 #include "heroes/soldier_local_data.h"
+#include "heroes/soldier_mgr.h"
 #include "network/session.h"
 #include "ui/notice_mgr.h"
 
@@ -20,7 +21,7 @@ bool refuse() {
 
 bool util_buy::check_enable(int32_t in_count) const {
   if (game_mgr::instance().check_action_time() == 0) return false;
-  if (soldier_info_mgr_my::instance().is_inventory_max(in_count)) return false;
+  if (soldier_mgr::instance().check_inventory_max(in_count, true)) return false;
   ns_network::session::instance().check_exception();
   return true;
 }

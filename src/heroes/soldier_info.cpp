@@ -30,6 +30,8 @@ std::shared_ptr<soldier_data> soldier_info::row() const {
 
 bool soldier_info::set_after_load() {
   const auto data = row();
+  // A kind without a row (a job change to an unknown kind) keeps no cap of the kind before.
+  if (!data) lv_max_e_.set_value(0, true);
   if (!data || data->base_stat() == nullptr) return false;
   init_nonserialized_items();
   stat_->set_using_base_stat(data->base_stat());

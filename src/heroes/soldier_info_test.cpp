@@ -77,6 +77,10 @@ TEST_F(soldier_record, cap_follows_depth_and_transcendence_and_holds_exp) {
   EXPECT_TRUE(low.check_exception_transcedence());
   EXPECT_EQ(low.transcedence(), 0);
   EXPECT_EQ(low.use_cost(), 0);
+
+  // A kind the table lacks keeps no cap of the kind before it.
+  soldier.job_change(kind(20));
+  EXPECT_EQ(soldier.lv_max(), 0);
 }
 
 TEST_F(soldier_record, job_change_rerolls_and_reports_a_refused_send) {

@@ -2,6 +2,7 @@
 // pipeline with and without additions, and the party screen's warning.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "heroes/soldier_equip_test_fixture.h"
@@ -40,6 +41,9 @@ TEST_F(soldier_rules, stat_ranges_count_the_additions_up_to_their_limits) {
   const row rows[] = {
       {10, stat_enum::ATTACK, 28, 77, 2, 7},       {1, stat_enum::ATTACK, 10, 14, 2, 7},
       {10, stat_enum::HP, 190, 1240, 10, 110},
+      // Far beyond any level: held at the largest value, no overflow.
+      {std::numeric_limits<int32_t>::max(), stat_enum::ATTACK, std::numeric_limits<int32_t>::max(),
+       std::numeric_limits<int32_t>::max(), 2, 7},
   };
   for (const row& r : rows) {
     const auto range = util_stat_range::calc_stat_range(0, r.lv);

@@ -51,6 +51,7 @@ int64_t util_sell::sell(const std::vector<std::shared_ptr<soldier_info>>* in_lis
   std::vector<int32_t> sold;
   int64_t total = 0;
   for (const std::shared_ptr<soldier_info>& soldier : *in_list) {
+    if (!soldier) continue;
     const int32_t price = sell_internal(soldier.get());
     const int32_t inventory_index = soldier->inventory_index();
     const bool counted = std::find(sold.begin(), sold.end(), inventory_index) != sold.end();

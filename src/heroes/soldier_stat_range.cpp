@@ -1,6 +1,8 @@
 #include "heroes/soldier_stat_range.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "heroes/soldier_data.h"
 #include "heroes/soldier_local_data.h"
@@ -25,6 +27,11 @@ row_values values_of(const unit_base_stat& in_base, stat_enum::index in_stat) {
     case stat_enum::SKILL_DEFENSE: return {in_base.base_skill_defense, in_base.lv_inc_skill_defense};
     default: return {in_base.base_hp, in_base.lv_inc_hp};
   }
+}
+
+// A range far beyond any level the table reaches stays at the largest value it can hold.
+int32_t capped(int64_t in_value) {
+  return static_cast<int32_t>(std::min<int64_t>(in_value, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -52,10 +59,11 @@ std::unique_ptr<soldier_stat_range> util_stat_range::calc_stat_range(int32_t in_
   for (stat_enum::index stat : STATS) {
     const row_values v = values_of(*row->base_stat(), stat);
     // The increments are stored first (at least 1), and the values grow by the stored ones.
-    out->set(stat, 1, 1, v.inc, v.inc + get_stat_inc_value_range(stat));
+    out->set(stat, 1, 1, v.inc, capped(static_cast<int64_t>(v.inc) + get_stat_inc_value_range(stat)));
     const soldier_stat_range::range& inc = out->of(stat);
-    out->set(stat, v.base + (in_lv - 1) * inc.inc_min,
-             v.base + (in_lv - 1) * inc.inc_max + get_stat_value_range(stat), inc.inc_min, inc.inc_max);
+    const int64_t steps = static_cast<int64_t>(in_lv) - 1;
+    out->set(stat, capped(v.base + steps * inc.inc_min),
+             capped(v.base + steps * inc.inc_max + get_stat_value_range(stat)), inc.inc_min, inc.inc_max);
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include "goods/goods_mgr.h"
 #include "frame/util_mgr.h"
 #include "goods/user_info_mgr.h"
+#include "items/equipment_info_mgr.h"
 
 namespace ns_blacksmith {
 
@@ -59,6 +60,19 @@ bool credit_yield(const disassemble_result_data& in_result, const std::string& i
 
 int64_t refund_of(int64_t in_amount) {
   return std::max<int64_t>(1, number_round::round_half_even_int64(static_cast<double>(in_amount) * 0.6));
+}
+
+std::vector<std::shared_ptr<ns_equipment::equipment_info>> held_items(
+    const std::vector<std::shared_ptr<ns_equipment::equipment_info>>& in_list,
+    const std::function<bool(const ns_equipment::equipment_info&)>& in_take) {
+  const ns_equipment::equipment_info_mgr_my& mine = ns_equipment::equipment_info_mgr_my::instance();
+  std::vector<std::shared_ptr<ns_equipment::equipment_info>> out;
+  for (const auto& item : in_list) {
+    if (!item || !mine.is_exist_equipment_using_info(item.get())) continue;
+    if (std::find(out.begin(), out.end(), item) != out.end() || !in_take(*item)) continue;
+    out.push_back(item);
+  }
+  return out;
 }
 
 float reinforcement_prob(int32_t in_lv, int32_t in_fail_count, int32_t in_prob_start_lv, float in_prob_dec,

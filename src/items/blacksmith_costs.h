@@ -1,11 +1,16 @@
 #pragma once
 // What the card and equipment blacksmiths share about a price: whether the
 // player holds its materials and currency, taking the materials, and the
-// success chance of a reinforcement step.
+// success chance of a reinforcement step; and the items an equipment sale or
+// disassembly takes.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "items/blacksmith_data.h"
+#include "items/equipment_info.h"
 
 namespace ns_blacksmith {
 
@@ -27,6 +32,14 @@ bool roll_default_yield(const disassemble_expect_data& in_expect, disassemble_re
 bool credit_yield(const disassemble_result_data& in_result, const std::string& in_reason);
 // round(0.6 x amount), at least 1: what a disassembly refunds of a material.
 int64_t refund_of(int64_t in_amount);
+// The entries of a list that the player's equipment store still holds as
+// that very object, each once, and that `in_take` accepts (a sale prices
+// them, a disassembly rolls their yield). A repeat, a copy or another
+// player's item is left out. Nothing is removed: a sale or disassembly
+// changes the store only once its report is queued.
+std::vector<std::shared_ptr<ns_equipment::equipment_info>> held_items(
+    const std::vector<std::shared_ptr<ns_equipment::equipment_info>>& in_list,
+    const std::function<bool(const ns_equipment::equipment_info&)>& in_take);
 float reinforcement_prob(int32_t in_lv, int32_t in_fail_count, int32_t in_prob_start_lv, float in_prob_dec,
                          float in_prob_add_when_fail, float in_prob_min);
 

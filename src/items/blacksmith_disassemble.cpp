@@ -107,22 +107,23 @@ util_disassemble::result_ptr util_disassemble::disassemble(int32_t in_inventory_
 util_disassemble::result_ptr util_disassemble::disassemble_using_list(const item_list* in_list) const {
   if (!in_list || in_list->empty()) return nullptr;
   auto result = std::make_shared<disassemble_result_data>();
+  const item_list taken = held_items(*in_list, [&](const ns_equipment::equipment_info& in_item) {
+    return in_item.base_data() && disassemble_internal(&in_item, *result);
+  });
+  // Nothing destroyed: nothing to credit, save, report or announce.
+  if (taken.empty()) return nullptr;
   std::vector<int32_t> indices;
+  for (const auto& item : taken) indices.push_back(item->inventory_index());
+  // A disassembly the transport refuses changes nothing here.
+  if (!ns_equipment::equipment_connect_mgr::instance().disassemble(&indices, &result->items())) return nullptr;
   int32_t grade_a_count = 0;
   ns_equipment::equipment_info_mgr_my& mine = ns_equipment::equipment_info_mgr_my::instance();
-  for (const auto& item : *in_list) {
-    // Only an item the player still holds, once: a repeat, a copy or another player's item yields nothing.
-    if (!item || !mine.is_exist_equipment_using_info(item.get()) || !item->base_data() ||
-        !disassemble_internal(item.get(), *result))
-      continue;
-    const int32_t index = item->inventory_index();
-    ns_equipment::equipment_mgr::instance().unequip_all(static_cast<int32_t>(item->type()), index, false);
-    mine.remove_item(index, false);
-    indices.push_back(index);
+  for (const auto& item : taken) {
+    ns_equipment::equipment_mgr::instance().unequip_all(static_cast<int32_t>(item->type()), item->inventory_index(),
+                                                        false);
+    mine.remove_item(item->inventory_index(), false);
     if (item->grade() == grade::A) ++grade_a_count;
   }
-  // Nothing destroyed: nothing to credit, save, report or announce.
-  if (indices.empty()) return nullptr;
   after_disassemble(indices, grade_a_count, *result);
   return result;
 }
@@ -138,7 +139,6 @@ void util_disassemble::after_disassemble(const std::vector<int32_t>& in_indices,
   ns_equipment_ingredient::equipment_ingredient_info_mgr::instance().save();
   ns_equipment_equip::equipment_equip_info_mgr_my::instance().save();
   ns_equipment::equipment_info_mgr_my::instance().save();
-  ns_equipment::equipment_connect_mgr::instance().disassemble(&in_indices, &in_result.items());
   ns_equipment::equipment_mgr::instance().dispatch_refresh();
   blacksmith_mgr::hide_popup_after_sell();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Equipment disassembly: the expected yield shown before the player confirms
 // (a fixed refund of the reinforcement materials, or one random material for
-// unreinforced and hidden items) and the disassembly itself, which removes
-// the items, rolls and credits the yield and then reports.
+// unreinforced and hidden items) and the disassembly itself, which rolls the
+// yield, reports it and only then removes the items and credits the yield.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -34,7 +34,8 @@ class util_disassemble {
 
   // Null for a negative index, an item the player does not hold, a locked or unique item.
   result_ptr disassemble(int32_t in_inventory_index) const;
-  // Null for no list, an empty one, or one of which nothing was destroyed.
+  // Null for no list, an empty one, one of which nothing was destroyed, or a
+  // disassembly whose report the transport refused (then nothing changes).
   result_ptr disassemble_using_list(const item_list* in_list) const;
 
   bool disassemble_internal(const ns_equipment::equipment_info* in_item, disassemble_result_data& io_result) const;

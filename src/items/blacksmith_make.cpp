@@ -1,6 +1,7 @@
 #include "items/blacksmith_make.h"
 
 #include <any>
+#include <map>
 #include <string>
 
 #include "frame/lang_mgr.h"
@@ -33,20 +34,27 @@ constexpr const char* REASON_INGREDIENT = "equipment_make";
 ingredient_store& equipment_ingredients() { return equipment_ingredient_info_mgr::instance(); }
 ingredient_store& boss_ingredients() { return ns_boss_ingredient::boss_ingredient_info_mgr::instance(); }
 
+// What a recipe needs of each ingredient, summed: a recipe may name one twice.
+std::map<int32_t, int32_t> summed(const std::vector<type_count_data>& in_list) {
+  std::map<int32_t, int32_t> out;
+  for (const auto& item : in_list) out[item.type] += item.count;
+  return out;
+}
+
 bool holds_all(const ingredient_store& in_store, const std::vector<type_count_data>& in_list) {
-  for (const auto& item : in_list)
-    if (in_store.get_count(item.type) < item.count) return false;
+  for (const auto& [index, count] : summed(in_list))
+    if (in_store.get_count(index) < count) return false;
   return true;
 }
 
 bool take_all(ingredient_store& io_store, const std::vector<type_count_data>& in_list) {
-  for (const auto& item : in_list)
-    if (!io_store.sub_item(item.type, item.count, true, false, REASON_INGREDIENT)) return false;
+  for (const auto& [index, count] : summed(in_list))
+    if (!io_store.sub_item(index, count, true, false, REASON_INGREDIENT)) return false;
   return true;
 }
 
 void give_back_all(ingredient_store& io_store, const std::vector<type_count_data>& in_list) {
-  for (const auto& item : in_list) io_store.add_item(item.type, item.count, true, false, REASON_INGREDIENT);
+  for (const auto& [index, count] : summed(in_list)) io_store.add_item(index, count, true, false, REASON_INGREDIENT);
 }
 
 }  // namespace
@@ -130,8 +138,14 @@ bool util_make::make(int32_t in_make_index) const {
     return false;
   }
   const int32_t exp = ns_equipment_make::equipment_make_mgr::get_exp(row->grade());
+  // A making the server never hears of leaves nothing behind: the item goes
+  // and the costs come back.
+  if (!ns_equipment_make::equipment_make_connect_mgr::instance().equipment_make(recipe.get(), item.get(), exp)) {
+    mine.remove_item(item->inventory_index(), true);
+    give_back_cost(*recipe);
+    return false;
+  }
   add_exp(exp);
-  ns_equipment_make::equipment_make_connect_mgr::instance().equipment_make(recipe.get(), item.get(), exp);
   return true;
 }
 

@@ -153,25 +153,29 @@ bool util_reinforcement::reinforcement(ns_equipment::equipment_info* in_item) co
                                   in_item->boss_ingredient_index_for_reinforcement());
   if (!data || is_enable_reinforcement(lv, in_item->max_reinforcement_lv(), data.get(), true) != reinforcement_enum::OK)
     return false;
-  ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
-  if (!wallet.sub_goods(data->goods_type(), data->cost(), REASON, false, false, true)) return false;
-  if (!sub_ingredient(data.get())) return false;
-  wallet.save();
-  wallet.dispatch_goods_refresh(data->goods_type());
   const float prob = get_prob(in_item);
   if (prob <= 0.0f) return false;
   ns_network::session::instance().check_exception();
-  ns_equipment::equipment_connect_mgr& connect = ns_equipment::equipment_connect_mgr::instance();
-  if (util_mgr::instance().is_random_prob_ok(prob)) {
+  const bool is_succ = util_mgr::instance().is_random_prob_ok(prob);
+  // The attempt is paid and applied only once its report is queued; the
+  // check above holds the gold and every material.
+  if (!ns_equipment::equipment_connect_mgr::instance().reinforcement(in_item->inventory_index(), is_succ,
+                                                                      data->goods_type(), data->cost(),
+                                                                      data->need_items_list()))
+    return false;
+  ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
+  wallet.sub_goods(data->goods_type(), data->cost(), REASON, false, false, true);
+  sub_ingredient(data.get());
+  wallet.save();
+  wallet.dispatch_goods_refresh(data->goods_type());
+  if (is_succ) {
     in_item->set_reinforcement_lv(lv + 1);
     in_item->set_reinforcement_fail_count(0);
-    return connect.reinforcement(in_item->inventory_index(), true, data->goods_type(), data->cost(),
-                                 data->need_items_list());
+    return true;
   }
   in_item->set_reinforcement_fail_count(in_item->reinforcement_fail_count() + 1);
   ns_equipment::equipment_info_mgr_my& mine = ns_equipment::equipment_info_mgr_my::instance();
   if (mine.is_exist_equipment_using_info(in_item)) mine.save();
-  connect.reinforcement(in_item->inventory_index(), false, data->goods_type(), data->cost(), data->need_items_list());
   return false;
 }
 

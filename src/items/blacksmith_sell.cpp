@@ -7,6 +7,7 @@
 #include "frame/round_half_even.h"
 #include "frame/sound_mgr.h"
 #include "goods/user_info_mgr.h"
+#include "items/blacksmith_costs.h"
 #include "items/blacksmith_mgr.h"
 #include "items/blacksmith_reinforcement.h"
 #include "items/equipment_base_data.h"
@@ -60,9 +61,8 @@ util_sell::result_ptr util_sell::sell(int32_t in_inventory_index) const {
   if (in_inventory_index < 0) return nullptr;
   const auto item = ns_equipment::equipment_info_mgr_my::instance().get_info_using_inventory_index(in_inventory_index);
   if (!item || item->is_lock() || item->is_unique() || !item->base_data()) return nullptr;
-  ns_equipment::equipment_mgr::instance().unequip_all(static_cast<int32_t>(item->type()), in_inventory_index, true);
   const item_list one{item};
-  return sell(&one);
+  return sell_items(one, true);
 }
 
 bool util_sell::sell_internal(const ns_equipment::equipment_info* in_item, sell_result_data& io_result) const {
@@ -78,20 +78,28 @@ bool util_sell::sell_internal(const ns_equipment::equipment_info* in_item, sell_
 
 util_sell::result_ptr util_sell::sell(const item_list* in_list) const {
   if (!in_list || in_list->empty()) return nullptr;
+  return sell_items(*in_list, false);
+}
+
+util_sell::result_ptr util_sell::sell_items(const item_list& in_list, bool in_is_unequip) const {
   auto result = std::make_shared<sell_result_data>();
+  const item_list sold =
+      held_items(in_list, [&](const ns_equipment::equipment_info& in_item) { return sell_internal(&in_item, *result); });
+  // Nothing sold: nothing to credit, save, report or announce.
+  if (sold.empty()) return nullptr;
   std::vector<int32_t> indices;
+  for (const auto& item : sold) indices.push_back(item->inventory_index());
+  // A sale the transport refuses changes nothing here.
+  if (!ns_equipment::equipment_connect_mgr::instance().sell(&indices, result->gold)) return nullptr;
   ns_equipment::equipment_info_mgr_my& mine = ns_equipment::equipment_info_mgr_my::instance();
-  for (const auto& item : *in_list) {
-    // Only an item the player still holds, once: a repeat, a copy or another player's item pays nothing.
-    if (!item || !mine.is_exist_equipment_using_info(item.get()) || !sell_internal(item.get(), *result)) continue;
-    indices.push_back(item->inventory_index());
+  for (const auto& item : sold) {
+    if (in_is_unequip)
+      ns_equipment::equipment_mgr::instance().unequip_all(static_cast<int32_t>(item->type()), item->inventory_index(),
+                                                          true);
     mine.remove_item(item->inventory_index(), false);
   }
-  // Nothing sold: nothing to credit, save, report or announce.
-  if (indices.empty()) return nullptr;
   ns_user::user_info_mgr::instance().gold_add(result->gold, "equipment sell", true, false);
   mine.save();
-  ns_equipment::equipment_connect_mgr::instance().sell(&indices, result->gold);
   ns_equipment::equipment_mgr::instance().dispatch_refresh();
   blacksmith_mgr::hide_popup_after_sell();
   ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("WORK_COMPLETE"));

@@ -1,7 +1,7 @@
 #pragma once
 // Equipment sale: the price (60 % of the gold spent on the levels reached, a
 // grade price when unreinforced, a fixed price when hidden) and the sale of
-// one item or of a selection, credited locally and then reported.
+// one item or of a selection, reported and then credited locally.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,15 +27,18 @@ class util_sell {
   int64_t get_sell_cost(const item_list* in_list) const;
 
   // Null for a negative index, an item the player does not hold, a locked or
-  // unique item or one without a base record; the item is taken off every
-  // wearer first.
+  // unique item or one without a base record; the sold item leaves every
+  // wearer too.
   result_ptr sell(int32_t in_inventory_index) const;
-  // Null for no list, an empty one, or one of which nothing was sold.
+  // Null for no list, an empty one, one of which nothing was sold, or a sale
+  // whose report the transport refused (then nothing changes).
   result_ptr sell(const item_list* in_list) const;
   // Adds one accepted item's price; false for a refused one.
   bool sell_internal(const ns_equipment::equipment_info* in_item, sell_result_data& io_result) const;
 
  private:
+  result_ptr sell_items(const item_list& in_list, bool in_is_unequip) const;
+
   const util_reinforcement& prices_;
 };
 

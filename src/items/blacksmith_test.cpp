@@ -57,6 +57,9 @@ class blacksmith : public equipment_test::fixture {
     return 0;
   }
   static int64_t gold() { return ns_user::user_info_mgr::instance().get_goods(0); }
+  static int64_t ingredient(int32_t in_index) {
+    return ns_goods::goods_mgr::instance().get_value(r::EQUIPMENT_INGREDIENT, in_index);
+  }
 };
 
 TEST_F(blacksmith, prices_follow_the_grade_table_and_add_the_boss_ingredient_only_when_named) {
@@ -102,34 +105,6 @@ TEST_F(blacksmith, the_chance_falls_per_level_rises_per_failure_and_stays_within
   EXPECT_EQ(smith().get_reinforcement_prob(nullptr), 0.0f);
 }
 
-TEST_F(blacksmith, an_attempt_pays_first_and_then_either_raises_the_level_or_counts_a_failure) {
-  util_reinforcement rules;
-  const item_ptr maxed = held(0, ROW_D, 20);
-  const int64_t before = gold();
-  EXPECT_FALSE(smith().reinforcement(maxed.get()));
-  EXPECT_EQ(gold(), before);
-  EXPECT_EQ(rules.is_enable_reinforcement(maxed.get(), false), reinforcement_enum::FAIL_UNKNOWN);
-  const auto price = rules.make_data(grade::D, 20, 20, false, -1);
-  EXPECT_EQ(rules.is_enable_reinforcement(20, 20, price.get(), false), reinforcement_enum::FAIL_MAX_LV);
-
-  // A grade D item at 19 succeeds 64 times in 100: both outcomes show up.
-  bool saw_success = false, saw_failure = false;
-  for (int32_t i = 1; i < 40 && !(saw_success && saw_failure); ++i) {
-    const item_ptr item = held(i, ROW_D, 19, 0);
-    const int64_t paid = gold();
-    smith().reinforcement(item.get());
-    EXPECT_EQ(paid - gold(), 500 + 19 * 1000);
-    if (item->reinforcement_lv() == 20) {
-      saw_success = true;
-      EXPECT_EQ(item->reinforcement_fail_count(), 0);
-    } else {
-      saw_failure = true;
-      EXPECT_EQ(item->reinforcement_fail_count(), 1);
-    }
-  }
-  EXPECT_TRUE(saw_success && saw_failure);
-}
-
 TEST_F(blacksmith, sale_prices_by_grade_level_and_hidden_flag) {
   util_reinforcement prices;
   util_sell sell(prices);
@@ -139,22 +114,6 @@ TEST_F(blacksmith, sale_prices_by_grade_level_and_hidden_flag) {
   EXPECT_EQ(sell.get_sell_cost(grade::B, 1, 20, false), 3000);
   EXPECT_EQ(sell.get_sell_cost(grade::C, 0, 20, true), 500);
   EXPECT_EQ(sell.get_sell_cost(grade::D, 0, 20, false), 150);
-}
-
-TEST_F(blacksmith, a_sale_skips_locked_items_and_a_sale_of_nothing_does_nothing) {
-  const std::vector<item_ptr> list{held(0, ROW_D, 3), held(1, ROW_C, 0, 0, true)};
-  const int64_t before = gold();
-  const auto sold = smith().sell_using_list(&list);
-  ASSERT_TRUE(sold);
-  EXPECT_EQ(sold->gold, 2700);
-  EXPECT_EQ(gold(), before + 2700);
-  EXPECT_FALSE(my().get_info_using_inventory_index(0));
-  EXPECT_TRUE(my().get_info_using_inventory_index(1));
-
-  const std::vector<item_ptr> locked{my().get_info_using_inventory_index(1)};
-  EXPECT_FALSE(smith().sell_using_list(&locked));
-  EXPECT_EQ(gold(), before + 2700);
-  EXPECT_TRUE(my().get_info_using_inventory_index(1));
 }
 
 TEST_F(blacksmith, expected_yields_refund_the_materials_or_follow_the_default_table) {
@@ -176,29 +135,6 @@ TEST_F(blacksmith, expected_yields_refund_the_materials_or_follow_the_default_ta
   const auto a0 = parts.make_expect_data(grade::A, 0, 20, false, 3);
   ASSERT_EQ(a0->items().size(), 1u);
   EXPECT_EQ(count(*a0, 2), (std::pair<int64_t, int64_t>(1, 3)));
-}
-
-TEST_F(blacksmith, disassembly_credits_its_yield_counts_missions_and_skips_locked_items) {
-  std::vector<std::pair<int32_t, int32_t>> missions;
-  ns_equipment::equipment_links::instance().mission_set_value = [&](int32_t m, int32_t v) {
-    missions.emplace_back(m, v);
-    return true;
-  };
-  const std::vector<item_ptr> list{held(0, ROW_A, 0), held(1, ROW_D, 1), held(2, ROW_C, 0, 0, true)};
-  const int64_t b_before = ns_goods::goods_mgr::instance().get_value(r::EQUIPMENT_INGREDIENT, 2);
-  const auto got = smith().disassemble_using_list(&list);
-  ASSERT_TRUE(got);
-  const int64_t b_gain = ns_goods::goods_mgr::instance().get_value(r::EQUIPMENT_INGREDIENT, 2) - b_before;
-  EXPECT_GE(b_gain, 1);
-  EXPECT_LE(b_gain, 3);
-  EXPECT_FALSE(my().get_info_using_inventory_index(0));
-  EXPECT_FALSE(my().get_info_using_inventory_index(1));
-  EXPECT_TRUE(my().get_info_using_inventory_index(2));
-  EXPECT_EQ(missions, (std::vector<std::pair<int32_t, int32_t>>{{util_disassemble::MISSION_EQUIPMENT_DISASSMBLE, 2},
-                                                                {util_disassemble::MISSION_EQUIPMENT_GRADE_A_DISASSEMBLE, 1}}));
-  const std::vector<item_ptr> locked{my().get_info_using_inventory_index(2)};
-  EXPECT_FALSE(smith().disassemble_using_list(&locked));
-  ns_equipment::equipment_links::instance() = {};
 }
 
 // Sales and disassemblies over a devserver, to read what they report.
@@ -228,6 +164,120 @@ class blacksmith_lists : public blacksmith {
   engine::app app_;
   test_support::request_session link_;
 };
+
+// An attempt pays and changes the item only once its report is queued: the
+// report carries the outcome and the full price, and an attempt whose report
+// the transport refuses (the previous one still waits) changes nothing.
+TEST_F(blacksmith_lists, an_attempt_reports_its_outcome_then_pays_and_raises_the_level_or_counts_a_failure) {
+  util_reinforcement rules;
+  const item_ptr maxed = held(0, ROW_D, 20);
+  const int64_t before = gold();
+  EXPECT_FALSE(smith().reinforcement(maxed.get()));
+  EXPECT_EQ(gold(), before);
+  EXPECT_EQ(rules.is_enable_reinforcement(maxed.get(), false), reinforcement_enum::FAIL_UNKNOWN);
+  const auto price = rules.make_data(grade::D, 20, 20, false, -1);
+  EXPECT_EQ(rules.is_enable_reinforcement(20, 20, price.get(), false), reinforcement_enum::FAIL_MAX_LV);
+
+  // A grade D item at 19 succeeds 64 times in 100: both outcomes show up.
+  // Level 20 of grade D costs 500 + 19 x 1000 gold and 1 + 19 x 5 D.
+  bool saw_success = false, saw_failure = false;
+  for (int32_t i = 1; i < 40 && !(saw_success && saw_failure); ++i) {
+    // Each attempt starts from the same purse.
+    ns_user::user_info_mgr::instance().set_goods(0, 100000000);
+    ns_goods::goods_mgr::instance().set_goods(r::EQUIPMENT_INGREDIENT, 0, 100000);
+    const item_ptr item = held(i, ROW_D, 19, 0);
+    const int64_t paid = gold(), d_held = ingredient(0);
+    const bool is_succ = smith().reinforcement(item.get());
+    EXPECT_EQ(paid - gold(), 19500);
+    EXPECT_EQ(d_held - ingredient(0), 96);
+    EXPECT_EQ(item->reinforcement_lv(), is_succ ? 20 : 19);
+    EXPECT_EQ(item->reinforcement_fail_count(), is_succ ? 0 : 1);
+    (is_succ ? saw_success : saw_failure) = true;
+
+    // The next attempt while this report waits is refused and changes nothing.
+    const item_ptr next = held(i + 100, ROW_D, 19, 3);
+    const int64_t gold_then = gold(), d_then = ingredient(0);
+    EXPECT_FALSE(smith().reinforcement(next.get()));
+    EXPECT_EQ(gold(), gold_then);
+    EXPECT_EQ(ingredient(0), d_then);
+    EXPECT_EQ(std::make_pair(next->reinforcement_lv(), next->reinforcement_fail_count()), std::make_pair(19, 3));
+
+    const auto reports = sent("equipment_reinforcement_req");
+    ASSERT_EQ(reports.size(), static_cast<size_t>(i));
+    EXPECT_EQ(value(reports.back(), "inven"), std::to_string(i));
+    EXPECT_EQ(value(reports.back(), "succ"), is_succ ? "1" : "0");
+    EXPECT_EQ(value(reports.back(), "goods_list"), "14|0|96,0|0|19500");
+    // The test server knows none of these items: its answer is not waited for.
+    link_.net->reset(false);
+  }
+  EXPECT_TRUE(saw_success && saw_failure);
+}
+
+// A sale or disassembly whose report the transport refuses keeps the items,
+// their wearers and the player's goods as they were.
+TEST_F(blacksmith_lists, a_sale_or_disassembly_the_transport_refuses_changes_nothing) {
+  const item_ptr first = held(0, ROW_D, 3);
+  const item_ptr worn = held(1, ROW_D, 1);
+  auto& wear = ns_equipment_equip::equipment_equip_info_mgr_my::instance();
+  const auto type = static_cast<int32_t>(worn->type());
+  ASSERT_TRUE(wear.load_from_server(ns_scene::scene_enum::GAME, 11, type, 1));
+  const std::vector<item_ptr> one{first};
+  ASSERT_TRUE(smith().sell_using_list(&one));
+  ASSERT_TRUE(smith().disassemble_using_list(&one) == nullptr);  // sold already
+  const item_ptr spare = held(2, ROW_C, 0);
+  const std::vector<item_ptr> parts{spare};
+  ASSERT_TRUE(smith().disassemble_using_list(&parts));
+  // Both reports still wait: a second of each kind is refused.
+  const int64_t gold_then = gold(), d_then = ingredient(0);
+  EXPECT_FALSE(smith().sell(1));
+  const std::vector<item_ptr> again{worn};
+  EXPECT_FALSE(smith().disassemble_using_list(&again));
+  EXPECT_EQ(gold(), gold_then);
+  EXPECT_EQ(ingredient(0), d_then);
+  EXPECT_TRUE(my().get_info_using_inventory_index(1));
+  EXPECT_EQ(wear.get_inventory_index(ns_scene::scene_enum::GAME, 11, type), 1);
+  EXPECT_EQ(sent("equipment_sell_req").size(), 1u);
+  EXPECT_EQ(sent("equipment_disassemble2_req").size(), 1u);
+}
+
+TEST_F(blacksmith_lists, a_sale_skips_locked_items_and_a_sale_of_nothing_does_nothing) {
+  const std::vector<item_ptr> list{held(0, ROW_D, 3), held(1, ROW_C, 0, 0, true)};
+  const int64_t before = gold();
+  const auto sold = smith().sell_using_list(&list);
+  ASSERT_TRUE(sold);
+  EXPECT_EQ(sold->gold, 2700);
+  EXPECT_EQ(gold(), before + 2700);
+  EXPECT_FALSE(my().get_info_using_inventory_index(0));
+  EXPECT_TRUE(my().get_info_using_inventory_index(1));
+
+  const std::vector<item_ptr> locked{my().get_info_using_inventory_index(1)};
+  EXPECT_FALSE(smith().sell_using_list(&locked));
+  EXPECT_EQ(gold(), before + 2700);
+  EXPECT_TRUE(my().get_info_using_inventory_index(1));
+}
+
+TEST_F(blacksmith_lists, disassembly_credits_its_yield_counts_missions_and_skips_locked_items) {
+  std::vector<std::pair<int32_t, int32_t>> missions;
+  ns_equipment::equipment_links::instance().mission_set_value = [&](int32_t m, int32_t v) {
+    missions.emplace_back(m, v);
+    return true;
+  };
+  const std::vector<item_ptr> list{held(0, ROW_A, 0), held(1, ROW_D, 1), held(2, ROW_C, 0, 0, true)};
+  const int64_t b_before = ns_goods::goods_mgr::instance().get_value(r::EQUIPMENT_INGREDIENT, 2);
+  const auto got = smith().disassemble_using_list(&list);
+  ASSERT_TRUE(got);
+  const int64_t b_gain = ns_goods::goods_mgr::instance().get_value(r::EQUIPMENT_INGREDIENT, 2) - b_before;
+  EXPECT_GE(b_gain, 1);
+  EXPECT_LE(b_gain, 3);
+  EXPECT_FALSE(my().get_info_using_inventory_index(0));
+  EXPECT_FALSE(my().get_info_using_inventory_index(1));
+  EXPECT_TRUE(my().get_info_using_inventory_index(2));
+  EXPECT_EQ(missions, (std::vector<std::pair<int32_t, int32_t>>{{util_disassemble::MISSION_EQUIPMENT_DISASSMBLE, 2},
+                                                                {util_disassemble::MISSION_EQUIPMENT_GRADE_A_DISASSEMBLE, 1}}));
+  const std::vector<item_ptr> locked{my().get_info_using_inventory_index(2)};
+  EXPECT_FALSE(smith().disassemble_using_list(&locked));
+  ns_equipment::equipment_links::instance() = {};
+}
 
 TEST_F(blacksmith_lists, a_sale_pays_only_for_items_the_player_still_holds_once) {
   const item_ptr mine = held(0, ROW_D, 3);
@@ -306,12 +356,13 @@ class blacksmith_making : public blacksmith {
   void SetUp() override {
     blacksmith::SetUp();
     // 0: a grade D cane for 100 gold and 3 C; 1: no ingredients; 2: needs making level 3;
-    // 3: as 0, and 2 of boss ingredient 1.
+    // 3: as 0, and 2 of boss ingredient 1; 4: C named twice, 3 each.
     content_.write("data/equipment_deck",
                    R"({"infos":[{"i":0,"e_i":6,"m_c_t":0,"m_c_v":100,"m_l":1,"i1_i":1,"i1_c":3},)"
                    R"({"i":1,"e_i":6,"m_c_t":0,"m_c_v":100,"m_l":1},)"
                    R"({"i":2,"e_i":0,"m_c_t":0,"m_c_v":100,"m_l":3,"i1_i":1,"i1_c":3},)"
-                   R"({"i":3,"e_i":6,"m_c_t":0,"m_c_v":100,"m_l":1,"i1_i":1,"i1_c":3,"b_m1_i":1,"b_m1_c":2}]})");
+                   R"({"i":3,"e_i":6,"m_c_t":0,"m_c_v":100,"m_l":1,"i1_i":1,"i1_c":3,"b_m1_i":1,"b_m1_c":2},)"
+                   R"({"i":4,"e_i":6,"m_c_t":0,"m_c_v":100,"m_l":1,"i1_i":1,"i1_c":3,"i2_i":1,"i2_c":3}]})");
     ns_equipment::local_deck_data::instance().load_data();
     ns_equipment_make::equipment_make_info_mgr::instance().reset();
     ns_reward::reward_take_links::instance().equipment_make_add = [](int32_t in_index, bool in_need_save,
@@ -395,6 +446,48 @@ TEST_F(blacksmith_making, a_making_whose_item_cannot_be_given_gives_the_costs_ba
   EXPECT_EQ(ns_equipment_make::equipment_make_info_mgr::instance().exp(), 0);
   link_.drain(app_, 0.05f);
   EXPECT_TRUE(link_.sent("equipment_make2_req").empty());
+}
+
+// A recipe that names one ingredient twice needs the sum: 4 C do not make
+// it, and nothing is taken; 6 C do, and all 6 go.
+TEST_F(blacksmith_making, a_recipe_naming_an_ingredient_twice_needs_and_takes_the_sum) {
+  ns_goods::goods_mgr::instance().set_goods(r::EQUIPMENT_INGREDIENT, 1, 4);
+  const int64_t gold_before = gold();
+  EXPECT_FALSE(smith().make(4));
+  EXPECT_EQ(gold(), gold_before);
+  EXPECT_EQ(c_count(), 4);
+  ns_goods::goods_mgr::instance().set_goods(r::EQUIPMENT_INGREDIENT, 1, 6);
+  ASSERT_TRUE(smith().make(4));
+  EXPECT_EQ(gold_before - gold(), 100);
+  EXPECT_EQ(c_count(), 0);
+  link_.drain(app_, 0.05f);
+  const auto sent = link_.sent("equipment_make2_req");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][3].second, "14|1|3,14|1|3,0|0|100");
+}
+
+// A making whose report the transport refuses (here: in its error state)
+// leaves no item, no cost paid and no experience.
+TEST_F(blacksmith_making, a_making_the_transport_refuses_takes_its_item_away_and_gives_the_costs_back) {
+  const int64_t gold_before = gold(), c_before = c_count();
+  const int before = my().total_size();
+  link_.net->reset(true);
+  EXPECT_FALSE(smith().make(0));
+  EXPECT_EQ(gold(), gold_before);
+  EXPECT_EQ(c_count(), c_before);
+  EXPECT_EQ(my().total_size(), before);
+  EXPECT_EQ(ns_equipment_make::equipment_make_info_mgr::instance().exp(), 0);
+  link_.net->reset(false);
+  link_.drain(app_, 0.05f);
+  EXPECT_TRUE(link_.sent("equipment_make2_req").empty());
+}
+
+// The server took the costs even when its answer names no item: the goods are fetched again.
+TEST_F(blacksmith_making, an_answer_without_a_readable_item_still_fetches_the_goods) {
+  const lib_network::packet answer{"", "1", "x"};
+  ns_equipment_make::equipment_make_connect_mgr::instance().onEquipmentMakeAns(&answer);
+  link_.drain(app_, 0.05f);
+  EXPECT_EQ(link_.sent("goods_get2_req").size(), 1u);
 }
 
 TEST_F(blacksmith_making, the_experience_fetch_keeps_a_local_total_when_the_server_has_none) {

@@ -75,11 +75,11 @@ void equipment_make_connect_mgr::onEquipmentMakeAns(const lib_network::packet* i
     ns_network::session::instance().server_error("equipment_make_ans");
     return;
   }
-  const int32_t index = ns_network::game_request::int_at(in_fields, 2);
-  if (index < 0) return;
+  // The server took the costs whatever it says of the item: the goods are fetched again in any case.
   ns_goods::goods_connect_mgr::instance().goods_get();
   ns_equipment::equipment_mgr& items = ns_equipment::equipment_mgr::instance();
-  items.show_overview_have(index, ns_team::team_enum::MY_TEAM, true);
+  const int32_t index = ns_network::game_request::int_at(in_fields, 2);
+  if (index >= 0) items.show_overview_have(index, ns_team::team_enum::MY_TEAM, true);
   items.dispatch_refresh();
 }
 

@@ -9,10 +9,7 @@
 #include <string_view>
 
 #include "network/packet_types.h"
-
-namespace map {
-class stage_exp_data;
-}
+#include "world_map/stage_exp_data.h"
 
 namespace ns_offline_mode {
 
@@ -29,9 +26,13 @@ class offline_mode_connect_mgr {
   bool offline_mode_retrieve(const lib_network::packet* in_fields, int& io_index) const;
   // "offline_mode_set_req"; refused (nothing sent) for a stage that may not
   // be held. A manual occupy shows the loading indicator and, on success,
-  // a toast; an automatic one neither.
+  // a toast; an automatic one neither. Each request's answer reads its own
+  // flag, whatever was sent after it.
   bool offline_mode_set(int32_t in_stage_index, bool in_is_set_auto);
-  // "offline_mode_reward_take_req" (unique); false when not sent.
+  // "offline_mode_reward_take_req" (unique) for the experience the claim
+  // already gave; false when not sent, and then that experience is taken
+  // back. A claim the server refuses takes it back too and is not made
+  // again in this login.
   bool reward_take(int32_t in_gold, const map::stage_exp_data* in_exp, int32_t in_offline_time);
 
   int32_t take_gold_reserved() const { return take_gold_reserved_; }
@@ -40,15 +41,16 @@ class offline_mode_connect_mgr {
   void reset_reserved();
 
   // The answer handlers (public for the tests).
-  void onOfflineModeSetAns(const lib_network::packet* in_fields);
+  void onOfflineModeSetAns(const lib_network::packet* in_fields, bool in_is_set_auto);
   void onRewardTakeAns(const lib_network::packet* in_fields);
 
  private:
   offline_mode_connect_mgr() = default;
 
-  bool is_set_auto_ = false;
   int32_t take_gold_reserved_ = -1;
   int32_t offline_time_reserved_ = -1;
+  // What the claim in flight gave the heroes and soldiers.
+  map::stage_exp_data exp_reserved_;
 };
 
 }  // namespace ns_offline_mode

@@ -6,12 +6,17 @@
 
 #include "engine/app.h"
 #include "frame/game_info_mgr.h"
+#include "heroes/hero_info.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/hero_local_data.h"
 #include "support/request_session.h"
 #include "world_map/offline_mode_connect_mgr.h"
 #include "world_map/offline_mode_mgr.h"
 #include "world_map/offline_mode_result.h"
 #include "frame/lang_mgr.h"
+#include "world_map/map_mgr_links.h"
 #include "world_map/offline_mode_util_reward.h"
+#include "world_map/stage_exp_data.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_info_mgr.h"
 
@@ -145,8 +150,26 @@ class offline_mode_requests : public offline_mode {
   }
   void TearDown() override {
     link_.close();
+    forget_party();
     offline_mode::TearDown();
   }
+  // The party of one hero, 3, whom each claim's experience goes to.
+  static ns_unit::hero::hero_info* own_party_hero() {
+    if (ns_unit::hero::local_data::instance().load_data() != 1) return nullptr;
+    ns_unit::hero::hero_info_mgr_my& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+    heroes.reset();
+    map::map_mgr_links::instance().party_add_exp = [](int32_t, int32_t in_exp) {
+      auto gains = std::make_shared<map::stage_exp_data>();
+      gains->add_hero_list(3, ns_unit::hero::hero_info_mgr_my::instance().add_exp(HERO, in_exp, false, 0, 0, 0, false));
+      return gains;
+    };
+    return heroes.add_item(HERO, false, false).get();
+  }
+  void forget_party() {
+    map::map_mgr_links::instance().party_add_exp = nullptr;
+    ns_unit::hero::hero_info_mgr_my::instance().reset();
+  }
+  static constexpr auto HERO = static_cast<ns_unit::hero::hero_enum::index>(3);
   void drain() { link_.drain(app_, STEP); }
   // Also lets the direct debug logs, which wait in no queue, arrive.
   void settle() {
@@ -194,10 +217,18 @@ TEST_F(offline_mode_requests, an_occupy_answer_refused_or_naming_a_stage_not_hel
 }
 
 TEST_F(offline_mode_requests, a_claim_sends_the_gold_and_experience_and_is_taken_once) {
+  ns_unit::hero::hero_info* hero = own_party_hero();
+  ASSERT_NE(hero, nullptr);
   info().set_offline_mode_time(18000);
   ASSERT_TRUE(offline_mode_mgr::instance().take_reward());
   const int32_t gold = connect().take_gold_reserved();
+  const int32_t gained = hero->exp();
+  ASSERT_GT(gained, 0);
   EXPECT_EQ(connect().offline_time_reserved(), 18000);
+  // A second claim while the first waits is refused by the transport: what it gave is taken back.
+  EXPECT_FALSE(offline_mode_mgr::instance().take_reward());
+  EXPECT_EQ(hero->exp(), gained);
+  EXPECT_EQ(connect().take_gold_reserved(), gold);
   drain();
   const auto claims = sent("offline_mode_reward_take_req");
   ASSERT_EQ(claims.size(), 1u);
@@ -207,6 +238,7 @@ TEST_F(offline_mode_requests, a_claim_sends_the_gold_and_experience_and_is_taken
                           {"goods_index", "0"},
                           {"goods_value", std::to_string(gold)},
                           {"db_idx", "7"}}));
+  EXPECT_EQ(claims[0][5], (std::pair<std::string, std::string>("exp_hero_list", "3|" + std::to_string(gained))));
   EXPECT_EQ(info().offline_mode_time(), -1);
   EXPECT_EQ(connect().take_gold_reserved(), -1);
   EXPECT_EQ(sent("goods_each_get2_req").size(), 1u);
@@ -215,15 +247,24 @@ TEST_F(offline_mode_requests, a_claim_sends_the_gold_and_experience_and_is_taken
   EXPECT_FALSE(offline_mode_mgr::instance().take_reward());
 }
 
-TEST_F(offline_mode_requests, a_refused_claim_keeps_the_time_and_logs) {
+// A refused claim logs, takes its experience back from the party and is not
+// made again at the next visit of the login.
+TEST_F(offline_mode_requests, a_refused_claim_takes_its_experience_back_and_is_not_made_again) {
+  ns_unit::hero::hero_info* hero = own_party_hero();
+  ASSERT_NE(hero, nullptr);
   info().set_offline_mode_time(18000);
   link_.server->script("offline_mode_reward_take_req", {.body = std::string("0|0")});
   ASSERT_TRUE(offline_mode_mgr::instance().take_reward());
+  EXPECT_GT(hero->exp(), 0);
   settle();
   EXPECT_EQ(errors(), std::vector<std::string>{"offline_mode reward_take_ans"});
-  EXPECT_EQ(info().offline_mode_time(), 18000);
-  EXPECT_EQ(connect().offline_time_reserved(), 18000);
+  EXPECT_EQ(hero->exp(), 0);
+  EXPECT_EQ(connect().offline_time_reserved(), -1);
   EXPECT_TRUE(sent("goods_each_get2_req").empty());
+  EXPECT_FALSE(offline_mode_mgr::instance().take_reward());
+  EXPECT_EQ(hero->exp(), 0);
+  drain();
+  EXPECT_EQ(sent("offline_mode_reward_take_req").size(), 1u);
 }
 
 }  // namespace

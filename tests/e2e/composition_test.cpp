@@ -24,7 +24,15 @@
 #include "frame/sound_helper.h"
 #include "frame/battle_enums.h"
 #include "frame/game_mgr.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/hero_local_data.h"
+#include "heroes/hero_stat_links.h"
+#include "heroes/hero_stat_util.h"
 #include "heroes/soldier_equip_info_mgr.h"
+#include "heroes/soldier_info.h"
+#include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_local_data.h"
+#include "heroes/soldier_mgr.h"
 #include "network/basic_info_steps.h"
 #include "network/http_connect.h"
 #include "network/packet_types.h"
@@ -322,6 +330,40 @@ TEST_F(composition, the_party_load_reads_soldier_rows_into_the_players_slot_stor
   links.soldier_reset_scene(SCENE);
   EXPECT_EQ(links.soldier_holder(SCENE, INVENTORY), -1);
   store.reset();
+}
+
+// Soldiers take the heroes' team-wide buffs too: after the heroes' part is
+// rebuilt, a soldier's stats are computed again for the scene, and an
+// announced rebuild reaches the soldier screens.
+TEST_F(composition, a_hero_buff_rebuild_has_the_soldiers_computed_again_and_told) {
+  constexpr int32_t SCENE = ns_scene::scene_enum::GAME;
+  ASSERT_EQ(ns_unit::hero::local_data::instance().load_data(), 1);
+  ASSERT_EQ(ns_unit::soldier::local_data::instance().load_data(), 1);
+  ns_unit::hero::hero_info_mgr_my& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  ns_unit::soldier::soldier_info_mgr_my& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+  heroes.reset();
+  soldiers.reset();
+  ASSERT_NE(heroes.add_item(static_cast<ns_unit::hero::hero_enum::index>(0), false, false), nullptr);
+  ASSERT_TRUE(soldiers.load_from_server(3, static_cast<ns_unit::soldier::soldier_enum::index>(0), 0, 0, false, 0, 0, 0,
+                                        0, 0, 0, 0, 0, 0, 0, 0));
+  const auto soldier = soldiers.get_item(3);
+  ASSERT_TRUE(soldier->refresh_stat(false, SCENE));
+  ASSERT_FALSE(soldier->refresh_stat(false, SCENE));  // kept for the scene
+  ns_unit::hero::hero_stat_links::instance().party_slots = [](ns_team::team_enum::team_type, int32_t) {
+    return std::optional<std::vector<int32_t>>(std::vector<int32_t>{0});
+  };
+  int told = 0;
+  auto heard = ns_unit::soldier::soldier_mgr::instance().event_refresh.connect([&told] { ++told; });
+
+  ns_unit::hero::util_buff rules;
+  ASSERT_EQ(rules.refresh_global_buff(SCENE, ns_team::team_enum::MY_TEAM, false, true, false), 1);
+  EXPECT_TRUE(soldier->refresh_stat(false, SCENE));
+  EXPECT_EQ(told, 0);
+  ASSERT_EQ(rules.refresh_global_buff(SCENE, ns_team::team_enum::MY_TEAM, true, true, false), 1);
+  EXPECT_TRUE(soldier->refresh_stat(false, SCENE));
+  EXPECT_EQ(told, 1);
+  heroes.reset();
+  soldiers.reset();
 }
 
 }  // namespace

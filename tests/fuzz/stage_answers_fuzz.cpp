@@ -38,7 +38,7 @@ const std::vector<fuzz_support::answer_handler>& handlers() {
       [](const lib_network::packet* f) { stage_connect_mgr::instance().onStageGetAns(f); },
       [](const lib_network::packet* f) { stage_connect_mgr::instance().onRewardReceiveAns(f); },
       [](const lib_network::packet* f) { stage_connect_mgr::instance().onStageReward11ReceiveAns(f); },
-      [](const lib_network::packet* f) { offline_mode_connect_mgr::instance().onOfflineModeSetAns(f); },
+      [](const lib_network::packet* f) { offline_mode_connect_mgr::instance().onOfflineModeSetAns(f, false); },
       [](const lib_network::packet* f) { offline_mode_connect_mgr::instance().onRewardTakeAns(f); },
   };
   return list;

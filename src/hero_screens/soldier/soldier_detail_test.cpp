@@ -22,6 +22,8 @@
 #include "heroes/soldier_connect_mgr.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_record_links.h"
+#include "heroes/soldier_sell.h"
+#include "heroes/soldier_equip_info_mgr.h"
 #include "heroes/soldier_stat.h"
 #include "units/unit_mgr.h"
 
@@ -469,6 +471,29 @@ TEST_F(soldier_screens, the_multi_sale_lists_sellable_soldiers_counts_a_selectio
   EXPECT_EQ(text_at(sale, "result/txt_gold"), "received 600");
   EXPECT_EQ(inven->get_list()->data_count(), 4);
   EXPECT_EQ(held(goods::GOLD), 600);
+}
+
+// A multi-sale the transport refuses (here: in its error state) sells
+// nothing: the placed soldier keeps its slot and the gold stays.
+TEST_F(soldier_screens, a_refused_multi_sale_leaves_the_soldiers_in_their_slots) {
+  ns_unit::hero::hero_info_mgr_my::instance().load_from_server(ns_unit::hero::hero_enum::index(HERO), 0, 1, 0, 0, 0, 0,
+                                                               0, false);
+  auto& store = ns_unit::soldier::soldier_info_mgr_my::instance();
+  auto& slots = ns_soldier_equip::soldier_equip_info_mgr_my::instance();
+  own_at(1, soldier_for(HERO, 0), 5, 0, 1000);
+  slots.load_from_server(SCENE, HERO, 0, 1, pos::RIGHT_TOP);
+  auto* sale = open<ns_soldier_ui::select_sell::soldier_select_sell>(idx::SOLDIER_SELECT_SELL, {});
+  ASSERT_NE(sale, nullptr);
+  sale->inven()->select_all(1);
+  click(sale, "btn_sell");
+  link_.net->reset(true);
+  confirm();
+  EXPECT_NE(store.get_item(1), nullptr);
+  EXPECT_EQ(slots.get_inventory_index(SCENE, HERO, 0), 1);
+  EXPECT_EQ(held(goods::GOLD), 0);
+  link_.net->reset(false);
+  drain();
+  EXPECT_TRUE(sent("soldier_sell_req").empty());
 }
 
 TEST_F(soldier_screens, select_all_with_a_count_keeps_the_rest_as_they_were) {

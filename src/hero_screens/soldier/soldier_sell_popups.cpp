@@ -263,11 +263,8 @@ void soldier_select_sell::onSell(const logic::enums::obj_list& in_obj_list) {
   const auto* selected =
       in_obj_list && !in_obj_list->empty() ? std::any_cast<select::info_list>(&in_obj_list->front()) : nullptr;
   if (!selected || selected->empty()) return;
-  // The list sale leaves the slots to the caller: out of every slot first, as a single sale does.
-  auto& slots = ns_soldier_equip::soldier_equip_info_mgr_my::instance();
-  for (const auto& soldier : *selected)
-    if (util_sell::is_sell_enable(soldier.get())) slots.unequip_all(soldier->inventory_index(), false);
-  const int64_t total = util_sell::sell(selected);
+  // The sold soldiers leave their slots only once the sale is queued: a refused one keeps them placed.
+  const int64_t total = util_sell::sell(selected, true);
   ns_blacksmith::sell_result_data result;
   result.gold = std::max<int64_t>(total, 0);
   result_received(result_.get(), &result);
