@@ -49,11 +49,14 @@ void skill_obj_fire_line::show_effects() {
   if (from == nullptr) return;
   const bool is_right = from->target_dir() == ns_unit::unit_enum::dir::RIGHT;
   const float step = is_right ? sweep::STEP : -sweep::STEP;
-  float x = is_right ? from->right() + FRONT_GAP : from->left() - FRONT_GAP;
+  const engine::vec2 hit = from->get_skill_hit_pos();
+  const bool has_hit = hit.x != 0.0f || hit.y != 0.0f;
+  float x = has_hit ? hit.x : (is_right ? from->right() + FRONT_GAP : from->left() - FRONT_GAP);
+  const float y = has_hit ? hit.y : from->center_y();
   const float end = x + (is_right ? LENGTH : -LENGTH);
   float delay = 0.0f;
   for (; !sweep::check_arrived(x, end, step); x += step) {
-    play_effect(x, from->center_y(), 0.0f, 0.0f, delay, sweep::SCALE, sweep::SCALE, nullptr);
+    play_effect(x, y, 0.0f, 0.0f, delay, sweep::SCALE, sweep::SCALE, nullptr);
     delay += skill_obj_info_.delay_sec;
   }
 }
@@ -67,7 +70,7 @@ void skill_obj_fireball_type3::show_effects() {
     float x = view->left();
     for (int32_t n = 0; n < MAX_PER_ROW; ++n, x += sweep::STEP) {
       play_effect(x, y, 0.0f, 0.0f, delay, sweep::SCALE, sweep::SCALE, nullptr);
-      if (x > view->right()) break;
+      if (sweep::check_arrived(x, view->right())) break;
     }
   }
 }

@@ -19,6 +19,8 @@ struct skill_obj_sweep {
   static bool check_arrived(float in_current, float in_end, float in_step) {
     return in_step > 0.0f ? in_current >= in_end : in_current <= in_end;
   }
+  // Rightward only: current at or beyond end.
+  static bool check_arrived(float in_current, float in_end) { return in_current >= in_end; }
 };
 
 class skill_obj_kenji : public skill_obj_normal_all {
@@ -37,7 +39,8 @@ class skill_obj_dragon_fire : public skill_obj_normal_all {
   void show_effects() override;
 };
 
-// A line of effects from the user's front, 10 long in its facing.
+// A line of effects from the user's skill-hit point (its front without one),
+// 10 long in its facing.
 class skill_obj_fire_line : public skill_obj_normal_all {
  public:
   static constexpr float FRONT_GAP = 0.5f;
@@ -47,7 +50,8 @@ class skill_obj_fire_line : public skill_obj_normal_all {
   void show_effects() override;
 };
 
-// Seven rows across the camera's view, each from the left edge to just past the right.
+// Seven rows across the camera's view, each from the left edge to the first
+// effect at or past the right.
 class skill_obj_fireball_type3 : public skill_obj_normal_all {
  public:
   static constexpr int32_t MAX_PER_ROW = 50;

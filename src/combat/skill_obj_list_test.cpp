@@ -25,6 +25,7 @@
 #include "frame/game_info_mgr.h"
 #include "frame/resource_loader.h"
 #include "frame/timer.h"
+#include "support/unit_view_recorder.h"
 #include "ui/camera_mgr.h"
 
 namespace ns_skill_obj {
@@ -282,29 +283,38 @@ TEST_F(skill_obj_list_test, the_sweeps_cover_the_camera_view_from_the_user_side)
   struct row {
     idx skill;
     team::team_type side;
+    engine::vec2 skill_hit;  // the user's skill-hit point; (0, 0): none
     size_t effects;
-    float first_x;
+    engine::vec2 first;
   };
-  engine::set_screen_size({1600.0f, 1000.0f});  // aspect 1.6: the view is x -8..8, y -5..5
+  // Aspect 1.5: the view is x -7.5..7.5, y -5..5, so the steps of 1.25 land on its edges.
+  engine::set_screen_size({1500.0f, 1000.0f});
   engine::game_object* camera = engine::create_object("camera");
   camera->set_tag(engine::camera::MAIN_TAG);
   camera->add_component<engine::camera>()->set_orthographic_size(5.0f);
   from_->data()->target_dir_ = unit_enum::dir::RIGHT;
+  auto* view = dynamic_cast<test_support::unit_view_recorder*>(from_->view());
+  ASSERT_NE(view, nullptr);
   ns_unit::test_unit* target = make_unit(team::ENEMY_TEAM, unit_enum::HERO, 4.0f);
   const row rows[] = {
-      {idx::DRAGON_FIRE, team::MY_TEAM, 13 * 7, -8.0f},     // columns at -8, -6.75, ..., 7
-      {idx::DRAGON_FIRE, team::ENEMY_TEAM, 13 * 7, 8.0f},   // from the right edge
-      {idx::FIREBALL_TYPE3, team::MY_TEAM, 7 * 14, -8.0f},  // each row ends with the first effect past the edge
-      {idx::FIRE_LINE, team::MY_TEAM, 8, 1.0f},             // from the user's right edge plus 0.5, 10 long
+      {idx::DRAGON_FIRE, team::MY_TEAM, {}, 12 * 7, {-7.5f, 5.0f}},   // columns at -7.5, -6.25, ..., 6.25
+      {idx::DRAGON_FIRE, team::ENEMY_TEAM, {}, 12 * 7, {7.5f, 5.0f}},  // from the right edge
+      {idx::FIREBALL_TYPE3, team::MY_TEAM, {}, 7 * 13, {-7.5f, 5.0f}},  // each row ends with the effect at the edge
+      {idx::FIRE_LINE, team::MY_TEAM, {}, 8, {1.0f, 0.5f}},             // from the user's right edge plus 0.5, 10 long
+      {idx::FIRE_LINE, team::MY_TEAM, {2.0f, 1.5f}, 8, {2.0f, 1.5f}},   // from the skill-hit point
   };
   for (const row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.skill));
     shown_.clear();
     from_->data()->team_ = r.side;
+    view->skill_hit = r.skill_hit;
     ASSERT_TRUE(use(r.skill, {target}));
     run(90);
-    ASSERT_EQ(shown_.size(), r.effects) << static_cast<int>(r.skill);
-    EXPECT_FLOAT_EQ(shown_.front().x, r.first_x);
+    ASSERT_EQ(shown_.size(), r.effects);
+    EXPECT_FLOAT_EQ(shown_.front().x, r.first.x);
+    EXPECT_FLOAT_EQ(shown_.front().y, r.first.y);
   }
+  view->skill_hit = {};
   from_->data()->team_ = team::MY_TEAM;
   engine::destroy(camera);
 }

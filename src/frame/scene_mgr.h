@@ -104,8 +104,13 @@ class scene_mgr : public engine::component {
   // The scene the player is looking at (a select popup's battle scene while
   // one shows; see the source for the order).
   int current_scene_index() const;
+  // The scene the player sees when it is a battle scene, else GAME: on the
+  // map in guild mode the guild battle's, with a select popup shown its battle's.
   int current_battle_scene_index() const {
-    return is_current_battle_ ? current_scene_index_ : scene_enum::GAME;
+    const int seen = current_scene_index();
+    // Every unit's frame asks it: the loaded scene's kind is kept with its index.
+    if (seen == current_scene_index_) return is_current_battle_ ? seen : scene_enum::GAME;
+    return is_battle_scene(seen) ? seen : scene_enum::GAME;
   }
   int current_battle_scene_index_for_party() const {
     const int index = current_battle_scene_index();

@@ -119,12 +119,20 @@ TEST_F(scene_mgr_fixture, the_scene_the_player_sees_follows_guild_mode_and_selec
   links.dungeon_select_scene = [] { return int(scene_enum::DUNGEON_SLIME); };
   EXPECT_EQ(mgr_->current_scene_index(), scene_enum::DUNGEON_SLIME);
   EXPECT_EQ(mgr_->current_origin_scene_index(), scene_enum::MAP);
+  // The party and buff screens opened from that popup work on the dungeon's data.
+  EXPECT_EQ(mgr_->current_battle_scene_index(), scene_enum::DUNGEON_SLIME);
+  EXPECT_EQ(mgr_->current_battle_scene_index_for_party(), scene_enum::DUNGEON_SLIME);
   links.dungeon_select_scene = {};
   links.is_infinity_tower_select_shown = [] { return true; };
   EXPECT_EQ(mgr_->current_scene_index(), scene_enum::INFINITY_TOWER);
+  EXPECT_EQ(mgr_->current_battle_scene_index(), scene_enum::INFINITY_TOWER);
   game_info_mgr::instance().set_is_guild_mode(true);
   EXPECT_EQ(mgr_->current_scene_index(), scene_enum::GUILD_BATTLE);
+  EXPECT_EQ(mgr_->current_battle_scene_index(), scene_enum::GUILD_BATTLE);
+  EXPECT_EQ(mgr_->current_battle_scene_index_for_party(), scene_enum::GUILD_BATTLE);
   game_info_mgr::instance().set_is_guild_mode(false);
+  links.is_infinity_tower_select_shown = {};
+  EXPECT_EQ(mgr_->current_battle_scene_index(), scene_enum::GAME);  // the map alone
 
   mgr_->reset_scene(scene_enum::GUILD_BATTLE_MONSTER);
   EXPECT_EQ(mgr_->current_battle_scene_index(), scene_enum::GUILD_BATTLE_MONSTER);

@@ -151,9 +151,9 @@ class state_helper : public disposable_interface {
     if (!state_machine_) return 0;
     const int type = get_state_type(in_state);
     if (type == -1) return 0;
-    if (in_state == state_machine_->current_state()) return 0;
     current_type_ = type;
-    if (enter_listener_) enter_listener_(type);
+    // The current state given again only names its type: nothing is entered.
+    if (enter_listener_ && in_state != state_machine_->current_state()) enter_listener_(type);
     return state_machine_->change_state(in_state);
   }
 

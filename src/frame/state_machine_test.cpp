@@ -123,6 +123,10 @@ TEST_F(state_machine_test, writing_current_state_calls_nothing_and_keeps_the_typ
   EXPECT_TRUE(o_.log.empty());
   EXPECT_EQ(helper_.current_type(), 1);
   EXPECT_TRUE(helper_.state_machine()->is_in_state(states_[3]));
+  // Naming the current object again takes its type and answers 0, entering nothing.
+  EXPECT_EQ(helper_.change_state_using_state(states_[3]), 0);
+  EXPECT_EQ(helper_.current_type(), 3);
+  EXPECT_TRUE(o_.log.empty());
 }
 
 TEST_F(state_machine_test, registry_refuses_bad_registrations_and_finds_types) {

@@ -17,10 +17,8 @@ namespace {
 using ns_network::packet_enum;
 namespace answer = ns_reward_box::reward_box_answer;
 
-void report_untaken(const answer::reserve_row& in_row) {
-  engine::report(reward_connect_mgr::TAG, "reserved reward " + std::to_string(in_row.type) + "|" +
-                                              std::to_string(in_row.index) + "|" + std::to_string(in_row.value) +
-                                              " not taken");
+std::string str_row(const answer::reserve_row& in_row) {
+  return std::to_string(in_row.type) + "|" + std::to_string(in_row.index) + "|" + std::to_string(in_row.value);
 }
 
 }  // namespace
@@ -47,20 +45,26 @@ void reward_connect_mgr::onReserveGetAns(const lib_network::packet* in_fields) {
   const auto rows = answer::read_reserve_rows(*in_fields);
   if (!rows || rows->empty()) return;
   const reward_mgr& rewards = reward_mgr::instance();
-  // A row this build cannot take would be cleaned on the server for good:
-  // take nothing and clean nothing until every kind has its owner.
+  // A reward kind whose owner is not wired in this build would be cleaned on
+  // the server for good: take nothing and clean nothing until it is. A row of
+  // no reward kind gives nothing in any build, so it holds nothing back.
   for (const answer::reserve_row& row : *rows) {
-    if (rewards.has_owner(row.type)) continue;
-    engine::report(TAG, "reserved reward of kind " + std::to_string(row.type) + " has no owner; nothing taken or cleaned");
+    if (!reward_mgr::is_reward_kind(row.type) || rewards.has_owner(row.type)) continue;
+    engine::report(TAG, "reserved reward of kind " + std::to_string(row.type) +
+                            " not wired in this build; nothing taken or cleaned");
     return;
   }
   auto taken = std::make_shared<reward_data_list>();
   for (const answer::reserve_row& row : *rows) {
+    if (!reward_mgr::is_reward_kind(row.type)) {
+      engine::report(TAG, "reserved reward " + str_row(row) + " not a reward kind");
+      continue;
+    }
     const auto result = rewards.take(row.type, row.index, row.value, std::any(), true, true, true);
     if (result)
       taken->add_item(result->get_reward_data().get());
     else
-      report_untaken(row);
+      engine::report(TAG, "reserved reward " + str_row(row) + " not taken");
   }
   reserve_clean();
   rewards.show_take_result_popup(taken, false);

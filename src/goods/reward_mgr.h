@@ -28,6 +28,7 @@ class reward_mgr {
                                                     bool in_is_send_server) const;
   bool is_enable_take(int32_t in_type, int32_t in_count) const { return util_take_->is_enable_take(in_type, in_count); }
   bool has_owner(int32_t in_type) const { return util_take_->has_owner(in_type); }
+  static bool is_reward_kind(int32_t in_type) { return util_take::is_reward_kind(in_type); }
   bool can_give(int32_t in_type, int32_t in_index) const { return util_take_->can_give(in_type, in_index); }
 
   // NONE for types outside 0..24 (and for 8 and DUNGEON_KEY).

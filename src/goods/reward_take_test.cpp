@@ -128,6 +128,22 @@ TEST_F(reward_take_test, a_drawn_trophy_is_shown_as_that_trophy) {
   EXPECT_EQ(rewards().make_reward_result_data(unknown), unknown);
 }
 
+// Kinds 8, -1 and 26 have no owner in any build: they give nothing and hold
+// nothing back.
+TEST_F(reward_take_test, reserved_rows_of_no_reward_kind_are_skipped_and_the_rest_taken) {
+  const lib_network::packet answer = {"0", "1", "8",   "0", "1", "0", "0", "500", "-1", "2",
+                                      "1", "26", "3", "1", "0", "0", "20", "end"};
+  reward_connect_mgr::instance().onReserveGetAns(&answer);
+  EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(ns_goods::goods_enum::GOLD), 520);
+  const std::string tag = std::string(reward_connect_mgr::TAG) + ": ";
+  EXPECT_EQ(reports, (std::vector<std::string>{tag + "reserved reward 8|0|1 not a reward kind",
+                                               tag + "reserved reward -1|2|1 not a reward kind",
+                                               tag + "reserved reward 26|3|1 not a reward kind",
+                                               "ns_popup.popup_mgr: no template for prefab/popup/reward/reward_take_result_single"}));
+  for (int32_t type : {8, -1, 26, 99}) EXPECT_FALSE(rewards().is_reward_kind(type)) << type;
+  EXPECT_TRUE(rewards().is_reward_kind(reward_enum::STORY_NOTE));
+}
+
 TEST_F(reward_take_test, reserved_rewards_with_a_kind_nobody_owns_are_left_whole_on_the_server) {
   auto gold = [] { return ns_user::user_info_mgr::instance().get_goods(ns_goods::goods_enum::GOLD); };
   const lib_network::packet answer = {"0", "1", "0", "0", "500", std::to_string(reward_enum::STORY_NOTE), "3", "1", "end"};

@@ -148,17 +148,20 @@ bool is_full(const std::function<bool(int32_t)>& in_check, int32_t in_count) {
 std::shared_ptr<reward_full_data> util_take::take(int32_t in_type, int32_t in_index, int64_t in_value,
                                                   const std::any& in_additional_data, bool in_is_force,
                                                   bool in_need_save, bool in_is_send_server) const {
-  if (in_value <= 0 || in_type < 0 || in_type >= reward_enum::END) return nullptr;
+  if (in_value <= 0 || !is_reward_kind(in_type)) return nullptr;
   const take_fn fn = TAKES[static_cast<size_t>(in_type)];
-  if (!fn) return nullptr;
   outcome made = fn(take_args{in_type, in_index, in_value, in_additional_data, in_is_force, in_need_save,
                               in_is_send_server});
   if (!made) return nullptr;
   return std::make_shared<reward_full_data>(in_type, in_index, in_value, std::move(*made));
 }
 
+bool util_take::is_reward_kind(int32_t in_type) {
+  return in_type >= 0 && in_type < reward_enum::END && TAKES[static_cast<size_t>(in_type)];
+}
+
 bool util_take::has_owner(int32_t in_type) const {
-  if (in_type < 0 || in_type >= reward_enum::END || !TAKES[static_cast<size_t>(in_type)]) return false;
+  if (!is_reward_kind(in_type)) return false;
   const reward_take_links& l = links();
   switch (in_type) {
     case reward_enum::HERO: return static_cast<bool>(l.hero_add);

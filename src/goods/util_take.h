@@ -25,6 +25,9 @@ class util_take {
   // there room at all); false for a count below 0 and for an item kind whose
   // owner is not there yet (its take would give none).
   bool is_enable_take(int32_t in_type, int32_t in_count) const;
+  // Whether the type is a reward kind at all (0..25 without 8): a take of
+  // any other gives nothing in every build.
+  static bool is_reward_kind(int32_t in_type);
   // Whether the type has a row and its owner is there in this build: a
   // take of a type without one would give nothing, so a path that must not
   // lose what it takes (reserved rewards, box prizes) asks first.

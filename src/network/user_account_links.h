@@ -3,8 +3,8 @@
 // (platform sign-in, the session's account switch, account reset, the
 // device clipboard), gathered in one place that the application fills once.
 // A link left empty answers as "absent": a request refused (0), an empty
-// clipboard, a call that does nothing; the pure PC flag then follows the
-// build's phone flag (conf::is_mobile).
+// clipboard, a call that does nothing; the pure PC flag then is the sign-in
+// facade's build constant (platform_mgr::is_pure_pc).
 #include <functional>
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "network/http_connect.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
+#include "network/user_account_links.h"
 #include "network/util_network.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup_enum.h"
@@ -119,6 +120,8 @@ void util_platform::onPlatformAddAns(const lib_network::packet* in_fields) {
     return;
   }
   info().set_platform_id_common(linked);
+  // A pure PC build signs in with that e-mail account itself.
+  if (user_account_links::instance().get_is_pure_pc()) info().set_platform_id(linked);
   ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("CONNECTED"));
   for (index shown : {index::USER_ACCOUNT_REGISTER, index::CONNECT, index::OPTION}) hide(shown);
 }

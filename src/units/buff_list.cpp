@@ -59,7 +59,10 @@ bool buff_list::init_buff(int32_t in_buff_index, ns_unit::unit* in_unit, float i
     add_buff(icon);
     return true;
   }
-  if (!factory_->make(in_buff_index, in_unit, in_ratio)) return false;
+  // The buff is recorded whether or not its icon comes: target finding reads
+  // the record, and a missing asset, a headless run or another unit's load
+  // of the same icon must not change a battle.
+  factory_->make(in_buff_index, in_unit, in_ratio);
   pending_.emplace_back(in_buff_index, in_ratio);
   return true;
 }

@@ -3,10 +3,11 @@
 // index, shown and hidden as the unit's buffs start and end, pooled in the
 // shared buff_pool when hidden.
 //
-// A buff counts as shown from the request on: while its icon's template is
-// still loading a second show changes only the ratio, `has_buff` already
-// answers true, and a hide or a reset cancels the request, so the icon that
-// arrives later goes to the pool hidden instead of onto the unit.
+// A buff counts as shown from the request on, whether or not an icon ever
+// comes (no asset, no template loader, the same icon loading for another
+// unit): while none has arrived a second show changes only the ratio,
+// `has_buff` already answers true, and a hide or a reset cancels the request,
+// so an icon that arrives later goes to the pool hidden instead of onto the unit.
 #include <cstdint>
 #include <memory>
 #include <utility>

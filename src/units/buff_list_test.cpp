@@ -172,6 +172,31 @@ TEST_F(buff_list_fixture, a_buff_hidden_or_reset_before_its_icon_loads_gets_no_i
   EXPECT_NE(ns_buff::buff_pool::instance().pop(buff_enum::STUN), nullptr);
 }
 
+// Target finding reads the record (the dazzle switch): it must not depend on
+// whether an icon can be made.
+TEST_F(buff_list_fixture, a_buff_is_recorded_whether_or_not_its_icon_can_come) {
+  ns_unit::unit_view_links::instance().buff_row = [](int32_t in_index) -> std::optional<ns_unit::buff_icon_row> {
+    return ns_unit::buff_icon_row{in_index, 1, in_index == buff_enum::STUN ? "stun" : "not_packaged", 3, -1};
+  };
+  ns_buff::buff_list list;
+  ASSERT_TRUE(list.show_buff(buff_enum::DAZZLE_ATTACK, owner, 0.0f));  // no such asset
+  run(2);
+  EXPECT_TRUE(list.has_buff(buff_enum::DAZZLE_ATTACK));
+  EXPECT_EQ(list.get_buff(buff_enum::DAZZLE_ATTACK), nullptr);
+  ASSERT_TRUE(list.hide_buff(buff_enum::DAZZLE_ATTACK));
+  EXPECT_FALSE(list.has_buff(buff_enum::DAZZLE_ATTACK));
+
+  // A headless run has no template loader at all.
+  engine::destroy(engine::find("loader"));
+  run(1);
+  ASSERT_TRUE(list.show_buff(buff_enum::STUN, owner, 0.0f));
+  run(2);
+  EXPECT_TRUE(list.has_buff(buff_enum::STUN));
+  EXPECT_EQ(list.count(), 0);
+  list.reset();
+  EXPECT_FALSE(list.has_buff(buff_enum::STUN));
+}
+
 TEST_F(buff_list_fixture, a_template_without_an_icon_is_destroyed_and_named) {
   ns_buff::buff_list list;
   ASSERT_TRUE(list.show_buff(buff_enum::CURSE, owner, 0.0f));

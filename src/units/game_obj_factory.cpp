@@ -24,13 +24,21 @@ std::string ghost_path(const game_obj_make_data& in_make_data) {
 
 }  // namespace
 
+std::string game_obj_factory::template_path(const unit_make_data& in_make_data) const {
+  const auto* made = dynamic_cast<const game_obj_make_data*>(&in_make_data);
+  if (made == nullptr) return {};
+  std::string path = ghost_path(*made);
+  if (!path.empty()) return path;
+  const auto row = game_obj_mgr::instance().get_data(made->index());
+  return row ? unit_mgr::get_file_path_internal(unit_enum::GAME_OBJ, "normal", row->filename()) : std::string();
+}
+
 unit* game_obj_factory::make(const unit_make_data& in_make_data) {
   const auto* made = dynamic_cast<const game_obj_make_data*>(&in_make_data);
   if (made == nullptr) return nullptr;
   const auto row = game_obj_mgr::instance().get_data(made->index());
   if (!row) return nullptr;
-  std::string path = ghost_path(*made);
-  if (path.empty()) path = unit_mgr::get_file_path_internal(unit_enum::GAME_OBJ, "normal", row->filename());
+  const std::string path = template_path(*made);
   if (path.empty()) return nullptr;
   if (made->use_stat_ratio() && game_obj_mgr::is_defense_obj(unit_enum::GAME_OBJ, made->index())) return nullptr;
   return make_using_path(path, *made);

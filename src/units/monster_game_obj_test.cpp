@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/diagnostics.h"
+#include "engine/physics.h"
 #include "engine/templates.h"
 #include "frame/battle_mgr.h"
 #include "frame/test_content_dir.h"
@@ -18,11 +19,13 @@
 #include "units/game_obj_units.h"
 #include "units/monster_catalogue.h"
 #include "units/monster_factory.h"
+#include "units/monster_kinds.h"
 #include "units/monster.h"
 #include "units/monster_list.h"
 #include "units/monster_local_data.h"
 #include "units/monster_mgr.h"
 #include "units/unit_battle_test_fixture.h"
+#include "units/unit_pool.h"
 
 namespace ns_unit {
 namespace {
@@ -177,6 +180,65 @@ TEST_F(monster_game_obj_test, a_summoned_crystal_is_refused_a_summoned_ghost_is_
   ASSERT_TRUE(ghost->reset(true));
   EXPECT_EQ(ghost->max_hp(), 500);  // half the summoner's hp by the row's ratio
   EXPECT_NE(factory.make(*objects.make_data(game_obj_enum::CRYSTAL, 1, -1)), nullptr);
+}
+
+// Units come back from the pool for the next of their kind; nothing of the
+// last life may come with them.
+TEST_F(monster_game_obj_test, a_pooled_unit_made_again_keeps_nothing_of_its_last_life) {
+  test_support::direct_template_loader loader;
+  monster_catalogue monsters;
+  unit_mgr::instance().set_catalogue(unit_enum::MONSTER, &monsters);
+  unit_pool::instance().dispose();
+  const auto info = [](std::vector<std::any> in_items) {
+    return std::make_shared<std::vector<std::any>>(std::move(in_items));
+  };
+  const auto file_of = [](int32_t in_index) { return monster_mgr::instance().get_data(in_index)->filename(); };
+
+  engine::register_template("unit/monster/normal/" + file_of(monster_enum::DWARF),
+                            [](engine::game_object& io_root) { io_root.add_component<monster_dwarf>(); });
+  enemy_monster_list dwarves;
+  const auto dwarf_data = [&](logic::enums::obj_list in_info) {
+    return dwarves.make_data(monster_enum::DWARF, -1, 1, -1, unit_enum::make_type::SUMMON_USING_SKILL, -1, nullptr,
+                             -1.0f, std::move(in_info));
+  };
+  auto* dwarf = dynamic_cast<monster_dwarf*>(dwarves.make_item(dwarf_data(info({3.0f, 2.0f})).get(), false, true));
+  ASSERT_NE(dwarf, nullptr);
+  EXPECT_EQ(dwarf->agro_range_value(), 3.0f);
+  EXPECT_EQ(dwarf->invincible_duration(), 2.0f);
+  unit_pool::instance().push(dwarf);
+  ASSERT_EQ(dwarves.make_item(dwarf_data(info({5.0f})).get(), false, true), dwarf);
+  EXPECT_EQ(dwarf->agro_range_value(), -1.0f);
+  EXPECT_EQ(dwarf->invincible_duration(), 0.0f);
+
+  // A ghost takes the model and body of the unit it shows: one made from
+  // another unit's template is a new object, never a pooled ghost of another.
+  const auto ghost_template = [](float in_width) {
+    return [in_width](engine::game_object& io_root) {
+      io_root.add_component<game_obj_ghost>();
+      engine::create_object("rect", &io_root)->add_component<engine::box_collider>()->set_size({in_width, 1.0f, 1.0f});
+    };
+  };
+  engine::register_template("unit/monster/ghost/" + file_of(monster_enum::SLIME), ghost_template(1.5f));
+  engine::register_template("unit/monster/ghost/" + file_of(monster_enum::DWARF), ghost_template(2.5f));
+  game_obj_list objects(team_enum::MY_TEAM, game_obj_list::ITEM_DEFAULT_ID_GAME_OBJ_LIST_MY_TEAM);
+  const auto ghost_of = [&](int32_t in_monster) {
+    const auto data = objects.make_data(game_obj_enum::GHOST, {}, {}, 10.0f, true, {200, 0, 0, 0, 1000},
+                                        info({game_obj_ghost_data(unit_enum::MONSTER, in_monster, 1.0f)}),
+                                        unit_enum::make_type::SUMMON_USING_SKILL);
+    return objects.make_item(data.get(), false, true);
+  };
+  unit* slime_ghost = ghost_of(monster_enum::SLIME);
+  ASSERT_NE(slime_ghost, nullptr);
+  EXPECT_EQ(slime_ghost->get_game_obj()->name(), "m_ghost_" + std::to_string(slime_ghost->id()));
+  EXPECT_EQ(slime_ghost->data()->rect_width(), 1.5f);
+  unit_pool::instance().push(slime_ghost);
+  unit* dwarf_ghost = ghost_of(monster_enum::DWARF);
+  ASSERT_NE(dwarf_ghost, nullptr);
+  EXPECT_NE(dwarf_ghost, slime_ghost);
+  EXPECT_EQ(dwarf_ghost->data()->rect_width(), 2.5f);
+  EXPECT_EQ(ghost_of(monster_enum::SLIME), slime_ghost);  // it waited for its own kind
+  EXPECT_EQ(slime_ghost->data()->rect_width(), 1.5f);
+  unit_pool::instance().dispose();
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ ns_ability::ability_stat_data on_myself(ability::index in_index, float in_durati
 }  // namespace
 
 bool monster_dwarf::set_unit_info(const logic::enums::obj_list& in_additional_info_list) {
+  // A dwarf from the pool keeps nothing of its previous life.
+  agro_range_ = -1.0f;
+  invincible_duration_ = 0.0f;
   if (count_of(in_additional_info_list) < 2) return false;
   agro_range_ = number_at(in_additional_info_list, 0).value_or(-1.0f);
   invincible_duration_ = number_at(in_additional_info_list, 1).value_or(0.0f);

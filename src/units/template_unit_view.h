@@ -50,6 +50,7 @@ class template_unit_view : public unit_view {
   std::vector<engine::vec2> bullet_pos_list() const override;
   std::vector<engine::vec2> skill_bullet_pos_list() const override;
   engine::vec2 hit_pos() const override { return model_ ? model_->get_hit_pos() : engine::vec2{}; }
+  engine::vec2 skill_hit_pos() const override { return model_ ? model_->get_skill_hit_pos() : engine::vec2{}; }
 
   void set_model_rect(const ns_rect::rect_center& in_rect) override;
   void reset_model_obj() override;

@@ -96,6 +96,10 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // Reads the template's "rect", "attack_rect" and "btm_rect" boxes into the
   // record and destroys those children, so a second call finds none.
   bool set_rect();
+  // The object template the unit was built from; empty when it was not built
+  // from one. A pooled unit is reused only for make data of the same template.
+  const std::string& template_path() const { return template_path_; }
+  void set_template_path(std::string in_path) { template_path_ = std::move(in_path); }
 
   // --- per-frame tick and timers -----------------------------------------------
   bool update_brain(float in_time_elapsed, bool in_need_update_cooltime);
@@ -213,6 +217,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool reset_twinkle() { return view_ && view_->reset_twinkle(); }
   // The world point of the model's hit bone; (0, 0) without one.
   engine::vec2 get_hit_pos() const { return view_ ? view_->hit_pos() : engine::vec2{}; }
+  engine::vec2 get_skill_hit_pos() const { return view_ ? view_->skill_hit_pos() : engine::vec2{}; }
   // Defense cubes stand exactly on their floor.
   virtual bool is_defense_cube() const { return false; }
   bool refresh_target_unit_skill();
@@ -412,6 +417,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   std::unique_ptr<unit_view> view_;
   std::unique_ptr<unit_equipment_sub_list> equipment_sub_list_;
   std::optional<ns_rect::rect> rect_;
+  std::string template_path_;
   bool did_init_ = false;
   uint32_t life_count_ = 0;
   // The target last looked up and the two sides' member stamps then: every

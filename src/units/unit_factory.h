@@ -16,6 +16,9 @@ class unit_factory {
   virtual ~unit_factory() = default;
 
   virtual unit* make(const unit_make_data&) { return nullptr; }
+  // The object template make would build for this make data; empty when it
+  // builds from none (then any pooled unit of the kind fits).
+  virtual std::string template_path(const unit_make_data&) const { return {}; }
   // Drops a failure reason; false.
   static bool set_fail_log(const std::string&) { return false; }
   const std::string& tag() const { return tag_; }

@@ -4,8 +4,9 @@
 
 #include "engine/game_object.h"
 #include "frame/battle_mgr.h"
-#include "units/unit.h"
 #include "frame/team_abstract.h"
+#include "units/game_obj_enum.h"
+#include "units/unit.h"
 #include "units/unit_links.h"
 #include "units/unit_mgr.h"
 #include "units/util_unit.h"
@@ -59,8 +60,12 @@ unit* unit_list_abstract::make_item(const unit_make_data* in_make_data, bool in_
 }
 
 unit* unit_list_abstract::make_item_internal(const unit_make_data& in_make_data) {
-  if (unit* pooled = unit_pool::instance().pop(unit_type_, in_make_data.index())) {
-    return pooled->init(&in_make_data, true) ? pooled : nullptr;
+  const std::string path = factory_ ? factory_->template_path(in_make_data) : std::string();
+  if (unit* pooled = unit_pool::instance().pop(unit_type_, in_make_data.index(), path)) {
+    if (pooled->init(&in_make_data, true)) return pooled;
+    // Not lost: it waits, hidden, for make data it can take.
+    unit_pool::instance().push(pooled);
+    return nullptr;
   }
   return factory_ ? factory_->make(in_make_data) : nullptr;
 }
@@ -88,8 +93,11 @@ bool unit_list_abstract::set_instance_name(unit* in_unit) {
   if (in_unit == nullptr || in_unit->get_game_obj() == nullptr) return false;
   const std::string file = in_unit->file_name();
   if (file.empty()) return false;
-  in_unit->get_game_obj()->set_name(std::string(team_short_name(in_unit->team())) + "_" + file + "_" +
-                                    std::to_string(in_unit->id()));
+  // A ghost shows another unit: its name says what it is.
+  const bool is_ghost =
+      in_unit->unit_type() == unit_enum::GAME_OBJ && in_unit->index() == game_obj::game_obj_enum::GHOST;
+  in_unit->get_game_obj()->set_name(std::string(team_short_name(in_unit->team())) + "_" +
+                                    (is_ghost ? std::string("ghost") : file) + "_" + std::to_string(in_unit->id()));
   return true;
 }
 

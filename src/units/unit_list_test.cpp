@@ -22,6 +22,14 @@ class test_monster : public unit {
   std::string file_name() const override { return "slime"; }
 };
 
+// A kind whose reuse always fails.
+class refusing_monster : public test_monster {
+ public:
+  bool init(const unit_make_data* in_make_data, bool in_is_reuse) override {
+    return !in_is_reuse && unit::init(in_make_data, false);
+  }
+};
+
 class test_factory : public unit_factory {
  public:
   test_factory() : unit_factory("test") {}
@@ -131,6 +139,18 @@ TEST(unit_init_test, a_second_first_init_is_refused_and_a_reuse_takes_the_new_da
   ASSERT_TRUE(u->init(&b, true));
   EXPECT_EQ(u->id(), 8);
   EXPECT_EQ(u->brain(), brain);  // the reuse keeps the brain
+}
+
+TEST_F(unit_list_test, a_failed_reuse_leaves_the_unit_in_the_pool) {
+  auto* stubborn = engine::create_object("pooled")->add_component<refusing_monster>();
+  test_monster_list list(team::ENEMY_TEAM);
+  const unit_make_data first = list.make_data(3);
+  ASSERT_TRUE(stubborn->init(&first, false));
+  unit_pool::instance().push(stubborn);
+  const unit_make_data data = list.make_data(3);
+  EXPECT_EQ(list.make_item(&data, true, true), nullptr);
+  EXPECT_FALSE(stubborn->get_game_obj()->active_self());
+  EXPECT_EQ(unit_pool::instance().pop(unit_enum::MONSTER, 3), stubborn);
 }
 
 }  // namespace

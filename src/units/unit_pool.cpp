@@ -23,10 +23,12 @@ bool unit_pool::push(const std::vector<unit*>& in_units) {
   return true;
 }
 
-unit* unit_pool::pop(unit_enum::unit_type in_unit_type, int32_t in_unit_index) {
-  ns_pool::pool_item* found = pop_if([in_unit_type, in_unit_index](const ns_pool::pool_item& in_item) {
+unit* unit_pool::pop(unit_enum::unit_type in_unit_type, int32_t in_unit_index, const std::string& in_template_path) {
+  ns_pool::pool_item* found = pop_if([&](const ns_pool::pool_item& in_item) {
     const auto* u = dynamic_cast<const unit*>(&in_item);
-    return u != nullptr && u->unit_type() == in_unit_type && u->index() == in_unit_index;
+    if (u == nullptr || u->unit_type() != in_unit_type || u->index() != in_unit_index) return false;
+    // A ghost's model and body come from the template of the unit it shows.
+    return in_template_path.empty() || u->template_path().empty() || u->template_path() == in_template_path;
   });
   return dynamic_cast<unit*>(found);
 }

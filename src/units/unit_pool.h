@@ -3,6 +3,7 @@
 // kind index. A pushed unit is hidden at once; `pop` hands out the newest
 // pooled unit of that type and index.
 
+#include <string>
 #include <vector>
 
 #include "frame/battle_enums.h"
@@ -21,8 +22,9 @@ class unit_pool : public ns_pool::pool_abstract {
   bool push(unit* in_unit);
   // Pushes each in order; false for an empty list.
   bool push(const std::vector<unit*>& in_units);
-  // None when the pool holds no unit of that type and index.
-  unit* pop(unit_enum::unit_type in_unit_type, int32_t in_unit_index);
+  // None when the pool holds no unit of that type and index built from that
+  // template (an empty template, asked or held, fits any).
+  unit* pop(unit_enum::unit_type in_unit_type, int32_t in_unit_index, const std::string& in_template_path = {});
 
  private:
   unit_pool() = default;

@@ -18,6 +18,9 @@ class state_skill_move : public unit_state_base<O> {
  public:
   enum class state { ATTACK_MOVE = 0, HOME_MOVE = 1 };
   using dir = unit_enum::dir;
+  // The battle view of the reference window (1360 x 768 at the battle
+  // camera's orthographic size of 5), in world units.
+  static constexpr float REFERENCE_VIEW_WIDTH = 2.0f * 5.0f * 1360.0f / 768.0f;
 
   explicit state_skill_move(int in_max_dir_change)
       : unit_state_base<O>(state_timer_step::NONE), max_dir_change_(in_max_dir_change) {}
@@ -36,8 +39,10 @@ class state_skill_move : public unit_state_base<O> {
   state move_state() const { return state_; }
 
  protected:
-  // The visible field's edges: the camera's rectangle, else the battlefield grid's
-  // (a headless battle has no camera); false without either.
+  // The visible field's edges: the camera's rectangle; without a camera, the
+  // reference window's view where the battle camera starts, at the field's
+  // left end, so a battle turns where it would in that window. False without
+  // either.
   static bool visible_x(float* out_left, float* out_right) {
     if (const std::optional<ns_rect::rect> view = ns_camera::camera_mgr::instance().camera_rect()) {
       *out_left = view->left();
@@ -47,7 +52,7 @@ class state_skill_move : public unit_state_base<O> {
     const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
     if (!grid.did_init()) return false;
     *out_left = grid.world_pos_left();
-    *out_right = grid.world_pos_right();
+    *out_right = grid.world_pos_left() + REFERENCE_VIEW_WIDTH;
     return true;
   }
   void start(O* s, float in_left_x, float in_right_x) {

@@ -9,7 +9,11 @@
 namespace ns_unit {
 
 unit* unit_template_factory::make(const unit_make_data& in_make_data) {
-  return make_using_path(unit_mgr::instance().get_file_path(unit_type_, in_make_data.index()), in_make_data);
+  return make_using_path(template_path(in_make_data), in_make_data);
+}
+
+std::string unit_template_factory::template_path(const unit_make_data& in_make_data) const {
+  return unit_mgr::instance().get_file_path(unit_type_, in_make_data.index());
 }
 
 unit* unit_template_factory::make_using_path(const std::string& in_path, const unit_make_data& in_make_data) {
@@ -25,6 +29,7 @@ unit* unit_template_factory::make_using_path(const std::string& in_path, const u
       },
       nullptr);
   if (made == nullptr) return nullptr;
+  made->set_template_path(path);
   if (!made->init(&in_make_data, false)) {
     engine::destroy(made->get_game_obj());
     return nullptr;

@@ -16,6 +16,7 @@ class unit_template_factory : public unit_factory {
   // None without a template loader, path, template or unit component, or when
   // the first init fails (the object is then destroyed).
   unit* make(const unit_make_data& in_make_data) override;
+  std::string template_path(const unit_make_data& in_make_data) const override;
 
  protected:
   // Loads that template at once and initialises its unit component.

@@ -39,6 +39,8 @@ class unit_view {
   virtual std::vector<engine::vec2> skill_bullet_pos_list() const { return {}; }
   // The world point of the model's "hit" bone; (0, 0) without one.
   virtual engine::vec2 hit_pos() const { return {}; }
+  // The world point of the model's skill "hit" bone; (0, 0) without one.
+  virtual engine::vec2 skill_hit_pos() const { return {}; }
 
   // --- model object --------------------------------------------------------------
   // Places the model relative to the body rectangle.

@@ -184,9 +184,9 @@ std::optional<util_target_using_tactics::unit_list> util_target_using_tactics::f
   return keep_if(in_data, [in_boss](const unit* in_unit) {
     if (in_unit->unit_type() != unit_enum::MONSTER) return false;
     if (in_boss < 0) return true;
-    const int32_t type = kind_type(in_unit);
-    if (type < 0) return false;
-    return monster_enum::is_boss_type(static_cast<monster_enum::type>(type)) == (in_boss == 1);
+    // A monster without a row is neither; a row of type -1 is no boss, so normal.
+    if (unit_mgr::instance().get_unit_local_data(unit_enum::MONSTER, in_unit->index()) == nullptr) return false;
+    return monster_enum::is_boss_type(static_cast<monster_enum::type>(kind_type(in_unit))) == (in_boss == 1);
   });
 }
 

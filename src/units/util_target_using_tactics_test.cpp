@@ -5,6 +5,7 @@
 #include "abilities/tactics_info.h"
 #include "abilities/tactics_info_mgr.h"
 #include "frame/scene_mgr.h"
+#include "units/monster_enum.h"
 #include "units/unit_base_stat.h"
 #include "units/unit_battle_test_fixture.h"
 #include "units/util_find_target.h"
@@ -100,6 +101,35 @@ TEST_F(tactics_target_test, rules_narrow_in_order_and_skip_rules_that_keep_nobod
   const auto myself = filter.find_target(me, &with_me, rule::MYSELF, tactics_enum::SKILL_ATTACK, true);
   ASSERT_TRUE(myself.has_value());
   EXPECT_EQ(*myself, std::vector<unit*>{me});
+}
+
+TEST_F(tactics_target_test, the_monster_rules_read_the_row_type_and_keep_no_monster_without_a_row) {
+  unit* me = make(team_enum::MY_TEAM, unit_enum::HERO, 1, -5.0f);
+  set_kind(me, unit_enum::range_type::SHORT, unit_enum::pos_type::GROUND, unit_enum::attack_pos_type::GROUND);
+  unit* untyped = enemy(1001, 2.0f, 0.0f, 100);  // its row's type is -1
+  unit* boss = enemy(1002, 3.0f, 0.0f, 100);
+  unit* rowless = enemy(1003, 4.0f, 0.0f, 100);
+  struct typed_catalogue : test_support::test_catalogue {
+    int32_t sub_type(int32_t in_index) const override {
+      return in_index == 1002 ? static_cast<int32_t>(monster::monster_enum::type::BOSS) : -1;
+    }
+  } kinds;
+  kinds.add_kind(1001, 1.0f);
+  kinds.add_kind(1002, 1.0f);
+  unit_mgr::instance().set_catalogue(unit_enum::MONSTER, &kinds);
+  const std::vector<unit*> all{untyped, boss, rowless};
+  auto& filter = util_target_using_tactics::instance();
+  const std::pair<rule, std::vector<unit*>> rows[] = {
+      {rule::UNIT_MONSTER_NORMAL, {untyped}},
+      {rule::UNIT_MONSTER_BOSS, {boss}},
+      {rule::UNIT_MONSTER_ALL, all},
+  };
+  for (const auto& [each, expect] : rows) {
+    const auto kept = filter.find_target(me, &all, each, tactics_enum::ATTACK, false);
+    ASSERT_TRUE(kept.has_value()) << static_cast<int>(each);
+    EXPECT_EQ(*kept, expect) << static_cast<int>(each);
+  }
+  unit_mgr::instance().set_catalogue(unit_enum::MONSTER, &catalogue_);
 }
 
 TEST_F(tactics_target_test, a_hero_follows_its_rules_and_the_team_wide_override_before_them) {

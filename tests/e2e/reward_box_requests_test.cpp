@@ -174,7 +174,8 @@ TEST_F(reward_box_requests, reserved_rewards_are_taken_cleaned_and_the_failed_on
   // The story note's owner is there but already holds note 4.
   auto& take = ns_reward::reward_take_links::instance();
   take.story_note_push = [](int32_t, bool, bool) { return false; };
-  answer("reward_reserve_get_req", "0|1|11|0|2|19|4|1|end");
+  // Kind 8 is no reward kind: it gives nothing and holds back neither the other rows nor the clean.
+  answer("reward_reserve_get_req", "0|1|11|0|2|8|0|1|19|4|1|end");
   ASSERT_TRUE(ns_reward::reward_connect_mgr::instance().reserve_get());
   EXPECT_FALSE(ns_reward::reward_connect_mgr::instance().reserve_get());  // unique
   ASSERT_TRUE(run_until([&] { return count_of("reward_reserve_clean_req") == 1; }));
@@ -184,7 +185,7 @@ TEST_F(reward_box_requests, reserved_rewards_are_taken_cleaned_and_the_failed_on
   EXPECT_EQ(fields_of("reward_box_add2_req", 1)[4], (field{"is_force", "1"}));
   // The failed row is reported; the one taken row went to the single
   // take-result popup (whose template comes later).
-  EXPECT_EQ(reports_, (std::vector<std::string>{"reserved reward 19|4|1 not taken",
+  EXPECT_EQ(reports_, (std::vector<std::string>{"reserved reward 8|0|1 not a reward kind", "reserved reward 19|4|1 not taken",
                                                 "no template for prefab/popup/reward/reward_take_result_single"}));
 }
 

@@ -51,6 +51,23 @@ TEST_F(fixture, login_connects_after_the_question) {
   EXPECT_EQ(platform_updates_, (std::vector<std::string>{"mail-pid"}));
 }
 
+// Outside the login scene a link keeps the device's sign-in, except in a pure
+// PC build, which signs in with the linked e-mail account itself.
+TEST_F(fixture, a_link_made_in_a_pure_pc_build_is_also_its_platform_id) {
+  ns_network::user_account_links& links = ns_network::user_account_links::instance();
+  game_info_mgr& info = game_info_mgr::instance();
+  for (const bool pure_pc : {false, true}) {
+    SCOPED_TRACE(pure_pc);
+    links.is_pure_pc = [pure_pc] { return pure_pc; };
+    info.set_platform_id("pid-device");
+    info.set_platform_id_common("");
+    answer("platform_add_req", "0|1|mail@example.com");
+    ASSERT_EQ(ns_network::session::instance().platform_add(0, "mail@example.com"), 1);
+    ASSERT_TRUE(run_until([&info] { return info.platform_id_common() == "mail@example.com"; }, 40));
+    EXPECT_EQ(info.platform_id(), pure_pc ? "mail@example.com" : "pid-device");
+  }
+}
+
 TEST_F(fixture, a_refused_mail_login_asks_for_the_login_choice_which_only_the_pure_pc_build_shows) {
   // The e-mail platform's login signs the saved account in again; the server refuses.
   ns_network::user_account_links& links = ns_network::user_account_links::instance();

@@ -33,6 +33,7 @@ class unit_view_recorder : public ns_unit::unit_view {
   bool is_attack_ani_ing() const override { return attack_ani_ing; }
   std::vector<engine::vec2> bullet_pos_list() const override { return {}; }
   engine::vec2 hit_pos() const override { return hit; }
+  engine::vec2 skill_hit_pos() const override { return skill_hit; }
   void set_model_rect(const ns_rect::rect_center&) override {}
   void reset_model_obj() override {}
   void set_model_visible(bool) override {}
@@ -80,6 +81,7 @@ class unit_view_recorder : public ns_unit::unit_view {
   int twinkles = 0;
   int hp_gauge_shows = 0;
   engine::vec2 hit{};
+  engine::vec2 skill_hit{};
 
  private:
   std::set<std::string> anis_;
