@@ -129,7 +129,9 @@ void build_map() {
   // The bottom menu stays with the HUD, under the screens it opens: their
   // layouts use the whole screen.
   build_menu(*ns_ui::make_layer(root, "obj_canvas_menu", layer_mgr::HUD, 1));
-  ns_scene_map::build_goods_counters(*ns_ui::make_layer(root, "obj_canvas_goods", layer_mgr::GOODS));
+  // The goods bar stays under the popups too: their close buttons stand
+  // where it does.
+  ns_scene_map::build_goods_counters(*ns_ui::make_layer(root, "obj_canvas_goods", layer_mgr::HUD, 2));
   // Over the screens, the popups and the goods bar, under the common popup
   // that asks whether to skip; its mask's hole lets the tap through.
   ns_tutorial::attach_tutorial(*root, *ns_ui::make_layer(root, "obj_canvas_tutorial", layer_mgr::TUTORIAL));

@@ -16,8 +16,13 @@ void scale_to_screen(engine::game_object& io_obj) {
   scaler->set_reference_resolution({static_cast<float>(REFERENCE_WIDTH), static_cast<float>(REFERENCE_HEIGHT)});
   // The height fits; canvas_exception makes the width fit where the screen is narrower.
   scaler->set_match_width_or_height(1.0f);
-  if (!io_obj.get_component<canvas_exception>())
-    io_obj.add_component<canvas_exception>()->set_resolution(REFERENCE_WIDTH, REFERENCE_HEIGHT);
+  if (io_obj.get_component<canvas_exception>()) return;
+  auto* exception = io_obj.add_component<canvas_exception>();
+  exception->set_resolution(REFERENCE_WIDTH, REFERENCE_HEIGHT);
+  // Now, so the parts placed next are pinned in the canvas's final size.
+  if (exception->did_check()) return;
+  exception->init();
+  exception->check_exception();
 }
 
 }  // namespace

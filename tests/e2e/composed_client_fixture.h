@@ -96,6 +96,14 @@ class composed_client_test : public ::testing::Test {
     EXPECT_TRUE(tap_away_arrival_results());
     return static_cast<bool>(done);
   }
+  // The same without tapping the arrival results away: a guide the map
+  // starts stands over them, and its taps go through its mask's hole.
+  bool to_the_map_with_its_guide() {
+    if (!reached_scene("lobby")) return false;
+    const ::testing::AssertionResult done = tap_until("btn_single_mode", [this] { return app_.scene_name() == "map"; });
+    EXPECT_TRUE(done);
+    return static_cast<bool>(done);
+  }
   // The results the map hands out on arrival, each closed with its button,
   // the one in front first.
   ::testing::AssertionResult tap_away_arrival_results() {

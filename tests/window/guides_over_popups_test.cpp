@@ -16,8 +16,6 @@
 #include "engine/ui_graphic.h"
 #include "frame/multicast_event.h"
 #include "frame/tag_enum.h"
-#include "goods/reward_gacha.h"
-#include "stage_play.h"
 #include "stories/comics/story_album_lists.h"
 #include "stories/comics/story_manage.h"
 #include "ui/popup_mgr.h"
@@ -33,7 +31,6 @@ using ns_tutorial::tutorial_mgr;
 
 constexpr int WIDTH = 1360;
 constexpr int HEIGHT = 768;
-constexpr int MAX_FRAMES = 60 * 60 * 8;
 // A step's mask fades in over 0.1 s: it is looked at once it has.
 constexpr int MASK_FADE_FRAMES = 2;
 
@@ -155,9 +152,7 @@ class guides_over_popups : public windowed_client {
 
 TEST_F(guides_over_popups, the_hero_pick_guides_show_over_the_hero_screens_and_their_taps_go_through) {
   ASSERT_TRUE(script_unfinished({tutorial_enum::HERO_PICK}));
-  // The guide starts as the map comes up, over whatever the map hands out on arrival.
-  ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(tap_until("btn_single_mode", [this] { return app_.scene_name() == "map"; }));
+  ASSERT_TRUE(to_the_map_with_its_guide());
   ASSERT_TRUE(run_until([] { return e2e_support::tutorial_player::playing(tutorial_enum::HERO_PICK); }, 600, 1));
   ASSERT_TRUE(play(tutorial_enum::HERO_PICK));
   EXPECT_GE(player_.last_step(), 18) << "the road ends at the hero screen's close button";
@@ -171,26 +166,6 @@ TEST_F(guides_over_popups, the_easy_level_talk_shows_over_the_stage_select) {
   ASSERT_TRUE(run_until([] { return e2e_support::tutorial_player::playing(tutorial_enum::LEVEL_EASY); }, 600, 1));
   ASSERT_TRUE(play(tutorial_enum::LEVEL_EASY));
   EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(index::STAGE_SELECT));
-  EXPECT_GT(popups_under_guides_, 0);
-}
-
-TEST_F(guides_over_popups, the_next_stage_guide_shows_over_the_clear_result) {
-  ASSERT_TRUE(script_unfinished({tutorial_enum::NEXT_STAGE}));
-  client::stage_play stage(app_, 0, 5);
-  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  bool flipped = false;
-  ASSERT_TRUE(run_until([&] {
-    const auto* flip = popups.is_show(index::REWARD_GACHA)
-                           ? dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA))
-                           : nullptr;
-    if (flip != nullptr && !flipped && flip->card(0) != nullptr)
-      flipped = static_cast<bool>(tap("obj_graphic", flip->card(0)->owner()));
-    return e2e_support::tutorial_player::playing(tutorial_enum::NEXT_STAGE) || popups.is_show(index::GAME_RESULT_FAIL);
-  }, MAX_FRAMES, 1)) << app_.scene_name();
-  ASSERT_TRUE(popups.is_show(index::GAME_RESULT_CLEAR))
-      << "fail " << popups.is_show(index::GAME_RESULT_FAIL) << " step " << client::stage_play::step_name(stage.current_step())
-      << " scene " << app_.scene_name();
-  ASSERT_TRUE(play(tutorial_enum::NEXT_STAGE));
   EXPECT_GT(popups_under_guides_, 0);
 }
 

@@ -41,6 +41,17 @@ constexpr window_size SIZES[] = {
 constexpr const char* LOBBY_BUTTONS[] = {"btn_option", "btn_party", "btn_single_mode", "btn_guild_mode"};
 constexpr const char* MAP_BUTTONS[] = {"btn_lobby", "btn_option", "btn_party", "btn_warehouse", "btn_message"};
 
+// A corner of the screen and the button a layout pins there.
+struct corner_button {
+  const char* name;
+  bool right;
+  bool bottom;
+};
+constexpr corner_button LOBBY_CORNER{"btn_guild_mode", true, true};
+constexpr corner_button MAP_CORNER{"btn_option", false, false};
+// How far from its window corner a pinned button may stand, as a share of the window's side.
+constexpr float CORNER_SHARE = 0.06f;
+
 class window_sizes_base : public e2e_support::composed_client_test {
  protected:
   void open(int in_width, int in_height) {
@@ -100,6 +111,22 @@ class window_sizes_base : public e2e_support::composed_client_test {
     }
   }
 
+  // The button pinned to a corner is drawn at that corner of the window,
+  // not where the corner of a differently sized canvas would be.
+  void expect_at_corner(const engine::game_object& in_root, const corner_button& in_corner) {
+    SCOPED_TRACE(in_corner.name);
+    const engine::game_object* button = in_root.find_child(in_corner.name);
+    ASSERT_NE(button, nullptr);
+    const int at = painted_index(*window_, *button);
+    ASSERT_GE(at, 0);
+    const SDL_FRect box = window_->painted()[static_cast<size_t>(at)].box;
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const float dx = in_corner.right ? w - (box.x + box.w) : box.x;
+    const float dy = in_corner.bottom ? h - (box.y + box.h) : box.y;
+    EXPECT_LT(dx, w * CORNER_SHARE) << box.x << "," << box.y << " " << box.w << "x" << box.h;
+    EXPECT_LT(dy, h * CORNER_SHARE) << box.x << "," << box.y << " " << box.w << "x" << box.h;
+  }
+
   std::unique_ptr<engine::window::sdl_window> window_;
   int width_ = 0;
   int height_ = 0;
@@ -119,6 +146,7 @@ TEST_P(window_sizes, the_lobby_answers_taps_the_map_shows_its_hud_and_a_battle_t
   engine::game_object* lobby_hud = engine::find("hud");
   ASSERT_NE(lobby_hud, nullptr);
   expect_drawn_inside(*lobby_hud, LOBBY_BUTTONS);
+  expect_at_corner(*lobby_hud, LOBBY_CORNER);
   EXPECT_TRUE(window_->save_png(std::string(WINDOW_ARTEFACT_DIR) + "/lobby_" + GetParam().name + ".png"));
   expect_tap_opens_a_popup("btn_option");
   expect_tap_opens_a_popup("btn_party");
@@ -130,6 +158,7 @@ TEST_P(window_sizes, the_lobby_answers_taps_the_map_shows_its_hud_and_a_battle_t
   engine::game_object* map_hud = engine::find("hud");
   ASSERT_NE(map_hud, nullptr);
   expect_drawn_inside(*map_hud, MAP_BUTTONS);
+  expect_at_corner(*map_hud, MAP_CORNER);
   EXPECT_TRUE(window_->save_png(std::string(WINDOW_ARTEFACT_DIR) + "/map_" + GetParam().name + ".png"));
 
   client::stage_play play(app_, STAGE, SEED);
@@ -181,6 +210,7 @@ TEST_F(window_resize, windowed_small_chosen_in_the_lobby_keeps_its_buttons_drawn
   engine::game_object* hud = engine::find("hud");
   ASSERT_NE(hud, nullptr);
   expect_drawn_inside(*hud, LOBBY_BUTTONS);
+  expect_at_corner(*hud, LOBBY_CORNER);
   expect_tap_opens_a_popup("btn_party");
   ASSERT_TRUE(window_tap("btn_single_mode"));
   EXPECT_TRUE(reached_scene("map"));
