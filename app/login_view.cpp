@@ -4,10 +4,11 @@
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
-#include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/layer_mgr.h"
 #include "frame/login_loading.h"
+#include "ui/screen_layer.h"
 #include "ui/ui_place.h"
 
 namespace client {
@@ -50,9 +51,7 @@ T* add_stretched(engine::game_object& in_parent, const char* in_name) {
 }  // namespace
 
 void build_login_view(engine::game_object& in_root, engine::game_object& in_gauge) {
-  in_root.add_component<engine::rect_transform>();
-  in_root.add_component<engine::canvas>();
-  in_root.add_component<engine::graphic_raycaster>();
+  ns_ui::put_on_layer(in_root, layer_mgr::UI_BTM);
   for (engine::game_object* child : in_root.children())
     if (child != &in_gauge) ns_ui::stretch_over_parent(*child);
 

@@ -6,11 +6,12 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
-#include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/layer_mgr.h"
 #include "guild/rules/season_end_time.h"
 #include "ui/popup_layers.h"
+#include "ui/screen_layer.h"
 #include "ui/tutorial_controller.h"
 #include "ui/ui_place.h"
 #include "world_map/map_filter.h"
@@ -111,31 +112,29 @@ void build_intro_props(engine::game_object& in_parent, const char* in_name, int 
 
 void build_map() {
   engine::game_object* root = engine::create_object("scene_map");
-  // Fitted now, so the parts pinned to the screen's edges are placed in the screen's rectangle.
-  root->add_component<engine::canvas>()->fit_to_screen();
-  // Without it no click in the window reaches a node, the HUD or a popup.
-  root->add_component<engine::graphic_raycaster>();
+  // The map's ground and nodes lie under every other layer; the canvas is
+  // fitted now, so the parts pinned to the screen's edges are placed in it.
+  ns_ui::put_on_layer(*root, layer_mgr::UI_BTM);
   ns_scene_map::map_ui* view = ns_scene_map::build_map_view(*root, MAP_SIZE);
   engine::game_object* contents = view->owner()->find_child("scroll/contents");
   build_intro_props<ns_scene_map::intro::crystal>(*contents, "crystal", INTRO_CRYSTALS, INTRO_CRYSTAL_STEP);
   build_intro_props<ns_scene_map::intro::unit_list>(*root, "unit_list", INTRO_HEROES);
-  engine::game_object* hud_canvas = engine::create_object("obj_canvas_hud", root);
-  ns_ui::stretch_over_parent(*hud_canvas);
+  engine::game_object* hud_canvas = ns_ui::make_layer(root, "obj_canvas_hud", layer_mgr::HUD);
   ns_scene_map::build_hud(*hud_canvas);
   ns_scene_map::build_hud_guild(*hud_canvas);
   build_guild_countdowns(*hud_canvas->find_child("hud_guild/menu_guild"));
   ns_scene_map::build_map_filter(*hud_canvas);
   ns_scene_map::build_map_stat(*hud_canvas->find_child("hud"));
   ns_scene_map::build_map_stat_guild(*hud_canvas->find_child("hud_guild"));
-  engine::game_object* menu_canvas = engine::create_object("obj_canvas_menu", root);
-  ns_ui::stretch_over_parent(*menu_canvas);
-  build_menu(*menu_canvas);
-  ns_scene_map::build_goods_counters(*engine::create_object("obj_canvas_goods", root));
-  // Over the map and its HUD, under the popups (built next), so a popup the
-  // first road opens takes its clicks.
-  engine::game_object* tutorial = engine::create_object("obj_canvas_tutorial", root);
-  ns_ui::stretch_over_parent(*tutorial);
-  ns_tutorial::attach_tutorial(*root, *tutorial);
+  // The bottom menu stays with the HUD, under the screens it opens: their
+  // layouts use the whole screen.
+  build_menu(*ns_ui::make_layer(root, "obj_canvas_menu", layer_mgr::HUD, 1));
+  // The goods bar stays under the popups too: their close buttons stand
+  // where it does.
+  ns_scene_map::build_goods_counters(*ns_ui::make_layer(root, "obj_canvas_goods", layer_mgr::HUD, 2));
+  // Over the screens, the popups and the goods bar, under the common popup
+  // that asks whether to skip; its mask's hole lets the tap through.
+  ns_tutorial::attach_tutorial(*root, *ns_ui::make_layer(root, "obj_canvas_tutorial", layer_mgr::TUTORIAL));
   ns_popup::build_popup_layers(root);
   root->add_component<ns_scene_map::scene_map>();
 }

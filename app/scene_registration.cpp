@@ -155,8 +155,8 @@ void build_login() {
   engine::game_object* debug = engine::create_object("txt_debug", gauge);
   auto* title_part = title->add_component<ns_scene_login::loading_title>();
   gauge->add_component<ns_scene_login::login_loading>(title_part, title_kr, debug);
-  ns_popup::build_popup_layers(root);
   build_login_view(*root, *gauge);
+  ns_popup::build_popup_layers(root);
   root->add_component<ns_scene_login::scene_login>(gauge);
 }
 

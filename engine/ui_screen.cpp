@@ -28,4 +28,13 @@ int sorting_layer_rank(std::string_view in_layer_name) {
   return s && s->sorting_layer_rank ? s->sorting_layer_rank(in_layer_name) : 0;
 }
 
+void set_grey_material(std::string_view in_name) {
+  if (detail::ui_state* s = detail::current_ui()) s->grey_material = in_name;
+}
+
+bool is_grey_material(std::string_view in_name) {
+  const detail::ui_state* s = detail::current_ui();
+  return s && !s->grey_material.empty() && s->grey_material == in_name;
+}
+
 }  // namespace engine

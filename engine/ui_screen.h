@@ -1,5 +1,6 @@
 #pragma once
-// The screen the UI is laid out for, and the order of the UI sorting layers.
+// The screen the UI is laid out for, the order of the UI sorting layers and
+// the material that draws an image grey.
 // Both belong to the current app; without an app the defaults are answered
 // and setters do nothing.
 #include <functional>
@@ -20,5 +21,10 @@ int set_screen_size(vec2 in_size);
 // every name ranks 0.
 void set_sorting_layer_rank(std::function<int(std::string_view)> in_resolver);
 int sorting_layer_rank(std::string_view in_layer_name);
+
+// The material name that draws an image grey: its picture's and colour's
+// lightness, its alpha kept. Until set (or set empty) no name is grey.
+void set_grey_material(std::string_view in_name);
+bool is_grey_material(std::string_view in_name);
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 // Internal: what the input and the UI kit keep per app (the live and the
-// snapshot input, the screen size, the sorting-layer order). It lives as long
+// snapshot input, the screen size, the sorting-layer order, the grey material). It lives as long
 // as the app's input tick hook that takes the snapshot, so it goes with the app.
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/input.h"
@@ -27,6 +28,7 @@ struct ui_state {
   input_frame snap;
   vec2 screen{1360.0f, 768.0f};
   std::function<int(std::string_view)> sorting_layer_rank;
+  std::string grey_material;
 };
 
 // Copies the live input into the snapshot and restarts the live edges.

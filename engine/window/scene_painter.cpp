@@ -13,6 +13,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
 #include "engine/window/dirty_tiles.h"
 #include "engine/window/draw_list.h"
 #include "engine/window/rich_text.h"
@@ -193,6 +194,7 @@ void scene_painter::paint(app& in_app) {
   direct_ = direct_target();
   SDL_RenderGetViewport(renderer_, &view_);
   const draw_list list = collect_draw_list(in_app);
+  painted_.clear();
   // Under a UI image that hides the whole view nothing shows: neither the
   // background, the world nor the graphics before it are drawn.
   size_t first = list.ui.size();
@@ -358,11 +360,18 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
   const float alpha = in_image.visible_alpha();
   if (alpha <= 0.0f) return;
   SDL_Texture* tex = in_image.get_sprite() ? textures_.get(*in_image.get_sprite()) : textures_.white();
+  color tint = in_image.get_color();
+  if (is_grey_material(in_image.material_name())) {
+    tex = textures_.grey(tex);
+    const float l = luminance(tint);
+    tint = {l, l, l, tint.a};
+  }
+  record(in_image, in_quad);
   quad_style style;
   style.type = in_image.type();
   style.method = in_image.get_fill_method();
   style.fill = in_image.fill_amount();
-  style.tint = tint_of(in_image.get_color(), alpha);
+  style.tint = tint_of(tint, alpha);
   if (style.type == image_type::sliced) {
     const ui_rect r = in_image.get_component<rect_transform>()->rect();
     const slice_border& b = in_image.border();
@@ -437,6 +446,19 @@ bool scene_painter::paint_sized(SDL_Texture* in_texture, const SDL_FRect& in_des
   return true;
 }
 
+void scene_painter::record(const graphic& in_graphic, const screen_quad& in_quad) {
+  SDL_FRect box = bounds(in_quad);
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const float x0 = std::max(box.x, static_cast<float>(clip.x)), y0 = std::max(box.y, static_cast<float>(clip.y));
+    const float x1 = std::min(box.x + box.w, static_cast<float>(clip.x + clip.w));
+    const float y1 = std::min(box.y + box.h, static_cast<float>(clip.y + clip.h));
+    box = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  painted_.push_back({&in_graphic, box});
+}
+
 void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) {
   const float alpha = in_text.visible_alpha();
   if (alpha <= 0.0f || in_text.get_text().empty()) return;
@@ -446,6 +468,7 @@ void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) 
   const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
   color tint = in_text.get_color();
   tint.a = alpha;
+  record(in_text, in_quad);
   paint_text_block(in_text.get_text(), tint, in_text.rich_text(), size, static_cast<int>(in_text.alignment()),
                    bounds(in_quad));
 }

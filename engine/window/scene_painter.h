@@ -9,7 +9,10 @@
 // current animation's name. Graphics outside every canvas (with a rect
 // transform) are world-space ones, drawn through the main camera. A button's
 // image gets a frame, and a button without a text of its own shows its name.
-// Drawing reads the tree and never changes it.
+// An image given the grey material (engine/ui_screen.h) is drawn grey. The
+// painter keeps a record of the UI graphics each frame drew, in drawing
+// order, with their window rectangles. Drawing reads the tree and never
+// changes it.
 #include <SDL2/SDL.h>
 
 #include <functional>
@@ -38,6 +41,13 @@ namespace engine::window {
 
 struct draw_list;
 
+// One UI graphic a frame drew: its window rectangle (pixels, origin top
+// left), cut to the masks it was drawn inside.
+struct painted_graphic {
+  const graphic* item = nullptr;
+  SDL_FRect box{};
+};
+
 class scene_painter {
  public:
   scene_painter(SDL_Renderer* in_renderer, std::string in_font_path);
@@ -48,6 +58,8 @@ class scene_painter {
   // translucent fills can be blended into it directly; set before paint.
   void set_target_surface(SDL_Surface* in_surface) noexcept { target_ = in_surface; }
   font_cache& fonts() noexcept { return fonts_; }
+  // The last frame's UI graphics, back to front (later ones drawn over earlier ones).
+  const std::vector<painted_graphic>& painted() const noexcept { return painted_; }
 
  private:
   void paint_world(const draw_list& in_list);
@@ -71,6 +83,7 @@ class scene_painter {
   // drawn size and tint (see sized_textures.h); false when it cannot be.
   bool paint_sized(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
                    SDL_Color in_tint);
+  void record(const graphic& in_graphic, const screen_quad& in_quad);
   void paint_text(const text& in_text, const screen_quad& in_quad);
   void paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich, int in_pixel_size,
                         int in_anchor, const SDL_FRect& in_box);
@@ -92,6 +105,7 @@ class scene_painter {
   sized_textures sized_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<const rect_transform*> masks_;
+  std::vector<painted_graphic> painted_;
   SDL_Surface* target_ = nullptr;
   SDL_Surface* direct_ = nullptr;  // direct_target() for the frame being drawn
   SDL_Rect view_{};                // the renderer's viewport for the frame being drawn

@@ -117,6 +117,8 @@ int sdl_window::resize(int in_width, int in_height, bool in_full_screen) {
   return 1;
 }
 
+const std::vector<painted_graphic>& sdl_window::painted() const { return painter_->painted(); }
+
 int sdl_window::save_png(const std::string& in_path) const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

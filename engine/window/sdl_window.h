@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/window/font_cache.h"
 
@@ -23,6 +24,7 @@ class app;
 namespace engine::window {
 
 class scene_painter;
+struct painted_graphic;
 
 struct window_options {
   std::string title = "client";
@@ -57,6 +59,8 @@ class sdl_window {
   int width() const noexcept { return width_; }
   int height() const noexcept { return height_; }
   SDL_Renderer* renderer() const noexcept { return renderer_; }
+  // The UI graphics the last paint drew, back to front (see scene_painter.h).
+  const std::vector<painted_graphic>& painted() const;
 
  private:
   sdl_window() = default;

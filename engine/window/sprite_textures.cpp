@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/diagnostics.h"
@@ -94,6 +95,28 @@ SDL_Texture* sprite_textures::placeholder(std::string_view in_name) {
   const std::string key = "\x01placeholder/" + std::string(in_name);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
   return keep(key, make_placeholder(in_name));
+}
+
+SDL_Texture* sprite_textures::grey(SDL_Texture* in_texture) {
+  if (in_texture == white_) return in_texture;
+  if (auto it = greys_.find(in_texture); it != greys_.end()) return it->second;
+  const source* from = source_of(in_texture);
+  SDL_Surface* copy = from ? SDL_ConvertSurfaceFormat(from->surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (!copy) return in_texture;
+  for (int y = 0; y < copy->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(copy->pixels) + static_cast<ptrdiff_t>(y) * copy->pitch);
+    for (int x = 0; x < copy->w; ++x) {
+      const uint32_t p = row[x];
+      const uint32_t r = (p >> 16) & 0xFFu, g = (p >> 8) & 0xFFu, b = p & 0xFFu;
+      const uint32_t l = (r * 77u + g * 151u + b * 28u) >> 8;
+      row[x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+    }
+  }
+  char key[40];
+  std::snprintf(key, sizeof key, "\x01grey/%p", static_cast<void*>(in_texture));
+  SDL_Texture* made = keep(key, copy);
+  greys_.emplace(in_texture, made ? made : in_texture);
+  return made ? made : in_texture;
 }
 
 SDL_Texture* sprite_textures::white() {

@@ -41,6 +41,9 @@ class sprite_textures {
   SDL_Texture* placeholder(std::string_view in_name);
   // A one-pixel white texture, for images without a sprite.
   SDL_Texture* white();
+  // A grey copy of a texture made here (each pixel its lightness, its alpha
+  // kept), made once; the texture itself for another's and for white.
+  SDL_Texture* grey(SDL_Texture* in_texture);
   // The pixels of a texture made here; null for another's.
   const source* source_of(SDL_Texture* in_texture) const;
 
@@ -54,6 +57,7 @@ class sprite_textures {
   font_cache& fonts_;
   std::map<std::string, SDL_Texture*, std::less<>> textures_;
   std::map<SDL_Texture*, source> sources_;
+  std::map<SDL_Texture*, SDL_Texture*> greys_;
   SDL_Texture* white_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_screen.h"
 
 namespace lib_material {
 namespace {
@@ -24,6 +25,8 @@ void material_mgr::awake() {
   }
   live_instance() = this;
   owner()->keep_across_loads();
+  // The window draws the images given this material grey.
+  engine::set_grey_material(material_gray_);
 }
 
 int material_mgr::set_gray(engine::image* in_img) const {

@@ -1,7 +1,8 @@
 #pragma once
 // lib_material::material_mgr: turns a UI image grey (locked or unavailable
 // items, portraits) or back to the UI default. The grey material is a name
-// set with the object. A component that survives scene switches: the first
+// set with the object, which it tells the engine at wake so the window draws
+// the images of that material grey. A component that survives scene switches: the first
 // one made becomes `instance`, a later one destroys its own object.
 #include <string>
 #include <string_view>

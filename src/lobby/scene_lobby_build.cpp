@@ -6,13 +6,14 @@
 #include "engine/physics.h"
 #include "engine/ui_button.h"
 #include "engine/ui_camera.h"
-#include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/layer_mgr.h"
 #include "lobby/hud.h"
 #include "lobby/scene_lobby.h"
 #include "ui/camera_mgr.h"
 #include "ui/popup_layers.h"
+#include "ui/screen_layer.h"
 #include "ui/scroll.h"
 #include "ui/text_common.h"
 #include "ui/ui_place.h"
@@ -35,7 +36,6 @@ constexpr float BUTTON_GAP = 16.0f;
 constexpr float HELP_BOTTOM = 120.0f;
 constexpr int LABEL_FONT_SIZE = 22;
 constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
-constexpr int POPUP_SORTING_ORDER = 10;
 
 struct hud_button {
   const char* name;
@@ -47,17 +47,6 @@ constexpr hud_button BUTTONS[] = {
     {"btn_single_mode", "SINGLE_MODE"},
     {"btn_guild_mode", "GUILD_MODE"},
 };
-
-engine::game_object* ui_canvas(engine::game_object* in_root, const char* in_name, int in_sorting_order) {
-  engine::game_object* obj = engine::create_object(in_name, in_root);
-  obj->add_component<engine::rect_transform>();
-  auto* made = obj->add_component<engine::canvas>();
-  made->set_sorting_order(in_sorting_order);
-  // Pinned parts read the canvas's size when they are placed.
-  made->fit_to_screen();
-  obj->add_component<engine::graphic_raycaster>();
-  return obj;
-}
 
 engine::text* label(engine::game_object& in_parent, const char* in_name, const char* in_key) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
@@ -125,9 +114,8 @@ engine::box_collider* build_area(engine::game_object* in_root) {
 }
 
 void build_popup_canvas(engine::game_object* in_root) {
-  engine::game_object* canvas = ui_canvas(in_root, "obj_canvas_popup", POPUP_SORTING_ORDER);
-  ns_popup::build_popup_layers(canvas);
-  for (engine::game_object* layer : canvas->children()) ns_ui::stretch_over_parent(*layer);
+  // A screen-wide holder; each popup layer in it sorts on its own layer.
+  ns_popup::build_popup_layers(ns_ui::make_layer(in_root, "obj_canvas_popup", layer_mgr::RESULT));
 }
 
 }  // namespace
@@ -139,7 +127,7 @@ void build_scene_lobby() {
   engine::camera* camera = build_camera(root);
   engine::box_collider* area = build_area(root);
   engine::create_object(scene_lobby::UNITS_NAME, root);
-  build_hud(ui_canvas(root, "obj_canvas_hud", 0));
+  build_hud(ns_ui::make_layer(root, "obj_canvas_hud", layer_mgr::HUD));
   build_popup_canvas(root);
   root->add_component<ns_scroll::scroll>(area, camera);
   root->add_component<scene_lobby>();

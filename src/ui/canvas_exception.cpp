@@ -7,6 +7,7 @@ void canvas_exception::init() { scaler_ = get_component<engine::canvas_scaler>()
 bool canvas_exception::check_exception() {
   engine::canvas_scaler* scaler = scaler_.get();
   if (!scaler || resolution_y_ < 1) return false;
+  did_check_ = true;
   const engine::vec2 screen = engine::screen_size();
   const float screen_aspect = screen.x / screen.y;
   const float reference_aspect = static_cast<float>(resolution_x_) / static_cast<float>(resolution_y_);

@@ -2,7 +2,9 @@
 // canvas_exception: keeps layouts drawn for a wide screen inside narrower
 // screens. Once at wake, when the screen is as wide as the reference aspect
 // or narrower, the canvas scaler's reference height grows by reference
-// aspect / screen aspect, so the reference width still fits.
+// aspect / screen aspect, so the reference width still fits. A canvas built
+// in code checks at once (before its parts are pinned to its size); its wake
+// then does not check again.
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui_canvas.h"
@@ -18,9 +20,11 @@ class canvas_exception : public engine::component {
   // False when there is no scaler, the reference height is below 1 or the
   // screen is wider than the reference.
   bool check_exception();
+  bool did_check() const noexcept { return did_check_; }
 
  protected:
   void awake() override {
+    if (did_check_) return;
     init();
     check_exception();
   }
@@ -29,4 +33,5 @@ class canvas_exception : public engine::component {
   int resolution_x_ = 1360;
   int resolution_y_ = 768;
   engine::ref<engine::canvas_scaler> scaler_;
+  bool did_check_ = false;
 };

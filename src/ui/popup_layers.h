@@ -1,7 +1,8 @@
 #pragma once
 // The six popup layer containers a scene carries, found by their tags
 // ("result" ... "notice"). A scene builder calls build_popup_layers under its
-// UI root; they are made in drawing order, so later layers cover earlier ones.
+// UI root; each container is a canvas on its sorting layer (layer_mgr), the
+// toasts' over the common popups'.
 namespace engine {
 class game_object;
 }

@@ -104,7 +104,8 @@ int rebuild_filled(engine::game_object& io_obj) {
 
 void put_in_front(engine::game_object& io_obj) {
   const engine::game_object* parent = io_obj.parent();
-  const engine::canvas* below = parent ? parent->get_component_in_parent<engine::canvas>() : nullptr;
+  // Hidden parents count: a part built hidden still sorts on its canvas's layer.
+  const engine::canvas* below = parent ? parent->get_component_in_parent<engine::canvas>(true) : nullptr;
   auto* own = io_obj.get_or_add_component<engine::canvas>();
   own->set_override_sorting(true);
   if (below != nullptr) {

@@ -35,27 +35,8 @@ using find = e2e_support::tutorial_player::find;
 
 constexpr int MAX_FRAMES = 60 * 60 * 8;
 constexpr int32_t TIRN = 31;  // first in the returning player's party
-// The returning player's finished tutorials, as its login answer lists them.
-constexpr const char* FINISHED =
-    "|0|2|3|4|5|6|7|10|11|12|13|14|18|48|8|36|37|49|50|51|53|54|9|15|16|17|19|26|27|29|31|34|20|25|33|38|39|40|41|42|44|45|46|end|";
-
 class battle_tutorials : public e2e_support::composed_client_test {
  protected:
-  // The returning player with these tutorials not finished (and, for the
-  // weak party, hero 3 alone in the stage party, which loses).
-  bool script_unfinished(const std::vector<int>& in_unfinished, bool in_weak_party = false) {
-    std::string kept = "|";
-    std::string rest = std::string(FINISHED).substr(1);
-    for (size_t at = rest.find('|'); rest != "end|"; at = rest.find('|')) {
-      const std::string number = rest.substr(0, at);
-      if (std::find(in_unfinished.begin(), in_unfinished.end(), std::stoi(number)) == in_unfinished.end())
-        kept += number + "|";
-      rest = rest.substr(at + 1);
-    }
-    std::vector<std::pair<std::string, std::string>> parts{{FINISHED, kept + "end|"}};
-    if (in_weak_party) parts.push_back({"|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"});
-    return script_basic_info(parts);
-  }
   bool play_stage(int32_t in_stage, uint64_t in_seed) {
     stage_ = std::make_unique<client::stage_play>(app_, in_stage, in_seed);
     return run_until([this] { return stage_->is_done(); }, MAX_FRAMES, 1);

@@ -96,6 +96,14 @@ class composed_client_test : public ::testing::Test {
     EXPECT_TRUE(tap_away_arrival_results());
     return static_cast<bool>(done);
   }
+  // The same without tapping the arrival results away: a guide the map
+  // starts stands over them, and its taps go through its mask's hole.
+  bool to_the_map_with_its_guide() {
+    if (!reached_scene("lobby")) return false;
+    const ::testing::AssertionResult done = tap_until("btn_single_mode", [this] { return app_.scene_name() == "map"; });
+    EXPECT_TRUE(done);
+    return static_cast<bool>(done);
+  }
   // The results the map hands out on arrival, each closed with its button,
   // the one in front first.
   ::testing::AssertionResult tap_away_arrival_results() {
@@ -283,6 +291,25 @@ class composed_client_test : public ::testing::Test {
     scripted.body = answer;
     server_->script("basic_info_get15_req", scripted, "", 1);
     return true;
+  }
+
+  // The returning player's finished tutorials, as its login answer lists them.
+  static constexpr const char* FINISHED_TUTORIALS =
+      "|0|2|3|4|5|6|7|10|11|12|13|14|18|48|8|36|37|49|50|51|53|54|9|15|16|17|19|26|27|29|31|34|20|25|33|38|39|40|41|42|44|45|46|end|";
+  // The returning player with these tutorials not finished (and, for the
+  // weak party, hero 3 alone in the stage party, which loses).
+  bool script_unfinished(const std::vector<int>& in_unfinished, bool in_weak_party = false) {
+    std::string kept = "|";
+    std::string rest = std::string(FINISHED_TUTORIALS).substr(1);
+    for (size_t at = rest.find('|'); rest != "end|"; at = rest.find('|')) {
+      const std::string number = rest.substr(0, at);
+      if (std::find(in_unfinished.begin(), in_unfinished.end(), std::stoi(number)) == in_unfinished.end())
+        kept += number + "|";
+      rest = rest.substr(at + 1);
+    }
+    std::vector<std::pair<std::string, std::string>> parts{{FINISHED_TUTORIALS, kept + "end|"}};
+    if (in_weak_party) parts.push_back({"|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"});
+    return script_basic_info(parts);
   }
 
   engine::app app_;

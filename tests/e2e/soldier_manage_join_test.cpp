@@ -106,7 +106,7 @@ TEST_F(soldier_manage_join, the_soldier_buy_guide_buys_infantry_at_its_buy_butto
   using ns_tutorial::tutorial_enum;
   using e2e_support::tutorial_player;
   ASSERT_TRUE(script_basic_info("|0|2|3|4|5|", "|0|2|3|5|"));  // tutorial 4 left out
-  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(to_the_map_with_its_guide());
   ASSERT_TRUE(run_until([] { return tutorial_player::playing(tutorial_enum::SOLDIER_BUY); }, 600));
   game_mgr::instance().reset_action_time();
   bool asked_before_buying = false;

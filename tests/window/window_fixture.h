@@ -18,6 +18,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/vec.h"
+#include "engine/window/scene_painter.h"
 #include "engine/window/sdl_window.h"
 #include "support/tap.h"
 
@@ -175,6 +176,24 @@ inline ::testing::AssertionResult shows(SDL_Color in_pixel, float in_r, float in
   if (near(in_pixel.r, in_r) && near(in_pixel.g, in_g) && near(in_pixel.b, in_b)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel is " << int(in_pixel.r) << "," << int(in_pixel.g) << ","
                                        << int(in_pixel.b);
+}
+
+// Where the last paint drew the object's own graphic (the last one of it
+// drawn): its place in the drawing order, -1 when it drew none.
+inline int painted_index(const engine::window::sdl_window& in_window, const engine::game_object& in_obj) {
+  const auto& painted = in_window.painted();
+  for (size_t i = painted.size(); i-- > 0;)
+    if (painted[i].item->owner() == &in_obj) return static_cast<int>(i);
+  return -1;
+}
+
+// Whether the box lies inside the window, within a pixel.
+inline ::testing::AssertionResult inside_window(const SDL_FRect& in_box, int in_width, int in_height) {
+  if (in_box.w > 0.0f && in_box.h > 0.0f && in_box.x >= -1.0f && in_box.y >= -1.0f &&
+      in_box.x + in_box.w <= static_cast<float>(in_width) + 1.0f && in_box.y + in_box.h <= static_cast<float>(in_height) + 1.0f)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "drawn at " << in_box.x << "," << in_box.y << " " << in_box.w << "x" << in_box.h
+                                       << " in a window of " << in_width << "x" << in_height;
 }
 
 }  // namespace window_test

@@ -23,11 +23,12 @@
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_camera.h"
-#include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/layer_mgr.h"
 #include "ui/camera_mgr.h"
 #include "ui/popup_layers.h"
+#include "ui/screen_layer.h"
 #include "ui/scroll.h"
 #include "ui/scroll_auto.h"
 #include "ui/text_common.h"
@@ -54,11 +55,6 @@ constexpr float HELP_TOP = -EDGE - 100.0f;
 constexpr engine::color HUD_BUTTON_COLOR{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr const char* PREFAB_DAMAGE_NUMBER = "effect/damage_number";
 constexpr const char* PREFAB_KILL_STRING = "effect/kill_string";
-// The popups' canvas sorts over the HUD's, for drawing and for clicks; the
-// tutorial overlay's between them, as in the other scenes, so a popup a
-// tutorial opens takes its clicks.
-constexpr int TUTORIAL_SORTING_ORDER = 5;
-constexpr int POPUP_SORTING_ORDER = 10;
 // World units a second of game time the camera follows the front at: twice
 // a unit's walk, so it catches up after the opening sweep and keeps up with
 // a charge.
@@ -273,12 +269,8 @@ void build_card_hand(engine::game_object* in_hud) {
 
 // The layer the tutorial overlay is made in, and its controller.
 void build_tutorial_layer(engine::game_object* in_root) {
-  engine::game_object* layer = engine::create_object("obj_canvas_tutorial", in_root);
-  auto* canvas = layer->add_component<engine::canvas>();
-  canvas->set_sorting_order(TUTORIAL_SORTING_ORDER);
-  canvas->fit_to_screen();
-  layer->add_component<engine::graphic_raycaster>();
-  ns_tutorial::attach_tutorial(*in_root, *layer);
+  // Over the HUD and the popups, so a guide shows over the popup it points into.
+  ns_tutorial::attach_tutorial(*in_root, *ns_ui::make_layer(in_root, "obj_canvas_tutorial", layer_mgr::TUTORIAL));
 }
 
 void build_hero_bar(engine::game_object* in_hud) {
@@ -320,24 +312,15 @@ void build_battle_scene(const battle_scene_parts& in_parts) {
   engine::game_object* field = engine::create_object("field", root);
   ns_unit::unit_mgr::instance().set_parent_transform(engine::create_object("units", root));
   build_battle_lists(root);
-  engine::game_object* canvas = engine::create_object("obj_canvas_hud", root);
   // Fitted now, so the HUD's parts are placed in the screen's rectangle (the
   // canvas itself wakes with the root).
-  canvas->add_component<engine::canvas>()->fit_to_screen();
-  // Without it no click in the window reaches the HUD's controls.
-  canvas->add_component<engine::graphic_raycaster>();
+  engine::game_object* canvas = ns_ui::make_layer(root, "obj_canvas_hud", layer_mgr::HUD);
   build_hud(canvas, in_parts);
   engine::create_object("ui_top", canvas)->set_tag(ns_scene_ingame::ui_scene::UI_TOP_TAG);
   engine::game_object* menu = engine::create_object("menu", canvas);
   build_tutorial_layer(root);
-  // The popups stand in a screen-wide canvas of their own, over the HUD's.
-  engine::game_object* popups = engine::create_object("obj_canvas_popup", root);
-  auto* popup_canvas = popups->add_component<engine::canvas>();
-  popup_canvas->set_sorting_order(POPUP_SORTING_ORDER);
-  popup_canvas->fit_to_screen();
-  // Without it no click in the window reaches the popups (the card flip, the results).
-  popups->add_component<engine::graphic_raycaster>();
-  ns_popup::build_popup_layers(popups);
+  // The popups stand in a screen-wide holder of their own, each layer over the HUD's.
+  ns_popup::build_popup_layers(ns_ui::make_layer(root, "obj_canvas_popup", layer_mgr::RESULT));
   root->add_component<ns_scroll::scroll>(battlefield, camera);
   root->add_component<ns_scroll::scroll_auto>(camera->owner(), CAMERA_FOLLOW_SPEED);
   ns_scene_ingame::scene_ingame_abstract* scene = in_parts.add_scene(*root);

@@ -9,9 +9,9 @@
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
-#include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/layer_mgr.h"
 #include "stories/comics/scene_story.h"
 #include "stories/comics/story_img.h"
 #include "stories/comics/story_mgr.h"
@@ -19,6 +19,7 @@
 #include "ui/btn_labels.h"
 #include "ui/popup_layers.h"
 #include "ui/popup_templates.h"
+#include "ui/screen_layer.h"
 #include "ui/text_common.h"
 #include "ui/ui_place.h"
 
@@ -49,7 +50,6 @@ constexpr float ARROW_X = PAGES_SIZE.x / 2.0f + 30.0f;
 constexpr int PAGE_FONT_SIZE = 28;
 constexpr engine::color PAGE_COLOR{0.9f, 0.86f, 0.74f, 1.0f};
 constexpr engine::color ARROW_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
-constexpr int POPUP_SORTING_ORDER = 10;
 
 // A page arrow: a box with the number of the page it leads to.
 void build_arrow(engine::game_object& in_root, const char* in_name, float in_x) {
@@ -125,15 +125,8 @@ int register_story_templates() { return ns_popup::register_popup_builders(BUILDE
 
 void build_scene_story() {
   engine::game_object* root = engine::create_object("scene_story");
-  root->add_component<engine::canvas>()->fit_to_screen();
-  root->add_component<engine::graphic_raycaster>();
-  engine::game_object* popups = engine::create_object("obj_canvas_popup", root);
-  popups->add_component<engine::rect_transform>();
-  auto* canvas = popups->add_component<engine::canvas>();
-  canvas->set_sorting_order(POPUP_SORTING_ORDER);
-  canvas->fit_to_screen();
-  popups->add_component<engine::graphic_raycaster>();
-  ns_popup::build_popup_layers(popups);
+  ns_ui::put_on_layer(*root, layer_mgr::UI_BTM);
+  ns_popup::build_popup_layers(ns_ui::make_layer(root, "obj_canvas_popup", layer_mgr::RESULT));
   root->add_component<ns_scene_story::scene_story>();
 }
 

@@ -7,11 +7,11 @@
 #include "engine/physics.h"
 #include "engine/renderer.h"
 #include "engine/ui_camera.h"
-#include "engine/ui_canvas.h"
 #include "engine/ui_event_system.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "frame/lang_mgr.h"
+#include "frame/layer_mgr.h"
 #include "frame/tag_enum.h"
 #include "battle/stage_battle/scene_game_build.h"
 #include "stories/scenes/cinema_intro/cinema_intro_field.h"
@@ -30,6 +30,7 @@
 #include "ui/camera_mgr.h"
 #include "ui/popup_layers.h"
 #include "ui/popup_templates.h"
+#include "ui/screen_layer.h"
 #include "ui/scroll.h"
 #include "ui/tutorial_controller.h"
 #include "ui/tween_alpha.h"
@@ -39,20 +40,6 @@
 namespace ns_scene_story_ingame {
 
 namespace {
-
-// The overlay sorts over the field and under the popups, so the skip
-// question asked during a talk takes the clicks.
-constexpr int TUTORIAL_SORTING_ORDER = 5;
-constexpr int POPUP_SORTING_ORDER = 10;
-
-engine::game_object* screen_canvas(engine::game_object* in_root, const char* in_name, int in_order) {
-  engine::game_object* obj = engine::create_object(in_name, in_root);
-  auto* canvas = obj->add_component<engine::canvas>();
-  canvas->set_sorting_order(in_order);
-  canvas->fit_to_screen();
-  obj->add_component<engine::graphic_raycaster>();
-  return obj;
-}
 
 // A stand-in figure: a plain sprite at a place of the field.
 engine::game_object* figure(engine::game_object* in_parent, const char* in_name, engine::vec3 in_at) {
@@ -115,11 +102,13 @@ T* build_frame(const char* in_root_name, float in_field_left = 0.0f) {
   collider->set_size({FIELD_WIDTH, FIELD_HEIGHT, 1.0f});
   engine::game_object* bg = engine::create_object("bg", root);
   engine::game_object* field = engine::create_object("field", root);
-  engine::game_object* hud = screen_canvas(root, "obj_canvas_hud", 0);
+  engine::game_object* hud = ns_ui::make_layer(root, "obj_canvas_hud", layer_mgr::HUD);
   engine::game_object* menu = engine::create_object("menu", hud);
   menu->set_active(false);
-  ns_tutorial::attach_tutorial(*root, *screen_canvas(root, "obj_canvas_tutorial", TUTORIAL_SORTING_ORDER));
-  ns_popup::build_popup_layers(screen_canvas(root, "obj_canvas_popup", POPUP_SORTING_ORDER));
+  // The overlay over the field, the HUD and the popups; the skip question, a
+  // common popup, over it.
+  ns_tutorial::attach_tutorial(*root, *ns_ui::make_layer(root, "obj_canvas_tutorial", layer_mgr::TUTORIAL));
+  ns_popup::build_popup_layers(ns_ui::make_layer(root, "obj_canvas_popup", layer_mgr::RESULT));
   root->add_component<ns_scroll::scroll>(collider, camera);
   auto* scene = root->add_component<T>();
   scene->set_menu(menu);
@@ -130,7 +119,6 @@ T* build_frame(const char* in_root_name, float in_field_left = 0.0f) {
 
 // The intro's ground: pieces side by side over the field, the crystal apart.
 constexpr int INTRO_FIELD_PIECES = 4;
-constexpr int BATTLE_CANVAS_ORDER = 1;
 constexpr float BACK_MARGIN = 10.0f;
 constexpr engine::vec2 BACK_SIZE{100.0f, 50.0f};
 
@@ -152,7 +140,7 @@ void build_scene_story_cinema_intro() {
   engine::game_object* root = scene->owner();
   scene->set_transform_unit_parent(engine::create_object("units", root));
   ns_scene_game::build_battle_lists(root);
-  engine::game_object* battle_hud = screen_canvas(root, "obj_canvas_battle", BATTLE_CANVAS_ORDER);
+  engine::game_object* battle_hud = ns_ui::make_layer(root, "obj_canvas_battle", layer_mgr::HUD, 1);
   auto* hud = battle_hud->add_component<ns_scene_story_cinema_intro::hud>();
   ns_scene_game::build_card_hand(battle_hud);
   ns_scene_game::build_hero_bar(battle_hud);
