@@ -98,6 +98,8 @@ int sdl_window::pump_events() {
   return count;
 }
 
+const frame_record& sdl_window::record() const { return painter_->record(); }
+
 void sdl_window::paint(app& in_app) {
   // A software renderer draws into the window's surface (a new one after a resize).
   painter_->set_target_surface(software_ ? SDL_GetWindowSurface(window_) : nullptr);

@@ -23,6 +23,7 @@ class app;
 namespace engine::window {
 
 class scene_painter;
+struct frame_record;
 
 struct window_options {
   std::string title = "client";
@@ -57,6 +58,8 @@ class sdl_window {
   int width() const noexcept { return width_; }
   int height() const noexcept { return height_; }
   SDL_Renderer* renderer() const noexcept { return renderer_; }
+  // What the last paint drew, in drawing order (see frame_record.h).
+  const frame_record& record() const;
 
  private:
   sdl_window() = default;
