@@ -90,9 +90,6 @@ void place_inventory(engine::game_object& io_root) {
     ns_ui::pin_in_parent(*part(*panel, "sort"), TOP_RIGHT, {0.0f, 0.0f}, {160.0f, TAB_SIZE.y});
     engine::game_object* list = part(*panel, "list");
     ns_ui::pin_in_parent(*list, BOTTOM_LEFT, {0.0f, 0.0f}, list_size);
-    // The list lays its items out from its centre: the first one goes in its top left box.
-    if (auto* view = list->get_component<ListView::ListViewControllerBase>())
-      view->start_pos = {(SLOT_BOX.x - list_size.x) / 2.0f, (list_size.y - SLOT_BOX.y) / 2.0f, 0.0f};
   }
 }
 

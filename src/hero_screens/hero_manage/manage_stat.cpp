@@ -128,7 +128,7 @@ void build_stat_panel(engine::game_object& io_obj) {
   const engine::vec2 list_size{size.x - 2.0f * PAD, size.y - head - 3.0f * PAD};
   engine::game_object* rows = ns_ui::add_pinned(io_obj, "list", BOTTOM, {0.0f, PAD}, list_size);
   rows->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
-  start_at_top_left(rows, list_size, {list_size.x, ROW_SIZE.y});
+  mask_list(rows);
   ns_ui::pin_in_parent(*ns_popup::build_button(io_obj, "btn_close"), TOP_RIGHT, {-PAD, -PAD}, BUTTON_SIZE);
   ns_ui::pin_in_parent(*ns_popup::build_button(io_obj, "btn_help"), TOP_LEFT, {PAD, -PAD}, BUTTON_SIZE);
   ns_ui::make_decoration(*io_obj.find_child("txt_lv"));
