@@ -10,6 +10,7 @@
 #include "parties/popup_template_nodes.h"
 #include "ui/pic_items.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_obj_make::equipment_select {
 
@@ -32,7 +33,7 @@ void build_entry(engine::game_object& in_root) {
   in_root.add_component<engine::button>();
   equipment_pic(&in_root);
   image_node(&in_root, "symbol_new");
-  image_node(&in_root, "img_select");
+  ns_ui::make_selection_frame(*image_node(&in_root, "img_select"));
   in_root.add_component<item>();
 }
 

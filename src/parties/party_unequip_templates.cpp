@@ -11,6 +11,7 @@
 #include "ui/check_box.h"
 #include "ui/pic_units.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_party::unequip {
 
@@ -44,7 +45,7 @@ void build_hero_item(engine::game_object& in_root) {
   in_root.add_component<engine::button>();
   hero_pic(&in_root);
   image_node(&in_root, "img_dark");
-  image_node(&in_root, "img_select");
+  ns_ui::make_selection_frame(*image_node(&in_root, "img_select"));
   in_root.add_component<item>();
 }
 
