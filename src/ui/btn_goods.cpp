@@ -4,6 +4,8 @@
 #include "engine/input.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/util_mgr.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace {
 
@@ -91,3 +93,30 @@ bool btn_type2::set_img_internal(engine::sprite_ptr in_sprite, float in_size) {
   rect->set_size({in_size, in_size});
   return true;
 }
+
+// --- building -------------------------------------------------------------------
+
+namespace ns_ui {
+
+namespace {
+constexpr float EDGE = 6.0f;
+}  // namespace
+
+void place_goods_parts(engine::game_object& io_button, btn_goods_base& io_goods, float in_icon_room) {
+  engine::game_object* icon = io_button.find_child("img_goods");
+  if (!icon) icon = add_part(io_button, "img_goods");
+  pin_in_parent(*icon, {0.0f, 0.5f}, {EDGE, 0.0f}, {in_icon_room, in_icon_room});
+  io_goods.set_img_ref(icon->get_or_add_component<engine::image>());
+  make_decoration(*icon);
+  engine::game_object* label = io_button.find_child("txt");
+  if (!label) label = ns_popup::build_text(io_button, "txt");
+  // The amount over the button right of the icon, centred in what is left.
+  engine::rect_transform* rect = stretch_over_parent(*label);
+  const float left = EDGE + in_icon_room;
+  rect->set_size_delta({-(left + EDGE), 0.0f});
+  rect->set_anchored_position({(left - EDGE) / 2.0f, 0.0f});
+  io_goods.set_txt_ref(label->get_component<engine::text>());
+  make_decoration(*label);
+}
+
+}  // namespace ns_ui
