@@ -39,13 +39,15 @@ void build_speed_change(engine::game_object& io_root) {
   btn->add_on_click([control] { control->onClick(); });
 }
 
-// A common button on the root, bound to the automatic toggle's click.
+// A common button on the root, captioned with the setting's name (its
+// colour tells on from off), bound to the automatic toggle's click.
 template <class Toggle>
-void build_auto_toggle(engine::game_object& io_root) {
+void build_auto_toggle(engine::game_object& io_root, std::string_view in_key) {
   engine::button* btn = nullptr;
   engine::text* txt = make_button(io_root, &btn);
   auto* common = io_root.add_component<btn_common>();
   common->set_txt(txt);
+  common->set_str_lang(in_key);
   btn->add_on_click([common] { common->onClick(); });
   io_root.add_component<Toggle>()->set_btn_common(common);
 }
@@ -141,7 +143,7 @@ void build_joker(engine::game_object& io_root) {
   for (int32_t slot = 0; slot < ns_party::party_enum::JOKER_SLOT_COUNT; ++slot)
     list->add_item(build_joker_item(*list_obj, slot));
   engine::game_object* toggle = ns_ui::add_part(io_root, "joker_control");
-  build_auto_toggle<joker_control>(*toggle);
+  build_auto_toggle<joker_control>(*toggle, "BATTLE_AUTO_JOKER");
   ns_ui::stretch_over_parent(*toggle);
 }
 
@@ -152,14 +154,16 @@ struct template_row {
 
 constexpr template_row TEMPLATES[] = {
     {control_paths::SPEED_CHANGE, build_speed_change},
-    {control_paths::SKILL_CONTROL, build_auto_toggle<skill_control>},
+    {control_paths::SKILL_CONTROL,
+     [](engine::game_object& io_root) { build_auto_toggle<skill_control>(io_root, "BATTLE_AUTO_SKILL"); }},
     {control_paths::SLEEP_MODE, build_sleep_mode},
     {tactics_attack_family::PATH_ITEM, build_tactics_item<tactics_attack_sub_item>},
     {tactics_move_family::PATH_ITEM, build_tactics_item<tactics_move_sub_item>},
     {control_paths::TACTICS_ATTACK, build_tactics_selector<tactics_attack, tactics_attack_sub>},
     {control_paths::TACTICS_MOVE, build_tactics_selector<tactics_move, tactics_move_sub>},
     {control_paths::JOKER, build_joker},
-    {control_paths::SCROLL_CONTROL, build_auto_toggle<scroll_control>},
+    {control_paths::SCROLL_CONTROL,
+     [](engine::game_object& io_root) { build_auto_toggle<scroll_control>(io_root, "BATTLE_CAMERA_FOLLOW"); }},
 };
 
 constexpr ns_popup::popup_builder_row POPUPS[] = {
