@@ -118,7 +118,6 @@ void build_stat_panel(engine::game_object& io_obj) {
   using namespace ns_ui::at;
   constexpr float PAD = 8.0f;
   constexpr engine::vec2 BUTTON_SIZE{60.0f, 44.0f};
-  constexpr engine::vec2 ROW_SIZE{260.0f, 34.0f};
   io_obj.add_component<engine::image>()->set_raycast_target(true);
   const auto* rect = io_obj.get_component<engine::rect_transform>();
   const engine::vec2 size = rect ? rect->size() : engine::vec2{360.0f, 560.0f};
