@@ -115,7 +115,10 @@ void place_goods_parts(engine::game_object& io_button, btn_goods_base& io_goods,
   const float left = EDGE + in_icon_room;
   rect->set_size_delta({-(left + EDGE), 0.0f});
   rect->set_anchored_position({(left - EDGE) / 2.0f, 0.0f});
-  io_goods.set_txt_ref(label->get_component<engine::text>());
+  // From the icon's side, so a long amount runs away from the icon, never under it.
+  auto* amount = label->get_component<engine::text>();
+  amount->set_alignment(engine::text_anchor::middle_left);
+  io_goods.set_txt_ref(amount);
   make_decoration(*label);
 }
 

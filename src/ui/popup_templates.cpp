@@ -1,6 +1,7 @@
 #include "ui/popup_templates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
@@ -136,6 +137,21 @@ std::string_view mark_of(std::string_view in_name) {
   return {};
 }
 
+// The captions of the controls that many popups share, by their keys; a
+// popup that words one otherwise sets its own.
+constexpr std::pair<std::string_view, std::string_view> SHARED_CAPTIONS[] = {
+    {"btn_confirm", "CONFIRM"}, {"btn_ok", "CONFIRM"}, {"btn_yes", "YES"},      {"btn_no", "NO"},
+    {"btn_start", "START"},     {"btn_info", "INFO"},  {"btn_take", "TAKE"},    {"btn_take_all", "TAKE_ALL"},
+    {"btn_world", "WORLD_MAP"},
+};
+
+std::string caption_of(std::string_view in_name) {
+  if (const std::string_view mark = mark_of(in_name); !mark.empty()) return std::string(mark);
+  for (const auto& [name, key] : SHARED_CAPTIONS)
+    if (name == in_name) return lang_mgr::instance().get_text(key);
+  return {};
+}
+
 }  // namespace
 
 engine::game_object* build_button(engine::game_object& in_parent, const char* in_name) {
@@ -148,7 +164,7 @@ engine::game_object* build_button(engine::game_object& in_parent, const char* in
   obj->add_component<engine::button>();
   if (engine::game_object* label = build_text(*obj, "txt")) {
     ns_ui::stretch_over_parent(*label);
-    label->get_component<engine::text>()->set_text(mark_of(in_name));
+    label->get_component<engine::text>()->set_text(caption_of(in_name));
   }
   return obj;
 }
