@@ -31,10 +31,16 @@ class btn_goods_base : public engine::component {
   virtual bool set_img(goods_type in_goods_type);
   // The amount with "," every three digits; false without a label or when negative.
   bool set_text(int64_t in_value);
+  // Keeps the icon at the button's left and the amount beside it, against
+  // the button's size now (it may be resized after it was built); nothing
+  // when the parts were not placed by ns_ui::place_goods_parts.
+  void place_parts();
+  void set_icon_room(float in_room) { icon_room_ = in_room; }
 
  protected:
   engine::ref<engine::image> img_;
   engine::ref<engine::text> txt_;
+  float icon_room_ = 0.0f;
 };
 
 class btn_type1 : public btn_goods_base {

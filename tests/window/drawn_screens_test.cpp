@@ -73,22 +73,24 @@ class drawn_screens : public e2e_support::hero_screens_test {
         return ::testing::AssertionFailure() << "drawn with its markup: " << d.content;
     return ::testing::AssertionSuccess();
   }
-  // The text run holding in_part, drawn whole, beside (not under) the
-  // graphic's picture and covered by nothing drawn after it.
-  static ::testing::AssertionResult shown_beside(const frame_record& in_frame, const std::string& in_part,
+  // The amount text drawn as it reads, beside (not under) the graphic's
+  // picture and covered by nothing drawn after it.
+  static ::testing::AssertionResult shown_beside(const frame_record& in_frame, const engine::text& in_amount,
                                                  const engine::graphic* in_icon) {
-    const std::vector<const drawn*> runs = in_frame.texts_with(in_part);
-    if (runs.empty()) return ::testing::AssertionFailure() << "\"" << in_part << "\" is not drawn";
-    const drawn* run = runs.back();
+    const std::vector<const drawn*> runs = in_frame.of(&in_amount);
+    const std::string& want = in_amount.get_text();
+    if (runs.size() != 1 || runs[0]->content != want)
+      return ::testing::AssertionFailure() << "\"" << want << "\" is not drawn as one run";
+    const drawn* run = runs[0];
     const std::vector<const drawn*> icon = in_frame.of(in_icon);
     if (icon.empty()) return ::testing::AssertionFailure() << "the icon is not drawn";
     const SDL_FRect& i = icon.back()->box;
     if (overlap(i, run->box))
-      return ::testing::AssertionFailure() << "\"" << in_part << "\" at x " << run->box.x << ".." << run->box.x + run->box.w
+      return ::testing::AssertionFailure() << "\"" << want << "\" at x " << run->box.x << ".." << run->box.x + run->box.w
                                            << " lies under its icon at x " << i.x << ".." << i.x + i.w;
     for (const drawn* over : in_frame.drawn_over(in_frame.index_of(run), run->box))
       if (over->what != drawn::kind::outline)
-        return ::testing::AssertionFailure() << "\"" << in_part << "\" is covered by " << over->content;
+        return ::testing::AssertionFailure() << "\"" << want << "\" is covered by " << over->content;
     return ::testing::AssertionSuccess();
   }
 
@@ -150,7 +152,7 @@ TEST_F(drawn_screens, a_goods_counter_and_a_star_add_show_their_amounts_and_the_
   const frame_record& map = painted();
   const auto* gold_text = gold->find_child("txt")->get_component<engine::text>();
   ASSERT_FALSE(gold_text->get_text().empty());
-  EXPECT_TRUE(shown_beside(map, gold_text->get_text(), gold->find_child("img_goods")->get_component<engine::image>()));
+  EXPECT_TRUE(shown_beside(map, *gold_text, gold->find_child("img_goods")->get_component<engine::image>()));
 
   constexpr auto HERO = ns_unit::hero::hero_enum::TIRN;
   ns_unit::hero::hero_info* hero = ns_unit::hero::hero_info_mgr_my::instance().get_item(HERO).get();
@@ -170,9 +172,9 @@ TEST_F(drawn_screens, a_goods_counter_and_a_star_add_show_their_amounts_and_the_
   EXPECT_TRUE(lines[0]->color.r > 200 && lines[0]->color.g < 60 && lines[0]->color.b < 60) << "drawn in red";
   // The price beside the goods icon of its button.
   engine::game_object* action = popup->owner()->find_child("contents/right/ability/btm/star_add/action");
-  const std::string cost = action->find_child("btn_action/txt")->get_component<engine::text>()->get_text();
-  ASSERT_FALSE(cost.empty());
-  EXPECT_TRUE(shown_beside(star_add, cost, action->find_child("btn_action/img_goods")->get_component<engine::image>()));
+  const auto* cost = action->find_child("btn_action/txt")->get_component<engine::text>();
+  ASSERT_FALSE(cost->get_text().empty());
+  EXPECT_TRUE(shown_beside(star_add, *cost, action->find_child("btn_action/img_goods")->get_component<engine::image>()));
 }
 
 TEST_F(drawn_screens, a_hero_tapped_in_the_formation_grid_shows_its_brief) {
