@@ -11,6 +11,7 @@
 #include "frame/layer_mgr.h"
 #include "guild/rules/season_end_time.h"
 #include "ui/popup_layers.h"
+#include "ui/popup_templates.h"
 #include "ui/screen_layer.h"
 #include "ui/tutorial_controller.h"
 #include "ui/ui_place.h"
@@ -60,18 +61,24 @@ void build_menu(engine::game_object& in_canvas) {
   engine::game_object* bar = engine::create_object("menu", &in_canvas);
   ns_ui::stretch_over_parent(*bar);
   using kind = ns_scene_map::menu_alarm_kind;
-  const char* const entries[] = {"btn_hero", "btn_soldier", "btn_equipment", "btn_card", "btn_trophy", "btn_pick", "btn_shop"};
+  struct entry_row {
+    const char* name;
+    const char* key;
+  };
+  constexpr entry_row entries[] = {{"btn_hero", "HERO"},       {"btn_soldier", "SOLDIER"}, {"btn_equipment", "EQUIPMENT"},
+                                   {"btn_card", "CARD"},       {"btn_trophy", "TROPHY"},   {"btn_pick", "MENU_PICK"},
+                                   {"btn_shop", "MENU_SHOP"}};
   const float first = -MENU_STEP * static_cast<float>(std::size(entries) - 1) / 2.0f;
   for (size_t i = 0; i < std::size(entries); ++i) {
-    engine::game_object* entry = engine::create_object(entries[i], bar);
+    engine::game_object* entry = engine::create_object(entries[i].name, bar);
     ns_ui::pin_in_parent(*entry, {0.5f, 0.0f}, {first + MENU_STEP * static_cast<float>(i), MENU_EDGE}, MENU_ENTRY_SIZE);
-    // The entry's button is named "btn"; its caption is the entry's name.
+    // The entry's button is named "btn", captioned with its screen's name.
     engine::game_object* btn = engine::create_object("btn", entry);
     ns_ui::stretch_over_parent(*btn);
     btn->add_component<engine::image>()->set_color(MENU_COLOR);
     btn->add_component<engine::button>();
-    ns_ui::stretch_over_parent(*engine::create_object("txt", btn))->owner()->add_component<engine::text>()->set_text(
-        std::string(entries[i]).substr(4));
+    ns_ui::stretch_over_parent(*engine::create_object("txt", btn))->owner()->add_component<engine::text>();
+    ns_popup::set_caption(*btn, entries[i].key);
   }
   ns_scene_map::add_menu_alarm(*bar->find_child("btn_hero"), kind::HERO);
   ns_scene_map::add_menu_alarm(*bar->find_child("btn_equipment"), kind::EQUIPMENT);

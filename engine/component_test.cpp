@@ -196,6 +196,35 @@ TEST(component_life_cycle, template_components_wake_after_the_build) {
   EXPECT_EQ(register_template("", [](game_object&) {}), 0);
 }
 
+// A part a template builds hidden wakes when it is first shown, however
+// late; one shown and hidden again inside the build never woke, so it waits
+// too; one hidden by its own wake has already heard what it listens to.
+TEST(component_life_cycle, a_part_hidden_in_its_template_wakes_when_first_shown) {
+  call_log log;  // outlives the app, whose end still logs
+  app a;
+  ASSERT_EQ(register_template("prefab/test/parts", [&](game_object& in_root) {
+              game_object* hidden = create_object("hidden", &in_root);
+              hidden->add_component<recorder>(log, "hidden");
+              hidden->set_active(false);
+              game_object* flicked = create_object("flicked", &in_root);
+              flicked->set_active(false);
+              flicked->add_component<recorder>(log, "flicked");
+              flicked->set_active(true);
+              flicked->set_active(false);
+              create_object("shown", &in_root)->add_component<recorder>(log, "shown");
+            }),
+            1);
+  game_object* made = instantiate("prefab/test/parts");
+  ASSERT_NE(made, nullptr);
+  EXPECT_THAT(log, ElementsAre("shown:awake", "shown:on_enable"));
+  log.clear();
+  a.step(DT);
+  made->find_child("hidden")->set_active(true);
+  made->find_child("flicked")->set_active(true);
+  EXPECT_THAT(log, ElementsAre("shown:start", "shown:update", "shown:late_update", "hidden:awake", "hidden:on_enable",
+                               "flicked:awake", "flicked:on_enable"));
+}
+
 TEST(component_life_cycle, a_component_destroyed_alone_leaves_its_object) {
   call_log log;  // outlives the app, whose end still logs
   app a;

@@ -1,5 +1,6 @@
 #include "engine/window/rich_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -35,8 +36,15 @@ bool parse_color(std::string_view in_value, color& out) {
   static constexpr std::array<std::pair<std::string_view, color>, 8> NAMES{{
       {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}, {"red", {1, 0, 0, 1}}, {"green", {0, 0.5f, 0, 1}},
       {"blue", {0, 0, 1, 1}}, {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}}};
+  // Names are matched in any case: texts write "Red" as often as "red".
+  const auto same_name = [in_value](std::string_view in_name) {
+    return in_value.size() == in_name.size() &&
+           std::equal(in_value.begin(), in_value.end(), in_name.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+  };
   for (const auto& [name, value] : NAMES)
-    if (in_value == name) {
+    if (same_name(name)) {
       out = value;
       return true;
     }

@@ -19,6 +19,8 @@ TEST(rich_text, colour_tags_colour_runs_and_other_text_shows_as_written) {
       {"plain", true, {{{"plain", WHITE}}}},
       {"a<color=#FF0000>b</color>c", true, {{{"a", WHITE}, {"b", RED}, {"c", WHITE}}}},
       {"<color=red>x</color>", true, {{{"x", RED}}}},
+      {"<color=Red>x</color>", true, {{{"x", RED}}}},
+      {"<color=\"RED\">x</color>", true, {{{"x", RED}}}},
       {"<color=#FF000080>x", true, {{{"x", {1, 0, 0, 128.0f / 255.0f}}}}},
       {"<b><size=20>big</size></b>", true, {{{"big", WHITE}}}},
       // Escaped outside text: the "<" shows, the zero-width space does not.

@@ -11,6 +11,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_outline.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
@@ -28,8 +29,6 @@ constexpr float BONE_BOX = 6.0f;
 constexpr int LABEL_SIZE = 12;
 constexpr float BODY_FILL_SHARE = 0.35f;
 constexpr int FRAME_WIDTH = 2;
-// The smallest size a button's name caption is drawn at.
-constexpr int MIN_CAPTION_SIZE = 8;
 
 Uint8 to_byte(float in_value) {
   const float v = std::isfinite(in_value) ? std::clamp(in_value, 0.0f, 1.0f) : 0.0f;
@@ -71,35 +70,6 @@ std::string animation_name(const skeleton_holder& in_holder) {
   return entry && entry->animation() ? entry->animation()->name : std::string();
 }
 
-bool shows_text(const game_object& in_object) {
-  for (const text* t : in_object.get_components<text>())
-    if (t->is_active_and_enabled() && !t->get_text().empty()) return true;
-  return false;
-}
-
-// Whether a shown descendant whose rectangle holds the point shows a text with content.
-bool holds_label_at(const game_object& in_object, vec2 in_point) {
-  for (const game_object* child : in_object.children()) {
-    if (!child->active_in_hierarchy()) continue;
-    const auto* rect = child->get_component<rect_transform>();
-    if (rect && rect->contains_world_point(in_point) && shows_text(*child)) return true;
-    if (holds_label_at(*child, in_point)) return true;
-  }
-  return false;
-}
-
-// Whether the button is labelled: a text of its own, or one over its
-// centre. A count badge in a corner labels nothing, so the button keeps its
-// caption while the badge shows.
-bool has_label(const game_object& in_button) {
-  if (!in_button.active_in_hierarchy()) return false;
-  if (shows_text(in_button)) return true;
-  const auto* rect = in_button.get_component<rect_transform>();
-  if (!rect) return false;
-  const auto corners = rect->world_corners();
-  return holds_label_at(in_button, {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
-}
-
 // The graphic as a T, or null. The owner's kept look-up answers first: a
 // failed cast across the graphic kinds compares type names, and was a
 // tenth of a frame.
@@ -108,14 +78,6 @@ const T* as(const graphic& in_graphic) {
   const T* first = in_graphic.owner()->get_component<T>();
   if (first && static_cast<const graphic*>(first) == &in_graphic) return first;
   return first ? dynamic_cast<const T*>(&in_graphic) : nullptr;
-}
-
-// An object name as a caption: "btn_single_mode" reads "single mode".
-std::string button_caption(std::string_view in_name) {
-  if (in_name.starts_with("btn_")) in_name.remove_prefix(4);
-  std::string out(in_name);
-  std::replace(out.begin(), out.end(), '_', ' ');
-  return out;
 }
 
 // The renderer when it is a sprite renderer without a sprite, else null.
@@ -193,8 +155,8 @@ void scene_painter::paint(app& in_app) {
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   direct_ = direct_target();
   SDL_RenderGetViewport(renderer_, &view_);
+  record_.items.clear();
   const draw_list list = collect_draw_list(in_app);
-  painted_.clear();
   // Under a UI image that hides the whole view nothing shows: neither the
   // background, the world nor the graphics before it are drawn.
   size_t first = list.ui.size();
@@ -333,6 +295,7 @@ void scene_painter::paint_graphic_at(const graphic& in_graphic, const screen_map
 void scene_painter::paint_unmasked(const graphic& in_graphic, const screen_mapping& in_to_screen) {
   const auto* rt = in_graphic.get_component<rect_transform>();
   if (!rt) return;
+  drawing_ = &in_graphic;
   const auto corners = rt->world_corners();
   screen_quad quad;
   for (size_t i = 0; i < 4; ++i) {
@@ -341,7 +304,7 @@ void scene_painter::paint_unmasked(const graphic& in_graphic, const screen_mappi
   }
   if (const auto* img = as<image>(in_graphic)) {
     paint_image(*img, quad);
-    if (const auto* btn = img->get_component<button>()) paint_button_frame(*btn, *img, quad);
+    if (img->get_component<button>()) paint_button_frame(*img, quad);
   } else if (const auto* txt = as<text>(in_graphic)) {
     paint_text(*txt, quad);
   } else if (const auto* sk = as<skeleton_graphic>(in_graphic)) {
@@ -354,24 +317,50 @@ void scene_painter::paint_unmasked(const graphic& in_graphic, const screen_mappi
     const vec2 pivot = in_to_screen(rt->local_to_world({0.0f, 0.0f}));
     paint_bones(*sk, points, to_window(pivot.x, pivot.y));
   }
+  drawing_ = nullptr;
+}
+
+void scene_painter::note(drawn::kind in_kind, std::string in_content, const SDL_FRect& in_box, SDL_Color in_color,
+                         const graphic* in_source) {
+  // What shows of it: the box cut to the masks it is drawn inside.
+  SDL_FRect box = in_box;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const float x0 = std::max(box.x, static_cast<float>(clip.x)), y0 = std::max(box.y, static_cast<float>(clip.y));
+    const float x1 = std::min(box.x + box.w, static_cast<float>(clip.x + clip.w));
+    const float y1 = std::min(box.y + box.h, static_cast<float>(clip.y + clip.h));
+    box = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  }
+  record_.items.push_back({in_kind, std::move(in_content), box, in_color, in_source});
 }
 
 void scene_painter::paint_image(const image& in_image, const screen_quad& in_quad) {
   const float alpha = in_image.visible_alpha();
   if (alpha <= 0.0f) return;
+  const SDL_Color tint = tint_of(in_image.get_color(), alpha);
+  // A frame without art (a selection, a highlight) is its edge only: filled,
+  // it would hide what it frames.
+  if (!in_image.get_sprite() && in_image.get_component<outline>()) {
+    const SDL_FRect box = bounds(in_quad);
+    outline_rect(box, tint, FRAME_WIDTH);
+    note(drawn::kind::outline, {}, box, tint, &in_image);
+    return;
+  }
   SDL_Texture* tex = in_image.get_sprite() ? textures_.get(*in_image.get_sprite()) : textures_.white();
-  color tint = in_image.get_color();
+  SDL_Color shade = tint;
   if (is_grey_material(in_image.material_name())) {
     tex = textures_.grey(tex);
-    const float l = luminance(tint);
-    tint = {l, l, l, tint.a};
+    const color c = in_image.get_color();
+    const float l = luminance(c);
+    shade = tint_of({l, l, l, c.a}, alpha);
   }
-  record(in_image, in_quad);
+  note_picture(in_image, tex, bounds(in_quad), shade);
   quad_style style;
   style.type = in_image.type();
   style.method = in_image.get_fill_method();
   style.fill = in_image.fill_amount();
-  style.tint = tint_of(tint, alpha);
+  style.tint = shade;
   if (style.type == image_type::sliced) {
     const ui_rect r = in_image.get_component<rect_transform>()->rect();
     const slice_border& b = in_image.border();
@@ -398,6 +387,19 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
   }
   build_quad(in_quad, style, vertices_);
   submit(tex);
+}
+
+void scene_painter::note_picture(const image& in_image, SDL_Texture* in_texture, const SDL_FRect& in_box, SDL_Color in_tint) {
+  const sprite_ptr& pic = in_image.get_sprite();
+  if (!pic) {
+    note(drawn::kind::patch, {}, in_box, in_tint, &in_image);
+    return;
+  }
+  const sprite_textures::source* pixels = textures_.source_of(in_texture);
+  if (pixels && pixels->stand_in)
+    note(drawn::kind::stand_in, initials(pic->name), in_box, in_tint, &in_image);
+  else
+    note(drawn::kind::picture, pic->name, in_box, in_tint, &in_image);
 }
 
 void scene_painter::paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
@@ -446,19 +448,6 @@ bool scene_painter::paint_sized(SDL_Texture* in_texture, const SDL_FRect& in_des
   return true;
 }
 
-void scene_painter::record(const graphic& in_graphic, const screen_quad& in_quad) {
-  SDL_FRect box = bounds(in_quad);
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    const float x0 = std::max(box.x, static_cast<float>(clip.x)), y0 = std::max(box.y, static_cast<float>(clip.y));
-    const float x1 = std::min(box.x + box.w, static_cast<float>(clip.x + clip.w));
-    const float y1 = std::min(box.y + box.h, static_cast<float>(clip.y + clip.h));
-    box = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-  }
-  painted_.push_back({&in_graphic, box});
-}
-
 void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) {
   const float alpha = in_text.visible_alpha();
   if (alpha <= 0.0f || in_text.get_text().empty()) return;
@@ -468,7 +457,6 @@ void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) 
   const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
   color tint = in_text.get_color();
   tint.a = alpha;
-  record(in_text, in_quad);
   paint_text_block(in_text.get_text(), tint, in_text.rich_text(), size, static_cast<int>(in_text.alignment()),
                    bounds(in_quad));
 }
@@ -502,11 +490,13 @@ void scene_painter::paint_text_block(const std::string& in_content, const color&
                           tex.height + SHADOW_OFFSET};
         drawn_.mark({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)});
         SDL_RenderCopy(renderer_, tex.texture, nullptr, &at);
+        note(drawn::kind::text, line[i].text, {x, y, static_cast<float>(tex.width), line_height}, c, drawing_);
         x += static_cast<float>(tex.width);
       } else {
         // No font: a bar where the run would be, so the text's place still shows.
         const float w = placeholder_width(line[i], in_pixel_size);
         fill_rect({x, y + line_height * 0.4f, w, std::max(1.0f, line_height * 0.2f)}, c);
+        note(drawn::kind::text, line[i].text, {x, y, w, line_height}, c, drawing_);
         x += w;
       }
     }
@@ -531,7 +521,7 @@ void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vec
   paint_text_block(name, tint, false, LABEL_SIZE, static_cast<int>(text_anchor::upper_center), box);
 }
 
-void scene_painter::paint_button_frame(const button& in_button, const image& in_image, const screen_quad& in_quad) {
+void scene_painter::paint_button_frame(const image& in_image, const screen_quad& in_quad) {
   if (in_image.visible_alpha() <= 0.0f) return;
   const SDL_FRect box = bounds(in_quad);
   if (box.w < 2.0f || box.h < 2.0f) return;
@@ -540,21 +530,7 @@ void scene_painter::paint_button_frame(const button& in_button, const image& in_
   const bool light = luminance(fill) > 0.55f;
   const Uint8 edge = light ? 30 : 235;
   outline_rect(box, {edge, edge, edge, 255}, FRAME_WIDTH);
-  // A button without a text of its own shows its name, the way a picture without art shows its initials.
-  if (has_label(*in_button.owner())) return;
-  const color ink = light ? color{0.08f, 0.08f, 0.1f, 1.0f} : color{1.0f, 1.0f, 1.0f, 1.0f};
-  const std::string caption = button_caption(in_button.owner()->name());
-  // A caption wider than its box would run over its neighbours (a row of
-  // small slots): it takes a smaller size, or is left out.
-  const float room = box.w - 2.0f * static_cast<float>(FRAME_WIDTH);
-  const auto width_at = [&](int in_size) {
-    const run_texture run = fonts_.run(caption, in_size, tint_of(ink, 1.0f));
-    return run.texture ? static_cast<float>(run.width) : placeholder_width({caption, ink}, in_size);
-  };
-  int size = std::clamp(static_cast<int>(box.h * 0.4f), MIN_CAPTION_SIZE, LABEL_SIZE + 4);
-  while (size > MIN_CAPTION_SIZE && width_at(size) > room) --size;
-  if (width_at(size) > room) return;
-  paint_text_block(caption, ink, false, size, static_cast<int>(text_anchor::middle_center), box);
+  note(drawn::kind::outline, {}, box, {edge, edge, edge, 255}, nullptr);
 }
 
 }  // namespace engine::window

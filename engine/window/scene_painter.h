@@ -8,11 +8,10 @@
 // plain patch of its colour); skeletons as a box per bone and the
 // current animation's name. Graphics outside every canvas (with a rect
 // transform) are world-space ones, drawn through the main camera. A button's
-// image gets a frame, and a button without a text of its own shows its name.
-// An image given the grey material (engine/ui_screen.h) is drawn grey. The
-// painter keeps a record of the UI graphics each frame drew, in drawing
-// order, with their window rectangles. Drawing reads the tree and never
-// changes it.
+// image gets a frame; an image without a sprite that carries an outline is
+// drawn as its edge only. An image given the grey material (engine/ui_screen.h)
+// is drawn grey. What a frame drew is kept (frame_record.h). Drawing reads the
+// tree and never changes it.
 #include <SDL2/SDL.h>
 
 #include <functional>
@@ -22,6 +21,7 @@
 #include "engine/vec.h"
 #include "engine/window/dirty_tiles.h"
 #include "engine/window/font_cache.h"
+#include "engine/window/frame_record.h"
 #include "engine/window/quad_geometry.h"
 #include "engine/window/sized_textures.h"
 #include "engine/window/sprite_textures.h"
@@ -41,13 +41,6 @@ namespace engine::window {
 
 struct draw_list;
 
-// One UI graphic a frame drew: its window rectangle (pixels, origin top
-// left), cut to the masks it was drawn inside.
-struct painted_graphic {
-  const graphic* item = nullptr;
-  SDL_FRect box{};
-};
-
 class scene_painter {
  public:
   scene_painter(SDL_Renderer* in_renderer, std::string in_font_path);
@@ -58,8 +51,8 @@ class scene_painter {
   // translucent fills can be blended into it directly; set before paint.
   void set_target_surface(SDL_Surface* in_surface) noexcept { target_ = in_surface; }
   font_cache& fonts() noexcept { return fonts_; }
-  // The last frame's UI graphics, back to front (later ones drawn over earlier ones).
-  const std::vector<painted_graphic>& painted() const noexcept { return painted_; }
+  // What the last paint drew, in drawing order.
+  const frame_record& record() const noexcept { return record_; }
 
  private:
   void paint_world(const draw_list& in_list);
@@ -75,7 +68,7 @@ class scene_painter {
   bool has_mask(const graphic& in_graphic);
   // The window rectangle masks_ leave open; false when nothing is left.
   bool masked_area(const screen_mapping& in_to_screen, SDL_Rect& out_clip) const;
-  void paint_button_frame(const button& in_button, const image& in_image, const screen_quad& in_quad);
+  void paint_button_frame(const image& in_image, const screen_quad& in_quad);
   void paint_image(const image& in_image, const screen_quad& in_quad);
   void paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
                   SDL_Color in_tint);
@@ -83,12 +76,15 @@ class scene_painter {
   // drawn size and tint (see sized_textures.h); false when it cannot be.
   bool paint_sized(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
                    SDL_Color in_tint);
-  void record(const graphic& in_graphic, const screen_quad& in_quad);
   void paint_text(const text& in_text, const screen_quad& in_quad);
   void paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich, int in_pixel_size,
                         int in_anchor, const SDL_FRect& in_box);
   void paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points, SDL_FPoint in_label);
   void submit(SDL_Texture* in_texture);
+  void note(drawn::kind in_kind, std::string in_content, const SDL_FRect& in_box, SDL_Color in_color,
+            const graphic* in_source);
+  // A picture as drawn: its art, its stand-in, or a plain patch.
+  void note_picture(const image& in_image, SDL_Texture* in_texture, const SDL_FRect& in_box, SDL_Color in_tint);
   // The draw colour, blending only when it is translucent (an opaque one is written straight).
   void set_draw_color(SDL_Color in_color);
   void fill_rect(const SDL_FRect& in_rect, SDL_Color in_color);
@@ -105,13 +101,14 @@ class scene_painter {
   sized_textures sized_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<const rect_transform*> masks_;
-  std::vector<painted_graphic> painted_;
   SDL_Surface* target_ = nullptr;
   SDL_Surface* direct_ = nullptr;  // direct_target() for the frame being drawn
   SDL_Rect view_{};                // the renderer's viewport for the frame being drawn
   dirty_tiles drawn_;              // what the frames drew into the direct target
   bool software_ = false;
   int height_ = 0;
+  frame_record record_;
+  const graphic* drawing_ = nullptr;  // the graphic being painted, for the record
 };
 
 }  // namespace engine::window

@@ -18,6 +18,7 @@
 #include "engine/text_resource.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_outline.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
@@ -237,41 +238,61 @@ TEST_F(scene_painter_test, a_graphic_outside_every_canvas_draws_in_world_space_t
   EXPECT_FALSE(is(at(122, 50), 0, 255, 0));
 }
 
-TEST_F(scene_painter_test, a_button_gets_a_frame_and_its_name_when_it_has_no_text) {
+// A button shows a frame and what its parts show, never its object name.
+TEST_F(scene_painter_test, a_button_gets_a_frame_and_no_caption_of_its_name) {
   image* box = make_image({100, 50}, {120, 40}, {0.1f, 0.1f, 0.4f, 1.0f});
   box->owner()->add_component<button>();
   box->owner()->set_name("btn_go");
   paint();
-  // The frame at the edge, the fill just inside it, and the caption's light pixels in the middle.
+  // The frame at the edge, the fill inside it, up to the middle.
   EXPECT_TRUE(is(at(41, 50), 235, 235, 235));
   EXPECT_TRUE(is(at(44, 50), 26, 26, 102));
-  const auto light_pixels_in_the_middle = [this] {
-    int ink = 0;
-    for (int x = 80; x < 120; ++x)
-      for (int y = 40; y < 60; ++y) ink += at(static_cast<float>(x), static_cast<float>(y)).r > 150;
-    return ink;
-  };
-  EXPECT_GT(light_pixels_in_the_middle(), 10);
-  // With a text of its own (a blank one here) no caption is added: the middle keeps the fill.
-  game_object* label = create_object("txt", box->owner());
-  label->add_component<rect_transform>()->set_size_delta({1, 1});
-  label->add_component<text>()->set_text(" ");
-  paint();
-  EXPECT_EQ(light_pixels_in_the_middle(), 0);
+  EXPECT_TRUE(is(at(100, 50), 26, 26, 102));
+  const frame_record& drawn_now = painter_->record();
+  ASSERT_EQ(drawn_now.items.size(), 2u);
+  EXPECT_EQ(drawn_now.items[0].what, drawn::kind::patch);
+  EXPECT_EQ(drawn_now.items[1].what, drawn::kind::outline);
+  EXPECT_TRUE(drawn_now.texts_with("go").empty());
 }
 
-// A row of small nameless slots: a name wider than its box would run over the
-// slots beside it, so it is drawn smaller or, as here, not at all.
-TEST_F(scene_painter_test, a_name_caption_too_wide_for_its_box_stays_out_of_its_neighbours) {
-  image* slot = make_image({100, 50}, {48, 48}, {0.1f, 0.1f, 0.4f, 1.0f});
-  slot->owner()->add_component<button>();
-  slot->owner()->set_name("joker_item_0");
+// A selection frame without art is its edge: the portrait under it shows.
+TEST_F(scene_painter_test, an_outlined_image_without_a_sprite_draws_only_its_edge) {
+  make_image({100, 50}, {60, 60}, {0, 0, 1, 1});
+  image* frame = make_image({100, 50}, {80, 80}, {1, 1, 0, 1});
+  frame->owner()->add_component<outline>();
   paint();
-  int ink_outside = 0;
-  for (int x = 10; x < 190; ++x)
-    for (int y = 40; y < 60; ++y)
-      if (x < 74 || x > 126) ink_outside += at(static_cast<float>(x), static_cast<float>(y)).r > 150;
-  EXPECT_EQ(ink_outside, 0);
+  EXPECT_TRUE(is(at(61, 50), 255, 255, 0));
+  EXPECT_TRUE(is(at(100, 50), 0, 0, 255));
+  EXPECT_TRUE(is(at(65, 50), 24, 26, 32));
+  const std::vector<const drawn*> edge = painter_->record().of(frame);
+  ASSERT_EQ(edge.size(), 1u);
+  EXPECT_EQ(edge[0]->what, drawn::kind::outline);
+}
+
+// The record reads as the screen does: texts without their markup, in their
+// inks and places, and each picture as its art or its stand-in.
+TEST_F(scene_painter_test, the_frame_record_holds_texts_as_read_and_pictures_as_shown) {
+  game_object* label = create_object("txt", canvas_);
+  label->add_component<rect_transform>()->set_size_delta({W, 40});
+  auto* words = label->add_component<text>();
+  words->set_text("Card <color=Red>0</color>/7");
+  words->set_rich_text(true);
+  image* icon = make_image({20, 20}, {30, 30}, {1, 1, 1, 1});
+  icon->set_sprite(std::make_shared<const sprite>(sprite{"goods_coin", "atlas/none"}));
+  paint();
+  const frame_record& drawn_now = painter_->record();
+  std::string read;
+  for (const drawn* run : drawn_now.of(words)) read += run->content;
+  EXPECT_EQ(read, "Card 0/7");
+  const std::vector<const drawn*> red = drawn_now.texts_with("0");
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_TRUE(red[0]->color.r == 255 && red[0]->color.g == 0) << int(red[0]->color.g);
+  EXPECT_GT(red[0]->box.x, drawn_now.texts_with("Card")[0]->box.x);
+  const std::vector<const drawn*> pictured = drawn_now.of(icon);
+  ASSERT_EQ(pictured.size(), 1u);
+  EXPECT_EQ(pictured[0]->what, drawn::kind::stand_in);
+  EXPECT_EQ(pictured[0]->content, "GC");
+  EXPECT_GT(drawn_now.index_of(pictured[0]), drawn_now.index_of(red[0]));
 }
 
 TEST_F(scene_painter_test, translucent_fills_blend_alike_with_or_without_the_surface_and_leave_no_trace) {

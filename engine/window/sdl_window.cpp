@@ -98,6 +98,8 @@ int sdl_window::pump_events() {
   return count;
 }
 
+const frame_record& sdl_window::record() const { return painter_->record(); }
+
 void sdl_window::paint(app& in_app) {
   // A software renderer draws into the window's surface (a new one after a resize).
   painter_->set_target_surface(software_ ? SDL_GetWindowSurface(window_) : nullptr);
@@ -117,7 +119,6 @@ int sdl_window::resize(int in_width, int in_height, bool in_full_screen) {
   return 1;
 }
 
-const std::vector<painted_graphic>& sdl_window::painted() const { return painter_->painted(); }
 
 int sdl_window::save_png(const std::string& in_path) const {
   int w = 0, h = 0;

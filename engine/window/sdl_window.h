@@ -24,7 +24,7 @@ class app;
 namespace engine::window {
 
 class scene_painter;
-struct painted_graphic;
+struct frame_record;
 
 struct window_options {
   std::string title = "client";
@@ -59,8 +59,8 @@ class sdl_window {
   int width() const noexcept { return width_; }
   int height() const noexcept { return height_; }
   SDL_Renderer* renderer() const noexcept { return renderer_; }
-  // The UI graphics the last paint drew, back to front (see scene_painter.h).
-  const std::vector<painted_graphic>& painted() const;
+  // What the last paint drew, in drawing order (see frame_record.h).
+  const frame_record& record() const;
 
  private:
   sdl_window() = default;

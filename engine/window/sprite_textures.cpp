@@ -64,7 +64,7 @@ const sprite_textures::source* sprite_textures::source_of(SDL_Texture* in_textur
   return it != sources_.end() ? &it->second : nullptr;
 }
 
-SDL_Texture* sprite_textures::keep(const std::string& in_key, SDL_Surface* in_surface) {
+SDL_Texture* sprite_textures::keep(const std::string& in_key, SDL_Surface* in_surface, bool in_stand_in) {
   SDL_Texture* tex = in_surface ? SDL_CreateTextureFromSurface(renderer_, in_surface) : nullptr;
   if (tex) {
     bool opaque = true;
@@ -73,7 +73,7 @@ SDL_Texture* sprite_textures::keep(const std::string& in_key, SDL_Surface* in_su
                                                           static_cast<ptrdiff_t>(y) * in_surface->pitch);
       for (int x = 0; x < in_surface->w && opaque; ++x) opaque = (row[x] & in_surface->format->Amask) == in_surface->format->Amask;
     }
-    sources_.emplace(tex, source{in_surface, opaque});
+    sources_.emplace(tex, source{in_surface, opaque, in_stand_in});
   } else {
     SDL_FreeSurface(in_surface);
   }
@@ -87,14 +87,14 @@ SDL_Texture* sprite_textures::get(const sprite& in_sprite) {
   const std::string path = content_dir() + "/" + key + ".png";
   std::error_code ec;
   SDL_Surface* pixels = std::filesystem::is_regular_file(path, ec) ? load_png(path) : nullptr;
-  if (!pixels) pixels = make_placeholder(in_sprite.name);
-  return keep(key, pixels);
+  if (pixels) return keep(key, pixels);
+  return keep(key, make_placeholder(in_sprite.name), true);
 }
 
 SDL_Texture* sprite_textures::placeholder(std::string_view in_name) {
   const std::string key = "\x01placeholder/" + std::string(in_name);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  return keep(key, make_placeholder(in_name));
+  return keep(key, make_placeholder(in_name), true);
 }
 
 SDL_Texture* sprite_textures::grey(SDL_Texture* in_texture) {

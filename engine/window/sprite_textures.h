@@ -35,6 +35,8 @@ class sprite_textures {
   struct source {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
+    // Made from a name, not from art.
+    bool stand_in = false;
   };
 
   SDL_Texture* get(const sprite& in_sprite);
@@ -51,7 +53,7 @@ class sprite_textures {
   SDL_Surface* load_png(const std::string& in_path);
   SDL_Surface* make_placeholder(std::string_view in_name);
   // The texture of the surface, which is kept (as its source) when the texture is made.
-  SDL_Texture* keep(const std::string& in_key, SDL_Surface* in_surface);
+  SDL_Texture* keep(const std::string& in_key, SDL_Surface* in_surface, bool in_stand_in = false);
 
   SDL_Renderer* renderer_;
   font_cache& fonts_;

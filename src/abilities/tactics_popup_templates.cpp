@@ -59,7 +59,6 @@ void build_tactics_save(engine::game_object& in_root) {
   ns_ui::stretch_over_parent(*list);
   auto* slots = list->add_component<save::slot_list>();
   slots->templates = {save::slot_list::ITEM_TEMPLATE};
-  slots->start_pos = ns_ui::first_item_at_top_left(GRID_SIZE, SLOT_SIZE);
   in_root.add_component<save::tactics_save>();
 }
 
@@ -117,7 +116,6 @@ template <class List>
 void add_list(engine::game_object* in_obj, const char* in_template) {
   auto* rows = in_obj->add_component<List>();
   rows->templates = {in_template};
-  rows->start_pos = ns_ui::first_item_at_top_left(RULE_LIST_SIZE, ROW_SIZE);
 }
 
 constexpr rule_list_row RULE_LISTS[] = {
@@ -238,7 +236,6 @@ void build_tactics_part(engine::game_object& io_part) {
   ns_ui::stretch_over_parent(*party);
   auto* entries = party->add_component<manage::party_list>();
   entries->templates = {manage::party_list::ITEM_TEMPLATE};
-  entries->start_pos = ns_ui::first_item_at_top_left(HERO_COLUMN, HERO_SIZE);
   heroes->add_component<manage::hero>();
   build_detail(io_part);
   build_help(io_part);

@@ -18,6 +18,7 @@
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui::manage::equipment_ui::inventory {
 
@@ -290,7 +291,7 @@ int register_equipment_item_template() {
     engine::game_object* pic = node(in_root, "pic", {90.0f, 90.0f});
     pic->add_component<ns_pic::pic_equipment>()->set_img_pic(image_of(*pic, "img_pic"));
     image_of(in_root, "symbol_new");
-    image_of(in_root, "img_select");
+    ns_ui::make_selection_frame(*image_of(in_root, "img_select"));
     in_root.add_component<item>();
   });
 }

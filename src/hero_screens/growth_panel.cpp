@@ -128,9 +128,7 @@ void build_growth_children_base(engine::game_object& io_part, engine::game_objec
   text_of(*out_block, "txt_lv");
   text_of(*out_block, "txt_need");
   engine::game_object* button = button_of(*out_block, "btn_action");
-  auto* goods = button->add_component<btn_type1>();
-  goods->set_img_ref(image_of(*button, "img_goods"));
-  goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type1>(*button);
 }
 
 }  // namespace ns_hero_ui::manage::hero_ability

@@ -318,18 +318,13 @@ void build_compose_part(engine::game_object& in_part) {
   ns_ui::pin_in_parent(*grid, TOP_LEFT, {0.0f, 0.0f}, {660.0f, 540.0f});
   auto* cells = grid->add_component<list>();
   cells->templates = {std::string(list::ITEM_TEMPLATE)};
-  cells->from_top_left = true;
   engine::game_object* summary = node(in_part, "overview");
   ns_ui::pin_in_parent(*summary, TOP_RIGHT, {0.0f, 0.0f}, {330.0f, 540.0f});
   ns_ui::pin_in_parent(*text_of(*summary, "txt_select")->owner(), TOP, {0.0f, -8.0f}, {320.0f, 40.0f});
   ns_ui::pin_in_parent(*text_of(*summary, "txt_detail")->owner(), TOP, {0.0f, -56.0f}, {320.0f, 380.0f});
   engine::game_object* button = button_of(*summary, "btn_compose");
   ns_ui::pin_in_parent(*button, BOTTOM, {0.0f, 8.0f}, {220.0f, 56.0f});
-  auto* goods = button->add_component<btn_type3>();
-  // The price's goods icon at the button's left, beside its centred label.
-  goods->set_img_ref(
-      ns_ui::add_pinned(*button, "img_goods", LEFT, {8.0f, 0.0f}, {36.0f, 36.0f})->add_component<engine::image>());
-  goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type3>(*button);
   summary->add_component<overview>();
   in_part.add_component<part_compose>();
 }

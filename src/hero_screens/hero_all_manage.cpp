@@ -178,7 +178,6 @@ void build_manage_part(engine::game_object& in_part) {
   engine::game_object* grid = ns_ui::add_pinned(in_part, "list", ns_ui::at::BOTTOM, {0.0f, 0.0f}, {900.0f, 490.0f});
   auto* cells = grid->add_component<list>();
   cells->templates = {std::string(list::ITEM_TEMPLATE)};
-  cells->from_top_left = true;
   sort_hero::make(ns_ui::add_pinned(in_part, "sort", ns_ui::at::TOP_RIGHT, {-50.0f, -6.0f}, {200.0f, 40.0f}));
   in_part.add_component<manage>();
 }

@@ -139,9 +139,7 @@ void build_hero_pick_multi_result(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   node(in_root, "list", {600.0f, 260.0f})->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
   engine::game_object* button = button_of(in_root, "btn_pick");
-  auto* goods = button->add_component<btn_type2>();
-  goods->set_img_ref(image_of(*button, "img_goods"));
-  goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type2>(*button);
   button_of(in_root, "btn_close");
   in_root.add_component<hero_pick_multi_result>();
 }

@@ -95,9 +95,7 @@ void build_level_up_action(engine::game_object& io_part, const char* in_cap_labe
   text_of(*block, "txt_lv");
   text_of(*block, "txt_help");
   engine::game_object* button = button_of(*block, "btn_action");
-  auto* goods = button->add_component<btn_type1>();
-  goods->set_img_ref(image_of(*button, "img_goods"));
-  goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type1>(*button);
   block->add_component<action>();
 }
 

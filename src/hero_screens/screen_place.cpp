@@ -66,10 +66,9 @@ void place_action_block(engine::game_object* io_block, const char* const* in_lin
 
 }  // namespace
 
-void start_at_top_left(engine::game_object* io_list, engine::vec2 in_list_size, engine::vec2 in_item_size) {
+void mask_list(engine::game_object* io_list) {
   auto* view = io_list ? io_list->get_component<ListView::ListViewControllerBase>() : nullptr;
   if (!view) return;
-  view->start_pos = {(in_item_size.x - in_list_size.x) / 2.0f, (in_list_size.y - in_item_size.y) / 2.0f, 0.0f};
   if (!io_list->get_component<engine::rect_mask>()) io_list->add_component<engine::rect_mask>();
 }
 
@@ -106,7 +105,7 @@ void place_level_up_part(engine::game_object& io_part) {
   const engine::vec2 size = rect->size();
   const engine::vec2 list_size{size.x, 120.0f};
   pin(part(io_part, "list"), TOP_LEFT, {0.0f, 0.0f}, list_size);
-  start_at_top_left(part(io_part, "list"), list_size, {130.0f, 100.0f});
+  mask_list(part(io_part, "list"));
   engine::game_object* block = part(io_part, "action");
   pin(block, BOTTOM_LEFT, {0.0f, 0.0f}, {size.x, size.y - list_size.y - GAP});
   constexpr const char* LINES[] = {"txt_lv"};
@@ -145,7 +144,7 @@ void place_tab_part(engine::game_object& io_part, engine::vec2 in_size) {
     const engine::vec2 line = overview::stat::list::LINE_SIZE;
     const engine::vec2 list_size{std::max(1.0f, std::floor(body.x / line.x)) * line.x, body.y};
     pin(rows, TOP_LEFT, {0.0f, -top}, list_size);
-    start_at_top_left(rows, list_size, line);
+    mask_list(rows);
   }
   constexpr const char* DESCS[] = {"normal_attack", "skill", "passive_skill", "ability_desc"};
   int count = 0;
@@ -226,7 +225,7 @@ void place_equipment_tab(engine::game_object& io_root) {
       pin(part(*panel, "sort"), TOP_RIGHT, {0.0f, 0.0f}, {160.0f, TAB_SIZE.y});
       const engine::vec2 list_size{INVENTORY_WIDTH, panel_size.y - TAB_SIZE.y - GAP};
       pin(part(*panel, "list"), BOTTOM_LEFT, {0.0f, 0.0f}, list_size);
-      start_at_top_left(part(*panel, "list"), list_size, {100.0f, 100.0f});
+      mask_list(part(*panel, "list"));
     }
     pin(part(*inventory, "btn_select_sell"), BOTTOM_LEFT, {0.0f, 0.0f}, {BUTTON_SIZE.x, TAB_SIZE.y});
     pin(part(*inventory, "btn_select_disassemble"), BOTTOM_LEFT, {BUTTON_SIZE.x + GAP, 0.0f},

@@ -15,9 +15,9 @@ namespace ns_hero_ui {
 // The rectangle a hero manage tab part fills; its layouts are measured in it.
 inline constexpr engine::vec2 TAB_PART_SIZE{836.0f, 640.0f};
 
-// A list view lays its items out from its centre: its first item is moved
-// to its top left corner, and rows scrolled past its edges are clipped.
-void start_at_top_left(engine::game_object* io_list, engine::vec2 in_list_size, engine::vec2 in_item_size);
+// A list view's rows scrolled past its edges are clipped (it starts at its
+// top left by itself).
+void mask_list(engine::game_object* io_list);
 
 // The job tree of a soldier: a row of cells ("item0"..) per depth
 // ("item_tree0"..), each row's cells centred, measured from the part's

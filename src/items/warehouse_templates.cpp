@@ -36,7 +36,6 @@ List* add_list(engine::game_object& in_part) {
   engine::game_object* rows = ns_ui::add_part(in_part, "list");
   ns_ui::stretch_over_parent(*rows);
   auto* items = rows->add_component<List>();
-  items->start_pos = ns_ui::first_item_at_top_left(PART_SIZE, ITEM_SIZE);
   items->padding = {ITEM_GAP, ITEM_GAP, 0.0f};
   return items;
 }

@@ -39,9 +39,7 @@ void build_nickname_change_popup(engine::game_object& in_root) {
   ns_popup::build_button(in_root, "btn_close");
   // The confirm button shows its cost: a goods icon and the amount.
   engine::game_object* confirm = ns_popup::build_button(in_root, "btn_confirm");
-  auto* cost = confirm->add_component<btn_type1>();
-  cost->set_img_ref(engine::create_object("img_goods", confirm)->add_component<engine::image>());
-  if (engine::game_object* label = confirm->find_child("txt")) cost->set_txt_ref(label->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type1>(*confirm);
   in_root.add_component<nickname_change_popup>();
 }
 

@@ -41,7 +41,6 @@ constexpr engine::vec2 MANAGE_SIZE{PANEL.x - 2.0f * EDGE, PANEL.y - MANAGE_TOP -
 constexpr float DETAIL_WIDTH = 320.0f;
 constexpr float INVENTORY_X = DETAIL_WIDTH + 2.0f * GAP;
 constexpr engine::vec2 INVENTORY_SIZE{MANAGE_SIZE.x - INVENTORY_X, MANAGE_SIZE.y};
-constexpr engine::color SELECT_TINT{0.98f, 0.8f, 0.25f, 0.35f};
 
 // An equipment picture filling its parent; in_tappable gives it a button of its own.
 engine::game_object* equipment_pic(engine::game_object* in_parent, bool in_tappable) {
@@ -60,9 +59,7 @@ void build_entry(engine::game_object& in_root) {
   engine::image* mark = image_node(&in_root, "symbol_new");
   ns_ui::pin_in_parent(*mark->owner(), TOP_RIGHT, {-4.0f, -4.0f}, {18.0f, 18.0f});
   mark->set_color({0.9f, 0.25f, 0.2f, 1.0f});
-  engine::image* select = image_node(&in_root, "img_select");
-  ns_ui::stretch_over_parent(*select->owner());
-  select->set_color(SELECT_TINT);
+  ns_ui::make_selection_frame(*image_node(&in_root, "img_select"));
   for (const char* name : {"pic", "symbol_new", "img_select"}) ns_ui::make_decoration(*in_root.find_child(name));
   in_root.add_component<item>();
 }

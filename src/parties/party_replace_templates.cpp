@@ -107,7 +107,6 @@ void build_replace_panel(engine::game_object& in_contents) {
                                                                             -TAB_ROW_HEIGHT}, LIST_SIZE);
   auto* entries = rows->add_component<list>();
   entries->templates = {std::string(item::TEMPLATE)};
-  entries->from_top_left = true;
   panel->add_component<replace>();
   panel->set_active(true);
 }

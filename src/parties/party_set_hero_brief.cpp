@@ -142,6 +142,8 @@ void hero_brief::awake() {
   bind_click<hero_brief>(this, "btn_detail", &hero_brief::onDetailClick);
   bind_click<hero_brief>(this, "btn_equip_auto", &hero_brief::onEquipmentEquipAutoClick);
   add_event();
+  // Hidden until a pick shows it; it wakes shown so that it hears the pick.
+  owner()->set_active(false);
 }
 
 bool hero_brief::add_event() {

@@ -20,7 +20,6 @@ constexpr engine::vec2 SLOT_BUTTON{28.0f, 28.0f};
 // Marks in light tints over the slots' dark ground.
 constexpr engine::color MARK_COLOR{0.98f, 0.8f, 0.25f, 1.0f};
 constexpr engine::color NEW_COLOR{0.9f, 0.25f, 0.2f, 1.0f};
-constexpr engine::color SELECT_COLOR{0.98f, 0.8f, 0.25f, 0.35f};
 constexpr float ROW_TOP = 46.0f;
 constexpr int PARTY_COLUMNS = 3;
 constexpr int JOKER_COLUMNS = 5;
@@ -96,9 +95,6 @@ void place_inventory(engine::game_object& io_root) {
     ns_ui::pin_in_parent(*part(*panel, "sort"), TOP_RIGHT, {0.0f, 0.0f}, {160.0f, TAB_SIZE.y});
     engine::game_object* list = part(*panel, "list");
     ns_ui::pin_in_parent(*list, BOTTOM_LEFT, {0.0f, 0.0f}, list_size);
-    // The list lays its items out from its centre: the first one goes in its top left box.
-    if (auto* view = list->get_component<ListView::ListViewControllerBase>())
-      view->start_pos = {(SLOT_BOX.x - list_size.x) / 2.0f, (list_size.y - SLOT_BOX.y) / 2.0f, 0.0f};
   }
 }
 
@@ -179,12 +175,6 @@ void place_new_badge(engine::game_object& io_badge) {
   ns_ui::pin_in_parent(io_badge, BOTTOM_RIGHT, {-4.0f, 28.0f}, {18.0f, 18.0f});
   io_badge.get_component<engine::image>()->set_color(NEW_COLOR);
   ns_ui::make_decoration(io_badge);
-}
-
-void place_selection(engine::game_object& io_mark) {
-  ns_ui::stretch_over_parent(io_mark);
-  io_mark.get_component<engine::image>()->set_color(SELECT_COLOR);
-  ns_ui::make_decoration(io_mark);
 }
 
 void pin_tab(engine::game_object& io_tab, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size) {

@@ -22,8 +22,6 @@ void place_slot_button(engine::game_object& io_button);
 void place_slot_arrow(engine::game_object& io_arrow);
 // A new hero's badge in its box's bottom right corner.
 void place_new_badge(engine::game_object& io_badge);
-// An owned hero's selection mark, shown while it is picked: a tint over its box.
-void place_selection(engine::game_object& io_mark);
 // A tab's mark of the shown tab: a bar along its foot, clear of its label.
 void place_tab_mark(engine::game_object& io_mark);
 // Pins a tab (see ns_ui::pin_in_parent) and lays its mark again: a resized

@@ -73,7 +73,7 @@ void build_overview_item(engine::game_object& in_root) {
 void build_have_item(engine::game_object& in_root) {
   build_hero_box(in_root);
   place_new_badge(*image_node(&in_root, "symbol_new")->owner());
-  place_selection(*image_node(&in_root, "img_select")->owner());
+  ns_ui::make_selection_frame(*image_node(&in_root, "img_select"));
   in_root.add_component<have::have_item>();
 }
 
@@ -159,8 +159,9 @@ void build_hero_brief(engine::game_object* in_parent) {
   node(brief, "equipment")->add_component<equipment_list>()->set_item_template(EQUIPMENT_ITEM);
   ns_popup::build_button(*brief, "btn_detail");
   ns_popup::build_button(*brief, "btn_equip_auto");
+  // Left shown: the brief subscribes to the pick when it wakes, then hides
+  // itself until a hero is picked.
   brief->add_component<hero_brief>();
-  brief->set_active(false);
 }
 
 void build_tab_team(engine::game_object* in_parent) {

@@ -36,7 +36,6 @@ constexpr float OPTIONS_TOP = 132.0f;
 constexpr float GRID_TOP = OPTIONS_TOP + OPTION_SIZE.y + 2.0f * GAP;
 constexpr engine::vec2 BUTTON_SIZE{160.0f, 44.0f};
 constexpr float BUTTONS_TOP = PANEL.y - EDGE - BUTTON_SIZE.y;
-constexpr engine::color SELECT_TINT{0.98f, 0.8f, 0.25f, 0.35f};
 constexpr engine::color DARK_TINT{0.0f, 0.0f, 0.0f, 0.45f};
 
 // A hero picture filling its parent: the portrait and the level along its top.
@@ -69,9 +68,7 @@ void build_hero_item(engine::game_object& in_root) {
   engine::image* dark = image_node(&in_root, "img_dark");
   ns_ui::stretch_over_parent(*dark->owner());
   dark->set_color(DARK_TINT);
-  engine::image* select = image_node(&in_root, "img_select");
-  ns_ui::stretch_over_parent(*select->owner());
-  select->set_color(SELECT_TINT);
+  ns_ui::make_selection_frame(*image_node(&in_root, "img_select"));
   for (const char* name : {"pic", "img_dark", "img_select"}) ns_ui::make_decoration(*in_root.find_child(name));
   in_root.add_component<item>();
 }

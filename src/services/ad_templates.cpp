@@ -46,7 +46,6 @@ void build_ad_overview(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*list, at::MIDDLE, {0.0f, 10.0f}, LIST_SIZE);
   auto* rows = list->add_component<overview::list>();
   rows->templates = {std::string(overview::list::ITEM_TEMPLATE)};
-  rows->start_pos = {0.0f, (LIST_SIZE.y - ROW_SIZE.y) / 2.0f, 0.0f};
   engine::game_object* btn = ns_popup::build_button(in_root, "btn_ad");
   ns_ui::pin_in_parent(*btn, at::BOTTOM, {0.0f, GAP * 2 + HELP_SIZE.y}, BUTTON_SIZE);
   auto* common = btn->add_component<btn_common>();

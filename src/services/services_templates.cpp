@@ -91,8 +91,6 @@ engine::game_object* build_list_part(engine::game_object& in_contents, const cha
   ns_ui::pin_in_parent(*list, at::TOP, {0.0f, 0.0f}, LIST_SIZE);
   auto* rows = list->add_component<List>();
   rows->templates = {std::string(List::ITEM_TEMPLATE)};
-  // The list lays its rows out from its centre: the first one at its top.
-  rows->start_pos = {0.0f, (LIST_SIZE.y - ROW_SIZE.y) / 2.0f, 0.0f};
   for (const char* name : in_texts) ns_ui::pin_in_parent(*ns_popup::build_text(*part, name), at::BOTTOM, {}, BOTTOM_LINE_SIZE);
   for (const char* name : in_buttons)
     ns_ui::pin_in_parent(*ns_popup::build_button(*part, name), at::BOTTOM, {}, BOTTOM_LINE_SIZE);

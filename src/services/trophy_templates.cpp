@@ -72,9 +72,7 @@ ns_pic::pic_trophy* build_pic_trophy(engine::game_object& in_parent) {
 // A cost button: goods icon and amount.
 void build_cost_button(engine::game_object& in_root, const char* in_name) {
   engine::game_object* button = ns_popup::build_button(in_root, in_name);
-  auto* goods = button->add_component<btn_type2>();
-  goods->set_img_ref(child(*button, "img_goods")->add_component<engine::image>());
-  goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type2>(*button);
 }
 
 // The close button, the contents under the panel's top line with its tab bar.
@@ -105,7 +103,7 @@ void build_tabs(engine::game_object& in_contents, std::initializer_list<const ch
 // last, once its list exists. in_setup runs on the list before it wakes.
 template <class Part, class List, class Setup>
 engine::game_object* build_list_part(engine::game_object& in_contents, const char* in_name,
-                                     std::string_view in_template, vec2 in_cell, Setup&& in_setup) {
+                                     std::string_view in_template, Setup&& in_setup) {
   engine::game_object* part = child(in_contents, in_name);
   part->set_active(false);
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
@@ -113,7 +111,6 @@ engine::game_object* build_list_part(engine::game_object& in_contents, const cha
   ns_ui::pin_in_parent(*list_obj, at::TOP, {0.0f, 0.0f}, LIST_SIZE);
   auto* rows = list_obj->add_component<List>();
   rows->templates = {std::string(in_template)};
-  rows->start_pos = {-(LIST_SIZE.x - in_cell.x) / 2.0f, (LIST_SIZE.y - in_cell.y) / 2.0f, 0.0f};
   in_setup(*rows, *part);
   part->add_component<Part>();
   part->set_active(true);
@@ -127,11 +124,11 @@ void build_trophy_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   engine::game_object* contents = build_contents(in_root);
   build_tabs(*contents, {"item_manage", "item_manage_hero", "item_shop"});
-  build_list_part<part_list, list>(*contents, "manage", trophy_manage::ITEM_TEMPLATE, CELL_SIZE,
+  build_list_part<part_list, list>(*contents, "manage", trophy_manage::ITEM_TEMPLATE,
                                    [](list& l, engine::game_object&) { l.set_kind(list_kind::MANAGE); });
-  build_list_part<part_list, list>(*contents, "manage_hero", trophy_manage::ITEM_TEMPLATE, CELL_SIZE,
+  build_list_part<part_list, list>(*contents, "manage_hero", trophy_manage::ITEM_TEMPLATE,
                                    [](list& l, engine::game_object&) { l.set_kind(list_kind::MANAGE_HERO); });
-  build_list_part<part_list, shop_list>(*contents, "shop", trophy_manage::SHOP_ITEM_TEMPLATE, CELL_SIZE,
+  build_list_part<part_list, shop_list>(*contents, "shop", trophy_manage::SHOP_ITEM_TEMPLATE,
                                         [](shop_list& l, engine::game_object&) { l.set_kind(list_kind::SHOP); });
   in_root.add_component<trophy_manage>();
 }
@@ -175,12 +172,10 @@ void build_attendance_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   engine::game_object* contents = build_contents(in_root);
   build_tabs(*contents, {"item_game_notice", "item_game_guide", "item_inven"});
-  build_list_part<gn::part_game_notice, gn::list>(*contents, "game_notice", gn::list::ITEM_TEMPLATE,
-                                                  NOTICE_ROW_SIZE, NO_SETUP);
-  build_list_part<gn::part_game_guide, gn::list>(*contents, "game_guide", gn::list::ITEM_TEMPLATE,
-                                                 NOTICE_ROW_SIZE, NO_SETUP);
+  build_list_part<gn::part_game_notice, gn::list>(*contents, "game_notice", gn::list::ITEM_TEMPLATE, NO_SETUP);
+  build_list_part<gn::part_game_guide, gn::list>(*contents, "game_guide", gn::list::ITEM_TEMPLATE, NO_SETUP);
   build_list_part<ns_attendance::part_inven, ns_attendance::list>(
-      *contents, "inven", ns_attendance::list::ITEM_TEMPLATE, CELL_SIZE, [](auto&, engine::game_object& in_part) {
+      *contents, "inven", ns_attendance::list::ITEM_TEMPLATE, [](auto&, engine::game_object& in_part) {
         ns_ui::pin_in_parent(*ns_popup::build_text(in_part, "txt_help1"), at::BOTTOM, {}, {400.0f, 40.0f});
       });
   in_root.add_component<ns_attendance::attendance_manage>();
@@ -191,10 +186,8 @@ void build_game_notice_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   engine::game_object* contents = build_contents(in_root);
   build_tabs(*contents, {"item_notice", "item_diary"});
-  build_list_part<ns_game_notice::party_notice, gn::list>(*contents, "notice", gn::list::ITEM_TEMPLATE,
-                                                          NOTICE_ROW_SIZE, NO_SETUP);
-  build_list_part<ns_game_notice::party_diary, gn::list>(*contents, "diary", gn::list::ITEM_TEMPLATE,
-                                                         NOTICE_ROW_SIZE, NO_SETUP);
+  build_list_part<ns_game_notice::party_notice, gn::list>(*contents, "notice", gn::list::ITEM_TEMPLATE, NO_SETUP);
+  build_list_part<ns_game_notice::party_diary, gn::list>(*contents, "diary", gn::list::ITEM_TEMPLATE, NO_SETUP);
   in_root.add_component<ns_game_notice::game_notice_manage>();
 }
 

@@ -78,14 +78,7 @@ engine::text* label_of(engine::game_object& in_button) {
 }
 
 // A goods button: the currency icon "img_goods" left of the amount.
-btn_type3* goods_button(engine::game_object& in_button) {
-  engine::game_object* icon = ns_ui::add_part(in_button, "img_goods");
-  ns_ui::pin_in_parent(*icon, {0.0f, 0.5f}, {4.0f, 0.0f}, {28.0f, 28.0f});
-  auto* goods = in_button.add_component<btn_type3>();
-  goods->set_img_ref(icon->add_component<engine::image>());
-  goods->set_txt_ref(label_of(in_button));
-  return goods;
-}
+btn_type3* goods_button(engine::game_object& in_button) { return ns_ui::make_goods_button<btn_type3>(in_button); }
 
 
 // A row of tab buttons under a bar.
@@ -246,8 +239,6 @@ List* build_list(engine::game_object& in_part, const char* in_row, vec2 in_size 
   ns_ui::pin_in_parent(*list, at::TOP, {0.0f, 0.0f}, in_size);
   auto* rows = list->add_component<List>();
   rows->templates = {std::string(in_row)};
-  // The first card at the list's left edge.
-  rows->start_pos = {(ROW_SIZE.x - in_size.x) / 2.0f, 0.0f, 0.0f};
   rows->padding = {GAP, 0.0f, 0.0f};
   return rows;
 }

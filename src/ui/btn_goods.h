@@ -8,6 +8,7 @@
 // Icons come from ns_ui::picture_links. References are set in the layout.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -30,10 +31,16 @@ class btn_goods_base : public engine::component {
   virtual bool set_img(goods_type in_goods_type);
   // The amount with "," every three digits; false without a label or when negative.
   bool set_text(int64_t in_value);
+  // Keeps the icon at the button's left and the amount beside it, against
+  // the button's size now (it may be resized after it was built); nothing
+  // when the parts were not placed by ns_ui::place_goods_parts.
+  void place_parts();
+  void set_icon_room(float in_room) { icon_room_ = in_room; }
 
  protected:
   engine::ref<engine::image> img_;
   engine::ref<engine::text> txt_;
+  float icon_room_ = 0.0f;
 };
 
 class btn_type1 : public btn_goods_base {
@@ -80,3 +87,25 @@ class btn_type3 : public btn_goods_base {
  public:
   bool set_text(int32_t in_value) { return btn_goods_base::set_text(in_value); }
 };
+
+namespace ns_ui {
+
+// The room a goods button keeps at its left for its icon.
+inline constexpr float GOODS_ICON_ROOM = 36.0f;
+
+// Gives the button its goods parts: the currency icon "img_goods" at its
+// left edge and the amount label "txt" (the button's own, made when
+// missing) over the rest, so that the amount never lies under the icon.
+void place_goods_parts(engine::game_object& io_button, btn_goods_base& io_goods, float in_icon_room);
+
+// Makes the button a goods button of that kind. Every goods button is made
+// this way; btn_type2 keeps room for its larger reward icons.
+template <class Goods>
+Goods* make_goods_button(engine::game_object& io_button) {
+  auto* goods = io_button.add_component<Goods>();
+  const float room = std::is_same_v<Goods, btn_type2> ? btn_type2::REWARD_ICON_SIZE : GOODS_ICON_ROOM;
+  place_goods_parts(io_button, *goods, room);
+  return goods;
+}
+
+}  // namespace ns_ui

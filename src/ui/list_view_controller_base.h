@@ -32,12 +32,13 @@ class ListViewControllerBase : public engine::component, public disposable_inter
   float maxMomemtum = 10000.0f;
   // Offset change per unit of wheel movement.
   float wheelOffset = 30.0f;
-  // Anchored position of the first item at offset 0.
+  // Anchored position of the first item at offset 0; with from_top_left it
+  // is set when the first item is measured.
   engine::vec3 start_pos{};
-  // Whether start_pos is taken, once the first item is measured, as the
-  // view's top-left corner: a list left at the origin lays out from its
-  // centre, and the items past the half lie outside its mask.
-  bool from_top_left = false;
+  // Whether the first item fills the view's top-left box. Every list starts
+  // there unless it says otherwise: one laid out from the origin starts at
+  // its centre, and the items past the half lie outside its mask.
+  bool from_top_left = true;
   // Extra length after the last item.
   float end_pos = 0.0f;
   // Added to the template's size to give the item pitch.

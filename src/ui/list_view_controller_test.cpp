@@ -99,6 +99,20 @@ TEST_F(list_view_controller, places_items_by_layout_and_reports_the_window_start
   EXPECT_EQ(pos_of(h, 3), (engine::vec2{270, 0}));
 }
 
+// A list left to its defaults lays out from its view's top left, whatever its
+// layout: the first item fills the view's top left box, so none of the
+// first items lies outside the view.
+TEST_F(list_view_controller, a_list_by_default_starts_at_its_top_left) {
+  const auto first_at = [](auto* in_list) { return pos_of(in_list, 0); };
+  EXPECT_EQ(first_at(make_list<list_v>({400, 500}, 20, 0.0f, {}, true)), (engine::vec2{-150, 200}));
+  EXPECT_EQ(first_at(make_list<list_h>({500, 100}, 20, 0.0f, {}, true)), (engine::vec2{-200, 0}));
+  EXPECT_EQ(first_at(make_list<list_hv>({400, 300}, 40, 0.0f, {}, true)), (engine::vec2{-150, 100}));
+  // Padding widens the pitch, not the first box.
+  auto* padded = make_list<list_vh>({300, 400}, 40, 0.0f, {10, 10, 0}, true);
+  EXPECT_EQ(first_at(padded), (engine::vec2{-100, 150}));
+  EXPECT_EQ(pos_of(padded, 1), (engine::vec2{-100, 40}));
+}
+
 // --- recycling ---------------------------------------------------------------------
 
 TEST_F(list_view_controller, scrolling_end_to_end_reuses_a_fixed_set_of_items) {

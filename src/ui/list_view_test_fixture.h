@@ -74,11 +74,15 @@ class list_view_fixture : public ::testing::Test {
   // A list of layout T with a view of in_range, filled with in_count records
   // after its first frame (so its start has run).
   template <class T>
-  T* make_list(engine::vec2 in_range, int in_count, float in_end_pos = 0.0f, engine::vec3 in_padding = {}) {
+  // The layout's arithmetic is checked from a start the test gives, so the
+  // list keeps start_pos (its origin unless the test moves it).
+  T* make_list(engine::vec2 in_range, int in_count, float in_end_pos = 0.0f, engine::vec3 in_padding = {},
+               bool in_from_top_left = false) {
     engine::game_object* o = engine::create_object("list", canvas_);
     o->add_component<engine::rect_transform>()->set_size_delta(in_range);
     o->add_component<engine::image>();
     T* l = o->add_component<T>();
+    l->from_top_left = in_from_top_left;
     l->templates = {ITEM_TEMPLATE};
     l->end_pos = in_end_pos;
     l->padding = in_padding;

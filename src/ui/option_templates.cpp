@@ -8,6 +8,7 @@
 #include "ui/grid_place.h"
 #include "ui/lang_select.h"
 #include "ui/option.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/resolution_select.h"
 #include "ui/ui_place.h"
@@ -18,22 +19,42 @@ namespace {
 
 using index = ns_popup::popup_enum::index;
 
-// A switch button with its "off" picture.
-void build_toggle(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
+// The veil over a switch while it is off: the caption still reads through it.
+constexpr engine::color OFF_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
+
+// A switch button with its caption and its "off" picture over the whole
+// button, under the caption.
+void build_toggle(engine::game_object& in_root, const char* in_name, const char* in_key) {
+  engine::game_object* btn = ns_popup::build_captioned_button(in_root, in_name, in_key);
   if (!btn) return;
-  engine::game_object* off = engine::create_object("img_off", btn);
-  btn->add_component<menu_toggle>()->set_img_off(off->add_component<engine::image>());
+  engine::game_object* off = ns_ui::add_part(*btn, "img_off");
+  ns_ui::stretch_over_parent(*off);
+  off->set_sibling_index(0);
+  auto* veil = off->add_component<engine::image>();
+  veil->set_color(OFF_COLOR);
+  veil->set_raycast_target(false);
+  btn->add_component<menu_toggle>()->set_img_off(veil);
 }
+
+struct captioned {
+  const char* name;
+  const char* key;
+};
 
 void build_option(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_popup::build_text(in_root, "txt_version");
   ns_popup::build_text(in_root, "txt_help");
-  for (const char* name : {"btn_bgm", "btn_effect", "btn_damage", "btn_push"}) build_toggle(in_root, name);
-  for (const char* name : {"btn_close", "btn_coupon", "btn_review", "btn_zv", "btn_tirn", "btn_cafe", "btn_resolution",
-                           "btn_mail", "btn_facebook", "btn_developer", "btn_lang_select", "btn_account"})
-    ns_popup::build_button(in_root, name);
+  for (const captioned& c : {captioned{"btn_bgm", "OPTION_BGM"}, {"btn_effect", "OPTION_EFFECT"},
+                             {"btn_damage", "OPTION_DAMAGE"}, {"btn_push", "OPTION_PUSH"}})
+    build_toggle(in_root, c.name, c.key);
+  ns_popup::build_close_button(in_root);
+  for (const captioned& c : {captioned{"btn_coupon", "OPTION_COUPON"}, {"btn_review", "REVIEW"}, {"btn_zv", "OPTION_ZV"},
+                             {"btn_tirn", "TIRN_VESSIN"}, {"btn_cafe", "OPTION_CAFE"},
+                             {"btn_resolution", "OPTION_RESOLUTION"}, {"btn_mail", "OPTION_MAIL"},
+                             {"btn_facebook", "OPTION_FACEBOOK"}, {"btn_developer", "OPTION_DEVELOPER"},
+                             {"btn_lang_select", "LANG_SELECT"}, {"btn_account", "OPTION_ACCOUNT"}})
+    ns_popup::build_captioned_button(in_root, c.name, c.key);
   engine::create_object("obj_uid_viewer", &in_root);
   in_root.add_component<option>();
 }
@@ -44,7 +65,7 @@ constexpr float LANG_GAP = 8.0f;
 
 void build_lang_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_button(in_root, "btn_close");
+  ns_popup::build_close_button(in_root);
   // The languages in one row, laid out in the panel with its other parts.
   engine::game_object* list = ns_ui::add_part(in_root, "menu");
   list->add_component<ns_ui::grid_place>()->set_grid(LANG_COLUMNS, LANG_ITEM_SIZE, LANG_GAP);
@@ -54,8 +75,11 @@ void build_lang_select(engine::game_object& in_root) {
 
 void build_resolution_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"btn_close", "btn_full_screen", "btn_windowed", "btn_windowed_small", "btn_windowed_big"})
-    ns_popup::build_button(in_root, name);
+  ns_popup::build_close_button(in_root);
+  for (const captioned& c : {captioned{"btn_full_screen", "RESOLUTION_FULL_SCREEN"},
+                             {"btn_windowed", "RESOLUTION_WINDOWED"}, {"btn_windowed_small", "RESOLUTION_WINDOWED_SMALL"},
+                             {"btn_windowed_big", "RESOLUTION_WINDOWED_BIG"}})
+    ns_popup::build_captioned_button(in_root, c.name, c.key);
   in_root.add_component<resolution_select>();
 }
 

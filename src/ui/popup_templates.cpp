@@ -1,12 +1,14 @@
 #include "ui/popup_templates.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/lang_mgr.h"
 #include "ui/common_confirm_popup.h"
 #include "ui/common_popup.h"
 #include "ui/exit_confirm.h"
@@ -133,6 +135,32 @@ engine::game_object* build_pinned_text(engine::game_object& in_parent, const cha
   return obj;
 }
 
+namespace {
+
+// The marks of the buttons that every popup has, as their pictures read.
+std::string_view mark_of(std::string_view in_name) {
+  if (in_name == "btn_close") return "X";
+  if (in_name == "btn_help") return "?";
+  return {};
+}
+
+// The captions of the controls that many popups share, by their keys; a
+// popup that words one otherwise sets its own.
+constexpr std::pair<std::string_view, std::string_view> SHARED_CAPTIONS[] = {
+    {"btn_confirm", "CONFIRM"}, {"btn_ok", "CONFIRM"}, {"btn_yes", "YES"},      {"btn_no", "NO"},
+    {"btn_start", "START"},     {"btn_info", "INFO"},  {"btn_take", "TAKE"},    {"btn_take_all", "TAKE_ALL"},
+    {"btn_world", "WORLD_MAP"},
+};
+
+std::string caption_of(std::string_view in_name) {
+  if (const std::string_view mark = mark_of(in_name); !mark.empty()) return std::string(mark);
+  for (const auto& [name, key] : SHARED_CAPTIONS)
+    if (name == in_name) return lang_mgr::instance().get_text(key);
+  return {};
+}
+
+}  // namespace
+
 engine::game_object* build_button(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
   if (!obj) return nullptr;
@@ -141,8 +169,26 @@ engine::game_object* build_button(engine::game_object& in_parent, const char* in
   picture->set_raycast_target(true);
   picture->set_color(BUTTON_COLOR);
   obj->add_component<engine::button>();
-  if (engine::game_object* label = build_text(*obj, "txt")) ns_ui::stretch_over_parent(*label);
+  if (engine::game_object* label = build_text(*obj, "txt")) {
+    ns_ui::stretch_over_parent(*label);
+    label->get_component<engine::text>()->set_text(caption_of(in_name));
+  }
   return obj;
+}
+
+engine::game_object* build_captioned_button(engine::game_object& in_parent, const char* in_name,
+                                            std::string_view in_key) {
+  engine::game_object* obj = build_button(in_parent, in_name);
+  if (obj) set_caption(*obj, in_key);
+  return obj;
+}
+
+bool set_caption(engine::game_object& io_button, std::string_view in_key) {
+  engine::game_object* label = io_button.find_child("txt");
+  auto* txt = label ? label->get_component<engine::text>() : nullptr;
+  if (!txt) return false;
+  txt->set_text(lang_mgr::instance().get_text(in_key));
+  return true;
 }
 
 engine::game_object* build_input_box(engine::game_object& in_parent, const char* in_name) {

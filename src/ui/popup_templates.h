@@ -6,6 +6,7 @@
 // (its show answers false) instead of pretending.
 #include <functional>
 #include <span>
+#include <string_view>
 
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
@@ -53,6 +54,12 @@ engine::game_object* build_pinned_text(engine::game_object& in_parent, const cha
                                        engine::vec2 in_offset, engine::vec2 in_size);
 // A child button "in_name", a coloured box with a label text "txt" over it, under in_parent.
 engine::game_object* build_button(engine::game_object& in_parent, const char* in_name);
+// The same captioned with the text of the key in the player's language:
+// every captioned button is made this way, so none shows a raw key.
+engine::game_object* build_captioned_button(engine::game_object& in_parent, const char* in_name,
+                                            std::string_view in_key);
+// The button's label "txt" shows the text of the key; false without a label.
+bool set_caption(engine::game_object& io_button, std::string_view in_key);
 // A child text field "in_name": a box that takes the tap (which gives the
 // field the focus), the typing shown in its text "txt"; the field itself
 // is the caller's to add (see build_input).

@@ -9,6 +9,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
 #include "engine/ui_layout.h"
+#include "engine/ui_outline.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/grid_place.h"
 
@@ -92,6 +93,16 @@ int place_grids(engine::game_object& io_obj) {
 }  // namespace
 
 int make_decoration(engine::game_object& io_obj) { return quiet_graphics(io_obj); }
+
+engine::image* make_selection_frame(engine::image& io_frame) {
+  constexpr engine::color SELECTION_COLOR{1.0f, 0.84f, 0.2f, 1.0f};
+  stretch_over_parent(*io_frame.owner());
+  io_frame.set_sprite(nullptr);
+  io_frame.set_color(SELECTION_COLOR);
+  io_frame.set_raycast_target(false);
+  io_frame.owner()->get_or_add_component<engine::outline>();
+  return &io_frame;
+}
 
 engine::vec3 first_item_at_top_left(engine::vec2 in_view, engine::vec2 in_item) {
   return {-(in_view.x - in_item.x) / 2.0f, (in_view.y - in_item.y) / 2.0f, 0.0f};

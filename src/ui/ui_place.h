@@ -10,6 +10,7 @@
 #include "engine/vec.h"
 
 namespace engine {
+class image;
 class game_object;
 class rect_transform;
 }  // namespace engine
@@ -52,6 +53,10 @@ engine::game_object* add_pinned(engine::game_object& in_parent, std::string_view
 // drags, an input field, a drop-down) and below one stay targets. Returns
 // how many graphics it changed.
 int make_decoration(engine::game_object& io_obj);
+// Makes the image a selection frame: over its parent's whole rectangle, an
+// outline in the selection's colour that leaves what it frames in view, and
+// no tap target. Every selection frame is made this way.
+engine::image* make_selection_frame(engine::image& io_frame);
 // A list's start position (its first item's place from the view's centre)
 // that puts the first item of in_item's size in the view's top left corner:
 // a list lays out from its centre otherwise, so items past the half lie

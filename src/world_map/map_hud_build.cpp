@@ -8,6 +8,7 @@
 #include "goods/goods_counter.h"
 #include "goods/goods_mgr.h"
 #include "ui/grid_place.h"
+#include "ui/popup_templates.h"
 #include "ui/tween_value.h"
 #include "ui/ui_place.h"
 #include "world_map/map_hud.h"
@@ -36,11 +37,38 @@ struct column {
   engine::vec2 take() { return {x, -EDGE - BUTTON_STEP * static_cast<float>(next++)}; }
 };
 
+// The HUD's buttons, each captioned with its screen's name.
+constexpr std::pair<const char*, const char*> CAPTIONS[] = {
+    {"btn_option", "OPTION"},           {"btn_warehouse", "MENU_WAREHOUSE"},
+    {"btn_party", "MENU_PARTY"},        {"btn_lobby", "MENU_LOBBY"},
+    {"btn_chat", "MENU_CHAT"},          {"btn_event", "MENU_EVENT"},
+    {"btn_album", "ALBUM"},             {"btn_message", "MESSAGE_BOX"},
+    {"btn_mission", "MISSION"},         {"btn_guild_board", "MENU_GUILD_BOARD"},
+    {"btn_pvp", "MENU_PVP"},            {"btn_dungeon", "DUNGEON"},
+    {"btn_dark_eye", "MENU_DARK_EYE"},  {"btn_infinity_tower", "TOWER"},
+    {"btn_obj_make", "MENU_OBJ_MAKE"},  {"btn_guild", "MENU_GUILD"},
+    {"btn_story", "STORY"},             {"btn_guild_overview", "MENU_GUILD_OVERVIEW"},
+    {"btn_guild_my_region", "MENU_GUILD_MY_REGION"}, {"btn_guild_ranking", "RANKING"},
+    {"btn_story_mode", "MENU_STORY_MODE"},
+};
+
+std::string_view caption_key(std::string_view in_name) {
+  for (const auto& [name, key] : CAPTIONS)
+    if (in_name == name) return key;
+  return {};
+}
+
 engine::game_object* button(engine::game_object& in_parent, const char* in_name, column& io_column) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
   ns_ui::pin_in_parent(*obj, io_column.anchor, io_column.take(), BUTTON_SIZE);
   obj->add_component<engine::image>()->set_color(BUTTON_COLOR);
   obj->add_component<engine::button>();
+  if (const std::string_view key = caption_key(in_name); !key.empty()) {
+    engine::game_object* label = ns_popup::build_text(*obj, "txt");
+    ns_ui::stretch_over_parent(*label);
+    ns_ui::make_decoration(*label);
+    ns_popup::set_caption(*obj, key);
+  }
   return obj;
 }
 
@@ -60,6 +88,9 @@ void common_buttons(engine::game_object& in_root, column& io_left) {
 constexpr engine::vec2 COUNTER_SIZE{180.0f, 44.0f};
 constexpr float COUNTER_GAP = 12.0f;
 constexpr int COUNTER_FONT_SIZE = 20;
+constexpr float COUNTER_ICON = 36.0f;
+constexpr float COUNTER_EDGE = 4.0f;
+constexpr engine::color COUNTER_COLOR{0.12f, 0.13f, 0.17f, 0.9f};
 
 template <class Counter>
 void goods_counter(engine::game_object& in_canvas, const char* in_name, int32_t in_goods_type, int in_from_right) {
@@ -73,13 +104,21 @@ void goods_counter(engine::game_object& in_canvas, const char* in_name, int32_t 
   rt->set_size_delta(COUNTER_SIZE);
   const float x = -COUNTER_GAP - static_cast<float>(in_from_right) * (COUNTER_SIZE.x + COUNTER_GAP);
   rt->set_anchored_position({x, -COUNTER_GAP});
-  auto* img = obj->add_component<engine::image>();
-  img->set_sprite(ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type));
-  img->set_raycast_target(true);
+  auto* ground = obj->add_component<engine::image>();
+  ground->set_color(COUNTER_COLOR);
+  ground->set_raycast_target(true);
   obj->add_component<engine::button>();
-  // The amount stands inside its box, over the box's middle.
+  // The currency's icon at the box's left, the amount in the room right of it.
+  engine::game_object* icon = ns_ui::add_pinned(*obj, "img_goods", {0.0f, 0.5f}, {COUNTER_EDGE, 0.0f},
+                                                {COUNTER_ICON, COUNTER_ICON});
+  auto* icon_image = icon->add_component<engine::image>();
+  icon_image->set_sprite(ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type));
+  icon_image->set_raycast_target(false);
   engine::game_object* txt = ns_ui::add_part(*obj, "txt");
-  ns_ui::stretch_over_parent(*txt);
+  auto* room = ns_ui::stretch_over_parent(*txt);
+  const float left = 2.0f * COUNTER_EDGE + COUNTER_ICON;
+  room->set_size_delta({-(left + COUNTER_EDGE), 0.0f});
+  room->set_anchored_position({(left - COUNTER_EDGE) / 2.0f, 0.0f});
   auto* label = txt->add_component<engine::text>();
   label->set_font_size(COUNTER_FONT_SIZE);
   label->set_alignment(engine::text_anchor::middle_right);

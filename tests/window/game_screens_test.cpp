@@ -3,6 +3,7 @@
 // on loopback: no screen is mostly one colour, buttons show their labels
 // inside their boxes, and world-space units are drawn where the battle
 // camera maps them. The PNGs stay in the build folder for a look.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -135,11 +136,17 @@ class game_screens : public e2e_support::composed_client_test {
       EXPECT_TRUE(shows(in_frame.at({box.x0 + 4, box.y0 + 4}), fill.r, fill.g, fill.b));
     }
     const SDL_Color ground = in_frame.at({box.x0 + 4, box.y0 + 4});
+    // A pulsing button fades with its label: the label stands out by as much
+    // as its alpha lets it.
+    const engine::game_object* caption = in_button.find_child("txt");
+    const auto* caption_text = caption ? caption->get_component<engine::text>() : nullptr;
+    const float faded = caption_text ? std::clamp(caption_text->get_color().a, 0.25f, 1.0f) : 1.0f;
+    const int contrast = static_cast<int>(60.0f * faded);
     int label = 0;
     const int mid_x = (box.x0 + box.x1) / 2, mid_y = (box.y0 + box.y1) / 2;
     for (int y = box.y0 + 4; y < box.y1 - 4; ++y)
       for (int x = box.x0 + 4; x < box.x1 - 4; ++x)
-        if (x < mid_x || y > mid_y) label += differs(in_frame.at({x, y}), ground, 60);
+        if (x < mid_x || y > mid_y) label += differs(in_frame.at({x, y}), ground, contrast);
     EXPECT_GT(label, 20);
   }
 

@@ -96,10 +96,11 @@ class guides_over_popups : public windowed_client {
     ASSERT_NE(overlay, nullptr);
     const engine::game_object* common = engine::find_with_tag(tag_enum::POPUP_COMMON);
     const engine::game_object* notice = engine::find_with_tag(tag_enum::NOTICE);
-    const auto& painted = window_->painted();
+    const auto& painted = window_->record().items;
     int last_below = -1;
     for (size_t i = 0; i < painted.size(); ++i) {
-      const engine::game_object* obj = painted[i].item->owner();
+      if (painted[i].source == nullptr) continue;  // a button's frame: its image is counted
+      const engine::game_object* obj = painted[i].source->owner();
       if (!is_under(obj, overlay) && !is_under(obj, common) && !is_under(obj, notice)) last_below = static_cast<int>(i);
     }
     popups_under_guides_ += ns_popup::popup_mgr::instance().is_show_anything();
@@ -194,7 +195,7 @@ TEST_F(windowed_client, the_album_draws_unowned_stories_grey) {
     window_->paint(app_);
     const int at = painted_index(*window_, *item->img_pic()->owner());
     ASSERT_GE(at, 0) << "the picture is not drawn";
-    const SDL_FRect box = window_->painted()[static_cast<size_t>(at)].box;
+    const SDL_FRect box = painted_box(*window_, at);
     const frame_pixels frame = read_frame(window_->renderer());
     int coloured = 0, seen = 0;
     for (int y = static_cast<int>(box.y) + 2; y < static_cast<int>(box.y + box.h) - 2; y += 3)

@@ -181,10 +181,14 @@ inline ::testing::AssertionResult shows(SDL_Color in_pixel, float in_r, float in
 // Where the last paint drew the object's own graphic (the last one of it
 // drawn): its place in the drawing order, -1 when it drew none.
 inline int painted_index(const engine::window::sdl_window& in_window, const engine::game_object& in_obj) {
-  const auto& painted = in_window.painted();
-  for (size_t i = painted.size(); i-- > 0;)
-    if (painted[i].item->owner() == &in_obj) return static_cast<int>(i);
+  const auto& items = in_window.record().items;
+  for (size_t i = items.size(); i-- > 0;)
+    if (items[i].source != nullptr && items[i].source->owner() == &in_obj) return static_cast<int>(i);
   return -1;
+}
+// The box the last paint drew at that place in its drawing order.
+inline SDL_FRect painted_box(const engine::window::sdl_window& in_window, int in_index) {
+  return in_window.record().items[static_cast<size_t>(in_index)].box;
 }
 
 // Whether the box lies inside the window, within a pixel.

@@ -100,13 +100,13 @@ class window_sizes_base : public e2e_support::composed_client_test {
       ASSERT_NE(button, nullptr);
       const int at = painted_index(*window_, *button);
       ASSERT_GE(at, 0) << "not drawn";
-      EXPECT_TRUE(inside_window(window_->painted()[static_cast<size_t>(at)].box, width_, height_));
+      EXPECT_TRUE(inside_window(painted_box(*window_, at), width_, height_));
       const engine::game_object* label = button->find_child("txt");
       if (label == nullptr) continue;
       const int label_at = painted_index(*window_, *label);
       EXPECT_GT(label_at, at) << "the label is not drawn over its button";
       if (label_at > at) {
-        EXPECT_TRUE(inside_window(window_->painted()[static_cast<size_t>(label_at)].box, width_, height_));
+        EXPECT_TRUE(inside_window(painted_box(*window_, label_at), width_, height_));
       }
     }
   }
@@ -119,7 +119,7 @@ class window_sizes_base : public e2e_support::composed_client_test {
     ASSERT_NE(button, nullptr);
     const int at = painted_index(*window_, *button);
     ASSERT_GE(at, 0);
-    const SDL_FRect box = window_->painted()[static_cast<size_t>(at)].box;
+    const SDL_FRect box = painted_box(*window_, at);
     const float w = static_cast<float>(width_), h = static_cast<float>(height_);
     const float dx = in_corner.right ? w - (box.x + box.w) : box.x;
     const float dy = in_corner.bottom ? h - (box.y + box.h) : box.y;

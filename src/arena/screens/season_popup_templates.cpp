@@ -62,7 +62,6 @@ void build_pvp_basic_reward_standard(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*rows, MIDDLE, {0.0f, -10.0f}, LIST_SIZE);
   auto* view = rows->add_component<reward_standard::list>();
   view->templates = {std::string(reward_standard::list::ITEM_TEMPLATE)};
-  view->start_pos = {0.0f, (LIST_SIZE.y - ROW_SIZE.y) / 2.0f, 0.0f};
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<reward_standard::pvp_basic_reward_standard>();
 }

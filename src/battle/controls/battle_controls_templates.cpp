@@ -165,14 +165,16 @@ struct template_row {
 
 constexpr template_row TEMPLATES[] = {
     {control_paths::SPEED_CHANGE, build_speed_change},
-    {control_paths::SKILL_CONTROL, build_auto_toggle<skill_control>},
+    {control_paths::SKILL_CONTROL,
+     [](engine::game_object& io_root) { build_auto_toggle<skill_control>(io_root); }},
     {control_paths::SLEEP_MODE, build_sleep_mode},
     {tactics_attack_family::PATH_ITEM, build_tactics_item<tactics_attack_sub_item>},
     {tactics_move_family::PATH_ITEM, build_tactics_item<tactics_move_sub_item>},
     {control_paths::TACTICS_ATTACK, build_tactics_selector<tactics_attack, tactics_attack_sub>},
     {control_paths::TACTICS_MOVE, build_tactics_selector<tactics_move, tactics_move_sub>},
     {control_paths::JOKER, build_joker},
-    {control_paths::SCROLL_CONTROL, build_auto_toggle<scroll_control>},
+    {control_paths::SCROLL_CONTROL,
+     [](engine::game_object& io_root) { build_auto_toggle<scroll_control>(io_root); }},
 };
 
 constexpr ns_popup::popup_builder_row POPUPS[] = {

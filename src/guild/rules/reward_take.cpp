@@ -29,9 +29,7 @@ bool reward_take::set_info(const guild_stage_info* in_item) {
 }
 
 reward_take* reward_take::add_to(engine::game_object& io_button) {
-  auto* goods = io_button.add_component<btn_type2>();
-  goods->set_img_ref(ns_ui::add_part(io_button, "img_goods")->add_component<engine::image>());
-  if (engine::game_object* txt = io_button.find_child("txt")) goods->set_txt_ref(txt->get_component<engine::text>());
+  auto* goods = ns_ui::make_goods_button<btn_type2>(io_button);
   auto* rule = io_button.add_component<reward_take>();
   rule->set_parts(goods);
   return rule;

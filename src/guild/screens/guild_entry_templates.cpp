@@ -30,7 +30,6 @@ void build_list(engine::game_object& in_parent, engine::vec2 in_at, engine::vec2
   view->add_component<engine::image>();
   auto* rows = view->add_component<List>();
   rows->templates = {std::string(List::ITEM_TEMPLATE)};
-  rows->from_top_left = true;
 }
 
 // The three teams side by side; the battle tab beside the registration one.

@@ -26,7 +26,7 @@ constexpr engine::vec2 CHECK_SIZE{200.0f, 34.0f};
 void build_have_item(engine::game_object& in_root) {
   editor::build_hero_box(in_root);
   image_node(&in_root, "symbol_new");
-  image_node(&in_root, "img_select");
+  ns_ui::make_selection_frame(*image_node(&in_root, "img_select"));
   text_node(&in_root, "txt_injury_cooltime");
   in_root.add_component<have::have_item>();
 }

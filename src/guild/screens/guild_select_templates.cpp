@@ -55,9 +55,7 @@ void build_tab_row(engine::game_object& io_row, std::initializer_list<const char
 
 engine::game_object* build_goods_button(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* button = ns_popup::build_button(in_parent, in_name);
-  auto* goods = button->add_component<btn_type2>();
-  goods->set_img_ref(ns_ui::add_part(*button, "img_goods")->add_component<engine::image>());
-  goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type2>(*button);
   return button;
 }
 

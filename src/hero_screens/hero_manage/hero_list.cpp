@@ -239,7 +239,7 @@ void build_hero_list(engine::game_object& io_obj) {
   sort_hero::make(ns_ui::add_pinned(io_obj, "sort", ns_ui::at::TOP, {0.0f, 0.0f}, SORT_SIZE));
   engine::game_object* rows = ns_ui::add_pinned(io_obj, "list", ns_ui::at::TOP, {0.0f, -SORT_SIZE.y - 8.0f}, LIST_SIZE);
   rows->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
-  start_at_top_left(rows, LIST_SIZE, {LIST_SIZE.x, ITEM_SIZE.y});
+  mask_list(rows);
   io_obj.add_component<hero_list>();
 }
 
@@ -251,9 +251,7 @@ int register_hero_list_item_template() {
     build_hero_pic(in_root, true);
     ns_ui::add_pinned(in_root, "symbol_new", ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f})
         ->add_component<engine::image>();
-    engine::game_object* frame = ns_ui::add_part(in_root, "img_select");
-    ns_ui::stretch_over_parent(*frame);
-    frame->add_component<engine::image>();
+    ns_ui::make_selection_frame(*ns_ui::add_part(in_root, "img_select")->add_component<engine::image>());
     in_root.add_component<item>();
   });
 }

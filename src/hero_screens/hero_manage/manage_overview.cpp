@@ -377,7 +377,7 @@ void build_slot(engine::game_object& io_row, const char* in_name, int in_column)
   mark->add_component<engine::image>();
   mark->set_active(false);
   engine::game_object* frame = stretched(*slot, "img_select");
-  frame->add_component<engine::image>();
+  ns_ui::make_selection_frame(*frame->add_component<engine::image>());
   frame->set_active(false);
   slot->add_component<equipment::equipment_item>();
 }

@@ -118,7 +118,6 @@ void build_stat_panel(engine::game_object& io_obj) {
   using namespace ns_ui::at;
   constexpr float PAD = 8.0f;
   constexpr engine::vec2 BUTTON_SIZE{60.0f, 44.0f};
-  constexpr engine::vec2 ROW_SIZE{260.0f, 34.0f};
   io_obj.add_component<engine::image>()->set_raycast_target(true);
   const auto* rect = io_obj.get_component<engine::rect_transform>();
   const engine::vec2 size = rect ? rect->size() : engine::vec2{360.0f, 560.0f};
@@ -128,7 +127,7 @@ void build_stat_panel(engine::game_object& io_obj) {
   const engine::vec2 list_size{size.x - 2.0f * PAD, size.y - head - 3.0f * PAD};
   engine::game_object* rows = ns_ui::add_pinned(io_obj, "list", BOTTOM, {0.0f, PAD}, list_size);
   rows->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
-  start_at_top_left(rows, list_size, {list_size.x, ROW_SIZE.y});
+  mask_list(rows);
   ns_ui::pin_in_parent(*ns_popup::build_button(io_obj, "btn_close"), TOP_RIGHT, {-PAD, -PAD}, BUTTON_SIZE);
   ns_ui::pin_in_parent(*ns_popup::build_button(io_obj, "btn_help"), TOP_LEFT, {PAD, -PAD}, BUTTON_SIZE);
   ns_ui::make_decoration(*io_obj.find_child("txt_lv"));

@@ -372,9 +372,7 @@ constexpr float PAD = 20.0f;
 void build_goods_button(engine::game_object& in_root, const char* in_name, int in_place) {
   engine::game_object* button = ns_popup::build_button(in_root, in_name);
   pin_in_box(*button, PANEL, BOTTOM_RIGHT, {-PAD - in_place * (BOTTOM_BUTTON.x + 8.0f), 10.0f}, BOTTOM_BUTTON);
-  auto* goods = button->add_component<btn_type2>();
-  goods->set_img_ref(image_of(*button, "img_goods"));
-  goods->set_txt_ref(button->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type2>(*button);
 }
 
 void build_body(engine::game_object& in_root) {

@@ -198,9 +198,7 @@ int register_shop_templates() {
     ns_ui::pin_in_parent(*info, ns_ui::at::TOP_RIGHT, {-8.0f, -8.0f}, {36.0f, 36.0f});
     engine::game_object* buy = ns_hero_ui::button_of(in_root, "btn_buy");
     ns_ui::pin_in_parent(*buy, ns_ui::at::BOTTOM, {0.0f, 12.0f}, {200.0f, 56.0f});
-    auto* price = buy->add_component<btn_type3>();
-    price->set_img_ref(ns_hero_ui::image_of(*buy, "img_goods"));
-    price->set_txt_ref(buy->find_child("txt")->get_component<engine::text>());
+    ns_ui::make_goods_button<btn_type3>(*buy);
     in_root.add_component<item>();
   });
 }

@@ -275,7 +275,7 @@ int register_manage_tab_templates() {
     in_root.add_component<engine::button>();
     engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
     pic->add_component<ns_pic::pic_soldier>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-    ns_hero_ui::image_of(in_root, "img_select");
+    ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"));
     in_root.add_component<inventory::item>();
   });
 }
@@ -285,12 +285,11 @@ void build_manage_tab(engine::game_object& io_obj) {
   using namespace ns_ui::at;
   constexpr engine::vec2 INVENTORY_SIZE{440.0f, 580.0f};
   constexpr engine::vec2 HEAD_SIZE{200.0f, 44.0f};
-  constexpr engine::vec2 CELL_SIZE{100.0f, 100.0f};
   engine::game_object* grid_root = ns_ui::add_pinned(io_obj, "inventory", TOP_LEFT, {0.0f, 0.0f}, INVENTORY_SIZE);
   const engine::vec2 grid_size{INVENTORY_SIZE.x, INVENTORY_SIZE.y - HEAD_SIZE.y - 8.0f};
   engine::game_object* grid = ns_ui::add_pinned(*grid_root, "list", BOTTOM, {0.0f, 0.0f}, grid_size);
   grid->add_component<inventory::list>()->templates = {std::string(inventory::list::ITEM_TEMPLATE)};
-  ns_hero_ui::start_at_top_left(grid, grid_size, CELL_SIZE);
+  ns_hero_ui::mask_list(grid);
   engine::game_object* sort = ns_popup::build_button(*grid_root, "sort_list");
   ns_ui::pin_in_parent(*sort, TOP_RIGHT, {0.0f, 0.0f}, {160.0f, HEAD_SIZE.y});
   sort_soldier::make(sort);

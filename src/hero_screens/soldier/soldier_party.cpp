@@ -404,7 +404,7 @@ void build_item(engine::game_object& in_root) {
   in_root.add_component<engine::image>()->set_raycast_target(true);
   in_root.add_component<engine::button>();
   ns_hero_ui::build_hero_pic(in_root, true);
-  ns_hero_ui::image_of(in_root, "img_select")->owner()->set_active(false);
+  ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"))->owner()->set_active(false);
   in_root.add_component<inventory::have::item>();
 }
 
@@ -446,7 +446,6 @@ void build_inventory(engine::game_object& io_obj) {
   ns_ui::pin_in_parent(*list, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {1080.0f, 130.0f});
   auto* held = list->add_component<inventory::have::list>();
   held->templates = {std::string(inventory::have::item::TEMPLATE)};
-  held->from_top_left = true;
   have->add_component<inventory::have::have>();
   io_obj.add_component<inventory::inventory>();
 }

@@ -474,9 +474,7 @@ void build_shop_row(engine::game_object& in_root) {
   pin_in_parent(*button_of(in_root, "btn_info"), RIGHT, {-20.0f - ROW_BUTTON_SIZE.x, 0.0f}, ROW_BUTTON_SIZE);
   engine::game_object* buy = button_of(in_root, "btn_buy");
   pin_in_parent(*buy, RIGHT, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
-  auto* price = buy->add_component<btn_type1>();
-  price->set_img_ref(ns_hero_ui::image_of(*buy, "img_goods"));
-  price->set_txt_ref(buy->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type1>(*buy);
   in_root.add_component<shop::item>();
 }
 
@@ -487,7 +485,6 @@ void build_part(engine::game_object& io_contents, const char* in_name) {
   part->set_active(false);
   auto* rows = node(*part, "list", {660.0f, 460.0f})->add_component<List>();
   rows->templates = {std::string(List::ITEM_TEMPLATE)};
-  rows->from_top_left = true;
   part->add_component<Part>();
   part->set_active(true);
 }

@@ -302,7 +302,7 @@ int register_soldier_select_templates() {
       engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
       pic->add_component<ns_pic::pic_soldier>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
       ns_hero_ui::image_of(in_root, "img_dark");
-      ns_hero_ui::image_of(in_root, "img_select");
+      ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"));
       in_root.add_component<inven::item>();
     });
   if (!engine::has_template(soldier_select_abstract::ITEM_TEMPLATE))
@@ -328,7 +328,6 @@ engine::game_object* build_select_inven(engine::game_object& io_inven) {
   rect->set_anchored_position({0.0f, -COUNT_HEIGHT / 2.0f});
   auto* cells = list->add_component<inven::list>();
   cells->templates = {std::string(inven::list::ITEM_TEMPLATE)};
-  cells->from_top_left = true;
   engine::game_object* count = ns_hero_ui::text_of(io_inven, "txt_count")->owner();
   ns_ui::pin_in_parent(*count, ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {200.0f, COUNT_HEIGHT});
   ns_ui::make_decoration(*count);

@@ -136,7 +136,6 @@ void build_card_album(engine::game_object& in_root) {
   grid->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   auto* cells = grid->add_component<all_list>();
   cells->templates = {std::string(all_list::ITEM_TEMPLATE)};
-  cells->from_top_left = true;
   part->add_component<equip_set>();
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});

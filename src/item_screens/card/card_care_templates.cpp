@@ -75,9 +75,8 @@ engine::text* text_at(engine::game_object& in_parent, const char* in_name, engin
 template <class C>
 engine::game_object* action(engine::game_object& in_parent, const char* in_name, const char* in_label, engine::vec2 in_anchor,
                             engine::vec2 in_offset, C* in_self, void (C::*in_method)()) {
-  engine::game_object* btn = button_of(in_parent, in_name);
+  engine::game_object* btn = ns_popup::build_captioned_button(in_parent, in_name, in_label);
   ns_ui::pin_in_parent(*btn, in_anchor, in_offset, BUTTON);
-  if (engine::game_object* label = btn->find_child("txt")) label->get_component<engine::text>()->set_text(in_label);
   bind_click(btn, in_self, in_method);
   return btn;
 }
@@ -88,12 +87,7 @@ btn_common* common(engine::game_object* in_btn) {
   return made;
 }
 
-btn_type2* goods_button(engine::game_object* in_btn) {
-  auto* goods = in_btn->add_component<btn_type2>();
-  goods->set_img_ref(image_of(*in_btn, "img_goods"));
-  goods->set_txt_ref(in_btn->find_child("txt")->get_component<engine::text>());
-  return goods;
-}
+btn_type2* goods_button(engine::game_object* in_btn) { return ns_ui::make_goods_button<btn_type2>(*in_btn); }
 
 engine::game_object* root_with_close(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
@@ -293,12 +287,10 @@ void build_inven_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
   engine::game_object* card = pinned(in_root, "card", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
   overview::build_card_view(*card, CELL_CARD, {.use_click = true});
-  for (const char* name : {"img_dark", "img_select"}) {
-    engine::game_object* obj = pinned(in_root, name, MIDDLE, {0.0f, 0.0f}, CELL_CARD);
-    auto* img = obj->add_component<engine::image>();
-    img->set_color(name[4] == 'd' ? engine::color{0, 0, 0, 0.4f} : engine::color{0.3f, 0.9f, 0.3f, 0.3f});
-    img->set_raycast_target(false);
-  }
+  auto* dark = pinned(in_root, "img_dark", MIDDLE, {0.0f, 0.0f}, CELL_CARD)->add_component<engine::image>();
+  dark->set_color({0, 0, 0, 0.4f});
+  dark->set_raycast_target(false);
+  ns_ui::make_selection_frame(*pinned(in_root, "img_select", MIDDLE, {0.0f, 0.0f}, CELL_CARD)->add_component<engine::image>());
   in_root.add_component<select::inven::item>();
 }
 
@@ -317,7 +309,6 @@ void build_select_disassemble(engine::game_object& in_root) {
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   auto* cells = list->add_component<select::inven::list>();
   cells->templates = {std::string(select::inven::list::ITEM_TEMPLATE)};
-  cells->start_pos = ns_ui::first_item_at_top_left({560.0f, 270.0f}, CELL_SIZE);
   inven->add_component<select::inven::card_select_inven>();
   engine::game_object* touched = pinned(in_root, "overview", TOP_RIGHT, {-20.0f, -90.0f}, {180.0f, 260.0f});
   overview::build_card_view(*pinned(*touched, "card", TOP, {0.0f, 0.0f}, {140.0f, 190.0f}), {140.0f, 190.0f},
@@ -356,7 +347,6 @@ void build_equip_state(engine::game_object& in_root) {
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   auto* rows = list->add_component<equip_state::list>();
   rows->templates = {std::string(equip_state::list::ITEM_TEMPLATE)};
-  rows->start_pos = ns_ui::first_item_at_top_left(LIST_SIZE, EQUIP_STATE_ROW);
   auto* popup = in_root.add_component<equip_state::card_equip_state>();
   bind_close(close, popup);
   action(in_root, "btn_unequip_all", "UNEQUIP_ALL", BOTTOM_RIGHT, {-20.0f, 20.0f}, popup,
@@ -400,7 +390,6 @@ void build_manage_tab(engine::game_object& io_part) {
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   auto* cells = list->add_component<manage::manage::inventory::list>();
   cells->templates = {std::string(manage::manage::inventory::list::ITEM_TEMPLATE)};
-  cells->start_pos = ns_ui::first_item_at_top_left(view, CELL_SIZE);
   inventory->add_component<manage::manage::inventory::inventory>();
   build_counter(*pinned(io_part, "count_limit", TOP_LEFT, {0.0f, 0.0f}, COUNTER_SIZE));
   build_detail(io_part, {size.x * 0.36f, size.y});

@@ -82,15 +82,13 @@ void build_set_bar(engine::game_object& io_party, const char* in_name, const cha
   line->add_component<engine::image>()->set_raycast_target(false);
 }
 
-// A list of in_item's entries of in_item_size, the first in its top left corner.
+// A list of in_item's entries, the first in its top left corner.
 template <class List>
-void build_list(engine::game_object& io_parent, engine::vec2 in_offset, engine::vec2 in_size, std::string_view in_item,
-                engine::vec2 in_item_size) {
+void build_list(engine::game_object& io_parent, engine::vec2 in_offset, engine::vec2 in_size, std::string_view in_item) {
   engine::game_object* view = pinned(io_parent, "list", TOP_LEFT, in_offset, in_size);
   view->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   auto* entries = view->add_component<List>();
   entries->templates = {std::string(in_item)};
-  entries->start_pos = ns_ui::first_item_at_top_left(in_size, in_item_size);
 }
 
 void build_inventory(engine::game_object& io_party) {
@@ -100,7 +98,7 @@ void build_inventory(engine::game_object& io_party) {
   engine::game_object* have_part = pinned(*panel, "have", BOTTOM_LEFT, {0.0f, 0.0f}, {width, 190.0f});
   ns_card_ui::build_sort_list(*have_part);
   build_list<party::inventory::have::list>(*have_part, {0.0f, -40.0f}, {width, 150.0f},
-                                           party::inventory::have::list::ITEM_TEMPLATE, HAVE_ITEM_SIZE);
+                                           party::inventory::have::list::ITEM_TEMPLATE);
   have_part->add_component<party::inventory::have::have>();
   panel->add_component<party::inventory::inventory>();
 }
@@ -118,8 +116,7 @@ void build_deck_editor(engine::game_object& io_party) {
   build_set_bar<party::tab_team_pvp_basic>(io_party, "tab_team_pvp_basic", "img_line_tab_pvp_basic",
                                            {"item_atk", "item_def"});
   engine::game_object* slots = pinned(io_party, "equip", TOP_LEFT, {0.0f, -90.0f}, {5.0f * 130.0f, 180.0f});
-  build_list<party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f}, party::equip::list::ITEM_TEMPLATE,
-                                 EQUIP_ITEM_SIZE);
+  build_list<party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f}, party::equip::list::ITEM_TEMPLATE);
   slots->add_component<party::equip::equip>();
   build_inventory(io_party);
   io_party.add_component<party::party>();
@@ -146,7 +143,7 @@ void build_guild_inventory(engine::game_object& io_party) {
   ns_card_ui::build_sort_list(*have_part);
   build_empty_only_box(*have_part);
   build_list<manage_guild::party::inventory::have::list>(*have_part, {0.0f, -40.0f}, {width, 150.0f},
-                                                         party::inventory::have::list::ITEM_TEMPLATE, HAVE_ITEM_SIZE);
+                                                         party::inventory::have::list::ITEM_TEMPLATE);
   have_part->add_component<manage_guild::party::inventory::have::have>();
   panel->add_component<manage_guild::party::inventory::inventory>();
 }
@@ -155,7 +152,7 @@ void build_guild_deck_editor(engine::game_object& io_party) {
   build_scene_label(io_party);
   engine::game_object* slots = pinned(io_party, "equip", TOP_LEFT, {0.0f, -50.0f}, {5.0f * 130.0f, 180.0f});
   build_list<manage_guild::party::equip::list>(*slots, {0.0f, 0.0f}, {5.0f * 130.0f, 180.0f},
-                                               party::equip::list::ITEM_TEMPLATE, EQUIP_ITEM_SIZE);
+                                               party::equip::list::ITEM_TEMPLATE);
   slots->add_component<manage_guild::party::equip::equip>();
   build_guild_inventory(io_party);
   io_party.add_component<manage_guild::party::party>();

@@ -111,10 +111,7 @@ void build_popup(engine::game_object& in_root) {
   grid->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
   engine::game_object* pick = ns_popup::build_button(in_root, "btn_pick");
   ns_ui::pin_in_parent(*pick, MIDDLE, {0.0f, -PANEL_SIZE.y * 0.5f + 40.0f}, {180.0f, 44.0f});
-  auto* goods = pick->add_component<btn_type2>();
-  engine::game_object* icon = pinned(*pick, "img_goods", {0.0f, 0.5f}, {8.0f, 0.0f}, {30.0f, 30.0f});
-  goods->set_img_ref(icon->add_component<engine::image>());
-  goods->set_txt_ref(pick->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type2>(*pick);
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {PANEL_SIZE.x * 0.5f - 40.0f, PANEL_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
   close->find_child("txt")->get_component<engine::text>()->set_text("X");

@@ -8,6 +8,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "ui/check_box.h"
 #include "ui/pic_items.h"
+#include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
 namespace ns_equipment::action {
@@ -17,10 +18,7 @@ void set_shown(engine::component* in_widget, bool in_is_shown) {
 }
 
 engine::game_object* labelled_button(engine::game_object& in_parent, const char* in_name, const char* in_key) {
-  engine::game_object* btn = ns_hero_ui::button_of(in_parent, in_name);
-  if (engine::game_object* txt = btn->find_child("txt"))
-    txt->get_component<engine::text>()->set_text(lang_mgr::instance().get_text(in_key));
-  return btn;
+  return ns_popup::build_captioned_button(in_parent, in_name, in_key);
 }
 
 ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_name) {

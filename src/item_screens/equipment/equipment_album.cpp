@@ -163,7 +163,6 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     engine::game_object* part = pinned(*panel, row.part, BOTTOM_LEFT, {0.0f, 0.0f}, size);
     auto* cells = pinned(*part, "list", MIDDLE, {0.0f, 0.0f}, size)->add_component<inven::list>();
     cells->templates = {std::string(inven::list::ITEM_TEMPLATE)};
-    cells->from_top_left = true;
     part->add_component<inven::part_equipment>();
   }
   panel->add_component<inven::inventory>();

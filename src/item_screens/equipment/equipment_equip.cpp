@@ -302,8 +302,6 @@ void build_equipment_equip(engine::game_object& in_root) {
   pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
   auto* rows = ns_ui::add_part(in_root, "list")->add_component<list>();
   rows->templates = {std::string(list::ITEM_TEMPLATE)};
-  // The first row at the top of the three the list shows.
-  rows->start_pos = {0.0f, (LIST_ROWS - 1.0f) * ROW_SIZE.y / 2.0f, 0.0f};
   build_box(in_root, "check_empty", "SLOT_EMPTY_ONLY");
   engine::game_object* label = ns_ui::add_part(in_root, "setting_scene");
   label->add_component<engine::text>();

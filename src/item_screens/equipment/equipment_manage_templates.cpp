@@ -121,7 +121,6 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     auto* cells = pinned(*part, "list", BOTTOM_LEFT, {0.0f, 0.0f}, {size.x, size.y - 40.0f})
                       ->add_component<manage::inventory::list>();
     cells->templates = {std::string(manage::inventory::list::ITEM_TEMPLATE)};
-    cells->from_top_left = true;
     ns_equipment::build_sort_equipment(*pinned(*part, "sort", TOP_RIGHT, {0.0f, 0.0f}, {160.0f, 36.0f}));
     part->add_component<manage::inventory::part_equipment>();
     part->set_active(true);
@@ -173,7 +172,6 @@ void build_detail(engine::game_object& io_manage, engine::vec2 in_size) {
   auto* stats = pinned(*c, "stat", TOP_LEFT, {0.0f, -134.0f}, {in_size.x, 200.0f})
                     ->add_component<manage::detail::stat::list>();
   stats->templates = {std::string(manage::detail::stat::list::ITEM_TEMPLATE)};
-  stats->from_top_left = true;
   ns_ui::pin_in_parent(*text_of(*c, "txt_ability")->owner(), TOP_LEFT, {0.0f, -340.0f}, {in_size.x, 60.0f});
   constexpr const char* BUTTONS[][2] = {
       {"btn_equip", "EQUIP"},         {"btn_unequip", "UNEQUIP"},

@@ -202,7 +202,10 @@ int register_select_inven_item_template() {
     engine::game_object* img = ns_ui::add_part(*pic, "img_pic");
     ns_ui::stretch_over_parent(*img);
     pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img->add_component<engine::image>());
-    for (const char* name : {"img_dark", "img_select"}) in_root.find_child(name)->add_component<engine::image>();
+    in_root.find_child("img_dark")->add_component<engine::image>();
+    ns_ui::make_selection_frame(*in_root.find_child("img_select")->add_component<engine::image>())
+        ->get_component<engine::rect_transform>()
+        ->set_size_delta({-10.0f, -10.0f});
     in_root.add_component<item>();
   });
 }
@@ -218,7 +221,6 @@ engine::game_object* build_select_inven(engine::game_object& in_parent, bool in_
   rect->set_anchored_position({0.0f, -COUNT_HEIGHT / 2.0f});
   auto* cells = grid->add_component<list>();
   cells->templates = {std::string(list::ITEM_TEMPLATE)};
-  cells->from_top_left = true;
   engine::game_object* count = ns_popup::build_text(*root, "txt_count");
   engine::rect_transform* strip = ns_ui::stretch_over_parent(*count);
   strip->set_anchor_min({0.0f, 1.0f});

@@ -41,9 +41,7 @@ engine::game_object* button_at(engine::game_object& in_root, const char* in_name
 
 void goods_button(engine::game_object& in_root, vec2 in_anchor, vec2 in_offset) {
   engine::game_object* btn = button_at(in_root, "btn_pick", in_anchor, in_offset);
-  auto* goods = btn->add_component<btn_type2>();
-  goods->set_img_ref(ns_hero_ui::image_of(*btn, "img_goods"));
-  goods->set_txt_ref(btn->find_child("txt")->get_component<engine::text>());
+  ns_ui::make_goods_button<btn_type2>(*btn);
 }
 
 void close_button(engine::game_object& in_root) {

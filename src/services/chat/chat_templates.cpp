@@ -61,7 +61,6 @@ void build_chat(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*lines, at::BOTTOM, {0.0f, 0.0f}, LIST_SIZE);
   auto* rows = lines->add_component<list>();
   rows->templates = {std::string(list::ITEM_TEMPLATE)};
-  rows->start_pos = {0.0f, (LIST_SIZE.y - LINE_SIZE.y) / 2.0f, 0.0f};
   const float input_y = -(ns_popup::PANEL_SIZE.y - INPUT_SIZE.y) / 2.0f + GAP;
   ns_ui::pin_in_parent(*ns_popup::build_input(in_root, "input_msg")->owner(), at::MIDDLE,
                        {-(SEND_SIZE.x + GAP) / 2.0f, input_y}, INPUT_SIZE);

@@ -59,10 +59,7 @@ void build_pick_button(engine::game_object& io_entry, bool in_is_free) {
     btn->add_component<btn_free>()->set_txt(label_of(*btn));
     return;
   }
-  engine::game_object* icon = ns_ui::add_pinned(*btn, "img_goods", {0.0f, 0.5f}, {4.0f, 0.0f}, {28.0f, 28.0f});
-  auto* goods = btn->add_component<btn_type3>();
-  goods->set_img_ref(icon->add_component<engine::image>());
-  goods->set_txt_ref(label_of(*btn));
+  ns_ui::make_goods_button<btn_type3>(*btn);
 }
 
 // What every entry has: its frame, pick and info buttons; the flash over all of it comes last.
@@ -144,7 +141,6 @@ void fill_part(engine::game_object& io_part, std::string_view in_row) {
   engine::game_object* list = ns_ui::add_pinned(io_part, "list", at::BOTTOM, {0.0f, 0.0f}, LIST_SIZE);
   auto* entries = list->add_component<List>();
   entries->templates = {std::string(in_row)};
-  entries->from_top_left = true;
   button_at(io_part, "btn_prob", at::TOP_RIGHT, {0.0f, 0.0f}, {120.0f, 40.0f}, "%")->add_component<Prob>();
   io_part.add_component<entry_part>();
 }

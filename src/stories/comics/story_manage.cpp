@@ -129,7 +129,6 @@ void build_part(engine::game_object& in_contents, const char* in_name, std::stri
   view->add_component<engine::image>();
   auto* list = view->add_component<List>();
   list->templates = {std::string(in_item)};
-  list->from_top_left = true;
   list->set_sprites(std::move(in_sprites));
   part->add_component<Part>();
 }

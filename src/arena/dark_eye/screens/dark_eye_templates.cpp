@@ -88,8 +88,6 @@ void build_list(engine::game_object& in_contents) {
   obj->add_component<engine::image>();
   auto* view = obj->add_component<select::scene::list>();
   view->templates = {std::string(select::scene::list::ITEM_TEMPLATE)};
-  // The first stage at the list's left edge, so that all four fit in view.
-  view->start_pos = {-(LIST_SIZE.x - ROW_SIZE.x) / 2.0f, 0.0f, 0.0f};
   obj->add_component<select::scene::scene_list>()->set_parts(view);
 }
 

@@ -147,20 +147,9 @@ void build_select(engine::game_object& in_root) {
   in_root.add_component<select::infinity_tower_select>();
 }
 
-engine::game_object* build_goods_button(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
-  engine::game_object* icon = child(*btn, "img_goods");
-  ns_ui::pin_in_parent(*icon, {0.0f, 0.5f}, {8.0f, 0.0f}, {37.0f, 37.0f});
-  icon->add_component<engine::image>();
-  ns_popup::build_text(*btn, "txt_goods");
-  return btn;
-}
-
 template <class Goods>
-void add_goods(engine::game_object& io_btn) {
-  auto* goods = io_btn.add_component<Goods>();
-  goods->set_img_ref(io_btn.find_child("img_goods")->get_component<engine::image>());
-  goods->set_txt_ref(io_btn.find_child("txt_goods")->get_component<engine::text>());
+void build_goods_button(engine::game_object& in_root, const char* in_name) {
+  ns_ui::make_goods_button<Goods>(*ns_popup::build_button(in_root, in_name));
 }
 
 // The texts stack in the panel and the buttons sit in a row at its bottom
@@ -171,8 +160,8 @@ void build_return(engine::game_object& in_root) {
   engine::create_object("pic_reward", &in_root)->add_component<engine::rect_transform>()->set_size_delta({96.0f, 96.0f});
   for (const char* name : {"txt_reward", "txt_return_buff"}) ns_popup::build_text(in_root, name);
   ns_popup::build_button(in_root, "btn_return");
-  add_goods<btn_type2>(*build_goods_button(in_root, "btn_return_direct"));
-  add_goods<btn_type1>(*build_goods_button(in_root, "btn_return_buff"));
+  build_goods_button<btn_type2>(in_root, "btn_return_direct");
+  build_goods_button<btn_type1>(in_root, "btn_return_buff");
   ns_scene_ingame::build_bright(in_root);
   in_root.add_component<infinity_tower_return>();
 }

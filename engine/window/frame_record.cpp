@@ -1,0 +1,47 @@
+#include "engine/window/frame_record.h"
+
+#include <algorithm>
+
+namespace engine::window {
+
+namespace {
+
+float shared_length(float a0, float a1, float b0, float b1) { return std::min(a1, b1) - std::max(a0, b0); }
+
+}  // namespace
+
+std::vector<const drawn*> frame_record::texts_with(std::string_view in_part) const {
+  std::vector<const drawn*> out;
+  for (const drawn& d : items)
+    if (d.what == drawn::kind::text && d.content.find(in_part) != std::string::npos) out.push_back(&d);
+  return out;
+}
+
+std::vector<const drawn*> frame_record::drawn_over(size_t in_after, const SDL_FRect& in_box, float in_margin) const {
+  std::vector<const drawn*> out;
+  for (size_t i = in_after + 1; i < items.size(); ++i) {
+    const SDL_FRect& b = items[i].box;
+    if (shared_length(in_box.x, in_box.x + in_box.w, b.x, b.x + b.w) > in_margin &&
+        shared_length(in_box.y, in_box.y + in_box.h, b.y, b.y + b.h) > in_margin)
+      out.push_back(&items[i]);
+  }
+  return out;
+}
+
+std::vector<const drawn*> frame_record::of(const graphic* in_source) const {
+  std::vector<const drawn*> out;
+  for (const drawn& d : items)
+    if (d.source == in_source) out.push_back(&d);
+  return out;
+}
+
+std::vector<const drawn*> frame_record::inside(const SDL_FRect& in_box) const {
+  std::vector<const drawn*> out;
+  for (const drawn& d : items) {
+    const float x = d.box.x + d.box.w / 2.0f, y = d.box.y + d.box.h / 2.0f;
+    if (x >= in_box.x && x <= in_box.x + in_box.w && y >= in_box.y && y <= in_box.y + in_box.h) out.push_back(&d);
+  }
+  return out;
+}
+
+}  // namespace engine::window
