@@ -42,6 +42,12 @@ std::string settings_file_problem(const std::string& in_path) {
 }
 
 // The stage editor and the operator scene are built only into a tools build.
+#if CLIENT_TOOLS
+constexpr const char* BUILT_TOOLS = "map, op";
+#else
+constexpr const char* BUILT_TOOLS = "none";
+#endif
+
 bool is_built_tool(std::string_view in_name) {
 #if CLIENT_TOOLS
   return in_name == "map" || in_name == "op";
@@ -65,7 +71,7 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
       const std::string_view name = i + 1 < in_argc && in_argv[i + 1] ? in_argv[i + 1] : "";
       if (!is_built_tool(name)) {
         cl.ok = false;
-        cl.error = "--tool needs the name of a tool this build holds (map, op)";
+        cl.error = std::string("--tool needs the name of a tool this build holds (") + BUILT_TOOLS + ")";
       } else {
         cl.tool = name;
       }

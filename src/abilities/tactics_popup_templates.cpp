@@ -159,8 +159,9 @@ void build_actions(engine::game_object& io_detail) {
   const engine::ref<manage::detail> self(io_detail.get_component<manage::detail>());
   const float step = ACTION_SIZE.x + (DETAIL_SIZE.x - 3.0f * ACTION_SIZE.x) / 2.0f;
   float x = 0.0f;
-  for (const auto& [name, on_click] : ACTIONS) {
-    engine::game_object* btn = ns_popup::build_button(io_detail, name);
+  for (const auto& action : ACTIONS) {
+    const handler on_click = action.second;  // a copy: clang refuses a structured binding in a capture
+    engine::game_object* btn = ns_popup::build_button(io_detail, action.first);
     ns_ui::pin_in_parent(*btn, BOTTOM_LEFT, {x, 0.0f}, ACTION_SIZE);
     btn->get_component<engine::button>()->add_on_click([self, on_click] {
       if (manage::detail* rules = self.get()) (rules->*on_click)();

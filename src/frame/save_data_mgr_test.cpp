@@ -355,4 +355,30 @@ TEST_F(settings_file_test, a_failed_write_keeps_the_old_file_whole) {
   EXPECT_EQ(file_bytes(), old_bytes);
 }
 
+// The most a nickname holds (16 characters of three bytes each) reads back;
+// a record the reader would refuse (over 1 MiB) is not written, and the old
+// file, with the uid, stays and is read as before.
+TEST_F(settings_file_test, the_longest_nickname_reads_back_and_a_file_too_large_to_read_is_not_written) {
+  std::string longest;
+  for (int i = 0; i < 16; ++i) longest += "닉";
+  mgr().set_uid("0000111122223333");
+  mgr().set_nickname(longest);
+  ASSERT_TRUE(save_data_mgr::instance().save(save_data_enum::GAME));
+  const std::vector<uint8_t> old_bytes = file_bytes();
+
+  std::vector<std::string> lines;
+  engine::set_diagnostic_sink([&](std::string_view, std::string_view in_text) { lines.emplace_back(in_text); });
+  mgr().set_nickname(std::string(3000000, 'n'));
+  EXPECT_FALSE(save_data_mgr::instance().save(save_data_enum::GAME));
+  engine::set_diagnostic_sink(nullptr);
+  EXPECT_EQ(file_bytes(), old_bytes);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("the old file is kept"), std::string::npos) << lines.back();
+
+  mgr().init();
+  ASSERT_TRUE(load());
+  EXPECT_EQ(mgr().uid(), "0000111122223333");
+  EXPECT_EQ(mgr().nickname(), longest);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/app_services.h"
@@ -47,7 +48,15 @@ bool util_save::save(save_data_enum::type in_type) const {
   const std::vector<uint8_t> record = provider->save_to_data();
   if (record.empty()) return false;
   const std::optional<std::vector<uint8_t>> stream = serializer::ObjectToByteArraySerialize(record);
-  return stream && replace_file(path, *stream);
+  if (!stream) return false;
+  // A file the reader would refuse would lose every value at the next start,
+  // the uid among them: the old file stays.
+  if (stream->size() > MAX_FILE_SIZE) {
+    log_mgr::instance().log_error(TAG, "not written: " + path + " would be " + std::to_string(stream->size()) +
+                                           " bytes, more than the 1 MiB it is read up to; the old file is kept");
+    return false;
+  }
+  return replace_file(path, *stream);
 }
 
 bool util_save::load(save_data_enum::type in_type) const {

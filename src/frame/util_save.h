@@ -28,8 +28,9 @@ class util_save {
   // The file of a type; "" when the type has no name or there is no base folder.
   std::string get_path(save_data_enum::type in_type) const;
   // Writes the type's file from its provider's record. False without a path,
-  // provider or record, or when any step of the write fails (the old file,
-  // if any, is then untouched).
+  // provider or record, when the file would be larger than MAX_FILE_SIZE
+  // (said in one log line), or when any step of the write fails (the old
+  // file, if any, is then untouched).
   bool save(save_data_enum::type in_type) const;
   // Reads the type's file into its provider. False without provider or path,
   // for a missing or unreadable file, or when the provider refuses the record.

@@ -1,5 +1,9 @@
 #include "heroes/soldier_info.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/diagnostics.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
 #include "heroes/soldier_local_data.h"
@@ -14,6 +18,18 @@ soldier_record_links& links() { return soldier_record_links::instance(); }
 
 void save_my_store() {
   if (links().save_my_store) links().save_my_store();
+}
+
+// A transcendence level from the server outside 0..TRANSCEDENCE_MAX is held
+// at the nearer end, and said so: the cap adds 10 a level, and a wild value
+// would overflow it.
+int32_t bounded_transcedence(int32_t in_value) {
+  const int32_t bounded = std::clamp(in_value, 0, soldier_enum::TRANSCEDENCE_MAX);
+  if (bounded != in_value)
+    engine::report(soldier_info::TAG, "transcendence level " + std::to_string(in_value) + " is out of 0.." +
+                                          std::to_string(soldier_enum::TRANSCEDENCE_MAX) + "; held at " +
+                                          std::to_string(bounded));
+  return bounded;
 }
 
 }  // namespace
@@ -60,7 +76,7 @@ void soldier_info::load_from_server(int32_t in_exp, int64_t in_cost, bool in_is_
   exp_e_.set_value(in_exp, true);
   set_use_cost(in_cost);
   is_lock_ = in_is_lock;
-  transcedence_e_.set_value(in_transcedence_lv, true);
+  transcedence_e_.set_value(bounded_transcedence(in_transcedence_lv), true);
 }
 
 bool soldier_info::load_stat_from_server(int32_t in_atk, int32_t in_atk_inc, int32_t in_def, int32_t in_def_inc,
@@ -112,14 +128,17 @@ void soldier_info::set_exp(int32_t in_value) {
 
 void soldier_info::set_transcedence(int32_t in_value) {
   if (in_value < 0) return;
-  transcedence_e_.set_value(in_value, true);
+  transcedence_e_.set_value(bounded_transcedence(in_value), true);
   refresh_lv_max();
 }
 
 void soldier_info::refresh_lv_max() {
   const auto data = row();
   if (!data) return;
-  lv_max_e_.set_value(data->base_lv_max() + soldier_enum::MAX_LV_ADD_USING_TRANSCEDENCE * transcedence(), true);
+  // 64 bits: the stored level is bounded, but a table's base cap is not.
+  const int64_t cap =
+      int64_t{data->base_lv_max()} + int64_t{soldier_enum::MAX_LV_ADD_USING_TRANSCEDENCE} * transcedence();
+  lv_max_e_.set_value(static_cast<int32_t>(std::clamp<int64_t>(cap, 0, INT32_MAX)), true);
 }
 
 void soldier_info::refresh_lv() { set_lv(levels().get_level(unit_enum::SOLDIER, exp())); }

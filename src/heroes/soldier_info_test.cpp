@@ -2,10 +2,12 @@
 // and the lock toggle.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_record_links.h"
 #include "heroes/soldier_test_fixture.h"
@@ -81,6 +83,31 @@ TEST_F(soldier_record, cap_follows_depth_and_transcendence_and_holds_exp) {
   // A kind the table lacks keeps no cap of the kind before it.
   soldier.job_change(kind(20));
   EXPECT_EQ(soldier.lv_max(), 0);
+}
+
+// A server's transcendence level outside 0..2 is held at the nearer end with
+// one diagnostics line, so the cap (base + 10 a level) never wraps.
+TEST_F(soldier_record, a_transcendence_level_out_of_range_is_held_in_range_and_said_so) {
+  std::vector<std::string> lines;
+  engine::set_diagnostic_sink([&](std::string_view, std::string_view in_text) { lines.emplace_back(in_text); });
+  struct row {
+    int32_t given;
+    int32_t held;
+  };
+  for (const row& r : {row{INT32_MAX, 2}, row{3, 2}, row{2, 2}, row{0, 0}, row{-1, 0}, row{INT32_MIN, 0}}) {
+    SCOPED_TRACE(r.given);
+    lines.clear();
+    soldier_info soldier(0, team::MY_TEAM, kind(3));  // depth 2: cap 70, can transcend
+    soldier.load_from_server(0, 0, false, r.given);
+    soldier.set_after_load();
+    EXPECT_EQ(soldier.transcedence(), r.held);
+    EXPECT_EQ(soldier.lv_max(), 70 + 10 * r.held);
+    EXPECT_EQ(lines.size(), r.given == r.held ? 0u : 1u);
+    soldier.set_transcedence(r.given);  // the transcendence answer's path; a negative level is ignored
+    EXPECT_EQ(soldier.transcedence(), r.held);
+    EXPECT_EQ(soldier.lv_max(), 70 + 10 * r.held);
+  }
+  engine::set_diagnostic_sink(nullptr);
 }
 
 TEST_F(soldier_record, job_change_rerolls_and_reports_a_refused_send) {

@@ -162,9 +162,10 @@ struct http_client::impl {
     const CURLcode code = msg->data.result;
     if (code != CURLE_OK) {
       result.error = t->too_large ? "answer too large" : (t->error[0] ? t->error : curl_easy_strerror(code));
-      result.is_answer_lost = is_request_sent(t->easy);
+      result.may_be_applied = is_request_sent(t->easy);
     } else if (result.status < 200 || result.status > 299) {
       result.error = "HTTP status " + std::to_string(result.status);
+      result.may_be_applied = result.status >= 500;
     } else {
       result.is_ok = true;
       result.body = std::move(t->body);

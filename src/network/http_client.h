@@ -35,11 +35,12 @@ struct http_result {
   long status = 0;     // HTTP status, 0 when none arrived
   std::string body;
   std::string error;   // why it failed, for the log
-  // The request went out whole but no whole answer came back (the answer
-  // cut, the connection reset or silent after sending, a time-out): the
-  // server may have acted on it. False when it never left whole (no
-  // connection, no route) and when a whole answer came, whatever its status.
-  bool is_answer_lost = false;
+  // The server may have acted on the request: it went out whole but no
+  // whole answer came back (the answer cut, the connection reset or silent
+  // after sending, a time-out), or the server failed it (a 5xx status: it
+  // had the whole request). False when it never left whole (no connection,
+  // no route) and for a success or a refusal (any other status).
+  bool may_be_applied = false;
 };
 
 class http_client {

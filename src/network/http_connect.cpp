@@ -70,7 +70,16 @@ int http_connect::send(std::string_view in_name, std::optional<form_data> in_for
   if (in_name.empty() || (is_error_ && !in_is_direct)) return 0;
   if (in_is_unique && is_exist(in_name)) return 0;
   rotated_url target = next_url(in_name);
-  if (target.url.empty()) return refuse(in_name, in_is_direct, "no game address left");
+  if (target.url.empty()) {
+    // Every address was given up while a failed request waits: its retry or
+    // the player's resend brings them back, so this is no reason for a relogin.
+    if (!in_is_direct && has_waiting_failure()) {
+      log("refused " + std::string(in_name) + ": no game address left while " + items_.front()->packet_name() +
+          " waits");
+      return 0;
+    }
+    return refuse(in_name, in_is_direct, "no game address left");
+  }
   auto item = std::make_shared<packet_data>(in_name, target.url, std::move(in_form), std::move(in_callback),
                                             target.server_ip);
   return accept(std::move(item), in_is_direct);
@@ -107,7 +116,9 @@ int http_connect::accept(std::shared_ptr<packet_data> in_packet, bool in_is_dire
 
 int http_connect::enqueue(std::shared_ptr<packet_data> in_packet) {
   if (add_item(std::move(in_packet)) == 0) return 0;
-  if (routine_ == routine_state::none) start_routine();  // an idle queue posts in this frame
+  // An idle queue posts in this frame; a held one waits for the player's
+  // resend, which must not be preempted by whatever is queued after the failure.
+  if (routine_ == routine_state::none && !is_held_) start_routine();
   return 1;
 }
 
@@ -126,8 +137,14 @@ int http_connect::send_direct(const packet_data& in_packet) {
   return 1;
 }
 
+bool http_connect::has_waiting_failure() const {
+  if (items_.empty()) return false;
+  return is_held_ || routine_ == routine_state::wait_retry || items_.front()->try_count() > 0;
+}
+
 int http_connect::resend() {
   if (is_error_ || items_.empty()) return 0;
+  is_held_ = false;
   if (routine_ == routine_state::posting) client_.cancel(transfer_id_);
   start_routine();
   return 1;
@@ -136,6 +153,7 @@ int http_connect::resend() {
 int http_connect::reset(bool in_is_error) {
   items_.clear();
   is_error_ = in_is_error;
+  is_held_ = false;
   // Nothing begun before the reset may reach the new session: the queued
   // transfer is dropped with its routine (its answer would run the old
   // handler, its failure would count tries and raise a disconnect), and the
@@ -237,13 +255,16 @@ void http_connect::on_failure(packet_data& in_item, const http_result& in_result
     in_item.set_server_ip(next.server_ip);
   }
   in_item.set_try_count(in_item.try_count() + 1);
-  // The server may already have applied a request with an effect whose
-  // answer was lost: posting it again on our own could apply it twice, so
-  // the player decides at the disconnect popup.
-  const bool may_repeat_effect = in_result.is_answer_lost && in_item.has_server_effect();
+  // The server may already have applied a request with an effect (its
+  // answer lost, or a 5xx): posting it again on our own could apply it
+  // twice, so the player decides at the disconnect popup.
+  const bool may_repeat_effect = in_result.may_be_applied && in_item.has_server_effect();
   if (may_repeat_effect || in_item.try_count() >= MAX_TRY_COUNT) {
     in_item.set_try_count(0);
-    routine_ = routine_state::none;  // stopped first, so a listener may resend at once
+    // Stopped and held first, so a listener may resend at once, and a send
+    // made meanwhile does not post the head again.
+    routine_ = routine_state::none;
+    is_held_ = true;
     disconnect(in_item.packet_name(), in_item.url());
     return;
   }

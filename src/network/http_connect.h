@@ -6,11 +6,13 @@
 // the next one is posted a frame later. A failed transfer (network error,
 // time-out, non-2xx status) is retried 3 s of wall time later on the next
 // enabled game address; after the third failure in a row the disconnect event
-// is raised with the request name and the request waits at the head until
-// `resend`. A request with a server-side effect (packet_enum::has_server_effect)
-// whose answer was lost after it went out whole is not retried: the
-// disconnect comes at once, as the server may already have applied it.
-// Direct sends go at once beside the queue, without retry.
+// is raised with the request name and the queue is held: the request waits
+// at the head, and whatever is queued meanwhile waits behind it, until
+// `resend` (the player's word at the disconnect popup). A request with a
+// server-side effect (packet_enum::has_server_effect) that the server may
+// have applied (its answer lost after it went out whole, or a 5xx status) is
+// not retried: the disconnect comes at once. Direct sends go at once beside
+// the queue, without retry.
 //
 // Everything runs on the main thread: `poll` (the engine's http tick phase,
 // once a frame) moves the transfers on and runs the answer handlers; an
@@ -59,7 +61,10 @@ class http_connect {
   // 1 when queued or sent; 0 when the name is empty, the transport is in the
   // error state (queued sends only), `in_is_unique` and a request of that
   // name is queued, or no game address is left. No form: no fields posted.
-  // A queued send refused for want of an address raises event_send_refused.
+  // A queued send refused for want of an address raises event_send_refused,
+  // unless a failed request waits at the head (for its retry or the resend):
+  // that one's outcome decides, so the refusal is quiet.
+  // While the queue is held after a disconnect a send is queued, not posted.
   int send(std::string_view in_name, std::optional<form_data> in_form, answer_callback in_callback,
            bool in_is_direct, bool in_is_unique);
   // The same to a given full address (account server, operator endpoint);
@@ -75,8 +80,8 @@ class http_connect {
   // True while a request of that name is queued (in flight, waiting, or its
   // handler running).
   bool is_exist(std::string_view in_name) const;
-  // After a disconnect: restarts the queue at its head. 0 in the error state
-  // or with an empty queue.
+  // After a disconnect: lifts the hold and restarts the queue at its head.
+  // 0 in the error state or with an empty queue.
   int resend();
   // Empties the queue and sets the error state to the argument. Every
   // transfer it did not finish is void: the queued one is dropped with its
@@ -84,6 +89,11 @@ class http_connect {
   // Returns 1.
   int reset(bool in_is_error);
   bool is_error() const { return is_error_; }
+  // Stopped after a disconnect, waiting for `resend`: nothing is posted.
+  bool is_held() const { return is_held_; }
+  // A request that failed waits at the head: for its retry's wait, its retry
+  // in flight, or (held) the player's resend.
+  bool has_waiting_failure() const;
 
   // The answer trim and split: nothing for a text empty before or after the
   // trim, else the fields. `in_is_server_packet` has no effect.
@@ -153,6 +163,7 @@ class http_connect {
   http_client client_;
   std::deque<std::shared_ptr<packet_data>> items_;
   bool is_error_ = false;
+  bool is_held_ = false;
 
   routine_state routine_ = routine_state::none;
   uint64_t routine_id_ = 0;  // a restarted routine ignores the old one's transfer

@@ -168,10 +168,10 @@ TEST_F(transport_test, unique_send_refused_while_its_twin_is_queued_or_handled) 
 }
 
 TEST_F(transport_test, failed_request_retried_three_s_apart_until_no_address_is_left_then_an_answer_revives_them) {
-  server_->script("stage_clear3_req", {500, "no", 0, false}, "", 6);
-  ASSERT_EQ(net_->send("stage_clear3_req", form_data{{"uid", "1"}}, nullptr, false, true), 1);
+  server_->script("stage_get3_req", {500, "no", 0, false}, "", 6);
+  ASSERT_EQ(net_->send("stage_get3_req", form_data{{"uid", "1"}}, nullptr, false, true), 1);
   const double start = now();
-  auto times = post_times("stage_clear3_req", 0, [&] { return !disconnects_.empty(); });
+  auto times = post_times("stage_get3_req", 0, [&] { return !disconnects_.empty(); });
   ASSERT_EQ(times.size(), 3u);
   // 3 s apart plus the few frames a loopback transfer takes.
   EXPECT_LE(times[0] - start, 0.3);
@@ -179,8 +179,8 @@ TEST_F(transport_test, failed_request_retried_three_s_apart_until_no_address_is_
     EXPECT_GE(times[i] - times[i - 1], 3.0);
     EXPECT_LE(times[i] - times[i - 1], 4.0);
   }
-  EXPECT_EQ(disconnects_, (std::vector<std::string>{"stage_clear3_req"}));
-  auto got = named("stage_clear3_req");
+  EXPECT_EQ(disconnects_, (std::vector<std::string>{"stage_get3_req"}));
+  auto got = named("stage_get3_req");
   EXPECT_NE(got[0].prefix, got[1].prefix);
   EXPECT_NE(got[1].prefix, got[2].prefix);
   EXPECT_NE(got[0].prefix, got[2].prefix);
@@ -190,19 +190,11 @@ TEST_F(transport_test, failed_request_retried_three_s_apart_until_no_address_is_
   // Resend: three fresh tries on the sub address; when it fails too there is
   // no address left, so the request keeps its last one.
   ASSERT_EQ(net_->resend(), 1);
-  times = post_times("stage_clear3_req", 3, [&] { return disconnects_.size() == 2; });
+  times = post_times("stage_get3_req", 3, [&] { return disconnects_.size() == 2; });
   EXPECT_EQ(times.size(), 3u);
-  got = named("stage_clear3_req");
+  got = named("stage_get3_req");
   ASSERT_EQ(got.size(), 6u);
   for (size_t i = 3; i < 6; ++i) EXPECT_EQ(got[i].prefix, "/sub1");
-  // No address left: a new request is refused, and not in silence.
-  std::vector<std::string> refused;
-  subscription on_refused = net_->event_send_refused.connect([&](const std::string& in_name) {
-    refused.push_back(in_name);
-  });
-  EXPECT_EQ(net_->send("hero_get4_req", std::nullopt, nullptr, false, false), 0);
-  EXPECT_EQ(net_->send("debug_log_req", std::nullopt, nullptr, true, false), 0);  // a direct one fails silently
-  EXPECT_EQ(refused, (std::vector<std::string>{"hero_get4_req"}));
 
   // The outage ends: the resend's answer makes every address usable again.
   bool answered = false;
@@ -214,6 +206,43 @@ TEST_F(transport_test, failed_request_retried_three_s_apart_until_no_address_is_
   ASSERT_EQ(net_->send("hero_get4_req", std::nullopt, [&](const packet*) { answered = true; }, false, false), 1);
   ASSERT_TRUE(run_until([&] { return answered; }));
   EXPECT_NE(named("hero_get4_req").back().prefix, "/sub1");
+}
+
+// One game address, given up after a failure: while the failed request waits
+// (for its retry, or held for the player's resend) another send is refused
+// without a word, since that request's outcome brings the address back or
+// ends at the disconnect popup; with nothing waiting the refusal is reported.
+TEST_F(transport_test, with_no_address_left_a_send_is_refused_quietly_while_a_failed_request_waits) {
+  ips_.reset();
+  ips_.add_main_ip(server_->base_url() + "/s1");
+  ips_.refresh();
+  std::vector<std::string> refused;
+  subscription on_refused = net_->event_send_refused.connect([&](const std::string& in_name) {
+    refused.push_back(in_name);
+  });
+  // A read's retry wait, then a request with an effect held after a 500.
+  for (const char* name : {"stage_get3_req", "stage_clear3_req"}) {
+    SCOPED_TRACE(name);
+    server_->script(name, {500, "no", 0, false});
+    bool answered = false;
+    ASSERT_EQ(net_->send(name, std::nullopt, [&](const packet*) { answered = true; }, false, true), 1);
+    ASSERT_TRUE(run_until([&] { return failures_of(name) == 1; }));
+    EXPECT_FALSE(ips_.is_ip_enable(ip_info_mgr::MAIN));
+    EXPECT_EQ(net_->send("hero_get4_req", std::nullopt, nullptr, false, false), 0);
+    EXPECT_TRUE(refused.empty());
+    EXPECT_EQ(net_->item_count(), 1);  // the failed request is still there
+    if (net_->is_held()) net_->resend();
+    ASSERT_TRUE(run_until([&] { return answered; }, 2000));
+    EXPECT_TRUE(ips_.is_ip_enable(ip_info_mgr::MAIN));
+  }
+  while (true) {
+    const std::string pattern = ips_.pop_full_ip();
+    if (pattern.empty()) break;
+    ips_.set_disable_item(pattern);
+  }
+  EXPECT_EQ(net_->send("hero_get4_req", std::nullopt, nullptr, false, false), 0);
+  EXPECT_EQ(net_->send("debug_log_req", std::nullopt, nullptr, true, false), 0);  // a direct one fails silently
+  EXPECT_EQ(refused, (std::vector<std::string>{"hero_get4_req"}));
 }
 
 TEST_F(transport_test, rotation_skips_a_server_answering_500_and_moves_to_the_sub_list) {
@@ -314,10 +343,10 @@ TEST_F(transport_test, a_reset_voids_every_transfer_it_did_not_finish) {
   EXPECT_EQ(old_handlers, 0);
 
   // A third failing try on its way: it counts nothing and raises no disconnect in the new session.
-  server_->script("stage_clear3_req", {500, "no", 0, false}, "", 2);
-  server_->script("stage_clear3_req", {500, "no", 200, false});
-  net_->send("stage_clear3_req", std::nullopt, nullptr, false, true);
-  ASSERT_TRUE(run_until([&] { return named("stage_clear3_req").size() == 3; }, 2000));
+  server_->script("stage_get3_req", {500, "no", 0, false}, "", 2);
+  server_->script("stage_get3_req", {500, "no", 200, false});
+  net_->send("stage_get3_req", std::nullopt, nullptr, false, true);
+  ASSERT_TRUE(run_until([&] { return named("stage_get3_req").size() == 3; }, 2000));
   net_->reset(false);
   outlast(200);
   EXPECT_TRUE(disconnects_.empty());
@@ -364,7 +393,8 @@ TEST_F(transport_test, a_connection_dying_without_an_answer_to_a_read_is_one_cou
 // What a failure does to a request with a server-side effect (a stage
 // clear) and to one without (a stage get): how often the server saw it and
 // whether the player got the disconnect popup or the answer. Only a failure
-// after which the server may have applied the request stops the retries.
+// after which the server may have applied the request (its answer lost, or
+// the server failed it) stops the retries.
 TEST_F(transport_test, a_request_with_an_effect_is_not_posted_again_after_its_answer_was_lost) {
   enum class fault { status_500, refused_before_sending, reset_after_sending, cut_answer, no_answer_in_time };
   struct row {
@@ -375,7 +405,7 @@ TEST_F(transport_test, a_request_with_an_effect_is_not_posted_again_after_its_an
     size_t read_posts;
   };
   const row rows[] = {
-      {"500", fault::status_500, 2, false, 2},
+      {"500", fault::status_500, 1, true, 2},
       {"connection refused", fault::refused_before_sending, 1, false, 1},
       {"reset after sending", fault::reset_after_sending, 1, true, 2},
       {"answer cut", fault::cut_answer, 1, true, 2},
@@ -415,6 +445,50 @@ TEST_F(transport_test, a_request_with_an_effect_is_not_posted_again_after_its_an
       ASSERT_EQ(net_->resend(), 1);
       ASSERT_TRUE(run_until([&] { return answered; }, 4000));
       EXPECT_EQ(named(name).size(), r.effect_posts + 1);
+    }
+  }
+}
+
+// After each fault the server may have acted on, every request with an
+// effect is posted once: what the game queues after the disconnect (here a
+// get) waits behind it instead of posting it again, and only the player's
+// resend sends it, with the waiting one after it.
+TEST_F(transport_test, nothing_queued_after_a_disconnect_posts_the_failed_request_again) {
+  struct fault {
+    const char* what;
+    devserver::scripted_answer answer;
+  };
+  devserver::scripted_answer status_500{500, "no", 0, false};
+  devserver::scripted_answer reset_after_sending;
+  reset_after_sending.hang_up = true;
+  devserver::scripted_answer cut{200, std::nullopt, 0, true};
+  devserver::scripted_answer silent{200, std::nullopt, 3000, false};
+  const fault faults[] = {{"500", status_500}, {"reset", reset_after_sending}, {"cut", cut}, {"time-out", silent}};
+  net_->client().limits().total_timeout_ms = 1000;  // a silent server fails a try after 1 s
+  for (const fault& f : faults) {
+    for (const char* name : {"goods_add2_req", "stage_reward_receive2_req", "mission_daily_update_req",
+                             "coupon_use_req", "message_box_take2_req", "mission_take_req", "purchase_gold_req",
+                             "equipment_sell_req", "stage_clear3_req", "reward_box_clean_req"}) {
+      SCOPED_TRACE(std::string(f.what) + ", " + name);
+      server_->reset();
+      disconnects_.clear();
+      ips_.reset();
+      ips_.add_main_ip(server_->base_url() + "/s1");
+      ips_.add_sub_ip(server_->base_url() + "/sub1");
+      ips_.refresh();
+      server_->script(name, f.answer);
+      bool answered = false;
+      bool later = false;
+      ASSERT_EQ(net_->send(name, form_data{{"uid", "1"}}, [&](const packet*) { answered = true; }, false, true), 1);
+      ASSERT_TRUE(run_until([&] { return !disconnects_.empty(); }, 4000));
+      ASSERT_EQ(net_->send("hero_get4_req", std::nullopt, [&](const packet*) { later = true; }, false, false), 1);
+      for (int i = 0; i < 10; ++i) frame();
+      EXPECT_EQ(named(name).size(), 1u);
+      EXPECT_TRUE(named("hero_get4_req").empty());
+      EXPECT_EQ(disconnects_.size(), 1u);
+      ASSERT_EQ(net_->resend(), 1);
+      ASSERT_TRUE(run_until([&] { return answered && later; }, 400));
+      EXPECT_EQ(named(name).size(), 2u);
     }
   }
 }

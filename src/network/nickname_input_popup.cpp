@@ -13,14 +13,7 @@ namespace {
 session& net() { return session::instance(); }
 }  // namespace
 
-int nickname_input_popup::utf16_length(std::string_view in_text) {
-  int units = 0;
-  for (unsigned char c : in_text) {
-    if ((c & 0xC0) == 0x80) continue;  // a continuation byte
-    units += c >= 0xF0 ? 2 : 1;        // four-byte sequences need a surrogate pair
-  }
-  return units;
-}
+int nickname_input_popup::utf16_length(std::string_view in_text) { return nickname_length::utf16_units(in_text); }
 
 void nickname_input_popup::init_input() {
   engine::game_object* root = owner();

@@ -18,14 +18,15 @@
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
+#include "network/nickname_length.h"
 #include "ui/popup.h"
 
 namespace ns_network {
 
 class nickname_input_popup : public ns_popup::popup {
  public:
-  static constexpr int NICKNAME_LENGTH_MIN = 1;
-  static constexpr int NICKNAME_LENGTH_MAX = 16;
+  static constexpr int NICKNAME_LENGTH_MIN = nickname_length::MIN;
+  static constexpr int NICKNAME_LENGTH_MAX = nickname_length::MAX;
   // Unscaled seconds after the last change before the availability check.
   static constexpr float EXIST_CHECK_DELAY = 0.5f;
 

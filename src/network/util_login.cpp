@@ -9,6 +9,7 @@
 #include "frame/util_mgr.h"
 #include "network/answer_rows.h"
 #include "network/http_connect.h"
+#include "network/nickname_length.h"
 #include "network/packet_enum.h"
 #include "network/platform_enum.h"
 #include "network/session.h"
@@ -80,8 +81,16 @@ bool util_login::apply_login(const lib_network::packet& in_fields) {
     owner_.disconnect("onLoginAns. db idx");
     return false;
   }
+  // "-1" or nothing: no nickname yet. Any other text must be one the player
+  // could have chosen: it goes into the settings file, whose reader refuses
+  // an oversized file, and with it the uid.
+  const std::string nickname = in_fields[3] == "-1" ? std::string() : in_fields[3];
+  if (!nickname.empty() && !nickname_length::is_allowed(nickname)) {
+    owner_.disconnect("onLoginAns. nickname");
+    return false;
+  }
   owner_.set_db_index(db_index);
-  game_info_mgr::instance().set_nickname(in_fields[3] == "-1" ? std::string() : in_fields[3]);
+  game_info_mgr::instance().set_nickname(nickname);
   owner_.set_login_count(util.convert_to_int(in_fields, 4, -1));
 
   const std::string& recorded_version = in_fields[5];

@@ -3,7 +3,9 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "network/nickname_length.h"
 #include "network/nickname_make_popup.h"
 #include "network/util_account.h"
 #include "network/util_login.h"
@@ -46,6 +48,22 @@ TEST(nickname_make_popup, counts_length_in_utf16_code_units) {
   EXPECT_EQ(ns_network::nickname_make_popup::utf16_length("Aria"), 4);
   EXPECT_EQ(ns_network::nickname_make_popup::utf16_length("\xEB\x8B\x89"), 1);      // one Hangul syllable
   EXPECT_EQ(ns_network::nickname_make_popup::utf16_length("\xF0\x9F\x98\x80"), 2);  // outside the BMP
+}
+
+// The rule every nickname from a popup or an answer meets: 1 to 16 UTF-16
+// code units, however many bytes they take.
+TEST(nickname_length, allows_1_to_16_utf16_code_units) {
+  std::string hangul_16;
+  for (int i = 0; i < 16; ++i) hangul_16 += "\xEB\x8B\x89";  // 48 bytes, the most a nickname holds
+  std::string emoji_8;
+  for (int i = 0; i < 8; ++i) emoji_8 += "\xF0\x9F\x98\x80";
+  const std::pair<std::string, bool> cases[] = {
+      {"", false},          {"A", true},          {std::string(16, 'A'), true}, {std::string(17, 'A'), false},
+      {hangul_16, true},    {hangul_16 + "A", false}, {emoji_8, true},         {emoji_8 + "A", false},
+      {std::string(3000000, 'n'), false},
+  };
+  for (const auto& [text, allowed] : cases)
+    EXPECT_EQ(ns_network::nickname_length::is_allowed(text), allowed) << text.size() << " bytes";
 }
 
 }  // namespace

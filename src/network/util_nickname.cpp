@@ -5,6 +5,7 @@
 #include "frame/util_mgr.h"
 #include "network/answer_rows.h"
 #include "network/http_connect.h"
+#include "network/nickname_length.h"
 #include "network/packet_enum.h"
 #include "network/session.h"
 #include "network/util_network.h"
@@ -76,7 +77,7 @@ void util_nickname::onNicknameSetAns(const lib_network::packet* in_fields) {
   }
   ns_popup::popup_mgr::instance().hide(index::NICKNAME_MAKE, true);
   const std::string stored = field_2(*in_fields);
-  if (stored.empty()) {
+  if (!nickname_length::is_allowed(stored)) {  // empty, or none the player could have chosen
     owner_.server_error("nickname_set_ans. nickname");
     return;
   }
@@ -106,7 +107,7 @@ void util_nickname::onNicknameChangeAns(const lib_network::packet* in_fields) {
     return;
   }
   const std::string stored = field_2(*in_fields);
-  if (stored.empty()) {
+  if (!nickname_length::is_allowed(stored)) {  // empty, or none the player could have chosen
     owner_.server_error("nickname_change_ans. nickname");
     return;
   }

@@ -288,6 +288,22 @@ TEST_F(login_startup, a_login_result_of_2_is_a_login) {
   EXPECT_FALSE(is_show(index::RELOGIN));
 }
 
+// A nickname no player could have chosen (here 3,000,000 bytes) would go into
+// the settings file, which its reader then refuses with the uid in it: the
+// login answer is refused at the disconnect popup and nothing of it is kept.
+TEST_F(login_startup, a_login_answer_with_an_oversized_nickname_is_refused_and_keeps_the_settings) {
+  game_info_mgr::instance().set_uid(KNOWN_UID);
+  game_info_mgr::instance().set_nickname("kept");
+  answer("login2_req", "0|1|5|" + std::string(3000000, 'n') + "|7|" + conf::CLIENT_VERSION() + "|tok");
+  start();
+  ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }, 1200));
+  EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"), "onLoginAns. nickname");
+  EXPECT_EQ(game_info_mgr::instance().nickname(), "kept");
+  EXPECT_EQ(game_info_mgr::instance().uid(), KNOWN_UID);
+  EXPECT_EQ(net().db_index(), -1);
+  EXPECT_EQ(count_of("basic_info_get15_req"), 0u);
+}
+
 // The version the server recorded for the account, staged apart from the
 // version it publishes (left older than the client): the login compares the
 // client's own against it.

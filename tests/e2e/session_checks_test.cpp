@@ -323,8 +323,16 @@ class session_outage : public session_checks {
   }
 };
 
-TEST_F(session_outage, the_resends_answer_lets_the_next_request_go_out) {
+// The failed request waits for the player's resend: another send meanwhile is
+// refused without a relogin, and the resend's answer lets the next one go out.
+TEST_F(session_outage, a_send_while_the_failed_request_waits_is_refused_quietly_and_the_resend_goes_on) {
   lose_every_address();
+  EXPECT_EQ(net().check_exception(), 0);
+  settle();
+  EXPECT_FALSE(is_show(index::RELOGIN));
+  EXPECT_FALSE(net().need_relogin());
+  EXPECT_TRUE(is_show(index::DISCONNECT));
+  EXPECT_EQ(net_->item_count(), 1);
   ASSERT_TRUE(tap(index::DISCONNECT, "btn_reconnect"));
   ASSERT_TRUE(run_until([&] { return maintenance_events_ == 1; }));
   ASSERT_EQ(net().check_exception(), 1);
@@ -332,8 +340,9 @@ TEST_F(session_outage, the_resends_answer_lets_the_next_request_go_out) {
   EXPECT_FALSE(is_show(index::RELOGIN));
 }
 
-TEST_F(session_outage, a_request_without_an_address_takes_the_relogin_path_and_the_relogin_sends_again) {
-  lose_every_address();
+TEST_F(session_outage, with_nothing_waiting_a_request_without_an_address_takes_the_relogin_path) {
+  for (std::string pattern = ips_.pop_full_ip(); !pattern.empty(); pattern = ips_.pop_full_ip())
+    ips_.set_disable_item(pattern);
   EXPECT_EQ(net().check_exception(), 0);
   ASSERT_TRUE(run_until([] { return is_show(index::RELOGIN); }));
   EXPECT_NE(text_of(index::RELOGIN, "txt_desc").find("(exception_info_get_req. refused)"), std::string::npos);

@@ -111,8 +111,10 @@ TEST_F(fixture, passwords_are_never_logged) {
   net_->set_log_sink([&](std::string_view in_line) { lines.emplace_back(in_line); });
   fail("user_account_login_req", 1);
   ASSERT_EQ(ns_network::session::instance().user_account_login("mail@example.com", "topsecret-pw", false), 1);
+  // A login the server failed may have been applied: it waits for the resend.
+  ASSERT_TRUE(run_until([&] { return !lines.empty(); }, 200));
+  ASSERT_EQ(net_->resend(), 1);
   ASSERT_TRUE(run_until([&] { return count_of("user_account_login_req") >= 2; }, 200));
-  EXPECT_FALSE(lines.empty());
   for (const std::string& line : lines) EXPECT_EQ(line.find("topsecret-pw"), std::string::npos) << line;
   // Requests that lack a required value send nothing.
   EXPECT_EQ(ns_network::session::instance().user_account_login("mail@example.com", "", true), 0);

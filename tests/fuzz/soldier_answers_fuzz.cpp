@@ -3,7 +3,8 @@
 // refetches and the server-error path send nothing). The readers stay inside
 // the fields; a soldier or slot refetch that is refused or not whole rows
 // closed by "end" leaves its store as it was; the store never holds a kind
-// the table lacks, and the inventory size stays within 100..300.
+// the table lacks, no transcendence level outside 0..2 (nor a cap that
+// wrapped), and the inventory size stays within 100..300.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -55,6 +56,9 @@ std::vector<std::tuple<int, int, int>> soldiers() {
   for (int32_t key : store.index_list()) {
     const auto soldier = store.get_item(key);
     if (soldier->soldier_index() < 0 || soldier->soldier_index() >= KINDS) std::abort();
+    // Server levels are held in range, so the cap never wraps.
+    if (soldier->transcedence() < 0 || soldier->transcedence() > soldier_enum::TRANSCEDENCE_MAX) std::abort();
+    if (soldier->lv_max() < 0 || soldier->lv_max() > 70 + 10 * soldier_enum::TRANSCEDENCE_MAX) std::abort();
     out.emplace_back(key, soldier->soldier_index(), soldier->exp());
   }
   return out;

@@ -63,7 +63,8 @@ std::string guild_battle_result::str_desc(bool in_is_win, int32_t in_stage_index
 
 std::string guild_battle_result::str_score(int32_t in_score, int32_t in_score_prev) {
   const util_mgr& util = util_mgr::instance();
-  const int32_t change = in_score - in_score_prev;
+  // 64 bits: both scores come from the server, and their difference must not wrap.
+  const int64_t change = int64_t{in_score} - in_score_prev;
   const bool is_gain = change >= 1;
   const std::string bracket = "(" + std::string(is_gain ? "+" : "") + util.str_num(change) + ")";
   return ns_goods::filled_text(text_of("SCORE"), util.str_num(in_score)) +
