@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -43,19 +44,42 @@ std::string settings_file_problem(const std::string& in_path) {
 
 // The stage editor and the operator scene are built only into a tools build.
 #if CLIENT_TOOLS
+constexpr bool HAS_TOOLS = true;
 constexpr const char* BUILT_TOOLS = "map, op";
 #else
+constexpr bool HAS_TOOLS = false;
 constexpr const char* BUILT_TOOLS = "none";
 #endif
 
-bool is_built_tool(std::string_view in_name) {
-#if CLIENT_TOOLS
-  return in_name == "map" || in_name == "op";
-#else
-  (void)in_name;
-  return false;
-#endif
-}
+bool is_built_tool(std::string_view in_name) { return HAS_TOOLS && (in_name == "map" || in_name == "op"); }
+
+struct option_row {
+  const char* form;
+  const char* says;
+  bool tools_only = false;
+};
+
+constexpr option_row OPTIONS[] = {
+    {"--headless", "run without a window, stepping frames as fast as they go"},
+    {"--frames N", "end after N frames (default: until the game quits)"},
+    {"--data-dir DIR", "keep the settings file in DIR (made when missing); without it nothing is saved"},
+    {"--uid U", "sign in as the player U (default: the settings file's)"},
+    {"--screenshot FILE", "write a PNG of the window's last frame to FILE"},
+    {"--seed N", "the seed of the battles' random source (default 0)"},
+    {"--play-stage S", "play stage S from the map to its result (with --headless or --screenshot)"},
+    {"--play-dungeon D", "play dungeon D from the map to its result (with --headless)"},
+    {"--lv L", "the level --play-dungeon plays (default 1)"},
+    {"--play-dark-eye S", "play dark eye stage S from the map to its result (with --headless)"},
+    {"--report-ui", "print the lines a driver of the window reads (scenes, buttons, units)"},
+    {"--tool map|op", "open the stage editor or the operator scene instead of the game", true},
+    {"--account-base URL", "the account server's base address, ending in /varo"},
+    {"--chat-address URL", "the chat server (default: none, no chat)"},
+    {"--op-tool-base URL", "the operator endpoint", true},
+    {"--network-settings FILE", "read the addresses from FILE (lines key=value)"},
+    {"--help, -h", "print this and end"},
+};
+
+bool is_held(const option_row& in_row) { return HAS_TOOLS || !in_row.tools_only; }
 
 }  // namespace
 
@@ -63,7 +87,9 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
   command_line cl;
   for (int i = 1; i < in_argc && cl.ok; ++i) {
     const std::string_view arg = in_argv[i] ? in_argv[i] : "";
-    if (arg == "--headless") {
+    if (arg == "--help" || arg == "-h") {
+      cl.help = true;
+    } else if (arg == "--headless") {
       cl.headless = true;
     } else if (arg == "--report-ui") {
       cl.report_ui = true;
@@ -140,6 +166,24 @@ command_line parse_command_line(int in_argc, const char* const* in_argv) {
     cl.error = "--lv is the level of --play-dungeon; it needs --play-dungeon";
   }
   return cl;
+}
+
+std::string usage_line() {
+  std::string line = "usage: client";
+  for (const option_row& row : OPTIONS)
+    if (is_held(row) && std::string_view(row.form) != "--help, -h") line += std::string(" [") + row.form + "]";
+  return line;
+}
+
+std::string usage_text() {
+  std::string text = usage_line() + "\n";
+  for (const option_row& row : OPTIONS) {
+    if (!is_held(row)) continue;
+    std::string form = row.form;
+    form.resize(std::max<size_t>(form.size() + 2, 26), ' ');
+    text += "  " + form + row.says + "\n";
+  }
+  return text;
 }
 
 }  // namespace client

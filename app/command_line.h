@@ -1,8 +1,8 @@
 #pragma once
-// The client's command line: [--headless] [--frames N] [--data-dir DIR]
-// [--screenshot FILE] [--seed N] [--play-stage S] [--play-dungeon D [--lv L]] [--play-dark-eye S] [--uid U] [--report-ui] [--tool map|op]; the network options are read by the network settings,
-// but a --network-settings file that is missing or not a regular file is
-// refused here, with its own message.
+// The client's command line (usage_text lists every option this build
+// holds); the network options are read by the network settings, but a
+// --network-settings file that is missing or not a regular file is refused
+// here, with its own message.
 #include <cstdint>
 #include <string>
 
@@ -20,6 +20,7 @@ struct command_line {
   int32_t play_dungeon = -1;  // -1: none; else the dungeon scene played from the map (needs --headless)
   int32_t dungeon_lv = -1;    // the level --play-dungeon plays; -1: level 1
   int32_t play_dark_eye = -1;  // -1: none; else the dark eye scene played from the map (needs --headless)
+  bool help = false;        // --help or -h: print the options and end
   bool report_ui = false;   // print the lines a driver of the window needs (ui_report.h)
   std::string tool;         // empty: the game; "map": the stage editor, "op": the operator scene (tools builds only)
   bool ok = true;
@@ -33,5 +34,10 @@ struct command_line {
 // that does not exist or is not a regular file, or a --tool this build does
 // not hold, makes ok false.
 command_line parse_command_line(int in_argc, const char* const* in_argv);
+
+// One line naming every option, for an error.
+std::string usage_line();
+// The usage line, then each option with a line of its own, for --help.
+std::string usage_text();
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #include "login_view.h"
 
+#include <string>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -8,6 +9,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/layer_mgr.h"
 #include "frame/login_loading.h"
+#include "network/http_connect.h"
 #include "ui/screen_layer.h"
 #include "ui/ui_place.h"
 
@@ -17,11 +19,16 @@ namespace {
 
 constexpr engine::color GAUGE_BACK{0.15f, 0.15f, 0.18f, 1.0f};
 constexpr engine::color GAUGE_FILL{0.95f, 0.65f, 0.15f, 1.0f};
+constexpr float WAIT_TEXT_WIDTH = 1000.0f;
+constexpr float WAIT_TEXT_HEIGHT = 24.0f;
 
-// Copies the gauge's progress into its picture and text after every update.
+// Copies the gauge's progress into its picture and text after every
+// update, and under it what the start-up waits for when a server is slow,
+// down or silent.
 class login_gauge_view : public engine::component {
  public:
-  login_gauge_view(engine::image* in_fill, engine::text* in_label) : fill_(in_fill), label_(in_label) {}
+  login_gauge_view(engine::image* in_fill, engine::text* in_label, engine::text* in_wait)
+      : fill_(in_fill), label_(in_label), wait_(in_wait) {}
 
  protected:
   void late_update() override {
@@ -32,11 +39,16 @@ class login_gauge_view : public engine::component {
     if (auto* rt = get_component<engine::rect_transform>()) rt->set_anchored_position({0.0f, GAUGE_BOTTOM_GAP});
     if (engine::image* fill = fill_.get()) fill->set_fill_amount(loading->gauge_fill());
     if (engine::text* label = label_.get()) label->set_text(loading->gauge_text());
+    if (engine::text* wait = wait_.get()) {
+      const std::string text = lib_network::http_connect::instance().wait_text();
+      if (wait->get_text() != text) wait->set_text(text);
+    }
   }
 
  private:
   engine::ref<engine::image> fill_;
   engine::ref<engine::text> label_;
+  engine::ref<engine::text> wait_;
 };
 
 template <class T>
@@ -68,7 +80,13 @@ void build_login_view(engine::game_object& in_root, engine::game_object& in_gaug
   fill->set_fill_amount(0.0f);
   auto* label = add_stretched<engine::text>(in_gauge, "gauge_text");
   label->set_font_size(16);
-  in_gauge.add_component<login_gauge_view>(fill, label);
+  // A line of its own just below the gauge, as wide as the screen allows.
+  engine::game_object* wait_obj = engine::create_object("gauge_wait_text", &in_gauge);
+  ns_ui::pin_in_parent(*wait_obj, {0.5f, 0.0f}, {0.0f, -WAIT_TEXT_HEIGHT / 2.0f - 4.0f}, {WAIT_TEXT_WIDTH, WAIT_TEXT_HEIGHT});
+  auto* wait = wait_obj->add_component<engine::text>();
+  wait->set_raycast_target(false);
+  wait->set_font_size(14);
+  in_gauge.add_component<login_gauge_view>(fill, label, wait);
 }
 
 }  // namespace client

@@ -8,6 +8,7 @@
 
 #include "command_line.h"
 #include "dark_eye_play.h"
+#include "data_folder.h"
 #include "dungeon_play.h"
 #include "engine/app.h"
 #include "frame/game_event_mgr.h"
@@ -104,8 +105,21 @@ int play_dark_eye(engine::app& io_app, const client::command_line& in_cl) {
 int main(int argc, char** argv) {
   const client::command_line cl = client::parse_command_line(argc, argv);
   if (!cl.ok) {
-    std::fprintf(stderr, "client: %s\nusage: client [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] [--play-stage S] [--play-dungeon D [--lv L]] [--play-dark-eye S] [--uid U] [--report-ui] [--tool map|op] [--account-base URL] [--chat-address URL] [--op-tool-base URL] [--network-settings FILE]\n", cl.error.c_str());
+    std::fprintf(stderr, "client: %s\n%s\n", cl.error.c_str(), client::usage_line().c_str());
     return 2;
+  }
+  if (cl.help) {
+    std::fputs(client::usage_text().c_str(), stdout);
+    return 0;
+  }
+  // Held until the process ends: a second client on this folder is refused.
+  client::data_folder data_folder;
+  if (!cl.data_dir.empty()) {
+    const std::string problem = data_folder.claim(cl.data_dir);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "client: %s\n", problem.c_str());
+      return 2;
+    }
   }
   if (!lib_network::network_settings::instance().apply_args(argc, argv)) {
     // The file exists (the command line checked): an address or a line of it was refused.

@@ -25,9 +25,10 @@ class conf {
   // The account server's base (its request paths end in "/varo"), the chat
   // server and the operator tool's endpoint: the built-in defaults, on
   // loopback where the devserver answers; the network settings may override
-  // them from the command line or a settings file.
+  // them from the command line or a settings file. The devserver holds no
+  // chat, so no chat server is configured by default.
   static constexpr std::string_view ACCOUNT_SERVER_URL = "http://127.0.0.1:18080/varo";
-  static constexpr std::string_view CHAT_SERVER_URL = "http://127.0.0.1:18080";
+  static constexpr std::string_view CHAT_SERVER_URL = "";
   static constexpr std::string_view OP_TOOL_URL = "http://127.0.0.1:18080/varo/op_tool";
 
   // The application's version text (major.minor.patch) as the platform reports it.

@@ -63,7 +63,8 @@ void login_loading::onProgress(int in_percent) {
 void login_loading::refresh_gauge() { gauge_fill_ = std::clamp(static_cast<float>(percent_) / 100.0f, 0.0f, 1.0f); }
 
 void login_loading::refresh_text() {
-  gauge_text_ = "Loading" + std::string(static_cast<std::size_t>(std::max(dot_count_, 0)), '.') +
+  // A blank between the dots and the figure, so the two read apart ("Loading... 40%").
+  gauge_text_ = "Loading" + std::string(static_cast<std::size_t>(std::max(dot_count_, 0)), '.') + " " +
                 std::to_string(percent_) + "%";
 }
 

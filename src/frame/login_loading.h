@@ -1,7 +1,7 @@
 #pragma once
 // The start-up progress gauge of the login scene: a gauge filled to the
 // percent reported with the hub's `loading_progress`, the text
-// "Loading{dots}{percent}%" with ping-pong dots, the title picture, and a
+// "Loading{dots} {percent}%" with ping-pong dots, the title picture, and a
 // title text shown only in Korean.
 #include <string>
 #include <string_view>

@@ -50,7 +50,7 @@ TEST(login_loading, progress_text_and_gauge) {
     const char* text;
     float fill;
   };
-  const row rows[] = {{45, "Loading45%", 0.45f}, {130, "Loading100%", 1.0f}, {-5, "Loading0%", 0.0f}};
+  const row rows[] = {{45, "Loading 45%", 0.45f}, {130, "Loading 100%", 1.0f}, {-5, "Loading 0%", 0.0f}};
   for (const row& r : rows) {
     game_event_mgr::instance().dispatch_loading_progress(r.percent);
     EXPECT_EQ(gauge->gauge_text(), r.text);
@@ -59,7 +59,7 @@ TEST(login_loading, progress_text_and_gauge) {
   // Three steps of 0.7 s give three dots.
   for (int i = 0; i < 3 * 7; ++i) app.step(0.1f);
   game_event_mgr::instance().dispatch_loading_progress(45);
-  EXPECT_EQ(gauge->gauge_text(), "Loading...45%");
+  EXPECT_EQ(gauge->gauge_text(), "Loading... 45%");
 }
 
 TEST(loading_dots, ping_pong_every_0_7_seconds_on_both_loading_texts) {

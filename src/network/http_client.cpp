@@ -162,9 +162,13 @@ struct http_client::impl {
     const CURLcode code = msg->data.result;
     if (code != CURLE_OK) {
       result.error = t->too_large ? "answer too large" : (t->error[0] ? t->error : curl_easy_strerror(code));
+      // The library's words for a silent server ("Operation too slow") say little to a player.
+      if (code == CURLE_OPERATION_TIMEDOUT) result.error = "no answer in time: " + result.error;
       result.may_be_applied = is_request_sent(t->easy);
     } else if (result.status < 200 || result.status > 299) {
       result.error = "HTTP status " + std::to_string(result.status);
+      // Most often a wrong server address (an account base without its path, say).
+      if (result.status == 404) result.error += " (not found: no such address on the server)";
       result.may_be_applied = result.status >= 500;
     } else {
       result.is_ok = true;

@@ -229,6 +229,7 @@ void http_connect::routine_step() {
   }
   std::shared_ptr<packet_data> item = items_.front();
   routine_ = routine_state::posting;
+  posted_at_ = clock_();
   const uint64_t routine = routine_id_;
   transfer_id_ = client_.post(
       item->url(), item->data_list(),
@@ -245,6 +246,7 @@ void http_connect::on_transfer_done(uint64_t in_routine, const std::shared_ptr<p
 
 void http_connect::on_failure(packet_data& in_item, const http_result& in_result) {
   log("transfer failed: " + in_item.packet_name() + " at " + in_item.url() + ": " + in_result.error);
+  last_error_ = in_result.error;
   // Only a game address handed out by the rotation is disabled and replaced,
   // and it is the one this request used; a fixed address (account server)
   // is tried again as it is.
@@ -277,6 +279,7 @@ void http_connect::on_success(const std::shared_ptr<packet_data>& in_item, const
   // resend of the disconnect popup): the outage is over, so the lists are
   // usable again instead of refusing every later request.
   if (in_item->is_rotated()) ip_mgr_.revive();
+  last_error_.clear();
   // Stays queued while its handler runs, so a unique twin sent from there is refused.
   routine_ = routine_state::wait_frame;
   resume_poll_ = poll_count_ + 1;
@@ -296,4 +299,30 @@ void http_connect::poll() {
 
 void http_connect::wait_for_answers() { client_.settle(); }
 
+namespace {
+
+// "host:port" of an address, for a person to read.
+std::string server_of(std::string_view in_url) {
+  if (const size_t scheme = in_url.find("://"); scheme != std::string_view::npos) in_url.remove_prefix(scheme + 3);
+  return std::string(in_url.substr(0, in_url.find('/')));
+}
+
+}  // namespace
+
+std::string http_connect::wait_text() const {
+  if (items_.empty()) return {};
+  const packet_data& head = *items_.front();
+  const std::string tries = " (try " + std::to_string(head.try_count() + 1) + " of " + std::to_string(MAX_TRY_COUNT) + ")";
+  if (routine_ == routine_state::posting) {
+    const double waited = clock_() - posted_at_;
+    if (waited < WAIT_TEXT_AFTER_SECONDS) return {};
+    return "Waiting for the server at " + server_of(head.url()) + ": " + head.packet_name() + ", " +
+           std::to_string(static_cast<int>(waited)) + " s" + (head.try_count() > 0 ? tries : "");
+  }
+  if (routine_ == routine_state::wait_retry)
+    return "No answer from " + server_of(head.url()) + " (" + last_error_ + "); trying again" + tries;
+  return {};
+}
+
 }  // namespace lib_network
+

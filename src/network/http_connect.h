@@ -124,6 +124,14 @@ class http_connect {
   int remove_item(const packet_data* in_packet);
   int item_count() const { return static_cast<int>(items_.size()); }
   bool is_routine_running() const { return routine_ != routine_state::none; }
+  // What the queue waits for, for a screen that waits on it: the server and
+  // request of a head that has had no answer for WAIT_TEXT_AFTER_SECONDS, or
+  // why its last try failed while it waits to try again; empty otherwise.
+  std::string wait_text() const;
+  static constexpr double WAIT_TEXT_AFTER_SECONDS = 1.0;
+  // Why the last queued try failed ("HTTP status 404 ..."); empty once a
+  // queued request was answered again. The disconnect popup shows it.
+  const std::string& last_failure() const { return last_error_; }
 
   // Once a frame: resumes the queue, moves transfers on, runs finished handlers.
   void poll();
@@ -170,6 +178,8 @@ class http_connect {
   uint64_t transfer_id_ = 0;
   uint64_t session_id_ = 0;  // counts resets; a direct send's answer from before one is dropped
   double resume_time_ = 0.0;
+  double posted_at_ = 0.0;   // when the head's current try went out
+  std::string last_error_;   // why the head's last try failed
   int64_t resume_poll_ = 0;
   int64_t poll_count_ = 0;
 

@@ -12,14 +12,14 @@ namespace {
 
 using index = ns_popup::popup_enum::index;
 
-// The widgets the session popups share, then the popup's own component.
+// The widgets the session popups share, the buttons of the popup's class
+// (and no other), then the popup's own component.
 template <class P>
 void build_session_popup(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   for (const char* name : {"txt_title", "txt_desc", "txt_version", "txt_debug"}) ns_popup::build_text(in_root, name);
   engine::create_object("obj_uid_viewer", &in_root);
-  for (const char* name : {"btn_reconnect", "btn_exit", "btn_contact", "btn_update"})
-    ns_popup::build_button(in_root, name);
+  for (const char* name : P::BUTTONS) ns_popup::build_button(in_root, name);
   in_root.add_component<P>();
 }
 

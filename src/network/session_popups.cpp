@@ -9,6 +9,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
+#include "network/http_connect.h"
 #include "network/session.h"
 #include "network/session_links.h"
 #include "ui/popup_widgets.h"
@@ -53,7 +54,6 @@ void session_popup::init() {
   txt_desc_ = find_text("txt_desc");
   obj_uid_viewer_ = owner()->find_child("obj_uid_viewer");
   if (engine::game_object* viewer = obj_uid_viewer_.get()) viewer->set_active(false);
-  on_button("btn_contact", &session_popup::onContactClick);
 }
 
 engine::text* session_popup::find_text(std::string_view in_name) const {
@@ -61,10 +61,30 @@ engine::text* session_popup::find_text(std::string_view in_name) const {
   return obj ? obj->get_component<engine::text>() : nullptr;
 }
 
-void session_popup::on_button(std::string_view in_name, void (session_popup::*in_method)()) {
-  engine::game_object* obj = owner()->find_child(in_name);
-  engine::button* btn = obj ? obj->get_component<engine::button>() : nullptr;
-  if (btn) btn->add_on_click([this, in_method] { (this->*in_method)(); });
+namespace {
+
+struct button_row {
+  const char* name;
+  void (session_popup::*method)();
+};
+
+constexpr button_row BUTTON_HANDLERS[] = {
+    {"btn_reconnect", &session_popup::onReconnectClick},
+    {"btn_exit", &session_popup::onExitClick},
+    {"btn_contact", &session_popup::onContactClick},
+    {"btn_update", &session_popup::onUpdateClick},
+};
+
+}  // namespace
+
+void session_popup::bind_buttons(std::span<const char* const> in_names) {
+  for (const char* name : in_names) {
+    engine::game_object* obj = owner()->find_child(name);
+    engine::button* btn = obj ? obj->get_component<engine::button>() : nullptr;
+    if (btn == nullptr) continue;
+    for (const button_row& row : BUTTON_HANDLERS)
+      if (std::string_view(row.name) == name) btn->add_on_click([this, method = row.method] { (this->*method)(); });
+  }
 }
 
 void session_popup::refresh_version() { set_text_if(txt_version_.get(), str_version_line()); }
@@ -97,12 +117,15 @@ void session_popup::onUpdateClick() {
 void disconnect_popup::init() {
   session_popup::init();
   txt_debug_ = find_text("txt_debug");
-  on_button("btn_reconnect", static_cast<void (session_popup::*)()>(&disconnect_popup::onReconnectClick));
-  on_button("btn_exit", &session_popup::onExitClick);
+  bind_buttons(BUTTONS);
 }
 
 bool disconnect_popup::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list) return false;
+  // What happened and what the two choices do; the reason below says which request it was.
+  const lib_network::http_connect* transport = session::instance().transport();
+  const std::string failure = transport ? transport->last_failure() : std::string();
+  set_text_if(txt_desc_.get(), text_of("DISCONNECT_NETWORK_DESC") + (failure.empty() ? "" : "\n(" + failure + ")"));
   refresh_version();
   if (engine::text* debug = txt_debug_.get()) {
     debug->set_text(first_string(in_obj_list));
@@ -129,7 +152,7 @@ std::string relogin_popup::str_desc(const std::string& in_reason) {
 
 void relogin_popup::init() {
   session_popup::init();
-  on_button("btn_reconnect", static_cast<void (session_popup::*)()>(&relogin_popup::onReconnectClick));
+  bind_buttons(BUTTONS);
 }
 
 bool relogin_popup::set_info(const obj_list& in_obj_list) {
@@ -179,7 +202,7 @@ const char* server_exception_popup::desc_key(int in_type) { return exception_row
 void server_exception_popup::init() {
   session_popup::init();
   txt_title_ = find_text("txt_title");
-  on_button("btn_exit", &session_popup::onExitClick);
+  bind_buttons(BUTTONS);
 }
 
 bool server_exception_popup::set_info(const obj_list& in_obj_list) {
@@ -199,7 +222,7 @@ bool server_exception_popup::set_info(const obj_list& in_obj_list) {
 
 void update_popup::init() {
   session_popup::init();
-  on_button("btn_update", &session_popup::onUpdateClick);
+  bind_buttons(BUTTONS);
 }
 
 bool update_popup::set_info(const obj_list& in_obj_list) {
@@ -216,7 +239,7 @@ std::string update_major_popup::str_update_desc() {
 
 void update_major_popup::init() {
   session_popup::init();
-  on_button("btn_update", &session_popup::onUpdateClick);
+  bind_buttons(BUTTONS);
 }
 
 bool update_major_popup::set_info(const obj_list&) {

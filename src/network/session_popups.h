@@ -12,8 +12,10 @@
 //
 // Widgets (children of the template root, found at wake; missing ones are
 // skipped): "txt_version", "txt_debug", "txt_title", "txt_desc",
-// "obj_uid_viewer" and the buttons "btn_reconnect", "btn_exit", "btn_contact",
-// "btn_update".
+// "obj_uid_viewer" and the buttons each class lists in its BUTTONS, which
+// its template builds and its init binds, so no popup shows a dead button.
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,13 +37,15 @@ class session_popup : public ns_popup::popup {
   void onContactClick();
   void onExitClick();
   void onUpdateClick();
+  // Resend (DISCONNECT) or back to the login (RELOGIN); nothing elsewhere.
+  virtual void onReconnectClick() {}
 
  protected:
   void init() override;
   // The guard and the click sound; false when the guard is set.
   bool begin_click();
-  // Connects a child button's click; nothing when the button is missing.
-  void on_button(std::string_view in_name, void (session_popup::*in_method)());
+  // Connects each named child button to its handler; a missing button is skipped.
+  void bind_buttons(std::span<const char* const> in_names);
   engine::text* find_text(std::string_view in_name) const;
   // Shows the version line when the popup carries the widget.
   void refresh_version();
@@ -59,8 +63,9 @@ class session_popup : public ns_popup::popup {
 class disconnect_popup : public session_popup {
  public:
   static constexpr std::string_view TAG = "ns_network.disconnect_popup";
+  static constexpr std::array<const char*, 3> BUTTONS = {"btn_reconnect", "btn_exit", "btn_contact"};
   bool set_info(const obj_list& in_obj_list) override;
-  void onReconnectClick();
+  void onReconnectClick() override;
   const engine::text* txt_debug() const { return txt_debug_.get(); }
 
  protected:
@@ -75,8 +80,9 @@ class disconnect_popup : public session_popup {
 class relogin_popup : public session_popup {
  public:
   static constexpr std::string_view TAG = "ns_network.relogin_popup";
+  static constexpr std::array<const char*, 2> BUTTONS = {"btn_reconnect", "btn_contact"};
   bool set_info(const obj_list& in_obj_list) override;
-  void onReconnectClick();
+  void onReconnectClick() override;
   static std::string str_desc(const std::string& in_reason);
 
  protected:
@@ -88,6 +94,7 @@ class relogin_popup : public session_popup {
 class server_exception_popup : public session_popup {
  public:
   static constexpr std::string_view TAG = "ns_network.server_exception_popup";
+  static constexpr std::array<const char*, 2> BUTTONS = {"btn_exit", "btn_contact"};
   bool set_info(const obj_list& in_obj_list) override;
   // The language keys of a kind; any unknown kind takes NONE's.
   static const char* title_key(int in_type);
@@ -105,6 +112,7 @@ class server_exception_popup : public session_popup {
 class update_popup : public session_popup {
  public:
   static constexpr std::string_view TAG = "ns_network.update_popup";
+  static constexpr std::array<const char*, 2> BUTTONS = {"btn_update", "btn_contact"};
   bool set_info(const obj_list& in_obj_list) override;
 
  protected:
@@ -115,6 +123,7 @@ class update_popup : public session_popup {
 class update_major_popup : public session_popup {
  public:
   static constexpr std::string_view TAG = "ns_network.update_major_popup";
+  static constexpr std::array<const char*, 2> BUTTONS = {"btn_update", "btn_contact"};
   bool set_info(const obj_list& in_obj_list) override;
   static std::string str_update_desc();
 

@@ -26,15 +26,30 @@ constexpr int32_t STAGE_SELECT_TYPE_STAGE = 0;
 
 const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
 
-// The not-cleared confirm's OK: the stage select on the stage the party
-// stands on, and the map moves there.
+// Where the not-cleared confirm's OK goes: the stage the party stands on
+// when it can start, else the first normal stage of the table that can (the
+// start stage always can), so OK never leads back to a refusal; -1 when
+// no stage can start.
+int32_t startable_stage() {
+  const map_mgr& maps = map_mgr::instance();
+  const auto can_start = [&maps](int32_t in_index) {
+    return maps.is_normal_stage(in_index) && maps.check_play_enable(in_index) == map_enum::start_result::OK;
+  };
+  const int32_t own = maps.recent_play_stage_index();
+  if (own >= 0 && can_start(own)) return own;
+  for (int32_t index : stage_data_mgr::instance().index_list())
+    if (can_start(index)) return index;
+  return -1;
+}
+
+// The not-cleared confirm's OK: the stage select on the stage it names, and the map moves there.
 struct not_clear_prev_popup {
+  int32_t target = -1;
   void onOk(const logic::enums::obj_list&) {
+    if (target < 0) return;
     map_mgr& maps = map_mgr::instance();
-    const int32_t stage_index = maps.recent_play_stage_index();
-    if (stage_index < 0) return;
-    maps.show_stage_select(stage_index, STAGE_SELECT_TYPE_STAGE, -1, false);
-    maps.dispatch_move_to_stage(stage_index, MOVE_TO_STAGE_SEC);
+    maps.show_stage_select(target, STAGE_SELECT_TYPE_STAGE, -1, false);
+    maps.dispatch_move_to_stage(target, MOVE_TO_STAGE_SEC);
   }
   static not_clear_prev_popup& instance() {
     static not_clear_prev_popup popup;
@@ -43,11 +58,19 @@ struct not_clear_prev_popup {
 };
 
 void open_not_clear_prev_popup() {
+  not_clear_prev_popup& popup = not_clear_prev_popup::instance();
+  popup.target = startable_stage();
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  const std::string& refused = text_of("START_FAIL_NOT_CLEAR_PREV");
+  if (popup.target < 0) {
+    popups.show_common_popup(text_of("STAGE"), refused + "\n\n" + text_of("NO_STAGE_CAN_START"));
+    return;
+  }
+  const bool own = popup.target == map_mgr::instance().recent_play_stage_index();
+  const std::string message = refused + "\n\n" + text_of(own ? "MOVE_CURRENT_STAGE_CONFIRM" : "MOVE_STARTABLE_STAGE_CONFIRM");
   logic::enums::callback_with_obj on_ok;
-  on_ok.subscribe(&not_clear_prev_popup::instance(), &not_clear_prev_popup::onOk);
-  const std::string message = text_of("START_FAIL_NOT_CLEAR_PREV") + "\n\n" + text_of("MOVE_CURRENT_STAGE_CONFIRM");
-  ns_popup::popup_mgr::instance().show_common_confirm_popup(text_of("STAGE"), message, on_ok, nullptr, {}, nullptr,
-                                                            text_of("CONFIRM"), true);
+  on_ok.subscribe(&popup, &not_clear_prev_popup::onOk);
+  popups.show_common_confirm_popup(text_of("STAGE"), message, on_ok, nullptr, {}, nullptr, text_of("CONFIRM"), true);
 }
 
 void notify_fail(map_enum::start_result in_result) {

@@ -2,10 +2,14 @@
 // the devserver on loopback: every answer case of the server-list, version
 // and maintenance checks, the forms the server received, the disconnect
 // popup after three failed tries and its resend, the relogin path.
+#include <any>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
 #include "frame/lang_mgr.h"
 #include "network/session_popups.h"
 #include "network/util_server.h"
@@ -372,6 +376,107 @@ TEST_F(session_checks, exit_quits_once) {
   ASSERT_TRUE(tap(index::DISCONNECT, "btn_exit"));
   tap(index::DISCONNECT, "btn_exit");  // a quick second tap quits no more
   EXPECT_EQ(services_->quit_count(), 1);
+}
+
+// --- the buttons of each session popup -----------------------------------------------
+
+struct popup_buttons_case {
+  index popup;
+  std::vector<std::any> params;
+  std::vector<std::string> buttons;
+};
+
+void PrintTo(const popup_buttons_case& c, std::ostream* os) { *os << "popup " << static_cast<int>(c.popup); }
+
+class session_popup_buttons : public session_checks, public ::testing::WithParamInterface<popup_buttons_case> {
+ protected:
+  void show_fresh() {
+    ns_popup::popup_mgr::instance().remove_item(GetParam().popup);
+    services_->clear_quit();
+    auto params = std::make_shared<std::vector<std::any>>(GetParam().params);
+    ASSERT_TRUE(ns_popup::popup_mgr::instance().show(GetParam().popup, params));
+    settle();
+  }
+  std::vector<std::string> shown_buttons() const {
+    std::vector<std::string> names;
+    for (engine::game_object* child : popup_of<ns_popup::popup>(GetParam().popup)->owner()->children())
+      if (child->active_in_hierarchy() && child->get_component<engine::button>()) names.push_back(child->name());
+    return names;
+  }
+};
+
+// Every button shown does what it says; no popup carries a button it does not use.
+TEST_P(session_popup_buttons, shows_only_its_buttons_and_each_one_acts) {
+  show_fresh();
+  EXPECT_EQ(shown_buttons(), GetParam().buttons);
+  for (const std::string& name : GetParam().buttons) {
+    SCOPED_TRACE(name);
+    show_fresh();
+    const size_t urls = services_->opened_urls().size();
+    ASSERT_TRUE(tap(GetParam().popup, name));
+    settle();
+    if (name == "btn_exit") {
+      // The program quits once (an earlier test may have quit it already);
+      // the exit locks the popup's buttons, so the contact does nothing after it.
+      ASSERT_TRUE(tap(GetParam().popup, "btn_contact"));
+      settle();
+      EXPECT_EQ(services_->opened_urls().size(), urls);
+    } else if (name == "btn_reconnect") {
+      EXPECT_FALSE(is_show(GetParam().popup));
+    } else {
+      EXPECT_EQ(services_->opened_urls().size(), urls + 1);  // the store page or the support mail
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    popups, session_popup_buttons,
+    ::testing::Values(
+        popup_buttons_case{index::DISCONNECT, {std::string("ip_us_get_req")}, {"btn_reconnect", "btn_exit", "btn_contact"}},
+        popup_buttons_case{index::RELOGIN, {std::string("x")}, {"btn_reconnect", "btn_contact"}},
+        popup_buttons_case{index::SERVER_EXCEPTION, {1, std::string("down")}, {"btn_exit", "btn_contact"}},
+        popup_buttons_case{index::UPDATE, {std::string("9.0.0")}, {"btn_update", "btn_contact"}},
+        popup_buttons_case{index::UPDATE_MAJOR, {}, {"btn_update", "btn_contact"}},
+        popup_buttons_case{index::UPDATE_MINOR, {}, {"btn_update", "btn_contact"}}));
+
+// The popup says what happened and why the last try failed, above the request's name.
+TEST_F(session_checks, disconnect_says_what_happened_and_why) {
+  EXPECT_NE(lang_mgr_text("DISCONNECT_NETWORK_DESC"), "DISCONNECT_NETWORK_DESC");  // a text, not its key
+  devserver::scripted_answer missing;
+  missing.status = 404;
+  server_->script(ip_name(), missing, "", 3);
+  ASSERT_EQ(net().ip_get(), 1);
+  ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }, 400));
+  EXPECT_EQ(text_of(index::DISCONNECT, "txt_desc"),
+            lang_mgr_text("DISCONNECT_NETWORK_DESC") + "\n(HTTP status 404 (not found: no such address on the server))");
+  EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"), ip_name());
+  EXPECT_EQ(ip_events_, 0);  // a missing server is no server list
+
+  // After an answer that came but was wrong, no stale transfer failure is shown.
+  ns_popup::popup_mgr::instance().remove_item(index::DISCONNECT);
+  net_->reset(false);  // the login scene's start: the failed request leaves the queue
+  answer(ip_name(), "0|1|end|end|end");
+  ASSERT_EQ(net().ip_get(), 1);
+  ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }));
+  EXPECT_EQ(text_of(index::DISCONNECT, "txt_desc"), lang_mgr_text("DISCONNECT_NETWORK_DESC"));
+}
+
+// Between tries, and while a try is out for more than a second, the transport says what it waits for.
+TEST_F(session_checks, the_wait_names_the_server_the_request_and_the_failure) {
+  fail(ip_name(), 1);
+  devserver::scripted_answer slow;
+  slow.delay_ms = 1500;
+  server_->script(ip_name(), slow, "", 1);
+  EXPECT_EQ(net_->wait_text(), "");
+  ASSERT_EQ(net().ip_get(), 1);
+  const std::string server = server_->base_url().substr(std::string("http://").size());
+  std::string text;
+  ASSERT_TRUE(run_until([&] { return (text = net_->wait_text()).starts_with("No answer"); }, 600));
+  EXPECT_EQ(text, "No answer from " + server + " (HTTP status 500); trying again (try 2 of 3)");
+  ASSERT_TRUE(run_until([&] { return (text = net_->wait_text()).starts_with("Waiting"); }, 600));
+  EXPECT_EQ(text, "Waiting for the server at " + server + ": " + ip_name() + ", 1 s (try 2 of 3)");
+  ASSERT_TRUE(run_until([&] { return ip_events_ == 1; }, 600));
+  EXPECT_EQ(net_->wait_text(), "");
 }
 
 // --- server error -----------------------------------------------------------------

@@ -10,6 +10,7 @@
 namespace ns_chat {
 
 chat_socket::chat_socket(std::string_view in_address) {
+  if (in_address.empty()) return;  // no chat server configured: no chat, nothing to say
   std::optional<ws::endpoint> endpoint = ws::parse_endpoint(in_address);
   if (!endpoint) {
     engine::report(TAG, "chat address refused; no chat this run");

@@ -42,7 +42,11 @@ void sio_client::lose(std::string_view in_why) {
   const bool was_joined = phase_ == phase::joined;
   // One line when a working connection goes and for the first failed try,
   // not one per retry while the server stays away.
-  if (was_joined || failures_ == 0) engine::report(TAG, std::string("chat connection: ") + std::string(in_why));
+  if (was_joined)
+    engine::report(TAG, "chat connection lost: " + std::string(in_why));
+  else if (failures_ == 0)
+    engine::report(TAG, "no chat at " + endpoint_.host + ":" + std::to_string(endpoint_.port) + " (" +
+                            std::string(in_why) + "); the game goes on without chat");
   stream_.reset();
   in_.clear();
   decoder_.reset();
