@@ -224,14 +224,18 @@ class composed_client_test : public ::testing::Test {
     if (in_done()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "tapping " << in_name << " never led on: " << last.message();
   }
-  // The same for a control the test holds.
+  // The same for a control the test holds; a tap may end in the control's
+  // destruction, which ends the tapping.
   template <class F>
   ::testing::AssertionResult tap_until(const engine::game_object& in_control, F in_done, int in_max_frames = 600) {
+    const engine::ref<const engine::game_object> control(&in_control);
+    const std::string name = in_control.name();
     ::testing::AssertionResult last = ::testing::AssertionFailure() << "no frame ran";
-    for (int i = 0; i < in_max_frames && !in_done(); ++i)
-      if (!(last = tap(in_control))) tap_step()();
+    for (int i = 0; i < in_max_frames && !in_done() && control; ++i)
+      if (!(last = tap(*control))) tap_step()();
     if (in_done()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "tapping " << in_control.name() << " never led on: " << last.message();
+    if (!control) return ::testing::AssertionFailure() << name << " was destroyed before it led on";
+    return ::testing::AssertionFailure() << "tapping " << name << " never led on: " << last.message();
   }
   // Typing into the focused field, a character a frame, and Backspace, as the window feeds them.
   ::testing::AssertionResult type_text(std::string_view in_text) { return test_support::type_text(in_text, tap_step()); }
