@@ -91,13 +91,13 @@ TEST(settings_row, volumes_switch_the_sound_manager) {
   ns_loader::create_resource_objects();
   ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance();
   ASSERT_NE(sound, nullptr);
-  const packet row = split("-1|0|1|1|150|0|125|0|80|0|-1|0|1");
+  const packet row = split("-1|0|1|1|200|0|125|0|80|0|-1|0|1");
   ns_game::util_packet_retrieve::apply(*ns_game::util_packet_retrieve::parse(row));
   EXPECT_FALSE(sound->use_bgm());
   EXPECT_FLOAT_EQ(sound->volume_bgm(), 0.0f);
   EXPECT_TRUE(sound->use_effect());
   EXPECT_FLOAT_EQ(sound->volume_effect(), 0.8f);
-  EXPECT_FLOAT_EQ(game_info_mgr::instance().game_speed_battle(), 1.5f);
+  EXPECT_FLOAT_EQ(game_info_mgr::instance().game_speed_battle(), 2.0f);
   EXPECT_FLOAT_EQ(game_info_mgr::instance().zoom(), 1.2f);
 }
 
@@ -181,8 +181,8 @@ TEST_F(game_connect_test, download_walks_the_answer_applies_settings_and_enters_
   EXPECT_EQ(store_resets_, 1);
   EXPECT_EQ(succ_count_, 1);
   EXPECT_FALSE(session_.need_relogin());
-  // The fixture's settings row: speed 150, zoom 125; no guild team.
-  EXPECT_FLOAT_EQ(game_info_mgr::instance().game_speed_battle(), 1.5f);
+  // The fixture's settings row: speed 150 (no speed a battle offers, so x1), zoom 125; no guild team.
+  EXPECT_FLOAT_EQ(game_info_mgr::instance().game_speed_battle(), 1.0f);
   EXPECT_FLOAT_EQ(game_info_mgr::instance().zoom(), 1.2f);
   EXPECT_FALSE(game_info_mgr::instance().is_guild_mode());
   EXPECT_TRUE(named("packet_slow_req").empty());

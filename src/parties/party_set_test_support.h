@@ -25,6 +25,8 @@
 #include "heroes/hero_mgr.h"
 #include "support/tap.h"
 #include "support/text_place.h"
+#include "frame/layer_mgr.h"
+#include "ui/screen_layer.h"
 #include "ui/ui_place.h"
 #include "ui/picture_links.h"
 #include "ui/popup_test_support.h"
@@ -73,9 +75,8 @@ class editor_fixture : public popup_test::popup_fixture {
   }
 
   ps::party_set* build(ps::editor_kind in_kind = ps::editor_kind::GENERAL) {
-    // The editor fills the screen behind the popup layers, as in the stage select.
-    host_ = engine::create_object("host", screen_);
-    ns_ui::stretch_over_parent(*host_);
+    // The editor fills the screen on a layer behind the popups, as in the stage select.
+    host_ = ns_ui::make_layer(screen_, "host", layer_mgr::UI_BTM);
     host_->set_sibling_index(0);
     engine::game_object* root = ps::build_party_set_template(*host_, in_kind);
     step(1);

@@ -88,6 +88,15 @@ class popup_fixture : public ::testing::Test {
     engine::set_screen_size(in_size);
     engine::create_object("event_system")->add_component<engine::event_system>();
     engine::game_object* ui = engine::find("ui");
+    // Each popup layer is a canvas of its own, fitted again to the screen set
+    // here; a canvas over them would nest them and place them twice scaled.
+    bool layered = false;
+    for (engine::game_object* layer : ui->children())
+      if (auto* own = layer->get_component<engine::canvas>()) {
+        own->fit_to_screen();
+        layered = true;
+      }
+    if (layered) return ui;
     ui->get_or_add_component<engine::rect_transform>();
     ui->add_component<engine::canvas>();
     ui->add_component<engine::graphic_raycaster>();
