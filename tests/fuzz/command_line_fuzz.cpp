@@ -56,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lib_network::network_settings& settings = lib_network::network_settings::instance();
   settings.reset();
   settings.apply_args(argc, argv.data());
-  if (!lib_network::is_allowed_url(settings.account_base()) || !lib_network::is_allowed_url(settings.chat_address()) ||
+  // No chat address (the default) means no chat; any other must be allowed.
+  const std::string& chat = settings.chat_address();
+  if (!lib_network::is_allowed_url(settings.account_base()) || (!chat.empty() && !lib_network::is_allowed_url(chat)) ||
       !lib_network::is_allowed_url(settings.op_tool_base()))
     std::abort();
   return 0;

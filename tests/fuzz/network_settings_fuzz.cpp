@@ -14,7 +14,9 @@ namespace {
 
 void check_addresses(const lib_network::network_settings& in_settings) {
   using lib_network::is_allowed_url;
-  if (!is_allowed_url(in_settings.account_base()) || !is_allowed_url(in_settings.chat_address()) ||
+  // No chat address (the default) means no chat; any other must be allowed.
+  const std::string& chat = in_settings.chat_address();
+  if (!is_allowed_url(in_settings.account_base()) || (!chat.empty() && !is_allowed_url(chat)) ||
       !is_allowed_url(in_settings.op_tool_base()))
     std::abort();
   if (!is_allowed_url(in_settings.account_url("login2_req")) ||
