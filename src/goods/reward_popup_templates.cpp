@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
@@ -167,13 +169,20 @@ void build_gacha(engine::game_object& in_root) {
 // A card of the flip: its face takes the tap that turns it, the prize's
 // picture and name drawn over it once turned.
 void build_card(engine::game_object& in_root) {
+  // The card's back: a dark face (a plain one would draw as a white block)
+  // with its question mark, drawn by the mark's stand-in while it has no art.
+  constexpr engine::color CARD_BACK{0.18f, 0.22f, 0.36f, 1.0f};
   engine::game_object* graphic = ns_ui::add_part(in_root, "obj_graphic");
   ns_ui::stretch_over_parent(*graphic);
-  graphic->add_component<engine::image>()->set_raycast_target(true);
+  engine::image* back = graphic->add_component<engine::image>();
+  back->set_raycast_target(true);
+  back->set_color(CARD_BACK);
   graphic->add_component<engine::button>();
-  ns_ui::make_decoration(*ns_ui::add_pinned(in_root, "img_question", ns_ui::at::MIDDLE, {0.0f, 10.0f}, {60.0f, 60.0f})
-                              ->add_component<engine::image>()
-                              ->owner());
+  engine::image* question =
+      ns_ui::add_pinned(in_root, "img_question", ns_ui::at::MIDDLE, {0.0f, 10.0f}, {60.0f, 60.0f})
+          ->add_component<engine::image>();
+  question->set_sprite(std::make_shared<const engine::sprite>(engine::sprite{"question", "ui"}));
+  ns_ui::make_decoration(*question->owner());
   ns_ui::add_pinned(in_root, "pic_obj_transform", ns_ui::at::MIDDLE, {0.0f, 10.0f}, PIC_SIZE);
   engine::game_object* title = ns_popup::build_text(in_root, "txt_title");
   ns_ui::pin_in_parent(*title, ns_ui::at::BOTTOM, {0.0f, 8.0f}, {CARD_SIZE.x - 8.0f, 40.0f});
