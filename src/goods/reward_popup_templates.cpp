@@ -68,7 +68,6 @@ void build_take_result(engine::game_object& in_root) {
   auto* rows = list->add_component<take_result::list>();
   rows->templates = {take_result::item::TEMPLATE};
   rows->padding = {TAKE_GAP, TAKE_GAP, 0.0f};
-  rows->start_pos = ns_ui::first_item_at_top_left(LIST_SIZE, TAKE_ITEM_SIZE);
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<take_result::reward_take_result>();
 }
