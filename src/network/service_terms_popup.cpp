@@ -4,11 +4,14 @@
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/game_event_mgr.h"
+#include "frame/lang_mgr.h"
 #include "frame/logic_enums.h"
 #include "frame/sound_helper.h"
 #include "network/session.h"
 #include "ui/notice_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/ui_place.h"
@@ -104,18 +107,32 @@ void service_terms_popup::onCloseClick() {
 
 namespace {
 
-// A box the popup lays out with its buttons: its own face takes the tap,
-// the check mark sits at its left and the caption over it.
-void build_box(engine::game_object& in_root, const char* in_name) {
+// A box with its caption: its own face takes the tap, the check mark sits
+// at its left and the caption beside the mark.
+void build_box(engine::game_object& in_root, const char* in_name, const char* in_caption_key) {
   constexpr engine::vec2 MARK_SIZE{28.0f, 28.0f};
+  constexpr engine::vec2 TICK_SIZE{20.0f, 20.0f};
+  constexpr float CAPTION_LEFT = 44.0f;
   engine::game_object* obj = ns_ui::add_part(in_root, in_name);
   obj->add_component<engine::image>()->set_color(engine::color{1.0f, 1.0f, 1.0f, 0.12f});
-  engine::game_object* mark = ns_ui::add_pinned(*obj, "img_check", ns_ui::at::LEFT, {6.0f, 0.0f}, MARK_SIZE);
+  // The box's frame shows while it is clear; the tick stands inside it.
+  ns_ui::add_pinned(*obj, "img_frame", ns_ui::at::LEFT, {8.0f, 0.0f}, MARK_SIZE)
+      ->add_component<engine::image>()
+      ->set_color(engine::color{0.45f, 0.47f, 0.52f, 1.0f});
+  engine::game_object* mark = ns_ui::add_pinned(*obj, "img_check", ns_ui::at::LEFT, {12.0f, 0.0f}, TICK_SIZE);
   engine::game_object* caption = ns_ui::add_part(*obj, "txt");
-  ns_ui::stretch_over_parent(*caption);
+  engine::rect_transform* place = ns_ui::stretch_over_parent(*caption);
+  place->set_size_delta({-CAPTION_LEFT, 0.0f});
+  place->set_anchored_position({CAPTION_LEFT / 2.0f, 0.0f});
+  auto* text = caption->add_component<engine::text>();
+  text->set_alignment(engine::text_anchor::middle_left);
+  text->set_text(lang_mgr::instance().get_text(in_caption_key));
   auto* box = obj->add_component<check_box>();
-  box->set_refs(mark->add_component<engine::image>(), caption->add_component<engine::text>());
+  auto* tick = mark->add_component<engine::image>();
+  tick->set_color(engine::color{0.4f, 0.85f, 0.45f, 1.0f});
+  box->set_refs(tick, text);
   box->set_select(false);
+  ns_ui::make_decoration(*obj->find_child("img_frame"));
   ns_ui::make_decoration(*mark);
   ns_ui::make_decoration(*caption);
   obj->add_component<engine::button>()->add_on_click([box] { box->onClick(); });
@@ -123,11 +140,47 @@ void build_box(engine::game_object& in_root, const char* in_name) {
 
 }  // namespace
 
+// The title and the request at the top; each consent box in a row with the
+// button that opens its page at the row's right end; the box for both under
+// them; the confirm button at the foot, the close button in the corner.
 void build_service_terms_popup(engine::game_object& in_root) {
+  constexpr float EDGE = 30.0f;
+  constexpr engine::vec2 LINE{700.0f, 40.0f};
+  constexpr engine::vec2 BOX{520.0f, 48.0f};
+  constexpr engine::vec2 VIEW{160.0f, 48.0f};
+  constexpr float ROW = 64.0f;
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"check_service_terms", "check_personal_info", "check_all"}) build_box(in_root, name);
-  for (const char* name : {"btn_service_terms", "btn_personal_info", "btn_confirm", "btn_close"})
-    ns_popup::build_button(in_root, name);
+  engine::game_object* title = ns_popup::build_text(in_root, "txt_title");
+  title->get_component<engine::text>()->set_text(lang_mgr::instance().get_text("SERVICE_TERMS_TITLE"));
+  ns_popup::place_on_panel(*title, EDGE, 20.0f, LINE);
+  engine::game_object* desc = ns_popup::build_text(in_root, "txt_desc");
+  desc->get_component<engine::text>()->set_text(lang_mgr::instance().get_text("SERVICE_TERMS_DESC"));
+  ns_popup::place_on_panel(*desc, EDGE, 70.0f, LINE);
+  ns_ui::make_decoration(*title);
+  ns_ui::make_decoration(*desc);
+  struct row {
+    const char* box;
+    const char* caption;
+    const char* view;
+  };
+  constexpr row ROWS[] = {{"check_service_terms", "SERVICE_TERMS_AGREE", "btn_service_terms"},
+                          {"check_personal_info", "PERSONAL_INFO_AGREE", "btn_personal_info"},
+                          {"check_all", "ALL_AGREE", nullptr}};
+  float top = 130.0f;
+  for (const row& each : ROWS) {
+    build_box(in_root, each.box, each.caption);
+    ns_popup::place_on_panel(*in_root.find_child(each.box), EDGE, top, BOX);
+    if (each.view != nullptr) {
+      engine::game_object* view = ns_popup::build_captioned_button(in_root, each.view, "VIEW");
+      ns_popup::place_on_panel(*view, ns_popup::PANEL_SIZE.x - EDGE - VIEW.x, top, VIEW);
+    }
+    top += ROW;
+  }
+  constexpr engine::vec2 CONFIRM{200.0f, 56.0f};
+  engine::game_object* confirm = ns_popup::build_button(in_root, "btn_confirm");
+  ns_popup::place_on_panel(*confirm, (ns_popup::PANEL_SIZE.x - CONFIRM.x) / 2.0f,
+                           ns_popup::PANEL_SIZE.y - EDGE - CONFIRM.y, CONFIRM);
+  ns_popup::build_close_button(in_root);
   in_root.add_component<service_terms_popup>();
 }
 

@@ -44,7 +44,7 @@ void build_form(engine::game_object& in_root, std::initializer_list<const char*>
 void build_login(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   // The "remember" box takes taps on its own face; its check mark is decoration.
-  engine::game_object* toggle = ns_popup::build_button(in_root, "toggle_remember");
+  engine::game_object* toggle = ns_popup::build_captioned_button(in_root, "toggle_remember", "REMEMBER_ME");
   engine::game_object* check = ns_ui::add_part(*toggle, "img_check");
   auto* box = toggle->add_component<check_box>();
   box->set_refs(check->add_component<engine::image>(), nullptr);

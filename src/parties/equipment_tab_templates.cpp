@@ -18,6 +18,7 @@ constexpr const char* ENTRY = "prefab/equipment_tab/equipment_item";
 constexpr engine::vec2 ITEM_SIZE{300.0f, 180.0f};
 constexpr engine::vec2 PICTURE_SIZE{48.0f, 48.0f};
 constexpr engine::vec2 ENTRY_SIZE{310.0f, 60.0f};
+constexpr engine::color CELL_GROUND{0.14f, 0.16f, 0.22f, 1.0f};
 
 // The item's picture over its holder, the holder taking the taps.
 void portrait(engine::game_object* in_parent, engine::vec2 in_size) {
@@ -37,8 +38,10 @@ void build_item(engine::game_object& in_root) {
   in_root.add_component<overview_item>();
 }
 
+// A worn item's cell: a dark ground that an empty slot leaves in view.
 void build_picture(engine::game_object& in_root) {
   tappable_root(in_root, PICTURE_SIZE);
+  in_root.get_component<engine::image>()->set_color(CELL_GROUND);
   portrait(&in_root, PICTURE_SIZE);
   in_root.add_component<obj_equipment>();
 }

@@ -63,15 +63,19 @@ constexpr engine::vec2 TAB_SIZE{160.0f, 40.0f};
 constexpr engine::vec2 CHOOSER_SIZE{150.0f, 36.0f};
 constexpr float EDGE = 10.0f;
 constexpr engine::vec2 HELP_SIZE{980.0f, 40.0f};
+constexpr engine::color FULL_SCREEN_PANEL{0.11f, 0.12f, 0.16f, 1.0f};
 
-// Full screen: the tabs, the two choosers and the close button along the
+// Full screen on its panel: the tabs, the two choosers and the close button along the
 // top, the help line at the foot; each tab's part between them (Parts placed by their
 // own templates). The dark layer lies behind the parts, so a tab's control
 // panel stays usable while it shows.
 void build_party_manage(engine::game_object& in_root) {
   using namespace ns_ui::at;
   ns_popup::build_popup_root(in_root);
-  in_root.find_child(ns_popup::PANEL_NAME)->set_active(false);
+  // A full-screen editor: its panel covers the screen it opens over.
+  engine::game_object* panel = in_root.find_child(ns_popup::PANEL_NAME);
+  ns_ui::stretch_over_parent(*panel);
+  panel->get_component<engine::image>()->set_color(FULL_SCREEN_PANEL);
   engine::image* dark = ns_ui::add_part(in_root, "img_dark")->add_component<engine::image>();
   ns_ui::stretch_over_parent(*dark->owner());
   dark->set_color(engine::color{0.0f, 0.0f, 0.0f, 0.6f});

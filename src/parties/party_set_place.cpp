@@ -18,7 +18,6 @@ constexpr float GAP = 8.0f;
 constexpr engine::vec2 TAB_SIZE{100.0f, 36.0f};
 constexpr engine::vec2 SLOT_BUTTON{28.0f, 28.0f};
 // Marks in light tints over the slots' dark ground.
-constexpr engine::color MARK_COLOR{0.98f, 0.8f, 0.25f, 1.0f};
 constexpr engine::color NEW_COLOR{0.9f, 0.25f, 0.2f, 1.0f};
 constexpr float ROW_TOP = 46.0f;
 constexpr int PARTY_COLUMNS = 3;

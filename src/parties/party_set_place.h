@@ -4,6 +4,7 @@
 // the joker row below it, the owned heroes' list at the right of the grid,
 // the hero brief at the right edge, the editor's buttons along the bottom
 // and its start button at the bottom right.
+#include "engine/color.h"
 #include "engine/game_object.h"
 #include "engine/vec.h"
 
@@ -11,6 +12,8 @@ namespace map::stage_select::party_set {
 
 // The box of a party, joker or owned hero slot.
 constexpr engine::vec2 SLOT_BOX{100.0f, 100.0f};
+// The colour of the marks on a slot: its target arrow, a shown tab's bar.
+constexpr engine::color MARK_COLOR{0.98f, 0.8f, 0.25f, 1.0f};
 
 // Places the parts of the editor root build_party_set_template made.
 void place_party_set(engine::game_object& io_root);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/ui_rect_transform.h"
+#include "parties/party_set_place.h"
 #include "parties/party_tab.h"
 #include "parties/party_tab_template_kit.h"
 #include "ui/ui_place.h"
@@ -28,7 +29,9 @@ void build_item(engine::game_object& in_root) {
   // The marks and the slot's score stand clear of the figures' middle: the
   // arrow at the top, the chemistry badge in the top left corner, the score
   // lines along the foot.
-  ns_ui::pin_in_parent(*image_node(&in_root, "img_arrow")->owner(), ns_ui::at::TOP, {0.0f, -4.0f}, {28.0f, 18.0f});
+  engine::image* arrow = image_node(&in_root, "img_arrow");
+  ns_ui::pin_in_parent(*arrow->owner(), ns_ui::at::TOP, {0.0f, -4.0f}, {28.0f, 18.0f});
+  arrow->set_color(map::stage_select::party_set::MARK_COLOR);
   ns_ui::pin_in_parent(*image_node(&in_root, "img_slot_buff")->owner(), ns_ui::at::TOP_LEFT, {4.0f, -4.0f},
                        {24.0f, 24.0f});
   engine::text* score = text_node(&in_root, "txt_score");

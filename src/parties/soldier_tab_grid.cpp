@@ -62,6 +62,8 @@ void obj_soldier::apply() {
   dispose_soldier();
   if (soldier_index_ != -1) soldier_ = party_tab_grid::make_soldier_model(soldier_index_, soldier_area_.get(),
                                                                           logic::enums::ANCHOR_PRESET::CENTER_BOTTOM);
+  // An empty position offers a soldier: its "+" shows only while no figure stands there.
+  if (engine::game_object* label = btn_ ? btn_->find_child("txt") : nullptr) ps::set_shown(label, soldier_index_ == -1);
 }
 
 void obj_soldier::set_active(bool in_is_active) {

@@ -5,6 +5,7 @@
 
 #include "abilities/stat_item.h"
 #include "engine/ui_rect_transform.h"
+#include "parties/party_set_place.h"
 #include "parties/party_tab_template_kit.h"
 #include "parties/soldier_tab.h"
 #include "ui/ui_place.h"
@@ -18,31 +19,50 @@ using namespace tab_template;
 constexpr const char* ITEM = "prefab/soldier_tab/overview_item";
 constexpr const char* CELL = "prefab/soldier_tab/obj_soldier";
 constexpr engine::vec2 ITEM_SIZE{300.0f, 180.0f};
-constexpr engine::vec2 SOLDIER_AREA_SIZE{260.0f, 146.0f};
-constexpr engine::vec2 CELL_SIZE{60.0f, 50.0f};
+constexpr engine::vec2 CELL_SIZE{56.0f, 44.0f};
+// The cells stand on the ring points of the soldier area, centred: inset by
+// half a cell and a margin, every cell stays inside its slot.
+constexpr float CELL_MARGIN = 4.0f;
+constexpr engine::vec2 SOLDIER_AREA_SIZE{ITEM_SIZE.x - CELL_SIZE.x - 2.0f * CELL_MARGIN,
+                                         ITEM_SIZE.y - CELL_SIZE.y - 2.0f * CELL_MARGIN};
+// The hero in the ring's middle, clear of the cells above and below it.
+constexpr engine::vec2 HERO_AREA_SIZE{90.0f, 80.0f};
 constexpr float STAT_TOP = 120.0f;
 constexpr float STAT_LINE = 30.0f;
 constexpr int32_t STAT_COUNT = obj_stat::STAT_COUNT;
 
-// The soldiers over the slot, the hero at its left, the slot's own button a
-// strip along its bottom edge, clear of the soldiers' cells.
+// The slot's ground, the soldiers' ring over it with the hero in its
+// middle, and the slot's own button over the whole slot while it is not
+// selected (a tap on a slot selects it; its cells then take the taps): a
+// clear face, so the soldiers under it stay in view.
 void build_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
+  in_root.add_component<engine::image>()->set_color(SLOT_GROUND);
   anchor_top_left(in_root);
-  ns_ui::pin_in_parent(*node(&in_root, "soldier_area"), ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, SOLDIER_AREA_SIZE);
-  ns_ui::pin_in_parent(*node(&in_root, "hero_area"), ns_ui::at::TOP_LEFT, {0.0f, 0.0f}, {100.0f, 120.0f});
-  ns_ui::pin_in_parent(*button_node(&in_root, "btn_select"), ns_ui::at::BOTTOM, {0.0f, 0.0f},
-                       {ITEM_SIZE.x, ITEM_SIZE.y - SOLDIER_AREA_SIZE.y});
+  ns_ui::pin_in_parent(*node(&in_root, "hero_area"), ns_ui::at::MIDDLE, {0.0f, 0.0f}, HERO_AREA_SIZE);
+  ns_ui::pin_in_parent(*node(&in_root, "soldier_area"), ns_ui::at::MIDDLE, {0.0f, 0.0f}, SOLDIER_AREA_SIZE);
+  engine::game_object* select = button_node(&in_root, "btn_select");
+  ns_ui::stretch_over_parent(*select);
+  select->get_component<engine::image>()->set_color(engine::color{1.0f, 1.0f, 1.0f, 0.0f});
+  ns_ui::make_decoration(in_root);
   in_root.add_component<overview_item>();
 }
 
+// A soldier position: its button over the cell, the ring of a selected
+// slot as an outline, the arrow of the shown soldier along its top edge.
 void build_cell(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
-  for (const char* name : {"img_circle", "soldier_area"}) ns_ui::stretch_over_parent(*node(&in_root, name));
-  in_root.find_child("img_circle")->add_component<engine::image>()->set_raycast_target(false);
-  ns_ui::stretch_over_parent(*button_node(&in_root, "btn"));
+  // The button's face first: the soldier's figure and the marks are drawn over it.
+  engine::game_object* btn = button_node(&in_root, "btn");
+  ns_ui::stretch_over_parent(*btn);
+  btn->find_child("txt")->get_component<engine::text>()->set_text("+");
+  ns_ui::stretch_over_parent(*node(&in_root, "soldier_area"));
+  engine::game_object* circle = node(&in_root, "img_circle");
+  ns_ui::stretch_over_parent(*circle);
+  ns_ui::make_selection_frame(*circle->add_component<engine::image>());
   engine::image* arrow = image_node(&in_root, "img_arrow");
-  ns_ui::pin_in_parent(*arrow->owner(), ns_ui::at::TOP, {0.0f, 16.0f}, {20.0f, 16.0f});
+  ns_ui::pin_in_parent(*arrow->owner(), ns_ui::at::TOP, {0.0f, -2.0f}, {20.0f, 10.0f});
+  arrow->set_color(map::stage_select::party_set::MARK_COLOR);
   arrow->set_raycast_target(false);
   in_root.add_component<obj_soldier>();
 }

@@ -141,15 +141,57 @@ namespace {
 std::string_view mark_of(std::string_view in_name) {
   if (in_name == "btn_close") return "X";
   if (in_name == "btn_help") return "?";
+  if (in_name == "btn_left") return "<";
+  if (in_name == "btn_right") return ">";
   return {};
 }
 
 // The captions of the controls that many popups share, by their keys; a
 // popup that words one otherwise sets its own.
 constexpr std::pair<std::string_view, std::string_view> SHARED_CAPTIONS[] = {
-    {"btn_confirm", "CONFIRM"}, {"btn_ok", "CONFIRM"}, {"btn_yes", "YES"},      {"btn_no", "NO"},
-    {"btn_start", "START"},     {"btn_info", "INFO"},  {"btn_take", "TAKE"},    {"btn_take_all", "TAKE_ALL"},
+    {"btn_confirm", "CONFIRM"},
+    {"btn_ok", "CONFIRM"},
+    {"btn_accept", "CONFIRM"},
+    {"btn_yes", "YES"},
+    {"btn_no", "NO"},
+    {"btn_start", "START"},
+    {"btn_info", "INFO"},
+    {"btn_take", "TAKE"},
+    {"btn_take_all", "TAKE_ALL"},
     {"btn_world", "WORLD_MAP"},
+    // The session and account popups.
+    {"btn_contact", "CONTACT"},
+    {"btn_update", "UPDATE"},
+    {"btn_reconnect", "RECONNECT"},
+    {"btn_exit", "EXIT"},
+    {"btn_connect", "CONNECT"},
+    {"btn_register", "REGISTER"},
+    {"btn_login", "LOGIN"},
+    {"btn_pw_find", "PW_FIND"},
+    {"btn_email_find", "EMAIL_FIND"},
+    {"btn_pw_change", "PW_CHANGE"},
+    {"btn_nickname_change", "NICKNAME_CHANGE"},
+    {"btn_delete", "ACCOUNT_DELETE"},
+    {"btn_logout", "LOGOUT"},
+    {"btn_reset", "RESET"},
+    {"btn_paste", "PASTE"},
+    {"btn_copy", "COPY"},
+    {"btn_send", "SEND"},
+    {"btn_return", "RETURN2"},
+    // The party, tactics and unit panels.
+    {"btn_party", "PARTY"},
+    {"btn_tactics", "TACTICS"},
+    {"btn_save", "SAVE"},
+    {"btn_load", "LOAD"},
+    {"btn_replace", "REPLACE2"},
+    {"btn_detail", "DETAIL_VIEW2"},
+    {"btn_manage", "MANAGE"},
+    {"btn_unequip", "UNEQUIP2"},
+    {"btn_move", "PARTY_MOVE"},
+    {"btn_move_cancel", "MOVE_CANCEL"},
+    {"btn_equip_auto", "EQUIP_AUTO"},
+    {"btn_stat", "STAT"},
+    {"btn_view", "VIEW"},
 };
 
 std::string caption_of(std::string_view in_name) {

@@ -77,7 +77,9 @@ void build_mid(engine::game_object& in_stage) {
   start->add_component<map::stage_select::stage::mid::btn_start>();
   engine::game_object* back = ns_popup::build_button(*mid, "btn_return");
   ns_ui::pin_in_parent(*back, BOTTOM_RIGHT, {0.0f, 76.0f}, {240.0f, 48.0f});
-  ns_popup::build_text(*back, "txt_reward_value");
+  // The caption over the reward the return gives, each on its own line.
+  ns_ui::pin_in_parent(*back->find_child("txt"), TOP, {0.0f, -2.0f}, {240.0f, 24.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(*back, "txt_reward_value"), BOTTOM, {0.0f, 2.0f}, {240.0f, 22.0f});
   back->add_component<btn_return>();
   mid->add_component<select::stage_mid>();
 }

@@ -1,0 +1,147 @@
+// Popups of the composed client read from what the window drew (the
+// painter's record of the frame): every button of the first screens and of
+// the party editor shows a caption or a picture, the consent boxes read
+// their captions, and the soldier tab's positions stand inside their slots,
+// clear of the tab row, with a tapped slot's ring drawn.
+#include <SDL2/SDL.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e/composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/window/frame_record.h"
+#include "frame/lang_mgr.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+using engine::window::drawn;
+using engine::window::frame_record;
+using index = ns_popup::popup_enum::index;
+
+constexpr int WIDTH = 1360;
+constexpr int HEIGHT = 768;
+
+bool inside(const SDL_FRect& in_inner, const SDL_FRect& in_outer) {
+  return in_inner.x >= in_outer.x - 1.0f && in_inner.y >= in_outer.y - 1.0f &&
+         in_inner.x + in_inner.w <= in_outer.x + in_outer.w + 1.0f &&
+         in_inner.y + in_inner.h <= in_outer.y + in_outer.h + 1.0f;
+}
+
+class drawn_popups : public e2e_support::composed_client_test {
+ protected:
+  void SetUp() override {
+    window_ = open_test_window(WIDTH, HEIGHT);
+    ASSERT_NE(window_, nullptr);
+    composed_client_test::SetUp();
+  }
+  const frame_record& painted() {
+    window_->paint(app_);
+    return window_->record();
+  }
+  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  static engine::game_object* root_of(index in_index) {
+    return ns_popup::popup_mgr::instance().get_item(in_index)->owner();
+  }
+  // The object's rectangle in the window (pixels, origin top left).
+  static SDL_FRect box_of(const engine::game_object& in_obj) {
+    test_support::screen_box box;
+    EXPECT_TRUE(test_support::screen_box_of(in_obj, box)) << test_support::path_of(&in_obj);
+    return {box.left, static_cast<float>(HEIGHT) - box.top, box.right - box.left, box.top - box.bottom};
+  }
+  // The labelled buttons under the root that a person sees and that show
+  // nothing on their face: no text run and no picture drawn inside their
+  // rectangle (a slot's ground, which holds a figure or stays empty, has no label).
+  static std::vector<std::string> blank_buttons(const frame_record& in_frame, const engine::game_object& in_root) {
+    std::vector<std::string> blank;
+    for (const engine::button* btn : in_root.get_components_in_children<engine::button>()) {
+      const engine::game_object& obj = *btn->owner();
+      const auto* face = obj.get_component<engine::graphic>();
+      if (!btn->is_interactable() || face == nullptr || obj.find_child("txt") == nullptr || in_frame.of(face).empty())
+        continue;
+      bool shows = false;
+      for (const drawn* d : in_frame.inside(box_of(obj)))
+        shows = shows || d->what == drawn::kind::text || d->what == drawn::kind::picture ||
+                d->what == drawn::kind::stand_in;
+      if (!shows) blank.push_back(test_support::path_of(&obj));
+    }
+    return blank;
+  }
+  bool open(index in_index) {
+    ns_popup::popup_mgr::instance().show(in_index, std::make_shared<std::vector<std::any>>());
+    settle(40);
+    return is_show(in_index);
+  }
+  void close_all() {
+    ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
+    settle(5);
+  }
+
+  std::unique_ptr<engine::window::sdl_window> window_;
+};
+
+TEST_F(drawn_popups, the_first_screens_buttons_show_their_captions) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  settle(30);
+  for (const index each : {index::SERVICE_TERMS, index::USER_ACCOUNT_LOGIN, index::DISCONNECT, index::ACCOUNT_MANAGE,
+                           index::UPDATE_MAJOR, index::RELOGIN, index::NICKNAME_MAKE}) {
+    ASSERT_TRUE(open(each)) << static_cast<int>(each);
+    const std::vector<std::string> blank = blank_buttons(painted(), *root_of(each));
+    EXPECT_TRUE(blank.empty()) << "popup " << static_cast<int>(each) << ": " << ::testing::PrintToString(blank);
+    close_all();
+  }
+  // The consent boxes read as what they ask.
+  ASSERT_TRUE(open(index::SERVICE_TERMS));
+  const frame_record& terms = painted();
+  for (const char* key : {"SERVICE_TERMS_AGREE", "PERSONAL_INFO_AGREE", "ALL_AGREE", "SERVICE_TERMS_TITLE"}) {
+    const std::string caption = lang_mgr::instance().get_text(key);
+    EXPECT_EQ(terms.texts_with(caption).size(), 1u) << caption;
+  }
+}
+
+TEST_F(drawn_popups, the_party_editor_shows_its_controls_and_the_soldier_positions_inside_their_slots) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(tap_until("btn_party", [] { return is_show(index::PARTY_MANAGE); }, 120));
+  settle(30);
+  engine::game_object* root = root_of(index::PARTY_MANAGE);
+  EXPECT_TRUE(blank_buttons(painted(), *root).empty()) << ::testing::PrintToString(blank_buttons(painted(), *root));
+
+  ASSERT_TRUE(tap(index::PARTY_MANAGE, "item_soldier"));
+  settle(10);
+  engine::game_object* grid = root->find_child("contents/soldier/overview_list");
+  ASSERT_NE(grid, nullptr);
+  const SDL_FRect tabs = box_of(*root->find_child("contents/tab"));
+  // The first slot with positions is selected as the tab opens; another one is tapped.
+  engine::game_object* with_cells = nullptr;
+  for (engine::game_object* slot : grid->children()) {
+    if (!slot->active_in_hierarchy()) continue;
+    const SDL_FRect slot_box = box_of(*slot);
+    for (engine::game_object* cell : slot->find_child("soldier_area")->children()) {
+      const SDL_FRect cell_box = box_of(*cell);
+      EXPECT_TRUE(inside(cell_box, slot_box)) << test_support::path_of(cell) << " lies outside its slot";
+      EXPECT_GE(cell_box.y, tabs.y + tabs.h) << test_support::path_of(cell) << " reaches into the tab row";
+      if (slot->find_child("btn_select")->active_self()) with_cells = slot;
+    }
+  }
+  ASSERT_NE(with_cells, nullptr) << "no slot shows its soldier positions";
+  // A tap on the slot selects it: its positions' rings are drawn.
+  const engine::game_object* first_cell = with_cells->find_child("soldier_area")->children().front();
+  const auto* ring = first_cell->find_child("img_circle")->get_component<engine::graphic>();
+  EXPECT_TRUE(painted().of(ring).empty()) << "a ring before the slot is tapped";
+  ASSERT_TRUE(tap("btn_select", with_cells));
+  settle(5);
+  const std::vector<const drawn*> rings = painted().of(ring);
+  ASSERT_EQ(rings.size(), 1u) << "the tapped slot's ring is drawn";
+  EXPECT_EQ(rings[0]->what, drawn::kind::outline);
+  EXPECT_TRUE(blank_buttons(painted(), *root).empty()) << ::testing::PrintToString(blank_buttons(painted(), *root));
+}
+
+}  // namespace
+}  // namespace window_test
