@@ -78,6 +78,8 @@ bool party_unequip::set_info(const obj_list& in_obj_list) {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   ns_popup::set_text_if(txt_help_.get(), "'" + (scenes ? scenes->str_name(scene) : std::string()) + "' " +
                                              party_mgr::str_party(scene, set));
+  // Filled once the popup stands on its layer: the grid measures its view then.
+  if (inven* grid = inven_.get()) grid->remake();
   return true;
 }
 

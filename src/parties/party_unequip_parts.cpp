@@ -55,56 +55,58 @@ std::vector<select_group::TYPE> select_group::select_index_list() const {
 
 // --- the hero grid ---------------------------------------------------------------
 
-void item::awake() {
+bool item::init() {
+  if (!ListViewItem::init()) return false;
   pic_ = ps::find_ref<ns_pic::pic_hero>(this, "pic");
   img_dark_ = ps::find_ref<engine::image>(this, "img_dark");
   img_select_ = ps::find_ref<engine::image>(this, "img_select");
   ps::bind_click<item>(this, "", &item::onClick);
+  return true;
 }
 
-void item::refresh() {
-  const item_data* d = data_.get();
-  if (!d || !d->hero_info_) return;
+bool item::refresh() {
+  const item_data* d = data().get();
+  if (!d || !d->hero_info_) return false;
+  owner()->set_name("item_" + std::to_string(static_cast<int32_t>(d->hero_info_->index())));
   if (ns_pic::pic_hero* pic = pic_.get()) pic->set_info(d->hero_info_->index(), d->hero_info_->lv(), team_enum::MY_TEAM);
   ps::set_shown(img_dark_.get(), d->is_select_);
   ps::set_shown(img_select_.get(), d->is_select_);
+  return true;
 }
 
 void item::onClick() {
-  if (!data_ || !data_->hero_info_ || game_info_mgr::instance().is_scrolling()) return;
+  item_data* d = data().get();
+  if (!d || !d->hero_info_ || game_info_mgr::instance().is_scrolling()) return;
   ps::play_click();
-  data_->is_select_ = !data_->is_select_;
+  d->is_select_ = !d->is_select_;
   refresh();
-  ns_unit::hero::hero_mgr::instance().dispatch_select(data_->hero_info_->index());
+  ns_unit::hero::hero_mgr::instance().dispatch_select(d->hero_info_->index());
 }
 
-int list::Init() {
-  for (const auto& cell : items_) ps::discard(cell ? cell->owner() : nullptr);
-  items_.clear();
-  records_.clear();
+bool list::Init() {
+  if (!did_init() && !ListViewControllerUI_HV::Init()) return false;
+  RecycleAll();
   const auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
-  for (const auto index : heroes.index_list()) {
-    auto hero = heroes.get_item(index);
-    if (!hero) continue;
-    auto record = std::make_shared<item_data>(item_data{std::move(hero), false});
-    records_.push_back(record);
-    engine::game_object* obj = engine::has_template(ITEM_TEMPLATE) ? engine::instantiate(ITEM_TEMPLATE, owner()) : nullptr;
-    item* cell = obj ? obj->get_component<item>() : nullptr;
-    if (!cell) continue;
-    obj->set_name("item_" + std::to_string(static_cast<int32_t>(index)));
-    cell->set_data(record);
-    items_.emplace_back(cell);
-  }
-  return static_cast<int>(records_.size());
+  for (const auto index : heroes.index_list())
+    if (auto hero = heroes.get_item(index)) AddDataItem(std::make_shared<item_data>(std::move(hero), false));
+  ViewUpdate(true);
+  return true;
 }
 
 void list::refresh() {
-  for (const auto& cell : items_)
-    if (item* c = cell.get()) c->refresh();
+  for (int slot = 0; slot < item_count(); ++slot)
+    if (item* shown = item_at(slot); shown && shown->data()) shown->refresh();
 }
 
-void inven::awake() {
-  list_ = ps::find_ref<list>(this, "list");
+std::vector<std::shared_ptr<item_data>> list::records() const {
+  std::vector<std::shared_ptr<item_data>> out;
+  for (int i = 0; i < data_count(); ++i) out.push_back(GetDataType(i));
+  return out;
+}
+
+void inven::awake() { list_ = ps::find_ref<list>(this, "list"); }
+
+void inven::remake() {
   if (list* heroes = list_.get()) heroes->Init();
 }
 

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
-#include "parties/record_view.h"
+#include "ui/list_view_controller_ui.h"
+#include "ui/list_view_item.h"
 #include "ui/check_box.h"
 #include "ui/pic_units.h"
 
@@ -40,19 +42,23 @@ class select_group final : public engine::component {
   std::vector<engine::ref<check_box>> items_;
 };
 
-struct item_data {
+struct item_data : ListView::ListViewItemData {
+  item_data(std::shared_ptr<ns_unit::hero::hero_info> in_hero, bool in_is_select)
+      : hero_info_(std::move(in_hero)), is_select_(in_is_select) {}
   std::shared_ptr<ns_unit::hero::hero_info> hero_info_;
   bool is_select_ = false;
 };
 
-// One grid cell: portrait ("pic"), dark overlay ("img_dark"), selection ("img_select").
-class item final : public record_view<item, item_data> {
+// One grid cell: portrait ("pic"), dark overlay ("img_dark"), selection
+// ("img_select"); named after the hero it shows.
+class item final : public ListView::ListViewItem<item_data> {
  public:
-  void refresh() override;
+  bool init() override;
+  bool refresh() override;
   void onClick();
 
  protected:
-  void awake() override;
+  void awake() override { init(); }
 
  private:
   engine::ref<ns_pic::pic_hero> pic_;
@@ -60,24 +66,24 @@ class item final : public record_view<item, item_data> {
   engine::ref<engine::image> img_select_;
 };
 
-class list final : public engine::component {
+// The owned heroes in rows from the top left, scrolled vertically; only the
+// rows in view hold items.
+class list final : public ListView::ListViewControllerUI_HV<item_data, item> {
  public:
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/party_unequip/hero_item";
 
   // One record per hero of the player's store, in its order, none selected.
-  int Init();
-  // Redraws every item from its record.
+  bool Init() override;
+  // Redraws every item in view from its record.
   void refresh();
-  const std::vector<std::shared_ptr<item_data>>& records() const { return records_; }
-  const std::vector<engine::ref<item>>& items() const { return items_; }
-
- private:
-  std::vector<std::shared_ptr<item_data>> records_;
-  std::vector<engine::ref<item>> items_;
+  // The records in grid order.
+  std::vector<std::shared_ptr<item_data>> records() const;
 };
 
 class inven final : public engine::component {
  public:
+  // One unselected record per owned hero, the grid from its top.
+  void remake();
   void select_all(bool in_is_select);
   void refresh();
   // The selected heroes in grid order.

@@ -16,8 +16,10 @@
 
 #include "engine/app.h"
 #include "engine/audio.h"
+#include "engine/input.h"
 #include "engine/platform_sign_in.h"
 #include "engine/ui_screen.h"
+#include "engine/ui_screen_bounds.h"
 #include "engine/world.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_enum.h"
@@ -314,6 +316,28 @@ class composed_client_test : public ::testing::Test {
     std::vector<std::pair<std::string, std::string>> parts{{FINISHED_TUTORIALS, kept + "end|"}};
     if (in_weak_party) parts.push_back({"|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"});
     return script_basic_info(parts);
+  }
+
+  // The wheel over a list, a notch a frame, until its last record has an
+  // item wholly inside the list's view; that item's object, or null (a
+  // failure when the last record shows before any scrolling).
+  template <class List>
+  engine::game_object* wheel_to_last(const List& in_list) {
+    engine::screen_rect view, box;
+    if (in_list.data_count() == 0 || !engine::screen_bounds_of(*in_list.owner(), view)) return nullptr;
+    const auto last_item = [&]() -> engine::game_object* {
+      auto* item = in_list.GetItemType(in_list.data_count() - 1);
+      if (item == nullptr || !engine::screen_bounds_of(*item->owner(), box)) return nullptr;
+      return box.bottom >= view.bottom - 1.0f && box.top <= view.top + 1.0f ? item->owner() : nullptr;
+    };
+    if (last_item() != nullptr) ADD_FAILURE() << "the last entry shows before any scrolling";
+    engine::input::feed_pointer(view.centre());
+    for (int notch = 0; notch < 60 && last_item() == nullptr; ++notch) {
+      engine::input::feed_wheel(-1.0f);  // toward the player: later rows
+      settle(1);
+    }
+    settle(10);
+    return last_item();
   }
 
   engine::app app_;

@@ -7,8 +7,6 @@
 
 
 #include "engine/game_object.h"
-#include "engine/input.h"
-#include "engine/ui_screen_bounds.h"
 #include "hero_screens/hero_all.h"
 #include "hero_screens/hero_all_compose.h"
 #include "hero_screens/hero_all_manage.h"
@@ -23,29 +21,7 @@ namespace {
 using index = ns_popup::popup_enum::index;
 namespace all = ns_hero_ui::all;
 
-class hero_all_screen : public e2e_support::hero_screens_test {
- protected:
-  // The wheel over the grid, a notch a frame, until the grid's last entry
-  // has a cell wholly inside the grid's view; that cell, or null.
-  template <class Grid>
-  engine::game_object* wheel_to_last(const Grid& in_grid) {
-    engine::screen_rect view, box;
-    if (in_grid.data_count() == 0 || !engine::screen_bounds_of(*in_grid.owner(), view)) return nullptr;
-    const auto last_cell = [&]() -> engine::game_object* {
-      auto* cell = in_grid.GetItemType(in_grid.data_count() - 1);
-      if (cell == nullptr || !engine::screen_bounds_of(*cell->owner(), box)) return nullptr;
-      return box.bottom >= view.bottom - 1.0f && box.top <= view.top + 1.0f ? cell->owner() : nullptr;
-    };
-    if (last_cell() != nullptr) ADD_FAILURE() << "the last entry shows before any scrolling";
-    engine::input::feed_pointer(view.centre());
-    for (int notch = 0; notch < 60 && last_cell() == nullptr; ++notch) {
-      engine::input::feed_wheel(-1.0f);  // toward the player: later rows
-      settle(1);
-    }
-    settle(10);
-    return last_cell();
-  }
-};
+class hero_all_screen : public e2e_support::hero_screens_test {};
 
 TEST_F(hero_all_screen, the_map_menus_hero_button_opens_the_hero_grid_and_its_compose_tab) {
   ASSERT_TRUE(to_the_map());

@@ -4,7 +4,7 @@
 // opens the equipment replace popup; on the soldier tab a slot shows its
 // soldier cells and a cell leads on; the close button closes it. The scene
 // and set choosers open their lists on a tap, and the entries tapped are the
-// party edited.
+// party edited. The unequip grid scrolls through every owned hero.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/game_object.h"
 #include "parties/converter_scene_sort_type_mgr.h"
 #include "parties/party_manage.h"
+#include "parties/party_unequip_parts.h"
 #include "ui/dropdown_list.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
@@ -171,3 +172,30 @@ TEST_F(party_manage_screen, its_help_line_and_the_heros_info_stand_clear_of_the_
 }
 
 }  // namespace
+
+// The returning player's heroes and 28 more: the formation editor's unequip
+// grid holds more rows than it shows; the wheel brings the last hero into
+// view, and a tap on it ticks it.
+TEST_F(party_manage_screen, the_unequip_grid_scrolls_to_its_last_hero_which_a_tap_ticks) {
+  const std::string owned = "|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
+  std::string more = owned.substr(0, owned.size() - 4);
+  for (int hero = 4; hero <= 30; ++hero) more += std::to_string(hero) + "|1|1|0|0|0|0|0|0|";
+  ASSERT_TRUE(script_basic_info(owned, more + "1|1|1|0|0|0|0|0|0|end|"));
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_node(1));
+  ASSERT_TRUE(run_until([] { return is_show(index::STAGE_SELECT); }, 120, 1));
+  settle(30);
+  ASSERT_TRUE(tap(index::STAGE_SELECT, "item_party"));
+  settle(30);
+  ASSERT_TRUE(tap_until("btn_party_unequip", [] { return is_show(index::PARTY_UNEQUIP); }, 120, index::STAGE_SELECT));
+  settle(30);
+  const auto* grid = popup_root(index::PARTY_UNEQUIP)->find_child("inven/list")->get_component<ns_party::unequip::list>();
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->data_count(), 30);
+  engine::game_object* last = wheel_to_last(*grid);
+  ASSERT_NE(last, nullptr) << "the wheel never brings the last hero into view";
+  ASSERT_TRUE(tap(*last));
+  settle(5);
+  EXPECT_TRUE(last->find_child("img_select")->active_self()) << "the tapped hero is ticked";
+  EXPECT_TRUE(grid->records().back()->is_select_);
+}
