@@ -55,6 +55,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 120", "covered: pic"},
     {"popup 120", "stacked: list/item/btn_info"},
     {"popup 120", "stacked: list/item/btn_replace"},
+    {"popup 126", "texts overlap: part_new_team/txt_title / part_new_team/txt_desc"},
     {"popup 177", "covered: reward/reward_item/pic/pic_normal"},
 };
 

@@ -37,13 +37,11 @@ constexpr not_opened NOT_OPENED[] = {
     {13, "a toast with a talk picture that nothing in this build shows"},  // notice_with_talk_image
     {14, "a mission toast that nothing in this build shows"},  // notice_mission
     {15, "a daily mission toast that nothing in this build shows"},  // notice_daily_mission
-    {17, "opened only on the guild map, which the sweep's player (in no guild) does not enter"},  // card_manage_guild
     {44, "the owned trophy's overview: the sweep's player holds no trophy"},  // trophy_overview_have
     {58, "no builder: a material reward opens the reward overview"},  // equipment_ingredient_overview
     {60, "a material reward opens the reward overview; nothing opens this one"},  // card_ingredient_overview
     {79, "a key reward opens the reward overview; nothing opens this one"},  // reward_box_key_overview
     {90, "shown at login only to a player without a platform sign-in; the sweep's player has one"},  // login_select
-    {117, "opened only on the guild map, which the sweep's player (in no guild) does not enter"},  // guild_select
     {133, "no builder: a material reward opens the reward overview"},  // boss_ingredient_overview
     {134, "a soul stone reward opens the reward overview; nothing opens this one"},  // soul_stone_overview
     {150, "the account screen offers it only to a player signed in with an e-mail account"},  // pw_change_verify_popup
@@ -51,7 +49,6 @@ constexpr not_opened NOT_OPENED[] = {
     {163, "debug popup, opened only by the map tool"},  // guild_stage_reward_debug
     {164, "debug popup, opened only by the map tool"},  // guild_buff_debug
     {165, "debug popup, opened only by the map tool"},  // mining_reward_debug
-    {186, "opened only on the guild map, which the sweep's player (in no guild) does not enter"},  // guild_buff_stage_overview
     {191, "the hero list's compose cell answers only a hero holding cards; the sweep's player holds none"},  // hero_compose_select
 };
 
@@ -87,6 +84,7 @@ inline bool open_common(index in_index, bool& out_shown) {
 // out_shown: whether the manager showed it. Popups whose openers are
 // entry points of their own are opened through them.
 inline bool open_as_in_play(index in_index, bool& out_shown) {
+  if (!play::set_guild_map(play::is_guild_map_popup(in_index))) return false;
   if (open_common(in_index, out_shown)) return true;
   // Each opener answers whether the manager showed it, nothing for a popup not its own.
   for (auto* group : {heroes::open_hero, heroes::open_hero_pick, heroes::open_soldier, heroes::open_unit,

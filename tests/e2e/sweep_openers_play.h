@@ -14,15 +14,19 @@
 #include "arena/dark_eye/dark_eye_info_mgr.h"
 #include "arena/dark_eye/dark_eye_mgr.h"
 #include "arena/pvp/pvp_basic_mgr.h"
+#include "frame/game_info_mgr.h"
 #include "frame/logic_enums.h"
 #include "frame/scene_enum.h"
 #include "goods/reward_data.h"
 #include "guild/core/guild_battle_result_reserved_data.h"
+#include "guild/core/guild_connect_mgr.h"
+#include "guild/core/guild_enum.h"
 #include "guild/core/guild_info_mgr.h"
 #include "guild/core/guild_mgr.h"
 #include "guild/rules/guild_season_records.h"
 #include "guild/screens/guild_select.h"
 #include "items/card_mgr.h"
+#include "network/http_connect.h"
 #include "parties/party_mgr.h"
 #include "ui/pic_enums.h"
 #include "ui/popup_enum.h"
@@ -102,6 +106,39 @@ inline std::optional<bool> open_result(index in_index) {
     case index::OFFLINE_MODE_RESULT: return show_with(in_index, {int32_t{0}, int32_t{1200}, int32_t{3600}});
     default: return std::nullopt;
   }
+}
+
+// The popups that open only on the guild map.
+inline bool is_guild_map_popup(index in_index) {
+  return in_index == index::GUILD_SELECT || in_index == index::CARD_MANAGE_GUILD ||
+         in_index == index::GUILD_BUFF_STAGE_OVERVIEW;
+}
+// The answers to the requests in flight handled, and to those their handlers send.
+inline void handle_answers() {
+  lib_network::http_connect& transport = lib_network::http_connect::instance();
+  constexpr int ROUNDS = 10;
+  for (int round = 0; round < ROUNDS; ++round) {
+    transport.wait_for_answers();
+    transport.poll();
+  }
+}
+// The map in guild mode, as its guild button asks (the player first joins
+// team 1 through the register popup's request when in no guild), or back in
+// story mode, as the guild HUD's story button switches it.
+inline bool set_guild_map(bool in_is_guild) {
+  if (game_info_mgr::instance().is_guild_mode() == in_is_guild) return true;
+  ns_guild::guild_connect_mgr& guild = ns_guild::guild_connect_mgr::instance();
+  if (!in_is_guild) {
+    ns_guild::guild_mgr::instance().set_mode(false, true, false);
+  } else {
+    if (!ns_guild::guild_info_mgr::instance().did_register()) {
+      guild.register_team(1);
+      handle_answers();
+    }
+    guild.enable_get(ns_guild::guild_enum::ENABLE_SEND_TYPE::MODE_ON, -1);
+  }
+  handle_answers();
+  return game_info_mgr::instance().is_guild_mode() == in_is_guild;
 }
 
 // The guild map's region popup, its card deck and rules, and the guild's results.
