@@ -37,7 +37,6 @@ constexpr not_opened NOT_OPENED[] = {
     {13, "a toast with a talk picture that nothing in this build shows"},  // notice_with_talk_image
     {14, "a mission toast that nothing in this build shows"},  // notice_mission
     {15, "a daily mission toast that nothing in this build shows"},  // notice_daily_mission
-    {44, "the owned trophy's overview: the sweep's player holds no trophy"},  // trophy_overview_have
     {58, "no builder: a material reward opens the reward overview"},  // equipment_ingredient_overview
     {60, "a material reward opens the reward overview; nothing opens this one"},  // card_ingredient_overview
     {79, "a key reward opens the reward overview; nothing opens this one"},  // reward_box_key_overview
@@ -49,7 +48,6 @@ constexpr not_opened NOT_OPENED[] = {
     {163, "debug popup, opened only by the map tool"},  // guild_stage_reward_debug
     {164, "debug popup, opened only by the map tool"},  // guild_buff_debug
     {165, "debug popup, opened only by the map tool"},  // mining_reward_debug
-    {191, "the hero list's compose cell answers only a hero holding cards; the sweep's player holds none"},  // hero_compose_select
 };
 
 // The common popups, the toast, and the stage party's tactics and replace screens.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "goods/goods_mgr.h"
 #include "goods/reward_box_mgr.h"
 #include "goods/reward_data.h"
 #include "goods/reward_data_list.h"
@@ -15,6 +16,7 @@
 #include "goods/util_overview.h"
 #include "items/card_mgr.h"
 #include "items/obj_make_mgr.h"
+#include "services/trophy_data.h"
 #include "services/trophy_mgr.h"
 #include "shop/gacha_box/gacha_box_mgr.h"
 #include "shop/goods_period_info_mgr.h"
@@ -67,12 +69,32 @@ inline std::optional<bool> open_card(index in_index) {
   }
 }
 
+// The first trophy on sale that the player does not own and can pay for, -1 for none.
+inline int32_t first_affordable_trophy() {
+  constexpr int32_t LAST = 200;
+  const ns_trophy::trophy_mgr& trophies = ns_trophy::trophy_mgr::instance();
+  const ns_goods::goods_mgr& goods = ns_goods::goods_mgr::instance();
+  for (int32_t each = 0; each < LAST; ++each) {
+    const auto row = trophies.get_data(each);
+    if (row && row->is_buy_enable() && !ns_trophy::trophy_info_mgr_my::instance().has_item(each) &&
+        goods.get_value(row->cost_type(), row->cost_index()) >= row->cost())
+      return each;
+  }
+  return -1;
+}
+
 // A trophy cell: the owned trophy's overview, an unowned one's, a random trophy's.
 inline std::optional<bool> open_trophy(index in_index) {
   const ns_trophy::trophy_mgr& trophies = ns_trophy::trophy_mgr::instance();
   const ns_trophy::trophy_info_mgr_my& owned = ns_trophy::trophy_info_mgr_my::instance();
   switch (in_index) {
-    case index::TROPHY_OVERVIEW_HAVE: return trophies.show_overview(player::first_trophy());
+    // The buy button of an unowned trophy's overview opens the owned one's.
+    case index::TROPHY_OVERVIEW_HAVE: {
+      const int32_t held = player::first_trophy();
+      if (held >= 0) return trophies.show_overview(held);
+      const int32_t bought = first_affordable_trophy();
+      return bought >= 0 && ns_trophy::trophy_mgr::instance().buy(bought);
+    }
     case index::TROPHY_OVERVIEW:
       for (int32_t each = 0; each < 100; ++each)
         if (!owned.has_item(each)) return trophies.show_overview(each);

@@ -9,6 +9,7 @@
 #include "frame/scene_enum.h"
 #include "frame/shared_enums.h"
 #include "goods/util_overview.h"
+#include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "sweep_openers_player.h"
@@ -28,6 +29,21 @@ constexpr int GAME = ns_scene::scene_enum::GAME;
 // The soldier slots' replace button.
 constexpr int32_t SOLDIER_REPLACE_TYPE = 0;
 
+// A hero holding cards: the first owned one, else the player's first hero
+// after a gold pick drew it again (taken, then the pick reported, as the
+// pick shop does), which gives it a card; -1 for none.
+inline int32_t hero_with_cards() {
+  if (const int32_t held = player::first_hero_with_cards(); held >= 0) return held;
+  const ns_unit::hero::hero_enum::index drawn = ns_unit::hero::hero_info_mgr_my::instance().default_hero_index();
+  constexpr int32_t PRICE = 3000;
+  if (!ns_unit::hero::hero_info_mgr_my::instance().add_item(drawn, false, false) ||
+      !ns_unit::hero::hero_connect_mgr::instance().pick(ns_reward::reward_enum::GOODS, ns_goods::goods_enum::GOLD, PRICE,
+                                                        {drawn}, false, false, false, false))
+    return -1;
+  player::handle_answers();
+  return player::first_hero_with_cards();
+}
+
 // A hero cell's popups: manage, overview, detail, review (the party's and the hero list's cells).
 inline std::optional<bool> open_hero(index in_index) {
   const ns_unit::hero::hero_mgr& heroes = ns_unit::hero::hero_mgr::instance();
@@ -44,7 +60,7 @@ inline std::optional<bool> open_hero(index in_index) {
     }
     // The hero list's compose cell.
     case index::HERO_COMPOSE_SELECT: {
-      const std::any params[] = {player::first_hero_with_cards()};
+      const std::any params[] = {hero_with_cards()};
       return ns_popup::popup_mgr::instance().show_using_params(in_index, params);
     }
     // The stat lines' detail button of the hero overview.

@@ -26,8 +26,8 @@
 #include "guild/rules/guild_season_records.h"
 #include "guild/screens/guild_select.h"
 #include "items/card_mgr.h"
-#include "network/http_connect.h"
 #include "parties/party_mgr.h"
+#include "sweep_openers_player.h"
 #include "ui/pic_enums.h"
 #include "ui/popup_enum.h"
 #include "ui/popup_mgr.h"
@@ -113,15 +113,6 @@ inline bool is_guild_map_popup(index in_index) {
   return in_index == index::GUILD_SELECT || in_index == index::CARD_MANAGE_GUILD ||
          in_index == index::GUILD_BUFF_STAGE_OVERVIEW;
 }
-// The answers to the requests in flight handled, and to those their handlers send.
-inline void handle_answers() {
-  lib_network::http_connect& transport = lib_network::http_connect::instance();
-  constexpr int ROUNDS = 10;
-  for (int round = 0; round < ROUNDS; ++round) {
-    transport.wait_for_answers();
-    transport.poll();
-  }
-}
 // The map in guild mode, as its guild button asks (the player first joins
 // team 1 through the register popup's request when in no guild), or back in
 // story mode, as the guild HUD's story button switches it.
@@ -133,11 +124,11 @@ inline bool set_guild_map(bool in_is_guild) {
   } else {
     if (!ns_guild::guild_info_mgr::instance().did_register()) {
       guild.register_team(1);
-      handle_answers();
+      player::handle_answers();
     }
     guild.enable_get(ns_guild::guild_enum::ENABLE_SEND_TYPE::MODE_ON, -1);
   }
-  handle_answers();
+  player::handle_answers();
   return game_info_mgr::instance().is_guild_mode() == in_is_guild;
 }
 

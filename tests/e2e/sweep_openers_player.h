@@ -1,6 +1,7 @@
 #pragma once
 // What the sweep's openers pass from the devserver's returning player: the
-// first of each kind it owns, as a tap on the first cell of its list passes it.
+// first of each kind it owns, as a tap on the first cell of its list passes
+// it; and the answers to what an opener asked the devserver, handled.
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "items/card_info_mgr.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
+#include "network/http_connect.h"
 #include "services/trophy_info.h"
 
 namespace e2e_support::sweep::player {
@@ -23,6 +25,15 @@ inline std::shared_ptr<ns_unit::hero::hero_info> first_hero() {
 }
 inline int32_t first_hero_index() {
   return static_cast<int32_t>(ns_unit::hero::hero_info_mgr_my::instance().default_hero_index());
+}
+// The answers to the requests in flight handled, and to those their handlers send.
+inline void handle_answers() {
+  lib_network::http_connect& transport = lib_network::http_connect::instance();
+  constexpr int ROUNDS = 10;
+  for (int round = 0; round < ROUNDS; ++round) {
+    transport.wait_for_answers();
+    transport.poll();
+  }
 }
 // The first owned hero holding cards of its own (the hero list's compose cell), -1 for none.
 inline int32_t first_hero_with_cards() {
