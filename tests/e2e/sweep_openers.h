@@ -34,14 +34,14 @@ struct not_opened {
   const char* why;
 };
 constexpr not_opened NOT_OPENED[] = {
-    {13, "a toast with a talk picture that nothing in this build shows"},  // notice_with_talk_image
-    {14, "a mission toast that nothing in this build shows"},  // notice_mission
-    {15, "a daily mission toast that nothing in this build shows"},  // notice_daily_mission
-    {58, "no builder: a material reward opens the reward overview"},  // equipment_ingredient_overview
+    {13, "a toast with a talk picture: no builder, and nothing calls its toast"},  // notice_with_talk_image
+    {14, "a mission toast: no builder, and nothing calls its toast"},  // notice_mission
+    {15, "a daily mission toast: no builder, and nothing calls its toast"},  // notice_daily_mission
+    {58, "a material reward opens the reward overview; nothing opens this one"},  // equipment_ingredient_overview
     {60, "a material reward opens the reward overview; nothing opens this one"},  // card_ingredient_overview
     {79, "a key reward opens the reward overview; nothing opens this one"},  // reward_box_key_overview
     {90, "shown at login only to a player without a platform sign-in; the sweep's player has one"},  // login_select
-    {133, "no builder: a material reward opens the reward overview"},  // boss_ingredient_overview
+    {133, "a material reward opens the reward overview; nothing opens this one"},  // boss_ingredient_overview
     {134, "a soul stone reward opens the reward overview; nothing opens this one"},  // soul_stone_overview
     {150, "the account screen offers it only to a player signed in with an e-mail account"},  // pw_change_verify_popup
     {162, "debug popup, opened only by the map tool"},  // stage_reward_debug
