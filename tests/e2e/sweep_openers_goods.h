@@ -14,6 +14,7 @@
 #include "goods/reward_data_list.h"
 #include "goods/reward_mgr.h"
 #include "goods/util_overview.h"
+#include "item_screens/card/card_manage_tab.h"
 #include "items/card_mgr.h"
 #include "items/obj_make_mgr.h"
 #include "services/trophy_data.h"
@@ -48,10 +49,8 @@ inline std::optional<bool> open_card(index in_index) {
     case index::CARD_OVERVIEW_HAVE: return cards.show_overview_have(held, false, false, true);
     case index::CARD_REINFORCEMENT: return cards.show_reinforcement(held);
     case index::CARD_EQUIP_STATE: return cards.show_equip_state(held);
-    // The card manage tab's disassemble button, after its lock check.
-    case index::CARD_DISASSEMBLE:
-      return cards.check_lock_for_action(held) &&
-             ns_popup::popup_mgr::instance().show(in_index, std::make_shared<std::vector<std::any>>(std::vector<std::any>{held}));
+    // The card manage tab's disassemble button.
+    case index::CARD_DISASSEMBLE: return ns_card_ui::manage::manage::show_disassemble(held);
     case index::CARD_PICK_MULTI_RESULT: {
       const std::vector<int32_t> picked(ns_card::card_info_mgr_my::instance().index_list());
       return cards.show_pick_multi_result(&picked);

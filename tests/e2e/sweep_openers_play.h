@@ -60,7 +60,8 @@ inline std::optional<bool> open_party(index in_index) {
   switch (in_index) {
     case index::PARTY_LOAD: return parties.show_load(GAME, 0);
     case index::PARTY_UNEQUIP: return parties.show_party_unequip(GAME, 0);
-    case index::PARTY_WARNING: return parties.show_warning(GAME, 0);
+    // The stage select's start button when the stage party falls short.
+    case index::PARTY_WARNING: return parties.check_show_party_warning(GAME, 0);
     case index::PARTY_MANAGE_DUNGEON: return parties.show_manage_dungeon(scene::DUNGEON_SLIME);
     case index::PARTY_MANAGE_DARK_EYE: return parties.show_manage_dark_eye(scene::DARK_EYE_STAR_STONE);
     // A saved set that holds a hero no longer owned: leave it out, or load it as it stands.
