@@ -1,9 +1,10 @@
 #pragma once
-// The sweep's openers of the party set-up screens and of the results a
-// played battle hands out (stage, dungeon, arena, dark eye, guild), each with
-// the parameters its opener passes: the party screens for the stage party,
-// the results as the end of a won or lost battle of the player's first stage
-// or place passes them.
+// The sweep's openers of the party set-up screens, of the results a played
+// battle hands out (stage, dungeon, arena, dark eye, guild) and of the guild
+// map's popups, each with the parameters its opener passes: the party screens
+// for the stage party, the results as the end of a won or lost battle of the
+// player's first stage or place passes them, the guild map's on the map in
+// guild mode.
 #include <any>
 #include <array>
 #include <memory>
@@ -37,7 +38,7 @@ namespace e2e_support::sweep::play {
 using index = ns_popup::popup_enum::index;
 using scene = ns_scene::scene_enum;
 constexpr int GAME = scene::GAME;
-// The first region of the guild map, its stage index.
+// A region of the guild map that no team holds (the devserver's player's team holds 0, a rival 4).
 constexpr int32_t GUILD_STAGE = 1;
 
 inline ns_reward::reward_data gold(int64_t in_value) {
