@@ -40,6 +40,7 @@ class challenge_screens : public painted_client_test {
   using painted_client_test::painted;
   using painted_client_test::settle;
   using painted_client_test::tap;
+  using painted_client_test::box_of;
 
   static engine::game_object* root_of(index in_popup) {
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
@@ -65,25 +66,27 @@ class challenge_screens : public painted_client_test {
     return ::testing::AssertionFailure() << "the first entry stands at " << box.x - view.x << "," << box.y - view.y
                                          << " from the view's top left";
   }
-  // Whether the list's last entry has a rectangle wholly inside the view.
+  // Whether the list's entry has a rectangle wholly inside the view.
   template <class List>
-  bool last_in_view(const List& in_list) {
-    const auto* last = in_list.GetItemType(in_list.data_count() - 1);
-    if (last == nullptr || !last->owner()->active_in_hierarchy()) return false;
-    const SDL_FRect view = box_of(*in_list.owner()), box = box_of(*last->owner());
+  bool in_view(const List& in_list, int in_index) {
+    const auto* entry = in_list.GetItemType(in_index);
+    if (entry == nullptr || !entry->owner()->active_in_hierarchy()) return false;
+    const SDL_FRect view = box_of(*in_list.owner()), box = box_of(*entry->owner());
     return box.x >= view.x - 1.0f && box.y >= view.y - 1.0f && box.x + box.w <= view.x + view.w + 1.0f &&
            box.y + box.h <= view.y + view.h + 1.0f;
   }
-  // The wheel over the view, a notch a frame, until the last entry shows.
+  template <class List>
+  bool last_in_view(const List& in_list) {
+    return in_view(in_list, in_list.data_count() - 1);
+  }
+  // The wheel over the view, a notch a frame towards the later entries, until the last one shows.
   template <class List>
   bool wheel_to_last(const List& in_list) {
     const SDL_FRect view = box_of(*in_list.owner());
-    const SDL_Point middle{static_cast<int>(view.x + view.w / 2.0f), static_cast<int>(view.y + view.h / 2.0f)};
-    SDL_WarpMouseInWindow(nullptr, middle.x, middle.y);
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;
-    move.motion.x = middle.x;
-    move.motion.y = middle.y;
+    move.motion.x = static_cast<int>(view.x + view.w / 2.0f);
+    move.motion.y = static_cast<int>(view.y + view.h / 2.0f);
     SDL_PushEvent(&move);
     for (int notch = 0; notch < 60 && !last_in_view(in_list); ++notch) {
       push_wheel(-1.0f);
@@ -93,18 +96,19 @@ class challenge_screens : public painted_client_test {
     settle(30);
     return last_in_view(in_list);
   }
-  // Drags across the view from its far end towards its start, as a finger
-  // pulls later entries in, until the last entry shows.
+  // Drags across the view, as a finger pulls the later entries in (or the
+  // earlier ones back), until the entry shows.
   template <class List>
-  bool drag_to_last(const List& in_list, bool in_horizontal) {
+  bool drag_to(const List& in_list, int in_index, bool in_horizontal) {
     const SDL_FRect view = box_of(*in_list.owner());
     const engine::vec2 middle{view.x + view.w / 2.0f, static_cast<float>(HEIGHT) - (view.y + view.h / 2.0f)};
-    const engine::vec2 pull = in_horizontal ? engine::vec2{view.w * 0.4f, 0.0f} : engine::vec2{0.0f, -view.h * 0.4f};
-    for (int pulls = 0; pulls < 10 && !last_in_view(in_list); ++pulls) {
+    engine::vec2 pull = in_horizontal ? engine::vec2{view.w * 0.4f, 0.0f} : engine::vec2{0.0f, -view.h * 0.4f};
+    if (in_index == 0) pull = {-pull.x, -pull.y};
+    for (int pulls = 0; pulls < 10 && !in_view(in_list, in_index); ++pulls) {
       drag(*window_, app_, {middle.x + pull.x, middle.y + pull.y}, {middle.x - pull.x, middle.y - pull.y}, HEIGHT, FRAME);
       settle(30);
     }
-    return last_in_view(in_list);
+    return in_view(in_list, in_index);
   }
 };
 
@@ -136,6 +140,11 @@ void check_info_and_enemies(challenge_screens& io_test, index in_popup, const st
   for (const drawn* run : runs)
     EXPECT_FALSE(boxes_overlap(run->box, icon[0]->box)) << "\"" << run->content << "\" lies on the icon";
 
+  bool cards_drawn = false;
+  EXPECT_TRUE(drawn_clear_of(shown, *challenge_screens::root_of(in_popup)->find_child("contents/stage/mid/card"),
+                             challenge_screens::box_of(*btm->find_child("tab")), cards_drawn));
+  EXPECT_TRUE(cards_drawn) << "the player's cards are drawn";
+
   ASSERT_TRUE(io_test.tap("item_enemy", btm));
   io_test.settle(10);
   io_test.painted(in_png + "_enemy.png");
@@ -143,6 +152,12 @@ void check_info_and_enemies(challenge_screens& io_test, index in_popup, const st
   ASSERT_NE(enemies, nullptr);
   ASSERT_GT(enemies->data_count(), 0);
   EXPECT_TRUE(io_test.starts_at_top_left(*enemies));
+  // More enemies than the view holds: the wheel brings the last in, a drag the first back and the last again.
+  if (!io_test.last_in_view(*enemies)) {
+    EXPECT_TRUE(io_test.wheel_to_last(*enemies));
+    EXPECT_TRUE(io_test.drag_to(*enemies, 0, true));
+    EXPECT_TRUE(io_test.drag_to(*enemies, enemies->data_count() - 1, true));
+  }
 }
 
 TEST_F(challenge_screens, a_dungeon_s_info_reads_its_lines_apart_and_its_enemies_start_at_the_top) {
@@ -179,7 +194,7 @@ TEST_F(challenge_screens, the_dark_eye_reward_tiers_start_at_the_top_scroll_to_t
     }
     EXPECT_FALSE(last_in_view(*tiers)) << "all ten tiers show at once: nothing to scroll";
     EXPECT_EQ(read_in(shown, box_of(*root->find_child("btn_close"))), "X");
-    EXPECT_TRUE(by_wheel ? wheel_to_last(*tiers) : drag_to_last(*tiers, false));
+    EXPECT_TRUE(by_wheel ? wheel_to_last(*tiers) : drag_to(*tiers, tiers->data_count() - 1, false));
     ASSERT_TRUE(tap(index::DARK_EYE_REWARD_STANDARD, "btn_close"));
     ASSERT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(index::DARK_EYE_REWARD_STANDARD); }, 120, 1));
   }

@@ -70,19 +70,9 @@ TEST_F(guild_screens, the_region_popup_reads_its_reward_and_sub_tabs_and_its_car
   }
   EXPECT_EQ(captions, 7) << "an owned region shows its defenders' tab, not its enemies'";
 
-  const SDL_FRect tab_row = box_of(*tabs);
-  const engine::game_object* cards = panel->find_child("mid/card");
-  int card_parts = 0;
-  for (const drawn& d : shown.items) {
-    const engine::game_object* from = d.source != nullptr ? d.source->owner() : nullptr;
-    for (const engine::game_object* o = from; o != nullptr; o = o->parent())
-      if (o == cards) {
-        ++card_parts;
-        EXPECT_FALSE(boxes_overlap(d.box, tab_row)) << test_support::path_of(from) << " reaches into the sub-tab row: " << d.box.y << "+" << d.box.h << " vs " << tab_row.y;
-        break;
-      }
-  }
-  EXPECT_GT(card_parts, 0) << "the region's defence card is drawn";
+  bool card_drawn = false;
+  EXPECT_TRUE(drawn_clear_of(shown, *panel->find_child("mid/card"), box_of(*tabs), card_drawn));
+  EXPECT_TRUE(card_drawn) << "the region's defence card is drawn";
 }
 
 TEST_F(guild_screens, a_my_region_row_reads_its_title_above_its_defence_heroes_and_its_reward_beside_its_icon) {

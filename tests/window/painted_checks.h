@@ -49,6 +49,27 @@ inline ::testing::AssertionResult uncovered(const engine::window::frame_record& 
   return ::testing::AssertionSuccess();
 }
 
+// Nothing the object or its descendants drew reaches into the box; in_drew
+// says whether they drew anything at all.
+inline ::testing::AssertionResult drawn_clear_of(const engine::window::frame_record& in_frame,
+                                                 const engine::game_object& in_obj, const SDL_FRect& in_box,
+                                                 bool& out_drew) {
+  out_drew = false;
+  for (const engine::window::drawn& d : in_frame.items) {
+    const engine::game_object* from = d.source != nullptr ? d.source->owner() : nullptr;
+    for (const engine::game_object* o = from; o != nullptr; o = o->parent())
+      if (o == &in_obj) {
+        out_drew = true;
+        if (boxes_overlap(d.box, in_box))
+          return ::testing::AssertionFailure() << test_support::path_of(from) << " drawn at y " << d.box.y << ".."
+                                               << d.box.y + d.box.h << " reaches into the box at y " << in_box.y << ".."
+                                               << in_box.y + in_box.h;
+        break;
+      }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // The label drawn once as it reads, and covered by nothing.
 inline ::testing::AssertionResult drawn_readable(const engine::window::frame_record& in_frame, const engine::text& in_label) {
   const std::vector<const engine::window::drawn*> runs = in_frame.of(&in_label);
