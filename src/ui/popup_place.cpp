@@ -84,12 +84,12 @@ void place_popup_parts(engine::game_object& io_root) {
   place_buttons(buttons);
 }
 
-engine::game_object* build_close_button(engine::game_object& in_root) {
+engine::game_object* build_close_button(engine::game_object& in_root, engine::vec2 in_panel) {
   constexpr engine::vec2 CLOSE_SIZE{90.0f, 40.0f};
   constexpr float MARGIN = 8.0f;
   engine::game_object* close = build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, ns_ui::at::MIDDLE,
-                       {(PANEL_SIZE.x - CLOSE_SIZE.x) / 2.0f - MARGIN, (PANEL_SIZE.y - CLOSE_SIZE.y) / 2.0f - MARGIN},
+                       {(in_panel.x - CLOSE_SIZE.x) / 2.0f - MARGIN, (in_panel.y - CLOSE_SIZE.y) / 2.0f - MARGIN},
                        CLOSE_SIZE);
   return close;
 }

@@ -25,7 +25,7 @@ void place_on_panel(engine::game_object& io_obj, float in_x, float in_top, engin
                     engine::vec2 in_panel = PANEL_SIZE);
 // Places the root's unplaced direct parts inside its panel.
 void place_popup_parts(engine::game_object& io_root);
-// A "btn_close" button in the panel's top right corner.
-engine::game_object* build_close_button(engine::game_object& in_root);
+// A "btn_close" button in the top right corner of the root's centred panel of in_panel's size.
+engine::game_object* build_close_button(engine::game_object& in_root, engine::vec2 in_panel = PANEL_SIZE);
 
 }  // namespace ns_popup

@@ -33,7 +33,7 @@ using namespace ns_ui::at;
 constexpr engine::vec2 TAB_SIZE{150.0f, 36.0f};
 constexpr float TAB_STEP = 158.0f;
 constexpr float EDGE = 20.0f;
-constexpr engine::vec2 CARD_ITEM_SIZE{80.0f, 110.0f};
+constexpr engine::vec2 CARD_ITEM_SIZE{80.0f, CARD_ROW_HEIGHT};
 constexpr float CARD_ITEM_GAP = 8.0f;
 
 constexpr engine::vec2 MARK_SIZE{12.0f, 12.0f};
@@ -79,12 +79,6 @@ void place_btm(engine::game_object& io_btm) {
   const engine::vec2 part_size{CONTENTS_SIZE.x - 2.0f * EDGE, 190.0f};
   for (const char* name : {"info", "reward", "enemy"})
     ns_ui::pin_in_parent(*io_btm.find_child(name), BOTTOM_LEFT, {0.0f, 0.0f}, part_size);
-  engine::game_object* info = io_btm.find_child("info");
-  engine::game_object* lv = info->find_child("stage_lv");
-  ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, 0.0f}, {part_size.x, 30.0f});
-  engine::game_object* text = info->find_child("stage_info");
-  ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -36.0f}, {part_size.x, part_size.y - 36.0f});
-  for (engine::game_object* part : {lv, text}) ns_ui::stretch_over_parent(*part->find_child("txt"));
 }
 
 // Lays the popup's parts out in its panel.
@@ -231,13 +225,32 @@ void build_overview(engine::game_object& in_mid) {
   overview->add_component<stage::mid::overview>();
 }
 
+namespace {
+
+// The rectangle covers its parent's less the insets from each edge.
+void inset_in_parent(engine::game_object& io_obj, float in_left, float in_right, float in_top, float in_bottom) {
+  auto* rect = ns_ui::stretch_over_parent(io_obj);
+  rect->set_size_delta({-(in_left + in_right), -(in_top + in_bottom)});
+  rect->set_anchored_position({(in_left - in_right) / 2.0f, (in_bottom - in_top) / 2.0f});
+}
+
+}  // namespace
+
 void build_stage_info_widgets(engine::game_object& io_info) {
+  constexpr float LINE = 30.0f;
+  constexpr float GAP = 6.0f;
   engine::game_object* lv = child(io_info, "stage_lv");
-  child(*lv, "img_battle_type")->add_component<engine::image>();
-  ns_popup::build_text(*lv, "txt");
+  auto* line = ns_ui::stretch_over_parent(*lv);
+  line->set_anchor_min({0.0f, 1.0f});
+  line->set_size_delta({0.0f, LINE});
+  line->set_anchored_position({0.0f, -LINE / 2.0f});
+  ns_ui::add_pinned(*lv, "img_battle_type", LEFT, {0.0f, 0.0f}, {LINE, LINE})->add_component<engine::image>();
+  // The name and level right of the battle type icon, never over it.
+  inset_in_parent(*ns_popup::build_text(*lv, "txt"), LINE + GAP, 0.0f, 0.0f, 0.0f);
   lv->add_component<stage::stage_lv>();
   engine::game_object* text = child(io_info, "stage_info");
-  ns_popup::build_text(*text, "txt");
+  inset_in_parent(*text, 0.0f, 0.0f, LINE + GAP, 0.0f);
+  ns_ui::stretch_over_parent(*ns_popup::build_text(*text, "txt"));
   text->add_component<stage::stage_info_ui>();
 }
 

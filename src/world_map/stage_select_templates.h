@@ -12,8 +12,9 @@ void set_party_part_builder(engine::template_builder in_builder);
 
 // The preview "overview" (backdrop, field, the units' land) under in_mid.
 void build_overview(engine::game_object& in_mid);
-// The name with battle type ("stage_lv") and the information text
-// ("stage_info") under io_info, unplaced.
+// The name with battle type ("stage_lv": the type's icon, the name and
+// level right of it) on a line across io_info's top, and the information
+// text ("stage_info") below it.
 void build_stage_info_widgets(engine::game_object& io_info);
 
 // Makes the object the card row of the player's deck (items of the card
@@ -23,6 +24,8 @@ void build_card_list(engine::game_object& io_card);
 // of its own kind: the row lays them out side by side from its left edge,
 // an item is a card sized button whose back takes no taps.
 void build_card_row(engine::game_object& io_card);
+// A card item's height: a row shorter than it lets its cards reach out below.
+inline constexpr float CARD_ROW_HEIGHT = 110.0f;
 void build_card_item_parts(engine::game_object& io_root);
 
 // STAGE_SELECT and the auto-repeat entry's template; the number registered now.

@@ -90,13 +90,18 @@ class composed_client_test : public ::testing::Test {
   // whose start-up requests are then let through and the results they hand
   // out tapped away; false when either is not reached (a failed tap is
   // reported).
-  bool to_the_map() {
+  bool to_the_map(std::string_view in_mode_button = "btn_single_mode") {
     if (!reached_scene("lobby")) return false;
-    const ::testing::AssertionResult done = tap_until("btn_single_mode", [this] { return app_.scene_name() == "map"; });
+    const ::testing::AssertionResult done = tap_until(in_mode_button, [this] { return app_.scene_name() == "map"; });
     EXPECT_TRUE(done);
     run_until([] { return false; }, 300, 5);  // the map's start-up requests
     EXPECT_TRUE(tap_away_arrival_results());
     return static_cast<bool>(done);
+  }
+  // The same through the guild mode button, as a player registered in team 1 of grade 0.
+  bool to_the_guild_map() {
+    return script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|") && to_the_map("btn_guild_mode") &&
+           game_info_mgr::instance().is_guild_mode();
   }
   // The same without tapping the arrival results away: a guide the map
   // starts stands over them, and its taps go through its mask's hole.

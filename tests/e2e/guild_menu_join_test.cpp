@@ -23,12 +23,7 @@ class guild_menu_join : public e2e_support::composed_client_test {
  protected:
   void SetUp() override {
     composed_client_test::SetUp();
-    ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
-    ASSERT_TRUE(reached_scene("lobby"));
-    ASSERT_TRUE(tap_until("btn_guild_mode", [this] { return app_.scene_name() == "map"; }));
-    run_until([] { return false; }, 300, 5);  // the map's start-up requests
-    ASSERT_TRUE(tap_away_arrival_results());
-    ASSERT_TRUE(game_info_mgr::instance().is_guild_mode());
+    ASSERT_TRUE(to_the_guild_map());
   }
   std::vector<devserver::recorded_request> sent(const std::string& in_name) const {
     return server_->requests_named(in_name);

@@ -143,13 +143,6 @@ void build_stage_btm(engine::game_object& in_panel) {
   engine::game_object* info = child(*btm, "info");
   ns_ui::pin_in_parent(*info, BOTTOM_LEFT, {0.0f, 0.0f}, SUB_SIZE);
   map::stage_select::build_stage_info_widgets(*info);
-  engine::game_object* lv = info->find_child("stage_lv");
-  ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, -10.0f}, {SUB_SIZE.x, 30.0f});
-  // The battle type icon at the name's left.
-  ns_ui::pin_in_parent(*lv->find_child("img_battle_type"), {0.0f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
-  engine::game_object* text = info->find_child("stage_info");
-  ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -46.0f}, {SUB_SIZE.x, SUB_SIZE.y - 46.0f});
-  for (engine::game_object* part : {lv, text}) ns_ui::stretch_over_parent(*part->find_child("txt"));
   info->add_component<pvp_basic_select_stage::part_info>();
   build_desc_part(*btm, "rule", SUB_SIZE, false)->add_component<pvp_basic_select_stage::part_rule>();
   build_desc_part(*btm, "score", SUB_SIZE, true)->add_component<pvp_basic_select_stage::part_score>();
@@ -184,20 +177,14 @@ void build_row_labels(engine::game_object& in_row, std::initializer_list<row_lab
     ns_ui::pin_in_parent(*ns_popup::build_text(in_row, each.name), {0.0f, 0.5f}, {each.x, 0.0f}, {each.width, 40.0f});
 }
 
-// The row's labels left to right; my record's party state label sits on its toggle.
+// The row's labels left to right, the party state last; on my record the
+// state is the party toggle's own caption.
 void build_ranking_row(engine::game_object& in_row, bool in_with_toggle) {
   build_row_labels(in_row, {{"txt_rank", 0.0f, 80.0f}, {"txt_name", 90.0f, 260.0f}, {"txt_score", 360.0f, 160.0f}});
   pvp_basic_select_ranking::build_party_list(in_row, {0.0f, 0.5f}, {530.0f, 0.0f});
-  if (in_with_toggle) {
-    engine::game_object* toggle = ns_popup::build_button(in_row, "btn_party_state");
-    ns_ui::pin_in_parent(*toggle, {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
-    // The party state label over it names what the toggle does.
-    toggle->find_child("txt")->get_component<engine::text>()->set_text("");
-  }
-  engine::game_object* state = ns_popup::build_text(in_row, "txt_party_state");
+  engine::game_object* state = in_with_toggle ? ns_popup::build_button(in_row, "btn_party_state")
+                                              : ns_popup::build_text(in_row, "txt_party_state");
   ns_ui::pin_in_parent(*state, {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
-  // The label stands over the toggle: a tap there is the toggle's.
-  ns_ui::make_decoration(*state);
 }
 
 void build_ranking_item(engine::game_object& in_root) {

@@ -21,18 +21,22 @@ namespace {
 
 constexpr int32_t SCENE_INDEX = ns_scene::scene_enum::PVP_BASIC;
 
+// A row's party state is a label of its own; my record's is its party toggle's caption.
+constexpr std::string_view ITEM_STATE = "txt_party_state";
+constexpr std::string_view TOGGLE_STATE = "btn_party_state/txt";
+
 const char* str_party_state(bool in_is_party_shown) {
   return in_is_party_shown ? "PARTY_INFO_SHOW" : "PARTY_INFO_HIDDEN";
 }
 
 }  // namespace
 
-void ranking_row_widgets::find(const engine::game_object* in_root, std::string_view in_tag) {
+void ranking_row_widgets::find(const engine::game_object* in_root, std::string_view in_state_path, std::string_view in_tag) {
   txt_rank_ = ns_popup::find_widget<engine::text>(in_root, "txt_rank", in_tag);
   txt_name_ = ns_popup::find_widget<engine::text>(in_root, "txt_name", in_tag);
   txt_score_ = ns_popup::find_widget<engine::text>(in_root, "txt_score", in_tag);
   party_ = ns_popup::find_widget<party_list>(in_root, "party", in_tag);
-  txt_party_state_ = ns_popup::find_widget<engine::text>(in_root, "txt_party_state", in_tag);
+  txt_party_state_ = ns_popup::find_widget<engine::text>(in_root, in_state_path, in_tag);
 }
 
 void ranking_row_widgets::set_rank_score(int32_t in_rank, int32_t in_score) {
@@ -42,7 +46,7 @@ void ranking_row_widgets::set_rank_score(int32_t in_rank, int32_t in_score) {
 
 bool item::init() {
   if (!ListViewItem::init()) return false;
-  widgets_.find(owner(), TAG);
+  widgets_.find(owner(), ITEM_STATE, TAG);
   return true;
 }
 
@@ -70,7 +74,7 @@ void item::reset_row() {
 }
 
 void my_record::init() {
-  widgets_.find(owner(), TAG);
+  widgets_.find(owner(), TOGGLE_STATE, TAG);
   map::stage_select::party_set::bind_click<my_record>(this, "btn_party_state", &my_record::onPartyStateSet);
 }
 

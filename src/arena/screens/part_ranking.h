@@ -30,7 +30,8 @@ struct ranking_row_widgets {
   engine::ref<party_list> party_;
   engine::ref<engine::text> txt_party_state_;
 
-  void find(const engine::game_object* in_root, std::string_view in_tag);
+  // in_state_path: where the party state label is under the row.
+  void find(const engine::game_object* in_root, std::string_view in_state_path, std::string_view in_tag);
   void set_rank_score(int32_t in_rank, int32_t in_score);
 };
 

@@ -6,6 +6,7 @@
 #include "arena/screens/arena_select_test_fixture.h"
 #include "arena/screens/arena_screen_text.h"
 #include "arena/screens/part_ranking.h"
+#include "support/tap.h"
 #include "ui/outside_text.h"
 
 namespace pvp_test {
@@ -83,14 +84,18 @@ TEST_F(arena_ranking, the_next_page_is_asked_only_within_two_windows_of_the_end)
 }
 
 TEST_F(arena_ranking, the_toggle_sends_each_press_and_its_label_comes_back) {
+  make_tappable_screen({1360.0f, 768.0f});
   ranking::part_ranking* panel = open_ranking();
   ASSERT_NE(panel, nullptr);
   ranking::my_record* mine = panel->get_my_record();
-  mine->onPartyStateSet();
-  EXPECT_EQ(label(mine->widgets().txt_party_state_.get()), ns_pvp_basic::text_of("PARTY_INFO_SHOW"));
-  mine->onPartyStateSet();
+  const auto frame = [this] { step(); };
+  const auto* caption = mine->owner()->find_child("btn_party_state/txt")->get_component<engine::text>();
+  EXPECT_EQ(caption->get_text(), ns_pvp_basic::text_of("PARTY_INFO_HIDDEN")) << "a shown party offers hiding";
+  ASSERT_TRUE(test_support::tap("btn_party_state", mine->owner(), frame));
+  EXPECT_EQ(caption->get_text(), ns_pvp_basic::text_of("PARTY_INFO_SHOW"));
+  ASSERT_TRUE(test_support::tap("btn_party_state", mine->owner(), frame));
   drain();
-  EXPECT_EQ(label(mine->widgets().txt_party_state_.get()), ns_pvp_basic::text_of("PARTY_INFO_HIDDEN"));
+  EXPECT_EQ(caption->get_text(), ns_pvp_basic::text_of("PARTY_INFO_HIDDEN"));
   const auto sets = sent("pvp_basic_party_state_set_req");
   ASSERT_EQ(sets.size(), 2u);
   EXPECT_NE(field(sets[0], "state"), field(sets[1], "state"));

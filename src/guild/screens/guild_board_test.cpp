@@ -11,6 +11,7 @@
 #include "guild/core/guild_test_fixture.h"
 #include "guild/screens/guild_board.h"
 #include "guild/screens/guild_menu_templates.h"
+#include "support/tap.h"
 #include "ui/notice_mgr.h"
 #include "ui/outside_text.h"
 
@@ -65,19 +66,20 @@ TEST_F(guild_board_popup, opening_reads_the_newest_page_and_marks_everything_rea
 }
 
 TEST_F(guild_board_popup, a_post_is_sent_as_typed_and_reloads_the_newest_page) {
+  make_tappable_screen({1360.0f, 768.0f});
   guild_board* popup = open();
   ASSERT_NE(popup, nullptr);
-  popup->input()->set_text("");
+  const auto frame = [this] { step(); };
   ns_notice::notice_mgr::instance().hide_notice();
-  popup->onSendClick();
+  ASSERT_TRUE(test_support::tap("btn_send", popup->owner(), frame));
   EXPECT_EQ(toast(), lang_mgr::instance().get_text("CHAT_INPUT_HELP"));
   drain();
   EXPECT_TRUE(sent(SET).empty());
 
   const int read = game_info_mgr::instance().guild_board_count();
   const size_t gets = sent(GET).size();
-  popup->input()->set_text("<b>x</b>");
-  popup->onSendClick();
+  ASSERT_TRUE(test_support::type_text("<b>x</b>", frame));
+  ASSERT_TRUE(test_support::tap("btn_send", popup->owner(), frame));
   EXPECT_EQ(popup->input()->text(), "");
   drain();
   const auto posts = sent(SET);
@@ -91,10 +93,11 @@ TEST_F(guild_board_popup, a_post_is_sent_as_typed_and_reloads_the_newest_page) {
 }
 
 TEST_F(guild_board_popup, the_input_takes_the_focus_back_when_editing_ends) {
+  make_tappable_screen({1360.0f, 768.0f});
   guild_board* popup = open();
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->input()->is_focused()) << "opened with the focus";
-  popup->input()->end_edit();  // Enter
+  test_support::press_key(engine::key_code::enter, [this] { step(); });
   EXPECT_TRUE(popup->input()->is_focused());
   popup->input()->deactivate();  // the focus lost
   EXPECT_TRUE(popup->input()->is_focused());

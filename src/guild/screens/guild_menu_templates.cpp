@@ -59,8 +59,14 @@ engine::game_object* beside_menu(engine::game_object* io_part, engine::game_obje
   return io_part;
 }
 
+// Held by its top left corner at the list's top left, so that the list's
+// staircase of places counts from there.
 void build_team_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({400.0f, 150.0f});
+  auto* rect = in_root.add_component<engine::rect_transform>();
+  rect->set_anchor_min(TOP_LEFT);
+  rect->set_anchor_max(TOP_LEFT);
+  rect->set_pivot(TOP_LEFT);
+  rect->set_size_delta({400.0f, 150.0f});
   in_root.add_component<engine::image>();
   ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_symbol"), {0.0f, 0.5f}, {10.0f, 0.0f}, {120.0f, 120.0f});
   in_root.find_child("img_symbol")->add_component<engine::image>();

@@ -35,6 +35,11 @@ constexpr float TAB_STEP = 136.0f;
 constexpr float EDGE = 20.0f;
 constexpr float TAB_BAND = 60.0f;
 constexpr engine::vec2 SUB_SIZE{1120.0f, 200.0f};
+// The middle (the preview over the card row) and the sub-tabs below it share
+// the panel's height with no overlap.
+constexpr float OVERVIEW_HEIGHT = 220.0f;
+constexpr float MID_HEIGHT = OVERVIEW_HEIGHT + map::stage_select::CARD_ROW_HEIGHT;
+constexpr float BTM_EDGE = 10.0f;
 
 void place_below_tabs(engine::game_object& io_panel) {
   auto* rect = ns_ui::stretch_over_parent(io_panel);
@@ -42,15 +47,33 @@ void place_below_tabs(engine::game_object& io_panel) {
   rect->set_anchored_position({0.0f, -TAB_BAND / 2.0f});
 }
 
+engine::game_object* build_tab(engine::game_object& io_row, const char* in_name, int in_slot) {
+  engine::game_object* tab = ns_popup::build_button(io_row, in_name);
+  ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {static_cast<float>(in_slot) * TAB_STEP, 0.0f}, TAB_SIZE);
+  tab->add_component<tab_abstract>();
+  return tab;
+}
+
 // Tabs of a row side by side from its left, each a tab with its label.
 void build_tab_row(engine::game_object& io_row, std::initializer_list<const char*> in_names) {
-  float x = 0.0f;
-  for (const char* name : in_names) {
-    engine::game_object* tab = ns_popup::build_button(io_row, name);
-    ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
-    tab->add_component<tab_abstract>();
-    x += TAB_STEP;
-  }
+  int slot = 0;
+  for (const char* name : in_names) build_tab(io_row, name, slot++);
+}
+
+// The sub-tab row. A region shows either its enemies or its defenders, so
+// those two tabs share one slot, each with its separator line in the gap
+// after it (a line over a tab would hide its label).
+void build_sub_tab_row(engine::game_object& io_row) {
+  constexpr int SHARED_SLOT = 2;
+  constexpr float LINE_WIDTH = 2.0f;
+  build_tab_row(io_row, {"item_info", "item_mining"});
+  for (const char* name : {"item_enemy", "item_defense"}) build_tab(io_row, name, SHARED_SLOT);
+  int slot = SHARED_SLOT + 1;
+  for (const char* name : {"item_rule", "item_score", "item_reward_score", "item_reward_team"}) build_tab(io_row, name, slot++);
+  const float gap_middle = static_cast<float>(SHARED_SLOT) * TAB_STEP + TAB_SIZE.x + (TAB_STEP - TAB_SIZE.x) / 2.0f;
+  for (const char* line : {"img_tab_line_enemy", "img_tab_line_defense"})
+    ns_ui::add_pinned(io_row, line, {0.0f, 0.5f}, {gap_middle - LINE_WIDTH / 2.0f, 0.0f}, {LINE_WIDTH, TAB_SIZE.y})
+        ->add_component<engine::image>();
 }
 
 engine::game_object* build_goods_button(engine::game_object& in_parent, const char* in_name) {
@@ -84,9 +107,9 @@ void build_symbol(engine::game_object& in_overview, const char* in_name, engine:
 
 void build_mid(engine::game_object& in_panel) {
   engine::game_object* mid = ns_ui::add_part(in_panel, "mid");
-  ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, 320.0f});
+  ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, MID_HEIGHT});
   engine::game_object* overview = ns_ui::add_part(*mid, "overview");
-  ns_ui::pin_in_parent(*overview, TOP_LEFT, {0.0f, 0.0f}, {600.0f, 220.0f});
+  ns_ui::pin_in_parent(*overview, TOP_LEFT, {0.0f, 0.0f}, {600.0f, OVERVIEW_HEIGHT});
   ns_ui::add_part(*overview, "bg")->add_component<map::stage_select::stage::mid::bg>();
   ns_ui::add_part(*overview, "field")->add_component<map::stage_select::stage::mid::field>();
   ns_ui::add_part(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
@@ -94,7 +117,7 @@ void build_mid(engine::game_object& in_panel) {
   build_symbol(*overview, "symbol_right", TOP_RIGHT);
   overview->add_component<stage::overview>();
   engine::game_object* card = ns_ui::add_part(*mid, "card");
-  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 90.0f});
+  ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, map::stage_select::CARD_ROW_HEIGHT});
   map::stage_select::build_card_row(*card);
   card->add_component<stage::card_list>()->set_prefab_item(std::string(stage::card_list::PREFAB_ITEM));
   engine::game_object* start = ns_popup::build_button(*mid, "btn_start");
@@ -133,12 +156,11 @@ void build_list_part(engine::game_object& in_btm, const char* in_name, std::stri
 
 void build_btm(engine::game_object& in_panel) {
   engine::game_object* btm = ns_ui::add_part(in_panel, "btm");
-  ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {EDGE, EDGE}, {SUB_SIZE.x, 250.0f});
+  // Just the tab row over the sub-parts: any taller, it would reach up under the middle's card row.
+  ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {EDGE, BTM_EDGE}, {SUB_SIZE.x, SUB_SIZE.y + TAB_SIZE.y + 2.0f});
   engine::game_object* tabs = ns_ui::add_part(*btm, "tab");
-  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {8.0f * TAB_STEP, TAB_SIZE.y});
-  build_tab_row(*tabs, {"item_info", "item_mining", "item_enemy", "item_defense", "item_rule", "item_score",
-                        "item_reward_score", "item_reward_team"});
-  for (const char* line : {"img_tab_line_enemy", "img_tab_line_defense"}) ns_ui::add_part(*tabs, line)->add_component<engine::image>();
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {7.0f * TAB_STEP, TAB_SIZE.y});
+  build_sub_tab_row(*tabs);
 
   engine::game_object* info = build_sub_part(*btm, "info");
   engine::game_object* lv = ns_ui::add_part(*info, "stage_lv");
@@ -151,7 +173,9 @@ void build_btm(engine::game_object& in_panel) {
   text->add_component<stage::stage_info_ui>();
   ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, 0.0f}, {880.0f, 30.0f});
   ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -36.0f}, {880.0f, SUB_SIZE.y - 36.0f});
-  for (engine::game_object* part : {lv, text}) ns_ui::stretch_over_parent(*part->find_child("txt"));
+  ns_ui::stretch_over_parent(*text->find_child("txt"));
+  // The name right of the battle type icon, never over it.
+  ns_ui::pin_in_parent(*lv->find_child("txt"), {0.0f, 0.5f}, {36.0f, 0.0f}, {880.0f - 36.0f, 30.0f});
   build_mining_buttons(*info);
   info->add_component<stage::part_info>();
 

@@ -69,6 +69,16 @@ void party_list::clear() {
   items_.clear();
 }
 
+// Side by side from the list's left edge in the order made: left where the
+// template puts them, every picture would stand on the one spot.
+void party_list::place_at(engine::game_object& io_pic, int in_index) {
+  constexpr float GAP = 6.0f;
+  auto* rect = io_pic.get_component<engine::rect_transform>();
+  if (!rect) return;
+  const engine::vec2 size = rect->size_delta();
+  ns_ui::pin_in_parent(io_pic, ns_ui::at::LEFT, {static_cast<float>(in_index) * (size.x + GAP), 0.0f}, size);
+}
+
 bool party_list::set_info(int32_t in_stage_index) {
   if (in_stage_index < 0 || !engine::has_template(ITEM_TEMPLATE)) return false;
   clear();
@@ -81,6 +91,7 @@ bool party_list::set_info(int32_t in_stage_index) {
     engine::game_object* made = engine::instantiate(ITEM_TEMPLATE, owner());
     party_item* pic = made ? made->get_component<party_item>() : nullptr;
     if (!pic) continue;
+    place_at(*made, static_cast<int>(items_.size()));
     pic->set_info(in_stage_index, hero);
     items_.emplace_back(pic);
   }
@@ -195,12 +206,16 @@ item* list::get_item_using_stage_index(int32_t in_stage_index) {
 
 namespace {
 
+// The height of a row's band of defence heroes, below its title.
+constexpr float PARTY_BAND = 64.0f;
+
+// A picture as tall as the row's hero band, so that it stays under the title.
 void build_party_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({80.0f, 80.0f});
+  in_root.add_component<engine::rect_transform>()->set_size_delta({PARTY_BAND, PARTY_BAND});
   in_root.add_component<engine::image>()->set_raycast_target(true);
   auto* btn = in_root.add_component<engine::button>();
   engine::game_object* pic_obj = ns_ui::add_part(in_root, "pic");
-  pic_obj->get_component<engine::rect_transform>()->set_size_delta({76.0f, 76.0f});
+  pic_obj->get_component<engine::rect_transform>()->set_size_delta({PARTY_BAND - 4.0f, PARTY_BAND - 4.0f});
   auto* portrait = ns_ui::add_part(*pic_obj, "img_pic")->add_component<engine::image>();
   auto* pic = pic_obj->add_component<ns_pic::pic_hero>();
   pic->set_img_pic(portrait);
@@ -214,7 +229,7 @@ void build_region_item(engine::game_object& in_root) {
   in_root.add_component<engine::image>();
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_title"), TOP_LEFT, {10.0f, -6.0f}, {500.0f, 30.0f});
   engine::game_object* party = ns_ui::add_part(in_root, "party_list");
-  ns_ui::pin_in_parent(*party, BOTTOM_LEFT, {10.0f, 6.0f}, {600.0f, 70.0f});
+  ns_ui::pin_in_parent(*party, BOTTOM_LEFT, {10.0f, 6.0f}, {600.0f, PARTY_BAND});
   party->add_component<party_list>();
   engine::game_object* reward = ns_popup::build_button(in_root, "btn_reward_take");
   ns_ui::pin_in_parent(*reward, {1.0f, 0.5f}, {-400.0f, 0.0f}, {160.0f, 60.0f});

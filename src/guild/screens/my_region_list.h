@@ -46,6 +46,7 @@ class party_list : public engine::component {
 
  private:
   void clear();
+  static void place_at(engine::game_object& io_pic, int in_index);
   std::vector<engine::ref<party_item>> items_;
 };
 

@@ -159,13 +159,18 @@ void build_standard_row(engine::game_object& in_root) {
   in_root.add_component<reward_standard::item>();
 }
 
+// The ten tiers' rows scroll in a view below the title, all inside the panel.
 void build_reward_standard(engine::game_object& in_root) {
-  constexpr engine::vec2 SIZE{600.0f, 700.0f};
+  constexpr engine::vec2 SIZE{600.0f, 620.0f};
+  constexpr float TITLE_BAND = 80.0f;
   build_panel_root(in_root, SIZE);
-  ns_popup::build_close_button(in_root);
-  text_at(in_root, "txt_title", TOP, {0.0f, -30.0f}, {500.0f, 50.0f});
+  ns_popup::build_close_button(in_root, SIZE);
+  constexpr engine::vec2 TITLE_SIZE{400.0f, 50.0f};
+  ns_popup::place_on_panel(*text_at(in_root, "txt_title", TOP, {0.0f, 0.0f}, TITLE_SIZE), (SIZE.x - TITLE_SIZE.x) / 2.0f,
+                           EDGE, TITLE_SIZE, SIZE);
   engine::game_object* view = child(in_root, "list");
-  ns_ui::pin_in_parent(*view, BOTTOM, {0.0f, EDGE}, {STANDARD_ROW_SIZE.x, 10.0f * STANDARD_ROW_SIZE.y});
+  const engine::vec2 view_size{STANDARD_ROW_SIZE.x, SIZE.y - TITLE_BAND - EDGE};
+  ns_popup::place_on_panel(*view, (SIZE.x - view_size.x) / 2.0f, TITLE_BAND, view_size, SIZE);
   view->add_component<engine::image>();
   view->add_component<reward_standard::list>()->templates = {std::string(reward_standard::list::ITEM_TEMPLATE)};
   in_root.add_component<reward_standard::dark_eye_reward_standard>();
@@ -174,7 +179,7 @@ void build_reward_standard(engine::game_object& in_root) {
 void build_reward_take_confirm(engine::game_object& in_root) {
   constexpr engine::vec2 SIZE{520.0f, 360.0f};
   build_panel_root(in_root, SIZE);
-  ns_popup::build_close_button(in_root);
+  ns_popup::build_close_button(in_root, SIZE);
   pic_anchor(in_root, "pic_reward_obj_transform", MIDDLE, {0.0f, 50.0f});
   text_at(in_root, "txt_reward", MIDDLE, {0.0f, -30.0f}, {420.0f, 40.0f});
   button_at(in_root, "btn_reward_take", BOTTOM, {0.0f, 30.0f});

@@ -29,18 +29,22 @@ constexpr engine::vec2 ROW_SIZE{1100.0f, 56.0f};
 constexpr float MY_RECORD_BAND = 80.0f;
 
 const std::string& text_of(std::string_view in_key) { return lang_mgr::instance().get_text(in_key); }
+// A row's party state is a label of its own; my record's is its party toggle's caption.
+constexpr std::string_view ITEM_STATE = "txt_party_state";
+constexpr std::string_view TOGGLE_STATE = "btn_party_state/txt";
+
 const char* str_party_state(bool in_is_party_shown) {
   return in_is_party_shown ? "PARTY_INFO_SHOW" : "PARTY_INFO_HIDDEN";
 }
 
 }  // namespace
 
-void row_widgets::find(const engine::game_object* in_root, std::string_view in_tag) {
+void row_widgets::find(const engine::game_object* in_root, std::string_view in_state_path, std::string_view in_tag) {
   txt_rank_ = ns_popup::find_widget<engine::text>(in_root, "txt_rank", in_tag);
   txt_name_ = ns_popup::find_widget<engine::text>(in_root, "txt_name", in_tag);
   txt_stage_lv_ = ns_popup::find_widget<engine::text>(in_root, "txt_stage_lv", in_tag);
   party_ = ns_popup::find_widget<party_list>(in_root, "party", in_tag);
-  txt_party_state_ = ns_popup::find_widget<engine::text>(in_root, "txt_party_state", in_tag);
+  txt_party_state_ = ns_popup::find_widget<engine::text>(in_root, in_state_path, in_tag);
 }
 
 void row_widgets::set_rank_floor(int32_t in_rank, int32_t in_floor) {
@@ -51,7 +55,7 @@ void row_widgets::set_rank_floor(int32_t in_rank, int32_t in_floor) {
 
 bool item::init() {
   if (!ListViewItem::init()) return false;
-  widgets_.find(owner(), TAG);
+  widgets_.find(owner(), ITEM_STATE, TAG);
   return true;
 }
 
@@ -75,7 +79,7 @@ bool item::refresh() {
 }
 
 void my_record::init() {
-  widgets_.find(owner(), TAG);
+  widgets_.find(owner(), TOGGLE_STATE, TAG);
   map::stage_select::party_set::bind_click<my_record>(this, "btn_party_state", &my_record::onPartyStateSet);
 }
 
@@ -161,7 +165,8 @@ engine::game_object* child(engine::game_object& in_parent, const char* in_name) 
   return obj;
 }
 
-// The row's labels left to right; my record's party state label sits on its toggle.
+// The row's labels left to right, the party state last; on my record the
+// state is the party toggle's own caption.
 void build_row(engine::game_object& in_row, bool in_with_toggle) {
   struct label {
     const char* name;
@@ -172,13 +177,9 @@ void build_row(engine::game_object& in_row, bool in_with_toggle) {
                             label{"txt_stage_lv", 360.0f, 160.0f}})
     ns_ui::pin_in_parent(*ns_popup::build_text(in_row, each.name), {0.0f, 0.5f}, {each.x, 0.0f}, {each.width, 40.0f});
   ns_pvp_basic::pvp_basic_select_ranking::build_party_list(in_row, {0.0f, 0.5f}, {530.0f, 0.0f});
-  if (in_with_toggle)
-    ns_ui::pin_in_parent(*ns_popup::build_button(in_row, "btn_party_state"), {1.0f, 0.5f}, {-20.0f, 0.0f},
-                         {200.0f, 40.0f});
-  engine::game_object* state = ns_popup::build_text(in_row, "txt_party_state");
+  engine::game_object* state = in_with_toggle ? ns_popup::build_button(in_row, "btn_party_state")
+                                              : ns_popup::build_text(in_row, "txt_party_state");
   ns_ui::pin_in_parent(*state, {1.0f, 0.5f}, {-20.0f, 0.0f}, {200.0f, 40.0f});
-  // The label stands over the toggle: a tap there is the toggle's.
-  ns_ui::make_decoration(*state);
 }
 
 void build_item(engine::game_object& in_root) {

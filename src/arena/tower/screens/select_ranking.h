@@ -31,7 +31,8 @@ struct row_widgets {
   engine::ref<party_list> party_;
   engine::ref<engine::text> txt_party_state_;
 
-  void find(const engine::game_object* in_root, std::string_view in_tag);
+  // in_state_path: where the party state label is under the row.
+  void find(const engine::game_object* in_root, std::string_view in_state_path, std::string_view in_tag);
   void set_rank_floor(int32_t in_rank, int32_t in_floor);
 };
 

@@ -15,6 +15,7 @@
 #include "goods/user_info_mgr.h"
 #include "parties/party_set_templates.h"
 #include "parties/party_test_support.h"
+#include "support/tap.h"
 #include "units/monster_enum.h"
 #include "units/monster_local_data.h"
 
@@ -175,6 +176,7 @@ namespace tower_test {
 namespace {
 
 TEST_F(tower_screens, the_ranking_tab_lists_the_rows_marks_mine_and_toggles_my_party_twice) {
+  make_tappable_screen({1360.0f, 768.0f});
   game_info_mgr::instance().set_uid(test_support::request_session::UID);
   ASSERT_TRUE(show(index::INFINITY_TOWER_SELECT, {}));
   step(2);
@@ -203,17 +205,18 @@ TEST_F(tower_screens, the_ranking_tab_lists_the_rows_marks_mine_and_toggles_my_p
   auto label = [&](const char* in_path) { return mine->find_child(in_path)->get_component<engine::text>()->get_text(); };
   EXPECT_EQ(label("txt_name").find("(Me)"), std::string::npos) << "my record carries no mark";
   EXPECT_EQ(label("txt_stage_lv"), "150F");
-  const std::string first = label("txt_party_state");
-  auto* mine_part = mine->get_component<ns_infinity_tower::select::ranking::my_record>();
-  mine_part->onPartyStateSet();
-  const std::string second = label("txt_party_state");
-  mine_part->onPartyStateSet();
-  EXPECT_EQ(label("txt_party_state"), second) << "refused while the first is queued: nothing changes";
+  const auto frame = [this] { step(); };
+  const auto press = [&] { ASSERT_TRUE(test_support::tap("btn_party_state", mine, frame)); };
+  const std::string first = label("btn_party_state/txt");
+  press();
+  const std::string second = label("btn_party_state/txt");
+  press();
+  EXPECT_EQ(label("btn_party_state/txt"), second) << "refused while the first is queued: nothing changes";
   drain();
-  mine_part->onPartyStateSet();
+  press();
   drain();
   EXPECT_NE(second, first);
-  EXPECT_EQ(label("txt_party_state"), first);
+  EXPECT_EQ(label("btn_party_state/txt"), first);
   ASSERT_EQ(sent("infinity_tower_ranking_party_show_set_req").size(), 2u);
   EXPECT_EQ(value("infinity_tower_ranking_party_show_set_req", "is_show", 0), "0");
   EXPECT_EQ(value("infinity_tower_ranking_party_show_set_req", "is_show", 1), "1");

@@ -1,0 +1,226 @@
+// The arena's, the tower's, the dungeons' and the dark eye's screens drawn
+// in a window, reached by taps on the world map of the composed client
+// against the devserver on loopback: the info tab of a dungeon and of a dark
+// eye stage reads its name line and its text apart, neither over the battle
+// type's icon; their enemy lists and the dark eye's reward tiers start at
+// their tops and bring their last entries into view by the wheel and by a
+// drag, the tiers' close button on their panel; and my ranking record's
+// party toggle says, in its own caption, what a press does next.
+// The PNGs stay in the build folder for a look.
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "arena/dark_eye/dark_eye_mgr.h"
+#include "arena/dark_eye/screens/dark_eye_reward_standard.h"
+#include "arena/screens/arena_screen_text.h"
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/window/frame_record.h"
+#include "frame/scene_enum.h"
+#include "painted_checks.h"
+#include "ui/popup.h"
+#include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
+#include "world_map/enemy_list_view.h"
+
+namespace window_test {
+namespace {
+
+using engine::window::drawn;
+using engine::window::frame_record;
+using index = ns_popup::popup_enum::index;
+
+constexpr int32_t BOSS_STAGE = 5;
+
+class challenge_screens : public painted_client_test {
+ public:
+  using painted_client_test::painted;
+  using painted_client_test::settle;
+  using painted_client_test::tap;
+  using painted_client_test::box_of;
+
+  static engine::game_object* root_of(index in_popup) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    return popups.is_show(in_popup) ? popups.get_item(in_popup)->owner() : nullptr;
+  }
+  // The select of a dungeon or a dark eye stage, from its node on the map.
+  ::testing::AssertionResult open_select(index in_popup) {
+    const int32_t stage = in_popup == index::DUNGEON_SELECT
+                              ? BOSS_STAGE
+                              : ns_dark_eye::dark_eye_mgr::instance().get_stage_index(ns_scene::scene_enum::DARK_EYE_STAR_STONE);
+    if (::testing::AssertionResult tapped = tap_node(stage); !tapped) return tapped;
+    if (!shown_and_settled(in_popup)) return ::testing::AssertionFailure() << "the select does not open";
+    settle(90);  // its refresh request and the half second after it
+    return ::testing::AssertionSuccess();
+  }
+  // The first entry's rectangle stands at the view's top left.
+  template <class List>
+  ::testing::AssertionResult starts_at_top_left(const List& in_list) {
+    const auto* first = in_list.GetItemType(0);
+    if (first == nullptr) return ::testing::AssertionFailure() << "no first entry";
+    const SDL_FRect view = box_of(*in_list.owner()), box = box_of(*first->owner());
+    if (std::abs(box.x - view.x) <= 1.0f && std::abs(box.y - view.y) <= 1.0f) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the first entry stands at " << box.x - view.x << "," << box.y - view.y
+                                         << " from the view's top left";
+  }
+  // Whether the list's entry has a rectangle wholly inside the view.
+  template <class List>
+  bool in_view(const List& in_list, int in_index) {
+    const auto* entry = in_list.GetItemType(in_index);
+    if (entry == nullptr || !entry->owner()->active_in_hierarchy()) return false;
+    const SDL_FRect view = box_of(*in_list.owner()), box = box_of(*entry->owner());
+    return box.x >= view.x - 1.0f && box.y >= view.y - 1.0f && box.x + box.w <= view.x + view.w + 1.0f &&
+           box.y + box.h <= view.y + view.h + 1.0f;
+  }
+  template <class List>
+  bool last_in_view(const List& in_list) {
+    return in_view(in_list, in_list.data_count() - 1);
+  }
+  // The wheel over the view, a notch a frame towards the later entries, until the last one shows.
+  template <class List>
+  bool wheel_to_last(const List& in_list) {
+    const SDL_FRect view = box_of(*in_list.owner());
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = static_cast<int>(view.x + view.w / 2.0f);
+    move.motion.y = static_cast<int>(view.y + view.h / 2.0f);
+    SDL_PushEvent(&move);
+    for (int notch = 0; notch < 60 && !last_in_view(in_list); ++notch) {
+      push_wheel(-1.0f);
+      window_->pump_events();
+      settle(1);
+    }
+    settle(30);
+    return last_in_view(in_list);
+  }
+  // Drags across the view, as a finger pulls the later entries in (or the
+  // earlier ones back), until the entry shows.
+  template <class List>
+  bool drag_to(const List& in_list, int in_index, bool in_horizontal) {
+    const SDL_FRect view = box_of(*in_list.owner());
+    const engine::vec2 middle{view.x + view.w / 2.0f, static_cast<float>(HEIGHT) - (view.y + view.h / 2.0f)};
+    engine::vec2 pull = in_horizontal ? engine::vec2{view.w * 0.4f, 0.0f} : engine::vec2{0.0f, -view.h * 0.4f};
+    if (in_index == 0) pull = {-pull.x, -pull.y};
+    for (int pulls = 0; pulls < 10 && !in_view(in_list, in_index); ++pulls) {
+      drag(*window_, app_, {middle.x + pull.x, middle.y + pull.y}, {middle.x - pull.x, middle.y - pull.y}, HEIGHT, FRAME);
+      settle(30);
+    }
+    return in_view(in_list, in_index);
+  }
+};
+
+// The info tab's name line and text drawn apart from each other and from the
+// battle type's icon; the enemy tab's list from its top left to its last
+// entry by the wheel, and back to its start and on by a drag.
+void check_info_and_enemies(challenge_screens& io_test, index in_popup, const std::string& in_png) {
+  ASSERT_TRUE(io_test.open_select(in_popup));
+  engine::game_object* btm = challenge_screens::root_of(in_popup)->find_child("contents/stage/btm");
+  ASSERT_NE(btm, nullptr);
+  const engine::game_object* info = btm->find_child("info");
+  const frame_record& shown = io_test.painted(in_png + "_info.png");
+  const auto* name = info->find_child("stage_lv/txt")->get_component<engine::text>();
+  const auto* text = info->find_child("stage_info/txt")->get_component<engine::text>();
+  ASSERT_FALSE(name->get_text().empty());
+  ASSERT_FALSE(text->get_text().empty());
+  EXPECT_TRUE(drawn_readable(shown, *name));
+  const std::vector<const drawn*> icon = shown.of(info->find_child("stage_lv/img_battle_type")->get_component<engine::image>());
+  ASSERT_EQ(icon.size(), 1u) << "the battle type's icon is drawn";
+  const std::vector<const drawn*> name_runs = shown.of(name);
+  ASSERT_EQ(name_runs.size(), 1u);
+  std::vector<const drawn*> runs = shown.of(text);
+  ASSERT_FALSE(runs.empty());
+  for (const drawn* run : runs) {
+    EXPECT_TRUE(uncovered(shown, *run));
+    EXPECT_FALSE(boxes_overlap(run->box, name_runs[0]->box)) << "\"" << run->content << "\" lies on the name line";
+  }
+  runs.push_back(name_runs[0]);
+  for (const drawn* run : runs)
+    EXPECT_FALSE(boxes_overlap(run->box, icon[0]->box)) << "\"" << run->content << "\" lies on the icon";
+
+  bool cards_drawn = false;
+  EXPECT_TRUE(drawn_clear_of(shown, *challenge_screens::root_of(in_popup)->find_child("contents/stage/mid/card"),
+                             challenge_screens::box_of(*btm->find_child("tab")), cards_drawn));
+  EXPECT_TRUE(cards_drawn) << "the player's cards are drawn";
+
+  ASSERT_TRUE(io_test.tap("item_enemy", btm));
+  io_test.settle(10);
+  io_test.painted(in_png + "_enemy.png");
+  const auto* enemies = btm->find_child("enemy/list")->get_component<map::stage_select::stage::enemy::list>();
+  ASSERT_NE(enemies, nullptr);
+  ASSERT_GT(enemies->data_count(), 0);
+  EXPECT_TRUE(io_test.starts_at_top_left(*enemies));
+  // More enemies than the view holds: the wheel brings the last in, a drag the first back and the last again.
+  if (!io_test.last_in_view(*enemies)) {
+    EXPECT_TRUE(io_test.wheel_to_last(*enemies));
+    EXPECT_TRUE(io_test.drag_to(*enemies, 0, true));
+    EXPECT_TRUE(io_test.drag_to(*enemies, enemies->data_count() - 1, true));
+  }
+}
+
+TEST_F(challenge_screens, a_dungeon_s_info_reads_its_lines_apart_and_its_enemies_start_at_the_top) {
+  ASSERT_TRUE(to_the_map());
+  check_info_and_enemies(*this, index::DUNGEON_SELECT, "dungeon");
+}
+
+TEST_F(challenge_screens, a_dark_eye_stage_s_info_reads_its_lines_apart_and_its_enemies_start_at_the_top) {
+  ASSERT_TRUE(to_the_map());
+  check_info_and_enemies(*this, index::DARK_EYE_SELECT, "dark_eye");
+}
+
+// The ten reward tiers from the view's top, the last brought into view by
+// the wheel and, after a fresh opening, by a drag; the close button on the panel closes it.
+TEST_F(challenge_screens, the_dark_eye_reward_tiers_start_at_the_top_scroll_to_the_last_and_close_on_their_panel) {
+  ASSERT_TRUE(to_the_map());
+  for (const bool by_wheel : {true, false}) {
+    SCOPED_TRACE(by_wheel ? "the wheel" : "a drag");
+    ASSERT_TRUE(open_select(index::DARK_EYE_SELECT) || ns_popup::popup_mgr::instance().is_show(index::DARK_EYE_SELECT));
+    ASSERT_TRUE(tap(index::DARK_EYE_SELECT, "btn_reward_standard"));
+    ASSERT_TRUE(shown_and_settled(index::DARK_EYE_REWARD_STANDARD));
+    settle(10);
+    engine::game_object* root = root_of(index::DARK_EYE_REWARD_STANDARD);
+    const frame_record& shown = painted(by_wheel ? "dark_eye_reward_standard.png" : "dark_eye_reward_standard_2.png");
+    const auto* tiers = root->find_child("list")->get_component<ns_dark_eye::reward_standard::list>();
+    ASSERT_EQ(tiers->data_count(), 10);
+    EXPECT_TRUE(starts_at_top_left(*tiers));
+    const SDL_FRect panel = box_of(*root->find_child(ns_popup::PANEL_NAME));
+    for (const char* part : {"list", "btn_close"}) {
+      const SDL_FRect box = box_of(*root->find_child(part));
+      EXPECT_TRUE(box.x >= panel.x - 1.0f && box.y >= panel.y - 1.0f && box.x + box.w <= panel.x + panel.w + 1.0f &&
+                  box.y + box.h <= panel.y + panel.h + 1.0f)
+          << part << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h << " leaves the panel";
+    }
+    EXPECT_FALSE(last_in_view(*tiers)) << "all ten tiers show at once: nothing to scroll";
+    EXPECT_EQ(read_in(shown, box_of(*root->find_child("btn_close"))), "X");
+    EXPECT_TRUE(by_wheel ? wheel_to_last(*tiers) : drag_to(*tiers, tiers->data_count() - 1, false));
+    ASSERT_TRUE(tap(index::DARK_EYE_REWARD_STANDARD, "btn_close"));
+    ASSERT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(index::DARK_EYE_REWARD_STANDARD); }, 120, 1));
+  }
+}
+
+// My record's toggle shows its party state as its own caption, one phrase
+// that names what a press does, and a press turns it to the other.
+TEST_F(challenge_screens, my_arena_record_s_party_toggle_reads_what_a_press_does_in_its_own_caption) {
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap("btn_pvp"));
+  ASSERT_TRUE(shown_and_settled(index::PVP_BASIC_SELECT));
+  settle(120);
+  ASSERT_TRUE(tap(index::PVP_BASIC_SELECT, "item_ranking"));
+  settle(60);
+  engine::game_object* toggle = root_of(index::PVP_BASIC_SELECT)->find_child("contents/ranking/my_record/btn_party_state");
+  ASSERT_NE(toggle, nullptr);
+  const auto* caption = toggle->find_child("txt")->get_component<engine::text>();
+  for (const char* key : {"PARTY_INFO_HIDDEN", "PARTY_INFO_SHOW"}) {
+    const frame_record& shown = painted(std::string("arena_ranking_") + key + ".png");
+    EXPECT_EQ(read_in(shown, box_of(*toggle)), ns_pvp_basic::text_of(key));
+    EXPECT_EQ(caption->get_text(), ns_pvp_basic::text_of(key)) << "the toggle's own caption";
+    EXPECT_TRUE(drawn_readable(shown, *caption));
+    ASSERT_TRUE(tap(*toggle));
+    settle(10);
+  }
+}
+
+}  // namespace
+}  // namespace window_test

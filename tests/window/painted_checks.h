@@ -1,0 +1,120 @@
+#pragma once
+// Checks on what the painter drew (its record of the last frame), as a
+// person reads a screen: a text run drawn as it reads and covered by
+// nothing, an amount beside its icon, what lies inside a control's box; and
+// the composed client in a window whose frames are painted for them.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e/composed_client_fixture.h"
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/window/frame_record.h"
+#include "support/tap.h"
+#include "window_fixture.h"
+
+namespace window_test {
+
+inline bool boxes_overlap(const SDL_FRect& a, const SDL_FRect& b) {
+  return a.x < b.x + b.w - 1.0f && b.x < a.x + a.w - 1.0f && a.y < b.y + b.h - 1.0f && b.y < a.y + a.h - 1.0f;
+}
+
+// The object's rectangle in a window of that height (pixels, origin top left).
+inline SDL_FRect window_box_of(const engine::game_object& in_obj, int in_height) {
+  test_support::screen_box box;
+  EXPECT_TRUE(test_support::screen_box_of(in_obj, box)) << test_support::path_of(&in_obj);
+  return {box.left, static_cast<float>(in_height) - box.top, box.right - box.left, box.top - box.bottom};
+}
+
+// The texts drawn inside the box, read in drawing order.
+inline std::string read_in(const engine::window::frame_record& in_frame, const SDL_FRect& in_box) {
+  std::string out;
+  for (const engine::window::drawn* d : in_frame.inside(in_box))
+    if (d->what == engine::window::drawn::kind::text) out += d->content;
+  return out;
+}
+
+// Nothing but an outline drawn after the item over it.
+inline ::testing::AssertionResult uncovered(const engine::window::frame_record& in_frame,
+                                            const engine::window::drawn& in_item) {
+  for (const engine::window::drawn* over : in_frame.drawn_over(in_frame.index_of(&in_item), in_item.box))
+    if (over->what != engine::window::drawn::kind::outline)
+      return ::testing::AssertionFailure() << "\"" << in_item.content << "\" is covered by "
+                                           << (over->content.empty() ? "a plain patch" : over->content) << " at "
+                                           << over->box.x << "," << over->box.y << " " << over->box.w << "x" << over->box.h;
+  return ::testing::AssertionSuccess();
+}
+
+// Nothing the object or its descendants drew reaches into the box; in_drew
+// says whether they drew anything at all.
+inline ::testing::AssertionResult drawn_clear_of(const engine::window::frame_record& in_frame,
+                                                 const engine::game_object& in_obj, const SDL_FRect& in_box,
+                                                 bool& out_drew) {
+  out_drew = false;
+  for (const engine::window::drawn& d : in_frame.items) {
+    const engine::game_object* from = d.source != nullptr ? d.source->owner() : nullptr;
+    for (const engine::game_object* o = from; o != nullptr; o = o->parent())
+      if (o == &in_obj) {
+        out_drew = true;
+        if (boxes_overlap(d.box, in_box))
+          return ::testing::AssertionFailure() << test_support::path_of(from) << " drawn at y " << d.box.y << ".."
+                                               << d.box.y + d.box.h << " reaches into the box at y " << in_box.y << ".."
+                                               << in_box.y + in_box.h;
+        break;
+      }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The label drawn once as it reads, and covered by nothing.
+inline ::testing::AssertionResult drawn_readable(const engine::window::frame_record& in_frame, const engine::text& in_label) {
+  const std::vector<const engine::window::drawn*> runs = in_frame.of(&in_label);
+  const std::string& want = in_label.get_text();
+  if (runs.size() != 1 || runs[0]->content != want)
+    return ::testing::AssertionFailure() << "\"" << want << "\" is not drawn as one run";
+  return uncovered(in_frame, *runs[0]);
+}
+
+// The amount drawn as it reads, beside (not under) the graphic's picture and
+// covered by nothing drawn after it.
+inline ::testing::AssertionResult shown_beside(const engine::window::frame_record& in_frame, const engine::text& in_amount,
+                                               const engine::graphic* in_icon) {
+  if (::testing::AssertionResult readable = drawn_readable(in_frame, in_amount); !readable) return readable;
+  const engine::window::drawn* run = in_frame.of(&in_amount)[0];
+  const std::vector<const engine::window::drawn*> icon = in_frame.of(in_icon);
+  if (icon.empty()) return ::testing::AssertionFailure() << "the icon is not drawn";
+  const SDL_FRect& i = icon.back()->box;
+  if (boxes_overlap(i, run->box))
+    return ::testing::AssertionFailure() << "\"" << run->content << "\" at x " << run->box.x << ".."
+                                         << run->box.x + run->box.w << " lies under its icon at x " << i.x << ".." << i.x + i.w;
+  return ::testing::AssertionSuccess();
+}
+
+// The composed client against the devserver on loopback, in a window of
+// 1360 x 768 whose frame is painted, saved as a PNG in the build folder (for
+// a look) and read back.
+class painted_client_test : public e2e_support::composed_client_test {
+ protected:
+  static constexpr int WIDTH = 1360;
+  static constexpr int HEIGHT = 768;
+
+  void SetUp() override {
+    window_ = open_test_window(WIDTH, HEIGHT);
+    ASSERT_NE(window_, nullptr);
+    composed_client_test::SetUp();
+  }
+  const engine::window::frame_record& painted(const std::string& in_png) {
+    window_->paint(app_);
+    EXPECT_EQ(window_->save_png(std::string(WINDOW_ARTEFACT_DIR) + "/" + in_png), 1);
+    return window_->record();
+  }
+  static SDL_FRect box_of(const engine::game_object& in_obj) { return window_box_of(in_obj, HEIGHT); }
+
+  std::unique_ptr<engine::window::sdl_window> window_;
+};
+
+}  // namespace window_test
