@@ -457,7 +457,8 @@ void build_replace_row(engine::game_object& in_root) {
   }
   engine::game_object* replace_btn = button_of(in_root, "btn_replace");
   pin_in_parent(*replace_btn, RIGHT, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
-  text_of(*replace_btn, "txt_btn_replace");
+  // The button's own label is the one the row words (replace or remove).
+  replace_btn->find_child("txt")->set_name("txt_btn_replace");
   pin_in_parent(*button_of(in_root, "btn_info"), RIGHT, {-20.0f - ROW_BUTTON_SIZE.x, 0.0f}, ROW_BUTTON_SIZE);
   engine::text* equipped = text_of(in_root, "txt_equipped");
   pin_in_parent(*equipped->owner(), TOP_RIGHT, {-10.0f, -4.0f}, {2.0f * ROW_BUTTON_SIZE.x + 10.0f, 24.0f});
