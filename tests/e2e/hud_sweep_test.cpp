@@ -1,0 +1,118 @@
+// The screen sweep over every other scene's HUD: the guild map, and each
+// battle scene's HUD once its fight is on (the stage battle, the dungeons,
+// the dark eye, the arena and the tower), entered as a person enters them.
+// Each HUD gets the sweep's checks on its objects and on what a frame draws
+// of them; the battle's switches (automatic skills, camera, joker) are
+// tapped off and on again, each tap shown. The faults found are compared
+// with the table of those known today (screen_sweep_known.h).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dark_eye_play.h"
+#include "dungeon_play.h"
+#include "dungeon_player_fixture.h"
+#include "battle/stage_battle/brain.h"
+#include "battle/stage_battle/stage_battle_enums.h"
+#include "frame/scene_enum.h"
+#include "stage_play.h"
+#include "sweep_fixture.h"
+#include "ui/popup_mgr.h"
+
+namespace {
+
+using e2e_support::sweep::sweep_fixture;
+using scenes = ns_scene::scene_enum;
+
+constexpr uint64_t SEED = 5;
+constexpr int MAX_FRAMES = 60 * 60 * 4;
+// The switches of a battle's HUD.
+const std::vector<std::string> BATTLE_SWITCHES = {"skill_control", "scroll_control", "joker_control"};
+
+class hud_sweep_test : public sweep_fixture {
+ protected:
+  // The scripted play on until its fight is on, then the scene's HUD looked at.
+  void look_at_battle(std::unique_ptr<client::scripted_play> in_play) {
+    play_ = std::move(in_play);
+    play_->feed().set_state_printer([this](int in_state) { note_state(in_state); });
+    look_at_fight();
+  }
+  // Looks at the HUD of the battle scene the client stands in once its fight is on.
+  void look_at_fight() {
+    ASSERT_TRUE(run_until([this] { return fighting_; }, MAX_FRAMES, 1)) << "no fight, in " << app_.scene_name();
+    look_at_hud(app_.scene_name(), BATTLE_SWITCHES);
+    compare_with_known();
+  }
+  // A mode's scene entered from its select popup, its states noted.
+  void start_mode(index in_select, const char* in_scene) {
+    ns_scene_game::brain::set_enter_listener([this](int in_state) { note_state(in_state); });
+    ASSERT_TRUE(start_into(in_select, in_scene));
+  }
+  // Every battle scene numbers its fight's state the same.
+  void note_state(int in_state) { fighting_ = fighting_ || in_state == ns_scene_game::enums::BATTLE; }
+  // Level 1 of a dungeon the stronger player's cleared stages open.
+  void look_at_dungeon(int32_t in_dungeon) {
+    e2e_support::remake_dungeons_at_the_lobby(app_);
+    ASSERT_TRUE(e2e_support::script_strong_dungeon_player(*server_));
+    look_at_battle(std::make_unique<client::dungeon_play>(app_, in_dungeon, 1, SEED));
+  }
+
+  std::unique_ptr<client::scripted_play> play_;
+  bool fighting_ = false;
+};
+
+TEST_F(hud_sweep_test, the_guild_map) {
+  // A player in guild team 1.
+  ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(tap_until("btn_guild_mode", [this] { return app_.scene_name() == "map"; }));
+  run_until([] { return false; }, 300, 5);  // the map's start-up requests
+  ASSERT_TRUE(tap_away_arrival_results());
+  look_at_hud("guild_map");
+  compare_with_known();
+}
+
+TEST_F(hud_sweep_test, the_stage_battle) {
+  look_at_battle(std::make_unique<client::stage_play>(app_, 1, SEED, true));
+}
+
+TEST_F(hud_sweep_test, the_slime_dungeon) { look_at_dungeon(scenes::DUNGEON_SLIME); }
+TEST_F(hud_sweep_test, the_fire_mountain) { look_at_dungeon(scenes::DUNGEON_FIRE_MOUNTAIN); }
+TEST_F(hud_sweep_test, the_martin_dungeon) { look_at_dungeon(scenes::DUNGEON_MARTIN); }
+
+TEST_F(hud_sweep_test, the_boss_dungeon) {
+  e2e_support::remake_dungeons_at_the_lobby(app_);
+  ASSERT_TRUE(script_basic_info("|6|2|2|3|", "|6|3|2|3|"));
+  look_at_battle(std::make_unique<client::dungeon_play>(app_, scenes::DUNGEON_BOSS, 1, SEED));
+}
+
+TEST_F(hud_sweep_test, the_dark_eye) {
+  look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_STAR_STONE, SEED));
+}
+
+TEST_F(hud_sweep_test, the_arena) {
+  ASSERT_TRUE(script_stage_4_cleared());
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap("btn_pvp"));
+  ASSERT_TRUE(run_until([] { return is_show(index::PVP_BASIC_SELECT); }, 600, 1));
+  settle(120);  // the opening's requests and the indicator's half second
+  start_mode(index::PVP_BASIC_SELECT, "pvp_basic");
+  look_at_fight();
+}
+
+TEST_F(hud_sweep_test, the_tower) {
+  devserver::scripted_answer floors;
+  floors.body = "0|1|7|20|2|0";
+  server_->script("infinity_tower_get_req", floors, "", 1);
+  ASSERT_TRUE(script_stage_4_cleared());
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_until("btn_infinity_tower", [] { return is_show(index::INFINITY_TOWER_SELECT); }, 300));
+  settle(90);
+  start_mode(index::INFINITY_TOWER_SELECT, "infinity_tower");
+  look_at_fight();
+}
+
+}  // namespace
