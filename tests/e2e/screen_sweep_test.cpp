@@ -14,9 +14,7 @@
 
 #include <algorithm>
 #include <any>
-#include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -25,33 +23,17 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/ui_button.h"
-#include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"
-#include "engine/ui_event_system.h"
-#include "engine/ui_graphic.h"
-#include "engine/ui_input_field.h"
-#include "engine/ui_rect_mask.h"
-#include "engine/ui_rect_transform.h"
-#include "engine/world.h"
 #include "frame/scene_enum.h"
 #include "sweep_fixture.h"
 #include "sweep_openers.h"
-#include "support/text_place.h"
 #include "support/tap.h"
 #include "ui/dropdown_list.h"
-#include "ui/list_view_controller_base.h"
-#include "ui/list_view_item.h"
 #include "ui/notice_mgr.h"
 #include "ui/option.h"
 #include "ui/popup.h"
-#include "ui/popup_click_receiver.h"
 #include "ui/popup_mgr.h"
-#include "ui/scroll_ui.h"
 #include "ui/tab_abstract.h"
-#include "ui/touch_layer.h"
-#include "ui/tutorial_mask.h"
-#include "units/unit_ui.h"
 
 namespace {
 

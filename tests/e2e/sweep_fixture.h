@@ -103,10 +103,6 @@ class sweep_fixture : public battle_mode_test {
     test_support::press_at(centre, tap_step());
     settle(5);
     if (!control) return;
-    if (std::getenv("SWEEP_DEBUG")) {
-      std::cout << in_path << " before " << before.size() << " after " << shown_at(painter().paint(app_), rect).size() << " all " << painter().record().items.size() << "\n";
-      for (const auto& d : painter().record().inside(rect)) std::cout << "  " << int(d->what) << " " << d->content << " " << frect_text(d->box) << "\n";
-    }
     if (shown_at(painter().paint(app_), rect) == before)
       add_once(io_faults, "tap shows no change: " + in_path, "what is drawn at " + frect_text(rect) + " stays the same");
   }
