@@ -1,6 +1,7 @@
 // The screen sweep over every other scene's HUD: the guild map, and each
 // battle scene's HUD once its fight is on (the stage battle, the dungeons,
-// the dark eye, the arena and the tower), entered as a person enters them.
+// the dark eye, the arena, the tower and the guild battle), entered as a
+// person enters them.
 // Each HUD gets the sweep's checks on its objects and on what a frame draws
 // of them; the battle's switches (automatic skills, camera, joker) are
 // tapped off and on again, each tap shown. The faults found are compared
@@ -18,9 +19,12 @@
 #include "battle/stage_battle/brain.h"
 #include "battle/stage_battle/stage_battle_enums.h"
 #include "frame/scene_enum.h"
+#include "parties/party_info_mgr.h"
 #include "stage_play.h"
 #include "sweep_fixture.h"
 #include "ui/popup_mgr.h"
+#include "world_map/stage_info.h"
+#include "world_map/stage_info_mgr.h"
 
 namespace {
 
@@ -64,15 +68,38 @@ class hud_sweep_test : public sweep_fixture {
   bool fighting_ = false;
 };
 
-TEST_F(hud_sweep_test, the_guild_map) {
-  // A player in guild team 1.
+// The guild map, then the battle for a region another team holds.
+TEST_F(hud_sweep_test, the_guild_map_and_its_battle) {
+  constexpr int32_t HELD = 4;  // held by a player of team 2
+  // A player in guild team 1; only region 4 is held, by another team.
   ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
+  devserver::scripted_answer regions;
+  regions.body = "0|1|4|rival_uid_0001|2|77|Rival|43200|end";
+  server_->script("guild_stage_get2_req", regions, "", 20);
+  devserver::scripted_answer held;
+  held.body = "0|1|0|4|rival_uid_0001|2|77|Rival|43200|end";
+  server_->script("guild_stage_each_get2_req", held);
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(tap_until("btn_guild_mode", [this] { return app_.scene_name() == "map"; }));
   run_until([] { return false; }, 300, 5);  // the map's start-up requests
   ASSERT_TRUE(tap_away_arrival_results());
   look_at_hud("guild_map");
-  compare_with_known();
+
+  // The region cleared in story mode, hero 3 in the guild battle party.
+  map::stage_info_mgr::instance().get_item(HELD, true)->set_lv(5);
+  ns_party::party_info_mgr_my& parties = ns_party::party_info_mgr_my::instance();
+  parties.party_set(scenes::GUILD_BATTLE, parties.get_current_set_index(scenes::GUILD_BATTLE), 4, 3, false, false,
+                    false, false);
+  ASSERT_TRUE(tap_node(HELD));
+  ASSERT_TRUE(run_until([] { return is_show(index::GUILD_SELECT); }, 120, 1));
+  run_until([] { return false; }, 60, 5);
+  ns_scene_game::brain::set_enter_listener([this](int in_state) { note_state(in_state); });
+  ASSERT_TRUE(tap(index::GUILD_SELECT, "btn_start"));
+  run_until([] { return false; }, 10, 5);
+  // The party warning's own start once it has faded in.
+  ASSERT_TRUE(tap_until("btn_start", [] { return !is_show(index::PARTY_WARNING); }, 120, index::PARTY_WARNING));
+  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "guild_battle"; }, 600, 5));
+  look_at_fight();
 }
 
 TEST_F(hud_sweep_test, the_stage_battle) {
