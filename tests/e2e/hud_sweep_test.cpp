@@ -1,7 +1,7 @@
 // The screen sweep over every other scene's HUD: the guild map, and each
 // battle scene's HUD once its fight is on (the stage battle, the dungeons,
-// the dark eye, the arena, the tower and the guild battle), entered as a
-// person enters them.
+// the dark eye, the arena, the tower, the guild battle and the intro),
+// entered as a person enters them.
 // Each HUD gets the sweep's checks on its objects and on what a frame draws
 // of them; the battle's switches (automatic skills, camera, joker) are
 // tapped off and on again, each tap shown. The faults found are compared
@@ -19,8 +19,11 @@
 #include "battle/stage_battle/brain.h"
 #include "battle/stage_battle/stage_battle_enums.h"
 #include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
 #include "parties/party_info_mgr.h"
 #include "stage_play.h"
+#include "stories/scenes/cinema_intro/cinema_intro_states.h"
+#include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
 #include "sweep_fixture.h"
 #include "ui/popup_mgr.h"
 #include "world_map/stage_info.h"
@@ -140,6 +143,28 @@ TEST_F(hud_sweep_test, the_tower) {
   settle(90);
   start_mode(index::INFINITY_TOWER_SELECT, "infinity_tower");
   look_at_fight();
+}
+
+// The intro's battle, replayed from the world map (as the album replays it),
+// with its first guide over the HUD.
+TEST_F(hud_sweep_test, the_intro_battle) {
+  using intro = ns_scene_story_cinema_intro::enums;
+  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_EQ(scenes->change_scene(ns_scene::scene_enum::MAP, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_EQ(scenes->change_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("story_cinema_intro"));
+  ASSERT_TRUE(run_until(
+      [] {
+        engine::game_object* root = engine::find("story_cinema_intro");
+        auto* scene = root ? root->get_component<ns_scene_story_cinema_intro::scene_story_cinema_intro>() : nullptr;
+        auto* brain = scene ? scene->brain_concrete() : nullptr;
+        return brain != nullptr && brain->current_state_type() == intro::BATTLE;
+      },
+      MAX_FRAMES, 1));
+  look_at_hud("story_cinema_intro");
+  compare_with_known();
 }
 
 }  // namespace

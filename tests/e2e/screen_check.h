@@ -147,6 +147,8 @@ class screen_check {
       reached = test_support::check_reach(in_obj, centre, why);
     }
     if (reached == test_support::reach::covered && is_figure_in_a_crowd(in_obj) && shows_somewhere(in_obj)) return;
+    // A guide's mask holds the screen but for the control it points at.
+    if (reached == test_support::reach::covered && is_under_guide_mask(in_obj)) return;
     if (reached != test_support::reach::ok)
       add(std::string(test_support::reach_name(reached)) + ": " + path_under(in_obj, in_root), why);
   }
@@ -174,6 +176,12 @@ class screen_check {
       return false;
     const game_object* hit = first_hit_at(centre_of(box));
     return hit != nullptr && hit->get_component_in_parent<ns_unit::unit_ui>() != nullptr;
+  }
+  static bool is_under_guide_mask(const game_object& in_control) {
+    test_support::screen_box box;
+    if (!test_support::screen_box_of(in_control, box)) return false;
+    const game_object* hit = first_hit_at(centre_of(box));
+    return hit != nullptr && hit->get_component<ns_tutorial::tutorial_mask_click>() != nullptr;
   }
   // A tap somewhere on the control (a grid of points over its rectangle) reaches it.
   static bool shows_somewhere(const game_object& in_control) {
