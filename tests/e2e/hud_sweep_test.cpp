@@ -4,7 +4,8 @@
 // entered as a person enters them.
 // Each HUD gets the sweep's checks on its objects and on what a frame draws
 // of them; the battle's switches (automatic skills, camera, joker) are
-// tapped off and on again, each tap shown. The faults found are compared
+// tapped off and on again, each tap shown, where they set something (a
+// fight between players is automatic). The faults found are compared
 // with the table of those known today (screen_sweep_known.h).
 #include <gtest/gtest.h>
 
@@ -47,10 +48,12 @@ class hud_sweep_test : public sweep_fixture {
     play_->feed().set_state_printer([this](int in_state) { note_state(in_state); });
     look_at_fight();
   }
-  // Looks at the HUD of the battle scene the client stands in once its fight is on.
-  void look_at_fight() {
+  // Looks at the HUD of the battle scene the client stands in once its fight
+  // is on, its switches tapped unless the fight is one between players,
+  // which is automatic whatever they say.
+  void look_at_fight(bool in_between_players = false) {
     ASSERT_TRUE(run_until([this] { return fighting_; }, MAX_FRAMES, 1)) << "no fight, in " << app_.scene_name();
-    look_at_hud(app_.scene_name(), BATTLE_SWITCHES);
+    look_at_hud(app_.scene_name(), in_between_players ? std::vector<std::string>{} : BATTLE_SWITCHES);
     compare_with_known();
   }
   // A mode's scene entered from its select popup, its states noted.
@@ -102,7 +105,7 @@ TEST_F(hud_sweep_test, the_guild_map_and_its_battle) {
   // The party warning's own start once it has faded in.
   ASSERT_TRUE(tap_until("btn_start", [] { return !is_show(index::PARTY_WARNING); }, 120, index::PARTY_WARNING));
   ASSERT_TRUE(run_until([this] { return app_.scene_name() == "guild_battle"; }, 600, 5));
-  look_at_fight();
+  look_at_fight(true);
 }
 
 TEST_F(hud_sweep_test, the_stage_battle) {
@@ -130,7 +133,7 @@ TEST_F(hud_sweep_test, the_arena) {
   ASSERT_TRUE(run_until([] { return is_show(index::PVP_BASIC_SELECT); }, 600, 1));
   settle(120);  // the opening's requests and the indicator's half second
   start_mode(index::PVP_BASIC_SELECT, "pvp_basic");
-  look_at_fight();
+  look_at_fight(true);
 }
 
 TEST_F(hud_sweep_test, the_tower) {

@@ -25,10 +25,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud dungeon_slime", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/btn
     // hud game
     {"hud game", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_game/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_game/obj_canvas_hud/hud/card_hand/item_4/btn
-    // hud guild_battle
-    {"hud guild_battle", "tap shows no change: hud/controls/joker/joker_control"},  // what is drawn at (1016,704 160x48) stays the same
-    {"hud guild_battle", "tap shows no change: hud/controls/scroll_control"},  // what is drawn at (1016,648 160x48) stays the same
-    {"hud guild_battle", "tap shows no change: hud/controls/skill_control"},  // what is drawn at (1184,648 160x48) stays the same
     // hud guild_map
     {"hud guild_map", "covered: obj_canvas_hud/hud_guild/btn_story_mode"},  // scene_map/obj_canvas_hud/hud_guild/btn_story_mode is covered at its centre (1269, 732) by scene_map/obj_canvas_goods/goods_ruby
     {"hud guild_map", "text covered: obj_canvas_hud/hud_guild/btn_story_mode/txt"},  // "Story map" (1233,28 73x17) under obj_canvas_goods/goods_ruby  (1168,12 180x44)
@@ -38,9 +34,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud infinity_tower", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/btn
     // hud pvp_basic
     {"hud pvp_basic", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud pvp_basic", "tap shows no change: hud/controls/joker/joker_control"},  // what is drawn at (1016,704 160x48) stays the same
-    {"hud pvp_basic", "tap shows no change: hud/controls/scroll_control"},  // what is drawn at (1016,648 160x48) stays the same
-    {"hud pvp_basic", "tap shows no change: hud/controls/skill_control"},  // what is drawn at (1184,648 160x48) stays the same
     {"hud pvp_basic", "text covered: hud/txt_info_enemy"},  // "Rival" (1109,144 50x24) under hud/hero_list_enemy/item/contents/btn  (1098,144 64x64)
     // popup 4
     {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_buy/txt"},  // "Ingredient C 25" (351,480 109x17) and "100" (372,478 27x17)
