@@ -6,6 +6,9 @@
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_outline.h"
 #include "frame/multicast_event.h"
 #include "ui/alarm_count.h"
 #include "ui/part_abstract.h"
@@ -94,6 +97,23 @@ TEST_F(part_base_test, one_panel_shows_and_its_tab_is_the_selected_one) {
 
   EXPECT_TRUE(switcher_.set_type(growth_tab::JOB, false)) << "the current key again stays selected";
   EXPECT_TRUE(shown(2) && selected(2));
+}
+
+// A template that gives its tab no selected mark still shows which tab is
+// selected: a frame over the tab, no tap target, shown exactly while selected.
+TEST(tab_abstract, a_tab_without_a_mark_is_framed_while_selected) {
+  engine::app app;
+  engine::game_object* tab = engine::create_object("tab");
+  tab->add_component<engine::button>();
+  auto* control = tab->add_component<tab_abstract>();
+  engine::image* mark = control->img_check();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->owner()->parent(), tab);
+  EXPECT_TRUE(mark->get_component<engine::outline>() != nullptr && !mark->get_sprite() && !mark->raycast_target());
+  for (const bool selected : {true, false, true}) {
+    control->set_interactable(!selected);
+    EXPECT_EQ(mark->owner()->active_self(), selected);
+  }
 }
 
 TEST_F(part_base_test, a_key_without_a_panel_still_hides_the_old_one) {

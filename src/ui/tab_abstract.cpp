@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "ui/alarm_count.h"
+#include "ui/ui_place.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ bool tab_abstract::init() {
   btn_ = get_component<engine::button>();
   if (!txt_) txt_ = child_component<engine::text>(owner(), "txt");
   if (!img_check_) img_check_ = child_component<engine::image>(owner(), "img_check");
+  // A tab whose template gives it no selected mark is framed while selected:
+  // with both label colours white it would otherwise look the same either way.
+  if (!img_check_ && btn_) {
+    engine::game_object* mark = engine::create_object("img_check", owner());
+    img_check_ = ns_ui::make_selection_frame(*mark->add_component<engine::image>());
+    mark->set_active(!btn_->interactable());
+  }
   return true;
 }
 

@@ -25,7 +25,8 @@ class tab_abstract : public ns_custom::callback::ComponentCustomCallback {
 
   // Only the first call works: the button of its own object, and, when not
   // set, the label of the child "txt" and the selected mark of the child
-  // "img_check". False on later calls.
+  // "img_check" (a selection frame made there when there is none). False on
+  // later calls.
   virtual bool init();
 
   // Adds the action to the button's click listeners; false without an action or a button.

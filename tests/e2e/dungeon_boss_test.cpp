@@ -59,22 +59,14 @@ class dungeon_boss : public e2e_support::composed_client_test {
  protected:
   // Reached level 3, last played level 2, clear count 3.
   bool script_returning_player() {
-    remake_dungeons_at_the_lobby();
+    e2e_support::remake_dungeons_at_the_lobby(app_);
     return script_basic_info("|6|2|2|3|", "|6|3|2|3|");
   }
   // The definitions read the monster table as it stands when they are
   // made: made again once the login has loaded it (an earlier test in this
   // process may have made them before), with the map's dungeon stages bound again.
-  void remake_dungeons_at_the_lobby() {
-    app_.add_scene_listener([](const std::string& in_name) {
-      if (in_name != "lobby") return;
-      ns_dungeon::dungeon_mgr::instance().util_data().init();
-      map::map_mgr::instance().load(false);
-    });
-  }
-  // The same player with seven grown heroes (five stars, awakened: level 136), whom the party warning's auto fill places.
   bool script_grown_returning_player() {
-    remake_dungeons_at_the_lobby();
+    e2e_support::remake_dungeons_at_the_lobby(app_);
     std::string heroes;
     for (const int hero : {31, 3, 4, 5, 6, 7, 8}) heroes += "|" + std::to_string(hero) + "|9999999|5|5|3|3|0|0|0";
     return script_basic_info({{"|6|2|2|3|", "|6|3|2|3|"},

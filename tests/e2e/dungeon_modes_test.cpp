@@ -36,23 +36,6 @@ const std::set<std::string> DUNGEON_REQUESTS = {"dungeon_refresh_req",  "dungeon
 
 class dungeon_modes : public e2e_support::composed_client_test {
  protected:
-  // The definitions read the monster table as it stands when they are made:
-  // made again once the login has loaded it, with the map's dungeon stages bound again.
-  void remake_definitions_at_the_lobby() {
-    app_.add_scene_listener([](const std::string& in_name) {
-      if (in_name != "lobby") return;
-      ns_dungeon::dungeon_mgr::instance().util_data().init();
-      map::map_mgr::instance().load(false);
-    });
-  }
-  bool script_strong_player() {
-    const std::string answer = e2e_support::strong_dungeon_player_basic_info();
-    if (answer.empty()) return false;
-    devserver::scripted_answer scripted;
-    scripted.body = answer;
-    server_->script("basic_info_get15_req", scripted, "", 1);
-    return true;
-  }
   // Plays the level from wherever the client stands; the trace hash, empty when stuck.
   std::string play(int32_t in_scene, int32_t in_lv, uint64_t in_seed = SEED) {
     play_ = std::make_unique<client::dungeon_play>(app_, in_scene, in_lv, in_seed);
@@ -123,8 +106,8 @@ class dungeon_modes : public e2e_support::composed_client_test {
 TEST_F(dungeon_modes, the_slime_dungeon_clears_and_its_levels_reward_follows_the_clear) {
   using states = ns_scene_dungeon_slime::enums;
   constexpr int32_t SLIME = ns_scene::scene_enum::DUNGEON_SLIME;
-  remake_definitions_at_the_lobby();
-  ASSERT_TRUE(script_strong_player());
+  e2e_support::remake_dungeons_at_the_lobby(app_);
+  ASSERT_TRUE(e2e_support::script_strong_dungeon_player(*server_));
   // With seed 5 the line-up beats the slime giant within the 180 s.
   const std::string hash = play(SLIME, 1, 5);
   ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_CLEAR);
@@ -154,8 +137,8 @@ TEST_F(dungeon_modes, the_slime_dungeon_clears_and_its_levels_reward_follows_the
 TEST_F(dungeon_modes, the_fire_mountain_is_cleared_wave_by_wave_and_its_rolled_box_follows_the_clear) {
   using states = ns_scene_dungeon_fire_mountain::enums;
   constexpr int32_t FIRE = ns_scene::scene_enum::DUNGEON_FIRE_MOUNTAIN;
-  remake_definitions_at_the_lobby();
-  ASSERT_TRUE(script_strong_player());
+  e2e_support::remake_dungeons_at_the_lobby(app_);
+  ASSERT_TRUE(e2e_support::script_strong_dungeon_player(*server_));
   const int charge = e2e_support::add_charge_order(app_);
   const std::string hash = play(FIRE, 1);
   app_.remove_tick_hook(charge);
@@ -183,8 +166,8 @@ TEST_F(dungeon_modes, the_fire_mountain_is_cleared_wave_by_wave_and_its_rolled_b
 TEST_F(dungeon_modes, the_martin_dungeon_reports_its_card_ingredient_drops_before_the_fail) {
   using states = ns_scene_dungeon_martin::enums;
   constexpr int32_t MARTIN = ns_scene::scene_enum::DUNGEON_MARTIN;
-  remake_definitions_at_the_lobby();
-  ASSERT_TRUE(script_strong_player());
+  e2e_support::remake_dungeons_at_the_lobby(app_);
+  ASSERT_TRUE(e2e_support::script_strong_dungeon_player(*server_));
   // With seed 2 the line-up kills MARTIN units before it falls (with seed 11, since the hero table writes its
   // defence columns, 0 where the loader's default took 1 a level off, it falls with none killed).
   const std::string hash = play(MARTIN, 1, 2);

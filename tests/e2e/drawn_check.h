@@ -1,0 +1,254 @@
+#pragma once
+// The sweep's checks on what a frame drew (the painter's record), for the
+// objects of one screen: its texts stand whole in their rectangles, on their
+// popup's panel, apart from each other and uncovered; none shows markup or a
+// button's object name; a list's items stay in their entries and start at
+// the list's start; no white block without a picture hides what lies under it.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_screen.h"
+#include "engine/window/frame_record.h"
+#include "screen_check.h"
+#include "support/tap.h"
+#include "ui/list_view_controller_base.h"
+#include "ui/list_view_item.h"
+#include "ui/scroll_ui.h"
+
+namespace e2e_support::sweep {
+
+using engine::game_object;
+using engine::window::drawn;
+using engine::window::frame_record;
+
+// Pixels a drawn box may pass its rectangle by before it counts as outside.
+constexpr float DRAWN_SLACK = 2.0f;
+// Texts overlap when their runs share more than this on both axes.
+constexpr float RUN_OVERLAP = 3.0f;
+// A cover this opaque hides what lies under it.
+constexpr Uint8 OPAQUE = 200;
+// A ground over this share of the screen is a dim or a backdrop.
+constexpr float SCREEN_SHARE = 0.9f;
+// A colour this light on every channel reads as white.
+constexpr Uint8 WHITE = 245;
+
+inline SDL_FRect window_box(const test_support::screen_box& in_box, float in_height) {
+  return {in_box.left, in_height - in_box.top, in_box.right - in_box.left, in_box.top - in_box.bottom};
+}
+inline std::string frect_text(const SDL_FRect& in_box) {
+  const auto i = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+  return "(" + i(in_box.x) + "," + i(in_box.y) + " " + i(in_box.w) + "x" + i(in_box.h) + ")";
+}
+inline float shared(float a0, float a1, float b0, float b1) { return std::min(a1, b1) - std::max(a0, b0); }
+inline float shared_x(const SDL_FRect& a, const SDL_FRect& b) { return shared(a.x, a.x + a.w, b.x, b.x + b.w); }
+inline float shared_y(const SDL_FRect& a, const SDL_FRect& b) { return shared(a.y, a.y + a.h, b.y, b.y + b.h); }
+// How far the box passes the frame on its worst side (0 or less: inside).
+inline float overrun(const SDL_FRect& in_box, const SDL_FRect& in_frame) {
+  return std::max({in_frame.x - in_box.x, (in_box.x + in_box.w) - (in_frame.x + in_frame.w), in_frame.y - in_box.y,
+                   (in_box.y + in_box.h) - (in_frame.y + in_frame.h)});
+}
+inline bool is_ground(const drawn& in_item) {
+  return in_item.what == drawn::kind::picture || in_item.what == drawn::kind::stand_in ||
+         in_item.what == drawn::kind::patch;
+}
+
+class drawn_check {
+ public:
+  // The screen's objects: those under the roots, less those under the excluded ones.
+  drawn_check(const frame_record& in_record, std::vector<const game_object*> in_roots,
+              std::vector<const game_object*> in_excluded, float in_height, bool in_is_popup)
+      : record_(in_record),
+        roots_(std::move(in_roots)),
+        excluded_(std::move(in_excluded)),
+        height_(in_height),
+        width_(engine::screen_size().x),
+        popup_(in_is_popup) {}
+
+  std::vector<fault> run() {
+    for (size_t i = 0; i < record_.items.size(); ++i) {
+      const drawn& item = record_.items[i];
+      const game_object* root = root_of(item);
+      if (root == nullptr) continue;
+      if (item.what == drawn::kind::text) check_text(i, *root);
+      if (item.what == drawn::kind::patch) check_white_block(i, *root);
+    }
+    check_runs_apart();
+    for (const game_object* root : roots_)
+      for (const auto* list : root->get_components_in_children<ListView::ListViewControllerBase>())
+        if (list->is_active_and_enabled()) check_list(*list, *root);
+    return std::move(faults_);
+  }
+
+ private:
+  // The screen root the item's graphic stands under, null for none or when
+  // it lies off the window (a map's far nodes).
+  const game_object* root_of(const drawn& in_item) const {
+    if (in_item.source == nullptr || in_item.box.w <= 0.0f || in_item.box.h <= 0.0f) return nullptr;
+    const float cx = in_item.box.x + in_item.box.w / 2.0f, cy = in_item.box.y + in_item.box.h / 2.0f;
+    if (cx < 0.0f || cy < 0.0f || cx > width_ || cy > height_) return nullptr;
+    for (const game_object* o = in_item.source->owner(); o != nullptr; o = o->parent()) {
+      if (std::find(excluded_.begin(), excluded_.end(), o) != excluded_.end()) return nullptr;
+      if (std::find(roots_.begin(), roots_.end(), o) != roots_.end()) return o;
+    }
+    return nullptr;
+  }
+  std::string path(const drawn& in_item, const game_object& in_root) const {
+    return path_under(*in_item.source->owner(), &in_root);
+  }
+
+  void check_text(size_t in_at, const game_object& in_root) {
+    const drawn& run = record_.items[in_at];
+    const std::string where = path(run, in_root);
+    const std::string shown = "\"" + run.content + "\" " + frect_text(run.box);
+    if (run.content.find("<color") != std::string::npos || run.content.find("</") != std::string::npos)
+      add("text shows markup: " + where, shown);
+    if (const game_object* button = button_of(*run.source->owner());
+        button != nullptr && (run.content == button->name() || run.content == run.source->owner()->name()))
+      add("caption is the object's name: " + where, shown);
+    test_support::screen_box own;
+    if (test_support::screen_box_of(*run.source->owner(), own)) {
+      const SDL_FRect rect = window_box(own, height_);
+      // A line may stand taller than a short rectangle; its width may not pass it.
+      const float wide = std::max(rect.x - run.box.x, (run.box.x + run.box.w) - (rect.x + rect.w));
+      if (wide > DRAWN_SLACK) add("text runs out of its rectangle: " + where, shown + " in " + frect_text(rect));
+    }
+    if (popup_) check_on_panel(in_at, in_root, where, shown);
+    // A dragged content (the world map) slides under the parts fixed over it.
+    if (run.source->get_component_in_parent<ns_scroll::scroll_ui>() != nullptr) return;
+    for (const drawn* over : record_.drawn_over(in_at, run.box, RUN_OVERLAP))
+      if (is_ground(*over) && over->color.a >= OPAQUE && covers_most(*over, run)) {
+        add("text covered: " + where,
+            shown + " under " + (over->source ? path_of_any(*over) : std::string("a frame")) + " " + over->content + " " +
+                frect_text(over->box));
+        break;
+      }
+  }
+  // The cover hides at least half the run's height across a part of it.
+  static bool covers_most(const drawn& in_cover, const drawn& in_run) {
+    return shared_y(in_cover.box, in_run.box) > in_run.box.h / 2.0f && shared_x(in_cover.box, in_run.box) > RUN_OVERLAP;
+  }
+  std::string path_of_any(const drawn& in_item) const {
+    if (const game_object* root = root_of(in_item)) return path(in_item, *root);
+    return test_support::path_of(in_item.source->owner());
+  }
+  static const game_object* button_of(const game_object& in_obj) {
+    for (const game_object* o = &in_obj; o != nullptr; o = o->parent())
+      if (o->get_component<engine::button>() != nullptr) return o;
+    return nullptr;
+  }
+  // A popup's text stands whole on the largest of its grounds (no dim) drawn before it under its centre.
+  void check_on_panel(size_t in_at, const game_object& in_root, const std::string& in_where, const std::string& in_shown) {
+    const drawn& run = record_.items[in_at];
+    const float cx = run.box.x + run.box.w / 2.0f, cy = run.box.y + run.box.h / 2.0f;
+    const drawn* panel = nullptr;
+    for (size_t i = 0; i < in_at; ++i) {
+      const drawn& g = record_.items[i];
+      // A translucent dim over the screen is no panel; a translucent panel is.
+      const bool dim = g.color.a < OPAQUE && g.box.w * g.box.h >= SCREEN_SHARE * width_ * height_;
+      if (!is_ground(g) || dim || root_of(g) != &in_root) continue;
+      if (cx < g.box.x || cx > g.box.x + g.box.w || cy < g.box.y || cy > g.box.y + g.box.h) continue;
+      if (panel == nullptr || g.box.w * g.box.h > panel->box.w * panel->box.h) panel = &g;
+    }
+    if (panel == nullptr)
+      add("text off its panel: " + in_where, in_shown + " stands on nothing the popup draws");
+    else if (overrun(run.box, panel->box) > DRAWN_SLACK)
+      add("text off its panel: " + in_where, in_shown + " passes its panel " + path(*panel, in_root) + " " +
+                                                 frect_text(panel->box));
+  }
+  // Runs of different texts of the screen do not overlap.
+  void check_runs_apart() {
+    std::vector<std::pair<const drawn*, const game_object*>> runs;
+    for (const drawn& item : record_.items)
+      if (item.what == drawn::kind::text)
+        if (const game_object* root = root_of(item)) runs.emplace_back(&item, root);
+    for (size_t i = 0; i < runs.size(); ++i)
+      for (size_t j = i + 1; j < runs.size(); ++j) {
+        const drawn& a = *runs[i].first;
+        const drawn& b = *runs[j].first;
+        if (a.source == b.source || shared_x(a.box, b.box) <= RUN_OVERLAP ||
+            shared_y(a.box, b.box) <= std::min(a.box.h, b.box.h) / 3.0f)
+          continue;
+        add("drawn texts overlap: " + path(a, *runs[i].second) + " / " + path(b, *runs[j].second),
+            "\"" + a.content + "\" " + frect_text(a.box) + " and \"" + b.content + "\" " + frect_text(b.box));
+      }
+  }
+  // A plain white patch (no picture, no stand-in) over the most of something drawn before it hides it.
+  void check_white_block(size_t in_at, const game_object& in_root) {
+    const drawn& block = record_.items[in_at];
+    if (block.color.r < WHITE || block.color.g < WHITE || block.color.b < WHITE || block.color.a < OPAQUE) return;
+    for (size_t i = 0; i < in_at; ++i) {
+      const drawn& under = record_.items[i];
+      if (under.what == drawn::kind::outline || under.what == drawn::kind::patch || root_of(under) != &in_root) continue;
+      const float hidden = std::max(0.0f, shared_x(block.box, under.box)) * std::max(0.0f, shared_y(block.box, under.box));
+      if (hidden <= under.box.w * under.box.h / 2.0f) continue;
+      add("white block: " + path(block, in_root), frect_text(block.box) + " hides " +
+                                                      (under.what == drawn::kind::text ? "\"" + under.content + "\""
+                                                                                       : under.content) +
+                                                      " " + frect_text(under.box));
+      return;
+    }
+  }
+
+  // What each item of the list draws stays inside the item's rectangle; at
+  // offset 0 the first item stands at the view's top left (one laid out from
+  // the view's centre puts the items past the half outside its mask).
+  void check_list(const ListView::ListViewControllerBase& in_list, const game_object& in_root) {
+    const std::string where = path_under(*in_list.owner(), &in_root);
+    for (const game_object* item : in_list.owner()->children())
+      if (item->active_in_hierarchy() && item->get_component<ListView::ListViewItemBase>() != nullptr)
+        check_entry(*item, in_root);
+    test_support::screen_box view;
+    if (in_list.scrollOffset != 0.0f || !test_support::screen_box_of(*in_list.owner(), view)) return;
+    const game_object* first = first_item_of(in_list);
+    test_support::screen_box box;
+    if (first == nullptr || !test_support::screen_box_of(*first, box)) return;
+    const SDL_FRect v = window_box(view, height_), b = window_box(box, height_);
+    const bool wider = b.w < v.w - DRAWN_SLACK, taller = b.h < v.h - DRAWN_SLACK;
+    if ((wider && b.x - v.x > DRAWN_SLACK) || (taller && b.y - v.y > DRAWN_SLACK) || v.x - b.x > DRAWN_SLACK ||
+        v.y - b.y > DRAWN_SLACK)
+      add("list does not start at its top left: " + where,
+          path_under(*first, &in_root) + " at " + frect_text(b) + ", the view " + frect_text(v));
+  }
+  void check_entry(const game_object& in_item, const game_object& in_root) {
+    test_support::screen_box own;
+    if (!test_support::screen_box_of(in_item, own)) return;
+    const SDL_FRect entry = window_box(own, height_);
+    for (const drawn& d : record_.items) {
+      if (d.source == nullptr || d.what == drawn::kind::outline || d.box.w <= 0.0f) continue;
+      bool under = false;
+      for (const game_object* o = d.source->owner(); o != nullptr && !under; o = o->parent()) under = o == &in_item;
+      if (!under || overrun(d.box, entry) <= DRAWN_SLACK) continue;
+      add("list item draws out of its entry: " + path_under(in_item, &in_root),
+          path(d, in_root) + " " + frect_text(d.box) + " passes the entry " + frect_text(entry));
+      return;
+    }
+  }
+  static const game_object* first_item_of(const ListView::ListViewControllerBase& in_list) {
+    const engine::vec2 start{in_list.start_pos.x, in_list.start_pos.y};
+    for (const game_object* each : in_list.owner()->children()) {
+      const auto* rect = each->get_component<engine::rect_transform>();
+      if (!each->active_in_hierarchy() || rect == nullptr || each->get_component<ListView::ListViewItemBase>() == nullptr)
+        continue;
+      const engine::vec2 at = rect->anchored_position();
+      if (std::abs(at.x - start.x) < SAME_BOX && std::abs(at.y - start.y) < SAME_BOX) return each;
+    }
+    return nullptr;
+  }
+
+  void add(const std::string& in_key, const std::string& in_detail) { add_once(faults_, in_key, in_detail); }
+
+  const frame_record& record_;
+  std::vector<const game_object*> roots_;
+  std::vector<const game_object*> excluded_;
+  float height_;
+  float width_;
+  bool popup_;
+  std::vector<fault> faults_;
+};
+
+}  // namespace e2e_support::sweep

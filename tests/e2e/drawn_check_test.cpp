@@ -1,0 +1,110 @@
+// The sweep's checks on a frame's record, each shown on a small frame: what
+// a person would see wrong (markup, a button's object name, texts over each
+// other, a text under a block, a white block over a picture, a popup's text
+// on nothing) is reported, and the same frame without the fault is not.
+#include "drawn_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+
+namespace {
+
+using e2e_support::sweep::drawn_check;
+using engine::window::drawn;
+using kind = drawn::kind;
+
+constexpr SDL_Color INK{255, 255, 255, 255};
+constexpr SDL_Color WHITE{255, 255, 255, 255};
+constexpr SDL_Color DARK{40, 40, 60, 255};
+constexpr SDL_Color DIM{0, 0, 0, 100};
+
+struct frame_case {
+  const char* name;
+  bool popup;
+  // Items of the frame: what, content, box, colour, drawn by which object (0 label, 1 other label, 2 picture, 3 button).
+  struct item {
+    kind what;
+    const char* content;
+    SDL_FRect box;
+    SDL_Color color;
+    int by;
+  };
+  std::vector<item> items;
+  const char* fault;  // the key's start, "" for none
+};
+
+class drawn_check_test : public ::testing::TestWithParam<frame_case> {
+ protected:
+  void SetUp() override {
+    root_ = engine::create_object("screen");
+    engine::game_object* button = engine::create_object("btn_ok", root_);
+    button->add_component<engine::button>();
+    sources_ = {engine::create_object("txt", root_)->add_component<engine::text>(),
+                engine::create_object("txt_other", root_)->add_component<engine::text>(),
+                engine::create_object("img", root_)->add_component<engine::image>(),
+                engine::create_object("txt", button)->add_component<engine::text>()};
+  }
+  std::vector<e2e_support::sweep::fault> run(const frame_case& in_case) {
+    engine::window::frame_record record;
+    for (const frame_case::item& each : in_case.items)
+      record.items.push_back({each.what, each.content, each.box, each.color, sources_[static_cast<size_t>(each.by)]});
+    return drawn_check(record, {root_}, {}, 768.0f, in_case.popup).run();
+  }
+
+  engine::app app_;
+  engine::game_object* root_ = nullptr;
+  std::vector<const engine::graphic*> sources_;
+};
+
+TEST_P(drawn_check_test, reports_what_a_person_sees_wrong) {
+  const frame_case& c = GetParam();
+  const std::vector<e2e_support::sweep::fault> faults = run(c);
+  std::string found;
+  for (const auto& f : faults) found += "\n  " + f.key + ": " + f.detail;
+  if (*c.fault == '\0') {
+    EXPECT_TRUE(faults.empty()) << found;
+    return;
+  }
+  ASSERT_EQ(faults.size(), 1u) << found;
+  EXPECT_EQ(faults[0].key.rfind(c.fault, 0), 0u) << found;
+}
+
+const SDL_FRect LINE{100, 100, 80, 17};
+const SDL_FRect PANEL{50, 50, 400, 300};
+
+INSTANTIATE_TEST_SUITE_P(
+    frames, drawn_check_test,
+    ::testing::Values(
+        frame_case{"plain", false, {{kind::text, "Start", LINE, INK, 0}}, ""},
+        frame_case{"markup", false, {{kind::text, "<color=Red>- Needs level 10", LINE, INK, 0}}, "text shows markup"},
+        frame_case{"object_name", false, {{kind::text, "btn_ok", LINE, INK, 3}}, "caption is the object's name"},
+        frame_case{"texts_apart", false,
+                   {{kind::text, "Gold", LINE, INK, 0}, {kind::text, "15,000", {100, 118, 60, 17}, INK, 1}}, ""},
+        frame_case{"texts_over", false,
+                   {{kind::text, "Gold", LINE, INK, 0}, {kind::text, "15,000", {140, 104, 60, 17}, INK, 1}},
+                   "drawn texts overlap"},
+        frame_case{"text_under_a_block", false,
+                   {{kind::text, "Gold", LINE, INK, 0}, {kind::stand_in, "GC", {120, 96, 40, 40}, DARK, 2}},
+                   "text covered"},
+        frame_case{"text_under_a_dim", false,
+                   {{kind::text, "Gold", LINE, INK, 0}, {kind::patch, "", {0, 0, 1360, 768}, DIM, 2}}, ""},
+        frame_case{"white_block", false,
+                   {{kind::picture, "hero_31", {100, 100, 60, 60}, INK, 2},
+                    {kind::patch, "", {90, 90, 100, 100}, WHITE, 2}},
+                   "white block"},
+        frame_case{"on_its_panel", true,
+                   {{kind::picture, "panel", PANEL, DARK, 2}, {kind::text, "Start", LINE, INK, 0}}, ""},
+        frame_case{"off_its_panel", true,
+                   {{kind::picture, "panel", PANEL, DARK, 2}, {kind::text, "Start", {420, 100, 80, 17}, INK, 0}},
+                   "text off its panel"},
+        frame_case{"on_nothing", true, {{kind::text, "Start", LINE, INK, 0}}, "text off its panel"}),
+    [](const ::testing::TestParamInfo<frame_case>& in_info) { return std::string(in_info.param.name); });
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The screen sweep over every other scene's HUD: the guild map, and each
+// battle scene's HUD once its fight is on (the stage battle, the dungeons,
+// the dark eye, the arena, the tower, the guild battle and the intro),
+// entered as a person enters them.
+// Each HUD gets the sweep's checks on its objects and on what a frame draws
+// of them; the battle's switches (automatic skills, camera, joker) are
+// tapped off and on again, each tap shown, where they set something (a
+// fight between players is automatic). The faults found are compared
+// with the table of those known today (screen_sweep_known.h).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dark_eye_play.h"
+#include "dungeon_play.h"
+#include "dungeon_player_fixture.h"
+#include "battle/stage_battle/brain.h"
+#include "battle/stage_battle/stage_battle_enums.h"
+#include "frame/scene_enum.h"
+#include "frame/scene_mgr.h"
+#include "parties/party_info_mgr.h"
+#include "stage_play.h"
+#include "stories/scenes/cinema_intro/cinema_intro_states.h"
+#include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
+#include "sweep_fixture.h"
+#include "ui/popup_mgr.h"
+#include "world_map/stage_info.h"
+#include "world_map/stage_info_mgr.h"
+
+namespace {
+
+using e2e_support::sweep::sweep_fixture;
+using scenes = ns_scene::scene_enum;
+
+constexpr uint64_t SEED = 5;
+constexpr int MAX_FRAMES = 60 * 60 * 4;
+// The switches of a battle's HUD.
+const std::vector<std::string> BATTLE_SWITCHES = {"skill_control", "scroll_control", "joker_control"};
+
+class hud_sweep_test : public sweep_fixture {
+ protected:
+  // The scripted play on until its fight is on, then the scene's HUD looked at.
+  void look_at_battle(std::unique_ptr<client::scripted_play> in_play) {
+    play_ = std::move(in_play);
+    play_->feed().set_state_printer([this](int in_state) { note_state(in_state); });
+    look_at_fight();
+  }
+  // Looks at the HUD of the battle scene the client stands in once its fight
+  // is on, its switches tapped unless the fight is one between players,
+  // which is automatic whatever they say.
+  void look_at_fight(bool in_between_players = false) {
+    ASSERT_TRUE(run_until([this] { return fighting_; }, MAX_FRAMES, 1)) << "no fight, in " << app_.scene_name();
+    look_at_hud(app_.scene_name(), in_between_players ? std::vector<std::string>{} : BATTLE_SWITCHES);
+    compare_with_known();
+  }
+  // A mode's scene entered from its select popup, its states noted.
+  void start_mode(index in_select, const char* in_scene) {
+    ns_scene_game::brain::set_enter_listener([this](int in_state) { note_state(in_state); });
+    ASSERT_TRUE(start_into(in_select, in_scene));
+  }
+  // Every battle scene numbers its fight's state the same.
+  void note_state(int in_state) { fighting_ = fighting_ || in_state == ns_scene_game::enums::BATTLE; }
+  // Level 1 of a dungeon the stronger player's cleared stages open.
+  void look_at_dungeon(int32_t in_dungeon) {
+    e2e_support::remake_dungeons_at_the_lobby(app_);
+    ASSERT_TRUE(e2e_support::script_strong_dungeon_player(*server_));
+    look_at_battle(std::make_unique<client::dungeon_play>(app_, in_dungeon, 1, SEED));
+  }
+
+  std::unique_ptr<client::scripted_play> play_;
+  bool fighting_ = false;
+};
+
+// The guild map, then the battle for a region another team holds.
+TEST_F(hud_sweep_test, the_guild_map_and_its_battle) {
+  constexpr int32_t HELD = 4;  // held by a player of team 2
+  // A player in guild team 1; only region 4 is held, by another team.
+  ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
+  devserver::scripted_answer regions;
+  regions.body = "0|1|4|rival_uid_0001|2|77|Rival|43200|end";
+  server_->script("guild_stage_get2_req", regions, "", 20);
+  devserver::scripted_answer held;
+  held.body = "0|1|0|4|rival_uid_0001|2|77|Rival|43200|end";
+  server_->script("guild_stage_each_get2_req", held);
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(tap_until("btn_guild_mode", [this] { return app_.scene_name() == "map"; }));
+  run_until([] { return false; }, 300, 5);  // the map's start-up requests
+  ASSERT_TRUE(tap_away_arrival_results());
+  look_at_hud("guild_map");
+
+  // The region cleared in story mode, hero 3 in the guild battle party.
+  map::stage_info_mgr::instance().get_item(HELD, true)->set_lv(5);
+  ns_party::party_info_mgr_my& parties = ns_party::party_info_mgr_my::instance();
+  parties.party_set(scenes::GUILD_BATTLE, parties.get_current_set_index(scenes::GUILD_BATTLE), 4, 3, false, false,
+                    false, false);
+  ASSERT_TRUE(tap_node(HELD));
+  ASSERT_TRUE(run_until([] { return is_show(index::GUILD_SELECT); }, 120, 1));
+  run_until([] { return false; }, 60, 5);
+  ns_scene_game::brain::set_enter_listener([this](int in_state) { note_state(in_state); });
+  ASSERT_TRUE(tap(index::GUILD_SELECT, "btn_start"));
+  run_until([] { return false; }, 10, 5);
+  // The party warning's own start once it has faded in.
+  ASSERT_TRUE(tap_until("btn_start", [] { return !is_show(index::PARTY_WARNING); }, 120, index::PARTY_WARNING));
+  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "guild_battle"; }, 600, 5));
+  look_at_fight(true);
+}
+
+TEST_F(hud_sweep_test, the_stage_battle) {
+  look_at_battle(std::make_unique<client::stage_play>(app_, 1, SEED, true));
+}
+
+TEST_F(hud_sweep_test, the_slime_dungeon) { look_at_dungeon(scenes::DUNGEON_SLIME); }
+TEST_F(hud_sweep_test, the_fire_mountain) { look_at_dungeon(scenes::DUNGEON_FIRE_MOUNTAIN); }
+TEST_F(hud_sweep_test, the_martin_dungeon) { look_at_dungeon(scenes::DUNGEON_MARTIN); }
+
+TEST_F(hud_sweep_test, the_boss_dungeon) {
+  e2e_support::remake_dungeons_at_the_lobby(app_);
+  ASSERT_TRUE(script_basic_info("|6|2|2|3|", "|6|3|2|3|"));
+  look_at_battle(std::make_unique<client::dungeon_play>(app_, scenes::DUNGEON_BOSS, 1, SEED));
+}
+
+TEST_F(hud_sweep_test, the_dark_eye) {
+  look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_STAR_STONE, SEED));
+}
+
+TEST_F(hud_sweep_test, the_arena) {
+  ASSERT_TRUE(script_stage_4_cleared());
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap("btn_pvp"));
+  ASSERT_TRUE(run_until([] { return is_show(index::PVP_BASIC_SELECT); }, 600, 1));
+  settle(120);  // the opening's requests and the indicator's half second
+  start_mode(index::PVP_BASIC_SELECT, "pvp_basic");
+  look_at_fight(true);
+}
+
+TEST_F(hud_sweep_test, the_tower) {
+  devserver::scripted_answer floors;
+  floors.body = "0|1|7|20|2|0";
+  server_->script("infinity_tower_get_req", floors, "", 1);
+  ASSERT_TRUE(script_stage_4_cleared());
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_until("btn_infinity_tower", [] { return is_show(index::INFINITY_TOWER_SELECT); }, 300));
+  settle(90);
+  start_mode(index::INFINITY_TOWER_SELECT, "infinity_tower");
+  look_at_fight();
+}
+
+// The intro's battle, replayed from the world map (as the album replays it),
+// with its first guide over the HUD.
+TEST_F(hud_sweep_test, the_intro_battle) {
+  using intro = ns_scene_story_cinema_intro::enums;
+  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_EQ(scenes->change_scene(ns_scene::scene_enum::MAP, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("map"));
+  ASSERT_EQ(scenes->change_scene(ns_scene::scene_enum::STORY_CINEMA_INTRO, true, true, true), 1);
+  ASSERT_TRUE(reached_scene("story_cinema_intro"));
+  ASSERT_TRUE(run_until(
+      [] {
+        engine::game_object* root = engine::find("story_cinema_intro");
+        auto* scene = root ? root->get_component<ns_scene_story_cinema_intro::scene_story_cinema_intro>() : nullptr;
+        auto* brain = scene ? scene->brain_concrete() : nullptr;
+        return brain != nullptr && brain->current_state_type() == intro::BATTLE;
+      },
+      MAX_FRAMES, 1));
+  look_at_hud("story_cinema_intro");
+  compare_with_known();
+}
+
+}  // namespace

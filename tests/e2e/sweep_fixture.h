@@ -1,0 +1,160 @@
+#pragma once
+// The screen sweep's shared part: the composed client with an offscreen
+// painter, a scene's HUD looked at (its objects and what a frame draws of
+// them), a switch tapped to see that it shows its change, and the faults
+// found compared with the table of those known today (screen_sweep_known.h).
+//
+// SWEEP_PRINT=1 prints every fault found as a row of that table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "battle_mode_fixture.h"
+#include "drawn_check.h"
+#include "engine/game_object.h"
+#include "engine/ui_canvas.h"
+#include "engine/world.h"
+#include "screen_check.h"
+#include "screen_sweep_known.h"
+#include "support/offscreen_painter.h"
+#include "support/tap.h"
+#include "ui/popup_mgr.h"
+
+namespace e2e_support::sweep {
+
+// On the battle modes' fixture, so that a sweep can also enter their scenes.
+class sweep_fixture : public battle_mode_test {
+ protected:
+  // The popup layers: a scene's HUD is the scene less these.
+  static std::vector<const game_object*> popup_layers() {
+    std::vector<const game_object*> layers;
+    for (int l = 0; l < static_cast<int>(ns_popup::popup_enum::layer::END); ++l)
+      if (const game_object* layer = ns_popup::popup_mgr::instance().get_layer(static_cast<ns_popup::popup_enum::layer>(l)))
+        layers.push_back(layer);
+    return layers;
+  }
+  // The scene's outermost canvases (a battle scene's stand under its root, beside its field).
+  std::vector<const game_object*> scene_roots() {
+    std::vector<const game_object*> roots;
+    for (const auto& obj : app_.world().objects())
+      if (obj->active_in_hierarchy() && obj->get_component<engine::canvas>() != nullptr &&
+          (obj->parent() == nullptr || obj->parent()->get_component_in_parent<engine::canvas>() == nullptr))
+        roots.push_back(obj.get());
+    return roots;
+  }
+  // The scene's HUD as it settles, then each of the named switches on it
+  // tapped twice (so it ends as it began), each tap shown.
+  void look_at_hud(const std::string& in_scene, const std::vector<std::string>& in_switches = {}) {
+    settle(30);
+    const drag_into_reach drag = [this](const game_object& in_obj) {
+      engine::vec2 centre;
+      return static_cast<bool>(drag_map_into_reach(in_obj, centre));
+    };
+    std::vector<fault> faults = screen_check(scene_roots(), popup_layers(), drag).run();
+    for (fault& f : look_at_drawn(scene_roots(), popup_layers(), false)) add_once(faults, f.key, f.detail);
+    for (const std::string& name : in_switches) {
+      const std::vector<const game_object*> roots = scene_roots();
+      game_object* control = nullptr;
+      engine::vec2 centre;
+      for (const game_object* root : roots)
+        if (control == nullptr) test_support::find_reachable(name, root, control, centre);
+      if (control == nullptr) {
+        add_once(faults, "switch out of reach: " + name, "no tap reaches it");
+        continue;
+      }
+      const std::string where = path_of(*control, roots);
+      for (int press = 0; press < 2; ++press) tap_shows_change(*control, where, faults);
+    }
+    record("hud " + in_scene, std::move(faults));
+  }
+  static std::string path_of(const game_object& in_obj, const std::vector<const game_object*>& in_roots) {
+    for (const game_object* o = &in_obj; o != nullptr; o = o->parent())
+      if (std::find(in_roots.begin(), in_roots.end(), o) != in_roots.end()) return path_under(in_obj, o);
+    return test_support::path_of(&in_obj);
+  }
+
+  // A frame painted now, checked for the screen's objects.
+  std::vector<fault> look_at_drawn(const std::vector<const game_object*>& in_roots,
+                                   const std::vector<const game_object*>& in_excluded, bool in_is_popup) {
+    const engine::window::frame_record& drawn = painter().paint(app_);
+    return drawn_check(drawn, in_roots, in_excluded, static_cast<float>(painter().height()), in_is_popup).run();
+  }
+
+  // Taps the control (a switch, a tab, a selection) at its centre and lets
+  // the screen settle: what is drawn at its rectangle differs between the
+  // two frames, else a fault under the path.
+  void tap_shows_change(game_object& io_control, const std::string& in_path, std::vector<fault>& io_faults) {
+    engine::vec2 centre;
+    std::string why;
+    if (test_support::check_reach(io_control, centre, why) != test_support::reach::ok) return;
+    const engine::ref<game_object> control(&io_control);
+    test_support::screen_box box;
+    if (!test_support::screen_box_of(io_control, box)) return;
+    const SDL_FRect rect = window_box(box, static_cast<float>(painter().height()));
+    const std::vector<shown_item> before = shown_at(painter().paint(app_), rect);
+    test_support::press_at(centre, tap_step());
+    settle(5);
+    if (!control) return;
+    if (shown_at(painter().paint(app_), rect) == before)
+      add_once(io_faults, "tap shows no change: " + in_path, "what is drawn at " + frect_text(rect) + " stays the same");
+  }
+
+  void record(const std::string& in_screen, std::vector<fault> in_faults) {
+    // The screen's key is its first word pair ("popup 114", "hud map").
+    const std::string key = in_screen.substr(0, in_screen.find(' ', in_screen.find(' ') + 1));
+    looked_at_.insert(key);
+    for (fault& f : in_faults) found_[key].push_back({std::move(f), in_screen});
+  }
+  // Faults found against the table's rows for the screens looked at: a new
+  // one fails, a listed one that did not happen fails.
+  void compare_with_known() {
+    std::map<std::string, std::set<std::string>> listed;
+    for (const known_fault& row : KNOWN_FAULTS)
+      if (*row.screen != '\0' && looked_at_.contains(row.screen)) listed[row.screen].insert(row.fault);
+    const bool print = std::getenv("SWEEP_PRINT") != nullptr;
+    for (const auto& [screen, faults] : found_)
+      for (const auto& [f, name] : faults) {
+        if (print) std::cout << "    {\"" << screen << "\", \"" << f.key << "\"},  // " << f.detail << "\n";
+        if (listed[screen].erase(f.key) == 0) ADD_FAILURE() << name << ": " << f.key << "\n  " << f.detail;
+      }
+    for (const auto& [screen, keys] : listed)
+      for (const std::string& key : keys)
+        ADD_FAILURE() << screen << ": the listed fault \"" << key << "\" no longer happens: delete its row";
+  }
+
+  test_support::offscreen_painter& painter() {
+    if (!painter_) painter_ = std::make_unique<test_support::offscreen_painter>();
+    return *painter_;
+  }
+
+ private:
+  // One drawn item as compared between two frames.
+  using shown_item = std::tuple<int, std::string, int, int, int, int, Uint32>;
+  static std::vector<shown_item> shown_at(const engine::window::frame_record& in_drawn, const SDL_FRect& in_rect) {
+    std::vector<shown_item> out;
+    for (const drawn* d : in_drawn.inside(in_rect)) {
+      const auto i = [](float v) { return static_cast<int>(std::lround(v)); };
+      const Uint32 ink = (Uint32{d->color.r} << 24) | (Uint32{d->color.g} << 16) | (Uint32{d->color.b} << 8) | d->color.a;
+      out.emplace_back(static_cast<int>(d->what), d->content, i(d->box.x), i(d->box.y), i(d->box.w), i(d->box.h), ink);
+    }
+    return out;
+  }
+
+  struct found_fault {
+    fault what;
+    std::string screen_name;
+  };
+  std::map<std::string, std::vector<found_fault>> found_;
+  std::set<std::string> looked_at_;
+  std::unique_ptr<test_support::offscreen_painter> painter_;
+};
+
+}  // namespace e2e_support::sweep

@@ -1,0 +1,54 @@
+#pragma once
+// The window's painter drawing the app's tree into a software renderer over
+// a plain surface at the engine's screen size, with no display: what a frame
+// shows (its record and pixels) for tests that run headless.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <memory>
+
+#include "engine/app.h"
+#include "engine/ui_screen.h"
+#include "engine/window/scene_painter.h"
+
+namespace test_support {
+
+class offscreen_painter {
+ public:
+  offscreen_painter() {
+    if (!TTF_WasInit()) TTF_Init();
+    const engine::vec2 size = engine::screen_size();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (renderer_ != nullptr) {
+      painter_ = std::make_unique<engine::window::scene_painter>(renderer_, engine::window::DEFAULT_FONT_PATH);
+      painter_->set_target_surface(surface_);
+    }
+  }
+  ~offscreen_painter() {
+    painter_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  }
+  offscreen_painter(const offscreen_painter&) = delete;
+  offscreen_painter& operator=(const offscreen_painter&) = delete;
+
+  bool ready() const noexcept { return painter_ != nullptr; }
+  // Draws the app's tree as the window would and returns what was drawn.
+  const engine::window::frame_record& paint(engine::app& in_app) {
+    painter_->paint(in_app);
+    SDL_RenderPresent(renderer_);
+    return painter_->record();
+  }
+  const engine::window::frame_record& record() const { return painter_->record(); }
+  int height() const noexcept { return surface_ != nullptr ? surface_->h : 0; }
+  const SDL_Surface* surface() const noexcept { return surface_; }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<engine::window::scene_painter> painter_;
+};
+
+}  // namespace test_support
