@@ -89,6 +89,7 @@
 #include "frame/sound_mgr.h"
 #include "frame/startup_links.h"
 #include "frame/time_updater.h"
+#include "ui/loading_look.h"
 #include "ui/popup_layers.h"
 #include "ui/popup_setup.h"
 #include "frame/timer.h"
@@ -115,7 +116,8 @@ void make_persistent_services() {
     engine::game_object* obj = engine::create_object("scene_mgr");
     obj->add_component<ns_scene::scene_mgr>();
   }
-  if (!loading_obj_mgr::instance()) loading_obj_mgr::make_object();
+  if (!loading_obj_mgr::instance())
+    if (engine::game_object* loading = loading_obj_mgr::make_object()) ns_ui::build_loading_look(*loading);
   if (!ns_loader::resource_loader::instance()) ns_loader::create_resource_objects();
   if (!ns_timer::timer::instance()) {
     engine::game_object* obj = engine::create_object("timer");

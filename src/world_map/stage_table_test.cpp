@@ -12,11 +12,13 @@
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
 #include "ui/tutorial_enum.h"
+#include "ui/tutorial_info_mgr.h"
 #include "world_map/holly_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_exp_data.h"
+#include "world_map/stage_info_mgr.h"
 #include "world_map/util_save.h"
 
 namespace map {
@@ -147,6 +149,62 @@ TEST_F(stage_table, the_road_from_stage_0_reaches_every_story_scene_and_tutorial
     const int32_t event = mgr.get_item(index)->story_event_index();
     EXPECT_TRUE(event == -1 || map_mgr::get_story_scene_index(event) >= 0) << "stage " << index << ": " << event;
   }
+}
+
+// A new player meets the scripted story scenes in their numbered order,
+// whatever order of clears the links allow: before each scene, every stage
+// without one that the unlock rule opens is cleared (the most a player can
+// have cleared then), and only the next scene's stage may be open.
+TEST_F(stage_table, a_new_player_meets_the_story_scenes_in_their_numbered_order) {
+  ASSERT_TRUE(util_save::load(false));
+  stage_info_mgr& progress = stage_info_mgr::instance();
+  ns_tutorial::tutorial_info_mgr& talks = ns_tutorial::tutorial_info_mgr::instance();
+  progress.reset();
+  talks.reset();
+  map_mgr& maps = map_mgr::instance();
+  const stage_data_mgr& mgr = stage_data_mgr::instance();
+  const auto has_scene = [&](int32_t in_stage) {
+    return map_mgr::get_story_scene_index(mgr.get_item(in_stage)->story_event_index()) >= 0;
+  };
+  const auto is_open = [&](int32_t in_stage) {
+    return maps.is_normal_stage(in_stage) && !maps.is_stage_clear(in_stage) &&
+           maps.check_play_enable(in_stage) == map_enum::start_result::OK;
+  };
+  std::vector<int32_t> met;  // the event numbers of the scenes as their clears play them
+  const auto clear = [&](int32_t in_stage) {
+    ASSERT_TRUE(progress.load_from_server(in_stage, 2, 2, 0));
+    maps.add_story(mgr.get_item(in_stage).get());
+    const int32_t reserved = maps.story_event_reserved();
+    if (reserved < 0) return;
+    met.push_back(map_mgr::get_story_event_index(reserved));
+    talks.push_data(static_cast<ns_tutorial::tutorial_enum::index>(reserved), false, false);  // as the scene does
+    maps.do_story();
+  };
+  for (;;) {
+    for (bool cleared = true; cleared;) {
+      cleared = false;
+      for (int32_t index : mgr.index_list())
+        if (is_open(index) && !has_scene(index)) {
+          clear(index);
+          cleared = true;
+        }
+    }
+    std::vector<int32_t> open;
+    for (int32_t index : mgr.index_list())
+      if (is_open(index)) open.push_back(index);
+    const int32_t next = static_cast<int32_t>(met.size()) + 1;
+    int32_t next_stage = -1;
+    for (int32_t index : open) {
+      const int32_t number = map_mgr::get_story_event_index(mgr.get_item(index)->story_event_index());
+      EXPECT_EQ(number, next) << "stage " << index << " opens after scenes 1.." << met.size();
+      if (number == next) next_stage = index;
+    }
+    if (next_stage < 0) break;
+    clear(next_stage);
+  }
+  EXPECT_EQ(met, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+  progress.reset();
+  talks.reset();
 }
 
 // The byte form of a bare one-stage file, pinned: a change of any class,

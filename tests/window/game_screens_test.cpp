@@ -16,6 +16,9 @@
 #include "engine/ui_camera.h"
 #include "engine/ui_graphic.h"
 #include "engine/world.h"
+#include "frame/loading.h"
+#include "frame/loading_obj_mgr.h"
+#include "frame/tag_enum.h"
 #include "parties/party_set_grid.h"
 #include "parties/party_set_inventory.h"
 #include "services/message_box_info_mgr.h"
@@ -323,6 +326,50 @@ namespace {
 // The map HUD's mission and mail buttons, clicked where they are drawn,
 // open their popups, whose tabs, rows and buttons are drawn with labels and
 // take clicks: the mail box's take-all takes the three letters.
+// A battle's start changes the scene through the loading screen: while it
+// shows, its picture and its text are drawn over everything the scenes draw
+// (only the session's questions and toasts may stand above it), and the
+// battle's first state takes it away.
+TEST_F(game_screens, the_loading_screen_stands_over_the_scene_while_a_battle_loads) {
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_node(STAGE));
+  ASSERT_TRUE(shown_and_settled(index::STAGE_SELECT));
+  const loading* screen = loading_obj_mgr::instance() ? loading_obj_mgr::instance()->loading_screen() : nullptr;
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(tap_until("btn_start", [screen] { return screen->is_active(); }, 600, index::STAGE_SELECT));
+  const engine::game_object* overlays = screen->owner()->parent();
+  const engine::game_object* text = screen->owner()->find_child("txt");
+  ASSERT_NE(text, nullptr);
+  const auto is_above_it = [](const engine::game_object* in_obj) {
+    for (std::string_view tag : {tag_enum::POPUP_COMMON, tag_enum::NOTICE})
+      if (is_under(in_obj, engine::find_with_tag(tag))) return true;
+    return false;
+  };
+  int looks = 0, over_a_scene = 0;
+  for (int frame = 0; frame < MAX_FRAMES && screen->is_active(); ++frame) {
+    frames(1);
+    if (!screen->is_active() || screen->alpha() < 0.5f) continue;
+    ++looks;
+    window_->paint(app_);
+    const int picture_at = painted_index(*window_, *screen->owner());
+    ASSERT_GE(picture_at, 0) << "frame " << frame << ": the loading screen is not drawn";
+    EXPECT_GT(painted_index(*window_, *text), picture_at) << "frame " << frame;
+    EXPECT_FALSE(window_->record().texts_with("Loading").empty()) << "frame " << frame;
+    int last_below = -1;
+    const auto& painted = window_->record().items;
+    for (size_t i = 0; i < painted.size(); ++i) {
+      const engine::game_object* obj = painted[i].source ? painted[i].source->owner() : nullptr;
+      if (obj && !is_under(obj, overlays) && !is_above_it(obj)) last_below = static_cast<int>(i);
+    }
+    EXPECT_GT(picture_at, last_below) << "frame " << frame << ": drawn under the scene";
+    over_a_scene += last_below >= 0;
+  }
+  EXPECT_GT(looks, 0);
+  EXPECT_GT(over_a_scene, 0) << "never drawn over what a scene draws";
+  EXPECT_EQ(app_.scene_name(), "game");
+  EXPECT_FALSE(screen->is_active());
+}
+
 TEST_F(game_screens, the_mission_and_mail_popups_open_from_the_hud_and_take_clicks) {
   play_ = std::make_unique<client::stage_play>(app_, NO_STAGE, SEED);
   ASSERT_TRUE(play_until(step::CLICK_NODE));

@@ -13,9 +13,11 @@
 #include "e2e/composed_client_fixture.h"
 #include "e2e/tutorial_player.h"
 #include "engine/game_object.h"
+#include "engine/random.h"
 #include "engine/ui_graphic.h"
 #include "frame/multicast_event.h"
 #include "frame/tag_enum.h"
+#include "goods/reward_gacha.h"
 #include "stories/comics/story_album_lists.h"
 #include "stories/comics/story_manage.h"
 #include "ui/popup_mgr.h"
@@ -33,12 +35,8 @@ constexpr int WIDTH = 1360;
 constexpr int HEIGHT = 768;
 // A step's mask fades in over 0.1 s: it is looked at once it has.
 constexpr int MASK_FADE_FRAMES = 2;
-
-bool is_under(const engine::game_object* in_obj, const engine::game_object* in_root) {
-  for (const engine::game_object* o = in_obj; o; o = o->parent())
-    if (o == in_root) return true;
-  return false;
-}
+// The battle's logic seed, set at the start tap.
+constexpr uint64_t SEED = 5;
 
 // The composed client with a window open.
 class windowed_client : public e2e_support::composed_client_test {
@@ -167,6 +165,36 @@ TEST_F(guides_over_popups, the_easy_level_talk_shows_over_the_stage_select) {
   ASSERT_TRUE(run_until([] { return e2e_support::tutorial_player::playing(tutorial_enum::LEVEL_EASY); }, 600, 1));
   ASSERT_TRUE(play(tutorial_enum::LEVEL_EASY));
   EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(index::STAGE_SELECT));
+  EXPECT_GT(popups_under_guides_, 0);
+}
+
+// The next stage's guide over the clear result, reached as a new player
+// reaches it: stage 0 never cleared, its node and the stage select's start
+// tapped, the battle won at its first level, the flip's cards tapped.
+TEST_F(guides_over_popups, the_next_stage_guide_shows_over_the_clear_result_of_stage_0) {
+  std::string unfinished = FINISHED_TUTORIALS;
+  unfinished.replace(unfinished.find("|10|"), 4, "|");
+  ASSERT_TRUE(script_basic_info({{FINISHED_TUTORIALS, unfinished}, {"|end|0|3|2|-1|", "|end|0|1|1|-1|"}}));
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_node(0));
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  ASSERT_TRUE(shown_and_settled(index::STAGE_SELECT));
+  engine::logic_random().seed(SEED);
+  ASSERT_TRUE(tap_until("btn_start", [this] { return app_.scene_name() == "game"; }, 600, index::STAGE_SELECT));
+  // The flip's first card, then the second; a tap once both show closes it.
+  int turned = 0;
+  ASSERT_TRUE(run_until([&] {
+    const auto* flip = popups.is_show(index::REWARD_GACHA)
+                           ? dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA))
+                           : nullptr;
+    if (const ns_reward::reward_item* card = flip ? flip->card(std::min(turned, 1)) : nullptr)
+      turned += static_cast<bool>(tap("obj_graphic", card->owner()));
+    return e2e_support::tutorial_player::playing(tutorial_enum::NEXT_STAGE) || popups.is_show(index::GAME_RESULT_FAIL);
+  }, 60 * 60 * 8, 1)) << app_.scene_name() << ", cards turned: " << turned;
+  ASSERT_FALSE(popups.is_show(index::GAME_RESULT_FAIL)) << "stage 0 at its first level is lost";
+  EXPECT_TRUE(popups.is_show(index::GAME_RESULT_CLEAR));
+  ASSERT_TRUE(play(tutorial_enum::NEXT_STAGE));
+  EXPECT_EQ(player_.last_step(), 2);
   EXPECT_GT(popups_under_guides_, 0);
 }
 

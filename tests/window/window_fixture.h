@@ -178,6 +178,13 @@ inline ::testing::AssertionResult shows(SDL_Color in_pixel, float in_r, float in
                                        << int(in_pixel.b);
 }
 
+// The object is in_root or lies under it (false for a null root).
+inline bool is_under(const engine::game_object* in_obj, const engine::game_object* in_root) {
+  for (const engine::game_object* o = in_obj; o && in_root; o = o->parent())
+    if (o == in_root) return true;
+  return false;
+}
+
 // Where the last paint drew the object's own graphic (the last one of it
 // drawn): its place in the drawing order, -1 when it drew none.
 inline int painted_index(const engine::window::sdl_window& in_window, const engine::game_object& in_obj) {
