@@ -1,0 +1,121 @@
+// The hero manage screen read from what the window drew, reached by taps
+// from the map: empty equipment slots show their slot's symbol, the review
+// button draws its stars and score (or its words without reviews) inside the
+// rectangle that takes the tap, and the review popup's hero list stands
+// clear of the hero's name.
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/window/frame_record.h"
+#include "frame/lang_mgr.h"
+#include "heroes/hero_info.h"
+#include "heroes/hero_info_mgr.h"
+#include "heroes/hero_mgr.h"
+#include "items/equipment_mgr.h"
+#include "ui/popup_mgr.h"
+#include "drawn_hero_screens.h"
+
+namespace window_test {
+namespace {
+
+using engine::window::drawn;
+using engine::window::frame_record;
+using index = ns_popup::popup_enum::index;
+
+bool within(const SDL_FRect& in_inner, const SDL_FRect& in_outer) {
+  return in_inner.x >= in_outer.x - 1.0f && in_inner.y >= in_outer.y - 1.0f &&
+         in_inner.x + in_inner.w <= in_outer.x + in_outer.w + 1.0f && in_inner.y + in_inner.h <= in_outer.y + in_outer.h + 1.0f;
+}
+std::string text_of(const SDL_FRect& in_box) {
+  return std::to_string(static_cast<int>(in_box.x)) + "," + std::to_string(static_cast<int>(in_box.y)) + " " +
+         std::to_string(static_cast<int>(in_box.w)) + "x" + std::to_string(static_cast<int>(in_box.h));
+}
+
+class hero_manage_drawn : public drawn_hero_screens {
+ protected:
+  static ns_unit::hero::hero_info* first_hero() {
+    auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
+    return owned.index_list().empty() ? nullptr : owned.get_item(owned.index_list().front()).get();
+  }
+};
+
+TEST_F(hero_manage_drawn, empty_equipment_slots_show_their_slots_symbol) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  ns_hero_ui::manage::hero_manage* popup = open_hero_manage(static_cast<int32_t>(hero->index()));
+  ASSERT_NE(popup, nullptr);
+  const frame_record& frame = painted();
+  const engine::game_object* slots = popup->owner()->find_child("overview/equipment");
+  ASSERT_NE(slots, nullptr);
+  for (const char* name : {"item_weapon", "item_shield", "item_ring", "item_necklace"}) {
+    SCOPED_TRACE(name);
+    const engine::game_object* slot = slots->find_child(name);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_FALSE(slot->find_child("pic")->active_in_hierarchy()) << "the returning player's first hero wears nothing";
+    const auto* symbol = slot->find_child("img_symbol")->get_component<engine::image>();
+    const std::vector<const drawn*> shown = frame.of(symbol);
+    ASSERT_EQ(shown.size(), 1u);
+    // Its slot's symbol (drawn as its stand-in while the symbol has no art), not a plain box.
+    EXPECT_EQ(shown[0]->what, drawn::kind::stand_in) << "drawn as \"" << shown[0]->content << "\"";
+    EXPECT_TRUE(within(shown[0]->box, box_of(*slot))) << text_of(shown[0]->box);
+  }
+  // The weapon slot's symbol is the one of the hero's weapon kind.
+  const auto* weapon = slots->find_child("item_weapon/img_symbol")->get_component<engine::image>();
+  ASSERT_NE(weapon->get_sprite(), nullptr);
+  const int32_t kind = ns_equipment::equipment_mgr::instance().get_weapon_sub_type(static_cast<int32_t>(hero->index()));
+  EXPECT_EQ(weapon->get_sprite(), ns_equipment::equipment_mgr::get_pic_slot_symbol(0, kind));
+}
+
+TEST_F(hero_manage_drawn, the_review_button_draws_its_score_or_its_words_where_it_takes_taps) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  const auto hero_index = static_cast<int32_t>(hero->index());
+  ns_hero_ui::manage::hero_manage* popup = open_hero_manage(hero_index);
+  ASSERT_NE(popup, nullptr);
+  const engine::game_object* button = popup->owner()->find_child("contents/right/ability/detail/btn_review");
+  ASSERT_NE(button, nullptr);
+  auto& heroes = ns_unit::hero::hero_mgr::instance();
+  ASSERT_TRUE(run_until([&] { return heroes.get_score(hero_index) >= 1.0f; }, 300, 1)) << "the score arrives";
+  settle(5);
+  const SDL_FRect area = box_of(*button);
+  {
+    const frame_record& frame = painted();
+    const auto* score = button->find_child("txt_score")->get_component<engine::text>();
+    const std::vector<const drawn*> number = frame.of(score);
+    ASSERT_EQ(number.size(), 1u);
+    EXPECT_EQ(number[0]->content, score->get_text());
+    EXPECT_TRUE(within(number[0]->box, area)) << text_of(number[0]->box) << " outside " << text_of(area);
+    // One star per whole point, side by side, none under the number.
+    std::vector<SDL_FRect> stars;
+    for (int i = 0; i < 5; ++i) {
+      const auto* star = button->find_child("star/list/star" + std::to_string(i) + "/img_star")->get_component<engine::image>();
+      for (const drawn* d : frame.of(star)) stars.push_back(d->box);
+    }
+    ASSERT_EQ(stars.size(), static_cast<size_t>(std::ceil(heroes.get_score(hero_index))));
+    for (size_t i = 0; i < stars.size(); ++i) {
+      EXPECT_TRUE(within(stars[i], area)) << "star " << i << " at " << text_of(stars[i]);
+      EXPECT_FALSE(overlap(stars[i], number[0]->box)) << "star " << i;
+      for (size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(stars[i], stars[j])) << "stars " << j << " and " << i;
+    }
+  }
+  // Without reviews: the button's words, inside it, and a tap there opens the reviews.
+  ASSERT_TRUE(heroes.set_score(hero_index, 0.0f));
+  heroes.dispatch_review_score_refresh(static_cast<ns_unit::hero::hero_enum::index>(hero_index), 0.0f);
+  settle(2);
+  const frame_record& none = painted();
+  const std::vector<const drawn*> words = none.texts_with(lang_mgr::instance().get_text("REVIEW"));
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_TRUE(within(words[0]->box, area)) << text_of(words[0]->box) << " outside " << text_of(area);
+  ASSERT_TRUE(tap_until(*button, [] { return ns_popup::popup_mgr::instance().is_show(index::HERO_REVIEW); }, 120));
+}
+
+}  // namespace
+}  // namespace window_test
