@@ -117,5 +117,44 @@ TEST_F(hero_manage_drawn, the_review_button_draws_its_score_or_its_words_where_i
   ASSERT_TRUE(tap_until(*button, [] { return ns_popup::popup_mgr::instance().is_show(index::HERO_REVIEW); }, 120));
 }
 
+TEST_F(hero_manage_drawn, the_review_popups_hero_list_stands_clear_of_the_heros_name_on_the_panel) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  const auto hero_index = static_cast<int32_t>(hero->index());
+  ASSERT_NE(open_hero_manage(hero_index), nullptr);
+  ASSERT_TRUE(tap_until("btn_review", [] { return ns_popup::popup_mgr::instance().is_show(index::HERO_REVIEW); }, 120,
+                        index::HERO_MANAGE));
+  ns_popup::popup* popup = settled(index::HERO_REVIEW);
+  ASSERT_NE(popup, nullptr);
+  const frame_record& frame = painted();
+  const std::string name = ns_unit::hero::hero_mgr::instance().str_name_with_job(hero_index);
+  const std::vector<const drawn*> named = frame.of(popup->owner()->find_child("txt_name")->get_component<engine::text>());
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_EQ(named[0]->content, name);
+  const engine::game_object* list = popup->owner()->find_child("hero_list");
+  ASSERT_NE(list, nullptr);
+  const SDL_FRect panel = box_of(*popup->owner()->find_child("img_panel"));
+  const std::string under = test_support::path_of(list) + "/";
+  int rows = 0;
+  for (const drawn& d : frame.items) {
+    if (d.source == nullptr || test_support::path_of(d.source->owner()).rfind(under, 0) != 0) continue;
+    rows += d.what == drawn::kind::text;
+    EXPECT_FALSE(overlap(d.box, named[0]->box)) << test_support::path_of(d.source->owner()) << " covers the name";
+    EXPECT_TRUE(within(d.box, panel)) << test_support::path_of(d.source->owner()) << " at " << text_of(d.box);
+  }
+  EXPECT_GT(rows, 0) << "the hero list draws its rows";
+  // A row of another hero switches the popup to that hero.
+  const engine::game_object* row = nullptr;
+  for (const engine::game_object* item : list->find_child("list")->children())
+    if (item->active_in_hierarchy() && !item->find_child("img_select")->active_self()) row = item;
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(tap(*row));
+  settle(5);
+  const std::vector<const drawn*> renamed = painted().of(popup->owner()->find_child("txt_name")->get_component<engine::text>());
+  ASSERT_EQ(renamed.size(), 1u);
+  EXPECT_NE(renamed[0]->content, name) << "still the first hero";
+}
+
 }  // namespace
 }  // namespace window_test
