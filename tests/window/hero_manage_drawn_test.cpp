@@ -17,6 +17,11 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
+#include "heroes/soldier_equip_info_mgr.h"
+#include "heroes/soldier_info.h"
+#include "heroes/soldier_info_mgr.h"
+#include "heroes/soldier_mgr.h"
+#include "frame/scene_enum.h"
 #include "items/equipment_mgr.h"
 #include "ui/popup_mgr.h"
 #include "drawn_hero_screens.h"
@@ -154,6 +159,50 @@ TEST_F(hero_manage_drawn, the_review_popups_hero_list_stands_clear_of_the_heros_
   const std::vector<const drawn*> renamed = painted().of(popup->owner()->find_child("txt_name")->get_component<engine::text>());
   ASSERT_EQ(renamed.size(), 1u);
   EXPECT_NE(renamed[0]->content, name) << "still the first hero";
+}
+
+// 0 (black) .. 1 (white), as the eye weighs the channels.
+float lightness(SDL_Color in_c) { return (0.3f * in_c.r + 0.59f * in_c.g + 0.11f * in_c.b) / 255.0f; }
+
+TEST_F(hero_manage_drawn, a_soldier_slot_reads_its_soldiers_name_on_its_face_and_captions_its_buttons) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  const auto hero_index = static_cast<int32_t>(hero->index());
+  auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+  ASSERT_FALSE(soldiers.index_list().empty());
+  const int32_t soldier = soldiers.index_list().front();
+  ns_soldier_equip::soldier_equip_info_mgr_my::instance().load_from_server(
+      ns_scene::scene_enum::GAME, hero_index, 0, soldier, ns_soldier_equip::soldier_equip_enum::pos_type::RIGHT_TOP);
+  ns_hero_ui::manage::hero_manage* popup = open_hero_manage(hero_index);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_soldier"));
+  settle(5);
+  const engine::game_object* slot = popup->owner()->find_child("contents/right/soldier/party/item0");
+  ASSERT_NE(slot, nullptr);
+  ASSERT_TRUE(tap(*slot));
+  settle(5);
+  const frame_record& frame = painted();
+  const std::vector<const drawn*> face = frame.of(slot->get_component<engine::image>());
+  ASSERT_EQ(face.size(), 1u);
+  const auto* name = slot->find_child("txt_name")->get_component<engine::text>();
+  const std::vector<const drawn*> named = frame.of(name);
+  ASSERT_EQ(named.size(), 1u);
+  const std::string soldier_name = ns_unit::soldier::soldier_mgr::instance().str_name(
+      static_cast<int32_t>(soldiers.get_item(soldier)->soldier_index()));
+  EXPECT_NE(named[0]->content.find(soldier_name), std::string::npos)
+      << named[0]->content;
+  EXPECT_GT(std::abs(lightness(named[0]->color) - lightness(face[0]->color)), 0.4f)
+      << "the name's ink on the slot's face";
+  // The selected slot's buttons say what they do.
+  for (const char* button : {"btn_unequip", "btn_pos_set"}) {
+    const engine::game_object* obj = slot->find_child(button);
+    ASSERT_TRUE(obj->active_in_hierarchy()) << button;
+    const std::vector<const drawn*> caption = frame.of(obj->find_child("txt")->get_component<engine::text>());
+    ASSERT_EQ(caption.size(), 1u) << button << " has no caption";
+    EXPECT_FALSE(caption[0]->content.empty()) << button;
+    EXPECT_TRUE(within(caption[0]->box, box_of(*obj))) << button;
+  }
 }
 
 }  // namespace
