@@ -1,8 +1,9 @@
 // The hero manage screen read from what the window drew, reached by taps
 // from the map: empty equipment slots show their slot's symbol, the review
 // button draws its stars and score (or its words without reviews) inside the
-// rectangle that takes the tap, and the review popup's hero list stands
-// clear of the hero's name.
+// rectangle that takes the tap, the review popup's hero list stands clear of
+// the hero's name, a soldier slot's name reads on its face and its buttons
+// are captioned, and the transcendence panel's shortfalls read in red.
 #include <SDL2/SDL.h>
 
 #include <cmath>
@@ -18,6 +19,8 @@
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_equip_info_mgr.h"
+#include "heroes/unit_level_mgr.h"
+#include "hero_screens/hero_screen_texts.h"
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
@@ -203,6 +206,35 @@ TEST_F(hero_manage_drawn, a_soldier_slot_reads_its_soldiers_name_on_its_face_and
     EXPECT_FALSE(caption[0]->content.empty()) << button;
     EXPECT_TRUE(within(caption[0]->box, box_of(*obj))) << button;
   }
+}
+
+TEST_F(hero_manage_drawn, the_transcendence_panel_draws_its_level_shortfall_and_missing_cards_in_red_without_markup) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  hero->set_star(5);
+  hero->set_awakening(2);
+  hero->set_transcedence(2);
+  hero->set_exp(ns_unit::unit_level_mgr::instance().get_exp(ns_unit::unit_enum::HERO, 89));
+  hero->reset_prev_exp();
+  ns_hero_ui::manage::hero_manage* popup = open_hero_manage(static_cast<int32_t>(hero->index()));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "item_transcedence"));
+  settle(10);
+  const frame_record& frame = painted();
+  const auto red = [](const drawn* in_run) { return in_run->color.r > 200 && in_run->color.g < 60 && in_run->color.b < 60; };
+  for (const drawn& d : frame.items)
+    EXPECT_FALSE(d.what == drawn::kind::text && d.content.find("<color") != std::string::npos) << d.content;
+  const std::string shortfall = "- " + ns_hero_ui::str_key("TRANSCEDENCE_LV_FAIL", {"90", "89"});
+  const std::vector<const drawn*> lines = frame.texts_with(shortfall);
+  ASSERT_EQ(lines.size(), 1u) << shortfall;
+  EXPECT_TRUE(red(lines[0])) << "the level shortfall in red";
+  // The cards the hero lacks: each held count (none) in red before its need.
+  const auto* need = popup->owner()->find_child("contents/right/ability/btm/transcedence/action/txt_need");
+  ASSERT_NE(need, nullptr);
+  int missing = 0;
+  for (const drawn* run : frame.of(need->get_component<engine::text>())) missing += run->content == "0" && red(run);
+  EXPECT_GE(missing, 1) << "a held count of 0 in red";
 }
 
 }  // namespace
