@@ -207,15 +207,20 @@ engine::game_object* build_button(engine::game_object& in_parent, const char* in
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
   if (!obj) return nullptr;
   obj->add_component<engine::rect_transform>();
-  auto* picture = obj->add_component<engine::image>();
-  picture->set_raycast_target(true);
-  picture->set_color(BUTTON_COLOR);
+  build_button_face(*obj);
   obj->add_component<engine::button>();
   if (engine::game_object* label = build_text(*obj, "txt")) {
     ns_ui::stretch_over_parent(*label);
     label->get_component<engine::text>()->set_text(caption_of(in_name));
   }
   return obj;
+}
+
+engine::image* build_button_face(engine::game_object& io_obj) {
+  auto* picture = io_obj.add_component<engine::image>();
+  picture->set_raycast_target(true);
+  picture->set_color(BUTTON_COLOR);
+  return picture;
 }
 
 engine::game_object* build_captioned_button(engine::game_object& in_parent, const char* in_name,

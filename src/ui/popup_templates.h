@@ -16,6 +16,7 @@
 
 namespace engine {
 class game_object;
+class image;
 }
 
 namespace ns_popup {
@@ -54,6 +55,8 @@ engine::game_object* build_pinned_text(engine::game_object& in_parent, const cha
                                        engine::vec2 in_offset, engine::vec2 in_size);
 // A child button "in_name", a coloured box with a label text "txt" over it, under in_parent.
 engine::game_object* build_button(engine::game_object& in_parent, const char* in_name);
+// A button's face on the object: the picture in the buttons' colour that takes its taps.
+engine::image* build_button_face(engine::game_object& io_obj);
 // The same captioned with the text of the key in the player's language:
 // every captioned button is made this way, so none shows a raw key.
 engine::game_object* build_captioned_button(engine::game_object& in_parent, const char* in_name,

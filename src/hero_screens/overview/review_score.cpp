@@ -5,18 +5,27 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
+#include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_mgr.h"
+#include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui::obj_review {
 
 namespace {
 constexpr int STAR_COUNT = 5;
-}
+constexpr float STAR_SIZE = 24.0f;
+constexpr float STAR_GAP = 8.0f;
+constexpr float SCORE_WIDTH = 36.0f;
+constexpr float STARS_WIDTH = STAR_COUNT * STAR_SIZE;
+constexpr engine::color STAR_COLOR{0.98f, 0.8f, 0.2f, 1.0f};
+}  // namespace
 
 void star_item::init() {
   if (img_star_) return;
@@ -126,17 +135,32 @@ void review::onClick() {
 }
 
 void build_review(engine::game_object& io_obj) {
+  using namespace ns_ui::at;
+  if (!io_obj.get_component<engine::image>()) ns_popup::build_button_face(io_obj);
   if (!io_obj.get_component<engine::button>()) io_obj.add_component<engine::button>();
-  engine::game_object* star = node(io_obj, "star", {150.0f, 30.0f});
-  engine::game_object* holder = node(*star, "list", {150.0f, 30.0f});
+  // The stars in a row from the widget's left, the score beside them and the
+  // no-review words over the whole widget: all inside the rectangle that takes the tap.
+  engine::game_object* star = node(io_obj, "star");
+  ns_ui::pin_in_parent(*star, LEFT, {STAR_GAP, 0.0f}, {STARS_WIDTH, STAR_SIZE});
+  engine::game_object* holder = node(*star, "list");
+  ns_ui::stretch_over_parent(*holder);
   for (int i = 0; i < STAR_COUNT; ++i) {
-    engine::game_object* item = node(*holder, ("star" + std::to_string(i)).c_str(), {30.0f, 30.0f});
-    image_of(*item, "img_star");
+    engine::game_object* item = node(*holder, ("star" + std::to_string(i)).c_str());
+    ns_ui::pin_in_parent(*item, LEFT, {static_cast<float>(i) * STAR_SIZE, 0.0f}, {STAR_SIZE - 2.0f, STAR_SIZE - 2.0f});
+    engine::image* img = image_of(*item, "img_star");
+    ns_ui::stretch_over_parent(*img->owner());
+    img->set_type(engine::image_type::filled);
+    img->set_color(STAR_COLOR);
     item->add_component<star_item>();
   }
   star->add_component<star_list>();
-  text_of(io_obj, "txt_score");
-  text_of(io_obj, "txt_review");
+  engine::text* score = text_of(io_obj, "txt_score");
+  ns_ui::pin_in_parent(*score->owner(), LEFT, {2.0f * STAR_GAP + STARS_WIDTH, 0.0f}, {SCORE_WIDTH, STAR_SIZE});
+  score->set_alignment(engine::text_anchor::middle_left);
+  engine::text* none = text_of(io_obj, "txt_review");
+  ns_ui::stretch_over_parent(*none->owner());
+  none->set_text(lang_mgr::instance().get_text("REVIEW"));
+  ns_ui::make_decoration(*star);
   io_obj.add_component<review>();
 }
 

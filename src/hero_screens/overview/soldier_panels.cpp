@@ -327,11 +327,20 @@ void job_change::place(const ns_unit::soldier::soldier_data* in_row, int32_t in_
 
 namespace {
 
+// The icon, then the name, the range and the per-level range each in a column
+// of its own: on the row's middle the three texts covered one another.
 void build_stat_row(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({320.0f, 34.0f});
-  engine::game_object* row = ns_hero_ui::node(in_root, "stat_item", {320.0f, 34.0f});
-  ns_hero_ui::node(*row, "symbol", {30.0f, 30.0f})->add_component<ns_stat::stat_symbol>();
-  for (const char* name : {"txt_name", "txt_value", "txt_value_inc"}) ns_hero_ui::text_of(*row, name);
+  constexpr engine::vec2 ROW{440.0f, 34.0f};
+  constexpr float SYMBOL = 30.0f;
+  constexpr float NAME_FROM = (SYMBOL + 6.0f) / ROW.x;
+  in_root.add_component<engine::rect_transform>()->set_size_delta(ROW);
+  engine::game_object* row = ns_hero_ui::node(in_root, "stat_item", ROW);
+  engine::game_object* symbol = ns_hero_ui::node(*row, "symbol");
+  ns_ui::pin_in_parent(*symbol, ns_ui::at::LEFT, {0.0f, 0.0f}, {SYMBOL, SYMBOL});
+  symbol->add_component<ns_stat::stat_symbol>();
+  ns_hero_ui::line_part(*row, "txt_name", NAME_FROM, 0.38f);
+  ns_hero_ui::line_part(*row, "txt_value", 0.38f, 0.64f);
+  ns_hero_ui::line_part(*row, "txt_value_inc", 0.64f, 1.0f);
   row->add_component<stat::stat_item>();
   in_root.add_component<stat::item>();
 }

@@ -17,8 +17,10 @@
 #include "heroes/hero_mgr.h"
 #include "ui/dropdown_list.h"
 #include "ui/notice_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui::review {
 
@@ -206,20 +208,47 @@ void build_score_chooser(engine::game_object& in_root) {
   obj->add_component<input_score>();
 }
 
+// The hero list down the panel's left side; the hero, the reviews, the
+// field and the buttons in the column beside it, so the list covers none of them.
+void place_hero_review(engine::game_object& io_root) {
+  constexpr float PAD = 10.0f;
+  constexpr float SORT_HEIGHT = 48.0f;
+  constexpr engine::vec2 HERO_LIST{140.0f, ns_popup::PANEL_SIZE.y - 2.0f * PAD};
+  constexpr float X = HERO_LIST.x + 2.0f * PAD;
+  constexpr float WIDTH = ns_popup::PANEL_SIZE.x - X - PAD;
+  constexpr engine::vec2 BUTTON{160.0f, 40.0f};
+  const auto place = [&io_root](const char* in_name, float in_x, float in_top, engine::vec2 in_size) {
+    if (engine::game_object* obj = io_root.find_child(in_name)) ns_popup::place_on_panel(*obj, in_x, in_top, in_size);
+  };
+  place("hero_list", PAD, PAD, HERO_LIST);
+  if (engine::game_object* rows = io_root.find_child("hero_list/list"))
+    ns_ui::pin_in_parent(*rows, ns_ui::at::TOP, {0.0f, -SORT_HEIGHT}, {HERO_LIST.x - 20.0f, HERO_LIST.y - SORT_HEIGHT});
+  place("pic", X, PAD, {100.0f, 100.0f});
+  place("txt_name", X + 110.0f, PAD + 10.0f, {WIDTH - 110.0f, 36.0f});
+  place("txt_score", X + 110.0f, PAD + 54.0f, {WIDTH - 110.0f, 30.0f});
+  place("list", X, 120.0f, {WIDTH, 200.0f});
+  place("input_review", X, 330.0f, {WIDTH, 60.0f});
+  const float bottom = ns_popup::PANEL_SIZE.y - PAD - BUTTON.y;
+  place("drop_score", X, bottom, BUTTON);
+  place("btn_send", X + BUTTON.x + PAD, bottom, BUTTON);
+  place("btn_close", X + WIDTH - BUTTON.x, bottom, BUTTON);
+}
+
 void build_hero_review(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   build_hero_pic(in_root, false);
   text_of(in_root, "txt_name");
   text_of(in_root, "txt_score");
-  node(in_root, "list", {560.0f, 420.0f})->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
-  manage::hero_list::build_hero_list(*node(in_root, "hero_list", {140.0f, 560.0f}));
+  node(in_root, "list")->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  manage::hero_list::build_hero_list(*node(in_root, "hero_list"));
   build_score_chooser(in_root);
   // The field's box takes the tap that focuses it.
-  engine::game_object* field = node(in_root, "input_review", {440.0f, 60.0f});
+  engine::game_object* field = node(in_root, "input_review");
   field->add_component<engine::image>()->set_raycast_target(true);
   field->add_component<ns_ui::input_field>();
   button_of(in_root, "btn_send");
   button_of(in_root, "btn_close");
+  place_hero_review(in_root);
   in_root.add_component<hero_review>();
 }
 

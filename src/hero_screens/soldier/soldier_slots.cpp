@@ -457,6 +457,8 @@ void party_list::onTutoStateChange(ns_tutorial::tutorial_enum::state::value in_s
 
 namespace {
 
+constexpr engine::color SLOT_COLOR{0.13f, 0.16f, 0.22f, 1.0f};
+
 engine::sprite_ptr named_sprite(const char* in_name) {
   return std::make_shared<const engine::sprite>(engine::sprite{in_name, "atlas/contents/hero_manage/hero_manage"});
 }
@@ -470,7 +472,10 @@ void build_slot(engine::game_object& in_root) {
   constexpr engine::vec2 BUTTON_SIZE{110.0f, 40.0f};
   constexpr engine::vec2 ARROW_SIZE{36.0f, 36.0f};
   ns_ui::pin_in_parent(in_root, MIDDLE, {0.0f, 0.0f}, SLOT_SIZE);
-  in_root.add_component<engine::image>()->set_raycast_target(true);
+  // A dark face, so the slot's light texts read on it.
+  auto* face = in_root.add_component<engine::image>();
+  face->set_raycast_target(true);
+  face->set_color(SLOT_COLOR);
   in_root.add_component<engine::button>();
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_name"), TOP_LEFT, {PAD, -PAD}, {170.0f, 28.0f});
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_help"), MIDDLE, {0.0f, 10.0f},
@@ -485,8 +490,10 @@ void build_slot(engine::game_object& in_root) {
     if (btn_common* widget = bound.get()) widget->onClick();
   });
   // Moving needs a placed soldier and buying an empty slot, so they share a place.
-  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_pos_set"), BOTTOM_RIGHT, {-PAD, PAD}, BUTTON_SIZE);
-  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_buy"), BOTTOM_RIGHT, {-PAD, PAD}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(in_root, "btn_pos_set", "PARTY_SET2"), BOTTOM_RIGHT,
+                       {-PAD, PAD}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(in_root, "btn_buy", "SOLDIER_BUY"), BOTTOM_RIGHT, {-PAD, PAD},
+                       BUTTON_SIZE);
   ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_info"), TOP_RIGHT, {-PAD, -PAD}, {48.0f, 28.0f});
   ns_ui::add_pinned(in_root, "unit_obj", LEFT, {PAD, 10.0f}, {70.0f, 90.0f});
   engine::game_object* chooser_obj = ns_ui::add_pinned(in_root, "select_pos", BOTTOM, {0.0f, BUTTON_SIZE.y + 2.0f * PAD},
