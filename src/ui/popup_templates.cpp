@@ -141,8 +141,12 @@ namespace {
 std::string_view mark_of(std::string_view in_name) {
   if (in_name == "btn_close") return "X";
   if (in_name == "btn_help") return "?";
-  if (in_name == "btn_left") return "<";
-  if (in_name == "btn_right") return ">";
+  if (in_name == "btn_left" || in_name == "btn_arrow_left") return "<";
+  if (in_name == "btn_right" || in_name == "btn_arrow_right") return ">";
+  if (in_name == "btn_add") return "+";
+  if (in_name == "btn_sub") return "-";
+  // A help button of its own part ("btn_joker_help", "btn_help_guild").
+  if (in_name.starts_with("btn_") && in_name.find("help") != std::string_view::npos) return "?";
   return {};
 }
 
@@ -192,6 +196,31 @@ constexpr std::pair<std::string_view, std::string_view> SHARED_CAPTIONS[] = {
     {"btn_equip_auto", "EQUIP_AUTO"},
     {"btn_stat", "STAT"},
     {"btn_view", "VIEW"},
+    {"btn_party_load", "PARTY_LOAD"},
+    {"btn_party_unequip", "PARTY_UNEQUIP"},
+    {"soldier_load", "SOLDIER_PARTY"},
+    {"card_load", "CARD_PARTY"},
+    {"btn_manual", "MANUAL"},
+    {"btn_auto_all", "AUTO_ALL"},
+    {"btn_except", "LOAD_EXCEPT"},
+    {"btn_force", "LOAD_FORCE"},
+    {"btn_select_all", "SELECT_ALL"},
+    {"btn_select_none", "SELECT_NONE"},
+    {"btn_hero_info", "INFO"},
+    {"btn_equip", "EQUIP2"},
+    {"btn_deploy", "DEPLOY2"},
+    {"btn_set_effect", "SET_EFFECT"},
+    // The result, shop and entry popups.
+    {"btn_battle_stat", "BATTLE_STAT"},
+    {"btn_next_stage", "RESULT_NEXT_STAGE"},
+    {"btn_next_lv_small", "AUTO_NEXT_LV"},
+    {"btn_give_up", "GIVE_UP"},
+    {"btn_enter", "ENTER"},
+    {"btn_enter_after_cure", "ENTER_AFTER_CURE"},
+    {"btn_max", "MAXIMUM"},
+    {"btn_pick", "PICK"},
+    {"btn_prob", "PICK_PROB"},
+    {"btn_open", "OPEN"},
 };
 
 std::string caption_of(std::string_view in_name) {

@@ -2,7 +2,7 @@
 // The sweep's checks on what a frame drew (the painter's record), for the
 // objects of one screen: its texts stand whole in their rectangles, on their
 // popup's panel, apart from each other and uncovered; none shows markup or a
-// button's object name; a list's items stay in their entries and start at
+// button's object name, and no labelled button shows nothing; a list's items stay in their entries and start at
 // the list's start; no white block without a picture hides what lies under it.
 #include <algorithm>
 #include <cmath>
@@ -76,6 +76,7 @@ class drawn_check {
       if (root == nullptr) continue;
       if (item.what == drawn::kind::text) check_text(i, *root);
       if (item.what == drawn::kind::patch) check_white_block(i, *root);
+      check_blank_button(i, *root);
     }
     check_runs_apart();
     for (const game_object* root : roots_)
@@ -178,6 +179,21 @@ class drawn_check {
       }
   }
   // A plain white patch (no picture, no stand-in) over the most of something drawn before it hides it.
+  // A labelled button's face (a button built with a caption line) shows its
+  // caption or a picture: a face with nothing on it tells a person nothing.
+  void check_blank_button(size_t in_at, const game_object& in_root) {
+    const drawn& face = record_.items[in_at];
+    const game_object& obj = *face.source->owner();
+    const auto* btn = obj.get_component<engine::button>();
+    if (btn == nullptr || !btn->is_interactable() || obj.find_child("txt") == nullptr ||
+        static_cast<const engine::graphic*>(obj.get_component<engine::image>()) != face.source)
+      return;
+    for (const drawn* on : record_.inside(face.box))
+      if (on != &face && (on->what == drawn::kind::text || on->what == drawn::kind::picture ||
+                          on->what == drawn::kind::stand_in))
+        return;
+    add("button shows nothing: " + path(face, in_root), frect_text(face.box) + " draws no caption or picture");
+  }
   void check_white_block(size_t in_at, const game_object& in_root) {
     const drawn& block = record_.items[in_at];
     if (block.color.r < WHITE || block.color.g < WHITE || block.color.b < WHITE || block.color.a < OPAQUE) return;

@@ -19,6 +19,8 @@
 #include "dungeon_player_fixture.h"
 #include "battle/stage_battle/brain.h"
 #include "battle/stage_battle/stage_battle_enums.h"
+#include "frame/loading.h"
+#include "frame/loading_obj_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "parties/party_info_mgr.h"
@@ -53,6 +55,8 @@ class hud_sweep_test : public sweep_fixture {
   // which is automatic whatever they say.
   void look_at_fight(bool in_between_players = false) {
     ASSERT_TRUE(run_until([this] { return fighting_; }, MAX_FRAMES, 1)) << "no fight, in " << app_.scene_name();
+    // A person looks at the HUD once the loading screen over it has faded out.
+    ASSERT_TRUE(run_until([] { return !loading_shows(); }, MAX_FRAMES, 1)) << "the loading screen stays";
     look_at_hud(app_.scene_name(), in_between_players ? std::vector<std::string>{} : BATTLE_SWITCHES);
     compare_with_known();
   }
@@ -60,6 +64,11 @@ class hud_sweep_test : public sweep_fixture {
   void start_mode(index in_select, const char* in_scene) {
     ns_scene_game::brain::set_enter_listener([this](int in_state) { note_state(in_state); });
     ASSERT_TRUE(start_into(in_select, in_scene));
+  }
+  static bool loading_shows() {
+    const loading_obj_mgr* mgr = loading_obj_mgr::instance();
+    const loading* screen = mgr ? mgr->loading_screen() : nullptr;
+    return screen != nullptr && screen->is_active() && screen->alpha() > 0.0f;
   }
   // Every battle scene numbers its fight's state the same.
   void note_state(int in_state) { fighting_ = fighting_ || in_state == ns_scene_game::enums::BATTLE; }

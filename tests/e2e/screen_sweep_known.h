@@ -20,10 +20,12 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud dungeon_slime", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud game", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_game/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_game/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud guild_map", "covered: obj_canvas_hud/hud_guild/btn_story_mode"},  // scene_map/obj_canvas_hud/hud_guild/btn_story_mode is covered at its centre (1269, 732) by scene_map/obj_canvas_goods/goods_ruby
+    {"hud guild_map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item_guild/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
     {"hud guild_map", "text covered: obj_canvas_hud/hud_guild/btn_story_mode/txt"},  // "Story map" (1233,28 73x17) under obj_canvas_goods/goods_ruby  (1168,12 180x44)
     {"hud guild_map", "text runs out of its rectangle: obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_value"},  // "Score 1,200(#5)" (1116,457 116x17) in (1136,454 76x22)
     {"hud guild_map", "text covered: obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_value"},  // "Score 1,200(#5)" (1116,457 116x17) under obj_canvas_hud/hud_guild/map_stat_guild/guild_item  (1220,432 124x44)
     {"hud infinity_tower", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/btn
+    {"hud map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
     {"hud pvp_basic", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud pvp_basic", "text covered: hud/txt_info_enemy"},  // "Rival" (1109,144 50x24) under hud/hero_list_enemy/item/contents/btn  (1098,144 64x64)
     {"popup 4", "text runs out of its rectangle: contents/part_package/part_daily/list/item_inapp_2/contents/contents/reward_list/contents_transform/reward_item/pic_obj_transform/pic_normal/txt"},  // "x1,000,000" (918,355 79x17) in (939,352 36x22)
@@ -38,6 +40,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 4", "text covered: contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Free pick of any card 1" (324,252 162x7) under contents/part_box/list/item_box/type_gacha_box/btn_prob  (450,252 40x28)
     {"popup 4", "text runs out of its rectangle: contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Upgrade materials 1~3" (322,293 166x17) in (325,367 160x90)
     {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_title / contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Slime box" (370,266 70x17) and "Free choice: grade A 1" (325,259 161x17)
+    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_prob/txt"},  // "Free choice: grade A 1" (325,259 161x17) and "Odds" (452,258 36x17)
     {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Upgrade materials 1~3" (322,293 166x17) and "Free pick of a chosen hero 1" (483,302 201x17)
     {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_buy/txt"},  // "Ingredient C 25" (351,480 109x17) and "100" (372,478 27x17)
     {"popup 4", "list item draws out of its entry: contents/part_box/list/item_box"},  // contents/part_box/list/item_box/type_gacha_box/txt_desc (320,252 186x0) passes the entry (320,252 170x260)
@@ -53,6 +56,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 6", "text covered: contents/right/tactics/detail/part_move/item_defense/item/txt_title"},  // "Movement in defence" (611,428 154x17) under contents/right/tactics/detail/part_move/item_defense/item/dd_tactics_type1  (756,418 112x36)
     {"popup 7", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (246,223 336x17) in (328,188 172x120)
     {"popup 7", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (510,240 127x17) and "Normal attack" (536,245 101x17)
+    {"popup 8", "button shows nothing: contents/equip_set/list/album_item/btn_pic"},  // (125,421 100x136) draws no caption or picture
     {"popup 10", "text runs out of its rectangle: contents/front/txt_desc"},  // "Changes the target of '' to one ally " (16,448 268x18) in (44,400 212x114)
     {"popup 10", "text off its panel: contents/front/txt_desc"},  // "Changes the target of '' to one ally " (16,448 268x18) passes its panel contents/front/img_bg (40,234 220x300)
     {"popup 10", "text runs out of its rectangle: btn_select_disassemble/txt"},  // "Disassemble several" (1042,376 146x17) in (1050,367 130x34)
@@ -77,6 +81,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 17", "text covered: contents/manage/inventroy/list/manage_item/contents/front/txt_title"},  // "Battle Cry +1" (247,174 77x13) under contents/manage/inventroy/list/manage_item/img_check  (316,168 20x20)
     {"popup 17", "text runs out of its rectangle: contents/manage/detail/obj_contents/card/front/txt_desc"},  // "Changes the target of '' to one ally " (904,348 268x18) in (932,300 212x114)
     {"popup 17", "text runs out of its rectangle: contents/manage/detail/obj_contents/btn_select_disassemble/txt"},  // "Disassemble several" (977,619 146x17) in (985,610 130x34)
+    {"popup 17", "button shows nothing: contents/manage/detail/obj_contents/btn_deploy"},  // (847,570 130x34) draws no caption or picture
     {"popup 17", "drawn texts overlap: contents/manage/inventroy/list/manage_item/contents/front/txt_desc / contents/manage/inventroy/list/manage_item/contents/front/txt_desc"},  // "(ATK 34%, DEF 46%, SKILL ATK 34%, SKILL DEF 46%, HP 70% of the summoner)" (120,253 256x12) and "Changes the target of '' to one ally " (198,253 174x12)
     {"popup 17", "list item draws out of its entry: contents/manage/inventroy/list/manage_item"},  // contents/manage/inventroy/list/manage_item/contents/front/txt_desc (120,253 256x12) passes the entry (120,164 110x146)
     {"popup 18", "text runs out of its rectangle: contents/stage/mid/card/card_item/contents/front/txt_title"},  // "Battle Cry +1" (122,349 77x13) in (124,348 72x15)
@@ -108,6 +113,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 26", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/result_clear/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/result_clear/reward/reward_item/txt
     {"popup 26", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/result_clear/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/result_clear/reward/reward_item/txt
     {"popup 26", "text runs out of its rectangle: reward/reward_item/txt"},  // "Blue soul stone x2" (796,312 129x17) in (810,270 100x100)
+    {"popup 26", "button shows nothing: obj_next_stage/btn_next_stage"},  // (870,504 160x40) draws no caption or picture
     {"popup 27", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/result_fail/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/result_fail/reward/reward_item/txt
     {"popup 27", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/result_fail/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/result_fail/reward/reward_item/txt
     {"popup 27", "text runs out of its rectangle: reward/reward_item/txt"},  // "Blue soul stone x2" (796,312 129x17) in (810,270 100x100)
@@ -118,14 +124,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 29", "list item draws out of its entry: contents/equipment/list/item"},  // contents/equipment/list/item/contents_normal_10/txt_desc (190,521 307x17) passes the entry (190,234 240x410)
     {"popup 30", "text runs out of its rectangle: contents/shop_normal/list/shop_item/txt_desc"},  // "- Each soldier's stats are rolled at random." (451,261 299x17) in (460,228 280x66)
     {"popup 30", "text covered: contents/shop_normal/list/shop_item/txt_desc"},  // "- Each soldier's stats are rolled at random." (451,261 299x17) under contents/shop_normal/list/shop_item/btn_info  (730,227 120x44)
-    {"popup 31", "texts overlap: contents/stat/list/stat_item/stat_item/txt_name / contents/stat/list/stat_item/stat_item/txt_value"},  // their lines x 635..726, y 487..503 and x 645..715, y 487..503 overlap
-    {"popup 31", "texts overlap: contents/stat/list/stat_item/stat_item/txt_name / contents/stat/list/stat_item/stat_item/txt_value_inc"},  // their lines x 659..701, y 453..469 and x 631..729, y 453..469 overlap
-    {"popup 31", "texts overlap: contents/stat/list/stat_item/stat_item/txt_value / contents/stat/list/stat_item/stat_item/txt_value_inc"},  // their lines x 656..705, y 453..469 and x 631..729, y 453..469 overlap
-    {"popup 31", "text runs out of its rectangle: contents/stat/list/stat_item/stat_item/txt_name"},  // "Damage per second" (928,265 112x17) in (950,223 100x100)
-    {"popup 31", "text runs out of its rectangle: contents/stat/list/stat_item/stat_item/txt_value_inc"},  // "+1 ~ 100 a level" (621,367 119x17) in (630,325 100x100)
-    {"popup 31", "drawn texts overlap: contents/stat/list/stat_item/stat_item/txt_name / contents/stat/list/stat_item/stat_item/txt_value"},  // "Normal attack" (630,265 101x17) and "One target" (642,265 77x17)
-    {"popup 31", "drawn texts overlap: contents/stat/list/stat_item/stat_item/txt_name / contents/stat/list/stat_item/stat_item/txt_value_inc"},  // "Attack" (657,299 46x17) and "+3 ~ 8 a level" (630,299 101x17)
-    {"popup 31", "drawn texts overlap: contents/stat/list/stat_item/stat_item/txt_value / contents/stat/list/stat_item/stat_item/txt_value_inc"},  // "16 ~ 20" (652,299 56x17) and "+3 ~ 8 a level" (630,299 101x17)
+    {"popup 31", "text runs out of its rectangle: contents/stat/list/stat_item/stat_item/txt_name"},  // "Damage per second" (550,299 144x17) in (556,290 131x34)
     {"popup 33", "text runs out of its rectangle: txt_info"},  // "Ground / Short range / Normal" (307,231 215x17) in (328,188 172x120)
     {"popup 33", "text covered: txt_info"},  // "Ground / Short range / Normal" (307,231 215x17) under pic/img_pic 2 (200,188 120x120)
     {"popup 35", "stacked: ingredient/ingredient_slot"},  // ingredient/ingredient_slot shares its rectangle x 645..715, y 354..414 with ingredient/ingredient_slot
@@ -203,6 +202,8 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 51", "drawn texts overlap: contents/stat/overview_stat_item/txt_name / contents/stat/overview_stat_item/txt_value"},  // "Attack" (547,290 46x17) and "50~60" (546,290 48x17)
     {"popup 52", "text covered: txt_desc"},  // "This cane does not suit the hero: its stats drop by 30% and its ability by 35%. Equip it anyway?" (349,181 662x17) under btn_close  (962,162 90x40)
     {"popup 52", "drawn texts overlap: txt_desc / btn_close/txt"},  // "This cane does not suit the hero: its stats drop by 30% and its ability by 35%. Equip it anyway?" (349,181 662x17) and "X" (1002,174 10x17)
+    {"popup 53", "button shows nothing: check_improper"},  // (432,554 160x40) draws no caption or picture
+    {"popup 53", "button shows nothing: check_empty"},  // (600,554 160x40) draws no caption or picture
     {"popup 56", "text runs out of its rectangle: list/pick_multi_result_item/contents/front/txt_desc"},  // "Changes the target of '' to one ally " (200,193 142x12) in (209,173 92x52)
     {"popup 56", "text covered: list/pick_multi_result_item/contents/front/txt_desc"},  // "Changes the target of '' to one ally " (200,193 142x12) under list/pick_multi_result_item/contents/front/img_bg CFB (315,109 100x136)
     {"popup 56", "drawn texts overlap: list/pick_multi_result_item/contents/front/txt_desc / list/pick_multi_result_item/contents/front/txt_desc"},  // "Changes the target of '' to one ally " (200,193 142x12) and "Buffs last 2s longer" (317,193 96x12)
@@ -276,6 +277,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 89", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (350,220 127x17) and "Normal attack" (376,225 101x17)
     {"popup 98", "text runs out of its rectangle: contents/contents_select_b_free/txt_desc"},  // "Choose one Equipment of grade B." (557,466 247x17) in (575,429 210x90)
     {"popup 99", "stacked: ingredient/ingredient_slot"},  // ingredient/ingredient_slot shares its rectangle x 645..715, y 349..419 with ingredient/ingredient_slot
+    {"popup 99", "button shows nothing: pic"},  // (516,554 160x40) draws no caption or picture
     {"popup 99", "text covered: ingredient/ingredient_slot/txt_value"},  // "0" (669,376 9x17) under ingredient/ingredient_slot/img_pic IS (630,334 100x100)
     {"popup 99", "text covered: btn_make/txt"},  // "5,000" (744,566 40x17) under btn_make/img_goods GG (714,524 100x100)
     {"popup 99", "drawn texts overlap: ingredient/ingredient_slot/txt_value / ingredient/ingredient_slot/txt_value"},  // "0" (669,376 9x17) and "0" (669,376 9x17)
@@ -308,6 +310,8 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 112", "white block: pic_obj_transform/pic_normal/img_slot"},  // (154,232 1051x175) hides " 1,500 Gold" (640,246 81x17)
     {"popup 113", "text runs out of its rectangle: contents/manage/detail/contents/txt_ability"},  // "Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (150,246 580x17) in (150,246 320x120)
     {"popup 113", "text covered: contents/manage/detail/contents/txt_ability"},  // "Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (150,246 580x17) under contents/manage/inventory/cane/list/item_0  (486,182 100x100)
+    {"popup 115", "button shows nothing: control/soldier_load"},  // (992,223 268x40) draws no caption or picture
+    {"popup 115", "button shows nothing: control/card_load"},  // (992,271 268x40) draws no caption or picture
     {"popup 115", "text runs out of its rectangle: party_set/card_control/card/card_item/contents/front/txt_title"},  // "Battle Cry +1" (486,596 77x13) in (488,595 72x15)
     {"popup 116", "tap shows no change: contents/tab/item_battle"},  // what is drawn at (316,94 160x34) stays the same
     {"popup 118", "text covered: check_empty/txt"},  // "Empty slots only" (413,116 115x17) under check_empty/img_check  (420,74 100x100)
@@ -334,8 +338,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 126", "text off its panel: part_new_team/txt_title"},  // "Grade kept" (640,610 80x17) stands on nothing the popup draws
     {"popup 126", "text off its panel: part_new_team/txt_desc"},  // "Blue team" (644,610 73x17) stands on nothing the popup draws
     {"popup 126", "drawn texts overlap: part_new_team/txt_title / part_new_team/txt_desc"},  // "Grade kept" (640,610 80x17) and "Blue team" (644,610 73x17)
-    {"popup 137", "text covered: txt_name"},  // "Ranger Tirn" (616,309 128x26) under hero_list/list/hero_list_item  (620,262 110x110)
-    {"popup 137", "white block: hero_list/list/hero_list_item"},  // (620,152 110x110) hides 3 (630,184 100x100)
     {"popup 139", "drawn texts overlap: txt_name / txt_equipment"},  // "<Wanderer's set>" (579,181 203x26) and "- Oak cane(Held)" (621,195 119x17)
     {"popup 139", "drawn texts overlap: txt_equipment / txt_ability"},  // "- Silver ring(Held)" (618,246 124x17) and "<Set effect>" (634,250 92x17)
     {"popup 155", "text off its panel: txt_info"},  // "Attack : 67" (642,67 76x17) stands on nothing the popup draws
