@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_screen_fixture.h"
 #include "e2e/hero_screens_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
@@ -24,7 +25,6 @@
 #include "heroes/unit_level_mgr.h"
 #include "parties/party_set_grid.h"
 #include "ui/popup_mgr.h"
-#include "window_fixture.h"
 
 namespace window_test {
 namespace {
@@ -34,37 +34,8 @@ using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 namespace ps = map::stage_select::party_set;
 
-constexpr int WIDTH = 1360;
-constexpr int HEIGHT = 768;
-
-bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
-  return a.x < b.x + b.w - 1.0f && b.x < a.x + a.w - 1.0f && a.y < b.y + b.h - 1.0f && b.y < a.y + a.h - 1.0f;
-}
-
-class drawn_screens : public e2e_support::hero_screens_test {
+class drawn_screens : public drawn_screen_test {
  protected:
-  void SetUp() override {
-    window_ = open_test_window(WIDTH, HEIGHT);
-    ASSERT_NE(window_, nullptr);
-    hero_screens_test::SetUp();
-  }
-  const frame_record& painted() {
-    window_->paint(app_);
-    return window_->record();
-  }
-  // The object's rectangle in the window (pixels, origin top left).
-  static SDL_FRect box_of(const engine::game_object& in_obj) {
-    test_support::screen_box box;
-    EXPECT_TRUE(test_support::screen_box_of(in_obj, box)) << test_support::path_of(&in_obj);
-    return {box.left, static_cast<float>(HEIGHT) - box.top, box.right - box.left, box.top - box.bottom};
-  }
-  // The texts drawn inside the box, read in drawing order.
-  static std::string read_in(const frame_record& in_frame, const SDL_FRect& in_box) {
-    std::string out;
-    for (const drawn* d : in_frame.inside(in_box))
-      if (d->what == drawn::kind::text) out += d->content;
-    return out;
-  }
   // Every drawn text reads as a person reads it: no colour tags.
   static ::testing::AssertionResult no_markup(const frame_record& in_frame) {
     for (const drawn& d : in_frame.items)
@@ -93,8 +64,6 @@ class drawn_screens : public e2e_support::hero_screens_test {
         return ::testing::AssertionFailure() << "\"" << want << "\" is covered by " << over->content;
     return ::testing::AssertionSuccess();
   }
-
-  std::unique_ptr<engine::window::sdl_window> window_;
 };
 
 TEST_F(drawn_screens, the_options_switches_read_as_their_settings_and_show_when_they_are_off) {
