@@ -13,6 +13,8 @@
 #include "engine/ui_rect_mask.h"
 #include "engine/window/frame_record.h"
 #include "frame/lang_mgr.h"
+#include "items/card_enum.h"
+#include "items/card_info_mgr.h"
 #include "items/equipment_enum.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
@@ -172,6 +174,26 @@ TEST_F(equipment_popups, the_reinforcement_shows_its_parts_apart_and_its_price_b
   ASSERT_NE(settled(index::COMMON_POPUP), nullptr);
   const engine::game_object* shortage = shown_root(index::COMMON_POPUP)->find_child("txt_desc");
   EXPECT_FALSE(painted().of(shortage->get_component<engine::text>()).empty()) << "the shortage is not drawn";
+}
+
+TEST_F(equipment_popups, the_card_reinforcement_and_multi_disassembly_place_their_parts_on_their_panel) {
+  ASSERT_TRUE(to_the_map());
+  ns_card::card_info_mgr& store = ns_card::card_info_mgr_my::instance();
+  for (int32_t at : {3, 7}) store.load_from_server(at, static_cast<ns_card::card_enum::index>(0), 1, 0, false, false);
+  ASSERT_TRUE(tap("btn", engine::find("btn_card")));
+  ASSERT_NE(settled(index::CARD_MANAGE), nullptr);
+  ASSERT_TRUE(tap(index::CARD_MANAGE, "item_manage"));
+  settle(30);
+  ASSERT_TRUE(tap(index::CARD_MANAGE, "btn_reinforcement"));
+  ns_popup::popup* care = settled(index::CARD_REINFORCEMENT);
+  ASSERT_NE(care, nullptr);
+  EXPECT_TRUE(laid_out(painted("card_reinforcement"), *care->owner()));
+  ASSERT_TRUE(tap(index::CARD_REINFORCEMENT, "btn_close"));
+  ASSERT_TRUE(closed(index::CARD_REINFORCEMENT));
+  ASSERT_TRUE(tap(index::CARD_MANAGE, "btn_select_disassemble"));
+  ns_popup::popup* multi = settled(index::CARD_SELECT_DISASSEMBLE);
+  ASSERT_NE(multi, nullptr);
+  EXPECT_TRUE(laid_out(painted("card_select_disassemble"), *multi->owner()));
 }
 
 }  // namespace
