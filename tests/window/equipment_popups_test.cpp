@@ -196,5 +196,47 @@ TEST_F(equipment_popups, the_card_reinforcement_and_multi_disassembly_place_thei
   EXPECT_TRUE(laid_out(painted("card_select_disassemble"), *multi->owner()));
 }
 
+// The results of an equipment pick: the single result's stat names and
+// values apart and its actions on the panel, each in its own place; the
+// ten-pick's price on its panel.
+TEST_F(equipment_popups, the_pick_results_show_their_stats_apart_and_their_actions_on_the_panel) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  settle(30);
+  const auto* weapons = ns_equipment::equipment_info_mgr_my::instance().get_item(ns_equipment::equipment_enum::type::WEAPON);
+  ASSERT_TRUE(weapons && !weapons->index_list().empty());
+  auto& equipment = ns_equipment::equipment_mgr::instance();
+  ASSERT_TRUE(equipment.show_pick_result(weapons->index_list().front(), 0, -1, true));
+  ns_popup::popup* single = settled(index::EQUIPMENT_PICK_RESULT);
+  ASSERT_NE(single, nullptr);
+  const frame_record& drawn_single = painted("equipment_pick_result");
+  const engine::game_object* stats = single->owner()->find_child("contents/stat");
+  ASSERT_TRUE(stats && !stats->children().empty());
+  for (const engine::game_object* row : stats->children()) {
+    const std::vector<const drawn*> name = drawn_single.of(row->find_child("txt_name")->get_component<engine::text>());
+    const std::vector<const drawn*> value = drawn_single.of(row->find_child("txt_value")->get_component<engine::text>());
+    ASSERT_TRUE(name.size() == 1 && value.size() == 1) << "a stat line is not drawn";
+    EXPECT_FALSE(overlap(name[0]->box, value[0]->box)) << name[0]->content << " lies on " << value[0]->content;
+  }
+  std::vector<SDL_FRect> places;
+  for (const char* action : {"btn_pick", "btn_equip", "btn_sell", "btn_disassemble"}) {
+    const engine::game_object* button = single->owner()->find_child(action);
+    ASSERT_TRUE(button && button->active_in_hierarchy()) << action;
+    EXPECT_TRUE(on_panel(*single, button));
+    engine::vec2 centre;
+    EXPECT_TRUE(test_support::reachable(*button, centre)) << action;
+    EXPECT_FALSE(read_in(drawn_single, box_of(*button)).empty()) << action << " shows no caption";
+    for (const SDL_FRect& other : places) EXPECT_FALSE(overlap(other, box_of(*button))) << action << " shares its place";
+    places.push_back(box_of(*button));
+  }
+  EXPECT_TRUE(on_panel(*single, single->owner()->find_child("btn_pick_again")));
+  ns_popup::popup_mgr::instance().hide(index::EQUIPMENT_PICK_RESULT, false);
+  settle(5);
+
+  ASSERT_TRUE(equipment.show_pick_multi_result(weapons->index_list(), 0));
+  ns_popup::popup* multi = settled(index::EQUIPMENT_PICK_MULTI_RESULT);
+  ASSERT_NE(multi, nullptr);
+  EXPECT_TRUE(laid_out(painted("equipment_pick_multi_result"), *multi->owner()));
+}
+
 }  // namespace
 }  // namespace window_test
