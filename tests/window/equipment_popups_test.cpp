@@ -238,5 +238,26 @@ TEST_F(equipment_popups, the_pick_results_show_their_stats_apart_and_their_actio
   EXPECT_TRUE(laid_out(painted("equipment_pick_multi_result"), *multi->owner()));
 }
 
+TEST_F(equipment_popups, the_compare_overview_shows_its_two_sides_apart_on_its_panel) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  settle(30);
+  const auto* weapons = ns_equipment::equipment_info_mgr_my::instance().get_item(ns_equipment::equipment_enum::type::WEAPON);
+  ASSERT_TRUE(weapons && !weapons->index_list().empty());
+  const int32_t item = weapons->index_list().front();
+  ASSERT_TRUE(ns_equipment::equipment_mgr::instance().show_overview_have_compare(0, item, item));
+  ns_popup::popup* compare = settled(index::EQUIPMENT_OVERVIEW_HAVE_COMPARE);
+  ASSERT_NE(compare, nullptr);
+  painted("equipment_overview_compare");
+  const engine::game_object* left = compare->owner()->find_child("compare_left");
+  const engine::game_object* right = compare->owner()->find_child("compare_right");
+  EXPECT_TRUE(on_panel(*compare, left));
+  EXPECT_TRUE(on_panel(*compare, right));
+  EXPECT_FALSE(overlap(box_of(*left), box_of(*right))) << "the two sides lie on each other";
+  for (const engine::game_object* side : {left, right}) {
+    EXPECT_FALSE(overlap(box_of(*side->find_child("contents")), box_of(*side->find_child("list"))))
+        << "a side's view lies on its grid";
+  }
+}
+
 }  // namespace
 }  // namespace window_test
