@@ -1,7 +1,7 @@
 // The card care screens as the composed client reaches them: the world map
 // menu's card entry opens the card manage popup, whose MANAGE tab leads to
 // the size widget, reinforcement, the multi-disassembly and the equip state,
-// every step a tap on the control a player taps.
+// every step a tap on the control a player taps, on its popup's panel.
 #include <gtest/gtest.h>
 
 #include "composed_client_fixture.h"
@@ -53,10 +53,27 @@ class card_care_join : public e2e_support::composed_client_test {
     return popup;
   }
   void settle() { run_until([] { return false; }, 60, 5); }
-  // Taps the popup's control, then lets its requests and answers through.
+  // Taps the popup's control, which stands on the popup's panel, then lets
+  // its requests and answers through.
   void tap_in(index in_popup, std::string_view in_name) {
+    EXPECT_TRUE(on_panel(in_popup, in_name));
     EXPECT_TRUE(tap(in_popup, in_name)) << in_name;
     settle();
+  }
+  static ::testing::AssertionResult on_panel(index in_popup, std::string_view in_name) {
+    const engine::game_object* root = shown_root(in_popup);
+    engine::game_object* control = nullptr;
+    engine::vec2 centre;
+    if (!root) return ::testing::AssertionFailure() << "popup " << static_cast<int>(in_popup) << " is not shown";
+    if (auto found = test_support::find_reachable(in_name, root, control, centre); !found) return found;
+    const engine::game_object* panel = root->find_child("img_panel");
+    test_support::screen_box on{}, box{};
+    if (!panel || !test_support::screen_box_of(*panel, on) || !test_support::screen_box_of(*control, box))
+      return ::testing::AssertionFailure() << "no panel or rectangle for " << in_name;
+    if (box.left >= on.left && box.right <= on.right && box.bottom >= on.bottom && box.top <= on.top)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << test_support::path_of(control) << " at " << test_support::box_text(box)
+                                         << " lies off its panel at " << test_support::box_text(on);
   }
   // Confirms the common confirm popup with its own button.
   void confirm() {

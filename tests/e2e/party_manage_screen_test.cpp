@@ -1,7 +1,8 @@
 // The party manage popup reached from the lobby's party button and used by
 // taps: its tabs switch the part; a party slot opens the control panel, whose
 // replace button offers the heroes; on the equipment tab a worn item's entry
-// opens the equipment replace popup; on the soldier tab a slot shows its
+// opens the equipment replace popup, whose rows put an item on and take it
+// off; on the soldier tab a slot shows its
 // soldier cells and a cell leads on; the close button closes it. The scene
 // and set choosers open their lists on a tap, and the entries tapped are the
 // party edited. The unequip grid scrolls through every owned hero.
@@ -13,6 +14,8 @@
 #include "composed_client_fixture.h"
 #include "engine/ui_graphic.h"
 #include "engine/game_object.h"
+#include "item_screens/equipment/equipment_replace.h"
+#include "items/equipment_equip_info_mgr.h"
 #include "parties/converter_scene_sort_type_mgr.h"
 #include "parties/party_manage.h"
 #include "parties/party_unequip_parts.h"
@@ -82,10 +85,36 @@ TEST_F(party_manage_screen, its_tabs_slots_and_control_buttons_take_taps_and_an_
   engine::game_object* worn = root->find_child("contents/equipment/control/contents/equipment");
   ASSERT_NE(worn, nullptr);
   ASSERT_FALSE(worn->children().empty()) << "the slot's hero wears no slot row";
-  ASSERT_TRUE(tap(worn->children().front()->name(), worn));
-  EXPECT_TRUE(run_until([] { return is_show(index::EQUIPMENT_REPLACE); }, 60, 1));
-  ASSERT_TRUE(close(index::EQUIPMENT_REPLACE));
-  settle(10);
+  // The entry's replace popup puts the slot's first listed item on by its
+  // row's button, and the same row, now the worn one, takes it off.
+  const std::string entry = worn->children().front()->name();
+  const auto& wear = ns_equipment_equip::equipment_equip_info_mgr_my::instance();
+  int32_t worn_before = -1;
+  for (const char* step : {"on", "off"}) {
+    SCOPED_TRACE(step);
+    if (!worn->active_in_hierarchy()) {
+      ASSERT_TRUE(open_a_slot("equipment"));
+    }
+    ASSERT_TRUE(tap(entry, worn));
+    ASSERT_TRUE(run_until([] { return is_show(index::EQUIPMENT_REPLACE); }, 60, 1));
+    settle(30);
+    auto* replace = dynamic_cast<ns_equipment::replace::equipment_replace*>(
+        ns_popup::popup_mgr::instance().get_item(index::EQUIPMENT_REPLACE));
+    ASSERT_TRUE(replace && replace->get_list()->data_count() > 0) << "the replace popup lists nothing";
+    const engine::game_object* row = replace->get_list()->GetItemType(0)->owner();
+    const int32_t listed = replace->get_list()->GetItemType(0)->data()->inventory_index();
+    ASSERT_TRUE(tap("btn_replace", row));
+    ASSERT_TRUE(run_until([] { return !is_show(index::EQUIPMENT_REPLACE); }, 120, 1));
+    settle(10);
+    const int32_t hero_wears = wear.get_hero_index(-1, listed);
+    if (worn_before == -1) {
+      EXPECT_NE(hero_wears, -1) << "the tapped item is not worn";
+      worn_before = listed;
+    } else {
+      EXPECT_EQ(listed, worn_before) << "the worn item is not listed first";
+      EXPECT_EQ(hero_wears, -1) << "the worn item is not taken off";
+    }
+  }
 
   // The soldier tab: a slot's own button shows its soldier cells; a cell
   // opens the soldier's panel, or the soldiers to place for an empty one.

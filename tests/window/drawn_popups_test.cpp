@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "e2e/composed_client_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/window/frame_record.h"
 #include "frame/lang_mgr.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
-#include "window_fixture.h"
+#include "painted_checks.h"
 
 namespace window_test {
 namespace {
@@ -26,35 +25,17 @@ using engine::window::drawn;
 using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 
-constexpr int WIDTH = 1360;
-constexpr int HEIGHT = 768;
-
 bool inside(const SDL_FRect& in_inner, const SDL_FRect& in_outer) {
   return in_inner.x >= in_outer.x - 1.0f && in_inner.y >= in_outer.y - 1.0f &&
          in_inner.x + in_inner.w <= in_outer.x + in_outer.w + 1.0f &&
          in_inner.y + in_inner.h <= in_outer.y + in_outer.h + 1.0f;
 }
 
-class drawn_popups : public e2e_support::composed_client_test {
+class drawn_popups : public painted_client_test {
  protected:
-  void SetUp() override {
-    window_ = open_test_window(WIDTH, HEIGHT);
-    ASSERT_NE(window_, nullptr);
-    composed_client_test::SetUp();
-  }
-  const frame_record& painted() {
-    window_->paint(app_);
-    return window_->record();
-  }
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   static engine::game_object* root_of(index in_index) {
     return ns_popup::popup_mgr::instance().get_item(in_index)->owner();
-  }
-  // The object's rectangle in the window (pixels, origin top left).
-  static SDL_FRect box_of(const engine::game_object& in_obj) {
-    test_support::screen_box box;
-    EXPECT_TRUE(test_support::screen_box_of(in_obj, box)) << test_support::path_of(&in_obj);
-    return {box.left, static_cast<float>(HEIGHT) - box.top, box.right - box.left, box.top - box.bottom};
   }
   // The labelled buttons under the root that a person sees and that show
   // nothing on their face: no text run and no picture drawn inside their
@@ -83,8 +64,6 @@ class drawn_popups : public e2e_support::composed_client_test {
     ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
     settle(5);
   }
-
-  std::unique_ptr<engine::window::sdl_window> window_;
 };
 
 TEST_F(drawn_popups, the_first_screens_buttons_show_their_captions) {

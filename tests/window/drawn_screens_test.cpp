@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "painted_checks.h"
+#include "e2e/hero_screens_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/window/frame_record.h"
@@ -23,7 +25,6 @@
 #include "heroes/unit_level_mgr.h"
 #include "parties/party_set_grid.h"
 #include "ui/popup_mgr.h"
-#include "drawn_hero_screens.h"
 
 namespace window_test {
 namespace {
@@ -33,15 +34,8 @@ using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 namespace ps = map::stage_select::party_set;
 
-class drawn_screens : public drawn_hero_screens {
+class drawn_screens : public painted_hero_screens_test {
  protected:
-  // The texts drawn inside the box, read in drawing order.
-  static std::string read_in(const frame_record& in_frame, const SDL_FRect& in_box) {
-    std::string out;
-    for (const drawn* d : in_frame.inside(in_box))
-      if (d->what == drawn::kind::text) out += d->content;
-    return out;
-  }
   // Every drawn text reads as a person reads it: no colour tags.
   static ::testing::AssertionResult no_markup(const frame_record& in_frame) {
     for (const drawn& d : in_frame.items)

@@ -27,7 +27,7 @@
 #include "frame/scene_enum.h"
 #include "items/equipment_mgr.h"
 #include "ui/popup_mgr.h"
-#include "drawn_hero_screens.h"
+#include "painted_checks.h"
 
 namespace window_test {
 namespace {
@@ -45,7 +45,7 @@ std::string text_of(const SDL_FRect& in_box) {
          std::to_string(static_cast<int>(in_box.w)) + "x" + std::to_string(static_cast<int>(in_box.h));
 }
 
-class hero_manage_drawn : public drawn_hero_screens {
+class hero_manage_drawn : public painted_hero_screens_test {
  protected:
   static ns_unit::hero::hero_info* first_hero() {
     auto& owned = ns_unit::hero::hero_info_mgr_my::instance();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/composed_client_fixture.h"
+#include "e2e/hero_screens_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/window/frame_record.h"
@@ -94,10 +95,12 @@ inline ::testing::AssertionResult shown_beside(const engine::window::frame_recor
   return ::testing::AssertionSuccess();
 }
 
-// The composed client against the devserver on loopback, in a window of
-// 1360 x 768 whose frame is painted, saved as a PNG in the build folder (for
-// a look) and read back.
-class painted_client_test : public e2e_support::composed_client_test {
+// A client fixture (the composed client against the devserver on loopback,
+// or one of its screen fixtures) in a window of 1360 x 768 whose frame is
+// painted and read back; with a name, also saved as a PNG in the build
+// folder for a look.
+template <class Client>
+class painted_test : public Client {
  protected:
   static constexpr int WIDTH = 1360;
   static constexpr int HEIGHT = 768;
@@ -105,16 +108,24 @@ class painted_client_test : public e2e_support::composed_client_test {
   void SetUp() override {
     window_ = open_test_window(WIDTH, HEIGHT);
     ASSERT_NE(window_, nullptr);
-    composed_client_test::SetUp();
+    Client::SetUp();
   }
-  const engine::window::frame_record& painted(const std::string& in_png) {
-    window_->paint(app_);
-    EXPECT_EQ(window_->save_png(std::string(WINDOW_ARTEFACT_DIR) + "/" + in_png), 1);
+  const engine::window::frame_record& painted(const std::string& in_png = {}) {
+    window_->paint(this->app_);
+    if (!in_png.empty()) {
+      const std::string file = in_png.ends_with(".png") ? in_png : in_png + ".png";
+      EXPECT_EQ(window_->save_png(std::string(WINDOW_ARTEFACT_DIR) + "/" + file), 1);
+    }
     return window_->record();
   }
+  // The object's rectangle in the window (pixels, origin top left).
   static SDL_FRect box_of(const engine::game_object& in_obj) { return window_box_of(in_obj, HEIGHT); }
+  static bool overlap(const SDL_FRect& a, const SDL_FRect& b) { return boxes_overlap(a, b); }
 
   std::unique_ptr<engine::window::sdl_window> window_;
 };
+
+using painted_client_test = painted_test<e2e_support::composed_client_test>;
+using painted_hero_screens_test = painted_test<e2e_support::hero_screens_test>;
 
 }  // namespace window_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drawn_hero_screens.h"
+#include "painted_checks.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/window/frame_record.h"
@@ -27,7 +27,7 @@ bool is_under(const engine::game_object* in_obj, const engine::game_object& in_r
   return false;
 }
 
-class soldier_overview_drawn : public drawn_hero_screens {
+class soldier_overview_drawn : public painted_hero_screens_test {
  protected:
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   // The album's soldier tab, then the entry of that soldier kind, tapped.

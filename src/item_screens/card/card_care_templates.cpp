@@ -30,6 +30,7 @@
 #include "ui/count_limit.h"
 #include "ui/dropdown_list.h"
 #include "ui/grid_place.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -89,10 +90,22 @@ btn_common* common(engine::game_object* in_btn) {
 
 btn_type2* goods_button(engine::game_object* in_btn) { return ns_ui::make_goods_button<btn_type2>(*in_btn); }
 
-engine::game_object* root_with_close(engine::game_object& in_root) {
+// The centre offset (from the root's middle) that puts a part of in_size at
+// in_anchor of a panel of in_panel centred in the root, in_offset from that
+// point, as ns_ui::pin_in_parent reads anchor and offset: the popups' parts
+// stand on their panel, not at the screen's edges.
+engine::vec2 on_panel(engine::vec2 in_panel, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size) {
+  return {(in_anchor.x - 0.5f) * (in_panel.x - in_size.x) + in_offset.x,
+          (in_anchor.y - 0.5f) * (in_panel.y - in_size.y) + in_offset.y};
+}
+
+// The veil, the panel of in_panel's size and the close button in its top right corner.
+engine::game_object* root_with_close(engine::game_object& in_root, engine::vec2 in_panel = ns_popup::PANEL_SIZE) {
+  constexpr engine::vec2 CLOSE{40.0f, 34.0f};
   ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, in_panel);
   engine::game_object* close = button_of(in_root, "btn_close");
-  ns_ui::pin_in_parent(*close, TOP_RIGHT, {-10.0f, -10.0f}, {40.0f, 34.0f});
+  ns_ui::pin_in_parent(*close, MIDDLE, on_panel(in_panel, TOP_RIGHT, {-10.0f, -10.0f}, CLOSE), CLOSE);
   close->find_child("txt")->get_component<engine::text>()->set_text("X");
   return close;
 }
@@ -248,10 +261,14 @@ engine::game_object* row_at(engine::game_object& in_parent, const char* in_name,
   return row;
 }
 
+// The card at the panel's left, its detail at the right, the close help along the bottom.
 void build_reinforcement(engine::game_object& in_root) {
-  engine::game_object* close = root_with_close(in_root);
-  big_card(in_root, "contents", true);
-  engine::game_object* panel = pinned(in_root, "detail", RIGHT, {-20.0f, 0.0f}, {440.0f, 400.0f});
+  constexpr engine::vec2 PANEL{760.0f, 500.0f};
+  constexpr engine::vec2 DETAIL{440.0f, 400.0f};
+  constexpr engine::vec2 HELP{400.0f, 24.0f};
+  engine::game_object* close = root_with_close(in_root, PANEL);
+  big_card(in_root, "contents", true, MIDDLE, on_panel(PANEL, LEFT, {30.0f, 0.0f}, BIG_CARD));
+  engine::game_object* panel = pinned(in_root, "detail", MIDDLE, on_panel(PANEL, RIGHT, {-20.0f, 0.0f}, DETAIL), DETAIL);
   text_at(*panel, "txt_name", TOP_LEFT, {0.0f, 0.0f}, {440.0f, 30.0f});
   text_at(*panel, "txt_lv", TOP_LEFT, {0.0f, -34.0f}, {440.0f, 24.0f});
   text_at(*panel, "txt_ability", TOP_LEFT, {0.0f, -62.0f}, {440.0f, 120.0f});
@@ -264,7 +281,7 @@ void build_reinforcement(engine::game_object& in_root) {
   auto* detail = panel->add_component<reinforcement::detail>();
   goods_button(action(*panel, "btn_reinforcement", "", BOTTOM, {0.0f, 0.0f}, detail,
                       &reinforcement::detail::onReinforcementClick));
-  text_at(in_root, "txt_close_help", BOTTOM, {0.0f, -30.0f}, {400.0f, 24.0f});
+  text_at(in_root, "txt_close_help", MIDDLE, on_panel(PANEL, BOTTOM, {0.0f, 8.0f}, HELP), HELP);
   bind_close(close, in_root.add_component<reinforcement::card_reinforcement>());
 }
 
@@ -294,37 +311,46 @@ void build_inven_item(engine::game_object& in_root) {
   in_root.add_component<select::inven::item>();
 }
 
+// The title and help along the panel's top, the filter under them, the
+// grid at the left with the card touched last at its right, the result over
+// the buttons along the bottom.
 void build_select_disassemble(engine::game_object& in_root) {
-  engine::game_object* close = root_with_close(in_root);
-  text_at(in_root, "txt_title", TOP, {0.0f, -12.0f}, {400.0f, 30.0f});
-  text_at(in_root, "txt_help", TOP, {0.0f, -44.0f}, {700.0f, 40.0f});
-  engine::game_object* filter = pinned(in_root, "select", TOP_LEFT, {20.0f, -90.0f}, {640.0f, 40.0f});
+  constexpr engine::vec2 PANEL{800.0f, 560.0f};
+  const auto at = [&PANEL](engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size) {
+    return on_panel(PANEL, in_anchor, in_offset, in_size);
+  };
+  engine::game_object* close = root_with_close(in_root, PANEL);
+  text_at(in_root, "txt_title", MIDDLE, at(TOP, {0.0f, -12.0f}, {400.0f, 30.0f}), {400.0f, 30.0f});
+  text_at(in_root, "txt_help", MIDDLE, at(TOP, {0.0f, -44.0f}, {700.0f, 40.0f}), {700.0f, 40.0f});
+  engine::game_object* filter = pinned(in_root, "select", MIDDLE, at(TOP_LEFT, {20.0f, -90.0f}, {640.0f, 40.0f}), {640.0f, 40.0f});
   engine::game_object* types = pinned(*filter, "select_type", MIDDLE, {0.0f, 0.0f}, {640.0f, 40.0f});
   row_at(*types, "contents", MIDDLE, {0.0f, 0.0f}, {640.0f, 40.0f}, select::ITEM_SIZE);
   types->add_component<select::card_select_type>();
   filter->add_component<select::card_select_group>();
-  engine::game_object* inven = pinned(in_root, "inven", TOP_LEFT, {20.0f, -140.0f}, {560.0f, 300.0f});
+  engine::game_object* inven = pinned(in_root, "inven", MIDDLE, at(TOP_LEFT, {20.0f, -140.0f}, {560.0f, 300.0f}), {560.0f, 300.0f});
   text_at(*inven, "txt_count", TOP_LEFT, {0.0f, 0.0f}, {300.0f, 24.0f});
   engine::game_object* list = pinned(*inven, "list", TOP_LEFT, {0.0f, -28.0f}, {560.0f, 270.0f});
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   auto* cells = list->add_component<select::inven::list>();
   cells->templates = {std::string(select::inven::list::ITEM_TEMPLATE)};
   inven->add_component<select::inven::card_select_inven>();
-  engine::game_object* touched = pinned(in_root, "overview", TOP_RIGHT, {-20.0f, -90.0f}, {180.0f, 260.0f});
+  engine::game_object* touched = pinned(in_root, "overview", MIDDLE, at(TOP_RIGHT, {-20.0f, -90.0f}, {180.0f, 260.0f}), {180.0f, 260.0f});
   overview::build_card_view(*pinned(*touched, "card", TOP, {0.0f, 0.0f}, {140.0f, 190.0f}), {140.0f, 190.0f},
                             {.use_click = true});
   text_at(*touched, "txt_name", BOTTOM, {0.0f, 36.0f}, {180.0f, 24.0f});
   auto* panel = touched->add_component<select::card_select_overview>();
   action(*touched, "btn_help", "INFO", BOTTOM, {0.0f, 0.0f}, panel, &select::card_select_overview::onPicClick);
-  engine::game_object* result = pinned(in_root, "result", BOTTOM_RIGHT, {-20.0f, 60.0f}, {300.0f, 90.0f});
+  engine::game_object* result = pinned(in_root, "result", MIDDLE, at(BOTTOM_RIGHT, {-20.0f, 60.0f}, {300.0f, 90.0f}), {300.0f, 90.0f});
   if (const auto& build = ns_equipment::select_disassemble::select_disassemble_links::instance().build_result)
     build(*result);
   auto* popup = in_root.add_component<select_disassemble::card_select_disassemble>();
   bind_close(close, popup);
   using M = select_disassemble::card_select_disassemble;
-  action(in_root, "btn_select_all", "SELECT_ALL", BOTTOM_LEFT, {20.0f, 20.0f}, popup, &M::onSelectAllClick);
-  action(in_root, "btn_select_none", "SELECT_NONE", BOTTOM_LEFT, {160.0f, 20.0f}, popup, &M::onSelectNoneClick);
-  action(in_root, "btn_disassemble", "DISASSEMBLE", BOTTOM_RIGHT, {-20.0f, 20.0f}, popup, &M::onDisassembleClick);
+  action(in_root, "btn_select_all", "SELECT_ALL", MIDDLE, at(BOTTOM_LEFT, {20.0f, 20.0f}, BUTTON), popup, &M::onSelectAllClick);
+  action(in_root, "btn_select_none", "SELECT_NONE", MIDDLE, at(BOTTOM_LEFT, {160.0f, 20.0f}, BUTTON), popup,
+         &M::onSelectNoneClick);
+  action(in_root, "btn_disassemble", "DISASSEMBLE", MIDDLE, at(BOTTOM_RIGHT, {-20.0f, 20.0f}, BUTTON), popup,
+         &M::onDisassembleClick);
 }
 
 void build_equip_state_item(engine::game_object& in_root) {
@@ -338,18 +364,21 @@ void build_equip_state_item(engine::game_object& in_root) {
   in_root.add_component<equip_state::item>();
 }
 
+// The card at the panel's left, its name over the scenes' rows at the right, the take-off-all button under them.
 void build_equip_state(engine::game_object& in_root) {
-  engine::game_object* close = root_with_close(in_root);
-  big_card(in_root, "contents", true);
-  text_at(in_root, "txt_name", TOP, {60.0f, -30.0f}, {400.0f, 30.0f});
+  constexpr engine::vec2 PANEL = ns_popup::PANEL_SIZE;
+  constexpr engine::vec2 NAME{400.0f, 30.0f};
   constexpr engine::vec2 LIST_SIZE{440.0f, 300.0f};
-  engine::game_object* list = pinned(in_root, "list", RIGHT, {-20.0f, 0.0f}, LIST_SIZE);
+  engine::game_object* close = root_with_close(in_root);
+  big_card(in_root, "contents", true, MIDDLE, on_panel(PANEL, LEFT, {30.0f, 0.0f}, BIG_CARD));
+  text_at(in_root, "txt_name", MIDDLE, on_panel(PANEL, TOP_RIGHT, {-40.0f, -20.0f}, NAME), NAME);
+  engine::game_object* list = pinned(in_root, "list", MIDDLE, on_panel(PANEL, RIGHT, {-20.0f, 0.0f}, LIST_SIZE), LIST_SIZE);
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   auto* rows = list->add_component<equip_state::list>();
   rows->templates = {std::string(equip_state::list::ITEM_TEMPLATE)};
   auto* popup = in_root.add_component<equip_state::card_equip_state>();
   bind_close(close, popup);
-  action(in_root, "btn_unequip_all", "UNEQUIP_ALL", BOTTOM_RIGHT, {-20.0f, 20.0f}, popup,
+  action(in_root, "btn_unequip_all", "UNEQUIP_ALL", MIDDLE, on_panel(PANEL, BOTTOM_RIGHT, {-20.0f, 20.0f}, BUTTON), popup,
          &equip_state::card_equip_state::onUnequipAllClick);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "hero_screens/screen_nodes.h"
+#include "parties/party_replace_templates.h"
 #include "ui/check_box.h"
 #include "ui/pic_items.h"
 #include "ui/popup_templates.h"
@@ -25,18 +26,18 @@ ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_
   engine::game_object* pic = ns_hero_ui::node(in_parent, in_name, {100.0f, 100.0f});
   pic->add_component<engine::button>();
   auto* out = pic->add_component<ns_pic::pic_equipment>();
-  out->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  engine::image* img = ns_hero_ui::image_of(*pic, "img_pic");
+  // The picture fills its node at whatever size the node is pinned.
+  ns_ui::stretch_over_parent(*img->owner());
+  out->set_img_pic(img);
   return out;
 }
 
-check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key) {
-  engine::game_object* obj = labelled_button(in_parent, in_name, in_key);
-  auto* box = obj->add_component<check_box>();
-  box->set_refs(ns_hero_ui::image_of(*obj, "img_check"), obj->find_child("txt")->get_component<engine::text>());
-  obj->get_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
-    if (check_box* target = ref.get()) target->onClick();
-  });
-  return box;
+check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key, engine::vec2 in_anchor,
+                           engine::vec2 in_offset, engine::vec2 in_size) {
+  engine::game_object* obj = ns_party::relace::build_check_box(in_parent, in_name, in_anchor, in_offset, in_size);
+  ns_popup::set_caption(*obj, in_key);
+  return obj->get_component<check_box>();
 }
 
 void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows) {
@@ -54,13 +55,15 @@ ns_stat::stat_item_diff* add_stat_row(engine::game_object& io_parent, std::strin
     if (obj) engine::destroy(obj);
     return nullptr;
   }
-  // Rows fill the parent from its top left corner, column by column.
+  // Rows fill the parent from its top left corner, column by column. The
+  // row keeps its pivot at its centre: its parts stand about that point.
   if (auto* rt = obj->get_component<engine::rect_transform>()) {
     const int i = static_cast<int>(io_rows.size());
+    const engine::vec2 size = rt->size();
     rt->set_anchor_min(ns_ui::at::TOP_LEFT);
     rt->set_anchor_max(ns_ui::at::TOP_LEFT);
-    rt->set_pivot(ns_ui::at::TOP_LEFT);
-    rt->set_anchored_position({static_cast<float>(i % in_columns) * in_cell.x, -static_cast<float>(i / in_columns) * in_cell.y});
+    rt->set_anchored_position({static_cast<float>(i % in_columns) * in_cell.x + size.x / 2.0f,
+                               -static_cast<float>(i / in_columns) * in_cell.y - size.y / 2.0f});
   }
   io_rows.emplace_back(obj);
   return row;

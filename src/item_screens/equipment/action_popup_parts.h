@@ -37,8 +37,10 @@ void set_shown(engine::component* in_widget, bool in_is_shown);
 engine::game_object* labelled_button(engine::game_object& in_parent, const char* in_name, const char* in_key);
 // A node with an equipment picture (its image "img_pic").
 ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_name);
-// A check box captioned with the key's text; a click toggles it.
-check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key);
+// A check box captioned with the key's text, its mark at its left, pinned
+// as ns_ui::pin_in_parent pins; a click toggles it.
+check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key, engine::vec2 in_anchor,
+                           engine::vec2 in_offset, engine::vec2 in_size);
 
 // Destroys the rows made before and forgets them.
 void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows);

@@ -16,6 +16,7 @@
 #include "item_screens/equipment/equipment_album.h"
 #include "item_screens/equipment/equipment_disassemble.h"
 #include "item_screens/equipment/equipment_equip_state.h"
+#include "support/tap.h"
 #include "item_screens/equipment/equipment_replace.h"
 #include "item_screens/equipment/equipment_screen_texts.h"
 #include "item_screens/equipment/equipment_screens_test_fixture.h"
@@ -318,6 +319,7 @@ TEST_F(equipment_multi, analysis_refuses_nothing_selected_and_more_than_the_tick
 // --- where an item is worn; a slot's choices ----------------------------------------------
 
 TEST_F(equipment_actions, the_equip_state_has_a_row_per_scene_but_the_guild_monster_and_cinema_battles) {
+  make_tappable_screen({1280.0f, 720.0f});
   item(50, CANE);
   auto* popup = shown<ns_equipment::equipment_equip_state::equipment_equip_state>(pindex::EQUIPMENT_EQUIP_STATE, {50});
   ASSERT_NE(popup, nullptr);
@@ -349,7 +351,8 @@ TEST_F(equipment_actions, the_equip_state_has_a_row_per_scene_but_the_guild_mons
   EXPECT_TRUE(row->owner()->find_child("btn_unequip")->active_self());
   EXPECT_EQ(row->owner()->find_child("txt_hero")->get_component<engine::text>()->get_text(),
             ns_unit::hero::hero_mgr::instance().str_name(cane_hero_));
-  row->onUnequipClick();
+  ASSERT_TRUE(test_support::tap("btn_unequip", row->owner(), [this] { step(1); }));
+  step(30);
   EXPECT_FALSE(wear().is_equipped(S::GAME, 50));
   EXPECT_TRUE(wear().is_equipped(S::PVP_BASIC, 50));
   EXPECT_TRUE(rows->GetItemType(game_row)->owner()->find_child("btn_equip")->active_self());

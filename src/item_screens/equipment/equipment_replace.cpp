@@ -24,8 +24,10 @@
 #include "ui/layout_refresh.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::replace {
 namespace {
@@ -36,8 +38,8 @@ using stat_enum = ns_unit::stat_enum;
 constexpr std::string_view ROW_TAG = "ns_equipment.replace.item";
 constexpr std::string_view STAT_TEMPLATE = "prefab/ui/equipment_replace/stat_item";
 constexpr float STAT_EPSILON = 0.001f;
-constexpr engine::vec2 STAT_SIZE{200.0f, 24.0f};
-constexpr int STAT_COLUMNS = 4;
+constexpr engine::vec2 STAT_SIZE{290.0f, 24.0f};
+constexpr int STAT_COLUMNS = 2;
 
 const ns_equipment_equip::equipment_equip_info_mgr& wear() {
   return ns_equipment_equip::equipment_equip_info_mgr_my::instance();
@@ -217,14 +219,36 @@ void equipment_replace::onInfoClick() {
 
 namespace {
 
+using namespace ns_ui::at;
+
+// The slot's picture, its info button and the box along the top, then four
+// whole rows below, filled from the top left so every row is reached by
+// scrolling. A row: the picture at its left, the name over the stats, the
+// replace button at its top right over its info button.
+constexpr float EDGE = 10.0f;
+constexpr engine::vec2 ROW_SIZE{860.0f, 120.0f};
+constexpr engine::vec2 LIST_SIZE{ROW_SIZE.x, 4 * ROW_SIZE.y};
+constexpr float HEAD_HEIGHT = 120.0f;
+constexpr engine::vec2 PANEL{ROW_SIZE.x + 4.0f * EDGE, HEAD_HEIGHT + LIST_SIZE.y + 2.0f * EDGE};
+constexpr engine::vec2 PIC_SIZE{100.0f, 100.0f};
+constexpr engine::vec2 ROW_PIC_SIZE{90.0f, 90.0f};
+constexpr engine::vec2 BUTTON_SIZE{130.0f, 40.0f};
+constexpr engine::vec2 CHECK_SIZE{260.0f, 44.0f};
+constexpr engine::vec2 CLOSE_SIZE{90.0f, 44.0f};
+constexpr float TEXT_LEFT = 2.0f * EDGE + ROW_PIC_SIZE.x;
+
 void build_row(engine::game_object& io_row) {
-  io_row.add_component<engine::rect_transform>()->set_size_delta({860.0f, 130.0f});
-  action::build_pic(io_row, "pic");
-  ns_hero_ui::text_of(io_row, "txt_name");
-  ns_hero_ui::node(io_row, "stat", {STAT_COLUMNS * STAT_SIZE.x, 5 * STAT_SIZE.y})->add_component<stat_list>();
-  ns_hero_ui::button_of(io_row, "btn_replace");
-  action::labelled_button(io_row, "btn_info", "INFO");
-  ns_hero_ui::text_of(io_row, "txt_equipped")->set_text(lang_mgr::instance().get_text("EQUIPPED"));
+  io_row.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
+  ns_ui::pin_in_parent(*action::build_pic(io_row, "pic")->owner(), LEFT, {EDGE, 0.0f}, ROW_PIC_SIZE);
+  ns_popup::build_pinned_text(io_row, "txt_name", TOP_LEFT, {TEXT_LEFT, -EDGE}, {330.0f, 28.0f});
+  ns_popup::build_pinned_text(io_row, "txt_equipped", TOP_LEFT, {TEXT_LEFT + 340.0f, -EDGE}, {200.0f, 28.0f})
+      ->get_component<engine::text>()
+      ->set_text(lang_mgr::instance().get_text("EQUIPPED"));
+  ns_ui::add_pinned(io_row, "stat", TOP_LEFT, {TEXT_LEFT, -(1.5f * EDGE + 28.0f)},
+                    {STAT_COLUMNS * STAT_SIZE.x, 3 * STAT_SIZE.y})
+      ->add_component<stat_list>();
+  ns_ui::pin_in_parent(*ns_hero_ui::button_of(io_row, "btn_replace"), TOP_RIGHT, {-EDGE, -EDGE}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*action::labelled_button(io_row, "btn_info", "INFO"), BOTTOM_RIGHT, {-EDGE, EDGE}, BUTTON_SIZE);
   io_row.add_component<item>();
 }
 
@@ -238,13 +262,21 @@ void build_equipment_replace(engine::game_object& in_root) {
     });
   if (!engine::has_template(list::ITEM_TEMPLATE)) engine::register_template(list::ITEM_TEMPLATE, build_row);
   ns_popup::build_popup_root(in_root);
-  action::build_pic(in_root, "pic");
-  action::labelled_button(in_root, "btn_info", "INFO");
-  ns_hero_ui::node(in_root, "list", {860.0f, 4 * 130.0f})->add_component<list>()->templates = {
-      std::string(list::ITEM_TEMPLATE)};
-  action::build_check_box(in_root, "check_empty", "SLOT_EMPTY_ONLY");
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, PANEL);
+  ns_popup::place_on_panel(*action::build_pic(in_root, "pic")->owner(), 2.0f * EDGE, EDGE, PIC_SIZE, PANEL);
+  ns_popup::place_on_panel(*action::labelled_button(in_root, "btn_info", "INFO"), 3.0f * EDGE + PIC_SIZE.x,
+                           (HEAD_HEIGHT - BUTTON_SIZE.y) / 2.0f, BUTTON_SIZE, PANEL);
+  engine::game_object* rows = ns_hero_ui::node(in_root, "list");
+  ns_popup::place_on_panel(*rows, 2.0f * EDGE, HEAD_HEIGHT, LIST_SIZE, PANEL);
+  rows->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
+  action::build_check_box(in_root, "check_empty", "SLOT_EMPTY_ONLY", MIDDLE,
+                          {PANEL.x / 2.0f - 3.0f * EDGE - CLOSE_SIZE.x - CHECK_SIZE.x / 2.0f,
+                           PANEL.y / 2.0f - HEAD_HEIGHT / 2.0f},
+                          CHECK_SIZE);
   auto* popup = in_root.add_component<equipment_replace>();
+  // Made last, so it stands in front of the list, in the panel's top right corner.
   add_close_button(in_root, *popup);
+  ns_popup::place_on_panel(*in_root.find_child("btn_close"), PANEL.x - EDGE - CLOSE_SIZE.x, EDGE, CLOSE_SIZE, PANEL);
   action::bind_click(in_root, "btn_info", popup, &equipment_replace::onInfoClick);
 }
 

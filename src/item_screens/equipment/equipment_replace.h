@@ -4,8 +4,11 @@
 // identified items of the type in store order (with "empty only", its
 // start, without those worn in the scene), each with its stats against the
 // worn item; a row's button puts its item on (or takes the worn one off).
-// Children: "pic", "btn_info", "list", "check_empty"; rows "pic",
-// "txt_name", "stat", "btn_replace" (caption "txt"), "btn_info", "txt_equipped".
+// Children: "pic" and "btn_info" at the panel's top left, "check_empty"
+// and "btn_close" at its top right, "list" of four whole rows below, filled
+// from its top; rows "pic" at the left, "txt_name" and "txt_equipped" over
+// "stat" (two columns of stat lines), "btn_replace" (caption "txt") at the
+// top right over "btn_info".
 #include <cstdint>
 #include <memory>
 #include <string_view>

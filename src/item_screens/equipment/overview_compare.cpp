@@ -11,8 +11,10 @@
 #include "item_screens/equipment/popup_close_button.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::overview::compare {
 namespace {
@@ -128,17 +130,28 @@ void build_equipment_overview_have_compare(engine::game_object& in_root) {
       pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
       io_cell.add_component<item>();
     });
+  // The two sides stand apart on one wide panel, each its item's view over its grid.
+  constexpr engine::vec2 SIDE{580.0f, 600.0f};
+  constexpr engine::vec2 PANEL{2.0f * SIDE.x + 30.0f, SIDE.y + 20.0f};
+  constexpr engine::vec2 VIEW{520.0f, 360.0f};
   ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), ns_ui::at::MIDDLE, {0.0f, 0.0f}, PANEL);
+  float x = 10.0f;
   for (const char* side : {"compare_left", "compare_right"}) {
-    engine::game_object* panel = ns_hero_ui::node(in_root, side, {440.0f, 700.0f});
+    engine::game_object* panel = ns_hero_ui::node(in_root, side);
+    ns_popup::place_on_panel(*panel, x, 10.0f, SIDE, PANEL);
+    x += SIDE.x + 10.0f;
     panel->set_active(false);  // its parts in place before it wakes
     build_contents<contents_have>(*panel);
-    ns_hero_ui::node(*panel, "list", {440.0f, 200.0f})->add_component<list>()->templates = {
-        std::string(list::ITEM_TEMPLATE)};
+    ns_popup::place_on_panel(*panel->find_child("contents"), (SIDE.x - VIEW.x) / 2.0f, 50.0f, VIEW, SIDE);
+    engine::game_object* grid = ns_hero_ui::node(*panel, "list");
+    ns_popup::place_on_panel(*grid, (SIDE.x - VIEW.x) / 2.0f, 60.0f + VIEW.y, {VIEW.x, SIDE.y - VIEW.y - 70.0f}, SIDE);
+    grid->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
     panel->add_component<compare>();
     panel->set_active(true);
   }
   ns_equipment::add_close_button(in_root, *in_root.add_component<equipment_overview_have_compare>());
+  ns_popup::place_on_panel(*in_root.find_child("btn_close"), PANEL.x - 100.0f, 8.0f, {90.0f, 34.0f}, PANEL);
 }
 
 }  // namespace ns_equipment::overview::compare

@@ -224,9 +224,8 @@ void build_stat_row(engine::game_object& io_row) {
   auto* line = io_row.add_component<ns_stat::stat_item_minmax>();
   const auto half = [&io_row](const char* in_name, float in_from) {
     engine::game_object* obj = ns_popup::build_text(io_row, in_name);
-    engine::rect_transform* part = ns_ui::stretch_over_parent(*obj);
-    part->set_anchor_min({in_from, 0.0f});
-    part->set_anchor_max({in_from + 0.5f, 1.0f});
+    // Anchors set after a stretch keep its centre: the halves lay on one spot.
+    ns_ui::span_in_parent(*obj, in_from, in_from + 0.5f);
     ns_ui::make_decoration(*obj);
     return obj->get_component<engine::text>();
   };
@@ -247,7 +246,9 @@ T* build_contents(engine::game_object& in_root) {
   text_at(*c, "txt_grade", {beside, 0.0f}, {300.0f, LINE});
   text_at(*c, "txt_name", {beside, -(LINE + 4.0f)}, {300.0f, LINE});
   engine::game_object* pic = ns_ui::add_pinned(*c, "pic", TOP_LEFT, {0.0f, 0.0f}, {PIC, PIC});
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  engine::image* img = ns_hero_ui::image_of(*pic, "img_pic");
+  ns_ui::stretch_over_parent(*img->owner());
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img);
   ns_ui::make_decoration(*pic);
   ns_ui::add_pinned(*c, "stat", TOP_LEFT, {0.0f, -(PIC + GAP)}, {STAT_ROW_SIZE.x, 6 * ROW_HEIGHT})->add_component<stat>();
   const float right = STAT_ROW_SIZE.x + GAP;

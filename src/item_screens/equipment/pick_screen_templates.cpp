@@ -56,14 +56,25 @@ void build_view(engine::game_object& in_root) {
   close_button(in_root);
 }
 
+// The item's view over a row of the actions along the panel's bottom, each
+// in its own place: pick (with its price), pick again, equip, sell, disassemble.
 void build_pick_result(engine::game_object& in_root) {
+  constexpr vec2 PANEL{800.0f, 500.0f};
+  constexpr vec2 ACTION{140.0f, 44.0f};
+  constexpr float GAP = 10.0f;
   ns_popup::build_popup_root(in_root);
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), at::MIDDLE, {0.0f, 0.0f}, PANEL);
   build_view<overview::contents_have>(in_root);
-  goods_button(in_root, at::BOTTOM, {-200.0f, 20.0f});
-  button_at(in_root, "btn_pick_again", at::BOTTOM, {-200.0f, 20.0f});
-  button_at(in_root, "btn_equip", at::BOTTOM, {0.0f, 20.0f}, "EQUIP2");
-  button_at(in_root, "btn_sell", at::BOTTOM, {200.0f, 20.0f}, "SELL");
-  button_at(in_root, "btn_disassemble", at::BOTTOM, {400.0f, 20.0f}, "DISASSEMBLE");
+  ns_popup::place_on_panel(*in_root.find_child("btn_close"), PANEL.x - GAP - 90.0f, GAP, {90.0f, 40.0f}, PANEL);
+  const char* names[] = {"btn_pick", "btn_pick_again", "btn_equip", "btn_sell", "btn_disassemble"};
+  const char* keys[] = {nullptr, nullptr, "EQUIP2", "SELL", "DISASSEMBLE"};
+  const float left = (PANEL.x - 5.0f * ACTION.x - 4.0f * GAP) / 2.0f;
+  for (int i = 0; i < 5; ++i) {
+    engine::game_object* btn = button_at(in_root, names[i], at::MIDDLE, {0.0f, 0.0f}, keys[i]);
+    ns_popup::place_on_panel(*btn, left + static_cast<float>(i) * (ACTION.x + GAP), PANEL.y - 2.0f * GAP - ACTION.y, ACTION,
+                             PANEL);
+    if (i == 0) ns_ui::make_goods_button<btn_type2>(*btn);
+  }
   ns_scene_ingame::build_bright(in_root);
   in_root.add_component<pick_result::equipment_pick_result>();
 }
@@ -73,7 +84,8 @@ void build_pick_multi_result(engine::game_object& in_root) {
   engine::game_object* grid = ns_hero_ui::node(in_root, "list");
   ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, 30.0f}, {560.0f, 230.0f});
   grid->add_component<pick_multi_result::list>()->templates = {std::string(pick_multi_result::list::ITEM_TEMPLATE)};
-  goods_button(in_root, at::BOTTOM, {0.0f, 20.0f});
+  // The pick-again price at the middle of the panel's bottom edge.
+  goods_button(in_root, at::MIDDLE, {0.0f, -(ns_popup::PANEL_SIZE.y - BUTTON_SIZE.y) / 2.0f + 20.0f});
   close_button(in_root);
   in_root.add_component<pick_multi_result::equipment_pick_multi_result>();
 }

@@ -24,10 +24,14 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/btn_goods.h"
+#include "ui/grid_place.h"
 #include "ui/layout_refresh.h"
 #include "ui/pic_enums.h"
 #include "ui/popup_links.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::reinforcement {
 namespace {
@@ -213,33 +217,94 @@ void equipment_reinforcement::onReinforcementClick() {
   ns_blacksmith::blacksmith_mgr::instance().reinforcement(item.get());
 }
 
+namespace {
+
+using namespace ns_ui::at;
+
+// The item's picture with its level under it at the left; at its right the
+// name and the chance, the stat rows beside the ability's current and next
+// lines, the ingredient slots, and at the bottom the maximum-level text or
+// the cost button.
+constexpr float EDGE = 20.0f;
+constexpr engine::vec2 PANEL{760.0f, 500.0f};
+constexpr engine::vec2 PIC_SIZE{100.0f, 100.0f};
+constexpr float RIGHT_LEFT = 2.0f * EDGE + PIC_SIZE.x;
+constexpr float RIGHT_WIDTH = PANEL.x - RIGHT_LEFT - EDGE;
+constexpr engine::vec2 STAT_ROW{300.0f, 30.0f};
+constexpr int STAT_ROWS = 6;
+constexpr engine::vec2 INGREDIENT_CELL{60.0f, 48.0f};
+constexpr engine::vec2 COST_SIZE{200.0f, 44.0f};
+
+void text_on_panel(engine::game_object& in_root, const char* in_name, float in_x, float in_top, engine::vec2 in_size) {
+  engine::game_object* obj = ns_popup::build_text(in_root, in_name);
+  ns_popup::place_on_panel(*obj, in_x, in_top, in_size, PANEL);
+  ns_ui::make_decoration(*obj);
+}
+
+// A node whose active children the grid lays from its top left.
+engine::game_object* grid_on_panel(engine::game_object& in_root, const char* in_name, float in_x, float in_top,
+                                   engine::vec2 in_size, int in_columns, engine::vec2 in_cell) {
+  engine::game_object* obj = ns_hero_ui::node(in_root, in_name);
+  ns_popup::place_on_panel(*obj, in_x, in_top, in_size, PANEL);
+  obj->add_component<ns_ui::grid_place>()->set_grid(in_columns, in_cell, 0.0f);
+  return obj;
+}
+
+// The current line over the arrow and the next line, each as wide as the
+// panel allows: a line is never wrapped.
+void build_ability(engine::game_object& in_root, float in_top) {
+  constexpr float LINE = 28.0f;
+  constexpr float ARROW = 30.0f;
+  engine::game_object* ability = ns_hero_ui::node(in_root, "ability");
+  ns_popup::place_on_panel(*ability, RIGHT_LEFT, in_top, {RIGHT_WIDTH, 2.0f * LINE}, PANEL);
+  ns_popup::build_pinned_text(*ability, "txt_ability_current", TOP_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, LINE});
+  ns_popup::build_pinned_text(*ability, "arrow", BOTTOM_LEFT, {0.0f, 0.0f}, {ARROW, LINE})
+      ->get_component<engine::text>()
+      ->set_text("->");
+  ns_popup::build_pinned_text(*ability, "txt_ability_next", BOTTOM_RIGHT, {0.0f, 0.0f}, {RIGHT_WIDTH - ARROW, LINE});
+  ability->add_component<ability_list>();
+}
+
+}  // namespace
+
 void build_equipment_reinforcement(engine::game_object& in_root) {
   if (!engine::has_template(stat_list::ITEM_TEMPLATE))
     engine::register_template(stat_list::ITEM_TEMPLATE, [](engine::game_object& io_row) {
-      io_row.add_component<engine::rect_transform>()->set_size_delta({300.0f, 30.0f});
+      io_row.add_component<engine::rect_transform>()->set_size_delta(STAT_ROW);
       ns_hero_ui::stat_line_diff(io_row);
     });
   ns_popup::build_popup_root(in_root);
-  engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {100.0f, 100.0f});
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-  build_reinforcement_lv(*ns_hero_ui::node(in_root, "lv"));
-  for (const char* name : {"txt_name", "txt_prob", "txt_max_lv"}) ns_hero_ui::text_of(in_root, name);
-  ns_hero_ui::node(in_root, "stat", {300.0f, 200.0f})->add_component<stat_list>();
-  engine::game_object* ability = ns_hero_ui::node(in_root, "ability", {400.0f, 60.0f});
-  for (const char* name : {"txt_ability_current", "arrow", "txt_ability_next"}) ns_hero_ui::text_of(*ability, name);
-  ability->add_component<ability_list>();
-  engine::game_object* needs = ns_hero_ui::node(in_root, "ingredient_list", {300.0f, 50.0f});
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, PANEL);
+  engine::game_object* pic = ns_hero_ui::node(in_root, "pic");
+  ns_popup::place_on_panel(*pic, EDGE, EDGE, PIC_SIZE, PANEL);
+  engine::image* img = ns_hero_ui::image_of(*pic, "img_pic");
+  ns_ui::stretch_over_parent(*img->owner());
+  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img);
+  text_on_panel(in_root, "lv", EDGE, 2.0f * EDGE + PIC_SIZE.y, {PIC_SIZE.x, 30.0f});
+  build_reinforcement_lv(*in_root.find_child("lv"));
+  text_on_panel(in_root, "txt_name", RIGHT_LEFT, EDGE, {RIGHT_WIDTH, 36.0f});
+  in_root.find_child("txt_name")->get_component<engine::text>()->set_font_size(22);
+  text_on_panel(in_root, "txt_prob", RIGHT_LEFT, EDGE + 40.0f, {RIGHT_WIDTH, 30.0f});
+  const float stat_top = EDGE + 80.0f;
+  grid_on_panel(in_root, "stat", RIGHT_LEFT, stat_top, {STAT_ROW.x, STAT_ROWS * STAT_ROW.y}, 1, STAT_ROW)
+      ->add_component<stat_list>();
+  const float ability_top = stat_top + STAT_ROWS * STAT_ROW.y + 10.0f;
+  build_ability(in_root, ability_top);
+  engine::game_object* needs = grid_on_panel(in_root, "ingredient_list", RIGHT_LEFT, ability_top + 70.0f,
+                                             {RIGHT_WIDTH, INGREDIENT_CELL.y}, 8, INGREDIENT_CELL);
   needs->set_active(false);  // given its templates before it wakes
   auto* list = needs->add_component<manage::manage::detail::reinforcement::ingredient_list>();
   list->slot_template = manage::INGREDIENT_SLOT_TEMPLATE;
   list->plus_template = manage::INGREDIENT_PLUS_TEMPLATE;
   needs->set_active(true);
+  const float bottom_top = PANEL.y - EDGE - COST_SIZE.y;
+  text_on_panel(in_root, "txt_max_lv", RIGHT_LEFT, bottom_top, {RIGHT_WIDTH, COST_SIZE.y});
   engine::game_object* btn = ns_hero_ui::button_of(in_root, "btn_reinforcement");
-  auto* cost = btn->add_component<::btn_type1>();
-  cost->set_img_ref(ns_hero_ui::image_of(*btn, "img_goods"));
-  cost->set_txt_ref(btn->find_child("txt")->get_component<engine::text>());
+  ns_popup::place_on_panel(*btn, PANEL.x - EDGE - COST_SIZE.x, bottom_top, COST_SIZE, PANEL);
+  ns_ui::make_goods_button<::btn_type1>(*btn);
   auto* popup = in_root.add_component<equipment_reinforcement>();
   add_close_button(in_root, *popup);
+  ns_popup::place_on_panel(*in_root.find_child("btn_close"), PANEL.x - 8.0f - 90.0f, 8.0f, {90.0f, 40.0f}, PANEL);
   const engine::ref<equipment_reinforcement> self(popup);
   btn->get_component<engine::button>()->add_on_click([self] {
     if (self) self->onReinforcementClick();
