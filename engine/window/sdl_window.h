@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui_screen.h"
 #include "engine/window/font_cache.h"
 
 struct SDL_Window;
@@ -28,8 +29,8 @@ struct frame_record;
 
 struct window_options {
   std::string title = "client";
-  int width = 1360;   // 0 or less: the engine's screen size
-  int height = 768;
+  int width = REFERENCE_SCREEN_WIDTH;  // 0 or less: the engine's screen size
+  int height = REFERENCE_SCREEN_HEIGHT;
   bool software = false;  // the software renderer (tests, benchmarks)
   bool vsync = false;
   bool hidden = false;    // no window shown (benchmarks)
