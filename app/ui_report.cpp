@@ -21,6 +21,7 @@
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "report_lines.h"
+#include "window_frontend.h"
 #include "world_map/map_node.h"
 
 namespace client {
@@ -83,9 +84,17 @@ std::string ui_report::report_name(const engine::button& in_button) {
 
 void ui_report::look() {
   look_popups();
-  look_buttons();
-  look_map_ground();
+  if (looks_at_places()) {
+    look_buttons();
+    look_map_ground();
+  }
   field_.tick();
+}
+
+bool ui_report::looks_at_places() {
+  still_frames_ = window_frame_changed() ? 0 : still_frames_ + 1;
+  // The frame after a change is looked at too: a button is told once its place held for a look.
+  return still_frames_ <= 1 || still_frames_ % REST_LOOK_FRAMES == 0;
 }
 
 void ui_report::look_map_ground() {

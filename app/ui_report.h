@@ -23,7 +23,11 @@
 // nodes share their template's name), a hero bar item's "hero_item_N" after
 // its hero, a menu entry's button "btn" after its entry ("btn_hero"). It
 // looks once a frame, in the input phase: the previous frame is drawn and
-// shown by then.
+// shown by then. While the window's frames stand still the buttons and the
+// map's ground are looked at only every REST_LOOK_FRAMES frames (a look
+// raycasts each button, and at rest it was nearly all the client did); what
+// changes without a pixel changing (a hit area's flag) is then told that much
+// later.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +47,8 @@ namespace client {
 
 class ui_report {
  public:
+  static constexpr int REST_LOOK_FRAMES = 60;
+
   explicit ui_report(engine::app& io_app);
   ~ui_report();
   ui_report(const ui_report&) = delete;
@@ -69,6 +75,8 @@ class ui_report {
   void look_popups();
   void look_buttons();
   void look_map_ground();
+  // Whether the buttons and the ground are looked at this frame.
+  bool looks_at_places();
 
   engine::app& app_;
   int hook_ = 0;
@@ -76,6 +84,7 @@ class ui_report {
   std::vector<ns_popup::popup_enum::index> shown_;
   std::unordered_map<const engine::button*, seen> buttons_;
   std::string ground_line_;
+  int still_frames_ = 0;  // frames not drawn anew since the last one that was
   field_report field_;
 };
 

@@ -13,6 +13,8 @@ namespace client {
 
 namespace {
 
+bool frame_changed = true;
+
 // Draws, writes the screenshot when the last frame has run, shows the
 // frame, then reads the player's input for the next one.
 struct window_loop {
@@ -26,9 +28,12 @@ struct window_loop {
   bool operator()() {
     ++frames;
     const bool going = !keep_going || keep_going();
-    window.paint(app);
     const bool last = frames == cl.frames || app.services().quit_requested() || !going;
-    if (last && !cl.screenshot.empty() && window.save_png(cl.screenshot) == 1) {
+    // The screenshot reads the back buffer, so its frame is drawn even when unchanged.
+    const bool shot = last && !cl.screenshot.empty();
+    if (shot) window.invalidate();
+    frame_changed = window.paint(app);
+    if (shot && window.save_png(cl.screenshot) == 1) {
       shot_written = true;
       std::printf("screenshot: %s\n", cl.screenshot.c_str());
     }
@@ -41,6 +46,8 @@ struct window_loop {
 }  // namespace
 
 void quit_from_window() { game_mgr::instance().quit(); }
+
+bool window_frame_changed() { return frame_changed; }
 
 int run_client(engine::app& in_app, const command_line& in_cl, std::function<bool()> in_keep_going) {
   std::unique_ptr<engine::window::sdl_window> window;
@@ -66,6 +73,7 @@ int run_client(engine::app& in_app, const command_line& in_cl, std::function<boo
   // The loop is held here (the run gets a call into it) to read its result.
   window_loop loop{in_app, *window, in_cl, std::move(in_keep_going)};
   in_app.run({.frames = in_cl.frames, .fixed_step = !in_cl.screenshot.empty(), .after_frame = [&loop] { return loop(); }});
+  frame_changed = true;
   option::option_links::instance().set_resolution = std::move(headless_resolution);
   return in_cl.screenshot.empty() || loop.shot_written ? 0 : 1;
 }

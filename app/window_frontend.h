@@ -1,7 +1,7 @@
 #pragma once
 // The client's choice of back end and its frame loop. Unless --headless,
 // the client opens a window at the engine's screen size and draws every
-// frame; when no window can be opened (no display, no video driver) one line
+// frame that changed; when no window can be opened (no display, no video driver) one line
 // says so and it runs headless, paced as before. In the window, the close
 // button quits through the game's own quit path, the options popup's window
 // sizes resize it, and --screenshot writes the frame after the last one run.
@@ -23,5 +23,9 @@ int run_client(engine::app& in_app, const command_line& in_cl, std::function<boo
 
 // The window's close button: what the game does when the player quits.
 void quit_from_window();
+
+// Whether the window's last frame was drawn anew (it differed from the one
+// before); true without a window, where nothing tells.
+bool window_frame_changed();
 
 }  // namespace client

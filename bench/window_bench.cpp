@@ -1,6 +1,8 @@
 // The window's frame at 1280 x 720 with the software renderer (SDL's dummy
 // driver, nothing shown): the CPU cost of one frame's drawing (and, for the
-// played screens, of reading the input), without the game's step. The
+// played screens, of reading the input), without the game's step. A still
+// screen is drawn anew each time (the window would not draw it again); the
+// map at rest measures what such a frame costs when it is not drawn. The
 // login scene with a common popup; the composed client walked by the
 // scripted stage play (devserver on loopback) to the world map with every
 // sample stage, and to stage 1's battle filled up to 60 units with the
@@ -66,6 +68,7 @@ void BM_window_paint_login_with_popup(benchmark::State& state) {
   }
   open_login_with_popup(app);
   for (auto _ : state) {
+    window->invalidate();
     window->paint(app);
     window->present();
   }
@@ -170,9 +173,11 @@ class played_client {
       if (made) made->set_position({4.0f + static_cast<float>(i % 12) * 1.6f, -2.0f + static_cast<float>(i / 12), 0.0f});
     }
   }
-  // One window frame: the input read, the tree drawn and shown.
-  void window_frame() {
+  // One window frame: the input read, the tree drawn (when it changed or
+  // in_redraw) and shown.
+  void window_frame(bool in_redraw) {
     window_->pump_events();
+    if (in_redraw) window_->invalidate();
     window_->paint(app_);
     window_->present();
   }
@@ -194,15 +199,21 @@ class played_client {
   std::unique_ptr<client::stage_play> play_;
 };
 
-void BM_window_frame_map_all_stages(benchmark::State& state) {
+// The map with every sample stage, drawn anew each frame or left at rest.
+void map_frames(benchmark::State& state, bool in_redraw) {
   played_client client;
   if (!client.reach(client::stage_play::step::CLICK_NODE, 120, true)) {
     state.SkipWithError("the play did not reach the map");
     return;
   }
-  for (auto _ : state) client.window_frame();
+  for (auto _ : state) client.window_frame(in_redraw);
 }
+
+void BM_window_frame_map_all_stages(benchmark::State& state) { map_frames(state, true); }
 BENCHMARK(BM_window_frame_map_all_stages)->Unit(benchmark::kMicrosecond);
+
+void BM_window_frame_map_at_rest(benchmark::State& state) { map_frames(state, false); }
+BENCHMARK(BM_window_frame_map_at_rest)->Unit(benchmark::kMicrosecond);
 
 void BM_window_frame_battle_60_units(benchmark::State& state) {
   played_client client;
@@ -225,7 +236,7 @@ void BM_window_frame_battle_60_units(benchmark::State& state) {
     engine::vec3 at = eye->position();
     if (at.x + step > start.x + CAMERA_SWING || at.x + step < start.x) step = -step;
     eye->set_position({at.x + step, at.y, at.z});
-    client.window_frame();
+    client.window_frame(false);
   }
   eye->set_position(start);
 }
@@ -242,7 +253,7 @@ void BM_window_frame_lobby_full_party(benchmark::State& state) {
     state.SkipWithError("the lobby does not show the full party");
     return;
   }
-  for (auto _ : state) client.window_frame();
+  for (auto _ : state) client.window_frame(true);
   state.counters["units"] = static_cast<double>(units);
 }
 BENCHMARK(BM_window_frame_lobby_full_party)->Unit(benchmark::kMicrosecond);

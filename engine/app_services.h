@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui_screen.h"
+
 namespace engine {
 
 // Screen orientations as the platform numbers them.
@@ -134,7 +136,7 @@ class local_app_services : public app_services {
   int garbage_collections_ = 0;
   // A desktop window: landscape, no inset.
   screen_orientation orientation_ = screen_orientation::landscape_left;
-  safe_area_rect safe_area_{0.0f, 0.0f, 1360.0f, 768.0f};
+  safe_area_rect safe_area_{0.0f, 0.0f, REFERENCE_SCREEN.x, REFERENCE_SCREEN.y};
 };
 
 // The current app's services; without an app, a process-wide local instance.

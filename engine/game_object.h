@@ -171,6 +171,9 @@ class game_object : public object {
   void components_changed() noexcept { lookups_.clear(); }
   template <class T>
   void collect(std::vector<T*>& out) const {
+    // The kept first answer tells most objects apart at once: they hold no T,
+    // and a walk of a tree (each raycast's) was mostly failed casts.
+    if (!get_component<T>()) return;
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   }

@@ -10,7 +10,14 @@
 
 namespace engine {
 
-// Screen size in pixels; 1360 x 768 until set.
+// The reference screen in pixels: what the layouts are drawn for, the
+// window's first size and the screen size until one is set.
+inline constexpr int REFERENCE_SCREEN_WIDTH = 1360;
+inline constexpr int REFERENCE_SCREEN_HEIGHT = 768;
+inline constexpr vec2 REFERENCE_SCREEN{static_cast<float>(REFERENCE_SCREEN_WIDTH),
+                                       static_cast<float>(REFERENCE_SCREEN_HEIGHT)};
+
+// Screen size in pixels; the reference screen until set.
 vec2 screen_size();
 // 1 when set; 0 for a size below 1 pixel or not finite (nothing changes); -1 without an app.
 int set_screen_size(vec2 in_size);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/input.h"
+#include "engine/ui_screen.h"
 #include "engine/vec.h"
 
 namespace engine::detail {
@@ -26,7 +27,7 @@ struct ui_state {
   input_frame live;
   // This frame's snapshot.
   input_frame snap;
-  vec2 screen{1360.0f, 768.0f};
+  vec2 screen = REFERENCE_SCREEN;
   std::function<int(std::string_view)> sorting_layer_rank;
   std::string grey_material;
 };

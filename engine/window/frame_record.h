@@ -27,6 +27,7 @@ struct drawn {
   SDL_Color color{};
   // The graphic drawn; null for a button's frame.
   const graphic* source = nullptr;
+  friend bool operator==(const drawn& a, const drawn& b);
 };
 
 struct frame_record {
@@ -42,6 +43,7 @@ struct frame_record {
   // The items drawn inside the box (their centres in it), in drawing order.
   std::vector<const drawn*> inside(const SDL_FRect& in_box) const;
   size_t index_of(const drawn* in_item) const { return static_cast<size_t>(in_item - items.data()); }
+  friend bool operator==(const frame_record&, const frame_record&) = default;
 };
 
 }  // namespace engine::window

@@ -122,6 +122,8 @@ void scene_painter::set_draw_color(SDL_Color in_color) {
 
 void scene_painter::fill_rect(const SDL_FRect& in_rect, SDL_Color in_color) {
   if (in_color.a == 0 || in_rect.w <= 0.0f || in_rect.h <= 0.0f) return;
+  key_.add(frame_key::call::fill, in_rect, in_color);
+  if (dry_) return;
   if (direct_) {
     // Queued drawing lands first; the rectangle as the renderer would cut it to pixels.
     SDL_RenderFlush(renderer_);
@@ -139,7 +141,10 @@ SDL_FPoint scene_painter::to_window(float in_x, float in_y) const {
 }
 
 void scene_painter::submit(SDL_Texture* in_texture) {
-  if (vertices_.empty()) return;
+  if (vertices_.empty() || dry_) {
+    vertices_.clear();
+    return;
+  }
   float x0 = vertices_[0].position.x, x1 = x0, y0 = vertices_[0].position.y, y1 = y0;
   for (const SDL_Vertex& v : vertices_) {
     x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
@@ -150,12 +155,32 @@ void scene_painter::submit(SDL_Texture* in_texture) {
   vertices_.clear();
 }
 
-void scene_painter::paint(app& in_app) {
+bool scene_painter::paint(app& in_app) {
+  if (resting_ && !stale_) {
+    dry_ = true;
+    key_.set_on(true);
+    walk(in_app);
+    dry_ = false;
+    if (same_as_shown()) return false;
+  }
+  // The key is a few per cent of a battle's frame: made once the record stands still.
+  key_.set_on(record_still_);
+  walk(in_app);
+  record_still_ = !stale_ && record_ == shown_;
+  resting_ = record_still_ && same_as_shown();
+  stale_ = false;
+  std::swap(record_, shown_);
+  std::swap(key_, shown_key_);
+  return true;
+}
+
+void scene_painter::walk(app& in_app) {
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   direct_ = direct_target();
   SDL_RenderGetViewport(renderer_, &view_);
   record_.items.clear();
+  key_.clear();
   const draw_list list = collect_draw_list(in_app);
   // Under a UI image that hides the whole view nothing shows: neither the
   // background, the world nor the graphics before it are drawn.
@@ -163,16 +188,18 @@ void scene_painter::paint(app& in_app) {
   while (first > 0 && !hides_view(*list.ui[first - 1])) --first;
   const bool hidden = first > 0;
   if (!hidden) first = 0;
-  if (direct_) {
+  key_.add(frame_key::call::begin, width, height_, view_, hidden);
+  if (!dry_ && direct_) {
     SDL_RenderFlush(renderer_);
     drawn_.begin(*direct_, BACKGROUND, hidden);
-  } else {
+  } else if (!dry_) {
     drawn_.forget();
     set_draw_color(BACKGROUND);
     SDL_RenderClear(renderer_);
   }
   if (!hidden) paint_world(list);
   for (size_t i = hidden ? first - 1 : 0; i < list.ui.size(); ++i) paint_graphic(*list.ui[i]);
+  if (dry_) return;
   drawn_.end();
   fonts_.end_frame();
   sized_.end_frame();
@@ -217,6 +244,8 @@ void scene_painter::paint_world(const draw_list& in_list) {
       paint_rect(texture, box, {0.0f, 0.0f, 1.0f, 1.0f}, tint_of(c, c.a));
       continue;
     }
+    key_.add(frame_key::call::quad, texture, quad, offset.x, offset.y, tint_of(c, c.a));
+    if (dry_) continue;
     build_wrapped_quad(quad, {offset.x, offset.y}, tint_of(c, c.a), vertices_);
     submit(texture);
   }
@@ -283,13 +312,17 @@ void scene_painter::paint_graphic_at(const graphic& in_graphic, const screen_map
   }
   SDL_Rect clip;
   if (!masked_area(in_to_screen, clip)) return;
+  key_.add(frame_key::call::clip, clip);
   // The renderer's own drawing honours the clip; the direct writes do not.
   SDL_Surface* direct = direct_;
   direct_ = nullptr;
-  SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = clip;
+  if (!dry_) SDL_RenderSetClipRect(renderer_, &clip);
   paint_unmasked(in_graphic, in_to_screen);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!dry_) SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_.reset();
   direct_ = direct;
+  key_.add(frame_key::call::unclip);
 }
 
 void scene_painter::paint_unmasked(const graphic& in_graphic, const screen_mapping& in_to_screen) {
@@ -324,9 +357,8 @@ void scene_painter::note(drawn::kind in_kind, std::string in_content, const SDL_
                          const graphic* in_source) {
   // What shows of it: the box cut to the masks it is drawn inside.
   SDL_FRect box = in_box;
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
+  if (clip_) {
+    const SDL_Rect& clip = *clip_;
     const float x0 = std::max(box.x, static_cast<float>(clip.x)), y0 = std::max(box.y, static_cast<float>(clip.y));
     const float x1 = std::min(box.x + box.w, static_cast<float>(clip.x + clip.w));
     const float y1 = std::min(box.y + box.h, static_cast<float>(clip.y + clip.h));
@@ -378,6 +410,8 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
     paint_rect(tex, dst, share_of, style.tint);
     return;
   }
+  key_.add(frame_key::call::quad, tex, in_quad, style);
+  if (dry_) return;
   const sprite_textures::source* pixels = direct_ && style.type == image_type::simple ? textures_.source_of(tex) : nullptr;
   if (pixels) {
     // Queued drawing lands first.
@@ -409,6 +443,8 @@ void scene_painter::paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_dest
     fill_rect(in_destination, in_tint);
     return;
   }
+  key_.add(frame_key::call::copy, in_texture, in_destination, in_source, in_tint);
+  if (dry_) return;
   if (software_ && paint_sized(in_texture, in_destination, in_source, in_tint)) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(in_texture, nullptr, nullptr, &tw, &th);
@@ -485,11 +521,15 @@ void scene_painter::paint_text_block(const std::string& in_content, const color&
       const run_texture& tex = textures[i];
       if (tex.texture) {
         // Whole pixels, so the software renderer copies the run unscaled.
-        SDL_SetTextureAlphaMod(tex.texture, c.a);
         const SDL_Rect at{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)), tex.width + SHADOW_OFFSET,
                           tex.height + SHADOW_OFFSET};
-        drawn_.mark({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)});
-        SDL_RenderCopy(renderer_, tex.texture, nullptr, &at);
+        // The run's texture is told by its text (in the record), its size and its ink.
+        key_.add(frame_key::call::text, at, c, in_pixel_size);
+        if (!dry_) {
+          SDL_SetTextureAlphaMod(tex.texture, c.a);
+          drawn_.mark({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)});
+          SDL_RenderCopy(renderer_, tex.texture, nullptr, &at);
+        }
         note(drawn::kind::text, line[i].text, {x, y, static_cast<float>(tex.width), line_height}, c, drawing_);
         x += static_cast<float>(tex.width);
       } else {

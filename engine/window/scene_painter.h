@@ -12,15 +12,24 @@
 // drawn as its edge only. An image given the grey material (engine/ui_screen.h)
 // is drawn grey. What a frame drew is kept (frame_record.h). Drawing reads the
 // tree and never changes it.
+//
+// A frame that would draw just what the last frame drawn did (the same
+// record and the same drawing calls, frame_key.h) is not drawn again: at rest
+// the window costs a walk of the tree. Once a frame drawn equals the one
+// before, each next frame is first walked without drawing, and drawn only
+// when it differs; a moving frame is drawn at once, and makes its key only
+// once its record stands still, so it costs no more.
 #include <SDL2/SDL.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/vec.h"
 #include "engine/window/dirty_tiles.h"
 #include "engine/window/font_cache.h"
+#include "engine/window/frame_key.h"
 #include "engine/window/frame_record.h"
 #include "engine/window/quad_geometry.h"
 #include "engine/window/sized_textures.h"
@@ -45,16 +54,27 @@ class scene_painter {
  public:
   scene_painter(SDL_Renderer* in_renderer, std::string in_font_path);
 
-  // Clears to the background and draws the app's tree (not presented).
-  void paint(app& in_app);
+  // Clears to the background and draws the app's tree (not presented);
+  // false when the frame would draw the same as the last one drawn, which
+  // then still shows (nothing is drawn).
+  bool paint(app& in_app);
+  // The next paint draws, changed or not (the window's pixels were lost).
+  void invalidate() noexcept { stale_ = true; }
   // The surface a software renderer draws into (null: unknown), so that
   // translucent fills can be blended into it directly; set before paint.
-  void set_target_surface(SDL_Surface* in_surface) noexcept { target_ = in_surface; }
+  void set_target_surface(SDL_Surface* in_surface) noexcept {
+    if (in_surface != target_) stale_ = true;
+    target_ = in_surface;
+  }
   font_cache& fonts() noexcept { return fonts_; }
-  // What the last paint drew, in drawing order.
-  const frame_record& record() const noexcept { return record_; }
+  // What the last paint's frame holds, in drawing order.
+  const frame_record& record() const noexcept { return shown_; }
 
  private:
+  // Walks the tree, making the record and the key; draws unless dry_.
+  void walk(app& in_app);
+  // The key first: where something moves it differs early (the world is drawn first).
+  bool same_as_shown() const { return key_ == shown_key_ && record_ == shown_; }
   void paint_world(const draw_list& in_list);
   // World or canvas point to a screen point (origin bottom left).
   using screen_mapping = std::function<vec2(vec2)>;
@@ -107,7 +127,15 @@ class scene_painter {
   dirty_tiles drawn_;              // what the frames drew into the direct target
   bool software_ = false;
   int height_ = 0;
-  frame_record record_;
+  frame_record record_;               // of the walk under way
+  frame_key key_;
+  frame_record shown_;                // of the last frame drawn
+  frame_key shown_key_;
+  bool dry_ = false;                  // the walk only makes the record and the key
+  bool stale_ = true;                 // the next frame is drawn whatever it holds
+  bool resting_ = false;              // the last frame drawn equalled the one before
+  bool record_still_ = false;         // the last frame drawn had the record of the one before
+  std::optional<SDL_Rect> clip_;      // the masks' clip of the graphic being painted
   const graphic* drawing_ = nullptr;  // the graphic being painted, for the record
 };
 

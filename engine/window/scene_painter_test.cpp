@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app.h"
@@ -61,12 +63,14 @@ class scene_painter_test : public ::testing::Test {
     return img;
   }
   // Drawn as the window draws: straight into the surface where it can.
-  void paint(const std::string& in_font = DEFAULT_FONT_PATH, bool in_direct = true) {
+  // False when the frame was not drawn (it equals the last one drawn).
+  bool paint(const std::string& in_font = DEFAULT_FONT_PATH, bool in_direct = true) {
     app_.step(0.0f);
     if (!painter_) painter_ = std::make_unique<scene_painter>(renderer_, in_font);
     painter_->set_target_surface(in_direct ? surface_ : nullptr);
-    painter_->paint(app_);
+    const bool drawn = painter_->paint(app_);
     SDL_RenderFlush(renderer_);
+    return drawn;
   }
   // The pixel at the screen point (origin bottom left).
   SDL_Color at(float in_x, float in_y) const {
@@ -327,6 +331,61 @@ TEST_F(scene_painter_test, an_opaque_image_over_the_whole_view_hides_what_lies_u
   paint();
   EXPECT_TRUE(is(at(30, 50), 255, 0, 0));
   EXPECT_TRUE(is(at(100, 10), 24, 26, 32));
+}
+
+// At rest nothing is drawn again: after a few frames drawn alike, a frame
+// that would draw the same leaves the surface as it is (a scribble on it
+// stays), and any change that moves a pixel (a colour, a fill, a place, a
+// text, a world object, its texture's scroll, the camera) is drawn at once.
+TEST_F(scene_painter_test, a_still_frame_is_not_drawn_again_and_every_change_is_drawn_at_once) {
+  game_object* cam = create_object("camera");
+  cam->set_tag(camera::MAIN_TAG);
+  cam->add_component<camera>()->set_orthographic_size(5.0f);  // 10 px per unit
+  game_object* tile = create_object("tile");
+  tile->set_position({-7.0f, 3.0f, 0.0f});
+  auto* body = tile->add_component<renderer>();
+  image* gauge = make_image({100, 30}, {80, 20}, {0, 1, 0, 1});
+  gauge->set_type(image_type::filled);
+  gauge->set_fill_amount(0.5f);  // x 60..100
+  game_object* label = create_object("txt", canvas_);
+  label->add_component<rect_transform>()->set_size_delta({W, 30});
+  auto* words = label->add_component<text>();
+  words->set_text("Rest");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"colour", [&] { gauge->set_color({0, 1, 0.2f, 1}); }},
+      {"fill", [&] { gauge->set_fill_amount(0.6f); }},
+      {"place", [&] { gauge->get_component<rect_transform>()->set_anchored_position({1.0f, -20.0f}); }},
+      {"text", [&] { words->set_text("Rust"); }},
+      {"world object", [&] { tile->set_position({-6.9f, 3.0f, 0.0f}); }},
+      {"texture scroll", [&] { body->set_main_texture_offset({0.25f, 0.0f}); }},
+      {"camera", [&] { cam->set_position({0.1f, 0.0f, 0.0f}); }},
+  };
+  const Uint32 scribble = SDL_MapRGBA(surface_->format, 255, 0, 255, 255);
+  // Frames drawn alike until the painter knows the frame stands still.
+  const auto draws_until_rest = [this] {
+    int drawn = 0;
+    while (drawn < 10 && paint()) ++drawn;
+    return drawn;
+  };
+  EXPECT_TRUE(paint());
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    EXPECT_LE(draws_until_rest(), 3);
+    SDL_FillRect(surface_, nullptr, scribble);
+    EXPECT_FALSE(paint());
+    EXPECT_TRUE(is(at(65, 30), 255, 0, 255));
+    EXPECT_EQ(painter_->record().texts_with("R").size(), 1u);  // the record still reads the frame
+    change();
+    EXPECT_TRUE(paint());
+    EXPECT_TRUE(is(at(65, 30), 0, 255, 0) || is(at(65, 30), 0, 255, 51));
+  }
+  // A frame whose pixels were lost is drawn though nothing changed.
+  EXPECT_LE(draws_until_rest(), 3);
+  SDL_FillRect(surface_, nullptr, scribble);
+  EXPECT_FALSE(paint());
+  painter_->invalidate();
+  EXPECT_TRUE(paint());
+  EXPECT_FALSE(is(at(65, 30), 255, 0, 255));
 }
 
 TEST(placeholder, initials_come_from_the_parts_of_the_name) {

@@ -87,6 +87,8 @@ int sdl_window::pump_events() {
   int count = 0;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    // Shown, uncovered, resized or restored: what the window showed may be lost.
+    if (e.type == SDL_WINDOWEVENT) invalidate();
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       width_ = e.window.data1;
       height_ = e.window.data2;
@@ -100,13 +102,21 @@ int sdl_window::pump_events() {
 
 const frame_record& sdl_window::record() const { return painter_->record(); }
 
-void sdl_window::paint(app& in_app) {
+bool sdl_window::paint(app& in_app) {
   // A software renderer draws into the window's surface (a new one after a resize).
   painter_->set_target_surface(software_ ? SDL_GetWindowSurface(window_) : nullptr);
-  painter_->paint(in_app);
+  const bool drawn = painter_->paint(in_app);
+  fresh_ = fresh_ || drawn;
+  return drawn;
 }
 
-void sdl_window::present() { SDL_RenderPresent(renderer_); }
+void sdl_window::present() {
+  if (!fresh_) return;
+  SDL_RenderPresent(renderer_);
+  fresh_ = false;
+}
+
+void sdl_window::invalidate() { painter_->invalidate(); }
 
 int sdl_window::resize(int in_width, int in_height, bool in_full_screen) {
   if (in_width < 1 || in_height < 1) return 0;
@@ -116,6 +126,7 @@ int sdl_window::resize(int in_width, int in_height, bool in_full_screen) {
   width_ = in_width;
   height_ = in_height;
   set_screen_size({static_cast<float>(in_width), static_cast<float>(in_height)});
+  invalidate();
   return 1;
 }
 

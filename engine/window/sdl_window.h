@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui_screen.h"
 #include "engine/window/font_cache.h"
 
 struct SDL_Window;
@@ -28,8 +29,8 @@ struct frame_record;
 
 struct window_options {
   std::string title = "client";
-  int width = 1360;   // 0 or less: the engine's screen size
-  int height = 768;
+  int width = REFERENCE_SCREEN_WIDTH;  // 0 or less: the engine's screen size
+  int height = REFERENCE_SCREEN_HEIGHT;
   bool software = false;  // the software renderer (tests, benchmarks)
   bool vsync = false;
   bool hidden = false;    // no window shown (benchmarks)
@@ -48,9 +49,13 @@ class sdl_window {
   // Reads every waiting event into the engine's input; returns how many
   // meant something to the game.
   int pump_events();
-  // Draws the app's tree into the back buffer; present() shows it.
-  void paint(app& in_app);
+  // Draws the app's tree into the back buffer; present() shows it. A frame
+  // that would draw just what the shown one holds is neither drawn nor
+  // presented again (see scene_painter.h): false then.
+  bool paint(app& in_app);
   void present();
+  // The next frame is drawn and presented, changed or not.
+  void invalidate();
   // Resizes the window and the engine's screen; 0 for a size below 1.
   // Full screen keeps the size as the drawing size on the whole display.
   int resize(int in_width, int in_height, bool in_full_screen = false);
@@ -70,6 +75,7 @@ class sdl_window {
   std::unique_ptr<scene_painter> painter_;
   std::function<void()> on_close_;
   bool software_ = false;
+  bool fresh_ = false;  // painted since the last present
   int width_ = 0;
   int height_ = 0;
 };

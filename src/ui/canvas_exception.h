@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui_canvas.h"
+#include "engine/ui_screen.h"
 
 class canvas_exception : public engine::component {
  public:
@@ -30,8 +31,8 @@ class canvas_exception : public engine::component {
   }
 
  private:
-  int resolution_x_ = 1360;
-  int resolution_y_ = 768;
+  int resolution_x_ = engine::REFERENCE_SCREEN_WIDTH;
+  int resolution_y_ = engine::REFERENCE_SCREEN_HEIGHT;
   engine::ref<engine::canvas_scaler> scaler_;
   bool did_check_ = false;
 };

@@ -9,8 +9,6 @@
 class resolution_select : public ns_popup::popup {
  public:
   static constexpr std::string_view TAG = "resolution_select";
-  static constexpr int DEFAULT_WIDTH = 1360;
-  static constexpr int DEFAULT_HEIGHT = 768;
 
   // Any list. True.
   bool set_info(const obj_list&) override { return true; }
@@ -20,7 +18,7 @@ class resolution_select : public ns_popup::popup {
   void onWindowedBigClick();
   void show_succ_notice();
 
-  // The size of a scale of the default, each side rounded to the nearest whole number.
+  // The size of a scale of the reference screen, each side rounded to the nearest whole number.
   static int scaled(int in_side, float in_scale);
 
  protected:

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
 #include "frame/layer_mgr.h"
 #include "ui/canvas_exception.h"
 #include "ui/ui_place.h"
@@ -13,12 +14,12 @@ namespace {
 void scale_to_screen(engine::game_object& io_obj) {
   auto* scaler = io_obj.get_or_add_component<engine::canvas_scaler>();
   scaler->set_mode(engine::canvas_scaler::scale_mode::scale_with_screen_size);
-  scaler->set_reference_resolution({static_cast<float>(REFERENCE_WIDTH), static_cast<float>(REFERENCE_HEIGHT)});
+  scaler->set_reference_resolution(engine::REFERENCE_SCREEN);
   // The height fits; canvas_exception makes the width fit where the screen is narrower.
   scaler->set_match_width_or_height(1.0f);
   if (io_obj.get_component<canvas_exception>()) return;
   auto* exception = io_obj.add_component<canvas_exception>();
-  exception->set_resolution(REFERENCE_WIDTH, REFERENCE_HEIGHT);
+  exception->set_resolution(engine::REFERENCE_SCREEN_WIDTH, engine::REFERENCE_SCREEN_HEIGHT);
   // Now, so the parts placed next are pinned in the canvas's final size.
   if (exception->did_check()) return;
   exception->init();

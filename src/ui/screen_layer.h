@@ -4,7 +4,7 @@
 // one order, for drawing and for taps alike.
 //
 // A root canvas (none above it) also scales its layouts to the window: they
-// are drawn for 1360 x 768, the scaler keeps that height on the screen, and
+// are drawn for the engine's reference screen (engine/ui_screen.h), the scaler keeps that height on the screen, and
 // canvas_exception widens the reference height on a narrower screen (4:3),
 // so the whole reference width still shows. A canvas inside another keeps
 // its root's scale and sorts on its own layer.
@@ -16,10 +16,6 @@ class game_object;
 }  // namespace engine
 
 namespace ns_ui {
-
-// The layouts' reference size.
-inline constexpr int REFERENCE_WIDTH = 1360;
-inline constexpr int REFERENCE_HEIGHT = 768;
 
 // Gives the object a canvas (kept when it has one) on the named layer with
 // the order within it, a raycaster so taps reach its graphics, and, for a

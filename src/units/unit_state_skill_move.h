@@ -4,6 +4,7 @@
 // finishes (`HOME_MOVE`). Its timers stand still meanwhile. Leaving the
 // state, early or not, puts the unit at the reserved position (its start
 // until the sweep finished), resets its skill and starts the cooldown.
+#include "engine/ui_screen.h"
 #include "engine/vec.h"
 #include "frame/battle_enums.h"
 #include "frame/rect.h"
@@ -18,9 +19,9 @@ class state_skill_move : public unit_state_base<O> {
  public:
   enum class state { ATTACK_MOVE = 0, HOME_MOVE = 1 };
   using dir = unit_enum::dir;
-  // The battle view of the reference window (1360 x 768 at the battle
-  // camera's orthographic size of 5), in world units.
-  static constexpr float REFERENCE_VIEW_WIDTH = 2.0f * 5.0f * 1360.0f / 768.0f;
+  // The battle view of the engine's reference screen at the battle camera's
+  // orthographic size of 5, in world units.
+  static constexpr float REFERENCE_VIEW_WIDTH = 2.0f * 5.0f * engine::REFERENCE_SCREEN.x / engine::REFERENCE_SCREEN.y;
 
   explicit state_skill_move(int in_max_dir_change)
       : unit_state_base<O>(state_timer_step::NONE), max_dir_change_(in_max_dir_change) {}

@@ -133,7 +133,7 @@ TEST_F(skill_move_test, a_dazzled_flat_move_and_a_rush_play_alike_headless_and_i
     engine::game_object* camera = nullptr;
     engine::game_object* loader = nullptr;
     if (windowed) {
-      engine::set_screen_size({1360.0f, 768.0f});
+      engine::set_screen_size(engine::REFERENCE_SCREEN);
       camera = engine::create_object("main_camera");
       camera->set_tag(engine::camera::MAIN_TAG);
       camera->add_component<engine::camera>()->set_orthographic_size(5.0f);
