@@ -454,11 +454,32 @@ void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) 
   const ui_rect r = in_text.get_component<rect_transform>()->rect();
   // Pixels per canvas unit along the rectangle's height.
   const float scale = r.height != 0.0f ? length(in_quad[0], in_quad[1]) / std::fabs(r.height) : 1.0f;
-  const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
+  int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
+  const SDL_FRect box = bounds(in_quad);
+  if (in_text.best_fit()) {
+    // A best-fit text shrinks, down to its smallest size, until it fits its rectangle.
+    const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.best_fit_min_size()) * scale)));
+    const std::vector<text_line> lines = layout_runs(in_text.get_text(), in_text.get_color(), in_text.rich_text());
+    while (size > smallest && !block_fits(lines, size, box)) --size;
+  }
   color tint = in_text.get_color();
   tint.a = alpha;
-  paint_text_block(in_text.get_text(), tint, in_text.rich_text(), size, static_cast<int>(in_text.alignment()),
-                   bounds(in_quad));
+  paint_text_block(in_text.get_text(), tint, in_text.rich_text(), size, static_cast<int>(in_text.alignment()), box);
+}
+
+bool scene_painter::block_fits(const std::vector<text_line>& in_lines, int in_pixel_size, const SDL_FRect& in_box) {
+  TTF_Font* font = fonts_.font(in_pixel_size);
+  const float line_height = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(in_pixel_size);
+  if (line_height * static_cast<float>(in_lines.size()) > in_box.h + 1.0f) return false;
+  for (const text_line& line : in_lines) {
+    float width = 0.0f;
+    for (const text_run& run : line) {
+      const run_texture tex = fonts_.run(run.text, in_pixel_size, SDL_Color{255, 255, 255, 255});
+      width += tex.texture ? static_cast<float>(tex.width) : placeholder_width(run, in_pixel_size);
+    }
+    if (width > in_box.w + 1.0f) return false;
+  }
+  return true;
 }
 
 void scene_painter::paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich,
