@@ -30,13 +30,7 @@ ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_
 }
 
 check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key) {
-  engine::game_object* obj = labelled_button(in_parent, in_name, in_key);
-  auto* box = obj->add_component<check_box>();
-  box->set_refs(ns_hero_ui::image_of(*obj, "img_check"), obj->find_child("txt")->get_component<engine::text>());
-  obj->get_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
-    if (check_box* target = ref.get()) target->onClick();
-  });
-  return box;
+  return make_tick_box(*labelled_button(in_parent, in_name, in_key));
 }
 
 void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows) {
