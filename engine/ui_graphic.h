@@ -108,7 +108,8 @@ enum class text_anchor {
 };
 
 // A text label. A best-fit text that does not fit its rectangle is drawn
-// smaller, down to its smallest best-fit size (the window's painter measures it).
+// with its plain lines broken between words and smaller, down to its
+// smallest best-fit size (the window's painter measures it).
 class text : public graphic {
  public:
   const std::string& get_text() const noexcept { return text_; }

@@ -338,5 +338,27 @@ TEST_F(shop_item_screens, equipment_popups_show_their_marks_and_pictures_on_thei
   EXPECT_TRUE(within(box_of(*album_tab), panel_of(index::EQUIPMENT_ALBUM)));
 }
 
+// The card screens' card views keep their descriptions on the card, the
+// small ones of the lists too.
+TEST_F(shop_item_screens, card_views_keep_their_descriptions_on_the_card) {
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_map_menu("btn_card"));
+  wait_shown(index::CARD_MANAGE);
+  const frame_record& frame = painted("card_manage");
+  int checked = 0;
+  for (engine::game_object* front : active_named("front", *shown_root(index::CARD_MANAGE))) {
+    const engine::game_object* desc = front->find_child("txt_desc");
+    const engine::game_object* face = front->find_child("img_bg");
+    if (!desc || !face) continue;
+    const SDL_FRect card = box_of(*face);
+    for (const drawn* run : frame.of(desc->get_component<engine::text>())) {
+      EXPECT_TRUE(within(run->box, card)) << "\"" << run->content << "\" at " << box_text(run->box) << " off the card at "
+                                          << box_text(card);
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 }  // namespace
 }  // namespace window_test
