@@ -22,10 +22,11 @@ int dropdown::clamp(int in_value) const noexcept {
 
 void dropdown::set_value(int in_value) {
   const int next = clamp(in_value);
-  if (next == value_) return;
+  const bool changed = next != value_;
   value_ = next;
+  // Options filled after the caption was drawn show the selected one even when the index stays.
   refresh_shown_value();
-  notify();
+  if (changed) notify();
 }
 
 void dropdown::set_value_without_notify(int in_value) {

@@ -31,7 +31,8 @@ class dropdown : public component {
   void clear_options();
 
   int value() const noexcept { return value_; }
-  // Clamps to the options and notifies when the value changed; refreshes the caption.
+  // Clamps to the options and notifies when the value changed; refreshes the
+  // caption either way (options filled again show the selected one).
   void set_value(int in_value);
   // The same without notifying.
   void set_value_without_notify(int in_value);

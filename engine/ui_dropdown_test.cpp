@@ -36,6 +36,15 @@ TEST_F(dropdown_test, setting_the_index_it_already_has_raises_nothing) {
   EXPECT_EQ(caption_->get_text(), "c");
 }
 
+TEST_F(dropdown_test, options_filled_again_show_the_selected_one_though_the_index_stays) {
+  dd_->clear_options();
+  dd_->add_options({"x", "y"});
+  EXPECT_EQ(caption_->get_text(), "");
+  dd_->set_value(0);
+  EXPECT_EQ(caption_->get_text(), "x");
+  EXPECT_TRUE(changes_.empty());
+}
+
 TEST_F(dropdown_test, values_are_clamped_and_a_clamp_to_the_same_index_is_no_change) {
   dd_->set_value(9);
   dd_->set_value(7);

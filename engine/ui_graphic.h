@@ -107,8 +107,9 @@ enum class text_anchor {
   lower_left, lower_center, lower_right
 };
 
-// A text label. The best-fit sizes bound the shrinking of a text that does
-// not fit (the layout is not computed here; the values are kept).
+// A text label. A best-fit text that does not fit its rectangle is drawn
+// with its plain lines broken between words and smaller, down to its
+// smallest best-fit size (the window's painter measures it).
 class text : public graphic {
  public:
   const std::string& get_text() const noexcept { return text_; }

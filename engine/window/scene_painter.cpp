@@ -490,11 +490,67 @@ void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) 
   const ui_rect r = in_text.get_component<rect_transform>()->rect();
   // Pixels per canvas unit along the rectangle's height.
   const float scale = r.height != 0.0f ? length(in_quad[0], in_quad[1]) / std::fabs(r.height) : 1.0f;
-  const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
+  int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
+  const SDL_FRect box = bounds(in_quad);
+  std::string content = in_text.get_text();
+  if (in_text.best_fit()) {
+    // A best-fit text shrinks, down to its smallest size, until it fits its
+    // rectangle; a plain one breaks its lines between words first.
+    const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.best_fit_min_size()) * scale)));
+    const bool plain = content.find('<') == std::string::npos;
+    for (;; --size) {
+      if (plain) content = wrapped(in_text.get_text(), size, box.w);
+      if (size <= smallest || block_fits(layout_runs(content, in_text.get_color(), in_text.rich_text()), size, box)) break;
+    }
+  }
   color tint = in_text.get_color();
   tint.a = alpha;
-  paint_text_block(in_text.get_text(), tint, in_text.rich_text(), size, static_cast<int>(in_text.alignment()),
-                   bounds(in_quad));
+  paint_text_block(content, tint, in_text.rich_text(), size, static_cast<int>(in_text.alignment()), box);
+}
+
+std::string scene_painter::wrapped(const std::string& in_text, int in_pixel_size, float in_width) {
+  const auto width_of = [&](const std::string& in_run) {
+    const run_texture tex = fonts_.run(in_run, in_pixel_size, SDL_Color{255, 255, 255, 255});
+    return tex.texture ? static_cast<float>(tex.width) : static_cast<float>(in_run.size()) * static_cast<float>(in_pixel_size) * 0.5f;
+  };
+  std::string out;
+  size_t start = 0;
+  while (start <= in_text.size()) {
+    const size_t end = std::min(in_text.find('\n', start), in_text.size());
+    std::string line;
+    for (size_t at = start; at < end;) {
+      const size_t space = std::min(in_text.find(' ', at), end);
+      const std::string word = in_text.substr(at, space - at);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && width_of(longer) > in_width + 1.0f) {
+        out += line + "\n";
+        line = word;
+      } else {
+        line = longer;
+      }
+      at = space + 1;
+    }
+    out += line;
+    if (end >= in_text.size()) break;
+    out += "\n";
+    start = end + 1;
+  }
+  return out;
+}
+
+bool scene_painter::block_fits(const std::vector<text_line>& in_lines, int in_pixel_size, const SDL_FRect& in_box) {
+  TTF_Font* font = fonts_.font(in_pixel_size);
+  const float line_height = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(in_pixel_size);
+  if (line_height * static_cast<float>(in_lines.size()) > in_box.h + 1.0f) return false;
+  for (const text_line& line : in_lines) {
+    float width = 0.0f;
+    for (const text_run& run : line) {
+      const run_texture tex = fonts_.run(run.text, in_pixel_size, SDL_Color{255, 255, 255, 255});
+      width += tex.texture ? static_cast<float>(tex.width) : placeholder_width(run, in_pixel_size);
+    }
+    if (width > in_box.w + 1.0f) return false;
+  }
+  return true;
 }
 
 void scene_painter::paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich,

@@ -1,6 +1,9 @@
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/game_object.h"
+#include "engine/sprite.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
@@ -18,9 +21,24 @@ namespace {
 using namespace ns_ui::at;
 
 constexpr engine::vec2 SYMBOL_SIZE{28.0f, 28.0f};
+// The frame's ground: dark, so a picture without art does not draw as a white block.
+constexpr engine::color SLOT_COLOUR{0.14f, 0.16f, 0.22f, 1.0f};
 constexpr engine::vec2 QUESTION_SIZE{40.0f, 40.0f};
 constexpr float TEXT_HEIGHT = 22.0f;
 constexpr float INSET = 6.0f;
+
+// The fixed art of a ticket's picture, drawn by its stand-in while it has none.
+void set_art(engine::game_object& io_obj, const char* in_art) {
+  io_obj.get_component<engine::image>()->set_sprite(std::make_shared<const engine::sprite>(engine::sprite{in_art, "ui"}));
+}
+
+// The art a template's image carries itself (the others get theirs from the reward).
+const char* fixed_art(std::string_view in_image) {
+  if (in_image == "img_question") return "question";
+  if (in_image == "img_card") return "card-free";
+  if (in_image == "img_ticket") return "hero-free";
+  return nullptr;
+}
 
 // What a picture shows over its frame never takes the tap: the frame is the
 // picture's hit area, and a picture made not interactable lets taps through
@@ -38,12 +56,14 @@ void add_image(engine::game_object& in_root, const char* in_name) {
     ns_ui::stretch_over_parent(*obj)->set_size_delta({-2.0f * INSET, -2.0f * INSET});
   }
   obj->add_component<engine::image>();
+  if (const char* art = fixed_art(name)) set_art(*obj, art);
   ns_ui::make_decoration(*obj);
 }
 
-// The amount along the frame's bottom edge.
+// The amount along the frame's bottom edge, shrunk to stay within it.
 void add_text(engine::game_object& in_root) {
   engine::game_object* obj = ns_popup::build_text(in_root, "txt");
+  obj->get_component<engine::text>()->set_best_fit(true);
   engine::rect_transform* rect = ns_ui::stretch_over_parent(*obj);
   rect->set_anchor_max({1.0f, 0.0f});
   rect->set_size_delta({0.0f, TEXT_HEIGHT});
@@ -56,7 +76,7 @@ void add_text(engine::game_object& in_root) {
 template <class P>
 void build(engine::game_object& in_root, std::initializer_list<const char*> in_images, bool in_has_text) {
   ns_ui::stretch_over_parent(in_root);
-  ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, "img_slot"))->owner()->add_component<engine::image>();
+  ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, "img_slot"))->owner()->add_component<engine::image>()->set_color(SLOT_COLOUR);
   for (const char* name : in_images) add_image(in_root, name);
   if (in_has_text) add_text(in_root);
   in_root.add_component<engine::button>();
@@ -70,10 +90,13 @@ struct pic_template {
 
 constexpr pic_template PICS[] = {
     {"pic_normal", [](engine::game_object& r) { build<pic_reward_normal>(r, {"img"}, true); }},
-    {"pic_hero_free", [](engine::game_object& r) { build<pic_reward_hero_free>(r, {}, false); }},
+    {"pic_hero_free", [](engine::game_object& r) { build<pic_reward_hero_free>(r, {"img_ticket"}, false); }},
     {"pic_card_free", [](engine::game_object& r) { build<pic_reward_card_free>(r, {"img_card", "img_question"}, false); }},
     {"pic_equipment_free",
-     [](engine::game_object& r) { build<pic_reward_equipment_free>(r, {"img", "img_symbol", "img_question"}, false); }},
+     [](engine::game_object& r) {
+       build<pic_reward_equipment_free>(r, {"img", "img_symbol", "img_question"}, false);
+       set_art(*r.find_child("img"), "equipment-free");
+     }},
     {"pic_equipment_hidden", [](engine::game_object& r) { build<pic_reward_equipment_hidden>(r, {"img"}, false); }},
     {"pic_equipment_hidden_random",
      [](engine::game_object& r) { build<pic_reward_equipment_hidden_random>(r, {"img"}, false); }},

@@ -40,6 +40,9 @@ constexpr vec2 NOTICE_ROW_SIZE{700.0f, 92.0f};
 constexpr vec2 TEXT_SIZE{480.0f, 36.0f};
 constexpr vec2 BUTTON_SIZE{170.0f, 60.0f};
 constexpr float GAP = 8.0f;
+constexpr float LV_HEIGHT = 22.0f;
+// A cell's ground, dark under its picture's own colours.
+constexpr engine::color CELL_COLOUR{0.18f, 0.2f, 0.3f, 1.0f};
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
@@ -51,12 +54,19 @@ engine::text* text_of(engine::game_object& in_parent, const char* in_name) {
   return ns_popup::build_text(in_parent, in_name)->get_component<engine::text>();
 }
 
-// A trophy picture "pic" with its image, level and name texts.
-ns_pic::pic_trophy* build_pic_trophy(engine::game_object& in_parent) {
+// A trophy picture "pic" with its image, level and name texts: pinned at
+// a cell's top, or left for a popup to stack on its panel.
+ns_pic::pic_trophy* build_pic_trophy(engine::game_object& in_parent, bool in_is_pinned_at_top) {
   engine::game_object* obj = child(in_parent, "pic");
-  ns_ui::pin_in_parent(*obj, at::TOP, {0.0f, -GAP}, PIC_SIZE);
+  // Pinned before its parts, which keep their places in it.
+  if (in_is_pinned_at_top) ns_ui::pin_in_parent(*obj, at::TOP, {0.0f, -GAP}, PIC_SIZE);
   auto* img = child(*obj, "img_pic")->add_component<engine::image>();
   engine::text* lv = text_of(*obj, "txt_lv");
+  // The level along the picture's bottom edge, clear of what the picture shows.
+  engine::rect_transform* lv_rect = ns_ui::stretch_over_parent(*lv->owner());
+  lv_rect->set_anchor_max({1.0f, 0.0f});
+  lv_rect->set_size_delta({0.0f, LV_HEIGHT});
+  lv_rect->set_anchored_position({0.0f, LV_HEIGHT / 2.0f});
   engine::text* name = text_of(*obj, "txt_name");
   auto* symbol = child(*obj, "img_symbol")->add_component<engine::image>();
   obj->set_active(false);
@@ -136,7 +146,7 @@ void build_trophy_manage(engine::game_object& in_root) {
 void build_overview_common(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   text_of(in_root, "txt_name");
-  build_pic_trophy(in_root);
+  build_pic_trophy(in_root, false);
   text_of(in_root, "txt_desc");
 }
 
@@ -210,9 +220,9 @@ void build_review_request(engine::game_object& in_root) {
 template <class Item>
 void build_trophy_cell(engine::game_object& in_root) {
   in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
-  in_root.add_component<engine::image>();
+  in_root.add_component<engine::image>()->set_color(CELL_COLOUR);
   in_root.add_component<engine::button>();
-  build_pic_trophy(in_root);
+  build_pic_trophy(in_root, true);
   in_root.add_component<Item>();
 }
 

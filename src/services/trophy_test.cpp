@@ -231,7 +231,9 @@ TEST_F(trophy, buying_from_the_shop_tab_moves_the_trophy_to_its_owned_overview) 
   step(3);
   auto* overview = shown<ns_trophy::overview::trophy_overview>(index::TROPHY_OVERVIEW);
   ASSERT_NE(overview, nullptr);
-  EXPECT_TRUE(overview->btn_buy()->owner()->active_self());
+  ASSERT_TRUE(overview->btn_buy()->owner()->active_self());
+  EXPECT_EQ(overview->btn_buy()->owner()->find_child("txt")->get_component<engine::text>()->get_text(), "100")
+      << "the buy button reads its price";
   step(30);  // past the fade-in
   script("trophy_get_req", "0|1|0|1|end");  // the server keeps what was bought
   overview->onBuy(nullptr);

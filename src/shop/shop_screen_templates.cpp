@@ -4,7 +4,6 @@
 
 #include "battle/frame/blink.h"
 #include "engine/game_object.h"
-#include "engine/ui_layout.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
@@ -18,6 +17,7 @@
 #include "shop/popup/shop_lists.h"
 #include "ui/btn_common.h"
 #include "ui/btn_goods.h"
+#include "ui/grid_place.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -42,12 +42,13 @@ constexpr vec2 SUB_PART_SIZE{720.0f, 308.0f};
 constexpr vec2 LIST_SIZE{720.0f, 270.0f};
 constexpr vec2 ROW_SIZE{170.0f, 260.0f};
 constexpr vec2 ROW_LINE_SIZE{160.0f, 28.0f};
-constexpr vec2 ROW_DESC_SIZE{160.0f, 90.0f};
+constexpr vec2 ROW_DESC_SIZE{160.0f, 64.0f};
 constexpr vec2 ROW_PIC_SIZE{60.0f, 60.0f};
 constexpr vec2 ROW_BUTTON_SIZE{150.0f, 36.0f};
 constexpr vec2 HELP_SIZE{400.0f, 32.0f};
 constexpr vec2 BANNER_SIZE{300.0f, 100.0f};
 constexpr float GAP = 8.0f;
+constexpr int FIT_MIN_SIZE = 8;
 
 constexpr const char* ROW_1 = "prefab/ui/shop/item_inapp_1";
 constexpr const char* ROW_2 = "prefab/ui/shop/item_inapp_2";
@@ -55,7 +56,14 @@ constexpr const char* ROW_3 = "prefab/ui/shop/item_inapp_3";
 constexpr const char* ROW_GOLD = "prefab/ui/shop/item_gold";
 constexpr const char* ROW_BOX = "prefab/ui/shop/item_box";
 constexpr const char* REWARD_ITEM = "prefab/ui/shop/reward_item";
+constexpr vec2 REWARD_SIZE{48.0f, 48.0f};
 constexpr float REWARD_SPACING = 4.0f;
+constexpr int REWARD_COLUMNS = 3;
+// The rewards' left and right margin inside a row of three.
+constexpr float REWARD_INSET = (ROW_SIZE.x - REWARD_COLUMNS * (REWARD_SIZE.x + REWARD_SPACING) + REWARD_SPACING) / 2.0f;
+// Where the rewards start under the title, and the description under two rows of them.
+constexpr float REWARD_TOP = -40.0f;
+constexpr float DESC_TOP = -146.0f;
 constexpr const char* BANNER_ITEM = "prefab/ui/shop/banner_item";
 
 engine::game_object* text_at(engine::game_object& in_parent, const char* in_name, vec2 in_anchor, vec2 in_offset,
@@ -92,16 +100,23 @@ void build_tabs(engine::game_object& in_bar, std::initializer_list<const char*> 
 
 // --- rows ---------------------------------------------------------------------------------
 
+// A long title or reward line shrinks to stay inside its entry.
+void fit_in_entry(engine::game_object& io_text) {
+  auto* txt = io_text.get_component<engine::text>();
+  txt->set_best_fit(true);
+  txt->set_best_fit_min_size(FIT_MIN_SIZE);
+}
+
 // The display part's common children.
 void build_display_common(engine::game_object& in_display) {
   ns_ui::stretch_over_parent(in_display);
-  text_at(in_display, "txt_title", at::TOP, {0.0f, -GAP}, ROW_LINE_SIZE);
+  fit_in_entry(*text_at(in_display, "txt_title", at::TOP, {0.0f, -GAP}, ROW_LINE_SIZE));
   engine::game_object* label = ns_ui::add_part(in_display, "obj_event");
   ns_ui::pin_in_parent(*label, at::TOP_LEFT, {0.0f, 0.0f}, {50.0f, 24.0f});
   text_at(*label, "txt", at::MIDDLE, {}, {50.0f, 24.0f});
   label->add_component<object_event>();
   ns_ui::add_part(in_display, "obj_bubble")->add_component<object_bubble>();
-  text_at(in_display, "txt_desc", at::MIDDLE, {0.0f, -20.0f}, ROW_DESC_SIZE);
+  fit_in_entry(*text_at(in_display, "txt_desc", at::TOP, {0.0f, DESC_TOP}, ROW_DESC_SIZE));
   text_at(in_display, "txt_help", at::BOTTOM, {0.0f, 48.0f}, ROW_LINE_SIZE);
   button_at(in_display, "btn_help", at::TOP_RIGHT, {0.0f, 0.0f}, {28.0f, 28.0f});
 }
@@ -110,13 +125,16 @@ void build_picture(engine::game_object& in_display, const char* in_name, vec2 in
   ns_ui::pin_in_parent(*ns_ui::add_part(in_display, in_name), at::TOP, in_offset, ROW_PIC_SIZE);
 }
 
-void build_reward_list(engine::game_object& in_display) {
+// The rewards in rows from the list's top left, each picture in its own
+// box inside the entry (so each takes its own tap), at most two rows of
+// them above the description.
+void build_reward_list(engine::game_object& in_display, vec2 in_anchor, vec2 in_offset, int in_columns) {
+  const float width = static_cast<float>(in_columns) * (REWARD_SIZE.x + REWARD_SPACING) - REWARD_SPACING;
   engine::game_object* list = ns_ui::add_part(in_display, "reward_list");
-  ns_ui::pin_in_parent(*list, at::TOP, {0.0f, -40.0f}, {160.0f, 40.0f});
-  // The rewards side by side, so each picture takes its own tap.
-  engine::game_object* row = ns_ui::add_part(*list, "contents_transform");
-  ns_ui::stretch_over_parent(*row);
-  row->add_component<engine::horizontal_layout_group>()->set_spacing(REWARD_SPACING);
+  ns_ui::pin_in_parent(*list, in_anchor, in_offset, {width, 2.0f * REWARD_SIZE.y + REWARD_SPACING});
+  engine::game_object* rows = ns_ui::add_part(*list, "contents_transform");
+  ns_ui::stretch_over_parent(*rows);
+  rows->add_component<ns_ui::grid_place>()->set_grid(in_columns, REWARD_SIZE, REWARD_SPACING);
   list->add_component<manage::reward>()->set_prefab_item(REWARD_ITEM);
 }
 
@@ -136,16 +154,18 @@ void build_display<contents_item_1>(engine::game_object& in_display) {
 template <>
 void build_display<contents_item_2>(engine::game_object& in_display) {
   build_display_common(in_display);
-  build_reward_list(in_display);
+  build_reward_list(in_display, at::TOP, {0.0f, REWARD_TOP}, REWARD_COLUMNS);
   in_display.add_component<contents_item_2>();
 }
 
 template <>
 void build_display<contents_item_3>(engine::game_object& in_display) {
   build_display_common(in_display);
-  build_picture(in_display, "img_pic", {0.0f, -90.0f});
-  in_display.find_child("img_pic")->add_component<engine::image>();
-  build_reward_list(in_display);
+  // The package's picture in the first box, its rewards beside it.
+  ns_ui::pin_in_parent(*ns_ui::add_part(in_display, "img_pic"), at::TOP_LEFT, {REWARD_INSET, REWARD_TOP}, REWARD_SIZE)
+      ->owner()
+      ->add_component<engine::image>();
+  build_reward_list(in_display, at::TOP_RIGHT, {-REWARD_INSET, REWARD_TOP}, REWARD_COLUMNS - 1);
   in_display.add_component<contents_item_3>();
 }
 
@@ -211,7 +231,7 @@ void build_box_row(engine::game_object& in_root) {
 }
 
 void build_reward_item(engine::game_object& in_root) {
-  in_root.get_or_add_component<engine::rect_transform>()->set_size_delta({36.0f, 36.0f});
+  in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(REWARD_SIZE);
   ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, "pic_obj_transform"));
   in_root.add_component<manage::reward_item>();
 }

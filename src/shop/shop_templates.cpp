@@ -16,17 +16,23 @@ namespace at = ns_ui::at;
 
 constexpr vec2 LINE_SIZE{600.0f, 40.0f};
 constexpr vec2 DESC_SIZE{600.0f, 240.0f};
-constexpr vec2 CLOSE_SIZE{90.0f, 40.0f};
 constexpr float GAP = 8.0f;
+// The texts' left edge on the panel, centring them.
+constexpr float TEXT_LEFT = (ns_popup::PANEL_SIZE.x - LINE_SIZE.x) / 2.0f;
 
+// The title and day at the panel's top, the rewards under them, the
+// countdown at its bottom edge, the close button in its corner.
 void build_goods_period_overview(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_title"), at::TOP, {0.0f, -GAP}, LINE_SIZE);
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_day"), at::TOP, {0.0f, -(GAP * 2 + LINE_SIZE.y)},
-                       LINE_SIZE);
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_desc"), at::MIDDLE, {0.0f, -20.0f}, DESC_SIZE);
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_help1"), at::BOTTOM, {0.0f, GAP}, LINE_SIZE);
-  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_close"), at::TOP_RIGHT, {-GAP, -GAP}, CLOSE_SIZE);
+  float top = GAP;
+  for (const char* name : {"txt_title", "txt_day"}) {
+    ns_popup::place_on_panel(*ns_popup::build_text(in_root, name), TEXT_LEFT, top, LINE_SIZE);
+    top += LINE_SIZE.y + GAP;
+  }
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_desc"), TEXT_LEFT, top, DESC_SIZE);
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_help1"), TEXT_LEFT,
+                           ns_popup::PANEL_SIZE.y - LINE_SIZE.y - GAP, LINE_SIZE);
+  ns_popup::build_close_button(in_root);
   in_root.add_component<ns_goods_period::goods_period_overview>();
 }
 

@@ -48,3 +48,12 @@ class check_box : public engine::component {
   bool is_select_reserved_ = false;
   bool did_init_ = false;
 };
+
+namespace engine {
+class game_object;
+}  // namespace engine
+
+// Gives a button with its caption "txt" a tick box at its left edge: a
+// frame that shows while it is clear, the tick "img_check" over it, the
+// caption beside them; a tap on the button turns the box.
+check_box* make_tick_box(engine::game_object& io_button);

@@ -29,19 +29,6 @@ constexpr engine::vec2 FRESH_SIZE{100.0f, 100.0f};
 
 bool is_title(std::string_view in_name) { return in_name == "txt_title" || in_name == "txt_name"; }
 
-// The buttons in centred rows upwards from the panel's bottom.
-void place_buttons(const std::vector<engine::game_object*>& in_buttons) {
-  const int rows = (static_cast<int>(in_buttons.size()) + BUTTONS_PER_ROW - 1) / BUTTONS_PER_ROW;
-  for (size_t i = 0; i < in_buttons.size(); ++i) {
-    const int row = static_cast<int>(i) / BUTTONS_PER_ROW;
-    const int in_row = std::min(BUTTONS_PER_ROW, static_cast<int>(in_buttons.size()) - row * BUTTONS_PER_ROW);
-    const float row_width = static_cast<float>(in_row) * (BUTTON_SIZE.x + GAP) - GAP;
-    const float x = (PANEL_SIZE.x - row_width) / 2.0f + static_cast<float>(i % BUTTONS_PER_ROW) * (BUTTON_SIZE.x + GAP);
-    const float top = PANEL_SIZE.y - PAD - static_cast<float>(rows - row) * (BUTTON_SIZE.y + GAP) + GAP;
-    place_on_panel(*in_buttons[i], x, top, BUTTON_SIZE);
-  }
-}
-
 }  // namespace
 
 // The panel is centred in the root. A rectangle keeps its children's positions when it is resized, so the parts
@@ -53,6 +40,19 @@ void place_on_panel(engine::game_object& io_obj, float in_x, float in_top, engin
   const engine::vec2 centre{in_x + in_size.x / 2.0f - in_panel.x / 2.0f, in_panel.y / 2.0f - in_top - in_size.y / 2.0f};
   ns_ui::pin_in_parent(io_obj, MIDDLE, centre, in_size);
   for (const auto& [rect, position] : pinned) rect->set_anchored_position(position);
+}
+
+// The buttons in centred rows upwards from the panel's bottom.
+void place_button_rows(const std::vector<engine::game_object*>& in_buttons) {
+  const int rows = (static_cast<int>(in_buttons.size()) + BUTTONS_PER_ROW - 1) / BUTTONS_PER_ROW;
+  for (size_t i = 0; i < in_buttons.size(); ++i) {
+    const int row = static_cast<int>(i) / BUTTONS_PER_ROW;
+    const int in_row = std::min(BUTTONS_PER_ROW, static_cast<int>(in_buttons.size()) - row * BUTTONS_PER_ROW);
+    const float row_width = static_cast<float>(in_row) * (BUTTON_SIZE.x + GAP) - GAP;
+    const float x = (PANEL_SIZE.x - row_width) / 2.0f + static_cast<float>(i % BUTTONS_PER_ROW) * (BUTTON_SIZE.x + GAP);
+    const float top = PANEL_SIZE.y - PAD - static_cast<float>(rows - row) * (BUTTON_SIZE.y + GAP) + GAP;
+    place_on_panel(*in_buttons[i], x, top, BUTTON_SIZE);
+  }
 }
 
 bool is_unplaced(const engine::game_object& in_obj) {
@@ -81,7 +81,7 @@ void place_popup_parts(engine::game_object& io_root) {
     place_on_panel(*part, PAD, top, {width, height});
     top += height + GAP;
   }
-  place_buttons(buttons);
+  place_button_rows(buttons);
 }
 
 engine::game_object* build_close_button(engine::game_object& in_root, engine::vec2 in_panel) {

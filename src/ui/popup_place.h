@@ -3,6 +3,8 @@
 // (the parent's centre, the default size), so every popup reads as a panel:
 // its title at the top, its texts and lists stacked below, its buttons in
 // rows at the bottom. Parts a builder placed itself stay where they are.
+#include <vector>
+
 #include "engine/vec.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ bool is_unplaced(const engine::game_object& in_obj);
 // pinned to the part's own edges keep their places.
 void place_on_panel(engine::game_object& io_obj, float in_x, float in_top, engine::vec2 in_size,
                     engine::vec2 in_panel = PANEL_SIZE);
+// Lays the buttons in centred rows along the panel's bottom edge, in order
+// (a popup that hides some of them lays the shown ones again).
+void place_button_rows(const std::vector<engine::game_object*>& in_buttons);
 // Places the root's unplaced direct parts inside its panel.
 void place_popup_parts(engine::game_object& io_root);
 // A "btn_close" button in the top right corner of the root's centred panel of in_panel's size.

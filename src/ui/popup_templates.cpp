@@ -34,7 +34,7 @@ void build_common_popup(engine::game_object& in_root) {
   build_text(in_root, "txt_desc");
   build_button(in_root, "btn_yes");
   build_button(in_root, "btn_no");
-  build_button(in_root, "btn_close");
+  build_close_button(in_root);
   in_root.add_component<common_popup>();
 }
 

@@ -48,6 +48,12 @@ engine::text* text_at(engine::game_object& in_parent, const char* in_name, engin
   return txt;
 }
 
+// A long description shrinks to stay on the card, small cards' too.
+void fit_on_card(engine::text* io_text) {
+  io_text->set_best_fit(true);
+  io_text->set_best_fit_min_size(6);
+}
+
 int font_for(engine::vec2 in_size) { return in_size.x < 120.0f ? 11 : 16; }
 
 void build_back(engine::game_object& io_view, engine::vec2 in_size) {
@@ -59,7 +65,7 @@ void build_back(engine::game_object& io_view, engine::vec2 in_size) {
   text_at(*back, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 6.0f}, font);
   text_at(*back, "txt_type", TOP, {0.0f, -8.0f - font}, {w, font + 6.0f}, font);
   text_at(*back, "txt_ability_title", TOP, {0.0f, -12.0f - 2.0f * font}, {w, font + 6.0f}, font);
-  text_at(*back, "txt_desc", BOTTOM, {0.0f, 4.0f}, {w, in_size.y * 0.55f}, font - 1);
+  fit_on_card(text_at(*back, "txt_desc", BOTTOM, {0.0f, 4.0f}, {w, in_size.y * 0.55f}, font - 1));
   back->add_component<card_back>();
 }
 
@@ -79,7 +85,7 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   ns_ui::pin_in_parent(*anchor, TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE);
   image_at(*front, "img_lock", BOTTOM_LEFT, {4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
   image_at(*front, "img_equip", BOTTOM_RIGHT, {-4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
-  text_at(*front, "txt_desc", BOTTOM, {0.0f, 20.0f}, {w, in_size.y * 0.38f}, font - 1);
+  fit_on_card(text_at(*front, "txt_desc", BOTTOM, {0.0f, 20.0f}, {w, in_size.y * 0.38f}, font - 1));
   engine::game_object* info = child(*front, "btn_info");
   ns_ui::pin_in_parent(*info, BOTTOM_RIGHT, {-22.0f, 4.0f}, ICON_SIZE);
   info->add_component<engine::image>()->set_raycast_target(true);

@@ -6,7 +6,6 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "hero_screens/screen_nodes.h"
-#include "parties/party_replace_templates.h"
 #include "ui/check_box.h"
 #include "ui/pic_items.h"
 #include "ui/popup_templates.h"
@@ -35,9 +34,10 @@ ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_
 
 check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key, engine::vec2 in_anchor,
                            engine::vec2 in_offset, engine::vec2 in_size) {
-  engine::game_object* obj = ns_party::relace::build_check_box(in_parent, in_name, in_anchor, in_offset, in_size);
-  ns_popup::set_caption(*obj, in_key);
-  return obj->get_component<check_box>();
+  // Placed before its tick box is made: a part pinned to an edge keeps its point when its parent is resized later.
+  engine::game_object* obj = labelled_button(in_parent, in_name, in_key);
+  ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
+  return make_tick_box(*obj);
 }
 
 void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows) {

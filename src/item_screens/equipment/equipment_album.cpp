@@ -194,7 +194,10 @@ void build_equipment_album(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   engine::game_object* contents = pinned(in_root, "contents", MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   engine::game_object* tab_bar = pinned(*contents, "tab", TOP_LEFT, {20.0f, -20.0f}, {150.0f, 36.0f});
-  ns_popup::build_button(*tab_bar, "item_manage")->add_component<tab_abstract>();
+  // The one tab fills its bar, on the panel.
+  engine::game_object* tab = ns_popup::build_button(*tab_bar, "item_manage");
+  ns_ui::stretch_over_parent(*tab);
+  tab->add_component<tab_abstract>();
   const engine::vec2 part_size{CONTENTS_SIZE.x - 40.0f, CONTENTS_SIZE.y - 90.0f};
   engine::game_object* manage_part = pinned(*contents, "manage", BOTTOM_LEFT, {20.0f, 20.0f}, part_size);
   build_inventory(*manage_part, {part_size.x * 0.55f, part_size.y});

@@ -220,13 +220,8 @@ namespace {
 
 engine::game_object* build_box(engine::game_object& in_root, const char* in_name, const char* in_label) {
   engine::game_object* obj = ns_hero_ui::button_of(in_root, in_name);
-  auto* box = obj->add_component<check_box>();
-  engine::text* label = obj->find_child("txt")->get_component<engine::text>();
-  label->set_text(lang_mgr::instance().get_text(in_label));
-  box->set_refs(ns_hero_ui::image_of(*obj, "img_check"), label);
-  obj->get_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
-    if (check_box* target = ref.get()) target->onClick();
-  });
+  obj->find_child("txt")->get_component<engine::text>()->set_text(lang_mgr::instance().get_text(in_label));
+  make_tick_box(*obj);
   return obj;
 }
 
@@ -276,8 +271,10 @@ void build_row(engine::game_object& io_row) {
 void place_parts(engine::game_object& io_root) {
   const float top = PANEL_SIZE.y / 2.0f;
   const float left = -PANEL_SIZE.x / 2.0f;
+  // Placed on the panel, so a part's own parts keep their places at its edges (the box's tick at its left).
   const auto pin = [&io_root](const char* in_name, engine::vec2 in_centre, engine::vec2 in_size) {
-    ns_ui::pin_in_parent(*io_root.find_child(in_name), MIDDLE, in_centre, in_size);
+    ns_popup::place_on_panel(*io_root.find_child(in_name), in_centre.x - in_size.x / 2.0f + PANEL_SIZE.x / 2.0f,
+                             PANEL_SIZE.y / 2.0f - in_centre.y - in_size.y / 2.0f, in_size, PANEL_SIZE);
   };
   pin(ns_popup::PANEL_NAME, {0.0f, 0.0f}, PANEL_SIZE);
   pin("pic", {left + 20.0f + PIC_SIZE.x / 2.0f, top - 20.0f - PIC_SIZE.y / 2.0f}, PIC_SIZE);

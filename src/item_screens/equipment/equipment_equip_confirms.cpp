@@ -52,11 +52,7 @@ void bind(engine::game_object& in_root, const char* in_name, P* in_popup, void (
 
 engine::game_object* build_box(engine::game_object& in_root, const char* in_name) {
   engine::game_object* obj = ns_hero_ui::button_of(in_root, in_name);
-  auto* box = obj->add_component<check_box>();
-  box->set_refs(ns_hero_ui::image_of(*obj, "img_check"), obj->find_child("txt")->get_component<engine::text>());
-  obj->get_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
-    if (check_box* target = ref.get()) target->onClick();
-  });
+  make_tick_box(*obj);
   return obj;
 }
 

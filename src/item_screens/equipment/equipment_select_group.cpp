@@ -225,19 +225,10 @@ int register_equipment_select_item_template() {
   return engine::register_template(equipment_select_abstract::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
     in_root.add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
-    auto* box = in_root.add_component<check_box>();
-    // The tick at the box's left over a frame that shows while it is clear,
-    // its label beside it; the box takes the taps.
-    ns_ui::add_pinned(in_root, "img_frame", ns_ui::at::LEFT, {4.0f, 0.0f}, {24.0f, 24.0f})
-        ->add_component<engine::image>()
-        ->set_color({0.45f, 0.47f, 0.52f, 1.0f});
-    engine::game_object* tick = ns_ui::add_pinned(in_root, "img_check", ns_ui::at::LEFT, {4.0f, 0.0f}, {24.0f, 24.0f});
-    engine::game_object* label = ns_popup::build_text(in_root, "txt");
-    ns_ui::pin_in_parent(*label, ns_ui::at::RIGHT, {0.0f, 0.0f}, {ITEM_SIZE.x - 32.0f, ITEM_SIZE.y});
-    box->set_refs(tick->add_component<engine::image>(), label->get_component<engine::text>());
-    in_root.add_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
-      if (check_box* target = ref.get()) target->onClick();
-    });
+    // The box takes the taps.
+    ns_popup::build_text(in_root, "txt");
+    in_root.add_component<engine::button>();
+    make_tick_box(in_root);
     in_root.add_component<equipment_select_item>();
   });
 }

@@ -193,7 +193,7 @@ int register_select_inven_item_template() {
   if (engine::has_template(list::ITEM_TEMPLATE)) return 0;
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
-    in_root.add_component<engine::image>();
+    in_root.add_component<engine::image>()->set_color({0.18f, 0.2f, 0.3f, 1.0f});
     in_root.add_component<engine::button>();
     // The picture and the marks over it fill the cell, whose button takes the taps.
     for (const char* name : {"pic", "img_dark", "img_select"})
@@ -202,7 +202,8 @@ int register_select_inven_item_template() {
     engine::game_object* img = ns_ui::add_part(*pic, "img_pic");
     ns_ui::stretch_over_parent(*img);
     pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img->add_component<engine::image>());
-    in_root.find_child("img_dark")->add_component<engine::image>();
+    // A selected item's shade dims its picture, under its frame, without hiding it.
+    in_root.find_child("img_dark")->add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.5f});
     ns_ui::make_selection_frame(*in_root.find_child("img_select")->add_component<engine::image>())
         ->get_component<engine::rect_transform>()
         ->set_size_delta({-10.0f, -10.0f});

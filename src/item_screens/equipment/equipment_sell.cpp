@@ -16,11 +16,16 @@
 #include "ui/notice_mgr.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 
 namespace ns_equipment::sell {
 namespace {
+
+constexpr engine::vec2 PIC_SIZE{100.0f, 100.0f};
+constexpr float PIC_LEFT = 40.0f;
+constexpr float PIC_TOP = 180.0f;
 
 std::shared_ptr<equipment_info> held(int32_t in_inventory_index) {
   return in_inventory_index < 0 ? nullptr : equipment_info_mgr_my::instance().get_info_using_inventory_index(in_inventory_index);
@@ -99,7 +104,9 @@ void equipment_sell::onConfirmClick() {
 
 void build_equipment_sell(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  action::build_pic(in_root, "pic");
+  // The item's picture on the panel's left, beside what the sale returns
+  // (left to the button row, its frame would hang below the panel).
+  ns_popup::place_on_panel(*action::build_pic(in_root, "pic")->owner(), PIC_LEFT, PIC_TOP, PIC_SIZE);
   build_reinforcement_lv(*ns_hero_ui::node(in_root, "lv"));
   for (const char* name : {"txt_name", "txt_help"}) ns_hero_ui::text_of(in_root, name);
   select_sell::build_sell_result(in_root);

@@ -113,7 +113,10 @@ void build_equipment_entry(engine::game_object& in_root, pick_equipment::TYPE in
   build_pic(*show, "pic1");
   build_pic(*show, "pic2");
   show->add_component<pic_ani>();
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_desc"), at::TOP, {0.0f, -250.0f}, {210.0f, 90.0f});
+  engine::game_object* desc = ns_popup::build_text(in_root, "txt_desc");
+  ns_ui::pin_in_parent(*desc, at::TOP, {0.0f, -250.0f}, {210.0f, 90.0f});
+  // A long kind's name shrinks its line to stay inside the entry.
+  desc->get_component<engine::text>()->set_best_fit(true);
   finish_entry<contents>(in_root, in_type);
 }
 

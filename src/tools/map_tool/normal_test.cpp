@@ -64,6 +64,19 @@ TEST_F(normal_tab_test, name_keys_show_their_use_and_a_stage_without_one_takes_t
   EXPECT_EQ(text_of("txt_full_name"), table().get_item(4)->name());
 }
 
+TEST_F(normal_tab_test, every_selector_box_reads_the_selected_stages_value) {
+  for (int32_t stage : {0, 3}) {
+    tool().set_select_index(stage);
+    for (const char* selector : {"name_type", "stage_type", "battle_type"}) {
+      const engine::dropdown* list = list_of(selector);
+      ASSERT_GT(list->option_count(), 0) << selector;
+      EXPECT_EQ(at(std::string(selector) + "/list/txt")->get_component<engine::text>()->get_text(),
+                list->options()[static_cast<size_t>(list->value())])
+          << selector << " of stage " << stage;
+    }
+  }
+}
+
 TEST_F(normal_tab_test, a_selected_stage_shows_and_takes_its_edits) {
   ::map::stage_data& s = *table().get_item(2);
   s.scaling().lv_start_ = 10;

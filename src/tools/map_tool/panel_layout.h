@@ -1,8 +1,8 @@
 #pragma once
 // Placing the control panel's widgets: boxes pinned by their top-left
 // corner in their parent, and the box kinds the panel uses (a field box
-// for typing, a dropdown box whose clicks step through the options, a
-// plain text).
+// for typing, a dropdown box whose click opens its options, a plain
+// text).
 #include "engine/vec.h"
 
 namespace engine {

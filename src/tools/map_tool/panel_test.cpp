@@ -11,6 +11,7 @@
 #include "frame/conf.h"
 #include "tools/map_tool/control.h"
 #include "tools/map_tool/map_tool_test_support.h"
+#include "ui/dropdown_list.h"
 
 namespace ns_map_tool {
 namespace {
@@ -38,8 +39,9 @@ class panel_test : public test_support::editor_scene_fixture {
     EXPECT_NE(obj, nullptr) << in_path;
     return obj;
   }
-  void click(const std::string& in_path) {
-    const auto corners = widget(in_path)->get_component<engine::rect_transform>()->world_corners();
+  void click(const std::string& in_path) { click(*widget(in_path)); }
+  void click(const engine::game_object& in_obj) {
+    const auto corners = in_obj.get_component<engine::rect_transform>()->world_corners();
     engine::input::feed_pointer({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
     engine::input::feed_key(key_code::mouse0, true);
     step();
@@ -86,15 +88,27 @@ TEST_F(panel_test, buttons_and_tabs_on_screen_run_their_handlers) {
     EXPECT_EQ(widget(std::string(row.name))->active_self(), !row.is_debug || conf::is_debug) << row.name;
 }
 
-TEST_F(panel_test, filter_box_steps_through_every_filter_and_find_box_takes_typing) {
+TEST_F(panel_test, filter_box_shows_its_filters_before_one_is_picked_and_find_box_takes_typing) {
   engine::dropdown* list = widget("filter")->get_component<engine::dropdown>();
   ASSERT_EQ(list->option_count(), static_cast<int>(filter::END));
   EXPECT_EQ(label("filter"), "NONE");
+  // A click opens every filter for a look and writes none.
+  const auto& rows = widget("filter")->get_component<ns_ui::dropdown_list>()->rows();
   click("filter");
+  ASSERT_EQ(rows.size(), static_cast<size_t>(filter::END));
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(rows[i]->find_child("txt")->get_component<engine::text>()->get_text(), list->options()[i]);
+  EXPECT_EQ(tool().get_filter_type(), filter::NONE);
+  // A click on the box again closes the list unpicked; a click on a filter picks it.
+  click("filter");
+  EXPECT_TRUE(rows.empty());
+  EXPECT_EQ(tool().get_filter_type(), filter::NONE);
+  click("filter");
+  ASSERT_EQ(rows.size(), static_cast<size_t>(filter::END));
+  click(*rows[static_cast<size_t>(filter::INDEX)].get());
   EXPECT_EQ(tool().get_filter_type(), filter::INDEX);
   EXPECT_EQ(label("filter"), "INDEX");
-  for (int i = 0; i < static_cast<int>(filter::END) - 1; ++i) click("filter");
-  EXPECT_EQ(tool().get_filter_type(), filter::NONE);  // after the last, the first
+  EXPECT_TRUE(rows.empty());
 
   // A click gives the find box the keyboard; while it has it, "d" is text, not a removal.
   engine::input_field* find = widget("input_find")->get_component<engine::input_field>();

@@ -9,6 +9,7 @@
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
+#include "ui/dropdown_list.h"
 #include "ui/outside_text.h"
 
 namespace ns_map_tool::control {
@@ -54,18 +55,12 @@ void dropdown_box::awake() {
   engine::button* btn = owner()->get_component<engine::button>();
   if (!list_ || !btn) return;
   list_->set_caption_text(label_of(owner()));
-  const engine::ref<dropdown_box> self(this);
-  btn->add_on_click([self] {
-    if (self) self->pick_next();
+  // A click opens the options below the box for a look; only a pick writes one.
+  owner()->get_or_add_component<ns_ui::dropdown_list>();
+  const engine::ref<engine::dropdown> list(list_);
+  btn->add_on_click([list] {
+    if (list) ns_ui::toggle_list(*list.get());
   });
-}
-
-int dropdown_box::pick_next() {
-  if (!list_ || list_->option_count() == 0) return 0;
-  const int before = list_->value();
-  list_->show();
-  list_->select_option((before + 1) % list_->option_count());
-  return list_->value() != before ? 1 : 0;
 }
 
 }  // namespace ns_map_tool::control

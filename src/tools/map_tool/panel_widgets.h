@@ -4,9 +4,9 @@
 // - field_box: a click on the box gives its input field the keyboard focus,
 //   Enter gives it up (an end of editing), and the box's label "txt" shows the field's text as
 //   plain text (an outside text's "<" opens no tag).
-// - dropdown_box: a click on the box picks the next option (after the last,
-//   the first), so every option is reachable with the mouse; the box's
-//   label shows the picked one.
+// - dropdown_box: a click on the box opens its options below it (a click
+//   on the box again closes them), a click on one picks it; the box's label
+//   shows the picked one.
 #include <string>
 
 #include "engine/component.h"
@@ -39,8 +39,6 @@ class field_box : public engine::component {
 class dropdown_box : public engine::component {
  public:
   engine::dropdown* list() const { return list_; }
-  // 1 when it moved to another option.
-  int pick_next();
 
  protected:
   void awake() override;

@@ -300,7 +300,7 @@ void build_text_only(engine::game_object& in_root) {
   ns_popup::build_text(in_root, "txt_info");
 }
 
-// A box whose clicks step through the options, then the text.
+// A box whose click opens its options, then the text.
 void build_with_choice(engine::game_object& in_root, const char* in_name) {
   ns_popup::build_popup_root(in_root);
   engine::game_object* box = ns_popup::build_button(in_root, in_name);

@@ -39,7 +39,18 @@ engine::rect_transform* stretched(engine::game_object* in_obj) {
   engine::rect_transform* rt = in_obj->add_component<engine::rect_transform>();
   rt->set_anchor_min({0.0f, 0.0f});
   rt->set_anchor_max({1.0f, 1.0f});
+  rt->set_size_delta({0.0f, 0.0f});
   return rt;
+}
+
+// A parent of no size at the content's top left corner: its children's
+// anchored positions are content coordinates.
+void at_origin(engine::game_object& io_obj) {
+  engine::rect_transform* rt = io_obj.add_component<engine::rect_transform>();
+  rt->set_anchor_min({0.0f, 1.0f});
+  rt->set_anchor_max({0.0f, 1.0f});
+  rt->set_size_delta({0.0f, 0.0f});
+  rt->set_anchored_position({0.0f, 0.0f});
 }
 
 constexpr float ITEM_SIZE = 60.0f;
@@ -93,8 +104,13 @@ engine::game_object* build_scene_map_tool(bool in_with_event_system) {
 
   engine::game_object* view = engine::create_object("map", canvas);
   engine::rect_transform* view_rt = stretched(view);
+  // The content's origin is its top left corner, the view's: the stages'
+  // positions, the zoom and the scroll all count from it, so a point at
+  // the view's centre is where the stage list puts a new stage.
   engine::game_object* contents_obj = engine::create_object("contents", view);
   engine::rect_transform* contents = stretched(contents_obj);
+  contents->set_pivot({0.0f, 1.0f});
+  contents->set_anchored_position({0.0f, 0.0f});
   // The sheet under the stages takes the pans: the right button drags the
   // map, the left one stays for dragging stages.
   engine::game_object* sheet = ns_ui::add_part(*contents_obj, "touch");
@@ -102,9 +118,9 @@ engine::game_object* build_scene_map_tool(bool in_with_event_system) {
   sheet->add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
   // Lines first, so the items are drawn over them.
   engine::game_object* lines = engine::create_object("lines", contents_obj);
-  lines->add_component<engine::rect_transform>();
+  at_origin(*lines);
   engine::game_object* stages = engine::create_object("stages", contents_obj);
-  stages->add_component<engine::rect_transform>();
+  at_origin(*stages);
 
   engine::game_object* control = engine::create_object("control", canvas);
   engine::rect_transform* control_rt = control->add_component<engine::rect_transform>();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 #include "frame/atlas_mgr.h"
@@ -71,21 +72,38 @@ class stage_list_test : public ::testing::Test {
   stage_list* list_ = nullptr;
 };
 
-TEST_F(stage_list_test, starts_with_stage_0_at_the_centre_unlinked) {
+// Where a rectangle's centre stands in the world.
+engine::vec2 centre_of(const engine::rect_transform& in_rect) {
+  const auto c = in_rect.world_corners();
+  return {(c[0].x + c[2].x) / 2.0f, (c[0].y + c[2].y) / 2.0f};
+}
+
+::testing::AssertionResult at_the_view_centre(const stage_item* in_item) {
+  const engine::vec2 view = centre_of(*engine::find("map_tool/canvas/map")->get_component<engine::rect_transform>());
+  const engine::vec2 at = centre_of(*in_item->rect());
+  if (std::abs(at.x - view.x) < 0.5f && std::abs(at.y - view.y) < 0.5f) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the stage stands at " << at.x << "," << at.y << ", the view's centre is "
+                                       << view.x << "," << view.y;
+}
+
+TEST_F(stage_list_test, a_new_stage_stands_at_the_centre_of_what_is_visible) {
   EXPECT_EQ(table().index_list(), std::vector<int32_t>{0});
   ASSERT_NE(item(0), nullptr);
-  EXPECT_EQ(table().get_item(0)->pos(), list_->calc_pos_center());
-  EXPECT_EQ(item(0)->rect()->anchored_position(), list_->calc_pos_center());
+  EXPECT_TRUE(at_the_view_centre(item(0)));
   EXPECT_EQ(item(0)->tint(), stage_item::UNLINKED);
 
-  // Zoomed in and scrolled, a reset places the new stage 0 at the centre of what is visible.
+  // Zoomed in and scrolled, a reset's stage 0 and then an added stage stand where the view's centre shows.
   engine::rect_transform* contents = engine::find("map_tool/canvas/map/contents")->get_component<engine::rect_transform>();
   contents->owner()->set_local_scale({2.0f, 2.0f, 1.0f});
-  contents->set_anchored_position({100.0f, -50.0f});
-  const engine::vec2 size = contents->size();
+  contents->set_anchored_position({-700.0f, 350.0f});
   tool().dispatch_stage_reset();
   EXPECT_EQ(table().index_list(), std::vector<int32_t>{0});
-  EXPECT_EQ(table().get_item(0)->pos(), (engine::vec2{size.x / 4.0f - 50.0f, -(size.y / 4.0f - 25.0f)}));
+  EXPECT_TRUE(at_the_view_centre(item(0)));
+  contents->set_anchored_position({-300.0f, 120.0f});
+  add(1);
+  EXPECT_TRUE(at_the_view_centre(item(1)));
+  // Its stored position is where the item stands in the content.
+  EXPECT_EQ(table().get_item(1)->pos(), item(1)->rect()->anchored_position());
 }
 
 TEST_F(stage_list_test, adds_fill_gaps_and_a_removal_takes_its_lines_and_links) {
