@@ -25,12 +25,6 @@ using engine::window::drawn;
 using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 
-bool inside(const SDL_FRect& in_inner, const SDL_FRect& in_outer) {
-  return in_inner.x >= in_outer.x - 1.0f && in_inner.y >= in_outer.y - 1.0f &&
-         in_inner.x + in_inner.w <= in_outer.x + in_outer.w + 1.0f &&
-         in_inner.y + in_inner.h <= in_outer.y + in_outer.h + 1.0f;
-}
-
 class drawn_popups : public painted_client_test {
  protected:
   static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
@@ -104,7 +98,7 @@ TEST_F(drawn_popups, the_party_editor_shows_its_controls_and_the_soldier_positio
     const SDL_FRect slot_box = box_of(*slot);
     for (engine::game_object* cell : slot->find_child("soldier_area")->children()) {
       const SDL_FRect cell_box = box_of(*cell);
-      EXPECT_TRUE(inside(cell_box, slot_box)) << test_support::path_of(cell) << " lies outside its slot";
+      EXPECT_TRUE(within(cell_box, slot_box)) << test_support::path_of(cell) << " lies outside its slot";
       EXPECT_GE(cell_box.y, tabs.y + tabs.h) << test_support::path_of(cell) << " reaches into the tab row";
       if (slot->find_child("btn_select")->active_self()) with_cells = slot;
     }

@@ -34,37 +34,7 @@ using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 namespace ps = map::stage_select::party_set;
 
-class drawn_screens : public painted_hero_screens_test {
- protected:
-  // Every drawn text reads as a person reads it: no colour tags.
-  static ::testing::AssertionResult no_markup(const frame_record& in_frame) {
-    for (const drawn& d : in_frame.items)
-      if (d.what == drawn::kind::text && (d.content.find("<color") != std::string::npos ||
-                                          d.content.find("</color>") != std::string::npos))
-        return ::testing::AssertionFailure() << "drawn with its markup: " << d.content;
-    return ::testing::AssertionSuccess();
-  }
-  // The amount text drawn as it reads, beside (not under) the graphic's
-  // picture and covered by nothing drawn after it.
-  static ::testing::AssertionResult shown_beside(const frame_record& in_frame, const engine::text& in_amount,
-                                                 const engine::graphic* in_icon) {
-    const std::vector<const drawn*> runs = in_frame.of(&in_amount);
-    const std::string& want = in_amount.get_text();
-    if (runs.size() != 1 || runs[0]->content != want)
-      return ::testing::AssertionFailure() << "\"" << want << "\" is not drawn as one run";
-    const drawn* run = runs[0];
-    const std::vector<const drawn*> icon = in_frame.of(in_icon);
-    if (icon.empty()) return ::testing::AssertionFailure() << "the icon is not drawn";
-    const SDL_FRect& i = icon.back()->box;
-    if (overlap(i, run->box))
-      return ::testing::AssertionFailure() << "\"" << want << "\" at x " << run->box.x << ".." << run->box.x + run->box.w
-                                           << " lies under its icon at x " << i.x << ".." << i.x + i.w;
-    for (const drawn* over : in_frame.drawn_over(in_frame.index_of(run), run->box))
-      if (over->what != drawn::kind::outline)
-        return ::testing::AssertionFailure() << "\"" << want << "\" is covered by " << over->content;
-    return ::testing::AssertionSuccess();
-  }
-};
+class drawn_screens : public painted_hero_screens_test {};
 
 TEST_F(drawn_screens, the_options_switches_read_as_their_settings_and_show_when_they_are_off) {
   ASSERT_TRUE(open_options());

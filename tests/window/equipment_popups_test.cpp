@@ -27,10 +27,6 @@ using engine::window::drawn;
 using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 
-bool within(const SDL_FRect& in_inner, const SDL_FRect& in_outer) {
-  return in_inner.x >= in_outer.x - 1.0f && in_inner.y >= in_outer.y - 1.0f &&
-         in_inner.x + in_inner.w <= in_outer.x + in_outer.w + 1.0f && in_inner.y + in_inner.h <= in_outer.y + in_outer.h + 1.0f;
-}
 std::string text_of_box(const SDL_FRect& in_box) {
   return "x " + std::to_string(static_cast<int>(in_box.x)) + ".." + std::to_string(static_cast<int>(in_box.x + in_box.w)) +
          ", y " + std::to_string(static_cast<int>(in_box.y)) + ".." + std::to_string(static_cast<int>(in_box.y + in_box.h));

@@ -24,6 +24,21 @@ inline bool boxes_overlap(const SDL_FRect& a, const SDL_FRect& b) {
   return a.x < b.x + b.w - 1.0f && b.x < a.x + a.w - 1.0f && a.y < b.y + b.h - 1.0f && b.y < a.y + a.h - 1.0f;
 }
 
+// Whether the inner window box lies inside the outer one, give or take a pixel.
+inline bool within(const SDL_FRect& in_inner, const SDL_FRect& in_outer) {
+  return in_inner.x >= in_outer.x - 1.0f && in_inner.y >= in_outer.y - 1.0f &&
+         in_inner.x + in_inner.w <= in_outer.x + in_outer.w + 1.0f && in_inner.y + in_inner.h <= in_outer.y + in_outer.h + 1.0f;
+}
+
+// Every drawn text reads as a person reads it: no colour tags.
+inline ::testing::AssertionResult no_markup(const engine::window::frame_record& in_frame) {
+  for (const engine::window::drawn& d : in_frame.items)
+    if (d.what == engine::window::drawn::kind::text &&
+        (d.content.find("<color") != std::string::npos || d.content.find("</color>") != std::string::npos))
+      return ::testing::AssertionFailure() << "drawn with its markup: " << d.content;
+  return ::testing::AssertionSuccess();
+}
+
 // The object's rectangle in a window of that height (pixels, origin top left).
 inline SDL_FRect window_box_of(const engine::game_object& in_obj, int in_height) {
   test_support::screen_box box;

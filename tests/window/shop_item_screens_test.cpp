@@ -24,7 +24,7 @@
 #include "services/trophy_manage.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_place.h"
-#include "window_fixture.h"
+#include "painted_checks.h"
 
 namespace window_test {
 namespace {
@@ -33,54 +33,22 @@ using engine::window::drawn;
 using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 
-constexpr int WIDTH = 1360;
-constexpr int HEIGHT = 768;
 // An owned sword of the devserver's equipment table.
 constexpr int32_t ITEM = 900;
 
-bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
-  return a.x < b.x + b.w - 1.0f && b.x < a.x + a.w - 1.0f && a.y < b.y + b.h - 1.0f && b.y < a.y + a.h - 1.0f;
-}
-
-bool within(const SDL_FRect& in_inner, const SDL_FRect& in_outer) {
-  return in_inner.x >= in_outer.x - 1.0f && in_inner.y >= in_outer.y - 1.0f &&
-         in_inner.x + in_inner.w <= in_outer.x + in_outer.w + 1.0f && in_inner.y + in_inner.h <= in_outer.y + in_outer.h + 1.0f;
-}
-
-bool is_under(const engine::game_object* in_obj, const engine::game_object& in_root) {
-  for (const engine::game_object* o = in_obj; o != nullptr; o = o->parent())
-    if (o == &in_root) return true;
-  return false;
-}
 
 std::string box_text(const SDL_FRect& in_box) {
   return std::to_string(static_cast<int>(in_box.x)) + "," + std::to_string(static_cast<int>(in_box.y)) + " " +
          std::to_string(static_cast<int>(in_box.w)) + "x" + std::to_string(static_cast<int>(in_box.h));
 }
 
-class shop_item_screens : public e2e_support::hero_screens_test {
+class shop_item_screens : public painted_hero_screens_test {
  protected:
-  void SetUp() override {
-    window_ = open_test_window(WIDTH, HEIGHT);
-    ASSERT_NE(window_, nullptr);
-    hero_screens_test::SetUp();
-  }
-  const frame_record& painted(const char* in_shot = nullptr) {
-    window_->paint(app_);
-    if (in_shot) window_->save_png(std::string(WINDOW_ARTEFACT_DIR) + "/" + in_shot + ".png");
-    return window_->record();
-  }
-  // The object's rectangle in the window (pixels, origin top left).
-  static SDL_FRect box_of(const engine::game_object& in_obj) {
-    test_support::screen_box box;
-    EXPECT_TRUE(test_support::screen_box_of(in_obj, box)) << test_support::path_of(&in_obj);
-    return {box.left, static_cast<float>(HEIGHT) - box.top, box.right - box.left, box.top - box.bottom};
-  }
   // Everything the object and its parts drew lies inside the box.
   static ::testing::AssertionResult drawn_inside(const frame_record& in_frame, const engine::game_object& in_root,
                                                  const SDL_FRect& in_box) {
     for (const drawn& d : in_frame.items)
-      if (d.source && is_under(d.source->owner(), in_root) && !within(d.box, in_box))
+      if (d.source && is_under(d.source->owner(), &in_root) && !within(d.box, in_box))
         return ::testing::AssertionFailure() << test_support::path_of(d.source->owner()) << " \"" << d.content
                                              << "\" drawn at " << box_text(d.box) << " outside " << box_text(in_box);
     return ::testing::AssertionSuccess();
@@ -89,7 +57,7 @@ class shop_item_screens : public e2e_support::hero_screens_test {
   std::vector<engine::game_object*> active_named(std::string_view in_name, const engine::game_object& in_root) {
     std::vector<engine::game_object*> out;
     for (const auto& obj : app_.world().objects())
-      if (obj->name() == in_name && obj->active_in_hierarchy() && is_under(obj.get(), in_root)) out.push_back(obj.get());
+      if (obj->name() == in_name && obj->active_in_hierarchy() && is_under(obj.get(), &in_root)) out.push_back(obj.get());
     return out;
   }
   static SDL_FRect panel_of(index in_popup) { return box_of(*shown_root(in_popup)->find_child(ns_popup::PANEL_NAME)); }
@@ -103,17 +71,11 @@ class shop_item_screens : public e2e_support::hero_screens_test {
         if (auto inside = drawn_inside(in_frame, *part, panel); !inside) return inside;
     return ::testing::AssertionSuccess();
   }
-  static std::string read_in(const frame_record& in_frame, const SDL_FRect& in_box) {
-    std::string out;
-    for (const drawn* d : in_frame.inside(in_box))
-      if (d->what == drawn::kind::text) out += d->content;
-    return out;
-  }
   // The text drawn by the popup's texts (its own and its parts').
   static std::string texts_of(const frame_record& in_frame, const engine::game_object& in_root) {
     std::string out;
     for (const drawn& d : in_frame.items)
-      if (d.what == drawn::kind::text && d.source && is_under(d.source->owner(), in_root)) out += d.content + "\n";
+      if (d.what == drawn::kind::text && d.source && is_under(d.source->owner(), &in_root)) out += d.content + "\n";
     return out;
   }
   // The trophy's cell of that kind tapped: its overview shows its parts on
@@ -139,8 +101,6 @@ class shop_item_screens : public e2e_support::hero_screens_test {
     ASSERT_TRUE(shown_and_settled(in_popup)) << static_cast<int>(in_popup);
     settle(20);
   }
-
-  std::unique_ptr<engine::window::sdl_window> window_;
 };
 
 // Each entry's reward pictures start at its left and stay inside it, each
