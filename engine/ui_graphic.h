@@ -107,9 +107,9 @@ enum class text_anchor {
   lower_left, lower_center, lower_right
 };
 
-// A text label. A best-fit text that does not fit its rectangle is drawn
-// with its plain lines broken between words and smaller, down to its
-// smallest best-fit size (the window's painter measures it).
+// A text label. Its plain lines break between words at its rectangle's
+// width; a best-fit text that still does not fit is drawn smaller, down to
+// its smallest best-fit size (the window's painter measures it).
 class text : public graphic {
  public:
   const std::string& get_text() const noexcept { return text_; }

@@ -493,15 +493,17 @@ void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) 
   int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
   const SDL_FRect box = bounds(in_quad);
   std::string content = in_text.get_text();
+  // A label breaks its plain lines between words at its rectangle's width;
+  // a best-fit one also shrinks, down to its smallest size, until it fits.
+  const bool plain = content.find('<') == std::string::npos;
   if (in_text.best_fit()) {
-    // A best-fit text shrinks, down to its smallest size, until it fits its
-    // rectangle; a plain one breaks its lines between words first.
     const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.best_fit_min_size()) * scale)));
-    const bool plain = content.find('<') == std::string::npos;
     for (;; --size) {
       if (plain) content = wrapped(in_text.get_text(), size, box.w);
       if (size <= smallest || block_fits(layout_runs(content, in_text.get_color(), in_text.rich_text()), size, box)) break;
     }
+  } else if (plain && box.w > 0.0f) {
+    content = wrapped(content, size, box.w);
   }
   color tint = in_text.get_color();
   tint.a = alpha;

@@ -14,7 +14,6 @@ struct known_fault {
 inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud dark_eye", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud dungeon_boss", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_boss/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_boss/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud dungeon_boss", "text runs out of its rectangle: hud/stage/txt_name"},  // "The dungeon's master Lv.1" (80,30 330x28) in (80,16 296x56)
     {"hud dungeon_fire_mountain", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_fire_mountain/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_fire_mountain/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud dungeon_martin", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_martin/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_martin/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud dungeon_slime", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/btn
@@ -22,111 +21,66 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud guild_map", "covered: obj_canvas_hud/hud_guild/btn_story_mode"},  // scene_map/obj_canvas_hud/hud_guild/btn_story_mode is covered at its centre (1269, 732) by scene_map/obj_canvas_goods/goods_ruby
     {"hud guild_map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item_guild/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
     {"hud guild_map", "text covered: obj_canvas_hud/hud_guild/btn_story_mode/txt"},  // "Story map" (1233,28 73x17) under obj_canvas_goods/goods_ruby  (1168,12 180x44)
-    {"hud guild_map", "text runs out of its rectangle: obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_value"},  // "Score 1,200(#5)" (1116,457 116x17) in (1136,454 76x22)
-    {"hud guild_map", "text covered: obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_value"},  // "Score 1,200(#5)" (1116,457 116x17) under obj_canvas_hud/hud_guild/map_stat_guild/guild_item  (1220,432 124x44)
+    {"hud guild_map", "drawn texts overlap: obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_name / obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_value"},  // "score" (1155,443 39x17) and "Score" (1154,448 41x17)
     {"hud infinity_tower", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
     {"hud pvp_basic", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud pvp_basic", "text covered: hud/txt_info_enemy"},  // "Rival" (1109,144 50x24) under hud/hero_list_enemy/item/contents/btn  (1098,144 64x64)
     {"popup 4", "text runs out of its rectangle: contents/part_package/part_daily/list/item_inapp_2/contents/contents/reward_list/contents_transform/reward_item/pic_obj_transform/pic_normal/txt"},  // "x1,000,000" (860,367 54x12) in (863,362 48x22)
-    {"popup 4", "text covered: contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Free pick of any card 1" (324,252 162x7) under contents/part_box/list/item_box/type_gacha_box/btn_prob  (450,252 40x28)
-    {"popup 4", "text runs out of its rectangle: contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Upgrade materials 1~3" (322,293 166x17) in (325,380 160x64)
-    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_title / contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Slime box" (370,266 70x17) and "Free choice: grade A 1" (325,259 161x17)
-    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_prob/txt"},  // "Free choice: grade A 1" (325,259 161x17) and "Odds" (452,258 36x17)
-    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Upgrade materials 1~3" (322,293 166x17) and "Free pick of a chosen hero 1" (483,302 201x17)
-    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_buy/txt"},  // "Ingredient C 25" (351,480 109x17) and "100" (372,478 27x17)
-    {"popup 4", "list item draws out of its entry: contents/part_box/list/item_box"},  // contents/part_box/list/item_box/type_gacha_box/txt_desc (320,252 186x0) passes the entry (320,252 170x260)
+    {"popup 4", "text covered: contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Free choice: grade A 1" (325,252 161x16) under contents/part_box/list/item_box/type_gacha_box/btn_prob  (450,252 40x28)
+    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_title / contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Slime box" (370,266 70x17) and "Upgrade materials 1" (333,268 145x17)
+    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_prob/txt"},  // "Free choice: grade A 1" (325,252 161x16) and "Odds" (452,258 36x17)
+    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_buy/txt"},  // "equipment pick 1" (344,472 123x17) and "100" (372,478 27x17)
+    {"popup 4", "list item draws out of its entry: contents/part_box/list/item_box"},  // contents/part_box/list/item_box/type_gacha_box/txt_desc (351,506 109x17) passes the entry (320,252 170x260)
     {"popup 6", "text runs out of its rectangle: contents/right/ability/detail/txt_info"},  // "Ground / Short range / Support / From the West" (554,147 336x17) in (636,112 172x120)
     {"popup 6", "text runs out of its rectangle: contents/right/ability/btm/tab/item_transcedence/txt"},  // "Transcendence" (1128,122 111x17) in (1134,112 98x36)
-    {"popup 6", "text runs out of its rectangle: contents/right/ability/btm/tab/item_gold_awakening/txt"},  // "Gold awakening" (1232,122 114x17) in (1240,112 98x36)
-    {"popup 6", "text runs out of its rectangle: contents/right/ability/btm/level_up/list/level_up_item/txt_name"},  // "Skill attack" (1070,198 78x17) in (1076,156 65x100)
-    {"popup 6", "drawn texts overlap: contents/right/ability/btm/tab/item_transcedence/txt / contents/right/ability/btm/tab/item_gold_awakening/txt"},  // "Transcendence" (1128,122 111x17) and "Gold awakening" (1232,122 114x17)
-    {"popup 6", "list item draws out of its entry: contents/right/ability/btm/level_up/list/level_up_item"},  // contents/right/ability/btm/level_up/list/level_up_item/txt_name (1070,198 78x17) passes the entry (1076,156 130x100)
-    {"popup 6", "text runs out of its rectangle: contents/right/tactics/help/txt_desc"},  // "Tactics tell each hero which targets to prefer and how to move." (1006,390 448x17) in (1116,152 228x560)
-    {"popup 6", "text off its panel: contents/right/tactics/help/txt_desc"},  // "Tactics tell each hero which targets to prefer and how to move." (1006,390 448x17) passes its panel img_panel (0,0 1360x768)
-    {"popup 6", "text runs out of its rectangle: contents/right/tactics/detail/part_move/item_defense/item/txt_title"},  // "Movement in defence" (611,428 154x17) in (628,418 120x36)
-    {"popup 6", "text covered: contents/right/tactics/detail/part_move/item_defense/item/txt_title"},  // "Movement in defence" (611,428 154x17) under contents/right/tactics/detail/part_move/item_defense/item/dd_tactics_type1  (756,418 112x36)
     {"popup 7", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (246,223 336x17) in (328,188 172x120)
     {"popup 7", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (510,240 127x17) and "Normal attack" (536,245 101x17)
     {"popup 8", "button shows nothing: contents/equip_set/list/album_item/btn_pic"},  // (125,421 100x136) draws no caption or picture
-    {"popup 10", "text runs out of its rectangle: btn_select_disassemble/txt"},  // "Disassemble several" (1042,376 146x17) in (1050,367 130x34)
-    {"popup 10", "text off its panel: btn_select_disassemble/txt"},  // "Disassemble several" (1042,376 146x17) passes its panel btn_select_disassemble (1050,367 130x34)
     {"popup 16", "text covered: contents/manage/inventroy/list/manage_item/contents/front/txt_title"},  // "Battle Cry +1" (247,174 77x13) under contents/manage/inventroy/list/manage_item/img_check  (316,168 20x20)
-    {"popup 16", "text runs out of its rectangle: contents/manage/detail/obj_contents/btn_select_disassemble/txt"},  // "Disassemble several" (977,619 146x17) in (985,610 130x34)
     {"popup 17", "text covered: contents/manage/inventroy/list/manage_item/contents/front/txt_title"},  // "Battle Cry +1" (247,174 77x13) under contents/manage/inventroy/list/manage_item/img_check  (316,168 20x20)
-    {"popup 17", "text runs out of its rectangle: contents/manage/detail/obj_contents/btn_select_disassemble/txt"},  // "Disassemble several" (977,619 146x17) in (985,610 130x34)
     {"popup 17", "button shows nothing: contents/manage/detail/obj_contents/btn_deploy"},  // (847,570 130x34) draws no caption or picture
-    {"popup 18", "text runs out of its rectangle: contents/stage/mid/card/card_item/contents/front/txt_title"},  // "Battle Cry +1" (122,349 77x13) in (124,348 72x15)
-    {"popup 19", "text runs out of its rectangle: contents/manage/detail/txt_type"},  // "Ground / Short range / Magic / Normal" (533,299 270x17) in (568,294 200x26)
     {"popup 19", "text runs out of its rectangle: contents/manage/detail/txt_level"},  // "Lv 1(Max Lv.70) / " (545,327 123x17) in (568,322 200x26)
-    {"popup 19", "text runs out of its rectangle: contents/manage/detail/level_up/list/level_up_item/txt_name"},  // "Skill attack" (1030,242 78x17) in (1036,200 65x100)
-    {"popup 19", "list item draws out of its entry: contents/manage/detail/level_up/list/level_up_item"},  // contents/manage/detail/level_up/list/level_up_item/txt_name (1030,242 78x17) passes the entry (1036,200 130x100)
-    {"popup 19", "text runs out of its rectangle: contents/shop_normal/list/shop_item/txt_desc"},  // "- Each soldier's stats are rolled at random." (120,492 280x17) in (130,432 240x120)
-    {"popup 19", "list item draws out of its entry: contents/shop_normal/list/shop_item"},  // contents/shop_normal/list/shop_item/txt_desc (120,492 280x17) passes the entry (120,152 260x500)
-    {"popup 20", "text runs out of its rectangle: contents/manage/detail/contents/txt_ability"},  // "Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (709,486 580x17) in (758,464 482x60)
-    {"popup 20", "text off its panel: contents/manage/detail/contents/txt_ability"},  // "Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (709,486 580x17) passes its panel img_panel (100,54 1160x660)
     {"popup 20", "text off its panel: contents/manage/setting_scene"},  // "Setting up 'Story'" (1030,703 121x17) passes its panel img_panel (100,54 1160x660)
     {"popup 20", "tap shows no change: contents/tab/item_make"},  // what is drawn at (278,74 150x36) stays the same
-    {"popup 21", "text runs out of its rectangle: contents/txt_ability"},  // "- Slows the target's movement by 10~20% for 2~3swith a 20~30% chance. ground enemies " (507,304 657x17) in (730,284 210x56)
-    {"popup 21", "text off its panel: contents/txt_ability"},  // "- Slows the target's movement by 10~20% for 2~3swith a 20~30% chance. ground enemies " (507,304 657x17) passes its panel img_panel (300,154 760x460)
     {"popup 21", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
-    {"popup 22", "text runs out of its rectangle: contents/txt_ability"},  // "- Slows the target's movement by 10~20% for 2~3swith a 20~30% chance. ground enemies " (507,304 657x17) in (730,284 210x56)
-    {"popup 22", "text off its panel: contents/txt_ability"},  // "- Slows the target's movement by 10~20% for 2~3swith a 20~30% chance. ground enemies " (507,304 657x17) passes its panel img_panel (300,154 760x460)
     {"popup 22", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
     {"popup 26", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/result_clear/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/result_clear/reward/reward_item/txt
     {"popup 26", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/result_clear/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/result_clear/reward/reward_item/txt
-    {"popup 26", "text runs out of its rectangle: reward/reward_item/txt"},  // "Blue soul stone x2" (796,312 129x17) in (810,270 100x100)
     {"popup 26", "button shows nothing: obj_next_stage/btn_next_stage"},  // (870,504 160x40) draws no caption or picture
     {"popup 27", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/result_fail/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/result_fail/reward/reward_item/txt
     {"popup 27", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/result_fail/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/result_fail/reward/reward_item/txt
-    {"popup 27", "text runs out of its rectangle: reward/reward_item/txt"},  // "Blue soul stone x2" (796,312 129x17) in (810,270 100x100)
-    {"popup 30", "text runs out of its rectangle: contents/shop_normal/list/shop_item/txt_desc"},  // "- Each soldier's stats are rolled at random." (451,261 299x17) in (460,228 280x66)
-    {"popup 30", "text covered: contents/shop_normal/list/shop_item/txt_desc"},  // "- Each soldier's stats are rolled at random." (451,261 299x17) under contents/shop_normal/list/shop_item/btn_info  (730,227 120x44)
-    {"popup 31", "text runs out of its rectangle: contents/stat/list/stat_item/stat_item/txt_name"},  // "Damage per second" (550,299 144x17) in (556,290 131x34)
-    {"popup 33", "text runs out of its rectangle: txt_info"},  // "Ground / Short range / Normal" (307,231 215x17) in (328,188 172x120)
-    {"popup 33", "text covered: txt_info"},  // "Ground / Short range / Normal" (307,231 215x17) under pic/img_pic 2 (200,188 120x120)
     {"popup 35", "stacked: ingredient/ingredient_slot"},  // ingredient/ingredient_slot shares its rectangle x 645..715, y 354..414 with ingredient/ingredient_slot
     {"popup 35", "text covered: ingredient/ingredient_slot/txt_value"},  // "126" (667,376 27x17) under ingredient/ingredient_slot/img_pic IT (630,334 100x100)
     {"popup 35", "drawn texts overlap: ingredient/ingredient_slot/txt_value / ingredient/ingredient_slot/txt_value"},  // "126" (667,376 27x17) and "54" (671,376 18x17)
     {"popup 37", "text runs out of its rectangle: select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 38", "text runs out of its rectangle: select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 39", "text off its panel: detail/txt_name"},  // "Aila Lv.1" (200,151 60x17) stands on nothing the popup draws
-    {"popup 39", "text runs out of its rectangle: detail/txt_type"},  // "Ground / Short range / Magic / Normal" (95,291 270x17) in (130,286 200x26)
-    {"popup 39", "text off its panel: detail/txt_type"},  // "Ground / Short range / Magic / Normal" (95,291 270x17) stands on nothing the popup draws
+    {"popup 39", "text off its panel: detail/txt_type"},  // "Ground / Short range /" (151,282 159x17) stands on nothing the popup draws
     {"popup 39", "text runs out of its rectangle: detail/txt_level"},  // "Lv 1(Max Lv.70) / " (107,319 123x17) in (130,314 200x26)
     {"popup 39", "text off its panel: detail/txt_level"},  // "Lv 1(Max Lv.70) / " (107,319 123x17) stands on nothing the popup draws
-    {"popup 39", "text runs out of its rectangle: detail/level_up/list/level_up_item/txt_name"},  // "Skill attack" (592,234 78x17) in (598,192 65x100)
-    {"popup 39", "list item draws out of its entry: detail/level_up/list/level_up_item"},  // detail/level_up/list/level_up_item/txt_name (592,234 78x17) passes the entry (598,192 130x100)
     {"popup 39", "texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/txt_need"},  // their lines x 734..834, y 332..348 and x 734..834, y 332..348 overlap
     {"popup 39", "text runs out of its rectangle: detail/transcedence/txt_desc"},  // "- Needs level 70 (now 1)" (700,403 169x17) in (734,378 100x100)
     {"popup 39", "text covered: detail/transcedence/txt_desc"},  // "- Needs level 70 (now 1)" (700,403 169x17) under detail/transcedence/action/btn_action  (734,378 100x100)
-    {"popup 39", "text runs out of its rectangle: detail/transcedence/action/txt_lv"},  // "Transcendence 0 -> Transcendence 1" (648,420 272x17) in (734,378 100x100)
-    {"popup 39", "text covered: detail/transcedence/action/txt_lv"},  // "Transcendence 0 -> Transcendence 1" (648,420 272x17) under detail/transcedence/action/btn_action  (734,378 100x100)
+    {"popup 39", "text runs out of its rectangle: detail/transcedence/action/txt_lv"},  // "Transcendence" (729,394 111x17) in (734,378 100x100)
+    {"popup 39", "text covered: detail/transcedence/action/txt_lv"},  // "Transcendence" (729,394 111x17) under detail/transcedence/action/btn_action  (734,378 100x100)
     {"popup 39", "text runs out of its rectangle: detail/transcedence/action/txt_need"},  // "Upgrade stone A " (712,420 122x17) in (734,378 100x100)
     {"popup 39", "text covered: detail/transcedence/action/txt_need"},  // "Upgrade stone A " (712,420 122x17) under detail/transcedence/action/btn_action  (734,378 100x100)
-    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/txt_lv"},  // "Attack, Defense, Skill attack, Skill defense and HP rise by 7%." (569,420 430x17) and "Transcendence 0 -> Transcendence 1" (648,420 272x17)
+    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/txt_lv"},  // "- Needs level 70 (now 1)" (700,403 169x17) and "Transcendence" (729,394 111x17)
     {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/txt_need"},  // "Attack, Defense, Skill attack, Skill defense and HP rise by 7%." (569,420 430x17) and "Upgrade stone A " (712,420 122x17)
     {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/btn_action/txt"},  // "Attack, Defense, Skill attack, Skill defense and HP rise by 7%." (569,420 430x17) and "200" (776,420 27x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/txt_need"},  // "Transcendence 0 -> Transcendence 1" (648,420 272x17) and "Upgrade stone A " (712,420 122x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/btn_action/txt"},  // "Transcendence 0 -> Transcendence 1" (648,420 272x17) and "200" (776,420 27x17)
+    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/txt_need"},  // "0 ->" (769,411 30x17) and "Upgrade stone A " (712,420 122x17)
+    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/btn_action/txt"},  // "0 ->" (769,411 30x17) and "200" (776,420 27x17)
     {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_need / detail/transcedence/action/btn_action/txt"},  // "Upgrade stone A " (712,420 122x17) and "200" (776,420 27x17)
     {"popup 39", "texts overlap: detail/ability/skill/txt_name / detail/ability/skill/txt_desc"},  // their lines x 756..812, y 332..348 and x 734..834, y 332..348 overlap
     {"popup 39", "text covered: detail/ability/skill/txt_name"},  // "Fireball" (758,420 53x17) under detail/ability/btn_help  (734,378 100x100)
-    {"popup 39", "text runs out of its rectangle: detail/ability/skill/txt_desc"},  // "- Throws a fireball at one enemy." (668,420 233x17) in (734,378 100x100)
-    {"popup 39", "text covered: detail/ability/skill/txt_desc"},  // "- Throws a fireball at one enemy." (668,420 233x17) under detail/ability/btn_help  (734,378 100x100)
-    {"popup 39", "drawn texts overlap: detail/ability/skill/txt_name / detail/ability/skill/txt_desc"},  // "Fireball" (758,420 53x17) and "- Throws a fireball at one enemy." (668,420 233x17)
+    {"popup 39", "text covered: detail/ability/skill/txt_desc"},  // "- Throws a" (748,403 73x17) under detail/ability/btn_help  (734,378 100x100)
+    {"popup 39", "drawn texts overlap: detail/ability/skill/txt_name / detail/ability/skill/txt_desc"},  // "Fireball" (758,420 53x17) and "fireball at one" (735,420 99x17)
     {"popup 39", "drawn texts overlap: detail/ability/skill/txt_name / detail/ability/btn_help/txt"},  // "Fireball" (758,420 53x17) and "?" (781,420 7x17)
-    {"popup 39", "drawn texts overlap: detail/ability/skill/txt_desc / detail/ability/btn_help/txt"},  // "- Throws a fireball at one enemy." (668,420 233x17) and "?" (781,420 7x17)
+    {"popup 39", "drawn texts overlap: detail/ability/skill/txt_desc / detail/ability/btn_help/txt"},  // "fireball at one" (735,420 99x17) and "?" (781,420 7x17)
     {"popup 41", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (366,253 336x17) in (448,218 172x120)
     {"popup 44", "text covered: txt_ability_next"},  // "Raises attack by 10%" (605,561 150x17) under btn_level_up  (516,554 160x40)
     {"popup 46", "drawn texts overlap: txt_exp_remain / txt_desc"},  // "10" (597,219 18x17) and "Grade grade D: 2 crafting exp" (574,223 212x17)
-    {"popup 47", "text runs out of its rectangle: contents/txt_ability"},  // "- Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (541,304 589x17) in (730,284 210x56)
-    {"popup 47", "text off its panel: contents/txt_ability"},  // "- Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (541,304 589x17) passes its panel img_panel (300,154 760x460)
-    {"popup 48", "text runs out of its rectangle: contents/txt_ability"},  // "- Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (541,304 589x17) in (730,284 210x56)
-    {"popup 48", "text off its panel: contents/txt_ability"},  // "- Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (541,304 589x17) passes its panel img_panel (300,154 760x460)
-    {"popup 49", "text runs out of its rectangle: compare_left/contents/txt_ability"},  // "- Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (246,264 589x17) in (435,244 210x56)
-    {"popup 49", "text runs out of its rectangle: compare_right/contents/txt_ability"},  // "- Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (836,264 589x17) in (1025,244 210x56)
-    {"popup 49", "text off its panel: compare_right/contents/txt_ability"},  // "- Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (836,264 589x17) passes its panel img_panel (85,74 1190x620)
     {"popup 49", "list item draws out of its entry: compare_left/list/overview_compare_item"},  // compare_left/list/overview_compare_item/pic/img_pic (125,504 95x95) passes the entry (125,504 90x90)
     {"popup 49", "list item draws out of its entry: compare_right/list/overview_compare_item"},  // compare_right/list/overview_compare_item/pic/img_pic (715,504 95x95) passes the entry (715,504 90x90)
     {"popup 49", "close does not close: compare_left/contents/btn_close"},  // tapped, the popup stays
@@ -136,19 +90,10 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 52", "drawn texts overlap: txt_desc / btn_close/txt"},  // "This cane does not suit the hero: its stats drop by 30% and its ability by 35%. Equip it anyway?" (349,181 662x17) and "X" (1002,174 10x17)
     {"popup 53", "button shows nothing: check_improper"},  // (432,554 160x40) draws no caption or picture
     {"popup 53", "button shows nothing: check_empty"},  // (600,554 160x40) draws no caption or picture
-    {"popup 57", "text runs out of its rectangle: ability/txt_ability_next"},  // "Slows the target's movement by 19% for 2.5swith a 25% chance. ground enemies " (465,458 580x17) in (470,452 570x28)
     {"popup 59", "text off its panel: txt_name"},  // "Battle Cry +1" (540,30 95x17) stands on nothing the popup draws
-    {"popup 59", "text runs out of its rectangle: txt_help"},  // "- Disassembly returns 60% of what the card's levels cost. What is gone cannot be brought back." (600,394 673x17) in (600,394 400x60)
-    {"popup 59", "text off its panel: txt_help"},  // "- Disassembly returns 60% of what the card's levels cost. What is gone cannot be brought back." (600,394 673x17) passes its panel img_panel (300,154 760x460)
     {"popup 63", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Special / From the East" (251,223 327x17) in (328,188 172x120)
     {"popup 63", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (510,240 127x17) and "Normal attack" (536,245 101x17)
-    {"popup 66", "text runs out of its rectangle: contents/tab/item_card_ingredient/txt"},  // "Card materials" (628,224 105x17) in (630,214 99x36)
-    {"popup 66", "text runs out of its rectangle: contents/tab/item_boss_ingredient/txt"},  // "Boss materials" (731,224 104x17) in (734,214 99x36)
-    {"popup 67", "text runs out of its rectangle: contents/txt_ability"},  // "- Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (541,304 589x17) in (730,284 210x56)
-    {"popup 67", "text off its panel: contents/txt_ability"},  // "- Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (541,304 589x17) passes its panel img_panel (280,134 800x500)
     {"popup 74", "text off its panel: txt_title"},  // "Equipment pick" (625,32 111x17) stands on nothing the popup draws
-    {"popup 75", "text runs out of its rectangle: contents/txt_ability"},  // "- Slows the target's movement by 10~20% for 2~3swith a 20~30% chance. ground enemies " (507,304 657x17) in (730,284 210x56)
-    {"popup 75", "text off its panel: contents/txt_ability"},  // "- Slows the target's movement by 10~20% for 2~3swith a 20~30% chance. ground enemies " (507,304 657x17) passes its panel img_panel (300,154 760x460)
     {"popup 75", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
     {"popup 89", "off screen: contents/obj_unit/unit/btn"},  // scene_map/popup/hero_detail/contents/obj_unit/unit/btn lies off screen: x -20..100, y 382..562 on a 1360 x 768 screen
     {"popup 89", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (86,203 336x17) in (168,168 172x120)
@@ -158,36 +103,25 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 99", "text covered: ingredient/ingredient_slot/txt_value"},  // "0" (669,376 9x17) under ingredient/ingredient_slot/img_pic IS (630,334 100x100)
     {"popup 99", "text covered: btn_make/txt"},  // "5,000" (744,566 40x17) under btn_make/img_goods GG (714,524 100x100)
     {"popup 99", "drawn texts overlap: ingredient/ingredient_slot/txt_value / ingredient/ingredient_slot/txt_value"},  // "0" (669,376 9x17) and "0" (669,376 9x17)
-    {"popup 100", "text runs out of its rectangle: contents/stage/btm/reward/list/reward_item/txt_show"},  // "Upgrade materials" (120,656 126x17) in (120,644 120x40)
-    {"popup 100", "list item draws out of its entry: contents/stage/btm/reward/list/reward_item"},  // contents/stage/btm/reward/list/reward_item/txt_show (120,656 126x17) passes the entry (120,524 120x160)
     {"popup 102", "text covered: party_set/dungeon_start/txt_name"},  // "Slime dungeon Lv.1" (1165,725 140x17) under btn_start  (1100,684 240x64)
     {"popup 103", "covered: party_set/dark_eye_start/pic_obj_transform/pic_normal"},  // scene_map/popup_btm/party_manage_dark_eye/party_set/dark_eye_start/pic_obj_transform/pic_normal is covered at its centre (1140, 44) by scene_map/popup_btm/party_manage_dark_eye/btn_start/txt
     {"popup 103", "text covered: party_set/dark_eye_start/txt_name"},  // "Dark Eye3 Lv.1" (1182,725 106x17) under btn_start  (1100,684 240x64)
     {"popup 104", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/dungeon_result_clear/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/dungeon_result_clear/reward/reward_item/txt
     {"popup 104", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/dungeon_result_clear/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/dungeon_result_clear/reward/reward_item/txt
     {"popup 104", "texts overlap: btn_start/txt / btn_start/txt_name"},  // their lines x 495..530, y 186..202 and x 504..630, y 181..197 overlap
-    {"popup 104", "text runs out of its rectangle: reward/reward_item/txt"},  // "Blue soul stone x2" (796,312 129x17) in (810,270 100x100)
     {"popup 104", "text covered: btn_start/txt"},  // "Start" (495,566 35x17) under btn_start/img  (432,554 160x40)
     {"popup 104", "white block: btn_start/img"},  // (432,554 160x40) hides "Start" (495,566 35x17)
     {"popup 104", "text covered: btn_start/txt_name"},  // "Slime dungeon Lv.1" (497,571 140x17) under btn_world  (600,554 160x40)
     {"popup 104", "drawn texts overlap: btn_start/txt / btn_start/txt_name"},  // "Start" (495,566 35x17) and "Slime dungeon Lv.1" (497,571 140x17)
     {"popup 105", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/dungeon_result_fail/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/dungeon_result_fail/reward/reward_item/txt
     {"popup 105", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/dungeon_result_fail/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/dungeon_result_fail/reward/reward_item/txt
-    {"popup 105", "text runs out of its rectangle: reward/reward_item/txt"},  // "Blue soul stone x2" (796,312 129x17) in (810,270 100x100)
     {"popup 105", "text covered: btn_retry/txt_name"},  // "Slime dungeon Lv.1" (497,571 140x17) under btn_world  (600,554 160x40)
-    {"popup 106", "text runs out of its rectangle: part_manage/help/txt_desc"},  // "Tactics tell each hero which targets to prefer and how to move." (760,414 448x17) in (870,176 228x560)
-    {"popup 106", "text off its panel: part_manage/help/txt_desc"},  // "Tactics tell each hero which targets to prefer and how to move." (760,414 448x17) passes its panel img_panel (246,68 868x684)
-    {"popup 106", "text runs out of its rectangle: part_manage/detail/part_move/item_defense/item/txt_title"},  // "Movement in defence" (365,452 154x17) in (382,442 120x36)
-    {"popup 106", "text covered: part_manage/detail/part_move/item_defense/item/txt_title"},  // "Movement in defence" (365,452 154x17) under part_manage/detail/part_move/item_defense/item/dd_tactics_type1  (510,442 112x36)
     {"popup 108", "covered: pic_reward/pic_normal"},  // scene_map/popup/pvp_basic_result/pic_reward/pic_normal is covered at its centre (680, 384) by scene_map/popup/pvp_basic_result/txt_reward
     {"popup 108", "text covered: txt_name"},  // "tester" (647,333 67x26) under pic_reward/pic_normal/img_slot  (632,336 96x96)
-    {"popup 110", "text runs out of its rectangle: reward/reward_equipment/stat_transform/stat/txt_name"},  // "* Critical damage" (430,251 124x17) in (430,248 115x22)
-    {"popup 112", "text covered: txt_desc"},  // " 1,500 Gold" (640,246 81x17) under pic_obj_transform/pic_normal/img_slot  (154,232 1051x175)
-    {"popup 113", "text runs out of its rectangle: contents/manage/detail/contents/txt_ability"},  // "Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (150,246 580x17) in (150,246 320x120)
-    {"popup 113", "text covered: contents/manage/detail/contents/txt_ability"},  // "Slows the target's movement by 18% for 2.5swith a 25% chance. ground enemies " (150,246 580x17) under contents/manage/inventory/cane/list/item_0  (486,182 100x100)
+    {"popup 110", "drawn texts overlap: reward/reward_equipment/stat_transform/stat/txt_name / reward/reward_equipment/stat_transform/stat/txt_name"},  // "damage" (430,259 59x17) and "* Critical" (430,266 61x17)
+    {"popup 112", "text covered: txt_desc"},  // "1,500 Gold" (642,246 77x17) under pic_obj_transform/pic_normal/img_slot  (154,232 1051x175)
     {"popup 115", "button shows nothing: control/soldier_load"},  // (992,223 268x40) draws no caption or picture
     {"popup 115", "button shows nothing: control/card_load"},  // (992,271 268x40) draws no caption or picture
-    {"popup 115", "text runs out of its rectangle: party_set/card_control/card/card_item/contents/front/txt_title"},  // "Battle Cry +1" (486,596 77x13) in (488,595 72x15)
     {"popup 116", "tap shows no change: contents/tab/item_battle"},  // what is drawn at (316,94 160x34) stays the same
     {"popup 121", "text off its panel: contents/team/list/team_item/txt_desc"},  // "- Regions held: 1 / 11" (161,444 150x17) passes its panel scene_map/popup/guild_overview (182,0 1178x768)
     {"popup 122", "list item draws out of its entry: contents/region/list/region_item"},  // contents/region/list/region_item/party_list/party_item/pic/img_pic (241,206 92x100) passes the entry (241,184 1000x110)
@@ -199,17 +133,9 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 139", "drawn texts overlap: txt_equipment / txt_ability"},  // "- Silver ring(Held)" (618,246 124x17) and "<Set effect>" (634,250 92x17)
     {"popup 155", "text off its panel: txt_info"},  // "Attack : 67" (642,67 76x17) stands on nothing the popup draws
     {"popup 155", "drawn texts overlap: txt_name / txt_info"},  // "Tirn" (659,168 43x26) and "Critical damage : 0%(Max 400%)" (565,169 231x17)
-    {"popup 156", "text runs out of its rectangle: contents/equipment/page_left/album_item/txt_name"},  // "Bone necklace" (328,429 105x17) in (330,425 100x24)
-    {"popup 156", "text runs out of its rectangle: contents/monster/page_right/album_item/txt_name"},  // "Skeleton Ranger" (681,429 118x17) in (690,425 100x24)
-    {"popup 160", "text runs out of its rectangle: btn_unequip_all/txt"},  // "Remove everywhere" (902,569 147x17) in (910,560 130x34)
     {"popup 171", "text off its panel: txt_desc"},  // "Heroes standing next to each other form lines." (516,53 329x17) stands on nothing the popup draws
     {"popup 174", "text runs out of its rectangle: equipment_select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
-    {"popup 176", "text runs out of its rectangle: btn_windowed_small/txt"},  // "Small window 952 x 538" (679,566 171x17) in (684,554 160x40)
-    {"popup 176", "text runs out of its rectangle: btn_windowed_big/txt"},  // "Large window 2040 x 1152" (837,566 190x17) in (852,554 160x40)
-    {"popup 176", "drawn texts overlap: btn_windowed_small/txt / btn_windowed_big/txt"},  // "Small window 952 x 538" (679,566 171x17) and "Large window 2040 x 1152" (837,566 190x17)
     {"popup 177", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/popup/result/reward/reward_item/pic/pic_normal is covered at its centre (740, 410) by scene_map/popup/result/reward/reward_item/txt
-    {"popup 179", "text runs out of its rectangle: contents/stage/btm/reward/list/reward_item/txt_show"},  // "Free low-grade equipment pick" (120,656 171x17) in (120,644 120x40)
-    {"popup 179", "list item draws out of its entry: contents/stage/btm/reward/list/reward_item"},  // contents/stage/btm/reward/list/reward_item/txt_show (120,656 171x17) passes the entry (120,524 120x160)
     {"popup 180", "text off its panel: txt_result"},  // "CLEAR" (657,62 47x17) stands on nothing the popup draws
     {"popup 183", "text off its panel: txt_desc"},  // "Free pick of a chosen hero x1 : 0.01%" (587,151 266x17) passes its panel img_panel (300,154 760x460)
     {"popup 183", "drawn texts overlap: txt_title / txt_desc"},  // "<Slime box Odds>" (613,186 134x17) and "Free choice: grade A x1 : 0.01%" (607,185 226x17)

@@ -3,7 +3,9 @@
 // and its per-level range apart, each inside its line.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "painted_checks.h"
@@ -66,17 +68,22 @@ TEST_F(soldier_overview_drawn, the_range_overviews_stat_lines_show_name_range_an
     if (!line || !obj->active_in_hierarchy() || !is_under(obj.get(), *part)) continue;
     ++lines;
     const SDL_FRect row = box_of(*obj);
-    std::vector<const drawn*> columns;
+    // A column's text may break into lines; its lines together are its column.
+    std::vector<std::pair<std::string, SDL_FRect>> columns;
     for (const char* name : {"txt_name", "txt_value", "txt_value_inc"}) {
       const auto* txt = obj->find_child(name)->get_component<engine::text>();
       if (!txt->owner()->active_self()) continue;
       const std::vector<const drawn*> runs = frame.of(txt);
-      ASSERT_EQ(runs.size(), 1u) << name << " \"" << txt->get_text() << "\"";
-      const SDL_FRect& b = runs[0]->box;
-      EXPECT_TRUE(b.x >= row.x - 1.0f && b.x + b.w <= row.x + row.w + 1.0f) << name << " \"" << txt->get_text() << "\" leaves its line";
-      for (const drawn* left : columns)
-        EXPECT_LE(left->box.x + left->box.w, b.x + 1.0f) << "\"" << left->content << "\" runs into \"" << runs[0]->content << "\"";
-      columns.push_back(runs[0]);
+      ASSERT_FALSE(runs.empty()) << name << " \"" << txt->get_text() << "\" is not drawn";
+      float x0 = runs[0]->box.x, x1 = runs[0]->box.x + runs[0]->box.w;
+      for (const drawn* run : runs) {
+        x0 = std::min(x0, run->box.x);
+        x1 = std::max(x1, run->box.x + run->box.w);
+      }
+      EXPECT_TRUE(x0 >= row.x - 1.0f && x1 <= row.x + row.w + 1.0f) << name << " \"" << txt->get_text() << "\" leaves its line";
+      for (const auto& [left, box] : columns)
+        EXPECT_LE(box.x + box.w, x0 + 1.0f) << "\"" << left << "\" runs into \"" << txt->get_text() << "\"";
+      columns.emplace_back(txt->get_text(), SDL_FRect{x0, runs[0]->box.y, x1 - x0, runs[0]->box.h});
     }
     ranges += columns.size() == 3;
   }
