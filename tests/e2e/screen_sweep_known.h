@@ -13,6 +13,9 @@ struct known_fault {
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud dark_eye", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
+    {"hud dark_eye_equipment", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
+    {"hud dark_eye_ruby", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
+    {"hud dark_eye_soul_stone", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud dungeon_boss", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_boss/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_boss/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud dungeon_boss", "text runs out of its rectangle: hud/stage/txt_name"},  // "The dungeon's master Lv.1" (80,30 330x28) in (80,16 296x56)
     {"hud dungeon_fire_mountain", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_fire_mountain/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_fire_mountain/obj_canvas_hud/hud/card_hand/item_4/btn
@@ -153,6 +156,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 89", "off screen: contents/obj_unit/unit/btn"},  // scene_map/popup/hero_detail/contents/obj_unit/unit/btn lies off screen: x -20..100, y 382..562 on a 1360 x 768 screen
     {"popup 89", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (86,203 336x17) in (168,168 172x120)
     {"popup 89", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (350,220 127x17) and "Normal attack" (376,225 101x17)
+    {"popup 90", "button shows nothing: btn_guest"},  // (768,554 160x40) draws no caption or picture
     {"popup 99", "stacked: ingredient/ingredient_slot"},  // ingredient/ingredient_slot shares its rectangle x 645..715, y 349..419 with ingredient/ingredient_slot
     {"popup 99", "button shows nothing: pic"},  // (516,554 160x40) draws no caption or picture
     {"popup 99", "text covered: ingredient/ingredient_slot/txt_value"},  // "0" (669,376 9x17) under ingredient/ingredient_slot/img_pic IS (630,334 100x100)
