@@ -156,7 +156,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 89", "off screen: contents/obj_unit/unit/btn"},  // scene_map/popup/hero_detail/contents/obj_unit/unit/btn lies off screen: x -20..100, y 382..562 on a 1360 x 768 screen
     {"popup 89", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (86,203 336x17) in (168,168 172x120)
     {"popup 89", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (350,220 127x17) and "Normal attack" (376,225 101x17)
-    {"popup 90", "button shows nothing: btn_guest"},  // (768,554 160x40) draws no caption or picture
     {"popup 99", "stacked: ingredient/ingredient_slot"},  // ingredient/ingredient_slot shares its rectangle x 645..715, y 349..419 with ingredient/ingredient_slot
     {"popup 99", "button shows nothing: pic"},  // (516,554 160x40) draws no caption or picture
     {"popup 99", "text covered: ingredient/ingredient_slot/txt_value"},  // "0" (669,376 9x17) under ingredient/ingredient_slot/img_pic IS (630,334 100x100)
