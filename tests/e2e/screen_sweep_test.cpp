@@ -6,8 +6,10 @@
 // (drawn_check.h); each switch shows its change when tapped; a drop-down a
 // tap reaches opens on a tap, every item of its open list is reached by a
 // tap, and the item tapped closes the list and shows as the choice; a popup
-// with a close button closes when it is tapped. The faults found are
-// compared with the table of those known today (screen_sweep_known.h).
+// with a close button closes when it is tapped. A popup whose opener needs
+// a state of its own (SWEPT_APART) is looked at the same way in a test of
+// its own. The faults found are compared with the table of those known
+// today (screen_sweep_known.h).
 //
 // SWEEP_PRINT=1 prints every fault found as a row of that table.
 #include <gtest/gtest.h>
@@ -26,8 +28,8 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_dropdown.h"
-#include "frame/scene_enum.h"
 #include "engine/ui_screen.h"
+#include "frame/scene_enum.h"
 #include "network/platform_types.h"
 #include "network/user_account_links.h"
 #include "scene_registration.h"
