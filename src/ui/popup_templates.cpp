@@ -199,8 +199,6 @@ constexpr std::pair<std::string_view, std::string_view> SHARED_CAPTIONS[] = {
     {"btn_view", "VIEW"},
     {"btn_party_load", "PARTY_LOAD"},
     {"btn_party_unequip", "PARTY_UNEQUIP"},
-    {"soldier_load", "SOLDIER_PARTY"},
-    {"card_load", "CARD_PARTY"},
     {"btn_manual", "MANUAL"},
     {"btn_auto_all", "AUTO_ALL"},
     {"btn_except", "LOAD_EXCEPT"},

@@ -106,20 +106,11 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 108", "text covered: txt_name"},  // "tester" (647,333 67x26) under pic_reward/pic_normal/img_slot  (632,336 96x96)
     {"popup 110", "drawn texts overlap: reward/reward_equipment/stat_transform/stat/txt_name / reward/reward_equipment/stat_transform/stat/txt_name"},  // "damage" (430,259 59x17) and "* Critical" (430,266 61x17)
     {"popup 112", "text covered: txt_desc"},  // "1,500 Gold" (642,246 77x17) under pic_obj_transform/pic_normal/img_slot  (154,232 1051x175)
-    {"popup 115", "button shows nothing: control/soldier_load"},  // (992,223 268x40) draws no caption or picture
-    {"popup 115", "button shows nothing: control/card_load"},  // (992,271 268x40) draws no caption or picture
     {"popup 116", "tap shows no change: contents/tab/item_battle"},  // what is drawn at (316,94 160x34) stays the same
-    {"popup 121", "text off its panel: contents/team/list/team_item/txt_desc"},  // "- Regions held: 1 / 11" (161,444 150x17) passes its panel scene_map/popup/guild_overview (182,0 1178x768)
-    {"popup 122", "list item draws out of its entry: contents/region/list/region_item"},  // contents/region/list/region_item/party_list/party_item/pic/img_pic (241,206 92x100) passes the entry (241,184 1000x110)
-    {"popup 126", "texts overlap: part_new_team/txt_title / part_new_team/txt_desc"},  // their lines x 645..715, y 142..158 and x 649..712, y 142..158 overlap
-    {"popup 126", "text off its panel: part_new_team/txt_title"},  // "Grade kept" (640,610 80x17) stands on nothing the popup draws
-    {"popup 126", "text off its panel: part_new_team/txt_desc"},  // "Blue team" (644,610 73x17) stands on nothing the popup draws
-    {"popup 126", "drawn texts overlap: part_new_team/txt_title / part_new_team/txt_desc"},  // "Grade kept" (640,610 80x17) and "Blue team" (644,610 73x17)
     {"popup 139", "drawn texts overlap: txt_name / txt_equipment"},  // "<Wanderer's set>" (579,181 203x26) and "- Oak cane(Held)" (621,195 119x17)
     {"popup 139", "drawn texts overlap: txt_equipment / txt_ability"},  // "- Silver ring(Held)" (618,246 124x17) and "<Set effect>" (634,250 92x17)
     {"popup 155", "text off its panel: txt_info"},  // "Attack : 67" (642,67 76x17) stands on nothing the popup draws
     {"popup 155", "drawn texts overlap: txt_name / txt_info"},  // "Tirn" (659,168 43x26) and "Critical damage : 0%(Max 400%)" (565,169 231x17)
-    {"popup 171", "text off its panel: txt_desc"},  // "Heroes standing next to each other form lines." (516,53 329x17) stands on nothing the popup draws
     {"popup 174", "text runs out of its rectangle: equipment_select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 177", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/popup/result/reward/reward_item/pic/pic_normal is covered at its centre (740, 410) by scene_map/popup/result/reward/reward_item/txt
     {"popup 180", "text off its panel: txt_result"},  // "CLEAR" (657,62 47x17) stands on nothing the popup draws
