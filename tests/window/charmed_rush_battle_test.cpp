@@ -1,9 +1,9 @@
 // Stage 52 of the sample content, where a priest's sonata charms my units
-// into fighting their own side and a rusher crosses the field, played by
-// the headless client and by the composed client in a 1360 x 768 window:
-// the charm is read from the unit's buff record and the rush turns just
-// outside the battle camera's view, which is the same in both, so both
-// trace one hash.
+// into fighting their own side, a rusher crosses the field and a runner
+// flattens what it runs over, played by the headless client and by the
+// composed client in a 1360 x 768 window: the charm is read from the unit's
+// buff record and the rush turns just outside the battle camera's view,
+// which is the same in both, so both trace one hash.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -26,6 +26,7 @@ constexpr int32_t STAGE = 52;
 constexpr uint64_t SEED = 5;
 constexpr int MAX_FRAMES = 60 * 60 * 8;
 constexpr int RUSH = static_cast<int>(ns_unit::unit_enum::state_type::SKILL_RUSH);
+constexpr int FLAT_MOVE = static_cast<int>(ns_unit::unit_enum::state_type::SKILL_FLAT_MOVE);
 // A rusher overshoots its turning point by at most one frame's travel.
 constexpr float ONE_FRAME_OF_RUSH = 15.0f / 60.0f;
 
@@ -33,6 +34,8 @@ constexpr float ONE_FRAME_OF_RUSH = 15.0f / 60.0f;
 struct skill_sightings {
   bool charmed = false;  // a unit searched its own side for targets
   bool rushed = false;
+  bool flat_moved = false;
+  bool flattened = false;  // a unit lay flattened by the flat move
   float rush_turn_x = 0.0f;         // the rusher's furthest right
   std::optional<float> view_right;  // the battle view's right edge when the rush began
   float rusher_half_width = 0.0f;
@@ -46,6 +49,8 @@ struct skill_sightings {
         if (each == nullptr || each->is_dead()) continue;
         if (each->team_for_find_target() != each->team()) charmed = true;
         if (each->current_state_type() == RUSH) look_at_rusher(*each);
+        if (each->current_state_type() == FLAT_MOVE) flat_moved = true;
+        if (each->is_flat_ing()) flattened = true;
       }
     }
   }
@@ -86,6 +91,8 @@ TEST_F(charmed_rush_battle, traces_one_hash_headless_and_in_the_reference_window
   ASSERT_TRUE(play.is_done()) << client::stage_play::step_name(play.current_step());
 
   EXPECT_TRUE(seen.charmed);
+  EXPECT_TRUE(seen.flat_moved);
+  EXPECT_TRUE(seen.flattened);
   ASSERT_TRUE(seen.rushed);
   ASSERT_TRUE(seen.view_right.has_value());
   const float turn = *seen.view_right + seen.rusher_half_width;
