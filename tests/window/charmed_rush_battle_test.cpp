@@ -25,6 +25,7 @@ namespace {
 constexpr int32_t STAGE = 52;
 constexpr uint64_t SEED = 5;
 constexpr int MAX_FRAMES = 60 * 60 * 8;
+constexpr int PAINT_EVERY = 30;
 constexpr int RUSH = static_cast<int>(ns_unit::unit_enum::state_type::SKILL_RUSH);
 constexpr int FLAT_MOVE = static_cast<int>(ns_unit::unit_enum::state_type::SKILL_FLAT_MOVE);
 // A rusher overshoots its turning point by at most one frame's travel.
@@ -85,7 +86,12 @@ TEST_F(charmed_rush_battle, traces_one_hash_headless_and_in_the_reference_window
   ASSERT_TRUE(reached_scene("lobby"));
   client::stage_play play(app_, STAGE, SEED);
   skill_sightings seen;
-  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&seen] { seen.look(); });
+  int frame = 0;
+  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+    seen.look();
+    // Drawn now and then, as the window's loop draws: drawing reads the battle, never moves it.
+    if (++frame % PAINT_EVERY == 0) window_->paint(app_);
+  });
   play.run_unpaced(MAX_FRAMES);
   app_.remove_tick_hook(hook);
   ASSERT_TRUE(play.is_done()) << client::stage_play::step_name(play.current_step());
