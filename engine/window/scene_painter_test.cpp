@@ -422,3 +422,39 @@ TEST_F(scene_painter_test, characters_the_font_lacks_come_from_the_fallback_font
 
 }  // namespace
 }  // namespace engine::window
+
+namespace engine::window {
+namespace {
+
+// A coloured text breaks between words at its rectangle's width as a plain
+// one does, each word keeping its colour on the line it moves to.
+TEST_F(scene_painter_test, a_coloured_text_breaks_between_words_and_keeps_each_words_colour) {
+  game_object* label = create_object("txt", canvas_);
+  label->add_component<rect_transform>()->set_size_delta({120, 80});
+  auto* words = label->add_component<text>();
+  words->set_text("Level 3 <color=Red>gold awakening ready</color> now");
+  words->set_rich_text(true);
+  paint();
+  const std::vector<const drawn*> runs = painter_->record().of(words);
+  ASSERT_GE(runs.size(), 3u);
+  std::string read;
+  float top = runs[0]->box.y;
+  int lines = 1;
+  for (const drawn* run : runs) {
+    EXPECT_GE(run->box.x, W / 2.0f - 61.0f) << run->content;
+    EXPECT_LE(run->box.x + run->box.w, W / 2.0f + 61.0f) << run->content;
+    EXPECT_EQ(run->content.find_first_of("<>"), std::string::npos) << run->content;
+    const bool red = run->color.r == 255 && run->color.g == 0;
+    EXPECT_EQ(red, run->content.find("gold") != std::string::npos || run->content.find("awakening") != std::string::npos ||
+                       run->content.find("ready") != std::string::npos)
+        << run->content;
+    if (run->box.y > top) ++lines, top = run->box.y;
+    read += run->content;
+  }
+  EXPECT_GE(lines, 2);
+  for (const char* word : {"Level", "3", "gold", "awakening", "ready", "now"})
+    EXPECT_NE(read.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace engine::window
