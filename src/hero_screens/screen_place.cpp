@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "hero_screens/overview/overview_nodes.h"
@@ -192,6 +193,11 @@ void place_growth_tab(engine::game_object& io_root) {
   engine::game_object* tabs = part(*btm, "tab");
   pin(tabs, TOP_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, TAB_SIZE.y});
   place_row(tabs, TAB_SIZE);
+  // Five tabs share the row: a long step name shrinks to stay on its tab's one line.
+  if (tabs)
+    for (engine::game_object* tab : tabs->children())
+      if (engine::game_object* caption = part(*tab, "txt"))
+        if (auto* txt = caption->get_component<engine::text>()) txt->set_best_fit(true);
   const engine::vec2 panel_size{RIGHT_WIDTH, HEIGHT - TAB_SIZE.y - GAP};
   for (const char* name : {"level_up", "star_add", "awakening", "transcedence", "gold_awakening"})
     pin(part(*btm, name), BOTTOM_LEFT, {0.0f, 0.0f}, panel_size);
