@@ -56,6 +56,15 @@ void place_detail_card(engine::game_object* io_card) {
   pin(part(*io_card, "txt_info"), TOP_LEFT, {128.0f, 0.0f}, {LEFT_WIDTH - 128.0f, 120.0f});
   constexpr const char* ROWS[] = {"skill", "normal_attack", "ability_desc", "btn_review"};
   for (int i = 0; i < 4; ++i) pin(part(*io_card, ROWS[i]), TOP_LEFT, {0.0f, -(128.0f + i * 88.0f)}, {LEFT_WIDTH, 80.0f});
+  // Each summary fills its row, a long one shrinking to stay in it.
+  constexpr const char* SUMMARIES[][2] = {{"skill", "txt"}, {"normal_attack", "txt"}, {"ability_desc", "txt_desc"}};
+  for (const auto& [row, label] : SUMMARIES) {
+    engine::game_object* obj = part(*io_card, row);
+    engine::game_object* txt = obj ? part(*obj, label) : nullptr;
+    if (!txt) continue;
+    ns_ui::stretch_over_parent(*txt);
+    if (auto* words = txt->get_component<engine::text>()) words->set_best_fit(true);
+  }
 }
 
 void place_action_block(engine::game_object* io_block, const char* const* in_lines, int in_count, float in_width) {

@@ -57,6 +57,26 @@ class hero_figures_drawn : public painted_hero_screens_test {
                                                << box_text(d.box);
     return ::testing::AssertionSuccess();
   }
+  // Every text drawn under the object lies inside its own rectangle and the
+  // object's, with no placeholder left in it; in_rows are the objects among
+  // them that drew at least one line.
+  ::testing::AssertionResult texts_inside(const frame_record& in_frame, const engine::game_object& in_part,
+                                          const std::vector<const engine::game_object*>& in_rows) {
+    const SDL_FRect part = box_of(in_part);
+    for (const drawn* run : drawn_under(in_frame, in_part, drawn::kind::text)) {
+      const engine::game_object& label = *run->source->owner();
+      if (!within(run->box, box_of(label)) || !within(run->box, part))
+        return ::testing::AssertionFailure() << test_support::path_of(&label) << " \"" << run->content << "\" at "
+                                             << box_text(run->box) << " passes " << box_text(box_of(label)) << " or "
+                                             << box_text(part);
+      if (run->content.find("{0}") != std::string::npos)
+        return ::testing::AssertionFailure() << "\"" << run->content << "\" shows a placeholder";
+    }
+    for (const engine::game_object* row : in_rows)
+      if (drawn_under(in_frame, *row, drawn::kind::text).empty())
+        return ::testing::AssertionFailure() << test_support::path_of(row) << " draws no text";
+    return ::testing::AssertionSuccess();
+  }
   // Every line the label drew lies inside its rectangle, and it drew more
   // than one (the info text has three, some in colour).
   ::testing::AssertionResult reads_in_its_box(const frame_record& in_frame, const engine::game_object& in_label) {
@@ -108,6 +128,43 @@ TEST_F(hero_figures_drawn, hero_detail_stands_the_figure_apart_from_the_portrait
                                 {contents->find_child("txt_name"), contents->find_child("txt_info"),
                                  contents->find_child("pic/img_pic")}));
   EXPECT_TRUE(reads_in_its_box(frame, *contents->find_child("txt_info")));
+}
+
+// Hero 5 summons with its normal attack and has a skill: its summaries in
+// the growth tab's card and its ability tab in HERO_DETAIL, and the same tab
+// of HERO_OVERVIEW for hero 14, which the player does not own.
+TEST_F(hero_figures_drawn, the_ability_texts_read_inside_their_rows_and_panel) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info_mgr_my::instance().add_item(static_cast<ns_unit::hero::hero_enum::index>(5), false, false);
+  ns_hero_ui::manage::hero_manage* manage = open_hero_manage(5);
+  ASSERT_NE(manage, nullptr);
+  const engine::game_object* card = manage->owner()->find_child("contents/right/ability/detail");
+  ASSERT_NE(card, nullptr);
+  for (const char* row : {"skill", "normal_attack"}) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(texts_inside(painted(), *card->find_child(row), {card->find_child(row)}));
+  }
+  ASSERT_TRUE(tap_until("btn_detail", [] { return ns_popup::popup_mgr::instance().is_show(index::HERO_DETAIL); }, 60,
+                        index::HERO_MANAGE));
+  ns_popup::popup* detail = settled(index::HERO_DETAIL);
+  ASSERT_NE(detail, nullptr);
+  const engine::game_object* ability = detail->owner()->find_child("contents/ability");
+  EXPECT_TRUE(texts_inside(painted(), *ability, {ability->find_child("skill"), ability->find_child("normal_attack")}));
+  ns_popup::popup_mgr::instance().hide_all(true);
+  settle(10);
+
+  ns_hero_ui::all::hero_all* all = open_hero_all();
+  ASSERT_NE(all, nullptr);
+  auto* grid = all->owner()->find_child("contents/manage")->get_component<ns_hero_ui::all::manage::manage>()->grid();
+  ns_hero_ui::all::manage::item* cell = grid ? grid->find_item(14) : nullptr;
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(tap_until(*cell->owner(), [] { return ns_popup::popup_mgr::instance().is_show(index::HERO_OVERVIEW); }, 120));
+  ns_popup::popup* overview = settled(index::HERO_OVERVIEW);
+  ASSERT_NE(overview, nullptr);
+  ASSERT_TRUE(tap(index::HERO_OVERVIEW, "item_ability"));
+  settle(5);
+  const engine::game_object* tab = overview->owner()->find_child("contents/ability");
+  EXPECT_TRUE(texts_inside(painted(), *tab, {tab->find_child("skill")}));
 }
 
 }  // namespace
