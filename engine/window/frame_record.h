@@ -2,7 +2,8 @@
 // What the painter drew in its last frame, in drawing order: every run of
 // text as it reads on the screen (its markup taken out) in its ink, every
 // picture with the sprite it shows (or its stand-in's initials when the
-// sprite has no art), every plain patch and every outline, each with its
+// sprite has no art), every plain patch, every outline and every animated
+// figure (the box around its bones), each with its
 // window rectangle (pixels, origin top left). It is what a person sees,
 // read back without looking at the tree: a flag can hold while nothing shows.
 #include <SDL2/SDL.h>
@@ -18,14 +19,15 @@ class graphic;
 namespace engine::window {
 
 struct drawn {
-  enum class kind { text, picture, stand_in, patch, outline };
+  enum class kind { text, picture, stand_in, patch, outline, figure };
   kind what = kind::patch;
-  // A text run's text; a picture's sprite name; a stand-in's initials.
+  // A text run's text; a picture's sprite name; a stand-in's initials; a
+  // figure's object name.
   std::string content;
   SDL_FRect box{};
   // A text run's ink, a patch's or outline's colour, a picture's tint.
   SDL_Color color{};
-  // The graphic drawn; null for a button's frame.
+  // The graphic drawn; null for a button's frame and a figure in the world.
   const graphic* source = nullptr;
   friend bool operator==(const drawn& a, const drawn& b);
 };

@@ -492,51 +492,82 @@ void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) 
   const float scale = r.height != 0.0f ? length(in_quad[0], in_quad[1]) / std::fabs(r.height) : 1.0f;
   int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
   const SDL_FRect box = bounds(in_quad);
-  std::string content = in_text.get_text();
-  // A label breaks its lines between words at its rectangle's width; a
-  // best-fit one also shrinks, down to its smallest size, until it fits.
+  color tint = in_text.get_color();
+  tint.a = alpha;
+  const std::vector<text_line> laid = layout_runs(in_text.get_text(), tint, in_text.rich_text());
+  // A label breaks its lines between words at its rectangle's width (a
+  // coloured word keeps its colour on the next line); a best-fit one also
+  // shrinks, down to its smallest size, until it fits.
+  std::vector<text_line> lines = laid;
   if (in_text.best_fit()) {
     const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.best_fit_min_size()) * scale)));
     for (;; --size) {
-      content = wrapped(in_text.get_text(), in_text.rich_text(), size, box.w);
-      if (size <= smallest || block_fits(layout_runs(content, in_text.get_color(), in_text.rich_text()), size, box)) break;
+      lines = wrapped(laid, size, box.w);
+      if (size <= smallest || block_fits(lines, size, box)) break;
     }
   } else if (box.w > 0.0f) {
-    content = wrapped(content, in_text.rich_text(), size, box.w);
+    lines = wrapped(laid, size, box.w);
   }
-  color tint = in_text.get_color();
-  tint.a = alpha;
-  paint_text_block(content, tint, in_text.rich_text(), size, static_cast<int>(in_text.alignment()), box);
+  paint_text_block(lines, tint, size, static_cast<int>(in_text.alignment()), box);
 }
 
-std::string scene_painter::wrapped(const std::string& in_text, bool in_rich, int in_pixel_size, float in_width) {
-  // Measured as drawn: colour tags take no room.
-  const auto width_of = [&](const std::string& in_line) {
-    float width = 0.0f;
-    for (const text_line& line : layout_runs(in_line, color{}, in_rich)) width = std::max(width, line_width(line, in_pixel_size));
-    return width;
-  };
-  std::string out;
-  size_t start = 0;
-  while (start <= in_text.size()) {
-    const size_t end = std::min(in_text.find('\n', start), in_text.size());
-    std::string line;
-    for (size_t at = start; at < end;) {
-      const size_t space = std::min(in_text.find(' ', at), end);
-      const std::string word = in_text.substr(at, space - at);
-      const std::string longer = line.empty() ? word : line + " " + word;
-      if (!line.empty() && width_of(longer) > in_width + 1.0f) {
-        out += line + "\n";
-        line = word;
-      } else {
-        line = longer;
-      }
+namespace {
+
+// Appends the run, joined to the line's last run when they share a colour.
+void append_run(text_line& io_line, const text_run& in_run) {
+  if (in_run.text.empty()) return;
+  if (!io_line.empty() && io_line.back().tint == in_run.tint)
+    io_line.back().text += in_run.text;
+  else
+    io_line.push_back(in_run);
+}
+
+// The line's words (split at each space), each as its runs.
+std::vector<text_line> words_of(const text_line& in_line) {
+  std::vector<text_line> words(1);
+  for (const text_run& run : in_line)
+    for (size_t at = 0;;) {
+      const size_t space = run.text.find(' ', at);
+      append_run(words.back(), {run.text.substr(at, space - at), run.tint});
+      if (space == std::string::npos) break;
+      words.emplace_back();
       at = space + 1;
     }
-    out += line;
-    if (end >= in_text.size()) break;
-    out += "\n";
-    start = end + 1;
+  return words;
+}
+
+std::string plain_text(const text_line& in_line) {
+  std::string out;
+  for (const text_run& run : in_line) out += run.text;
+  return out;
+}
+
+}  // namespace
+
+std::vector<text_line> scene_painter::wrapped(const std::vector<text_line>& in_lines, int in_pixel_size, float in_width) {
+  const auto width_of = [&](const std::string& in_run) {
+    const run_texture tex = fonts_.run(in_run, in_pixel_size, SDL_Color{255, 255, 255, 255});
+    return tex.texture ? static_cast<float>(tex.width) : static_cast<float>(in_run.size()) * static_cast<float>(in_pixel_size) * 0.5f;
+  };
+  std::vector<text_line> out;
+  for (const text_line& line : in_lines) {
+    text_line filling;
+    std::string read;  // the filling line's text, to measure
+    for (const text_line& word : words_of(line)) {
+      const std::string spelt = plain_text(word);
+      if (!read.empty() && width_of(read + " " + spelt) > in_width + 1.0f) {
+        out.push_back(std::move(filling));
+        filling.clear();
+        read.clear();
+      } else if (!read.empty()) {
+        // The space between the words, in the colour of the word before it.
+        append_run(filling, {" ", filling.back().tint});
+        read += " ";
+      }
+      for (const text_run& run : word) append_run(filling, run);
+      read += spelt;
+    }
+    out.push_back(std::move(filling));
   }
   return out;
 }
@@ -545,23 +576,20 @@ bool scene_painter::block_fits(const std::vector<text_line>& in_lines, int in_pi
   TTF_Font* font = fonts_.font(in_pixel_size);
   const float line_height = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(in_pixel_size);
   if (line_height * static_cast<float>(in_lines.size()) > in_box.h + 1.0f) return false;
-  for (const text_line& line : in_lines)
-    if (line_width(line, in_pixel_size) > in_box.w + 1.0f) return false;
+  for (const text_line& line : in_lines) {
+    float width = 0.0f;
+    for (const text_run& run : line) {
+      const run_texture tex = fonts_.run(run.text, in_pixel_size, SDL_Color{255, 255, 255, 255});
+      width += tex.texture ? static_cast<float>(tex.width) : placeholder_width(run, in_pixel_size);
+    }
+    if (width > in_box.w + 1.0f) return false;
+  }
   return true;
 }
 
-float scene_painter::line_width(const text_line& in_line, int in_pixel_size) {
-  float width = 0.0f;
-  for (const text_run& run : in_line) {
-    const run_texture tex = fonts_.run(run.text, in_pixel_size, SDL_Color{255, 255, 255, 255});
-    width += tex.texture ? static_cast<float>(tex.width) : placeholder_width(run, in_pixel_size);
-  }
-  return width;
-}
-
-void scene_painter::paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich,
-                                     int in_pixel_size, int in_anchor, const SDL_FRect& in_box) {
-  const std::vector<text_line> lines = layout_runs(in_content, in_tint, in_rich);
+void scene_painter::paint_text_block(const std::vector<text_line>& in_lines, const color& in_tint, int in_pixel_size,
+                                     int in_anchor, const SDL_FRect& in_box) {
+  const std::vector<text_line>& lines = in_lines;
   TTF_Font* font = fonts_.font(in_pixel_size);
   const float line_height = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(in_pixel_size);
   const float block = line_height * static_cast<float>(lines.size());
@@ -616,11 +644,13 @@ void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vec
     const SDL_FRect body = bounds(in_points, BONE_BOX);
     fill_rect(body, {c.r, c.g, c.b, static_cast<Uint8>(c.a * BODY_FILL_SHARE)});
     outline_rect(body, c, 1);
+    // A figure on a canvas is told by its graphic; one in the world has none.
+    note(drawn::kind::figure, drawing_ ? drawing_->owner()->name() : std::string(), body, c, drawing_);
   }
   const std::string name = animation_name(in_holder);
   if (name.empty()) return;
   const SDL_FRect box{in_label.x - 100.0f, in_label.y, 200.0f, static_cast<float>(LABEL_SIZE) * 2.0f};
-  paint_text_block(name, tint, false, LABEL_SIZE, static_cast<int>(text_anchor::upper_center), box);
+  paint_text_block(layout_runs(name, tint, false), tint, LABEL_SIZE, static_cast<int>(text_anchor::upper_center), box);
 }
 
 void scene_painter::paint_button_frame(const image& in_image, const screen_quad& in_quad) {

@@ -299,25 +299,17 @@ TEST_F(scene_painter_test, the_frame_record_holds_texts_as_read_and_pictures_as_
   EXPECT_GT(drawn_now.index_of(pictured[0]), drawn_now.index_of(red[0]));
 }
 
-// A label breaks its lines between words at its width, measured without its
-// colour tags, and a coloured run keeps its ink on the line it moves to.
+// A plain label breaks its lines between words at its width (a coloured
+// one: see the test below).
 TEST_F(scene_painter_test, a_label_breaks_its_lines_between_words_inside_its_width) {
-  struct wrap_case {
-    const char* content;
-    const char* read;
-  };
-  const wrap_case cases[] = {
-      {"Attack, defence and health rise by seven", "Attack, defence and health rise by seven"},
-      {"Needs <color=Red>level 10 (now 3)</color> and more", "Needs level 10 (now 3) and more"},
-  };
-  for (const wrap_case& c : cases) {
+  for (const char* content : {"Attack, defence and health rise by seven", "Each hero follows its own rules"}) {
     game_object* label = create_object("txt", canvas_);
     label->add_component<rect_transform>()->set_size_delta({120, 120});
     auto* words = label->add_component<text>();
-    words->set_text(c.content);
+    words->set_text(content);
     paint();
     const std::vector<const drawn*> runs = painter_->record().of(words);
-    ASSERT_FALSE(runs.empty()) << c.content;
+    ASSERT_FALSE(runs.empty()) << content;
     std::string read;
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f, line_y = runs[0]->box.y;
     for (const drawn* run : runs) {
@@ -330,13 +322,9 @@ TEST_F(scene_painter_test, a_label_breaks_its_lines_between_words_inside_its_wid
       top = std::min(top, run->box.y);
       bottom = std::max(bottom, run->box.y + run->box.h);
     }
-    EXPECT_EQ(read, c.read);
-    EXPECT_LE(right - left, 121.0f) << c.content;
-    EXPECT_GT(bottom - top, 40.0f) << c.content << " stays on one line";
-    for (const drawn* run : runs) {
-      if (run->content.find("10") == std::string::npos) continue;
-      EXPECT_TRUE(run->color.r == 255 && run->color.g == 0) << run->content;
-    }
+    EXPECT_EQ(read, content);
+    EXPECT_LE(right - left, 121.0f) << content;
+    EXPECT_GT(bottom - top, 40.0f) << content << " stays on one line";
     label->set_active(false);
   }
 }
@@ -460,6 +448,42 @@ TEST_F(scene_painter_test, characters_the_font_lacks_come_from_the_fallback_font
   int fallback_lines = 0;
   for (const std::string& l : lines_) fallback_lines += l.find("no fallback font") != std::string::npos;
   EXPECT_EQ(fallback_lines, 1);
+}
+
+}  // namespace
+}  // namespace engine::window
+
+namespace engine::window {
+namespace {
+
+// A coloured text breaks between words at its rectangle's width as a plain
+// one does, each word keeping its colour on the line it moves to.
+TEST_F(scene_painter_test, a_coloured_text_breaks_between_words_and_keeps_each_words_colour) {
+  game_object* label = create_object("txt", canvas_);
+  label->add_component<rect_transform>()->set_size_delta({120, 80});
+  auto* words = label->add_component<text>();
+  words->set_text("Level 3 <color=Red>gold awakening ready</color> now");
+  words->set_rich_text(true);
+  paint();
+  const std::vector<const drawn*> runs = painter_->record().of(words);
+  ASSERT_GE(runs.size(), 3u);
+  std::string read;
+  float top = runs[0]->box.y;
+  int lines = 1;
+  for (const drawn* run : runs) {
+    EXPECT_GE(run->box.x, W / 2.0f - 61.0f) << run->content;
+    EXPECT_LE(run->box.x + run->box.w, W / 2.0f + 61.0f) << run->content;
+    EXPECT_EQ(run->content.find_first_of("<>"), std::string::npos) << run->content;
+    const bool red = run->color.r == 255 && run->color.g == 0;
+    EXPECT_EQ(red, run->content.find("gold") != std::string::npos || run->content.find("awakening") != std::string::npos ||
+                       run->content.find("ready") != std::string::npos)
+        << run->content;
+    if (run->box.y > top) ++lines, top = run->box.y;
+    read += run->content;
+  }
+  EXPECT_GE(lines, 2);
+  for (const char* word : {"Level", "3", "gold", "awakening", "ready", "now"})
+    EXPECT_NE(read.find(word), std::string::npos) << word;
 }
 
 }  // namespace

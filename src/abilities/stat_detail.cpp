@@ -8,8 +8,10 @@
 #include "frame/util_mgr.h"
 #include "ui/dropdown_list.h"
 #include "ui/popup_templates.h"
+#include "ui/popup_place.h"
 #include "ui/popup_widgets.h"
 #include "ui/sort_mgr.h"
+#include "ui/ui_place.h"
 
 namespace ns_stat_detail {
 
@@ -104,13 +106,40 @@ bool stat_detail::set_info_damage_formula() { return set_page(stat_detail_text::
 bool stat_detail::set_info_attack_speed_formula() { return set_page(stat_detail_text::str_attack_speed_formula()); }
 bool stat_detail::set_info_resistance_formula() { return set_page(stat_detail_text::str_resistance_formula()); }
 
+namespace {
+
+constexpr float MARGIN = 16.0f;
+constexpr float PIC_SIDE = 96.0f;
+constexpr engine::vec2 SORT_SIZE{220.0f, 40.0f};
+// Below the picture and the title: the page, shrunk when a long one would pass the panel.
+constexpr float PAGE_TOP = MARGIN + PIC_SIDE + 8.0f;
+
+// A unit picture in the panel's top left corner, its image over it.
+template <class Pic>
+void build_pic(engine::game_object& io_root, const char* in_name) {
+  engine::game_object* obj = ns_ui::add_part(io_root, in_name);
+  ns_popup::place_on_panel(*obj, MARGIN, MARGIN, {PIC_SIDE, PIC_SIDE});
+  engine::game_object* img = ns_ui::add_part(*obj, "img_pic");
+  ns_ui::stretch_over_parent(*img);
+  obj->add_component<Pic>()->set_img_pic(img->add_component<engine::image>());
+}
+
+}  // namespace
+
 void build_stat_detail(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"txt_name", "txt_info"}) ns_popup::build_text(in_root, name);
-  ns_popup::build_button(in_root, "btn_close");
-  engine::create_object("pic_hero", &in_root)->add_component<ns_pic::pic_hero>();
-  engine::create_object("pic_soldier", &in_root)->add_component<ns_pic::pic_soldier>();
-  engine::game_object* sort = engine::create_object("sort_stat", &in_root);
+  build_pic<ns_pic::pic_hero>(in_root, "pic_hero");
+  build_pic<ns_pic::pic_soldier>(in_root, "pic_soldier");
+  const float title_x = MARGIN + PIC_SIDE + 8.0f;
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_name"), title_x, MARGIN,
+                           {ns_popup::PANEL_SIZE.x - title_x - SORT_SIZE.x - 2.0f * MARGIN, 56.0f});
+  engine::game_object* page = ns_popup::build_text(in_root, "txt_info");
+  ns_popup::place_on_panel(*page, MARGIN, PAGE_TOP,
+                           {ns_popup::PANEL_SIZE.x - 2.0f * MARGIN, ns_popup::PANEL_SIZE.y - PAGE_TOP - MARGIN});
+  page->get_component<engine::text>()->set_best_fit(true);
+  ns_popup::build_close_button(in_root);
+  engine::game_object* sort = ns_ui::add_part(in_root, "sort_stat");
+  ns_popup::place_on_panel(*sort, ns_popup::PANEL_SIZE.x - MARGIN - SORT_SIZE.x, 64.0f, SORT_SIZE);
   sort->set_active(false);
   sort->add_component<sort_stat_detail>()->set_dropdown(ns_ui::make_tappable_dropdown(*sort));
   sort->set_active(true);

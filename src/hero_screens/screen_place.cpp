@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "hero_screens/overview/overview_nodes.h"
@@ -55,6 +56,15 @@ void place_detail_card(engine::game_object* io_card) {
   pin(part(*io_card, "txt_info"), TOP_LEFT, {128.0f, 0.0f}, {LEFT_WIDTH - 128.0f, 120.0f});
   constexpr const char* ROWS[] = {"skill", "normal_attack", "ability_desc", "btn_review"};
   for (int i = 0; i < 4; ++i) pin(part(*io_card, ROWS[i]), TOP_LEFT, {0.0f, -(128.0f + i * 88.0f)}, {LEFT_WIDTH, 80.0f});
+  // Each summary fills its row, a long one shrinking to stay in it.
+  constexpr const char* SUMMARIES[][2] = {{"skill", "txt"}, {"normal_attack", "txt"}, {"ability_desc", "txt_desc"}};
+  for (const auto& [row, label] : SUMMARIES) {
+    engine::game_object* obj = part(*io_card, row);
+    engine::game_object* txt = obj ? part(*obj, label) : nullptr;
+    if (!txt) continue;
+    ns_ui::stretch_over_parent(*txt);
+    if (auto* words = txt->get_component<engine::text>()) words->set_best_fit(true);
+  }
 }
 
 void place_action_block(engine::game_object* io_block, const char* const* in_lines, int in_count, float in_width) {
@@ -192,6 +202,11 @@ void place_growth_tab(engine::game_object& io_root) {
   engine::game_object* tabs = part(*btm, "tab");
   pin(tabs, TOP_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, TAB_SIZE.y});
   place_row(tabs, TAB_SIZE);
+  // Five tabs share the row: a long step name shrinks to stay on its tab's one line.
+  if (tabs)
+    for (engine::game_object* tab : tabs->children())
+      if (engine::game_object* caption = part(*tab, "txt"))
+        if (auto* txt = caption->get_component<engine::text>()) txt->set_best_fit(true);
   const engine::vec2 panel_size{RIGHT_WIDTH, HEIGHT - TAB_SIZE.y - GAP};
   for (const char* name : {"level_up", "star_add", "awakening", "transcedence", "gold_awakening"})
     pin(part(*btm, name), BOTTOM_LEFT, {0.0f, 0.0f}, panel_size);

@@ -1,9 +1,10 @@
 // What the hero and soldier screens show in the composed client on the
 // world map, each reached by taps from the map menu: the menu figures of
-// every unit row and the hero's in HERO_MANAGE, the portraits of SOLDIER_POS
+// every unit row and the one HERO_MANAGE draws of its hero, the portraits of SOLDIER_POS
 // and SOLDIER_REPLACE, and HERO_DETAIL's ability unlock list.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "ui/picture_links.h"
 #include "ui/popup_mgr.h"
 #include "units/unit_mgr.h"
+#include "support/offscreen_painter.h"
 #include "units/unit_ui.h"
 
 namespace {
@@ -61,9 +63,19 @@ class hero_soldier_screens : public e2e_support::hero_screens_test {
       if (const engine::game_object* row = first_shop_row(child)) return row;
     return nullptr;
   }
-  static int figures_under(const engine::game_object& in_obj) {
-    int count = in_obj.get_component<ns_unit::unit_ui>() ? 1 : 0;
-    for (const engine::game_object* child : in_obj.children()) count += figures_under(*child);
+  // The figures a frame draws under the object (a model made but not drawn counts for nothing).
+  int figures_drawn_under(const engine::game_object& in_obj) {
+    int count = 0;
+    if (!painter_) painter_ = std::make_unique<test_support::offscreen_painter>();
+    if (!painter_->ready()) return -1;
+    for (const engine::window::drawn& d : painter_->paint(app_).items) {
+      if (d.what != engine::window::drawn::kind::figure || d.source == nullptr) continue;
+      for (const engine::game_object* o = d.source->owner(); o != nullptr; o = o->parent())
+        if (o == &in_obj) {
+          ++count;
+          break;
+        }
+    }
     return count;
   }
   // The growth tab's detail button (HERO_MANAGE opens on that tab), tapped; HERO_DETAIL once settled.
@@ -97,6 +109,8 @@ class hero_soldier_screens : public e2e_support::hero_screens_test {
     EXPECT_TRUE(tapped);
     return tapped ? settled(index::SOLDIER_POS) : nullptr;
   }
+
+  std::unique_ptr<test_support::offscreen_painter> painter_;
 };
 
 TEST_F(hero_soldier_screens, every_unit_row_has_a_menu_figure_and_the_hero_manage_popup_shows_the_heros) {
@@ -117,7 +131,7 @@ TEST_F(hero_soldier_screens, every_unit_row_has_a_menu_figure_and_the_hero_manag
   ASSERT_NE(popup, nullptr);
   const engine::game_object* figure_place = popup->owner()->find_child("overview/unit_obj");
   ASSERT_NE(figure_place, nullptr);
-  EXPECT_EQ(figures_under(*figure_place), 1);
+  EXPECT_EQ(figures_drawn_under(*figure_place), 1);
 }
 
 TEST_F(hero_soldier_screens, soldier_shop_rows_draw_their_kinds_portrait) {

@@ -36,11 +36,6 @@ using engine::window::drawn;
 using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 
-std::string text_of(const SDL_FRect& in_box) {
-  return std::to_string(static_cast<int>(in_box.x)) + "," + std::to_string(static_cast<int>(in_box.y)) + " " +
-         std::to_string(static_cast<int>(in_box.w)) + "x" + std::to_string(static_cast<int>(in_box.h));
-}
-
 class hero_manage_drawn : public painted_hero_screens_test {
  protected:
   static ns_unit::hero::hero_info* first_hero() {
@@ -68,7 +63,7 @@ TEST_F(hero_manage_drawn, empty_equipment_slots_show_their_slots_symbol) {
     ASSERT_EQ(shown.size(), 1u);
     // Its slot's symbol (drawn as its stand-in while the symbol has no art), not a plain box.
     EXPECT_EQ(shown[0]->what, drawn::kind::stand_in) << "drawn as \"" << shown[0]->content << "\"";
-    EXPECT_TRUE(within(shown[0]->box, box_of(*slot))) << text_of(shown[0]->box);
+    EXPECT_TRUE(within(shown[0]->box, box_of(*slot))) << box_text(shown[0]->box);
   }
   // The weapon slot's symbol is the one of the hero's weapon kind.
   const auto* weapon = slots->find_child("item_weapon/img_symbol")->get_component<engine::image>();
@@ -96,7 +91,7 @@ TEST_F(hero_manage_drawn, the_review_button_draws_its_score_or_its_words_where_i
     const std::vector<const drawn*> number = frame.of(score);
     ASSERT_EQ(number.size(), 1u);
     EXPECT_EQ(number[0]->content, score->get_text());
-    EXPECT_TRUE(within(number[0]->box, area)) << text_of(number[0]->box) << " outside " << text_of(area);
+    EXPECT_TRUE(within(number[0]->box, area)) << box_text(number[0]->box) << " outside " << box_text(area);
     // One star per whole point, side by side, none under the number.
     std::vector<SDL_FRect> stars;
     for (int i = 0; i < 5; ++i) {
@@ -105,7 +100,7 @@ TEST_F(hero_manage_drawn, the_review_button_draws_its_score_or_its_words_where_i
     }
     ASSERT_EQ(stars.size(), static_cast<size_t>(std::ceil(heroes.get_score(hero_index))));
     for (size_t i = 0; i < stars.size(); ++i) {
-      EXPECT_TRUE(within(stars[i], area)) << "star " << i << " at " << text_of(stars[i]);
+      EXPECT_TRUE(within(stars[i], area)) << "star " << i << " at " << box_text(stars[i]);
       EXPECT_FALSE(overlap(stars[i], number[0]->box)) << "star " << i;
       for (size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(stars[i], stars[j])) << "stars " << j << " and " << i;
     }
@@ -117,7 +112,7 @@ TEST_F(hero_manage_drawn, the_review_button_draws_its_score_or_its_words_where_i
   const frame_record& none = painted();
   const std::vector<const drawn*> words = none.texts_with(lang_mgr::instance().get_text("REVIEW"));
   ASSERT_EQ(words.size(), 1u);
-  EXPECT_TRUE(within(words[0]->box, area)) << text_of(words[0]->box) << " outside " << text_of(area);
+  EXPECT_TRUE(within(words[0]->box, area)) << box_text(words[0]->box) << " outside " << box_text(area);
   ASSERT_TRUE(tap_until(*button, [] { return ns_popup::popup_mgr::instance().is_show(index::HERO_REVIEW); }, 120));
 }
 
@@ -145,7 +140,7 @@ TEST_F(hero_manage_drawn, the_review_popups_hero_list_stands_clear_of_the_heros_
     if (d.source == nullptr || test_support::path_of(d.source->owner()).rfind(under, 0) != 0) continue;
     rows += d.what == drawn::kind::text;
     EXPECT_FALSE(overlap(d.box, named[0]->box)) << test_support::path_of(d.source->owner()) << " covers the name";
-    EXPECT_TRUE(within(d.box, panel)) << test_support::path_of(d.source->owner()) << " at " << text_of(d.box);
+    EXPECT_TRUE(within(d.box, panel)) << test_support::path_of(d.source->owner()) << " at " << box_text(d.box);
   }
   EXPECT_GT(rows, 0) << "the hero list draws its rows";
   // A row of another hero switches the popup to that hero.

@@ -24,6 +24,12 @@ inline bool boxes_overlap(const SDL_FRect& a, const SDL_FRect& b) {
   return a.x < b.x + b.w - 1.0f && b.x < a.x + a.w - 1.0f && a.y < b.y + b.h - 1.0f && b.y < a.y + a.h - 1.0f;
 }
 
+// A window box as "x,y wxh" in whole pixels, for messages.
+inline std::string box_text(const SDL_FRect& in_box) {
+  return std::to_string(static_cast<int>(in_box.x)) + "," + std::to_string(static_cast<int>(in_box.y)) + " " +
+         std::to_string(static_cast<int>(in_box.w)) + "x" + std::to_string(static_cast<int>(in_box.h));
+}
+
 // Whether the inner window box lies inside the outer one, give or take a pixel.
 inline bool within(const SDL_FRect& in_inner, const SDL_FRect& in_outer) {
   return in_inner.x >= in_outer.x - 1.0f && in_inner.y >= in_outer.y - 1.0f &&

@@ -299,7 +299,7 @@ void overview::init() {
   txt_name_ = ns_popup::find_widget<engine::text>(owner(), "txt_name", TAG);
   equipment_ = ns_popup::find_widget<equipment::equipment>(owner(), "equipment", TAG);
   if (equipment_) equipment_->init();
-  unit_obj_transform_ = owner()->find_child("unit_obj");
+  unit_obj_transform_ = feet_of(owner()->find_child("unit_obj"));
   select_ = ns_popup::find_widget<hero_select>(owner(), "select", TAG);
 }
 
@@ -402,7 +402,7 @@ void build_select(engine::game_object& io_obj) {
 void build_overview(engine::game_object& io_obj) {
   ns_ui::pin_in_parent(*ns_popup::build_text(io_obj, "txt_name"), TOP, {0.0f, -GAP}, {WIDTH, 36.0f});
   ns_ui::add_pinned(io_obj, "img_pic", TOP_LEFT, {GAP, -52.0f}, {160.0f, 240.0f})->add_component<engine::image>();
-  ns_ui::add_pinned(io_obj, "unit_obj", TOP_RIGHT, {-GAP, -52.0f}, {176.0f, 240.0f});
+  add_figure_box(io_obj, "unit_obj", TOP_RIGHT, {-GAP, -52.0f}, {176.0f, 240.0f});
   build_select(io_obj);
   engine::game_object* row = ns_ui::add_pinned(io_obj, "equipment", BOTTOM, {0.0f, GAP}, {WIDTH, 148.0f});
   int column = 0;

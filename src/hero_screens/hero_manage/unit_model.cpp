@@ -1,6 +1,7 @@
 #include "hero_screens/hero_manage/unit_model.h"
 
 #include "engine/game_object.h"
+#include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 #include "units/unit_ui.h"
 
@@ -15,6 +16,21 @@ ns_unit::unit_ui* make_model(int32_t in_unit_type, int32_t in_index, engine::gam
   if (model) model->owner()->set_name("unit");
   return model;
 }
+
+namespace {
+constexpr const char* FEET = "feet";
+// The bones' drawn box reaches a little below the feet.
+constexpr float FEET_LIFT = 8.0f;
+}  // namespace
+
+engine::game_object* add_figure_box(engine::game_object& io_parent, std::string_view in_name, engine::vec2 in_anchor,
+                                    engine::vec2 in_offset, engine::vec2 in_size) {
+  engine::game_object* box = ns_ui::add_pinned(io_parent, in_name, in_anchor, in_offset, in_size);
+  ns_ui::add_pinned(*box, FEET, ns_ui::at::BOTTOM, {0.0f, FEET_LIFT}, {0.0f, 0.0f});
+  return box;
+}
+
+engine::game_object* feet_of(engine::game_object* in_box) { return in_box ? in_box->find_child(FEET) : nullptr; }
 
 void dispose_model(ns_unit::unit_ui* in_model) {
   if (!in_model) return;

@@ -37,7 +37,7 @@ void contents::init() {
   txt_name_ = widget_at<engine::text>(owner(), "txt_name", TAG);
   pic_ = widget_at<ns_pic::pic_hero>(owner(), "pic", TAG);
   txt_info_ = widget_at<engine::text>(owner(), "txt_info", TAG);
-  obj_unit_ = owner()->find_child("obj_unit");
+  obj_unit_ = manage::feet_of(owner()->find_child("obj_unit"));
   util_mgr::instance().check_null(TAG, obj_unit_.get(), "obj_unit");
   add_tabs(part_base_, owner(), TABS, [this](type in_type) { onTabClick(in_type); });
   set_part(STAT);
@@ -100,7 +100,7 @@ void build_contents(engine::game_object& io_obj) {
   ns_ui::pin_in_parent(*io_obj.find_child("pic"), TOP_LEFT, {0.0f, -44.0f}, {120.0f, 120.0f});
   ns_ui::pin_in_parent(*ns_popup::build_text(io_obj, "txt_info"), TOP_LEFT, {128.0f, -44.0f},
                        {LEFT_WIDTH - 128.0f, 120.0f});
-  ns_ui::add_pinned(io_obj, "obj_unit", TOP_LEFT, {0.0f, -172.0f}, {LEFT_WIDTH, height - 172.0f});
+  manage::add_figure_box(io_obj, "obj_unit", TOP_LEFT, {0.0f, -172.0f}, {LEFT_WIDTH, height - 172.0f});
   build_tab_row(io_obj, TABS);
   place_part(io_obj, HERO_STAT_PART_TEMPLATE, "stat");
   place_part(io_obj, HERO_ABILITY_PART_TEMPLATE, "ability");

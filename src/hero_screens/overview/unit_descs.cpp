@@ -452,10 +452,10 @@ bool normal_attack_brief::set_info(const ns_unit::hero::hero_data* in_row, float
   unit_type_ = unit_enum::MONSTER;
   unit_index_ = summon->monster_index;
   const util_mgr& util = util_mgr::instance();
-  const std::string title =
-      util.str_color(util.str_apostrophe(lang_mgr::instance().get_text("ATTACK_SUMMON_TITLE")), TITLE_COLOR);
-  const std::string desc =
-      str_key("ATTACK_SUMMON_DESC_BRIEF", {str_attack_speed(in_attack_speed), summon_unit_name(*summon)});
+  // The title names the unit, as the full description's does: a bare "{0}" would show on the screen.
+  const std::string name = summon_unit_name(*summon);
+  const std::string title = util.str_color(util.str_apostrophe(str_key("ATTACK_SUMMON_TITLE", {name})), TITLE_COLOR);
+  const std::string desc = str_key("ATTACK_SUMMON_DESC_BRIEF", {str_attack_speed(in_attack_speed), name});
   set_shown(txt_.get(), str_fill("{0}  {1}", {title, desc}));
   return true;
 }

@@ -85,7 +85,7 @@ TEST_F(unit_descs, only_the_summoning_heroes_describe_their_normal_attack_and_sp
   EXPECT_FALSE(shown(full->owner(), "btn_help"));
   EXPECT_EQ(full->unit_index(), -1);
   ASSERT_TRUE(brief->set_info(anna.get(), 0.0f));
-  EXPECT_EQ(label(brief->owner(), "txt"), "<color=#7633A9>'Calls {0}'</color>  1.12|Monster");
+  EXPECT_EQ(label(brief->owner(), "txt"), "<color=#7633A9>'Calls Monster'</color>  1.12|Monster");
 
   ASSERT_TRUE(full->set_info(heroes().get_data(hero_enum::LENA).get(), 2.5f));
   EXPECT_TRUE(shown(full->owner(), "btn_help"));
