@@ -373,7 +373,8 @@ bool party_list::refresh(int32_t in_scene_index, int32_t in_hero_index) {
     if (!item) continue;
     const auto soldier = soldier_store().get_item(entry->get_inventory_index(slot));
     item->set_info(scene_index_, hero, soldier.get());
-    if (unselect_all) item->unselect();
+    // A redraw hides the help; every slot but the chosen one shows it again.
+    if (unselect_all || item != select_item_.get()) item->unselect();
   }
   if (party_item* selected = select_item_.get()) selected->select();
   return true;
