@@ -40,7 +40,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 16", "text covered: contents/manage/inventroy/list/manage_item/contents/front/txt_title"},  // "Battle Cry +1" (247,174 77x13) under contents/manage/inventroy/list/manage_item/img_check  (316,168 20x20)
     {"popup 17", "text covered: contents/manage/inventroy/list/manage_item/contents/front/txt_title"},  // "Battle Cry +1" (247,174 77x13) under contents/manage/inventroy/list/manage_item/img_check  (316,168 20x20)
     {"popup 17", "button shows nothing: contents/manage/detail/obj_contents/btn_deploy"},  // (847,570 130x34) draws no caption or picture
-    {"popup 19", "text runs out of its rectangle: contents/manage/detail/txt_level"},  // "Lv 1(Max Lv.70) / " (545,327 123x17) in (568,322 200x26)
     {"popup 20", "text off its panel: contents/manage/setting_scene"},  // "Setting up 'Story'" (1030,703 121x17) passes its panel img_panel (100,54 1160x660)
     {"popup 20", "tap shows no change: contents/tab/item_make"},  // what is drawn at (278,74 150x36) stays the same
     {"popup 21", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
@@ -55,29 +54,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 35", "drawn texts overlap: ingredient/ingredient_slot/txt_value / ingredient/ingredient_slot/txt_value"},  // "126" (667,376 27x17) and "54" (671,376 18x17)
     {"popup 37", "text runs out of its rectangle: select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 38", "text runs out of its rectangle: select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
-    {"popup 39", "text off its panel: detail/txt_name"},  // "Aila Lv.1" (200,151 60x17) stands on nothing the popup draws
-    {"popup 39", "text off its panel: detail/txt_type"},  // "Ground / Short range /" (151,282 159x17) stands on nothing the popup draws
-    {"popup 39", "text runs out of its rectangle: detail/txt_level"},  // "Lv 1(Max Lv.70) / " (107,319 123x17) in (130,314 200x26)
-    {"popup 39", "text off its panel: detail/txt_level"},  // "Lv 1(Max Lv.70) / " (107,319 123x17) stands on nothing the popup draws
-    {"popup 39", "texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/txt_need"},  // their lines x 734..834, y 332..348 and x 734..834, y 332..348 overlap
-    {"popup 39", "text runs out of its rectangle: detail/transcedence/txt_desc"},  // "- Needs level 70 (now 1)" (700,403 169x17) in (734,378 100x100)
-    {"popup 39", "text covered: detail/transcedence/txt_desc"},  // "- Needs level 70 (now 1)" (700,403 169x17) under detail/transcedence/action/btn_action  (734,378 100x100)
-    {"popup 39", "text runs out of its rectangle: detail/transcedence/action/txt_lv"},  // "Transcendence" (729,394 111x17) in (734,378 100x100)
-    {"popup 39", "text covered: detail/transcedence/action/txt_lv"},  // "Transcendence" (729,394 111x17) under detail/transcedence/action/btn_action  (734,378 100x100)
-    {"popup 39", "text runs out of its rectangle: detail/transcedence/action/txt_need"},  // "Upgrade stone A " (712,420 122x17) in (734,378 100x100)
-    {"popup 39", "text covered: detail/transcedence/action/txt_need"},  // "Upgrade stone A " (712,420 122x17) under detail/transcedence/action/btn_action  (734,378 100x100)
-    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/txt_lv"},  // "- Needs level 70 (now 1)" (700,403 169x17) and "Transcendence" (729,394 111x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/txt_need"},  // "Attack, Defense, Skill attack, Skill defense and HP rise by 7%." (569,420 430x17) and "Upgrade stone A " (712,420 122x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/btn_action/txt"},  // "Attack, Defense, Skill attack, Skill defense and HP rise by 7%." (569,420 430x17) and "200" (776,420 27x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/txt_need"},  // "0 ->" (769,411 30x17) and "Upgrade stone A " (712,420 122x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/btn_action/txt"},  // "0 ->" (769,411 30x17) and "200" (776,420 27x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_need / detail/transcedence/action/btn_action/txt"},  // "Upgrade stone A " (712,420 122x17) and "200" (776,420 27x17)
-    {"popup 39", "texts overlap: detail/ability/skill/txt_name / detail/ability/skill/txt_desc"},  // their lines x 756..812, y 332..348 and x 734..834, y 332..348 overlap
-    {"popup 39", "text covered: detail/ability/skill/txt_name"},  // "Fireball" (758,420 53x17) under detail/ability/btn_help  (734,378 100x100)
-    {"popup 39", "text covered: detail/ability/skill/txt_desc"},  // "- Throws a" (748,403 73x17) under detail/ability/btn_help  (734,378 100x100)
-    {"popup 39", "drawn texts overlap: detail/ability/skill/txt_name / detail/ability/skill/txt_desc"},  // "Fireball" (758,420 53x17) and "fireball at one" (735,420 99x17)
-    {"popup 39", "drawn texts overlap: detail/ability/skill/txt_name / detail/ability/btn_help/txt"},  // "Fireball" (758,420 53x17) and "?" (781,420 7x17)
-    {"popup 39", "drawn texts overlap: detail/ability/skill/txt_desc / detail/ability/btn_help/txt"},  // "fireball at one" (735,420 99x17) and "?" (781,420 7x17)
     {"popup 41", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (366,253 336x17) in (448,218 172x120)
     {"popup 44", "text covered: txt_ability_next"},  // "Raises attack by 10%" (605,561 150x17) under btn_level_up  (516,554 160x40)
     {"popup 46", "drawn texts overlap: txt_exp_remain / txt_desc"},  // "10" (597,219 18x17) and "Grade grade D: 2 crafting exp" (574,223 212x17)
