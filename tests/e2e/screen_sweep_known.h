@@ -52,8 +52,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 35", "stacked: ingredient/ingredient_slot"},  // ingredient/ingredient_slot shares its rectangle x 645..715, y 354..414 with ingredient/ingredient_slot
     {"popup 35", "text covered: ingredient/ingredient_slot/txt_value"},  // "126" (667,376 27x17) under ingredient/ingredient_slot/img_pic IT (630,334 100x100)
     {"popup 35", "drawn texts overlap: ingredient/ingredient_slot/txt_value / ingredient/ingredient_slot/txt_value"},  // "126" (667,376 27x17) and "54" (671,376 18x17)
-    {"popup 37", "text runs out of its rectangle: select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
-    {"popup 38", "text runs out of its rectangle: select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 41", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (366,253 336x17) in (448,218 172x120)
     {"popup 44", "text covered: txt_ability_next"},  // "Raises attack by 10%" (605,561 150x17) under btn_level_up  (516,554 160x40)
     {"popup 46", "drawn texts overlap: txt_exp_remain / txt_desc"},  // "10" (597,219 18x17) and "Grade grade D: 2 crafting exp" (574,223 212x17)
@@ -110,7 +108,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 155", "text off its panel: txt_info"},  // "Attack : 67" (642,67 76x17) stands on nothing the popup draws
     {"popup 155", "drawn texts overlap: txt_name / txt_info"},  // "Tirn" (659,168 43x26) and "Critical damage : 0%(Max 400%)" (565,169 231x17)
     {"popup 171", "text off its panel: txt_desc"},  // "Heroes standing next to each other form lines." (516,53 329x17) stands on nothing the popup draws
-    {"popup 174", "text runs out of its rectangle: equipment_select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 177", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/popup/result/reward/reward_item/pic/pic_normal is covered at its centre (740, 410) by scene_map/popup/result/reward/reward_item/txt
     {"popup 180", "text off its panel: txt_result"},  // "CLEAR" (657,62 47x17) stands on nothing the popup draws
     {"popup 183", "text off its panel: txt_desc"},  // "Free pick of a chosen hero x1 : 0.01%" (587,151 266x17) passes its panel img_panel (300,154 760x460)
