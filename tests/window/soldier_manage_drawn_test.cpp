@@ -2,7 +2,8 @@
 // from the map: the grid's chosen cell is framed by an outline on dark cells
 // (no white blocks), a soldier a hero holds carries that hero's picture and
 // a free one does not; a filled soldier slot reads its soldier's name and
-// the tap hint until it is tapped, then its buttons instead.
+// the tap hint until it is tapped, then its buttons instead; the replace
+// popup its replace button opens draws its tabs and close button on its panel.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "heroes/soldier_mgr.h"
 #include "painted_checks.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 
 namespace window_test {
 namespace {
@@ -35,20 +37,19 @@ constexpr int32_t TIRN = 31;
 
 class soldier_manage_drawn : public painted_hero_screens_test {
  protected:
-  // The returning player's first soldier in Tirn's first slot of the story
-  // party, and a second soldier nobody holds; their inventory indexes.
-  void hold_one_of_two(int32_t& out_held, int32_t& out_free) {
+  // On the map, the returning player's first soldier put in Tirn's first
+  // slot of the story party and a second soldier nobody holds (their
+  // inventory indexes), then the map menu's soldier button tapped:
+  // SOLDIER_MANAGE once settled, null when any step fails.
+  ns_popup::popup* open_with_one_of_two_held(int32_t& out_held, int32_t& out_free) {
     auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
-    ASSERT_FALSE(soldiers.index_list().empty());
+    if (!to_the_map() || soldiers.index_list().empty()) return nullptr;
     out_held = soldiers.index_list().front();
     out_free = soldiers.add_item(ns_unit::soldier::soldier_enum::INFANTRY, -1, 0, false, true, false);
-    ASSERT_GE(out_free, 0);
+    if (out_free < 0) return nullptr;
     ns_soldier_equip::soldier_equip_info_mgr_my::instance().load_from_server(
         ns_scene::scene_enum::GAME, TIRN, 0, out_held, ns_soldier_equip::soldier_equip_enum::pos_type::RIGHT_TOP);
-  }
-  ns_popup::popup* open_soldier_manage() {
-    EXPECT_TRUE(tap_map_menu("btn_soldier"));
-    return settled(index::SOLDIER_MANAGE);
+    return tap_map_menu("btn_soldier") ? settled(index::SOLDIER_MANAGE) : nullptr;
   }
   static const grid::item* cell_of(const engine::game_object& in_grid, int32_t in_inventory_index) {
     for (const engine::game_object* obj : in_grid.children())
@@ -64,10 +65,8 @@ class soldier_manage_drawn : public painted_hero_screens_test {
 };
 
 TEST_F(soldier_manage_drawn, the_grids_choice_is_an_outline_on_dark_cells_and_a_held_soldier_shows_its_hero) {
-  ASSERT_TRUE(to_the_map());
   int32_t held = -1, free = -1;
-  ASSERT_NO_FATAL_FAILURE(hold_one_of_two(held, free));
-  ns_popup::popup* popup = open_soldier_manage();
+  ns_popup::popup* popup = open_with_one_of_two_held(held, free);
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(tap(index::SOLDIER_MANAGE, "item_manage"));
   settle(10);
@@ -116,10 +115,8 @@ TEST_F(soldier_manage_drawn, the_grids_choice_is_an_outline_on_dark_cells_and_a_
 }
 
 TEST_F(soldier_manage_drawn, a_filled_slot_reads_its_soldier_and_the_tap_hint_then_its_buttons_once_tapped) {
-  ASSERT_TRUE(to_the_map());
   int32_t held = -1, free = -1;
-  ASSERT_NO_FATAL_FAILURE(hold_one_of_two(held, free));
-  ns_popup::popup* popup = open_soldier_manage();
+  ns_popup::popup* popup = open_with_one_of_two_held(held, free);
   ASSERT_NE(popup, nullptr);
   const engine::game_object* slot = popup->owner()->find_child("contents/party/slots/item0");
   ASSERT_NE(slot, nullptr);
@@ -151,6 +148,36 @@ TEST_F(soldier_manage_drawn, a_filled_slot_reads_its_soldier_and_the_tap_hint_th
     ASSERT_NE(caption, nullptr) << button;
     ASSERT_TRUE(drawn_readable(frame, *caption)) << button;
     EXPECT_TRUE(within(frame.of(caption)[0]->box, box)) << button;
+  }
+}
+
+TEST_F(soldier_manage_drawn, the_slots_replace_popup_draws_its_tabs_and_close_button_on_its_panel) {
+  int32_t held = -1, free = -1;
+  ns_popup::popup* popup = open_with_one_of_two_held(held, free);
+  ASSERT_NE(popup, nullptr);
+  engine::game_object* slot = popup->owner()->find_child("contents/party/slots/item0");
+  ASSERT_NE(slot, nullptr);
+  ASSERT_TRUE(tap(*slot));
+  settle(5);
+  ASSERT_TRUE(tap_until(*slot->find_child("btn_unequip"),
+                        [] { return ns_popup::popup_mgr::instance().is_show(index::SOLDIER_REPLACE); }, 120));
+  ns_popup::popup* replace = settled(index::SOLDIER_REPLACE);
+  ASSERT_NE(replace, nullptr);
+  const frame_record& frame = painted("soldier_replace");
+  const std::vector<const drawn*> panel = frame.of(graphic_at(*replace->owner(), ns_popup::PANEL_NAME));
+  ASSERT_EQ(panel.size(), 1u);
+  for (const char* path : {"contents/tab/item_replace", "btn_close"}) {
+    const engine::game_object* control = replace->owner()->find_child(path);
+    ASSERT_NE(control, nullptr) << path;
+    bool drew = false;
+    for (const drawn& d : frame.items) {
+      const engine::game_object* from = d.source ? d.source->owner() : nullptr;
+      for (; from && from != control; from = from->parent()) {}
+      if (!from) continue;
+      drew = true;
+      EXPECT_TRUE(within(d.box, panel[0]->box)) << path << " draws off the panel at " << d.box.x << "," << d.box.y;
+    }
+    EXPECT_TRUE(drew) << path;
   }
 }
 
