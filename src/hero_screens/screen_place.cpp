@@ -211,15 +211,20 @@ void place_growth_tab(engine::game_object& io_root) {
   for (const char* name : {"level_up", "star_add", "awakening", "transcedence", "gold_awakening"})
     pin(part(*btm, name), BOTTOM_LEFT, {0.0f, 0.0f}, panel_size);
   if (engine::game_object* level_up = part(*btm, "level_up")) place_level_up_part(*level_up);
-  for (const char* name : {"star_add", "awakening", "transcedence", "gold_awakening"}) {
-    engine::game_object* panel = part(*btm, name);
-    if (!panel) continue;
-    pin(part(*panel, "txt_desc"), TOP_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, 160.0f});
-    engine::game_object* block = part(*panel, "action");
-    pin(block, BOTTOM_LEFT, {0.0f, 0.0f}, {RIGHT_WIDTH, panel_size.y - 160.0f - GAP});
-    constexpr const char* LINES[] = {"txt_lv", "txt_need"};
-    place_action_block(block, LINES, 2, RIGHT_WIDTH);
-  }
+  for (const char* name : {"star_add", "awakening", "transcedence", "gold_awakening"})
+    if (engine::game_object* panel = part(*btm, name)) place_growth_panel(*panel);
+}
+
+void place_growth_panel(engine::game_object& io_panel) {
+  const auto* rect = io_panel.get_component<engine::rect_transform>();
+  if (!rect) return;
+  const engine::vec2 size = rect->size();
+  constexpr float DESC_HEIGHT = 160.0f;
+  pin(part(io_panel, "txt_desc"), TOP_LEFT, {0.0f, 0.0f}, {size.x, DESC_HEIGHT});
+  engine::game_object* block = part(io_panel, "action");
+  pin(block, BOTTOM_LEFT, {0.0f, 0.0f}, {size.x, size.y - DESC_HEIGHT - GAP});
+  constexpr const char* LINES[] = {"txt_lv", "txt_need"};
+  place_action_block(block, LINES, 2, size.x);
 }
 
 void place_equipment_tab(engine::game_object& io_root) {

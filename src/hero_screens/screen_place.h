@@ -39,6 +39,10 @@ void pin_in_box(engine::game_object& io_obj, engine::vec2 in_box, engine::vec2 i
 // in its top right corner, the list or the description rows below it.
 void place_tab_parts(engine::game_object& io_box, std::initializer_list<const char*> in_parts, float in_left);
 
+// A growth panel in the rectangle it has: its description at the top, its
+// level and ingredient lines, help and payment button below.
+void place_growth_panel(engine::game_object& io_panel);
+
 // The detail card on the left, the growth sub-tabs and their panels on the right.
 void place_growth_tab(engine::game_object& io_root);
 // The inventory on the left, the detail panel on the right.

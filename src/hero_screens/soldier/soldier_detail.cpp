@@ -1,7 +1,10 @@
 #include "hero_screens/soldier/soldier_detail.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
@@ -9,6 +12,7 @@
 #include "hero_screens/hero_manage/unit_model.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/overview/overview_nodes.h"
+#include "hero_screens/screen_place.h"
 #include "hero_screens/overview/unit_overview.h"
 #include "hero_screens/soldier/detail_ability.h"
 #include "hero_screens/soldier/detail_job_change.h"
@@ -237,26 +241,31 @@ void build_detail(engine::game_object& io_obj) {
   using ns_ui::at::TOP_LEFT;
   const auto* rect = io_obj.get_component<engine::rect_transform>();
   const engine::vec2 size = rect ? rect->size() : engine::vec2{672.0f, 580.0f};
+  // The type line may take two lines; the level line, whose coloured
+  // transcendence part outruns the column, shrinks to stay on its one.
+  constexpr float TWO_LINES = 44.0f;
+  constexpr float MODEL_TOP = 228.0f;
   left_line(io_obj, "txt_name", 0.0f, 30.0f);
   ns_hero_ui::overview::build_soldier_portrait(io_obj);
   ns_ui::pin_in_parent(*io_obj.find_child("pic"), TOP_LEFT, {0.0f, -36.0f}, {100.0f, 100.0f});
-  left_line(io_obj, "txt_type", 142.0f, 26.0f);
-  left_line(io_obj, "txt_level", 170.0f, 26.0f);
-  ns_ui::add_pinned(io_obj, "obj_unit", TOP_LEFT, {0.0f, -200.0f}, {LEFT_WIDTH, 150.0f});
+  left_line(io_obj, "txt_type", 142.0f, TWO_LINES);
+  left_line(io_obj, "txt_level", 142.0f + TWO_LINES + 4.0f, 30.0f)->get_component<engine::text>()->set_best_fit(true);
+  const float buttons = 3.0f * BUTTON_SIZE.y + 2.0f * GAP;
+  ns_ui::add_pinned(io_obj, "obj_unit", TOP_LEFT, {0.0f, -MODEL_TOP},
+                    {LEFT_WIDTH, std::max(40.0f, size.y - MODEL_TOP - buttons - GAP)});
   common_button(io_obj, "btn_lock", "LOCK", 0);
   common_button(io_obj, "btn_sell", "SELL", 1);
   common_button(io_obj, "btn_unequip", "UNEQUIP2", 2);
-  const float right_width = size.x - LEFT_WIDTH - GAP;
   constexpr float TAB_HEIGHT = 40.0f;
   ns_hero_ui::overview::build_tab_row(io_obj, TABS);
-  engine::game_object* tabs = io_obj.find_child("tab");
-  ns_ui::pin_in_parent(*tabs, ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {right_width, TAB_HEIGHT});
-  ns_hero_ui::overview::place_tab_buttons(*tabs);
-  const engine::vec2 part_size{right_width, size.y - TAB_HEIGHT - GAP};
+  const engine::vec2 part_size{size.x - LEFT_WIDTH - GAP, size.y - TAB_HEIGHT - GAP};
   sub_part(io_obj, "level_up", part_size, level_up::build_level_up_part);
   sub_part(io_obj, "job_change", part_size, job_change::build_job_change_part);
   sub_part(io_obj, "transcedence", part_size, transcedence::build_transcedence_part);
   sub_part(io_obj, "ability", part_size, ability::build_ability_part);
+  // The tab row over the parts right of the column; the ability part as the overviews lay theirs out.
+  ns_hero_ui::place_tab_parts(io_obj, {"ability"}, LEFT_WIDTH + GAP);
+  ns_hero_ui::place_growth_panel(*io_obj.find_child("transcedence"));
   ns_ui::make_decoration(io_obj);
   io_obj.add_component<detail>();
 }

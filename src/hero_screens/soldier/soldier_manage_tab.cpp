@@ -267,17 +267,49 @@ void manage::select_default_item() {
 
 // --- the template ---------------------------------------------------------------------------
 
+namespace {
+
+constexpr engine::color CELL_COLOR{0.13f, 0.16f, 0.22f, 1.0f};
+constexpr engine::color LOCK_COLOR{0.85f, 0.3f, 0.25f, 1.0f};
+
+// A dark face under the portrait, so an empty cell reads as an empty place
+// and the frame's outline shows round the chosen one. The portrait carries
+// the level along its foot, the lock mark in its top left corner and, for a
+// soldier a hero holds, that hero's picture in its top right corner.
+void build_cell(engine::game_object& in_root) {
+  using namespace ns_ui::at;
+  constexpr engine::vec2 CELL{100.0f, 100.0f};
+  constexpr engine::vec2 PIC{90.0f, 90.0f};
+  constexpr engine::vec2 MARK{22.0f, 22.0f};
+  constexpr engine::vec2 HERO{36.0f, 36.0f};
+  in_root.add_component<engine::rect_transform>()->set_size_delta(CELL);
+  in_root.add_component<engine::image>()->set_color(CELL_COLOR);
+  in_root.add_component<engine::button>();
+  engine::game_object* pic = ns_hero_ui::node(in_root, "pic", PIC);
+  auto* portrait = pic->add_component<ns_pic::pic_soldier>();
+  engine::image* img = ns_hero_ui::image_of(*pic, "img_pic");
+  ns_ui::stretch_over_parent(*img->owner());
+  portrait->set_img_pic(img);
+  engine::text* lv = ns_hero_ui::text_of(*pic, "txt_lv");
+  ns_ui::pin_in_parent(*lv->owner(), BOTTOM, {0.0f, 2.0f}, {PIC.x, 24.0f});
+  portrait->set_txt_lv(lv, true);
+  engine::image* lock = ns_hero_ui::image_of(*pic, "img_lock");
+  ns_ui::pin_in_parent(*lock->owner(), TOP_LEFT, {2.0f, -2.0f}, MARK);
+  lock->set_color(LOCK_COLOR);
+  portrait->set_img_lock(lock);
+  engine::image* hero = ns_hero_ui::image_of(*pic, "img_pic_hero");
+  ns_ui::pin_in_parent(*hero->owner(), TOP_RIGHT, {-2.0f, -2.0f}, HERO);
+  portrait->set_img_pic_hero(hero, true);
+  ns_ui::make_decoration(*pic);
+  ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"));
+  in_root.add_component<inventory::item>();
+}
+
+}  // namespace
+
 int register_manage_tab_templates() {
   if (engine::has_template(inventory::list::ITEM_TEMPLATE)) return 0;
-  return engine::register_template(inventory::list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
-    in_root.add_component<engine::image>();
-    in_root.add_component<engine::button>();
-    engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
-    pic->add_component<ns_pic::pic_soldier>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-    ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"));
-    in_root.add_component<inventory::item>();
-  });
+  return engine::register_template(inventory::list::ITEM_TEMPLATE, build_cell);
 }
 
 // The owned soldiers' grid on the left, the chosen one's detail on the right.

@@ -6,7 +6,8 @@
 // screens move the frame too; exactly one cell stays framed across sorts,
 // rebuilds and scrolling. Changes that arrive while the tab is hidden are
 // applied at its next refresh.
-// Tab children: detail, inventory (list, sort_list, count_limit). Cell: pic, img_select.
+// Tab children: detail, inventory (list, sort_list, count_limit). Cell: pic
+// (img_pic, txt_lv, img_lock, img_pic_hero), img_select.
 #include <cstdint>
 #include <memory>
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "hero_screens/soldier/soldier_detail.h"
 #include "heroes/soldier_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
@@ -84,9 +85,13 @@ void soldier_overview_have::onTutoStateChange(tutorial_enum::state::value in_sta
 }
 
 void build_soldier_overview_have(engine::game_object& in_root) {
+  constexpr engine::vec2 DETAIL_SIZE{1100.0f, 520.0f};
+  constexpr engine::vec2 MARGIN{20.0f, 20.0f};
   ns_popup::build_popup_root(in_root);
-  engine::game_object* detail =
-      ns_ui::add_pinned(in_root, "detail", ns_ui::at::MIDDLE, {0.0f, -20.0f}, {1100.0f, 520.0f});
+  // The panel under the whole detail, so its column and parts stand on it.
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), ns_ui::at::MIDDLE, {0.0f, -20.0f},
+                       {DETAIL_SIZE.x + 2.0f * MARGIN.x, DETAIL_SIZE.y + 2.0f * MARGIN.y});
+  engine::game_object* detail = ns_ui::add_pinned(in_root, "detail", ns_ui::at::MIDDLE, {0.0f, -20.0f}, DETAIL_SIZE);
   manage::manage::detail::build_detail(*detail);
   engine::game_object* stat =
       ns_ui::add_pinned(in_root, "stat", ns_ui::at::TOP_LEFT, {130.0f, -120.0f}, {360.0f, 560.0f});

@@ -23,6 +23,7 @@
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tab_abstract.h"
@@ -496,6 +497,9 @@ void build_soldier_replace(engine::game_object& in_root) {
   constexpr engine::vec2 CONTENTS_SIZE{700.0f, 560.0f};
   constexpr engine::vec2 CLOSE_SIZE{90.0f, 44.0f};
   ns_popup::build_popup_root(in_root);
+  // The panel under the tab row and the parts alike.
+  pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f},
+                {CONTENTS_SIZE.x + 40.0f, CONTENTS_SIZE.y + 20.0f});
   engine::game_object* contents = node(in_root, "contents", CONTENTS_SIZE);
   engine::game_object* tabs = node(*contents, "tab");
   pin_in_parent(*tabs, TOP, {0.0f, 0.0f}, {700.0f, TAB_ROW_HEIGHT});

@@ -373,7 +373,8 @@ bool party_list::refresh(int32_t in_scene_index, int32_t in_hero_index) {
     if (!item) continue;
     const auto soldier = soldier_store().get_item(entry->get_inventory_index(slot));
     item->set_info(scene_index_, hero, soldier.get());
-    if (unselect_all) item->unselect();
+    // A redraw hides the help; every slot but the chosen one shows it again.
+    if (unselect_all || item != select_item_.get()) item->unselect();
   }
   if (party_item* selected = select_item_.get()) selected->select();
   return true;
@@ -463,25 +464,42 @@ engine::sprite_ptr named_sprite(const char* in_name) {
   return std::make_shared<const engine::sprite>(engine::sprite{in_name, "atlas/contents/hero_manage/hero_manage"});
 }
 
-// The slot's own centre stays free for the tap that selects it: the name
-// and info button along its top, the model at its left, the position
-// chooser and the buttons along its bottom.
+// The soldier's figure stands in the slot's left column under the name
+// row; the position chooser and the buttons fill the right column; the help
+// (the unlock condition or the tap hint, never shown with the buttons) runs
+// along the slot's foot. The slot's face between them takes the tap that
+// selects it.
 void build_slot(engine::game_object& in_root) {
   using namespace ns_ui::at;
   constexpr float PAD = 6.0f;
-  constexpr engine::vec2 BUTTON_SIZE{110.0f, 40.0f};
-  constexpr engine::vec2 ARROW_SIZE{36.0f, 36.0f};
+  constexpr float ROW = 28.0f;
+  constexpr float HELP_HEIGHT = 24.0f;
+  constexpr float COLUMN_TOP = PAD + ROW + PAD;
+  // A figure at the slot's scale is about 80 wide and 130 tall; its feet stand on the box's foot.
+  constexpr engine::vec2 FIGURE_SIZE{80.0f, SLOT_SIZE.y - COLUMN_TOP - HELP_HEIGHT - 2.0f * PAD};
+  constexpr float RIGHT_WIDTH = SLOT_SIZE.x - FIGURE_SIZE.x - 3.0f * PAD;
+  constexpr engine::vec2 BUTTON_SIZE{RIGHT_WIDTH, 40.0f};
+  constexpr engine::vec2 ARROW_SIZE{30.0f, 36.0f};
   ns_ui::pin_in_parent(in_root, MIDDLE, {0.0f, 0.0f}, SLOT_SIZE);
   // A dark face, so the slot's light texts read on it.
   auto* face = in_root.add_component<engine::image>();
   face->set_raycast_target(true);
   face->set_color(SLOT_COLOR);
   in_root.add_component<engine::button>();
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_name"), TOP_LEFT, {PAD, -PAD}, {170.0f, 28.0f});
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_help"), MIDDLE, {0.0f, 10.0f},
-                       {SLOT_SIZE.x - 2.0f * PAD, 80.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_name"), TOP_LEFT, {PAD, -PAD},
+                       {SLOT_SIZE.x - 3.0f * PAD - 48.0f, ROW});
+  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_info"), TOP_RIGHT, {-PAD, -PAD}, {48.0f, ROW});
+  ns_ui::add_pinned(in_root, "unit_obj", TOP_LEFT, {PAD, -COLUMN_TOP}, FIGURE_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_help"), BOTTOM, {0.0f, PAD},
+                       {SLOT_SIZE.x - 2.0f * PAD, HELP_HEIGHT});
+  // Moving needs a placed soldier and buying an empty slot, so they share a place.
+  const float upper = COLUMN_TOP + ARROW_SIZE.y + PAD;
+  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(in_root, "btn_pos_set", "PARTY_SET2"), TOP_RIGHT,
+                       {-PAD, -upper}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(in_root, "btn_buy", "SOLDIER_BUY"), TOP_RIGHT, {-PAD, -upper},
+                       BUTTON_SIZE);
   engine::game_object* replace = ns_popup::build_button(in_root, "btn_unequip");
-  ns_ui::pin_in_parent(*replace, BOTTOM_LEFT, {PAD, PAD}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*replace, TOP_RIGHT, {-PAD, -(upper + BUTTON_SIZE.y + PAD)}, BUTTON_SIZE);
   auto* replace_btn = replace->add_component<btn_common>();
   replace_btn->set_txt(replace->find_child("txt")->get_component<engine::text>());
   // The template binds the button to the widget's click, which raises its event.
@@ -489,18 +507,13 @@ void build_slot(engine::game_object& in_root) {
   replace->get_component<engine::button>()->add_on_click([bound] {
     if (btn_common* widget = bound.get()) widget->onClick();
   });
-  // Moving needs a placed soldier and buying an empty slot, so they share a place.
-  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(in_root, "btn_pos_set", "PARTY_SET2"), BOTTOM_RIGHT,
-                       {-PAD, PAD}, BUTTON_SIZE);
-  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(in_root, "btn_buy", "SOLDIER_BUY"), BOTTOM_RIGHT, {-PAD, PAD},
-                       BUTTON_SIZE);
-  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_info"), TOP_RIGHT, {-PAD, -PAD}, {48.0f, 28.0f});
-  ns_ui::add_pinned(in_root, "unit_obj", LEFT, {PAD, 10.0f}, {70.0f, 90.0f});
-  engine::game_object* chooser_obj = ns_ui::add_pinned(in_root, "select_pos", BOTTOM, {0.0f, BUTTON_SIZE.y + 2.0f * PAD},
-                                                       {SLOT_SIZE.x - 2.0f * PAD, ARROW_SIZE.y});
+  engine::game_object* chooser_obj =
+      ns_ui::add_pinned(in_root, "select_pos", TOP_RIGHT, {-PAD, -COLUMN_TOP}, {RIGHT_WIDTH, ARROW_SIZE.y});
   auto* chooser = chooser_obj->add_component<select_pos>();
   engine::game_object* txt = ns_popup::build_text(*chooser_obj, "txt");
-  ns_ui::pin_in_parent(*txt, MIDDLE, {0.0f, 0.0f}, {SLOT_SIZE.x - 2.0f * (PAD + ARROW_SIZE.x), ARROW_SIZE.y});
+  ns_ui::pin_in_parent(*txt, MIDDLE, {0.0f, 0.0f}, {RIGHT_WIDTH - 2.0f * ARROW_SIZE.x, ARROW_SIZE.y});
+  // A long position name shrinks to stay between the arrows.
+  txt->get_component<engine::text>()->set_best_fit(true);
   chooser->set_txt(txt->get_component<engine::text>());
   engine::ref<select_pos> self(chooser);
   engine::game_object* left = ns_popup::build_button(*chooser_obj, "btn_left");
