@@ -12,20 +12,6 @@ struct known_fault {
 };
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
-    {"hud dark_eye", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud dungeon_boss", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_boss/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_boss/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud dungeon_fire_mountain", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_fire_mountain/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_fire_mountain/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud dungeon_martin", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_martin/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_martin/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud dungeon_slime", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud game", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_game/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_game/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud guild_map", "covered: obj_canvas_hud/hud_guild/btn_story_mode"},  // scene_map/obj_canvas_hud/hud_guild/btn_story_mode is covered at its centre (1269, 732) by scene_map/obj_canvas_goods/goods_ruby
-    {"hud guild_map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item_guild/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
-    {"hud guild_map", "text covered: obj_canvas_hud/hud_guild/btn_story_mode/txt"},  // "Story map" (1233,28 73x17) under obj_canvas_goods/goods_ruby  (1168,12 180x44)
-    {"hud guild_map", "drawn texts overlap: obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_name / obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_value"},  // "score" (1155,443 39x17) and "Score" (1154,448 41x17)
-    {"hud infinity_tower", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
-    {"hud pvp_basic", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud pvp_basic", "text covered: hud/txt_info_enemy"},  // "Rival" (1109,144 50x24) under hud/hero_list_enemy/item/contents/btn  (1098,144 64x64)
     {"popup 4", "text runs out of its rectangle: contents/part_package/part_daily/list/item_inapp_2/contents/contents/reward_list/contents_transform/reward_item/pic_obj_transform/pic_normal/txt"},  // "x1,000,000" (860,367 54x12) in (863,362 48x22)
     {"popup 4", "text covered: contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Free choice: grade A 1" (325,252 161x16) under contents/part_box/list/item_box/type_gacha_box/btn_prob  (450,252 40x28)
     {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_title / contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Slime box" (370,266 70x17) and "Upgrade materials 1" (333,268 145x17)
