@@ -31,11 +31,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 20", "tap shows no change: contents/tab/item_make"},  // what is drawn at (278,74 150x36) stays the same
     {"popup 21", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
     {"popup 22", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
-    {"popup 26", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/result_clear/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/result_clear/reward/reward_item/txt
-    {"popup 26", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/result_clear/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/result_clear/reward/reward_item/txt
     {"popup 26", "button shows nothing: obj_next_stage/btn_next_stage"},  // (870,504 160x40) draws no caption or picture
-    {"popup 27", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/result_fail/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/result_fail/reward/reward_item/txt
-    {"popup 27", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/result_fail/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/result_fail/reward/reward_item/txt
     {"popup 35", "stacked: ingredient/ingredient_slot"},  // ingredient/ingredient_slot shares its rectangle x 645..715, y 354..414 with ingredient/ingredient_slot
     {"popup 35", "text covered: ingredient/ingredient_slot/txt_value"},  // "126" (667,376 27x17) under ingredient/ingredient_slot/img_pic IT (630,334 100x100)
     {"popup 35", "drawn texts overlap: ingredient/ingredient_slot/txt_value / ingredient/ingredient_slot/txt_value"},  // "126" (667,376 27x17) and "54" (671,376 18x17)
@@ -89,21 +85,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 99", "text covered: ingredient/ingredient_slot/txt_value"},  // "0" (669,376 9x17) under ingredient/ingredient_slot/img_pic IS (630,334 100x100)
     {"popup 99", "text covered: btn_make/txt"},  // "5,000" (744,566 40x17) under btn_make/img_goods GG (714,524 100x100)
     {"popup 99", "drawn texts overlap: ingredient/ingredient_slot/txt_value / ingredient/ingredient_slot/txt_value"},  // "0" (669,376 9x17) and "0" (669,376 9x17)
-    {"popup 102", "text covered: party_set/dungeon_start/txt_name"},  // "Slime dungeon Lv.1" (1165,725 140x17) under btn_start  (1100,684 240x64)
-    {"popup 103", "covered: party_set/dark_eye_start/pic_obj_transform/pic_normal"},  // scene_map/popup_btm/party_manage_dark_eye/party_set/dark_eye_start/pic_obj_transform/pic_normal is covered at its centre (1140, 44) by scene_map/popup_btm/party_manage_dark_eye/btn_start/txt
-    {"popup 103", "text covered: party_set/dark_eye_start/txt_name"},  // "Dark Eye3 Lv.1" (1182,725 106x17) under btn_start  (1100,684 240x64)
-    {"popup 104", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/dungeon_result_clear/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/dungeon_result_clear/reward/reward_item/txt
-    {"popup 104", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/dungeon_result_clear/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/dungeon_result_clear/reward/reward_item/txt
-    {"popup 104", "texts overlap: btn_start/txt / btn_start/txt_name"},  // their lines x 495..530, y 186..202 and x 504..630, y 181..197 overlap
-    {"popup 104", "text covered: btn_start/txt"},  // "Start" (495,566 35x17) under btn_start/img  (432,554 160x40)
-    {"popup 104", "white block: btn_start/img"},  // (432,554 160x40) hides "Start" (495,566 35x17)
-    {"popup 104", "text covered: btn_start/txt_name"},  // "Slime dungeon Lv.1" (497,571 140x17) under btn_world  (600,554 160x40)
-    {"popup 104", "drawn texts overlap: btn_start/txt / btn_start/txt_name"},  // "Start" (495,566 35x17) and "Slime dungeon Lv.1" (497,571 140x17)
-    {"popup 105", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/dungeon_result_fail/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/dungeon_result_fail/reward/reward_item/txt
-    {"popup 105", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/dungeon_result_fail/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/dungeon_result_fail/reward/reward_item/txt
-    {"popup 105", "text covered: btn_retry/txt_name"},  // "Slime dungeon Lv.1" (497,571 140x17) under btn_world  (600,554 160x40)
-    {"popup 108", "covered: pic_reward/pic_normal"},  // scene_map/popup/pvp_basic_result/pic_reward/pic_normal is covered at its centre (680, 384) by scene_map/popup/pvp_basic_result/txt_reward
-    {"popup 108", "text covered: txt_name"},  // "tester" (647,333 67x26) under pic_reward/pic_normal/img_slot  (632,336 96x96)
     {"popup 110", "drawn texts overlap: reward/reward_equipment/stat_transform/stat/txt_name / reward/reward_equipment/stat_transform/stat/txt_name"},  // "damage" (430,259 59x17) and "* Critical" (430,266 61x17)
     {"popup 112", "text covered: txt_desc"},  // "1,500 Gold" (642,246 77x17) under pic_obj_transform/pic_normal/img_slot  (154,232 1051x175)
     {"popup 115", "button shows nothing: control/soldier_load"},  // (992,223 268x40) draws no caption or picture
@@ -121,8 +102,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 155", "drawn texts overlap: txt_name / txt_info"},  // "Tirn" (659,168 43x26) and "Critical damage : 0%(Max 400%)" (565,169 231x17)
     {"popup 171", "text off its panel: txt_desc"},  // "Heroes standing next to each other form lines." (516,53 329x17) stands on nothing the popup draws
     {"popup 174", "text runs out of its rectangle: equipment_select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
-    {"popup 177", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/popup/result/reward/reward_item/pic/pic_normal is covered at its centre (740, 410) by scene_map/popup/result/reward/reward_item/txt
-    {"popup 180", "text off its panel: txt_result"},  // "CLEAR" (657,62 47x17) stands on nothing the popup draws
     {"popup 183", "text off its panel: txt_desc"},  // "Free pick of a chosen hero x1 : 0.01%" (587,151 266x17) passes its panel img_panel (300,154 760x460)
     {"popup 183", "drawn texts overlap: txt_title / txt_desc"},  // "<Slime box Odds>" (613,186 134x17) and "Free choice: grade A x1 : 0.01%" (607,185 226x17)
     {"popup 188", "tap shows no change: contents/tab/item_party"},  // what is drawn at (515,74 170x36) stays the same

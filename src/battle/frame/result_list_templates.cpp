@@ -47,10 +47,23 @@ engine::image* image_node(engine::game_object& in_parent, const char* in_name) {
   return ui_node(in_parent, in_name)->add_component<engine::image>();
 }
 
+// A reward card, as tall as the popup's row for it: its picture (which takes
+// the tap) at the top, its text in the band under it, kept to one line.
+constexpr engine::vec2 REWARD_SIZE{120.0f, 120.0f};
+constexpr float REWARD_TEXT_HEIGHT = 30.0f;
+
 void build_reward_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 160.0f});
+  using namespace ns_ui::at;
+  in_root.add_component<engine::rect_transform>()->set_size_delta(REWARD_SIZE);
   engine::game_object* pic = ui_node(in_root, "pic");
-  in_root.add_component<reward::item>()->set_parts(pic, ns_popup::build_text(in_root, "txt")->get_component<engine::text>());
+  ns_ui::pin_in_parent(*pic, TOP, {0.0f, 0.0f}, {REWARD_SIZE.x, REWARD_SIZE.y - REWARD_TEXT_HEIGHT});
+  engine::game_object* txt = ns_popup::build_pinned_text(in_root, "txt", BOTTOM, {0.0f, 0.0f},
+                                                         {REWARD_SIZE.x, REWARD_TEXT_HEIGHT});
+  auto* label = txt->get_component<engine::text>();
+  label->set_best_fit(true);
+  label->set_best_fit_min_size(8);
+  ns_ui::make_decoration(*txt);
+  in_root.add_component<reward::item>()->set_parts(pic, label);
 }
 
 // The parts every unit card shows; the card decides whether its grow button shows.

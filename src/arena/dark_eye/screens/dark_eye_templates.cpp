@@ -136,18 +136,29 @@ void build_select(engine::game_object& in_root) {
 
 void build_result(engine::game_object& in_root) {
   constexpr engine::vec2 SIZE{720.0f, 520.0f};
+  constexpr engine::vec2 RESULT_SIZE{400.0f, 60.0f};
+  constexpr engine::vec2 DESC_SIZE{500.0f, 70.0f};
+  constexpr engine::vec2 ROW_BUTTON{165.0f, BUTTON_SIZE.y};
+  constexpr float GAP = 8.0f;
   build_panel_root(in_root, SIZE);
-  text_at(in_root, "txt_result", TOP, {0.0f, -40.0f}, {400.0f, 60.0f});
-  text_at(in_root, "txt_desc", TOP, {0.0f, -120.0f}, {500.0f, 70.0f});
+  // The result and its description at the panel's top, the dungeon's face
+  // and the reward side by side in its middle, the four buttons along its foot.
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_result"), (SIZE.x - RESULT_SIZE.x) / 2.0f, EDGE,
+                           RESULT_SIZE, SIZE);
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_desc"), (SIZE.x - DESC_SIZE.x) / 2.0f,
+                           EDGE + RESULT_SIZE.y + GAP, DESC_SIZE, SIZE);
   engine::game_object* face = child(in_root, "dark_eye_start");
   ns_ui::pin_in_parent(*face, MIDDLE, {-160.0f, 0.0f}, {ROW_SIZE.x, 90.0f});
   build_dark_eye_start_face(*face);
   pic_anchor(in_root, "pic_reward_obj_transform", MIDDLE, {160.0f, 0.0f});
-  engine::game_object* start = button_at(in_root, "btn_start", BOTTOM, {-270.0f, 40.0f});
-  start->add_component<map::stage_select::stage::mid::btn_start>();
-  button_at(in_root, "btn_world_map", BOTTOM, {-90.0f, 40.0f});
-  button_at(in_root, "btn_battle_stat", BOTTOM, {90.0f, 40.0f});
-  button_at(in_root, "btn_reward_standard", BOTTOM, {270.0f, 40.0f});
+  float x = (SIZE.x - 4.0f * ROW_BUTTON.x - 3.0f * GAP) / 2.0f;
+  for (const char* name : {"btn_start", "btn_world_map", "btn_battle_stat", "btn_reward_standard"}) {
+    engine::game_object* button = ns_popup::build_button(in_root, name);
+    ns_popup::place_on_panel(*button, x, SIZE.y - EDGE - ROW_BUTTON.y, ROW_BUTTON, SIZE);
+    x += ROW_BUTTON.x + GAP;
+  }
+  in_root.find_child("btn_start")->add_component<map::stage_select::stage::mid::btn_start>();
+  ns_popup::set_caption(*in_root.find_child("btn_world_map"), "WORLD_MAP");
   in_root.add_component<result::dark_eye_result>();
 }
 
