@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/ref.h"
 #include "engine/templates.h"
+#include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
@@ -95,6 +97,8 @@ Pic* picture(engine::game_object& in_root, const card_geometry& in_geometry) {
   auto* pic = obj->add_component<Pic>();
   engine::image* img = image_node(*obj, "img_pic");
   ns_ui::stretch_over_parent(*img->owner());
+  // The card takes the tap; the portrait only shows (and a blank card shows none).
+  img->set_raycast_target(false);
   pic->set_img_pic(img);
   engine::text* lv = text_node(*obj, "txt_lv", in_geometry);
   ns_ui::pin_in_parent(*lv->owner(), ns_ui::at::BOTTOM, {0.0f, 0.0f}, {in_geometry.pic.x, in_geometry.text_height});
@@ -103,14 +107,22 @@ Pic* picture(engine::game_object& in_root, const card_geometry& in_geometry) {
 }
 
 // A hero's card hangs from its unit item's top; a soldier's card is placed by
-// the soldiers' row, left to right.
+// the soldiers' row, left to right. A tap anywhere on the card but its grow
+// button opens the unit's screen.
 template <class Card, class Pic>
 void build_card(engine::game_object& in_root, const card_geometry& in_geometry) {
   ns_ui::pin_in_parent(in_root, ns_ui::at::TOP, {0.0f, 0.0f}, in_geometry.card);
+  auto* area = in_root.add_component<engine::image>();
+  area->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+  area->set_raycast_target(true);
   Pic* pic = picture<Pic>(in_root, in_geometry);
   auto* card = in_root.add_component<Card>();
   card->set_parts(card_parts(in_root, in_geometry));
   card->set_pic(pic);
+  const engine::ref<Card> self(card);
+  in_root.add_component<engine::button>()->add_on_click([self] {
+    if (self) self->onClick();
+  });
 }
 
 }  // namespace
