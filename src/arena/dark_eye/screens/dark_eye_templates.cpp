@@ -33,6 +33,9 @@ constexpr engine::vec2 PIC_SIZE{64.0f, 64.0f};
 constexpr float EDGE = 20.0f;
 constexpr engine::vec2 BUTTON_SIZE{180.0f, 56.0f};
 constexpr engine::vec2 STANDARD_ROW_SIZE{520.0f, 60.0f};
+constexpr engine::color LIST_GROUND{0.12f, 0.13f, 0.17f, 1.0f};
+// The button that opens the reward tiers.
+constexpr const char* REWARD_STANDARD_CAPTION = "DARK_EYE_REWARD";
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
@@ -85,7 +88,8 @@ void build_row(engine::game_object& in_root) {
 void build_list(engine::game_object& in_contents) {
   engine::game_object* obj = child(in_contents, "list");
   ns_ui::pin_in_parent(*obj, TOP_LEFT, {EDGE, -EDGE}, LIST_SIZE);
-  obj->add_component<engine::image>();
+  // The view's ground, dark behind the chosen stage's face.
+  obj->add_component<engine::image>()->set_color(LIST_GROUND);
   auto* view = obj->add_component<select::scene::list>();
   view->templates = {std::string(select::scene::list::ITEM_TEMPLATE)};
   obj->add_component<select::scene::scene_list>()->set_parts(view);
@@ -128,7 +132,8 @@ void build_select(engine::game_object& in_root) {
   build_stage(*contents);
   button_at(*contents, "btn_party", BOTTOM_RIGHT, {-EDGE, EDGE});
   button_at(*contents, "btn_tactics", BOTTOM_RIGHT, {-EDGE - 200.0f, EDGE});
-  button_at(*contents, "btn_reward_standard", BOTTOM_RIGHT, {-EDGE, EDGE + 70.0f});
+  ns_popup::set_caption(*button_at(*contents, "btn_reward_standard", BOTTOM_RIGHT, {-EDGE, EDGE + 70.0f}),
+                        REWARD_STANDARD_CAPTION);
   in_root.add_component<select::dark_eye_select>();
 }
 
@@ -159,6 +164,7 @@ void build_result(engine::game_object& in_root) {
   }
   in_root.find_child("btn_start")->add_component<map::stage_select::stage::mid::btn_start>();
   ns_popup::set_caption(*in_root.find_child("btn_world_map"), "WORLD_MAP");
+  ns_popup::set_caption(*in_root.find_child("btn_reward_standard"), REWARD_STANDARD_CAPTION);
   in_root.add_component<result::dark_eye_result>();
 }
 

@@ -27,6 +27,7 @@ constexpr engine::vec2 LIST_SIZE{1120.0f, 150.0f};
 constexpr engine::vec2 ROW_SIZE{270.0f, 140.0f};
 constexpr float EDGE = 20.0f;
 constexpr float FACE_NAME_HEIGHT = 30.0f;
+constexpr engine::color LIST_GROUND{0.12f, 0.13f, 0.17f, 1.0f};
 constexpr const char* FREE_COUNT_MARK = "prefab/popup/dungeon/free_count_item";
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
@@ -73,7 +74,8 @@ void build_row(engine::game_object& in_root) {
 void build_list(engine::game_object& in_contents) {
   engine::game_object* obj = child(in_contents, "list");
   ns_ui::pin_in_parent(*obj, TOP_LEFT, {EDGE, -EDGE}, LIST_SIZE);
-  obj->add_component<engine::image>();
+  // The view's ground, dark behind the chosen dungeon's level chooser.
+  obj->add_component<engine::image>()->set_color(LIST_GROUND);
   auto* view = obj->add_component<select::list>();
   view->templates = {std::string(select::list::ITEM_TEMPLATE)};
   obj->add_component<select::dungeon_list>()->set_parts(view);
