@@ -132,9 +132,14 @@ void place_bottom(engine::game_object& io_root) {
     x += BUTTON_SIZE.x + GAP;
   }
   place_preview(*part(io_root, "overview"));
-  for (const char* name : {"btn_start", "dungeon_start", "dark_eye_start"})
-    if (engine::game_object* start = part(io_root, name))
-      ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {-EDGE, EDGE}, START_SIZE);
+  // The start button holds the bottom right corner (the host's, or the mode
+  // popup's own over the editor); a mode's start panel, naming what starts,
+  // stands just above it.
+  if (engine::game_object* start = part(io_root, "btn_start"))
+    ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {-EDGE, EDGE}, START_SIZE);
+  for (const char* name : {"dungeon_start", "dark_eye_start"})
+    if (engine::game_object* panel = part(io_root, name))
+      ns_ui::pin_in_parent(*panel, BOTTOM_RIGHT, {-EDGE, EDGE + START_SIZE.y + GAP}, START_SIZE);
 }
 
 }  // namespace

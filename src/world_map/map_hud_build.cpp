@@ -188,14 +188,18 @@ hud_guild* build_hud_guild(engine::game_object& in_canvas) {
   engine::game_object* root = engine::create_object("hud_guild", &in_canvas);
   ns_ui::stretch_over_parent(*root);
   column left{TOP_LEFT, EDGE};
-  column right{TOP_RIGHT, -EDGE};
+  // Under the goods counters, as on the story map.
+  column right{TOP_RIGHT, -EDGE, hud_layout::RIGHT_COLUMN_FIRST};
   common_buttons(*root, left);
   guild_menu(*root, left);
   button(*root, "btn_story_mode", right);
   engine::game_object* cool_time = engine::create_object("txt_battle_cooltime", root);
   ns_ui::pin_in_parent(*cool_time, TOP, {0.0f, -EDGE}, {300.0f, 40.0f});
   cool_time->add_component<engine::text>()->set_font_size(24);
-  return root->add_component<hud_guild>();
+  auto* made = root->add_component<hud_guild>();
+  // Hidden until the map shows its mode's HUD: the story map's shares its places.
+  root->set_active(false);
+  return made;
 }
 
 }  // namespace ns_scene_map

@@ -43,7 +43,11 @@ void build_node_parts(engine::game_object& in_root) {
   ns_ui::add_pinned(in_root, "flag", TOP, {0.0f, ICON_SIZE.y / 2.0f}, ICON_SIZE);
   ns_ui::add_part(in_root, "unit");
   engine::game_object* label = ns_ui::add_pinned(in_root, "txt_info", BOTTOM, {0.0f, -LABEL_SIZE.y}, LABEL_SIZE);
-  label->add_component<engine::text>()->set_font_size(18);
+  // One line under the node: a long name (or the two story lines) shrinks to the label.
+  auto* txt = label->add_component<engine::text>();
+  txt->set_font_size(18);
+  txt->set_best_fit(true);
+  txt->set_best_fit_min_size(10);
   ns_ui::make_decoration(*label);
 }
 

@@ -1,6 +1,7 @@
 #include "world_map/map_stat_panel.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/templates.h"
 #include "engine/ui_button.h"
@@ -307,8 +308,12 @@ void build_stat_guild_item(engine::game_object& in_root) {
   using namespace ns_ui::at;
   item_root(in_root);
   const engine::vec2 half{text_width(), ITEM_SIZE.y / 2.0f};
-  graphic_child<engine::text>(in_root, "txt_name", TOP_RIGHT, {-ITEM_GAP, 0.0f}, half);
-  graphic_child<engine::text>(in_root, "txt_value", BOTTOM_RIGHT, {-ITEM_GAP, 0.0f}, half);
+  // Each of the two texts keeps its own line: a long name or score shrinks to its half.
+  for (auto [name, anchor] : {std::pair{"txt_name", TOP_RIGHT}, std::pair{"txt_value", BOTTOM_RIGHT}}) {
+    auto* txt = graphic_child<engine::text>(in_root, name, anchor, {-ITEM_GAP, 0.0f}, half);
+    txt->set_best_fit(true);
+    txt->set_best_fit_min_size(8);
+  }
   graphic_child<engine::image>(in_root, "img", LEFT, {ITEM_GAP, 0.0f}, PIC_SIZE);
   // It opens nothing: the map under it keeps the pointer.
   ns_ui::make_decoration(in_root);

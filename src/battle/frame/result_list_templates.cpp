@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/ref.h"
 #include "engine/templates.h"
+#include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
@@ -47,10 +49,23 @@ engine::image* image_node(engine::game_object& in_parent, const char* in_name) {
   return ui_node(in_parent, in_name)->add_component<engine::image>();
 }
 
+// A reward card, as tall as the popup's row for it: its picture (which takes
+// the tap) at the top, its text in the band under it, kept to one line.
+constexpr engine::vec2 REWARD_SIZE{120.0f, 120.0f};
+constexpr float REWARD_TEXT_HEIGHT = 30.0f;
+
 void build_reward_item(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 160.0f});
+  using namespace ns_ui::at;
+  in_root.add_component<engine::rect_transform>()->set_size_delta(REWARD_SIZE);
   engine::game_object* pic = ui_node(in_root, "pic");
-  in_root.add_component<reward::item>()->set_parts(pic, ns_popup::build_text(in_root, "txt")->get_component<engine::text>());
+  ns_ui::pin_in_parent(*pic, TOP, {0.0f, 0.0f}, {REWARD_SIZE.x, REWARD_SIZE.y - REWARD_TEXT_HEIGHT});
+  engine::game_object* txt = ns_popup::build_pinned_text(in_root, "txt", BOTTOM, {0.0f, 0.0f},
+                                                         {REWARD_SIZE.x, REWARD_TEXT_HEIGHT});
+  auto* label = txt->get_component<engine::text>();
+  label->set_best_fit(true);
+  label->set_best_fit_min_size(8);
+  ns_ui::make_decoration(*txt);
+  in_root.add_component<reward::item>()->set_parts(pic, label);
 }
 
 // The parts every unit card shows; the card decides whether its grow button shows.
@@ -82,6 +97,8 @@ Pic* picture(engine::game_object& in_root, const card_geometry& in_geometry) {
   auto* pic = obj->add_component<Pic>();
   engine::image* img = image_node(*obj, "img_pic");
   ns_ui::stretch_over_parent(*img->owner());
+  // The card takes the tap; the portrait only shows (and a blank card shows none).
+  img->set_raycast_target(false);
   pic->set_img_pic(img);
   engine::text* lv = text_node(*obj, "txt_lv", in_geometry);
   ns_ui::pin_in_parent(*lv->owner(), ns_ui::at::BOTTOM, {0.0f, 0.0f}, {in_geometry.pic.x, in_geometry.text_height});
@@ -90,14 +107,22 @@ Pic* picture(engine::game_object& in_root, const card_geometry& in_geometry) {
 }
 
 // A hero's card hangs from its unit item's top; a soldier's card is placed by
-// the soldiers' row, left to right.
+// the soldiers' row, left to right. A tap anywhere on the card but its grow
+// button opens the unit's screen.
 template <class Card, class Pic>
 void build_card(engine::game_object& in_root, const card_geometry& in_geometry) {
   ns_ui::pin_in_parent(in_root, ns_ui::at::TOP, {0.0f, 0.0f}, in_geometry.card);
+  auto* area = in_root.add_component<engine::image>();
+  area->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+  area->set_raycast_target(true);
   Pic* pic = picture<Pic>(in_root, in_geometry);
   auto* card = in_root.add_component<Card>();
   card->set_parts(card_parts(in_root, in_geometry));
   card->set_pic(pic);
+  const engine::ref<Card> self(card);
+  in_root.add_component<engine::button>()->add_on_click([self] {
+    if (self) self->onClick();
+  });
 }
 
 }  // namespace

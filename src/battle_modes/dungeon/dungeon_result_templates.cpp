@@ -4,7 +4,9 @@
 #include "battle/frame/result_list_templates.h"
 #include "battle_modes/dungeon/dungeon_result.h"
 #include "engine/game_object.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_scene_dungeon {
 
@@ -12,13 +14,26 @@ namespace {
 
 constexpr ns_scene_ingame::result::item_paths ITEMS{ITEM_REWARD, ITEM_UNIT, ITEM_HERO, ITEM_SOLDIER};
 
+// The start (or retry) button is taller than the row's buttons, at the
+// row's left: its caption over the dungeon's name with its level.
+constexpr engine::vec2 START_SIZE{180.0f, 64.0f};
+constexpr float PANEL_PAD = 20.0f;
+constexpr float CAPTION_HEIGHT = 30.0f;
+
+void build_start_button(engine::game_object& in_root, const char* in_name) {
+  engine::game_object* start = ns_popup::build_button(in_root, in_name);
+  ns_dungeon::build_dungeon_start_face(*start);
+  ns_popup::place_on_panel(*start, PANEL_PAD, ns_popup::PANEL_SIZE.y - PANEL_PAD - START_SIZE.y, START_SIZE);
+  ns_ui::pin_in_parent(*start->find_child("txt"), ns_ui::at::TOP, {0.0f, 0.0f}, {START_SIZE.x, CAPTION_HEIGHT});
+}
+
 // Title, joker note, both lists, the start (or retry) button with the
 // dungeon's entry face, the world map and statistics buttons.
 void build_common(engine::game_object& in_root, const char* in_start_name) {
   ns_popup::build_popup_root(in_root);
   for (const char* name : {"txt_title", "txt_help"}) ns_popup::build_text(in_root, name);
   ns_scene_ingame::result::build_result_lists(in_root, ITEMS);
-  ns_dungeon::build_dungeon_start_face(*ns_popup::build_button(in_root, in_start_name));
+  build_start_button(in_root, in_start_name);
   ns_popup::build_button(in_root, "btn_world");
   ns_popup::build_button(in_root, "btn_battle_stat");
 }

@@ -24,6 +24,8 @@ constexpr float EDGE = 16.0f;
 constexpr engine::vec2 INFO_SIZE{420.0f, 64.0f};
 constexpr engine::vec2 MARK_SIZE{600.0f, 100.0f};
 constexpr int INFO_FONT = 20;
+// The HUD's buttons stand 160 wide at the right edge.
+constexpr float BUTTON_COLUMN_RIGHT = EDGE + 160.0f + 8.0f;
 constexpr int MARK_FONT = 48;
 // The holy places stand between the two ends of the field, two candles each.
 constexpr float DECO_X[] = {14.0f, 20.0f, 26.0f};
@@ -52,10 +54,11 @@ engine::game_object* placed_mark(engine::game_object* in_parent, std::string_vie
 void add_hud_widgets(engine::game_object& io_root, ns_scene_ingame::hud_abstract& io_hud,
                      ns_scene_ingame::press_key_help*) {
   hud::arena_parts parts;
-  // Below the stage banner on the left, mine; the opponent's on the right.
+  // Below the stage banner on the left, mine; the opponent's level with it on
+  // the right, left of the HUD's button column and above the enemy's heroes.
   parts.txt_info_my = placed_text(&io_root, "txt_info_my", TOP_LEFT, {EDGE, -EDGE - 64.0f}, INFO_SIZE, INFO_FONT);
-  parts.txt_info_enemy =
-      placed_text(&io_root, "txt_info_enemy", TOP_RIGHT, {-EDGE, -EDGE - 120.0f}, INFO_SIZE, INFO_FONT);
+  parts.txt_info_enemy = placed_text(&io_root, "txt_info_enemy", TOP_RIGHT, {-BUTTON_COLUMN_RIGHT, -EDGE - 64.0f},
+                                     INFO_SIZE, INFO_FONT);
   parts.txt_appear = placed_text(&io_root, "txt_appear", MIDDLE, {0.0f, 80.0f}, MARK_SIZE, 36);
   parts.obj_vs = placed_mark(&io_root, "obj_vs", "VS");
   parts.obj_win = placed_mark(&io_root, "obj_win", "WIN");

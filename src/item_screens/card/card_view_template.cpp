@@ -79,8 +79,9 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   text_at(*front, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 4.0f}, font);
   text_at(*front, "txt_lv", TOP_RIGHT, {-4.0f, -font - 8.0f}, {32.0f, font + 4.0f}, font);
   engine::image* type = image_at(*front, "img_type", TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE, MARK_COLOR);
-  type->set_raycast_target(true);
-  auto* type_button = type->owner()->add_component<engine::button>();
+  // Where the card itself takes the tap (the battle hand), the type image takes none.
+  type->set_raycast_target(in_options.use_type_tap);
+  engine::button* type_button = in_options.use_type_tap ? type->owner()->add_component<engine::button>() : nullptr;
   engine::game_object* anchor = child(*front, "type_transform");
   ns_ui::pin_in_parent(*anchor, TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE);
   image_at(*front, "img_lock", BOTTOM_LEFT, {4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
@@ -97,9 +98,10 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   info_button->add_on_click([self] {
     if (self) self->onInfoClick();
   });
-  type_button->add_on_click([self] {
-    if (self) self->onTypeClick();
-  });
+  if (type_button != nullptr)
+    type_button->add_on_click([self] {
+      if (self) self->onTypeClick();
+    });
 }
 
 void build_click(engine::game_object& io_view) {

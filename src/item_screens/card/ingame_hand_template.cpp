@@ -59,7 +59,7 @@ ingame_item* build_item(engine::game_object& io_hand, int in_slot) {
   glow->set_color({1.0f, 0.85f, 0.3f, 0.8f});
   glow->set_raycast_target(false);
   engine::game_object* contents = child(*body, "contents", CARD_SIZE);
-  overview::build_card_view(*contents, CARD_SIZE, overview::view_options{.use_info = false});
+  overview::build_card_view(*contents, CARD_SIZE, overview::view_options{.use_info = false, .use_type_tap = false});
   build_blink(*body);
   engine::game_object* cooltime = child(*body, "cooltime_obj", CARD_SIZE);
   auto* shade = cooltime->add_component<engine::image>();

@@ -33,6 +33,9 @@ constexpr engine::vec2 PIC_SIZE{64.0f, 64.0f};
 constexpr float EDGE = 20.0f;
 constexpr engine::vec2 BUTTON_SIZE{180.0f, 56.0f};
 constexpr engine::vec2 STANDARD_ROW_SIZE{520.0f, 60.0f};
+constexpr engine::color LIST_GROUND{0.12f, 0.13f, 0.17f, 1.0f};
+// The button that opens the reward tiers.
+constexpr const char* REWARD_STANDARD_CAPTION = "DARK_EYE_REWARD";
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
@@ -85,7 +88,8 @@ void build_row(engine::game_object& in_root) {
 void build_list(engine::game_object& in_contents) {
   engine::game_object* obj = child(in_contents, "list");
   ns_ui::pin_in_parent(*obj, TOP_LEFT, {EDGE, -EDGE}, LIST_SIZE);
-  obj->add_component<engine::image>();
+  // The view's ground, dark behind the chosen stage's face.
+  obj->add_component<engine::image>()->set_color(LIST_GROUND);
   auto* view = obj->add_component<select::scene::list>();
   view->templates = {std::string(select::scene::list::ITEM_TEMPLATE)};
   obj->add_component<select::scene::scene_list>()->set_parts(view);
@@ -128,7 +132,8 @@ void build_select(engine::game_object& in_root) {
   build_stage(*contents);
   button_at(*contents, "btn_party", BOTTOM_RIGHT, {-EDGE, EDGE});
   button_at(*contents, "btn_tactics", BOTTOM_RIGHT, {-EDGE - 200.0f, EDGE});
-  button_at(*contents, "btn_reward_standard", BOTTOM_RIGHT, {-EDGE, EDGE + 70.0f});
+  ns_popup::set_caption(*button_at(*contents, "btn_reward_standard", BOTTOM_RIGHT, {-EDGE, EDGE + 70.0f}),
+                        REWARD_STANDARD_CAPTION);
   in_root.add_component<select::dark_eye_select>();
 }
 
@@ -136,18 +141,30 @@ void build_select(engine::game_object& in_root) {
 
 void build_result(engine::game_object& in_root) {
   constexpr engine::vec2 SIZE{720.0f, 520.0f};
+  constexpr engine::vec2 RESULT_SIZE{400.0f, 60.0f};
+  constexpr engine::vec2 DESC_SIZE{500.0f, 70.0f};
+  constexpr engine::vec2 ROW_BUTTON{165.0f, BUTTON_SIZE.y};
+  constexpr float GAP = 8.0f;
   build_panel_root(in_root, SIZE);
-  text_at(in_root, "txt_result", TOP, {0.0f, -40.0f}, {400.0f, 60.0f});
-  text_at(in_root, "txt_desc", TOP, {0.0f, -120.0f}, {500.0f, 70.0f});
+  // The result and its description at the panel's top, the dungeon's face
+  // and the reward side by side in its middle, the four buttons along its foot.
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_result"), (SIZE.x - RESULT_SIZE.x) / 2.0f, EDGE,
+                           RESULT_SIZE, SIZE);
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_desc"), (SIZE.x - DESC_SIZE.x) / 2.0f,
+                           EDGE + RESULT_SIZE.y + GAP, DESC_SIZE, SIZE);
   engine::game_object* face = child(in_root, "dark_eye_start");
   ns_ui::pin_in_parent(*face, MIDDLE, {-160.0f, 0.0f}, {ROW_SIZE.x, 90.0f});
   build_dark_eye_start_face(*face);
   pic_anchor(in_root, "pic_reward_obj_transform", MIDDLE, {160.0f, 0.0f});
-  engine::game_object* start = button_at(in_root, "btn_start", BOTTOM, {-270.0f, 40.0f});
-  start->add_component<map::stage_select::stage::mid::btn_start>();
-  button_at(in_root, "btn_world_map", BOTTOM, {-90.0f, 40.0f});
-  button_at(in_root, "btn_battle_stat", BOTTOM, {90.0f, 40.0f});
-  button_at(in_root, "btn_reward_standard", BOTTOM, {270.0f, 40.0f});
+  float x = (SIZE.x - 4.0f * ROW_BUTTON.x - 3.0f * GAP) / 2.0f;
+  for (const char* name : {"btn_start", "btn_world_map", "btn_battle_stat", "btn_reward_standard"}) {
+    engine::game_object* button = ns_popup::build_button(in_root, name);
+    ns_popup::place_on_panel(*button, x, SIZE.y - EDGE - ROW_BUTTON.y, ROW_BUTTON, SIZE);
+    x += ROW_BUTTON.x + GAP;
+  }
+  in_root.find_child("btn_start")->add_component<map::stage_select::stage::mid::btn_start>();
+  ns_popup::set_caption(*in_root.find_child("btn_world_map"), "WORLD_MAP");
+  ns_popup::set_caption(*in_root.find_child("btn_reward_standard"), REWARD_STANDARD_CAPTION);
   in_root.add_component<result::dark_eye_result>();
 }
 

@@ -27,6 +27,8 @@ constexpr engine::vec2 CONTENTS_SIZE{1160.0f, 660.0f};
 constexpr engine::vec2 LIST_SIZE{1120.0f, 150.0f};
 constexpr engine::vec2 ROW_SIZE{270.0f, 140.0f};
 constexpr float EDGE = 20.0f;
+constexpr float FACE_NAME_HEIGHT = 30.0f;
+constexpr engine::color LIST_GROUND{0.12f, 0.13f, 0.17f, 1.0f};
 constexpr const char* FREE_COUNT_MARK = "prefab/popup/dungeon/free_count_item";
 
 engine::game_object* child(engine::game_object& in_parent, const char* in_name) {
@@ -73,7 +75,8 @@ void build_row(engine::game_object& in_root) {
 void build_list(engine::game_object& in_contents) {
   engine::game_object* obj = child(in_contents, "list");
   ns_ui::pin_in_parent(*obj, TOP_LEFT, {EDGE, -EDGE}, LIST_SIZE);
-  obj->add_component<engine::image>();
+  // The view's ground, dark behind the chosen dungeon's level chooser.
+  obj->add_component<engine::image>()->set_color(LIST_GROUND);
   auto* view = obj->add_component<select::list>();
   view->templates = {std::string(select::list::ITEM_TEMPLATE)};
   obj->add_component<select::dungeon_list>()->set_parts(view);
@@ -114,11 +117,22 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 
 dungeon_start* build_dungeon_start_face(engine::game_object& io_obj) {
   if (auto* made = io_obj.get_component<dungeon_start>()) return made;
+  // The picture is the face's ground: behind a button's own caption too.
   engine::game_object* pic = child(io_obj, "img");
+  pic->set_sibling_index(0);
   ns_ui::stretch_over_parent(*pic);
   auto* img = pic->add_component<engine::image>();
+  ns_ui::make_decoration(*pic);
+  // The name with its level along the face's foot, as wide as the face, on one line.
   engine::game_object* name = ns_popup::build_text(io_obj, "txt_name");
-  ns_ui::pin_in_parent(*name, BOTTOM_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 30.0f});
+  engine::rect_transform* band = ns_ui::stretch_over_parent(*name);
+  band->set_anchor_max({1.0f, 0.0f});
+  band->set_size_delta({0.0f, FACE_NAME_HEIGHT});
+  band->set_anchored_position({0.0f, FACE_NAME_HEIGHT / 2.0f});
+  auto* label = name->get_component<engine::text>();
+  label->set_best_fit(true);
+  label->set_best_fit_min_size(9);
+  ns_ui::make_decoration(*name);
   auto* start = io_obj.add_component<dungeon_start>();
   start->set_parts(img, name->get_component<engine::text>(), build_free_key(io_obj));
   return start;

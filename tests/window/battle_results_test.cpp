@@ -1,0 +1,141 @@
+// The battle result popups read from what the window drew: each reward's
+// text under its picture, and the dungeon results' start and retry buttons
+// with the dungeon's name and level on their face, which a tap answers by
+// opening the dungeon's select.
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/frame/result_unit_cards.h"
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/window/frame_record.h"
+#include "frame/scene_enum.h"
+#include "goods/reward_data.h"
+#include "heroes/hero_info.h"
+#include "heroes/hero_info_mgr.h"
+#include "painted_checks.h"
+#include "ui/pic_enums.h"
+#include "ui/popup_mgr.h"
+
+namespace window_test {
+namespace {
+
+using engine::window::drawn;
+using engine::window::frame_record;
+using index = ns_popup::popup_enum::index;
+using scene = ns_scene::scene_enum::index;
+
+class battle_results : public painted_client_test {
+ public:
+  using painted_client_test::HEIGHT;
+  using painted_client_test::painted;
+  using painted_client_test::shown_and_settled;
+  using painted_client_test::tap;
+
+  // Gold and a soul stone, as a won battle hands them out.
+  static std::vector<std::shared_ptr<ns_reward::reward_full_data>> rewards() {
+    const ns_reward::reward_data gold(ns_reward::reward_enum::GOODS, ns_goods::goods_enum::GOLD, 350);
+    const ns_reward::reward_data stone(ns_reward::reward_enum::SOUL_STONE, 0, 2);
+    return {std::make_shared<ns_reward::reward_full_data>(&gold), std::make_shared<ns_reward::reward_full_data>(&stone)};
+  }
+  static engine::game_object* root_of(index in_popup) {
+    return ns_popup::popup_mgr::instance().get_item(in_popup)->owner();
+  }
+  ::testing::AssertionResult open(index in_popup, const std::vector<std::any>& in_params) {
+    if (!ns_popup::popup_mgr::instance().show_using_params(in_popup, in_params))
+      return ::testing::AssertionFailure() << "the result does not open";
+    if (!shown_and_settled(in_popup)) return ::testing::AssertionFailure() << "the result does not settle";
+    settle(30);  // the reward pictures load
+    return ::testing::AssertionSuccess();
+  }
+};
+
+// Every reward text is drawn, covered by nothing and off its picture.
+void expect_rewards_readable(const frame_record& in_shown, const engine::game_object& in_root, int in_height) {
+  int cards = 0;
+  for (const engine::game_object* card : in_root.find_child("reward")->children()) {
+    if (!card->active_in_hierarchy()) continue;
+    ++cards;
+    const auto* txt = card->find_child("txt")->get_component<engine::text>();
+    const std::vector<const drawn*> runs = in_shown.of(txt);
+    EXPECT_FALSE(runs.empty()) << "\"" << txt->get_text() << "\" is not drawn";
+    const SDL_FRect pic = window_box_of(*card->find_child("pic"), in_height);
+    for (const drawn* run : runs) {
+      EXPECT_TRUE(uncovered(in_shown, *run));
+      EXPECT_FALSE(boxes_overlap(run->box, pic)) << "\"" << run->content << "\" lies on its picture";
+    }
+  }
+  EXPECT_EQ(cards, 2);
+}
+
+// A battle's gains: every held hero ends it with experience over what it had.
+void gain_experience(int32_t in_exp) {
+  auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  for (const auto index : heroes.index_list())
+    if (const auto hero = heroes.get_item(index)) {
+      hero->reset_prev_exp();
+      hero->set_exp(hero->exp() + in_exp);
+    }
+}
+
+// The dungeon's name with its level and the button's own caption on the
+// start (or retry) button, each whole and apart; a tap opens the select.
+void check_dungeon_result(battle_results& io_test, index in_popup, const char* in_button,
+                          const std::vector<std::any>& in_params) {
+  ASSERT_TRUE(io_test.open(in_popup, in_params));
+  engine::game_object* root = battle_results::root_of(in_popup);
+  const frame_record& shown = io_test.painted(std::string("dungeon_result_") + in_button);
+  expect_rewards_readable(shown, *root, battle_results::HEIGHT);
+  engine::game_object* start = root->find_child(in_button);
+  const auto* name = start->find_child("txt_name")->get_component<engine::text>();
+  ASSERT_FALSE(name->get_text().empty());
+  EXPECT_TRUE(drawn_readable(shown, *name));
+  const auto* caption = start->find_child("txt")->get_component<engine::text>();
+  if (!caption->get_text().empty()) {
+    EXPECT_TRUE(drawn_readable(shown, *caption));
+    for (const drawn* run : shown.of(caption))
+      for (const drawn* other : shown.of(name)) EXPECT_FALSE(boxes_overlap(run->box, other->box));
+  }
+  ASSERT_TRUE(io_test.tap(*start));
+  EXPECT_TRUE(io_test.shown_and_settled(index::DUNGEON_SELECT));
+}
+
+TEST_F(battle_results, the_dungeon_clear_reads_its_rewards_and_its_start_button_opens_the_select) {
+  ASSERT_TRUE(to_the_map());
+  check_dungeon_result(*this, index::DUNGEON_RESULT_CLEAR, "btn_start",
+                       {int32_t{scene::DUNGEON_SLIME}, int32_t{1}, rewards()});
+}
+
+TEST_F(battle_results, the_dungeon_fail_reads_its_rewards_and_its_retry_button_opens_the_select) {
+  ASSERT_TRUE(to_the_map());
+  check_dungeon_result(*this, index::DUNGEON_RESULT_FAIL, "btn_retry", {int32_t{scene::DUNGEON_SLIME}, rewards()});
+}
+
+TEST_F(battle_results, the_stage_results_read_their_rewards) {
+  ASSERT_TRUE(to_the_map());
+  for (const index each : {index::GAME_RESULT_CLEAR, index::GAME_RESULT_FAIL}) {
+    SCOPED_TRACE(static_cast<int>(each));
+    ASSERT_TRUE(open(each, {int32_t{0}, rewards()}));
+    expect_rewards_readable(painted(), *root_of(each), HEIGHT);
+    ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
+    settle(5);
+  }
+}
+
+// A tap on a party hero's card, beside its grow button, opens that hero's management.
+TEST_F(battle_results, a_result_s_hero_card_opens_its_hero_s_management) {
+  ASSERT_TRUE(to_the_map());
+  gain_experience(50);
+  ASSERT_TRUE(open(index::GAME_RESULT_CLEAR, {int32_t{0}, rewards()}));
+  const ns_scene_ingame::result::unit::hero_item* card = nullptr;
+  for (const auto* each : root_of(index::GAME_RESULT_CLEAR)->get_components_in_children<ns_scene_ingame::result::unit::hero_item>())
+    if (card == nullptr && each->hero_index() != -1) card = each;
+  ASSERT_NE(card, nullptr) << "no card holds a hero";
+  ASSERT_TRUE(tap(*card->owner()));
+  EXPECT_TRUE(shown_and_settled(index::HERO_MANAGE));
+}
+
+}  // namespace
+}  // namespace window_test
