@@ -363,7 +363,8 @@ void build_pick_prob(engine::game_object& in_root) {
       ->owner()
       ->add_component<engine::image>();
   text_at(in_root, "txt_title", at::MIDDLE, {0.0f, 190.0f}, {500.0f, 40.0f});
-  text_at(in_root, "txt_desc", at::MIDDLE, {40.0f, -30.0f}, {560.0f, 360.0f});
+  // A box's odds run to some thirty lines: they shrink to stay under the title, inside the panel.
+  fit_in_entry(*text_at(in_root, "txt_desc", at::MIDDLE, {40.0f, -30.0f}, {560.0f, 380.0f}));
   build_close(in_root);
   in_root.add_component<ns_gacha_box::gacha_box_pick_prob>();
 }

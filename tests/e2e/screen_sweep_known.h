@@ -26,7 +26,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
     {"hud pvp_basic", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud pvp_basic", "text covered: hud/txt_info_enemy"},  // "Rival" (1109,144 50x24) under hud/hero_list_enemy/item/contents/btn  (1098,144 64x64)
-    {"popup 4", "text runs out of its rectangle: contents/part_package/part_daily/list/item_inapp_2/contents/contents/reward_list/contents_transform/reward_item/pic_obj_transform/pic_normal/txt"},  // "x1,000,000" (860,367 54x12) in (863,362 48x22)
     {"popup 4", "text covered: contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Free choice: grade A 1" (325,252 161x16) under contents/part_box/list/item_box/type_gacha_box/btn_prob  (450,252 40x28)
     {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_title / contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Slime box" (370,266 70x17) and "Upgrade materials 1" (333,268 145x17)
     {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_prob/txt"},  // "Free choice: grade A 1" (325,252 161x16) and "Odds" (452,258 36x17)
@@ -36,10 +35,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 6", "text runs out of its rectangle: contents/right/ability/btm/tab/item_transcedence/txt"},  // "Transcendence" (1128,122 111x17) in (1134,112 98x36)
     {"popup 7", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (246,223 336x17) in (328,188 172x120)
     {"popup 7", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (510,240 127x17) and "Normal attack" (536,245 101x17)
-    {"popup 8", "button shows nothing: contents/equip_set/list/album_item/btn_pic"},  // (125,421 100x136) draws no caption or picture
-    {"popup 16", "text covered: contents/manage/inventroy/list/manage_item/contents/front/txt_title"},  // "Battle Cry +1" (247,174 77x13) under contents/manage/inventroy/list/manage_item/img_check  (316,168 20x20)
-    {"popup 17", "text covered: contents/manage/inventroy/list/manage_item/contents/front/txt_title"},  // "Battle Cry +1" (247,174 77x13) under contents/manage/inventroy/list/manage_item/img_check  (316,168 20x20)
-    {"popup 17", "button shows nothing: contents/manage/detail/obj_contents/btn_deploy"},  // (847,570 130x34) draws no caption or picture
     {"popup 19", "text runs out of its rectangle: contents/manage/detail/txt_level"},  // "Lv 1(Max Lv.70) / " (545,327 123x17) in (568,322 200x26)
     {"popup 20", "text off its panel: contents/manage/setting_scene"},  // "Setting up 'Story'" (1030,703 121x17) passes its panel img_panel (100,54 1160x660)
     {"popup 20", "tap shows no change: contents/tab/item_make"},  // what is drawn at (278,74 150x36) stays the same
@@ -79,7 +74,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 39", "drawn texts overlap: detail/ability/skill/txt_name / detail/ability/btn_help/txt"},  // "Fireball" (758,420 53x17) and "?" (781,420 7x17)
     {"popup 39", "drawn texts overlap: detail/ability/skill/txt_desc / detail/ability/btn_help/txt"},  // "fireball at one" (735,420 99x17) and "?" (781,420 7x17)
     {"popup 41", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (366,253 336x17) in (448,218 172x120)
-    {"popup 44", "text covered: txt_ability_next"},  // "Raises attack by 10%" (605,561 150x17) under btn_level_up  (516,554 160x40)
     {"popup 46", "drawn texts overlap: txt_exp_remain / txt_desc"},  // "10" (597,219 18x17) and "Grade grade D: 2 crafting exp" (574,223 212x17)
     {"popup 49", "list item draws out of its entry: compare_left/list/overview_compare_item"},  // compare_left/list/overview_compare_item/pic/img_pic (125,504 95x95) passes the entry (125,504 90x90)
     {"popup 49", "list item draws out of its entry: compare_right/list/overview_compare_item"},  // compare_right/list/overview_compare_item/pic/img_pic (715,504 95x95) passes the entry (715,504 90x90)
@@ -90,7 +84,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 52", "drawn texts overlap: txt_desc / btn_close/txt"},  // "This cane does not suit the hero: its stats drop by 30% and its ability by 35%. Equip it anyway?" (349,181 662x17) and "X" (1002,174 10x17)
     {"popup 53", "button shows nothing: check_improper"},  // (432,554 160x40) draws no caption or picture
     {"popup 53", "button shows nothing: check_empty"},  // (600,554 160x40) draws no caption or picture
-    {"popup 59", "text off its panel: txt_name"},  // "Battle Cry +1" (540,30 95x17) stands on nothing the popup draws
     {"popup 63", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Special / From the East" (251,223 327x17) in (328,188 172x120)
     {"popup 63", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (510,240 127x17) and "Normal attack" (536,245 101x17)
     {"popup 74", "text off its panel: txt_title"},  // "Equipment pick" (625,32 111x17) stands on nothing the popup draws
@@ -137,8 +130,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 174", "text runs out of its rectangle: equipment_select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 177", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/popup/result/reward/reward_item/pic/pic_normal is covered at its centre (740, 410) by scene_map/popup/result/reward/reward_item/txt
     {"popup 180", "text off its panel: txt_result"},  // "CLEAR" (657,62 47x17) stands on nothing the popup draws
-    {"popup 183", "text off its panel: txt_desc"},  // "Free pick of a chosen hero x1 : 0.01%" (587,151 266x17) passes its panel img_panel (300,154 760x460)
-    {"popup 183", "drawn texts overlap: txt_title / txt_desc"},  // "<Slime box Odds>" (613,186 134x17) and "Free choice: grade A x1 : 0.01%" (607,185 226x17)
     {"popup 188", "tap shows no change: contents/tab/item_party"},  // what is drawn at (515,74 170x36) stays the same
     {"popup 188", "tap shows no change: contents/tab/item_ranking"},  // what is drawn at (693,74 170x36) stays the same
 };
