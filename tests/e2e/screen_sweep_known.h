@@ -26,11 +26,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
     {"hud pvp_basic", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud pvp_basic", "text covered: hud/txt_info_enemy"},  // "Rival" (1109,144 50x24) under hud/hero_list_enemy/item/contents/btn  (1098,144 64x64)
-    {"popup 4", "text covered: contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Free choice: grade A 1" (325,252 161x16) under contents/part_box/list/item_box/type_gacha_box/btn_prob  (450,252 40x28)
-    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_title / contents/part_box/list/item_box/type_gacha_box/txt_desc"},  // "Slime box" (370,266 70x17) and "Upgrade materials 1" (333,268 145x17)
-    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_prob/txt"},  // "Free choice: grade A 1" (325,252 161x16) and "Odds" (452,258 36x17)
-    {"popup 4", "drawn texts overlap: contents/part_box/list/item_box/type_gacha_box/txt_desc / contents/part_box/list/item_box/type_gacha_box/btn_buy/txt"},  // "equipment pick 1" (344,472 123x17) and "100" (372,478 27x17)
-    {"popup 4", "list item draws out of its entry: contents/part_box/list/item_box"},  // contents/part_box/list/item_box/type_gacha_box/txt_desc (351,506 109x17) passes the entry (320,252 170x260)
     {"popup 6", "text runs out of its rectangle: contents/right/ability/detail/txt_info"},  // "Ground / Short range / Support / From the West" (554,147 336x17) in (636,112 172x120)
     {"popup 6", "text runs out of its rectangle: contents/right/ability/btm/tab/item_transcedence/txt"},  // "Transcendence" (1128,122 111x17) in (1134,112 98x36)
     {"popup 7", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (246,223 336x17) in (328,188 172x120)
