@@ -4,6 +4,9 @@ namespace devserver {
 
 namespace {
 
+// The platform type of an e-mail account's link.
+constexpr const char* EMAIL_TYPE = "0";
+
 std::string field(const std::vector<form_field>& in_fields, const std::string& in_name) {
   for (const auto& f : in_fields)
     if (f.name == in_name) return f.value;
@@ -23,11 +26,13 @@ void accounts::reset(const std::map<std::string, std::string>& in_state) {
   made_here_.clear();
   taken_.clear();
   platforms_.clear();
+  emails_.clear();
   versions_.clear();
   const std::string uid = value_of(in_state, "uid");
   const std::string nickname = value_of(in_state, "nickname");
   if (!uid.empty()) open_account(uid, nickname, value_of(in_state, "recorded_version"));
   if (!nickname.empty()) taken_.insert(nickname);
+  if (const std::string email = value_of(in_state, "email"); !uid.empty() && !email.empty()) emails_[uid] = email;
 }
 
 void accounts::open_account(const std::string& in_uid, const std::string& in_nickname, const std::string& in_version) {
@@ -56,7 +61,8 @@ std::optional<std::string> accounts::answer(const std::string& in_name, const st
   if (in_name == "nickname_exist_req") return taken_.count(field(in_fields, "nickname")) ? "0|1" : "0|0";
   if (in_name == "nickname_set_req") return nickname_set(uid, field(in_fields, "nickname"));
   if (in_name == "uid_get_req") return uid_get(field(in_fields, "platform_id"));
-  if (in_name == "platform_add_req") return platform_add(uid, field(in_fields, "platform_id"));
+  if (in_name == "platform_add_req") return platform_add(uid, field(in_fields, "type"), field(in_fields, "platform_id"));
+  if (in_name == "platform_common_id_get_req") return platform_common_id_get(uid);
   return std::nullopt;
 }
 
@@ -107,10 +113,18 @@ std::string accounts::uid_get(const std::string& in_platform_id) const {
   return it == platforms_.end() ? "0|-1" : "0|" + it->second;
 }
 
-std::string accounts::platform_add(const std::string& in_uid, const std::string& in_platform_id) {
+std::string accounts::platform_add(const std::string& in_uid, const std::string& in_type,
+                                   const std::string& in_platform_id) {
   if (!has_account(in_uid) || in_platform_id.empty()) return "0|0|";
   platforms_[in_platform_id] = in_uid;
+  if (in_type == EMAIL_TYPE) emails_[in_uid] = in_platform_id;
   return "0|1|" + in_platform_id;
+}
+
+// Field 1 is the e-mail account linked to the uid, "-1" for none (no result code either).
+std::string accounts::platform_common_id_get(const std::string& in_uid) const {
+  auto it = emails_.find(in_uid);
+  return it == emails_.end() ? "0|-1" : "0|" + it->second;
 }
 
 }  // namespace devserver

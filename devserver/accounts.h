@@ -2,11 +2,13 @@
 // The game accounts the devserver keeps between requests, so that a whole
 // start-up can run against it: which uids have an account, which are only
 // reserved (created, not registered yet), each account's nickname, the
-// nicknames already taken, the platform ids linked to a uid and the client
-// version each account has recorded.
+// nicknames already taken, the platform ids linked to a uid, the e-mail
+// account linked to a uid and the client version each account has recorded.
 //
 // At start (and after reset) the state's "uid" has an account named after
-// the state's "nickname", which recorded the state's "recorded_version".
+// the state's "nickname", which recorded the state's "recorded_version" and
+// is linked to the state's "email" when that is set (a player who has an
+// e-mail account). A link of type 0 (an e-mail) links that e-mail too.
 // Only accounts created and registered here (and the state's uid) exist: a
 // login of another uid answers "no such account". In lenient mode (the
 // state's "lenient_accounts" is "1", for tests that post uids of their own)
@@ -49,13 +51,15 @@ class accounts {
                                const std::map<std::string, std::string>& in_state);
   std::string nickname_set(const std::string& in_uid, const std::string& in_nickname);
   std::string uid_get(const std::string& in_platform_id) const;
-  std::string platform_add(const std::string& in_uid, const std::string& in_platform_id);
+  std::string platform_add(const std::string& in_uid, const std::string& in_type, const std::string& in_platform_id);
+  std::string platform_common_id_get(const std::string& in_uid) const;
 
   std::map<std::string, std::string> nicknames_;  // uid -> nickname ("" none yet)
   std::set<std::string> reserved_;                // created, not registered
   std::set<std::string> made_here_;               // registered through this server
   std::set<std::string> taken_;                   // nicknames in use
   std::map<std::string, std::string> platforms_;  // platform id -> uid
+  std::map<std::string, std::string> emails_;     // uid -> linked e-mail account
   std::map<std::string, std::string> versions_;   // uid -> recorded client version
 };
 

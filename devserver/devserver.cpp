@@ -22,7 +22,8 @@ std::map<std::string, std::string> default_state() {
   return {{"uid", "1000000000000001"},  {"db_idx", "1"},
           {"nickname", "tester"},       {"login_count", "1"},
           {"access_token", "devtoken"}, {"client_version", "0.0.0"},
-          {"recorded_version", "0.0.0"}, {"lenient_accounts", "0"}};
+          {"recorded_version", "0.0.0"}, {"lenient_accounts", "0"},
+          {"email", ""}};
 }
 
 namespace {
@@ -393,7 +394,8 @@ void server::set_state(const std::string& key, const std::string& value) {
   std::lock_guard lock(impl_->mutex);
   impl_->state[key] = value;
   // The kept accounts start again from the state's player.
-  if (key == "uid" || key == "nickname" || key == "recorded_version") impl_->players.reset(impl_->state);
+  if (key == "uid" || key == "nickname" || key == "recorded_version" || key == "email")
+    impl_->players.reset(impl_->state);
 }
 
 std::string server::state(const std::string& key) const {

@@ -111,8 +111,9 @@ class server {
 
 // The default state: uid, db_idx, nickname, login_count, access_token,
 // client_version (the version the account server publishes),
-// recorded_version (the client version an account starts with) and
-// lenient_accounts ("1": any uid plays as the state's player).
+// recorded_version (the client version an account starts with),
+// lenient_accounts ("1": any uid plays as the state's player) and email (the
+// e-mail account linked to the state's player; empty: none).
 std::map<std::string, std::string> default_state();
 std::string requests_to_json(const std::vector<recorded_request>& requests);
 std::string violations_to_json(const std::vector<violation>& violations);

@@ -299,6 +299,29 @@ TEST_F(devserver_http, published_and_recorded_versions_are_separate_states) {
   EXPECT_TRUE(server_->violations().empty());
 }
 
+// The linked e-mail account a login asks for: the state's, or one an e-mail link (type 0) made.
+TEST_F(devserver_http, the_linked_e_mail_is_the_states_or_the_one_an_e_mail_link_made) {
+  const std::string uid = server_->state("uid");
+  auto linked = [&](const std::string& in_uid) {
+    auto res = post_form("/g/handler/platform_common_id_get_req.php", {{"uid", in_uid, "", ""}});
+    return res ? res->body : std::string("no answer");
+  };
+  auto link = [&](const char* in_type, const char* in_id) {
+    auto res = post_form("/g/handler/platform_add_req.php",
+                         {{"type", in_type, "", ""}, {"platform_id", in_id, "", ""}, {"uid", uid, "", ""}});
+    return res ? res->body : std::string("no answer");
+  };
+  EXPECT_EQ(linked(uid), "0|-1");
+  EXPECT_EQ(link("1", "G-PLAYER-7"), "0|1|G-PLAYER-7");
+  EXPECT_EQ(linked(uid), "0|-1") << "a platform account is no e-mail";
+  EXPECT_EQ(link("0", "mail@example.com"), "0|1|mail@example.com");
+  EXPECT_EQ(linked(uid), "0|mail@example.com");
+  server_->set_state("email", "player@example.com");
+  EXPECT_EQ(linked(uid), "0|player@example.com");
+  EXPECT_EQ(linked("42"), "0|-1");
+  EXPECT_TRUE(server_->violations().empty());
+}
+
 TEST_F(devserver_http, an_unknown_uid_is_unknown_unless_accounts_are_lenient) {
   auto login = [&](const std::string& in_uid) {
     auto res = post_form("/g/handler/login2_req.php", {{"uid", in_uid, "", ""}});

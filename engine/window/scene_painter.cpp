@@ -493,27 +493,28 @@ void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) 
   int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.font_size()) * scale)));
   const SDL_FRect box = bounds(in_quad);
   std::string content = in_text.get_text();
-  // A label breaks its plain lines between words at its rectangle's width;
-  // a best-fit one also shrinks, down to its smallest size, until it fits.
-  const bool plain = content.find('<') == std::string::npos;
+  // A label breaks its lines between words at its rectangle's width; a
+  // best-fit one also shrinks, down to its smallest size, until it fits.
   if (in_text.best_fit()) {
     const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.best_fit_min_size()) * scale)));
     for (;; --size) {
-      if (plain) content = wrapped(in_text.get_text(), size, box.w);
+      content = wrapped(in_text.get_text(), in_text.rich_text(), size, box.w);
       if (size <= smallest || block_fits(layout_runs(content, in_text.get_color(), in_text.rich_text()), size, box)) break;
     }
-  } else if (plain && box.w > 0.0f) {
-    content = wrapped(content, size, box.w);
+  } else if (box.w > 0.0f) {
+    content = wrapped(content, in_text.rich_text(), size, box.w);
   }
   color tint = in_text.get_color();
   tint.a = alpha;
   paint_text_block(content, tint, in_text.rich_text(), size, static_cast<int>(in_text.alignment()), box);
 }
 
-std::string scene_painter::wrapped(const std::string& in_text, int in_pixel_size, float in_width) {
-  const auto width_of = [&](const std::string& in_run) {
-    const run_texture tex = fonts_.run(in_run, in_pixel_size, SDL_Color{255, 255, 255, 255});
-    return tex.texture ? static_cast<float>(tex.width) : static_cast<float>(in_run.size()) * static_cast<float>(in_pixel_size) * 0.5f;
+std::string scene_painter::wrapped(const std::string& in_text, bool in_rich, int in_pixel_size, float in_width) {
+  // Measured as drawn: colour tags take no room.
+  const auto width_of = [&](const std::string& in_line) {
+    float width = 0.0f;
+    for (const text_line& line : layout_runs(in_line, color{}, in_rich)) width = std::max(width, line_width(line, in_pixel_size));
+    return width;
   };
   std::string out;
   size_t start = 0;
@@ -544,15 +545,18 @@ bool scene_painter::block_fits(const std::vector<text_line>& in_lines, int in_pi
   TTF_Font* font = fonts_.font(in_pixel_size);
   const float line_height = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(in_pixel_size);
   if (line_height * static_cast<float>(in_lines.size()) > in_box.h + 1.0f) return false;
-  for (const text_line& line : in_lines) {
-    float width = 0.0f;
-    for (const text_run& run : line) {
-      const run_texture tex = fonts_.run(run.text, in_pixel_size, SDL_Color{255, 255, 255, 255});
-      width += tex.texture ? static_cast<float>(tex.width) : placeholder_width(run, in_pixel_size);
-    }
-    if (width > in_box.w + 1.0f) return false;
-  }
+  for (const text_line& line : in_lines)
+    if (line_width(line, in_pixel_size) > in_box.w + 1.0f) return false;
   return true;
+}
+
+float scene_painter::line_width(const text_line& in_line, int in_pixel_size) {
+  float width = 0.0f;
+  for (const text_run& run : in_line) {
+    const run_texture tex = fonts_.run(run.text, in_pixel_size, SDL_Color{255, 255, 255, 255});
+    width += tex.texture ? static_cast<float>(tex.width) : placeholder_width(run, in_pixel_size);
+  }
+  return width;
 }
 
 void scene_painter::paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich,

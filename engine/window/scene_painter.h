@@ -98,10 +98,12 @@ class scene_painter {
   bool paint_sized(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
                    SDL_Color in_tint);
   void paint_text(const text& in_text, const screen_quad& in_quad);
-  // The plain text with its lines broken between words where they would run past the width at that size.
-  std::string wrapped(const std::string& in_text, int in_pixel_size, float in_width);
+  // The text with its lines broken between words where they would run past the width at that size.
+  std::string wrapped(const std::string& in_text, bool in_rich, int in_pixel_size, float in_width);
   // Whether the lines drawn at that size stay inside the box.
   bool block_fits(const std::vector<text_line>& in_lines, int in_pixel_size, const SDL_FRect& in_box);
+  // A line's drawn width at that size.
+  float line_width(const text_line& in_line, int in_pixel_size);
   void paint_text_block(const std::string& in_content, const color& in_tint, bool in_rich, int in_pixel_size,
                         int in_anchor, const SDL_FRect& in_box);
   void paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points, SDL_FPoint in_label);

@@ -299,6 +299,48 @@ TEST_F(scene_painter_test, the_frame_record_holds_texts_as_read_and_pictures_as_
   EXPECT_GT(drawn_now.index_of(pictured[0]), drawn_now.index_of(red[0]));
 }
 
+// A label breaks its lines between words at its width, measured without its
+// colour tags, and a coloured run keeps its ink on the line it moves to.
+TEST_F(scene_painter_test, a_label_breaks_its_lines_between_words_inside_its_width) {
+  struct wrap_case {
+    const char* content;
+    const char* read;
+  };
+  const wrap_case cases[] = {
+      {"Attack, defence and health rise by seven", "Attack, defence and health rise by seven"},
+      {"Needs <color=Red>level 10 (now 3)</color> and more", "Needs level 10 (now 3) and more"},
+  };
+  for (const wrap_case& c : cases) {
+    game_object* label = create_object("txt", canvas_);
+    label->add_component<rect_transform>()->set_size_delta({120, 120});
+    auto* words = label->add_component<text>();
+    words->set_text(c.content);
+    paint();
+    const std::vector<const drawn*> runs = painter_->record().of(words);
+    ASSERT_FALSE(runs.empty()) << c.content;
+    std::string read;
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f, line_y = runs[0]->box.y;
+    for (const drawn* run : runs) {
+      // Lines join with the space they were broken at.
+      if (run->box.y > line_y + 1.0f) read += " ";
+      line_y = run->box.y;
+      read += run->content;
+      left = std::min(left, run->box.x);
+      right = std::max(right, run->box.x + run->box.w);
+      top = std::min(top, run->box.y);
+      bottom = std::max(bottom, run->box.y + run->box.h);
+    }
+    EXPECT_EQ(read, c.read);
+    EXPECT_LE(right - left, 121.0f) << c.content;
+    EXPECT_GT(bottom - top, 40.0f) << c.content << " stays on one line";
+    for (const drawn* run : runs) {
+      if (run->content.find("10") == std::string::npos) continue;
+      EXPECT_TRUE(run->color.r == 255 && run->color.g == 0) << run->content;
+    }
+    label->set_active(false);
+  }
+}
+
 TEST_F(scene_painter_test, translucent_fills_blend_alike_with_or_without_the_surface_and_leave_no_trace) {
   image* veil = make_image({100, 50}, {80, 40}, {1, 1, 1, 0.5f});
   make_image({100, 50}, {20, 20}, {1, 0, 0, 1}, veil->owner());

@@ -8,6 +8,7 @@
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
@@ -116,8 +117,17 @@ void chemistry_help::onCloseClick() {
 }
 
 void build_chemistry_help(engine::game_object& in_root) {
+  // The help runs to sixteen lines (eighteen in Korean): its text takes the
+  // panel's height above the close button's row, and shrinks to fit there.
+  constexpr float EDGE = 20.0f;
+  constexpr float BUTTON_ROW = 64.0f;
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_text(in_root, "txt_desc");
+  engine::game_object* desc = ns_popup::build_text(in_root, "txt_desc");
+  ns_popup::place_on_panel(*desc, EDGE, EDGE,
+                           {ns_popup::PANEL_SIZE.x - 2.0f * EDGE, ns_popup::PANEL_SIZE.y - 2.0f * EDGE - BUTTON_ROW});
+  auto* label = desc->get_component<engine::text>();
+  label->set_best_fit(true);
+  label->set_alignment(engine::text_anchor::upper_left);
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<chemistry_help>();
 }

@@ -37,6 +37,10 @@ class skill_obj_list : public ns_custom::callback::ComponentCustomCallback {
     return util_skill_obj_info_.get_item(in_skill_index);
   }
 
+ protected:
+  // Placed in the battle scene, it answers uses from then on.
+  void awake() override { add_event(); }
+
  private:
   void onMake(const std::shared_ptr<skill_obj_data>& in_data) { make_item(in_data); }
   void onMakeComplete(skill_obj_base* in_item);

@@ -79,8 +79,9 @@ class skill_obj_list_test : public ns_unit::hit_test {
     for (idx kind : {idx::DRAGON_FIRE, idx::FIREBALL_TYPE3, idx::FIRE_LINE, idx::UNIQUE_HERO_KENJI})
       add_row(kind, T::object_type::NORMAL, T::show_type::ONE, "");
     table_.load();
+    // Placed as the battle scene places it: it listens from then on, no one else subscribes it.
     list_ = engine::create_object("skill objects")->add_component<skill_obj_list>();
-    ASSERT_TRUE(list_->add_event());
+    ASSERT_TRUE(list_->did_add_event());
     subscriptions_.push_back(effect_mgr_.event_make.connect(this, &skill_obj_list_test::on_effect));
     subscriptions_.push_back(
         skill_obj_mgr::instance().event_skill_obj_complete.connect(this, &skill_obj_list_test::on_complete));

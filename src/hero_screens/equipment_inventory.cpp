@@ -16,6 +16,7 @@
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "ui/dropdown_list.h"
+#include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
 #include "ui/tutorial_mgr.h"
 
@@ -251,8 +252,8 @@ void build_inventory(engine::game_object& io_obj) {
     part->add_component<part_equipment>();
     part->set_active(true);
   }
-  button_of(io_obj, "btn_select_sell");
-  button_of(io_obj, "btn_select_disassemble");
+  ns_popup::build_captioned_button(io_obj, "btn_select_sell", "SELL");
+  ns_popup::build_captioned_button(io_obj, "btn_select_disassemble", "DISASSEMBLE");
   io_obj.add_component<inventory>();
 }
 

@@ -73,7 +73,8 @@ void build_connect(engine::game_object& in_root) {
 }
 void build_login_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"btn_login", "btn_register", "btn_guest"}) ns_popup::build_button(in_root, name);
+  for (const char* name : {"btn_login", "btn_register"}) ns_popup::build_button(in_root, name);
+  ns_popup::build_captioned_button(in_root, "btn_guest", "GUEST_LOGIN");
   in_root.add_component<login_select>();
 }
 void build_pw_change_verify(engine::game_object& in_root) {

@@ -8,6 +8,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/lang_mgr.h"
 #include "parties/party_load.h"
 #include "parties/party_load_control.h"
 #include "parties/party_load_exception.h"
@@ -29,10 +30,12 @@ using index = ns_popup::popup_enum::index;
 
 using templates::node;
 
-void build_check(engine::game_object* in_parent, const char* in_name) {
+// An option's check box, captioned with what it brings along.
+void build_check(engine::game_object* in_parent, const char* in_name, const char* in_caption_key) {
   engine::game_object* obj = node(in_parent, in_name);
   auto* mark = node(obj, "img_check")->add_component<engine::image>();
   auto* label = ns_popup::build_text(*obj, "txt")->get_component<engine::text>();
+  label->set_text(lang_mgr::instance().get_text(in_caption_key));
   auto* box = obj->add_component<check_box>();
   box->set_refs(mark, label);
   obj->add_component<engine::button>()->add_on_click([box] { box->onClick(); });
@@ -97,7 +100,9 @@ void build_party_load(engine::game_object& in_root) {
   ns_popup::build_text(in_root, "txt_help");
   for (const char* name : {"btn_load", "btn_close"}) ns_popup::build_button(in_root, name);
   engine::game_object* options = node(&in_root, "control");
-  for (const char* name : {"tactics_load", "equipment_load", "soldier_load", "card_load"}) build_check(options, name);
+  constexpr std::pair<const char*, const char*> OPTIONS[] = {
+      {"tactics_load", "TACTICS"}, {"equipment_load", "EQUIPMENT"}, {"soldier_load", "SOLDIER_PARTY"}, {"card_load", "CARD_PARTY"}};
+  for (const auto& [name, caption] : OPTIONS) build_check(options, name, caption);
   options->add_component<control>();
   engine::game_object* scenes = node(&in_root, "inventory");
   ns_popup::build_button(*scenes, "btn_help");

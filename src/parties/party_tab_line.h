@@ -3,7 +3,9 @@
 // stretched from the first slot item to the second (its pivot is at its
 // start and vertical centre) and the line's score, kept upright. Children
 // read at creation: img_line, txt_score and the hidden sprite holders
-// img_bad, img_normal, img_super.
+// img_bad, img_normal, img_super. The stroke runs under the slots, so only
+// its stretches between them show; the score may be lifted into a layer
+// over the slots, where a line past an empty slot still shows its score.
 #include <cstdint>
 
 #include "abilities/chemistry_enum.h"
@@ -21,8 +23,10 @@ class line : public engine::component, public disposable_game_obj_interface {
   // Joins the two slots with the line type's image and score text.
   void set_info(int32_t in_slot_type1, int32_t in_slot_type2, ns_chemistry::chemistry_enum::line_type in_type);
   // Places the line at the source point, as long as the way to the
-  // destination and turned towards it; false without a rectangle.
-  bool draw(engine::vec2 in_from, engine::vec2 in_to);
+  // destination and turned towards it; false without a rectangle. With a
+  // score layer (a rectangle over the same ground as the line's parent) the
+  // score moves there, upright at the line's middle.
+  bool draw(engine::vec2 in_from, engine::vec2 in_to, engine::game_object* in_score_layer = nullptr);
 
   int32_t slot_type1() const { return slot_type1_; }
   int32_t slot_type2() const { return slot_type2_; }
@@ -31,10 +35,13 @@ class line : public engine::component, public disposable_game_obj_interface {
     return (slot_type1_ == in_slot_a && slot_type2_ == in_slot_b) ||
            (slot_type1_ == in_slot_b && slot_type2_ == in_slot_a);
   }
+  const engine::text* score_text() const { return txt_score_.get(); }
   engine::game_object* get_game_obj() override { return owner(); }
 
  protected:
   void awake() override;
+  // A score lifted into another layer goes with its line.
+  void on_destroy() override;
 
  private:
   engine::ref<engine::image> img_line_;

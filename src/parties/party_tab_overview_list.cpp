@@ -19,6 +19,7 @@ namespace ps = map::stage_select::party_set;
 void overview_list::awake() {
   slots_ = ps::find_obj(this, "slots");
   lines_ = ps::find_obj(this, "lines");
+  scores_ = ps::find_obj(this, "scores");
   add_event();
 }
 
@@ -90,7 +91,7 @@ void overview_list::make_line(int32_t in_from, int32_t in_to, ns_chemistry::chem
   line* made = party_tab_grid::make_from<line>(line_template_, lines_.get(), "line" + std::to_string(line_items_.size()));
   if (!made) return;
   made->set_info(in_from, in_to, in_type);
-  if (!made->draw(party_tab_grid::slot_position(in_from), party_tab_grid::slot_position(in_to))) {
+  if (!made->draw(party_tab_grid::slot_position(in_from), party_tab_grid::slot_position(in_to), scores_.get())) {
     ps::discard(made->owner());
     return;
   }

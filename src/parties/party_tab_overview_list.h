@@ -68,6 +68,8 @@ class overview_list : public ns_custom::callback::ComponentCustomCallback {
   std::string line_template_;
   engine::ref<engine::game_object> slots_;
   engine::ref<engine::game_object> lines_;
+  // Over the slots: the lines' scores.
+  engine::ref<engine::game_object> scores_;
   std::vector<engine::ref<overview_item>> items_;
   std::vector<engine::ref<line>> line_items_;
   engine::ref<overview_item> select_item_;

@@ -18,6 +18,7 @@ constexpr const char* ITEM = "prefab/party_tab/overview_item";
 constexpr const char* LINE = "prefab/party_tab/line";
 constexpr engine::vec2 ITEM_SIZE{300.0f, 180.0f};
 constexpr engine::vec2 HERO_AREA_SIZE{100.0f, 120.0f};
+constexpr float HERO_LIFT = 12.0f;
 constexpr engine::vec2 SOLDIER_AREA_SIZE{260.0f, 170.0f};
 constexpr engine::vec2 LINE_SIZE{100.0f, 8.0f};
 
@@ -25,7 +26,8 @@ void build_item(engine::game_object& in_root) {
   slot_root(in_root, ITEM_SIZE);
   anchor_top_left(in_root);
   node(&in_root, "soldier_area", SOLDIER_AREA_SIZE);
-  node(&in_root, "hero_area", HERO_AREA_SIZE);
+  // The hero stands a little above the middle, clear of the score lines along the foot.
+  ns_ui::pin_in_parent(*node(&in_root, "hero_area"), ns_ui::at::MIDDLE, {0.0f, HERO_LIFT}, HERO_AREA_SIZE);
   // The marks and the slot's score stand clear of the figures' middle: the
   // arrow at the top, the chemistry badge in the top left corner, the score
   // lines along the foot.
@@ -49,8 +51,10 @@ void build_line(engine::game_object& in_root) {
   // and turned, the line reaches the destination.
   rect->set_pivot({0.0f, 0.5f});
   anchor_top_left(in_root);
-  image_node(&in_root, "img_line");
-  text_node(&in_root, "txt_score");
+  // The stroke fills the line's rectangle, so it runs the line's length.
+  ns_ui::stretch_over_parent(*image_node(&in_root, "img_line")->owner());
+  // The score takes no taps: lifted over the slots it must leave them theirs.
+  ns_ui::make_decoration(*text_node(&in_root, "txt_score")->owner());
   chemistry_holders(&in_root, "chemistry_line");
   in_root.add_component<line>();
 }
@@ -103,6 +107,7 @@ engine::game_object* build_party_tab_template(engine::game_object& in_parent) {
   engine::game_object* list = node(root, "overview_list");
   node(list, "lines");
   node(list, "slots");
+  node(list, "scores");
   place_grid_frame(*list);
   auto* grid = list->add_component<overview_list>();
   grid->set_item_template(ITEM);

@@ -94,7 +94,8 @@ TEST_F(party_tab, draws_each_listed_pair_once_with_its_score_and_angle) {
   for (const auto& c : cases) {
     const pp::line* drawn = line_between(tab, c.a, c.b);
     ASSERT_NE(drawn, nullptr) << c.a << "-" << c.b;
-    EXPECT_EQ(text_of(drawn->owner(), "txt_score"), c.score) << c.a << "-" << c.b;
+    ASSERT_NE(drawn->score_text(), nullptr);
+    EXPECT_EQ(drawn->score_text()->get_text(), c.score) << c.a << "-" << c.b;
   }
   EXPECT_EQ(line_between(tab, 3, 4), nullptr);
   const pp::line* first = line_between(tab, 0, 4);
@@ -102,7 +103,9 @@ TEST_F(party_tab, draws_each_listed_pair_once_with_its_score_and_angle) {
   EXPECT_EQ(anchored(first->owner()), (engine::vec2{152.0f, -270.0f}));
   EXPECT_NEAR(first->owner()->get_component<engine::rect_transform>()->size_delta().x, 397.28f, 0.01f);
   EXPECT_NEAR(first->owner()->local_rotation(), -29.73f, 0.01f);
-  EXPECT_NEAR(first->owner()->find_child("txt_score")->local_rotation(), 29.73f, 0.01f);
+  // The score stands upright at the line's middle.
+  EXPECT_NEAR(first->score_text()->owner()->rotation(), 0.0f, 0.01f);
+  EXPECT_EQ(anchored(first->score_text()->owner()), (engine::vec2{152.0f + 345.0f / 2.0f, -270.0f - 197.0f / 2.0f}));
 }
 
 TEST_F(party_tab, bad_slots_show_their_image_scores_and_a_zero_team_score) {

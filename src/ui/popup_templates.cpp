@@ -23,7 +23,8 @@ namespace {
 
 using index = popup_enum::index;
 
-constexpr engine::color PANEL_COLOR{0.13f, 0.15f, 0.2f, 0.96f};
+// Opaque: what lies behind a popup never shows through its texts.
+constexpr engine::color PANEL_COLOR{0.13f, 0.15f, 0.2f, 1.0f};
 constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
 constexpr engine::color INPUT_COLOR{0.06f, 0.07f, 0.1f, 1.0f};
 constexpr engine::color NOTICE_COLOR{0.0f, 0.0f, 0.0f, 0.75f};
@@ -198,8 +199,6 @@ constexpr std::pair<std::string_view, std::string_view> SHARED_CAPTIONS[] = {
     {"btn_view", "VIEW"},
     {"btn_party_load", "PARTY_LOAD"},
     {"btn_party_unequip", "PARTY_UNEQUIP"},
-    {"soldier_load", "SOLDIER_PARTY"},
-    {"card_load", "CARD_PARTY"},
     {"btn_manual", "MANUAL"},
     {"btn_auto_all", "AUTO_ALL"},
     {"btn_except", "LOAD_EXCEPT"},

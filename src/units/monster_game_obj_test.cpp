@@ -70,8 +70,10 @@ TEST_F(monster_game_obj_test, packaged_monster_rows_answer_kinds_and_lists) {
   EXPECT_TRUE(table.get_boss_index_list(true, false, true).empty());
   EXPECT_EQ(table.get_boss_index_list(true, true, true), (std::vector<int32_t>{47}));
   EXPECT_EQ(monsters.get_random_boss_index(true), monster_enum::NONE);
-  EXPECT_EQ(table.get_normal_index_list_for_summon(-1, -1), (std::vector<int32_t>{2,  3,  6,  7,  10, 18, 20, 21, 24, 25, 26, 27, 32, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44,
-                                  46, 49, 50, 53, 54, 56, 59, 60, 61, 62, 65, 66, 67, 68, 76, 77, 81, 82, 84, 85, 87, 88, 89, 92}));
+  EXPECT_EQ(table.get_normal_index_list_for_summon(-1, -1),
+            (std::vector<int32_t>{2,  3,  6,  7,  10, 18, 20, 21, 24, 25, 26, 27, 32, 33, 35, 36, 37, 38, 39, 40,
+                                  41, 42, 43, 44, 46, 49, 50, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 65, 66, 67,
+                                  68, 76, 77, 81, 82, 84, 85, 87, 88, 89, 92}));
   EXPECT_EQ(table.get_normal_index_list_for_summon(-1, static_cast<int32_t>(unit_enum::range_type::LONG)),
             (std::vector<int32_t>{6, 24, 25, 37, 39, 60, 61, 76, 77}));
   EXPECT_EQ(monsters.get_ui_path(monster_enum::SLIME), "unit/monster/ui/slime");

@@ -1,6 +1,7 @@
 // The screen sweep over every other scene's HUD: the guild map, and each
 // battle scene's HUD once its fight is on (the stage battle, the dungeons,
-// the dark eye, the arena, the tower, the guild battle and the intro),
+// the four dark eyes, the arena, the tower, the guild battles against a
+// region's holder and against its monsters, and the intro),
 // entered as a person enters them.
 // Each HUD gets the sweep's checks on its objects and on what a frame draws
 // of them; the battle's switches (automatic skills, camera, joker) are
@@ -45,19 +46,21 @@ const std::vector<std::string> BATTLE_SWITCHES = {"skill_control", "scroll_contr
 class hud_sweep_test : public sweep_fixture {
  protected:
   // The scripted play on until its fight is on, then the scene's HUD looked at.
-  void look_at_battle(std::unique_ptr<client::scripted_play> in_play) {
+  // in_hud: the HUD's name in the known-fault table, the scene's name when empty.
+  void look_at_battle(std::unique_ptr<client::scripted_play> in_play, const std::string& in_hud = "") {
     play_ = std::move(in_play);
     play_->feed().set_state_printer([this](int in_state) { note_state(in_state); });
-    look_at_fight();
+    look_at_fight(false, in_hud);
   }
   // Looks at the HUD of the battle scene the client stands in once its fight
   // is on, its switches tapped unless the fight is one between players,
   // which is automatic whatever they say.
-  void look_at_fight(bool in_between_players = false) {
+  void look_at_fight(bool in_between_players = false, const std::string& in_hud = "") {
     ASSERT_TRUE(run_until([this] { return fighting_; }, MAX_FRAMES, 1)) << "no fight, in " << app_.scene_name();
     // A person looks at the HUD once the loading screen over it has faded out.
     ASSERT_TRUE(run_until([] { return !loading_shows(); }, MAX_FRAMES, 1)) << "the loading screen stays";
-    look_at_hud(app_.scene_name(), in_between_players ? std::vector<std::string>{} : BATTLE_SWITCHES);
+    look_at_hud(in_hud.empty() ? app_.scene_name() : in_hud,
+                in_between_players ? std::vector<std::string>{} : BATTLE_SWITCHES);
     compare_with_known();
   }
   // A mode's scene entered from its select popup, its states noted.
@@ -79,6 +82,35 @@ class hud_sweep_test : public sweep_fixture {
     look_at_battle(std::make_unique<client::dungeon_play>(app_, in_dungeon, 1, SEED));
   }
 
+  // The guild map for a player in guild team 1, where only region 4 is held, by another team.
+  void to_the_contested_guild_map() {
+    devserver::scripted_answer regions;
+    regions.body = "0|1|4|rival_uid_0001|2|77|Rival|43200|end";
+    server_->script("guild_stage_get2_req", regions, "", 20);
+    ASSERT_TRUE(to_the_guild_map());
+  }
+  // The region's node tapped (the region cleared in story mode, hero 3 in
+  // the guild battle party), its popup's start and then the party warning's
+  // own start tapped, until the battle scene is loaded. in_region_answer:
+  // the devserver's answer naming the region's holder.
+  void start_region(int32_t in_region, const char* in_region_answer, const char* in_scene) {
+    devserver::scripted_answer region;
+    region.body = in_region_answer;
+    server_->script("guild_stage_each_get2_req", region);
+    map::stage_info_mgr::instance().get_item(in_region, true)->set_lv(5);
+    ns_party::party_info_mgr_my& parties = ns_party::party_info_mgr_my::instance();
+    parties.party_set(scenes::GUILD_BATTLE, parties.get_current_set_index(scenes::GUILD_BATTLE), 4, 3, false, false,
+                      false, false);
+    ASSERT_TRUE(tap_node(in_region));
+    ASSERT_TRUE(run_until([] { return is_show(index::GUILD_SELECT); }, 120, 1));
+    run_until([] { return false; }, 60, 5);
+    ns_scene_game::brain::set_enter_listener([this](int in_state) { note_state(in_state); });
+    ASSERT_TRUE(tap(index::GUILD_SELECT, "btn_start"));
+    run_until([] { return false; }, 10, 5);
+    ASSERT_TRUE(tap_until("btn_start", [] { return !is_show(index::PARTY_WARNING); }, 120, index::PARTY_WARNING));
+    ASSERT_TRUE(run_until([&] { return app_.scene_name() == in_scene; }, 600, 5));
+  }
+
   std::unique_ptr<client::scripted_play> play_;
   bool fighting_ = false;
 };
@@ -86,35 +118,18 @@ class hud_sweep_test : public sweep_fixture {
 // The guild map, then the battle for a region another team holds.
 TEST_F(hud_sweep_test, the_guild_map_and_its_battle) {
   constexpr int32_t HELD = 4;  // held by a player of team 2
-  // A player in guild team 1; only region 4 is held, by another team.
-  ASSERT_TRUE(script_basic_info("|9|end|-1|-1|end|", "|9|end|1|0|end|"));
-  devserver::scripted_answer regions;
-  regions.body = "0|1|4|rival_uid_0001|2|77|Rival|43200|end";
-  server_->script("guild_stage_get2_req", regions, "", 20);
-  devserver::scripted_answer held;
-  held.body = "0|1|0|4|rival_uid_0001|2|77|Rival|43200|end";
-  server_->script("guild_stage_each_get2_req", held);
-  ASSERT_TRUE(reached_scene("lobby"));
-  ASSERT_TRUE(tap_until("btn_guild_mode", [this] { return app_.scene_name() == "map"; }));
-  run_until([] { return false; }, 300, 5);  // the map's start-up requests
-  ASSERT_TRUE(tap_away_arrival_results());
+  ASSERT_NO_FATAL_FAILURE(to_the_contested_guild_map());
   look_at_hud("guild_map");
-
-  // The region cleared in story mode, hero 3 in the guild battle party.
-  map::stage_info_mgr::instance().get_item(HELD, true)->set_lv(5);
-  ns_party::party_info_mgr_my& parties = ns_party::party_info_mgr_my::instance();
-  parties.party_set(scenes::GUILD_BATTLE, parties.get_current_set_index(scenes::GUILD_BATTLE), 4, 3, false, false,
-                    false, false);
-  ASSERT_TRUE(tap_node(HELD));
-  ASSERT_TRUE(run_until([] { return is_show(index::GUILD_SELECT); }, 120, 1));
-  run_until([] { return false; }, 60, 5);
-  ns_scene_game::brain::set_enter_listener([this](int in_state) { note_state(in_state); });
-  ASSERT_TRUE(tap(index::GUILD_SELECT, "btn_start"));
-  run_until([] { return false; }, 10, 5);
-  // The party warning's own start once it has faded in.
-  ASSERT_TRUE(tap_until("btn_start", [] { return !is_show(index::PARTY_WARNING); }, 120, index::PARTY_WARNING));
-  ASSERT_TRUE(run_until([this] { return app_.scene_name() == "guild_battle"; }, 600, 5));
+  ASSERT_NO_FATAL_FAILURE(start_region(HELD, "0|1|0|4|rival_uid_0001|2|77|Rival|43200|end", "guild_battle"));
   look_at_fight(true);
+}
+
+// The battle for a region nobody holds, fought against its monsters.
+TEST_F(hud_sweep_test, the_guild_monster_battle) {
+  constexpr int32_t UNOWNED = 1;
+  ASSERT_NO_FATAL_FAILURE(to_the_contested_guild_map());
+  ASSERT_NO_FATAL_FAILURE(start_region(UNOWNED, "0|1|0|1|-1|-1|-1|-|-1|end", "guild_battle_monster"));
+  look_at_fight();
 }
 
 TEST_F(hud_sweep_test, the_stage_battle) {
@@ -131,8 +146,21 @@ TEST_F(hud_sweep_test, the_boss_dungeon) {
   look_at_battle(std::make_unique<client::dungeon_play>(app_, scenes::DUNGEON_BOSS, 1, SEED));
 }
 
+// Each dark eye the select offers, from its node's select popup; the four
+// share one scene, so each HUD is named after its reward.
 TEST_F(hud_sweep_test, the_dark_eye) {
   look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_STAR_STONE, SEED));
+}
+TEST_F(hud_sweep_test, the_ruby_dark_eye) {
+  look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_RUBY, SEED), "dark_eye_ruby");
+}
+TEST_F(hud_sweep_test, the_soul_stone_dark_eye) {
+  look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_SOUL_STONE_BLUE, SEED),
+                 "dark_eye_soul_stone");
+}
+TEST_F(hud_sweep_test, the_equipment_dark_eye) {
+  look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_EQUIPMENT_FREE_LOW, SEED),
+                 "dark_eye_equipment");
 }
 
 TEST_F(hud_sweep_test, the_arena) {

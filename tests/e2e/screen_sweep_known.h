@@ -13,28 +13,24 @@ struct known_fault {
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
     {"hud dark_eye", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
+    {"hud dark_eye_equipment", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
+    {"hud dark_eye_ruby", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
+    {"hud dark_eye_soul_stone", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dark_eye/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud dungeon_boss", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_boss/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_boss/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud dungeon_fire_mountain", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_fire_mountain/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_fire_mountain/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud dungeon_martin", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_martin/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_martin/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud dungeon_slime", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_dungeon_slime/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud game", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_game/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_game/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud guild_map", "covered: obj_canvas_hud/hud_guild/btn_story_mode"},  // scene_map/obj_canvas_hud/hud_guild/btn_story_mode is covered at its centre (1269, 732) by scene_map/obj_canvas_goods/goods_ruby
-    {"hud guild_map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item_guild/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
     {"hud guild_map", "text covered: obj_canvas_hud/hud_guild/btn_story_mode/txt"},  // "Story map" (1233,28 73x17) under obj_canvas_goods/goods_ruby  (1168,12 180x44)
     {"hud guild_map", "drawn texts overlap: obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_name / obj_canvas_hud/hud_guild/map_stat_guild/guild_item/txt_value"},  // "score" (1155,443 39x17) and "Score" (1154,448 41x17)
     {"hud infinity_tower", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_infinity_tower/obj_canvas_hud/hud/card_hand/item_4/btn
-    {"hud map", "text runs out of its rectangle: map/scroll/contents/stage/stage_list/item/txt_info"},  // "The dungeon's master" (340,88 201x21) in (350,84 180x28)
     {"hud pvp_basic", "covered: hud/card_hand/item_4/card_obj/contents/front/img_type"},  // scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/card_obj/contents/front/img_type is covered at its centre (501, 156) by scene_pvp_basic/obj_canvas_hud/hud/card_hand/item_4/btn
     {"hud pvp_basic", "text covered: hud/txt_info_enemy"},  // "Rival" (1109,144 50x24) under hud/hero_list_enemy/item/contents/btn  (1098,144 64x64)
-    {"popup 6", "text runs out of its rectangle: contents/right/ability/detail/txt_info"},  // "Ground / Short range / Support / From the West" (554,147 336x17) in (636,112 172x120)
     {"popup 6", "text runs out of its rectangle: contents/right/ability/btm/tab/item_transcedence/txt"},  // "Transcendence" (1128,122 111x17) in (1134,112 98x36)
-    {"popup 7", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (246,223 336x17) in (328,188 172x120)
-    {"popup 7", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (510,240 127x17) and "Normal attack" (536,245 101x17)
-    {"popup 19", "text runs out of its rectangle: contents/manage/detail/txt_level"},  // "Lv 1(Max Lv.70) / " (545,327 123x17) in (568,322 200x26)
+    {"popup 19", "drawn texts overlap: contents/manage/detail/txt_type / contents/manage/detail/txt_level"},  // "Magic / Normal" (615,307 107x17) and "Lv 1(Max Lv.70) /" (609,318 119x17)
     {"popup 20", "text off its panel: contents/manage/setting_scene"},  // "Setting up 'Story'" (1030,703 121x17) passes its panel img_panel (100,54 1160x660)
     {"popup 20", "tap shows no change: contents/tab/item_make"},  // what is drawn at (278,74 150x36) stays the same
-    {"popup 21", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
-    {"popup 22", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
     {"popup 26", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/result_clear/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/result_clear/reward/reward_item/txt
     {"popup 26", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/result_clear/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/result_clear/reward/reward_item/txt
     {"popup 26", "button shows nothing: obj_next_stage/btn_next_stage"},  // (870,504 160x40) draws no caption or picture
@@ -47,45 +43,35 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 38", "text runs out of its rectangle: select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 39", "text off its panel: detail/txt_name"},  // "Aila Lv.1" (200,151 60x17) stands on nothing the popup draws
     {"popup 39", "text off its panel: detail/txt_type"},  // "Ground / Short range /" (151,282 159x17) stands on nothing the popup draws
-    {"popup 39", "text runs out of its rectangle: detail/txt_level"},  // "Lv 1(Max Lv.70) / " (107,319 123x17) in (130,314 200x26)
-    {"popup 39", "text off its panel: detail/txt_level"},  // "Lv 1(Max Lv.70) / " (107,319 123x17) stands on nothing the popup draws
+    {"popup 39", "text off its panel: detail/txt_level"},  // "Lv 1(Max Lv.70) /" (171,310 119x17) stands on nothing the popup draws
+    {"popup 39", "drawn texts overlap: detail/txt_type / detail/txt_level"},  // "Magic / Normal" (177,299 107x17) and "Lv 1(Max Lv.70) /" (171,310 119x17)
     {"popup 39", "texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/txt_need"},  // their lines x 734..834, y 332..348 and x 734..834, y 332..348 overlap
-    {"popup 39", "text runs out of its rectangle: detail/transcedence/txt_desc"},  // "- Needs level 70 (now 1)" (700,403 169x17) in (734,378 100x100)
-    {"popup 39", "text covered: detail/transcedence/txt_desc"},  // "- Needs level 70 (now 1)" (700,403 169x17) under detail/transcedence/action/btn_action  (734,378 100x100)
+    {"popup 39", "text covered: detail/transcedence/txt_desc"},  // "Attack," (760,386 49x17) under detail/transcedence/action/btn_action  (734,378 100x100)
     {"popup 39", "text runs out of its rectangle: detail/transcedence/action/txt_lv"},  // "Transcendence" (729,394 111x17) in (734,378 100x100)
     {"popup 39", "text covered: detail/transcedence/action/txt_lv"},  // "Transcendence" (729,394 111x17) under detail/transcedence/action/btn_action  (734,378 100x100)
-    {"popup 39", "text runs out of its rectangle: detail/transcedence/action/txt_need"},  // "Upgrade stone A " (712,420 122x17) in (734,378 100x100)
-    {"popup 39", "text covered: detail/transcedence/action/txt_need"},  // "Upgrade stone A " (712,420 122x17) under detail/transcedence/action/btn_action  (734,378 100x100)
-    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/txt_lv"},  // "- Needs level 70 (now 1)" (700,403 169x17) and "Transcendence" (729,394 111x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/txt_need"},  // "Attack, Defense, Skill attack, Skill defense and HP rise by 7%." (569,420 430x17) and "Upgrade stone A " (712,420 122x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/btn_action/txt"},  // "Attack, Defense, Skill attack, Skill defense and HP rise by 7%." (569,420 430x17) and "200" (776,420 27x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/txt_need"},  // "0 ->" (769,411 30x17) and "Upgrade stone A " (712,420 122x17)
+    {"popup 39", "text covered: detail/transcedence/action/txt_need"},  // "Upgrade" (754,411 61x17) under detail/transcedence/action/btn_action  (734,378 100x100)
+    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/txt_lv"},  // "Attack," (760,386 49x17) and "Transcendence" (729,394 111x17)
+    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/txt_need"},  // "Defense, Skill" (736,403 96x17) and "Upgrade" (754,411 61x17)
+    {"popup 39", "drawn texts overlap: detail/transcedence/txt_desc / detail/transcedence/action/btn_action/txt"},  // "attack, Skill" (744,420 81x17) and "200" (776,420 27x17)
+    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/txt_need"},  // "0 ->" (769,411 30x17) and "Upgrade" (754,411 61x17)
     {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_lv / detail/transcedence/action/btn_action/txt"},  // "0 ->" (769,411 30x17) and "200" (776,420 27x17)
-    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_need / detail/transcedence/action/btn_action/txt"},  // "Upgrade stone A " (712,420 122x17) and "200" (776,420 27x17)
+    {"popup 39", "drawn texts overlap: detail/transcedence/action/txt_need / detail/transcedence/action/btn_action/txt"},  // "Upgrade" (754,411 61x17) and "200" (776,420 27x17)
     {"popup 39", "texts overlap: detail/ability/skill/txt_name / detail/ability/skill/txt_desc"},  // their lines x 756..812, y 332..348 and x 734..834, y 332..348 overlap
     {"popup 39", "text covered: detail/ability/skill/txt_name"},  // "Fireball" (758,420 53x17) under detail/ability/btn_help  (734,378 100x100)
     {"popup 39", "text covered: detail/ability/skill/txt_desc"},  // "- Throws a" (748,403 73x17) under detail/ability/btn_help  (734,378 100x100)
     {"popup 39", "drawn texts overlap: detail/ability/skill/txt_name / detail/ability/skill/txt_desc"},  // "Fireball" (758,420 53x17) and "fireball at one" (735,420 99x17)
     {"popup 39", "drawn texts overlap: detail/ability/skill/txt_name / detail/ability/btn_help/txt"},  // "Fireball" (758,420 53x17) and "?" (781,420 7x17)
     {"popup 39", "drawn texts overlap: detail/ability/skill/txt_desc / detail/ability/btn_help/txt"},  // "fireball at one" (735,420 99x17) and "?" (781,420 7x17)
-    {"popup 41", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (366,253 336x17) in (448,218 172x120)
     {"popup 46", "drawn texts overlap: txt_exp_remain / txt_desc"},  // "10" (597,219 18x17) and "Grade grade D: 2 crafting exp" (574,223 212x17)
     {"popup 49", "list item draws out of its entry: compare_left/list/overview_compare_item"},  // compare_left/list/overview_compare_item/pic/img_pic (125,504 95x95) passes the entry (125,504 90x90)
     {"popup 49", "list item draws out of its entry: compare_right/list/overview_compare_item"},  // compare_right/list/overview_compare_item/pic/img_pic (715,504 95x95) passes the entry (715,504 90x90)
     {"popup 49", "close does not close: compare_left/contents/btn_close"},  // tapped, the popup stays
-    {"popup 50", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
-    {"popup 51", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
     {"popup 52", "text covered: txt_desc"},  // "This cane does not suit the hero: its stats drop by 30% and its ability by 35%. Equip it anyway?" (349,181 662x17) under btn_close  (962,162 90x40)
     {"popup 52", "drawn texts overlap: txt_desc / btn_close/txt"},  // "This cane does not suit the hero: its stats drop by 30% and its ability by 35%. Equip it anyway?" (349,181 662x17) and "X" (1002,174 10x17)
     {"popup 53", "button shows nothing: check_improper"},  // (432,554 160x40) draws no caption or picture
     {"popup 53", "button shows nothing: check_empty"},  // (600,554 160x40) draws no caption or picture
-    {"popup 63", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Special / From the East" (251,223 327x17) in (328,188 172x120)
-    {"popup 63", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (510,240 127x17) and "Normal attack" (536,245 101x17)
     {"popup 74", "text off its panel: txt_title"},  // "Equipment pick" (625,32 111x17) stands on nothing the popup draws
-    {"popup 75", "text runs out of its rectangle: contents/txt_stat_help"},  // "Comes with 0 to 2 random bonus stats." (698,364 274x17) in (730,344 210x56)
     {"popup 89", "off screen: contents/obj_unit/unit/btn"},  // scene_map/popup/hero_detail/contents/obj_unit/unit/btn lies off screen: x -20..100, y 382..562 on a 1360 x 768 screen
-    {"popup 89", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (86,203 336x17) in (168,168 172x120)
-    {"popup 89", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (350,220 127x17) and "Normal attack" (376,225 101x17)
     {"popup 99", "stacked: ingredient/ingredient_slot"},  // ingredient/ingredient_slot shares its rectangle x 645..715, y 349..419 with ingredient/ingredient_slot
     {"popup 99", "button shows nothing: pic"},  // (516,554 160x40) draws no caption or picture
     {"popup 99", "text covered: ingredient/ingredient_slot/txt_value"},  // "0" (669,376 9x17) under ingredient/ingredient_slot/img_pic IS (630,334 100x100)
@@ -108,20 +94,11 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 108", "text covered: txt_name"},  // "tester" (647,333 67x26) under pic_reward/pic_normal/img_slot  (632,336 96x96)
     {"popup 110", "drawn texts overlap: reward/reward_equipment/stat_transform/stat/txt_name / reward/reward_equipment/stat_transform/stat/txt_name"},  // "damage" (430,259 59x17) and "* Critical" (430,266 61x17)
     {"popup 112", "text covered: txt_desc"},  // "1,500 Gold" (642,246 77x17) under pic_obj_transform/pic_normal/img_slot  (154,232 1051x175)
-    {"popup 115", "button shows nothing: control/soldier_load"},  // (992,223 268x40) draws no caption or picture
-    {"popup 115", "button shows nothing: control/card_load"},  // (992,271 268x40) draws no caption or picture
     {"popup 116", "tap shows no change: contents/tab/item_battle"},  // what is drawn at (316,94 160x34) stays the same
-    {"popup 121", "text off its panel: contents/team/list/team_item/txt_desc"},  // "- Regions held: 1 / 11" (161,444 150x17) passes its panel scene_map/popup/guild_overview (182,0 1178x768)
-    {"popup 122", "list item draws out of its entry: contents/region/list/region_item"},  // contents/region/list/region_item/party_list/party_item/pic/img_pic (241,206 92x100) passes the entry (241,184 1000x110)
-    {"popup 126", "texts overlap: part_new_team/txt_title / part_new_team/txt_desc"},  // their lines x 645..715, y 142..158 and x 649..712, y 142..158 overlap
-    {"popup 126", "text off its panel: part_new_team/txt_title"},  // "Grade kept" (640,610 80x17) stands on nothing the popup draws
-    {"popup 126", "text off its panel: part_new_team/txt_desc"},  // "Blue team" (644,610 73x17) stands on nothing the popup draws
-    {"popup 126", "drawn texts overlap: part_new_team/txt_title / part_new_team/txt_desc"},  // "Grade kept" (640,610 80x17) and "Blue team" (644,610 73x17)
     {"popup 139", "drawn texts overlap: txt_name / txt_equipment"},  // "<Wanderer's set>" (579,181 203x26) and "- Oak cane(Held)" (621,195 119x17)
     {"popup 139", "drawn texts overlap: txt_equipment / txt_ability"},  // "- Silver ring(Held)" (618,246 124x17) and "<Set effect>" (634,250 92x17)
     {"popup 155", "text off its panel: txt_info"},  // "Attack : 67" (642,67 76x17) stands on nothing the popup draws
     {"popup 155", "drawn texts overlap: txt_name / txt_info"},  // "Tirn" (659,168 43x26) and "Critical damage : 0%(Max 400%)" (565,169 231x17)
-    {"popup 171", "text off its panel: txt_desc"},  // "Heroes standing next to each other form lines." (516,53 329x17) stands on nothing the popup draws
     {"popup 174", "text runs out of its rectangle: equipment_select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 177", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/popup/result/reward/reward_item/pic/pic_normal is covered at its centre (740, 410) by scene_map/popup/result/reward/reward_item/txt
     {"popup 180", "text off its panel: txt_result"},  // "CLEAR" (657,62 47x17) stands on nothing the popup draws

@@ -6,8 +6,10 @@
 // (drawn_check.h); each switch shows its change when tapped; a drop-down a
 // tap reaches opens on a tap, every item of its open list is reached by a
 // tap, and the item tapped closes the list and shows as the choice; a popup
-// with a close button closes when it is tapped. The faults found are
-// compared with the table of those known today (screen_sweep_known.h).
+// with a close button closes when it is tapped. A popup whose opener needs
+// a state of its own (SWEPT_APART) is looked at the same way in a test of
+// its own. The faults found are compared with the table of those known
+// today (screen_sweep_known.h).
 //
 // SWEEP_PRINT=1 prints every fault found as a row of that table.
 #include <gtest/gtest.h>
@@ -15,16 +17,22 @@
 #include <algorithm>
 #include <any>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "engine/ui_dropdown.h"
+#include "engine/ui_screen.h"
 #include "frame/scene_enum.h"
+#include "network/platform_types.h"
+#include "network/user_account_links.h"
+#include "scene_registration.h"
 #include "sweep_fixture.h"
 #include "sweep_openers.h"
 #include "support/tap.h"
@@ -34,6 +42,9 @@
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "ui/tab_abstract.h"
+#if CLIENT_TOOLS
+#include "tools/map_tool/scene_map_tool.h"
+#endif
 
 namespace {
 
@@ -125,7 +136,7 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
     return "";
   }
   void look_at_popup(index in_index) {
-    if (looked_.contains(in_index)) return;
+    if (looked_.contains(in_index) || e2e_support::sweep::is_swept_apart(in_index)) return;
     const std::string screen = "popup " + std::to_string(static_cast<int>(in_index));
     const std::string why = open_by_show(in_index);
     const char* listed = e2e_support::sweep::not_opened_reason(in_index);
@@ -295,5 +306,79 @@ TEST_F(screen_sweep_test, every_control_of_every_screen_is_reachable) {
   for (const auto& [screen, count] : dropdowns_tapped_) std::cout << "\n  " << screen << ": " << count;
   std::cout << "\n";
 }
+
+// The account screen of a player whose game account is linked to an e-mail
+// account (the devserver's login answers it): its password button opens the
+// check of the current password.
+TEST_F(screen_sweep_test, the_password_check_of_an_e_mail_account) {
+  server_->set_state("email", e2e_support::sweep::misc::EMAIL);
+  ASSERT_TRUE(open_account_manage());
+  ASSERT_TRUE(shown_and_settled(index::ACCOUNT_MANAGE));
+  ASSERT_TRUE(tap(index::ACCOUNT_MANAGE, "btn_pw_change"));
+  ASSERT_TRUE(shown_and_settled(index::PW_CHANGE_VERIFY));
+  settle(2);
+  look_at_shown(index::PW_CHANGE_VERIFY);
+  compare_with_known();
+}
+
+// The login choice as a pure PC build shows it: its e-mail sign-in finds
+// the saved account refused and asks how to log in. This build signs in
+// through the platform account service and never shows it.
+TEST_F(screen_sweep_test, the_login_choice_of_a_pure_pc_sign_in) {
+  // The build's answer comes back however the test ends.
+  struct pure_pc_sign_in {
+    ns_network::user_account_links& links = ns_network::user_account_links::instance();
+    const std::function<bool()> build = links.is_pure_pc;
+    pure_pc_sign_in() { links.is_pure_pc = [] { return true; }; }
+    ~pure_pc_sign_in() { links.is_pure_pc = build; }
+  } pure_pc;
+  ASSERT_TRUE(reached_scene("lobby"));
+  devserver::scripted_answer refused;
+  refused.body = "0|0|-1";
+  server_->script("user_account_login_auto_req", refused);
+  ns_platform::type_none mail;
+  EXPECT_EQ(mail.login(), 1);
+  EXPECT_TRUE(run_until([] { return settled(index::LOGIN_SELECT); }, OPEN_FRAMES * 3, 1));
+  if (settled(index::LOGIN_SELECT)) {
+    settle(2);
+    look_at_shown(index::LOGIN_SELECT);
+    compare_with_known();
+  }
+  close_everything();
+}
+
+#if CLIENT_TOOLS
+// The stage editor as `client --tool map` opens it, at the window size it
+// asks for: its control panel's four summary buttons, each tapped.
+TEST_F(screen_sweep_test, the_stage_editors_summaries) {
+  constexpr std::pair<const char*, index> SUMMARIES[] = {{"btn_stage_reward", index::STAGE_REWARD_DEBUG},
+                                                         {"btn_guild_stage_reward", index::GUILD_STAGE_REWARD_DEBUG},
+                                                         {"btn_guild_buff", index::GUILD_BUFF_DEBUG},
+                                                         {"btn_mining_reward", index::MINING_REWARD_DEBUG}};
+  // The game's window size comes back however the test ends.
+  struct editor_window {
+    const engine::vec2 game = engine::screen_size();
+    editor_window() { engine::set_screen_size({1860.0f, 900.0f}); }
+    ~editor_window() { engine::set_screen_size(game); }
+  } window;
+  ASSERT_EQ(app_.load_scene(client::tool_scene("map")), 1);
+  ASSERT_TRUE(reached_scene(std::string(ns_map_tool::SCENE_NAME)));
+  settle(10);
+  const engine::game_object* panel = engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control");
+  ASSERT_NE(panel, nullptr);
+  for (const auto& [button, summary] : SUMMARIES) {
+    SCOPED_TRACE(button);
+    EXPECT_TRUE(tap(button, panel));
+    if (!run_until([summary] { return settled(summary); }, OPEN_FRAMES * 3, 1)) {
+      ADD_FAILURE() << "popup " << static_cast<int>(summary) << " does not show";
+      continue;
+    }
+    settle(2);
+    look_at_shown(summary);
+    close_everything();
+  }
+  compare_with_known();
+}
+#endif
 
 }  // namespace

@@ -4,7 +4,9 @@
 // them), a switch tapped to see that it shows its change, and the faults
 // found compared with the table of those known today (screen_sweep_known.h).
 //
-// SWEEP_PRINT=1 prints every fault found as a row of that table.
+// SWEEP_PRINT=1 prints every fault found as a row of that table;
+// SWEEP_SHOTS=DIR writes each frame looked at to DIR as a PNG, to see it.
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,6 +87,11 @@ class sweep_fixture : public battle_mode_test {
   std::vector<fault> look_at_drawn(const std::vector<const game_object*>& in_roots,
                                    const std::vector<const game_object*>& in_excluded, bool in_is_popup) {
     const engine::window::frame_record& drawn = painter().paint(app_);
+    if (const char* dir = std::getenv("SWEEP_SHOTS"); dir != nullptr && !in_roots.empty()) {
+      static int shot = 0;
+      const std::string file = std::string(dir) + "/" + std::to_string(shot++) + "_" + in_roots[0]->name() + ".png";
+      IMG_SavePNG(const_cast<SDL_Surface*>(painter().surface()), file.c_str());
+    }
     return drawn_check(drawn, in_roots, in_excluded, static_cast<float>(painter().height()), in_is_popup).run();
   }
 

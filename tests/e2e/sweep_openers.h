@@ -3,7 +3,9 @@
 // in play does, with the parameters that opener passes (from the
 // devserver's fixtures or a played state), and the popups it cannot open,
 // each with its reason.
+#include <algorithm>
 #include <any>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -40,14 +42,23 @@ constexpr not_opened NOT_OPENED[] = {
     {58, "a material reward opens the reward overview; nothing opens this one"},  // equipment_ingredient_overview
     {60, "a material reward opens the reward overview; nothing opens this one"},  // card_ingredient_overview
     {79, "a key reward opens the reward overview; nothing opens this one"},  // reward_box_key_overview
-    {90, "shown at login only to a player without a platform sign-in; the sweep's player has one"},  // login_select
     {133, "a material reward opens the reward overview; nothing opens this one"},  // boss_ingredient_overview
     {134, "a soul stone reward opens the reward overview; nothing opens this one"},  // soul_stone_overview
-    {150, "the account screen offers it only to a player signed in with an e-mail account"},  // pw_change_verify_popup
-    {162, "debug popup, opened only by the map tool"},  // stage_reward_debug
-    {163, "debug popup, opened only by the map tool"},  // guild_stage_reward_debug
-    {164, "debug popup, opened only by the map tool"},  // guild_buff_debug
-    {165, "debug popup, opened only by the map tool"},  // mining_reward_debug
+#if !CLIENT_TOOLS
+    {162, "the stage editor's summary; this build has no stage editor"},  // stage_reward_debug
+    {163, "the stage editor's summary; this build has no stage editor"},  // guild_stage_reward_debug
+    {164, "the stage editor's summary; this build has no stage editor"},  // guild_buff_debug
+    {165, "the stage editor's summary; this build has no stage editor"},  // mining_reward_debug
+#endif
+};
+
+// The popups the sweep looks at in tests of their own, where the state is
+// the one their opener needs: the login choice of a pure PC sign-in, the
+// password check of an e-mail account, the stage editor's summaries.
+constexpr int SWEPT_APART[] = {90, 150,
+#if CLIENT_TOOLS
+                               162, 163, 164, 165
+#endif
 };
 
 // The common popups, the toast, and the stage party's tactics and replace screens.
@@ -94,6 +105,10 @@ inline bool open_as_in_play(index in_index, bool& out_shown) {
       return true;
     }
   return false;
+}
+
+inline bool is_swept_apart(index in_index) {
+  return std::find(std::begin(SWEPT_APART), std::end(SWEPT_APART), static_cast<int>(in_index)) != std::end(SWEPT_APART);
 }
 
 // Why the sweep cannot open the popup; null for one it opens.

@@ -46,10 +46,6 @@ inline std::optional<bool> open_session(index in_index) {
     case index::USER_ACCOUNT_REGISTER_VERIFY:
     case index::PW_CHANGE:
     case index::PW_FIND_VERIFY: return show_with(in_index, {std::string(EMAIL)});
-    // The account screen's password button.
-    case index::PW_CHANGE_VERIFY: return ns_popup::popup_mgr::instance().show(in_index, nullptr);
-    // The platform sign-in's choice of a way to log in.
-    case index::LOGIN_SELECT: return ns_popup::popup_mgr::instance().show(in_index, nullptr);
     case index::CONNECT: return ns_network::session::instance().show_connect_popup(true) == 1;
     case index::SERVER_EXCEPTION:
       return show_with(in_index, {int32_t{logic::enums::SERVER_EXCEPTION_TYPE::MAINTENANCE},

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "arena/pvp/free_count.h"
+#include "arena/screens/free_count_template.h"
 #include "arena/screens/part_battle_log.h"
 #include "arena/screens/part_ranking.h"
 #include "arena/screens/part_stage.h"
@@ -78,26 +79,6 @@ void build_tabs(engine::game_object& in_contents) {
   }
 }
 
-void build_free_count(engine::game_object& in_panel) {
-  engine::game_object* root = child(in_panel, "free_count");
-  ns_ui::pin_in_parent(*root, BOTTOM_RIGHT, {-EDGE, EDGE + 80.0f}, {240.0f, 40.0f});
-  engine::game_object* marks = child(*root, "list");
-  ns_ui::pin_in_parent(*marks, {0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 30.0f});
-  marks->add_component<engine::horizontal_layout_group>()->set_spacing(4.0f);
-  auto* list = marks->add_component<ns_pvp::free_count_list>();
-  list->set_parts(FREE_COUNT_MARK);
-  engine::game_object* clock = ns_popup::build_text(*root, "time");
-  ns_ui::pin_in_parent(*clock, {1.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 30.0f});
-  auto* time = clock->add_component<ns_pvp::free_count_time>();
-  time->set_parts(clock->get_component<engine::text>());
-  root->add_component<ns_pvp::free_count>()->set_parts(list, time);
-}
-
-void build_free_count_mark(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({24.0f, 24.0f});
-  in_root.add_component<ns_pvp::free_count_item>()->set_parts(in_root.add_component<engine::image>());
-}
-
 // The field with my team over my card row, at the panel's top left.
 void build_stage_mid(engine::game_object& in_panel) {
   engine::game_object* mid = child(in_panel, "mid");
@@ -162,7 +143,7 @@ void build_stage_part(engine::game_object& in_contents) {
   build_stage_btm(*stage);
   engine::game_object* start = ns_popup::build_button(*stage, "btn_start");
   ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {-EDGE, EDGE}, {240.0f, 64.0f});
-  build_free_count(*stage);
+  ns_arena_ui::build_free_count<ns_pvp::free_count, ns_pvp::free_count_list, ns_pvp::free_count_time>(*stage, FREE_COUNT_MARK, EDGE);
   stage->add_component<pvp_basic_select_stage::part_stage>();
 }
 
@@ -271,7 +252,7 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 void set_party_part_builder(engine::template_builder in_builder) { party_part_builder() = std::move(in_builder); }
 
 int register_arena_screen_templates() {
-  return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(FREE_COUNT_MARK, build_free_count_mark) +
+  return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(FREE_COUNT_MARK, ns_arena_ui::build_free_count_mark<ns_pvp::free_count_item>) +
          engine::register_template(pvp_basic_select_ranking::list::ITEM_TEMPLATE, build_ranking_item) +
          engine::register_template(pvp_basic_select_battle_result::list::ITEM_TEMPLATE, build_battle_result_item) +
          engine::register_template(pvp_basic_select_hof::list::ITEM_TEMPLATE, build_hall_of_fame_item) +

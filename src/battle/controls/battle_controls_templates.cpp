@@ -87,17 +87,25 @@ constexpr engine::vec2 JOKER_SLOT_TEXT_SIZE{48.0f, 16.0f};
 // positions when it is resized, so they must be placed against its final size.
 constexpr engine::vec2 CONTROL_BOX_SIZE{160.0f, 48.0f};
 constexpr engine::vec2 CHECK_SIZE{16.0f, 16.0f};
+constexpr int TITLE_FONT_SIZE = 11;
 
 // A control's help: a small square just left of its box.
 void pin_help(engine::game_object& io_help) {
   ns_ui::pin_in_parent(io_help, {0.0f, 0.5f}, {-CONTROL_GAP - HELP_SIZE.x, 0.0f}, HELP_SIZE);
 }
 
+// A tactic selector: its title ("Attack", "Move") over the current choice's
+// name, so the two selectors are told apart while both show "Each hero".
 template <class Selector, class Sub>
-void build_tactics_selector(engine::game_object& io_root) {
+void build_tactics_selector(engine::game_object& io_root, const char* in_title_key) {
   engine::button* btn = nullptr;
   engine::text* txt = make_button(io_root, &btn);
   io_root.get_component<engine::rect_transform>()->set_size_delta(CONTROL_BOX_SIZE);
+  ns_ui::pin_in_parent(*txt->owner(), BOTTOM, {0.0f, 0.0f}, {CONTROL_BOX_SIZE.x, CONTROL_BOX_SIZE.y * 0.6f});
+  engine::game_object* title = ns_popup::build_text(io_root, "txt_title");
+  ns_ui::pin_in_parent(*title, TOP, {0.0f, 0.0f}, {CONTROL_BOX_SIZE.x, CONTROL_BOX_SIZE.y * 0.4f});
+  title->get_component<engine::text>()->set_font_size(TITLE_FONT_SIZE);
+  title->add_component<text_common>()->set_str_lang(in_title_key);
   // The list opens upwards from the box's top edge (its items stack from its bottom).
   engine::game_object* sub_obj = ns_ui::add_part(io_root, "tactics_sub");
   ns_ui::pin_in_parent(*sub_obj, TOP, {0.0f, 0.0f}, {CONTROL_BOX_SIZE.x, 0.0f});
@@ -110,8 +118,7 @@ void build_tactics_selector(engine::game_object& io_root) {
   engine::game_object* check = ns_ui::add_part(io_root, "img_check");
   ns_ui::pin_in_parent(*check, {0.0f, 0.5f}, {CONTROL_GAP, 0.0f}, CHECK_SIZE);
   auto* selector = io_root.add_component<Selector>();
-  selector->set_parts({sub, check->add_component<engine::image>(),
-                       ns_popup::build_text(io_root, "txt_title")->get_component<engine::text>(), txt, help->owner()});
+  selector->set_parts({sub, check->add_component<engine::image>(), title->get_component<engine::text>(), txt, help->owner()});
   btn->add_on_click([selector] { selector->onClick(); });
   help->add_on_click([selector] { selector->onHelpClick(); });
 }
@@ -170,8 +177,10 @@ constexpr template_row TEMPLATES[] = {
     {control_paths::SLEEP_MODE, build_sleep_mode},
     {tactics_attack_family::PATH_ITEM, build_tactics_item<tactics_attack_sub_item>},
     {tactics_move_family::PATH_ITEM, build_tactics_item<tactics_move_sub_item>},
-    {control_paths::TACTICS_ATTACK, build_tactics_selector<tactics_attack, tactics_attack_sub>},
-    {control_paths::TACTICS_MOVE, build_tactics_selector<tactics_move, tactics_move_sub>},
+    {control_paths::TACTICS_ATTACK,
+     [](engine::game_object& io_root) { build_tactics_selector<tactics_attack, tactics_attack_sub>(io_root, "TACTICS_ATTACK"); }},
+    {control_paths::TACTICS_MOVE,
+     [](engine::game_object& io_root) { build_tactics_selector<tactics_move, tactics_move_sub>(io_root, "TACTICS_MOVE"); }},
     {control_paths::JOKER, build_joker},
     {control_paths::SCROLL_CONTROL,
      [](engine::game_object& io_root) { build_auto_toggle<scroll_control>(io_root); }},

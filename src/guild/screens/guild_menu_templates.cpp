@@ -6,6 +6,7 @@
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
+#include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/atlas_mgr.h"
 #include "guild/core/guild_mgr.h"
@@ -84,6 +85,9 @@ void build_guild_overview(engine::game_object& in_root) {
   engine::game_object* part = beside_menu(build_tabbed_root(in_root, "item_team", "team"), in_root);
   engine::game_object* items = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*items, TOP_LEFT, {0.0f, 0.0f}, {CONTENTS_SIZE.x, CONTENTS_SIZE.y - TAB_BAND});
+  // The teams slide in from the left: they show from the panel's edge on,
+  // never over the guild menu beside it.
+  items->add_component<engine::rect_mask>();
   items->add_component<overview::team::list>();
   part->add_component<overview::team::part_team>();
   in_root.add_component<overview::guild_overview>();

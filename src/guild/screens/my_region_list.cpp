@@ -216,7 +216,10 @@ void build_party_item(engine::game_object& in_root) {
   auto* btn = in_root.add_component<engine::button>();
   engine::game_object* pic_obj = ns_ui::add_part(in_root, "pic");
   pic_obj->get_component<engine::rect_transform>()->set_size_delta({PARTY_BAND - 4.0f, PARTY_BAND - 4.0f});
-  auto* portrait = ns_ui::add_part(*pic_obj, "img_pic")->add_component<engine::image>();
+  // The portrait fills its picture, inside the row's band.
+  engine::game_object* portrait_obj = ns_ui::add_part(*pic_obj, "img_pic");
+  ns_ui::stretch_over_parent(*portrait_obj);
+  auto* portrait = portrait_obj->add_component<engine::image>();
   auto* pic = pic_obj->add_component<ns_pic::pic_hero>();
   pic->set_img_pic(portrait);
   pic->set_btn(btn, true);

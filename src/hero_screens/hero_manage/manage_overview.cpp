@@ -407,7 +407,7 @@ void build_overview(engine::game_object& io_obj) {
   engine::game_object* row = ns_ui::add_pinned(io_obj, "equipment", BOTTOM, {0.0f, GAP}, {WIDTH, 148.0f});
   int column = 0;
   for (const char* name : {"item_weapon", "item_shield", "item_ring", "item_necklace"}) build_slot(*row, name, column++);
-  ns_ui::pin_in_parent(*ns_popup::build_button(*row, "btn_auto"), BOTTOM, {0.0f, 0.0f}, {180.0f, 48.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(*row, "btn_auto", "EQUIP_AUTO"), BOTTOM, {0.0f, 0.0f}, {180.0f, 48.0f});
   row->add_component<equipment::equipment>();
   io_obj.add_component<overview>();
 }

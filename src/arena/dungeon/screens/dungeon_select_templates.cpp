@@ -4,6 +4,7 @@
 
 #include "arena/dungeon/dungeon_free_key.h"
 #include "arena/dungeon/free_count.h"
+#include "arena/screens/free_count_template.h"
 #include "arena/dungeon/screens/dungeon_select.h"
 #include "arena/dungeon/screens/dungeon_select_list.h"
 #include "arena/dungeon/screens/dungeon_stage.h"
@@ -91,26 +92,6 @@ void build_stage(engine::game_object& in_contents) {
   panel->add_component<stage>();
 }
 
-void build_free_count(engine::game_object& in_contents) {
-  engine::game_object* root = child(in_contents, "free_count");
-  ns_ui::pin_in_parent(*root, BOTTOM_RIGHT, {-EDGE, EDGE + 80.0f}, {240.0f, 40.0f});
-  engine::game_object* marks = child(*root, "list");
-  ns_ui::pin_in_parent(*marks, {0.0f, 0.5f}, {0.0f, 0.0f}, {150.0f, 30.0f});
-  marks->add_component<engine::horizontal_layout_group>()->set_spacing(4.0f);
-  auto* list = marks->add_component<free_count_list>();
-  list->set_parts(FREE_COUNT_MARK);
-  engine::game_object* clock = ns_popup::build_text(*root, "time");
-  ns_ui::pin_in_parent(*clock, {1.0f, 0.5f}, {0.0f, 0.0f}, {80.0f, 30.0f});
-  auto* time = clock->add_component<free_count_time>();
-  time->set_parts(clock->get_component<engine::text>());
-  root->add_component<free_count>()->set_parts(list, time);
-}
-
-void build_free_count_mark(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>()->set_size_delta({24.0f, 24.0f});
-  in_root.add_component<free_count_item>()->set_parts(in_root.add_component<engine::image>());
-}
-
 void build_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
@@ -118,7 +99,7 @@ void build_select(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   build_list(*contents);
   build_stage(*contents);
-  build_free_count(*contents);
+  ns_arena_ui::build_free_count<free_count, free_count_list, free_count_time>(*contents, FREE_COUNT_MARK, EDGE);
   ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_party"), BOTTOM_RIGHT, {-EDGE, EDGE}, {180.0f, 56.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_tactics"), BOTTOM_RIGHT, {-EDGE - 200.0f, EDGE},
                        {180.0f, 56.0f});
@@ -145,7 +126,7 @@ dungeon_start* build_dungeon_start_face(engine::game_object& io_obj) {
 
 int register_dungeon_select_templates() {
   return ns_popup::register_popup_builders(BUILDERS) + engine::register_template(select::list::ITEM_TEMPLATE, build_row) +
-         engine::register_template(FREE_COUNT_MARK, build_free_count_mark);
+         engine::register_template(FREE_COUNT_MARK, ns_arena_ui::build_free_count_mark<free_count_item>);
 }
 
 }  // namespace ns_dungeon
