@@ -26,6 +26,7 @@ constexpr engine::color SLOT_COLOUR{0.14f, 0.16f, 0.22f, 1.0f};
 constexpr engine::vec2 QUESTION_SIZE{40.0f, 40.0f};
 constexpr float TEXT_HEIGHT = 22.0f;
 constexpr float INSET = 6.0f;
+constexpr int AMOUNT_MIN_SIZE = 8;
 
 // The fixed art of a ticket's picture, drawn by its stand-in while it has none.
 void set_art(engine::game_object& io_obj, const char* in_art) {
@@ -63,7 +64,10 @@ void add_image(engine::game_object& in_root, const char* in_name) {
 // The amount along the frame's bottom edge, shrunk to stay within it.
 void add_text(engine::game_object& in_root) {
   engine::game_object* obj = ns_popup::build_text(in_root, "txt");
-  obj->get_component<engine::text>()->set_best_fit(true);
+  auto* amount = obj->get_component<engine::text>();
+  amount->set_best_fit(true);
+  // "x1,000,000" stays inside a small frame's width.
+  amount->set_best_fit_min_size(AMOUNT_MIN_SIZE);
   engine::rect_transform* rect = ns_ui::stretch_over_parent(*obj);
   rect->set_anchor_max({1.0f, 0.0f});
   rect->set_size_delta({0.0f, TEXT_HEIGHT});

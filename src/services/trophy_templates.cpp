@@ -160,9 +160,19 @@ void build_trophy_overview(engine::game_object& in_root) {
 
 void build_trophy_overview_have(engine::game_object& in_root) {
   build_overview_common(in_root);
-  text_of(in_root, "txt_ability_current");
-  child(in_root, "obj_ability_arrow")->add_component<engine::image>();
-  text_of(in_root, "txt_ability_next");
+  // The ability now and after the level-up on one line, the arrow between
+  // them, above the buttons' row.
+  constexpr vec2 ABILITY_SIZE{320.0f, 36.0f};
+  constexpr vec2 ARROW_SIZE{40.0f, 20.0f};
+  constexpr float ABILITY_TOP = 250.0f;
+  constexpr float ARROW_X = (ns_popup::PANEL_SIZE.x - ARROW_SIZE.x) / 2.0f;
+  ns_popup::place_on_panel(*text_of(in_root, "txt_ability_current")->owner(), ARROW_X - GAP - ABILITY_SIZE.x,
+                           ABILITY_TOP, ABILITY_SIZE);
+  engine::game_object* arrow = child(in_root, "obj_ability_arrow");
+  arrow->add_component<engine::image>();
+  ns_popup::place_on_panel(*arrow, ARROW_X, ABILITY_TOP + (ABILITY_SIZE.y - ARROW_SIZE.y) / 2.0f, ARROW_SIZE);
+  ns_popup::place_on_panel(*text_of(in_root, "txt_ability_next")->owner(), ARROW_X + ARROW_SIZE.x + GAP, ABILITY_TOP,
+                           ABILITY_SIZE);
   build_cost_button(in_root, "btn_level_up");
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<ns_trophy::overview::trophy_overview_have>();

@@ -41,6 +41,12 @@ constexpr vec2 PART_SIZE{720.0f, 352.0f};
 constexpr vec2 SUB_PART_SIZE{720.0f, 308.0f};
 constexpr vec2 LIST_SIZE{720.0f, 270.0f};
 constexpr vec2 ROW_SIZE{170.0f, 260.0f};
+// A box's summary runs to a score of lines: its list takes the part's height above the counter.
+constexpr vec2 BOX_LIST_SIZE{720.0f, 312.0f};
+constexpr vec2 BOX_ROW_SIZE{170.0f, 304.0f};
+constexpr vec2 BOX_PIC_SIZE{28.0f, 28.0f};
+constexpr float BOX_DESC_TOP = -40.0f;
+constexpr int BOX_DESC_MIN_SIZE = 7;
 constexpr vec2 ROW_LINE_SIZE{160.0f, 28.0f};
 constexpr vec2 ROW_DESC_SIZE{160.0f, 64.0f};
 constexpr vec2 ROW_PIC_SIZE{60.0f, 60.0f};
@@ -192,8 +198,8 @@ void build_buy(engine::game_object& in_root) {
   in_root.add_component<contents_buy>();
 }
 
-void row_root(engine::game_object& in_root) {
-  in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
+void row_root(engine::game_object& in_root, vec2 in_size = ROW_SIZE) {
+  in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(in_size);
   in_root.add_component<engine::image>()->set_color(engine::color{0.18f, 0.2f, 0.3f, 1.0f});
 }
 
@@ -212,13 +218,19 @@ void build_gold_row(engine::game_object& in_root) {
 }
 
 void build_box_row(engine::game_object& in_root) {
-  row_root(in_root);
+  row_root(in_root, BOX_ROW_SIZE);
   engine::game_object* box = ns_ui::add_part(in_root, "type_gacha_box");
   ns_ui::stretch_over_parent(*box);
   text_at(*box, "txt_title", at::TOP, {0.0f, -GAP}, ROW_LINE_SIZE);
-  build_picture(*box, "img_pic", {0.0f, -40.0f});
-  box->find_child("img_pic")->add_component<engine::image>();
-  text_at(*box, "txt_desc", at::MIDDLE, {0.0f, -30.0f}, ROW_DESC_SIZE);
+  // The picture in the corner left of the title, as the odds button stands right of it.
+  ns_ui::pin_in_parent(*ns_ui::add_part(*box, "img_pic"), at::TOP_LEFT, {0.0f, 0.0f}, BOX_PIC_SIZE)
+      ->owner()
+      ->add_component<engine::image>();
+  // The summary between the title and the buy button, shrunk to stay there.
+  const float desc_height = BOX_ROW_SIZE.y + BOX_DESC_TOP - ROW_BUTTON_SIZE.y - 2.0f * GAP;
+  engine::game_object* desc = text_at(*box, "txt_desc", at::TOP, {0.0f, BOX_DESC_TOP}, {ROW_DESC_SIZE.x, desc_height});
+  fit_in_entry(*desc);
+  desc->get_component<engine::text>()->set_best_fit_min_size(BOX_DESC_MIN_SIZE);
   button_at(*box, "btn_prob", at::TOP_RIGHT, {0.0f, 0.0f}, {40.0f, 28.0f});
   goods_button(*button_at(*box, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE));
   ns_scene_ingame::build_bright(*box);
@@ -298,7 +310,7 @@ void build_part_box(engine::game_object& in_contents) {
   engine::game_object* part = ns_ui::add_part(in_contents, "part_box");
   part->set_active(false);
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
-  build_list<box::list>(*part, ROW_BOX);
+  build_list<box::list>(*part, ROW_BOX, BOX_LIST_SIZE);
   engine::game_object* counter = ns_ui::add_part(*part, "key_stone_info");
   ns_ui::pin_in_parent(*counter, at::BOTTOM, {0.0f, 0.0f}, HELP_SIZE);
   text_at(*counter, "txt_value", at::MIDDLE, {}, HELP_SIZE);
@@ -363,7 +375,8 @@ void build_pick_prob(engine::game_object& in_root) {
       ->owner()
       ->add_component<engine::image>();
   text_at(in_root, "txt_title", at::MIDDLE, {0.0f, 190.0f}, {500.0f, 40.0f});
-  text_at(in_root, "txt_desc", at::MIDDLE, {40.0f, -30.0f}, {560.0f, 360.0f});
+  // A box's odds run to some thirty lines: they shrink to stay under the title, inside the panel.
+  fit_in_entry(*text_at(in_root, "txt_desc", at::MIDDLE, {40.0f, -30.0f}, {560.0f, 380.0f}));
   build_close(in_root);
   in_root.add_component<ns_gacha_box::gacha_box_pick_prob>();
 }

@@ -53,11 +53,11 @@ inline std::optional<bool> open_owned(index in_index) {
           std::vector<std::any>{type, player::first_hero_index(), held, static_cast<int32_t>(GAME)});
       return ns_popup::popup_mgr::instance().show(in_index, params);
     }
-    // The analysis of several items at once.
+    // The analysis of several items at once hands the items it identified: here every analysed one.
     case index::EQUIPMENT_ANALYZE_RESULT: {
-      const std::vector<std::shared_ptr<ns_equipment::equipment_info>> analyzed{item, item};
+      const std::vector<std::shared_ptr<ns_equipment::equipment_info>> analyzed = player::analysed_equipment();
       const std::any param(analyzed);
-      return item && ns_popup::popup_mgr::instance().show_using_params(in_index, {&param, 1});
+      return analyzed.size() > 1 && ns_popup::popup_mgr::instance().show_using_params(in_index, {&param, 1});
     }
     default: return std::nullopt;
   }

@@ -4,6 +4,7 @@
 // it; and the answers to what an opener asked the devserver, handled.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "goods/reward_box_info_mgr.h"
 #include "heroes/hero_info.h"
@@ -57,6 +58,14 @@ inline std::shared_ptr<ns_equipment::equipment_info> first_equipment() {
   for (const ns_equipment::equipment_info_struct& kind : store.get_all_item())
     if (!kind.index_list().empty()) return kind.get_info_using_inventory_index(kind.index_list().front());
   return nullptr;
+}
+// Every owned equipment already analysed, kind by kind in store order.
+inline std::vector<std::shared_ptr<ns_equipment::equipment_info>> analysed_equipment() {
+  std::vector<std::shared_ptr<ns_equipment::equipment_info>> all;
+  for (const ns_equipment::equipment_info_struct& kind : ns_equipment::equipment_info_mgr_my::instance().get_all_item())
+    for (const int32_t each : kind.index_list())
+      if (auto item = kind.get_info_using_inventory_index(each); item && !item->is_hidden()) all.push_back(std::move(item));
+  return all;
 }
 inline int32_t first_equipment_inventory() {
   const auto item = first_equipment();

@@ -121,8 +121,11 @@ constexpr engine::vec2 PIC_SIZE{100.0f, 136.0f};
 
 void build_album_item(engine::game_object& io_cell) {
   io_cell.add_component<engine::rect_transform>()->set_size_delta({PIC_SIZE.x + 10.0f, PIC_SIZE.y + 10.0f});
-  engine::game_object* pic = ns_popup::build_button(io_cell, "btn_pic");
+  // The card's picture is the button's face: it has no caption line.
+  engine::game_object* pic = engine::create_object("btn_pic", &io_cell);
   ns_ui::pin_in_parent(*pic, MIDDLE, {0.0f, 0.0f}, PIC_SIZE);
+  ns_popup::build_button_face(*pic);
+  pic->add_component<engine::button>();
   io_cell.add_component<all_item>();
 }
 

@@ -84,7 +84,10 @@ engine::game_object* action(engine::game_object& in_parent, const char* in_name,
 
 btn_common* common(engine::game_object* in_btn) {
   auto* made = in_btn->add_component<btn_common>();
-  made->set_txt(in_btn->find_child("txt")->get_component<engine::text>());
+  engine::text* label = in_btn->find_child("txt")->get_component<engine::text>();
+  made->set_txt(label);
+  // The button writes its label when it wakes: the caption it was built with stays.
+  made->set_text(label->get_text());
   return made;
 }
 
@@ -124,9 +127,8 @@ void build_manage_item(engine::game_object& in_root) {
   engine::game_object* dark = pinned(in_root, "img_dark", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
   dark->add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.4f});
   dark->get_component<engine::image>()->set_raycast_target(false);
-  engine::game_object* check = pinned(in_root, "img_check", TOP_RIGHT, {-4.0f, -4.0f}, {20.0f, 20.0f});
-  check->add_component<engine::image>()->set_color({0.3f, 0.9f, 0.3f, 1.0f});
-  check->get_component<engine::image>()->set_raycast_target(false);
+  // The chosen mark frames the card, so it hides none of what the card shows.
+  ns_ui::make_selection_frame(*pinned(in_root, "img_check", MIDDLE, {0.0f, 0.0f}, CELL_CARD)->add_component<engine::image>());
   engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {16.0f, 16.0f});
   fresh->add_component<engine::image>()->set_color({0.9f, 0.2f, 0.2f, 1.0f});
   in_root.add_component<manage::manage::inventory::item>();
@@ -177,7 +179,7 @@ void build_detail(engine::game_object& io_part, engine::vec2 in_size) {
       {"btn_disassemble", "DISASSEMBLE", &D::onDisassembleClick},
       {"btn_lock", "LOCK", &D::onLockToggleClick},
       {"btn_select_disassemble", "SELECT_DISASSEMBLE", &D::onSelectDisassembleClick},
-      {"btn_deploy", "DEPLOY", &D::onDeployClick},
+      {"btn_deploy", "DEPLOY2", &D::onDeployClick},
       {"btn_equip_state", "EQUIP_STATE", &D::onEquipStateClick},
   };
   int i = 0;
@@ -231,7 +233,7 @@ void build_overview_have(engine::game_object& in_root) {
   action(in_root, "btn_select_disassemble", "SELECT_DISASSEMBLE", RIGHT, {-180.0f, 0.0f}, popup,
          &H::onSelectDisassembleClick);
   action(in_root, "btn_equip_state", "EQUIP_STATE", RIGHT, {-180.0f, -40.0f}, popup, &H::onEquipStateClick);
-  action(in_root, "btn_deploy", "DEPLOY", RIGHT, {-180.0f, -80.0f}, popup, &H::onDeployClick);
+  action(in_root, "btn_deploy", "DEPLOY2", RIGHT, {-180.0f, -80.0f}, popup, &H::onDeployClick);
   goods_button(action(in_root, "btn_pick", "", BOTTOM, {-80.0f, 20.0f}, popup, &H::onPickClick));
   common(action(in_root, "btn_pick_again", "", BOTTOM, {80.0f, 20.0f}, popup, &H::onPickClick));
 }
@@ -285,19 +287,30 @@ void build_reinforcement(engine::game_object& in_root) {
   bind_close(close, in_root.add_component<reinforcement::card_reinforcement>());
 }
 
+// The card at the panel's left; its name, what it gives back, the help and
+// the button in a column at its right.
 void build_disassemble(engine::game_object& in_root) {
+  constexpr engine::vec2 PANEL = ns_popup::PANEL_SIZE;
+  constexpr float COLUMN_X = 290.0f;
+  constexpr engine::vec2 LINE{420.0f, 30.0f};
+  constexpr engine::vec2 ROW{420.0f, 50.0f};
+  constexpr engine::vec2 HELP{420.0f, 60.0f};
+  const auto in_column = [&](float in_top, engine::vec2 in_size) {
+    return on_panel(PANEL, TOP_LEFT, {COLUMN_X, -in_top}, in_size);
+  };
   engine::game_object* close = root_with_close(in_root);
-  big_card(in_root, "contents", true);
-  text_at(in_root, "txt_name", TOP, {60.0f, -30.0f}, {400.0f, 30.0f});
-  text_at(in_root, "txt_ingredient_title", MIDDLE, {120.0f, 80.0f}, {400.0f, 24.0f});
-  row_at(in_root, "ingredient", MIDDLE, {120.0f, 30.0f}, {400.0f, 50.0f}, DISASSEMBLE_CELL)
+  big_card(in_root, "contents", true, MIDDLE, on_panel(PANEL, LEFT, {30.0f, 0.0f}, BIG_CARD));
+  text_at(in_root, "txt_name", MIDDLE, in_column(60.0f, LINE), LINE);
+  text_at(in_root, "txt_ingredient_title", MIDDLE, in_column(110.0f, LINE), LINE);
+  row_at(in_root, "ingredient", MIDDLE, in_column(146.0f, ROW), ROW, DISASSEMBLE_CELL)
       ->add_component<disassemble::card_ingredient_group>();
-  text_at(in_root, "txt_help", MIDDLE, {120.0f, -40.0f}, {400.0f, 60.0f});
+  text_at(in_root, "txt_help", MIDDLE, in_column(210.0f, HELP), HELP);
   auto* popup = in_root.add_component<disassemble::card_disassemble>();
   bind_close(close, popup);
   using D = disassemble::card_disassemble;
-  common(action(in_root, "btn_disassemble", "DISASSEMBLE", BOTTOM, {120.0f, 20.0f}, popup, &D::onDisassembleClick));
-  common(action(in_root, "btn_confirm", "CONFIRM", BOTTOM, {120.0f, 20.0f}, popup, &D::onConfirmClick));
+  const engine::vec2 button = on_panel(PANEL, BOTTOM_LEFT, {COLUMN_X + (LINE.x - BUTTON.x) / 2.0f, 30.0f}, BUTTON);
+  common(action(in_root, "btn_disassemble", "DISASSEMBLE", MIDDLE, button, popup, &D::onDisassembleClick));
+  common(action(in_root, "btn_confirm", "CONFIRM", MIDDLE, button, popup, &D::onConfirmClick));
 }
 
 void build_inven_item(engine::game_object& in_root) {

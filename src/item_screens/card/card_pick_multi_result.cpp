@@ -96,9 +96,12 @@ using namespace ns_ui::at;
 using tree::pinned;
 constexpr engine::vec2 PANEL_SIZE{1000.0f, 620.0f};
 constexpr engine::vec2 CELL_CARD{100.0f, 136.0f};
+constexpr engine::vec2 CELL{CELL_CARD.x + 10.0f, CELL_CARD.y + 10.0f};
+// Whole cells across the grid: a column cut by its edge would hide a card.
+constexpr float COLUMNS = 8.0f;
 
 void build_item(engine::game_object& io_cell) {
-  io_cell.add_component<engine::rect_transform>()->set_size_delta({CELL_CARD.x + 10.0f, CELL_CARD.y + 10.0f});
+  io_cell.add_component<engine::rect_transform>()->set_size_delta(CELL);
   engine::game_object* contents = pinned(io_cell, "contents", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
   overview::build_card_view(*contents, CELL_CARD, {.use_click = true});
   io_cell.add_component<item>();
@@ -107,7 +110,7 @@ void build_item(engine::game_object& io_cell) {
 void build_popup(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, PANEL_SIZE);
-  engine::game_object* grid = pinned(in_root, "list", MIDDLE, {0.0f, 40.0f}, {PANEL_SIZE.x - 40.0f, PANEL_SIZE.y - 140.0f});
+  engine::game_object* grid = pinned(in_root, "list", MIDDLE, {0.0f, 40.0f}, {COLUMNS * CELL.x, PANEL_SIZE.y - 140.0f});
   grid->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
   engine::game_object* pick = ns_popup::build_button(in_root, "btn_pick");
   ns_ui::pin_in_parent(*pick, MIDDLE, {0.0f, -PANEL_SIZE.y * 0.5f + 40.0f}, {180.0f, 44.0f});

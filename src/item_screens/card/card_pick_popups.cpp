@@ -280,6 +280,9 @@ using tree::pinned;
 constexpr engine::vec2 PANEL_SIZE{900.0f, 600.0f};
 constexpr engine::vec2 CELL_CARD{100.0f, 136.0f};
 constexpr engine::vec2 BIG_CARD{220.0f, 300.0f};
+constexpr engine::vec2 CELL{CELL_CARD.x + 10.0f, CELL_CARD.y + 10.0f};
+// Whole cells across the grid: a column cut by its edge would hide a card.
+constexpr float COLUMNS = 7.0f;
 
 engine::game_object* popup_frame(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
@@ -302,7 +305,7 @@ void build_pick_free(engine::game_object& in_root) {
 }
 
 void build_select_list_item(engine::game_object& io_cell) {
-  io_cell.add_component<engine::rect_transform>()->set_size_delta({CELL_CARD.x + 10.0f, CELL_CARD.y + 10.0f});
+  io_cell.add_component<engine::rect_transform>()->set_size_delta(CELL);
   engine::game_object* contents = pinned(io_cell, "contents", MIDDLE, {0.0f, 0.0f}, CELL_CARD);
   overview::build_card_view(*contents, CELL_CARD, {.is_owned = false, .use_click = true});
   io_cell.add_component<select_list::item>();
@@ -311,7 +314,7 @@ void build_select_list_item(engine::game_object& io_cell) {
 void build_select_list(engine::game_object& in_root) {
   popup_frame(in_root);
   title(in_root, "txt_title", {0.0f, -(768.0f - PANEL_SIZE.y) * 0.5f - 10.0f});
-  engine::game_object* grid = pinned(in_root, "list", MIDDLE, {0.0f, -20.0f}, {PANEL_SIZE.x - 40.0f, PANEL_SIZE.y - 100.0f});
+  engine::game_object* grid = pinned(in_root, "list", MIDDLE, {0.0f, -20.0f}, {COLUMNS * CELL.x, PANEL_SIZE.y - 100.0f});
   grid->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   grid->add_component<select_list::list>()->templates = {std::string(select_list::list::ITEM_TEMPLATE)};
   in_root.add_component<select_list::card_select_list>();
