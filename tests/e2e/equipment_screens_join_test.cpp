@@ -23,6 +23,7 @@
 #include "items/equipment_info.h"
 #include "parties/obj_make_equipment_select_detail.h"
 #include "items/equipment_info_mgr.h"
+#include "items/equipment_tables.h"
 #include "ui/dropdown_list.h"
 #include "ui/pic_enums.h"
 #include "ui/popup_mgr.h"
@@ -69,6 +70,17 @@ TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_po
 
 // The kind's sort chooser opens its orders on a tap; the order tapped
 // remakes the grid in it.
+// Every equipment of the packaged tables has its picture in its sheet,
+// under the name its base row gives ("cane-7"), so no screen draws it blank.
+TEST_F(equipment_screens_join, every_packaged_equipment_finds_its_picture) {
+  ASSERT_TRUE(to_the_map());
+  const std::vector<int32_t>* bases = ns_equipment::local_base_data::instance().index_list();
+  ASSERT_TRUE(bases && !bases->empty());
+  for (int32_t base : *bases)
+    EXPECT_NE(ns_equipment::equipment_mgr::instance().get_pic(base), nullptr)
+        << ns_equipment::equipment_mgr::instance().get_base_data(base)->filename();
+}
+
 TEST_F(equipment_screens_join, the_sort_chooser_sorts_the_grid_by_the_order_tapped) {
   ASSERT_TRUE(to_the_map());
   auto* popup = open_from_the_map();

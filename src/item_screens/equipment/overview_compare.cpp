@@ -8,6 +8,7 @@
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/action_popup_parts.h"
 #include "item_screens/equipment/popup_close_button.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
@@ -126,8 +127,7 @@ void build_equipment_overview_have_compare(engine::game_object& in_root) {
     engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& io_cell) {
       io_cell.add_component<engine::rect_transform>()->set_size_delta({90.0f, 90.0f});
       io_cell.add_component<engine::button>();
-      engine::game_object* pic = ns_hero_ui::node(io_cell, "pic", {80.0f, 80.0f});
-      pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+      ns_equipment::action::build_picture(io_cell, "pic", {80.0f, 80.0f});
       io_cell.add_component<item>();
     });
   // The two sides stand apart on one wide panel, each its item's view over its grid.

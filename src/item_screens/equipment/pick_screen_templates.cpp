@@ -9,6 +9,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/action_popup_parts.h"
 #include "item_screens/equipment/overview_contents.h"
 #include "item_screens/equipment/pick_free_popups.h"
 #include "item_screens/equipment/pick_results.h"
@@ -97,12 +98,15 @@ void build_pick_free(engine::game_object& in_root) {
   in_root.add_component<equipment_pick_free>();
 }
 
+// The title along the panel's top, left of the close button; the grid below it.
 void build_select_list(engine::game_object& in_root) {
+  constexpr vec2 TITLE{500.0f, 40.0f};
+  constexpr vec2 GRID{560.0f, 370.0f};
   ns_popup::build_popup_root(in_root);
   engine::text* title = ns_hero_ui::text_of(in_root, "txt_title");
-  ns_ui::pin_in_parent(*title->owner(), at::TOP, {0.0f, -20.0f}, {500.0f, 40.0f});
+  ns_popup::place_on_panel(*title->owner(), (ns_popup::PANEL_SIZE.x - TITLE.x) / 2.0f, 10.0f, TITLE);
   engine::game_object* grid = ns_hero_ui::node(in_root, "list");
-  ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, -20.0f}, {560.0f, 400.0f});
+  ns_popup::place_on_panel(*grid, (ns_popup::PANEL_SIZE.x - GRID.x) / 2.0f, 20.0f + TITLE.y, GRID);
   grid->add_component<select_list::list>()->templates = {std::string(select_list::list::ITEM_TEMPLATE)};
   close_button(in_root);
   in_root.add_component<select_list::equipment_select_list>();
@@ -121,8 +125,7 @@ void build_cell(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
   in_root.add_component<engine::image>();
   in_root.add_component<engine::button>();
-  engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  action::build_picture(in_root, "pic", {90.0f, 90.0f});
   in_root.add_component<Item>();
 }
 
