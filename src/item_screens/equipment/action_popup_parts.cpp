@@ -45,6 +45,16 @@ check_box* build_check_box(engine::game_object& in_parent, const char* in_name, 
   return make_tick_box(*obj);
 }
 
+void lay_in_row(const std::vector<engine::game_object*>& in_objs, float in_pitch) {
+  const float first = -0.5f * in_pitch * static_cast<float>(in_objs.size() > 0 ? in_objs.size() - 1 : 0);
+  float x = first;
+  for (engine::game_object* obj : in_objs) {
+    if (auto* rect = obj ? obj->get_component<engine::rect_transform>() : nullptr)
+      ns_ui::pin_in_parent(*obj, ns_ui::at::MIDDLE, {x, 0.0f}, rect->size_delta());
+    x += in_pitch;
+  }
+}
+
 void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows) {
   for (const engine::ref<engine::game_object>& obj : io_rows)
     if (obj) engine::destroy(obj.get());

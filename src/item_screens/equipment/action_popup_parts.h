@@ -45,6 +45,10 @@ ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_
 check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key, engine::vec2 in_anchor,
                            engine::vec2 in_offset, engine::vec2 in_size);
 
+// Lays the objects out side by side, in order, in_pitch apart along x, the
+// row centred on their parent's middle.
+void lay_in_row(const std::vector<engine::game_object*>& in_objs, float in_pitch);
+
 // Destroys the rows made before and forgets them.
 void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows);
 // A stat row from the template under the parent, in the next cell of a grid
