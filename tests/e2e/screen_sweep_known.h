@@ -47,8 +47,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 26", "button shows nothing: obj_next_stage/btn_next_stage"},  // (870,504 160x40) draws no caption or picture
     {"popup 27", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/result/result_fail/reward/reward_item/pic/pic_normal is covered at its centre (740, 448) by scene_map/result/result_fail/reward/reward_item/txt
     {"popup 27", "covered: reward/reward_item/pic/pic_soul_stone"},  // scene_map/result/result_fail/reward/reward_item/pic/pic_soul_stone is covered at its centre (860, 448) by scene_map/result/result_fail/reward/reward_item/txt
-    {"popup 37", "text runs out of its rectangle: select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
-    {"popup 38", "text runs out of its rectangle: select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 39", "text off its panel: detail/txt_name"},  // "Aila Lv.1" (200,151 60x17) stands on nothing the popup draws
     {"popup 39", "text off its panel: detail/txt_type"},  // "Ground / Short range /" (151,282 159x17) stands on nothing the popup draws
     {"popup 39", "text runs out of its rectangle: detail/txt_level"},  // "Lv 1(Max Lv.70) / " (107,319 123x17) in (130,314 200x26)
@@ -74,12 +72,7 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 39", "drawn texts overlap: detail/ability/skill/txt_desc / detail/ability/btn_help/txt"},  // "fireball at one" (735,420 99x17) and "?" (781,420 7x17)
     {"popup 41", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Support / From the West" (366,253 336x17) in (448,218 172x120)
     {"popup 44", "text covered: txt_ability_next"},  // "Raises attack by 10%" (605,561 150x17) under btn_level_up  (516,554 160x40)
-    {"popup 46", "drawn texts overlap: txt_exp_remain / txt_desc"},  // "10" (597,219 18x17) and "Grade grade D: 2 crafting exp" (574,223 212x17)
     {"popup 49", "close does not close: compare_left/contents/btn_close"},  // tapped, the popup stays
-    {"popup 52", "text covered: txt_desc"},  // "This cane does not suit the hero: its stats drop by 30% and its ability by 35%. Equip it anyway?" (349,181 662x17) under btn_close  (962,162 90x40)
-    {"popup 52", "drawn texts overlap: txt_desc / btn_close/txt"},  // "This cane does not suit the hero: its stats drop by 30% and its ability by 35%. Equip it anyway?" (349,181 662x17) and "X" (1002,174 10x17)
-    {"popup 53", "button shows nothing: check_improper"},  // (432,554 160x40) draws no caption or picture
-    {"popup 53", "button shows nothing: check_empty"},  // (600,554 160x40) draws no caption or picture
     {"popup 59", "text off its panel: txt_name"},  // "Battle Cry +1" (540,30 95x17) stands on nothing the popup draws
     {"popup 63", "text runs out of its rectangle: contents/txt_info"},  // "Ground / Short range / Special / From the East" (251,223 327x17) in (328,188 172x120)
     {"popup 63", "drawn texts overlap: contents/txt_info / contents/stat/list/stat_item/txt_name"},  // "Gold awakening 0" (510,240 127x17) and "Normal attack" (536,245 101x17)
@@ -101,8 +94,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 105", "text covered: btn_retry/txt_name"},  // "Slime dungeon Lv.1" (497,571 140x17) under btn_world  (600,554 160x40)
     {"popup 108", "covered: pic_reward/pic_normal"},  // scene_map/popup/pvp_basic_result/pic_reward/pic_normal is covered at its centre (680, 384) by scene_map/popup/pvp_basic_result/txt_reward
     {"popup 108", "text covered: txt_name"},  // "tester" (647,333 67x26) under pic_reward/pic_normal/img_slot  (632,336 96x96)
-    {"popup 110", "drawn texts overlap: reward/reward_equipment/stat_transform/stat/txt_name / reward/reward_equipment/stat_transform/stat/txt_name"},  // "damage" (430,259 59x17) and "* Critical" (430,266 61x17)
-    {"popup 112", "text covered: txt_desc"},  // "1,500 Gold" (642,246 77x17) under pic_obj_transform/pic_normal/img_slot  (154,232 1051x175)
     {"popup 115", "button shows nothing: control/soldier_load"},  // (992,223 268x40) draws no caption or picture
     {"popup 115", "button shows nothing: control/card_load"},  // (992,271 268x40) draws no caption or picture
     {"popup 116", "tap shows no change: contents/tab/item_battle"},  // what is drawn at (316,94 160x34) stays the same
@@ -112,12 +103,9 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 126", "text off its panel: part_new_team/txt_title"},  // "Grade kept" (640,610 80x17) stands on nothing the popup draws
     {"popup 126", "text off its panel: part_new_team/txt_desc"},  // "Blue team" (644,610 73x17) stands on nothing the popup draws
     {"popup 126", "drawn texts overlap: part_new_team/txt_title / part_new_team/txt_desc"},  // "Grade kept" (640,610 80x17) and "Blue team" (644,610 73x17)
-    {"popup 139", "drawn texts overlap: txt_name / txt_equipment"},  // "<Wanderer's set>" (579,181 203x26) and "- Oak cane(Held)" (621,195 119x17)
-    {"popup 139", "drawn texts overlap: txt_equipment / txt_ability"},  // "- Silver ring(Held)" (618,246 124x17) and "<Set effect>" (634,250 92x17)
     {"popup 155", "text off its panel: txt_info"},  // "Attack : 67" (642,67 76x17) stands on nothing the popup draws
     {"popup 155", "drawn texts overlap: txt_name / txt_info"},  // "Tirn" (659,168 43x26) and "Critical damage : 0%(Max 400%)" (565,169 231x17)
     {"popup 171", "text off its panel: txt_desc"},  // "Heroes standing next to each other form lines." (516,53 329x17) stands on nothing the popup draws
-    {"popup 174", "text runs out of its rectangle: equipment_select/select_grade/contents/item_0/txt"},  // "unidentified" (254,204 85x17) in (256,194 80x36)
     {"popup 177", "covered: reward/reward_item/pic/pic_normal"},  // scene_map/popup/result/reward/reward_item/pic/pic_normal is covered at its centre (740, 410) by scene_map/popup/result/reward/reward_item/txt
     {"popup 180", "text off its panel: txt_result"},  // "CLEAR" (657,62 47x17) stands on nothing the popup draws
     {"popup 183", "text off its panel: txt_desc"},  // "Free pick of a chosen hero x1 : 0.01%" (587,151 266x17) passes its panel img_panel (300,154 760x460)

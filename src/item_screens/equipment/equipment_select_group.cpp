@@ -225,8 +225,8 @@ int register_equipment_select_item_template() {
   return engine::register_template(equipment_select_abstract::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
     in_root.add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
-    // The box takes the taps.
-    ns_popup::build_text(in_root, "txt");
+    // The box takes the taps; a long label ("unidentified") shrinks to the room beside the tick.
+    ns_popup::build_text(in_root, "txt")->get_component<engine::text>()->set_best_fit(true);
     in_root.add_component<engine::button>();
     make_tick_box(in_root);
     in_root.add_component<equipment_select_item>();
