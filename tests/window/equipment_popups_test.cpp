@@ -3,6 +3,7 @@
 // their panel, none under another control, their lists from their top.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -254,10 +255,25 @@ TEST_F(equipment_popups, the_pick_results_show_their_stats_apart_and_their_actio
   ns_popup::popup_mgr::instance().hide(index::EQUIPMENT_PICK_RESULT, false);
   settle(5);
 
-  ASSERT_TRUE(equipment.show_pick_multi_result(weapons->index_list(), 0));
+  // Ten new items: every one drawn inside the grid from its top, none past its view.
+  const std::vector<int32_t> ten(10, weapons->index_list().front());
+  ASSERT_TRUE(equipment.show_pick_multi_result(ten, 0));
   ns_popup::popup* multi = settled(index::EQUIPMENT_PICK_MULTI_RESULT);
   ASSERT_NE(multi, nullptr);
-  EXPECT_TRUE(laid_out(painted("equipment_pick_multi_result"), *multi->owner()));
+  const frame_record& drawn_ten = painted("equipment_pick_multi_result");
+  EXPECT_TRUE(laid_out(drawn_ten, *multi->owner()));
+  const engine::game_object* grid = multi->owner()->find_child("list");
+  int cells = 0;
+  float top = box_of(*grid).y + box_of(*grid).h;
+  for (const engine::game_object* cell : grid->children()) {
+    if (!cell->active_in_hierarchy() || !cell->find_child("pic")) continue;
+    ++cells;
+    EXPECT_TRUE(within(box_of(*cell), box_of(*grid))) << "a new item lies out of the grid's view";
+    top = std::min(top, box_of(*cell).y);
+    EXPECT_FALSE(drawn_ten.of(cell->find_child("pic/img_pic")->get_component<engine::image>()).empty());
+  }
+  EXPECT_EQ(cells, 10);
+  EXPECT_LT(top - box_of(*grid).y, 10.0f) << "the first row does not start at the grid's top";
 }
 
 TEST_F(equipment_popups, the_compare_overview_shows_its_two_sides_apart_on_its_panel) {

@@ -82,8 +82,9 @@ void build_pick_result(engine::game_object& in_root) {
 
 void build_pick_multi_result(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
+  // Whole cells only: two rows of five show all ten new items.
   engine::game_object* grid = ns_hero_ui::node(in_root, "list");
-  ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, 30.0f}, {560.0f, 230.0f});
+  ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, 30.0f}, {5.0f * CELL_SIZE.x, 2.0f * CELL_SIZE.y});
   grid->add_component<pick_multi_result::list>()->templates = {std::string(pick_multi_result::list::ITEM_TEMPLATE)};
   // The pick-again price at the middle of the panel's bottom edge.
   goods_button(in_root, at::MIDDLE, {0.0f, -(ns_popup::PANEL_SIZE.y - BUTTON_SIZE.y) / 2.0f + 20.0f});
@@ -101,7 +102,8 @@ void build_pick_free(engine::game_object& in_root) {
 // The title along the panel's top, left of the close button; the grid below it.
 void build_select_list(engine::game_object& in_root) {
   constexpr vec2 TITLE{500.0f, 40.0f};
-  constexpr vec2 GRID{560.0f, 370.0f};
+  // Whole cells only, three rows of five in view; more rows scroll in.
+  constexpr vec2 GRID{5.0f * CELL_SIZE.x, 3.0f * CELL_SIZE.y};
   ns_popup::build_popup_root(in_root);
   engine::text* title = ns_hero_ui::text_of(in_root, "txt_title");
   ns_popup::place_on_panel(*title->owner(), (ns_popup::PANEL_SIZE.x - TITLE.x) / 2.0f, 10.0f, TITLE);
