@@ -280,6 +280,8 @@ void reward_equipment::add_row(const ns_unit::stat_minmax_data& in_stat, bool in
   engine::game_object* value = ns_popup::build_text(*obj, "txt_value");
   ns_ui::span_in_parent(*value, STAT_NAME_SHARE, 1.0f);
   name->get_component<engine::text>()->set_alignment(engine::text_anchor::middle_left);
+  // A long name ("* Critical damage") shrinks to its half of the row rather than breaking onto the next row.
+  name->get_component<engine::text>()->set_best_fit(true);
   value->get_component<engine::text>()->set_alignment(engine::text_anchor::middle_right);
   stat->set_txt_name(name->get_component<engine::text>());
   stat->set_txt_value(value->get_component<engine::text>());

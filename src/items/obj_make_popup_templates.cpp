@@ -46,10 +46,17 @@ void build_overview(engine::game_object& in_root) {
   in_root.add_component<obj_make_overview>();
 }
 
+// The reward's name along the top, its picture under it and what was
+// received under the picture; the buttons along the bottom.
 void build_result(engine::game_object& in_root) {
+  constexpr float EDGE = 20.0f;
+  // The picture is drawn at its scale over this place: it takes 160 x 160.
+  constexpr engine::vec2 PIC{160.0f / obj_make_result::PIC_SCALE, 160.0f / obj_make_result::PIC_SCALE};
+  const engine::vec2 panel = ns_popup::PANEL_SIZE;
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"txt_title", "txt_desc"}) ns_popup::build_text(in_root, name);
-  engine::create_object("pic_obj_transform", &in_root);
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_title"), EDGE, EDGE, {panel.x - 2.0f * EDGE, 40.0f});
+  ns_popup::place_on_panel(*ns_ui::add_part(in_root, "pic_obj_transform"), (panel.x - PIC.x) / 2.0f, 70.0f + (160.0f - PIC.y) / 2.0f, PIC);
+  ns_popup::place_on_panel(*ns_popup::build_text(in_root, "txt_desc"), EDGE, 250.0f, {panel.x - 2.0f * EDGE, 80.0f});
   ns_popup::build_button(in_root, "btn_info");
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<obj_make_result>();

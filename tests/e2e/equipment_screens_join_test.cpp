@@ -5,6 +5,7 @@
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_screen_bounds.h"
 #include "goods/goods_mgr.h"
 #include "goods/user_info_mgr.h"
 #include "heroes/hero_info_mgr.h"
@@ -13,6 +14,7 @@
 #include "item_screens/equipment/equipment_sell.h"
 #include "item_screens/equipment/equipment_equip.h"
 #include "item_screens/equipment/equipment_equip_confirms.h"
+#include "item_screens/equipment/equipment_equip_state.h"
 #include "item_screens/equipment/equipment_make_confirm.h"
 #include "items/equipment_equip_info_mgr.h"
 #include "items/equipment_mgr.h"
@@ -23,6 +25,7 @@
 #include "items/equipment_info.h"
 #include "parties/obj_make_equipment_select_detail.h"
 #include "items/equipment_info_mgr.h"
+#include "items/equipment_tables.h"
 #include "ui/dropdown_list.h"
 #include "ui/pic_enums.h"
 #include "ui/popup_mgr.h"
@@ -69,6 +72,17 @@ TEST_F(equipment_screens_join, the_map_menus_equipment_entry_opens_the_manage_po
 
 // The kind's sort chooser opens its orders on a tap; the order tapped
 // remakes the grid in it.
+// Every equipment of the packaged tables has its picture in its sheet,
+// under the name its base row gives ("cane-7"), so no screen draws it blank.
+TEST_F(equipment_screens_join, every_packaged_equipment_finds_its_picture) {
+  ASSERT_TRUE(to_the_map());
+  const std::vector<int32_t>* bases = ns_equipment::local_base_data::instance().index_list();
+  ASSERT_TRUE(bases && !bases->empty());
+  for (int32_t base : *bases)
+    EXPECT_NE(ns_equipment::equipment_mgr::instance().get_pic(base), nullptr)
+        << ns_equipment::equipment_mgr::instance().get_base_data(base)->filename();
+}
+
 TEST_F(equipment_screens_join, the_sort_chooser_sorts_the_grid_by_the_order_tapped) {
   ASSERT_TRUE(to_the_map());
   auto* popup = open_from_the_map();
@@ -231,6 +245,51 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
 
 // The detail's sale and disassembly buttons, each through its popup to the
 // request the server records.
+// The equip state lists more scenes than its view holds: the wheel brings
+// the last scene's row into view and its button chooses a hero for that
+// scene; a drag brings the first row back, and its button takes a tap too.
+TEST_F(equipment_screens_join, every_scene_row_of_the_equip_state_is_reached_by_the_wheel_and_a_drag) {
+  ASSERT_TRUE(to_the_map());
+  ns_equipment::equipment_info_mgr_my::instance().load_from_server(903, 5, 0, 0, false, -1, false);
+  equipment_manage* manage = open_from_the_map();
+  ASSERT_NE(manage, nullptr);
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  ASSERT_TRUE(tap("btn_equip_state", manage->owner()->find_child("contents/manage/detail")));
+  auto* state = shown<ns_equipment::equipment_equip_state::equipment_equip_state>(index::EQUIPMENT_EQUIP_STATE);
+  ASSERT_NE(state, nullptr);
+  const auto* rows = state->get_list();
+  ASSERT_GT(rows->data_count(), 1);
+  const int32_t last_scene = rows->GetDataType(rows->data_count() - 1)->scene_index();
+  engine::game_object* last = wheel_to_last(*rows);
+  ASSERT_NE(last, nullptr) << "the wheel never brings the last scene into view";
+  ASSERT_TRUE(tap("btn_equip", last));
+  auto* chooser = shown<ns_equipment::equipment_equip::equipment_equip>(index::EQUIPMENT_EQUIP);
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->scene_index(), last_scene);
+  popups.remove_item(std::vector<index>{index::EQUIPMENT_EQUIP});
+  settle(5);
+
+  // A drag downwards over the rows, as a person pulls the list back to its top.
+  engine::screen_rect view, box;
+  ASSERT_TRUE(engine::screen_bounds_of(*rows->owner(), view));
+  const auto first_in_view = [&]() -> engine::game_object* {
+    auto* item = rows->GetItemType(0);
+    if (!item || !engine::screen_bounds_of(*item->owner(), box)) return nullptr;
+    return box.top <= view.top + 1.0f && box.bottom >= view.bottom - 1.0f ? item->owner() : nullptr;
+  };
+  ASSERT_EQ(first_in_view(), nullptr) << "the first row shows while the last one does";
+  for (int pull = 0; pull < 4 && first_in_view() == nullptr; ++pull) {
+    test_support::drag({view.centre().x, view.top - 10.0f}, {view.centre().x, view.bottom + 10.0f}, tap_step());
+    settle(20);
+  }
+  engine::game_object* first = first_in_view();
+  ASSERT_NE(first, nullptr) << "a drag never brings the first scene back";
+  ASSERT_TRUE(tap("btn_equip", first));
+  chooser = shown<ns_equipment::equipment_equip::equipment_equip>(index::EQUIPMENT_EQUIP);
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->scene_index(), rows->GetDataType(0)->scene_index());
+}
+
 TEST_F(equipment_screens_join, the_details_sell_and_disassemble_buttons_send_their_requests) {
   ASSERT_TRUE(to_the_map());
   auto& store = ns_equipment::equipment_info_mgr_my::instance();

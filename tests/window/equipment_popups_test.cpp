@@ -3,6 +3,7 @@
 // their panel, none under another control, their lists from their top.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui_rect_mask.h"
 #include "engine/window/frame_record.h"
 #include "frame/lang_mgr.h"
+#include "goods/counted_stores.h"
 #include "items/card_enum.h"
 #include "items/card_info_mgr.h"
 #include "items/equipment_enum.h"
@@ -192,9 +194,10 @@ TEST_F(equipment_popups, the_card_reinforcement_and_multi_disassembly_place_thei
   EXPECT_TRUE(laid_out(painted("card_select_disassemble"), *multi->owner()));
 }
 
-// The results of an equipment pick: the single result's stat names and
-// values apart and its actions on the panel, each in its own place; the
-// ten-pick's price on its panel.
+// The results of an equipment pick: the single result's picture of the
+// item, its stat names and values apart, its ability lines inside their box
+// and its actions on the panel, each in its own place, picking again by a
+// free ticket too; the ten-pick's price on its panel.
 TEST_F(equipment_popups, the_pick_results_show_their_stats_apart_and_their_actions_on_the_panel) {
   ASSERT_TRUE(reached_scene("lobby"));
   settle(30);
@@ -205,6 +208,15 @@ TEST_F(equipment_popups, the_pick_results_show_their_stats_apart_and_their_actio
   ns_popup::popup* single = settled(index::EQUIPMENT_PICK_RESULT);
   ASSERT_NE(single, nullptr);
   const frame_record& drawn_single = painted("equipment_pick_result");
+  const engine::game_object* pic = single->owner()->find_child("contents/pic");
+  const std::vector<const drawn*> picture = drawn_single.of(pic->find_child("img_pic")->get_component<engine::image>());
+  ASSERT_EQ(picture.size(), 1u) << "the item's picture is not drawn";
+  EXPECT_NE(picture[0]->what, drawn::kind::patch) << "the picture is a plain patch: its sprite is missing";
+  EXPECT_TRUE(within(picture[0]->box, box_of(*pic)));
+  const auto* ability = single->owner()->find_child("contents/txt_ability")->get_component<engine::text>();
+  ASSERT_FALSE(drawn_single.of(ability).empty()) << "the ability is not drawn";
+  for (const drawn* line : drawn_single.of(ability))
+    EXPECT_TRUE(within(line->box, box_of(*ability->owner()))) << "\"" << line->content << "\" runs out of its box";
   const engine::game_object* stats = single->owner()->find_child("contents/stat");
   ASSERT_TRUE(stats && !stats->children().empty());
   for (const engine::game_object* row : stats->children()) {
@@ -224,14 +236,44 @@ TEST_F(equipment_popups, the_pick_results_show_their_stats_apart_and_their_actio
     for (const SDL_FRect& other : places) EXPECT_FALSE(overlap(other, box_of(*button))) << action << " shares its place";
     places.push_back(box_of(*button));
   }
-  EXPECT_TRUE(on_panel(*single, single->owner()->find_child("btn_pick_again")));
   ns_popup::popup_mgr::instance().hide(index::EQUIPMENT_PICK_RESULT, false);
   settle(5);
 
-  ASSERT_TRUE(equipment.show_pick_multi_result(weapons->index_list(), 0));
+  // With free tickets left, picking again by one stands in its own place, the paid pick hidden.
+  const int32_t normal = static_cast<int32_t>(ns_equipment::equipment_enum::pick_type::NORMAL);
+  ns_equipment::equipment_free_info_mgr::instance().add_item(normal, 2, false, false, "");
+  ASSERT_TRUE(equipment.show_pick_result(weapons->index_list().front(), 0, normal, true));
+  single = settled(index::EQUIPMENT_PICK_RESULT);
+  ASSERT_NE(single, nullptr);
+  const frame_record& drawn_free = painted("equipment_pick_result_free");
+  const engine::game_object* again = single->owner()->find_child("btn_pick_again");
+  ASSERT_TRUE(again->active_in_hierarchy());
+  EXPECT_FALSE(single->owner()->find_child("btn_pick")->active_in_hierarchy());
+  EXPECT_TRUE(on_panel(*single, again));
+  EXPECT_FALSE(read_in(drawn_free, box_of(*again)).empty()) << "pick again shows no caption";
+  for (const SDL_FRect& other : places) EXPECT_FALSE(overlap(other, box_of(*again))) << "pick again shares a place";
+  ns_popup::popup_mgr::instance().hide(index::EQUIPMENT_PICK_RESULT, false);
+  settle(5);
+
+  // Ten new items: every one drawn inside the grid from its top, none past its view.
+  const std::vector<int32_t> ten(10, weapons->index_list().front());
+  ASSERT_TRUE(equipment.show_pick_multi_result(ten, 0));
   ns_popup::popup* multi = settled(index::EQUIPMENT_PICK_MULTI_RESULT);
   ASSERT_NE(multi, nullptr);
-  EXPECT_TRUE(laid_out(painted("equipment_pick_multi_result"), *multi->owner()));
+  const frame_record& drawn_ten = painted("equipment_pick_multi_result");
+  EXPECT_TRUE(laid_out(drawn_ten, *multi->owner()));
+  const engine::game_object* grid = multi->owner()->find_child("list");
+  int cells = 0;
+  float top = box_of(*grid).y + box_of(*grid).h;
+  for (const engine::game_object* cell : grid->children()) {
+    if (!cell->active_in_hierarchy() || !cell->find_child("pic")) continue;
+    ++cells;
+    EXPECT_TRUE(within(box_of(*cell), box_of(*grid))) << "a new item lies out of the grid's view";
+    top = std::min(top, box_of(*cell).y);
+    EXPECT_FALSE(drawn_ten.of(cell->find_child("pic/img_pic")->get_component<engine::image>()).empty());
+  }
+  EXPECT_EQ(cells, 10);
+  EXPECT_LT(top - box_of(*grid).y, 10.0f) << "the first row does not start at the grid's top";
 }
 
 TEST_F(equipment_popups, the_compare_overview_shows_its_two_sides_apart_on_its_panel) {

@@ -21,14 +21,19 @@ engine::game_object* labelled_button(engine::game_object& in_parent, const char*
   return ns_popup::build_captioned_button(in_parent, in_name, in_key);
 }
 
-ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* pic = ns_hero_ui::node(in_parent, in_name, {100.0f, 100.0f});
-  pic->add_component<engine::button>();
+ns_pic::pic_equipment* build_picture(engine::game_object& in_parent, const char* in_name, engine::vec2 in_size) {
+  engine::game_object* pic = ns_hero_ui::node(in_parent, in_name, in_size);
   auto* out = pic->add_component<ns_pic::pic_equipment>();
   engine::image* img = ns_hero_ui::image_of(*pic, "img_pic");
   // The picture fills its node at whatever size the node is pinned.
   ns_ui::stretch_over_parent(*img->owner());
   out->set_img_pic(img);
+  return out;
+}
+
+ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_name) {
+  ns_pic::pic_equipment* out = build_picture(in_parent, in_name, {100.0f, 100.0f});
+  out->owner()->add_component<engine::button>();
   return out;
 }
 
@@ -38,6 +43,16 @@ check_box* build_check_box(engine::game_object& in_parent, const char* in_name, 
   engine::game_object* obj = labelled_button(in_parent, in_name, in_key);
   ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
   return make_tick_box(*obj);
+}
+
+void lay_in_row(const std::vector<engine::game_object*>& in_objs, float in_pitch) {
+  const float first = -0.5f * in_pitch * static_cast<float>(in_objs.size() > 0 ? in_objs.size() - 1 : 0);
+  float x = first;
+  for (engine::game_object* obj : in_objs) {
+    if (auto* rect = obj ? obj->get_component<engine::rect_transform>() : nullptr)
+      ns_ui::pin_in_parent(*obj, ns_ui::at::MIDDLE, {x, 0.0f}, rect->size_delta());
+    x += in_pitch;
+  }
 }
 
 void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows) {

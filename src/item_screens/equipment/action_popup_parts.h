@@ -35,12 +35,19 @@ void bind_click(engine::game_object& in_root, const char* in_name, T* in_self, v
 void set_shown(engine::component* in_widget, bool in_is_shown);
 // A button with the text of the key on its label.
 engine::game_object* labelled_button(engine::game_object& in_parent, const char* in_name, const char* in_key);
-// A node with an equipment picture (its image "img_pic").
+// A node of that size with an equipment picture (its image "img_pic")
+// filling it; a grid cell's picture, which leaves the tap to its cell.
+ns_pic::pic_equipment* build_picture(engine::game_object& in_parent, const char* in_name, engine::vec2 in_size);
+// A 100 x 100 node with an equipment picture that takes a tap.
 ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_name);
 // A check box captioned with the key's text, its mark at its left, pinned
 // as ns_ui::pin_in_parent pins; a click toggles it.
 check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key, engine::vec2 in_anchor,
                            engine::vec2 in_offset, engine::vec2 in_size);
+
+// Lays the objects out side by side, in order, in_pitch apart along x, the
+// row centred on their parent's middle.
+void lay_in_row(const std::vector<engine::game_object*>& in_objs, float in_pitch);
 
 // Destroys the rows made before and forgets them.
 void clear_rows(std::vector<engine::ref<engine::game_object>>& io_rows);

@@ -17,6 +17,7 @@
 #include "item_screens/equipment/equipment_disassemble.h"
 #include "item_screens/equipment/equipment_equip_state.h"
 #include "support/tap.h"
+#include "support/text_place.h"
 #include "item_screens/equipment/equipment_replace.h"
 #include "item_screens/equipment/equipment_screen_texts.h"
 #include "item_screens/equipment/equipment_screens_test_fixture.h"
@@ -318,6 +319,27 @@ TEST_F(equipment_multi, analysis_refuses_nothing_selected_and_more_than_the_tick
 
 // --- where an item is worn; a slot's choices ----------------------------------------------
 
+// A scene row as a person reads it: the scene and the wearer (or "-") each
+// inside the row, apart and clear of its buttons, and the one button shown
+// captioned with the key's text.
+::testing::AssertionResult row_reads(const engine::game_object& in_row, const std::string& in_wearer, const char* in_button,
+                                     const char* in_caption_key) {
+  const auto* scene = in_row.find_child("txt_scene")->get_component<engine::text>();
+  const auto* hero = in_row.find_child("txt_hero")->get_component<engine::text>();
+  if (hero->get_text() != in_wearer) return ::testing::AssertionFailure() << "the wearer reads \"" << hero->get_text() << "\"";
+  for (const engine::text* label : {scene, hero}) {
+    if (auto inside = test_support::text_inside(*label, in_row); !inside) return inside;
+    if (auto clear = test_support::text_clear_of_controls(*label, in_row); !clear) return clear;
+  }
+  if (auto apart = test_support::texts_apart(*scene, *hero); !apart) return apart;
+  const engine::game_object* button = in_row.find_child(in_button);
+  if (!button->active_in_hierarchy()) return ::testing::AssertionFailure() << in_button << " is not shown";
+  const auto* caption = button->find_child("txt")->get_component<engine::text>();
+  if (caption->get_text() != lang_mgr::instance().get_text(in_caption_key))
+    return ::testing::AssertionFailure() << in_button << " reads \"" << caption->get_text() << "\"";
+  return test_support::text_inside(*caption, *button);
+}
+
 TEST_F(equipment_actions, the_equip_state_has_a_row_per_scene_but_the_guild_monster_and_cinema_battles) {
   make_tappable_screen({1280.0f, 720.0f});
   item(50, CANE);
@@ -333,10 +355,8 @@ TEST_F(equipment_actions, the_equip_state_has_a_row_per_scene_but_the_guild_mons
   std::vector<int32_t> listed;
   for (int i = 0; i < rows->data_count(); ++i) listed.push_back(rows->GetDataType(i)->scene_index());
   EXPECT_EQ(listed, expected);
-  auto* first = rows->GetItemType(0);
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->owner()->find_child("txt_hero")->get_component<engine::text>()->get_text(), "-");
-  EXPECT_TRUE(first->owner()->find_child("btn_equip")->active_self());
+  ASSERT_NE(rows->GetItemType(0), nullptr);
+  EXPECT_TRUE(row_reads(*rows->GetItemType(0)->owner(), "-", "btn_equip", "EQUIP2"));
 
   // Worn in the stage scene: that row offers the take-off; taking it off there
   // leaves the arena's wear alone.
@@ -348,18 +368,19 @@ TEST_F(equipment_actions, the_equip_state_has_a_row_per_scene_but_the_guild_mons
     if (rows->GetDataType(i)->scene_index() == S::GAME) game_row = i;
   ASSERT_GE(game_row, 0);
   auto* row = rows->GetItemType(game_row);
-  EXPECT_TRUE(row->owner()->find_child("btn_unequip")->active_self());
-  EXPECT_EQ(row->owner()->find_child("txt_hero")->get_component<engine::text>()->get_text(),
-            ns_unit::hero::hero_mgr::instance().str_name(cane_hero_));
+  const std::string wearer = ns_unit::hero::hero_mgr::instance().str_name(cane_hero_);
+  EXPECT_TRUE(row_reads(*row->owner(), wearer, "btn_unequip", "UNEQUIP2"));
   ASSERT_TRUE(test_support::tap("btn_unequip", row->owner(), [this] { step(1); }));
   step(30);
   EXPECT_FALSE(wear().is_equipped(S::GAME, 50));
   EXPECT_TRUE(wear().is_equipped(S::PVP_BASIC, 50));
-  EXPECT_TRUE(rows->GetItemType(game_row)->owner()->find_child("btn_equip")->active_self());
+  EXPECT_TRUE(row_reads(*rows->GetItemType(game_row)->owner(), "-", "btn_equip", "EQUIP2"));
 
-  press(popup, "btn_unequip_all");
+  ASSERT_TRUE(test_support::tap("btn_unequip_all", popup->owner(), [this] { step(1); }));
+  step(30);
   EXPECT_EQ(title_of(index::COMMON_CONFIRM_POPUP, "txt_desc"), text_of("UNEQUIP_ALL_CONFIRM"));
-  confirm();
+  ASSERT_TRUE(test_support::tap("btn_confirm", mgr().get_item(index::COMMON_CONFIRM_POPUP)->owner(), [this] { step(1); }));
+  step(30);
   drain();
   ASSERT_EQ(sent("equipment_equip_unequip_all_req").size(), 1u);
   EXPECT_EQ(value(sent("equipment_equip_unequip_all_req")[0], "inventory_index"), "50");

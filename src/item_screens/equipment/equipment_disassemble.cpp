@@ -1,7 +1,11 @@
 #include "item_screens/equipment/equipment_disassemble.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/game_object.h"
 #include "engine/templates.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
 #include "goods/goods_slot.h"
@@ -9,6 +13,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "item_screens/equipment/action_popup_parts.h"
 #include "item_screens/equipment/equipment_screen_texts.h"
+#include "item_screens/equipment/ingredient_widgets.h"
 #include "item_screens/equipment/popup_close_button.h"
 #include "item_screens/equipment/reinforcement_lv_text.h"
 #include "items/blacksmith_mgr.h"
@@ -19,13 +24,17 @@
 #include "ui/layout_refresh.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment::disassemble {
 namespace {
 
 using action::set_shown;
+constexpr engine::vec2 SLOT_SIZE{70.0f, 70.0f};
+constexpr float SLOT_GAP = 10.0f;
 
 std::shared_ptr<equipment_info> held(int32_t in_inventory_index) {
   return equipment_info_mgr_my::instance().get_info_using_inventory_index(in_inventory_index);
@@ -45,6 +54,9 @@ void ingredient_group::add(int32_t in_type, int32_t in_index, int64_t in_min, in
     return;
   }
   items_.emplace_back(obj);
+  std::vector<engine::game_object*> row;
+  for (const engine::ref<engine::game_object>& each : items_) row.push_back(each.get());
+  action::lay_in_row(row, SLOT_SIZE.x + SLOT_GAP);
 }
 
 bool ingredient_group::set_info(const equipment_info* in_item) {
@@ -137,21 +149,40 @@ void equipment_disassemble::onConfirmClick() {
 
 // --- the template ----------------------------------------------------------------------
 
+// The item's picture with its level under it at the top left, its name and
+// the return help beside it; the yield's title and its slots in a row
+// across the panel; the disassemble button, and in its place after the
+// disassembly the confirm button, at the bottom.
 void build_equipment_disassemble(engine::game_object& in_root) {
   if (!engine::has_template(ingredient_group::ITEM_TEMPLATE))
     engine::register_template(ingredient_group::ITEM_TEMPLATE, [](engine::game_object& io_slot) {
-      io_slot.add_component<engine::rect_transform>()->set_size_delta({70.0f, 60.0f});
-      ns_hero_ui::image_of(io_slot, "img_pic");
-      ns_hero_ui::text_of(io_slot, "txt_value");
+      ns_equipment::manage::manage::detail::ingredient::build_slot_parts(io_slot, SLOT_SIZE);
       io_slot.add_component<ns_goods::slot2>();
     });
+  constexpr float EDGE = 20.0f;
+  constexpr float PIC = 100.0f;
+  constexpr float BESIDE = 2.0f * EDGE + PIC;
+  const float width = ns_popup::PANEL_SIZE.x - 2.0f * EDGE;
   ns_popup::build_popup_root(in_root);
-  action::build_pic(in_root, "pic");
-  build_reinforcement_lv(*ns_hero_ui::node(in_root, "lv"));
-  for (const char* name : {"txt_name", "txt_ingredient_title", "txt_help"}) ns_hero_ui::text_of(in_root, name);
-  ns_hero_ui::node(in_root, "ingredient", {400.0f, 60.0f})->add_component<ingredient_group>();
-  action::labelled_button(in_root, "btn_disassemble", "DISASSEMBLE");
-  action::labelled_button(in_root, "btn_confirm", "CONFIRM");
+  ns_popup::place_on_panel(*action::build_pic(in_root, "pic")->owner(), EDGE, EDGE, {PIC, PIC});
+  engine::game_object* lv = ns_hero_ui::node(in_root, "lv");
+  build_reinforcement_lv(*lv);
+  ns_popup::place_on_panel(*lv, EDGE, EDGE + PIC, {PIC, 24.0f});
+  const auto line = [&in_root](const char* in_name, float in_x, float in_top, engine::vec2 in_size) {
+    engine::text* txt = ns_hero_ui::text_of(in_root, in_name);
+    txt->set_best_fit(true);
+    ns_popup::place_on_panel(*txt->owner(), in_x, in_top, in_size);
+    ns_ui::make_decoration(*txt->owner());
+  };
+  line("txt_name", BESIDE, EDGE, {ns_popup::PANEL_SIZE.x - BESIDE - 120.0f, 40.0f});
+  line("txt_help", BESIDE, EDGE + 50.0f, {ns_popup::PANEL_SIZE.x - BESIDE - EDGE, 74.0f});
+  line("txt_ingredient_title", EDGE, 2.0f * EDGE + PIC + 30.0f, {width, 30.0f});
+  engine::game_object* row = ns_hero_ui::node(in_root, "ingredient");
+  ns_popup::place_on_panel(*row, EDGE, 2.0f * EDGE + PIC + 70.0f, {width, SLOT_SIZE.y});
+  row->add_component<ingredient_group>();
+  for (auto [name, key] : {std::pair{"btn_disassemble", "DISASSEMBLE"}, std::pair{"btn_confirm", "CONFIRM"}})
+    ns_popup::place_on_panel(*action::labelled_button(in_root, name, key), (ns_popup::PANEL_SIZE.x - 160.0f) / 2.0f,
+                             ns_popup::PANEL_SIZE.y - EDGE - 40.0f, {160.0f, 40.0f});
   auto* popup = in_root.add_component<equipment_disassemble>();
   add_close_button(in_root, *popup);
   action::bind_click(in_root, "pic", popup, &equipment_disassemble::onPicClick);

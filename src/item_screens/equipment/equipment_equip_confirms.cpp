@@ -1,24 +1,30 @@
 #include "item_screens/equipment/equipment_equip_confirms.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
 #include "heroes/hero_info_mgr.h"
+#include "item_screens/equipment/action_popup_parts.h"
 #include "item_screens/equipment/popup_close_button.h"
 #include "items/equipment_base_data.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/check_box.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup_links.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment {
 namespace {
@@ -50,11 +56,9 @@ void bind(engine::game_object& in_root, const char* in_name, P* in_popup, void (
   });
 }
 
-engine::game_object* build_box(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* obj = ns_hero_ui::button_of(in_root, in_name);
-  make_tick_box(*obj);
-  return obj;
-}
+// Where a popup's parts start: clear of its close button in the top right corner.
+constexpr float EDGE = 20.0f;
+constexpr float TOP = 70.0f;
 
 }  // namespace
 
@@ -101,9 +105,13 @@ void equipment_equip_confirm::onInfoClick() {
   equipment_mgr::instance().show_proper_type_help_popup();
 }
 
+// The question below the close button, across the panel; the buttons along its bottom.
 void build_equipment_equip_confirm(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_hero_ui::text_of(in_root, "txt_desc");
+  engine::text* desc = ns_hero_ui::text_of(in_root, "txt_desc");
+  desc->set_best_fit(true);
+  ns_popup::place_on_panel(*desc->owner(), EDGE, TOP, {ns_popup::PANEL_SIZE.x - 2.0f * EDGE, 200.0f});
+  ns_ui::make_decoration(*desc->owner());
   ns_hero_ui::button_of(in_root, "btn_equip");
   ns_hero_ui::button_of(in_root, "btn_info");
   auto* popup = in_root.add_component<equipment_equip_confirm>();
@@ -145,10 +153,22 @@ void equipment_equip_auto_confirm::onEquipClick() {
   hide(true);
 }
 
+// The title, then the two options one under the other, each captioned;
+// the equip button along the bottom.
 void build_equipment_equip_auto_confirm(engine::game_object& in_root) {
+  constexpr engine::vec2 BOX{360.0f, 40.0f};
   ns_popup::build_popup_root(in_root);
-  build_box(in_root, "check_improper");
-  build_box(in_root, "check_empty");
+  engine::text* title = ns_hero_ui::text_of(in_root, "txt_title");
+  title->set_text(lang_mgr::instance().get_text("EQUIP_AUTO"));
+  ns_popup::place_on_panel(*title->owner(), EDGE, EDGE, {ns_popup::PANEL_SIZE.x - 2.0f * EDGE - 100.0f, 40.0f});
+  ns_ui::make_decoration(*title->owner());
+  float top = TOP + 20.0f;
+  for (auto [name, key] : {std::pair{"check_improper", "EQUIP_AUTO_IMPROPER_INCLUDE"}, std::pair{"check_empty", "SLOT_EMPTY_ONLY"}}) {
+    engine::game_object* box = action::labelled_button(in_root, name, key);
+    ns_popup::place_on_panel(*box, (ns_popup::PANEL_SIZE.x - BOX.x) / 2.0f, top, BOX);
+    make_tick_box(*box);
+    top += BOX.y + 20.0f;
+  }
   ns_hero_ui::button_of(in_root, "btn_equip");
   auto* popup = in_root.add_component<equipment_equip_auto_confirm>();
   add_close_button(in_root, *popup);

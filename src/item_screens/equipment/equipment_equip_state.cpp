@@ -180,7 +180,7 @@ namespace {
 using namespace ns_ui::at;
 constexpr engine::vec2 ROW_SIZE{600.0f, 28.0f};
 constexpr engine::vec2 ROW_BUTTON_SIZE{110.0f, 24.0f};
-constexpr int SHOWN_ROWS = 9;  // every battle scene of the equip state, without scrolling
+constexpr int SHOWN_ROWS = 9;  // in view at once; the later scenes scroll in
 constexpr float EDGE = 20.0f;
 
 // A scene row: the scene and the wearer from the left, the row's one shown

@@ -1,12 +1,17 @@
 #include "item_screens/equipment/equipment_make_confirm.h"
 
+#include <vector>
+
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/action_popup_parts.h"
+#include "item_screens/equipment/ingredient_widgets.h"
 #include "item_screens/equipment/popup_close_button.h"
 #include "items/blacksmith_mgr.h"
 #include "items/equipment_data.h"
@@ -15,12 +20,16 @@
 #include "ui/pic_enums.h"
 #include "ui/pic_items.h"
 #include "ui/popup_links.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment_make {
 namespace {
 
 using reward = ns_reward::reward_enum;
+constexpr engine::vec2 SLOT_SIZE{70.0f, 70.0f};
+constexpr float SLOT_GAP = 10.0f;
 
 template <class T>
 T* widget(engine::game_object* in_root, const char* in_path) {
@@ -61,14 +70,16 @@ void ingredient_group::add_slot(int32_t in_type, int32_t in_index, int32_t in_co
   }
   s->set_info(in_type, in_index, in_count);
   items_.emplace_back(s);
+  std::vector<engine::game_object*> row;
+  for (const engine::ref<ns_goods::slot_abstract>& each : items_)
+    if (each) row.push_back(each->owner());
+  ns_equipment::action::lay_in_row(row, SLOT_SIZE.x + SLOT_GAP);
 }
 
 int register_make_slot_template() {
   if (engine::has_template(ingredient_group::SLOT_TEMPLATE)) return 0;
   return engine::register_template(ingredient_group::SLOT_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({70.0f, 70.0f});
-    ns_hero_ui::image_of(in_root, "img_pic");
-    ns_hero_ui::text_of(in_root, "txt_value");
+    ns_equipment::manage::manage::detail::ingredient::build_slot_parts(in_root, SLOT_SIZE);
     in_root.add_component<ns_goods::slot3>();
   });
 }
@@ -123,15 +134,27 @@ void equipment_make_confirm::onMakeClick() {
 
 void build_equipment_make_confirm(engine::game_object& in_root) {
   register_make_slot_template();
+  constexpr float EDGE = 20.0f;
+  constexpr float PIC = 100.0f;
+  constexpr engine::vec2 MAKE{180.0f, 44.0f};
+  const engine::vec2 panel = ns_popup::PANEL_SIZE;
   ns_popup::build_popup_root(in_root);
-  ns_hero_ui::text_of(in_root, "txt_name");
-  engine::game_object* pic = ns_hero_ui::button_of(in_root, "pic");
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-  ns_hero_ui::node(in_root, "ingredient", {300.0f, 70.0f})->add_component<ingredient_group>();
+  // The recipe's item (its picture opens its overview) and name along the
+  // top, what it takes in a row below, the make button with its price at
+  // the bottom.
+  engine::game_object* pic = ns_equipment::action::build_pic(in_root, "pic")->owner();
+  ns_popup::place_on_panel(*pic, EDGE, EDGE, {PIC, PIC});
+  engine::text* name = ns_hero_ui::text_of(in_root, "txt_name");
+  name->set_font_size(20);
+  name->set_best_fit(true);
+  ns_popup::place_on_panel(*name->owner(), 2.0f * EDGE + PIC, EDGE, {panel.x - 3.0f * EDGE - PIC - 100.0f, PIC});
+  ns_ui::make_decoration(*name->owner());
+  engine::game_object* row = ns_hero_ui::node(in_root, "ingredient");
+  ns_popup::place_on_panel(*row, EDGE, 3.0f * EDGE + PIC, {panel.x - 2.0f * EDGE, SLOT_SIZE.y});
+  row->add_component<ingredient_group>();
   engine::game_object* make = ns_hero_ui::button_of(in_root, "btn_make");
-  auto* cost = make->add_component<::btn_type1>();
-  cost->set_img_ref(ns_hero_ui::image_of(*make, "img_goods"));
-  cost->set_txt_ref(make->find_child("txt")->get_component<engine::text>());
+  ns_popup::place_on_panel(*make, (panel.x - MAKE.x) / 2.0f, panel.y - EDGE - MAKE.y, MAKE);
+  ns_ui::make_goods_button<::btn_type1>(*make);
   auto* popup = in_root.add_component<equipment_make_confirm>();
   ns_equipment::add_close_button(in_root, *popup);
   const engine::ref<equipment_make_confirm> self(popup);

@@ -1,10 +1,12 @@
 #include "item_screens/equipment/equipment_make_help.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/game_object.h"
 #include "item_screens/equipment/popup_close_button.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
@@ -14,7 +16,9 @@
 #include "items/equipment_mgr.h"
 #include "ui/layout_refresh.h"
 #include "ui/pic_enums.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_equipment_make {
 namespace {
@@ -71,10 +75,25 @@ std::string equipment_make_help::str_desc_internal(int32_t in_grade) {
                                std::to_string(equipment_make_mgr::get_exp(in_grade))});
 }
 
+// The level along the top, the experience still needed and the gauge under
+// it, then each grade's experience, one line a grade.
 void build_equipment_make_help(engine::game_object& in_root) {
+  constexpr float EDGE = 20.0f;
+  constexpr engine::vec2 GAUGE{400.0f, 40.0f};
+  const float width = ns_popup::PANEL_SIZE.x - 2.0f * EDGE;
   ns_popup::build_popup_root(in_root);
-  level_gauge::build_level_gauge(*ns_hero_ui::node(in_root, "level_gauge", {400.0f, 40.0f}));
-  for (const char* name : {"txt_lv", "txt_exp_remain", "txt_desc"}) ns_hero_ui::text_of(in_root, name);
+  engine::game_object* gauge = ns_hero_ui::node(in_root, "level_gauge", GAUGE);
+  level_gauge::build_level_gauge(*gauge);
+  ns_popup::place_on_panel(*gauge, (ns_popup::PANEL_SIZE.x - GAUGE.x) / 2.0f, 110.0f, GAUGE);
+  for (auto [name, top, height] : {std::tuple{"txt_lv", EDGE, 40.0f}, std::tuple{"txt_exp_remain", 70.0f, 30.0f},
+                                   std::tuple{"txt_desc", 170.0f, 200.0f}}) {
+    engine::text* label = ns_hero_ui::text_of(in_root, name);
+    label->set_best_fit(true);
+    // The level clears the close button in the top right corner.
+    const float room = top == EDGE ? width - 200.0f : width;
+    ns_popup::place_on_panel(*label->owner(), (ns_popup::PANEL_SIZE.x - room) / 2.0f, top, {room, height});
+    ns_ui::make_decoration(*label->owner());
+  }
   ns_equipment::add_close_button(in_root, *in_root.add_component<equipment_make_help>());
 }
 

@@ -240,8 +240,10 @@ void build_equipment_manage(engine::game_object& in_root) {
   engine::game_object* manage_part = pinned(*contents, "manage", BOTTOM_LEFT, {EDGE, EDGE}, part_size);
   build_inventory(*manage_part, {part_size.x * 0.55f, part_size.y});
   build_detail(*manage_part, {part_size.x * 0.43f, part_size.y});
-  engine::game_object* label = pinned(*manage_part, "setting_scene", BOTTOM_RIGHT, {0.0f, -30.0f}, {300.0f, 26.0f});
-  label->add_component<engine::text>();
+  // The scene the tab sets, on the tabs' line right of them, clear of the album and close buttons.
+  const engine::vec2 beside_tabs{3.0f * TAB_STEP, CONTENTS_SIZE.y - part_size.y - 2.0f * EDGE};
+  engine::game_object* label = pinned(*manage_part, "setting_scene", TOP_LEFT, beside_tabs, {380.0f, TAB_SIZE.y});
+  label->add_component<engine::text>()->set_best_fit(true);
   label->add_component<ns_card_ui::setting_scene>();
   manage_part->add_component<manage::part_manage>();
   build_make(*pinned(*contents, "make", BOTTOM_LEFT, {EDGE, EDGE}, part_size), part_size);

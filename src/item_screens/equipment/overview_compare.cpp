@@ -8,6 +8,7 @@
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/action_popup_parts.h"
 #include "item_screens/equipment/popup_close_button.h"
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
@@ -121,19 +122,23 @@ bool equipment_overview_have_compare::set_info(const obj_list& in_obj_list) {
   return true;
 }
 
+namespace {
+constexpr engine::vec2 CELL{90.0f, 90.0f};
+}  // namespace
+
 void build_equipment_overview_have_compare(engine::game_object& in_root) {
   if (!engine::has_template(list::ITEM_TEMPLATE))
     engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& io_cell) {
-      io_cell.add_component<engine::rect_transform>()->set_size_delta({90.0f, 90.0f});
+      io_cell.add_component<engine::rect_transform>()->set_size_delta(CELL);
       io_cell.add_component<engine::button>();
-      engine::game_object* pic = ns_hero_ui::node(io_cell, "pic", {80.0f, 80.0f});
-      pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+      ns_equipment::action::build_picture(io_cell, "pic", {80.0f, 80.0f});
       io_cell.add_component<item>();
     });
   // The two sides stand apart on one wide panel, each its item's view over its grid.
   constexpr engine::vec2 SIDE{580.0f, 600.0f};
   constexpr engine::vec2 PANEL{2.0f * SIDE.x + 30.0f, SIDE.y + 20.0f};
   constexpr engine::vec2 VIEW{520.0f, 360.0f};
+  constexpr engine::vec2 GRID{5.0f * CELL.x, 2.0f * CELL.y};
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), ns_ui::at::MIDDLE, {0.0f, 0.0f}, PANEL);
   float x = 10.0f;
@@ -144,8 +149,9 @@ void build_equipment_overview_have_compare(engine::game_object& in_root) {
     panel->set_active(false);  // its parts in place before it wakes
     build_contents<contents_have>(*panel);
     ns_popup::place_on_panel(*panel->find_child("contents"), (SIDE.x - VIEW.x) / 2.0f, 50.0f, VIEW, SIDE);
+    // Whole cells only: a cell cut by the grid's edge would take no tap.
     engine::game_object* grid = ns_hero_ui::node(*panel, "list");
-    ns_popup::place_on_panel(*grid, (SIDE.x - VIEW.x) / 2.0f, 60.0f + VIEW.y, {VIEW.x, SIDE.y - VIEW.y - 70.0f}, SIDE);
+    ns_popup::place_on_panel(*grid, (SIDE.x - GRID.x) / 2.0f, 55.0f + VIEW.y, GRID, SIDE);
     grid->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
     panel->add_component<compare>();
     panel->set_active(true);

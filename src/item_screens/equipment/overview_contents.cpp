@@ -1,5 +1,7 @@
 #include "item_screens/equipment/overview_contents.h"
 
+#include <utility>
+
 #include "abilities/ability_mgr.h"
 #include "abilities/stat_item_minmax.h"
 #include "abilities/unit_stat_data.h"
@@ -204,7 +206,7 @@ namespace {
 
 using namespace ns_ui::at;
 constexpr engine::vec2 CONTENTS_SIZE{520.0f, 360.0f};
-constexpr engine::vec2 STAT_ROW_SIZE{300.0f, ROW_HEIGHT};
+constexpr engine::vec2 STAT_ROW_SIZE{260.0f, ROW_HEIGHT};
 constexpr float PIC = 100.0f;
 constexpr float GAP = 10.0f;
 constexpr float LINE = 30.0f;
@@ -251,12 +253,16 @@ T* build_contents(engine::game_object& in_root) {
   pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img);
   ns_ui::make_decoration(*pic);
   ns_ui::add_pinned(*c, "stat", TOP_LEFT, {0.0f, -(PIC + GAP)}, {STAT_ROW_SIZE.x, 6 * ROW_HEIGHT})->add_component<stat>();
+  // The ability lines and the help lines stand in a column right of the
+  // stat rows, down to the view's bottom; their texts can be long, so each
+  // also shrinks until it fits its box.
   const float right = STAT_ROW_SIZE.x + GAP;
-  const engine::vec2 help_size{CONTENTS_SIZE.x - right, 56.0f};
+  const float width = CONTENTS_SIZE.x - right;
   float top = PIC + GAP;
-  for (const char* name : {"txt_ability", "txt_stat_help", "txt_ability_help", "txt_disable_help"}) {
-    text_at(*c, name, {right, -top}, help_size);
-    top += help_size.y + 4.0f;
+  for (auto [name, height] : {std::pair{"txt_ability", 100.0f}, std::pair{"txt_stat_help", 46.0f},
+                              std::pair{"txt_ability_help", 46.0f}, std::pair{"txt_disable_help", 46.0f}}) {
+    text_at(*c, name, {right, -top}, {width, height})->set_best_fit(true);
+    top += height + 4.0f;
   }
   ns_ui::pin_in_parent(*ns_popup::build_button(*c, "btn_set_effect"), TOP_LEFT, {beside, -2.0f * (LINE + 4.0f)},
                        {140.0f, LINE});

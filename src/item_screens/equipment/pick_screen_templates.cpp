@@ -9,6 +9,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/action_popup_parts.h"
 #include "item_screens/equipment/overview_contents.h"
 #include "item_screens/equipment/pick_free_popups.h"
 #include "item_screens/equipment/pick_results.h"
@@ -81,8 +82,9 @@ void build_pick_result(engine::game_object& in_root) {
 
 void build_pick_multi_result(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
+  // Whole cells only: two rows of five show all ten new items.
   engine::game_object* grid = ns_hero_ui::node(in_root, "list");
-  ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, 30.0f}, {560.0f, 230.0f});
+  ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, 30.0f}, {5.0f * CELL_SIZE.x, 2.0f * CELL_SIZE.y});
   grid->add_component<pick_multi_result::list>()->templates = {std::string(pick_multi_result::list::ITEM_TEMPLATE)};
   // The pick-again price at the middle of the panel's bottom edge.
   goods_button(in_root, at::MIDDLE, {0.0f, -(ns_popup::PANEL_SIZE.y - BUTTON_SIZE.y) / 2.0f + 20.0f});
@@ -97,12 +99,16 @@ void build_pick_free(engine::game_object& in_root) {
   in_root.add_component<equipment_pick_free>();
 }
 
+// The title along the panel's top, left of the close button; the grid below it.
 void build_select_list(engine::game_object& in_root) {
+  constexpr vec2 TITLE{500.0f, 40.0f};
+  // Whole cells only, three rows of five in view; more rows scroll in.
+  constexpr vec2 GRID{5.0f * CELL_SIZE.x, 3.0f * CELL_SIZE.y};
   ns_popup::build_popup_root(in_root);
   engine::text* title = ns_hero_ui::text_of(in_root, "txt_title");
-  ns_ui::pin_in_parent(*title->owner(), at::TOP, {0.0f, -20.0f}, {500.0f, 40.0f});
+  ns_popup::place_on_panel(*title->owner(), (ns_popup::PANEL_SIZE.x - TITLE.x) / 2.0f, 10.0f, TITLE);
   engine::game_object* grid = ns_hero_ui::node(in_root, "list");
-  ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, -20.0f}, {560.0f, 400.0f});
+  ns_popup::place_on_panel(*grid, (ns_popup::PANEL_SIZE.x - GRID.x) / 2.0f, 20.0f + TITLE.y, GRID);
   grid->add_component<select_list::list>()->templates = {std::string(select_list::list::ITEM_TEMPLATE)};
   close_button(in_root);
   in_root.add_component<select_list::equipment_select_list>();
@@ -121,8 +127,7 @@ void build_cell(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
   in_root.add_component<engine::image>();
   in_root.add_component<engine::button>();
-  engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  action::build_picture(in_root, "pic", {90.0f, 90.0f});
   in_root.add_component<Item>();
 }
 

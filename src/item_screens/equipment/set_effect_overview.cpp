@@ -1,9 +1,12 @@
 #include "item_screens/equipment/set_effect_overview.h"
 
+#include <tuple>
+
 #include "abilities/ability_mgr.h"
 #include "engine/game_object.h"
 #include "item_screens/equipment/popup_close_button.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
@@ -16,6 +19,7 @@
 #include "items/equipment_set_data.h"
 #include "items/equipment_tables.h"
 #include "ui/grid_place.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -156,12 +160,23 @@ constexpr float PIC_GAP = 6.0f;
 
 void build_set_effect_overview(engine::game_object& in_root) {
   register_set_pic_item_template();
+  constexpr float EDGE = 20.0f;
+  constexpr engine::vec2 PICS{PIC_COLUMNS * (PIC_CELL.x + PIC_GAP) - PIC_GAP, PIC_CELL.y};
+  const engine::vec2 panel = ns_popup::PANEL_SIZE;
   ns_popup::build_popup_root(in_root);
-  for (const char* name : {"txt_name", "txt_equipment", "txt_ability"})
-    ns_ui::make_decoration(*ns_popup::build_text(in_root, name));
-  // The set's pictures side by side across the panel's middle.
-  engine::game_object* pics = ns_ui::add_pinned(in_root, "pic_list", ns_ui::at::MIDDLE, {0.0f, -30.0f},
-                                                {PIC_COLUMNS * (PIC_CELL.x + PIC_GAP) - PIC_GAP, PIC_CELL.y});
+  // The set's name along the top (clear of the close button), its pieces'
+  // pictures side by side under it, then the piece lines and the set's
+  // abilities, each shrinking to its box when the set is long.
+  for (auto [name, top, height] : {std::tuple{"txt_name", EDGE, 40.0f}, std::tuple{"txt_equipment", 170.0f, 110.0f},
+                                   std::tuple{"txt_ability", 290.0f, panel.y - 290.0f - EDGE}}) {
+    engine::game_object* label = ns_popup::build_text(in_root, name);
+    label->get_component<engine::text>()->set_best_fit(true);
+    const float room = top == EDGE ? panel.x - 2.0f * EDGE - 200.0f : panel.x - 2.0f * EDGE;
+    ns_popup::place_on_panel(*label, (panel.x - room) / 2.0f, top, {room, height});
+    ns_ui::make_decoration(*label);
+  }
+  engine::game_object* pics = ns_ui::add_part(in_root, "pic_list");
+  ns_popup::place_on_panel(*pics, (panel.x - PICS.x) / 2.0f, 2.0f * EDGE + 40.0f, PICS);
   pics->add_component<pic_list>();
   pics->add_component<ns_ui::grid_place>()->set_grid(PIC_COLUMNS, PIC_CELL, PIC_GAP);
   ns_equipment::add_close_button(in_root, *in_root.add_component<equipment_set_effect_overview>());
