@@ -1,6 +1,7 @@
 #include "scene_registration.h"
 #include "battle_look_templates.h"
 #include "menu_figure_templates.h"
+#include "bullet_templates.h"
 #include "unit_model_templates.h"
 
 #include "ability_links.h"
@@ -324,9 +325,11 @@ void compose(engine::app& in_app) {
   lib_network::http_connect::instance().reset(false);
   lib_network::http_connect::instance().attach(in_app);
   register_scenes(in_app);
-  // The unit templates, the menu figures and the battle's looks follow the tables, which load in the login scene.
+  // The unit and projectile templates, the menu figures and the battle's looks follow the tables, which load in
+  // the login scene.
   in_app.add_scene_listener([](const std::string&) {
     register_unit_model_templates();
+    register_bullet_templates();
     register_menu_figure_templates();
     register_battle_look_templates();
   });
