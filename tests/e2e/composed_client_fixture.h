@@ -212,8 +212,9 @@ class composed_client_test : public ::testing::Test {
     if (root == nullptr) return ::testing::AssertionFailure() << "popup " << static_cast<int>(in_popup) << " is not shown";
     return tap(in_name, root);
   }
+  static bool is_show(ns_popup::popup_enum::index in_popup) { return ns_popup::popup_mgr::instance().is_show(in_popup); }
   // The shown popup's root; null while it is not shown.
-  static const engine::game_object* shown_root(ns_popup::popup_enum::index in_popup) {
+  static engine::game_object* shown_root(ns_popup::popup_enum::index in_popup) {
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
     return popups.is_show(in_popup) ? popups.get_item(in_popup)->owner() : nullptr;
   }

@@ -32,6 +32,7 @@ class battle_results : public painted_client_test {
   using painted_client_test::HEIGHT;
   using painted_client_test::painted;
   using painted_client_test::shown_and_settled;
+  using painted_client_test::shown_root;
   using painted_client_test::tap;
 
   // Gold and a soul stone, as a won battle hands them out.
@@ -39,9 +40,6 @@ class battle_results : public painted_client_test {
     const ns_reward::reward_data gold(ns_reward::reward_enum::GOODS, ns_goods::goods_enum::GOLD, 350);
     const ns_reward::reward_data stone(ns_reward::reward_enum::SOUL_STONE, 0, 2);
     return {std::make_shared<ns_reward::reward_full_data>(&gold), std::make_shared<ns_reward::reward_full_data>(&stone)};
-  }
-  static engine::game_object* root_of(index in_popup) {
-    return ns_popup::popup_mgr::instance().get_item(in_popup)->owner();
   }
   ::testing::AssertionResult open(index in_popup, const std::vector<std::any>& in_params) {
     if (!ns_popup::popup_mgr::instance().show_using_params(in_popup, in_params))
@@ -85,7 +83,7 @@ void gain_experience(int32_t in_exp) {
 void check_dungeon_result(battle_results& io_test, index in_popup, const char* in_button,
                           const std::vector<std::any>& in_params) {
   ASSERT_TRUE(io_test.open(in_popup, in_params));
-  engine::game_object* root = battle_results::root_of(in_popup);
+  engine::game_object* root = battle_results::shown_root(in_popup);
   const frame_record& shown = io_test.painted(std::string("dungeon_result_") + in_button);
   expect_rewards_readable(shown, *root, battle_results::HEIGHT);
   engine::game_object* start = root->find_child(in_button);
@@ -118,7 +116,7 @@ TEST_F(battle_results, the_stage_results_read_their_rewards) {
   for (const index each : {index::GAME_RESULT_CLEAR, index::GAME_RESULT_FAIL}) {
     SCOPED_TRACE(static_cast<int>(each));
     ASSERT_TRUE(open(each, {int32_t{0}, rewards()}));
-    expect_rewards_readable(painted(), *root_of(each), HEIGHT);
+    expect_rewards_readable(painted(), *shown_root(each), HEIGHT);
     ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
     settle(5);
   }
@@ -130,7 +128,7 @@ TEST_F(battle_results, a_result_s_hero_card_opens_its_hero_s_management) {
   gain_experience(50);
   ASSERT_TRUE(open(index::GAME_RESULT_CLEAR, {int32_t{0}, rewards()}));
   const ns_scene_ingame::result::unit::hero_item* card = nullptr;
-  for (const auto* each : root_of(index::GAME_RESULT_CLEAR)->get_components_in_children<ns_scene_ingame::result::unit::hero_item>())
+  for (const auto* each : shown_root(index::GAME_RESULT_CLEAR)->get_components_in_children<ns_scene_ingame::result::unit::hero_item>())
     if (card == nullptr && each->hero_index() != -1) card = each;
   ASSERT_NE(card, nullptr) << "no card holds a hero";
   ASSERT_TRUE(tap(*card->owner()));

@@ -41,11 +41,8 @@ class challenge_screens : public painted_client_test {
   using painted_client_test::settle;
   using painted_client_test::tap;
   using painted_client_test::box_of;
+  using painted_client_test::shown_root;
 
-  static engine::game_object* root_of(index in_popup) {
-    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-    return popups.is_show(in_popup) ? popups.get_item(in_popup)->owner() : nullptr;
-  }
   // The select of a dungeon or a dark eye stage, from its node on the map.
   ::testing::AssertionResult open_select(index in_popup) {
     const int32_t stage = in_popup == index::DUNGEON_SELECT
@@ -117,7 +114,7 @@ class challenge_screens : public painted_client_test {
 // entry by the wheel, and back to its start and on by a drag.
 void check_info_and_enemies(challenge_screens& io_test, index in_popup, const std::string& in_png) {
   ASSERT_TRUE(io_test.open_select(in_popup));
-  engine::game_object* btm = challenge_screens::root_of(in_popup)->find_child("contents/stage/btm");
+  engine::game_object* btm = challenge_screens::shown_root(in_popup)->find_child("contents/stage/btm");
   ASSERT_NE(btm, nullptr);
   const engine::game_object* info = btm->find_child("info");
   const frame_record& shown = io_test.painted(in_png + "_info.png");
@@ -141,7 +138,7 @@ void check_info_and_enemies(challenge_screens& io_test, index in_popup, const st
     EXPECT_FALSE(boxes_overlap(run->box, icon[0]->box)) << "\"" << run->content << "\" lies on the icon";
 
   bool cards_drawn = false;
-  EXPECT_TRUE(drawn_clear_of(shown, *challenge_screens::root_of(in_popup)->find_child("contents/stage/mid/card"),
+  EXPECT_TRUE(drawn_clear_of(shown, *challenge_screens::shown_root(in_popup)->find_child("contents/stage/mid/card"),
                              challenge_screens::box_of(*btm->find_child("tab")), cards_drawn));
   EXPECT_TRUE(cards_drawn) << "the player's cards are drawn";
 
@@ -180,7 +177,7 @@ TEST_F(challenge_screens, the_dark_eye_reward_tiers_start_at_the_top_scroll_to_t
     ASSERT_TRUE(tap(index::DARK_EYE_SELECT, "btn_reward_standard"));
     ASSERT_TRUE(shown_and_settled(index::DARK_EYE_REWARD_STANDARD));
     settle(10);
-    engine::game_object* root = root_of(index::DARK_EYE_REWARD_STANDARD);
+    engine::game_object* root = shown_root(index::DARK_EYE_REWARD_STANDARD);
     const frame_record& shown = painted(by_wheel ? "dark_eye_reward_standard.png" : "dark_eye_reward_standard_2.png");
     const auto* tiers = root->find_child("list")->get_component<ns_dark_eye::reward_standard::list>();
     ASSERT_EQ(tiers->data_count(), 10);
@@ -209,7 +206,7 @@ TEST_F(challenge_screens, my_arena_record_s_party_toggle_reads_what_a_press_does
   settle(120);
   ASSERT_TRUE(tap(index::PVP_BASIC_SELECT, "item_ranking"));
   settle(60);
-  engine::game_object* toggle = root_of(index::PVP_BASIC_SELECT)->find_child("contents/ranking/my_record/btn_party_state");
+  engine::game_object* toggle = shown_root(index::PVP_BASIC_SELECT)->find_child("contents/ranking/my_record/btn_party_state");
   ASSERT_NE(toggle, nullptr);
   const auto* caption = toggle->find_child("txt")->get_component<engine::text>();
   for (const char* key : {"PARTY_INFO_HIDDEN", "PARTY_INFO_SHOW"}) {

@@ -27,10 +27,6 @@ using index = ns_popup::popup_enum::index;
 
 class drawn_popups : public painted_client_test {
  protected:
-  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
-  static engine::game_object* root_of(index in_index) {
-    return ns_popup::popup_mgr::instance().get_item(in_index)->owner();
-  }
   // The labelled buttons under the root that a person sees and that show
   // nothing on their face: no text run and no picture drawn inside their
   // rectangle (a slot's ground, which holds a figure or stays empty, has no label).
@@ -66,7 +62,7 @@ TEST_F(drawn_popups, the_first_screens_buttons_show_their_captions) {
   for (const index each : {index::SERVICE_TERMS, index::USER_ACCOUNT_LOGIN, index::DISCONNECT, index::ACCOUNT_MANAGE,
                            index::UPDATE_MAJOR, index::RELOGIN, index::NICKNAME_MAKE}) {
     ASSERT_TRUE(open(each)) << static_cast<int>(each);
-    const std::vector<std::string> blank = blank_buttons(painted(), *root_of(each));
+    const std::vector<std::string> blank = blank_buttons(painted(), *shown_root(each));
     EXPECT_TRUE(blank.empty()) << "popup " << static_cast<int>(each) << ": " << ::testing::PrintToString(blank);
     close_all();
   }
@@ -83,7 +79,7 @@ TEST_F(drawn_popups, the_party_editor_shows_its_controls_and_the_soldier_positio
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(tap_until("btn_party", [] { return is_show(index::PARTY_MANAGE); }, 120));
   settle(30);
-  engine::game_object* root = root_of(index::PARTY_MANAGE);
+  engine::game_object* root = shown_root(index::PARTY_MANAGE);
   EXPECT_TRUE(blank_buttons(painted(), *root).empty()) << ::testing::PrintToString(blank_buttons(painted(), *root));
 
   ASSERT_TRUE(tap(index::PARTY_MANAGE, "item_soldier"));

@@ -40,7 +40,6 @@ constexpr const char* FULL_STAGE_PARTY = "|2|0|4|31|2|0|1|3|2|0|0|0|2|0|2|1|2|0|
 
 class party_chemistry_drawn : public painted_client_test {
  protected:
-  static bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
   // The lines' and slots' centres in the window.
   static SDL_FPoint centre(const SDL_FRect& in_box) { return {in_box.x + in_box.w / 2.0f, in_box.y + in_box.h / 2.0f}; }
   static bool near(SDL_FPoint a, SDL_FPoint b, float in_margin) {

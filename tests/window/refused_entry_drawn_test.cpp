@@ -26,10 +26,7 @@ using index = ns_popup::popup_enum::index;
 // The boss dungeon's node.
 constexpr int32_t DUNGEON_STAGE = 5;
 
-class refused_entry_drawn : public painted_client_test {
- protected:
-  static bool is_show(index in_popup) { return ns_popup::popup_mgr::instance().is_show(in_popup); }
-};
+class refused_entry_drawn : public painted_client_test {};
 
 TEST_F(refused_entry_drawn, a_dungeon_beside_no_cleared_stage_names_the_stage_in_red_and_its_confirm_opens_it) {
   ASSERT_TRUE(to_the_map());
