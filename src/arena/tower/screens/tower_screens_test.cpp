@@ -208,6 +208,10 @@ TEST_F(tower_screens, the_ranking_tab_lists_the_rows_marks_mine_and_toggles_my_p
   const auto frame = [this] { step(); };
   const auto press = [&] { ASSERT_TRUE(test_support::tap("btn_party_state", mine, frame)); };
   const std::string first = label("btn_party_state/txt");
+  // The first answer is held back, so the second tap surely meets it queued.
+  devserver::scripted_answer late;
+  late.delay_ms = 1000;
+  link.server->script("infinity_tower_ranking_party_show_set_req", late, "", 1);
   press();
   const std::string second = label("btn_party_state/txt");
   press();
