@@ -87,26 +87,12 @@ void place_slots(engine::game_object& io_view) {
 void place_side(engine::game_object& io_view) {
   if (engine::game_object* preview = part(io_view, "overview")) {
     ns_ui::pin_in_parent(*preview, TOP_LEFT, {SIDE_X, -SLOTS_TOP}, SIDE_SIZE);
-    if (engine::game_object* list = part(*preview, "list")) {
-      ns_ui::stretch_over_parent(*list);
-      list->add_component<ns_ui::grid_place>()->set_grid(3, {SIDE_SIZE.x / 3.0f, SIDE_SIZE.y / 3.0f}, 0.0f);
-      list->get_component<ns_ui::grid_place>()->set_reversed(true);
-    }
+    if (engine::game_object* list = part(*preview, "list")) ps::place_preview_list(*list, SIDE_SIZE);
   }
-  engine::game_object* brief = part(io_view, "hero_brief");
-  if (!brief) return;
-  ns_ui::pin_in_parent(*brief, TOP_LEFT, {SIDE_X, -SLOTS_TOP}, SIDE_SIZE);
-  float top = 0.0f;
-  for (const auto& [name, height] : {std::pair{"txt_name", 30.0f}, std::pair{"txt_lv_info", 40.0f}}) {
-    pin(*brief, name, 0.0f, top, {SIDE_SIZE.x, height});
-    top += height + GAP;
+  if (engine::game_object* brief = part(io_view, "hero_brief")) {
+    ns_ui::pin_in_parent(*brief, TOP_LEFT, {SIDE_X, -SLOTS_TOP}, SIDE_SIZE);
+    ps::place_brief_parts(*brief, SIDE_SIZE);
   }
-  const float equipment_top = SIDE_SIZE.y - ROW_HEIGHT - GAP - ps::SLOT_BOX.y;
-  pin(*brief, "stat", 0.0f, top, {SIDE_SIZE.x, equipment_top - top - GAP});
-  pin(*brief, "equipment", 0.0f, equipment_top, {SIDE_SIZE.x, ps::SLOT_BOX.y});
-  const engine::vec2 button{(SIDE_SIZE.x - GAP) / 2.0f, ROW_HEIGHT};
-  if (engine::game_object* detail = part(*brief, "btn_detail")) ns_ui::pin_in_parent(*detail, BOTTOM_LEFT, {}, button);
-  if (engine::game_object* equip = part(*brief, "btn_equip_auto")) ns_ui::pin_in_parent(*equip, BOTTOM_RIGHT, {}, button);
 }
 
 void place_cards(engine::game_object& io_view) {
@@ -124,6 +110,8 @@ void place_view(engine::game_object& io_root) {
   ns_popup::place_on_panel(*view, VIEW_X, BODY_TOP, VIEW_SIZE, PANEL);
   for (const char* name : {"layer", "bg", "field"})
     if (engine::game_object* ground = part(*view, name)) ns_ui::stretch_over_parent(*ground);
+  if (engine::game_object* layer = part(*view, "layer"))
+    if (auto* ground = layer->get_component<engine::image>()) ground->set_color(ps::GROUND_COLOR);
   place_tabs(*view, "tab_team_normal", "img_line_tab_normal");
   place_tabs(*view, "tab_team_pvp_basic", "img_line_tab_pvp_basic");
   if (engine::game_object* count = part(*view, "txt_count"))

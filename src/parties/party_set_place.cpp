@@ -1,5 +1,6 @@
 #include "parties/party_set_place.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/ui_graphic.h"
@@ -23,27 +24,36 @@ constexpr float ROW_TOP = 46.0f;
 constexpr int PARTY_COLUMNS = 3;
 constexpr int JOKER_COLUMNS = 5;
 constexpr float GRID_SIDE = PARTY_COLUMNS * (SLOT_BOX.x + GAP) - GAP;
+constexpr float JOKER_TOP = ROW_TOP + GRID_SIDE + GAP;
+constexpr float JOKER_WIDTH = JOKER_COLUMNS * (SLOT_BOX.x + GAP) - GAP;
 constexpr float INVENTORY_X = EDGE + GRID_SIDE + 2.0f * GAP;
-constexpr engine::vec2 INVENTORY_SIZE{540.0f, GRID_SIDE};
-constexpr engine::vec2 BRIEF_SIZE{300.0f, 430.0f};
+// The lists under the tabs: the brief has the right column to itself.
+constexpr engine::vec2 INVENTORY_SIZE{HERO_LIST_BOX.x, GRID_SIDE};
+static_assert(HERO_LIST_BOX.y + TAB_SIZE.y + GAP <= INVENTORY_SIZE.y);
+// The have and all tabs and the sorter share the inventory's top row.
+constexpr float SORT_WIDTH = 160.0f;
+constexpr float HERO_TAB_WIDTH = (INVENTORY_SIZE.x - SORT_WIDTH - 2.0f * GAP) / 2.0f;
 constexpr engine::vec2 BUTTON_SIZE{128.0f, 40.0f};
 constexpr engine::vec2 START_SIZE{240.0f, 64.0f};
-constexpr engine::color LAYER_COLOR{0.1f, 0.12f, 0.16f, 1.0f};
-constexpr float BOTTOM_ROW_RIGHT = EDGE + 5.0f * (BUTTON_SIZE.x + GAP) - GAP;
-// The preview's hero figures (72 x 108 at the preview's scale) stand centred
-// on their boxes' feet. Boxes of 60 x 55 keep each figure's centre clear of
-// its neighbours', so a tap reaches each; the preview holds the top row's
-// heads and the bottom row's feet.
+constexpr engine::vec2 BRIEF_SIZE{300.0f, 320.0f};
+// The preview fills the corner under the inventory, right of the joker row
+// and above the bottom buttons of an editor EDITOR_HEIGHT tall (its hosts').
+constexpr float EDITOR_HEIGHT = 590.0f;
+constexpr float PREVIEW_LEFT = EDGE + JOKER_WIDTH + GAP;
+constexpr engine::vec2 PREVIEW_SIZE{INVENTORY_X + INVENTORY_SIZE.x - PREVIEW_LEFT,
+                                    EDITOR_HEIGHT - EDGE - BUTTON_SIZE.y - GAP - JOKER_TOP};
+// The brief's rows from its top.
+constexpr float BRIEF_NAME = 30.0f;
+constexpr float BRIEF_LV = 40.0f;
+constexpr float STAT_ROW = 28.0f;
+constexpr int STAT_ROWS = 3;
+constexpr int EQUIPMENT_SLOTS = 4;
+// The room one preview figure needs at its own scale, with some to spare
+// over what a hero's figure draws, so neighbours stand apart; its feet reach
+// a little below the box it stands on.
 constexpr int PREVIEW_COLUMNS = 3;
-constexpr engine::vec2 FIGURE_BOX{60.0f, 55.0f};
-constexpr engine::vec2 FIGURE_HALF{36.0f, 54.0f};
-constexpr engine::vec2 PREVIEW_LIST{PREVIEW_COLUMNS * FIGURE_BOX.x, PREVIEW_COLUMNS * FIGURE_BOX.y};
-constexpr engine::vec2 PREVIEW_SIZE{PREVIEW_LIST.x + 2.0f * (FIGURE_HALF.x - FIGURE_BOX.x / 2.0f),
-                                    PREVIEW_LIST.y + FIGURE_HALF.y};
-// Right-aligned with the inventory, clear of the bottom buttons.
-constexpr float PREVIEW_LEFT = INVENTORY_X + INVENTORY_SIZE.x - PREVIEW_SIZE.x;
-static_assert(PREVIEW_LEFT >= BOTTOM_ROW_RIGHT + GAP);
-
+constexpr engine::vec2 FIGURE_ROOM{60.0f, 108.0f};
+constexpr float FIGURE_FOOT = 8.0f;
 engine::game_object* part(engine::game_object& in_root, const char* in_name) { return in_root.find_child(in_name); }
 
 // Children side by side from the row's left.
@@ -74,8 +84,7 @@ void place_slots(engine::game_object& io_root) {
   ns_ui::pin_in_parent(*party, TOP_LEFT, {EDGE, -ROW_TOP}, {GRID_SIDE, GRID_SIDE});
   grid(*party, PARTY_COLUMNS);
   engine::game_object* jokers = part(io_root, "joker_list");
-  ns_ui::pin_in_parent(*jokers, TOP_LEFT, {EDGE, -(ROW_TOP + GRID_SIDE + GAP)},
-                       {JOKER_COLUMNS * (SLOT_BOX.x + GAP) - GAP, SLOT_BOX.y});
+  ns_ui::pin_in_parent(*jokers, TOP_LEFT, {EDGE, -JOKER_TOP}, {JOKER_WIDTH, SLOT_BOX.y});
   grid(*jokers, JOKER_COLUMNS);
 }
 
@@ -85,44 +94,29 @@ void place_inventory(engine::game_object& io_root) {
   engine::game_object* inventory = part(io_root, "inventory");
   ns_ui::pin_in_parent(*inventory, TOP_LEFT, {INVENTORY_X, -ROW_TOP}, INVENTORY_SIZE);
   engine::game_object* tabs = part(*inventory, "tab");
-  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {2.0f * (150.0f + GAP), TAB_SIZE.y});
-  place_row(*tabs, {150.0f, TAB_SIZE.y});
-  const engine::vec2 list_size{INVENTORY_SIZE.x, INVENTORY_SIZE.y - TAB_SIZE.y - GAP};
+  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {2.0f * (HERO_TAB_WIDTH + GAP), TAB_SIZE.y});
+  place_row(*tabs, {HERO_TAB_WIDTH, TAB_SIZE.y});
   for (const char* name : {"part_have", "part_all"}) {
     engine::game_object* panel = part(*inventory, name);
     ns_ui::stretch_over_parent(*panel);
-    ns_ui::pin_in_parent(*part(*panel, "sort"), TOP_RIGHT, {0.0f, 0.0f}, {160.0f, TAB_SIZE.y});
+    ns_ui::pin_in_parent(*part(*panel, "sort"), TOP_RIGHT, {0.0f, 0.0f}, {SORT_WIDTH, TAB_SIZE.y});
     engine::game_object* list = part(*panel, "list");
-    ns_ui::pin_in_parent(*list, BOTTOM_LEFT, {0.0f, 0.0f}, list_size);
+    ns_ui::pin_in_parent(*list, TOP_LEFT, {0.0f, -(TAB_SIZE.y + GAP)}, HERO_LIST_BOX);
   }
 }
 
-// The chosen hero's name, level, stats and equipment stacked, its two buttons at the bottom.
+// The brief in the right column, clear of the inventory and of a mode's
+// start panel.
 void place_brief(engine::game_object& io_root) {
   engine::game_object* brief = part(io_root, "hero_brief");
   ns_ui::pin_in_parent(*brief, TOP_RIGHT, {-EDGE, -ROW_TOP}, BRIEF_SIZE);
-  float top = 0.0f;
-  for (auto [name, height] : {std::pair{"txt_name", 30.0f}, {"txt_lv_info", 40.0f}, {"stat", 180.0f},
-                              {"equipment", SLOT_BOX.y}}) {
-    ns_ui::pin_in_parent(*part(*brief, name), TOP_LEFT, {0.0f, -top}, {BRIEF_SIZE.x, height});
-    top += height + GAP;
-  }
-  const engine::vec2 button{(BRIEF_SIZE.x - GAP) / 2.0f, BUTTON_SIZE.y};
-  ns_ui::pin_in_parent(*part(*brief, "btn_detail"), BOTTOM_LEFT, {0.0f, 0.0f}, button);
-  ns_ui::pin_in_parent(*part(*brief, "btn_equip_auto"), BOTTOM_RIGHT, {0.0f, 0.0f}, button);
+  place_brief_parts(*brief, BRIEF_SIZE);
 }
 
-// The formation's preview under the inventory, right of the bottom buttons:
-// its heroes in a 3 x 3 grid that mirrors the party grid. The items are
-// made in reverse slot order (the first shows the last slot), so the grid
-// places them from its last box back.
+// The formation's preview in the corner under the inventory.
 void place_preview(engine::game_object& io_preview) {
-  ns_ui::pin_in_parent(io_preview, TOP_LEFT, {PREVIEW_LEFT, -(ROW_TOP + GRID_SIDE + GAP)}, PREVIEW_SIZE);
-  engine::game_object* list = part(io_preview, "list");
-  ns_ui::pin_in_parent(*list, TOP, {0.0f, 0.0f}, PREVIEW_LIST);
-  auto* grid = list->add_component<ns_ui::grid_place>();
-  grid->set_grid(PREVIEW_COLUMNS, FIGURE_BOX, 0.0f);
-  grid->set_reversed(true);
+  ns_ui::pin_in_parent(io_preview, TOP_LEFT, {PREVIEW_LEFT, -JOKER_TOP}, PREVIEW_SIZE);
+  place_preview_list(*part(io_preview, "list"), PREVIEW_SIZE);
 }
 
 void place_bottom(engine::game_object& io_root) {
@@ -149,12 +143,46 @@ void place_party_set(engine::game_object& io_root) {
   // The layer behind the parts is the editor's ground.
   engine::game_object* layer = part(io_root, "layer");
   ns_ui::stretch_over_parent(*layer);
-  layer->get_component<engine::image>()->set_color(LAYER_COLOR);
+  layer->get_component<engine::image>()->set_color(GROUND_COLOR);
   place_top(io_root);
   place_slots(io_root);
   place_inventory(io_root);
   place_brief(io_root);
   place_bottom(io_root);
+}
+
+void place_brief_parts(engine::game_object& io_brief, engine::vec2 in_size) {
+  float top = 0.0f;
+  const auto row = [&](const char* in_name, float in_height) {
+    engine::game_object* obj = part(io_brief, in_name);
+    ns_ui::pin_in_parent(*obj, TOP_LEFT, {0.0f, -top}, {in_size.x, in_height});
+    top += in_height + GAP;
+    return obj;
+  };
+  row("txt_name", BRIEF_NAME);
+  row("txt_lv_info", BRIEF_LV);
+  // The lists make their rows when they wake: the grids lay them as they come.
+  const float stat_gap = GAP / 2.0f;
+  row("stat", STAT_ROWS * (STAT_ROW + stat_gap) - stat_gap)
+      ->add_component<ns_ui::grid_place>()
+      ->set_grid(1, {in_size.x, STAT_ROW}, stat_gap);
+  const float slot = (in_size.x - (EQUIPMENT_SLOTS - 1) * GAP) / EQUIPMENT_SLOTS;
+  row("equipment", slot)->add_component<ns_ui::grid_place>()->set_grid(EQUIPMENT_SLOTS, {slot, slot}, GAP);
+  const engine::vec2 button{(in_size.x - GAP) / 2.0f, BUTTON_SIZE.y};
+  ns_ui::pin_in_parent(*part(io_brief, "btn_detail"), BOTTOM_LEFT, {0.0f, 0.0f}, button);
+  ns_ui::pin_in_parent(*part(io_brief, "btn_equip_auto"), BOTTOM_RIGHT, {0.0f, 0.0f}, button);
+}
+
+void place_preview_list(engine::game_object& io_list, engine::vec2 in_area) {
+  const float columns = static_cast<float>(PREVIEW_COLUMNS);
+  const engine::vec2 grid{in_area.x, in_area.y - FIGURE_FOOT};
+  const float scale = std::min({1.0f, grid.x / (columns * FIGURE_ROOM.x), grid.y / (columns * FIGURE_ROOM.y)});
+  // Scaled about its centre, which stays the grid's.
+  ns_ui::pin_in_parent(io_list, TOP_LEFT, {0.0f, 0.0f}, grid)->set_size_delta({grid.x / scale, grid.y / scale});
+  io_list.set_local_scale({scale, scale, 1.0f});
+  auto* cells = io_list.get_or_add_component<ns_ui::grid_place>();
+  cells->set_grid(PREVIEW_COLUMNS, {grid.x / scale / columns, grid.y / scale / columns}, 0.0f);
+  cells->set_reversed(true);
 }
 
 void place_slot_name(engine::game_object& io_name) {

@@ -2,8 +2,9 @@
 // Lays the formation editor's parts out over its host's rectangle: the set
 // tabs along the top, the party grid (three by three boxes) at the left with
 // the joker row below it, the owned heroes' list at the right of the grid,
-// the hero brief at the right edge, the editor's buttons along the bottom
-// and its start button at the bottom right.
+// the hero brief at the right edge, the formation's preview under the
+// inventory, the editor's buttons along the bottom and its start button at
+// the bottom right.
 #include "engine/color.h"
 #include "engine/game_object.h"
 #include "engine/vec.h"
@@ -12,8 +13,15 @@ namespace map::stage_select::party_set {
 
 // The box of a party, joker or owned hero slot.
 constexpr engine::vec2 SLOT_BOX{100.0f, 100.0f};
+// The owned and all heroes' lists under the inventory's tabs, four heroes
+// wide and two high (a list counts the lines its view rounds to): a list
+// takes its view's size once, when it starts, so it is built at this size.
+constexpr engine::vec2 HERO_LIST_BOX{4.0f * SLOT_BOX.x, 2.0f * SLOT_BOX.y + 20.0f};
 // The colour of the marks on a slot: its target arrow, a shown tab's bar.
 constexpr engine::color MARK_COLOR{0.98f, 0.8f, 0.25f, 1.0f};
+
+// The editor's ground, the layer behind its parts (a bare one paints white).
+constexpr engine::color GROUND_COLOR{0.1f, 0.12f, 0.16f, 1.0f};
 
 // Places the parts of the editor root build_party_set_template made.
 void place_party_set(engine::game_object& io_root);
@@ -30,6 +38,16 @@ void place_tab_mark(engine::game_object& io_mark);
 // Pins a tab (see ns_ui::pin_in_parent) and lays its mark again: a resized
 // rectangle keeps its children where they stood.
 void pin_tab(engine::game_object& io_tab, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size);
+// The hero brief's parts over its rectangle of that size: name, type and
+// level lines, the stat rows, the equipment slots in a row and its two
+// buttons along the bottom.
+void place_brief_parts(engine::game_object& io_brief, engine::vec2 in_size);
+// A preview's list over the top left of an area of that size: its items in
+// a three by three grid that mirrors the party grid, drawn at the size that
+// keeps each figure clear of its neighbours. The items are made in reverse
+// slot order (the first shows the last slot), so the grid places them from
+// its last box back.
+void place_preview_list(engine::game_object& io_list, engine::vec2 in_area);
 // A joker slot's cancel button in its box's top left corner, clear of the remove button.
 void place_slot_cancel(engine::game_object& io_button);
 

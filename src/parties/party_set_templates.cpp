@@ -36,7 +36,7 @@ constexpr const char* STAT_ITEM = "prefab/party_set/stat_item";
 constexpr const char* EQUIPMENT_ITEM = "prefab/party_set/equipment_item";
 
 constexpr engine::vec2 SLOT_SIZE = SLOT_BOX;
-constexpr engine::vec2 HERO_LIST_SIZE{600.0f, 220.0f};
+constexpr float STAT_NAME_SHARE = 0.6f;
 
 using namespace ns_party::tab_template;
 
@@ -82,19 +82,24 @@ void build_all_item(engine::game_object& in_root) {
   in_root.add_component<all::all_item>();
 }
 
+// Name and value side by side: on one spot they covered each other.
 void build_stat_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({200.0f, 30.0f});
   engine::text* name = text_node(&in_root, "txt_name");
+  ns_ui::span_in_parent(*name->owner(), 0.0f, STAT_NAME_SHARE);
   engine::text* value = text_node(&in_root, "txt_value");
+  ns_ui::span_in_parent(*value->owner(), STAT_NAME_SHARE, 1.0f);
   auto* row = in_root.add_component<ns_stat::stat_item>();
   row->set_txt_name(name);
   row->set_txt_value(value);
 }
 
+// The symbol and the picture fill the slot at whatever size its row gives it.
 void build_equipment_item(engine::game_object& in_root) {
   tappable_root(in_root, SLOT_SIZE);
-  image_node(&in_root, "img_symbol");
+  ns_ui::stretch_over_parent(*image_node(&in_root, "img_symbol")->owner());
   engine::game_object* pic = node(&in_root, "pic", SLOT_SIZE);
+  ns_ui::stretch_over_parent(*pic);
   pic->add_component<ns_pic::pic_equipment>()->set_img_pic(portrait_image(*pic));
   in_root.add_component<equipment_item>();
 }
@@ -134,7 +139,7 @@ void build_hero_panel(engine::game_object* in_parent, const char* in_name, const
   engine::game_object* panel = node(in_parent, in_name);
   engine::game_object* sort = node(panel, "sort");
   if (const auto& make_sort = party_set_links::instance().make_hero_sort) make_sort(sort);
-  add_to(in_list, node(panel, "list", HERO_LIST_SIZE));
+  add_to(in_list, node(panel, "list", HERO_LIST_BOX));
   add_to(in_panel, panel);
 }
 

@@ -67,7 +67,11 @@ void dropdown_list::close() {
 }
 
 engine::dropdown* make_tappable_dropdown(engine::game_object& io_obj) {
-  io_obj.get_or_add_component<engine::image>()->set_raycast_target(true);
+  // A face of its own is a button's: a bare picture would paint white.
+  if (auto* face = io_obj.get_component<engine::image>())
+    face->set_raycast_target(true);
+  else
+    ns_popup::build_button_face(io_obj);
   io_obj.get_or_add_component<engine::button>();
   auto* list = io_obj.get_or_add_component<engine::dropdown>();
   if (!list->caption_text()) {

@@ -3,7 +3,8 @@
 // no name or chooser line, for each hero the arrows bring; the hero card
 // beside it and HERO_DETAIL's hero (the overview body its sibling popups
 // share) keep their coloured info text inside its box and their figure in
-// its own box, clear of the portrait and the texts.
+// its own box, clear of the portrait and the texts; so do the soldier
+// screens' figures.
 #include <SDL2/SDL.h>
 
 #include <string>
@@ -165,6 +166,35 @@ TEST_F(hero_figures_drawn, the_ability_texts_read_inside_their_rows_and_panel) {
   settle(5);
   const engine::game_object* tab = overview->owner()->find_child("contents/ability");
   EXPECT_TRUE(texts_inside(painted(), *tab, {tab->find_child("skill")}));
+}
+
+// The soldier screens hang their figures from their boxes' feet too: the
+// manage tab's detail panel and the overview the normal shop's info button
+// opens stand the figure inside its box, clear of the portrait and the lines.
+TEST_F(hero_figures_drawn, the_soldier_screens_stand_each_figure_in_its_box_clear_of_the_portrait) {
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_map_menu("btn_soldier"));
+  ns_popup::popup* manage = settled(index::SOLDIER_MANAGE);
+  ASSERT_NE(manage, nullptr);
+  ASSERT_TRUE(tap(index::SOLDIER_MANAGE, "item_manage"));
+  settle(10);
+  const auto parts_of = [](const engine::game_object& in_root) {
+    std::vector<const engine::game_object*> out;
+    for (const char* name : {"txt_name", "pic/img_pic", "txt_type", "txt_level"}) out.push_back(in_root.find_child(name));
+    return out;
+  };
+  const engine::game_object* detail = manage->owner()->find_child("contents/manage/detail");
+  ASSERT_NE(detail, nullptr);
+  EXPECT_TRUE(figure_in_its_box(painted(), *detail->find_child("obj_unit"), parts_of(*detail))) << "the detail panel";
+
+  ASSERT_TRUE(tap(index::SOLDIER_MANAGE, "item_shop_normal"));
+  settle(10);
+  ASSERT_TRUE(tap_until("btn_info", [] { return ns_popup::popup_mgr::instance().is_show(index::SOLDIER_OVERVIEW_RANGE); }, 60,
+                        index::SOLDIER_MANAGE));
+  ns_popup::popup* overview = settled(index::SOLDIER_OVERVIEW_RANGE);
+  ASSERT_NE(overview, nullptr);
+  EXPECT_TRUE(figure_in_its_box(painted(), *overview->owner()->find_child("obj_unit"), parts_of(*overview->owner())))
+      << "the soldier overview";
 }
 
 }  // namespace

@@ -26,8 +26,12 @@ constexpr float FEET_LIFT = 8.0f;
 engine::game_object* add_figure_box(engine::game_object& io_parent, std::string_view in_name, engine::vec2 in_anchor,
                                     engine::vec2 in_offset, engine::vec2 in_size) {
   engine::game_object* box = ns_ui::add_pinned(io_parent, in_name, in_anchor, in_offset, in_size);
-  ns_ui::add_pinned(*box, FEET, ns_ui::at::BOTTOM, {0.0f, FEET_LIFT}, {0.0f, 0.0f});
+  add_feet(*box);
   return box;
+}
+
+engine::game_object* add_feet(engine::game_object& io_box) {
+  return ns_ui::add_pinned(io_box, FEET, ns_ui::at::BOTTOM, {0.0f, FEET_LIFT}, {0.0f, 0.0f});
 }
 
 engine::game_object* feet_of(engine::game_object* in_box) { return in_box ? in_box->find_child(FEET) : nullptr; }

@@ -24,6 +24,8 @@ ns_unit::unit_ui* make_model(int32_t in_unit_type, int32_t in_index, engine::gam
 // the box holds that point, "feet", at its bottom middle, for the model's parent.
 engine::game_object* add_figure_box(engine::game_object& io_parent, std::string_view in_name, engine::vec2 in_anchor,
                                     engine::vec2 in_offset, engine::vec2 in_size);
+// The point "feet" at the bottom middle of a box placed on its own.
+engine::game_object* add_feet(engine::game_object& io_box);
 // The figure box's point the model is made under; null without one.
 engine::game_object* feet_of(engine::game_object* in_box);
 // Takes the model out of its parent and destroys it; null does nothing.

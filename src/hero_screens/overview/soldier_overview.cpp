@@ -69,7 +69,7 @@ void soldier_overview::init() {
   pic_ = widget_at<ns_pic::pic_soldier>(owner(), "pic", TAG);
   txt_type_ = widget_at<engine::text>(owner(), "txt_type", TAG);
   txt_level_ = widget_at<engine::text>(owner(), "txt_level", TAG);
-  obj_unit_ = owner()->find_child("obj_unit");
+  obj_unit_ = ns_hero_ui::manage::feet_of(owner()->find_child("obj_unit"));
   util_mgr::instance().check_null(TAG, obj_unit_.get(), "obj_unit");
   if (engine::game_object* contents = owner()->find_child("contents"))
     ns_hero_ui::overview::add_tabs(part_base_, contents, TABS, [this](type in_type) { onTabClick(in_type); });
@@ -144,7 +144,9 @@ void build_soldier_popup(engine::game_object& in_root, const char* in_stat) {
   build_soldier_portrait(in_root);
   pin_in_box(*in_root.find_child("pic"), PANEL, TOP_LEFT, {PAD, -top}, {120.0f, 120.0f});
   top += 128.0f;
-  pin_in_box(*ns_ui::add_part(in_root, "obj_unit"), PANEL, TOP_LEFT, {PAD, -top}, {LEFT_WIDTH, PANEL.y - top - PAD});
+  engine::game_object* figure = ns_ui::add_part(in_root, "obj_unit");
+  pin_in_box(*figure, PANEL, TOP_LEFT, {PAD, -top}, {LEFT_WIDTH, PANEL.y - top - PAD});
+  ns_hero_ui::manage::add_feet(*figure);
   pin_in_box(*ns_popup::build_button(in_root, "btn_close"), PANEL, TOP_RIGHT, {-8.0f, -8.0f}, {60.0f, 44.0f});
   engine::game_object* contents = ns_ui::add_part(in_root, "contents");
   const engine::vec2 size{PANEL.x - LEFT_WIDTH - 3.0f * PAD, PANEL.y - 60.0f - PAD};

@@ -68,7 +68,7 @@ ns_unit::unit_ui* make_fitted_model(int32_t in_unit_type, int32_t in_index, engi
 void unit_overview::init() {
   txt_name_ = widget_at<engine::text>(owner(), "txt_name", tag());
   txt_info_ = widget_at<engine::text>(owner(), "txt_info", tag());
-  obj_unit_ = owner()->find_child("obj_unit");
+  obj_unit_ = manage::feet_of(owner()->find_child("obj_unit"));
   util_mgr::instance().check_null(tag(), obj_unit_.get(), "obj_unit");
   if (engine::game_object* contents = owner()->find_child("contents"))
     add_tabs(part_base_, contents, TABS, [this](type in_type) { onTabClick(in_type); });
@@ -275,6 +275,7 @@ void build_unit_body(engine::game_object& in_root, const char* in_stat, const ch
   const float below_info = below_name + PORTRAIT.y + 8.0f;
   engine::game_object* figure = ns_ui::add_part(in_root, "obj_unit");
   pin_in_box(*figure, PANEL, TOP_LEFT, {PAD, -below_info}, {LEFT_WIDTH, PANEL.y - below_info - PAD});
+  manage::add_feet(*figure);
   for (const char* name : {"txt_name", "txt_info", "obj_unit"}) ns_ui::make_decoration(*in_root.find_child(name));
   pin_in_box(*ns_popup::build_button(in_root, "btn_close"), PANEL, TOP_RIGHT, {-8.0f, -8.0f}, {60.0f, 44.0f});
   engine::game_object* contents = ns_ui::add_part(in_root, "contents");

@@ -81,7 +81,7 @@ void detail::init() {
   btn_lock_ = widget<btn_common>(root, "btn_lock");
   btn_unequip_ = root->find_child("btn_unequip");
   util_mgr::instance().check_null(TAG, btn_unequip_.get(), "btn_unequip");
-  obj_unit_ = root->find_child("obj_unit");
+  obj_unit_ = ns_hero_ui::manage::feet_of(root->find_child("obj_unit"));
   util_mgr::instance().check_null(TAG, obj_unit_.get(), "obj_unit");
   bind(btn_sell_ ? btn_sell_->owner() : nullptr, [this] { onSellClick(); });
   bind(btn_lock_ ? btn_lock_->owner() : nullptr, [this] { onLockClick(); });
@@ -251,8 +251,8 @@ void build_detail(engine::game_object& io_obj) {
   left_line(io_obj, "txt_type", 142.0f, TWO_LINES);
   left_line(io_obj, "txt_level", 142.0f + TWO_LINES + 4.0f, 30.0f)->get_component<engine::text>()->set_best_fit(true);
   const float buttons = 3.0f * BUTTON_SIZE.y + 2.0f * GAP;
-  ns_ui::add_pinned(io_obj, "obj_unit", TOP_LEFT, {0.0f, -MODEL_TOP},
-                    {LEFT_WIDTH, std::max(40.0f, size.y - MODEL_TOP - buttons - GAP)});
+  ns_hero_ui::manage::add_figure_box(io_obj, "obj_unit", TOP_LEFT, {0.0f, -MODEL_TOP},
+                                     {LEFT_WIDTH, std::max(40.0f, size.y - MODEL_TOP - buttons - GAP)});
   common_button(io_obj, "btn_lock", "LOCK", 0);
   common_button(io_obj, "btn_sell", "SELL", 1);
   common_button(io_obj, "btn_unequip", "UNEQUIP2", 2);

@@ -87,19 +87,22 @@ void soldier_overview_have::onTutoStateChange(tutorial_enum::state::value in_sta
 void build_soldier_overview_have(engine::game_object& in_root) {
   constexpr engine::vec2 DETAIL_SIZE{1100.0f, 520.0f};
   constexpr engine::vec2 MARGIN{20.0f, 20.0f};
+  constexpr engine::vec2 PANEL{DETAIL_SIZE.x + 2.0f * MARGIN.x, DETAIL_SIZE.y + 2.0f * MARGIN.y};
+  constexpr engine::vec2 BUTTON{60.0f, 44.0f};
   ns_popup::build_popup_root(in_root);
   // The panel under the whole detail, so its column and parts stand on it.
-  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), ns_ui::at::MIDDLE, {0.0f, -20.0f},
-                       {DETAIL_SIZE.x + 2.0f * MARGIN.x, DETAIL_SIZE.y + 2.0f * MARGIN.y});
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), ns_ui::at::MIDDLE, {0.0f, -20.0f}, PANEL);
   engine::game_object* detail = ns_ui::add_pinned(in_root, "detail", ns_ui::at::MIDDLE, {0.0f, -20.0f}, DETAIL_SIZE);
   manage::manage::detail::build_detail(*detail);
   engine::game_object* stat =
       ns_ui::add_pinned(in_root, "stat", ns_ui::at::TOP_LEFT, {130.0f, -120.0f}, {360.0f, 560.0f});
   ns_hero_ui::manage::stat::build_stat_panel(*stat);
+  // Close and the stats toggle in the panel's top right corner, right of the detail's tabs.
+  const engine::vec2 corner{PANEL.x / 2.0f - 8.0f - BUTTON.x / 2.0f, -20.0f + PANEL.y / 2.0f - 8.0f - BUTTON.y / 2.0f};
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
-  ns_ui::pin_in_parent(*close, ns_ui::at::TOP_RIGHT, {-20.0f, -20.0f}, {60.0f, 60.0f});
+  ns_ui::pin_in_parent(*close, ns_ui::at::MIDDLE, corner, BUTTON);
   engine::game_object* toggle = ns_popup::build_button(in_root, "btn_stat");
-  ns_ui::pin_in_parent(*toggle, ns_ui::at::TOP_RIGHT, {-90.0f, -20.0f}, {60.0f, 60.0f});
+  ns_ui::pin_in_parent(*toggle, ns_ui::at::MIDDLE, {corner.x - BUTTON.x - 8.0f, corner.y}, BUTTON);
   toggle->add_component<ns_hero_ui::manage::btn_stat>()->set_unit_type(ns_unit::unit_enum::SOLDIER);
   in_root.add_component<soldier_overview_have>();
 }

@@ -1,9 +1,11 @@
-// The party tab of the party popup, reached from the stage select's
-// formation editor by taps, for a full party of seven heroes with one in the
-// centre: read from what the window drew, every chemistry line the party's
+// A full party of seven heroes with one in the centre, reached from the
+// stage select's formation editor by taps. The party tab of the party
+// popup, read from what the window drew: every chemistry line the party's
 // result holds is drawn once, from slot to slot, with its score upright on
 // it; every hero's slot shows its line sum and slot score inside the slot;
-// the team chemistry line reads whole beside the grid.
+// the team chemistry line reads whole beside the grid. The editor itself:
+// its preview stands each hero apart where its slot stands, and a picked
+// hero's brief reads, and the all heroes' list starts at its top left.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -17,6 +19,9 @@
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/shared_enums.h"
+#include "parties/party_set_grid.h"
+#include "parties/party_set_inventory.h"
+#include "parties/party_set_overview.h"
 #include "parties/party_tab_line.h"
 #include "parties/party_tab_overview_item.h"
 #include "painted_checks.h"
@@ -38,21 +43,30 @@ constexpr const char* SEVEN_HEROES =
 constexpr const char* STAGE_PARTY = "|2|0|4|31|2|0|1|3|end|";
 constexpr const char* FULL_STAGE_PARTY = "|2|0|4|31|2|0|1|3|2|0|0|0|2|0|2|1|2|0|3|2|2|0|5|4|2|0|7|7|end|";
 
-class party_chemistry_drawn : public painted_client_test {
+class full_party_drawn : public painted_client_test {
  protected:
   // The lines' and slots' centres in the window.
   static SDL_FPoint centre(const SDL_FRect& in_box) { return {in_box.x + in_box.w / 2.0f, in_box.y + in_box.h / 2.0f}; }
   static bool near(SDL_FPoint a, SDL_FPoint b, float in_margin) {
     return std::abs(a.x - b.x) <= in_margin && std::abs(a.y - b.y) <= in_margin;
   }
-  // From the map: stage 1's node, the stage select's formation tab, then
-  // the editor's party button; the party popup once settled.
-  ::testing::AssertionResult open_party_tab() {
+  // Two offsets along one axis: both none (under a pixel) or both one way.
+  static bool same_side(float a, float b) {
+    const bool a_none = std::abs(a) < 1.0f, b_none = std::abs(b) < 1.0f;
+    return a_none == b_none && (a_none || (a > 0.0f) == (b > 0.0f));
+  }
+  // From the map: stage 1's node, then the stage select's formation tab.
+  ::testing::AssertionResult open_editor() {
     if (!to_the_map()) return ::testing::AssertionFailure() << "the map was not reached";
     if (auto tapped = tap_node(1); !tapped) return tapped;
     if (!shown_and_settled(index::STAGE_SELECT)) return ::testing::AssertionFailure() << "no stage select";
     if (auto tapped = tap(index::STAGE_SELECT, "item_party"); !tapped) return tapped;
     settle(30);
+    return ::testing::AssertionSuccess();
+  }
+  // The editor's party button then; the party popup once settled.
+  ::testing::AssertionResult open_party_tab() {
+    if (auto opened = open_editor(); !opened) return opened;
     if (auto opened = tap_until("btn_party", [] { return is_show(index::PARTY_MANAGE); }, 120, index::STAGE_SELECT);
         !opened)
       return opened;
@@ -62,7 +76,7 @@ class party_chemistry_drawn : public painted_client_test {
   }
 };
 
-TEST_F(party_chemistry_drawn, a_full_partys_lines_slot_scores_and_team_chemistry_are_drawn_in_their_places) {
+TEST_F(full_party_drawn, a_full_partys_lines_slot_scores_and_team_chemistry_are_drawn_in_their_places) {
   ASSERT_TRUE(script_basic_info({{OWNED_HEROES, SEVEN_HEROES}, {STAGE_PARTY, FULL_STAGE_PARTY}}));
   ASSERT_TRUE(open_party_tab());
   const engine::game_object* tab = shown_root(index::PARTY_MANAGE)->find_child("contents/party");
@@ -146,6 +160,89 @@ TEST_F(party_chemistry_drawn, a_full_partys_lines_slot_scores_and_team_chemistry
       EXPECT_FALSE(overlap(frame.of(team)[0]->box, box_of(*item))) << "the team line stands over " << item->name();
     }
   EXPECT_TRUE(no_markup(frame));
+}
+
+// The editor's preview stands each hero of the party where its slot stands
+// in the grid, every figure inside the preview and clear of the others and
+// of the parts around it; the picked hero's brief reads each stat on its own.
+TEST_F(full_party_drawn, the_editors_preview_stands_every_hero_apart_where_its_slot_stands) {
+  ASSERT_TRUE(script_basic_info({{OWNED_HEROES, SEVEN_HEROES}, {STAGE_PARTY, FULL_STAGE_PARTY}}));
+  ASSERT_TRUE(open_editor());
+  const engine::game_object* editor = shown_root(index::STAGE_SELECT)->find_child("contents/party/party_set");
+  ASSERT_NE(editor, nullptr);
+  const engine::game_object& preview = *editor->find_child("overview");
+  const frame_record& frame = painted("formation_preview");
+
+  // Each figure with the centre of the grid slot that holds its hero.
+  struct placed {
+    SDL_FRect figure;
+    SDL_FPoint slot;
+  };
+  std::vector<placed> figures;
+  for (const drawn& d : frame.items) {
+    if (d.what != drawn::kind::figure || d.source == nullptr) continue;
+    const auto* item = d.source->owner()->get_component_in_parent<map::stage_select::party_set::overview::overview_item>();
+    if (item == nullptr) continue;
+    const engine::game_object* slot = nullptr;
+    for (const engine::game_object* each : editor->find_child("party_list")->children())
+      if (const auto* p = each->get_component<map::stage_select::party_set::party_item>(); p && p->hero_index() == item->hero_index())
+        slot = each;
+    ASSERT_NE(slot, nullptr) << "hero " << item->hero_index() << " is shown but in no slot";
+    figures.push_back({d.box, centre(box_of(*slot))});
+  }
+  ASSERT_EQ(figures.size(), 7u) << "one figure per hero of the party";
+  const std::vector<const engine::game_object*> around = {editor->find_child("joker_list"), editor->find_child("inventory"),
+                                                          editor->find_child("btn_party_unequip"), editor->find_child("hero_brief")};
+  for (size_t i = 0; i < figures.size(); ++i) {
+    const SDL_FRect& f = figures[i].figure;
+    SCOPED_TRACE("the figure at " + box_text(f));
+    EXPECT_TRUE(within(f, box_of(preview)));
+    for (const engine::game_object* part : around) EXPECT_FALSE(overlap(f, box_of(*part))) << part->name();
+    for (size_t j = i + 1; j < figures.size(); ++j) {
+      const SDL_FRect& g = figures[j].figure;
+      EXPECT_FALSE(overlap(f, g)) << "and the one at " << box_text(g);
+      // Left of, right of, above or below one another as their slots are.
+      const float slot_dx = figures[j].slot.x - figures[i].slot.x, slot_dy = figures[j].slot.y - figures[i].slot.y;
+      const float dx = centre(g).x - centre(f).x, dy = centre(g).y - centre(f).y;
+      EXPECT_TRUE(same_side(slot_dx, dx) && same_side(slot_dy, dy)) << "and the one at " << box_text(g);
+    }
+  }
+
+  // A tap on the centre slot's hero: its brief's stat rows each read whole, one under another.
+  ASSERT_TRUE(tap(index::STAGE_SELECT, "item4"));
+  settle(30);
+  const frame_record& picked = painted("formation_preview_brief");
+  const engine::game_object& brief = *editor->find_child("hero_brief");
+  ASSERT_TRUE(brief.active_in_hierarchy()) << "no brief for the picked hero";
+  std::vector<SDL_FRect> rows;
+  for (const engine::game_object* row : brief.find_child("stat")->children()) {
+    for (const char* label : {"txt_name", "txt_value"}) {
+      const auto* txt = row->find_child(label)->get_component<engine::text>();
+      EXPECT_TRUE(drawn_readable(picked, *txt)) << label;
+    }
+    rows.push_back(box_of(*row));
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i].y, rows[i - 1].y + rows[i - 1].h) << "stat rows overlap";
+  EXPECT_FALSE(overlap(box_of(brief), box_of(*editor->find_child("inventory")))) << "the brief covers the owned heroes";
+
+  // All heroes: the list starts at its top left, each hero it draws whole inside it.
+  ASSERT_TRUE(tap(index::STAGE_SELECT, "item_all"));
+  settle(30);
+  const frame_record& all = painted("formation_all_heroes");
+  const engine::game_object& list = *editor->find_child("inventory/part_all/list");
+  const SDL_FRect view = box_of(list);
+  std::vector<SDL_FRect> heroes;
+  for (const auto* item : list.get_components_in_children<map::stage_select::party_set::all::all_item>())
+    if (item->owner()->active_in_hierarchy() && !all.of(item->owner()->get_component<engine::graphic>()).empty())
+      heroes.push_back(box_of(*item->owner()));
+  ASSERT_FALSE(heroes.empty()) << "no hero drawn";
+  const auto first = std::min_element(heroes.begin(), heroes.end(),
+                                      [](const SDL_FRect& a, const SDL_FRect& b) { return a.x + a.y < b.x + b.y; });
+  EXPECT_NEAR(first->x, view.x, 1.0f);
+  EXPECT_NEAR(first->y, view.y, 1.0f);
+  for (const SDL_FRect& hero : heroes)
+    EXPECT_TRUE(!overlap(hero, view) || within(hero, view)) << "a hero at " << box_text(hero) << " is cut by " << box_text(view);
 }
 
 }  // namespace
