@@ -185,6 +185,10 @@ void place_preview_list(engine::game_object& io_list, engine::vec2 in_area) {
   cells->set_reversed(true);
 }
 
+void place_under_hero_list(engine::game_object& io_obj, engine::vec2 in_size) {
+  ns_ui::pin_in_parent(io_obj, TOP_LEFT, {0.0f, -(TAB_SIZE.y + GAP + HERO_LIST_BOX.y + GAP)}, in_size);
+}
+
 void place_slot_name(engine::game_object& io_name) {
   ns_ui::pin_in_parent(io_name, BOTTOM_LEFT, {0.0f, 4.0f}, {SLOT_BOX.x, 24.0f});
 }

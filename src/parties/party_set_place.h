@@ -48,6 +48,10 @@ void place_brief_parts(engine::game_object& io_brief, engine::vec2 in_size);
 // slot order (the first shows the last slot), so the grid places them from
 // its last box back.
 void place_preview_list(engine::game_object& io_list, engine::vec2 in_area);
+// A control of a hero panel ("part_have", "part_all") placed at its left
+// under the list, in the room the list leaves; for editors that add one
+// after the editor was laid out.
+void place_under_hero_list(engine::game_object& io_obj, engine::vec2 in_size);
 // A joker slot's cancel button in its box's top left corner, clear of the remove button.
 void place_slot_cancel(engine::game_object& io_button);
 

@@ -75,6 +75,23 @@ TEST_F(guild_screens, the_region_popup_reads_its_reward_and_sub_tabs_and_its_car
   EXPECT_TRUE(card_drawn) << "the region's defence card is drawn";
 }
 
+// The region's formation tab: the owned list's "empty slots only" box
+// reads under the list, over none of the heroes the list draws.
+TEST_F(guild_screens, the_region_editor_s_empty_slots_box_stands_under_the_owned_heroes) {
+  ASSERT_TRUE(tap_node(MY_REGION));
+  ASSERT_TRUE(shown_and_settled(index::GUILD_SELECT));
+  ASSERT_TRUE(tap(index::GUILD_SELECT, "item_party"));
+  settle(30);
+  const engine::game_object* panel = shown_root(index::GUILD_SELECT)->find_child("contents/party/party_set/inventory/part_have");
+  ASSERT_NE(panel, nullptr);
+  const frame_record& shown = painted("guild_region_editor.png");
+  const engine::game_object* box = panel->find_child("slot_empty_only");
+  EXPECT_TRUE(drawn_readable(shown, *box->find_child("txt")->get_component<engine::text>()));
+  const SDL_FRect list = box_of(*panel->find_child("list"));
+  EXPECT_FALSE(overlap(box_of(*box), list)) << box_text(box_of(*box)) << " over the list at " << box_text(list);
+  EXPECT_TRUE(within(box_of(*box), box_of(*panel)));
+}
+
 TEST_F(guild_screens, a_my_region_row_reads_its_title_above_its_defence_heroes_and_its_reward_beside_its_icon) {
   open_with("btn_guild_my_region", index::GUILD_MY_REGION);
   const frame_record& shown = painted("guild_my_region.png");

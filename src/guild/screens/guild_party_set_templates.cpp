@@ -5,6 +5,7 @@
 #include "guild/screens/guild_party_set.h"
 #include "guild/screens/guild_party_set_heroes.h"
 #include "parties/party_replace_templates.h"
+#include "parties/party_set_place.h"
 #include "parties/party_set_templates.h"
 #include "parties/party_tab_template_kit.h"
 #include "ui/popup_templates.h"
@@ -20,7 +21,6 @@ constexpr const char* HAVE_ITEM = "prefab/guild_party_set/have_item";
 constexpr const char* ALL_ITEM = "prefab/guild_party_set/all_item";
 constexpr engine::vec2 GIVE_UP_SIZE{240.0f, 48.0f};
 constexpr engine::vec2 GIVE_UP_OFFSET{-20.0f, 80.0f};
-constexpr engine::vec2 CHECK_OFFSET{-10.0f, -10.0f};
 constexpr engine::vec2 CHECK_SIZE{200.0f, 34.0f};
 
 void build_have_item(engine::game_object& in_root) {
@@ -59,6 +59,9 @@ editor::party_set_components components() {
   c.editor = [](engine::game_object& io_root) {
     ns_ui::pin_in_parent(*ns_popup::build_button(io_root, "btn_give_up"), ns_ui::at::BOTTOM_RIGHT, GIVE_UP_OFFSET,
                          GIVE_UP_SIZE);
+    // Laid out by now: the box goes under the owned list, off its heroes.
+    if (engine::game_object* box = io_root.find_child("inventory/part_have/slot_empty_only"))
+      editor::place_under_hero_list(*box, CHECK_SIZE);
     io_root.add_component<party_set>();
   };
   c.party_list = slot_list<party_list>(false);
@@ -71,7 +74,7 @@ editor::party_set_components components() {
   c.inventory = plain<inventory>();
   c.part_have = [](engine::game_object& io_panel) {
     engine::game_object* box =
-        ns_party::relace::build_check_box(io_panel, "slot_empty_only", ns_ui::at::TOP_RIGHT, CHECK_OFFSET, CHECK_SIZE);
+        ns_party::relace::build_check_box(io_panel, "slot_empty_only", ns_ui::at::TOP_LEFT, {}, CHECK_SIZE);
     if (engine::game_object* txt = box->find_child("txt"))
       if (auto* label = txt->get_component<engine::text>()) label->set_text(lang_mgr::instance().get_text("SLOT_EMPTY_ONLY"));
     io_panel.add_component<have::part_have>();
