@@ -61,7 +61,7 @@ class tutorial_player {
       const int32_t step = tutorial_mgr::instance().current_step();
       last_step_ = std::max(last_step_, step);
       // A control still fading in ignores the tap: tap again a little later.
-      if (step == done_step && kind_now() == ns_tutorial::step_kind::SHOW && since_tap > 30) done_step = -1;
+      if (step == done_step && is_show(kind_now()) && since_tap > 30) done_step = -1;
       if (playing(in_index) && step != done_step) {
         if (kind_now() == ns_tutorial::step_kind::TALK) {
           done_step = step;
@@ -69,7 +69,7 @@ class tutorial_player {
           press(engine::key_code::enter);
           continue;
         }
-        if (kind_now() == ns_tutorial::step_kind::SHOW) {
+        if (is_show(kind_now())) {
           done_step = step;
           since_tap = 0;
           frames(2);
@@ -92,6 +92,10 @@ class tutorial_player {
     if (auto* other = dynamic_cast<ns_tutorial::tuto_type_abstract_table*>(script)) rows = other->rows();
     if (step < 0 || static_cast<size_t>(step) >= rows.size()) return ns_tutorial::step_kind::OPEN;
     return rows[static_cast<size_t>(step)].kind;
+  }
+  // A step that waits for a tap on what the step before it found.
+  static bool is_show(ns_tutorial::step_kind in_kind) {
+    return in_kind == ns_tutorial::step_kind::SHOW || in_kind == ns_tutorial::step_kind::SHOW_GOODS_HIDDEN;
   }
   void frames(int in_count) {
     for (int i = 0; i < in_count; ++i) frame_();

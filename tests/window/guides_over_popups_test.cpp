@@ -2,7 +2,8 @@
 // into, against the devserver on loopback: at every step the talk, the
 // mask around the hole and the arrow the step shows are drawn after (over)
 // every screen, popup and the goods bar, and the tap through the mask's hole
-// still reaches the control, so each guide plays to its end. And the story
+// still reaches the control, so each guide plays to its end (the reward
+// box's road from the clear result's box card too). And the story
 // album draws the stories the player does not own grey.
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "engine/ui_graphic.h"
 #include "frame/multicast_event.h"
 #include "frame/tag_enum.h"
+#include "goods/reward_box_key_info_mgr.h"
 #include "goods/reward_gacha.h"
 #include "stories/comics/story_album_lists.h"
 #include "stories/comics/story_manage.h"
@@ -37,6 +39,12 @@ constexpr int HEIGHT = 768;
 constexpr int MASK_FADE_FRAMES = 2;
 // The battle's logic seed, set at the start tap.
 constexpr uint64_t SEED = 5;
+// Seven owned heroes, set 0 of the stage scene holding them: a party that
+// wins stage 0 at any level.
+constexpr const char* SEVEN_HEROES =
+    "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|"
+    "2|30|1|0|0|0|0|0|0|4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|end|";
+constexpr const char* FULL_STAGE_PARTY = "|2|0|4|31|2|0|1|3|2|0|0|0|2|0|2|1|2|0|3|2|2|0|5|4|2|0|7|7|end|";
 
 // The composed client with a window open.
 class windowed_client : public e2e_support::composed_client_test {
@@ -136,6 +144,30 @@ class guides_over_popups : public windowed_client {
     }
     return nullptr;
   }
+  // From the map: stage 0's node and its select's start tapped, the battle
+  // played and the flip's first card, then the second, tapped, until the
+  // tutorial plays or the battle is lost.
+  ::testing::AssertionResult win_stage_0_until_playing(tutorial_enum::index in_index) {
+    if (auto tapped = tap_node(0); !tapped) return tapped;
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    if (!shown_and_settled(index::STAGE_SELECT)) return ::testing::AssertionFailure() << "no stage select";
+    engine::logic_random().seed(SEED);
+    if (auto started = tap_until("btn_start", [this] { return app_.scene_name() == "game"; }, 600, index::STAGE_SELECT);
+        !started)
+      return started;
+    int turned = 0;
+    const bool ended = run_until([&] {
+      const auto* flip = popups.is_show(index::REWARD_GACHA)
+                             ? dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA))
+                             : nullptr;
+      if (const ns_reward::reward_item* card = flip ? flip->card(std::min(turned, 1)) : nullptr)
+        turned += static_cast<bool>(tap("obj_graphic", card->owner()));
+      return e2e_support::tutorial_player::playing(in_index) || popups.is_show(index::GAME_RESULT_FAIL);
+    }, 60 * 60 * 8, 1);
+    if (!ended) return ::testing::AssertionFailure() << app_.scene_name() << ", cards turned: " << turned;
+    if (popups.is_show(index::GAME_RESULT_FAIL)) return ::testing::AssertionFailure() << "stage 0 is lost";
+    return ::testing::AssertionSuccess();
+  }
   bool play(tutorial_enum::index in_index) {
     const bool ended = player_.play(in_index, 60 * 90);
     EXPECT_GT(looks_, 0);
@@ -176,26 +208,34 @@ TEST_F(guides_over_popups, the_next_stage_guide_shows_over_the_clear_result_of_s
   unfinished.replace(unfinished.find("|10|"), 4, "|");
   ASSERT_TRUE(script_basic_info({{FINISHED_TUTORIALS, unfinished}, {"|end|0|3|2|-1|", "|end|0|1|1|-1|"}}));
   ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(tap_node(0));
-  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  ASSERT_TRUE(shown_and_settled(index::STAGE_SELECT));
-  engine::logic_random().seed(SEED);
-  ASSERT_TRUE(tap_until("btn_start", [this] { return app_.scene_name() == "game"; }, 600, index::STAGE_SELECT));
-  // The flip's first card, then the second; a tap once both show closes it.
-  int turned = 0;
-  ASSERT_TRUE(run_until([&] {
-    const auto* flip = popups.is_show(index::REWARD_GACHA)
-                           ? dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA))
-                           : nullptr;
-    if (const ns_reward::reward_item* card = flip ? flip->card(std::min(turned, 1)) : nullptr)
-      turned += static_cast<bool>(tap("obj_graphic", card->owner()));
-    return e2e_support::tutorial_player::playing(tutorial_enum::NEXT_STAGE) || popups.is_show(index::GAME_RESULT_FAIL);
-  }, 60 * 60 * 8, 1)) << app_.scene_name() << ", cards turned: " << turned;
-  ASSERT_FALSE(popups.is_show(index::GAME_RESULT_FAIL)) << "stage 0 at its first level is lost";
-  EXPECT_TRUE(popups.is_show(index::GAME_RESULT_CLEAR));
+  ASSERT_TRUE(win_stage_0_until_playing(tutorial_enum::NEXT_STAGE));
+  EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(index::GAME_RESULT_CLEAR));
   ASSERT_TRUE(play(tutorial_enum::NEXT_STAGE));
   EXPECT_EQ(player_.last_step(), 2);
   EXPECT_GT(popups_under_guides_, 0);
+}
+
+// The reward box's guide over the clear result, for a player holding the
+// box's key: stage 0 won by a full party, its level's reward a box, the
+// guide points at the box's card; the tap on the card moves it on to the
+// box's open button, and it plays to its end.
+TEST_F(guides_over_popups, the_reward_box_guide_goes_from_the_clear_results_box_card_to_its_end) {
+  std::string unfinished = FINISHED_TUTORIALS;
+  unfinished.replace(unfinished.find("|16|"), 4, "|");
+  ASSERT_TRUE(script_basic_info({{FINISHED_TUTORIALS, unfinished},
+                                 {"|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|", SEVEN_HEROES},
+                                 {"|2|0|4|31|2|0|1|3|end|", FULL_STAGE_PARTY}}));
+  ASSERT_TRUE(to_the_map());
+  ns_reward_box_key::reward_box_key_info_mgr::instance().set_item(ns_reward_box_key::reward_box_key_enum::D, 1);
+  ASSERT_TRUE(win_stage_0_until_playing(tutorial_enum::REWARD_BOX));
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(index::GAME_RESULT_CLEAR));
+  ASSERT_TRUE(play(tutorial_enum::REWARD_BOX)) << "the guide stopped at step " << player_.last_step();
+  const auto pointed = [&](tutorial_enum::state::value in_state) {
+    return std::any_of(player_.finds().begin(), player_.finds().end(), [&](const auto& f) { return f.first == in_state; });
+  };
+  EXPECT_TRUE(pointed(tutorial_enum::state::FIND_RESULT_REWARD_PIC));
+  EXPECT_TRUE(pointed(tutorial_enum::state::FIND_REWARD_BOX_OPEN_BTN)) << "the box card's tap did not move the guide on";
+  EXPECT_GE(player_.last_step(), 12) << "the guide ends at the clear result's next-stage button";
 }
 
 // The album's owned and unowned stories: an unowned one's picture is drawn

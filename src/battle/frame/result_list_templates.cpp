@@ -49,8 +49,10 @@ engine::image* image_node(engine::game_object& in_parent, const char* in_name) {
   return ui_node(in_parent, in_name)->add_component<engine::image>();
 }
 
-// A reward card, as tall as the popup's row for it: its picture (which takes
-// the tap) at the top, its text in the band under it, kept to one line.
+// A reward card, as tall as the popup's row for it: its picture at the top,
+// its text in the band under it, kept to one line. A clear face over both
+// takes the card's tap (the picture's own click would open the overview
+// without the guide's step).
 constexpr engine::vec2 REWARD_SIZE{120.0f, 120.0f};
 constexpr float REWARD_TEXT_HEIGHT = 30.0f;
 
@@ -65,7 +67,17 @@ void build_reward_item(engine::game_object& in_root) {
   label->set_best_fit(true);
   label->set_best_fit_min_size(8);
   ns_ui::make_decoration(*txt);
-  in_root.add_component<reward::item>()->set_parts(pic, label);
+  auto* card = in_root.add_component<reward::item>();
+  card->set_parts(pic, label);
+  engine::game_object* face = ui_node(in_root, "tap");
+  ns_ui::stretch_over_parent(*face);
+  auto* area = face->add_component<engine::image>();
+  area->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+  area->set_raycast_target(true);
+  const engine::ref<reward::item> self(card);
+  face->add_component<engine::button>()->add_on_click([self] {
+    if (self) self->onClick();
+  });
 }
 
 // The parts every unit card shows; the card decides whether its grow button shows.

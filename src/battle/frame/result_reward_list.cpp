@@ -51,7 +51,10 @@ void item::onPicLoadComplete(const std::string& in_path) {
   if (made == nullptr) return;
   made->set_local_scale({PIC_SCALE, PIC_SCALE, PIC_SCALE});
   pic_ = made->get_component<ns_reward::pic_reward_abstract>();
-  if (ns_reward::pic_reward_abstract* picture = pic_.get()) picture->set_info(reward_data_, true, true);
+  if (ns_reward::pic_reward_abstract* picture = pic_.get()) {
+    picture->set_info(reward_data_, true, true);
+    picture->set_interactable(false);  // the card takes the tap
+  }
 }
 
 void item::onClick() {
@@ -59,7 +62,7 @@ void item::onClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
   ns_tutorial::tutorial_mgr::instance().next_step_if_playing(
       {tuto::HERO_FREE, tuto::CARD_FREE, tuto::EQUIPMENT_FREE, tuto::EQUIPMENT_HIDDEN, tuto::REWARD_BOX});
-  ns_reward::util_overview().show_overview(reward_data_->type(), reward_data_->index(), reward_data_->value(), true);
+  ns_reward::util_overview().show_overview(reward_data_.get(), true);
 }
 
 void list::awake() { add_event(); }
