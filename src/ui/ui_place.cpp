@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui_button.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_event_system.h"
@@ -93,6 +94,13 @@ int place_grids(engine::game_object& io_obj) {
 }  // namespace
 
 int make_decoration(engine::game_object& io_obj) { return quiet_graphics(io_obj); }
+
+engine::button* make_clear_tap(engine::game_object& io_obj) {
+  auto* area = io_obj.get_or_add_component<engine::image>();
+  area->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+  area->set_raycast_target(true);
+  return io_obj.get_or_add_component<engine::button>();
+}
 
 engine::image* make_selection_frame(engine::image& io_frame) {
   constexpr engine::color SELECTION_COLOR{1.0f, 0.84f, 0.2f, 1.0f};

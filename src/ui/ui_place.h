@@ -10,6 +10,7 @@
 #include "engine/vec.h"
 
 namespace engine {
+class button;
 class image;
 class game_object;
 class rect_transform;
@@ -53,6 +54,10 @@ engine::game_object* add_pinned(engine::game_object& in_parent, std::string_view
 // drags, an input field, a drop-down) and below one stay targets. Returns
 // how many graphics it changed.
 int make_decoration(engine::game_object& io_obj);
+// Makes the object a clear tap area: an invisible picture over its
+// rectangle that takes taps, and the button they reach. Every clear tap
+// area is made this way.
+engine::button* make_clear_tap(engine::game_object& io_obj);
 // Makes the image a selection frame: over its parent's whole rectangle, an
 // outline in the selection's colour that leaves what it frames in view, and
 // no tap target. Every selection frame is made this way.

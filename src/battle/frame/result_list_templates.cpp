@@ -49,6 +49,15 @@ engine::image* image_node(engine::game_object& in_parent, const char* in_name) {
   return ui_node(in_parent, in_name)->add_component<engine::image>();
 }
 
+// The object takes taps over its rectangle for the card's click.
+template <class Card>
+void on_tap(engine::game_object& io_obj, Card* in_card) {
+  const engine::ref<Card> self(in_card);
+  ns_ui::make_clear_tap(io_obj)->add_on_click([self] {
+    if (self) self->onClick();
+  });
+}
+
 // A reward card, as tall as the popup's row for it: its picture at the top,
 // its text in the band under it, kept to one line. A clear face over both
 // takes the card's tap (the picture's own click would open the overview
@@ -71,13 +80,7 @@ void build_reward_item(engine::game_object& in_root) {
   card->set_parts(pic, label);
   engine::game_object* face = ui_node(in_root, "tap");
   ns_ui::stretch_over_parent(*face);
-  auto* area = face->add_component<engine::image>();
-  area->set_color({0.0f, 0.0f, 0.0f, 0.0f});
-  area->set_raycast_target(true);
-  const engine::ref<reward::item> self(card);
-  face->add_component<engine::button>()->add_on_click([self] {
-    if (self) self->onClick();
-  });
+  on_tap(*face, card);
 }
 
 // The parts every unit card shows; the card decides whether its grow button shows.
@@ -124,17 +127,11 @@ Pic* picture(engine::game_object& in_root, const card_geometry& in_geometry) {
 template <class Card, class Pic>
 void build_card(engine::game_object& in_root, const card_geometry& in_geometry) {
   ns_ui::pin_in_parent(in_root, ns_ui::at::TOP, {0.0f, 0.0f}, in_geometry.card);
-  auto* area = in_root.add_component<engine::image>();
-  area->set_color({0.0f, 0.0f, 0.0f, 0.0f});
-  area->set_raycast_target(true);
   Pic* pic = picture<Pic>(in_root, in_geometry);
   auto* card = in_root.add_component<Card>();
   card->set_parts(card_parts(in_root, in_geometry));
   card->set_pic(pic);
-  const engine::ref<Card> self(card);
-  in_root.add_component<engine::button>()->add_on_click([self] {
-    if (self) self->onClick();
-  });
+  on_tap(in_root, card);
 }
 
 }  // namespace

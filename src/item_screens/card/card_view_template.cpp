@@ -107,10 +107,7 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
 void build_click(engine::game_object& io_view) {
   engine::game_object* click = child(io_view, "btn_click");
   ns_ui::stretch_over_parent(*click);
-  auto* img = click->add_component<engine::image>();
-  img->set_color({0.0f, 0.0f, 0.0f, 0.0f});
-  img->set_raycast_target(true);
-  auto* button = click->add_component<engine::button>();
+  engine::button* button = ns_ui::make_clear_tap(*click);
   auto* common = click->add_component<btn_common>();
   const engine::ref<btn_common> self(common);
   button->add_on_click([self] {

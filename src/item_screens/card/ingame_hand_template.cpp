@@ -73,10 +73,7 @@ ingame_item* build_item(engine::game_object& io_hand, int in_slot) {
   // The tap area stays still while the body moves, and lies over it.
   engine::game_object* btn = engine::create_object("btn", item);
   ns_ui::stretch_over_parent(*btn);
-  auto* area = btn->add_component<engine::image>();
-  area->set_color({0.0f, 0.0f, 0.0f, 0.0f});
-  area->set_raycast_target(true);
-  btn->add_component<engine::button>();
+  ns_ui::make_clear_tap(*btn);
   return item->add_component<ingame_item>();
 }
 

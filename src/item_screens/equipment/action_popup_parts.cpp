@@ -8,6 +8,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "ui/check_box.h"
 #include "ui/pic_items.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -43,6 +44,21 @@ check_box* build_check_box(engine::game_object& in_parent, const char* in_name, 
   engine::game_object* obj = labelled_button(in_parent, in_name, in_key);
   ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
   return make_tick_box(*obj);
+}
+
+void place_panel_lines(engine::game_object& in_root, std::initializer_list<panel_line> in_lines) {
+  constexpr float EDGE = 20.0f;
+  constexpr float CLOSE_ROOM = 200.0f;
+  const engine::vec2 panel = ns_popup::PANEL_SIZE;
+  bool first = true;
+  for (const panel_line& line : in_lines) {
+    engine::game_object* label = ns_popup::build_text(in_root, line.name);
+    label->get_component<engine::text>()->set_best_fit(true);
+    const float room = panel.x - 2.0f * EDGE - (first ? CLOSE_ROOM : 0.0f);
+    ns_popup::place_on_panel(*label, (panel.x - room) / 2.0f, line.top, {room, line.height});
+    ns_ui::make_decoration(*label);
+    first = false;
+  }
 }
 
 void lay_in_row(const std::vector<engine::game_object*>& in_objs, float in_pitch) {

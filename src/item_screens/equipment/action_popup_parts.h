@@ -3,6 +3,7 @@
 // popups, equip state, replace, album) share in their templates and
 // handlers: a button bound to a handler of the popup or row, showing or
 // hiding a widget, labelled buttons, the item picture and a check box.
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,17 @@ ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_
 check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key, engine::vec2 in_anchor,
                            engine::vec2 in_offset, engine::vec2 in_size);
 
+// A text down a standard popup's panel: its name, its top below the
+// panel's top edge and its height.
+struct panel_line {
+  const char* name;
+  float top;
+  float height;
+};
+// The texts across the panel inside its edge, each shrinking to its box and
+// taking no tap; the first, along the top, also clears the close button in
+// the top right corner.
+void place_panel_lines(engine::game_object& in_root, std::initializer_list<panel_line> in_lines);
 // Lays the objects out side by side, in order, in_pitch apart along x, the
 // row centred on their parent's middle.
 void lay_in_row(const std::vector<engine::game_object*>& in_objs, float in_pitch);

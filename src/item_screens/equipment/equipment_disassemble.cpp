@@ -33,8 +33,8 @@ namespace ns_equipment::disassemble {
 namespace {
 
 using action::set_shown;
-constexpr engine::vec2 SLOT_SIZE{70.0f, 70.0f};
-constexpr float SLOT_GAP = 10.0f;
+constexpr engine::vec2 SLOT_SIZE = ns_equipment::manage::manage::detail::ingredient::ROW_SLOT_SIZE;
+constexpr float SLOT_GAP = ns_equipment::manage::manage::detail::ingredient::ROW_SLOT_GAP;
 
 std::shared_ptr<equipment_info> held(int32_t in_inventory_index) {
   return equipment_info_mgr_my::instance().get_info_using_inventory_index(in_inventory_index);

@@ -28,8 +28,8 @@ namespace ns_equipment_make {
 namespace {
 
 using reward = ns_reward::reward_enum;
-constexpr engine::vec2 SLOT_SIZE{70.0f, 70.0f};
-constexpr float SLOT_GAP = 10.0f;
+constexpr engine::vec2 SLOT_SIZE = ns_equipment::manage::manage::detail::ingredient::ROW_SLOT_SIZE;
+constexpr float SLOT_GAP = ns_equipment::manage::manage::detail::ingredient::ROW_SLOT_GAP;
 
 template <class T>
 T* widget(engine::game_object* in_root, const char* in_path) {

@@ -1,7 +1,6 @@
 #include "item_screens/equipment/equipment_make_help.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/game_object.h"
 #include "item_screens/equipment/popup_close_button.h"
@@ -11,6 +10,7 @@
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "hero_screens/screen_nodes.h"
+#include "item_screens/equipment/action_popup_parts.h"
 #include "items/equipment_make_level.h"
 #include "items/equipment_make_mgr.h"
 #include "items/equipment_mgr.h"
@@ -80,20 +80,13 @@ std::string equipment_make_help::str_desc_internal(int32_t in_grade) {
 void build_equipment_make_help(engine::game_object& in_root) {
   constexpr float EDGE = 20.0f;
   constexpr engine::vec2 GAUGE{400.0f, 40.0f};
-  const float width = ns_popup::PANEL_SIZE.x - 2.0f * EDGE;
   ns_popup::build_popup_root(in_root);
   engine::game_object* gauge = ns_hero_ui::node(in_root, "level_gauge", GAUGE);
   level_gauge::build_level_gauge(*gauge);
   ns_popup::place_on_panel(*gauge, (ns_popup::PANEL_SIZE.x - GAUGE.x) / 2.0f, 110.0f, GAUGE);
-  for (auto [name, top, height] : {std::tuple{"txt_lv", EDGE, 40.0f}, std::tuple{"txt_exp_remain", 70.0f, 30.0f},
-                                   std::tuple{"txt_desc", 170.0f, 200.0f}}) {
-    engine::text* label = ns_hero_ui::text_of(in_root, name);
-    label->set_best_fit(true);
-    // The level clears the close button in the top right corner.
-    const float room = top == EDGE ? width - 200.0f : width;
-    ns_popup::place_on_panel(*label->owner(), (ns_popup::PANEL_SIZE.x - room) / 2.0f, top, {room, height});
-    ns_ui::make_decoration(*label->owner());
-  }
+  // The level clears the close button in the top right corner.
+  ns_equipment::action::place_panel_lines(in_root, {{"txt_lv", EDGE, 40.0f}, {"txt_exp_remain", 70.0f, 30.0f},
+                                                    {"txt_desc", 170.0f, 200.0f}});
   ns_equipment::add_close_button(in_root, *in_root.add_component<equipment_make_help>());
 }
 

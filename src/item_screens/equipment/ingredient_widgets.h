@@ -30,6 +30,10 @@ namespace ns_equipment::manage::manage::detail::ingredient {
 // A slot template's parts, "img_pic" over the slot and "txt_value" along
 // its bottom, made in a slot of that size; neither takes the pointer.
 void build_slot_parts(engine::game_object& io_slot, engine::vec2 in_size);
+// The slots of a popup's ingredient row (the disassembly's yield, a
+// recipe's needs), and the gap between two of them.
+inline constexpr engine::vec2 ROW_SLOT_SIZE{70.0f, 70.0f};
+inline constexpr float ROW_SLOT_GAP = 10.0f;
 
 class ingredient : public ns_custom::callback::ComponentCustomCallback {
  public:

@@ -1,7 +1,5 @@
 #include "item_screens/equipment/set_effect_overview.h"
 
-#include <tuple>
-
 #include "abilities/ability_mgr.h"
 #include "engine/game_object.h"
 #include "item_screens/equipment/popup_close_button.h"
@@ -10,6 +8,7 @@
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_screen_texts.h"
+#include "item_screens/equipment/action_popup_parts.h"
 #include "items/equipment_base_data.h"
 #include "items/equipment_enum.h"
 #include "items/equipment_equip_info_mgr.h"
@@ -167,14 +166,8 @@ void build_set_effect_overview(engine::game_object& in_root) {
   // The set's name along the top (clear of the close button), its pieces'
   // pictures side by side under it, then the piece lines and the set's
   // abilities, each shrinking to its box when the set is long.
-  for (auto [name, top, height] : {std::tuple{"txt_name", EDGE, 40.0f}, std::tuple{"txt_equipment", 170.0f, 110.0f},
-                                   std::tuple{"txt_ability", 290.0f, panel.y - 290.0f - EDGE}}) {
-    engine::game_object* label = ns_popup::build_text(in_root, name);
-    label->get_component<engine::text>()->set_best_fit(true);
-    const float room = top == EDGE ? panel.x - 2.0f * EDGE - 200.0f : panel.x - 2.0f * EDGE;
-    ns_popup::place_on_panel(*label, (panel.x - room) / 2.0f, top, {room, height});
-    ns_ui::make_decoration(*label);
-  }
+  action::place_panel_lines(in_root, {{"txt_name", EDGE, 40.0f}, {"txt_equipment", 170.0f, 110.0f},
+                                      {"txt_ability", 290.0f, panel.y - 290.0f - EDGE}});
   engine::game_object* pics = ns_ui::add_part(in_root, "pic_list");
   ns_popup::place_on_panel(*pics, (panel.x - PICS.x) / 2.0f, 2.0f * EDGE + 40.0f, PICS);
   pics->add_component<pic_list>();
