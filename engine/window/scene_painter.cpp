@@ -589,13 +589,12 @@ bool scene_painter::block_fits(const std::vector<text_line>& in_lines, int in_pi
 
 void scene_painter::paint_text_block(const std::vector<text_line>& in_lines, const color& in_tint, int in_pixel_size,
                                      int in_anchor, const SDL_FRect& in_box) {
-  const std::vector<text_line>& lines = in_lines;
   TTF_Font* font = fonts_.font(in_pixel_size);
   const float line_height = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(in_pixel_size);
-  const float block = line_height * static_cast<float>(lines.size());
+  const float block = line_height * static_cast<float>(in_lines.size());
   const int column = in_anchor % 3, row = in_anchor / 3;
   float y = in_box.y + (in_box.h - block) * static_cast<float>(row) / 2.0f;
-  for (const text_line& line : lines) {
+  for (const text_line& line : in_lines) {
     // The run textures first: their widths place the line without measuring again.
     std::vector<run_texture> textures;
     std::vector<SDL_Color> inks;
