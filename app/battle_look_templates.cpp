@@ -140,6 +140,8 @@ void build_overview_background(engine::game_object& io_root, std::string_view in
   const bool is_field = has(in_path, FIELD);
   rect->set_anchor_min({0.0f, is_field ? 0.0f : OVERVIEW_HORIZON});
   rect->set_anchor_max({1.0f, is_field ? OVERVIEW_HORIZON : 1.0f});
+  // Anchors keep the object's position: read it again from the band's anchors.
+  rect->set_anchored_position({0.0f, 0.0f});
   auto* picture = io_root.add_component<engine::image>();
   picture->set_color(is_field ? tinted({0.36f, 0.46f, 0.26f, 1.0f}, in_path) : tinted({0.42f, 0.58f, 0.78f, 1.0f}, in_path));
   picture->set_raycast_target(false);

@@ -1,6 +1,7 @@
 #include "frame_links.h"
 
 #include "engine/app_services.h"
+#include "engine/ui_screen.h"
 #include "frame/battle_mgr.h"
 #include "frame/conf.h"
 #include "frame/game_event_mgr.h"
@@ -37,6 +38,7 @@ void connect_game_info_links() {
   links.is_pvp_scene = [] { return battle_mgr::instance().in_pvp_scene(); };
   links.current_scene_party_index = party_scene_index;
   links.hide_notice = [] { ns_notice::notice_mgr::instance().hide_notice(); };
+  links.show_save_fail_notice = [] { ns_notice::notice_mgr::instance().show_error_notice("SETTINGS_SAVE_FAIL"); };
   links.stop_camera_shake = [] { util_tween::instance().stop_shake(); };
   links.is_list_scrolling = [] { return ListView::ListViewScroller::is_scrolling(); };
   links.uid_seperate = [](const std::string& in_uid) {
@@ -67,8 +69,10 @@ void connect_platform_links() {
   };
   ns_network::session_links::instance().show_plug = [] { game_mgr::instance().show_plug(); };
   option::option_links::instance().show_plug = [] { return game_mgr::instance().show_plug() == 1; };
+  // Headless, the asked size is the screen; a window replaces this link with its own.
   option::option_links::instance().set_resolution = [](int in_width, int in_height, bool in_is_full_screen) {
     engine::services().set_window_mode(in_width, in_height, in_is_full_screen);
+    engine::set_screen_size({static_cast<float>(in_width), static_cast<float>(in_height)});
   };
 }
 

@@ -10,6 +10,8 @@
 #include "frame/layer_mgr.h"
 #include "frame/login_loading.h"
 #include "network/http_connect.h"
+#include "ui/popup_enum.h"
+#include "ui/popup_mgr.h"
 #include "ui/screen_layer.h"
 #include "ui/ui_place.h"
 
@@ -21,6 +23,18 @@ constexpr engine::color GAUGE_BACK{0.15f, 0.15f, 0.18f, 1.0f};
 constexpr engine::color GAUGE_FILL{0.95f, 0.65f, 0.15f, 1.0f};
 constexpr float WAIT_TEXT_WIDTH = 1000.0f;
 constexpr float WAIT_TEXT_HEIGHT = 24.0f;
+
+bool is_modal_error_shown() {
+  using index = ns_popup::popup_enum::index;
+  const ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  for (const index each : {index::DISCONNECT, index::RELOGIN, index::SERVER_EXCEPTION, index::UPDATE})
+    if (popups.is_show(each)) return true;
+  return false;
+}
+
+void set_if_changed(engine::text& io_text, const std::string& in_text) {
+  if (io_text.get_text() != in_text) io_text.set_text(in_text);
+}
 
 // Copies the gauge's progress into its picture and text after every
 // update, and under it what the start-up waits for when a server is slow,
@@ -38,11 +52,12 @@ class login_gauge_view : public engine::component {
     // position, which a change of the screen size would move.
     if (auto* rt = get_component<engine::rect_transform>()) rt->set_anchored_position({0.0f, GAUGE_BOTTOM_GAP});
     if (engine::image* fill = fill_.get()) fill->set_fill_amount(loading->gauge_fill());
-    if (engine::text* label = label_.get()) label->set_text(loading->gauge_text());
-    if (engine::text* wait = wait_.get()) {
-      const std::string text = lib_network::http_connect::instance().wait_text();
-      if (wait->get_text() != text) wait->set_text(text);
-    }
+    // Behind a modal error the start-up is not loading: no moving dots, no
+    // percent, no wait text under the popup that says what failed.
+    const bool error_up = is_modal_error_shown();
+    if (engine::text* label = label_.get()) set_if_changed(*label, error_up ? std::string() : loading->gauge_text());
+    if (engine::text* wait = wait_.get())
+      set_if_changed(*wait, error_up ? std::string() : lib_network::http_connect::instance().wait_text());
   }
 
  private:

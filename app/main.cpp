@@ -48,18 +48,28 @@ void print_result(const char* in_step, client::scripted_play& io_play) {
   std::fflush(stdout);
 }
 
+// A play cut short (a failed request, a new account begun) says why and
+// ends with 1, whatever step it had reached: its result is not the game's.
+bool report_cut_short(client::scripted_play& io_play) {
+  if (io_play.cut_short().empty()) return false;
+  std::fprintf(stderr, "client: the play stopped: %s\n", io_play.cut_short().c_str());
+  print_result("STOPPED", io_play);
+  return true;
+}
+
 // --play-stage: the scripted path, its states as they come, then the result and the trace hash.
 int play_stage(engine::app& io_app, const client::command_line& in_cl) {
   client::stage_play play(io_app, in_cl.play_stage, in_cl.seed);
   play.feed().set_state_printer(print_state);
   client::command_line limited = in_cl;
   if (limited.frames < 0) limited.frames = PLAY_FRAME_LIMIT;
-  const auto going = [&play] { return !play.is_stopped(); };
+  const auto going = [&play] { return play.is_going(); };
   // With --screenshot the window draws the play and shoots its last frame
   // (the result, or frame --frames); the exit code is then the shot's.
   int shot = 0;
   if (in_cl.headless) play.run_unpaced(limited.frames);
   else shot = client::run_client(io_app, limited, going);
+  if (report_cut_short(play)) return 1;
   if (play.current_step() == client::stage_play::step::LOCKED) {
     std::fprintf(stderr, "client: stage %d cannot be played: it is locked or unknown\n", in_cl.play_stage);
     return 1;
@@ -75,6 +85,7 @@ template <class Play>
 int run_headless_play(Play& io_play, const client::command_line& in_cl, const std::string& in_locked) {
   io_play.feed().set_state_printer(print_state);
   io_play.run_unpaced(in_cl.frames >= 0 ? in_cl.frames : PLAY_FRAME_LIMIT);
+  if (report_cut_short(io_play)) return 1;
   if (io_play.current_step() == Play::step::LOCKED) {
     std::fprintf(stderr, "client: %s\n", in_locked.c_str());
     return 1;

@@ -10,6 +10,7 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/layer_mgr.h"
 #include "guild/rules/season_end_time.h"
+#include "ui/click_bg.h"
 #include "ui/popup_layers.h"
 #include "ui/popup_templates.h"
 #include "ui/screen_layer.h"
@@ -130,7 +131,9 @@ void build_map() {
   ns_scene_map::build_hud(*hud_canvas);
   ns_scene_map::build_hud_guild(*hud_canvas);
   build_guild_countdowns(*hud_canvas->find_child("hud_guild/menu_guild"));
-  ns_scene_map::build_map_filter(*hud_canvas);
+  ns_scene_map::map_filter* filter = ns_scene_map::build_map_filter(*hud_canvas);
+  // Under the HUD and over the map: a tap beside the open filter list closes it.
+  build_click_bg(*hud_canvas, *filter);
   ns_scene_map::build_map_stat(*hud_canvas->find_child("hud"));
   ns_scene_map::build_map_stat_guild(*hud_canvas->find_child("hud_guild"));
   // The bottom menu stays with the HUD, under the screens it opens: their

@@ -5,6 +5,8 @@
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/world.h"
+#include "frame/game_event_mgr.h"
+#include "frame/login_enums.h"
 #include "network/http_connect.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
@@ -18,6 +20,17 @@ using index = ns_popup::popup_enum::index;
 
 bool is_show(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
 
+// The popups a failed request leaves up, with what the play says of each.
+struct error_popup {
+  index popup;
+  const char* what;
+};
+constexpr error_popup ERROR_POPUPS[] = {
+    {index::DISCONNECT, "a request failed and waits at the disconnect popup"},
+    {index::RELOGIN, "a request failed and the relogin popup is up"},
+    {index::SERVER_EXCEPTION, "the server answered with an exception"},
+};
+
 }  // namespace
 
 scripted_play::scripted_play(engine::app& io_app, bool in_keep_lines) : app_(io_app), trace_(in_keep_lines) {
@@ -29,7 +42,33 @@ scripted_play::scripted_play(engine::app& io_app, bool in_keep_lines) : app_(io_
     }
     feed_->state_entered(in_type);
   });
-  hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] { look(); });
+  hook_ = app_.add_tick_hook(engine::tick_phase::input, [this] {
+    watch_errors();
+    if (cut_short_.empty()) look();
+  });
+  on_state_ = game_event_mgr::instance().event_debug.connect([this](const std::string& in_text) {
+    if (ns_scene_login::enums::state_type_of(in_text) == ns_scene_login::enums::ACCOUNT_MAKE &&
+        cut_short_.empty())
+      cut_short_ = "the login began a new account (the stored uid was damaged or the server did not know it): "
+                   "its intro never leads to the stage";
+  });
+}
+
+void scripted_play::watch_errors() {
+  if (!cut_short_.empty()) return;
+  for (const error_popup& each : ERROR_POPUPS) {
+    if (!is_show(each.popup)) continue;
+    const std::string& failure = lib_network::http_connect::instance().last_failure();
+    cut_short_ = std::string(each.what) + (failure.empty() ? "" : " (" + failure + ")");
+    return;
+  }
+}
+
+bool scripted_play::is_going() {
+  watch_errors();
+  if (!cut_short_.empty()) return false;
+  const lib_network::http_connect& transport = lib_network::http_connect::instance();
+  return !(is_stopped() && transport.item_count() == 0);
 }
 
 scripted_play::~scripted_play() {
@@ -41,7 +80,7 @@ int64_t scripted_play::run_unpaced(int64_t in_frame_limit) {
   lib_network::http_connect& transport = lib_network::http_connect::instance();
   return app_.run({.frames = in_frame_limit, .fixed_step = true, .after_frame = [this, &transport] {
                      transport.wait_for_answers();
-                     return !is_stopped();
+                     return is_going();
                    }});
 }
 

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "battle/trace/battle_trace.h"
 #include "battle/trace/battle_trace_feed.h"
+#include "frame/multicast_event.h"
 #include "ui/popup_enum.h"
 
 namespace ns_scene_map::stage {
@@ -44,6 +46,15 @@ class scripted_play {
   virtual bool is_done() const = 0;
   // Done, or stopped where the play cannot go on (a locked stage or level).
   virtual bool is_stopped() const = 0;
+  // Why the play's end cannot be taken at its word, empty while it can: a
+  // request failed (an error popup came up), or the login began a new
+  // account (the stored uid was damaged or unknown), whose intro never leads
+  // to the stage. The play stops there.
+  const std::string& cut_short() const { return cut_short_; }
+  // The play runs on: not cut short, and not stopped with every request
+  // answered (a result reached while a reward's request is still trying is
+  // not the end yet). Notes an error popup shown first.
+  bool is_going();
 
   ns_battle_trace::battle_trace& trace() { return trace_; }
   ns_battle_trace::battle_trace_feed& feed() { return *feed_; }
@@ -88,11 +99,15 @@ class scripted_play {
 
  private:
   static constexpr int MAP_SETTLE_FRAMES = 300;
+  // Once a frame before the look: notes an error popup shown.
+  void watch_errors();
 
   ns_battle_trace::battle_trace trace_;
   std::unique_ptr<ns_battle_trace::battle_trace_feed> feed_;
   int hook_ = 0;
   int map_frames_ = 0;
+  std::string cut_short_;
+  subscription on_state_;
 };
 
 }  // namespace client

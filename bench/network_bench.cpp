@@ -35,7 +35,7 @@ BENCHMARK(bm_split_and_read_rows)->Unit(benchmark::kMillisecond);
 
 void bm_queue_requests_per_second(benchmark::State& state) {
   devserver::options opts;
-  opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+  opts.fixtures_dir = devserver::default_fixtures_dir();
   opts.port = 0;
   devserver::server server(opts);
   if (!server.start()) {

@@ -18,6 +18,8 @@
 
 namespace devserver {
 
+const char* default_fixtures_dir() { return DEVSERVER_FIXTURES_DEFAULT; }
+
 std::map<std::string, std::string> default_state() {
   return {{"uid", "1000000000000001"},  {"db_idx", "1"},
           {"nickname", "tester"},       {"login_count", "1"},

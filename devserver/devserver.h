@@ -58,6 +58,9 @@ struct scripted_answer {
   bool hang_up = false;             // close the connection without a byte of answer
 };
 
+// The fixtures folder of the checkout this server was built from.
+const char* default_fixtures_dir();
+
 struct options {
   std::string fixtures_dir;
   int port = 18080;  // 0 picks a free port

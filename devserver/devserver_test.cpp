@@ -93,7 +93,7 @@ class devserver_http : public ::testing::Test {
  protected:
   void SetUp() override {
     options opts;
-    opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+    opts.fixtures_dir = devserver::default_fixtures_dir();
     opts.port = 0;
     server_ = std::make_unique<server>(opts);
     ASSERT_TRUE(server_->start());
@@ -196,7 +196,7 @@ TEST_F(devserver_http, scripted_answers_come_first_then_fixture_and_unknown_fail
   EXPECT_EQ(second->status, 500);
   EXPECT_EQ(third->body, "0|1|1|tester|1|0.0.0|devtoken");
   options raw;
-  raw.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+  raw.fixtures_dir = devserver::default_fixtures_dir();
   raw.port = 0;
   raw.check_protocol = false;
   server unchecked(raw);
@@ -262,7 +262,7 @@ TEST_F(devserver_http, a_request_breaking_the_protocol_is_refused_and_recorded) 
 
 TEST_F(devserver_http, a_second_server_cannot_bind_a_port_in_use) {
   options same;
-  same.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+  same.fixtures_dir = devserver::default_fixtures_dir();
   same.port = server_->port();
   server second(same);
   EXPECT_FALSE(second.start());

@@ -8,10 +8,6 @@
 
 #include "devserver/devserver.h"
 
-#ifndef DEVSERVER_FIXTURES_DEFAULT
-#define DEVSERVER_FIXTURES_DEFAULT "devserver/fixtures"
-#endif
-
 namespace {
 
 bool parse_port(const char* text, int& port) {
@@ -31,7 +27,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   devserver::options opts;
-  opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+  opts.fixtures_dir = devserver::default_fixtures_dir();
   for (int i = 1; i < argc; ++i) {
     const bool has_value = i + 1 < argc;
     if (std::strcmp(argv[i], "--port") == 0 && has_value) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/routine_scheduler.h"
+#include "engine/template_paths.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -231,6 +232,11 @@ int register_template(std::string_view in_path, template_builder in_builder) {
 bool has_template(std::string_view in_path) {
   app* a = app::current();
   return a && a->world().has_template(in_path);
+}
+
+std::vector<std::string> template_paths() {
+  app* a = app::current();
+  return a ? a->world().template_paths() : std::vector<std::string>{};
 }
 
 game_object* instantiate(std::string_view in_path, game_object* in_parent) {

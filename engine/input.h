@@ -28,6 +28,9 @@ enum class key_code {
   mouse0, mouse1, mouse2, escape, enter, tab,
   a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
   left_control, right_control,
+  // Space, and any other keyboard key without a code of its own (digits,
+  // arrows, function keys): enough for "press any key".
+  space, other,
   END
 };
 

@@ -14,7 +14,7 @@ std::string& override_dir() {
 
 std::string default_dir() {
   if (const char* env = std::getenv("CLIENT_CONTENT_DIR"); env && *env) return env;
-  return CLIENT_CONTENT_DIR_DEFAULT;
+  return built_content_dir();
 }
 
 // Resource paths are names inside the package, never a way out of it.
@@ -34,6 +34,8 @@ bool is_safe_path(std::string_view in_path) {
 }
 
 }  // namespace
+
+const char* built_content_dir() { return CLIENT_CONTENT_DIR_DEFAULT; }
 
 const std::string& content_dir() {
   static const std::string fallback = default_dir();

@@ -10,6 +10,8 @@ namespace engine {
 
 // The content folder: $CLIENT_CONTENT_DIR when set, else the build's default.
 const std::string& content_dir();
+// The content folder this build was made from (tests read its files as they stand).
+const char* built_content_dir();
 // Points the loader at another folder (tests with fixtures); empty restores the default.
 void set_content_dir(std::string_view in_dir);
 

@@ -356,6 +356,13 @@ int world::register_template(std::string_view in_path, template_builder in_build
 
 bool world::has_template(std::string_view in_path) const { return templates_.contains(in_path); }
 
+std::vector<std::string> world::template_paths() const {
+  std::vector<std::string> paths;
+  paths.reserve(templates_.size());
+  for (const auto& [path, builder] : templates_) paths.push_back(path);
+  return paths;
+}
+
 game_object* world::instantiate(std::string_view in_path, game_object* in_parent) {
   auto it = templates_.find(in_path);
   if (it == templates_.end()) return nullptr;

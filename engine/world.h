@@ -62,6 +62,7 @@ class world {
   // --- templates and scenes ---
   int register_template(std::string_view in_path, template_builder in_builder);
   bool has_template(std::string_view in_path) const;
+  std::vector<std::string> template_paths() const;
   game_object* instantiate(std::string_view in_path, game_object* in_parent);
   int register_scene(std::string_view in_name, scene_builder in_builder);
   bool has_scene(std::string_view in_name) const;

@@ -28,13 +28,16 @@ bool keyboard_key(SDL_Keycode in_key, key_code& out) {
     case SDLK_TAB: out = key_code::tab; return true;
     case SDLK_LCTRL: out = key_code::left_control; return true;
     case SDLK_RCTRL: out = key_code::right_control; return true;
+    case SDLK_SPACE: out = key_code::space; return true;
+    case SDLK_UNKNOWN: return false;
     default:
       // The letter keycodes are the lower-case letters themselves.
       if (in_key >= SDLK_a && in_key <= SDLK_z) {
         out = letter_key(static_cast<char>(in_key));
         return true;
       }
-      return false;
+      out = key_code::other;
+      return true;
   }
 }
 

@@ -1,5 +1,6 @@
 // Typing reaches the focused field, and its editing ends on Enter (before
-// the screens see the key) and when the focus is lost.
+// the screens see the key) and when the focus is lost. Every key a person
+// presses for "any key" is seen as a key.
 #include "engine/window/event_input.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,19 @@ TEST_F(input_field_editing, a_listener_may_take_the_focus_back) {
   field_->on_end_edit([this](const std::string&) { field_->activate(); });
   feed(key_event(SDLK_RETURN, true));
   EXPECT_TRUE(field_->is_focused());
+}
+
+TEST(event_input, every_key_a_person_presses_for_any_key_is_a_key_down) {
+  app frames;
+  for (SDL_Keycode key : {SDLK_SPACE, SDLK_RETURN, SDLK_x, SDLK_1, SDLK_RIGHT, SDLK_F5, SDLK_LSHIFT}) {
+    SCOPED_TRACE(SDL_GetKeyName(key));
+    EXPECT_EQ(feed_event(key_event(key, true), 768, {}), 1);
+    frames.step(1.0f / 60.0f);
+    EXPECT_TRUE(input::any_key_down());
+    feed_event(key_event(key, false), 768, {});
+    frames.step(1.0f / 60.0f);
+    EXPECT_FALSE(input::any_key_down()) << "down only in the frame it was pressed";
+  }
 }
 
 }  // namespace

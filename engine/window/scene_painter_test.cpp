@@ -47,7 +47,7 @@ class scene_painter_test : public ::testing::Test {
   }
   void TearDown() override {
     set_diagnostic_sink({});
-    set_content_dir(CLIENT_CONTENT_DIR_DEFAULT);
+    set_content_dir(engine::built_content_dir());
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);

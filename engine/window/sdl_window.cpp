@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/diagnostics.h"
@@ -36,6 +37,15 @@ bool env_set(const char* in_name) {
 bool has_display() {
   if (env_set("SDL_VIDEODRIVER")) return true;
   return env_set("DISPLAY") || env_set("WAYLAND_DISPLAY");
+}
+
+// The size, or the largest of its proportions that the display's usable
+// area holds, so that no part of the window lies off the display.
+SDL_Point fit_on_display(int in_display, int in_width, int in_height) {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(in_display, &area) != 0 || area.w < 1 || area.h < 1) return {in_width, in_height};
+  const double scale = std::min({1.0, static_cast<double>(area.w) / in_width, static_cast<double>(area.h) / in_height});
+  return {std::max(1, static_cast<int>(in_width * scale)), std::max(1, static_cast<int>(in_height * scale))};
 }
 
 bool shows_nothing(const char* in_driver) {
@@ -90,9 +100,7 @@ int sdl_window::pump_events() {
     // Shown, uncovered, resized or restored: what the window showed may be lost.
     if (e.type == SDL_WINDOWEVENT) invalidate();
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      width_ = e.window.data1;
-      height_ = e.window.data2;
-      set_screen_size({static_cast<float>(width_), static_cast<float>(height_)});
+      take_window_size();
       continue;
     }
     count += feed_event(e, height_, on_close_);
@@ -120,16 +128,28 @@ void sdl_window::invalidate() { painter_->invalidate(); }
 
 int sdl_window::resize(int in_width, int in_height, bool in_full_screen) {
   if (in_width < 1 || in_height < 1) return 0;
-  SDL_SetWindowFullscreen(window_, in_full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_SetWindowSize(window_, in_width, in_height);
-  SDL_RenderSetLogicalSize(renderer_, in_full_screen ? in_width : 0, in_full_screen ? in_height : 0);
-  width_ = in_width;
-  height_ = in_height;
-  set_screen_size({static_cast<float>(in_width), static_cast<float>(in_height)});
-  invalidate();
+  if (in_full_screen) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    const SDL_Point size = fit_on_display(display, in_width, in_height);
+    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  }
+  take_window_size();
   return 1;
 }
 
+void sdl_window::take_window_size() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w < 1 || h < 1) return;
+  width_ = w;
+  height_ = h;
+  set_screen_size({static_cast<float>(w), static_cast<float>(h)});
+  invalidate();
+}
 
 int sdl_window::save_png(const std::string& in_path) const {
   int w = 0, h = 0;

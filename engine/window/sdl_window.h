@@ -56,8 +56,10 @@ class sdl_window {
   void present();
   // The next frame is drawn and presented, changed or not.
   void invalidate();
-  // Resizes the window and the engine's screen; 0 for a size below 1.
-  // Full screen keeps the size as the drawing size on the whole display.
+  // Resizes the window, 0 for a size below 1. Full screen covers the whole
+  // display at its own size; a window larger than the display is made as
+  // large as the display holds, in the same proportions. The engine's
+  // screen is the window's size, whatever the system made of the request.
   int resize(int in_width, int in_height, bool in_full_screen = false);
   // The painted frame (before present) as a PNG; 0 (one diagnostics line) when it cannot be written.
   int save_png(const std::string& in_path) const;
@@ -69,6 +71,9 @@ class sdl_window {
 
  private:
   sdl_window() = default;
+  // The one place the window's size becomes the engine's screen (after a
+  // resize and on the system's size events), so both always agree.
+  void take_window_size();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

@@ -15,6 +15,9 @@
 #include "frame/battle_enums.h"
 #include "frame/lang_mgr.h"
 #include "frame/shared_enums.h"
+#include "engine/window/frame_record.h"
+#include "support/offscreen_painter.h"
+#include "support/tap.h"
 #include "ui/popup_test_support.h"
 
 namespace {
@@ -294,6 +297,55 @@ TEST_F(battle_stat_popup_test, opens_on_kill_with_both_sides_ranked_and_pages_fi
   popup->set_part(battle_stat::KILL);
   popup->set_part(battle_stat::ATTACK_SKILL);
   EXPECT_EQ(list_of(popup, "attack_skill", "list_enemy_team")->data_count(), 0);
+}
+
+// Each side's rows are drawn in its list, one under the other, each with its
+// rank, name, value and share apart, on the kill tab and a damage tab alike.
+TEST_F(battle_stat_popup_test, each_tab_draws_its_ranked_rows_in_their_lists) {
+  make_tappable_screen({1280.0f, 720.0f});
+  battle_stat_links::instance().unit_name = [](int32_t, int32_t in_index) { return "Unit " + std::to_string(in_index); };
+  const unit mine = make_unit(1, 0), mine_too = make_unit(3, 0), theirs = make_unit(2, 1);
+  battle_stat_mgr::instance().add_value(bse::KILL, mine, 2);
+  battle_stat_mgr::instance().add_value(bse::KILL, mine_too, 1);
+  battle_stat_mgr::instance().add_attack(ns_unit::unit_enum::SKILL, mine, theirs, 80);
+  battle_stat* popup = open();
+  ASSERT_NE(popup, nullptr);
+  step(30);  // its fade-in over, the tabs take taps
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  for (const char* tab : {"kill", "attack_total"}) {
+    SCOPED_TRACE(tab);
+    if (std::string(tab) != "kill") {
+      ASSERT_TRUE(test_support::tap("item_" + std::string(tab), popup->owner(), [this] { step(); }));
+    }
+    step(2);
+    const engine::game_object* my_list = page(popup, tab)->find_child("list_my_team");
+    const engine::window::frame_record& frame = painter.paint(app_);
+    test_support::screen_box list_box;
+    ASSERT_TRUE(test_support::screen_box_of(*my_list, list_box));
+    const float height = 720.0f;
+    std::vector<std::string> names;
+    std::vector<SDL_FRect> runs;
+    for (const engine::window::drawn& d : frame.items) {
+      if (d.what != engine::window::drawn::kind::text || d.source == nullptr) continue;
+      bool in_list = false;
+      for (const engine::game_object* o = d.source->owner(); o != nullptr && !in_list; o = o->parent()) in_list = o == my_list;
+      if (!in_list) continue;
+      EXPECT_TRUE(d.box.x >= list_box.left - 1.0f && d.box.x + d.box.w <= list_box.right + 1.0f &&
+                  d.box.y >= height - list_box.top - 1.0f && d.box.y + d.box.h <= height - list_box.bottom + 1.0f)
+          << "\"" << d.content << "\" outside its list";
+      for (const SDL_FRect& other : runs)
+        EXPECT_FALSE(d.box.x < other.x + other.w - 1.0f && other.x < d.box.x + d.box.w - 1.0f &&
+                     d.box.y < other.y + other.h - 1.0f && other.y < d.box.y + d.box.h - 1.0f)
+            << "\"" << d.content << "\" lies over another text of the list";
+      runs.push_back(d.box);
+      if (d.content.rfind("Unit ", 0) == 0) names.push_back(d.content);
+    }
+    const std::vector<std::string> expected = std::string(tab) == "kill" ? std::vector<std::string>{"Unit 101", "Unit 103"}
+                                                                         : std::vector<std::string>{"Unit 101"};
+    EXPECT_EQ(names, expected);
+    EXPECT_GE(runs.size(), 3 * expected.size()) << "rank, name, value and share of each row";
+  }
 }
 
 }  // namespace

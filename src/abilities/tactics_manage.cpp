@@ -203,7 +203,7 @@ void detail::awake() {
 void detail::init() {
   txt_title_ = find<engine::text>(this, "txt_title");
   txt_desc_ = find<engine::text>(this, "txt_desc");
-  pic_ = find<ns_pic::pic_hero>(this, "pic");
+  pic_ = find<ns_pic::pic_hero>(this, "hero_pic/pic");
   part_base_ = std::make_unique<part_base<int>>();
   engine::game_object* tabs = owner()->find_child("tab");
   engine::ref<detail> self(this);

@@ -10,8 +10,10 @@
 #include "abilities/tactics_mgr.h"
 #include "abilities/tactics_popup_templates.h"
 #include "abilities/tactics_test_support.h"
+#include "engine/window/frame_record.h"
 #include "frame/game_info_mgr.h"
 #include "frame/scene_enum.h"
+#include "support/offscreen_painter.h"
 #include "support/tap.h"
 #include "ui/picture_links.h"
 #include "ui/popup_test_support.h"
@@ -59,6 +61,13 @@ class tactics_manage_test : public popup_test::popup_fixture {
     return out;
   }
   ns_ui::picture_links& ui_links_ = ns_ui::picture_links::instance();
+  // Each hero's portrait is the sprite "hero-N" and its name "Hero N".
+  void name_and_picture_heroes() {
+    ui_links_.hero_pic = [](int32_t i) {
+      return std::make_shared<const engine::sprite>(engine::sprite{"hero-" + std::to_string(i), "test"});
+    };
+    ui_links_.unit_name = [](int32_t, int32_t i) { return "Hero " + std::to_string(i); };
+  }
   static std::string text_at(const engine::component* in_root, const char* in_path) {
     return in_root->owner()->find_child(in_path)->get_component<engine::text>()->get_text();
   }
@@ -120,10 +129,7 @@ bool drawn(const engine::game_object* in_obj) {
 }
 
 TEST_F(tactics_manage_test, each_entry_shows_its_heros_portrait_and_name_and_an_empty_slot_shows_neither) {
-  ui_links_.hero_pic = [](int32_t i) {
-    return std::make_shared<const engine::sprite>(engine::sprite{"hero-" + std::to_string(i), "test"});
-  };
-  ui_links_.unit_name = [](int32_t, int32_t i) { return "Hero " + std::to_string(i); };
+  name_and_picture_heroes();
   tactics_manage* popup = open(scene::GAME, -1);
   ASSERT_TRUE(popup);
   const manage::party_list* list = popup->part()->hero_part()->party();
@@ -163,6 +169,31 @@ TEST_F(tactics_manage_test, a_tap_on_an_entry_shows_that_heros_tactics_but_not_w
     }
   }
   EXPECT_EQ(text_at(rules, "txt_title"), "Tactics of Hero 30");
+}
+
+// The detail beside the list draws the picked hero's portrait and name, and follows a tap on another entry.
+TEST_F(tactics_manage_test, the_detail_draws_the_picked_heros_portrait_and_name) {
+  name_and_picture_heroes();
+  tactics_manage* popup = open(scene::GAME, -1);
+  ASSERT_TRUE(popup);
+  const engine::game_object* hero = popup->part()->detail_part()->owner()->find_child("hero_pic");
+  ASSERT_NE(hero, nullptr);
+  test_support::offscreen_painter painter;
+  const auto drawn_in_detail = [&] {
+    std::vector<std::string> out;
+    for (const engine::window::drawn& d : painter.paint(app_).items)
+      for (const engine::game_object* o = d.source ? d.source->owner() : nullptr; o != nullptr; o = o->parent())
+        if (o == hero) {
+          const bool picture = d.what == engine::window::drawn::kind::picture || d.what == engine::window::drawn::kind::stand_in;
+          out.push_back(picture ? "portrait" : d.content);
+          break;
+        }
+    return out;
+  };
+  EXPECT_EQ(drawn_in_detail(), (std::vector<std::string>{"portrait", "Hero 10"}));
+  manage::party_list* list = popup->part()->hero_part()->party();
+  ASSERT_TRUE(test_support::tap(*list->get_item_using_hero_index(30)->owner(), [this] { step(); }));
+  EXPECT_EQ(drawn_in_detail(), (std::vector<std::string>{"portrait", "Hero 30"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/dropdown_list.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -32,18 +33,21 @@ constexpr engine::vec2 GRID_SIZE{600.0f, 360.0f};
 constexpr engine::vec2 SAVE_PANEL{640.0f, 500.0f};
 constexpr engine::vec2 BUTTON_SIZE{160.0f, 40.0f};
 
-// A slot: its face takes the tap; the arrow above its caption marks the chosen one.
+// The chosen slot's mark: a light bar across its top, clear of the number.
+constexpr engine::color SELECT_MARK_COLOR{1.0f, 0.78f, 0.2f, 1.0f};
+
+// A slot: its face takes the tap; the mark above its caption marks the chosen one.
 void build_slot_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(SLOT_SIZE);
   engine::game_object* btn = ns_ui::add_part(in_root, "btn");
   ns_ui::stretch_over_parent(*btn);
-  btn->add_component<engine::image>()->set_raycast_target(true);
+  ns_popup::build_button_face(*btn);
   btn->add_component<engine::button>();
   engine::game_object* caption = ns_popup::build_text(*btn, "Text");
   ns_ui::stretch_over_parent(*caption);
   ns_ui::make_decoration(*caption);
-  engine::game_object* arrow = ns_ui::add_pinned(in_root, "img_arrow", TOP, {0.0f, -GAP}, {24.0f, 16.0f});
-  arrow->add_component<engine::image>();
+  engine::game_object* arrow = ns_ui::add_pinned(in_root, "img_arrow", TOP, {0.0f, -GAP}, {SLOT_SIZE.x - 2.0f * GAP, 12.0f});
+  arrow->add_component<engine::image>()->set_color(SELECT_MARK_COLOR);
   ns_ui::make_decoration(*arrow);
   in_root.add_component<save::slot_item>();
 }
@@ -144,8 +148,7 @@ void build_tabs(engine::game_object& in_detail) {
     engine::game_object* tab = ns_popup::build_button(*tabs, name);
     ns_ui::pin_in_parent(*tab, LEFT, {x, 0.0f}, TAB_SIZE);
     engine::game_object* mark = ns_ui::add_pinned(*tab, "img_check", BOTTOM, {0.0f, 0.0f}, {TAB_SIZE.x, 4.0f});
-    mark->add_component<engine::image>();
-    ns_ui::make_decoration(*mark);
+    ns_ui::make_check_mark(*mark->add_component<engine::image>());
     tab->add_component<tab_abstract>();
     x += TAB_SIZE.x + GAP / 2.0f;
   }
@@ -170,6 +173,21 @@ void build_actions(engine::game_object& io_detail) {
   }
 }
 
+// A hero's picture "pic" over the whole object: the portrait with the
+// hero's name along its foot.
+void build_hero_pic(engine::game_object& io_obj) {
+  constexpr float NAME_HEIGHT = 22.0f;
+  engine::game_object* pic = ns_ui::add_part(io_obj, "pic");
+  ns_ui::stretch_over_parent(*pic);
+  auto* hero_pic = pic->add_component<ns_pic::pic_hero>();
+  engine::game_object* portrait = ns_ui::add_part(*pic, "img_pic");
+  ns_ui::stretch_over_parent(*portrait);
+  hero_pic->set_img_pic(portrait->add_component<engine::image>());
+  engine::game_object* name = ns_popup::build_pinned_text(*pic, "txt_name", BOTTOM, {0.0f, 2.0f}, {HERO_SIZE.x, NAME_HEIGHT});
+  hero_pic->set_txt_name(name->get_component<engine::text>(), true);
+  ns_ui::make_decoration(*pic);
+}
+
 void build_detail(engine::game_object& in_parent) {
   engine::game_object* obj = ns_ui::add_pinned(in_parent, "detail", TOP_LEFT, {DETAIL_X, 0.0f}, DETAIL_SIZE);
   constexpr float TEXT_X = HERO_SIZE.x + GAP;
@@ -177,9 +195,8 @@ void build_detail(engine::game_object& in_parent) {
   ns_popup::build_pinned_text(*obj, "txt_title", TOP_LEFT, {TEXT_X, 0.0f}, {TEXT_WIDTH, TEXT_HEIGHT});
   ns_popup::build_pinned_text(*obj, "txt_desc", TOP_LEFT, {TEXT_X, -TEXT_HEIGHT - GAP / 2.0f},
               {TEXT_WIDTH, HERO_SIZE.y - TEXT_HEIGHT - GAP / 2.0f});
-  engine::game_object* pic = ns_ui::add_pinned(*obj, "pic", TOP_LEFT, {0.0f, 0.0f}, HERO_SIZE);
-  pic->add_component<ns_pic::pic_hero>();
-  ns_ui::make_decoration(*pic);
+  engine::game_object* hero = ns_ui::add_pinned(*obj, "hero_pic", TOP_LEFT, {0.0f, 0.0f}, HERO_SIZE);
+  build_hero_pic(*hero);
   build_tabs(*obj);
   for (const rule_list_row& row : RULE_LISTS) {
     engine::game_object* part = ns_ui::add_pinned(*obj, row.part, TOP_LEFT, {0.0f, -LIST_TOP}, RULE_LIST_SIZE);
@@ -203,27 +220,18 @@ void build_help(engine::game_object& in_parent) {
   help->add_component<manage::help>();
 }
 
-// A hero entry: a dark face that takes the tap, the portrait over it with
-// the hero's name along its foot; an empty party slot shows the bare face.
+// A hero entry: a dark face that takes the tap, the hero's picture over it;
+// an empty party slot shows the bare face.
 void build_party_item(engine::game_object& in_root) {
   constexpr engine::color ENTRY_GROUND{0.24f, 0.3f, 0.42f, 1.0f};
-  constexpr float NAME_HEIGHT = 22.0f;
   in_root.add_component<engine::rect_transform>()->set_size_delta(HERO_SIZE);
   auto* face = in_root.add_component<engine::image>();
   face->set_raycast_target(true);
   face->set_color(ENTRY_GROUND);
   in_root.add_component<engine::button>();
-  engine::game_object* pic = ns_ui::add_part(in_root, "pic");
-  ns_ui::stretch_over_parent(*pic);
-  auto* hero_pic = pic->add_component<ns_pic::pic_hero>();
-  engine::game_object* portrait = ns_ui::add_part(*pic, "img_pic");
-  ns_ui::stretch_over_parent(*portrait);
-  hero_pic->set_img_pic(portrait->add_component<engine::image>());
-  engine::game_object* name = ns_popup::build_pinned_text(*pic, "txt_name", BOTTOM, {0.0f, 2.0f}, {HERO_SIZE.x, NAME_HEIGHT});
-  hero_pic->set_txt_name(name->get_component<engine::text>(), true);
+  build_hero_pic(in_root);
   engine::game_object* mark = ns_ui::add_pinned(in_root, "img_select", BOTTOM, {0.0f, 0.0f}, {HERO_SIZE.x, 6.0f});
-  mark->add_component<engine::image>();
-  ns_ui::make_decoration(*pic);
+  ns_ui::make_check_mark(*mark->add_component<engine::image>());
   ns_ui::make_decoration(*mark);
   in_root.add_component<manage::party_item>();
 }

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "abilities/tactics_info_mgr.h"
 #include "abilities/tactics_popup_templates.h"
 #include "abilities/tactics_save_info.h"
 #include "abilities/tactics_test_support.h"
+#include "engine/window/frame_record.h"
 #include "frame/scene_enum.h"
+#include "support/offscreen_painter.h"
+#include "support/tap.h"
 #include "ui/popup_test_support.h"
 
 namespace {
@@ -23,6 +30,7 @@ class tactics_save_popup : public popup_test::popup_fixture {
     tactics_test::reset_stores();
     tactics_save_info_mgr::instance().init();
     register_tactics_popup_templates();
+    make_tappable_screen({1280.0f, 720.0f});
   }
   save::tactics_save* open(tactics_enum::save_type in_mode, int in_hero) {
     if (!show(popup_test::index::TACTICS_SAVE, {in_mode, SCENE, in_hero})) return nullptr;
@@ -32,6 +40,32 @@ class tactics_save_popup : public popup_test::popup_fixture {
   static std::string title(save::tactics_save* in_popup) {
     return in_popup->owner()->find_child("contents/txt_title")->get_component<engine::text>()->get_text();
   }
+  // The slots whose selection mark the frame draws, by their numbers as drawn.
+  std::vector<std::string> marked_slots(save::slot_list& in_list) {
+    if (!painter_) painter_ = std::make_unique<test_support::offscreen_painter>();
+    const engine::window::frame_record& frame = painter_->paint(app_);
+    std::vector<std::string> marked;
+    for (int slot = 0; slot < in_list.data_count(); ++slot) {
+      save::slot_item* item = in_list.GetItemType(slot);
+      const auto* mark = item ? item->owner()->find_child("img_arrow")->get_component<engine::image>() : nullptr;
+      const auto* number = item ? item->owner()->find_child("btn/Text")->get_component<engine::text>() : nullptr;
+      if (mark == nullptr || number == nullptr || frame.of(mark).empty()) continue;
+      const std::vector<const engine::window::drawn*> read = frame.of(number);
+      marked.push_back(read.empty() ? "(no number drawn)" : read.front()->content);
+    }
+    return marked;
+  }
+  void tap_slot(save::slot_list& in_list, int in_slot) {
+    save::slot_item* item = in_list.GetItemType(in_slot);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(test_support::tap("btn", item->owner(), [this] { step(); }));
+  }
+
+  void accept(save::tactics_save& in_popup) {
+    EXPECT_TRUE(test_support::tap("btn_accept", in_popup.owner(), [this] { step(); }));
+  }
+
+  std::unique_ptr<test_support::offscreen_painter> painter_;
 };
 
 TEST_F(tactics_save_popup, saves_into_and_loads_from_the_selected_slot) {
@@ -43,25 +77,28 @@ TEST_F(tactics_save_popup, saves_into_and_loads_from_the_selected_slot) {
   save::slot_list* list = popup->list();
   ASSERT_TRUE(list);
   EXPECT_EQ(list->data_count(), 10);
-  popup->onAcceptClick();  // nothing selected: nothing saved
+  accept(*popup);  // nothing selected: nothing saved
   EXPECT_EQ(tactics_save_info_mgr::instance().get_item(0)->item()->get_item(tactics_enum::BUFF)->get_type(2),
             type::NONE);
-  save::slot_item* first = list->GetItemType(0);
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->owner()->find_child("btn/Text")->get_component<engine::text>()->get_text(), "0");
-  list->onItemClick(first);
-  list->onItemClick(first);  // the selected entry stays selected
-  EXPECT_EQ(list->select_index(), 0);
-  EXPECT_TRUE(first->is_selected());
-  popup->onAcceptClick();
+  EXPECT_TRUE(marked_slots(*list).empty()) << "a slot is marked before any is chosen";
+  tap_slot(*list, 3);
+  EXPECT_EQ(marked_slots(*list), std::vector<std::string>{"3"});
+  // Another slot takes the mark; a tap on the chosen one keeps it.
+  tap_slot(*list, 0);
+  tap_slot(*list, 0);
+  EXPECT_EQ(marked_slots(*list), std::vector<std::string>{"0"});
+  accept(*popup);
   EXPECT_EQ(tactics_save_info_mgr::instance().get_item(0)->item()->get_item(tactics_enum::BUFF)->get_type(2),
             type::UNIT_HERO_HEAL);
+  step(30);
+  EXPECT_TRUE(test_support::tap("btn_yes", nullptr, [this] { step(); }));  // the saved notice
+  step(30);
 
   ASSERT_TRUE(mgr().show_using_params(popup_test::index::TACTICS_SAVE,
                                       std::vector<std::any>{tactics_enum::save_type::LOAD, SCENE, 2}));
   step(4);
   EXPECT_EQ(title(popup), "Load");
-  popup->onAcceptClick();
+  accept(*popup);
   EXPECT_EQ(my.get_type(SCENE, 2, tactics_enum::BUFF, 2), type::UNIT_HERO_HEAL);
 }
 

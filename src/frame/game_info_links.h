@@ -15,6 +15,8 @@ struct game_info_links {
   std::function<int()> current_scene_party_index;
   // Popup manager: hide the toast popup NOTICE.
   std::function<void()> hide_notice;
+  // Notice manager: tell the player the settings could not be written.
+  std::function<void()> show_save_fail_notice;
   // Camera utilities: stop any camera shake.
   std::function<void()> stop_camera_shake;
   // World map manager: select the filter written under the stage nodes.

@@ -117,18 +117,30 @@ bool game_info_mgr::reset() {
   return true;
 }
 
-bool game_info_mgr::save() {
-  ns_save_data::save_data_mgr::instance();
+namespace {
+
+bool start_save_timer(float in_seconds) {
   ns_timer::timer* timer = ns_timer::timer::instance();
   if (!timer) return false;
   return timer->start_using_sec(
-             ns_timer::timer_enum::SAVE_GAME_INFO, SAVE_DELAY, true,
+             ns_timer::timer_enum::SAVE_GAME_INFO, in_seconds, true,
              [](const logic::enums::obj_list& in_objects) { game_info_mgr::instance().onSave(in_objects); },
              nullptr, true) == 1;
 }
 
+}  // namespace
+
+bool game_info_mgr::save() {
+  ns_save_data::save_data_mgr::instance();
+  return start_save_timer(SAVE_DELAY);
+}
+
 void game_info_mgr::onSave(const logic::enums::obj_list& /*objects*/) {
-  ns_save_data::save_data_mgr::instance().save(ns_save_data::save_data_enum::GAME);
+  ns_save_data::save_data_mgr& registry = ns_save_data::save_data_mgr::instance();
+  const bool was_failing = registry.file_utility().is_failing();
+  if (registry.save(ns_save_data::save_data_enum::GAME) || !registry.file_utility().is_failing()) return;
+  if (!was_failing && links_.show_save_fail_notice) links_.show_save_fail_notice();
+  start_save_timer(SAVE_RETRY_DELAY);
 }
 
 game_info_mgr::saved_data game_info_mgr::make_saved_data() const {

@@ -40,6 +40,8 @@ class game_info_mgr final : public ns_save_data::save_data_interface {
   static constexpr float TIME_SCALE_PAUSE = 0.0f;
   // Unscaled seconds after the last change before the settings file is written.
   static constexpr float SAVE_DELAY = 0.5f;
+  // Unscaled seconds between tries of a write that failed (a full disk).
+  static constexpr float SAVE_RETRY_DELAY = 5.0f;
   // Unscaled seconds after the last zoom change before the zoom is sent.
   static constexpr float ZOOM_SAVE_DELAY = 1.0f;
   // is_reward_ios_enable is true above this version.
@@ -70,7 +72,10 @@ class game_info_mgr final : public ns_save_data::save_data_interface {
   // timer SAVE_GAME_INFO of SAVE_DELAY seconds. The timer's start result;
   // false while the timer service does not exist.
   bool save() override;
-  // The timer's completion: the save registry saves GAME.
+  // The timer's completion: the save registry saves GAME. A write that
+  // fails keeps the values (the new uid among them) and is tried again
+  // every SAVE_RETRY_DELAY seconds until one succeeds; the first failure of
+  // a run of them tells the player (links' save-fail notice).
   void onSave(const logic::enums::obj_list& objects);
   // The current nine saved values, serialised; empty when they cannot be.
   std::vector<uint8_t> save_to_data() override;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace ns_save_data {
 
@@ -39,17 +40,24 @@ void sync_folder(const std::string& in_path) {
 
 }  // namespace
 
-bool replace_file(const std::string& in_path, const std::vector<uint8_t>& in_bytes) {
+bool replace_file(const std::string& in_path, const std::vector<uint8_t>& in_bytes, std::string* out_why) {
   const std::string temp = in_path + ".tmp";
+  const auto fail = [&](const char* in_step) {
+    if (out_why) *out_why = std::string(in_step) + ": " + std::strerror(errno);
+    return false;
+  };
   ::unlink(temp.c_str());  // a stale one (or a planted link) is never written through
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FILE_MODE);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, FILE_MODE) == 0 && write_all(fd, in_bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), in_path.c_str()) == 0;
-  if (!ok) {
+  if (fd < 0) return fail("cannot create the temporary file");
+  const char* failed = nullptr;
+  if (::fchmod(fd, FILE_MODE) != 0 || !write_all(fd, in_bytes) || ::fsync(fd) != 0) failed = "cannot write";
+  if (::close(fd) != 0 && !failed) failed = "cannot write";
+  if (!failed && ::rename(temp.c_str(), in_path.c_str()) != 0) failed = "cannot put it in place";
+  if (failed) {
+    const int error = errno;
     ::unlink(temp.c_str());
-    return false;
+    errno = error;
+    return fail(failed);
   }
   sync_folder(in_path);
   return true;

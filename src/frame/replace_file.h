@@ -9,6 +9,7 @@
 
 namespace ns_save_data {
 
-bool replace_file(const std::string& in_path, const std::vector<uint8_t>& in_bytes);
+// `out_why`, when given, gets the failed step and the system's reason.
+bool replace_file(const std::string& in_path, const std::vector<uint8_t>& in_bytes, std::string* out_why = nullptr);
 
 }  // namespace ns_save_data

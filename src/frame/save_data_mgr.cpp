@@ -1,6 +1,7 @@
 #include "frame/save_data_mgr.h"
 
 #include "frame/game_info_mgr.h"
+#include "frame/log_mgr.h"
 #include "frame/timer.h"
 
 namespace ns_save_data {
@@ -28,7 +29,11 @@ bool save_data_mgr::complete_pending_save() {
   ns_timer::timer* timers = ns_timer::timer::instance();
   if (!timers || !timers->is_exist(ns_timer::timer_enum::SAVE_GAME_INFO)) return false;
   timers->remove_items(ns_timer::timer_enum::SAVE_GAME_INFO);
-  return save(save_data_enum::GAME);
+  if (save(save_data_enum::GAME)) return true;
+  if (util_save_.is_failing())
+    log_mgr::instance().log_error(util_save::TAG, "the settings file could not be written before the end: the "
+                                                  "changes since its last write are lost");
+  return false;
 }
 
 bool save_data_mgr::load_client(save_data_enum::type in_type) {

@@ -13,6 +13,7 @@
 #include "engine/diagnostics.h"
 #include "engine/nrbf.h"
 #include "engine/random.h"
+#include "frame/game_info_links.h"
 #include "frame/game_info_mgr.h"
 #include "frame/game_info_test_fixture.h"
 #include "frame/game_mgr.h"
@@ -353,6 +354,71 @@ TEST_F(settings_file_test, a_failed_write_keeps_the_old_file_whole) {
   mgr().set_nickname("second");
   EXPECT_FALSE(save_data_mgr::instance().save(save_data_enum::GAME));
   EXPECT_EQ(file_bytes(), old_bytes);
+}
+
+// A delayed write that fails says so in one line and tells the player once;
+// the values stay and are written when the disk allows again.
+TEST_F(settings_file_test, a_failed_delayed_write_is_said_once_and_made_when_the_disk_allows) {
+  mgr().set_uid("1234567890123456");
+  run_seconds(1.0f);
+  const std::vector<uint8_t> old_bytes = file_bytes();
+  std::vector<std::string> lines;
+  engine::set_diagnostic_sink([&](std::string_view, std::string_view in_text) { lines.emplace_back(in_text); });
+  int notices = 0;
+  game_info_links links;
+  links.show_save_fail_notice = [&] { ++notices; };
+  mgr().set_links(std::move(links));
+  const std::string blocker = settings_file().string() + ".tmp";
+  std::filesystem::create_directories(blocker + "/x");
+  mgr().set_nickname("kept in memory");
+  run_seconds(12.0f);  // the first try and two retries
+  EXPECT_EQ(file_bytes(), old_bytes);
+  EXPECT_EQ(notices, 1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("the previous file is kept as it was"), std::string::npos) << lines[0];
+  std::filesystem::remove_all(blocker);
+  run_seconds(6.0f);
+  engine::set_diagnostic_sink(nullptr);
+  mgr().set_links({});
+  EXPECT_EQ(lines.size(), 2u);
+  mgr().init();
+  ASSERT_TRUE(load());
+  EXPECT_EQ(mgr().uid(), "1234567890123456");
+  EXPECT_EQ(mgr().nickname(), "kept in memory");
+}
+
+// The file holding one uid is kept beside before another uid (or none) is
+// written over it, with one line; a second replacement keeps a second file.
+TEST_F(settings_file_test, a_stored_uid_is_never_written_over_without_the_old_file_kept_beside) {
+  mgr().set_uid("1111222233334444");
+  ASSERT_TRUE(save_data_mgr::instance().save(save_data_enum::GAME));
+  const std::vector<uint8_t> first = file_bytes();
+  std::vector<std::string> lines;
+  engine::set_diagnostic_sink([&](std::string_view, std::string_view in_text) { lines.emplace_back(in_text); });
+  mgr().set_nickname("same uid");
+  ASSERT_TRUE(save_data_mgr::instance().save(save_data_enum::GAME));
+  EXPECT_TRUE(lines.empty());
+  mgr().set_uid("");
+  ASSERT_TRUE(save_data_mgr::instance().save(save_data_enum::GAME));
+  mgr().set_uid("5555666677778888");
+  ASSERT_TRUE(save_data_mgr::instance().save(save_data_enum::GAME));
+  EXPECT_EQ(lines.size(), 1u);
+  const std::vector<uint8_t> second = file_bytes();
+  mgr().set_uid("9999000011112222");
+  ASSERT_TRUE(save_data_mgr::instance().save(save_data_enum::GAME));
+  engine::set_diagnostic_sink(nullptr);
+  EXPECT_EQ(lines.size(), 2u);
+  const auto kept = [this](int in_n) {
+    std::ifstream in(settings_file().string() + ".kept-" + std::to_string(in_n), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  // The first kept file is the one written with the same uid and the nickname.
+  EXPECT_NE(kept(1), first);
+  EXPECT_FALSE(kept(1).empty());
+  EXPECT_EQ(kept(2), second);
+  mgr().init();
+  ASSERT_TRUE(load());
+  EXPECT_EQ(mgr().uid(), "9999000011112222");
 }
 
 // The most a nickname holds (16 characters of three bytes each) reads back;

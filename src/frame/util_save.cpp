@@ -7,6 +7,7 @@
 
 #include "engine/app_services.h"
 #include "engine/regular_file.h"
+#include "frame/game_info_saved_data.h"
 #include "frame/log_mgr.h"
 #include "frame/replace_file.h"
 #include "frame/save_data_mgr.h"
@@ -26,6 +27,42 @@ std::optional<std::vector<uint8_t>> read_file(const std::string& in_path) {
 void report_damaged(const std::string& in_path, const std::string& in_why) {
   log_mgr::instance().log_error(util_save::TAG,
                                 "damaged file " + in_path + " (" + in_why + "): its values are not used");
+}
+
+// The uid a settings record holds; nothing when the bytes are no record.
+std::optional<std::string> uid_of(const std::vector<uint8_t>& in_record) {
+  game_info_saved_data record;
+  std::string why;
+  if (game_info_saved_data::from_bytes(in_record, record, why) != 1) return std::nullopt;
+  return record.uid;
+}
+
+// Whether writing `in_record` over the file at the path would lose a uid: the
+// file is there and holds another uid, or does not read at all (a damaged
+// file may still hold one a person can recover). `out_old` gets its bytes.
+bool would_lose_uid(const std::string& in_path, const std::vector<uint8_t>& in_record,
+                    std::vector<uint8_t>& out_old) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(in_path, ignored)) return false;
+  const std::optional<std::vector<uint8_t>> old = read_file(in_path);
+  if (!old) return false;
+  out_old = *old;
+  const std::optional<std::vector<uint8_t>> old_record = serializer::DeserializeByteArray(*old);
+  const std::optional<std::string> old_uid = old_record ? uid_of(*old_record) : std::nullopt;
+  if (!old_uid) return true;
+  return !old_uid->empty() && uid_of(in_record) != old_uid;
+}
+
+// The previous file beside the new one, under the first free name
+// "{path}.kept-N"; the kept path, or empty when it could not be written.
+std::string keep_beside(const std::string& in_path, const std::vector<uint8_t>& in_bytes) {
+  std::error_code ignored;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string kept = in_path + ".kept-" + std::to_string(n);
+    if (std::filesystem::symlink_status(kept, ignored).type() != std::filesystem::file_type::not_found) continue;
+    return replace_file(kept, in_bytes) ? kept : std::string();
+  }
+  return {};
 }
 
 }  // namespace
@@ -56,7 +93,30 @@ bool util_save::save(save_data_enum::type in_type) const {
                                            " bytes, more than the 1 MiB it is read up to; the old file is kept");
     return false;
   }
-  return replace_file(path, *stream);
+  // A uid is the player's one credential: the file holding another one is
+  // kept beside before it is replaced, or not replaced at all.
+  if (std::vector<uint8_t> old; in_type == save_data_enum::GAME && would_lose_uid(path, record, old)) {
+    const std::string kept = keep_beside(path, old);
+    if (kept.empty()) {
+      log_mgr::instance().log_error(TAG, "not written: " + path + " holds another uid and could not be kept beside "
+                                         "the new file; the old file stays");
+      return false;
+    }
+    log_mgr::instance().log_error(TAG, "the uid in " + path + " is replaced by another: the previous file is kept as " +
+                                           kept);
+  }
+  std::string why;
+  if (!replace_file(path, *stream, &why)) {
+    if (!failing_)
+      log_mgr::instance().log_error(TAG, "could not write " + path + " (" + why +
+                                             "): the previous file is kept as it was; the values are kept and "
+                                             "written again later");
+    failing_ = true;
+    return false;
+  }
+  if (failing_) log_mgr::instance().log_error(TAG, "wrote " + path + " again after a failed write");
+  failing_ = false;
+  return true;
 }
 
 bool util_save::load(save_data_enum::type in_type) const {

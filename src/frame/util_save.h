@@ -30,8 +30,14 @@ class util_save {
   // Writes the type's file from its provider's record. False without a path,
   // provider or record, when the file would be larger than MAX_FILE_SIZE
   // (said in one log line), or when any step of the write fails (the old
-  // file, if any, is then untouched).
+  // file, if any, is then untouched; the first failure of a run of them is
+  // said in one log line, the next success in another). A settings file
+  // that holds another uid, or does not read, is first kept beside the new
+  // one as "{path}.kept-N" (said in one line); when that fails, nothing is
+  // written.
   bool save(save_data_enum::type in_type) const;
+  // The last write failed (a full disk, a folder in the temporary file's place).
+  bool is_failing() const { return failing_; }
   // Reads the type's file into its provider. False without provider or path,
   // for a missing or unreadable file, or when the provider refuses the record.
   bool load(save_data_enum::type in_type) const;
@@ -40,6 +46,9 @@ class util_save {
   // load of every registered type but the given one, saving the ones whose
   // load failed; true when at least one load succeeded.
   bool load_all(save_data_enum::type in_except_type) const;
+
+ private:
+  mutable bool failing_ = false;
 };
 
 }  // namespace ns_save_data

@@ -29,7 +29,8 @@ using row_type = reward_enum::take_info_type;
 
 constexpr const char* LANG = R"({"infos":[
   {"i":"SOUL_STONE","s":"Soul"},{"i":"INGREDIENT_HAVE","s":"Have {0}"},{"i":"TAKEN","s":"Taken"},
-  {"i":"SOUL_STONE_INVEN_HELP","s":"Soul help"},{"i":"GOLD","s":"Gold"}]})";
+  {"i":"SOUL_STONE_INVEN_HELP","s":"Soul help"},{"i":"GOLD","s":"Gold"},
+  {"i":"MESSAGE_BOX_REWARD_HELP","s":"Sent to your mailbox."}]})";
 
 class reward_overview_test : public popup_test::popup_fixture {
  protected:
@@ -162,6 +163,7 @@ TEST_F(reward_overview_test, take_results_pick_the_single_or_the_list_popup) {
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->row_count(), 0);
   EXPECT_TRUE(active(list, "txt_help"));
+  EXPECT_EQ(text(list, "txt_help"), "Sent to your mailbox.");
 }
 
 // Any number of rewards: the list shows what fits inside its view, on the
@@ -236,6 +238,7 @@ TEST_F(reward_overview_test, a_single_result_by_mail_keeps_its_count) {
   game_event_mgr::instance().dispatch_goods_refresh();
   EXPECT_EQ(text(single, "txt_count"), "Taken : 2");
   EXPECT_TRUE(active(single, "txt_help"));
+  EXPECT_EQ(text(single, "txt_help"), "Sent to your mailbox.");
 }
 
 TEST_F(reward_overview_test, a_single_result_of_a_kind_no_store_counts_shows_no_owned_line) {

@@ -12,6 +12,7 @@
 #include "goods/reward_templates.h"
 #include "goods/reward_util_pic.h"
 #include "goods/text_fill.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -106,7 +107,12 @@ constexpr pic_template PICS[] = {
      [](engine::game_object& r) { build<pic_reward_equipment_hidden_random>(r, {"img"}, false); }},
     {"pic_reward_gacha_one_more", [](engine::game_object& r) { build<pic_reward_gache_one_more>(r, {"img"}, true); }},
     {"pic_soul_stone", [](engine::game_object& r) { build<pic_reward_soul_stone>(r, {"img"}, true); }},
-    {"pic_obj_make", [](engine::game_object& r) { build<pic_reward_obj_make>(r, {"img_symbol"}, false); }},
+    {"pic_obj_make",
+     [](engine::game_object& r) {
+       build<pic_reward_obj_make>(r, {"img_symbol"}, false);
+       // The recipe's mark over the picture of what it makes.
+       ns_ui::make_common_picture(*r.find_child("img_symbol")->get_component<engine::image>(), "symbol-obj_make");
+     }},
 };
 
 }  // namespace

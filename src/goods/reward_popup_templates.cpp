@@ -191,7 +191,7 @@ void build_card(engine::game_object& in_root) {
 
 void build_take_info_item(engine::game_object& in_root) {
   ns_popup::build_text(in_root, "txt");
-  ns_popup::build_button(in_root, "btn");
+  ns_popup::build_label_button(in_root, "btn");
   in_root.add_component<overview::take_info_item>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/templates.h"
+#include "engine/ui_graphic.h"
 #include "frame/game_event_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
@@ -16,8 +17,13 @@
 namespace ns_reward::take_result {
 namespace {
 
+// The help line says where a reward sent by mail went; it shows only then.
 void show_help(const engine::game_object* in_root, bool in_is_mail) {
-  if (engine::game_object* help = in_root->find_child("txt_help")) help->set_active(in_is_mail);
+  engine::game_object* help = in_root->find_child("txt_help");
+  if (!help) return;
+  if (auto* txt = help->get_component<engine::text>())
+    txt->set_text(in_is_mail ? lang_mgr::instance().get_text("MESSAGE_BOX_REWARD_HELP") : std::string());
+  help->set_active(in_is_mail);
 }
 
 }  // namespace

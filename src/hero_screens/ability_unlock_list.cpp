@@ -12,6 +12,7 @@
 #include "heroes/hero_mgr.h"
 #include "ui/grid_place.h"
 #include "ui/layout_refresh.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 #include "units/unit_stat.h"
@@ -145,7 +146,7 @@ void build_ability_unlock_list(engine::game_object& io_obj) {
 int register_ability_unlock_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta(LINE_SIZE);
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     text_of(in_root, "txt_desc");
     in_root.add_component<item>();
   });

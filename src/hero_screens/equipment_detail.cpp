@@ -1,5 +1,8 @@
 #include "hero_screens/equipment_detail.h"
 
+#include <string_view>
+#include <utility>
+
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
@@ -17,6 +20,7 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/popup_templates.h"
 
 namespace ns_hero_ui::manage::equipment_ui::detail::stat {
 
@@ -358,11 +362,13 @@ void build_detail_panel(engine::game_object& io_obj) {
   engine::game_object* improper = button_of(*c, "obj_improper_type");
   improper->add_component<obj_improper_type>();
   button_of(*c, "btn_info");
-  build_with(links.build_btn_analyze, *button_of(*c, "btn_analyze"));
+  build_with(links.build_btn_analyze, *ns_popup::build_captioned_button(*c, "btn_analyze", "ANALYZE"));
   engine::game_object* group = node(*c, "btn_group");
-  for (const char* name : {"btn_equip", "btn_unequip", "btn_lock", "btn_set_effect", "btn_reinforcement", "btn_sell",
-                           "btn_disassemble"})
-    button_of(*group, name);
+  constexpr std::pair<const char*, std::string_view> BUTTONS[] = {
+      {"btn_equip", "EQUIP2"},      {"btn_unequip", "UNEQUIP2"},   {"btn_lock", "LOCK"},
+      {"btn_set_effect", "SET_EFFECT"}, {"btn_reinforcement", "REINFORCEMENT"}, {"btn_sell", "SELL"},
+      {"btn_disassemble", "DISASSEMBLE"}};
+  for (const auto& [name, key] : BUTTONS) ns_popup::build_captioned_button(*group, name, key);
   io_obj.add_component<detail>();
 }
 

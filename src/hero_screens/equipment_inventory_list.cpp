@@ -17,6 +17,7 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/tutorial_mgr.h"
 #include "ui/ui_place.h"
 
@@ -286,11 +287,11 @@ void list::onTutoStateChange(int32_t in_state, const std::any& in_data) {
 int register_equipment_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     in_root.add_component<engine::button>();
     engine::game_object* pic = node(in_root, "pic", {90.0f, 90.0f});
     pic->add_component<ns_pic::pic_equipment>()->set_img_pic(image_of(*pic, "img_pic"));
-    image_of(in_root, "symbol_new");
+    ns_ui::add_new_mark(in_root);
     ns_ui::make_selection_frame(*image_of(in_root, "img_select"));
     in_root.add_component<item>();
   });

@@ -12,6 +12,7 @@
 #include "heroes/hero_info.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_widgets.h"
+#include "ui/popup_templates.h"
 
 namespace ns_hero_ui::manage::hero_ability {
 
@@ -127,7 +128,7 @@ void build_growth_children_base(engine::game_object& io_part, engine::game_objec
   text_of(*out_block, "txt_help");
   text_of(*out_block, "txt_lv");
   text_of(*out_block, "txt_need");
-  engine::game_object* button = button_of(*out_block, "btn_action");
+  engine::game_object* button = ns_popup::build_picture_button(*out_block, "btn_action");
   ns_ui::make_goods_button<btn_type1>(*button);
 }
 

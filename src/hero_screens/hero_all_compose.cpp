@@ -18,9 +18,11 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
 #include "ui/notice_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/popup_mgr.h"
 #include "ui/sort_enum.h"
 #include "ui/ui_place.h"
+#include "ui/popup_templates.h"
 
 namespace ns_hero_ui::all::compose {
 
@@ -322,7 +324,7 @@ void build_compose_part(engine::game_object& in_part) {
   ns_ui::pin_in_parent(*summary, TOP_RIGHT, {0.0f, 0.0f}, {330.0f, 540.0f});
   ns_ui::pin_in_parent(*text_of(*summary, "txt_select")->owner(), TOP, {0.0f, -8.0f}, {320.0f, 40.0f});
   ns_ui::pin_in_parent(*text_of(*summary, "txt_detail")->owner(), TOP, {0.0f, -56.0f}, {320.0f, 380.0f});
-  engine::game_object* button = button_of(*summary, "btn_compose");
+  engine::game_object* button = ns_popup::build_picture_button(*summary, "btn_compose");
   ns_ui::pin_in_parent(*button, BOTTOM, {0.0f, 8.0f}, {220.0f, 56.0f});
   ns_ui::make_goods_button<btn_type3>(*button);
   summary->add_component<overview>();
@@ -332,7 +334,7 @@ void build_compose_part(engine::game_object& in_part) {
 int register_compose_templates() {
   const int cells = engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({110.0f, 130.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     in_root.add_component<engine::button>();
     ns_ui::pin_in_parent(*build_hero_pic(in_root, true)->owner(), TOP, {0.0f, 0.0f}, {100.0f, 100.0f});
     ns_ui::pin_in_parent(*text_of(in_root, "txt_card")->owner(), BOTTOM, {0.0f, 0.0f}, {110.0f, 26.0f});

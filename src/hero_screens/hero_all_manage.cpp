@@ -11,6 +11,7 @@
 #include "hero_screens/sort_hero.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/tutorial_mgr.h"
 #include "ui/ui_place.h"
 
@@ -185,12 +186,11 @@ void build_manage_part(engine::game_object& in_part) {
 int register_manage_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({110.0f, 110.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     in_root.add_component<engine::button>();
     build_hero_pic(in_root, true);
     // The "new" mark is a badge in the cell's corner, not a cover over the picture.
-    ns_ui::add_pinned(in_root, "symbol_new", ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f})
-        ->add_component<engine::image>();
+    ns_ui::add_new_mark(in_root);
     in_root.add_component<item>();
   });
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/templates.h"
+#include "engine/ui_graphic.h"
+#include "engine/window/frame_record.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
@@ -23,6 +25,8 @@
 #include "hero_screens/hero_screens_test_fixture.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
+#include "support/new_mark_drawn.h"
+#include "support/offscreen_painter.h"
 #include "support/request_session.h"
 #include "ui/popup_templates.h"
 
@@ -126,8 +130,12 @@ TEST_F(hero_all_popup, manage_opens_by_party_lists_pickable_heroes_and_rebuilds_
   std::sort(order.begin(), order.begin() + 2);
   EXPECT_EQ(order, (std::vector<int32_t>{1, 6, 0, 3, 4, 7, 31}));
   ASSERT_NE(grid->find_item(6), nullptr);
-  EXPECT_TRUE(grid->find_item(6)->symbol_new()->owner()->active_self());
-  EXPECT_FALSE(grid->find_item(0)->symbol_new()->owner()->active_self());
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::window::frame_record& frame = painter.paint(app_);
+  EXPECT_TRUE(test_support::new_mark_drawn(frame, *grid->find_item(6)->owner()->get_component<engine::image>(),
+                                           *grid->find_item(6)->symbol_new()));
+  EXPECT_TRUE(test_support::no_new_mark_drawn(frame, *grid->find_item(0)->symbol_new()));
 
   // The chooser's LV survives a tab switch without a rebuild...
   part->sort_list()->set_current_sort_type(sort_enum::LV);

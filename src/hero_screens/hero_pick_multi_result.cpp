@@ -21,6 +21,7 @@
 #include "heroes/hero_mgr.h"
 #include "heroes/hero_pick.h"
 #include "network/session.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 
 namespace ns_hero_ui::pick_multi_result {
@@ -156,7 +157,7 @@ int register_hero_pick_multi_result_templates() {
       {ns_popup::popup_enum::index::HERO_PICK_MULTI_RESULT, pm::build_hero_pick_multi_result}};
   const int cells = engine::register_template(pm::list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({110.0f, 110.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     in_root.add_component<engine::button>();
     build_hero_pic(in_root, false);
     in_root.add_component<pm::item>();

@@ -16,6 +16,7 @@
 #include "heroes/hero_info.h"
 #include "heroes/hero_local_data.h"
 #include "heroes/hero_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
 
@@ -123,7 +124,7 @@ void build_hero_select_list(engine::game_object& in_root) {
 int register_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({110.0f, 110.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     in_root.add_component<engine::button>();
     build_hero_pic(in_root, false);
     in_root.add_component<item>();

@@ -15,6 +15,7 @@
 #include "parties/party_info_mgr.h"
 #include "ui/popup_widgets.h"
 #include "units/unit_stat.h"
+#include "ui/popup_templates.h"
 
 namespace ns_hero_ui::manage::hero_ability::level_up {
 
@@ -94,14 +95,14 @@ void build_level_up_action(engine::game_object& io_part, const char* in_cap_labe
   text_of(*block, in_cap_label);
   text_of(*block, "txt_lv");
   text_of(*block, "txt_help");
-  engine::game_object* button = button_of(*block, "btn_action");
+  engine::game_object* button = ns_popup::build_picture_button(*block, "btn_action");
   ns_ui::make_goods_button<btn_type1>(*button);
   block->add_component<action>();
 }
 
 int register_level_up_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
-    in_root.add_component<engine::rect_transform>()->set_size_delta({130.0f, 100.0f});
+    in_root.add_component<engine::rect_transform>()->set_size_delta(list::ITEM_SIZE);
     stat_line_diff(in_root);
     in_root.add_component<item>();
   });

@@ -50,6 +50,8 @@ class item : public stat_line_item<item_data, ns_stat::stat_item_diff> {
 class list : public ListView::ListViewControllerUI_VH<item_data, item> {
  public:
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/ui/hero_manage/level_up_item";
+  // A stat's cell; the list's cells stand in columns as tall as the view holds.
+  static constexpr engine::vec2 ITEM_SIZE{130.0f, 100.0f};
   // [hero index]: the five stats now and at the next level, with the party
   // scene's equipment and, for a hero of its party, the team-wide buffs.
   bool refresh(const logic::enums::obj_list& in_obj_list);

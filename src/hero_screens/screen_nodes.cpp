@@ -62,8 +62,13 @@ ns_stat::stat_item* stat_line(engine::game_object& in_row) {
 ns_stat::stat_item_diff* stat_line_diff(engine::game_object& in_row) {
   auto* line = in_row.add_component<ns_stat::stat_item_diff>();
   line->set_txt_name(line_part(in_row, "txt_name", 0.0f, 0.5f));
-  line->set_txt_value(line_part(in_row, "txt_value", 0.5f, 0.75f));
-  line->set_txt_diff(line_part(in_row, "txt_diff", 0.75f, 1.0f));
+  engine::text* value = line_part(in_row, "txt_value", 0.5f, 0.75f);
+  engine::text* diff = line_part(in_row, "txt_diff", 0.75f, 1.0f);
+  // The value and the change share the right half: a long one shrinks to stay in its quarter.
+  value->set_best_fit(true);
+  diff->set_best_fit(true);
+  line->set_txt_value(value);
+  line->set_txt_diff(diff);
   return line;
 }
 

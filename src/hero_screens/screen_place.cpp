@@ -10,6 +10,7 @@
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "hero_screens/overview/overview_nodes.h"
+#include "hero_screens/level_up.h"
 #include "hero_screens/overview_stat.h"
 #include "ui/list_view_controller_base.h"
 #include "ui/ui_place.h"
@@ -113,7 +114,13 @@ void place_level_up_part(engine::game_object& io_part) {
   const auto* rect = io_part.get_component<engine::rect_transform>();
   if (!rect) return;
   const engine::vec2 size = rect->size();
-  const engine::vec2 list_size{size.x, 120.0f};
+  // Tall enough for as many rows of whole stat cells as the width needs: a
+  // cell past the view's edge would show cut at its mask.
+  using cells = manage::hero_ability::level_up::list;
+  constexpr int STATS = static_cast<int>(manage::hero_ability::level_up::PREVIEW_STATS.size());
+  const int columns = std::max(1, static_cast<int>(size.x / cells::ITEM_SIZE.x));
+  const int rows = (STATS + columns - 1) / columns;
+  const engine::vec2 list_size{size.x, static_cast<float>(rows) * cells::ITEM_SIZE.y + 20.0f};
   pin(part(io_part, "list"), TOP_LEFT, {0.0f, 0.0f}, list_size);
   mask_list(part(io_part, "list"));
   engine::game_object* block = part(io_part, "action");

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <string_view>
 
+#include "engine/diagnostics.h"
 #include "frame/scene_mgr.h"
+#include "frame/server_range.h"
 #include "heroes/hero_links.h"
 #include "heroes/hero_local_data.h"
 #include "heroes/unit_level_mgr.h"
@@ -14,6 +18,10 @@ namespace {
 
 const unit_level_mgr& levels() { return unit_level_mgr::instance(); }
 
+int32_t held(std::string_view in_what, int32_t in_value, int32_t in_min, int32_t in_max) {
+  return server_range::held(hero_info::TAG, in_what, in_value, in_min, in_max);
+}
+
 }  // namespace
 
 hero_info::hero_info(hero_enum::index in_index, team_type in_team) : index_e_(in_index), team_(in_team) {
@@ -23,14 +31,18 @@ hero_info::hero_info(hero_enum::index in_index, team_type in_team) : index_e_(in
 
 bool hero_info::load_from_server(int32_t in_exp, int32_t in_star, int32_t in_awakening, int32_t in_gold_awakening,
                                  int32_t in_transcedence, int32_t in_card, int32_t in_injury, bool in_is_new) {
-  exp_e_.set_value(in_exp, true);
-  prev_exp_e_.set_value(in_exp, true);
+  // The growth levels drive loops over the growth table and the cap's sum:
+  // each is held to its range here. A star outside it is repaired to 1 below.
+  const int32_t exp = held("experience", in_exp, 0, INT32_MAX);
+  exp_e_.set_value(exp, true);
+  prev_exp_e_.set_value(exp, true);
   star_e_.set_value(in_star, true);
-  awakening_e_.set_value(in_awakening, true);
-  gold_awakening_e_.set_value(in_gold_awakening, true);
-  transcedence_e_.set_value(in_transcedence, true);
+  awakening_e_.set_value(held("awakening level", in_awakening, 0, hero_enum::AWAKENING_MAX), true);
+  gold_awakening_e_.set_value(held("gold awakening level", in_gold_awakening, 0, hero_enum::GOLD_AWAKENING_MAX),
+                              true);
+  transcedence_e_.set_value(held("transcendence level", in_transcedence, 0, hero_enum::TRANSCEDENCE_MAX), true);
   injury_cooltime_e_.set_value(in_injury, true);
-  card_e_.set_value(in_card, true);
+  card_e_.set_value(held("card count", in_card, 0, INT32_MAX), true);
   is_new_ = in_is_new;
   set_after_load();
   return true;
@@ -81,9 +93,9 @@ void hero_info::set_star(int32_t in_value) {
   refresh_lv_max();
 }
 
-void hero_info::set_growth(encrypt_obj_int& io_holder, int32_t in_value) {
+void hero_info::set_growth(encrypt_obj_int& io_holder, int32_t in_value, const char* in_what, int32_t in_max) {
   if (in_value < 0) return;
-  io_holder.set_value(in_value, true);
+  io_holder.set_value(held(in_what, in_value, 0, in_max), true);
   refresh_lv_max();
 }
 
@@ -105,6 +117,8 @@ void hero_info::refresh_lv() { set_lv(levels().get_level(unit_enum::HERO, exp())
 
 bool hero_info::check_exception_star() {
   if (star() >= 1 && star() <= hero_enum::STAR_MAX) return false;
+  engine::report(TAG, "star " + std::to_string(star()) + " is out of 1.." + std::to_string(hero_enum::STAR_MAX) +
+                          "; taken as 1");
   star_e_.set_value(1, true);
   return true;
 }

@@ -57,9 +57,15 @@ class hero_info {
   void set_exp(int32_t in_value);
   void set_lv(int32_t in_value);
   void set_star(int32_t in_value);
-  void set_awakening(int32_t in_value) { set_growth(awakening_e_, in_value); }
-  void set_gold_awakening(int32_t in_value) { set_growth(gold_awakening_e_, in_value); }
-  void set_transcedence(int32_t in_value) { set_growth(transcedence_e_, in_value); }
+  void set_awakening(int32_t in_value) {
+    set_growth(awakening_e_, in_value, "awakening level", hero_enum::AWAKENING_MAX);
+  }
+  void set_gold_awakening(int32_t in_value) {
+    set_growth(gold_awakening_e_, in_value, "gold awakening level", hero_enum::GOLD_AWAKENING_MAX);
+  }
+  void set_transcedence(int32_t in_value) {
+    set_growth(transcedence_e_, in_value, "transcendence level", hero_enum::TRANSCEDENCE_MAX);
+  }
   void set_card(int32_t in_value);
   void set_injury_cooltime(int32_t in_value) { injury_cooltime_e_.set_value(in_value, true); }
   void set_is_new(bool in_value) { is_new_ = in_value; }
@@ -86,7 +92,8 @@ class hero_info {
 
  private:
   // Awakening, gold awakening, transcendence: ignored below 0, then the cap.
-  void set_growth(encrypt_obj_int& io_holder, int32_t in_value);
+  // Ignored below 0; a level past the kind's top (a server's answer) is held at it.
+  void set_growth(encrypt_obj_int& io_holder, int32_t in_value, const char* in_what, int32_t in_max);
 
   encrypt_obj_int index_e_;
   team_type team_;

@@ -1,5 +1,7 @@
 #include "heroes/hero_stat_util.h"
 
+#include <algorithm>
+
 #include "abilities/ability_container.h"
 #include "abilities/ability_mgr.h"
 #include "combat/util_ability_refresh.h"
@@ -32,8 +34,11 @@ template <class Fn>
 void util_stat::each_grow_ability(const hero_data& in_row, int32_t in_star, int32_t in_awakening,
                                   int32_t in_transcedence, Fn in_fn) {
   using grow = hero_enum::grow_type;
-  const std::pair<grow, int32_t> steps[] = {
-      {grow::STAR_ADD, in_star}, {grow::AWAKENING, in_awakening}, {grow::TRANSCEDENCE, in_transcedence}};
+  // No kind grows past its top: a level beyond it (the records hold theirs
+  // already) walks no further.
+  const std::pair<grow, int32_t> steps[] = {{grow::STAR_ADD, std::min(in_star, hero_enum::STAR_MAX)},
+                                            {grow::AWAKENING, std::min(in_awakening, hero_enum::AWAKENING_MAX)},
+                                            {grow::TRANSCEDENCE, std::min(in_transcedence, hero_enum::TRANSCEDENCE_MAX)}};
   for (const auto& [type, count] : steps) {
     for (int32_t lv = 1; lv <= count; ++lv) {
       const hero_grow_data* step = hero_mgr::instance().get_grow_data(type, lv);

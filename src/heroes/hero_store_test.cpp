@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "abilities/ability_local_data.h"
+#include "engine/diagnostics.h"
 #include "heroes/hero_connect_mgr.h"
 #include "heroes/hero_lists.h"
 #include "heroes/hero_mgr.h"
@@ -86,6 +90,45 @@ TEST_F(hero_store, server_rows_repair_the_star_and_end_at_the_cap) {
   EXPECT_EQ(huge.lv(), 10);
   EXPECT_EQ(huge.exp(), 3060);
   EXPECT_EQ(huge.prev_lv(), 10);
+}
+
+// A server's growth levels outside their ranges are held at the nearer end,
+// each with one diagnostics line, before the cap's sum or the growth table's
+// walk uses them; the answers' setters hold the top the same way.
+TEST_F(hero_store, server_growth_levels_are_held_to_their_ranges_and_said_so) {
+  std::vector<std::string> lines;
+  engine::set_diagnostic_sink([&](std::string_view, std::string_view in_text) { lines.emplace_back(in_text); });
+  constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
+  constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
+  struct row {
+    int32_t awakening, gold, transcendence;
+    int32_t held_awakening, held_gold, held_transcendence;
+    size_t lines;
+  };
+  for (const row& r : {row{MAX, MAX, MAX, 2, 10, 4, 3}, row{MIN, MIN, MIN, 0, 0, 0, 3}, row{3, 11, 5, 2, 10, 4, 3},
+                       row{2, 10, 4, 2, 10, 4, 0}, row{1, 0, MAX, 1, 0, 4, 1}}) {
+    SCOPED_TRACE(r.awakening);
+    lines.clear();
+    hero_info hero_row(hero(1), team::MY_TEAM);
+    ASSERT_TRUE(hero_row.load_from_server(0, 5, r.awakening, r.gold, r.transcendence, 0, -1, false));
+    EXPECT_EQ(hero_row.awakening(), r.held_awakening);
+    EXPECT_EQ(hero_row.gold_awakening(), r.held_gold);
+    EXPECT_EQ(hero_row.transcedence(), r.held_transcendence);
+    EXPECT_EQ(hero_row.lv_max(), 50 + 10 * r.held_awakening + 3 * r.held_gold + 10 * r.held_transcendence);
+    EXPECT_EQ(lines.size(), r.lines);
+  }
+  lines.clear();
+  hero_info answered(hero(1), team::MY_TEAM);
+  answered.set_transcedence(MAX);
+  answered.set_awakening(MAX);
+  EXPECT_EQ(answered.transcedence(), 4);
+  EXPECT_EQ(answered.awakening(), 2);
+  EXPECT_EQ(lines.size(), 2u);
+  hero_info negative(hero(1), team::MY_TEAM);
+  ASSERT_TRUE(negative.load_from_server(MIN, 1, 0, 0, 0, MIN, -1, false));
+  EXPECT_EQ(negative.exp(), 0);
+  EXPECT_EQ(negative.card(), 0);
+  engine::set_diagnostic_sink(nullptr);
 }
 
 TEST_F(hero_store, stores_add_heroes_cards_and_experience) {

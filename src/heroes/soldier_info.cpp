@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/diagnostics.h"
 #include "frame/scene_mgr.h"
+#include "frame/server_range.h"
 #include "frame/util_mgr.h"
 #include "heroes/soldier_local_data.h"
 #include "heroes/soldier_record_links.h"
@@ -21,15 +21,9 @@ void save_my_store() {
 }
 
 // A transcendence level from the server outside 0..TRANSCEDENCE_MAX is held
-// at the nearer end, and said so: the cap adds 10 a level, and a wild value
-// would overflow it.
+// at the nearer end: the cap adds 10 a level, and a wild value would overflow it.
 int32_t bounded_transcedence(int32_t in_value) {
-  const int32_t bounded = std::clamp(in_value, 0, soldier_enum::TRANSCEDENCE_MAX);
-  if (bounded != in_value)
-    engine::report(soldier_info::TAG, "transcendence level " + std::to_string(in_value) + " is out of 0.." +
-                                          std::to_string(soldier_enum::TRANSCEDENCE_MAX) + "; held at " +
-                                          std::to_string(bounded));
-  return bounded;
+  return server_range::held(soldier_info::TAG, "transcendence level", in_value, 0, soldier_enum::TRANSCEDENCE_MAX);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "items/card_info.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "abilities/ability_links.h"
 #include "abilities/ability_mgr.h"
 #include "frame/scene_enum.h"
+#include "frame/server_range.h"
 #include "frame/scene_mgr.h"
 #include "items/card_data.h"
 #include "items/card_info_mgr.h"
@@ -110,8 +112,9 @@ bool card_info::check_exception_stat_summoner() {
 }
 
 bool card_info::load_from_server(int32_t in_lv, int32_t in_fail_count, bool in_is_lock, bool in_is_new) {
-  set_level(in_lv);
-  set_reinforcement_fail_count(in_fail_count);
+  // The level drives the refund and cost walks level by level: held to its range.
+  set_level(server_range::held(TAG, "card level", in_lv, 0, card_enum::MAX_LV_DEFAULT));
+  set_reinforcement_fail_count(server_range::held(TAG, "card fail count", in_fail_count, 0, INT32_MAX));
   is_lock_ = in_is_lock;
   is_new_ = in_is_new;
   return true;

@@ -19,6 +19,7 @@ class card_data;
 
 class card_info {
  public:
+  static constexpr const char* TAG = "ns_card.card_info";
   using ability_ptr = std::shared_ptr<ns_ability::ability_stat_data>;
 
   card_info(int32_t in_inventory_index, card_enum::index in_card_index);

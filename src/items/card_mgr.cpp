@@ -95,8 +95,12 @@ engine::sprite_ptr card_mgr::get_sprite_front(card_enum::type in_type) {
 }
 
 engine::sprite_ptr card_mgr::get_type_sprite(card_enum::type in_type) {
+  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, get_type_sprite_name(in_type));
+}
+
+std::string_view card_mgr::get_type_sprite_name(card_enum::type in_type) {
   const kind_names* kind = kind_of(in_type);
-  return kind ? ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, kind->sprite) : nullptr;
+  return kind ? std::string_view(kind->sprite) : std::string_view();
 }
 
 std::string card_mgr::get_type_icon_path(card_enum::type in_type) {

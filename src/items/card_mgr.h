@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/atlas_mgr.h"
@@ -50,6 +51,8 @@ class card_mgr {
   static engine::sprite_ptr get_sprite_back(card_enum::type in_type);
   static engine::sprite_ptr get_sprite_front(card_enum::type in_type);
   static engine::sprite_ptr get_type_sprite(card_enum::type in_type);
+  // The common atlas's name of that sprite; empty for an unknown type.
+  static std::string_view get_type_sprite_name(card_enum::type in_type);
   static std::string get_type_icon_path(card_enum::type in_type);
   static std::string str_name(card_enum::index in_index);
   static std::string str_name_with_lv(const card_info* in_card);

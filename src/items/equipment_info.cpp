@@ -1,6 +1,7 @@
 #include "items/equipment_info.h"
 
 #include "abilities/ability_mgr.h"
+#include "frame/server_range.h"
 
 #include "items/equipment_base_data.h"
 #include "items/equipment_connect_mgr.h"
@@ -74,6 +75,9 @@ int equipment_info::clone(const equipment_info* in_src) {
 }
 
 int equipment_info::load_from_server(int32_t in_lv, int32_t in_fail_count, bool in_is_lock, bool in_is_new) {
+  // The level drives the sale and refund walks level by level: held to its range.
+  in_lv = server_range::held(TAG, "reinforcement level", in_lv, 0, equipment_enum::MAX_REINFORCEMENT_LV);
+  in_fail_count = server_range::held(TAG, "reinforcement fail count", in_fail_count, 0, INT32_MAX);
   // A protected set encodes; a read is a compare, so equal values are left alone.
   if (reinforcement_lv() != in_lv) set_reinforcement_lv(in_lv);
   if (reinforcement_fail_count() != in_fail_count) set_reinforcement_fail_count(in_fail_count);

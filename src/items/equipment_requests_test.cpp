@@ -159,7 +159,7 @@ TEST_F(equipment_requests, damaged_refetch_rows_read_minus_one_and_a_cut_list_ch
   const auto item = my().get_info_using_inventory_index(5);
   ASSERT_TRUE(item);
   EXPECT_EQ(item->equipment_index(), 6);  // the first row at index 5 stays
-  EXPECT_EQ(item->reinforcement_lv(), 99);
+  EXPECT_EQ(item->reinforcement_lv(), 20);  // 99 is held at the highest level
   EXPECT_TRUE(item->is_lock());
   ASSERT_EQ(item->stat_count(), 1);  // stat 99 skipped
   EXPECT_FLOAT_EQ(item->get_stat(0)->value_, -1.0f);

@@ -22,6 +22,7 @@
 #include "items/obj_make_mgr.h"
 #include "ui/grid_place.h"
 #include "ui/notice_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/pic_enums.h"
 #include "ui/pic_items.h"
 #include "ui/popup_links.h"
@@ -226,7 +227,7 @@ void ingredient::make(int32_t in_obj_make_index, int32_t in_slot_index, int32_t 
   if (in_reward_value < 1 || in_reward_type == -1 || in_obj_make_index == -1) return;
   engine::game_object* list = owner()->find_child("list");
   engine::game_object* obj = ns_ui::add_part(list ? *list : *owner(), "slot");
-  obj->add_component<engine::image>()->set_raycast_target(true);
+  ns_ui::make_cell(*obj->add_component<engine::image>())->set_raycast_target(true);
   engine::game_object* pic = ns_ui::add_part(*obj, "pic_equipment");
   ns_ui::stretch_over_parent(*pic);
   pic->add_component<ns_pic::pic_equipment>();
@@ -386,7 +387,7 @@ engine::game_object* build_reward(engine::game_object& in_parent) {
   engine::game_object* root = ns_ui::add_part(in_parent, "reward");
   // The picture at the top left, what it makes beside it, the time and the take button below.
   engine::game_object* pic = ns_ui::add_pinned(*root, "pic_obj_transform", TOP_LEFT, {0.0f, 0.0f}, REWARD_PIC_SIZE);
-  pic->add_component<engine::image>()->set_raycast_target(true);
+  ns_ui::make_cell(*pic->add_component<engine::image>())->set_raycast_target(true);
   pic->add_component<engine::button>();
   const engine::vec2 desc_size{STAT_ROW_SIZE.x, REWARD_SIZE.y - 90.0f};
   engine::game_object* normal = ns_ui::add_pinned(*root, "reward_normal", TOP_RIGHT, {0.0f, 0.0f}, desc_size);
@@ -401,7 +402,6 @@ engine::game_object* build_reward(engine::game_object& in_parent) {
   ns_ui::pin_in_parent(*ns_popup::build_text(*root, "txt_end"), BOTTOM_LEFT, {0.0f, 50.0f}, {REWARD_SIZE.x, 30.0f});
   engine::game_object* take = ns_popup::build_button(*root, "btn_take");
   ns_ui::pin_in_parent(*take, BOTTOM, {0.0f, 0.0f}, {160.0f, 40.0f});
-  take->add_component<engine::image>();
   ns_ui::make_decoration(*root->find_child("txt_time"));
   ns_ui::make_decoration(*root->find_child("txt_end"));
   root->add_component<reward>();

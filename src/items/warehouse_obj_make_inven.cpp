@@ -11,6 +11,7 @@
 #include "items/obj_make_tables.h"
 #include "items/warehouse_cell.h"
 #include "items/warehouse_row_refs.h"
+#include "ui/part_looks.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
 #include "ui/ui_place.h"
@@ -170,8 +171,7 @@ int register_obj_make_item_template() {
     add_cell_text(in_root, "txt_end", ns_ui::at::MIDDLE);
     add_cell_text(in_root, "txt_progress", ns_ui::at::TOP);
     engine::game_object* mark = ns_ui::add_pinned(in_root, "symbol_new", ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, NEW_SIZE);
-    mark->add_component<engine::image>();
-    ns_ui::make_decoration(*mark);
+    ns_ui::make_badge(*mark->add_component<engine::image>());
     in_root.add_component<item>();
   });
 }

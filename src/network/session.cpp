@@ -127,6 +127,8 @@ int session::receive_basic_info() {
 int session::reconnect() { return transport_ ? transport_->resend() : 0; }
 
 int session::disconnect(const std::string& in_reason) {
+  // Nothing turns behind the modal popup: it says what is waited for.
+  hide_loading();
   return show_popup(popup_index(ns_popup::popup_enum::index::DISCONNECT), one_param(in_reason));
 }
 
@@ -141,6 +143,7 @@ int session::server_error(const std::string& in_reason) {
   need_relogin_ = true;
   debug_log(in_reason, true);
   set_error();
+  hide_loading();
   return show_popup(popup_index(ns_popup::popup_enum::index::RELOGIN), one_param(in_reason));
 }
 

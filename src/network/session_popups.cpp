@@ -1,5 +1,8 @@
 #include "network/session_popups.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -114,6 +117,48 @@ void session_popup::onUpdateClick() {
 
 // --- disconnect_popup ---------------------------------------------------------
 
+namespace {
+
+// What the game was doing, by a word of the reason; the first row that
+// matches names it.
+struct failure_words {
+  std::string_view part;
+  std::string_view key;
+};
+constexpr failure_words FAILURE_WORDS[] = {
+    {"basic_info", "DISCONNECT_WHAT_PLAYER_DATA"}, {"login", "DISCONNECT_WHAT_SIGN_IN"},
+    {"account", "DISCONNECT_WHAT_SIGN_IN"},         {"register", "DISCONNECT_WHAT_SIGN_IN"},
+    {"version", "DISCONNECT_WHAT_SIGN_IN"},         {"ip_us_get", "DISCONNECT_WHAT_SIGN_IN"},
+    {"serverip", "DISCONNECT_WHAT_SIGN_IN"},        {"ip_error", "DISCONNECT_WHAT_SIGN_IN"},
+    {"maintenance", "DISCONNECT_WHAT_SIGN_IN"},     {"service_terms", "DISCONNECT_WHAT_SIGN_IN"},
+    {"stage", "DISCONNECT_WHAT_BATTLE"},            {"dungeon", "DISCONNECT_WHAT_BATTLE"},
+    {"tower", "DISCONNECT_WHAT_BATTLE"},            {"goods", "DISCONNECT_WHAT_GOODS"},
+    {"reward", "DISCONNECT_WHAT_GOODS"},            {"shop", "DISCONNECT_WHAT_GOODS"},
+    {"gacha", "DISCONNECT_WHAT_GOODS"},             {"mission", "DISCONNECT_WHAT_MISSIONS"},
+    {"attendance", "DISCONNECT_WHAT_MISSIONS"},     {"message_box", "DISCONNECT_WHAT_MISSIONS"},
+    {"trophy", "DISCONNECT_WHAT_MISSIONS"},         {"hero", "DISCONNECT_WHAT_TEAM"},
+    {"soldier", "DISCONNECT_WHAT_TEAM"},            {"card", "DISCONNECT_WHAT_TEAM"},
+    {"equipment", "DISCONNECT_WHAT_TEAM"},          {"party", "DISCONNECT_WHAT_TEAM"},
+    {"tactics", "DISCONNECT_WHAT_TEAM"},            {"guild", "DISCONNECT_WHAT_GUILD"},
+    {"pvp", "DISCONNECT_WHAT_GUILD"},
+};
+
+}  // namespace
+
+std::string_view disconnect_popup::what_failed_key(const std::string& in_reason) {
+  // Reasons name answers in either case ("onLoginAns").
+  std::string lower = in_reason;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const failure_words& row : FAILURE_WORDS)
+    if (lower.find(row.part) != std::string::npos) return row.key;
+  return "DISCONNECT_WHAT_OTHER";
+}
+
+std::string disconnect_popup::str_what_failed(const std::string& in_reason) {
+  const std::string what = format_text(text_of("DISCONNECT_WHAT_FAILED"), {text_of(what_failed_key(in_reason))});
+  return in_reason.empty() ? what : what + " [" + in_reason + "]";
+}
+
 void disconnect_popup::init() {
   session_popup::init();
   txt_debug_ = find_text("txt_debug");
@@ -128,7 +173,7 @@ bool disconnect_popup::set_info(const obj_list& in_obj_list) {
   set_text_if(txt_desc_.get(), text_of("DISCONNECT_NETWORK_DESC") + (failure.empty() ? "" : "\n(" + failure + ")"));
   refresh_version();
   if (engine::text* debug = txt_debug_.get()) {
-    debug->set_text(first_string(in_obj_list));
+    debug->set_text(str_what_failed(first_string(in_obj_list)));
     util_mgr::instance().set_visible_obj(debug, true);
   }
   game_event_mgr::instance().dispatch_goods_visible(false);

@@ -67,6 +67,12 @@ class disconnect_popup : public session_popup {
   bool set_info(const obj_list& in_obj_list) override;
   void onReconnectClick() override;
   const engine::text* txt_debug() const { return txt_debug_.get(); }
+  // The reason (a request name, or where a sign-in step failed) as a
+  // player reads it: "What failed: {what the game was doing}", the reason
+  // itself after it in brackets for a support mail.
+  static std::string str_what_failed(const std::string& in_reason);
+  // The language key of what the game was doing.
+  static std::string_view what_failed_key(const std::string& in_reason);
 
  protected:
   void init() override;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "frame/game_event_mgr.h"
@@ -83,6 +86,22 @@ TEST(session_popup_texts, exception_kinds_choose_their_texts_and_unknown_kinds_f
   EXPECT_STREQ(popup::title_key(1), "MAINTENANCE2");
   EXPECT_STREQ(popup::title_key(42), "ERROR");
   EXPECT_STREQ(popup::desc_key(-1), "ERROR_NONE");
+}
+
+// The disconnect popup names what the game was doing, not the request.
+TEST(session_popup_texts, the_disconnect_reason_is_told_in_a_players_words) {
+  using popup = ns_network::disconnect_popup;
+  const std::pair<const char*, std::string_view> rows[] = {
+      {"basic_info_get15_req", "DISCONNECT_WHAT_PLAYER_DATA"}, {"onLoginAns. db error", "DISCONNECT_WHAT_SIGN_IN"},
+      {"stage_reward_receive2_req", "DISCONNECT_WHAT_BATTLE"},  {"goods_sub_req", "DISCONNECT_WHAT_GOODS"},
+      {"mission_daily_update_req", "DISCONNECT_WHAT_MISSIONS"}, {"hero_add_req", "DISCONNECT_WHAT_TEAM"},
+      {"onServerIpGet. null", "DISCONNECT_WHAT_SIGN_IN"},    {"chat_x", "DISCONNECT_WHAT_OTHER"},                        {"", "DISCONNECT_WHAT_OTHER"},
+  };
+  for (const auto& [reason, key] : rows) EXPECT_EQ(popup::what_failed_key(reason), key) << reason;
+  // The request stays for a support mail, inside the line, never on its own.
+  const std::string line = popup::str_what_failed("goods_sub_req");
+  EXPECT_NE(line.find("[goods_sub_req]"), std::string::npos);
+  EXPECT_NE(line, "goods_sub_req");
 }
 
 TEST(session_popup_texts, format_text_fills_every_placeholder) {

@@ -1,16 +1,20 @@
 #include "network/user_account_popup_templates.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "frame/lang_mgr.h"
 #include "network/account_manage.h"
 #include "network/pw_popups.h"
 #include "network/user_account_popups.h"
 #include "ui/check_box.h"
 #include "ui/input_field.h"
+#include "ui/part_looks.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -22,6 +26,26 @@ using index = ns_popup::popup_enum::index;
 
 void build_input(engine::game_object& in_root, const char* in_name, bool in_is_secret) {
   if (auto* field = ns_popup::build_input<ns_ui::input_field>(in_root, in_name)) field->set_is_secret(in_is_secret);
+}
+
+// The field under a line that names what it takes ("txt_<field>_title"),
+// both across the panel from in_top down.
+void build_titled_input(engine::game_object& in_root, const char* in_name, std::string_view in_title_key,
+                        bool in_is_secret, float in_top) {
+  constexpr float EDGE = 20.0f;
+  constexpr float TITLE_HEIGHT = 30.0f;
+  constexpr float FIELD_HEIGHT = 50.0f;
+  const float width = ns_popup::PANEL_SIZE.x - 2.0f * EDGE;
+  const std::string title = "txt_" + std::string(in_name).substr(std::string_view("input_").size()) + "_title";
+  if (engine::game_object* line = ns_popup::build_text(in_root, title.c_str())) {
+    auto* txt = line->get_component<engine::text>();
+    txt->set_alignment(engine::text_anchor::middle_left);
+    txt->set_text(lang_mgr::instance().get_text(in_title_key));
+    ns_popup::place_on_panel(*line, EDGE, in_top, {width, TITLE_HEIGHT});
+  }
+  build_input(in_root, in_name, in_is_secret);
+  if (engine::game_object* field = in_root.find_child(in_name))
+    ns_popup::place_on_panel(*field, EDGE, in_top + TITLE_HEIGHT, {width, FIELD_HEIGHT});
 }
 
 // A form popup: its inputs (secret ones hold passwords and codes), texts and
@@ -47,14 +71,14 @@ void build_login(engine::game_object& in_root) {
   engine::game_object* toggle = ns_popup::build_captioned_button(in_root, "toggle_remember", "REMEMBER_ME");
   engine::game_object* check = ns_ui::add_part(*toggle, "img_check");
   auto* box = toggle->add_component<check_box>();
-  box->set_refs(check->add_component<engine::image>(), nullptr);
+  box->set_refs(ns_ui::make_check_mark(*check->add_component<engine::image>()), nullptr);
   box->set_select(false);
   ns_ui::make_decoration(*check);
   toggle->get_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
     if (check_box* target = ref.get()) target->onClick();
   });
-  build_input(in_root, "input_email", false);
-  build_input(in_root, "input_pw", true);
+  build_titled_input(in_root, "input_email", "EMAIL", false, 20.0f);
+  build_titled_input(in_root, "input_pw", "PASSWORD", true, 110.0f);
   for (const char* name : {"btn_ok", "btn_close", "btn_register", "btn_pw_find", "btn_email_find"})
     ns_popup::build_button(in_root, name);
   in_root.add_component<user_account_login_popup>();

@@ -29,16 +29,18 @@ std::string new_uid_field(const lib_network::packet* in_fields) {
 }  // namespace
 
 std::string util_account::make_uid() {
-  std::string uid;
-  uid.reserve(UID_LENGTH);
+  // Filled in place: the string has its length from the start, so no
+  // append can pass it.
+  std::string uid(UID_LENGTH, '0');
   // Rejection sampling: bytes of 250 and above would favour the low digits.
   std::array<uint8_t, 64> pool{};
-  while (static_cast<int>(uid.size()) < UID_LENGTH) {
+  size_t filled = 0;
+  while (filled < uid.size()) {
     if (!engine::secure_random_bytes(pool.data(), pool.size())) return {};
-    for (uint8_t byte : pool) {
+    for (const uint8_t byte : pool) {
       if (byte >= 250) continue;
-      uid.push_back(static_cast<char>('0' + byte % 10));
-      if (static_cast<int>(uid.size()) == UID_LENGTH) break;
+      uid[filled++] = static_cast<char>('0' + byte % 10);
+      if (filled == uid.size()) break;
     }
   }
   return uid;

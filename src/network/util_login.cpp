@@ -1,9 +1,11 @@
 #include "network/util_login.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "frame/conf.h"
 #include "frame/game_info_mgr.h"
 #include "frame/util_mgr.h"
@@ -40,13 +42,28 @@ bool split_version(std::string_view in_text, int (&out)[3]) {
   return true;
 }
 
+// Uids are made of decimal digits only: another character is damage (a
+// flipped bit), never a uid of somebody's.
+bool is_uid_form(std::string_view in_uid) {
+  return !in_uid.empty() && std::all_of(in_uid.begin(), in_uid.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 int util_login::login() {
   lib_network::http_connect* transport = owner_.transport();
   if (!transport) return 0;
+  const std::string uid = game_info_mgr::instance().uid();
+  // A damaged uid is not sent: it can only sign in as nobody, or as
+  // somebody else. The settings file keeps it beside the new account's.
+  if (!is_uid_form(uid)) {
+    engine::report(TAG, "the stored uid is damaged (not decimal digits): it is not sent; a new account is made, "
+                        "and the settings file holding it is kept beside the new one");
+    owner_.dispatch_account_make();
+    return 1;
+  }
   lib_network::form_data form;
-  util_network::instance().add_item(form, "uid", game_info_mgr::instance().uid());
+  util_network::instance().add_item(form, "uid", uid);
   return transport->send(packet_enum::LOGIN_REQ, form, answer_rows::bind_answer(*this, &util_login::onLoginAns), false,
                          true);
 }
@@ -58,7 +75,11 @@ void util_login::onLoginAns(const lib_network::packet* in_fields) {
   }
   // Every result but these two is a login (the server may use codes above 1).
   switch (util_mgr::instance().convert_to_int(*in_fields, 1)) {
-    case RESULT_NO_ACCOUNT: owner_.dispatch_account_make(); return;
+    case RESULT_NO_ACCOUNT:
+      engine::report(TAG, "the server does not know the stored uid: a new account is made, and the settings file "
+                          "holding the old uid is kept beside the new one");
+      owner_.dispatch_account_make();
+      return;
     case RESULT_DB_ERROR: owner_.disconnect("onLoginAns. db error"); return;
     default: break;
   }

@@ -4,6 +4,7 @@
 #include "parties/equipment_tab.h"
 #include "parties/party_tab_template_kit.h"
 #include "ui/grid_place.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 
 namespace ns_party::part_equipment {
@@ -34,7 +35,10 @@ void build_item(engine::game_object& in_root) {
   engine::game_object* area = node(&in_root, "equipment_area");
   ns_ui::pin_in_parent(*area, ns_ui::at::BOTTOM, {0.0f, 4.0f}, {4.0f * (PICTURE_SIZE.x + 4.0f) - 4.0f, PICTURE_SIZE.y});
   area->add_component<ns_ui::grid_place>()->set_grid(4, PICTURE_SIZE, 4.0f);
-  ns_ui::pin_in_parent(*image_node(&in_root, "img_arrow")->owner(), ns_ui::at::TOP_RIGHT, {-6.0f, -6.0f}, {24.0f, 24.0f});
+  engine::image* arrow = image_node(&in_root, "img_arrow");
+  ns_ui::pin_in_parent(*arrow->owner(), ns_ui::at::TOP_RIGHT, {-6.0f, -6.0f}, {24.0f, 24.0f});
+  ns_ui::make_common_picture(*arrow, ns_ui::arrow::DOWN);
+  ns_ui::make_decoration(*arrow->owner());
   in_root.add_component<overview_item>();
 }
 

@@ -7,6 +7,7 @@
 #include "items/obj_make_mgr.h"
 #include "parties/party_set_widgets.h"
 #include "ui/layout_refresh.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -20,7 +21,8 @@ namespace ps = map::stage_select::party_set;
 void build_condition_item(engine::game_object& in_root) {
   constexpr engine::vec2 CHECK_SIZE{20.0f, 20.0f};
   in_root.add_component<engine::rect_transform>();
-  ns_ui::add_pinned(in_root, "img_check", ns_ui::at::LEFT, {0.0f, 0.0f}, CHECK_SIZE)->add_component<engine::image>();
+  engine::game_object* check = ns_ui::add_pinned(in_root, "img_check", ns_ui::at::LEFT, {0.0f, 0.0f}, CHECK_SIZE);
+  ns_ui::make_check_mark(*check->add_component<engine::image>());
   engine::rect_transform* txt = ns_ui::stretch_over_parent(*ns_popup::build_text(in_root, "txt"));
   txt->set_size_delta({-(CHECK_SIZE.x + 6.0f), 0.0f});
   txt->set_anchored_position({(CHECK_SIZE.x + 6.0f) / 2.0f, 0.0f});

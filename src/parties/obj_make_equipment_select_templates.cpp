@@ -8,6 +8,7 @@
 #include "parties/obj_make_equipment_select.h"
 #include "parties/party_set_templates.h"
 #include "parties/popup_template_nodes.h"
+#include "ui/part_looks.h"
 #include "ui/pic_items.h"
 #include "parties/party_set_place.h"
 #include "parties/party_tab_template_kit.h"
@@ -58,7 +59,7 @@ void build_entry(engine::game_object& in_root) {
   ns_ui::stretch_over_parent(*equipment_pic(&in_root, false));
   engine::image* mark = image_node(&in_root, "symbol_new");
   ns_ui::pin_in_parent(*mark->owner(), TOP_RIGHT, {-4.0f, -4.0f}, {18.0f, 18.0f});
-  mark->set_color({0.9f, 0.25f, 0.2f, 1.0f});
+  ns_ui::make_badge(*mark);
   ns_ui::make_selection_frame(*image_node(&in_root, "img_select"));
   for (const char* name : {"pic", "symbol_new", "img_select"}) ns_ui::make_decoration(*in_root.find_child(name));
   in_root.add_component<item>();
@@ -113,7 +114,8 @@ void build_detail(engine::game_object* in_parent) {
   ns_ui::pin_in_parent(*node(contents, "reinforcement_lv"), TOP_LEFT, {0.0f, -(CELL.y + 128.0f + GAP)},
                        {DETAIL_WIDTH, 30.0f});
   ns_ui::pin_in_parent(*node(contents, "stat"), TOP_LEFT, {0.0f, -(CELL.y + 166.0f + GAP)}, {DETAIL_WIDTH, 180.0f});
-  ns_ui::pin_in_parent(*ns_popup::build_button(*contents, "btn_batch"), BOTTOM, {0.0f, 0.0f}, {DETAIL_WIDTH, 48.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_label_button(*contents, "btn_batch"), BOTTOM, {0.0f, 0.0f},
+                       {DETAIL_WIDTH, 48.0f});
   view->add_component<detail>();
 }
 

@@ -18,6 +18,7 @@
 #include "parties/party_set_templates.h"
 #include "parties/popup_template_nodes.h"
 #include "ui/check_box.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -33,7 +34,7 @@ using templates::node;
 // An option's check box, captioned with what it brings along.
 void build_check(engine::game_object* in_parent, const char* in_name, const char* in_caption_key) {
   engine::game_object* obj = node(in_parent, in_name);
-  auto* mark = node(obj, "img_check")->add_component<engine::image>();
+  auto* mark = ns_ui::make_check_mark(*node(obj, "img_check")->add_component<engine::image>());
   auto* label = ns_popup::build_text(*obj, "txt")->get_component<engine::text>();
   label->set_text(lang_mgr::instance().get_text(in_caption_key));
   auto* box = obj->add_component<check_box>();
@@ -46,7 +47,7 @@ void build_check(engine::game_object* in_parent, const char* in_name, const char
 void build_scene_item(engine::game_object& in_root) {
   constexpr engine::color MARK_COLOR{0.98f, 0.8f, 0.25f, 1.0f};
   in_root.add_component<engine::rect_transform>()->set_size_delta(scene_row_size());
-  ns_ui::stretch_over_parent(*ns_popup::build_button(in_root, "btn"));
+  ns_ui::stretch_over_parent(*ns_popup::build_label_button(in_root, "btn"));
   engine::game_object* mark = node(&in_root, "img_check");
   ns_ui::pin_in_parent(*mark, ns_ui::at::RIGHT, {-8.0f, 0.0f}, {16.0f, 16.0f});
   mark->add_component<engine::image>()->set_color(MARK_COLOR);

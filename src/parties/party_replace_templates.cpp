@@ -13,6 +13,7 @@
 #include "parties/party_set_links.h"
 #include "parties/party_tab_template_kit.h"
 #include "ui/check_box.h"
+#include "ui/part_looks.h"
 #include "ui/pic_units.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -142,13 +143,13 @@ int register_party_replace_templates() {
 
 engine::game_object* build_check_box(engine::game_object& in_panel, const char* in_name, engine::vec2 in_anchor,
                                      engine::vec2 in_offset, engine::vec2 in_size) {
-  engine::game_object* obj = ns_popup::build_button(in_panel, in_name);
+  engine::game_object* obj = ns_popup::build_label_button(in_panel, in_name);
   // Placed before its mark: a part pinned to an edge keeps its point when the box is resized later.
   ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
   // The mark at the box's left, the caption beside it.
   constexpr float MARK = 28.0f;
-  auto* mark = ns_ui::add_pinned(*obj, "img_check", LEFT, {8.0f, 0.0f}, {MARK, MARK})->add_component<engine::image>();
-  mark->set_raycast_target(false);
+  engine::image* mark = ns_ui::make_check_mark(
+      *ns_ui::add_pinned(*obj, "img_check", LEFT, {8.0f, 0.0f}, {MARK, MARK})->add_component<engine::image>());
   if (engine::game_object* caption = obj->find_child("txt")) {
     auto* rect = ns_ui::stretch_over_parent(*caption);
     rect->set_size_delta({-(MARK + 16.0f), 0.0f});

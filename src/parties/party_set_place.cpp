@@ -7,6 +7,7 @@
 #include "engine/ui_rect_transform.h"
 #include "ui/grid_place.h"
 #include "ui/list_view_controller_base.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 
 namespace map::stage_select::party_set {
@@ -18,8 +19,6 @@ constexpr float EDGE = 20.0f;
 constexpr float GAP = 8.0f;
 constexpr engine::vec2 TAB_SIZE{100.0f, 36.0f};
 constexpr engine::vec2 SLOT_BUTTON{28.0f, 28.0f};
-// Marks in light tints over the slots' dark ground.
-constexpr engine::color NEW_COLOR{0.9f, 0.25f, 0.2f, 1.0f};
 constexpr float ROW_TOP = 46.0f;
 constexpr int PARTY_COLUMNS = 3;
 constexpr int JOKER_COLUMNS = 5;
@@ -144,6 +143,8 @@ void place_party_set(engine::game_object& io_root) {
   engine::game_object* layer = part(io_root, "layer");
   ns_ui::stretch_over_parent(*layer);
   layer->get_component<engine::image>()->set_color(GROUND_COLOR);
+  // The battle place's backdrop and field lie over the whole editor, behind its parts.
+  for (const char* name : {"bg", "field"}) ns_ui::stretch_over_parent(*part(io_root, name));
   place_top(io_root);
   place_slots(io_root);
   place_inventory(io_root);
@@ -209,8 +210,7 @@ void place_slot_arrow(engine::game_object& io_arrow) {
 
 void place_new_badge(engine::game_object& io_badge) {
   ns_ui::pin_in_parent(io_badge, BOTTOM_RIGHT, {-4.0f, 28.0f}, {18.0f, 18.0f});
-  io_badge.get_component<engine::image>()->set_color(NEW_COLOR);
-  ns_ui::make_decoration(io_badge);
+  ns_ui::make_badge(*io_badge.get_component<engine::image>());
 }
 
 void pin_tab(engine::game_object& io_tab, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size) {

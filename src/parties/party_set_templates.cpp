@@ -16,6 +16,7 @@
 #include "parties/party_set_place.h"
 #include "parties/party_set_tab_team.h"
 #include "parties/party_tab_template_kit.h"
+#include "ui/part_looks.h"
 #include "ui/pic_items.h"
 #include "ui/pic_units.h"
 #include "ui/popup_templates.h"
@@ -66,7 +67,7 @@ void build_joker_item(engine::game_object& in_root) { build_slot_item<joker_item
 
 void build_overview_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(SLOT_SIZE);
-  image_node(&in_root, "img_shadow");
+  ns_ui::make_veil(*image_node(&in_root, "img_shadow"));
   in_root.add_component<overview::overview_item>();
 }
 

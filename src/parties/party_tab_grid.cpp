@@ -67,9 +67,11 @@ ns_unit::unit_ui* party_tab_grid::make_hero_model(int32_t in_hero_index, engine:
 }
 
 ns_unit::unit_ui* party_tab_grid::make_soldier_model(int32_t in_soldier_index, engine::game_object* in_area,
-                                                     int32_t in_anchor_preset) {
-  return make_model(ns_unit::unit_enum::SOLDIER, in_soldier_index, in_area, party_manage::SOLDIER_SCALE,
-                    in_anchor_preset);
+                                                     int32_t in_anchor_preset, float in_height) {
+  if (!in_area || in_soldier_index < 0) return nullptr;
+  return ns_unit::unit_mgr::instance().make_unit_ui(ns_unit::unit_enum::SOLDIER, in_soldier_index, in_area,
+                                                    engine::vec2{0.0f, 0.0f}, in_anchor_preset, false, in_height,
+                                                    party_manage::SOLDIER_SCALE);
 }
 
 void party_tab_grid::play_attack(ns_unit::unit_ui* in_model) {

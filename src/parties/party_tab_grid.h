@@ -43,9 +43,11 @@ class party_tab_grid {
 
   // The hero's menu model in the area, centred at the bottom, touch off; null when none.
   static ns_unit::unit_ui* make_hero_model(int32_t in_hero_index, engine::game_object* in_area);
-  // A soldier kind's model anchored at the preset's point of the area; null when none.
+  // A soldier kind's model standing by its feet at the preset's point of
+  // the area, no taller than in_height when one is given (a soldier tab's
+  // cell); null when none.
   static ns_unit::unit_ui* make_soldier_model(int32_t in_soldier_index, engine::game_object* in_area,
-                                              int32_t in_anchor_preset);
+                                              int32_t in_anchor_preset, float in_height = 0.0f);
   // Takes a model out at once and destroys it at the end of the frame.
   static void dispose_model(ns_unit::unit_ui* in_model);
   // The same for every view of the list, which is then emptied.

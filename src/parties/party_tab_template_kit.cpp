@@ -5,6 +5,7 @@
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -53,7 +54,7 @@ void chemistry_holders(engine::game_object* in_parent, const std::string& in_pre
 
 void tappable_root(engine::game_object& in_root, engine::vec2 in_size) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(in_size);
-  in_root.add_component<engine::image>()->set_raycast_target(true);
+  ns_ui::make_cell(*in_root.add_component<engine::image>())->set_raycast_target(true);
   in_root.add_component<engine::button>();
 }
 

@@ -9,6 +9,7 @@
 #include "parties/party_unequip_parts.h"
 #include "parties/popup_template_nodes.h"
 #include "ui/check_box.h"
+#include "ui/part_looks.h"
 #include "ui/pic_units.h"
 #include "parties/party_tab_template_kit.h"
 #include "ui/grid_place.h"
@@ -83,7 +84,7 @@ void build_overview(engine::game_object& in_root) {
   on_panel(*last, OVERVIEW_X, EDGE, {PANEL.x - OVERVIEW_X - EDGE, HERO_BOX.y});
   ns_pic::pic_hero* pic = hero_pic(last);
   ns_ui::pin_in_parent(*pic->owner(), LEFT, {0.0f, 0.0f}, HERO_BOX);
-  pic->owner()->add_component<engine::image>()->set_raycast_target(true);
+  ns_ui::make_cell(*pic->owner()->add_component<engine::image>())->set_raycast_target(true);
   pic->owner()->add_component<engine::button>();
   ns_ui::pin_in_parent(*ns_popup::build_text(*last, "txt_name"), TOP_LEFT, {HERO_BOX.x + GAP, 0.0f}, {220.0f, 40.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(*last, "btn_help"), BOTTOM_LEFT, {HERO_BOX.x + GAP, 0.0f}, {120.0f, 40.0f});

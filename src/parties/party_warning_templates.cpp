@@ -27,7 +27,8 @@ void build_line(engine::game_object& in_root, const char* in_name, int in_at) {
   engine::game_object* txt = ns_popup::build_pinned_text(*line, "txt", ns_ui::at::LEFT, {0.0f, 0.0f},
                                                          {text_width - GAP, LINE_SIZE.y});
   txt->get_component<engine::text>()->set_alignment(engine::text_anchor::middle_left);
-  ns_ui::pin_in_parent(*ns_popup::build_button(*line, "btn_auto"), ns_ui::at::RIGHT, {0.0f, 0.0f}, LINE_BUTTON);
+  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(*line, "btn_auto", "AUTO"), ns_ui::at::RIGHT, {0.0f, 0.0f},
+                       LINE_BUTTON);
   ns_ui::pin_in_parent(*ns_popup::build_button(*line, "btn_manual"), ns_ui::at::RIGHT, {-(LINE_BUTTON.x + GAP), 0.0f},
                        LINE_BUTTON);
   line->add_component<Line>();

@@ -5,6 +5,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/dropdown_list.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 
 namespace ns_party::templates {
@@ -59,6 +60,7 @@ inline void place_check_row(engine::game_object& io_box, engine::vec2 in_size) {
       ->set_color(FRAME);
   if (engine::game_object* tick = io_box.find_child("img_check")) {
     ns_ui::pin_in_parent(*tick, ns_ui::at::LEFT, {12.0f, 0.0f}, {16.0f, 16.0f});
+    if (auto* mark = tick->get_component<engine::image>()) ns_ui::make_check_mark(*mark);
     tick->set_as_last_sibling();
   }
   if (engine::game_object* label = io_box.find_child("txt")) {

@@ -60,8 +60,11 @@ void obj_soldier::set_info(int32_t in_slot_index, int32_t in_inventory_index, in
 void obj_soldier::apply() {
   set_active(false);
   dispose_soldier();
-  if (soldier_index_ != -1) soldier_ = party_tab_grid::make_soldier_model(soldier_index_, soldier_area_.get(),
-                                                                          logic::enums::ANCHOR_PRESET::CENTER_BOTTOM);
+  // The figure stands on its cell's foot, as tall as the cell.
+  const auto* cell = soldier_area_ ? soldier_area_->get_component<engine::rect_transform>() : nullptr;
+  if (soldier_index_ != -1 && cell)
+    soldier_ = party_tab_grid::make_soldier_model(soldier_index_, soldier_area_.get(),
+                                                  logic::enums::ANCHOR_PRESET::CENTER_BOTTOM, cell->size().y);
   // An empty position offers a soldier: its "+" shows only while no figure stands there.
   if (engine::game_object* label = btn_ ? btn_->find_child("txt") : nullptr) ps::set_shown(label, soldier_index_ == -1);
 }

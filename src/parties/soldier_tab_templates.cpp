@@ -9,6 +9,7 @@
 #include "parties/party_tab_template_kit.h"
 #include "parties/soldier_tab.h"
 #include "ui/ui_place.h"
+#include "ui/popup_templates.h"
 
 namespace ns_party::part_soldier {
 
@@ -27,7 +28,9 @@ constexpr engine::vec2 SOLDIER_AREA_SIZE{ITEM_SIZE.x - CELL_SIZE.x - 2.0f * CELL
                                          ITEM_SIZE.y - CELL_SIZE.y - 2.0f * CELL_MARGIN};
 // The hero in the ring's middle, clear of the cells above and below it.
 constexpr engine::vec2 HERO_AREA_SIZE{90.0f, 80.0f};
-constexpr float STAT_TOP = 120.0f;
+// The soldier's kind, position and level lines under the portrait.
+constexpr int INFO_LINES = 4;
+constexpr float STAT_GAP = 10.0f;
 constexpr float STAT_LINE = 30.0f;
 constexpr int32_t STAT_COUNT = obj_stat::STAT_COUNT;
 
@@ -41,7 +44,7 @@ void build_item(engine::game_object& in_root) {
   anchor_top_left(in_root);
   ns_ui::pin_in_parent(*node(&in_root, "hero_area"), ns_ui::at::MIDDLE, {0.0f, 0.0f}, HERO_AREA_SIZE);
   ns_ui::pin_in_parent(*node(&in_root, "soldier_area"), ns_ui::at::MIDDLE, {0.0f, 0.0f}, SOLDIER_AREA_SIZE);
-  engine::game_object* select = button_node(&in_root, "btn_select");
+  engine::game_object* select = ns_popup::build_picture_button(in_root, "btn_select");
   ns_ui::stretch_over_parent(*select);
   select->get_component<engine::image>()->set_color(engine::color{1.0f, 1.0f, 1.0f, 0.0f});
   ns_ui::make_decoration(in_root);
@@ -53,7 +56,7 @@ void build_item(engine::game_object& in_root) {
 void build_cell(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
   // The button's face first: the soldier's figure and the marks are drawn over it.
-  engine::game_object* btn = button_node(&in_root, "btn");
+  engine::game_object* btn = ns_popup::build_label_button(in_root, "btn");
   ns_ui::stretch_over_parent(*btn);
   btn->find_child("txt")->get_component<engine::text>()->set_text("+");
   ns_ui::stretch_over_parent(*node(&in_root, "soldier_area"));
@@ -67,18 +70,17 @@ void build_cell(engine::game_object& in_root) {
   in_root.add_component<obj_soldier>();
 }
 
-void build_stat(engine::game_object* in_parent) {
+void build_stat(engine::game_object* in_parent, float in_top) {
   engine::game_object* obj = node(in_parent, "stat");
-  ns_ui::pin_in_parent(*obj, ns_ui::at::TOP_LEFT, {10.0f, -STAT_TOP}, {CONTROL_SIZE.x - 20.0f, STAT_COUNT * STAT_LINE});
+  ns_ui::pin_in_parent(*obj, ns_ui::at::TOP_LEFT, {10.0f, -in_top}, {CONTROL_SIZE.x - 20.0f, STAT_COUNT * STAT_LINE});
   for (int32_t row = 0; row < obj_stat::STAT_COUNT; ++row) {
     engine::game_object* line = node(obj, ("stat" + std::to_string(row)).c_str());
     ns_ui::pin_in_parent(*line, ns_ui::at::TOP_LEFT, {0.0f, -row * STAT_LINE}, {CONTROL_SIZE.x - 20.0f, STAT_LINE});
     engine::text* name = text_node(line, "txt_name");
     engine::text* value = text_node(line, "txt_value");
+    // The name in the line's left half, the value in its right half.
     for (auto [label, from] : {std::pair{name, 0.0f}, std::pair{value, 0.5f}}) {
-      engine::rect_transform* half = ns_ui::stretch_over_parent(*label->owner());
-      half->set_anchor_min({from, 0.0f});
-      half->set_anchor_max({from + 0.5f, 1.0f});
+      ns_ui::span_in_parent(*label->owner(), from, from + 0.5f);
       label->set_raycast_target(false);
     }
     auto* item = line->add_component<ns_stat::stat_item>();
@@ -94,10 +96,12 @@ void build_control(engine::game_object* in_parent) {
   engine::game_object* pic_obj = node(contents, "pic", {100.0f, 100.0f});
   engine::image* portrait = portrait_image(*pic_obj);
   pic_obj->add_component<ns_pic::pic_soldier>()->set_img_pic(portrait);
-  place_control_heading(*contents, {"txt_name", "txt_info"});
-  build_stat(contents);
+  // The name beside the portrait, the info under it, the stats under the info: each in its own place.
+  place_control_heading(*contents, {"txt_name"});
+  const float stat_top = place_control_info(*contents, "txt_info", INFO_LINES) + STAT_GAP;
+  build_stat(contents, stat_top);
   place_control_buttons(*contents, {"btn_replace", "btn_manage", "btn_unequip"},
-                        STAT_TOP + STAT_COUNT * STAT_LINE + 10.0f);
+                        stat_top + STAT_COUNT * STAT_LINE + STAT_GAP);
   contents->set_active(false);
   obj->add_component<control>();
 }

@@ -54,7 +54,7 @@ void build_ad_overview(engine::game_object& in_root) {
   top += LIST_SIZE.y + GAP;
   auto* rows = list->add_component<overview::list>();
   rows->templates = {std::string(overview::list::ITEM_TEMPLATE)};
-  engine::game_object* btn = ns_popup::build_button(in_root, "btn_ad");
+  engine::game_object* btn = ns_popup::build_captioned_button(in_root, "btn_ad", "AD_WATCH");
   place_on_panel(*btn, (WIDTH - BUTTON_SIZE.x) / 2.0f, top, BUTTON_SIZE);
   top += BUTTON_SIZE.y + GAP;
   auto* common = btn->add_component<btn_common>();

@@ -212,7 +212,7 @@ TEST_F(mission_store, a_misplaced_table_record_is_dropped_with_one_line) {
   engine::set_content_dir(dir.string());
   ns_mission::mission::local_data::instance().load_data();
   ns_mission::mission::local_level_data::instance().load_data();
-  engine::set_content_dir(CLIENT_CONTENT_DIR_DEFAULT);
+  engine::set_content_dir(engine::built_content_dir());
   engine::set_diagnostic_sink({});
   const ns_mission::mission::mission_mgr& facade = ns_mission::mission::mission_mgr::instance();
   EXPECT_NE(facade.get_level_data(mission_enum::HERO_PICK, 1), nullptr);

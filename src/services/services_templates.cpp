@@ -15,6 +15,7 @@
 #include "services/mission_manage.h"
 #include "services/mission_tabs.h"
 #include "ui/alarm_count.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -147,7 +148,7 @@ int register_row_templates() {
     build_reward_row(in_root);
     engine::game_object* mark = child(in_root, "img_complete");
     ns_ui::pin_in_parent(*mark, {1.0f, 0.5f}, {-(GAP * 2 + ROW_BUTTON_SIZE.x), 0.0f}, ROW_MARK_SIZE);
-    mark->add_component<engine::image>();
+    ns_ui::make_mark_frame(*mark->add_component<engine::image>());
     in_root.add_component<ns_mission::daily::item>();
   });
   made += engine::register_template(ns_mission::mission::list::ITEM_TEMPLATE, [](engine::game_object& in_root) {

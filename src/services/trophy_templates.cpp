@@ -16,6 +16,7 @@
 #include "services/trophy_overview.h"
 #include "ui/btn_goods.h"
 #include "ui/grid_place.h"
+#include "ui/part_looks.h"
 #include "ui/pic_items.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -34,7 +35,8 @@ constexpr vec2 TAB_BAR_SIZE{720.0f, 48.0f};
 constexpr vec2 TAB_SIZE{200.0f, 44.0f};
 constexpr vec2 PART_SIZE{720.0f, 336.0f};
 constexpr vec2 LIST_SIZE{720.0f, 290.0f};
-constexpr vec2 CELL_SIZE{110.0f, 120.0f};
+// Seven cells across a list's width, the seventh whole inside the view.
+constexpr vec2 CELL_SIZE{100.0f, 120.0f};
 constexpr vec2 PIC_SIZE{96.0f, 96.0f};
 constexpr vec2 NOTICE_ROW_SIZE{700.0f, 92.0f};
 constexpr vec2 TEXT_SIZE{480.0f, 36.0f};
@@ -81,7 +83,7 @@ ns_pic::pic_trophy* build_pic_trophy(engine::game_object& in_parent, bool in_is_
 
 // A cost button: goods icon and amount.
 void build_cost_button(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* button = ns_popup::build_button(in_root, in_name);
+  engine::game_object* button = ns_popup::build_picture_button(in_root, in_name);
   ns_ui::make_goods_button<btn_type2>(*button);
 }
 
@@ -169,7 +171,7 @@ void build_trophy_overview_have(engine::game_object& in_root) {
   ns_popup::place_on_panel(*text_of(in_root, "txt_ability_current")->owner(), ARROW_X - GAP - ABILITY_SIZE.x,
                            ABILITY_TOP, ABILITY_SIZE);
   engine::game_object* arrow = child(in_root, "obj_ability_arrow");
-  arrow->add_component<engine::image>();
+  ns_ui::make_common_picture(*arrow->add_component<engine::image>(), ns_ui::arrow::RIGHT);
   ns_popup::place_on_panel(*arrow, ARROW_X, ABILITY_TOP + (ABILITY_SIZE.y - ARROW_SIZE.y) / 2.0f, ARROW_SIZE);
   ns_popup::place_on_panel(*text_of(in_root, "txt_ability_next")->owner(), ARROW_X + ARROW_SIZE.x + GAP, ABILITY_TOP,
                            ABILITY_SIZE);
@@ -221,7 +223,7 @@ void build_event_take(engine::game_object& in_root) {
 void build_review_request(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   text_of(in_root, "txt_desc")->set_text("");
-  ns_popup::build_button(in_root, "btn_review");
+  ns_popup::build_captioned_button(in_root, "btn_review", "REVIEW");
   ns_popup::build_button(in_root, "btn_close");
   in_root.add_component<ns_review::review_request>();
 }
@@ -242,7 +244,7 @@ void build_attendance_cell(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*child(in_root, "pic_obj_transform"), at::MIDDLE, {0.0f, -8.0f}, {80.0f, 80.0f});
   engine::game_object* mark = child(in_root, "img_complete");
   ns_ui::pin_in_parent(*mark, at::MIDDLE, {0.0f, -8.0f}, {60.0f, 60.0f});
-  mark->add_component<engine::image>();
+  ns_ui::make_mark_frame(*mark->add_component<engine::image>());
   in_root.add_component<ns_attendance::item>();
 }
 

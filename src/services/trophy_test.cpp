@@ -4,7 +4,10 @@
 #include "combat/global_buff_ability_mgr.h"
 #include "combat/global_buff_enum.h"
 #include "engine/random.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/window/frame_record.h"
+#include "frame/atlas_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/test_content_dir.h"
@@ -17,6 +20,7 @@
 #include "services/trophy_mgr.h"
 #include "services/trophy_overview.h"
 #include "services/trophy_templates.h"
+#include "support/offscreen_painter.h"
 
 namespace {
 
@@ -254,6 +258,40 @@ TEST_F(trophy, buying_from_the_shop_tab_moves_the_trophy_to_its_owned_overview) 
   EXPECT_EQ(value(adds[0], "goods_index"), "1");
   EXPECT_EQ(value(adds[0], "goods_value"), "100");
   EXPECT_EQ(sent("trophy_get_req").size(), 1u) << "the add's answer refetches";
+}
+
+// The owned overview draws the arrow from the ability now to the ability at
+// the next level as a picture between the two lines; at the maximum level
+// neither the next line nor the arrow is drawn.
+TEST_F(trophy, the_owned_overview_draws_its_arrow_between_the_abilities_until_the_maximum) {
+  // The arrow takes its picture from the common atlas when the template is built.
+  ASSERT_NE(ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::COMMON), nullptr);
+  ASSERT_TRUE(mine().load_from_server(0, 1));
+  ASSERT_TRUE(trophy_mgr::instance().show_overview(0));
+  step(30);
+  auto* have = shown<ns_trophy::overview::trophy_overview_have>(index::TROPHY_OVERVIEW_HAVE);
+  ASSERT_NE(have, nullptr);
+  const auto* arrow = have->owner()->find_child("obj_ability_arrow")->get_component<engine::image>();
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::window::frame_record& frame = painter.paint(app_);
+  const auto drawn = frame.of(arrow);
+  ASSERT_EQ(drawn.size(), 1u) << "the arrow is drawn once";
+  EXPECT_EQ(drawn[0]->what, engine::window::drawn::kind::stand_in) << "a picture, not a plain patch";
+  const auto now = frame.of(have->txt_ability_current());
+  const auto next = frame.of(have->txt_ability_next());
+  ASSERT_FALSE(now.empty());
+  ASSERT_FALSE(next.empty());
+  EXPECT_LE(now.back()->box.x + now.back()->box.w, drawn[0]->box.x + 1.0f) << "right of the ability now";
+  EXPECT_GE(next.front()->box.x + 1.0f, drawn[0]->box.x + drawn[0]->box.w) << "left of the next one";
+
+  mine().init();
+  ASSERT_TRUE(mine().load_from_server(0, trophy_mgr::instance().get_data(0)->max_lv()));
+  trophy_mgr::instance().dispatch_item_refresh(0);
+  step(2);
+  const engine::window::frame_record& at_max = painter.paint(app_);
+  EXPECT_TRUE(at_max.of(arrow).empty());
+  EXPECT_TRUE(at_max.of(have->txt_ability_next()).empty());
 }
 
 TEST_F(trophy, an_unbuyable_trophy_shows_where_unknown_and_no_buy_button) {

@@ -8,6 +8,8 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/lang_mgr.h"
+#include "frame/sprite_name_common.h"
 #include "shop/banner/shop_banner.h"
 #include "shop/gacha_box/gacha_box_popups.h"
 #include "shop/goods_period_slot.h"
@@ -18,6 +20,7 @@
 #include "ui/btn_common.h"
 #include "ui/btn_goods.h"
 #include "ui/grid_place.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -41,12 +44,14 @@ constexpr vec2 PART_SIZE{720.0f, 352.0f};
 constexpr vec2 SUB_PART_SIZE{720.0f, 308.0f};
 constexpr vec2 LIST_SIZE{720.0f, 270.0f};
 constexpr vec2 ROW_SIZE{170.0f, 260.0f};
-// A box's summary runs to a score of lines: its list takes the part's height above the counter.
+// A box's summary runs to a score of lines: its list takes the part's height
+// above the counter, and a box card half the list's width, its summary in
+// two columns, so the lines read at the small window size too.
 constexpr vec2 BOX_LIST_SIZE{720.0f, 312.0f};
-constexpr vec2 BOX_ROW_SIZE{170.0f, 304.0f};
+constexpr vec2 BOX_ROW_SIZE{356.0f, 304.0f};
 constexpr vec2 BOX_PIC_SIZE{28.0f, 28.0f};
 constexpr float BOX_DESC_TOP = -40.0f;
-constexpr int BOX_DESC_MIN_SIZE = 7;
+constexpr int BOX_DESC_MIN_SIZE = 12;
 constexpr vec2 ROW_LINE_SIZE{160.0f, 28.0f};
 constexpr vec2 ROW_DESC_SIZE{160.0f, 64.0f};
 constexpr vec2 ROW_PIC_SIZE{60.0f, 60.0f};
@@ -226,17 +231,29 @@ void build_box_row(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*ns_ui::add_part(*box, "img_pic"), at::TOP_LEFT, {0.0f, 0.0f}, BOX_PIC_SIZE)
       ->owner()
       ->add_component<engine::image>();
-  // The summary between the title and the buy button, shrunk to stay there.
-  const float desc_height = BOX_ROW_SIZE.y + BOX_DESC_TOP - ROW_BUTTON_SIZE.y - 2.0f * GAP;
-  engine::game_object* desc = text_at(*box, "txt_desc", at::TOP, {0.0f, BOX_DESC_TOP}, {ROW_DESC_SIZE.x, desc_height});
-  fit_in_entry(*desc);
-  desc->get_component<engine::text>()->set_best_fit_min_size(BOX_DESC_MIN_SIZE);
+  // The summary in two columns between the title and the buy button, shrunk to stay there.
+  const vec2 column{(BOX_ROW_SIZE.x - 3.0f * GAP) / 2.0f,
+                    BOX_ROW_SIZE.y + BOX_DESC_TOP - ROW_BUTTON_SIZE.y - 2.0f * GAP};
+  struct column_at {
+    const char* name;
+    vec2 anchor;
+    float x;
+  };
+  for (const column_at& at_side :
+       {column_at{"txt_desc", at::TOP_LEFT, GAP}, column_at{"txt_desc_more", at::TOP_RIGHT, -GAP}}) {
+    engine::text* desc =
+        text_at(*box, at_side.name, at_side.anchor, {at_side.x, BOX_DESC_TOP}, column)->get_component<engine::text>();
+    fit_in_entry(*desc->owner());
+    desc->set_best_fit_min_size(BOX_DESC_MIN_SIZE);
+    desc->set_alignment(engine::text_anchor::upper_left);
+  }
   button_at(*box, "btn_prob", at::TOP_RIGHT, {0.0f, 0.0f}, {40.0f, 28.0f});
   goods_button(*button_at(*box, "btn_buy", at::BOTTOM, {0.0f, GAP}, ROW_BUTTON_SIZE));
   ns_scene_ingame::build_bright(*box);
   box->add_component<box::type_gacha_box>();
+  // A key stone package keeps a package card's width in the middle of the wider row.
   engine::game_object* stone = ns_ui::add_part(in_root, "type_key_stone");
-  ns_ui::stretch_over_parent(*stone);
+  ns_ui::pin_in_parent(*stone, at::MIDDLE, {0.0f, 0.0f}, {ROW_SIZE.x, BOX_ROW_SIZE.y});
   build_buy<contents_item_4>(*ns_ui::add_part(*stone, "contents"));
   stone->add_component<box::type_key_stone>();
   in_root.add_component<box::item>();
@@ -311,9 +328,22 @@ void build_part_box(engine::game_object& in_contents) {
   part->set_active(false);
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, PART_SIZE);
   build_list<box::list>(*part, ROW_BOX, BOX_LIST_SIZE);
+  // The key stones held, said with their icon and name before the number.
   engine::game_object* counter = ns_ui::add_part(*part, "key_stone_info");
   ns_ui::pin_in_parent(*counter, at::BOTTOM, {0.0f, 0.0f}, HELP_SIZE);
-  text_at(*counter, "txt_value", at::MIDDLE, {}, HELP_SIZE);
+  constexpr vec2 ICON_SIZE{HELP_SIZE.y, HELP_SIZE.y};
+  constexpr vec2 NAME_SIZE{200.0f, HELP_SIZE.y};
+  engine::game_object* icon = ns_ui::add_pinned(*counter, "img_goods", at::LEFT, {0.0f, 0.0f}, ICON_SIZE);
+  ns_ui::make_common_picture(*icon->add_component<engine::image>(), ns_atlas::sprite_name_common::GOODS_KEY_STONE);
+  ns_ui::make_decoration(*icon);
+  engine::text* name = text_at(*counter, "txt_name", at::LEFT, {ICON_SIZE.x + GAP, 0.0f}, NAME_SIZE)
+                           ->get_component<engine::text>();
+  name->set_text(lang_mgr::instance().get_text("KEY_STONE"));
+  name->set_alignment(engine::text_anchor::middle_left);
+  const vec2 value_size{HELP_SIZE.x - ICON_SIZE.x - NAME_SIZE.x - 2.0f * GAP, HELP_SIZE.y};
+  text_at(*counter, "txt_value", at::RIGHT, {0.0f, 0.0f}, value_size)
+      ->get_component<engine::text>()
+      ->set_alignment(engine::text_anchor::middle_left);
   counter->add_component<box::key_stone_info>();
   part->add_component<box::part_box>();
   part->set_active(true);
@@ -324,10 +354,12 @@ void build_part_box(engine::game_object& in_contents) {
 void build_period_slot(engine::game_object& in_root, const char* in_name, ns_goods_period::goods_period_enum::TYPE in_type,
                        float in_x) {
   const vec2 size{110.0f, 40.0f};
-  engine::game_object* slot = button_at(in_root, in_name, at::MIDDLE,
-                                        {-(ns_popup::PANEL_SIZE.x - size.x) / 2.0f + GAP + in_x,
-                                         (ns_popup::PANEL_SIZE.y - size.y) / 2.0f - GAP},
-                                        size);
+  // The slot's own text shows its period.
+  engine::game_object* slot = ns_popup::build_label_button(in_root, in_name);
+  ns_ui::pin_in_parent(*slot, at::MIDDLE,
+                       {-(ns_popup::PANEL_SIZE.x - size.x) / 2.0f + GAP + in_x,
+                        (ns_popup::PANEL_SIZE.y - size.y) / 2.0f - GAP},
+                       size);
   slot->set_active(false);
   text_at(*slot, "txt_", at::MIDDLE, {}, size);
   slot->add_component<ns_goods_period::goods_period_slot>()->type_ = in_type;

@@ -1,10 +1,12 @@
 #pragma once
 // canvas_exception: keeps layouts drawn for a wide screen inside narrower
-// screens. Once at wake, when the screen is as wide as the reference aspect
-// or narrower, the canvas scaler's reference height grows by reference
-// aspect / screen aspect, so the reference width still fits. A canvas built
-// in code checks at once (before its parts are pinned to its size); its wake
-// then does not check again.
+// screens. At wake, when the screen is as wide as the reference aspect or
+// narrower, the canvas scaler's reference height grows by reference aspect /
+// screen aspect, so the reference width still fits. A canvas built in code
+// checks at once (before its parts are pinned to its size); its wake then
+// does not check again. When the screen's size changes later (a window
+// resized, full screen on a display of other proportions) it checks again
+// from the scaler's first reference.
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui_canvas.h"
@@ -29,10 +31,13 @@ class canvas_exception : public engine::component {
     init();
     check_exception();
   }
+  void update() override;
 
  private:
   int resolution_x_ = engine::REFERENCE_SCREEN_WIDTH;
   int resolution_y_ = engine::REFERENCE_SCREEN_HEIGHT;
   engine::ref<engine::canvas_scaler> scaler_;
   bool did_check_ = false;
+  engine::vec2 base_reference_;
+  engine::vec2 checked_screen_;
 };

@@ -5,6 +5,7 @@
 #include "frame/util_mgr.h"
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 
 void check_box::init() {
@@ -46,7 +47,6 @@ namespace {
 constexpr engine::vec2 TICK_SIZE{24.0f, 24.0f};
 constexpr float TICK_INSET = 6.0f;
 constexpr engine::color FRAME_COLOUR{0.45f, 0.47f, 0.52f, 1.0f};
-constexpr engine::color TICK_COLOUR{0.95f, 0.8f, 0.3f, 1.0f};
 }  // namespace
 
 check_box* make_tick_box(engine::game_object& io_button) {
@@ -55,9 +55,7 @@ check_box* make_tick_box(engine::game_object& io_button) {
   frame->add_component<engine::image>()->set_color(FRAME_COLOUR);
   ns_ui::make_decoration(*frame);
   engine::game_object* tick = ns_ui::add_pinned(io_button, "img_check", ns_ui::at::LEFT, {TICK_INSET, 0.0f}, TICK_SIZE);
-  engine::image* mark = tick->add_component<engine::image>();
-  mark->set_color(TICK_COLOUR);
-  ns_ui::make_decoration(*tick);
+  engine::image* mark = ns_ui::make_check_mark(*tick->add_component<engine::image>());
   engine::game_object* caption = io_button.find_child("txt");
   if (caption) {
     // The caption takes the width right of the tick.

@@ -1,8 +1,11 @@
 #include "ui/click_bg.h"
 
 #include "engine/game_object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "frame/game_event_mgr.h"
 #include "frame/util_mgr.h"
+#include "ui/ui_place.h"
 
 void click_bg::awake() {
   init();
@@ -53,4 +56,17 @@ void click_bg::onSetVisible(bool in_is_visible) {
 
 void click_bg::onReset() {
   if (is_parent_active()) reset();
+}
+
+click_bg* build_click_bg(engine::game_object& in_parent, engine::component& in_owner) {
+  engine::game_object* obj = engine::create_object(click_bg::TAG, &in_parent);
+  obj->set_sibling_index(0);
+  ns_ui::stretch_over_parent(*obj);
+  // Clear: the scene stays as it is around the open list.
+  auto* ground = obj->add_component<engine::image>();
+  ground->set_color({0.0f, 0.0f, 0.0f, 0.0f});
+  ground->set_raycast_target(true);
+  auto* catcher = obj->add_component<click_bg>(&in_owner);
+  obj->add_component<engine::button>()->add_on_click([catcher] { catcher->onClick(); });
+  return catcher;
 }

@@ -56,3 +56,8 @@ class click_bg : public ns_custom::callback::ComponentCustomCallback {
   int show_count_ = 0;
   bool did_init_ = false;
 };
+
+// The catcher made as a scene's first part under in_parent (so the scene's
+// controls and its lists lie over it): a clear full-screen ground that takes
+// the tap, answering for in_owner. It wakes with its scene and hides itself.
+click_bg* build_click_bg(engine::game_object& in_parent, engine::component& in_owner);

@@ -37,7 +37,7 @@ void dropdown_list::open(engine::dropdown& io_dropdown) {
   options_ = options;
   const engine::ref<engine::dropdown> list(&io_dropdown);
   for (int i = 0; i < io_dropdown.option_count(); ++i) {
-    engine::game_object* row = ns_popup::build_button(*options, "option");
+    engine::game_object* row = ns_popup::build_label_button(*options, "option");
     if (engine::game_object* label = row->find_child("txt"))
       label->get_component<engine::text>()->set_text(io_dropdown.options()[static_cast<size_t>(i)]);
     row->get_component<engine::button>()->add_on_click([list, i] {

@@ -11,6 +11,7 @@
 #include "frame/util_mgr.h"
 #include "ui/notice_mgr.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/ui_place.h"
 
@@ -26,12 +27,12 @@ void error_toast(std::string_view in_key) { ns_notice::notice_mgr::instance().sh
 
 // --- item --------------------------------------------------------------------------
 
-void item::set_refs(engine::text* in_txt_name, engine::image* in_img_btn, engine::sprite_ptr in_normal,
-                    engine::sprite_ptr in_select) {
+void item::set_refs(engine::text* in_txt_name, engine::image* in_img_btn, engine::color in_normal,
+                    engine::color in_select) {
   txt_name_ = in_txt_name;
   img_btn_ = in_img_btn;
-  sprite_normal_ = std::move(in_normal);
-  sprite_select_ = std::move(in_select);
+  color_normal_ = in_normal;
+  color_select_ = in_select;
 }
 
 bool item::set_info(lang_enum::lang_type in_lang_type) {
@@ -48,7 +49,7 @@ void item::set_name() {
 
 void item::set_img() {
   if (engine::image* img = img_btn_.get())
-    img->set_sprite(lang_type_ == game_info_mgr::instance().lang_type() ? sprite_select_ : sprite_normal_);
+    img->set_color(lang_type_ == game_info_mgr::instance().lang_type() ? color_select_ : color_normal_);
 }
 
 void item::onClick() {
@@ -94,17 +95,16 @@ void menu::init_items() {
 }
 
 void build_item(engine::game_object& in_root) {
+  constexpr engine::color SELECT_COLOR{0.55f, 0.42f, 0.16f, 1.0f};
   in_root.add_component<engine::rect_transform>();
   engine::game_object* name = ns_ui::add_part(in_root, "txt_name");
   ns_ui::stretch_over_parent(*name);
   auto* txt = name->add_component<engine::text>();
   ns_ui::make_decoration(*name);
-  auto* img = in_root.add_component<engine::image>();
-  img->set_raycast_target(true);
+  engine::image* img = ns_popup::build_button_face(in_root);
   auto* btn = in_root.add_component<engine::button>();
   auto* made = in_root.add_component<item>();
-  made->set_refs(txt, img, std::make_shared<engine::sprite>(engine::sprite{"btn_lang_normal", ""}),
-                 std::make_shared<engine::sprite>(engine::sprite{"btn_lang_select", ""}));
+  made->set_refs(txt, img, img->get_color(), SELECT_COLOR);
   engine::ref<item> self = made;
   btn->add_on_click([self] {
     if (item* it = self.get()) it->onClick();

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/color.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
@@ -42,10 +43,12 @@ class item : public ns_custom::callback::ComponentCustomCallback {
   static constexpr std::string_view TAG = "ns_lang_select.item";
   using obj_list = logic::enums::obj_list;
 
-  void set_refs(engine::text* in_txt_name, engine::image* in_img_btn, engine::sprite_ptr in_normal,
-                engine::sprite_ptr in_select);
+  // The face's colours for another language and for the current one: the
+  // items are buttons captioned with their names, with no art of their own.
+  void set_refs(engine::text* in_txt_name, engine::image* in_img_btn, engine::color in_normal,
+                engine::color in_select);
   // Refuses NONE (and values outside the languages); else stores it and sets
-  // the name and the picture (the select one for the current language).
+  // the name and the face (the select one for the current language).
   bool set_info(lang_enum::lang_type in_lang_type);
   void set_name();
   void set_img();
@@ -58,8 +61,8 @@ class item : public ns_custom::callback::ComponentCustomCallback {
  private:
   engine::ref<engine::text> txt_name_;
   engine::ref<engine::image> img_btn_;
-  engine::sprite_ptr sprite_normal_;
-  engine::sprite_ptr sprite_select_;
+  engine::color color_normal_;
+  engine::color color_select_;
   lang_enum::lang_type lang_type_ = lang_enum::NONE;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/option.h"
 
+#include <vector>
+
 #include "engine/app_services.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -15,6 +17,7 @@
 #include "frame/util_mgr.h"
 #include "ui/option_links.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_widgets.h"
 
 namespace option {
@@ -145,6 +148,15 @@ void option::set_menu_visible() {
     set_visible(btn_zv_.get(), false);
     set_visible(btn_tirn_.get(), false);
   }
+  place_shown_buttons();
+}
+
+void option::place_shown_buttons() {
+  std::vector<engine::game_object*> shown;
+  for (engine::game_object* part : owner()->children())
+    if (part->active_self() && part->name() != "btn_close" && part->get_component<engine::button>())
+      shown.push_back(part);
+  ns_popup::place_button_rows(shown);
 }
 
 void option::set_version() {
@@ -170,7 +182,10 @@ bool option::set_text_help(std::string_view in_str_lang, std::string_view in_str
   return true;
 }
 
-void option::refresh_coupon_btn() { set_visible(btn_coupon_.get(), true); }
+void option::refresh_coupon_btn() {
+  set_visible(btn_coupon_.get(), true);
+  place_shown_buttons();
+}
 
 void option::onBgmRefresh() {
   if (menu_toggle* t = btn_bgm_.get()) t->refresh(is_bgm_on());

@@ -1,7 +1,9 @@
 #include "ui/pic_abstract.h"
 
 #include "frame/material_mgr.h"
+#include "frame/sprite_name_common.h"
 #include "frame/util_mgr.h"
+#include "ui/part_looks.h"
 
 namespace ns_pic {
 
@@ -28,11 +30,14 @@ bool pic_abstract::reset() {
 bool pic_abstract::reset_pic() {
   engine::image* img = img_pic_.get();
   if (!img) return false;
-  img->set_sprite(sprite_empty_);
   // Without an empty sprite an image would show a blank white box where no
   // portrait is: a portrait that is only decoration shows nothing instead; one
-  // that takes taps stays, so its control can still be reached.
-  img->set_enabled(sprite_empty_ != nullptr || img->raycast_target());
+  // that takes taps stays, so its control can still be reached, and shows the
+  // common empty slot.
+  engine::sprite_ptr empty = sprite_empty_;
+  if (!empty && img->raycast_target()) empty = ns_ui::common_picture(ns_atlas::sprite_name_common::SLOT_EMPTY);
+  img->set_sprite(empty);
+  img->set_enabled(empty != nullptr || img->raycast_target());
   return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -31,15 +30,16 @@ bool is_title(std::string_view in_name) { return in_name == "txt_title" || in_na
 
 }  // namespace
 
-// The panel is centred in the root. A rectangle keeps its children's positions when it is resized, so the parts
-// its builder pinned to its edges are put back at their anchors afterwards.
+// The panel is centred in the root; the parts its builder pinned in the part keep their anchors.
 void place_on_panel(engine::game_object& io_obj, float in_x, float in_top, engine::vec2 in_size, engine::vec2 in_panel) {
-  std::vector<std::pair<engine::rect_transform*, engine::vec2>> pinned;
-  for (engine::game_object* child : io_obj.children())
-    if (auto* rect = child->get_component<engine::rect_transform>()) pinned.emplace_back(rect, rect->anchored_position());
   const engine::vec2 centre{in_x + in_size.x / 2.0f - in_panel.x / 2.0f, in_panel.y / 2.0f - in_top - in_size.y / 2.0f};
-  ns_ui::pin_in_parent(io_obj, MIDDLE, centre, in_size);
-  for (const auto& [rect, position] : pinned) rect->set_anchored_position(position);
+  ns_ui::repin_in_parent(io_obj, MIDDLE, centre, in_size);
+}
+
+void pin_on_panel(engine::game_object& io_obj, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size,
+                  engine::vec2 in_panel) {
+  place_on_panel(io_obj, in_anchor.x * (in_panel.x - in_size.x) + in_offset.x,
+                 (1.0f - in_anchor.y) * (in_panel.y - in_size.y) - in_offset.y, in_size, in_panel);
 }
 
 // The buttons in centred rows upwards from the panel's bottom.

@@ -25,6 +25,12 @@ bool is_unplaced(const engine::game_object& in_obj);
 // pinned to the part's own edges keep their places.
 void place_on_panel(engine::game_object& io_obj, float in_x, float in_top, engine::vec2 in_size,
                     engine::vec2 in_panel = PANEL_SIZE);
+// The same, by a point of the panel: the part's point at in_anchor (shares
+// of its size, as ns_ui::pin_in_parent reads them) in_offset from the
+// panel's point at in_anchor. A part of a part that is a panel of its own
+// passes that part's size as in_panel.
+void pin_on_panel(engine::game_object& io_obj, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size,
+                  engine::vec2 in_panel = PANEL_SIZE);
 // Lays the buttons in centred rows along the panel's bottom edge, in order
 // (a popup that hides some of them lays the shown ones again).
 void place_button_rows(const std::vector<engine::game_object*>& in_buttons);

@@ -9,10 +9,12 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/lang_mgr.h"
+#include "frame/log_mgr.h"
 #include "ui/common_confirm_popup.h"
 #include "ui/common_popup.h"
 #include "ui/exit_confirm.h"
 #include "ui/notice.h"
+#include "ui/part_looks.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_place.h"
 #include "ui/ui_place.h"
@@ -23,8 +25,6 @@ namespace {
 
 using index = popup_enum::index;
 
-// Opaque: what lies behind a popup never shows through its texts.
-constexpr engine::color PANEL_COLOR{0.13f, 0.15f, 0.2f, 1.0f};
 constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
 constexpr engine::color INPUT_COLOR{0.06f, 0.07f, 0.1f, 1.0f};
 constexpr engine::color NOTICE_COLOR{0.0f, 0.0f, 0.0f, 0.75f};
@@ -115,7 +115,7 @@ void build_popup_root(engine::game_object& in_root) {
   // The first child, so it is drawn behind every part.
   if (engine::game_object* panel = engine::create_object(PANEL_NAME, &in_root)) {
     ns_ui::pin_in_parent(*panel, {0.5f, 0.5f}, {0.0f, 0.0f}, PANEL_SIZE);
-    panel->add_component<engine::image>()->set_color(PANEL_COLOR);
+    ns_ui::make_panel(*panel->add_component<engine::image>());
   }
 }
 
@@ -140,12 +140,14 @@ namespace {
 
 // The marks of the buttons that every popup has, as their pictures read.
 std::string_view mark_of(std::string_view in_name) {
-  if (in_name == "btn_close") return "X";
+  if (in_name == "btn_close" || in_name == "btn_cancel") return "X";
   if (in_name == "btn_help") return "?";
   if (in_name == "btn_left" || in_name == "btn_arrow_left") return "<";
   if (in_name == "btn_right" || in_name == "btn_arrow_right") return ">";
-  if (in_name == "btn_add") return "+";
+  if (in_name == "btn_add" || in_name == "btn_plus") return "+";
   if (in_name == "btn_sub") return "-";
+  // The mark of an item that does not suit its wearer.
+  if (in_name == "obj_improper_type") return "!";
   // A help button of its own part ("btn_joker_help", "btn_help_guild").
   if (in_name.starts_with("btn_") && in_name.find("help") != std::string_view::npos) return "?";
   return {};
@@ -220,28 +222,58 @@ constexpr std::pair<std::string_view, std::string_view> SHARED_CAPTIONS[] = {
     {"btn_pick", "PICK"},
     {"btn_prob", "PICK_PROB"},
     {"btn_open", "OPEN"},
+    {"btn_use", "USE"},
+    {"btn_buy", "BUY"},
 };
 
-std::string caption_of(std::string_view in_name) {
-  if (const std::string_view mark = mark_of(in_name); !mark.empty()) return std::string(mark);
+// The caption key of a shared control's name; empty for any other name.
+std::string_view shared_caption_key(std::string_view in_name) {
   for (const auto& [name, key] : SHARED_CAPTIONS)
-    if (name == in_name) return lang_mgr::instance().get_text(key);
+    if (name == in_name) return key;
   return {};
 }
 
-}  // namespace
+constexpr std::string_view CAPTION_TAG = "button";
+constexpr std::string_view TAB_PREFIX = "item_";
 
-engine::game_object* build_button(engine::game_object& in_parent, const char* in_name) {
+// A button without its label's text: the face that takes the taps, the label over it.
+engine::game_object* build_bare_button(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* obj = engine::create_object(in_name, &in_parent);
   if (!obj) return nullptr;
   obj->add_component<engine::rect_transform>();
   build_button_face(*obj);
   obj->add_component<engine::button>();
-  if (engine::game_object* label = build_text(*obj, "txt")) {
-    ns_ui::stretch_over_parent(*label);
-    label->get_component<engine::text>()->set_text(caption_of(in_name));
-  }
+  if (engine::game_object* label = build_text(*obj, "txt")) ns_ui::stretch_over_parent(*label);
   return obj;
+}
+
+engine::text* label_of(engine::game_object& io_button) {
+  engine::game_object* label = io_button.find_child("txt");
+  return label ? label->get_component<engine::text>() : nullptr;
+}
+
+}  // namespace
+
+engine::game_object* build_button(engine::game_object& in_parent, const char* in_name) {
+  const std::string_view mark = mark_of(in_name);
+  const std::string_view key = mark.empty() ? shared_caption_key(in_name) : std::string_view{};
+  if (!key.empty()) return build_captioned_button(in_parent, in_name, key);
+  // Built blank it would show an empty face: its builder names its key, or
+  // builds it as a picture or label button. A tab ("item_...") is labelled
+  // by the tab set it joins.
+  if (mark.empty() && !std::string_view(in_name).starts_with(TAB_PREFIX))
+    log_mgr::instance().log_error(CAPTION_TAG, std::string("no caption for ") + in_name);
+  engine::game_object* obj = build_bare_button(in_parent, in_name);
+  if (obj && !mark.empty()) label_of(*obj)->set_text(std::string(mark));
+  return obj;
+}
+
+engine::game_object* build_picture_button(engine::game_object& in_parent, const char* in_name) {
+  return build_bare_button(in_parent, in_name);
+}
+
+engine::game_object* build_label_button(engine::game_object& in_parent, const char* in_name) {
+  return build_bare_button(in_parent, in_name);
 }
 
 engine::image* build_button_face(engine::game_object& io_obj) {
@@ -253,16 +285,21 @@ engine::image* build_button_face(engine::game_object& io_obj) {
 
 engine::game_object* build_captioned_button(engine::game_object& in_parent, const char* in_name,
                                             std::string_view in_key) {
-  engine::game_object* obj = build_button(in_parent, in_name);
+  engine::game_object* obj = build_bare_button(in_parent, in_name);
   if (obj) set_caption(*obj, in_key);
   return obj;
 }
 
 bool set_caption(engine::game_object& io_button, std::string_view in_key) {
-  engine::game_object* label = io_button.find_child("txt");
-  auto* txt = label ? label->get_component<engine::text>() : nullptr;
+  const lang_mgr& lang = lang_mgr::instance();
+  const std::string& caption = lang.get_text(in_key);
+  // A key the loaded table lacks (or gives no text) would leave the face blank.
+  if (lang.did_init() && caption.empty())
+    log_mgr::instance().log_error(CAPTION_TAG, "no text for caption key \"" + std::string(in_key) + "\" on " +
+                                                   io_button.name());
+  engine::text* txt = label_of(io_button);
   if (!txt) return false;
-  txt->set_text(lang_mgr::instance().get_text(in_key));
+  txt->set_text(caption);
   return true;
 }
 

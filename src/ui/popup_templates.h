@@ -53,14 +53,25 @@ engine::game_object* build_text(engine::game_object& in_parent, const char* in_n
 // decoration (it takes no tap from the controls around it).
 engine::game_object* build_pinned_text(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
                                        engine::vec2 in_offset, engine::vec2 in_size);
-// A child button "in_name", a coloured box with a label text "txt" over it, under in_parent.
+// The button builders: a child button "in_name" under in_parent, a coloured
+// face that takes its taps with a label text "txt" over it. A caption is the
+// text of a language key, so none shows a raw key or a blank face:
+// - build_button captions by the name: the marks every popup shares
+//   ("btn_close" X, "btn_help" ?, the arrows) and the controls many popups
+//   share; a name neither knows is reported at build, but for a tab
+//   ("item_..."), which the tab set it joins labels;
+// - build_captioned_button takes its key; a key the loaded language table
+//   gives no text is reported at build (set_caption too);
+// - build_picture_button's face is the picture its builder gives it;
+// - build_label_button's label is written by its owner as it fills it (a
+//   name, a count, a choice that changes).
 engine::game_object* build_button(engine::game_object& in_parent, const char* in_name);
-// A button's face on the object: the picture in the buttons' colour that takes its taps.
-engine::image* build_button_face(engine::game_object& io_obj);
-// The same captioned with the text of the key in the player's language:
-// every captioned button is made this way, so none shows a raw key.
 engine::game_object* build_captioned_button(engine::game_object& in_parent, const char* in_name,
                                             std::string_view in_key);
+engine::game_object* build_picture_button(engine::game_object& in_parent, const char* in_name);
+engine::game_object* build_label_button(engine::game_object& in_parent, const char* in_name);
+// A button's face on the object: the picture in the buttons' colour that takes its taps.
+engine::image* build_button_face(engine::game_object& io_obj);
 // The button's label "txt" shows the text of the key; false without a label.
 bool set_caption(engine::game_object& io_button, std::string_view in_key);
 // A child text field "in_name": a box that takes the tap (which gives the

@@ -48,7 +48,7 @@ void resolution_select::apply(float in_scale, bool in_is_full_screen) {
   ns_sound::sound_helper::instance().play_effect_btn_click();
   const int width = scaled(engine::REFERENCE_SCREEN_WIDTH, in_scale);
   const int height = scaled(engine::REFERENCE_SCREEN_HEIGHT, in_scale);
-  engine::set_screen_size({static_cast<float>(width), static_cast<float>(height)});
+  // Whoever shows the frame (the window, or a headless run) sets the screen.
   if (const auto& set = option::option_links::instance().set_resolution) set(width, height, in_is_full_screen);
   show_succ_notice();
 }

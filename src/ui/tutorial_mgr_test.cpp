@@ -385,6 +385,21 @@ TEST_F(tutorial_engine, the_mask_frames_the_hole_with_four_panels) {
   }
 }
 
+// A talk fades the whole mask to 0, the hole step after it from there to
+// 0.5: each fade ends at its own alpha, and the hole step's stays.
+TEST_F(tutorial_engine, each_fade_ends_at_its_alpha_and_stays_there) {
+  start_to_hole();
+  tutorial_mgr& mgr = tutorial_mgr::instance();
+  mgr.dispatch_mask_set(0, 0, 0, 0, 0.0f, -1.0f, 0.3f);
+  frames(60);
+  EXPECT_FLOAT_EQ(mask()->item_top()->get_component<engine::image>()->alpha(), 0.0f);
+  mgr.dispatch_mask_set(100, 300, 200, 80, 0.5f, 0.0f, 0.1f);
+  frames(60);
+  for (const tutorial_mask_item* item : {mask()->item_left(), mask()->item_top(), mask()->item_right(),
+                                         mask()->item_bottom()})
+    EXPECT_FLOAT_EQ(item->get_component<engine::image>()->alpha(), 0.5f) << item->owner()->name();
+}
+
 TEST_F(tutorial_engine, touches_in_the_hole_reach_the_control_and_others_are_caught) {
   start_to_hole();
   tap({50.0f, 50.0f});     // on the top panel

@@ -5,12 +5,15 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
+#include "ui/popup_templates.h"
 #include "ui/talk.h"
 #include "ui/tutorial_controller.h"
 #include "ui/tutorial_mask.h"
 #include "ui/tutorial_ui.h"
 #include "ui/tween_alpha_ui_image.h"
 #include "ui/tween_move.h"
+#include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
 namespace ns_tutorial {
@@ -48,6 +51,8 @@ tutorial_mask_item* make_panel(engine::game_object* in_mask, const char* in_name
   fade->set_is_auto_play(false);
   fade->set_is_include_children(false);
   fade->set_loop_count(1);
+  // One pass to the step's alpha, which then stays until a step changes it.
+  fade->set_is_ping_pong(false);
   obj->add_component<tutorial_mask_click>();
   auto* item = obj->add_component<tutorial_mask_item>();
   item->set_tween(fade);
@@ -71,6 +76,8 @@ engine::image* make_arrow(engine::game_object& in_root) {
   engine::game_object* obj = engine::create_object("arrow", &in_root);
   at_top_left(*obj, {0.5f, 0.0f}, {60.0f, 80.0f});
   auto* img = obj->add_component<engine::image>();
+  // It stands above what it points at.
+  ns_ui::make_common_picture(*img, ns_ui::arrow::DOWN);
   img->set_raycast_target(false);
   auto* bob = obj->add_component<tween_move>();
   bob->set_is_play_auto(false);
@@ -128,12 +135,11 @@ talk* make_talk(engine::game_object& in_root, const char* in_name, bool in_is_le
 }
 
 engine::button* make_skip(engine::game_object& in_root, tutorial_ui* in_ui) {
-  engine::game_object* obj = engine::create_object("btn_skip", &in_root);
+  engine::game_object* obj = ns_popup::build_captioned_button(in_root, "btn_skip", "SKIP");
   // In a corner no tutorial points at: at the centre it covered every hole
   // placed there (a map node moved to the middle), so the tap asked to skip.
   ns_ui::pin_in_parent(*obj, ns_ui::at::BOTTOM_LEFT, {SKIP_EDGE, SKIP_EDGE + 60.0f}, SKIP_SIZE);
-  obj->add_component<engine::image>();
-  auto* btn = obj->add_component<engine::button>();
+  auto* btn = obj->get_component<engine::button>();
   engine::ref<tutorial_ui> ui(in_ui);
   btn->add_on_click([ui] {
     if (ui) ui->onSkipClick();

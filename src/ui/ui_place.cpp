@@ -1,5 +1,6 @@
 #include "ui/ui_place.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -45,6 +46,26 @@ engine::rect_transform* pin_in_parent(engine::game_object& io_obj, engine::vec2 
   rect->set_size_delta(in_size);
   rect->set_anchored_position({in_offset.x + (0.5f - in_anchor.x) * in_size.x,
                                in_offset.y + (0.5f - in_anchor.y) * in_size.y});
+  return rect;
+}
+
+namespace {
+
+void collect_anchored(engine::game_object& in_obj, std::vector<std::pair<engine::rect_transform*, engine::vec2>>& out) {
+  for (engine::game_object* child : in_obj.children()) {
+    if (auto* rect = child->get_component<engine::rect_transform>()) out.emplace_back(rect, rect->anchored_position());
+    collect_anchored(*child, out);
+  }
+}
+
+}  // namespace
+
+engine::rect_transform* repin_in_parent(engine::game_object& io_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
+                                        engine::vec2 in_size) {
+  std::vector<std::pair<engine::rect_transform*, engine::vec2>> parts;
+  collect_anchored(io_obj, parts);
+  engine::rect_transform* rect = pin_in_parent(io_obj, in_anchor, in_offset, in_size);
+  for (const auto& [part, position] : parts) part->set_anchored_position(position);
   return rect;
 }
 

@@ -41,6 +41,11 @@ engine::rect_transform* span_in_parent(engine::game_object& io_obj, float in_fro
 // or edge's middle that faces the parent's) in_offset away from that point.
 engine::rect_transform* pin_in_parent(engine::game_object& io_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
                                       engine::vec2 in_size);
+// The same for a part whose own parts were pinned in it already: a
+// rectangle keeps its parts' positions when it is resized, so each part
+// under it is put back at its anchors afterwards.
+engine::rect_transform* repin_in_parent(engine::game_object& io_obj, engine::vec2 in_anchor, engine::vec2 in_offset,
+                                        engine::vec2 in_size);
 
 // A new child "in_name" of in_parent with a fresh rectangle (the parent's
 // centre, the default size): a template's part before it is pinned.

@@ -28,9 +28,13 @@ namespace {
 constexpr float SKY_Y_MIN = 1.3f, SKY_Y_MAX = 3.0f;
 constexpr float GROUND_Y_MIN = -2.0f, GROUND_Y_MAX = 0.6f;
 
+// Every attacking unit asks it every frame. The intro is a story scene, which
+// the player sees as loaded whatever popup shows, so the loaded index
+// answers without asking the select popups.
 bool is_cinema_intro() {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  return scenes != nullptr && scenes->current_battle_scene_index_for_party() == ns_scene::scene_enum::STORY_CINEMA_INTRO;
+  return scenes != nullptr && scenes->current_origin_scene_index() == ns_scene::scene_enum::STORY_CINEMA_INTRO &&
+         scenes->is_current_scene_battle();
 }
 
 bool overlaps_body(const unit& in_a, const unit& in_b) { return util_unit_collision::instance().is_collision(&in_a, &in_b); }

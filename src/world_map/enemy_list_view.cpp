@@ -9,6 +9,7 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "ui/list_view_scroller.h"
+#include "ui/part_looks.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
@@ -71,7 +72,7 @@ int register_item_template() {
     constexpr engine::vec2 ITEM_SIZE{120.0f, 140.0f};
     constexpr engine::vec2 LINE{ITEM_SIZE.x - 8.0f, 22.0f};
     in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
-    in_root.add_component<engine::image>()->set_raycast_target(true);
+    ns_ui::make_cell(*in_root.add_component<engine::image>())->set_raycast_target(true);
     in_root.add_component<engine::button>();
     engine::game_object* pic_obj = ns_ui::add_part(in_root, "pic");
     ns_ui::stretch_over_parent(*pic_obj);

@@ -8,6 +8,8 @@
 #include "frame/lang_mgr.h"
 #include "frame/log_mgr.h"
 #include "frame/sound_helper.h"
+#include "ui/part_looks.h"
+#include "goods/text_fill.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
 #include "ui/ui_place.h"
@@ -40,6 +42,11 @@ bool point_at(const engine::game_object* in_obj) {
 
 void click_sound() { ns_sound::sound_helper::instance().play_effect_btn_click(); }
 
+// The face's ground; an entry's, and the chosen filter's entry lighter.
+constexpr engine::color FACE_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
+constexpr engine::color ENTRY_COLOR{0.14f, 0.18f, 0.28f, 1.0f};
+constexpr engine::color ENTRY_CHOSEN_COLOR{0.36f, 0.5f, 0.72f, 1.0f};
+
 }  // namespace
 
 // --- an entry ------------------------------------------------------------------------------
@@ -71,7 +78,19 @@ void map_filter_sub::dispose() {
   dispose_items();
 }
 
-int map_filter_sub::show() { return map::drop_down::set_shown(*owner(), true) ? 1 : 0; }
+int map_filter_sub::show() {
+  if (!map::drop_down::set_shown(*owner(), true)) return 0;
+  mark_chosen();
+  return 1;
+}
+
+void map_filter_sub::mark_chosen() {
+  const filter chosen = game_info_mgr::instance().map_filter_type();
+  for (const engine::ref<map_filter_sub_item>& entry : items())
+    if (map_filter_sub_item* made = entry.get())
+      if (auto* ground = made->get_component<engine::image>())
+        ground->set_color(made->type() == chosen ? ENTRY_CHOSEN_COLOR : ENTRY_COLOR);
+}
 
 int map_filter_sub::hide() { return map::drop_down::set_shown(*owner(), false) ? 1 : 0; }
 
@@ -163,7 +182,10 @@ void map_filter::onClick() {
 void map_filter::onHelpClick() {
   click_sound();
   const lang_mgr& lang = lang_mgr::instance();
-  ns_popup::popup_mgr::instance().show_common_popup(lang.get_text("TACTICS_ALL"), lang.get_text("TACTICS_ALL_HELP"));
+  // The text is the team tactics' help, whose list of tactics this help has none of.
+  std::string body = lang.get_text("TACTICS_ALL_HELP");
+  ns_goods::fill_text(body, "{0}", "");
+  ns_popup::popup_mgr::instance().show_common_popup(lang.get_text("TACTICS_ALL"), body);
 }
 
 void map_filter::onTutoStateChange(tuto::state::value in_state, const std::any&) {
@@ -182,9 +204,12 @@ engine::game_object* ui_object(engine::game_object& in_parent, std::string_view 
 
 void build_sub_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>();
-  in_root.add_component<engine::image>();
+  ns_ui::make_cell(*in_root.add_component<engine::image>());
   in_root.add_component<engine::button>();
-  ns_ui::stretch_over_parent(*ui_object(in_root, "txt"))->owner()->add_component<engine::text>();
+  engine::game_object* txt = ui_object(in_root, "txt");
+  ns_ui::stretch_over_parent(*txt);
+  txt->add_component<engine::text>();
+  ns_ui::make_decoration(*txt);
   in_root.add_component<map_filter_sub_item>();
 }
 
@@ -194,11 +219,11 @@ map_filter* build_map_filter(engine::game_object& in_parent) {
   // At the top of the screen, in the middle: a box with its check mark and caption.
   engine::game_object* root = engine::create_object("map_filter", &in_parent);
   ns_ui::pin_in_parent(*root, {0.5f, 1.0f}, {0.0f, -16.0f}, {240.0f, 44.0f});
-  root->add_component<engine::image>()->set_color({0.2f, 0.28f, 0.42f, 1.0f});
+  root->add_component<engine::image>()->set_color(FACE_COLOR);
   root->add_component<engine::button>();
   engine::game_object* check = engine::create_object("img_check", root);
   ns_ui::pin_in_parent(*check, {0.0f, 0.5f}, {6.0f, 0.0f}, {32.0f, 32.0f});
-  check->add_component<engine::image>();
+  ns_ui::make_check_mark(*check->add_component<engine::image>());
   ns_ui::stretch_over_parent(*engine::create_object("txt", root))->owner()->add_component<engine::text>();
   map::drop_down::build_list(*root, {240.0f, 40.0f})->add_component<map_filter_sub>();
   return root->add_component<map_filter>();

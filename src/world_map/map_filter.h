@@ -35,6 +35,7 @@ class map_filter_sub : public ns_custom::callback::ComponentCustomCallback {
   void dispose() override;
 
   bool is_visible() const { return is_active_and_enabled(); }
+  // Shows the list with the chosen filter's entry marked.
   int show();
   int hide();
   int make_items();
@@ -54,6 +55,8 @@ class map_filter_sub : public ns_custom::callback::ComponentCustomCallback {
   void awake() override;
 
  private:
+  void mark_chosen();
+
   engine::ref<engine::game_object> contents_transform_;
   map::drop_down::entry_list<map_filter_sub_item> entries_;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/ui_canvas.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
 #include "frame/game_event_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
@@ -331,24 +333,47 @@ void btn_guild_board::onBoardCountRefresh(int32_t in_count) {
 
 // --- the current-stage marker ------------------------------------------------------------------
 
-std::optional<engine::vec2> util_current_stage::place(engine::vec2 in_stage, const ns_rect::rect& in_camera) {
+std::optional<engine::vec2> util_current_stage::place(engine::vec2 in_stage, const ns_rect::rect& in_camera,
+                                                      float in_unit) {
   const float x = in_stage.x;
   const float y = in_stage.y;
   if (in_camera.left() <= x && x <= in_camera.right() && in_camera.bottom() <= y && y <= in_camera.top())
     return std::nullopt;
-  return engine::vec2{std::clamp(x, in_camera.left() + MARGIN_LEFT, in_camera.right() - MARGIN_RIGHT),
-                      std::clamp(y, in_camera.bottom() + MARGIN_BOTTOM, in_camera.top() - MARGIN_TOP)};
+  return engine::vec2{std::clamp(x, in_camera.left() + MARGIN_LEFT * in_unit, in_camera.right() - MARGIN_RIGHT * in_unit),
+                      std::clamp(y, in_camera.bottom() + MARGIN_BOTTOM * in_unit, in_camera.top() - MARGIN_TOP * in_unit)};
 }
 
 int util_current_stage::find_current_stage_pos(engine::game_object* in_marker) const {
   const engine::game_object* stage = map::map_mgr::instance().transform_current_stage();
-  const std::optional<ns_rect::rect> camera = ns_camera::camera_mgr::instance().camera_rect();
-  if (!in_marker || !stage || !camera) return 0;
-  const engine::vec3 pos = stage->position();
-  const std::optional<engine::vec2> placed = place({pos.x, pos.y}, *camera);
+  if (!in_marker || !stage) return 0;
+  std::optional<engine::vec2> placed;
+  if (const std::optional<ns_rect::rect> camera = ns_camera::camera_mgr::instance().camera_rect()) {
+    const engine::vec3 pos = stage->position();
+    placed = place({pos.x, pos.y}, *camera);
+  } else if (!place_on_screen(*stage, *in_marker, placed)) {
+    return 0;
+  }
   if (placed) in_marker->set_position({placed->x, placed->y, in_marker->position().z});
   in_marker->set_active(placed.has_value());
   return 1;
+}
+
+// The map is drawn on a canvas of its own with no camera: its view is the
+// screen. The stage is read in screen points through its canvas, placed
+// with the margins in the marker canvas's points, and put back into the
+// marker canvas's world.
+bool util_current_stage::place_on_screen(const engine::game_object& in_stage, const engine::game_object& in_marker,
+                                         std::optional<engine::vec2>& out_placed) {
+  const auto* stage_canvas = in_stage.get_component_in_parent<engine::canvas>(true);
+  const auto* marker_canvas = in_marker.get_component_in_parent<engine::canvas>(true);
+  if (!stage_canvas || !marker_canvas) return false;
+  const engine::vec3 pos = in_stage.position();
+  const engine::vec2 at = stage_canvas->world_to_screen({pos.x, pos.y});
+  const engine::vec2 screen = engine::screen_size();
+  const float unit = CANVAS_UNITS_PER_UNIT * marker_canvas->scale_factor();
+  out_placed = place(at, ns_rect::rect(0.0f, screen.x, screen.y, 0.0f), unit);
+  if (out_placed) out_placed = marker_canvas->screen_to_world(*out_placed);
+  return true;
 }
 
 }  // namespace ns_scene_map

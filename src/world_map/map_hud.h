@@ -107,17 +107,26 @@ class btn_guild_board : public ns_custom::callback::ComponentCustomCallback {
 };
 
 // Places the current-stage marker inside the camera's rectangle, or hides
-// it while the stage is on the screen.
+// it while the stage is on the screen. Without a camera (the world map is a
+// canvas) the rectangle is the screen's, read through the canvases.
 class util_current_stage {
  public:
+  // In world units of a camera's view.
   static constexpr float MARGIN_LEFT = 1.3f;
   static constexpr float MARGIN_RIGHT = 2.5f;
   static constexpr float MARGIN_BOTTOM = 3.0f;
   static constexpr float MARGIN_TOP = 0.8f;
+  // Canvas units a world unit spans: a reference screen's height (768) is 7.68 units.
+  static constexpr float CANVAS_UNITS_PER_UNIT = 100.0f;
 
   int find_current_stage_pos(engine::game_object* in_marker) const;
-  // The pure placement: none while (x, y) is inside in_camera, edges included.
-  static std::optional<engine::vec2> place(engine::vec2 in_stage, const ns_rect::rect& in_camera);
+  // The pure placement: none while (x, y) is inside in_camera, edges
+  // included; the margins are in_unit times the world-unit margins.
+  static std::optional<engine::vec2> place(engine::vec2 in_stage, const ns_rect::rect& in_camera, float in_unit = 1.0f);
+
+ private:
+  static bool place_on_screen(const engine::game_object& in_stage, const engine::game_object& in_marker,
+                              std::optional<engine::vec2>& out_placed);
 };
 
 // The HUDs' trees under the HUD canvas.

@@ -26,7 +26,6 @@ using namespace ns_ui::at;
 using hud_layout::BUTTON_SIZE;
 using hud_layout::BUTTON_STEP;
 using hud_layout::EDGE;
-constexpr engine::color BUTTON_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
 constexpr engine::vec2 MARKER_SIZE{64.0f, 64.0f};
 
 // The next free place of a column.
@@ -58,17 +57,13 @@ std::string_view caption_key(std::string_view in_name) {
   return {};
 }
 
+// A captioned button; the current-stage marker, which has no caption, shows its picture.
 engine::game_object* button(engine::game_object& in_parent, const char* in_name, column& io_column) {
-  engine::game_object* obj = engine::create_object(in_name, &in_parent);
+  const std::string_view key = caption_key(in_name);
+  engine::game_object* obj = key.empty() ? ns_popup::build_picture_button(in_parent, in_name)
+                                         : ns_popup::build_captioned_button(in_parent, in_name, key);
   ns_ui::pin_in_parent(*obj, io_column.anchor, io_column.take(), BUTTON_SIZE);
-  obj->add_component<engine::image>()->set_color(BUTTON_COLOR);
-  obj->add_component<engine::button>();
-  if (const std::string_view key = caption_key(in_name); !key.empty()) {
-    engine::game_object* label = ns_popup::build_text(*obj, "txt");
-    ns_ui::stretch_over_parent(*label);
-    ns_ui::make_decoration(*label);
-    ns_popup::set_caption(*obj, key);
-  }
+  if (engine::game_object* label = obj->find_child("txt")) ns_ui::make_decoration(*label);
   return obj;
 }
 

@@ -51,6 +51,13 @@ std::string seen_colored(std::string in_text, bool in_seen) {
   return in_seen && !in_text.empty() ? util_mgr::instance().str_color(in_text, COLOR_SEEN) : in_text;
 }
 
+// The label and its plate (a sibling) show together.
+void show_label(engine::text& io_label, bool in_shown) {
+  io_label.owner()->set_active(in_shown);
+  engine::game_object* node = io_label.owner()->parent();
+  if (engine::game_object* plate = node ? node->find_child(stage::LABEL_PLATE) : nullptr) plate->set_active(in_shown);
+}
+
 }  // namespace
 
 bool write_label(engine::text* in_label, const std::string& in_text, const engine::color& in_color) {
@@ -58,12 +65,12 @@ bool write_label(engine::text* in_label, const std::string& in_text, const engin
   if (in_text.empty()) return hide_label(in_label);
   in_label->set_text(in_text);
   in_label->set_color(in_color);
-  in_label->owner()->set_active(true);
+  show_label(*in_label, true);
   return true;
 }
 
 bool hide_label(engine::text* in_label) {
-  if (in_label) in_label->owner()->set_active(false);
+  if (in_label) show_label(*in_label, false);
   return false;
 }
 

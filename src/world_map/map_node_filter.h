@@ -15,6 +15,8 @@ namespace ns_scene_map::stage {
 // Stages cleared at their top level.
 inline constexpr engine::color COLOR_MAX{1.0f, 0.8588f, 0.3333f, 1.0f};
 inline constexpr std::string_view COLOR_MODE_NAME = "#00C8BD";
+// The plate under a node's label "txt_info", shown and hidden with it.
+inline constexpr std::string_view LABEL_PLATE = "img_info";
 
 class util_map_filter {
  public:

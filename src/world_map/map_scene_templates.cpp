@@ -11,6 +11,7 @@
 #include "world_map/map_filter.h"
 #include "world_map/map_line.h"
 #include "world_map/map_node.h"
+#include "world_map/map_node_filter.h"
 #include "world_map/map_node_icon.h"
 #include "world_map/map_slot_guild.h"
 #include "world_map/map_stage_list.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr engine::vec2 NODE_SIZE{120.0f, 120.0f};
 constexpr engine::vec2 LINE_SIZE{100.0f, 12.0f};
+constexpr engine::color LABEL_PLATE_COLOR{0.08f, 0.08f, 0.12f, 0.85f};
 
 template <class G>
 G* graphic_child(engine::game_object& in_parent, std::string_view in_name) {
@@ -42,6 +44,10 @@ void build_node_parts(engine::game_object& in_root) {
   ns_ui::add_pinned(in_root, "reward", TOP_RIGHT, {ICON_SIZE.x / 3.0f, ICON_SIZE.y / 3.0f}, ICON_SIZE);
   ns_ui::add_pinned(in_root, "flag", TOP, {0.0f, ICON_SIZE.y / 2.0f}, ICON_SIZE);
   ns_ui::add_part(in_root, "unit");
+  // The label's plate: a link passing under the label never runs through its text.
+  engine::game_object* plate = ns_ui::add_pinned(in_root, stage::LABEL_PLATE, BOTTOM, {0.0f, -LABEL_SIZE.y}, LABEL_SIZE);
+  plate->add_component<engine::image>()->set_color(LABEL_PLATE_COLOR);
+  ns_ui::make_decoration(*plate);
   engine::game_object* label = ns_ui::add_pinned(in_root, "txt_info", BOTTOM, {0.0f, -LABEL_SIZE.y}, LABEL_SIZE);
   // One line under the node: a long name (or the two story lines) shrinks to the label.
   auto* txt = label->add_component<engine::text>();

@@ -273,11 +273,12 @@ void map_stat_guild::onMyRecordRefresh(int32_t in_score, int32_t in_rank, int32_
 namespace {
 
 // An entry: its picture on the left, its texts beside it; the whole entry
-// takes the tap, its parts are decoration.
+// takes the tap, its parts are decoration. Its ground is opaque: the map's
+// nodes and lines passing under it would blur its texts.
 constexpr engine::vec2 ITEM_SIZE{124.0f, 44.0f};
 constexpr engine::vec2 PIC_SIZE{36.0f, 36.0f};
 constexpr float ITEM_GAP = 4.0f;
-constexpr engine::color ITEM_COLOR{0.16f, 0.18f, 0.26f, 0.85f};
+constexpr engine::color ITEM_COLOR{0.16f, 0.18f, 0.26f, 1.0f};
 
 template <class G>
 G* graphic_child(engine::game_object& in_root, std::string_view in_name, engine::vec2 in_anchor, engine::vec2 in_offset,

@@ -35,8 +35,9 @@ map_ui* build_map_view(engine::game_object& in_parent, engine::vec2 in_map_size)
   engine::rect_transform* touch = rect_child(*contents->owner(), "touch", in_map_size);
   touch->owner()->add_component<engine::image>()->set_color(GROUND);
   engine::rect_transform* layer = rect_child(*contents->owner(), "stage", in_map_size);
-  engine::create_object("stage_list", layer->owner());
+  // The links lie under the nodes, so they never cross a node's picture or label.
   engine::create_object("line_list", layer->owner());
+  engine::create_object("stage_list", layer->owner());
   rect_child(*layer->owner(), "mask", in_map_size);
   layer->owner()->add_component<stage::list>();
   engine::create_object("txt_debug", view->owner())->add_component<engine::text>();

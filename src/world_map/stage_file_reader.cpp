@@ -143,7 +143,8 @@ class reader {
       if (part.name.empty()) {
         where += "[" + std::to_string(part.index) + "]";
       } else {
-        where += (where.empty() ? "" : ".") + std::string(part.name);
+        if (!where.empty()) where += '.';
+        where += part.name;
       }
     }
     throw bad_input{in_reason + " at " + (where.empty() ? "root" : where)};

@@ -1,6 +1,9 @@
 #include "world_map/stage_info_mgr.h"
 
+#include <cstdint>
+
 #include "frame/save_data_mgr.h"
+#include "frame/server_range.h"
 #include "ui/tutorial_info_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
 #include "world_map/reward_stat.h"
@@ -92,9 +95,17 @@ bool stage_info_mgr::load_from_server(int32_t in_stage_index, int32_t in_lv, int
                                       int32_t in_clear_time) {
   if (in_lv < 1 || in_stage_index < 0 || items_.has_item(in_stage_index)) return false;
   const stage_info_ptr record = add_item(in_stage_index);
+  // The levels feed the enemies' level and count sums: a known stage's are
+  // held to what its table allows (played next: 1 to the top + 1).
+  if (const int32_t max_lv = stage_data_mgr::instance().get_max_lv(in_stage_index); max_lv >= 1) {
+    const int32_t top = max_lv == INT32_MAX ? max_lv : max_lv + 1;
+    in_lv = server_range::held(TAG, "stage level", in_lv, 1, top);
+    in_lv_for_reward = server_range::held(TAG, "stage level for reward", in_lv_for_reward, -1, max_lv);
+  }
   record->set_lv(in_lv);
   record->set_lv_for_reward(in_lv_for_reward);
-  record->set_clear_time(in_clear_time);
+  // -1: no clear time yet.
+  record->set_clear_time(server_range::held(TAG, "clear time", in_clear_time, -1, INT32_MAX));
   return true;
 }
 

@@ -18,6 +18,7 @@ class stage_reward_data;
 
 class stage_info_mgr final : public ns_save_data::save_data_interface {
  public:
+  static constexpr const char* TAG = "map.stage_info_mgr";
   static stage_info_mgr& instance();
   stage_info_mgr() = default;
   stage_info_mgr(const stage_info_mgr&) = delete;

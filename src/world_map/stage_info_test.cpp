@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/diagnostics.h"
 #include "ui/pic_enums.h"
 #include "ui/tutorial_info_mgr.h"
 #include "world_map/map_mgr.h"
@@ -98,6 +102,26 @@ TEST_F(stage_progress, server_rows_first_wins_and_bad_rows_make_no_record) {
   EXPECT_EQ(progress.get_lv(7, true, false), -1);
   EXPECT_FALSE(progress.load_reward_from_server(1, 0));  // no record is made for a reward
   EXPECT_EQ((std::vector<int32_t>{0, 7}), progress.index_list());
+}
+
+// A known stage's levels from the server are held to what its table allows
+// (played next: 1 to the top + 1; due reward: -1 to the top), with one line
+// each, so the enemies' level and count sums never see a wild level.
+TEST_F(stage_progress, server_levels_are_held_to_the_stage_table_and_said_so) {
+  std::vector<std::string> lines;
+  engine::set_diagnostic_sink([&](std::string_view, std::string_view in_text) { lines.emplace_back(in_text); });
+  stage_info_mgr& progress = stage_info_mgr::instance();
+  EXPECT_TRUE(progress.load_from_server(0, INT32_MAX, INT32_MAX, INT32_MIN));
+  EXPECT_EQ(progress.get_lv(0, false, false), 16);
+  EXPECT_EQ(progress.get_item(0, false)->lv_for_reward(), 15);
+  EXPECT_EQ(progress.get_clear_time(0), -1);
+  EXPECT_EQ(lines.size(), 3u);
+  lines.clear();
+  EXPECT_TRUE(progress.load_from_server(1, 21, INT32_MIN, 5));
+  EXPECT_EQ(progress.get_lv(1, false, false), 21);
+  EXPECT_EQ(progress.get_item(1, false)->lv_for_reward(), -1);
+  EXPECT_EQ(lines.size(), 1u);
+  engine::set_diagnostic_sink(nullptr);
 }
 
 TEST_F(stage_progress, rewards_normal_once_sub_repeatedly_and_only_normal_confirmed_twice_never) {

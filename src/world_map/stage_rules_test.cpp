@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/game_object.h"
@@ -39,6 +40,9 @@ TEST(stage_rules, enemy_count_level_experience_and_gold) {
       {"the overall top", {3, 20, 500, 1, 1, 1, 1}, 10, 150, 10},
       {"no count range", {3, 2, 0, 1, 1, 1, 1}, 4, 1, 4},
       {"a negative level sum", {1, 1, 5, 1, -5, 1, 1}, 3, 3, 1},
+      // The sums are taken in 64 bits and held to the 32-bit range.
+      {"the largest level", {3, 2, 10, 5, 2, 40, 3}, INT32_MAX, 10, INT32_MAX},
+      {"the smallest level", {3, 2, 10, 5, 2, 40, 3}, INT32_MIN, -1, 1},
   };
   const util_enemy enemy;
   for (const row& r : rows) {

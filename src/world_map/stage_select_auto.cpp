@@ -13,6 +13,7 @@
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 
 namespace map::stage_select::stage::mid {
 namespace {
@@ -29,11 +30,15 @@ void set_esc_entry(bool in_is_on) {
   }
 }
 
+// An entry: a face in the buttons' colour over its whole row, its caption
+// within it, so each entry takes the taps on its own row.
 void build_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>();
-  in_root.add_component<engine::image>()->set_raycast_target(true);
+  ns_popup::build_button_face(in_root);
   in_root.add_component<engine::button>();
-  ns_popup::build_text(in_root, "txt");
+  engine::game_object* caption = ns_popup::build_text(in_root, "txt");
+  ns_ui::stretch_over_parent(*caption);
+  ns_ui::make_decoration(*caption);
   in_root.add_component<auto_select_sub_item>();
 }
 
@@ -98,6 +103,10 @@ bool auto_select_sub::hide() {
   if (!map::drop_down::set_shown(*owner(), false)) return false;
   set_esc_entry(false);
   return true;
+}
+
+void auto_select_sub::on_disable() {
+  if (owner()->active_self()) hide();
 }
 
 void auto_select_sub::dispose() {

@@ -44,6 +44,9 @@ class auto_select_sub : public ns_custom::callback::ComponentCustomCallback {
 
  protected:
   void awake() override;
+  // Closed with its popup while open: the list closes too and gives back
+  // its background catcher and back-key entry.
+  void on_disable() override;
 
  private:
   void dispose_items();

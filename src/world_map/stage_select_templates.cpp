@@ -10,6 +10,8 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
+#include "ui/click_bg.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -77,8 +79,9 @@ void place_btm(engine::game_object& io_btm) {
   ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {3.0f * TAB_STEP, TAB_SIZE.y});
   place_tabs(*tabs);
   const engine::vec2 part_size{CONTENTS_SIZE.x - 2.0f * EDGE, 190.0f};
+  // The parts were built before they had their size: their own parts are put back at their anchors.
   for (const char* name : {"info", "reward", "enemy"})
-    ns_ui::pin_in_parent(*io_btm.find_child(name), BOTTOM_LEFT, {0.0f, 0.0f}, part_size);
+    ns_ui::repin_in_parent(*io_btm.find_child(name), BOTTOM_LEFT, {0.0f, 0.0f}, part_size);
 }
 
 // Lays the popup's parts out in its panel.
@@ -115,7 +118,7 @@ engine::game_object* child(engine::game_object& in_parent, const char* in_name) 
 // A small check mark of a tab or switch (placed with it, place_marks).
 engine::game_object* check_mark(engine::game_object& in_parent) {
   engine::game_object* mark = child(in_parent, "img_check");
-  mark->add_component<engine::image>();
+  ns_ui::make_check_mark(*mark->add_component<engine::image>());
   return mark;
 }
 
@@ -127,14 +130,16 @@ void build_tab(engine::game_object& in_tabs, const char* in_name) {
 }
 
 void build_stay_button(engine::game_object& in_mid) {
-  engine::game_object* stay = ns_popup::build_button(in_mid, "btn_stay");
+  engine::game_object* stay = ns_popup::build_label_button(in_mid, "btn_stay");
   ns_popup::build_text(*stay, "txt_title");
   ns_popup::build_text(*stay, "txt_time");
   stay->add_component<stage::mid::btn_stay>();
 }
 
 void build_auto_select(engine::game_object& in_mid) {
-  engine::game_object* selector = ns_popup::build_button(in_mid, "auto_select");
+  engine::game_object* selector = ns_popup::build_label_button(in_mid, "auto_select");
+  // In front of the popup's background catcher, with its help, and its list in front of it.
+  ns_ui::put_in_front(*selector);
   check_mark(*selector);
   ns_popup::build_button(*selector, "btn_help");
   map::drop_down::build_list(*selector, {240.0f, 40.0f})->add_component<stage::mid::auto_select_sub>();
@@ -168,7 +173,7 @@ void build_list_part(engine::game_object& in_btm, const char* in_name, std::stri
   engine::game_object* part = child(in_btm, in_name);
   engine::game_object* view = child(*part, "list");
   view->get_component<engine::rect_transform>()->set_size_delta({720.0f, 160.0f});
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   view->add_component<List>()->templates = {std::string(in_item_template)};
   part->add_component<Part>();
 }
@@ -199,7 +204,7 @@ void build_stage_select(engine::game_object& in_root) {
   engine::game_object* tabs = child(*contents, "tab");
   build_tab<tab_abstract>(*tabs, "item_stage");
   build_tab<tab_party>(*tabs, "item_party");
-  child(*tabs->find_child("item_party"), "img_alarm")->add_component<engine::image>();
+  ns_ui::make_badge(*child(*tabs->find_child("item_party"), "img_alarm")->add_component<engine::image>());
   build_stage_panel(*contents);
   engine::game_object* party = party_part_builder() ? child(*contents, "party") : nullptr;
   place_stage_select(in_root);
@@ -208,7 +213,10 @@ void build_stage_select(engine::game_object& in_root) {
   // The editor's start button is a start button of this popup: it names the
   // stage and starts the battle (the editor, below the map, cannot make one).
   if (party) add_start_buttons(*party);
-  in_root.add_component<stage_select>();
+  auto* select = in_root.add_component<stage_select>();
+  // Over the whole popup and under the auto-repeat list, whose canvas sorts
+  // in front: a tap beside the open list closes it.
+  build_click_bg(in_root, *select)->owner()->set_as_last_sibling();
 }
 
 constexpr ns_popup::popup_builder_row BUILDERS[] = {
@@ -219,8 +227,10 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 
 void build_overview(engine::game_object& in_mid) {
   engine::game_object* overview = child(in_mid, "overview");
-  child(*overview, "bg")->add_component<stage::mid::bg>();
-  child(*overview, "field")->add_component<stage::mid::field>();
+  // The backdrop and the field fill the preview, behind the teams on the land.
+  for (const char* name : {"bg", "field"}) ns_ui::stretch_over_parent(*child(*overview, name));
+  overview->find_child("bg")->add_component<stage::mid::bg>();
+  overview->find_child("field")->add_component<stage::mid::field>();
   child(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
   overview->add_component<stage::mid::overview>();
 }
@@ -245,8 +255,10 @@ void build_stage_info_widgets(engine::game_object& io_info) {
   line->set_size_delta({0.0f, LINE});
   line->set_anchored_position({0.0f, -LINE / 2.0f});
   ns_ui::add_pinned(*lv, "img_battle_type", LEFT, {0.0f, 0.0f}, {LINE, LINE})->add_component<engine::image>();
-  // The name and level right of the battle type icon, never over it.
-  inset_in_parent(*ns_popup::build_text(*lv, "txt"), LINE + GAP, 0.0f, 0.0f, 0.0f);
+  // The name and level right of the battle type icon, beside it and never over it.
+  engine::game_object* name = ns_popup::build_text(*lv, "txt");
+  inset_in_parent(*name, LINE + GAP, 0.0f, 0.0f, 0.0f);
+  name->get_component<engine::text>()->set_alignment(engine::text_anchor::middle_left);
   lv->add_component<stage::stage_lv>();
   engine::game_object* text = child(io_info, "stage_info");
   inset_in_parent(*text, 0.0f, 0.0f, LINE + GAP, 0.0f);
@@ -256,7 +268,8 @@ void build_stage_info_widgets(engine::game_object& io_info) {
 
 void build_card_item_parts(engine::game_object& io_root) {
   ns_ui::pin_in_parent(io_root, LEFT, {0.0f, 0.0f}, CARD_ITEM_SIZE);
-  io_root.add_component<engine::image>()->set_raycast_target(true);
+  // An empty slot shows the cell; a card drawn over it covers it.
+  ns_ui::make_cell(*io_root.add_component<engine::image>())->set_raycast_target(true);
   io_root.add_component<engine::button>();
   ns_ui::stretch_over_parent(*child(io_root, "contents"));
   engine::game_object* back = child(io_root, "img_back");

@@ -1,6 +1,7 @@
 #include "world_map/util_enemy.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "frame/shared_enums.h"
 #include "world_map/stage_data.h"
@@ -14,9 +15,14 @@ namespace {
 constexpr int32_t SECOND_SCALING_LV = 11;
 
 // Below 1 gives 1, else above the top gives the top (a top below 1 gives 1).
-int32_t limit(int32_t in_value, int32_t in_max) {
+int32_t limit(int64_t in_value, int32_t in_max) {
   if (in_value < 1) return 1;
-  return in_value > in_max ? std::max(in_max, 1) : in_value;
+  return in_value > in_max ? std::max(in_max, 1) : static_cast<int32_t>(in_value);
+}
+
+// start + add a level, in 64 bits: the table's values are not bounded.
+int64_t scaled(int32_t in_start, int32_t in_add, int64_t in_levels) {
+  return int64_t{in_start} + int64_t{in_add} * in_levels;
 }
 
 // Whether an entry shares the stage's count at that level.
@@ -32,7 +38,7 @@ bool shares_count(const stage_unit_data& in_entry, int32_t in_lv) {
 int32_t util_enemy::get_enemy_count(const stage_data* in_stage, int32_t in_lv) const {
   if (!in_stage || in_lv < 1) return -1;
   const stage_data::enemy_scaling& s = in_stage->scaling();
-  const int32_t count = limit(s.count_start_ + (in_lv - 1) * s.count_add_, s.count_max_);
+  const int32_t count = limit(scaled(s.count_start_, s.count_add_, int64_t{in_lv} - 1), s.count_max_);
   return limit(count, map_enum::ENEMY_MAX_COUNT);
 }
 
@@ -49,16 +55,17 @@ int32_t util_enemy::get_normal_enemy_count(const stage_data* in_stage, int32_t i
 int32_t util_enemy::get_enemy_lv(const stage_data* in_stage, int32_t in_lv) const {
   if (!in_stage) return -1;
   const stage_data::enemy_scaling& s = in_stage->scaling();
-  const int32_t lv = in_lv < SECOND_SCALING_LV ? s.lv_start_ + s.lv_add_ * (in_lv - 1)
-                                               : s.lv_start_11_ + s.lv_add_11_ * (in_lv - SECOND_SCALING_LV);
-  return std::max(lv, 1);
+  const int64_t lv = in_lv < SECOND_SCALING_LV ? scaled(s.lv_start_, s.lv_add_, int64_t{in_lv} - 1)
+                                               : scaled(s.lv_start_11_, s.lv_add_11_, int64_t{in_lv} - SECOND_SCALING_LV);
+  return static_cast<int32_t>(std::clamp<int64_t>(lv, 1, INT32_MAX));
 }
 
 int32_t util_enemy::get_enemy_individueal_lv(const stage_unit_data* in_entry, int32_t in_lv,
                                              int32_t in_default_lv) const {
   if (!in_entry || in_lv < 1 || in_lv >= SECOND_SCALING_LV || in_entry->lv_start_ < 1 || in_entry->lv_add_ < 1)
     return in_default_lv;
-  return std::max(in_entry->lv_start_ + in_entry->lv_add_ * (in_lv - 1), 1);
+  const int64_t lv = scaled(in_entry->lv_start_, in_entry->lv_add_, int64_t{in_lv} - 1);
+  return static_cast<int32_t>(std::clamp<int64_t>(lv, 1, INT32_MAX));
 }
 
 }  // namespace map

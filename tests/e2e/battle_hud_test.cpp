@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "battle/stage_battle/scene_game.h"
+#include "battle_hud_parts.h"
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -39,10 +40,7 @@ constexpr int32_t STAGE = 1;
 constexpr uint64_t SEED = 7;
 constexpr int MAX_FRAMES = 60 * 60 * 8;
 
-engine::game_object* hud() {
-  engine::game_object* root = engine::find(ns_scene_game::scene_game::ROOT_NAME);
-  return root ? root->find_child("obj_canvas_hud/hud") : nullptr;
-}
+engine::game_object* hud() { return e2e_support::battle_hud_root(); }
 
 // The caption a control draws: its label's text and colour.
 const engine::text* caption_of(std::string_view in_control) {

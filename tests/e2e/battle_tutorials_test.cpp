@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/trace/battle_trace.h"
-#include "composed_client_fixture.h"
+#include "guided_client_fixture.h"
 #include "dungeon_play.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
@@ -35,7 +35,7 @@ using find = e2e_support::tutorial_player::find;
 
 constexpr int MAX_FRAMES = 60 * 60 * 8;
 constexpr int32_t TIRN = 31;  // first in the returning player's party
-class battle_tutorials : public e2e_support::composed_client_test {
+class battle_tutorials : public e2e_support::guided_client_test {
  protected:
   bool play_stage(int32_t in_stage, uint64_t in_seed) {
     stage_ = std::make_unique<client::stage_play>(app_, in_stage, in_seed);
@@ -68,10 +68,6 @@ class battle_tutorials : public e2e_support::composed_client_test {
     return "<none>";
   }
 
-  e2e_support::tutorial_player player_{[this] {
-    lib_network::http_connect::instance().client().wait(1);
-    app_.step(FRAME);
-  }};
   std::unique_ptr<client::stage_play> stage_;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data_folder.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ struct client_run {
 client_run run_client(const std::string& in_args) {
   client_run run;
   const std::string command =
-      std::string("LSAN_OPTIONS=intercept_tls_get_addr=0 ") + CLIENT_EXECUTABLE + " " + in_args + " 2>&1";
+      std::string("LSAN_OPTIONS=intercept_tls_get_addr=0 ") + build_paths::client_executable() + " " + in_args + " 2>&1";
   if (FILE* out = popen(command.c_str(), "r")) {
     std::array<char, 4096> buffer;
     while (fgets(buffer.data(), buffer.size(), out) != nullptr) run.output += buffer.data();

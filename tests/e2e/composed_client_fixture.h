@@ -283,7 +283,7 @@ class composed_client_test : public ::testing::Test {
   }
 
   static std::string fixture_text(const std::string& in_name) {
-    std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/" + in_name + ".txt");
+    std::ifstream file(std::string(devserver::default_fixtures_dir()) + "/" + in_name + ".txt");
     std::stringstream body;
     body << file.rdbuf();
     return body.str();

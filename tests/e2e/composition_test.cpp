@@ -19,10 +19,12 @@
 #include "engine/app.h"
 #include "goods/reward_gacha_links.h"
 #include "engine/game_object.h"
+#include "engine/text_resource.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/battle_enums.h"
+#include "frame/game_event_mgr.h"
 #include "frame/game_mgr.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_local_data.h"
@@ -52,7 +54,7 @@ namespace fs = std::filesystem;
 // Beside the content folder, also when the test runs outside ctest (which sets it).
 fs::path source_dir() {
   const char* content = std::getenv("CLIENT_CONTENT_DIR");
-  return fs::path(content && *content ? content : CLIENT_CONTENT_DIR_DEFAULT).parent_path() / "src";
+  return fs::path(content && *content ? content : engine::built_content_dir()).parent_path() / "src";
 }
 
 // The subsystem folders of the whole game, in subsystem order.
@@ -364,6 +366,66 @@ TEST_F(composition, a_hero_buff_rebuild_has_the_soldiers_computed_again_and_told
   EXPECT_EQ(told, 1);
   heroes.reset();
   soldiers.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The hub events a scene's parts raise for a widget of the scene to answer:
+// a list's request for the background catcher and the catcher's tap, the
+// sleep button's sleep mode (its overlay), a popup's goods bar.
+enum class scene_event { click_bg_visible, click_bg_click, sleep_mode_visible, goods_visible };
+
+const char* name_of(scene_event in_event) {
+  switch (in_event) {
+    case scene_event::click_bg_visible: return "click_bg_visible";
+    case scene_event::click_bg_click: return "click_bg_click";
+    case scene_event::sleep_mode_visible: return "sleep_mode_visible";
+    case scene_event::goods_visible: return "goods_visible";
+  }
+  return "";
+}
+
+int answers(scene_event in_event) {
+  game_event_mgr& hub = game_event_mgr::instance();
+  switch (in_event) {
+    case scene_event::click_bg_visible: return hub.event_click_bg_visible.count();
+    case scene_event::click_bg_click: return hub.event_click_bg_click.count();
+    case scene_event::sleep_mode_visible: return hub.event_sleep_mode_visible.count();
+    case scene_event::goods_visible: return hub.event_goods_visible.count();
+  }
+  return 0;
+}
+
+// A battle's tactic lists and joker pick ask for the catcher and close on its
+// tap; its sleep button turns sleep mode on, which its overlay shows and ends.
+const std::vector<scene_event> BATTLE_EVENTS{scene_event::click_bg_visible, scene_event::click_bg_click,
+                                             scene_event::sleep_mode_visible};
+
+struct scene_row {
+  const char* scene;
+  std::vector<scene_event> raised;
+};
+
+const scene_row SCENE_ROWS[] = {
+    {"game", BATTLE_EVENTS},          {"dungeon_boss", BATTLE_EVENTS},         {"dark_eye", BATTLE_EVENTS},
+    {"pvp_basic", BATTLE_EVENTS},     {"infinity_tower", BATTLE_EVENTS},       {"dungeon_slime", BATTLE_EVENTS},
+    {"dungeon_fire_mountain", BATTLE_EVENTS}, {"dungeon_martin", BATTLE_EVENTS}, {"guild_battle", BATTLE_EVENTS},
+    {"guild_battle_monster", BATTLE_EVENTS},
+    // The map's filter list asks for the catcher and closes on its tap.
+    {"map", {scene_event::click_bg_visible, scene_event::click_bg_click}},
+};
+
+// Each scene, as built, holds a widget that answers every event its parts
+// raise: without one a list stays open, or sleep mode covers nothing.
+TEST_F(composition, every_event_a_scenes_parts_raise_is_answered_in_that_scene) {
+  ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1);
+  for (const scene_row& row : SCENE_ROWS) {
+    ASSERT_EQ(app_.load_scene(row.scene), 1) << row.scene;
+    for (scene_event raised : row.raised)
+      EXPECT_GT(answers(raised), 0) << row.scene << " raises " << name_of(raised) << " and nothing in it answers";
+  }
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #pragma once
 // The sweep's checks on what a frame drew (the painter's record), for the
-// objects of one screen: its texts stand whole in their rectangles, on their
-// popup's panel, apart from each other and uncovered; none shows markup or a
-// button's object name, and no labelled button shows nothing; a list's items stay in their entries and start at
-// the list's start; no white block without a picture hides what lies under it.
+// objects of one screen: every picture has a look (a sprite, its stand-in or
+// a colour of its own) and no opaque white area stands but the flashes that
+// are white by design; its texts stand whole in their rectangles, apart from
+// each other and uncovered, and none shows markup, a button's object name or
+// a language key; a reachable button's face shows a caption or a picture; a
+// popup's texts and controls lie on its panel (its `img_panel`), and a
+// figure stands in the box it is placed in; a list's items stay in their
+// entries and start at the list's start.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -14,6 +19,11 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_screen.h"
 #include "engine/window/frame_record.h"
+#include "battle/frame/blink.h"
+#include "frame/lang_mgr.h"
+#include "ui/canvas_bright.h"
+#include "ui/popup_place.h"
+#include "units/unit_ui.h"
 #include "screen_check.h"
 #include "support/tap.h"
 #include "ui/list_view_controller_base.h"
@@ -36,6 +46,10 @@ constexpr Uint8 OPAQUE = 200;
 constexpr float SCREEN_SHARE = 0.9f;
 // A colour this light on every channel reads as white.
 constexpr Uint8 WHITE = 245;
+// A figure's bones may pass its box by this much (the box around the bones is widened by their marks).
+constexpr float FIGURE_SLACK = 10.0f;
+// A rectangle smaller than this on either axis is a point (a figure's feet), no box.
+constexpr float SMALLEST_BOX = 4.0f;
 
 inline SDL_FRect window_box(const test_support::screen_box& in_box, float in_height) {
   return {in_box.left, in_height - in_box.top, in_box.right - in_box.left, in_box.top - in_box.bottom};
@@ -75,7 +89,9 @@ class drawn_check {
       const game_object* root = root_of(item);
       if (root == nullptr) continue;
       if (item.what == drawn::kind::text) check_text(i, *root);
-      if (item.what == drawn::kind::patch) check_white_block(i, *root);
+      if (item.what == drawn::kind::patch) check_look(item, *root);
+      if (item.what == drawn::kind::figure) check_figure(item, *root);
+      if (popup_ && item.what != drawn::kind::text && item.what != drawn::kind::outline) check_control_on_panel(item, *root);
       check_blank_button(i, *root);
     }
     check_runs_apart();
@@ -111,6 +127,7 @@ class drawn_check {
     if (const game_object* button = button_of(*run.source->owner());
         button != nullptr && (run.content == button->name() || run.content == run.source->owner()->name()))
       add("caption is the object's name: " + where, shown);
+    if (is_language_key(run.content)) add("text is a language key: " + where, shown);
     test_support::screen_box own;
     if (test_support::screen_box_of(*run.source->owner(), own)) {
       const SDL_FRect rect = window_box(own, height_);
@@ -118,7 +135,8 @@ class drawn_check {
       const float wide = std::max(rect.x - run.box.x, (run.box.x + run.box.w) - (rect.x + rect.w));
       if (wide > DRAWN_SLACK) add("text runs out of its rectangle: " + where, shown + " in " + frect_text(rect));
     }
-    if (popup_) check_on_panel(in_at, in_root, where, shown);
+    if (popup_ && overrun(run.box, panel_of(in_root)) > DRAWN_SLACK)
+      add("text off its panel: " + where, shown + " passes the panel " + frect_text(panel_of(in_root)));
     // A dragged content (the world map) slides under the parts fixed over it.
     if (run.source->get_component_in_parent<ns_scroll::scroll_ui>() != nullptr) return;
     for (const drawn* over : record_.drawn_over(in_at, run.box, RUN_OVERLAP))
@@ -142,24 +160,51 @@ class drawn_check {
       if (o->get_component<engine::button>() != nullptr) return o;
     return nullptr;
   }
-  // A popup's text stands whole on the largest of its grounds (no dim) drawn before it under its centre.
-  void check_on_panel(size_t in_at, const game_object& in_root, const std::string& in_where, const std::string& in_shown) {
-    const drawn& run = record_.items[in_at];
-    const float cx = run.box.x + run.box.w / 2.0f, cy = run.box.y + run.box.h / 2.0f;
-    const drawn* panel = nullptr;
-    for (size_t i = 0; i < in_at; ++i) {
-      const drawn& g = record_.items[i];
-      // A translucent dim over the screen is no panel; a translucent panel is.
-      const bool dim = g.color.a < OPAQUE && g.box.w * g.box.h >= SCREEN_SHARE * width_ * height_;
-      if (!is_ground(g) || dim || root_of(g) != &in_root) continue;
-      if (cx < g.box.x || cx > g.box.x + g.box.w || cy < g.box.y || cy > g.box.y + g.box.h) continue;
-      if (panel == nullptr || g.box.w * g.box.h > panel->box.w * panel->box.h) panel = &g;
-    }
-    if (panel == nullptr)
-      add("text off its panel: " + in_where, in_shown + " stands on nothing the popup draws");
-    else if (overrun(run.box, panel->box) > DRAWN_SLACK)
-      add("text off its panel: " + in_where, in_shown + " passes its panel " + path(*panel, in_root) + " " +
-                                                 frect_text(panel->box));
+  // A key of the language table shown as it stands, where its text belongs
+  // (a key whose text reads the same is no fault).
+  static bool is_language_key(const std::string& in_run) {
+    const std::string& text = lang_mgr::instance().get_text(in_run);
+    return !text.empty() && text != in_run;
+  }
+  // The window rectangle of the popup's panel (the root's `img_panel` as
+  // drawn); the whole window for a popup that draws none.
+  SDL_FRect panel_of(const game_object& in_root) {
+    for (const auto& [root, box] : panels_)
+      if (root == &in_root) return box;
+    SDL_FRect box{0.0f, 0.0f, width_, height_};
+    const game_object* panel = in_root.find_child(ns_popup::PANEL_NAME);
+    const auto* ground = panel != nullptr && panel->active_in_hierarchy() ? panel->get_component<engine::image>() : nullptr;
+    if (ground != nullptr)
+      for (const drawn* d : record_.of(ground)) box = d->box;
+    panels_.emplace_back(&in_root, box);
+    return box;
+  }
+  // A popup's control (a button, a click handler) draws on its panel; a
+  // catcher over the whole screen (a background tap) is no part of the panel.
+  void check_control_on_panel(const drawn& in_item, const game_object& in_root) {
+    const game_object& obj = *in_item.source->owner();
+    if (&obj == &in_root || !is_control(obj) || in_item.box.w * in_item.box.h >= SCREEN_SHARE * width_ * height_) return;
+    const SDL_FRect panel = panel_of(in_root);
+    if (overrun(in_item.box, panel) > DRAWN_SLACK)
+      add("control off its panel: " + path(in_item, in_root),
+          frect_text(in_item.box) + " passes the panel " + frect_text(panel));
+  }
+  // A figure on a canvas stands in the box it is placed in: the nearest
+  // rectangle above its unit that is more than a point (the feet it stands on).
+  void check_figure(const drawn& in_figure, const game_object& in_root) {
+    const game_object& obj = *in_figure.source->owner();
+    const auto* unit = obj.get_component_in_parent<ns_unit::unit_ui>();
+    const game_object* box_obj = unit != nullptr ? unit->owner()->parent() : obj.parent();
+    test_support::screen_box box;
+    for (; box_obj != nullptr; box_obj = box_obj->parent())
+      if (test_support::screen_box_of(*box_obj, box) && box.right - box.left >= SMALLEST_BOX &&
+          box.top - box.bottom >= SMALLEST_BOX)
+        break;
+    if (box_obj == nullptr || box_obj == &in_root) return;
+    const SDL_FRect frame = window_box(box, height_);
+    if (overrun(in_figure.box, frame) > FIGURE_SLACK)
+      add("figure outside its box: " + path(in_figure, in_root),
+          frect_text(in_figure.box) + " passes " + path_under(*box_obj, &in_root) + " " + frect_text(frame));
   }
   // Runs of different texts of the screen do not overlap.
   void check_runs_apart() {
@@ -178,36 +223,39 @@ class drawn_check {
             "\"" + a.content + "\" " + frect_text(a.box) + " and \"" + b.content + "\" " + frect_text(b.box));
       }
   }
-  // A plain white patch (no picture, no stand-in) over the most of something drawn before it hides it.
-  // A labelled button's face (a button built with a caption line) shows its
-  // caption or a picture: a face with nothing on it tells a person nothing.
+  // A reachable button's face shows its caption or a picture: a face with
+  // nothing on it tells a person nothing.
   void check_blank_button(size_t in_at, const game_object& in_root) {
     const drawn& face = record_.items[in_at];
     const game_object& obj = *face.source->owner();
     const auto* btn = obj.get_component<engine::button>();
-    if (btn == nullptr || !btn->is_interactable() || obj.find_child("txt") == nullptr ||
+    if (btn == nullptr || !btn->is_interactable() || face.what == drawn::kind::outline ||
         static_cast<const engine::graphic*>(obj.get_component<engine::image>()) != face.source)
       return;
+    // What is drawn on the face after it: what lay under it before is hidden by it.
     for (const drawn* on : record_.inside(face.box))
-      if (on != &face && (on->what == drawn::kind::text || on->what == drawn::kind::picture ||
-                          on->what == drawn::kind::stand_in))
+      if (record_.index_of(on) > in_at && (on->what == drawn::kind::text || on->what == drawn::kind::picture ||
+                                           on->what == drawn::kind::stand_in || on->what == drawn::kind::figure))
         return;
+    if (face.what != drawn::kind::patch) return;  // the face is a picture itself
+    engine::vec2 centre;
+    std::string why;
+    if (test_support::check_reach(obj, centre, why) != test_support::reach::ok) return;
     add("button shows nothing: " + path(face, in_root), frect_text(face.box) + " draws no caption or picture");
   }
-  void check_white_block(size_t in_at, const game_object& in_root) {
-    const drawn& block = record_.items[in_at];
-    if (block.color.r < WHITE || block.color.g < WHITE || block.color.b < WHITE || block.color.a < OPAQUE) return;
-    for (size_t i = 0; i < in_at; ++i) {
-      const drawn& under = record_.items[i];
-      if (under.what == drawn::kind::outline || under.what == drawn::kind::patch || root_of(under) != &in_root) continue;
-      const float hidden = std::max(0.0f, shared_x(block.box, under.box)) * std::max(0.0f, shared_y(block.box, under.box));
-      if (hidden <= under.box.w * under.box.h / 2.0f) continue;
-      add("white block: " + path(block, in_root), frect_text(block.box) + " hides " +
-                                                      (under.what == drawn::kind::text ? "\"" + under.content + "\""
-                                                                                       : under.content) +
-                                                      " " + frect_text(under.box));
+  // A picture has a look: an image without a sprite draws in a colour of
+  // its own (a fresh image's white is none), and no opaque white area
+  // stands but a flash that is white by design.
+  void check_look(const drawn& in_item, const game_object& in_root) {
+    const game_object& obj = *in_item.source->owner();
+    if (obj.get_component<canvas_bright>() != nullptr || obj.get_component<ns_scene_ingame::blink>() != nullptr) return;
+    const SDL_Color c = in_item.color;
+    if (in_item.source->get_color() == engine::color{}) {
+      add("picture without a look: " + path(in_item, in_root), frect_text(in_item.box) + " has no sprite and no colour");
       return;
     }
+    if (c.r >= WHITE && c.g >= WHITE && c.b >= WHITE && c.a >= OPAQUE)
+      add("white block: " + path(in_item, in_root), frect_text(in_item.box) + " is an opaque white area");
   }
 
   // What each item of the list draws stays inside the item's rectangle; at
@@ -264,6 +312,7 @@ class drawn_check {
   float height_;
   float width_;
   bool popup_;
+  std::vector<std::pair<const game_object*, SDL_FRect>> panels_;
   std::vector<fault> faults_;
 };
 

@@ -1,7 +1,8 @@
 // The sweep's checks on a frame's record, each shown on a small frame: what
-// a person would see wrong (markup, a button's object name, texts over each
-// other, a text under a block, a white block over a picture, a popup's text
-// on nothing) is reported, and the same frame without the fault is not.
+// a person would see wrong (markup, a button's object name, a language key,
+// texts over each other, a text under a block, a picture without a look, a
+// white block, a popup's text or control off its panel, even on a card
+// drawn past it) is reported, and the same frame without the fault is not.
 #include "drawn_check.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
+#include "frame/lang_mgr.h"
+#include "frame/test_content_dir.h"
+#include "ui/popup_place.h"
 
 namespace {
 
@@ -28,7 +32,9 @@ constexpr SDL_Color DIM{0, 0, 0, 100};
 struct frame_case {
   const char* name;
   bool popup;
-  // Items of the frame: what, content, box, colour, drawn by which object (0 label, 1 other label, 2 picture, 3 button).
+  // Items of the frame: what, content, box, colour, drawn by which object (0
+  // label, 1 other label, 2 image without a colour, 3 a button's label, 4 the
+  // panel, 5 a coloured button's face, 6 a coloured image, 7 a near-white image).
   struct item {
     kind what;
     const char* content;
@@ -43,13 +49,27 @@ struct frame_case {
 class drawn_check_test : public ::testing::TestWithParam<frame_case> {
  protected:
   void SetUp() override {
+    content_.write("lang/lang_eng", R"({"infos":[{"i":"EQUIP_STATE","s":"Worn by"}]})");
+    ASSERT_EQ(lang_mgr::instance().init(true), 1);
     root_ = engine::create_object("screen");
     engine::game_object* button = engine::create_object("btn_ok", root_);
     button->add_component<engine::button>();
+    engine::game_object* go = engine::create_object("btn_go", root_);
+    go->add_component<engine::button>();
     sources_ = {engine::create_object("txt", root_)->add_component<engine::text>(),
                 engine::create_object("txt_other", root_)->add_component<engine::text>(),
                 engine::create_object("img", root_)->add_component<engine::image>(),
-                engine::create_object("txt", button)->add_component<engine::text>()};
+                engine::create_object("txt", button)->add_component<engine::text>(),
+                coloured(engine::create_object(ns_popup::PANEL_NAME, root_), {0.15f, 0.16f, 0.2f, 1.0f}),
+                coloured(go, {0.2f, 0.3f, 0.5f, 1.0f}),
+                coloured(engine::create_object("img_card", root_), {0.3f, 0.2f, 0.2f, 1.0f}),
+                coloured(engine::create_object("img_light", root_), {0.98f, 0.98f, 0.98f, 1.0f})};
+  }
+  void TearDown() override { lang_mgr::instance().start_clean(); }
+  static const engine::graphic* coloured(engine::game_object* in_obj, engine::color in_color) {
+    auto* img = in_obj->add_component<engine::image>();
+    img->set_color(in_color);
+    return img;
   }
   std::vector<e2e_support::sweep::fault> run(const frame_case& in_case) {
     engine::window::frame_record record;
@@ -59,6 +79,7 @@ class drawn_check_test : public ::testing::TestWithParam<frame_case> {
   }
 
   engine::app app_;
+  test_content_dir content_;
   engine::game_object* root_ = nullptr;
   std::vector<const engine::graphic*> sources_;
 };
@@ -94,17 +115,36 @@ INSTANTIATE_TEST_SUITE_P(
                    {{kind::text, "Gold", LINE, INK, 0}, {kind::stand_in, "GC", {120, 96, 40, 40}, DARK, 2}},
                    "text covered"},
         frame_case{"text_under_a_dim", false,
-                   {{kind::text, "Gold", LINE, INK, 0}, {kind::patch, "", {0, 0, 1360, 768}, DIM, 2}}, ""},
-        frame_case{"white_block", false,
-                   {{kind::picture, "hero_31", {100, 100, 60, 60}, INK, 2},
-                    {kind::patch, "", {90, 90, 100, 100}, WHITE, 2}},
+                   {{kind::text, "Gold", LINE, INK, 0}, {kind::patch, "", {0, 0, 1360, 768}, DIM, 6}}, ""},
+        frame_case{"language_key", false, {{kind::text, "EQUIP_STATE", LINE, INK, 3}}, "text is a language key"},
+        frame_case{"its_text", false, {{kind::text, "Worn by", LINE, INK, 3}}, ""},
+        frame_case{"no_look", false, {{kind::patch, "", {90, 90, 100, 100}, WHITE, 2}}, "picture without a look"},
+        frame_case{"no_look_faded", false, {{kind::patch, "", {90, 90, 100, 100}, {255, 255, 255, 90}, 2}},
+                   "picture without a look"},
+        frame_case{"own_colour", false, {{kind::patch, "", {90, 90, 100, 100}, DARK, 6}}, ""},
+        frame_case{"white_block", false, {{kind::patch, "", {90, 90, 100, 100}, {250, 250, 250, 255}, 7}},
                    "white block"},
+        frame_case{"light_and_translucent", false, {{kind::patch, "", {90, 90, 100, 100}, {250, 250, 250, 90}, 7}}, ""},
         frame_case{"on_its_panel", true,
-                   {{kind::picture, "panel", PANEL, DARK, 2}, {kind::text, "Start", LINE, INK, 0}}, ""},
+                   {{kind::patch, "", PANEL, DARK, 4}, {kind::text, "Start", LINE, INK, 0}}, ""},
         frame_case{"off_its_panel", true,
-                   {{kind::picture, "panel", PANEL, DARK, 2}, {kind::text, "Start", {420, 100, 80, 17}, INK, 0}},
+                   {{kind::patch, "", PANEL, DARK, 4}, {kind::text, "Start", {420, 100, 80, 17}, INK, 0}},
                    "text off its panel"},
-        frame_case{"on_nothing", true, {{kind::text, "Start", LINE, INK, 0}}, "text off its panel"}),
+        // A card drawn past the panel is no panel for the text on it.
+        frame_case{"on_a_card_off_its_panel", true,
+                   {{kind::patch, "", PANEL, DARK, 4},
+                    {kind::patch, "", {470, 80, 200, 120}, DARK, 6},
+                    {kind::text, "Start", {500, 100, 80, 17}, INK, 0}},
+                   "text off its panel"},
+        frame_case{"without_a_panel", true, {{kind::text, "Start", LINE, INK, 0}}, ""},
+        frame_case{"control_on_its_panel", true,
+                   {{kind::patch, "", PANEL, DARK, 4},
+                    {kind::picture, "btn_go", {300, 290, 100, 40}, DARK, 5}},
+                   ""},
+        frame_case{"control_off_its_panel", true,
+                   {{kind::patch, "", PANEL, DARK, 4},
+                    {kind::picture, "btn_go", {400, 330, 100, 40}, DARK, 5}},
+                   "control off its panel"}),
     [](const ::testing::TestParamInfo<frame_case>& in_info) { return std::string(in_info.param.name); });
 
 }  // namespace

@@ -68,7 +68,7 @@ class dungeon_boss : public e2e_support::composed_client_test {
   bool script_grown_returning_player() {
     e2e_support::remake_dungeons_at_the_lobby(app_);
     std::string heroes;
-    for (const int hero : {31, 3, 4, 5, 6, 7, 8}) heroes += "|" + std::to_string(hero) + "|9999999|5|5|3|3|0|0|0";
+    for (const int hero : {31, 3, 4, 5, 6, 7, 8}) heroes += "|" + std::to_string(hero) + "|9999999|5|2|4|10|0|0|0";
     return script_basic_info({{"|6|2|2|3|", "|6|3|2|3|"},
                               {"|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|", heroes + "|end|"}});
   }

@@ -19,7 +19,7 @@
 namespace e2e_support {
 
 inline std::string strong_dungeon_player_basic_info() {
-  std::ifstream file(std::string(DEVSERVER_FIXTURES_DEFAULT) + "/basic_info_get15_req.txt");
+  std::ifstream file(std::string(devserver::default_fixtures_dir()) + "/basic_info_get15_req.txt");
   std::stringstream body;
   body << file.rdbuf();
   std::string answer = body.str();

@@ -16,6 +16,7 @@
 
 #include "support/delay_proxy.h"
 #include "support/loopback_devserver.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string field_of(const devserver::recorded_request& in_request, const std::s
 // delays each answer by `in_delay_ms` (none: straight to the devserver);
 // `in_scripts` are the devserver's answers for given requests.
 play_result play(int in_delay_ms, const std::vector<std::pair<std::string, devserver::scripted_answer>>& in_scripts,
-                 const std::string& in_name) {
+                 const std::string& in_name, const std::string& in_uid = PLAYER_UID) {
   play_result result;
   auto server = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
   if (!server) return result;
@@ -65,9 +66,9 @@ play_result play(int in_delay_ms, const std::vector<std::pair<std::string, devse
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   // The sanitizer's leak tracer misreads some dynamic TLS blocks at exit (see docs/build.md).
-  const std::string command = std::string("LSAN_OPTIONS=intercept_tls_get_addr=0 ") + CLIENT_EXECUTABLE +
+  const std::string command = std::string("LSAN_OPTIONS=intercept_tls_get_addr=0 ") + build_paths::client_executable() +
                               " --headless --data-dir " + data.string() + " --account-base " + base +
-                              "/varo --uid " + PLAYER_UID + " --seed " + SEED + " --play-stage 1 2>&1";
+                              "/varo --uid " + in_uid + " --seed " + SEED + " --play-stage 1 2>&1";
   if (FILE* out = popen(command.c_str(), "r")) {
     std::array<char, 4096> buffer;
     while (fgets(buffer.data(), buffer.size(), out) != nullptr) result.output += buffer.data();
@@ -133,6 +134,40 @@ TEST(headless_play, clears_once_with_one_trace_whatever_the_servers_latency) {
   const double reported = std::stod(stalled.slow_time.empty() ? "0" : stalled.slow_time);
   EXPECT_GE(reported, 5.5);
   EXPECT_LT(reported, 8.0);
+}
+
+devserver::scripted_answer failing() {
+  devserver::scripted_answer answer;
+  answer.status = 500;
+  return answer;
+}
+
+// A play whose reward or goods request fails (it waits at the disconnect
+// popup) is no clear, and neither is one whose login begins a new account
+// (a damaged stored uid is not sent): each stops with one line and status 1.
+TEST(headless_play, a_failed_request_or_a_new_account_stops_the_play_with_status_1) {
+  struct run {
+    const char* name;
+    std::vector<std::pair<std::string, devserver::scripted_answer>> scripts;
+    std::string uid;
+    const char* why;
+  };
+  const std::vector<run> runs = {
+      {"reward_fails", {{"stage_reward_receive2_req", failing()}}, PLAYER_UID, "disconnect popup"},
+      {"goods_fails", {{"goods_add2_req", failing()}}, PLAYER_UID, "disconnect popup"},
+      {"damaged_uid", {}, "10000000000000p1", "new account"},
+  };
+  std::vector<std::future<play_result>> playing;
+  for (const run& each : runs)
+    playing.push_back(std::async(std::launch::async, [&each] { return play(-1, each.scripts, each.name, each.uid); }));
+  for (size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE(runs[i].name);
+    const play_result got = playing[i].get();
+    EXPECT_NE(got.exit_code, 0) << got.output;
+    EXPECT_EQ(got.step, "STOPPED") << got.output;
+    EXPECT_NE(got.output.find("client: the play stopped: "), std::string::npos) << got.output;
+    EXPECT_NE(got.output.find(runs[i].why), std::string::npos) << got.output;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "support/loopback_devserver.h"
+#include "support/build_paths.h"
 
 namespace e2e_support {
 
@@ -35,7 +36,7 @@ inline std::pair<std::string, std::string> headless_trace_play(const std::string
   std::filesystem::remove_all(data);
   std::filesystem::create_directories(data);
   // The sanitizer's leak tracer misreads some dynamic TLS blocks at exit (see docs/build.md).
-  const std::string command = std::string("LSAN_OPTIONS=intercept_tls_get_addr=0 ") + CLIENT_EXECUTABLE +
+  const std::string command = std::string("LSAN_OPTIONS=intercept_tls_get_addr=0 ") + build_paths::client_executable() +
                               " --headless --data-dir " + data.string() + " --account-base " + server->base_url() +
                               "/varo --uid " + PLAYER_UID + " " + in_play + " 2>&1";
   std::string output = "\n";

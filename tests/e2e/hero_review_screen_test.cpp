@@ -7,12 +7,17 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/window/frame_record.h"
+#include "frame/lang_mgr.h"
 #include "hero_screens/hero_manage/hero_list.h"
 #include "hero_screens/review/hero_review.h"
 #include "hero_screens_fixture.h"
 #include "heroes/hero_info_mgr.h"
+#include "support/offscreen_painter.h"
 #include "ui/dropdown_list.h"
 #include "ui/popup_mgr.h"
 
@@ -63,6 +68,16 @@ TEST_F(hero_review_screen, the_review_opener_asks_the_first_page_and_the_hero_li
                                                     {"str_time", "9999-12-31"},
                                                     {"limit", "20"}}));
   EXPECT_EQ(last_of("hero_review_score_get_req"), (fields{{"idx", std::to_string(first)}}));
+  // The devserver's average for hero 31, 4.25, is drawn at the score label to one decimal.
+  ASSERT_EQ(static_cast<int32_t>(first), 31);
+  run_until([] { return false; }, 10, 1);
+  test_support::offscreen_painter painter;
+  const auto* label = popup->owner()->find_child("txt_score")->get_component<engine::text>();
+  const std::vector<const engine::window::drawn*> score = painter.paint(app_).of(label);
+  ASSERT_EQ(score.size(), 1u) << "the score is not drawn";
+  std::string average = lang_mgr::instance().get_text("REVIEW_SCORE_AVG");
+  ASSERT_NE(average.find("{0}"), std::string::npos) << "no average text";
+  EXPECT_EQ(score[0]->content, average.replace(average.find("{0}"), 3, "4.2"));
 
   auto* heroes = popup->owner()->find_child("hero_list")->get_component<ns_hero_ui::manage::hero_list::hero_list>();
   ASSERT_TRUE(run_until([&] { return heroes->rows()->selected_hero_index() == static_cast<int32_t>(first); }, 120, 1));

@@ -175,6 +175,54 @@ TEST_F(hero_soldier_screens, the_position_popup_draws_the_hero_and_the_placed_so
   EXPECT_TRUE(draws_a_picture(popup->owner(), cell + "/pic/img_pic"));
 }
 
+// The position popup draws its nine cells as dark grounds of a grid (the
+// hero's in the centre), and its close button closes it with nothing moved.
+TEST_F(hero_soldier_screens, the_position_popup_draws_its_nine_cells_and_closes_by_its_button) {
+  ASSERT_TRUE(to_the_map());
+  ns_unit::hero::hero_info* hero = first_hero();
+  ASSERT_NE(hero, nullptr);
+  auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+  ASSERT_FALSE(soldiers.index_list().empty());
+  const auto hero_index = static_cast<int32_t>(hero->index());
+  auto& slots = ns_soldier_equip::soldier_equip_info_mgr_my::instance();
+  slots.load_from_server(S::GAME, hero_index, 0, soldiers.index_list().front(), pos::RIGHT_TOP);
+  ns_popup::popup* popup = open_pos_popup(hero_index, 0);
+  ASSERT_NE(popup, nullptr);
+  if (!painter_) painter_ = std::make_unique<test_support::offscreen_painter>();
+  ASSERT_TRUE(painter_->ready());
+  const engine::window::frame_record& frame = painter_->paint(app_);
+  const engine::game_object* grid = popup->owner()->find_child("slot_items");
+  std::vector<const engine::game_object*> cells{grid->find_child("img_center")};
+  for (int pos_at = 0; pos_at < 8; ++pos_at) cells.push_back(grid->find_child("cell" + std::to_string(pos_at)));
+  std::vector<SDL_FRect> grounds;
+  for (const engine::game_object* cell : cells) {
+    ASSERT_NE(cell, nullptr);
+    const std::vector<const engine::window::drawn*> ground = frame.of(cell->get_component<engine::image>());
+    ASSERT_EQ(ground.size(), 1u) << cell->name() << " draws no ground";
+    const SDL_Color c = ground[0]->color;
+    EXPECT_TRUE(c.r < 128 && c.g < 128 && c.b < 128) << cell->name() << " is a light block";
+    const SDL_FRect& box = ground[0]->box;
+    for (const SDL_FRect& other : grounds)
+      EXPECT_FALSE(box.x < other.x + other.w && other.x < box.x + box.w && box.y < other.y + other.h &&
+                   other.y < box.y + box.h)
+          << cell->name() << " lies on another cell";
+    grounds.push_back(ground[0]->box);
+    // Over an empty cell's ground nothing light is drawn: its portrait is empty.
+    if (cell->name() == "img_center" || cell->find_child("pic/img_pic")->get_component<engine::image>()->get_sprite())
+      continue;
+    for (const engine::window::drawn* d : frame.inside(box)) {
+      EXPECT_FALSE(d->what == engine::window::drawn::kind::patch && d->color.r > 200 && d->color.g > 200 &&
+                   d->color.b > 200)
+          << cell->name() << " shows a white block";
+    }
+  }
+  const auto* entry = slots.get_equip_info(S::GAME, hero_index, false);
+  ASSERT_NE(entry, nullptr);
+  const int32_t before = entry->get_pos_type(0);
+  ASSERT_TRUE(tap_until("btn_close", [] { return shown(index::SOLDIER_POS) == nullptr; }, 60, index::SOLDIER_POS));
+  EXPECT_EQ(slots.get_equip_info(S::GAME, hero_index, false)->get_pos_type(0), before) << "closing moves nothing";
+}
+
 TEST_F(hero_soldier_screens, the_hero_detail_holds_the_list_of_what_the_heros_growth_steps_unlock) {
   ASSERT_TRUE(to_the_map());
   ns_unit::hero::hero_info* hero = first_hero();

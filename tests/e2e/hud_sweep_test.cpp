@@ -1,8 +1,10 @@
-// The screen sweep over every other scene's HUD: the guild map, and each
+// The screen sweep over every other scene's HUD, in the reference window
+// and in the small one: the guild map, and each
 // battle scene's HUD once its fight is on (the stage battle, the dungeons,
 // the four dark eyes, the arena, the tower, the guild battles against a
 // region's holder and against its monsters, and the intro),
-// entered as a person enters them.
+// entered as a person enters them; and a guide's overlay at each kind of
+// step, over the stage battle and over the intro battle, which offers no skip.
 // Each HUD gets the sweep's checks on its objects and on what a frame draws
 // of them; the battle's switches (automatic skills, camera, joker) are
 // tapped off and on again, each tap shown, where they set something (a
@@ -30,6 +32,7 @@
 #include "stories/scenes/cinema_intro/scene_story_cinema_intro.h"
 #include "sweep_fixture.h"
 #include "ui/popup_mgr.h"
+#include "ui/tutorial_enum.h"
 #include "world_map/stage_info.h"
 #include "world_map/stage_info_mgr.h"
 
@@ -43,8 +46,12 @@ constexpr int MAX_FRAMES = 60 * 60 * 4;
 // The switches of a battle's HUD.
 const std::vector<std::string> BATTLE_SWITCHES = {"skill_control", "scroll_control", "joker_control"};
 
-class hud_sweep_test : public sweep_fixture {
+class hud_sweep_test : public sweep_fixture, public ::testing::WithParamInterface<engine::vec2> {
  protected:
+  void SetUp() override {
+    sweep_fixture::SetUp();
+    use_window(GetParam());
+  }
   // The scripted play on until its fight is on, then the scene's HUD looked at.
   // in_hud: the HUD's name in the known-fault table, the scene's name when empty.
   void look_at_battle(std::unique_ptr<client::scripted_play> in_play, const std::string& in_hud = "") {
@@ -116,7 +123,7 @@ class hud_sweep_test : public sweep_fixture {
 };
 
 // The guild map, then the battle for a region another team holds.
-TEST_F(hud_sweep_test, the_guild_map_and_its_battle) {
+TEST_P(hud_sweep_test, the_guild_map_and_its_battle) {
   constexpr int32_t HELD = 4;  // held by a player of team 2
   ASSERT_NO_FATAL_FAILURE(to_the_contested_guild_map());
   look_at_hud("guild_map");
@@ -125,22 +132,38 @@ TEST_F(hud_sweep_test, the_guild_map_and_its_battle) {
 }
 
 // The battle for a region nobody holds, fought against its monsters.
-TEST_F(hud_sweep_test, the_guild_monster_battle) {
+TEST_P(hud_sweep_test, the_guild_monster_battle) {
   constexpr int32_t UNOWNED = 1;
   ASSERT_NO_FATAL_FAILURE(to_the_contested_guild_map());
   ASSERT_NO_FATAL_FAILURE(start_region(UNOWNED, "0|1|0|1|-1|-1|-1|-|-1|end", "guild_battle_monster"));
   look_at_fight();
 }
 
-TEST_F(hud_sweep_test, the_stage_battle) {
+TEST_P(hud_sweep_test, the_stage_battle) {
   look_at_battle(std::make_unique<client::stage_play>(app_, 1, SEED, true));
 }
 
-TEST_F(hud_sweep_test, the_slime_dungeon) { look_at_dungeon(scenes::DUNGEON_SLIME); }
-TEST_F(hud_sweep_test, the_fire_mountain) { look_at_dungeon(scenes::DUNGEON_FIRE_MOUNTAIN); }
-TEST_F(hud_sweep_test, the_martin_dungeon) { look_at_dungeon(scenes::DUNGEON_MARTIN); }
+// The hero skill guide over the stage battle: its overlay at its opening,
+// its line, its search for the skill button and its hole over the button.
+TEST_P(hud_sweep_test, the_guide_over_the_stage_battle) {
+  using ns_tutorial::tutorial_enum;
+  ASSERT_TRUE(script_unfinished({tutorial_enum::HERO_SKILL}));
+  client::stage_play stage(app_, 1, SEED);
+  ASSERT_TRUE(run_until([] { return e2e_support::tutorial_player::playing(tutorial_enum::HERO_SKILL); }, MAX_FRAMES, 1));
+  const bool ended = play_looking_at_each_step_kind(tutorial_enum::HERO_SKILL, 60 * 60);
+  // The guide player taps the hole at its canvas units as pixels, which
+  // hits the button only in the reference window.
+  if (GetParam() == engine::REFERENCE_SCREEN) {
+    EXPECT_TRUE(ended);
+  }
+  compare_with_known();
+}
 
-TEST_F(hud_sweep_test, the_boss_dungeon) {
+TEST_P(hud_sweep_test, the_slime_dungeon) { look_at_dungeon(scenes::DUNGEON_SLIME); }
+TEST_P(hud_sweep_test, the_fire_mountain) { look_at_dungeon(scenes::DUNGEON_FIRE_MOUNTAIN); }
+TEST_P(hud_sweep_test, the_martin_dungeon) { look_at_dungeon(scenes::DUNGEON_MARTIN); }
+
+TEST_P(hud_sweep_test, the_boss_dungeon) {
   e2e_support::remake_dungeons_at_the_lobby(app_);
   ASSERT_TRUE(script_basic_info("|6|2|2|3|", "|6|3|2|3|"));
   look_at_battle(std::make_unique<client::dungeon_play>(app_, scenes::DUNGEON_BOSS, 1, SEED));
@@ -148,22 +171,22 @@ TEST_F(hud_sweep_test, the_boss_dungeon) {
 
 // Each dark eye the select offers, from its node's select popup; the four
 // share one scene, so each HUD is named after its reward.
-TEST_F(hud_sweep_test, the_dark_eye) {
+TEST_P(hud_sweep_test, the_dark_eye) {
   look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_STAR_STONE, SEED));
 }
-TEST_F(hud_sweep_test, the_ruby_dark_eye) {
+TEST_P(hud_sweep_test, the_ruby_dark_eye) {
   look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_RUBY, SEED), "dark_eye_ruby");
 }
-TEST_F(hud_sweep_test, the_soul_stone_dark_eye) {
+TEST_P(hud_sweep_test, the_soul_stone_dark_eye) {
   look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_SOUL_STONE_BLUE, SEED),
                  "dark_eye_soul_stone");
 }
-TEST_F(hud_sweep_test, the_equipment_dark_eye) {
+TEST_P(hud_sweep_test, the_equipment_dark_eye) {
   look_at_battle(std::make_unique<client::dark_eye_play>(app_, scenes::DARK_EYE_EQUIPMENT_FREE_LOW, SEED),
                  "dark_eye_equipment");
 }
 
-TEST_F(hud_sweep_test, the_arena) {
+TEST_P(hud_sweep_test, the_arena) {
   ASSERT_TRUE(script_stage_4_cleared());
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(tap("btn_pvp"));
@@ -173,7 +196,7 @@ TEST_F(hud_sweep_test, the_arena) {
   look_at_fight(true);
 }
 
-TEST_F(hud_sweep_test, the_tower) {
+TEST_P(hud_sweep_test, the_tower) {
   devserver::scripted_answer floors;
   floors.body = "0|1|7|20|2|0";
   server_->script("infinity_tower_get_req", floors, "", 1);
@@ -187,7 +210,7 @@ TEST_F(hud_sweep_test, the_tower) {
 
 // The intro's battle, replayed from the world map (as the album replays it),
 // with its first guide over the HUD.
-TEST_F(hud_sweep_test, the_intro_battle) {
+TEST_P(hud_sweep_test, the_intro_battle) {
   using intro = ns_scene_story_cinema_intro::enums;
   ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   ASSERT_TRUE(reached_scene("lobby"));
@@ -204,7 +227,10 @@ TEST_F(hud_sweep_test, the_intro_battle) {
       },
       MAX_FRAMES, 1));
   look_at_hud("story_cinema_intro");
+  look_at_tutorial(e2e_support::tutorial_player::kind_now(), "intro " + step_kind_name(e2e_support::tutorial_player::kind_now()));
   compare_with_known();
 }
+
+INSTANTIATE_TEST_SUITE_P(windows, hud_sweep_test, e2e_support::sweep::WINDOWS, e2e_support::sweep::window_name);
 
 }  // namespace

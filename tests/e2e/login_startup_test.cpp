@@ -297,7 +297,8 @@ TEST_F(login_startup, a_login_answer_with_an_oversized_nickname_is_refused_and_k
   answer("login2_req", "0|1|5|" + std::string(3000000, 'n') + "|7|" + conf::CLIENT_VERSION() + "|tok");
   start();
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }, 1200));
-  EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"), "onLoginAns. nickname");
+  EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"),
+            "What failed: signing in to the game server. [onLoginAns. nickname]");
   EXPECT_EQ(game_info_mgr::instance().nickname(), "kept");
   EXPECT_EQ(game_info_mgr::instance().uid(), KNOWN_UID);
   EXPECT_EQ(net().db_index(), -1);

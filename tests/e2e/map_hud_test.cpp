@@ -1,13 +1,27 @@
 // The world map's HUD as a person taps it in the composed client: the guild
 // menu and the teams' buff slots stand on the guild map only, at the left
-// edge, and each takes its own tap.
+// edge, and each takes its own tap; a tap beside an open list closes it;
+// the current stage's marker shows once the stage leaves the view; the
+// filter's entries and the links read as they should. What shows is read
+// from the frame the window's painter draws.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_screen.h"
+#include "engine/window/frame_record.h"
 #include "frame/game_info_mgr.h"
+#include "support/offscreen_painter.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_filter.h"
+#include "world_map/map_mgr.h"
 #include "world_map/map_slot_guild.h"
 
 namespace {
@@ -18,12 +32,35 @@ class map_hud : public e2e_support::composed_client_test {
  protected:
   static engine::game_object* menu_guild() { return engine::find("menu_guild"); }
   static bool shown(index in_index) { return ns_popup::popup_mgr::instance().is_show(in_index); }
+  const engine::window::frame_record& paint() {
+    if (!painter_) painter_ = std::make_unique<test_support::offscreen_painter>();
+    return painter_->paint(app_);
+  }
+  // Whether the object's own picture or text is in the frame just painted.
+  bool drawn(const engine::game_object& in_obj) const {
+    const auto* g = in_obj.get_component<engine::graphic>();
+    return g != nullptr && !painter_->record().of(g).empty();
+  }
+  // The window box of what the object's own graphic drew last frame.
+  SDL_FRect drawn_box(const engine::game_object& in_obj) const {
+    const auto found = painter_->record().of(in_obj.get_component<engine::graphic>());
+    return found.empty() ? SDL_FRect{} : found.front()->box;
+  }
+  static bool on_screen(const engine::game_object& in_obj) {
+    test_support::screen_box box;
+    const engine::vec2 screen = engine::screen_size();
+    if (!test_support::screen_box_of(in_obj, box)) return false;
+    const engine::vec2 at = box.centre();
+    return at.x >= 0.0f && at.x <= screen.x && at.y >= 0.0f && at.y <= screen.y;
+  }
   static int buff_slots() {
     engine::game_object* menu = menu_guild();
     const auto* slots = menu ? menu->find_child("slot_guild") : nullptr;
     const auto* list = slots ? slots->get_component<ns_scene_map::slot_guild>() : nullptr;
     return list ? static_cast<int>(list->items().size()) : 0;
   }
+
+  std::unique_ptr<test_support::offscreen_painter> painter_;
 };
 
 TEST_F(map_hud, the_guild_menu_and_buff_slots_show_on_the_guild_map_only_and_take_their_taps) {
@@ -49,20 +86,186 @@ TEST_F(map_hud, the_guild_menu_and_buff_slots_show_on_the_guild_map_only_and_tak
   EXPECT_TRUE(run_until([] { return shown(index::GUILD_OVERVIEW); }, 120, 1));
 }
 
-// The map filter opens its choices below it on a tap; the one tapped is the map's filter.
+// The map filter opens its choices below it on a tap, each showing its name
+// on its own ground and the chosen one marked; the one tapped is the map's
+// filter, and is marked the next time the list opens.
 TEST_F(map_hud, the_filter_tapped_in_the_map_filter_is_the_maps_filter) {
   ASSERT_TRUE(to_the_map());
   engine::game_object* face = engine::find("map_filter");
   ASSERT_TRUE(face != nullptr && face->active_in_hierarchy());
-  ASSERT_TRUE(tap(*face));
-  settle(2);
   const auto& choices = face->get_component<ns_scene_map::map_filter>()->sub()->items();
   ASSERT_GE(choices.size(), 2u);
+  // The ground colour each entry shows, and its name drawn over it.
+  const auto grounds = [&] {
+    const engine::window::frame_record& frame = paint();
+    std::vector<SDL_Color> out;
+    for (const auto& choice : choices) {
+      const ns_scene_map::map_filter_sub_item& entry = *choice.get();
+      SCOPED_TRACE(entry.owner()->name());
+      const auto ground = frame.of(entry.get_component<engine::graphic>());
+      const auto name = frame.of(entry.txt());
+      EXPECT_FALSE(ground.empty() || name.empty()) << "the entry or its name is not drawn";
+      if (ground.empty() || name.empty()) return out;
+      EXPECT_EQ(name.front()->content, map::map_mgr::instance().str_filter_name(entry.type()));
+      EXPECT_GT(frame.index_of(name.front()), frame.index_of(ground.front()));
+      const SDL_Color c = ground.front()->color;
+      EXPECT_FALSE(c.r > 200 && c.g > 200 && c.b > 200) << "a white ground under a white name";
+      out.push_back(c);
+    }
+    return out;
+  };
+  const auto differs = [](SDL_Color a, SDL_Color b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+  // Only the chosen entry's ground differs from the others'.
+  const auto marked = [&](const std::vector<SDL_Color>& in_grounds, size_t in_chosen) {
+    if (in_grounds.size() != choices.size() || in_chosen >= in_grounds.size()) return false;
+    const SDL_Color other = in_grounds[in_chosen == 0 ? 1 : 0];
+    for (size_t i = 0; i < in_grounds.size(); ++i)
+      if (i != in_chosen && (!differs(in_grounds[i], in_grounds[in_chosen]) || differs(in_grounds[i], other))) return false;
+    return true;
+  };
+  const auto index_of = [&](map::map_enum::filter_type in_type) {
+    for (size_t i = 0; i < choices.size(); ++i)
+      if (choices[i]->type() == in_type) return i;
+    return choices.size();
+  };
+  ASSERT_TRUE(tap(*face));
+  settle(2);
+  EXPECT_TRUE(marked(grounds(), index_of(game_info_mgr::instance().map_filter_type())));
   const auto* last = choices.back().get();
   ASSERT_TRUE(tap(*last->owner()));
   settle(2);
   EXPECT_EQ(game_info_mgr::instance().map_filter_type(), last->type());
   EXPECT_FALSE(face->find_child("sub")->active_self());
+  ASSERT_TRUE(tap(*face));
+  settle(2);
+  EXPECT_TRUE(marked(grounds(), choices.size() - 1));
+}
+
+// With a filter that labels every node, no link is drawn over a node's
+// picture or label, and each label has its plate under it.
+TEST_F(map_hud, links_pass_under_the_nodes_and_their_labels) {
+  ASSERT_TRUE(to_the_map());
+  settle(30);
+  engine::game_object* face = engine::find("map_filter");
+  ASSERT_NE(face, nullptr);
+  const auto* sub = face->get_component<ns_scene_map::map_filter>()->sub();
+  ASSERT_TRUE(tap(*face));
+  settle(2);
+  const auto* by_name = sub->get_item(map::map_enum::STAGE_NAME);
+  ASSERT_NE(by_name, nullptr);
+  ASSERT_TRUE(tap(*by_name->owner()));
+  settle(10);
+  const engine::window::frame_record& frame = paint();
+  std::set<const engine::graphic*> links;
+  for (engine::game_object* link : engine::find("line_list")->children())
+    for (const engine::graphic* g : link->get_components_in_children<engine::graphic>()) links.insert(g);
+  ASSERT_FALSE(links.empty());
+  int labels = 0;
+  for (const engine::game_object* node : engine::find("stage_list")->children()) {
+    for (const char* part : {"img", "txt_info"}) {
+      const engine::game_object* obj = node->find_child(part);
+      const auto drawn_part = obj ? frame.of(obj->get_component<engine::graphic>()) : std::vector<const engine::window::drawn*>{};
+      if (drawn_part.empty()) continue;
+      const engine::window::drawn& item = *drawn_part.front();
+      for (const engine::window::drawn* over : frame.drawn_over(frame.index_of(&item), item.box))
+        EXPECT_EQ(links.count(over->source), 0u) << "a link is drawn over " << node->name() << "/" << part;
+      if (std::string_view(part) != "txt_info") continue;
+      ++labels;
+      const auto plate = frame.of(node->find_child("img_info")->get_component<engine::graphic>());
+      ASSERT_FALSE(plate.empty()) << node->name() << "'s label has no plate";
+      EXPECT_LT(frame.index_of(plate.front()), frame.index_of(&item));
+      EXPECT_GE(plate.front()->color.a, 200);
+    }
+  }
+  EXPECT_GT(labels, 0);
+}
+
+// The list of filters and the stage select's auto-repeat list each close on
+// a tap beside them, which picks nothing and leaves the screen as it was.
+TEST_F(map_hud, a_tap_beside_an_open_list_closes_it_and_does_nothing_else) {
+  ASSERT_TRUE(to_the_map());
+  settle(30);
+  engine::game_object* face = engine::find("map_filter");
+  ASSERT_TRUE(face != nullptr && face->active_in_hierarchy());
+  const auto filter_before = game_info_mgr::instance().map_filter_type();
+  engine::vec2 beside;
+  ASSERT_TRUE(test_support::free_point_on(*engine::find("touch"), beside));
+  ASSERT_TRUE(tap(*face));
+  settle(2);
+  const auto& choices = face->get_component<ns_scene_map::map_filter>()->sub()->items();
+  ASSERT_FALSE(choices.empty());
+  const engine::game_object& first = *choices.front()->owner();
+  paint();
+  ASSERT_TRUE(drawn(first)) << "the list shows";
+  test_support::screen_box list;
+  ASSERT_TRUE(test_support::screen_box_of(*face->find_child("sub"), list));
+  ASSERT_FALSE(beside.x >= list.left && beside.x <= list.right && beside.y >= list.bottom && beside.y <= list.top);
+  test_support::press_at(beside, tap_step());
+  settle(2);
+  paint();
+  EXPECT_FALSE(drawn(first)) << "the list stays open after a tap beside it";
+  EXPECT_EQ(game_info_mgr::instance().map_filter_type(), filter_before);
+  EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show_anything());
+
+  ASSERT_TRUE(tap_node(1));
+  ASSERT_TRUE(run_until([] { return shown(index::STAGE_SELECT); }, 300, 1));
+  settle(30);
+  const engine::game_object* select = ns_popup::popup_mgr::instance().get_item(index::STAGE_SELECT)->owner();
+  engine::game_object* selector = select->find_child("contents/stage/mid/auto_select");
+  ASSERT_TRUE(selector != nullptr && selector->active_in_hierarchy());
+  // Beside the panel, where the popup's dark ground would close it.
+  ASSERT_TRUE(test_support::free_point_on(*select, beside));
+  ASSERT_TRUE(tap(*selector));
+  settle(2);
+  const engine::game_object* entry = selector->find_child("sub/contents")->children().front();
+  paint();
+  ASSERT_TRUE(drawn(*entry)) << "the auto-repeat list shows";
+  test_support::press_at(beside, tap_step());
+  settle(30);
+  paint();
+  EXPECT_FALSE(drawn(*entry)) << "the auto-repeat list stays open after a tap beside it";
+  EXPECT_TRUE(shown(index::STAGE_SELECT)) << "the tap beside the list closed the popup instead";
+}
+
+// Dragged until the player's stage leaves the view, the map shows the marker
+// at the screen's edge on the stage's side; its tap brings the stage back.
+TEST_F(map_hud, the_current_stage_marker_shows_once_a_drag_takes_the_stage_out_of_view) {
+  ASSERT_TRUE(to_the_map());
+  settle(30);
+  const engine::game_object* stage = map::map_mgr::instance().transform_current_stage();
+  ASSERT_NE(stage, nullptr) << "the player's stage shows the hero";
+  engine::game_object* hud = engine::find("hud");
+  ASSERT_NE(hud, nullptr);
+  engine::game_object* marker = hud->find_child("obj_current_stage");
+  ASSERT_NE(marker, nullptr);
+  paint();
+  ASSERT_TRUE(on_screen(*stage));
+  EXPECT_FALSE(drawn(*marker)) << "the stage is in view";
+  const engine::vec2 screen = engine::screen_size();
+  const engine::vec2 steps[] = {{-screen.x / 2.0f, 0.0f}, {screen.x / 2.0f, 0.0f}};
+  for (const engine::vec2 step : steps) {
+    for (int i = 0; i < 3 && on_screen(*stage); ++i) {
+      engine::vec2 from;
+      ASSERT_TRUE(test_support::free_point_on(*engine::find("touch"), from));
+      test_support::drag(from, {from.x + step.x, from.y + step.y}, tap_step());
+      settle(60);
+    }
+  }
+  ASSERT_FALSE(on_screen(*stage)) << "the drags kept the stage in view";
+  paint();
+  ASSERT_TRUE(drawn(*marker)) << "no marker while the stage is out of view";
+  const SDL_FRect box = drawn_box(*marker);
+  EXPECT_TRUE(box.x >= 0.0f && box.y >= 0.0f && box.x + box.w <= screen.x && box.y + box.h <= screen.y)
+      << box.x << "," << box.y;
+  test_support::screen_box stage_box;
+  ASSERT_TRUE(test_support::screen_box_of(*stage, stage_box));
+  // On the stage's side of the screen.
+  EXPECT_EQ(stage_box.centre().x > screen.x / 2.0f, box.x + box.w / 2.0f > screen.x / 2.0f);
+  ASSERT_TRUE(tap(*marker));
+  settle(90);
+  paint();
+  EXPECT_TRUE(on_screen(*stage));
+  EXPECT_FALSE(drawn(*marker));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/input.h"
 #include "engine/regular_file.h"
 #include "engine/ui_button.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
 #include "frame/game_event_mgr.h"
@@ -153,13 +154,35 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   // An edit, saved, the table reset, and loaded back.
   table.reset();
   for (int i = 0; i < 3; ++i) table.add_item();
-  table.get_item(2)->set_max_lv(9);
+  table.get_item(1)->set_max_lv(4);
   ASSERT_EQ(tool.connect_item(1, 2), 1);
+
+  // Stage 1 found by its number: the normal tab shows its values at once.
+  // Its stage number typed renames it, a level typed for it stays its own
+  // when stage 2 is found and given another.
+  const auto shown = [](const char* in_path) {
+    return engine::find(std::string(ns_map_tool::SCENE_NAME) + "/canvas/control/normal/" + in_path)
+        ->get_component<engine::text>()
+        ->get_text();
+  };
+  ASSERT_TRUE(enter(std::string(ns_map_tool::control::control::FIND), "1"));
+  EXPECT_EQ(tool.select_index(), 1);
+  EXPECT_EQ(shown("input_max_lv/txt"), "4");
+  EXPECT_EQ(shown("txt_full_name"), "Chapter 1-1");
+  ASSERT_TRUE(enter("normal/input_stage", "5"));
+  test_support::press_key(engine::key_code::enter, one_frame);
+  EXPECT_EQ(shown("txt_full_name"), "Chapter 1-5");
+  ASSERT_TRUE(enter("normal/input_max_lv", "9"));
+  test_support::press_key(engine::key_code::enter, one_frame);
+  ASSERT_TRUE(enter(std::string(ns_map_tool::control::control::FIND), "2"));
+  EXPECT_EQ(tool.select_index(), 2);
+  EXPECT_EQ(shown("input_max_lv/txt"), "1");
+  ASSERT_TRUE(enter("normal/input_max_lv", "7"));
+  test_support::press_key(engine::key_code::enter, one_frame);
 
   // Stage 2's enemy, reward and guild tabs, reached by their tab buttons:
   // an entry added and given a stage level, a reward added and given a
   // value, and a region reward of 125 per half hour.
-  tool.set_select_index(2);
   // The field of that name under the row tapped, emptied, the text typed, Enter pressed.
   const auto enter_in = [&](const engine::game_object& in_row, const char* in_name, std::string_view in_text) {
     if (auto tapped = test_support::tap(in_name, &in_row, one_frame); !tapped) return tapped;
@@ -196,7 +219,10 @@ TEST(map_tool_client, opens_the_editor_edits_saves_and_loads_back) {
   const std::vector<uint8_t> saved(file->begin(), file->end());
   ASSERT_TRUE(table.load(&saved));
   ASSERT_EQ(table.count(), 3);
-  EXPECT_EQ(table.get_item(2)->max_lv(), 9);
+  EXPECT_EQ(table.get_item(1)->max_lv(), 9);
+  EXPECT_EQ(table.get_item(1)->str_stage(), "5");
+  EXPECT_EQ(table.get_item(1)->name(), "Chapter 1-5");
+  EXPECT_EQ(table.get_item(2)->max_lv(), 7);
   EXPECT_TRUE(table.is_connected_next(1, 2));
   const map::stage_data& loaded = *table.get_item(2);
   ASSERT_EQ(loaded.enemy_index_list().size(), 1u);

@@ -210,6 +210,11 @@ class new_player : public e2e_support::composed_client_test {
     ns_party::party_info_mgr_my::instance().reset();
     ns_card_equip::card_equip_info_mgr_my::instance().reset();
     client::compose(app_);
+    player_.look_at_masks_offscreen(app_);
+  }
+  void TearDown() override {
+    EXPECT_EQ(player_.mask_faults(), std::vector<std::string>{});
+    composed_client_test::TearDown();
   }
   void start() { ASSERT_EQ(app_.load_scene(client::FIRST_SCENE), 1); }
 

@@ -25,7 +25,7 @@ class obj_make_join : public obj_make_test::fixture {
     ns_scene::scene_countdown_owners::instance().set_stop(ns_scene::scene_countdown_owners::OBJECT_MAKE, {});
     fixture::TearDown();
     // The fixture's few texts would outlive it in this process: the game's own table comes back.
-    engine::set_content_dir(CLIENT_CONTENT_DIR_DEFAULT);
+    engine::set_content_dir(engine::built_content_dir());
     lang_mgr::instance().init(true);
   }
   static ns_game::basic_info_registry& steps() { return ns_game::basic_info_registry::instance(); }

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "account_join_fixture.h"
+#include "engine/game_object.h"
 #include "engine/text_resource.h"
 #include "engine/ui_screen.h"
 #include "frame/conf.h"
 #include "frame/game_event_mgr.h"
 #include "frame/sound_mgr.h"
 #include "network/session.h"
+#include "support/offscreen_painter.h"
 #include "ui/lang_select.h"
 
 namespace {
@@ -28,7 +30,7 @@ class options : public e2e_support::account_join {
     ASSERT_TRUE(shown_and_settled(index::OPTION));
   }
   void TearDown() override {
-    engine::set_content_dir(CLIENT_CONTENT_DIR_DEFAULT);
+    engine::set_content_dir(engine::built_content_dir());
     // The next test starts in English, at the window's size.
     game_info_mgr::instance().load_lang_type(lang_enum::ENG, true, false);
     engine::set_screen_size({1360.0f, 768.0f});
@@ -152,13 +154,13 @@ TEST_F(options, failed_text_reload_changes_nothing) {
   ASSERT_TRUE(open_from_options("btn_lang_select", index::LANG_SELECT));
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lang_only_eng_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "lang");
-  std::filesystem::copy_file(std::filesystem::path(CLIENT_CONTENT_DIR_DEFAULT) / "lang/lang_eng.json",
+  std::filesystem::copy_file(std::filesystem::path(engine::built_content_dir()) / "lang/lang_eng.json",
                              dir / "lang/lang_eng.json", std::filesystem::copy_options::overwrite_existing);
   engine::set_content_dir(dir.string());
   ASSERT_TRUE(tap_lang_item(lang_enum::KR));
   ASSERT_TRUE(shown_and_settled(index::COMMON_CONFIRM_POPUP));
   ASSERT_TRUE(tap_and_settle(index::COMMON_CONFIRM_POPUP, "btn_confirm"));
-  engine::set_content_dir(CLIENT_CONTENT_DIR_DEFAULT);
+  engine::set_content_dir(engine::built_content_dir());
   std::filesystem::remove_all(dir);
   EXPECT_EQ(toast(), lang("ERROR_NONE"));
   EXPECT_EQ(game_info_mgr::instance().lang_type(), lang_enum::ENG);
@@ -188,6 +190,21 @@ TEST_F(options, window_sizes) {
     EXPECT_EQ(engine::screen_size().x, static_cast<float>(c.width)) << c.button;
     EXPECT_EQ(engine::screen_size().y, static_cast<float>(c.height)) << c.button;
     EXPECT_EQ(toast(), lang("RESOLUTION_SUCC_NOTICE")) << c.button;
+    // The frame at the new size shows every size's button whole on the screen.
+    test_support::offscreen_painter painter;
+    ASSERT_TRUE(painter.ready());
+    settle(2);
+    const engine::window::frame_record& frame = painter.paint(app_);
+    for (const size_case& shown : CASES) {
+      const engine::game_object* button = shown_root(index::RESOLUTION_SELECT)->find_child(shown.button);
+      ASSERT_NE(button, nullptr) << shown.button;
+      const auto drawn = frame.of(button->get_component<engine::graphic>());
+      ASSERT_FALSE(drawn.empty()) << shown.button << " is not drawn at " << c.button;
+      const SDL_FRect box = drawn.front()->box;
+      EXPECT_TRUE(box.x >= 0.0f && box.y >= 0.0f && box.x + box.w <= static_cast<float>(c.width) &&
+                  box.y + box.h <= static_cast<float>(c.height))
+          << shown.button << " at " << c.button;
+    }
   }
   EXPECT_TRUE(is_show(index::RESOLUTION_SELECT));
 }

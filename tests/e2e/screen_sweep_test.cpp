@@ -1,5 +1,7 @@
-// Every screen a person can reach, looked at as a person would use it: in
-// the composed client the lobby's and the map's HUDs, then on the world map
+// Every screen a person can reach, looked at as a person would use it, in
+// the reference window and in the small one, by a player who owns enough to
+// fill every list (sweep_rich_player.h): in the composed client the lobby's
+// and the map's HUDs, then on the world map
 // each popup the client can open, opened and let settle, and again after a
 // tap on each of its tabs (each tab shows that it was tapped). On each: the
 // checks on its objects (screen_check.h) and on what a frame draws of them
@@ -35,6 +37,7 @@
 #include "scene_registration.h"
 #include "sweep_fixture.h"
 #include "sweep_openers.h"
+#include "sweep_rich_player.h"
 #include "support/tap.h"
 #include "ui/dropdown_list.h"
 #include "ui/notice_mgr.h"
@@ -87,8 +90,9 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
   void open_by_map_taps() {
     std::vector<engine::ref<game_object>> controls;
     for (const auto& obj : app_.world().objects())
+      // The filter's face opens a list whose background catcher takes the taps meant for what lies beside it.
       if (obj->active_in_hierarchy() && obj->get_component<engine::button>() != nullptr && obj->name() != "btn_lobby" &&
-          !is_under_popup_layer(*obj))
+          obj->name() != "map_filter" && !is_under_popup_layer(*obj))
         controls.emplace_back(obj.get());
     for (const engine::ref<game_object>& each : controls) {
       game_object* control = each.get();
@@ -281,13 +285,18 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
   std::map<std::string, int> dropdowns_tapped_;
 };
 
-TEST_F(screen_sweep_test, every_control_of_every_screen_is_reachable) {
+// The sweep in one window size.
+class screen_sweep_in_window : public screen_sweep_test, public ::testing::WithParamInterface<engine::vec2> {};
+
+TEST_P(screen_sweep_in_window, every_control_of_every_screen_is_reachable) {
+  use_window(GetParam());
   // Stage 4 cleared: the arena's and the tower's places are open.
   ASSERT_TRUE(script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|"));
   ASSERT_TRUE(reached_scene("lobby"));
   look_at_hud("lobby");
   ASSERT_TRUE(to_the_map());
   close_everything();
+  e2e_support::sweep::rich::fill_the_player();
   look_at_hud("map");
   open_by_map_taps();
   for (int i = 0; i < ns_popup::popup_enum::to_int(index::END); ++i) {
@@ -306,6 +315,8 @@ TEST_F(screen_sweep_test, every_control_of_every_screen_is_reachable) {
   for (const auto& [screen, count] : dropdowns_tapped_) std::cout << "\n  " << screen << ": " << count;
   std::cout << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(windows, screen_sweep_in_window, e2e_support::sweep::WINDOWS, e2e_support::sweep::window_name);
 
 // The account screen of a player whose game account is linked to an e-mail
 // account (the devserver's login answers it): its password button opens the

@@ -67,7 +67,11 @@ TEST_P(server_list_failure, shows_the_disconnect_popup_with_its_reason) {
   answer(ip_name(), GetParam().body);
   ASSERT_EQ(net().ip_get(), 1);
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }));
-  EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"), GetParam().reason);
+  // The reason in brackets inside the line of what failed, never alone
+  // (the words themselves are checked where the language table is loaded).
+  const std::string debug = text_of(index::DISCONNECT, "txt_debug");
+  EXPECT_NE(debug, GetParam().reason);
+  EXPECT_NE(debug.find("[" + std::string(GetParam().reason) + "]"), std::string::npos) << debug;
   EXPECT_EQ(ip_events_, 0);
   EXPECT_FALSE(net_->is_error());  // a disconnect leaves the transport usable
 }
@@ -305,7 +309,8 @@ TEST_F(session_checks, three_failed_tries_show_the_disconnect_popup_and_resend_p
   ASSERT_EQ(net().ip_get(), 1);
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }, 400));
   EXPECT_EQ(count_of(ip_name()), 3u);
-  EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"), ip_name());
+  EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"),
+            "What failed: signing in to the game server. [" + ip_name() + "]");
   settle();  // the show fade ends and lifts the click guard
 
   ASSERT_TRUE(tap(index::DISCONNECT, "btn_reconnect"));
@@ -449,7 +454,8 @@ TEST_F(session_checks, disconnect_says_what_happened_and_why) {
   ASSERT_TRUE(run_until([] { return is_show(index::DISCONNECT); }, 400));
   EXPECT_EQ(text_of(index::DISCONNECT, "txt_desc"),
             lang_mgr_text("DISCONNECT_NETWORK_DESC") + "\n(HTTP status 404 (not found: no such address on the server))");
-  EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"), ip_name());
+  EXPECT_EQ(text_of(index::DISCONNECT, "txt_debug"),
+            "What failed: signing in to the game server. [" + ip_name() + "]");
   EXPECT_EQ(ip_events_, 0);  // a missing server is no server list
 
   // After an answer that came but was wrong, no stale transfer failure is shown.

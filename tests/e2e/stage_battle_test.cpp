@@ -412,7 +412,8 @@ TEST_F(stage_battle, inputs_at_fixed_battle_frames_trace_one_battle_twice_also_w
           ns_tactics::tactics_info_mgr_my::instance().set_tactics_all_move_type(
               ns_tactics::tactics_enum::all_move_type::CHARGE);
           break;
-        case 120: battle_mgr::instance().set_is_sleep_mode(true); break;
+        // Last: its cover then lies over the HUD, the hand among it.
+        case 200: battle_mgr::instance().set_is_sleep_mode(true); break;
         default: break;
       }
       // From frame 150 the pointer presses the hand's first card, and releases it a frame later.

@@ -5,13 +5,19 @@
 // slots do, each taking its own tap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "composed_client_fixture.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_screen.h"
+#include "engine/window/frame_record.h"
 #include "parties/party_set_grid.h"
 #include "parties/party_set_overview.h"
+#include "world_map/team_overview_backdrop.h"
+#include "support/offscreen_painter.h"
 #include "support/tap.h"
 #include "support/text_place.h"
 #include "ui/popup_mgr.h"
@@ -86,6 +92,41 @@ TEST_F(stage_select_formation, a_tap_on_the_ground_puts_a_picked_hero_down) {
   test_support::press_at(ground, tap_step());
   settle(5);
   EXPECT_EQ(grid->current_state(), ps::party_list::NONE);
+}
+
+// The battle place's backdrop over its field, both across the whole editor
+// and drawn before (under) its parts.
+TEST_F(stage_select_formation, the_backdrop_and_field_lie_across_the_editor_under_its_parts) {
+  ASSERT_TRUE(open_formation());
+  ASSERT_NE(editor(), nullptr);
+  const auto* sky = editor()->find_child("bg")->get_component<map::stage_select::stage::mid::bg>();
+  const auto* ground = editor()->find_child("field")->get_component<map::stage_select::stage::mid::field>();
+  ASSERT_TRUE(sky && sky->obj() && ground && ground->obj()) << "the pictures were not loaded";
+  test_support::offscreen_painter painter;
+  const engine::window::frame_record& frame = painter.paint(app_);
+  const auto drawn_of = [&frame](const map::stage_select::stage::mid::backdrop& in_picture) {
+    const std::vector<const engine::window::drawn*> drawn = frame.of(in_picture.obj()->get_component<engine::image>());
+    return drawn.size() == 1 ? drawn[0] : nullptr;
+  };
+  const engine::window::drawn* back = drawn_of(*sky);
+  const engine::window::drawn* floor = drawn_of(*ground);
+  ASSERT_TRUE(back && floor) << "the backdrop or the field is not drawn";
+  test_support::screen_box area;
+  ASSERT_TRUE(test_support::screen_box_of(*editor(), area));
+  const float top = engine::screen_size().y - area.top, bottom = engine::screen_size().y - area.bottom;
+  for (const engine::window::drawn* picture : {back, floor}) {
+    EXPECT_NEAR(picture->box.x, area.left, 2.0f);
+    EXPECT_NEAR(picture->box.w, area.width(), 2.0f);
+  }
+  EXPECT_NEAR(back->box.y, top, 2.0f);
+  EXPECT_NEAR(back->box.y + back->box.h, floor->box.y, 2.0f) << "the backdrop stands on the field";
+  EXPECT_NEAR(floor->box.y + floor->box.h, bottom, 2.0f);
+  for (size_t i = 0; i < frame.items.size(); ++i) {
+    const engine::graphic* source = frame.items[i].source;
+    if (source == nullptr || source->owner()->get_component_in_parent<ps::party_list>() == nullptr) continue;
+    EXPECT_GT(i, std::max(frame.index_of(back), frame.index_of(floor))) << "a slot lies under the backdrop";
+    break;
+  }
 }
 
 // Each preview item stands left of, right of, above or below another as the

@@ -16,6 +16,7 @@
 #include "frame/game_info_saved_data.h"
 #include "frame/serializer.h"
 #include "world_map/stage_file.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class mono_files : public ::testing::Test {
     }
     dir_ = pattern;
     // The assembly must be named "client": the files name their classes' library so.
-    if (run("mcs -nowarn:414 -out:" + (dir_ / "client.exe").string() + " " MONO_PROGRAM_SOURCE, out) != 0)
+    if (run("mcs -nowarn:414 -out:" + (dir_ / "client.exe").string() + " " + std::string(build_paths::mono_program_source()), out) != 0)
       missing_ = "the Mono program did not build: " + out;
   }
   static void TearDownTestSuite() {
@@ -99,7 +100,7 @@ class mono_files : public ::testing::Test {
 };
 
 TEST_F(mono_files, the_packaged_stage_file_reads_whole_there_and_comes_back_the_same) {
-  const bytes packaged = read_file(CLIENT_CONTENT_SOURCE_DIR "/data/stage.bytes");
+  const bytes packaged = read_file(std::string(build_paths::content_source_dir()) + "/data/stage.bytes");
   ASSERT_FALSE(packaged.empty());
   write_file(file("packaged.bytes"), packaged);
   ASSERT_TRUE(mono("stage-copy " + file("packaged.bytes").string() + " " + file("copied.bytes").string()));

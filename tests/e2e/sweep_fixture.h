@@ -5,11 +5,13 @@
 // found compared with the table of those known today (screen_sweep_known.h).
 //
 // SWEEP_PRINT=1 prints every fault found as a row of that table;
-// SWEEP_SHOTS=DIR writes each frame looked at to DIR as a PNG, to see it.
+// SWEEP_SHOTS=DIR writes each frame looked at to DIR as a PNG, to see it,
+// numbered on from the frames already there (every test of a run adds its own).
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -28,13 +30,34 @@
 #include "screen_sweep_known.h"
 #include "support/offscreen_painter.h"
 #include "support/tap.h"
+#include "tutorial_overlay_check.h"
+#include "tutorial_player.h"
 #include "ui/popup_mgr.h"
+#include "ui/tutorial_ui.h"
 
 namespace e2e_support::sweep {
+
+// The small window a player may choose ("windowed small").
+inline constexpr engine::vec2 SMALL_WINDOW{952.0f, 538.0f};
+// The windows the sweep looks through, and a test's name for each.
+inline const auto WINDOWS = ::testing::Values(engine::REFERENCE_SCREEN, SMALL_WINDOW);
+inline std::string window_name(const ::testing::TestParamInfo<engine::vec2>& in_info) {
+  return std::to_string(static_cast<int>(in_info.param.x)) + "x" + std::to_string(static_cast<int>(in_info.param.y));
+}
 
 // On the battle modes' fixture, so that a sweep can also enter their scenes.
 class sweep_fixture : public battle_mode_test {
  protected:
+  // The window the sweep looks through from now on; screens looked at in
+  // another than the reference window are told by its size in their keys.
+  void use_window(engine::vec2 in_size) {
+    engine::set_screen_size(in_size);
+    painter_.reset();
+    const bool reference = in_size.x == engine::REFERENCE_SCREEN.x && in_size.y == engine::REFERENCE_SCREEN.y;
+    window_key_ = reference ? "" : " at " + std::to_string(static_cast<int>(in_size.x)) + "x" +
+                                       std::to_string(static_cast<int>(in_size.y));
+  }
+
   // The popup layers: a scene's HUD is the scene less these.
   static std::vector<const game_object*> popup_layers() {
     std::vector<const game_object*> layers;
@@ -87,12 +110,82 @@ class sweep_fixture : public battle_mode_test {
   std::vector<fault> look_at_drawn(const std::vector<const game_object*>& in_roots,
                                    const std::vector<const game_object*>& in_excluded, bool in_is_popup) {
     const engine::window::frame_record& drawn = painter().paint(app_);
-    if (const char* dir = std::getenv("SWEEP_SHOTS"); dir != nullptr && !in_roots.empty()) {
-      static int shot = 0;
-      const std::string file = std::string(dir) + "/" + std::to_string(shot++) + "_" + in_roots[0]->name() + ".png";
-      IMG_SavePNG(const_cast<SDL_Surface*>(painter().surface()), file.c_str());
-    }
+    if (!in_roots.empty()) save_shot(in_roots[0]->name());
     return drawn_check(drawn, in_roots, in_excluded, static_cast<float>(painter().height()), in_is_popup).run();
+  }
+  // The frame just painted as the next PNG of SWEEP_SHOTS, when set.
+  void save_shot(const std::string& in_name) {
+    const char* dir = std::getenv("SWEEP_SHOTS");
+    if (dir == nullptr) return;
+    static int shot = next_shot(dir);
+    const std::string file = std::string(dir) + "/" + std::to_string(shot++) + "_" + in_name + ".png";
+    IMG_SavePNG(const_cast<SDL_Surface*>(painter().surface()), file.c_str());
+  }
+  // One past the highest number of the PNGs in the folder: each test of a
+  // run is a process of its own, and numbers on where the last one stopped.
+  static int next_shot(const std::string& in_dir) {
+    int next = 0;
+    std::error_code ignored;
+    for (const auto& each : std::filesystem::directory_iterator(in_dir, ignored)) {
+      const std::string name = each.path().filename().string();
+      const size_t digits = name.find_first_not_of("0123456789");
+      if (digits != 0 && digits != std::string::npos && name[digits] == '_')
+        next = std::max(next, std::stoi(name.substr(0, digits)) + 1);
+    }
+    return next;
+  }
+
+  // The guide's overlay at its current step, of the kind given: the checks
+  // on what a frame draws of it and those of the overlay at that kind of step.
+  void look_at_tutorial(ns_tutorial::step_kind in_kind, const std::string& in_kind_name) {
+    const ns_tutorial::tutorial_ui* overlay = nullptr;
+    for (const auto& obj : app_.world().objects())
+      if (const auto* ui = obj->get_component<ns_tutorial::tutorial_ui>(); ui != nullptr && obj->active_in_hierarchy())
+        overlay = ui;
+    if (overlay == nullptr) {
+      record("tutorial " + in_kind_name, {{"overlay does not show", "no guide's overlay stands in the scene"}});
+      return;
+    }
+    std::vector<fault> faults = look_at_drawn({overlay->owner()}, {}, false);
+    const bool offered = app_.scene_name() != "story_cinema_intro";
+    for (fault& f : tutorial_overlay_check(painter().record(), *overlay, in_kind, offered).run())
+      add_once(faults, f.key, f.detail);
+    record("tutorial " + in_kind_name, std::move(faults));
+  }
+  // Plays the running guide to its end as a person does (a tap on each line,
+  // a tap through the hole), looking at its overlay at the first step of
+  // each kind once the step has settled; false when it does not end.
+  bool play_looking_at_each_step_kind(ns_tutorial::tutorial_enum::index in_index, int in_max_frames) {
+    constexpr int STEP_SETTLE_FRAMES = 24;  // the mask's slowest fade is 0.3 s
+    std::set<ns_tutorial::step_kind> seen;
+    int32_t last = -1;
+    tutorial_player player([&] {
+      lib_network::http_connect::instance().client().wait(1);
+      app_.step(FRAME);
+      const int32_t step = ns_tutorial::tutorial_mgr::instance().current_step();
+      const ns_tutorial::step_kind kind = tutorial_player::kind_now();
+      if (step == last || !tutorial_player::playing(in_index) || seen.contains(kind)) return;
+      last = step;
+      seen.insert(kind);
+      settle(STEP_SETTLE_FRAMES);
+      look_at_tutorial(kind, step_kind_name(kind));
+    });
+    return player.play(in_index, in_max_frames);
+  }
+  static std::string step_kind_name(ns_tutorial::step_kind in_kind) {
+    using ns_tutorial::step_kind;
+    switch (in_kind) {
+      case step_kind::OPEN: return "open";
+      case step_kind::TALK: return "talk";
+      case step_kind::FIND: return "find";
+      case step_kind::SHOW: return "show";
+      case step_kind::WAIT: return "wait";
+      case step_kind::BUSY: return "busy";
+      case step_kind::TIMED: return "timed";
+      case step_kind::MSG: return "message";
+      case step_kind::SHOW_GOODS_HIDDEN: return "show_goods_hidden";
+    }
+    return "other";
   }
 
   // Taps the control (a switch, a tab, a selection) at its centre and lets
@@ -115,8 +208,8 @@ class sweep_fixture : public battle_mode_test {
   }
 
   void record(const std::string& in_screen, std::vector<fault> in_faults) {
-    // The screen's key is its first word pair ("popup 114", "hud map").
-    const std::string key = in_screen.substr(0, in_screen.find(' ', in_screen.find(' ') + 1));
+    // The screen's key is its first word pair ("popup 114", "hud map") and the window it was looked at in.
+    const std::string key = in_screen.substr(0, in_screen.find(' ', in_screen.find(' ') + 1)) + window_key_;
     looked_at_.insert(key);
     for (fault& f : in_faults) found_[key].push_back({std::move(f), in_screen});
   }
@@ -126,15 +219,27 @@ class sweep_fixture : public battle_mode_test {
     std::map<std::string, std::set<std::string>> listed;
     for (const known_fault& row : KNOWN_FAULTS)
       if (*row.screen != '\0' && looked_at_.contains(row.screen)) listed[row.screen].insert(row.fault);
-    const bool print = std::getenv("SWEEP_PRINT") != nullptr;
+    if (std::getenv("SWEEP_PRINT") != nullptr) print_rows();
     for (const auto& [screen, faults] : found_)
-      for (const auto& [f, name] : faults) {
-        if (print) std::cout << "    {\"" << screen << "\", \"" << f.key << "\"},  // " << f.detail << "\n";
+      for (const auto& [f, name] : faults)
         if (listed[screen].erase(f.key) == 0) ADD_FAILURE() << name << ": " << f.key << "\n  " << f.detail;
-      }
     for (const auto& [screen, keys] : listed)
       for (const std::string& key : keys)
         ADD_FAILURE() << screen << ": the listed fault \"" << key << "\" no longer happens: delete its row";
+  }
+
+  // Every fault found as a row of the table, under the comment of its kind.
+  void print_rows() const {
+    for (size_t group = 0; group < std::size(FAULT_KINDS); ++group) {
+      bool titled = false;
+      for (const auto& [screen, faults] : found_)
+        for (const auto& [f, name] : faults) {
+          if (kind_of(f.key) != group) continue;
+          if (!titled) std::cout << "    // " << FAULT_KINDS[group].title << "\n";
+          titled = true;
+          std::cout << "    {\"" << screen << "\", \"" << f.key << "\"},  // " << f.detail << "\n";
+        }
+    }
   }
 
   test_support::offscreen_painter& painter() {
@@ -161,6 +266,7 @@ class sweep_fixture : public battle_mode_test {
   };
   std::map<std::string, std::vector<found_fault>> found_;
   std::set<std::string> looked_at_;
+  std::string window_key_;
   std::unique_ptr<test_support::offscreen_painter> painter_;
 };
 

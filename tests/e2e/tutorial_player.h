@@ -1,22 +1,37 @@
 #pragma once
 // Tests only: plays a guide tutorial in the composed client as a player
-// would: the enter key on a talk line, a real tap in the middle of the mask's
-// hole on a step that points at a control. It keeps the find requests the
-// tutorial raised (state and number), so a test can say which controls were
-// pointed at.
+// would: the enter key on a talk line once it has been read, a real tap in
+// the middle of the mask's hole on a step that points at a control. It keeps
+// the find requests the tutorial raised (state and number), so a test can
+// say which controls were pointed at; given a painter, it looks at each
+// hole step's frame: the mask's four panels drawn around the hole, at the
+// step's alpha.
 #include <algorithm>
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <array>
+#include <cmath>
+#include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/app.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
+#include "engine/window/frame_record.h"
 #include "frame/multicast_event.h"
+#include "frame/tag_enum.h"
 #include "stories/tutorials/script_step.h"
+#include "support/offscreen_painter.h"
+#include "support/tap.h"
 #include "ui/tuto_type_abstract.h"
+#include "ui/tutorial_mask.h"
 #include "ui/tutorial_mgr.h"
 
 namespace e2e_support {
@@ -29,12 +44,20 @@ class tutorial_player {
   using find = std::pair<tutorial_enum::state::value, int32_t>;
   // Steps the app by one frame.
   using stepper = std::function<void()>;
+  // Draws the current frame as the window would and answers what it drew.
+  using painter = std::function<const engine::window::frame_record&()>;
+  // A person reads a talk line for about half a second before going on.
+  static constexpr int READING_FRAMES = 30;
+  // A hole step's mask fades in over 0.1 s; it is looked at after that.
+  static constexpr int MASK_SETTLE_FRAMES = 12;
 
   explicit tutorial_player(stepper in_frame) : frame_(std::move(in_frame)) {
     tutorial_mgr& tutorials = tutorial_mgr::instance();
-    on_mask_ = tutorials.event_mask_set.connect([this](float in_x, float in_y, float in_w, float in_h, float, float, float) {
-      hole_ = {in_x, in_y, in_w, in_h};
-    });
+    on_mask_ = tutorials.event_mask_set.connect(
+        [this](float in_x, float in_y, float in_w, float in_h, float in_to_alpha, float, float) {
+          hole_ = {in_x, in_y, in_w, in_h};
+          if (in_to_alpha >= 0.0f) mask_alpha_ = std::min(in_to_alpha, 1.0f);
+        });
     on_state_ = tutorials.event_state_change.connect([this](tutorial_enum::state::value in_state, const std::any& in_extra) {
       if (!tutorial_mgr::instance().is_playing({tutorial_enum::NONE})) return;  // the screens' own changes
       const int32_t* number = std::any_cast<int32_t>(&in_extra);
@@ -46,7 +69,30 @@ class tutorial_player {
     const tutorial_mgr& tutorials = tutorial_mgr::instance();
     return tutorials.is_playing({in_index}) && tutorials.current_state() == tutorial_mgr::PLAYING;
   }
+  // The running script's kind of step; OPEN when it has no table.
+  static ns_tutorial::step_kind kind_now() {
+    ns_tutorial::tuto_type_abstract* script = tutorial_mgr::instance().tuto_type();
+    const int32_t step = tutorial_mgr::instance().current_step();
+    std::span<const ns_tutorial::step_row> rows;
+    if (auto* story = dynamic_cast<ns_tutorial::tuto_type_story_table*>(script)) rows = story->rows();
+    if (auto* other = dynamic_cast<ns_tutorial::tuto_type_abstract_table*>(script)) rows = other->rows();
+    if (step < 0 || static_cast<size_t>(step) >= rows.size()) return ns_tutorial::step_kind::OPEN;
+    return rows[static_cast<size_t>(step)].kind;
+  }
   const std::vector<find>& finds() const { return finds_; }
+  // From now on each hole step's frame is drawn and its mask looked at.
+  void look_at_masks(painter in_paint) { paint_ = std::move(in_paint); }
+  // The same with the app's frames drawn offscreen (a headless test's).
+  void look_at_masks_offscreen(engine::app& in_app) {
+    look_at_masks([this, &in_app]() -> const engine::window::frame_record& {
+      if (!offscreen_) offscreen_ = std::make_unique<test_support::offscreen_painter>();
+      return offscreen_->paint(in_app);
+    });
+  }
+  // What the looks found wrong, a line per fault ("<tutorial>:<step> ..."),
+  // and how many hole steps were looked at.
+  const std::vector<std::string>& mask_faults() const { return mask_faults_; }
+  int holes_looked_at() const { return holes_looked_at_; }
   // The last step the latest `play` reached: a step that cannot run ends a
   // tutorial early, and `play` answers true for that too.
   int32_t last_step() const { return last_step_; }
@@ -66,13 +112,15 @@ class tutorial_player {
         if (kind_now() == ns_tutorial::step_kind::TALK) {
           done_step = step;
           since_tap = 0;
-          press(engine::key_code::enter);
+          frames(READING_FRAMES);
+          if (tutorial_mgr::instance().current_step() == step) press(engine::key_code::enter);
           continue;
         }
         if (is_show(kind_now())) {
           done_step = step;
           since_tap = 0;
-          frames(2);
+          frames(MASK_SETTLE_FRAMES);
+          if (paint_ && tutorial_mgr::instance().current_step() == step) look_at_mask(in_index, step);
           tap_hole();
           continue;
         }
@@ -83,16 +131,6 @@ class tutorial_player {
   }
 
  private:
-  // The running script's kind of step; OPEN when it has no table.
-  static ns_tutorial::step_kind kind_now() {
-    ns_tutorial::tuto_type_abstract* script = tutorial_mgr::instance().tuto_type();
-    const int32_t step = tutorial_mgr::instance().current_step();
-    std::span<const ns_tutorial::step_row> rows;
-    if (auto* story = dynamic_cast<ns_tutorial::tuto_type_story_table*>(script)) rows = story->rows();
-    if (auto* other = dynamic_cast<ns_tutorial::tuto_type_abstract_table*>(script)) rows = other->rows();
-    if (step < 0 || static_cast<size_t>(step) >= rows.size()) return ns_tutorial::step_kind::OPEN;
-    return rows[static_cast<size_t>(step)].kind;
-  }
   // A step that waits for a tap on what the step before it found.
   static bool is_show(ns_tutorial::step_kind in_kind) {
     return in_kind == ns_tutorial::step_kind::SHOW || in_kind == ns_tutorial::step_kind::SHOW_GOODS_HIDDEN;
@@ -113,8 +151,66 @@ class tutorial_player {
     press(engine::key_code::mouse0);
   }
 
+  // The frame's mask panels: each one the hole leaves room for drawn once,
+  // where the mask places it, at the step's alpha; none over the hole.
+  void look_at_mask(tutorial_enum::index in_index, int32_t in_step) {
+    ++holes_looked_at_;
+    const std::string where = std::to_string(in_index) + ":" + std::to_string(in_step) + " ";
+    const engine::game_object* overlay = engine::find_with_tag(tag_enum::TUTORIAL);
+    const auto* mask = overlay ? overlay->get_component_in_children<ns_tutorial::tutorial_mask>() : nullptr;
+    const auto* rect = mask ? mask->get_component<engine::rect_transform>() : nullptr;
+    test_support::screen_box on_screen{};
+    if (!rect || !test_support::screen_box_of(*mask->owner(), on_screen)) {
+      mask_faults_.push_back(where + "no mask on the screen");
+      return;
+    }
+    const engine::window::frame_record& frame = paint_();
+    const float w_all = rect->size().x, h_all = rect->size().y;
+    const float sx = (on_screen.right - on_screen.left) / w_all, sy = (on_screen.top - on_screen.bottom) / h_all;
+    const float left = on_screen.left, top = engine::screen_size().y - on_screen.top;
+    const float x = hole_[0], y = hole_[1], right = hole_[0] + hole_[2], bottom = hole_[1] + hole_[3];
+    const std::array<std::pair<const ns_tutorial::tutorial_mask_item*, SDL_FRect>, 4> panels{{
+        {mask->item_top(), {0.0f, 0.0f, w_all, y}},
+        {mask->item_left(), {0.0f, y, x, hole_[3]}},
+        {mask->item_right(), {right, y, w_all - right, hole_[3]}},
+        {mask->item_bottom(), {0.0f, bottom, w_all, h_all - bottom}},
+    }};
+    const SDL_FPoint centre{left + (x + hole_[2] * 0.5f) * sx, top + (y + hole_[3] * 0.5f) * sy};
+    const int alpha = static_cast<int>(std::lround(mask_alpha_ * 255.0f));
+    if (alpha <= 0) mask_faults_.push_back(where + "the hole step does not dim the screen");
+    for (size_t i = 0; i < panels.size(); ++i) {
+      const auto& [item, place] = panels[i];
+      const std::string panel = where + "panel " + std::to_string(i) + " ";
+      const auto* img = item ? item->get_component<engine::image>() : nullptr;
+      const std::vector<const engine::window::drawn*> drawn = img ? frame.of(img) : std::vector<const engine::window::drawn*>{};
+      const bool has_room = place.w > 0.0f && place.h > 0.0f;
+      if (!has_room) {
+        if (!drawn.empty()) mask_faults_.push_back(panel + "drawn where the hole leaves no room");
+        continue;
+      }
+      if (drawn.size() != 1) {
+        mask_faults_.push_back(panel + "drawn " + std::to_string(drawn.size()) + " times");
+        continue;
+      }
+      const SDL_FRect box = drawn[0]->box;
+      const SDL_FRect want{left + place.x * sx, top + place.y * sy, place.w * sx, place.h * sy};
+      if (std::abs(box.x - want.x) > 2.0f || std::abs(box.y - want.y) > 2.0f || std::abs(box.w - want.w) > 2.0f ||
+          std::abs(box.h - want.h) > 2.0f)
+        mask_faults_.push_back(panel + "drawn off its place");
+      if (std::abs(static_cast<int>(drawn[0]->color.a) - alpha) > 6)
+        mask_faults_.push_back(panel + "alpha " + std::to_string(drawn[0]->color.a) + " instead of " + std::to_string(alpha));
+      if (centre.x > box.x && centre.x < box.x + box.w && centre.y > box.y && centre.y < box.y + box.h)
+        mask_faults_.push_back(panel + "covers the hole");
+    }
+  }
+
   stepper frame_;
+  painter paint_;
+  std::unique_ptr<test_support::offscreen_painter> offscreen_;
   std::vector<float> hole_{0.0f, 0.0f, 0.0f, 0.0f};
+  float mask_alpha_ = 0.0f;
+  std::vector<std::string> mask_faults_;
+  int holes_looked_at_ = 0;
   std::vector<find> finds_;
   int32_t last_step_ = -1;
   subscription on_mask_;

@@ -9,7 +9,12 @@
 //   an answer that measures well is walked whole by them (a real reader that
 //   stops off its list's "end" is a reader's fault), a damaged one leaves the settings
 //   state exactly as it was, the box inventory keeps its size range and the
-//   story sets hold only indexes of 0 or more either way.
+//   story sets hold only indexes of 0 or more either way;
+// - then, with the packaged tables, what entering the game computes from it:
+//   every owned hero's stats (its growth levels walk the growth table) and
+//   every stage's enemy level and count at the level it is played next, each
+//   level held to its range. scripts/fuzz seeds every number of the
+//   devserver's answer alone at both ends of 32 bits.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -18,9 +23,13 @@
 #include <string_view>
 
 #include "composed_app.h"
+#include "frame/battle_enums.h"
 #include "frame/game_info_mgr.h"
+#include "frame/scene_enum.h"
+#include "frame/table_load_order.h"
 #include "fuzz_support.h"
 #include "goods/reward_box_info_mgr.h"
+#include "heroes/hero_info_mgr.h"
 #include "guild/defence/guild_card_equip_info_mgr.h"
 #include "network/basic_info_walk.h"
 #include "network/game_connect_mgr.h"
@@ -34,6 +43,10 @@
 #include "parties/party_info_mgr.h"
 #include "stories/comics/story_info_mgr.h"
 #include "stories/notes/story_note_info_mgr.h"
+#include "world_map/stage_data_mgr.h"
+#include "world_map/stage_info_mgr.h"
+#include "world_map/util_enemy.h"
+#include "world_map/util_save.h"
 
 namespace {
 
@@ -68,7 +81,12 @@ void walk_plugged(const lib_network::packet& in_fields) {
 }
 
 void walk_composed(const lib_network::packet& in_fields) {
-  static const std::unique_ptr<engine::app> app = fuzz_support::make_composed_app();
+  static const std::unique_ptr<engine::app> app = [] {
+    auto composed = fuzz_support::make_composed_app();
+    table_load_order::instance().load_all();
+    map::util_save::load(false);
+    return composed;
+  }();
   game_connect_mgr::instance();  // plugs its steps into the client's registry
   game_info_mgr& info = game_info_mgr::instance();
   const game_info_mgr::saved_data before = info.make_saved_data();
@@ -137,6 +155,31 @@ void check_region_card_sets() {
         std::abort();
 }
 
+// Every owned hero's stats for the main stage, its growth levels in range;
+// every stage's enemies at the level it is played next, that level in range.
+void enter_the_game() {
+  using ns_unit::hero::hero_enum;
+  const ns_unit::hero::hero_info_mgr_my& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  for (const hero_enum::index index : heroes.index_list()) {
+    const auto hero = heroes.get_item(index);
+    if (hero->star() < 1 || hero->star() > hero_enum::STAR_MAX || hero->awakening() < 0 ||
+        hero->awakening() > hero_enum::AWAKENING_MAX || hero->transcedence() < 0 ||
+        hero->transcedence() > hero_enum::TRANSCEDENCE_MAX || hero->gold_awakening() < 0 ||
+        hero->gold_awakening() > hero_enum::GOLD_AWAKENING_MAX || hero->exp() < 0)
+      std::abort();
+    hero->refresh_stat(true, ns_scene::scene_enum::GAME);
+  }
+  map::stage_info_mgr& stages = map::stage_info_mgr::instance();
+  const map::util_enemy enemies;
+  for (const int32_t index : stages.index_list()) {
+    const auto stage = map::stage_data_mgr::instance().get_item(index);
+    const int32_t lv = stages.get_lv(index, false, false);
+    if (stage && (lv < 1 || lv > stage->max_lv() + 1)) std::abort();
+    enemies.get_enemy_lv(stage.get(), lv);
+    enemies.get_normal_enemy_count(stage.get(), lv);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -144,6 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!fields) return 0;
   walk_plugged(*fields);
   walk_composed(*fields);
+  enter_the_game();
   check_party_sets();
   // However the answer reads, the box inventory keeps its size range.
   const int32_t box_size = ns_reward_box::reward_box_info_mgr::instance().inventory_count();

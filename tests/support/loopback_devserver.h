@@ -27,7 +27,7 @@ inline constexpr loopback_mode TRANSPORT_MODE{false, true};
 
 inline std::unique_ptr<devserver::server> start_loopback_devserver(loopback_mode in_mode = TRANSPORT_MODE) {
   devserver::options opts;
-  opts.fixtures_dir = DEVSERVER_FIXTURES_DEFAULT;
+  opts.fixtures_dir = devserver::default_fixtures_dir();
   opts.port = 0;
   opts.check_protocol = in_mode.check_protocol;
   opts.lenient_accounts = in_mode.lenient_accounts;

@@ -23,6 +23,7 @@
 #include "stage_play.h"
 #include "ui_report.h"
 #include "window_fixture.h"
+#include "support/build_paths.h"
 
 namespace window_test {
 namespace {
@@ -36,7 +37,7 @@ constexpr SDL_Color EMPTY{24, 26, 32, 255};
 constexpr int DRAWN_DISTANCE = 40;
 constexpr int MIN_DRAWN_PIXELS = 20;
 
-std::string artefact(const std::string& in_name) { return std::string(WINDOW_ARTEFACT_DIR) + "/" + in_name; }
+std::string artefact(const std::string& in_name) { return std::string(build_paths::window_artefact_dir()) + "/" + in_name; }
 
 struct box {
   int x = 0, y = 0, w = 0, h = 0;

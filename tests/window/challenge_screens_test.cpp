@@ -34,6 +34,7 @@ using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 
 constexpr int32_t BOSS_STAGE = 5;
+constexpr int32_t FIRST_STAGE = 1;
 
 class challenge_screens : public painted_client_test {
  public:
@@ -45,9 +46,10 @@ class challenge_screens : public painted_client_test {
 
   // The select of a dungeon or a dark eye stage, from its node on the map.
   ::testing::AssertionResult open_select(index in_popup) {
-    const int32_t stage = in_popup == index::DUNGEON_SELECT
-                              ? BOSS_STAGE
-                              : ns_dark_eye::dark_eye_mgr::instance().get_stage_index(ns_scene::scene_enum::DARK_EYE_STAR_STONE);
+    const int32_t stage = in_popup == index::DUNGEON_SELECT  ? BOSS_STAGE
+                          : in_popup == index::STAGE_SELECT ? FIRST_STAGE
+                                                            : ns_dark_eye::dark_eye_mgr::instance().get_stage_index(
+                                                                  ns_scene::scene_enum::DARK_EYE_STAR_STONE);
     if (::testing::AssertionResult tapped = tap_node(stage); !tapped) return tapped;
     if (!shown_and_settled(in_popup)) return ::testing::AssertionFailure() << "the select does not open";
     settle(90);  // its refresh request and the half second after it
@@ -109,11 +111,10 @@ class challenge_screens : public painted_client_test {
   }
 };
 
-// The info tab's name line and text drawn apart from each other and from the
-// battle type's icon; the enemy tab's list from its top left to its last
-// entry by the wheel, and back to its start and on by a drag.
-void check_info_and_enemies(challenge_screens& io_test, index in_popup, const std::string& in_png) {
-  ASSERT_TRUE(io_test.open_select(in_popup));
+// The shown select's info tab: its name line beside the battle type's icon
+// and its text below them, each drawn apart from the others and covered by
+// nothing; the player's cards drawn clear of the tab row.
+void check_info(challenge_screens& io_test, index in_popup, const std::string& in_png) {
   engine::game_object* btm = challenge_screens::shown_root(in_popup)->find_child("contents/stage/btm");
   ASSERT_NE(btm, nullptr);
   const engine::game_object* info = btm->find_child("info");
@@ -136,11 +137,27 @@ void check_info_and_enemies(challenge_screens& io_test, index in_popup, const st
   runs.push_back(name_runs[0]);
   for (const drawn* run : runs)
     EXPECT_FALSE(boxes_overlap(run->box, icon[0]->box)) << "\"" << run->content << "\" lies on the icon";
+  // The icon leads the name line: on its line, at its left.
+  const SDL_FRect& line = name_runs[0]->box;
+  EXPECT_LE(icon[0]->box.x + icon[0]->box.w, line.x + 1.0f) << "the icon stands right of the name";
+  EXPECT_LT(line.x - (icon[0]->box.x + icon[0]->box.w), 20.0f) << "the name stands far from its icon";
+  EXPECT_TRUE(icon[0]->box.y < line.y + line.h && line.y < icon[0]->box.y + icon[0]->box.h)
+      << "the icon at y " << icon[0]->box.y << " stands off the name line at y " << line.y;
+  EXPECT_TRUE(within(icon[0]->box, challenge_screens::box_of(*info)));
 
   bool cards_drawn = false;
   EXPECT_TRUE(drawn_clear_of(shown, *challenge_screens::shown_root(in_popup)->find_child("contents/stage/mid/card"),
                              challenge_screens::box_of(*btm->find_child("tab")), cards_drawn));
   EXPECT_TRUE(cards_drawn) << "the player's cards are drawn";
+}
+
+// The info tab (check_info); the enemy tab's list from its top left to its
+// last entry by the wheel, and back to its start and on by a drag.
+void check_info_and_enemies(challenge_screens& io_test, index in_popup, const std::string& in_png) {
+  ASSERT_TRUE(io_test.open_select(in_popup));
+  check_info(io_test, in_popup, in_png);
+  if (::testing::Test::HasFatalFailure()) return;
+  engine::game_object* btm = challenge_screens::shown_root(in_popup)->find_child("contents/stage/btm");
 
   ASSERT_TRUE(io_test.tap("item_enemy", btm));
   io_test.settle(10);
@@ -162,9 +179,57 @@ TEST_F(challenge_screens, a_dungeon_s_info_reads_its_lines_apart_and_its_enemies
   check_info_and_enemies(*this, index::DUNGEON_SELECT, "dungeon");
 }
 
+// The stage select's info and enemies as the dungeon's; its rewards read
+// on a dark ground inside the panel, each uncovered, the preview's ground
+// picture filling the preview behind the teams.
+TEST_F(challenge_screens, a_stage_s_info_reads_its_lines_apart_and_its_rewards_and_enemies_on_their_panel) {
+  ASSERT_TRUE(to_the_map());
+  check_info_and_enemies(*this, index::STAGE_SELECT, "stage");
+  if (HasFatalFailure()) return;
+  engine::game_object* root = shown_root(index::STAGE_SELECT);
+  engine::game_object* btm = root->find_child("contents/stage/btm");
+  ASSERT_TRUE(tap("item_reward", btm));
+  settle(10);
+  const frame_record& shown = painted("stage_reward.png");
+  const engine::game_object* list = btm->find_child("reward/list");
+  const std::vector<const drawn*> ground = shown.of(list->get_component<engine::image>());
+  ASSERT_EQ(ground.size(), 1u);
+  EXPECT_TRUE(ground[0]->color.r < 128 && ground[0]->color.g < 128 && ground[0]->color.b < 128) << "a light list ground";
+  const SDL_FRect panel = box_of(*root->find_child(ns_popup::PANEL_NAME));
+  int texts = 0;
+  for (const drawn& d : shown.items) {
+    if (d.what != drawn::kind::text || d.source == nullptr || !is_under(d.source->owner(), list)) continue;
+    ++texts;
+    EXPECT_TRUE(within(d.box, panel)) << "\"" << d.content << "\" leaves the panel";
+    EXPECT_TRUE(uncovered(shown, d));
+  }
+  EXPECT_GT(texts, 0) << "the rewards read nothing";
+  // The backdrop's pictures fill the preview: the sky over the field, under the teams.
+  const engine::game_object* preview = root->find_child("contents/stage/mid/overview");
+  const SDL_FRect preview_box = box_of(*preview);
+  float covered = 0.0f;
+  for (const char* part : {"bg", "field"})
+    for (const drawn& d : shown.items)
+      if (d.source != nullptr && is_under(d.source->owner(), preview->find_child(part)) && within(d.box, preview_box))
+        covered += d.box.w * d.box.h;
+  EXPECT_GT(covered, 0.9f * preview_box.w * preview_box.h) << "the ground pictures leave the preview bare";
+}
+
 TEST_F(challenge_screens, a_dark_eye_stage_s_info_reads_its_lines_apart_and_its_enemies_start_at_the_top) {
   ASSERT_TRUE(to_the_map());
   check_info_and_enemies(*this, index::DARK_EYE_SELECT, "dark_eye");
+}
+
+// The tower's select builds its info tab as the stage select does: the name
+// line beside the battle type's icon, the floor text under both.
+TEST_F(challenge_screens, the_tower_s_info_reads_its_name_beside_its_battle_type_and_its_text_below) {
+  // Stage 4 cleared, which the tower's stage follows.
+  ASSERT_TRUE(script_basic_info("|0|3|2|-1|1|1|1|-1|end|", "|0|3|2|-1|1|1|1|-1|4|3|2|-1|end|"));
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(tap_until("btn_infinity_tower", [] { return is_show(index::INFINITY_TOWER_SELECT); }, 300));
+  ASSERT_TRUE(shown_and_settled(index::INFINITY_TOWER_SELECT));
+  settle(90);  // the floors' answer and the half second after it
+  check_info(*this, index::INFINITY_TOWER_SELECT, "tower");
 }
 
 // The ten reward tiers from the view's top, the last brought into view by

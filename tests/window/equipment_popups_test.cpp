@@ -15,11 +15,15 @@
 #include "engine/window/frame_record.h"
 #include "frame/lang_mgr.h"
 #include "goods/counted_stores.h"
+#include "item_screens/card/card_select.h"
+#include "items/card_data.h"
 #include "items/card_enum.h"
 #include "items/card_info_mgr.h"
+#include "items/card_mgr.h"
 #include "items/equipment_enum.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "item_screens/equipment/pick_free_popups.h"
 #include "ui/popup_mgr.h"
 
 namespace window_test {
@@ -192,6 +196,87 @@ TEST_F(equipment_popups, the_card_reinforcement_and_multi_disassembly_place_thei
   ns_popup::popup* multi = settled(index::CARD_SELECT_DISASSEMBLE);
   ASSERT_NE(multi, nullptr);
   EXPECT_TRUE(laid_out(painted("card_select_disassemble"), *multi->owner()));
+}
+
+// The three card overviews and the equipment pick's choice overview stand
+// on their panels: the held card with its actions beside it and its pick
+// buttons under it, the catalogue list's arrows at the card's sides, and a
+// card touched in the multi-disassembly (reached from the held card's
+// button) clear of the type filter.
+TEST_F(equipment_popups, the_card_overviews_and_the_pick_choice_lay_their_parts_on_their_panel) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  settle(30);
+  ns_card::card_info_mgr& store = ns_card::card_info_mgr_my::instance();
+  for (int32_t at : {3, 7}) store.load_from_server(at, static_cast<ns_card::card_enum::index>(0), 1, 0, false, false);
+  auto& cards = ns_card::card_mgr::instance();
+  ASSERT_TRUE(cards.show_overview_have(3, true, false, false));
+  ns_popup::popup* held = settled(index::CARD_OVERVIEW_HAVE);
+  ASSERT_NE(held, nullptr);
+  const frame_record& drawn_held = painted("card_overview_have");
+  EXPECT_TRUE(laid_out(drawn_held, *held->owner()));
+  // The card's own face is drawn on the panel, clear of every action.
+  const engine::game_object* card = held->owner()->find_child("contents");
+  bool card_drawn = false;
+  for (const char* action : {"btn_lock", "btn_reinforcement", "btn_disassemble", "btn_select_disassemble",
+                             "btn_equip_state"}) {
+    const engine::game_object* button = held->owner()->find_child(action);
+    ASSERT_TRUE(button && button->active_in_hierarchy()) << action;
+    EXPECT_TRUE(drawn_clear_of(drawn_held, *card, box_of(*button), card_drawn)) << action;
+  }
+  EXPECT_TRUE(card_drawn) << "the card is not drawn";
+
+  ASSERT_TRUE(tap(index::CARD_OVERVIEW_HAVE, "btn_select_disassemble"));
+  ns_popup::popup* multi = settled(index::CARD_SELECT_DISASSEMBLE);
+  ASSERT_NE(multi, nullptr);
+  const auto cells = multi->owner()->find_child("inven/list")->get_components_in_children<ns_card_ui::select::inven::item>();
+  ASSERT_FALSE(cells.empty()) << "no card to touch";
+  ASSERT_TRUE(tap(*cells.front()->owner()->find_child("card")));
+  settle(10);
+  const frame_record& drawn_multi = painted("card_select_disassemble_touched");
+  EXPECT_TRUE(laid_out(drawn_multi, *multi->owner()));
+  const engine::game_object* touched = multi->owner()->find_child("overview");
+  bool touched_drawn = false;
+  EXPECT_TRUE(drawn_clear_of(drawn_multi, *touched, box_of(*multi->owner()->find_child("select")), touched_drawn));
+  EXPECT_TRUE(touched_drawn) << "the touched card is not drawn";
+  ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
+  settle(5);
+
+  // The catalogue's cards browsed by the arrows, which stand on the panel at the card's sides.
+  std::vector<std::shared_ptr<ns_card::card_data>> rows;
+  for (int32_t at = 0; rows.size() < 5 && at < 200; ++at)
+    if (auto row = ns_card::card_mgr::get_data(at)) rows.push_back(row);
+  ASSERT_GE(rows.size(), 2u);
+  ASSERT_TRUE(cards.show_overview_list(&rows, 0));
+  ns_popup::popup* list = settled(index::CARD_OVERVIEW_LIST);
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(laid_out(painted("card_overview_list"), *list->owner()));
+  const SDL_FRect shown_card = box_of(*list->owner()->find_child("contents"));
+  for (const char* arrow : {"btn_arrow_left", "btn_arrow_right"}) {
+    const SDL_FRect box = box_of(*list->owner()->find_child(arrow));
+    EXPECT_FALSE(overlap(box, shown_card)) << arrow << " lies on the card";
+    EXPECT_LT(arrow[10] == 'l' ? shown_card.x - (box.x + box.w) : box.x - (shown_card.x + shown_card.w), 200.0f)
+        << arrow << " stands far from the card";
+  }
+  ASSERT_TRUE(tap(index::CARD_OVERVIEW_LIST, "btn_arrow_right"));
+  settle(5);
+  const frame_record& drawn_next = painted("card_overview_list_next");
+  EXPECT_TRUE(laid_out(drawn_next, *list->owner()));
+  EXPECT_FALSE(drawn_next.texts_with(rows[1]->name()).empty()) << "the right arrow shows the second card";
+  ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
+  settle(5);
+
+  // The choice of a free equipment pick: its Pick on the panel's bottom edge, under the item.
+  const auto* weapons = ns_equipment::equipment_info_mgr_my::instance().get_item(ns_equipment::equipment_enum::type::WEAPON);
+  ASSERT_TRUE(weapons && !weapons->index_list().empty());
+  const int32_t kind = weapons->get_info_using_inventory_index(weapons->index_list().front())->equipment_index();
+  ASSERT_EQ(ns_equipment::equipment_mgr::instance().show_select_overview(kind, ns_equipment::SELECT_B_FIRST, true), 1);
+  ns_popup::popup* choice = settled(index::EQUIPMENT_SELECT_OVERVIEW);
+  ASSERT_NE(choice, nullptr);
+  const frame_record& drawn_choice = painted("equipment_select_overview");
+  EXPECT_TRUE(laid_out(drawn_choice, *choice->owner()));
+  const engine::game_object* pick = choice->owner()->find_child("btn_pick");
+  EXPECT_TRUE(on_panel(*choice, pick));
+  EXPECT_EQ(read_in(drawn_choice, box_of(*pick)), lang_mgr::instance().get_text("PICK"));
 }
 
 // The results of an equipment pick: the single result's picture of the

@@ -30,6 +30,7 @@
 #include "units/unit.h"
 #include "window_fixture.h"
 #include "world_map/map_node.h"
+#include "support/build_paths.h"
 
 namespace window_test {
 namespace {
@@ -50,7 +51,7 @@ constexpr float MOST_OF_THE_SCREEN = 0.9f;
 constexpr int32_t NO_STAGE = 9999;
 constexpr SDL_Color BACKGROUND{24, 26, 32, 255};
 
-std::string artefact(const char* in_name) { return std::string(WINDOW_ARTEFACT_DIR) + "/" + in_name; }
+std::string artefact(const char* in_name) { return std::string(build_paths::window_artefact_dir()) + "/" + in_name; }
 
 bool differs(SDL_Color a, SDL_Color b, int in_by) {
   return std::abs(a.r - b.r) > in_by || std::abs(a.g - b.g) > in_by || std::abs(a.b - b.b) > in_by;

@@ -71,8 +71,13 @@ class guides_over_popups : public windowed_client {
     on_mask_ = tutorials.event_mask_set.connect([this](float in_x, float in_y, float in_w, float in_h, float in_to, float, float) {
       if ((in_x > 0.0f || in_y > 0.0f || in_w > 0.0f || in_h > 0.0f) && in_to > 0.0f) look_at_mask_ = MASK_FADE_FRAMES;
     });
+    player_.look_at_masks([this]() -> const engine::window::frame_record& {
+      window_->paint(app_);
+      return window_->record();
+    });
   }
   void TearDown() override {
+    EXPECT_EQ(player_.mask_faults(), std::vector<std::string>{});
     on_talk_ = {};
     on_guide_ = {};
     on_mask_ = {};

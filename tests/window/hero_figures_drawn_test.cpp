@@ -15,6 +15,7 @@
 #include "engine/window/frame_record.h"
 #include "heroes/hero_info_mgr.h"
 #include "painted_checks.h"
+#include "support/drawn_under.h"
 #include "ui/popup_mgr.h"
 
 namespace window_test {
@@ -24,19 +25,7 @@ using engine::window::drawn;
 using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 
-// What the object and its descendants drew of that kind.
-std::vector<const drawn*> drawn_under(const frame_record& in_frame, const engine::game_object& in_obj, drawn::kind in_kind) {
-  std::vector<const drawn*> out;
-  for (const drawn& d : in_frame.items) {
-    if (d.what != in_kind || d.source == nullptr) continue;
-    for (const engine::game_object* o = d.source->owner(); o != nullptr; o = o->parent())
-      if (o == &in_obj) {
-        out.push_back(&d);
-        break;
-      }
-  }
-  return out;
-}
+using test_support::drawn_under;
 
 class hero_figures_drawn : public painted_hero_screens_test {
  protected:

@@ -42,6 +42,12 @@ class hero_manage_drawn : public painted_hero_screens_test {
     auto& owned = ns_unit::hero::hero_info_mgr_my::instance();
     return owned.index_list().empty() ? nullptr : owned.get_item(owned.index_list().front()).get();
   }
+  // On the map, the hero screen of the returning player's first hero; null when either is missing.
+  ns_hero_ui::manage::hero_manage* open_first_heros_manage() {
+    if (!to_the_map()) return nullptr;
+    ns_unit::hero::hero_info* hero = first_hero();
+    return hero != nullptr ? open_hero_manage(static_cast<int32_t>(hero->index())) : nullptr;
+  }
 };
 
 TEST_F(hero_manage_drawn, empty_equipment_slots_show_their_slots_symbol) {
@@ -70,6 +76,33 @@ TEST_F(hero_manage_drawn, empty_equipment_slots_show_their_slots_symbol) {
   ASSERT_NE(weapon->get_sprite(), nullptr);
   const int32_t kind = ns_equipment::equipment_mgr::instance().get_weapon_sub_type(static_cast<int32_t>(hero->index()));
   EXPECT_EQ(weapon->get_sprite(), ns_equipment::equipment_mgr::get_pic_slot_symbol(0, kind));
+}
+
+// The stat button opens the stat panel over a dark ground, its type and
+// level lines inside their box between the help and close buttons.
+TEST_F(hero_manage_drawn, the_stat_panel_reads_its_level_lines_inside_their_box_on_a_dark_ground) {
+  ns_hero_ui::manage::hero_manage* popup = open_first_heros_manage();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(tap(index::HERO_MANAGE, "btn_stat"));
+  settle(10);
+  const engine::game_object* panel = popup->owner()->find_child("stat");
+  ASSERT_TRUE(panel->active_in_hierarchy());
+  const frame_record& frame = painted("hero_stat_panel");
+  const std::vector<const drawn*> ground = frame.of(panel->get_component<engine::image>());
+  ASSERT_EQ(ground.size(), 1u);
+  EXPECT_TRUE(ground[0]->color.r < 128 && ground[0]->color.g < 128 && ground[0]->color.b < 128)
+      << "the ground is " << int(ground[0]->color.r) << "," << int(ground[0]->color.g) << "," << int(ground[0]->color.b)
+      << ": the light texts do not read on it";
+  const engine::game_object* level = panel->find_child("txt_lv");
+  const std::vector<const drawn*> lines = frame.of(level->get_component<engine::text>());
+  ASSERT_FALSE(lines.empty()) << "the level lines are not drawn";
+  for (const drawn* line : lines) {
+    EXPECT_TRUE(within(line->box, box_of(*level))) << "\"" << line->content << "\" at " << box_text(line->box)
+                                                    << " leaves its box " << box_text(box_of(*level));
+    for (const char* button : {"btn_help", "btn_close"})
+      EXPECT_FALSE(overlap(line->box, box_of(*panel->find_child(button)))) << "\"" << line->content << "\" lies on " << button;
+    EXPECT_FALSE(overlap(line->box, box_of(*panel->find_child("list")))) << "\"" << line->content << "\" lies on the rows";
+  }
 }
 
 TEST_F(hero_manage_drawn, the_review_button_draws_its_score_or_its_words_where_it_takes_taps) {

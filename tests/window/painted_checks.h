@@ -17,6 +17,7 @@
 #include "engine/window/frame_record.h"
 #include "support/tap.h"
 #include "window_fixture.h"
+#include "support/build_paths.h"
 
 namespace window_test {
 
@@ -135,7 +136,7 @@ class painted_test : public Client {
     window_->paint(this->app_);
     if (!in_png.empty()) {
       const std::string file = in_png.ends_with(".png") ? in_png : in_png + ".png";
-      EXPECT_EQ(window_->save_png(std::string(WINDOW_ARTEFACT_DIR) + "/" + file), 1);
+      EXPECT_EQ(window_->save_png(std::string(build_paths::window_artefact_dir()) + "/" + file), 1);
     }
     return window_->record();
   }

@@ -17,6 +17,7 @@
 #include "scene_registration.h"
 #include "ui/popup_mgr.h"
 #include "window_fixture.h"
+#include "support/build_paths.h"
 
 namespace window_test {
 namespace {
@@ -31,7 +32,7 @@ constexpr engine::color GAUGE_BACK{0.15f, 0.15f, 0.18f, 1.0f};
 // sanitizer builds' client would report it as ours.
 constexpr const char* SDL_LEAK_SUPPRESSIONS = "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\n";
 
-std::string artefact(const char* in_name) { return std::string(WINDOW_ARTEFACT_DIR) + "/" + in_name; }
+std::string artefact(const char* in_name) { return std::string(build_paths::window_artefact_dir()) + "/" + in_name; }
 
 class login_screenshot : public ::testing::Test {
  protected:
@@ -120,7 +121,7 @@ TEST(client_screenshot, the_client_writes_a_png_of_its_last_frame) {
   // heap roots in thread-local storage, so the block need not be tracked.
   const std::string prefix = "LSAN_OPTIONS=intercept_tls_get_addr=0:suppressions=" + suppressions +
                              (xvfb ? " xvfb-run -a env -u SDL_VIDEODRIVER " : " SDL_VIDEODRIVER=dummy ");
-  const std::string command = prefix + CLIENT_EXECUTABLE + " --frames 20 --screenshot " + png + " --data-dir " + data +
+  const std::string command = prefix + build_paths::client_executable() + " --frames 20 --screenshot " + png + " --data-dir " + data +
                               " >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   SDL_Surface* shot = IMG_Load(png.c_str());

@@ -16,8 +16,12 @@
 #include "frame/scene_enum.h"
 #include "frame/util_lang.h"
 #include "hero_screens/hero_screen_texts.h"
+#include "hero_screens/level_up.h"
+#include "hero_screens/soldier/detail_level_up.h"
+#include "hero_screens/soldier/soldier_manage_shop.h"
 #include "hero_screens/soldier/soldier_manage_tab.h"
 #include "heroes/soldier_equip_info_mgr.h"
+#include "parties/soldier_tab_grid.h"
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
@@ -32,6 +36,7 @@ using engine::window::drawn;
 using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 namespace grid = ns_soldier_ui::manage::manage::inventory;
+namespace shop = ns_soldier_ui::manage::manage_shop;
 
 constexpr int32_t TIRN = 31;
 
@@ -62,7 +67,142 @@ class soldier_manage_drawn : public painted_hero_screens_test {
     const engine::game_object* obj = in_obj.find_child(in_path);
     return obj ? obj->get_component<engine::graphic>() : nullptr;
   }
+  // The same, then the popup's tab of that name tapped.
+  ns_popup::popup* open_on_tab(const char* in_tab, int32_t& out_held) {
+    int32_t free = -1;
+    ns_popup::popup* popup = open_with_one_of_two_held(out_held, free);
+    if (!popup || !tap(index::SOLDIER_MANAGE, in_tab)) return nullptr;
+    settle(10);
+    return popup;
+  }
+  // What the frame drew of the object and its descendants.
+  static std::vector<const drawn*> drawn_under(const frame_record& in_frame, const engine::game_object& in_obj) {
+    std::vector<const drawn*> out;
+    for (const drawn& d : in_frame.items)
+      if (d.source != nullptr && is_under(d.source->owner(), &in_obj)) out.push_back(&d);
+    return out;
+  }
 };
+
+// A shop card's figure stands in its box by its feet, inside its card under
+// the card's name, not hung from the box's corner.
+TEST_F(soldier_manage_drawn, a_shop_card_shows_its_soldier_s_figure_in_its_box) {
+  int32_t held = -1;
+  ns_popup::popup* popup = open_on_tab("item_shop_normal", held);
+  ASSERT_NE(popup, nullptr);
+  const auto cards = popup->owner()->find_child("contents/shop_normal")->get_components_in_children<shop::item>();
+  ASSERT_FALSE(cards.empty());
+  const engine::game_object& card = *cards.front()->owner();
+  const frame_record& frame = painted("soldier_shop_card");
+  std::vector<const drawn*> figures;
+  for (const drawn* d : drawn_under(frame, card))
+    if (d->what == drawn::kind::figure) figures.push_back(d);
+  ASSERT_EQ(figures.size(), 1u) << "the card draws its soldier's figure";
+  EXPECT_TRUE(within(figures[0]->box, box_of(*card.find_child("unit_obj_transform"))))
+      << "the figure at " << box_text(figures[0]->box) << " leaves its box " << box_text(box_of(*card.find_child("unit_obj_transform")));
+  EXPECT_TRUE(within(figures[0]->box, box_of(card))) << "the figure leaves its card";
+  const std::vector<const drawn*> name = frame.of(graphic_at(card, "txt_name"));
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_FALSE(overlap(name[0]->box, figures[0]->box)) << "the figure stands over the card's name";
+}
+
+// The level-up part's stat row shows each of the five stats whole, inside
+// the row's view (none cut at its edge).
+TEST_F(soldier_manage_drawn, the_level_up_row_shows_every_stat_whole) {
+  int32_t held = -1;
+  ns_popup::popup* popup = open_on_tab("item_manage", held);
+  ASSERT_NE(popup, nullptr);
+  const grid::item* cell = cell_of(*popup->owner()->find_child("contents/manage/inventory/list"), held);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(tap(*cell->owner()));
+  settle(10);
+  const auto parts = popup->owner()->get_components_in_children<ns_soldier_ui::manage::manage::detail::level_up::level_up>();
+  ASSERT_EQ(parts.size(), 1u) << "the detail shows its level-up part";
+  const engine::game_object* part = parts.front()->owner();
+  const engine::game_object* row = part->find_child("list");
+  const frame_record& frame = painted("soldier_level_up_row");
+  const SDL_FRect view = box_of(*row);
+  const auto stats = row->get_components_in_children<ns_hero_ui::manage::hero_ability::level_up::item>();
+  ASSERT_EQ(stats.size(), 5u);
+  for (const auto* stat : stats) {
+    const std::vector<const drawn*> shown = drawn_under(frame, *stat->owner());
+    ASSERT_FALSE(shown.empty()) << test_support::path_of(stat->owner()) << " is not drawn";
+    for (const drawn* d : shown)
+      EXPECT_TRUE(within(d->box, view)) << "\"" << d->content << "\" at " << box_text(d->box) << " is cut at the row's edge "
+                                        << box_text(view);
+  }
+}
+
+// The party manage's soldier tab with Tirn's soldier placed in a top
+// cell: the figure stands in its slot, clear of the tab row, and the
+// soldier's panel reads its name, its info and each stat's name and value,
+// each in its own place.
+TEST_F(soldier_manage_drawn, a_placed_soldier_stands_in_its_party_slot_and_its_panel_reads_each_line_apart) {
+  auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+  ASSERT_TRUE(to_the_map());
+  ASSERT_FALSE(soldiers.index_list().empty());
+  const int32_t held = soldiers.index_list().front();
+  ns_soldier_equip::soldier_equip_info_mgr_my::instance().load_from_server(
+      ns_scene::scene_enum::GAME, TIRN, 0, held, ns_soldier_equip::soldier_equip_enum::pos_type::CENTER_TOP);
+  ASSERT_TRUE(tap_until("btn_party", [] { return ns_popup::popup_mgr::instance().is_show(index::PARTY_MANAGE); }, 120));
+  ns_popup::popup* popup = settled(index::PARTY_MANAGE);
+  ASSERT_NE(popup, nullptr);
+  const SDL_FRect tabs = box_of(*popup->owner()->find_child("contents/tab"));
+  // The soldier tab stands Tirn's soldier in Tirn's slot.
+  ASSERT_TRUE(tap(index::PARTY_MANAGE, "item_soldier"));
+  settle(10);
+  {
+    const frame_record& frame = painted("party_manage_placed_soldier");
+    const engine::game_object* grid = popup->owner()->find_child("contents/soldier/overview_list");
+    ASSERT_NE(grid, nullptr);
+    int figures = 0;
+    for (const engine::game_object* slot : grid->children()) {
+      if (!slot->active_in_hierarchy() || !slot->find_child("soldier_area")) continue;
+      for (const drawn* d : drawn_under(frame, *slot->find_child("soldier_area"))) {
+        if (d->what != drawn::kind::figure) continue;
+        ++figures;
+        EXPECT_TRUE(within(d->box, box_of(*slot))) << "the figure at " << box_text(d->box) << " leaves its slot " << box_text(box_of(*slot));
+        EXPECT_GE(d->box.y, tabs.y + tabs.h) << "the figure reaches into the tab row";
+      }
+    }
+    EXPECT_EQ(figures, 1) << "Tirn's soldier is drawn once";
+  }
+
+  // The soldier's own cell, tapped in its selected slot, shows it in the panel.
+  const engine::game_object* cell = nullptr;
+  for (const auto* spot : popup->owner()->find_child("contents/soldier")->get_components_in_children<ns_party::part_soldier::obj_soldier>())
+    if (spot->inventory_index() == held) cell = spot->owner();
+  ASSERT_NE(cell, nullptr);
+  engine::game_object* slot = cell->parent()->parent();
+  if (slot->find_child("btn_select")->active_self()) {
+    ASSERT_TRUE(tap("btn_select", slot));
+    settle(5);
+  }
+  ASSERT_TRUE(tap("btn", cell));
+  settle(10);
+  const engine::game_object* contents = popup->owner()->find_child("contents/soldier/control/contents");
+  ASSERT_TRUE(contents->active_self());
+  const frame_record& frame = painted("party_manage_soldier_panel");
+  std::vector<const drawn*> lines;
+  for (const char* path : {"txt_name", "txt_info"}) {
+    const std::vector<const drawn*> runs = frame.of(graphic_at(*contents, path));
+    ASSERT_FALSE(runs.empty()) << path << " is not drawn";
+    lines.insert(lines.end(), runs.begin(), runs.end());
+  }
+  for (const engine::game_object* stat : contents->find_child("stat")->children())
+    for (const char* part : {"txt_name", "txt_value"}) {
+      const std::vector<const drawn*> runs = frame.of(graphic_at(*stat, part));
+      ASSERT_EQ(runs.size(), 1u) << stat->name() << "/" << part << " is not drawn as one run";
+      lines.push_back(runs[0]);
+    }
+  const SDL_FRect panel = box_of(*contents);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(within(lines[i]->box, panel)) << "\"" << lines[i]->content << "\" leaves the panel";
+    for (size_t j = i + 1; j < lines.size(); ++j)
+      EXPECT_FALSE(overlap(lines[i]->box, lines[j]->box) && lines[i]->source != lines[j]->source)
+          << "\"" << lines[i]->content << "\" lies on \"" << lines[j]->content << "\"";
+  }
+}
 
 TEST_F(soldier_manage_drawn, the_grids_choice_is_an_outline_on_dark_cells_and_a_held_soldier_shows_its_hero) {
   int32_t held = -1, free = -1;

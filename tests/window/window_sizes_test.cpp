@@ -3,8 +3,9 @@
 // whole inside the window with their labels and answer taps through the
 // window's events, the map's HUD is drawn inside the window, and the first
 // stage's battle starts and traces as at any other size. And the options'
-// "windowed small", chosen in the lobby, leaves its buttons drawn and tapped
-// at the new size.
+// window sizes chosen in the lobby leave its buttons drawn and tapped:
+// "windowed small", full screen from each size, and a window larger than
+// the display, which stays on it.
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ui/option_links.h"
 #include "ui/popup_mgr.h"
 #include "window_fixture.h"
+#include "support/build_paths.h"
 
 namespace window_test {
 namespace {
@@ -147,7 +149,7 @@ TEST_P(window_sizes, the_lobby_answers_taps_the_map_shows_its_hud_and_a_battle_t
   ASSERT_NE(lobby_hud, nullptr);
   expect_drawn_inside(*lobby_hud, LOBBY_BUTTONS);
   expect_at_corner(*lobby_hud, LOBBY_CORNER);
-  EXPECT_TRUE(window_->save_png(std::string(WINDOW_ARTEFACT_DIR) + "/lobby_" + GetParam().name + ".png"));
+  EXPECT_TRUE(window_->save_png(std::string(build_paths::window_artefact_dir()) + "/lobby_" + GetParam().name + ".png"));
   expect_tap_opens_a_popup("btn_option");
   expect_tap_opens_a_popup("btn_party");
   ASSERT_TRUE(window_tap("btn_single_mode"));
@@ -159,7 +161,7 @@ TEST_P(window_sizes, the_lobby_answers_taps_the_map_shows_its_hud_and_a_battle_t
   ASSERT_NE(map_hud, nullptr);
   expect_drawn_inside(*map_hud, MAP_BUTTONS);
   expect_at_corner(*map_hud, MAP_CORNER);
-  EXPECT_TRUE(window_->save_png(std::string(WINDOW_ARTEFACT_DIR) + "/map_" + GetParam().name + ".png"));
+  EXPECT_TRUE(window_->save_png(std::string(build_paths::window_artefact_dir()) + "/map_" + GetParam().name + ".png"));
 
   client::stage_play play(app_, STAGE, SEED);
   ASSERT_TRUE(run_until([&play] { return play.current_step() >= step::BATTLE; }, MAX_FRAMES, 1))
@@ -181,39 +183,92 @@ class window_resize : public window_sizes_base {
     // The window takes the options' window sizes, as the client's window loop has it.
     option::option_links::instance().set_resolution = [this](int in_width, int in_height, bool in_full) {
       window_->resize(in_width, in_height, in_full);
-      width_ = in_width;
-      height_ = in_height;
+      width_ = window_->width();
+      height_ = window_->height();
     };
+  }
+
+  // Options -> Window size -> the button, in the lobby, then every popup closed again.
+  void choose_window_size(const char* in_button) {
+    SCOPED_TRACE(in_button);
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    ASSERT_TRUE(window_tap("btn_option"));
+    ASSERT_TRUE(run_until([&popups] { return popups.is_show(index::OPTION); }, 300, 1));
+    frames(30);
+    ASSERT_TRUE(window_tap("btn_resolution"));
+    ASSERT_TRUE(run_until([&popups] { return popups.is_show(index::RESOLUTION_SELECT); }, 300, 1));
+    frames(30);
+    ASSERT_TRUE(window_tap(in_button));
+    frames(5);
+    for (int i = 0; i < 4 && popups.is_show_anything(); ++i) {
+      press_escape();
+      frames(30);
+    }
+    ASSERT_FALSE(popups.is_show_anything());
+  }
+  // The lobby's buttons drawn whole in the window, the corner one at its corner, and answering taps.
+  void expect_lobby_drawn_and_tapped() {
+    engine::game_object* hud = engine::find("hud");
+    ASSERT_NE(hud, nullptr);
+    expect_drawn_inside(*hud, LOBBY_BUTTONS);
+    expect_at_corner(*hud, LOBBY_CORNER);
+    expect_tap_opens_a_popup("btn_party");
+  }
+  // The display's usable area, which a window must not leave.
+  static SDL_Rect display_area() {
+    SDL_Rect area{};
+    SDL_GetDisplayUsableBounds(0, &area);
+    return area;
   }
 };
 
 TEST_F(window_resize, windowed_small_chosen_in_the_lobby_keeps_its_buttons_drawn_and_tapped) {
   ASSERT_TRUE(reached_scene("lobby"));
   frames(30);
-  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-  ASSERT_TRUE(window_tap("btn_option"));
-  ASSERT_TRUE(run_until([&popups] { return popups.is_show(index::OPTION); }, 300, 1));
-  frames(30);
-  ASSERT_TRUE(window_tap("btn_resolution"));
-  ASSERT_TRUE(run_until([&popups] { return popups.is_show(index::RESOLUTION_SELECT); }, 300, 1));
-  frames(30);
-  ASSERT_TRUE(window_tap("btn_windowed_small"));
-  frames(5);
+  ASSERT_NO_FATAL_FAILURE(choose_window_size("btn_windowed_small"));
   ASSERT_EQ(width_, 952);
   ASSERT_EQ(height_, 538);
   EXPECT_EQ(engine::screen_size().x, 952.0f);
-  for (int i = 0; i < 4 && popups.is_show_anything(); ++i) {
-    press_escape();
-    frames(30);
-  }
-  ASSERT_FALSE(popups.is_show_anything());
-  engine::game_object* hud = engine::find("hud");
-  ASSERT_NE(hud, nullptr);
-  expect_drawn_inside(*hud, LOBBY_BUTTONS);
-  expect_at_corner(*hud, LOBBY_CORNER);
-  expect_tap_opens_a_popup("btn_party");
+  expect_lobby_drawn_and_tapped();
   ASSERT_TRUE(window_tap("btn_single_mode"));
   EXPECT_TRUE(reached_scene("map"));
+}
+
+// Full screen from each size: the window covers the display and the frame
+// is laid out at the display's size (the test display is 4:3, narrower than
+// the layouts), so the lobby's buttons show whole and answer.
+TEST_F(window_resize, full_screen_from_any_size_shows_the_whole_lobby) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  frames(30);
+  const SDL_Rect area = display_area();
+  for (const char* from : {"btn_windowed", "btn_windowed_small", "btn_windowed_big"}) {
+    SCOPED_TRACE(from);
+    ASSERT_NO_FATAL_FAILURE(choose_window_size(from));
+    ASSERT_NO_FATAL_FAILURE(choose_window_size("btn_full_screen"));
+    ASSERT_EQ(width_, area.w);
+    ASSERT_EQ(height_, area.h);
+    EXPECT_EQ(engine::screen_size().x, static_cast<float>(area.w));
+    EXPECT_EQ(engine::screen_size().y, static_cast<float>(area.h));
+    engine::game_object* hud = engine::find("hud");
+    ASSERT_NE(hud, nullptr);
+    expect_drawn_inside(*hud, LOBBY_BUTTONS);
+    expect_tap_opens_a_popup("btn_party");
+    EXPECT_TRUE(window_->save_png(std::string(build_paths::window_artefact_dir()) + "/lobby_full_screen.png"));
+  }
+}
+
+// A window size larger than the display is made as large as the display
+// holds, in the window size's proportions.
+TEST_F(window_resize, a_window_larger_than_the_display_stays_on_it) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  frames(30);
+  const SDL_Rect area = display_area();
+  ASSERT_LT(area.w, 2040);  // the test display is smaller than the big window
+  ASSERT_NO_FATAL_FAILURE(choose_window_size("btn_windowed_big"));
+  EXPECT_LE(width_, area.w);
+  EXPECT_LE(height_, area.h);
+  EXPECT_NEAR(static_cast<float>(width_) / static_cast<float>(height_), 2040.0f / 1152.0f, 0.01f);
+  expect_lobby_drawn_and_tapped();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
@@ -33,7 +34,7 @@ void build_list_part(engine::game_object& in_btm, const char* in_name, std::stri
   ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
   engine::game_object* view = child(*part, "list");
   view->get_component<engine::rect_transform>()->set_size_delta({PART_SIZE.x, 160.0f});
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   view->add_component<List>()->templates = {std::string(in_item_template)};
   part->add_component<Part>();
 }

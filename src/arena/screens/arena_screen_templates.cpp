@@ -20,6 +20,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -71,7 +72,7 @@ void build_tabs(engine::game_object& in_contents) {
     if (std::string(name) == "item_party") {
       engine::game_object* alarm = child(*tab, "img_alarm");
       ns_ui::pin_in_parent(*alarm, TOP_RIGHT, {-4.0f, -4.0f}, {14.0f, 14.0f});
-      alarm->add_component<engine::image>();
+      ns_ui::make_badge(*alarm->add_component<engine::image>());
       tab->add_component<map::stage_select::tab_party>();
     } else {
       tab->add_component<tab_abstract>();
@@ -163,7 +164,7 @@ void build_row_labels(engine::game_object& in_row, std::initializer_list<row_lab
 void build_ranking_row(engine::game_object& in_row, bool in_with_toggle) {
   build_row_labels(in_row, {{"txt_rank", 0.0f, 80.0f}, {"txt_name", 90.0f, 260.0f}, {"txt_score", 360.0f, 160.0f}});
   pvp_basic_select_ranking::build_party_list(in_row, {0.0f, 0.5f}, {530.0f, 0.0f});
-  engine::game_object* state = in_with_toggle ? ns_popup::build_button(in_row, "btn_party_state")
+  engine::game_object* state = in_with_toggle ? ns_popup::build_label_button(in_row, "btn_party_state")
                                               : ns_popup::build_text(in_row, "txt_party_state");
   ns_ui::pin_in_parent(*state, {1.0f, 0.5f}, {-EDGE, 0.0f}, {200.0f, 40.0f});
 }

@@ -6,6 +6,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_layout.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -38,7 +39,7 @@ void build_free_count_mark(engine::game_object& in_root) {
   rect->set_anchor_min(ns_ui::at::LEFT);
   rect->set_anchor_max(ns_ui::at::LEFT);
   rect->set_size_delta({24.0f, 24.0f});
-  in_root.add_component<Item>()->set_parts(in_root.add_component<engine::image>());
+  in_root.add_component<Item>()->set_parts(ns_ui::make_check_mark(*in_root.add_component<engine::image>()));
 }
 
 }  // namespace ns_arena_ui

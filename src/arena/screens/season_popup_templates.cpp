@@ -49,7 +49,7 @@ void build_offered_reward(engine::game_object& in_root, const char* in_name, flo
   ns_ui::pin_in_parent(*child(*reward, "pic_obj_transform"), TOP, {0.0f, 0.0f}, PIC_SIZE);
   engine::game_object* text = ns_popup::build_text(*reward, "txt_reward");
   ns_ui::pin_in_parent(*text, MIDDLE, {0.0f, -20.0f}, {240.0f, 30.0f});
-  ns_ui::pin_in_parent(*ns_popup::build_button(*reward, "btn_select"), BOTTOM, {0.0f, 0.0f}, {160.0f, 44.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_label_button(*reward, "btn_select"), BOTTOM, {0.0f, 0.0f}, {160.0f, 44.0f});
   reward->add_component<season_result::reward_item>()->set_parts(text->get_component<engine::text>());
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
 #include "parties/party_enum.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/text_common.h"
 #include "ui/ui_place.h"
@@ -27,10 +28,12 @@ namespace {
 // A tactic list's choice: as wide as the selector's box, a little lower.
 constexpr engine::vec2 TACTICS_ITEM_SIZE{160.0f, 36.0f};
 
-// The root becomes a clickable button with a label "txt"; the label.
+// The root becomes a clickable button with its face and a label "txt"; the
+// label. Each face is coloured here, so a list's choices made later look as
+// the controls do.
 engine::text* make_button(engine::game_object& io_root, engine::button** out_button) {
   io_root.add_component<engine::rect_transform>();
-  io_root.add_component<engine::image>()->set_raycast_target(true);
+  ns_popup::build_button_face(io_root);
   *out_button = io_root.add_component<engine::button>();
   return ns_popup::build_text(io_root, "txt")->get_component<engine::text>();
 }
@@ -118,7 +121,8 @@ void build_tactics_selector(engine::game_object& io_root, const char* in_title_k
   engine::game_object* check = ns_ui::add_part(io_root, "img_check");
   ns_ui::pin_in_parent(*check, {0.0f, 0.5f}, {CONTROL_GAP, 0.0f}, CHECK_SIZE);
   auto* selector = io_root.add_component<Selector>();
-  selector->set_parts({sub, check->add_component<engine::image>(), title->get_component<engine::text>(), txt, help->owner()});
+  engine::image* mark = ns_ui::make_check_mark(*check->add_component<engine::image>());
+  selector->set_parts({sub, mark, title->get_component<engine::text>(), txt, help->owner()});
   btn->add_on_click([selector] { selector->onClick(); });
   help->add_on_click([selector] { selector->onHelpClick(); });
 }
@@ -140,6 +144,7 @@ joker_item* build_joker_item(engine::game_object& in_parent, int32_t in_slot) {
   ns_ui::pin_in_parent(*lv->owner(), BOTTOM, {0.0f, -JOKER_SLOT_TEXT_SIZE.y}, JOKER_SLOT_TEXT_SIZE);
   engine::text* used = ns_popup::build_text(*obj, "txt_used")->get_component<engine::text>();
   ns_ui::pin_in_parent(*used->owner(), MIDDLE, {0.0f, 0.0f}, JOKER_SLOT_TEXT_SIZE);
+  used->owner()->add_component<text_common>()->set_str_lang("JOKER_USED");
   auto* item = obj->add_component<joker_item>();
   item->set_parts({btn, pic, cancel, lv, used, stars});
   return item;

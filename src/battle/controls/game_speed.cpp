@@ -10,6 +10,7 @@
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/ui_place.h"
 
 namespace ns_game_speed {
 
@@ -63,14 +64,20 @@ void game_speed::onTutoStateChange(tuto::state::value in_state, const std::any&)
 
 namespace {
 
-// A choice: its previews over its button, which reads as its speed ("x2").
+// A choice: its previews walking above its button, which reads as its
+// speed ("x2"); the figures stand on their feet clear of the button's top.
+constexpr engine::vec2 ITEM_SIZE{300.0f, 260.0f};
+constexpr engine::vec2 PREVIEW_AREA{300.0f, 200.0f};
+constexpr engine::vec2 ACTION_SIZE{160.0f, 48.0f};
+
 template <class Item>
 void build_item(engine::game_object& in_root, const char* in_name, float in_x, float in_speed) {
   engine::game_object* obj = engine::create_object(in_name, &in_root);
-  obj->add_component<engine::rect_transform>()->set_anchored_position({in_x, 0.0f});
+  ns_ui::pin_in_parent(*obj, ns_ui::at::MIDDLE, {in_x, 0.0f}, ITEM_SIZE);
   engine::game_object* units = engine::create_object("unit_obj_transform", obj);
-  units->add_component<engine::rect_transform>();
-  engine::game_object* btn = ns_popup::build_button(*obj, "btn_action");
+  ns_ui::pin_in_parent(*units, ns_ui::at::TOP, {0.0f, 0.0f}, PREVIEW_AREA);
+  engine::game_object* btn = ns_popup::build_label_button(*obj, "btn_action");
+  ns_ui::pin_in_parent(*btn, ns_ui::at::BOTTOM, {0.0f, 0.0f}, ACTION_SIZE);
   if (engine::game_object* label = btn->find_child("txt"))
     label->get_component<engine::text>()->set_text(ns_scene_ingame::speed_change::str_speed(in_speed));
   auto* item = obj->add_component<Item>();

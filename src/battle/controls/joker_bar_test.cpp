@@ -13,6 +13,7 @@
 #include "battle/sides/side_make_interface.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/game_event_mgr.h"
+#include "frame/lang_mgr.h"
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/hero_local_data.h"
@@ -144,6 +145,11 @@ TEST_F(joker_bar_test, my_second_substitution_locks_the_bar_and_the_enemys_chang
   ASSERT_TRUE(mine().joker_add(JOKER_A, 3.0f, 0.0f));
   battle.dispatch_joker_change_succ(team_enum::MY_TEAM, as_hero(7), as_hero(JOKER_A));
   EXPECT_TRUE(item(0).is_used_visible());
+  // The used label says so in the player's language.
+  const engine::game_object* used = item(0).owner()->find_child("txt_used");
+  ASSERT_NE(used, nullptr);
+  EXPECT_EQ(used->get_component<engine::text>()->get_text(), lang_mgr::instance().get_text("JOKER_USED"));
+  EXPECT_NE(used->get_component<engine::text>()->get_text(), "JOKER_USED");
   EXPECT_FALSE(item(0).interactable());
   EXPECT_TRUE(item(3).interactable());
 

@@ -99,7 +99,7 @@ unit::unit_item_abstract::parts card_parts(engine::game_object& in_root, const c
   parts.img_gauge = image_node(in_root, "img_gauge");
   parts.img_gauge->set_color(GAUGE_COLOR);
   ns_ui::pin_in_parent(*parts.img_gauge->owner(), BOTTOM, {0.0f, 0.0f}, gauge_size);
-  engine::game_object* grow = ns_popup::build_button(in_root, "btn_grow");
+  engine::game_object* grow = ns_popup::build_label_button(in_root, "btn_grow");
   ns_ui::pin_in_parent(*grow, TOP_RIGHT, {0.0f, 0.0f}, {in_geometry.grow_size, in_geometry.grow_size});
   parts.btn_grow = grow->add_component<btn_common>();
   return parts;

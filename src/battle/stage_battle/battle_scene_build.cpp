@@ -10,6 +10,7 @@
 #include "battle/frame/hud_abstract.h"
 #include "battle/frame/press_key_help.h"
 #include "battle/frame/scene_ingame_abstract.h"
+#include "battle/frame/sleep_overlay.h"
 #include "battle/frame/stage.h"
 #include "battle/frame/ui_scene.h"
 #include "combat/bullet_list.h"
@@ -27,7 +28,9 @@
 #include "engine/ui_rect_transform.h"
 #include "frame/layer_mgr.h"
 #include "ui/camera_mgr.h"
+#include "ui/click_bg.h"
 #include "ui/popup_layers.h"
+#include "ui/popup_templates.h"
 #include "ui/screen_layer.h"
 #include "ui/scroll.h"
 #include "ui/scroll_auto.h"
@@ -52,7 +55,6 @@ constexpr engine::vec2 HUD_BUTTON_SIZE{160.0f, 48.0f};
 constexpr float CARD_HAND_LEFT = 120.0f;
 // The skip hint's top: below the clock and the bomb count-down.
 constexpr float HELP_TOP = -EDGE - 100.0f;
-constexpr engine::color HUD_BUTTON_COLOR{0.22f, 0.3f, 0.45f, 1.0f};
 constexpr const char* PREFAB_DAMAGE_NUMBER = "effect/damage_number";
 constexpr const char* PREFAB_KILL_STRING = "effect/kill_string";
 // World units a second of game time the camera follows the front at: twice
@@ -92,7 +94,7 @@ engine::game_object* placed_button(engine::game_object* in_parent, std::string_v
                                    engine::vec2 in_offset) {
   engine::game_object* obj = engine::create_object(in_name, in_parent);
   ns_ui::pin_in_parent(*obj, in_anchor, in_offset, HUD_BUTTON_SIZE);
-  obj->add_component<engine::image>()->set_color(HUD_BUTTON_COLOR);
+  ns_popup::build_button_face(*obj);
   obj->add_component<engine::button>();
   return obj;
 }
@@ -133,14 +135,6 @@ void build_floating_text(engine::game_object& io_root) {
   floating->set_text(txt);
 }
 
-// A control's boxes: its own and its buttons' (a help, or a bar's toggle).
-void color_control(engine::game_object& io_control) {
-  if (auto* picture = io_control.get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
-  for (engine::game_object* part : io_control.children())
-    if (part->get_component<engine::button>() != nullptr)
-      if (auto* picture = part->get_component<engine::image>()) picture->set_color(HUD_BUTTON_COLOR);
-}
-
 // Where each control stands in the grid at the screen's bottom right:
 // columns counted from the right edge, rows from the bottom. The fight is
 // drawn from ground units' feet (about 30% up the screen) to sky units'
@@ -167,12 +161,11 @@ engine::vec2 control_offset(std::string_view in_name, int& io_spare_column) {
           EDGE + static_cast<float>(row) * (HUD_BUTTON_SIZE.y + CONTROL_GAP)};
 }
 
-// The battle's controls in their grid at the bottom right, each a box.
+// The battle's controls in their grid at the bottom right.
 void place_controls(engine::game_object& io_controls) {
   int spare_column = 3;
   for (engine::game_object* obj : io_controls.children()) {
     ns_ui::pin_in_parent(*obj, BOTTOM_RIGHT, control_offset(obj->name(), spare_column), HUD_BUTTON_SIZE);
-    color_control(*obj);
   }
 }
 
@@ -186,6 +179,8 @@ void build_hud(engine::game_object* in_canvas, const battle_scene_parts& in_part
   engine::game_object* root = engine::create_object("hud", in_canvas);
   ns_ui::stretch_over_parent(*root);
   ns_scene_ingame::hud_abstract* view = in_parts.add_hud(*root);
+  // Under every part of the HUD: a tap beside an open tactic list or joker pick closes it.
+  build_click_bg(*root, *view);
   ns_scene_ingame::hud_abstract::parts parts;
   engine::game_object* banner = engine::create_object("stage", root);
   ns_ui::pin_in_parent(*banner, TOP_LEFT, {EDGE, -EDGE}, {360.0f, 56.0f});
@@ -321,6 +316,7 @@ void build_battle_scene(const battle_scene_parts& in_parts) {
   build_tutorial_layer(root);
   // The popups stand in a screen-wide holder of their own, each layer over the HUD's.
   ns_popup::build_popup_layers(ns_ui::make_layer(root, "obj_canvas_popup", layer_mgr::RESULT));
+  if (in_parts.controls.sleep) ns_scene_ingame::build_sleep_overlay(*root);
   root->add_component<ns_scroll::scroll>(battlefield, camera);
   root->add_component<ns_scroll::scroll_auto>(camera->owner(), CAMERA_FOLLOW_SPEED);
   ns_scene_ingame::scene_ingame_abstract* scene = in_parts.add_scene(*root);

@@ -21,9 +21,11 @@ constexpr engine::vec2 NEXT_STAGE_SIZE{160.0f, 40.0f};
 constexpr float NEXT_STAGE_TITLE_HEIGHT = 22.0f;
 constexpr engine::vec2 NEXT_STAGE_AT{ns_popup::PANEL_SIZE.x / 2.0f - 110.0f, -ns_popup::PANEL_SIZE.y / 2.0f + 90.0f};
 
-// A button that can pulse (an endless fade to and fro, started by the popup).
-engine::game_object* pulse_button(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* btn = ns_popup::build_button(in_parent, in_name);
+// A button that can pulse (an endless fade to and fro, started by the popup);
+// captioned by its name, or labelled by its owner.
+engine::game_object* pulse_button(engine::game_object& in_parent, const char* in_name, bool in_owner_labels = false) {
+  engine::game_object* btn = in_owner_labels ? ns_popup::build_label_button(in_parent, in_name)
+                                             : ns_popup::build_button(in_parent, in_name);
   auto* tween = btn->add_component<tween_alpha_ui_image>();
   tween->set_loop_count(0);
   tween->set_duration(PULSE_SEC);
@@ -32,7 +34,8 @@ engine::game_object* pulse_button(engine::game_object& in_parent, const char* in
 }
 
 void stage_button(engine::game_object& in_parent, const char* in_name) {
-  pulse_button(in_parent, in_name)->add_component<map::stage_select::stage::mid::btn_start>();
+  // The start component writes the label.
+  pulse_button(in_parent, in_name, true)->add_component<map::stage_select::stage::mid::btn_start>();
 }
 
 void build_common(engine::game_object& in_root) {

@@ -21,7 +21,8 @@ constexpr float PANEL_PAD = 20.0f;
 constexpr float CAPTION_HEIGHT = 30.0f;
 
 void build_start_button(engine::game_object& in_root, const char* in_name) {
-  engine::game_object* start = ns_popup::build_button(in_root, in_name);
+  // The dungeon's entry face writes its caption.
+  engine::game_object* start = ns_popup::build_label_button(in_root, in_name);
   ns_dungeon::build_dungeon_start_face(*start);
   ns_popup::place_on_panel(*start, PANEL_PAD, ns_popup::PANEL_SIZE.y - PANEL_PAD - START_SIZE.y, START_SIZE);
   ns_ui::pin_in_parent(*start->find_child("txt"), ns_ui::at::TOP, {0.0f, 0.0f}, {START_SIZE.x, CAPTION_HEIGHT});

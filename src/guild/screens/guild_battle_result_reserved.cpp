@@ -11,6 +11,7 @@
 #include "goods/text_fill.h"
 #include "guild/core/guild_connect_mgr.h"
 #include "ui/outside_text.h"
+#include "ui/part_looks.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
@@ -114,7 +115,7 @@ int register_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     using namespace ns_ui::at;
     in_root.add_component<engine::rect_transform>()->set_size_delta({960.0f, 70.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     float x = 10.0f;
     for (auto [name, width] : {std::pair{"txt_result", 50.0f}, {"txt_score", 220.0f}, {"txt_stage", 200.0f},
                                {"txt_enemy_name", 280.0f}, {"txt_time", 180.0f}}) {

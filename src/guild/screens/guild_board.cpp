@@ -13,6 +13,7 @@
 #include "network/platform_mgr.h"
 #include "ui/notice_mgr.h"
 #include "ui/outside_text.h"
+#include "ui/part_looks.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
@@ -186,7 +187,7 @@ int register_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     using namespace ns_ui::at;
     in_root.add_component<engine::rect_transform>()->set_size_delta({960.0f, 80.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_name"), TOP_LEFT, {10.0f, -4.0f}, {400.0f, 30.0f});
     ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_date"), TOP_RIGHT, {-10.0f, -4.0f}, {240.0f, 30.0f});
     ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_desc"), BOTTOM_LEFT, {10.0f, 4.0f}, {940.0f, 40.0f});

@@ -10,6 +10,7 @@
 #include "guild/screens/guild_menu_templates.h"
 #include "guild/screens/guild_register.h"
 #include "guild/screens/guild_reward_standard.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -27,7 +28,7 @@ template <class List>
 void build_list(engine::game_object& in_parent, engine::vec2 in_at, engine::vec2 in_size) {
   engine::game_object* view = ns_ui::add_part(in_parent, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, in_at, in_size);
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   auto* rows = view->add_component<List>();
   rows->templates = {std::string(List::ITEM_TEMPLATE)};
 }
@@ -45,7 +46,7 @@ void build_guild_register(engine::game_object& in_root) {
 
 void build_team_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({340.0f, 500.0f});
-  in_root.add_component<engine::image>();
+  ns_ui::make_cell(*in_root.add_component<engine::image>());
   ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_symbol"), TOP_LEFT, {110.0f, -10.0f}, {120.0f, 120.0f});
   in_root.find_child("img_symbol")->add_component<engine::image>();
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_title"), TOP_LEFT, {10.0f, -140.0f}, {320.0f, 36.0f});

@@ -19,6 +19,7 @@
 #include "guild/screens/sort_guild_type.h"
 #include "guild/screens/my_region_list.h"
 #include "ui/dropdown_list.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -40,7 +41,7 @@ engine::game_object* build_tabbed_root(engine::game_object& in_root, const char*
 engine::game_object* add_tabbed_part(engine::game_object& in_root, const char* in_tab, const char* in_part,
                                      int in_slot) {
   engine::game_object* contents = in_root.find_child("contents");
-  engine::game_object* tab = ns_popup::build_button(*contents->find_child("tab"), in_tab);
+  engine::game_object* tab = ns_popup::build_label_button(*contents->find_child("tab"), in_tab);
   ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {static_cast<float>(in_slot) * (TAB_SIZE.x + 6.0f), 0.0f}, TAB_SIZE);
   tab->add_component<tab_abstract>();
   engine::game_object* part = ns_ui::add_part(*contents, in_part);
@@ -68,7 +69,7 @@ void build_team_item(engine::game_object& in_root) {
   rect->set_anchor_max(TOP_LEFT);
   rect->set_pivot(TOP_LEFT);
   rect->set_size_delta({400.0f, 150.0f});
-  in_root.add_component<engine::image>();
+  ns_ui::make_cell(*in_root.add_component<engine::image>());
   ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_symbol"), {0.0f, 0.5f}, {10.0f, 0.0f}, {120.0f, 120.0f});
   in_root.find_child("img_symbol")->add_component<engine::image>();
   ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_symbol2"), TOP_LEFT, {140.0f, -10.0f}, {36.0f, 36.0f});
@@ -96,18 +97,18 @@ void build_guild_overview(engine::game_object& in_root) {
 void build_guild_my_region(engine::game_object& in_root) {
   engine::game_object* part = beside_menu(build_tabbed_root(in_root, "item_region", "region"), in_root);
   ns_ui::pin_in_parent(*ns_popup::build_text(*part, "txt_help"), TOP_LEFT, {EDGE, 0.0f}, {700.0f, 30.0f});
-  ns_ui::pin_in_parent(*ns_popup::build_button(*part, "btn_take_reward_all"), TOP_RIGHT, {-EDGE, 0.0f},
-                       {200.0f, 40.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(*part, "btn_take_reward_all", "TAKE_ALL"), TOP_RIGHT,
+                       {-EDGE, 0.0f}, {200.0f, 40.0f});
   engine::game_object* view = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -50.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 480.0f});
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   view->add_component<my_region::region::list>()->templates = {std::string(my_region::region::list::ITEM_TEMPLATE)};
   part->add_component<my_region::region::part_region>();
   in_root.add_component<my_region::guild_my_region>();
 }
 
 void build_sort_guild_type(engine::game_object& in_parent) {
-  engine::game_object* sorter = ns_popup::build_button(in_parent, "sort_guild_type");
+  engine::game_object* sorter = ns_popup::build_label_button(in_parent, "sort_guild_type");
   ns_ui::pin_in_parent(*sorter, TOP_RIGHT, {-EDGE, 0.0f}, {200.0f, 40.0f});
   auto* box = sorter->add_component<engine::dropdown>();
   box->set_caption_text(sorter->find_child("txt")->get_component<engine::text>());
@@ -131,7 +132,7 @@ void build_ranking_info(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, 0.0f}, {5.0f * (TAB_SIZE.x + 6.0f), TAB_SIZE.y});
   float x = 0.0f;
   for (const char* name : {"item_rule", "item_score", "item_reward_score", "item_reward_team", "item_reward_daily"}) {
-    engine::game_object* inner = ns_popup::build_button(*tabs, name);
+    engine::game_object* inner = ns_popup::build_label_button(*tabs, name);
     ns_ui::pin_in_parent(*inner, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
     inner->add_component<tab_abstract>();
     x += TAB_SIZE.x + 6.0f;
@@ -149,7 +150,7 @@ void build_guild_ranking(engine::game_object& in_root) {
   build_sort_guild_type(*part);
   engine::game_object* view = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -50.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 420.0f});
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   view->add_component<ranking::score_ranking::list>()->templates = {
       std::string(ranking::score_ranking::list::ITEM_TEMPLATE)};
   engine::game_object* mine = ns_ui::add_part(*part, "my_record");
@@ -173,7 +174,7 @@ void build_guild_board(engine::game_object& in_root) {
   }
   engine::game_object* view = ns_ui::add_part(*contents, "list");
   ns_ui::pin_in_parent(*view, TOP_LEFT, {EDGE, -90.0f}, {CONTENTS_SIZE.x - 2.0f * EDGE, 440.0f});
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   view->add_component<board::list>()->templates = {std::string(board::list::ITEM_TEMPLATE)};
   ns_ui::pin_in_parent(*ns_popup::build_input(*contents, "input_msg")->owner(), BOTTOM_LEFT, {EDGE, EDGE},
                        {CONTENTS_SIZE.x - 260.0f, 50.0f});

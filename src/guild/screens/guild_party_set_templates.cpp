@@ -8,6 +8,7 @@
 #include "parties/party_set_place.h"
 #include "parties/party_set_templates.h"
 #include "parties/party_tab_template_kit.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -25,7 +26,7 @@ constexpr engine::vec2 CHECK_SIZE{200.0f, 34.0f};
 
 void build_have_item(engine::game_object& in_root) {
   editor::build_hero_box(in_root);
-  image_node(&in_root, "symbol_new");
+  ns_ui::add_new_mark(in_root);
   ns_ui::make_selection_frame(*image_node(&in_root, "img_select"));
   text_node(&in_root, "txt_injury_cooltime");
   in_root.add_component<have::have_item>();

@@ -9,6 +9,7 @@
 #include "guild/core/guild_connect_mgr.h"
 #include "guild/core/guild_mgr.h"
 #include "guild/screens/ranking_info.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/ui_place.h"
@@ -106,7 +107,7 @@ int register_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     using namespace ns_ui::at;
     in_root.add_component<engine::rect_transform>()->set_size_delta({640.0f, 90.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_rank"), {0.0f, 0.5f}, {10.0f, 0.0f}, {300.0f, 60.0f});
     engine::game_object* anchor = engine::create_object("pic_obj_transform", &in_root);
     ns_ui::pin_in_parent(*anchor, {0.0f, 0.5f}, {330.0f, 0.0f}, {80.0f, 80.0f});

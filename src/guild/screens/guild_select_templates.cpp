@@ -16,6 +16,7 @@
 #include "guild/screens/region_panel.h"
 #include "guild/screens/region_preview.h"
 #include "ui/btn_goods.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -48,7 +49,7 @@ void place_below_tabs(engine::game_object& io_panel) {
 }
 
 engine::game_object* build_tab(engine::game_object& io_row, const char* in_name, int in_slot) {
-  engine::game_object* tab = ns_popup::build_button(io_row, in_name);
+  engine::game_object* tab = ns_popup::build_label_button(io_row, in_name);
   ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {static_cast<float>(in_slot) * TAB_STEP, 0.0f}, TAB_SIZE);
   tab->add_component<tab_abstract>();
   return tab;
@@ -72,27 +73,28 @@ void build_sub_tab_row(engine::game_object& io_row) {
   for (const char* name : {"item_rule", "item_score", "item_reward_score", "item_reward_team"}) build_tab(io_row, name, slot++);
   const float gap_middle = static_cast<float>(SHARED_SLOT) * TAB_STEP + TAB_SIZE.x + (TAB_STEP - TAB_SIZE.x) / 2.0f;
   for (const char* line : {"img_tab_line_enemy", "img_tab_line_defense"})
-    ns_ui::add_pinned(io_row, line, {0.0f, 0.5f}, {gap_middle - LINE_WIDTH / 2.0f, 0.0f}, {LINE_WIDTH, TAB_SIZE.y})
-        ->add_component<engine::image>();
+    ns_ui::make_check_mark(
+        *ns_ui::add_pinned(io_row, line, {0.0f, 0.5f}, {gap_middle - LINE_WIDTH / 2.0f, 0.0f}, {LINE_WIDTH, TAB_SIZE.y})
+             ->add_component<engine::image>());
 }
 
 engine::game_object* build_goods_button(engine::game_object& in_parent, const char* in_name) {
-  engine::game_object* button = ns_popup::build_button(in_parent, in_name);
+  engine::game_object* button = ns_popup::build_picture_button(in_parent, in_name);
   ns_ui::make_goods_button<btn_type2>(*button);
   return button;
 }
 
-// The four mining buttons at the part's right edge, top to bottom.
+// The four mining buttons at the part's right edge, top to bottom: scan and
+// take show their goods, start and cancel their captions.
 void build_mining_buttons(engine::game_object& in_part) {
-  float y = -10.0f;
-  for (const char* name : {"btn_mining_scan", "btn_mining", "btn_mining_cancel", "btn_mining_reward_take"}) {
-    const std::string n = name;
-    engine::game_object* btn = n == "btn_mining_scan" || n == "btn_mining_reward_take"
-                                   ? build_goods_button(in_part, name)
-                                   : ns_popup::build_button(in_part, name);
-    ns_ui::pin_in_parent(*btn, TOP_RIGHT, {0.0f, y}, {200.0f, 40.0f});
+  auto place = [y = -10.0f](engine::game_object* io_btn) mutable {
+    ns_ui::pin_in_parent(*io_btn, TOP_RIGHT, {0.0f, y}, {200.0f, 40.0f});
     y -= 46.0f;
-  }
+  };
+  place(build_goods_button(in_part, "btn_mining_scan"));
+  place(ns_popup::build_captioned_button(in_part, "btn_mining", "MINING_START"));
+  place(ns_popup::build_captioned_button(in_part, "btn_mining_cancel", "MINING_CANCEL"));
+  place(build_goods_button(in_part, "btn_mining_reward_take"));
 }
 
 void build_symbol(engine::game_object& in_overview, const char* in_name, engine::vec2 in_anchor) {
@@ -124,7 +126,7 @@ void build_mid(engine::game_object& in_panel) {
   ns_ui::pin_in_parent(*start, BOTTOM_RIGHT, {0.0f, 0.0f}, {240.0f, 64.0f});
   start->add_component<stage::btn_start>();
   ns_ui::pin_in_parent(*ns_popup::build_button(*mid, "btn_give_up"), BOTTOM_RIGHT, {0.0f, 76.0f}, {240.0f, 48.0f});
-  engine::game_object* reward = ns_popup::build_button(*mid, "btn_reward_take");
+  engine::game_object* reward = ns_popup::build_picture_button(*mid, "btn_reward_take");
   ns_ui::pin_in_parent(*reward, BOTTOM_RIGHT, {0.0f, 136.0f}, {240.0f, 48.0f});
   ns_guild::reward_take::add_to(*reward);
   ns_ui::pin_in_parent(*ns_popup::build_button(*mid, "btn_help_guild"), TOP_RIGHT, {0.0f, 0.0f}, {48.0f, 36.0f});
@@ -149,7 +151,7 @@ void build_list_part(engine::game_object& in_btm, const char* in_name, std::stri
   engine::game_object* part = build_sub_part(in_btm, in_name);
   engine::game_object* view = ns_ui::add_part(*part, "list");
   ns_ui::pin_in_parent(*view, {0.0f, 0.5f}, {0.0f, 0.0f}, {900.0f, 160.0f});
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   view->add_component<List>()->templates = {std::string(in_item_template)};
   part->add_component<Part>();
 }

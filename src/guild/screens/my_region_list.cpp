@@ -16,6 +16,7 @@
 #include "guild/screens/region_mid.h"
 #include "heroes/hero_info_mgr.h"
 #include "ui/list_view_scroller.h"
+#include "ui/part_looks.h"
 #include "ui/popup_enum.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
@@ -212,7 +213,7 @@ constexpr float PARTY_BAND = 64.0f;
 // A picture as tall as the row's hero band, so that it stays under the title.
 void build_party_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta({PARTY_BAND, PARTY_BAND});
-  in_root.add_component<engine::image>()->set_raycast_target(true);
+  ns_ui::make_cell(*in_root.add_component<engine::image>())->set_raycast_target(true);
   auto* btn = in_root.add_component<engine::button>();
   engine::game_object* pic_obj = ns_ui::add_part(in_root, "pic");
   pic_obj->get_component<engine::rect_transform>()->set_size_delta({PARTY_BAND - 4.0f, PARTY_BAND - 4.0f});
@@ -229,12 +230,12 @@ void build_party_item(engine::game_object& in_root) {
 void build_region_item(engine::game_object& in_root) {
   using namespace ns_ui::at;
   in_root.add_component<engine::rect_transform>()->set_size_delta({1000.0f, 110.0f});
-  in_root.add_component<engine::image>();
+  ns_ui::make_cell(*in_root.add_component<engine::image>());
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_title"), TOP_LEFT, {10.0f, -6.0f}, {500.0f, 30.0f});
   engine::game_object* party = ns_ui::add_part(in_root, "party_list");
   ns_ui::pin_in_parent(*party, BOTTOM_LEFT, {10.0f, 6.0f}, {600.0f, PARTY_BAND});
   party->add_component<party_list>();
-  engine::game_object* reward = ns_popup::build_button(in_root, "btn_reward_take");
+  engine::game_object* reward = ns_popup::build_picture_button(in_root, "btn_reward_take");
   ns_ui::pin_in_parent(*reward, {1.0f, 0.5f}, {-400.0f, 0.0f}, {160.0f, 60.0f});
   reward_take::add_to(*reward);
   ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_manage"), {1.0f, 0.5f}, {-200.0f, 0.0f}, {180.0f, 80.0f});

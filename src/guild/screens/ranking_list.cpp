@@ -9,6 +9,7 @@
 #include "goods/text_fill.h"
 #include "guild/core/guild_mgr.h"
 #include "ui/outside_text.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/ui_place.h"
@@ -92,7 +93,7 @@ void build_ranking_item(engine::game_object& in_root) {
 int register_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({960.0f, 50.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     build_ranking_item(in_root);
     in_root.add_component<item>();
   });

@@ -14,6 +14,7 @@
 #include "heroes/hero_info_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "ui/list_view_scroller.h"
+#include "ui/part_looks.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
@@ -96,7 +97,7 @@ bool defense::refresh(const logic::enums::obj_list& in_obj_list) {
 int register_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({110.0f, 130.0f});
-    in_root.add_component<engine::image>()->set_raycast_target(true);
+    ns_ui::make_cell(*in_root.add_component<engine::image>())->set_raycast_target(true);
     auto* btn = in_root.add_component<engine::button>();
     engine::game_object* pic_obj = engine::create_object("pic", &in_root);
     pic_obj->add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});

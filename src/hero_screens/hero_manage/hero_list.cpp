@@ -5,6 +5,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_helper.h"
@@ -246,11 +247,10 @@ void build_hero_list(engine::game_object& io_obj) {
 int register_hero_list_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     in_root.add_component<engine::button>();
     build_hero_pic(in_root, true);
-    ns_ui::add_pinned(in_root, "symbol_new", ns_ui::at::TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f})
-        ->add_component<engine::image>();
+    ns_ui::add_new_mark(in_root);
     ns_ui::make_selection_frame(*ns_ui::add_part(in_root, "img_select")->add_component<engine::image>());
     in_root.add_component<item>();
   });

@@ -10,6 +10,7 @@
 #include "frame/util_mgr.h"
 #include "hero_screens/hero_manage/unit_model.h"
 #include "hero_screens/hero_screen_texts.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 #include "heroes/hero_info.h"
@@ -368,13 +369,13 @@ engine::game_object* stretched(engine::game_object& in_parent, const char* in_na
 
 // The slot's symbol, picture and frame cover it; the new mark sits in its corner.
 void build_slot(engine::game_object& io_row, const char* in_name, int in_column) {
-  engine::game_object* slot = ns_popup::build_button(io_row, in_name);
+  engine::game_object* slot = ns_popup::build_picture_button(io_row, in_name);
   ns_ui::pin_in_parent(*slot, TOP_LEFT, {in_column * (SLOT_SIZE.x + GAP), 0.0f}, SLOT_SIZE);
   stretched(*slot, "img_symbol")->add_component<engine::image>();
   engine::game_object* pic = stretched(*slot, "pic");
   pic->add_component<ns_pic::pic_equipment>()->set_img_pic(stretched(*pic, "img_pic")->add_component<engine::image>());
   engine::game_object* mark = ns_ui::add_pinned(*slot, "symbol_new", TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f});
-  mark->add_component<engine::image>();
+  ns_ui::make_badge(*mark->add_component<engine::image>());
   mark->set_active(false);
   engine::game_object* frame = stretched(*slot, "img_select");
   ns_ui::make_selection_frame(*frame->add_component<engine::image>());

@@ -13,6 +13,7 @@
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "ui/esc_input_checker.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
 #include "ui/ui_place.h"
@@ -118,7 +119,7 @@ void build_stat_panel(engine::game_object& io_obj) {
   using namespace ns_ui::at;
   constexpr float PAD = 8.0f;
   constexpr engine::vec2 BUTTON_SIZE{60.0f, 44.0f};
-  io_obj.add_component<engine::image>()->set_raycast_target(true);
+  ns_ui::make_panel(*io_obj.add_component<engine::image>())->set_raycast_target(true);
   const auto* rect = io_obj.get_component<engine::rect_transform>();
   const engine::vec2 size = rect ? rect->size() : engine::vec2{360.0f, 560.0f};
   const float head = 60.0f;
@@ -130,6 +131,10 @@ void build_stat_panel(engine::game_object& io_obj) {
   mask_list(rows);
   ns_ui::pin_in_parent(*ns_popup::build_button(io_obj, "btn_close"), TOP_RIGHT, {-PAD, -PAD}, BUTTON_SIZE);
   ns_ui::pin_in_parent(*ns_popup::build_button(io_obj, "btn_help"), TOP_LEFT, {PAD, -PAD}, BUTTON_SIZE);
+  // The type and level lines shrink to stay in their box, clear of the rows.
+  auto* level = io_obj.find_child("txt_lv")->get_component<engine::text>();
+  level->set_best_fit(true);
+  level->set_best_fit_min_size(8);
   ns_ui::make_decoration(*io_obj.find_child("txt_lv"));
   io_obj.add_component<stat>();
   io_obj.set_active(false);

@@ -370,7 +370,7 @@ constexpr engine::vec2 BOTTOM_BUTTON{160.0f, 44.0f};
 constexpr float PAD = 20.0f;
 
 void build_goods_button(engine::game_object& in_root, const char* in_name, int in_place) {
-  engine::game_object* button = ns_popup::build_button(in_root, in_name);
+  engine::game_object* button = ns_popup::build_picture_button(in_root, in_name);
   pin_in_box(*button, PANEL, BOTTOM_RIGHT, {-PAD - in_place * (BOTTOM_BUTTON.x + 8.0f), 10.0f}, BOTTOM_BUTTON);
   ns_ui::make_goods_button<btn_type2>(*button);
 }
@@ -391,7 +391,7 @@ void build_hero_overview(engine::game_object& in_root) {
   build_body(in_root);
   build_goods_button(in_root, "btn_buy", 1);
   build_goods_button(in_root, "btn_pick", 2);
-  engine::game_object* again = ns_popup::build_button(in_root, "btn_pick_again");
+  engine::game_object* again = ns_popup::build_label_button(in_root, "btn_pick_again");
   pin_in_box(*again, PANEL, BOTTOM_RIGHT, {-PAD - 3.0f * (BOTTOM_BUTTON.x + 8.0f), 10.0f}, BOTTOM_BUTTON);
   again->add_component<btn_common>()->set_txt(again->find_child("txt")->get_component<engine::text>());
   pin_in_box(*ns_popup::build_button(in_root, "btn_deploy"), PANEL, BOTTOM_RIGHT, {-PAD, 10.0f}, BOTTOM_BUTTON);

@@ -17,6 +17,7 @@
 #include "heroes/hero_mgr.h"
 #include "ui/dropdown_list.h"
 #include "ui/notice_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
@@ -199,7 +200,7 @@ namespace {
 constexpr const char* SCORE_OPTIONS[input_score::OPTION_COUNT] = {"5", "4", "3", "2", "1"};
 
 void build_score_chooser(engine::game_object& in_root) {
-  engine::game_object* obj = button_of(in_root, "drop_score");
+  engine::game_object* obj = ns_popup::build_label_button(in_root, "drop_score");
   auto* drop = obj->add_component<engine::dropdown>();
   for (const char* option : SCORE_OPTIONS) drop->add_option(option);
   drop->set_caption_text(obj->find_child("txt")->get_component<engine::text>());
@@ -244,7 +245,7 @@ void build_hero_review(engine::game_object& in_root) {
   build_score_chooser(in_root);
   // The field's box takes the tap that focuses it.
   engine::game_object* field = node(in_root, "input_review");
-  field->add_component<engine::image>()->set_raycast_target(true);
+  ns_ui::make_ground(*field->add_component<engine::image>())->set_raycast_target(true);
   field->add_component<ns_ui::input_field>();
   button_of(in_root, "btn_send");
   button_of(in_root, "btn_close");

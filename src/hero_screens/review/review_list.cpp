@@ -13,6 +13,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "heroes/hero_connect_mgr.h"
 #include "ui/outside_text.h"
+#include "ui/popup_templates.h"
 
 namespace ns_hero_ui::review {
 
@@ -123,7 +124,7 @@ std::string list::last_item_time() const {
 namespace {
 
 void build_vote_button(engine::game_object& in_row, const char* in_name) {
-  engine::game_object* btn = button_of(in_row, in_name);
+  engine::game_object* btn = ns_popup::build_label_button(in_row, in_name);
   btn->add_component<btn_common>()->set_txt(btn->find_child("txt")->get_component<engine::text>());
 }
 

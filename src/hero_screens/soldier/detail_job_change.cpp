@@ -228,7 +228,7 @@ void build_job_change_part(engine::game_object& io_part) {
       pic->add_component<ns_pic::pic_soldier>()->set_img_pic(
           ns_ui::add_part(*pic, "img_pic")->add_component<engine::image>());
       ns_popup::build_text(*cell, "txt_help");
-      ns_popup::build_button(*cell, "btn_change");
+      ns_popup::build_captioned_button(*cell, "btn_change", "JOB_CHANGE2");
       ns_popup::build_button(*cell, "btn_info");
       cell->add_component<item>();
     }

@@ -212,7 +212,7 @@ constexpr engine::vec2 BUTTON_SIZE{LEFT_WIDTH, 40.0f};
 
 // The buttons one above another at the bottom of the left column.
 void common_button(engine::game_object& in_root, const char* in_name, const char* in_key, int in_row) {
-  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
+  engine::game_object* btn = ns_popup::build_captioned_button(in_root, in_name, in_key);
   ns_ui::pin_in_parent(*btn, ns_ui::at::BOTTOM_LEFT, {0.0f, in_row * (BUTTON_SIZE.y + GAP)}, BUTTON_SIZE);
   auto* common = btn->add_component<btn_common>();
   common->set_txt(btn->find_child("txt")->get_component<engine::text>());

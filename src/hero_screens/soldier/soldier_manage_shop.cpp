@@ -13,10 +13,12 @@
 #include "heroes/soldier_data.h"
 #include "heroes/soldier_enum.h"
 #include "heroes/soldier_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/popup_widgets.h"
 #include "ui/tutorial_mgr.h"
 #include "ui/ui_place.h"
 #include "units/unit_mgr.h"
+#include "ui/popup_templates.h"
 
 namespace ns_soldier_ui::manage::manage_shop {
 
@@ -41,7 +43,8 @@ bool item::init() {
   txt_name_ = ns_popup::find_widget<engine::text>(owner(), "txt_name", TAG);
   txt_desc_ = ns_popup::find_widget<engine::text>(owner(), "txt_desc", TAG);
   btn_buy_ = ns_popup::find_widget<btn_type3>(owner(), "btn_buy", TAG);
-  unit_obj_transform_ = owner()->find_child("unit_obj_transform");
+  // The figure stands in its box by its feet.
+  unit_obj_transform_ = ns_hero_ui::manage::feet_of(owner()->find_child("unit_obj_transform"));
   util_mgr::instance().check_null(TAG, unit_obj_transform_.get(), "unit_obj_transform");
   const engine::ref<item> self(this);
   if (auto* btn = btn_buy_ ? btn_buy_->owner()->get_component<engine::button>() : nullptr)
@@ -187,16 +190,15 @@ int register_shop_templates() {
   if (engine::has_template(list::ITEM_TEMPLATE)) return 0;
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({260.0f, 500.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     ns_ui::pin_in_parent(*ns_hero_ui::text_of(in_root, "txt_name")->owner(), ns_ui::at::TOP, {0.0f, -8.0f},
                          {240.0f, 36.0f});
-    ns_ui::pin_in_parent(*ns_hero_ui::node(in_root, "unit_obj_transform"), ns_ui::at::TOP, {0.0f, -50.0f},
-                         {240.0f, 220.0f});
+    ns_hero_ui::manage::add_figure_box(in_root, "unit_obj_transform", ns_ui::at::TOP, {0.0f, -50.0f}, {240.0f, 220.0f});
     ns_ui::pin_in_parent(*ns_hero_ui::text_of(in_root, "txt_desc")->owner(), ns_ui::at::TOP, {0.0f, -280.0f},
                          {240.0f, 120.0f});
     engine::game_object* info = ns_hero_ui::button_of(in_root, "btn_info");
     ns_ui::pin_in_parent(*info, ns_ui::at::TOP_RIGHT, {-8.0f, -8.0f}, {36.0f, 36.0f});
-    engine::game_object* buy = ns_hero_ui::button_of(in_root, "btn_buy");
+    engine::game_object* buy = ns_popup::build_picture_button(in_root, "btn_buy");
     ns_ui::pin_in_parent(*buy, ns_ui::at::BOTTOM, {0.0f, 12.0f}, {200.0f, 56.0f});
     ns_ui::make_goods_button<btn_type3>(*buy);
     in_root.add_component<item>();

@@ -322,7 +322,7 @@ void build_manage_tab(engine::game_object& io_obj) {
   engine::game_object* grid = ns_ui::add_pinned(*grid_root, "list", BOTTOM, {0.0f, 0.0f}, grid_size);
   grid->add_component<inventory::list>()->templates = {std::string(inventory::list::ITEM_TEMPLATE)};
   ns_hero_ui::mask_list(grid);
-  engine::game_object* sort = ns_popup::build_button(*grid_root, "sort_list");
+  engine::game_object* sort = ns_popup::build_label_button(*grid_root, "sort_list");
   ns_ui::pin_in_parent(*sort, TOP_RIGHT, {0.0f, 0.0f}, {160.0f, HEAD_SIZE.y});
   sort_soldier::make(sort);
   build_count_limit_soldier(*ns_ui::add_pinned(*grid_root, "count_limit", TOP_LEFT, {0.0f, 0.0f}, HEAD_SIZE));

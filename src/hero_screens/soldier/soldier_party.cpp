@@ -19,9 +19,11 @@
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_equip_mgr.h"
 #include "heroes/soldier_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/popup_widgets.h"
 #include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
+#include "ui/popup_templates.h"
 
 namespace ns_soldier_ui::manage::soldier_party {
 namespace {
@@ -401,7 +403,7 @@ constexpr engine::vec2 SLOTS_SIZE{740.0f, 200.0f};  // three 240-wide slots and 
 
 void build_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(ITEM_SIZE);
-  in_root.add_component<engine::image>()->set_raycast_target(true);
+  ns_ui::make_cell(*in_root.add_component<engine::image>())->set_raycast_target(true);
   in_root.add_component<engine::button>();
   ns_hero_ui::build_hero_pic(in_root, true);
   ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"))->owner()->set_active(false);
@@ -439,7 +441,7 @@ void build_inventory(engine::game_object& io_obj) {
   ns_hero_ui::button_of(*tabs, "item_have")->add_component<tab_abstract>();
   engine::game_object* have = ns_hero_ui::node(io_obj, "have");
   ns_ui::pin_in_parent(*have, ns_ui::at::BOTTOM, {0.0f, 0.0f}, {1080.0f, 180.0f});
-  engine::game_object* sort = ns_hero_ui::button_of(*have, "sort_list");
+  engine::game_object* sort = ns_popup::build_label_button(*have, "sort_list");
   ns_ui::pin_in_parent(*sort, ns_ui::at::TOP_RIGHT, {0.0f, 44.0f}, {160.0f, 44.0f});
   ns_hero_ui::sort_hero::make(sort);
   engine::game_object* list = ns_hero_ui::node(*have, "list", {1080.0f, 130.0f});

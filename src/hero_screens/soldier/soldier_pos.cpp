@@ -16,8 +16,12 @@
 #include "heroes/soldier_info.h"
 #include "heroes/soldier_info_mgr.h"
 #include "heroes/soldier_mgr.h"
+#include "ui/part_looks.h"
+#include "parties/party_set_place.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/ui_place.h"
 #include "units/unit_ui.h"
 
 namespace {
@@ -171,26 +175,41 @@ void soldier_pos::onSlotClick(slot* in_slot) {
 
 namespace {
 
+constexpr engine::vec2 ARROW_SIZE{28.0f, 20.0f};
+constexpr float CELL_GAP = 6.0f;
+
 void build_soldier_pos(engine::game_object& in_root) {
+  constexpr engine::vec2 FACE{CELL - CELL_GAP, CELL - CELL_GAP};
   ns_popup::build_popup_root(in_root);
   engine::game_object* grid = ns_hero_ui::node(in_root, "slot_items", {3.0f * CELL, 3.0f * CELL});
+  // The hero's cell: its ground in the centre, its picture on it.
+  ns_ui::make_cell(*ns_hero_ui::node(*grid, "img_center", FACE)->add_component<engine::image>());
   ns_hero_ui::overview::build_hero_portrait(*grid);
-  grid->find_child("pic")->get_component<engine::rect_transform>()->set_size_delta({CELL, CELL});
+  grid->find_child("pic")->get_component<engine::rect_transform>()->set_size_delta(FACE);
   for (int32_t pos = 0; pos < CELL_COUNT; ++pos) {
     engine::game_object* cell = ns_hero_ui::node(*grid, ns_hero_ui::str_fill("cell{0}", {std::to_string(pos)}).c_str(),
-                                                 {CELL, CELL});
+                                                 FACE);
     cell->get_component<engine::rect_transform>()->set_anchored_position(pos_offset(pos));
-    cell->add_component<engine::image>()->set_raycast_target(true);
+    ns_ui::make_cell(*cell->add_component<engine::image>())->set_raycast_target(true);
     cell->add_component<engine::button>();
     ns_hero_ui::overview::build_soldier_portrait(*cell);
-    cell->find_child("pic")->get_component<engine::rect_transform>()->set_size_delta({CELL, CELL});
-    ns_hero_ui::image_of(*cell, "img_arrow");
+    cell->find_child("pic")->get_component<engine::rect_transform>()->set_size_delta(FACE);
+    // The cell takes the tap; its portrait is decoration, so an empty one shows the cell's ground.
+    ns_ui::make_decoration(*cell->find_child("pic"));
+    // A cell the soldier can move to shows an arrow at its top, clear of the picture's middle.
+    engine::image* arrow = ns_hero_ui::image_of(*cell, "img_arrow");
+    ns_ui::pin_in_parent(*arrow->owner(), ns_ui::at::TOP, {0.0f, -4.0f}, ARROW_SIZE);
+    ns_ui::make_common_picture(*arrow, ns_ui::arrow::DOWN);
+    ns_ui::make_decoration(*arrow->owner());
     cell->add_component<slot>()->set_pos_type(pos);
   }
   // The hero's picture sits in the centre cell.
   grid->find_child("pic")->set_parent(&in_root, false);
   ns_soldier_equip::build_formation(*ns_hero_ui::node(in_root, "formation", {3.0f * CELL, 3.0f * CELL}));
-  in_root.add_component<soldier_pos>();
+  auto* popup = in_root.add_component<soldier_pos>();
+  // A player who moves nothing closes the popup.
+  engine::game_object* close = ns_popup::build_close_button(in_root);
+  close->get_component<engine::button>()->add_on_click([popup] { popup->onCloseClick(); });
 }
 
 }  // namespace

@@ -474,7 +474,7 @@ void build_shop_row(engine::game_object& in_root) {
   pin_in_parent(*text_of(in_root, "txt_name")->owner(), TOP_LEFT, {110.0f, -6.0f}, {LINE_SIZE.x, 26.0f});
   pin_in_parent(*text_of(in_root, "txt_desc")->owner(), TOP_LEFT, {110.0f, -34.0f}, {LINE_SIZE.x, 66.0f});
   pin_in_parent(*button_of(in_root, "btn_info"), RIGHT, {-20.0f - ROW_BUTTON_SIZE.x, 0.0f}, ROW_BUTTON_SIZE);
-  engine::game_object* buy = button_of(in_root, "btn_buy");
+  engine::game_object* buy = ns_popup::build_picture_button(in_root, "btn_buy");
   pin_in_parent(*buy, RIGHT, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
   ns_ui::make_goods_button<btn_type1>(*buy);
   in_root.add_component<shop::item>();

@@ -11,6 +11,7 @@
 #include "frame/sound_helper.h"
 #include "frame/util_mgr.h"
 #include "hero_screens/screen_nodes.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 #include "heroes/soldier_info.h"
 #include "items/card_mgr.h"
@@ -297,11 +298,11 @@ int register_soldier_select_templates() {
   if (!engine::has_template(inven::list::ITEM_TEMPLATE))
     count += engine::register_template(inven::list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
       in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
-      in_root.add_component<engine::image>();
+      ns_ui::make_cell(*in_root.add_component<engine::image>());
       in_root.add_component<engine::button>();
       engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
       pic->add_component<ns_pic::pic_soldier>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-      ns_hero_ui::image_of(in_root, "img_dark");
+      ns_ui::make_veil(*ns_hero_ui::image_of(in_root, "img_dark"));
       ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"));
       in_root.add_component<inven::item>();
     });
@@ -309,11 +310,9 @@ int register_soldier_select_templates() {
     count += engine::register_template(soldier_select_abstract::ITEM_TEMPLATE, [](engine::game_object& in_root) {
       in_root.add_component<engine::rect_transform>()->set_size_delta({120.0f, 40.0f});
       engine::game_object* box = ns_hero_ui::node(in_root, "check_box", {120.0f, 40.0f});
-      auto* check = box->add_component<check_box>();
-      check->set_refs(ns_hero_ui::image_of(*box, "img_check"), ns_hero_ui::text_of(*box, "txt"));
-      box->add_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(check)] {
-        if (check_box* target = ref.get()) target->onClick();
-      });
+      box->add_component<engine::button>();
+      ns_hero_ui::text_of(*box, "txt");
+      make_tick_box(*box);
       in_root.add_component<soldier_select_item>();
     });
   return count;

@@ -293,7 +293,7 @@ engine::game_object* place_in_panel(engine::game_object* in_obj, engine::vec2 in
 }
 
 engine::game_object* labelled_button(engine::game_object& in_root, const char* in_name, const char* in_key) {
-  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
+  engine::game_object* btn = ns_popup::build_captioned_button(in_root, in_name, in_key);
   auto* common = btn->add_component<btn_common>();
   common->set_txt(btn->find_child("txt")->get_component<engine::text>());
   common->set_str_lang(in_key);

@@ -30,6 +30,7 @@
 #include "ui/count_limit.h"
 #include "ui/dropdown_list.h"
 #include "ui/grid_place.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -58,26 +59,41 @@ constexpr engine::vec2 COUNTER_SIZE{150.0f, 32.0f};
 constexpr std::string_view PLUS_TEMPLATE = "prefab/ui/card/plus";
 constexpr std::string_view REINFORCEMENT_SLOT_TEMPLATE = "prefab/ui/card/reinforcement_slot";
 
+// Every part below stands at a point of its panel (ns_popup::pin_on_panel):
+// the popup's panel for a part of the root, its own rectangle for a part of
+// a part that is a panel of its own (the detail, the touched card), so no
+// part is pinned to the screen's edges.
+
+// A new part of in_size at the panel's point.
+engine::game_object* part_on_panel(engine::game_object& in_parent, const char* in_name, engine::vec2 in_panel,
+                                   engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size) {
+  engine::game_object* obj = tree::child(in_parent, in_name);
+  ns_popup::pin_on_panel(*obj, in_anchor, in_offset, in_size, in_panel);
+  return obj;
+}
+
 overview::contents_abstract* big_card(engine::game_object& in_parent, const char* in_name, bool in_is_owned,
-                                      engine::vec2 in_anchor = LEFT, engine::vec2 in_offset = {30.0f, 0.0f}) {
-  engine::game_object* obj = pinned(in_parent, in_name, in_anchor, in_offset, BIG_CARD);
+                                      engine::vec2 in_panel, engine::vec2 in_anchor, engine::vec2 in_offset) {
+  engine::game_object* obj = part_on_panel(in_parent, in_name, in_panel, in_anchor, in_offset, BIG_CARD);
   return overview::build_card_view(*obj, BIG_CARD, {.is_owned = in_is_owned, .use_click = true, .use_toggle = false});
 }
 
-engine::text* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor, engine::vec2 in_offset,
-                      engine::vec2 in_size) {
+engine::text* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_panel, engine::vec2 in_anchor,
+                      engine::vec2 in_offset, engine::vec2 in_size) {
   engine::text* txt = text_of(in_parent, in_name);
-  ns_ui::pin_in_parent(*txt->owner(), in_anchor, in_offset, in_size);
+  ns_popup::pin_on_panel(*txt->owner(), in_anchor, in_offset, in_size, in_panel);
   txt->set_alignment(engine::text_anchor::upper_left);
   return txt;
 }
 
-// A labelled button at the place, calling the handler.
+// A button at the panel's point, calling the handler: captioned with the
+// key, or without one written by its popup (a price, a count).
 template <class C>
-engine::game_object* action(engine::game_object& in_parent, const char* in_name, const char* in_label, engine::vec2 in_anchor,
-                            engine::vec2 in_offset, C* in_self, void (C::*in_method)()) {
-  engine::game_object* btn = ns_popup::build_captioned_button(in_parent, in_name, in_label);
-  ns_ui::pin_in_parent(*btn, in_anchor, in_offset, BUTTON);
+engine::game_object* action(engine::game_object& in_parent, const char* in_name, const char* in_key, engine::vec2 in_panel,
+                            engine::vec2 in_anchor, engine::vec2 in_offset, C* in_self, void (C::*in_method)()) {
+  engine::game_object* btn = *in_key != '\0' ? ns_popup::build_captioned_button(in_parent, in_name, in_key)
+                                             : ns_popup::build_label_button(in_parent, in_name);
+  ns_popup::pin_on_panel(*btn, in_anchor, in_offset, BUTTON, in_panel);
   bind_click(btn, in_self, in_method);
   return btn;
 }
@@ -93,23 +109,13 @@ btn_common* common(engine::game_object* in_btn) {
 
 btn_type2* goods_button(engine::game_object* in_btn) { return ns_ui::make_goods_button<btn_type2>(*in_btn); }
 
-// The centre offset (from the root's middle) that puts a part of in_size at
-// in_anchor of a panel of in_panel centred in the root, in_offset from that
-// point, as ns_ui::pin_in_parent reads anchor and offset: the popups' parts
-// stand on their panel, not at the screen's edges.
-engine::vec2 on_panel(engine::vec2 in_panel, engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size) {
-  return {(in_anchor.x - 0.5f) * (in_panel.x - in_size.x) + in_offset.x,
-          (in_anchor.y - 0.5f) * (in_panel.y - in_size.y) + in_offset.y};
-}
-
 // The veil, the panel of in_panel's size and the close button in its top right corner.
 engine::game_object* root_with_close(engine::game_object& in_root, engine::vec2 in_panel = ns_popup::PANEL_SIZE) {
   constexpr engine::vec2 CLOSE{40.0f, 34.0f};
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, in_panel);
   engine::game_object* close = button_of(in_root, "btn_close");
-  ns_ui::pin_in_parent(*close, MIDDLE, on_panel(in_panel, TOP_RIGHT, {-10.0f, -10.0f}, CLOSE), CLOSE);
-  close->find_child("txt")->get_component<engine::text>()->set_text("X");
+  ns_popup::pin_on_panel(*close, TOP_RIGHT, {-10.0f, -10.0f}, CLOSE, in_panel);
   return close;
 }
 
@@ -130,7 +136,7 @@ void build_manage_item(engine::game_object& in_root) {
   // The chosen mark frames the card, so it hides none of what the card shows.
   ns_ui::make_selection_frame(*pinned(in_root, "img_check", MIDDLE, {0.0f, 0.0f}, CELL_CARD)->add_component<engine::image>());
   engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {16.0f, 16.0f});
-  fresh->add_component<engine::image>()->set_color({0.9f, 0.2f, 0.2f, 1.0f});
+  ns_ui::make_badge(*fresh->add_component<engine::image>());
   in_root.add_component<manage::manage::inventory::item>();
 }
 
@@ -166,7 +172,7 @@ namespace {
 void build_detail(engine::game_object& io_part, engine::vec2 in_size) {
   engine::game_object* panel = pinned(io_part, "detail", TOP_RIGHT, {0.0f, 0.0f}, in_size);
   engine::game_object* body = pinned(*panel, "obj_contents", MIDDLE, {0.0f, 0.0f}, in_size);
-  big_card(*body, "card", true, TOP, {0.0f, -10.0f});
+  big_card(*body, "card", true, in_size, TOP, {0.0f, -10.0f});
   auto* detail = panel->add_component<manage::manage::detail::detail>();
   using D = manage::manage::detail::detail;
   struct row {
@@ -185,7 +191,7 @@ void build_detail(engine::game_object& io_part, engine::vec2 in_size) {
   int i = 0;
   for (const row& r : ROWS) {
     const engine::vec2 at{(i % 2) * (BUTTON.x + 8.0f) + 10.0f, (i / 2) * (BUTTON.y + 6.0f) + 10.0f};
-    engine::game_object* btn = action(*body, r.name, r.label, BOTTOM_LEFT, at, detail, r.handler);
+    engine::game_object* btn = action(*body, r.name, r.label, in_size, BOTTOM_LEFT, at, detail, r.handler);
     if (i == 2 || i == 4) common(btn);
     ++i;
   }
@@ -193,16 +199,27 @@ void build_detail(engine::game_object& io_part, engine::vec2 in_size) {
 
 // --- popups ---
 
+constexpr engine::vec2 HELP_LINE{600.0f, 24.0f};
+
+// The card in the panel's middle over the help line along its bottom.
+engine::text* card_over_help(engine::game_object& in_root) {
+  big_card(in_root, "contents", false, ns_popup::PANEL_SIZE, MIDDLE, {0.0f, 20.0f});
+  return text_at(in_root, "txt_help", ns_popup::PANEL_SIZE, BOTTOM, {0.0f, 20.0f}, HELP_LINE);
+}
+
 void build_overview(engine::game_object& in_root) {
   engine::game_object* close = root_with_close(in_root);
-  big_card(in_root, "contents", false, MIDDLE, {0.0f, 20.0f});
-  text_at(in_root, "txt_help", BOTTOM, {0.0f, 20.0f}, {600.0f, 24.0f})->set_text("");
+  card_over_help(in_root)->set_text("");
   bind_close(close, in_root.add_component<overview::card_overview>());
 }
 
+// An arrow inside the panel's left or right edge, beside the card.
 void build_arrow(engine::game_object& in_root, const char* in_name, engine::vec2 in_anchor) {
-  engine::game_object* obj = pinned(in_root, in_name, in_anchor, {in_anchor.x < 0.5f ? 60.0f : -60.0f, 0.0f}, {60.0f, 60.0f});
-  obj->add_component<engine::image>();
+  constexpr engine::vec2 ARROW{60.0f, 60.0f};
+  const engine::vec2 inset{in_anchor.x < 0.5f ? 40.0f : -40.0f, 0.0f};
+  engine::game_object* obj = part_on_panel(in_root, in_name, ns_popup::PANEL_SIZE, in_anchor, inset, ARROW);
+  ns_ui::make_common_picture(*obj->add_component<engine::image>(),
+                             in_anchor.x < 0.5f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
   obj->add_component<engine::button>();
   auto* mesh = tree::child(*obj, "txt")->add_component<engine::text_mesh>();
   obj->add_component<btn_arrow>()->set_txt(mesh);
@@ -210,8 +227,7 @@ void build_arrow(engine::game_object& in_root, const char* in_name, engine::vec2
 
 void build_overview_list(engine::game_object& in_root) {
   engine::game_object* close = root_with_close(in_root);
-  big_card(in_root, "contents", false, MIDDLE, {0.0f, 20.0f});
-  text_at(in_root, "txt_help", BOTTOM, {0.0f, 20.0f}, {600.0f, 24.0f});
+  card_over_help(in_root);
   build_arrow(in_root, "btn_arrow_left", LEFT);
   build_arrow(in_root, "btn_arrow_right", RIGHT);
   auto* popup = in_root.add_component<overview::card_overview_list>();
@@ -220,22 +236,28 @@ void build_overview_list(engine::game_object& in_root) {
   bind_click(in_root.find_child("btn_arrow_right"), popup, &overview::card_overview_list::onRightClick);
 }
 
+// The card at the panel's left, the actions in a column inside its right
+// edge, the pick buttons side by side along its bottom.
 void build_overview_have(engine::game_object& in_root) {
+  constexpr engine::vec2 PANEL = ns_popup::PANEL_SIZE;
+  constexpr float COLUMN_X = -40.0f;
+  constexpr float ROW_STEP = BUTTON.y + 8.0f;
   engine::game_object* close = root_with_close(in_root);
-  big_card(in_root, "contents", true, LEFT, {40.0f, 0.0f});
+  big_card(in_root, "contents", true, PANEL, LEFT, {40.0f, 0.0f});
   ns_scene_ingame::build_bright(in_root);
   auto* popup = in_root.add_component<overview::card_overview_have>();
   using H = overview::card_overview_have;
   bind_click(close, popup, &H::onCloseClick);
-  common(action(in_root, "btn_lock", "LOCK", RIGHT, {-180.0f, 120.0f}, popup, &H::onLockToggleClick));
-  action(in_root, "btn_reinforcement", "REINFORCEMENT", RIGHT, {-180.0f, 80.0f}, popup, &H::onReinforcementClick);
-  action(in_root, "btn_disassemble", "DISASSEMBLE", RIGHT, {-180.0f, 40.0f}, popup, &H::onDisassembleClick);
-  action(in_root, "btn_select_disassemble", "SELECT_DISASSEMBLE", RIGHT, {-180.0f, 0.0f}, popup,
+  const auto row = [&](int in_row) { return engine::vec2{COLUMN_X, (2.5f - static_cast<float>(in_row)) * ROW_STEP}; };
+  common(action(in_root, "btn_lock", "LOCK", PANEL, RIGHT, row(0), popup, &H::onLockToggleClick));
+  action(in_root, "btn_reinforcement", "REINFORCEMENT", PANEL, RIGHT, row(1), popup, &H::onReinforcementClick);
+  action(in_root, "btn_disassemble", "DISASSEMBLE", PANEL, RIGHT, row(2), popup, &H::onDisassembleClick);
+  action(in_root, "btn_select_disassemble", "SELECT_DISASSEMBLE", PANEL, RIGHT, row(3), popup,
          &H::onSelectDisassembleClick);
-  action(in_root, "btn_equip_state", "EQUIP_STATE", RIGHT, {-180.0f, -40.0f}, popup, &H::onEquipStateClick);
-  action(in_root, "btn_deploy", "DEPLOY2", RIGHT, {-180.0f, -80.0f}, popup, &H::onDeployClick);
-  goods_button(action(in_root, "btn_pick", "", BOTTOM, {-80.0f, 20.0f}, popup, &H::onPickClick));
-  common(action(in_root, "btn_pick_again", "", BOTTOM, {80.0f, 20.0f}, popup, &H::onPickClick));
+  action(in_root, "btn_equip_state", "EQUIP_STATE", PANEL, RIGHT, row(4), popup, &H::onEquipStateClick);
+  action(in_root, "btn_deploy", "DEPLOY2", PANEL, RIGHT, row(5), popup, &H::onDeployClick);
+  goods_button(action(in_root, "btn_pick", "", PANEL, BOTTOM, {-80.0f, 20.0f}, popup, &H::onPickClick));
+  common(action(in_root, "btn_pick_again", "", PANEL, BOTTOM, {80.0f, 20.0f}, popup, &H::onPickClick));
 }
 
 void build_reinforcement_slot(engine::game_object& in_root) {
@@ -254,10 +276,10 @@ void build_plus(engine::game_object& in_root) {
 }
 
 // A row of equal cells filled from its left, laid again whenever its items change.
-engine::game_object* row_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
-                            engine::vec2 in_offset, engine::vec2 in_size, engine::vec2 in_cell) {
+engine::game_object* row_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_panel,
+                            engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size, engine::vec2 in_cell) {
   constexpr float GAP = 6.0f;
-  engine::game_object* row = pinned(in_parent, in_name, in_anchor, in_offset, in_size);
+  engine::game_object* row = part_on_panel(in_parent, in_name, in_panel, in_anchor, in_offset, in_size);
   const int columns = static_cast<int>((in_size.x + GAP) / (in_cell.x + GAP));
   row->add_component<ns_ui::grid_place>()->set_grid(columns, in_cell, GAP);
   return row;
@@ -269,21 +291,21 @@ void build_reinforcement(engine::game_object& in_root) {
   constexpr engine::vec2 DETAIL{440.0f, 400.0f};
   constexpr engine::vec2 HELP{400.0f, 24.0f};
   engine::game_object* close = root_with_close(in_root, PANEL);
-  big_card(in_root, "contents", true, MIDDLE, on_panel(PANEL, LEFT, {30.0f, 0.0f}, BIG_CARD));
-  engine::game_object* panel = pinned(in_root, "detail", MIDDLE, on_panel(PANEL, RIGHT, {-20.0f, 0.0f}, DETAIL), DETAIL);
-  text_at(*panel, "txt_name", TOP_LEFT, {0.0f, 0.0f}, {440.0f, 30.0f});
-  text_at(*panel, "txt_lv", TOP_LEFT, {0.0f, -34.0f}, {440.0f, 24.0f});
-  text_at(*panel, "txt_ability", TOP_LEFT, {0.0f, -62.0f}, {440.0f, 120.0f});
-  text_at(*panel, "txt_max_lv", TOP_LEFT, {0.0f, -190.0f}, {440.0f, 24.0f})->set_text("MAX");
-  engine::game_object* row = row_at(*panel, "ingredient_list", TOP_LEFT, {0.0f, -220.0f}, {440.0f, 50.0f}, SLOT_CELL);
+  big_card(in_root, "contents", true, PANEL, LEFT, {30.0f, 0.0f});
+  engine::game_object* panel = part_on_panel(in_root, "detail", PANEL, RIGHT, {-20.0f, 0.0f}, DETAIL);
+  text_at(*panel, "txt_name", DETAIL, TOP_LEFT, {0.0f, 0.0f}, {440.0f, 30.0f});
+  text_at(*panel, "txt_lv", DETAIL, TOP_LEFT, {0.0f, -34.0f}, {440.0f, 24.0f});
+  text_at(*panel, "txt_ability", DETAIL, TOP_LEFT, {0.0f, -62.0f}, {440.0f, 120.0f});
+  text_at(*panel, "txt_max_lv", DETAIL, TOP_LEFT, {0.0f, -190.0f}, {440.0f, 24.0f})->set_text("MAX");
+  engine::game_object* row = row_at(*panel, "ingredient_list", DETAIL, TOP_LEFT, {0.0f, -220.0f}, {440.0f, 50.0f}, SLOT_CELL);
   auto* ingredients = row->add_component<ns_equipment::manage::manage::detail::reinforcement::ingredient_list>();
   ingredients->slot_template = std::string(REINFORCEMENT_SLOT_TEMPLATE);
   ingredients->plus_template = std::string(PLUS_TEMPLATE);
-  text_at(*panel, "txt_prob", TOP_LEFT, {0.0f, -276.0f}, {440.0f, 24.0f});
+  text_at(*panel, "txt_prob", DETAIL, TOP_LEFT, {0.0f, -276.0f}, {440.0f, 24.0f});
   auto* detail = panel->add_component<reinforcement::detail>();
-  goods_button(action(*panel, "btn_reinforcement", "", BOTTOM, {0.0f, 0.0f}, detail,
+  goods_button(action(*panel, "btn_reinforcement", "", DETAIL, BOTTOM, {0.0f, 0.0f}, detail,
                       &reinforcement::detail::onReinforcementClick));
-  text_at(in_root, "txt_close_help", MIDDLE, on_panel(PANEL, BOTTOM, {0.0f, 8.0f}, HELP), HELP);
+  text_at(in_root, "txt_close_help", PANEL, BOTTOM, {0.0f, 8.0f}, HELP);
   bind_close(close, in_root.add_component<reinforcement::card_reinforcement>());
 }
 
@@ -295,22 +317,20 @@ void build_disassemble(engine::game_object& in_root) {
   constexpr engine::vec2 LINE{420.0f, 30.0f};
   constexpr engine::vec2 ROW{420.0f, 50.0f};
   constexpr engine::vec2 HELP{420.0f, 60.0f};
-  const auto in_column = [&](float in_top, engine::vec2 in_size) {
-    return on_panel(PANEL, TOP_LEFT, {COLUMN_X, -in_top}, in_size);
-  };
+  const auto in_column = [&](float in_top) { return engine::vec2{COLUMN_X, -in_top}; };
   engine::game_object* close = root_with_close(in_root);
-  big_card(in_root, "contents", true, MIDDLE, on_panel(PANEL, LEFT, {30.0f, 0.0f}, BIG_CARD));
-  text_at(in_root, "txt_name", MIDDLE, in_column(60.0f, LINE), LINE);
-  text_at(in_root, "txt_ingredient_title", MIDDLE, in_column(110.0f, LINE), LINE);
-  row_at(in_root, "ingredient", MIDDLE, in_column(146.0f, ROW), ROW, DISASSEMBLE_CELL)
+  big_card(in_root, "contents", true, PANEL, LEFT, {30.0f, 0.0f});
+  text_at(in_root, "txt_name", PANEL, TOP_LEFT, in_column(60.0f), LINE);
+  text_at(in_root, "txt_ingredient_title", PANEL, TOP_LEFT, in_column(110.0f), LINE);
+  row_at(in_root, "ingredient", PANEL, TOP_LEFT, in_column(146.0f), ROW, DISASSEMBLE_CELL)
       ->add_component<disassemble::card_ingredient_group>();
-  text_at(in_root, "txt_help", MIDDLE, in_column(210.0f, HELP), HELP);
+  text_at(in_root, "txt_help", PANEL, TOP_LEFT, in_column(210.0f), HELP);
   auto* popup = in_root.add_component<disassemble::card_disassemble>();
   bind_close(close, popup);
   using D = disassemble::card_disassemble;
-  const engine::vec2 button = on_panel(PANEL, BOTTOM_LEFT, {COLUMN_X + (LINE.x - BUTTON.x) / 2.0f, 30.0f}, BUTTON);
-  common(action(in_root, "btn_disassemble", "DISASSEMBLE", MIDDLE, button, popup, &D::onDisassembleClick));
-  common(action(in_root, "btn_confirm", "CONFIRM", MIDDLE, button, popup, &D::onConfirmClick));
+  const engine::vec2 button{COLUMN_X + (LINE.x - BUTTON.x) / 2.0f, 30.0f};
+  common(action(in_root, "btn_disassemble", "DISASSEMBLE", PANEL, BOTTOM_LEFT, button, popup, &D::onDisassembleClick));
+  common(action(in_root, "btn_confirm", "CONFIRM", PANEL, BOTTOM_LEFT, button, popup, &D::onConfirmClick));
 }
 
 void build_inven_item(engine::game_object& in_root) {
@@ -325,54 +345,51 @@ void build_inven_item(engine::game_object& in_root) {
 }
 
 // The title and help along the panel's top, the filter under them, the
-// grid at the left with the card touched last at its right, the result over
-// the buttons along the bottom.
+// grid at the left with the card touched last at its right, below the
+// filter's row, the result over the buttons along the bottom.
 void build_select_disassemble(engine::game_object& in_root) {
-  constexpr engine::vec2 PANEL{800.0f, 560.0f};
-  const auto at = [&PANEL](engine::vec2 in_anchor, engine::vec2 in_offset, engine::vec2 in_size) {
-    return on_panel(PANEL, in_anchor, in_offset, in_size);
-  };
+  constexpr engine::vec2 PANEL{800.0f, 600.0f};
+  constexpr engine::vec2 FILTER{640.0f, 40.0f};
+  constexpr engine::vec2 INVEN{560.0f, 300.0f};
+  constexpr engine::vec2 TOUCHED{180.0f, 260.0f};
+  constexpr float BELOW_FILTER = -140.0f;
   engine::game_object* close = root_with_close(in_root, PANEL);
-  text_at(in_root, "txt_title", MIDDLE, at(TOP, {0.0f, -12.0f}, {400.0f, 30.0f}), {400.0f, 30.0f});
-  text_at(in_root, "txt_help", MIDDLE, at(TOP, {0.0f, -44.0f}, {700.0f, 40.0f}), {700.0f, 40.0f});
-  engine::game_object* filter = pinned(in_root, "select", MIDDLE, at(TOP_LEFT, {20.0f, -90.0f}, {640.0f, 40.0f}), {640.0f, 40.0f});
-  engine::game_object* types = pinned(*filter, "select_type", MIDDLE, {0.0f, 0.0f}, {640.0f, 40.0f});
-  row_at(*types, "contents", MIDDLE, {0.0f, 0.0f}, {640.0f, 40.0f}, select::ITEM_SIZE);
+  text_at(in_root, "txt_title", PANEL, TOP, {0.0f, -12.0f}, {400.0f, 30.0f});
+  text_at(in_root, "txt_help", PANEL, TOP, {0.0f, -44.0f}, {700.0f, 40.0f});
+  engine::game_object* filter = part_on_panel(in_root, "select", PANEL, TOP_LEFT, {20.0f, -90.0f}, FILTER);
+  engine::game_object* types = part_on_panel(*filter, "select_type", FILTER, MIDDLE, {0.0f, 0.0f}, FILTER);
+  row_at(*types, "contents", FILTER, MIDDLE, {0.0f, 0.0f}, FILTER, select::ITEM_SIZE);
   types->add_component<select::card_select_type>();
   filter->add_component<select::card_select_group>();
-  engine::game_object* inven = pinned(in_root, "inven", MIDDLE, at(TOP_LEFT, {20.0f, -140.0f}, {560.0f, 300.0f}), {560.0f, 300.0f});
-  text_at(*inven, "txt_count", TOP_LEFT, {0.0f, 0.0f}, {300.0f, 24.0f});
-  engine::game_object* list = pinned(*inven, "list", TOP_LEFT, {0.0f, -28.0f}, {560.0f, 270.0f});
+  engine::game_object* inven = part_on_panel(in_root, "inven", PANEL, TOP_LEFT, {20.0f, BELOW_FILTER}, INVEN);
+  text_at(*inven, "txt_count", INVEN, TOP_LEFT, {0.0f, 0.0f}, {300.0f, 24.0f});
+  engine::game_object* list = part_on_panel(*inven, "list", INVEN, TOP_LEFT, {0.0f, -28.0f}, {560.0f, 270.0f});
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   auto* cells = list->add_component<select::inven::list>();
   cells->templates = {std::string(select::inven::list::ITEM_TEMPLATE)};
   inven->add_component<select::inven::card_select_inven>();
-  engine::game_object* touched = pinned(in_root, "overview", MIDDLE, at(TOP_RIGHT, {-20.0f, -90.0f}, {180.0f, 260.0f}), {180.0f, 260.0f});
-  overview::build_card_view(*pinned(*touched, "card", TOP, {0.0f, 0.0f}, {140.0f, 190.0f}), {140.0f, 190.0f},
-                            {.use_click = true});
-  text_at(*touched, "txt_name", BOTTOM, {0.0f, 36.0f}, {180.0f, 24.0f});
+  engine::game_object* touched = part_on_panel(in_root, "overview", PANEL, TOP_RIGHT, {-20.0f, BELOW_FILTER}, TOUCHED);
+  overview::build_card_view(*part_on_panel(*touched, "card", TOUCHED, TOP, {0.0f, 0.0f}, {140.0f, 190.0f}),
+                            {140.0f, 190.0f}, {.use_click = true});
+  text_at(*touched, "txt_name", TOUCHED, BOTTOM, {0.0f, 36.0f}, {180.0f, 24.0f});
   auto* panel = touched->add_component<select::card_select_overview>();
-  action(*touched, "btn_help", "INFO", BOTTOM, {0.0f, 0.0f}, panel, &select::card_select_overview::onPicClick);
-  engine::game_object* result = pinned(in_root, "result", MIDDLE, at(BOTTOM_RIGHT, {-20.0f, 60.0f}, {300.0f, 90.0f}), {300.0f, 90.0f});
+  action(*touched, "btn_help", "INFO", TOUCHED, BOTTOM, {0.0f, 0.0f}, panel, &select::card_select_overview::onPicClick);
+  engine::game_object* result = part_on_panel(in_root, "result", PANEL, BOTTOM_RIGHT, {-20.0f, 60.0f}, {300.0f, 90.0f});
   if (const auto& build = ns_equipment::select_disassemble::select_disassemble_links::instance().build_result)
     build(*result);
   auto* popup = in_root.add_component<select_disassemble::card_select_disassemble>();
   bind_close(close, popup);
   using M = select_disassemble::card_select_disassemble;
-  action(in_root, "btn_select_all", "SELECT_ALL", MIDDLE, at(BOTTOM_LEFT, {20.0f, 20.0f}, BUTTON), popup, &M::onSelectAllClick);
-  action(in_root, "btn_select_none", "SELECT_NONE", MIDDLE, at(BOTTOM_LEFT, {160.0f, 20.0f}, BUTTON), popup,
-         &M::onSelectNoneClick);
-  action(in_root, "btn_disassemble", "DISASSEMBLE", MIDDLE, at(BOTTOM_RIGHT, {-20.0f, 20.0f}, BUTTON), popup,
-         &M::onDisassembleClick);
+  action(in_root, "btn_select_all", "SELECT_ALL", PANEL, BOTTOM_LEFT, {20.0f, 20.0f}, popup, &M::onSelectAllClick);
+  action(in_root, "btn_select_none", "SELECT_NONE", PANEL, BOTTOM_LEFT, {160.0f, 20.0f}, popup, &M::onSelectNoneClick);
+  action(in_root, "btn_disassemble", "DISASSEMBLE", PANEL, BOTTOM_RIGHT, {-20.0f, 20.0f}, popup, &M::onDisassembleClick);
 }
 
 void build_equip_state_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(EQUIP_STATE_ROW);
-  text_at(in_root, "txt_scene", LEFT, {10.0f, 0.0f}, {260.0f, 30.0f});
+  text_at(in_root, "txt_scene", EQUIP_STATE_ROW, LEFT, {10.0f, 0.0f}, {260.0f, 30.0f});
   for (const char* name : {"btn_unequip", "btn_equip"}) {
-    engine::game_object* btn = button_of(in_root, name);
-    ns_ui::pin_in_parent(*btn, RIGHT, {-10.0f, 0.0f}, {120.0f, 32.0f});
-    btn->find_child("txt")->get_component<engine::text>()->set_text(name[4] == 'u' ? "UNEQUIP" : "EQUIP");
+    ns_ui::pin_in_parent(*button_of(in_root, name), RIGHT, {-10.0f, 0.0f}, {120.0f, 32.0f});
   }
   in_root.add_component<equip_state::item>();
 }
@@ -383,15 +400,15 @@ void build_equip_state(engine::game_object& in_root) {
   constexpr engine::vec2 NAME{400.0f, 30.0f};
   constexpr engine::vec2 LIST_SIZE{440.0f, 300.0f};
   engine::game_object* close = root_with_close(in_root);
-  big_card(in_root, "contents", true, MIDDLE, on_panel(PANEL, LEFT, {30.0f, 0.0f}, BIG_CARD));
-  text_at(in_root, "txt_name", MIDDLE, on_panel(PANEL, TOP_RIGHT, {-40.0f, -20.0f}, NAME), NAME);
-  engine::game_object* list = pinned(in_root, "list", MIDDLE, on_panel(PANEL, RIGHT, {-20.0f, 0.0f}, LIST_SIZE), LIST_SIZE);
+  big_card(in_root, "contents", true, PANEL, LEFT, {30.0f, 0.0f});
+  text_at(in_root, "txt_name", PANEL, TOP_RIGHT, {-40.0f, -20.0f}, NAME);
+  engine::game_object* list = part_on_panel(in_root, "list", PANEL, RIGHT, {-20.0f, 0.0f}, LIST_SIZE);
   list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
   auto* rows = list->add_component<equip_state::list>();
   rows->templates = {std::string(equip_state::list::ITEM_TEMPLATE)};
   auto* popup = in_root.add_component<equip_state::card_equip_state>();
   bind_close(close, popup);
-  action(in_root, "btn_unequip_all", "UNEQUIP_ALL", MIDDLE, on_panel(PANEL, BOTTOM_RIGHT, {-20.0f, 20.0f}, BUTTON), popup,
+  action(in_root, "btn_unequip_all", "UNEQUIP_ALL", PANEL, BOTTOM_RIGHT, {-20.0f, 20.0f}, popup,
          &equip_state::card_equip_state::onUnequipAllClick);
 }
 

@@ -24,6 +24,7 @@
 #include "item_screens/card/sort_card.h"
 #include "ui/btn_common.h"
 #include "ui/check_box.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -47,15 +48,12 @@ constexpr engine::vec2 HAVE_ITEM_SIZE{HELD_SIZE.x + 10.0f, HELD_SIZE.y + 14.0f};
 using tree::child;
 using tree::pinned;
 
+// A small button captioned by its name (its mark or its shared caption).
 engine::game_object* small_button(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
-                                  engine::vec2 in_offset, const char* in_label) {
+                                  engine::vec2 in_offset) {
   engine::game_object* btn = ns_popup::build_button(in_parent, in_name);
   ns_ui::pin_in_parent(*btn, in_anchor, in_offset, SMALL_BUTTON);
-  if (engine::game_object* label = btn->find_child("txt")) {
-    auto* txt = label->get_component<engine::text>();
-    txt->set_text(in_label);
-    txt->set_font_size(12);
-  }
+  if (engine::game_object* label = btn->find_child("txt")) label->get_component<engine::text>()->set_font_size(12);
   return btn;
 }
 
@@ -66,7 +64,7 @@ void build_tabs(engine::game_object& io_row, std::initializer_list<const char*> 
     engine::game_object* tab = ns_popup::build_button(io_row, name);
     ns_ui::pin_in_parent(*tab, {0.0f, 0.5f}, {x, 0.0f}, TAB_SIZE);
     engine::game_object* mark = pinned(*tab, "img_check", {0.0f, 0.5f}, {6.0f, 0.0f}, {12.0f, 12.0f});
-    mark->add_component<engine::image>()->set_raycast_target(false);
+    ns_ui::make_check_mark(*mark->add_component<engine::image>());
     tab->add_component<tab_abstract>();
     x += TAB_STEP;
   }
@@ -79,7 +77,7 @@ void build_set_bar(engine::game_object& io_party, const char* in_name, const cha
   build_tabs(*bar, in_tabs);
   bar->add_component<Bar>();
   engine::game_object* line = pinned(io_party, in_line, TOP_LEFT, {0.0f, -80.0f}, {CONTENTS_SIZE.x - 2 * EDGE, 2.0f});
-  line->add_component<engine::image>()->set_raycast_target(false);
+  ns_ui::make_check_mark(*line->add_component<engine::image>());
 }
 
 // A list of in_item's entries, the first in its top left corner.
@@ -124,11 +122,12 @@ void build_deck_editor(engine::game_object& io_party) {
 
 // The filter box of the guild inventory: ticked, it leaves out the cards in a region's deck.
 void build_empty_only_box(engine::game_object& io_panel) {
-  engine::game_object* obj = small_button(io_panel, "check_empty", TOP_LEFT, {180.0f, 0.0f}, "");
+  engine::game_object* obj = ns_popup::build_label_button(io_panel, "check_empty");
   ns_ui::pin_in_parent(*obj, TOP_LEFT, {180.0f, 0.0f}, {220.0f, 32.0f});
   engine::game_object* mark = pinned(*obj, "img_check", {0.0f, 0.5f}, {6.0f, 0.0f}, {16.0f, 16.0f});
   auto* box = obj->add_component<check_box>();
-  box->set_refs(mark->add_component<engine::image>(), obj->find_child("txt")->get_component<engine::text>());
+  box->set_refs(ns_ui::make_check_mark(*mark->add_component<engine::image>()),
+                obj->find_child("txt")->get_component<engine::text>());
   box->set_info(0, 0, lang_mgr::instance().get_text("SLOT_EMPTY_ONLY"));
   obj->get_component<engine::button>()->add_on_click([box_ref = engine::ref<check_box>(box)] {
     if (check_box* target = box_ref.get()) target->onClick();
@@ -162,7 +161,7 @@ void build_equip_item(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(EQUIP_ITEM_SIZE);
   engine::game_object* empty = pinned(in_root, "img_empty", TOP, {0.0f, 0.0f}, SLOT_SIZE);
   empty->add_component<engine::image>()->set_color({0.3f, 0.22f, 0.16f, 1.0f});
-  engine::game_object* empty_btn = ns_popup::build_button(in_root, "btn_empty");
+  engine::game_object* empty_btn = ns_popup::build_label_button(in_root, "btn_empty");
   ns_ui::pin_in_parent(*empty_btn, TOP, {0.0f, 0.0f}, SLOT_SIZE);
   empty_btn->get_component<engine::image>()->set_color({0.25f, 0.25f, 0.3f, 1.0f});
   auto* common = empty_btn->add_component<btn_common>();
@@ -175,10 +174,10 @@ void build_equip_item(engine::game_object& in_root) {
   engine::game_object* arrow = pinned(in_root, "img_arrow", BOTTOM, {0.0f, 0.0f}, {24.0f, 20.0f});
   arrow->add_component<engine::image>()->set_color({0.95f, 0.8f, 0.2f, 1.0f});
   engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {18.0f, 18.0f});
-  fresh->add_component<engine::image>()->set_color({0.9f, 0.2f, 0.2f, 1.0f});
-  small_button(in_root, "btn_unequip", BOTTOM_LEFT, {0.0f, 0.0f}, "OUT");
-  small_button(in_root, "btn_cancel", BOTTOM, {0.0f, 0.0f}, "X");
-  small_button(in_root, "btn_info", BOTTOM_RIGHT, {0.0f, 0.0f}, "i");
+  ns_ui::make_badge(*fresh->add_component<engine::image>());
+  small_button(in_root, "btn_unequip", BOTTOM_LEFT, {0.0f, 0.0f});
+  small_button(in_root, "btn_cancel", BOTTOM, {0.0f, 0.0f});
+  small_button(in_root, "btn_info", BOTTOM_RIGHT, {0.0f, 0.0f});
   in_root.add_component<party::equip::item>();
 }
 
@@ -187,9 +186,9 @@ void build_have_item(engine::game_object& in_root) {
   engine::game_object* contents = pinned(in_root, "contents", TOP, {0.0f, 0.0f}, HELD_SIZE);
   overview::build_card_view(*contents, HELD_SIZE, overview::view_options{.use_click = true, .use_equip = true});
   engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {16.0f, 16.0f});
-  fresh->add_component<engine::image>()->set_color({0.9f, 0.2f, 0.2f, 1.0f});
-  small_button(in_root, "btn_cancel", BOTTOM_LEFT, {0.0f, 0.0f}, "X");
-  small_button(in_root, "btn_info", BOTTOM_RIGHT, {0.0f, 0.0f}, "i");
+  ns_ui::make_badge(*fresh->add_component<engine::image>());
+  small_button(in_root, "btn_cancel", BOTTOM_LEFT, {0.0f, 0.0f});
+  small_button(in_root, "btn_info", BOTTOM_RIGHT, {0.0f, 0.0f});
   in_root.add_component<party::inventory::have::item>();
 }
 

@@ -16,6 +16,7 @@
 #include "items/card_info_mgr.h"
 #include "items/card_mgr.h"
 #include "ui/list_view_scroller.h"
+#include "ui/part_looks.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -336,7 +337,7 @@ int register_card_select_templates() {
     engine::game_object* tick = ns_ui::add_pinned(in_root, "img_check", ns_ui::at::LEFT, {4.0f, 0.0f}, {24.0f, 24.0f});
     engine::game_object* label = ns_popup::build_text(in_root, "txt");
     ns_ui::pin_in_parent(*label, ns_ui::at::RIGHT, {0.0f, 0.0f}, {ITEM_SIZE.x - 32.0f, ITEM_SIZE.y});
-    box->set_refs(tick->add_component<engine::image>(), label->get_component<engine::text>());
+    box->set_refs(ns_ui::make_check_mark(*tick->add_component<engine::image>()), label->get_component<engine::text>());
     in_root.add_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
       if (check_box* target = ref.get()) target->onClick();
     });

@@ -15,6 +15,8 @@
 #include "items/card_info.h"
 #include "items/card_mgr.h"
 #include "ui/btn_common.h"
+#include "ui/part_looks.h"
+#include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 #include "world_map/team_overview_card_list.h"
 
@@ -76,7 +78,8 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   const float w = in_size.x - 8.0f;
   image_at(*front, "img_bg", MIDDLE, {0.0f, 0.0f}, in_size, FACE_COLOR);
   image_at(*front, "img_pic", TOP, {0.0f, -font - 8.0f}, {w, in_size.y * 0.4f}, engine::color{1, 1, 1, 1});
-  text_at(*front, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 4.0f}, font);
+  // A long name shrinks to stay on its line, clear of the level's line under it.
+  fit_on_card(text_at(*front, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 4.0f}, font));
   text_at(*front, "txt_lv", TOP_RIGHT, {-4.0f, -font - 8.0f}, {32.0f, font + 4.0f}, font);
   engine::image* type = image_at(*front, "img_type", TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE, MARK_COLOR);
   // Where the card itself takes the tap (the battle hand), the type image takes none.
@@ -89,7 +92,7 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   fit_on_card(text_at(*front, "txt_desc", BOTTOM, {0.0f, 20.0f}, {w, in_size.y * 0.38f}, font - 1));
   engine::game_object* info = child(*front, "btn_info");
   ns_ui::pin_in_parent(*info, BOTTOM_RIGHT, {-22.0f, 4.0f}, ICON_SIZE);
-  info->add_component<engine::image>()->set_raycast_target(true);
+  ns_popup::build_button_face(*info);
   auto* info_button = info->add_component<engine::button>();
   auto* face = front->add_component<card_front>();
   face->set_use_equip(in_options.use_equip);
@@ -115,9 +118,12 @@ void build_click(engine::game_object& io_view) {
   });
 }
 
-void build_type_icon(engine::game_object& io_root) {
+// A card type's icon: that type's picture of the common atlas.
+void build_type_icon(engine::game_object& io_root, ns_card::card_enum::type in_type) {
   io_root.add_component<engine::rect_transform>()->set_size_delta(ICON_SIZE);
-  io_root.add_component<engine::image>()->set_raycast_target(false);
+  auto* icon = io_root.add_component<engine::image>();
+  ns_ui::make_common_picture(*icon, ns_card::card_mgr::get_type_sprite_name(in_type));
+  icon->set_raycast_target(false);
 }
 
 // The stage select's card row draws an owned card's front through a view on its item's contents.
@@ -181,7 +187,9 @@ int register_card_view_templates() {
   int made = 0;
   for (int32_t kind = 0; kind < static_cast<int32_t>(ns_card::card_enum::type::END); ++kind) {
     const std::string path = ns_card::card_mgr::get_type_icon_path(static_cast<ns_card::card_enum::type>(kind));
-    if (!path.empty() && !engine::has_template(path) && engine::register_template(path, build_type_icon) == 1) ++made;
+    const auto type = static_cast<ns_card::card_enum::type>(kind);
+    const auto build = [type](engine::game_object& io_root) { build_type_icon(io_root, type); };
+    if (!path.empty() && !engine::has_template(path) && engine::register_template(path, build) == 1) ++made;
   }
   map::stage_select::stage::mid::register_card_face(stage_face_on);
   return made;

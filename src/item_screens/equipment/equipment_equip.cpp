@@ -219,8 +219,7 @@ void equipment_equip::onInfoClick() {
 namespace {
 
 engine::game_object* build_box(engine::game_object& in_root, const char* in_name, const char* in_label) {
-  engine::game_object* obj = ns_hero_ui::button_of(in_root, in_name);
-  obj->find_child("txt")->get_component<engine::text>()->set_text(lang_mgr::instance().get_text(in_label));
+  engine::game_object* obj = ns_popup::build_captioned_button(in_root, in_name, in_label);
   make_tick_box(*obj);
   return obj;
 }

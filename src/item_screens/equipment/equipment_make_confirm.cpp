@@ -152,7 +152,7 @@ void build_equipment_make_confirm(engine::game_object& in_root) {
   engine::game_object* row = ns_hero_ui::node(in_root, "ingredient");
   ns_popup::place_on_panel(*row, EDGE, 3.0f * EDGE + PIC, {panel.x - 2.0f * EDGE, SLOT_SIZE.y});
   row->add_component<ingredient_group>();
-  engine::game_object* make = ns_hero_ui::button_of(in_root, "btn_make");
+  engine::game_object* make = ns_popup::build_picture_button(in_root, "btn_make");
   ns_popup::place_on_panel(*make, (panel.x - MAKE.x) / 2.0f, panel.y - EDGE - MAKE.y, MAKE);
   ns_ui::make_goods_button<::btn_type1>(*make);
   auto* popup = in_root.add_component<equipment_make_confirm>();

@@ -88,12 +88,6 @@ void build_tabs(engine::game_object& io_bar, std::initializer_list<const char*> 
   }
 }
 
-engine::game_object* action_button(engine::game_object& io_parent, const char* in_name, const char* in_label) {
-  engine::game_object* btn = button_of(io_parent, in_name);
-  if (engine::game_object* txt = btn->find_child("txt")) txt->get_component<engine::text>()->set_text(in_label);
-  return btn;
-}
-
 // Held items over slots, with the plus button that offers more at its right.
 void build_counter(engine::game_object& io_obj) {
   io_obj.set_active(false);  // the counter is handed over before it wakes
@@ -102,7 +96,7 @@ void build_counter(engine::game_object& io_obj) {
   ns_ui::pin_in_parent(*count, LEFT, {0.0f, 0.0f}, {COUNTER_SIZE.x - PLUS_SIZE.x - 4.0f, COUNTER_SIZE.y});
   ns_ui::make_decoration(*count);
   counter->set_txt(count->get_component<engine::text>());
-  engine::game_object* plus = action_button(io_obj, "btn_plus", "+");
+  engine::game_object* plus = ns_popup::build_button(io_obj, "btn_plus");
   ns_ui::pin_in_parent(*plus, RIGHT, {0.0f, 0.0f}, PLUS_SIZE);
   counter->set_btn_plus(plus->get_component<engine::button>());
   io_obj.add_component<ns_equipment::count_limit_equipment>()->set_count_limit(counter);
@@ -137,7 +131,7 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
   strip->set_active(true);
   struct multi {
     const char* name;
-    const char* label;
+    const char* key;
     void (manage::inventory::inventory::*handler)();
   };
   constexpr multi MULTI[] = {
@@ -147,7 +141,7 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
   };
   float x = 0.0f;
   for (const multi& m : MULTI) {
-    engine::game_object* btn = action_button(*panel, m.name, m.label);
+    engine::game_object* btn = ns_popup::build_captioned_button(*panel, m.name, m.key);
     ns_ui::pin_in_parent(*btn, BOTTOM_LEFT, {x, 0.0f}, BUTTON_SIZE);
     const engine::ref<manage::inventory::inventory> self(inventory);
     auto handler = m.handler;
@@ -174,7 +168,7 @@ void build_detail(engine::game_object& io_manage, engine::vec2 in_size) {
   stats->templates = {std::string(manage::detail::stat::list::ITEM_TEMPLATE)};
   ns_ui::pin_in_parent(*text_of(*c, "txt_ability")->owner(), TOP_LEFT, {0.0f, -340.0f}, {in_size.x, 60.0f});
   constexpr const char* BUTTONS[][2] = {
-      {"btn_equip", "EQUIP"},         {"btn_unequip", "UNEQUIP"},
+      {"btn_equip", "EQUIP2"},        {"btn_unequip", "UNEQUIP2"},
       {"btn_lock", "LOCK"},           {"btn_reinforcement", "REINFORCEMENT"},
       {"btn_sell", "SELL"},           {"btn_disassemble", "DISASSEMBLE"},
       {"btn_analyze", "ANALYZE"},     {"btn_info", "INFO"},
@@ -182,7 +176,7 @@ void build_detail(engine::game_object& io_manage, engine::vec2 in_size) {
   };
   int i = 0;
   for (const auto& b : BUTTONS) {
-    engine::game_object* btn = action_button(*c, b[0], b[1]);
+    engine::game_object* btn = ns_popup::build_captioned_button(*c, b[0], b[1]);
     const float x = static_cast<float>(i % 4) * (BUTTON_SIZE.x + 6.0f);
     const float y = static_cast<float>(i / 4) * (BUTTON_SIZE.y + 6.0f);
     ns_ui::pin_in_parent(*btn, BOTTOM_LEFT, {x, y}, BUTTON_SIZE);
@@ -217,10 +211,11 @@ void build_recipe_detail(engine::game_object& io_make, engine::vec2 in_size) {
       ->add_component<make::detail::list>()
       ->templates = {std::string(make::detail::list::ITEM_TEMPLATE)};
   ns_ui::pin_in_parent(*text_of(*c, "txt_ability")->owner(), TOP_LEFT, {0.0f, -300.0f}, {in_size.x, 60.0f});
-  engine::game_object* gauge = button_of(*c, "level_gauge");
+  engine::game_object* gauge = ns_popup::build_picture_button(*c, "level_gauge");
   ns_ui::pin_in_parent(*gauge, BOTTOM_LEFT, {0.0f, 50.0f}, {in_size.x, 40.0f});
   ns_equipment_make::level_gauge::build_level_gauge(*gauge);
-  ns_ui::pin_in_parent(*action_button(*c, "btn_make", "EQUIPMENT_MAKE"), BOTTOM_RIGHT, {0.0f, 0.0f}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(*c, "btn_make", "EQUIPMENT_MAKE"), BOTTOM_RIGHT, {0.0f, 0.0f},
+                       BUTTON_SIZE);
   panel->add_component<make::detail::detail>();
 }
 
@@ -251,7 +246,6 @@ void build_equipment_manage(engine::game_object& in_root) {
                               ns_item_ui::item_pick_links::instance().build_equipment_pick_part);
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
-  close->find_child("txt")->get_component<engine::text>()->set_text("X");
   // The catalogue of every item, owned or not, opens from here.
   engine::game_object* album = ns_equipment::action::labelled_button(in_root, "btn_album", "EQUIPMENT_ALBUM");
   ns_ui::pin_in_parent(*album, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 160.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {150.0f, 40.0f});

@@ -8,6 +8,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "items/equipment_make_level.h"
 #include "items/equipment_make_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 #include "units/unit_mgr.h"
 
@@ -76,7 +77,10 @@ void equipment_make_level_gauge::set_gauge(const equipment_make_level_data& in_d
 }
 
 void build_level_gauge(engine::game_object& io_obj) {
-  ns_ui::stretch_over_parent(*ns_hero_ui::image_of(io_obj, "img_gauge")->owner());
+  engine::image* gauge = ns_hero_ui::image_of(io_obj, "img_gauge");
+  ns_ui::stretch_over_parent(*gauge->owner());
+  gauge->set_type(engine::image_type::filled);
+  ns_ui::make_check_mark(*gauge);
   // The level at the gauge's left, the experience beside it.
   ns_hero_ui::line_part(io_obj, "txt_lv", 0.0f, LV_SHARE);
   ns_hero_ui::line_part(io_obj, "txt_exp", LV_SHARE, 1.0f);

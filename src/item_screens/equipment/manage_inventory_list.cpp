@@ -11,6 +11,7 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/popup_links.h"
 #include "ui/ui_place.h"
 
@@ -239,11 +240,11 @@ int register_inventory_item_template() {
   if (engine::has_template(list::ITEM_TEMPLATE)) return 0;
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
-    in_root.add_component<engine::image>();
+    ns_ui::make_cell(*in_root.add_component<engine::image>());
     in_root.add_component<engine::button>();
     engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
     pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
-    ns_hero_ui::image_of(in_root, "symbol_new");
+    ns_ui::add_new_mark(in_root);
     ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"));
     in_root.add_component<item>();
   });

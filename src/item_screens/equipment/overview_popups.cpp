@@ -14,6 +14,7 @@
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "items/equipment_tables.h"
+#include "ui/part_looks.h"
 #include "ui/popup_links.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -281,15 +282,14 @@ namespace {
 constexpr engine::vec2 ARROW_SIZE{60.0f, 60.0f};
 constexpr float ARROW_X = ns_popup::PANEL_SIZE.x / 2.0f - 40.0f;
 
-void add_button(engine::game_object& in_root, const char* in_name, const char* in_label) {
-  engine::game_object* btn = ns_popup::build_button(in_root, in_name);
-  if (engine::game_object* txt = btn->find_child("txt"))
-    txt->get_component<engine::text>()->set_text(lang_mgr::instance().get_text(in_label));
+void add_button(engine::game_object& in_root, const char* in_name, const char* in_key) {
+  ns_popup::build_captioned_button(in_root, in_name, in_key);
 }
 
 void build_arrow(engine::game_object& in_root, const char* in_name, float in_x) {
   engine::game_object* obj = ns_ui::add_pinned(in_root, in_name, ns_ui::at::MIDDLE, {in_x, 30.0f}, ARROW_SIZE);
-  obj->add_component<engine::image>();
+  ns_ui::make_common_picture(*obj->add_component<engine::image>(),
+                             in_x < 0.0f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
   obj->add_component<engine::button>();
   auto* mesh = ns_ui::add_part(*obj, "txt")->add_component<engine::text_mesh>();
   ns_ui::stretch_over_parent(*mesh->owner());
@@ -356,7 +356,7 @@ void build_equipment_overview_list(engine::game_object& in_root) { build_browser
 
 void build_equipment_overview_hidden(engine::game_object& in_root) {
   auto* popup = build_browser<equipment_overview_hidden>(in_root);
-  build_btn_analyze(*ns_popup::build_button(in_root, "btn_analyze"));
+  build_btn_analyze(*ns_popup::build_captioned_button(in_root, "btn_analyze", "ANALYZE"));
   add_button(in_root, "btn_sell", "SELL");
   add_button(in_root, "btn_disassemble", "DISASSEMBLE");
   bind(in_root, "btn_analyze", popup, &equipment_overview_hidden::onAnalyzeClick);

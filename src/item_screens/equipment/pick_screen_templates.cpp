@@ -15,6 +15,7 @@
 #include "item_screens/equipment/pick_results.h"
 #include "frame/lang_mgr.h"
 #include "ui/btn_goods.h"
+#include "ui/part_looks.h"
 #include "ui/pic_items.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -30,23 +31,23 @@ using index = ns_popup::popup_enum::index;
 constexpr vec2 BUTTON_SIZE{180.0f, 44.0f};
 constexpr vec2 CELL_SIZE{100.0f, 100.0f};
 
-engine::game_object* button_at(engine::game_object& in_root, const char* in_name, vec2 in_anchor, vec2 in_offset,
-                               const char* in_label_key = nullptr) {
-  engine::game_object* btn = ns_hero_ui::button_of(in_root, in_name);
-  ns_ui::pin_in_parent(*btn, in_anchor, in_offset, BUTTON_SIZE);
-  if (in_label_key)
-    if (engine::game_object* txt = btn->find_child("txt"))
-      txt->get_component<engine::text>()->set_text(lang_mgr::instance().get_text(in_label_key));
+// A button at the point of the root's panel (ns_popup::pin_on_panel): captioned
+// with the key; without one, a button whose popup writes its label.
+engine::game_object* button_at(engine::game_object& in_root, const char* in_name, vec2 in_panel, vec2 in_anchor,
+                               vec2 in_offset, vec2 in_size = BUTTON_SIZE, const char* in_label_key = nullptr) {
+  engine::game_object* btn = in_label_key ? ns_popup::build_captioned_button(in_root, in_name, in_label_key)
+                                          : ns_popup::build_label_button(in_root, in_name);
+  ns_popup::pin_on_panel(*btn, in_anchor, in_offset, in_size, in_panel);
   return btn;
 }
 
 void goods_button(engine::game_object& in_root, vec2 in_anchor, vec2 in_offset) {
-  engine::game_object* btn = button_at(in_root, "btn_pick", in_anchor, in_offset);
+  engine::game_object* btn = button_at(in_root, "btn_pick", ns_popup::PANEL_SIZE, in_anchor, in_offset);
   ns_ui::make_goods_button<btn_type2>(*btn);
 }
 
 void close_button(engine::game_object& in_root) {
-  ns_popup::build_close_button(in_root)->find_child("txt")->get_component<engine::text>()->set_text("X");
+  ns_popup::build_close_button(in_root);
 }
 
 // An item's view whose popup closes by its own button: the view's close
@@ -71,9 +72,8 @@ void build_pick_result(engine::game_object& in_root) {
   const char* keys[] = {nullptr, nullptr, "EQUIP2", "SELL", "DISASSEMBLE"};
   const float left = (PANEL.x - 5.0f * ACTION.x - 4.0f * GAP) / 2.0f;
   for (int i = 0; i < 5; ++i) {
-    engine::game_object* btn = button_at(in_root, names[i], at::MIDDLE, {0.0f, 0.0f}, keys[i]);
-    ns_popup::place_on_panel(*btn, left + static_cast<float>(i) * (ACTION.x + GAP), PANEL.y - 2.0f * GAP - ACTION.y, ACTION,
-                             PANEL);
+    const vec2 at_bottom{left + static_cast<float>(i) * (ACTION.x + GAP), 2.0f * GAP};
+    engine::game_object* btn = button_at(in_root, names[i], PANEL, at::BOTTOM_LEFT, at_bottom, ACTION, keys[i]);
     if (i == 0) ns_ui::make_goods_button<btn_type2>(*btn);
   }
   ns_scene_ingame::build_bright(in_root);
@@ -87,7 +87,7 @@ void build_pick_multi_result(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*grid, at::MIDDLE, {0.0f, 30.0f}, {5.0f * CELL_SIZE.x, 2.0f * CELL_SIZE.y});
   grid->add_component<pick_multi_result::list>()->templates = {std::string(pick_multi_result::list::ITEM_TEMPLATE)};
   // The pick-again price at the middle of the panel's bottom edge.
-  goods_button(in_root, at::MIDDLE, {0.0f, -(ns_popup::PANEL_SIZE.y - BUTTON_SIZE.y) / 2.0f + 20.0f});
+  goods_button(in_root, at::BOTTOM, {0.0f, 20.0f});
   close_button(in_root);
   in_root.add_component<pick_multi_result::equipment_pick_multi_result>();
 }
@@ -117,7 +117,8 @@ void build_select_list(engine::game_object& in_root) {
 void build_select_overview(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   build_view<overview::contents_normal>(in_root);
-  button_at(in_root, "btn_pick", at::BOTTOM, {0.0f, 20.0f}, "PICK");
+  // The pick at the middle of the panel's bottom edge.
+  button_at(in_root, "btn_pick", ns_popup::PANEL_SIZE, at::BOTTOM, {0.0f, 20.0f}, BUTTON_SIZE, "PICK");
   in_root.add_component<select_overview::equipment_select_overview>();
 }
 
@@ -125,7 +126,7 @@ void build_select_overview(engine::game_object& in_root) {
 template <class Item>
 void build_cell(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(CELL_SIZE);
-  in_root.add_component<engine::image>();
+  ns_ui::make_cell(*in_root.add_component<engine::image>());
   in_root.add_component<engine::button>();
   action::build_picture(in_root, "pic", {90.0f, 90.0f});
   in_root.add_component<Item>();

@@ -299,7 +299,7 @@ void build_equipment_reinforcement(engine::game_object& in_root) {
   needs->set_active(true);
   const float bottom_top = PANEL.y - EDGE - COST_SIZE.y;
   text_on_panel(in_root, "txt_max_lv", RIGHT_LEFT, bottom_top, {RIGHT_WIDTH, COST_SIZE.y});
-  engine::game_object* btn = ns_hero_ui::button_of(in_root, "btn_reinforcement");
+  engine::game_object* btn = ns_popup::build_picture_button(in_root, "btn_reinforcement");
   ns_popup::place_on_panel(*btn, PANEL.x - EDGE - COST_SIZE.x, bottom_top, COST_SIZE, PANEL);
   ns_ui::make_goods_button<::btn_type1>(*btn);
   auto* popup = in_root.add_component<equipment_reinforcement>();

@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/text_resource.h"
+
 namespace chat_test {
 
 class chat_relay_process {
  public:
   static std::filesystem::path dir() {
-    return std::filesystem::path(CLIENT_CONTENT_DIR_DEFAULT).parent_path() / "tests" / "chat_peer";
+    return std::filesystem::path(engine::built_content_dir()).parent_path() / "tests" / "chat_peer";
   }
   // Node.js and the relay's npm packages are installed (scripts/deps.sh).
   static bool is_available() {

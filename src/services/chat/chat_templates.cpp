@@ -74,7 +74,7 @@ void build_line(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_msg"), {0.0f, 0.5f}, {GAP, 0.0f},
                        {LINE_SIZE.x - BLOCK_SIZE.x - 3 * GAP, LINE_SIZE.y});
   ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_date"), {1.0f, 0.5f}, {-GAP, 0.0f}, BLOCK_SIZE);
-  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_block"), {1.0f, 0.5f}, {-GAP, 0.0f}, BLOCK_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_label_button(in_root, "btn_block"), {1.0f, 0.5f}, {-GAP, 0.0f}, BLOCK_SIZE);
   in_root.add_component<item>();
 }
 

@@ -1,6 +1,7 @@
 #include "shop/pick/pick_shop_templates.h"
 
 #include <string>
+#include <string_view>
 
 #include "battle/frame/blink.h"
 #include "engine/game_object.h"
@@ -39,7 +40,9 @@ constexpr vec2 PIC_SIZE{110.0f, 110.0f};
 
 engine::game_object* button_at(engine::game_object& in_parent, const char* in_name, vec2 in_anchor, vec2 in_offset,
                                vec2 in_size, const char* in_label = nullptr) {
-  engine::game_object* obj = ns_popup::build_button(in_parent, in_name);
+  // A free entry's button is labelled by its own component.
+  engine::game_object* obj = std::string_view(in_name) == "btn_free" ? ns_popup::build_label_button(in_parent, in_name)
+                                                                     : ns_popup::build_button(in_parent, in_name);
   ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
   if (in_label)
     if (engine::game_object* txt = obj->find_child("txt")) txt->get_component<engine::text>()->set_text(in_label);

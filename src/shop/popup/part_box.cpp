@@ -47,6 +47,8 @@ void type_gacha_box::awake() {
   const engine::game_object* root = owner();
   txt_title_ = widget<engine::text>(root, "txt_title");
   txt_desc_ = widget<engine::text>(root, "txt_desc");
+  if (const engine::game_object* more = root->find_child("txt_desc_more"))
+    txt_desc_more_ = more->get_component<engine::text>();
   img_pic_ = widget<engine::image>(root, "img_pic");
   btn_buy_ = widget<btn_type3>(root, "btn_buy");
   bright_ = widget<ns_scene_ingame::blink>(root, "bright");
@@ -62,9 +64,25 @@ bool type_gacha_box::set_info(int32_t in_box_index) {
   if (engine::text* title = txt_title_.get()) title->set_text(box->name());
   if (engine::image* pic = img_pic_.get())
     if (auto sprite = ns_gacha_box::gacha_box_mgr::instance().get_sprite(box->pic_path_)) pic->set_sprite(sprite);
-  if (engine::text* desc = txt_desc_.get()) desc->set_text(str_summary(*box));
+  show_summary(str_summary(*box));
   if (btn_type3* buy = btn_buy_.get()) buy->set_info(static_cast<btn_type3::goods_type>(row->goods_type()), row->cost());
   return true;
+}
+
+void type_gacha_box::show_summary(const std::string& in_summary) {
+  engine::text* desc = txt_desc_.get();
+  if (!desc) return;
+  engine::text* more = txt_desc_more_.get();
+  if (!more) {
+    desc->set_text(in_summary);
+    return;
+  }
+  const size_t lines = static_cast<size_t>(std::count(in_summary.begin(), in_summary.end(), '\n')) + 1;
+  size_t cut = 0;
+  for (size_t line = 0; line < (lines + 1) / 2 && cut != std::string::npos; ++line)
+    cut = in_summary.find('\n', line == 0 ? 0 : cut + 1);
+  desc->set_text(in_summary.substr(0, cut));
+  more->set_text(cut == std::string::npos ? std::string() : in_summary.substr(cut + 1));
 }
 
 void type_gacha_box::onProbClick() {

@@ -41,8 +41,13 @@ class type_gacha_box : public engine::component {
   void awake() override;
 
  private:
+  // The summary in txt_desc; with a second column "txt_desc_more" in the
+  // template, its first half of the lines there and the rest in the second.
+  void show_summary(const std::string& in_summary);
+
   engine::ref<engine::text> txt_title_;
   engine::ref<engine::text> txt_desc_;
+  engine::ref<engine::text> txt_desc_more_;
   engine::ref<engine::image> img_pic_;
   engine::ref<btn_type3> btn_buy_;
   engine::ref<ns_scene_ingame::blink> bright_;

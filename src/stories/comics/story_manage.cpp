@@ -12,6 +12,7 @@
 #include "stories/comics/story_album_lists.h"
 #include "stories/comics/story_mgr.h"
 #include "stories/notes/story_note_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/popup_links.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -110,7 +111,7 @@ template <class Item>
 engine::template_builder item_of(vec2 in_size, vec2 in_pic_size) {
   return [in_size, in_pic_size](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta(in_size);
-    in_root.add_component<engine::image>()->set_raycast_target(true);
+    ns_ui::make_cell(*in_root.add_component<engine::image>())->set_raycast_target(true);
     in_root.add_component<engine::button>();
     ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_pic"), at::TOP, {0.0f, -5.0f}, in_pic_size);
     in_root.find_child("img_pic")->add_component<engine::image>();
@@ -126,7 +127,7 @@ void build_part(engine::game_object& in_contents, const char* in_name, std::stri
   ns_ui::pin_in_parent(*part, at::BOTTOM, {0.0f, 0.0f}, LIST_SIZE);
   engine::game_object* view = ns_ui::add_part(*part, "list");
   ns_ui::stretch_over_parent(*view);
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   auto* list = view->add_component<List>();
   list->templates = {std::string(in_item)};
   list->set_sprites(std::move(in_sprites));

@@ -75,7 +75,10 @@ void build_viewer(engine::game_object& in_root) {
   // Until a comic loads, the player can only leave.
   for (const char* hidden : {"btn_prev", "btn_next"}) in_root.find_child(hidden)->set_active(false);
   for (const auto& [name, key] : {std::pair{"btn_skip", "SKIP"}, std::pair{"btn_start", "START"}})
-    ns_popup::build_button(in_root, name)->find_child("txt")->add_component<text_common>()->set_str_lang(key);
+    ns_popup::build_captioned_button(in_root, name, key)
+        ->find_child("txt")
+        ->add_component<text_common>()
+        ->set_str_lang(key);
   in_root.add_component<story_viewer>();
 }
 

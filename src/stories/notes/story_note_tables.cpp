@@ -9,7 +9,13 @@ namespace {
 // The one note of this game whose name key is not "STORY_NOTE_{n}".
 constexpr int32_t DUNGEON_BOSS_ROW = story_note_enum::INDEX16;
 
-std::string two_digits(int32_t in_number) { return (in_number < 10 ? "0" : "") + std::to_string(in_number); }
+// Appended, not prefixed: GCC's inliner misreads a text put before a
+// temporary string as a copy of unbounded size (-Wstringop-overflow).
+std::string two_digits(int32_t in_number) {
+  std::string out = in_number < 10 ? "0" : "";
+  out += std::to_string(in_number);
+  return out;
+}
 
 }  // namespace
 

@@ -144,9 +144,8 @@ void build_scene_story_cinema_intro() {
   auto* hud = battle_hud->add_component<ns_scene_story_cinema_intro::hud>();
   ns_scene_game::build_card_hand(battle_hud);
   ns_scene_game::build_hero_bar(battle_hud);
-  engine::game_object* back = ns_popup::build_button(*battle_hud, "btn_back");
+  engine::game_object* back = ns_popup::build_captioned_button(*battle_hud, "btn_back", "EXIT");
   ns_ui::pin_in_parent(*back, ns_ui::at::TOP_LEFT, {BACK_MARGIN, -BACK_MARGIN}, BACK_SIZE);
-  back->find_child("txt")->get_component<engine::text>()->set_text(lang_mgr::instance().get_text("EXIT"));
   back->get_component<engine::button>()->add_on_click([hud] { hud->onBackClick(); });
   hud->set_back(back);
   build_intro_field(root);

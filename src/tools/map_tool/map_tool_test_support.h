@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/game_object.h"
+#include "engine/templates.h"
 #include "engine/ui_screen.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
@@ -26,9 +28,18 @@ class editor_scene_fixture : public popup_test::popup_fixture {
     table().reset();
     tool().set_select_index_silently(-1);
     tool().set_filter_type(map_tool_enum::filter_type::NONE);
-    build_scene_map_tool();
+    build_as_loaded();
     step(2);
     for (int i = 0; i < in_last; ++i) tool().dispatch_stage_add();
+  }
+  // The scene built as a scene load builds it: nothing wakes before the
+  // whole scene stands, so a part that reads another's woken state while
+  // being built fails here as it does in the client. A template's build
+  // holds the wakes the same way; its empty root goes again.
+  static void build_as_loaded() {
+    static constexpr std::string_view HOLDER = "test/map_tool_scene";
+    if (!engine::has_template(HOLDER)) engine::register_template(HOLDER, [](engine::game_object&) { build_scene_map_tool(); });
+    engine::destroy(engine::instantiate(HOLDER));
   }
   // The language loaded again (the editor's selectors fill on its event),
   // then the tab shown; its part, or null.

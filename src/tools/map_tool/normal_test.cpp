@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arena/dungeon/dungeon_mgr.h"
@@ -13,6 +14,7 @@
 #include "engine/ui_input_field.h"
 #include "frame/lang_mgr.h"
 #include "frame/scene_mgr.h"
+#include "support/tap.h"
 #include "tools/map_tool/control.h"
 #include "tools/map_tool/map_tool_test_support.h"
 #include "tools/map_tool/normal_selectors.h"
@@ -36,6 +38,15 @@ class normal_tab_test : public test_support::editor_scene_fixture {
     return engine::find("map_tool/canvas/control/normal/" + in_path);
   }
   static std::string text_of(const char* in_name) { return at(in_name)->get_component<engine::text>()->get_text(); }
+  // The box tapped, what it shows backspaced away, the text typed, Enter pressed.
+  ::testing::AssertionResult enter(const char* in_box, std::string_view in_text) {
+    const ::test_support::frame_step one_frame = [this] { step(); };
+    const engine::input_field* field = at(in_box)->get_component<engine::input_field>();
+    if (auto tapped = ::test_support::tap(*at(in_box), one_frame); !tapped) return tapped;
+    if (auto typed = ::test_support::retype(field->text(), in_text, one_frame); !typed) return typed;
+    ::test_support::press_key(engine::key_code::enter, one_frame);
+    return ::testing::AssertionSuccess();
+  }
   static engine::dropdown* list_of(const char* in_selector) {
     return at(std::string(in_selector) + "/list")->get_component<engine::dropdown>();
   }
@@ -82,25 +93,40 @@ TEST_F(normal_tab_test, a_selected_stage_shows_and_takes_its_edits) {
   s.scaling().lv_start_ = 10;
   s.scaling().lv_add_ = 2;
   s.set_battle_type(::map::map_enum::OFFENSE);
+  s.set_max_lv(6);
   tool().set_select_index(2);
   EXPECT_EQ(text_of("txt_index"), "2");
+  EXPECT_EQ(text_of("input_max_lv/txt"), "6");  // shown from the first selection
   EXPECT_EQ(text_of("txt_exp_start"), "81");
   EXPECT_EQ(text_of("txt_gold_add"), "40");
   auto* battle = at("battle_type")->get_component<control::battle_type>();
   EXPECT_EQ(battle->get_battle_type(list_of("battle_type")->value()), ::map::map_enum::OFFENSE);
   EXPECT_EQ(s.battle_type(), ::map::map_enum::OFFENSE);  // following the stage wrote nothing else
 
-  engine::input_field* max_lv = at("input_max_lv")->get_component<engine::input_field>();
+  // Typed into the boxes: the stage number renames the stage, the level is
+  // a number or 1.
+  ASSERT_TRUE(enter("input_stage", "5"));
+  EXPECT_EQ(s.str_stage(), "5");
+  EXPECT_EQ(s.name(), "Chapter 1-5");
+  EXPECT_EQ(text_of("txt_full_name"), "Chapter 1-5");
   for (const char* text : {"7", "", "x"}) {
-    max_lv->set_text(text);
+    ASSERT_TRUE(enter("input_max_lv", text));
     EXPECT_EQ(s.max_lv(), std::string(text) == "7" ? 7 : 1) << text;
   }
   auto* kinds = at("stage_type")->get_component<control::stage_type>();
   list_of("stage_type")->set_value(kinds->get_list_index(::map::map_enum::stage_type::DUNGEON));
   EXPECT_EQ(s.stage_type(), ::map::map_enum::stage_type::DUNGEON);
 
+  // Another stage's level stays its own.
+  tool().set_select_index(1);
+  EXPECT_EQ(text_of("input_max_lv/txt"), "1");
+  ASSERT_TRUE(enter("input_max_lv", "3"));
+  EXPECT_EQ(table().get_item(1)->max_lv(), 3);
+  EXPECT_EQ(s.max_lv(), 1);
+
   tool().set_select_index(-1);  // nothing selected: the tab empties and edits write nothing
   EXPECT_EQ(text_of("txt_index"), "");
+  engine::input_field* max_lv = at("input_max_lv")->get_component<engine::input_field>();
   max_lv->set_text("9");
   EXPECT_EQ(s.max_lv(), 1);
 }

@@ -14,7 +14,6 @@
 #include "tools/map_tool/normal.h"
 #include "tools/map_tool/normal_selectors.h"
 #include "tools/map_tool/panel_layout.h"
-#include "tools/map_tool/panel_widgets.h"
 #include "tools/map_tool/tab_build.h"
 #include "tools/map_tool/story.h"
 #include "tools/map_tool/story_chooser.h"
@@ -51,9 +50,7 @@ struct rows {
   }
   // A box that takes the keyboard focus on a click and shows what is typed.
   engine::input_field* field(const char* in_name) {
-    engine::game_object* obj = place(ns_popup::build_button(parent, in_name));
-    obj->add_component<engine::input_field>();
-    return obj->add_component<field_box>()->field();
+    return layout::field_in(*place(ns_popup::build_button(parent, in_name)));
   }
 };
 
@@ -144,8 +141,7 @@ void build_buttons(engine::game_object& io_control) {
   dropdown_in(*place(ns_popup::build_button(io_control, std::string(control::FILTER).c_str()), half));
   at_index += BUTTONS_PER_ROW / 2;
   engine::game_object* find = place(ns_popup::build_button(io_control, std::string(control::FIND).c_str()), half);
-  find->add_component<engine::input_field>();
-  find->add_component<field_box>();
+  layout::field_in(*find);
 }
 
 }  // namespace

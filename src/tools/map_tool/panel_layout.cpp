@@ -31,10 +31,12 @@ engine::text* text_at(engine::game_object& in_parent, const char* in_name, engin
 
 engine::input_field* field_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_pos,
                               engine::vec2 in_size) {
-  engine::game_object* obj = button_at(in_parent, in_name, in_pos, in_size);
-  // Not through the box: under a template being built it wakes later.
-  engine::input_field* field = obj->add_component<engine::input_field>();
-  obj->add_component<field_box>();
+  return field_in(*button_at(in_parent, in_name, in_pos, in_size));
+}
+
+engine::input_field* field_in(engine::game_object& in_obj) {
+  engine::input_field* field = in_obj.add_component<engine::input_field>();
+  in_obj.add_component<field_box>();
   return field;
 }
 

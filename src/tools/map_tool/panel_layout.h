@@ -26,6 +26,10 @@ engine::text* text_at(engine::game_object& in_parent, const char* in_name, engin
                       const char* in_caption = nullptr);
 engine::input_field* field_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_pos,
                               engine::vec2 in_size);
+// The input field and its typing box on the object. The field is returned
+// from here, not from the box: the box finds it only when it wakes, and a
+// scene being loaded wakes after it is built.
+engine::input_field* field_in(engine::game_object& in_obj);
 // The dropdown and its stepping box on the object.
 engine::dropdown* dropdown_in(engine::game_object& in_obj);
 

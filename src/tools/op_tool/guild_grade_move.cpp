@@ -1,6 +1,8 @@
 #include "tools/op_tool/guild_grade_move.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/diagnostics.h"
 #include "engine/game_object.h"
@@ -30,6 +32,14 @@ op_tool_mgr& tool() { return op_tool_mgr::instance(); }
 
 void show_num(engine::text* in_txt, int32_t in_value) {
   if (in_txt) in_txt->set_text(util_mgr::instance().str_num(in_value));
+}
+
+// The options appended, the selected one shown at once: what a load sends
+// is what the box reads before any pick.
+void fill(engine::dropdown* io_list, const std::vector<std::string>& in_names) {
+  if (!io_list) return;
+  io_list->add_options(in_names);
+  io_list->refresh_shown_value();
 }
 
 // A uid that would add or forge entries of the one "list" field.
@@ -142,7 +152,7 @@ void obj_grade::onGradeGetAns(const lib_network::packet* in_fields) {
     names.push_back(std::move(name));
     grade_list_.push_back(grade);
   }
-  if (engine::dropdown* list = dropdown()) list->add_options(names);
+  fill(dropdown(), names);
 }
 
 void obj_grade::reset_list() {
@@ -170,7 +180,7 @@ void obj_team::init_list() {
     names.push_back(std::move(name));
     team_list_.push_back(team);
   }
-  if (engine::dropdown* list = dropdown()) list->add_options(names);
+  fill(dropdown(), names);
 }
 
 void obj_team::reset_list() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/diagnostics.h"
+#include "engine/ui_graphic.h"
 #include "guild/core/guild_mgr.h"
 #include "tools/op_tool/guild_basic_info.h"
 #include "tools/op_tool/guild_grade_move.h"
@@ -59,6 +60,13 @@ TEST_F(guild_panels, selectors_offer_the_teams_in_order_and_listed_grades_once) 
   EXPECT_EQ(teams->options(), (std::vector<std::string>{ns_guild::guild_mgr::str_name(0), ns_guild::guild_mgr::str_name(1),
                                                          ns_guild::guild_mgr::str_name(2)}));
   EXPECT_EQ(moves()->grade_selector()->grade_list(), (std::vector<int32_t>{2, 0}));
+  // Before any pick each box shows the entry a load would send.
+  for (const auto& [box, shown] : {std::pair{"obj_team", ns_guild::guild_mgr::str_name(0)},
+                                   std::pair{"obj_grade", ns_guild::guild_mgr::str_grade(2)}}) {
+    const engine::game_object* label = find(std::string("guild/grade_move/") + box)->find_child("list")->find_child("txt");
+    ASSERT_NE(label, nullptr) << box;
+    EXPECT_EQ(label->get_component<engine::text>()->get_text(), shown) << box;
+  }
   // Shown again later: set up only the first time.
   click("guild/tab/item_basic_info");
   open_moves();

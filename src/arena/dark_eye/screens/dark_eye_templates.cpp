@@ -1,6 +1,7 @@
 #include "arena/dark_eye/screens/dark_eye_templates.h"
 
 #include <string>
+#include <utility>
 
 #include "arena/dark_eye/dark_eye_cooltime.h"
 #include "arena/dark_eye/screens/btn_reward_take.h"
@@ -17,6 +18,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -50,9 +52,11 @@ engine::game_object* text_at(engine::game_object& in_parent, const char* in_name
   return obj;
 }
 
+// Captioned with the key, or by its name without one.
 engine::game_object* button_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
-                               engine::vec2 in_at, engine::vec2 in_size = BUTTON_SIZE) {
-  engine::game_object* obj = ns_popup::build_button(in_parent, in_name);
+                               engine::vec2 in_at, engine::vec2 in_size = BUTTON_SIZE, const char* in_key = nullptr) {
+  engine::game_object* obj = in_key ? ns_popup::build_captioned_button(in_parent, in_name, in_key)
+                                    : ns_popup::build_button(in_parent, in_name);
   ns_ui::pin_in_parent(*obj, in_anchor, in_at, in_size);
   return obj;
 }
@@ -67,7 +71,7 @@ void pic_anchor(engine::game_object& in_parent, const char* in_name, engine::vec
 // selected the start face.
 void build_row(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
-  engine::game_object* normal = ns_popup::build_button(in_root, "btn_normal");
+  engine::game_object* normal = ns_popup::build_picture_button(in_root, "btn_normal");
   ns_ui::stretch_over_parent(*normal);
   build_dark_eye_start_face(*normal);
   engine::game_object* chooser = child(in_root, "btn_select");
@@ -96,7 +100,9 @@ void build_list(engine::game_object& in_contents) {
 }
 
 void build_reward_take_button(engine::game_object& in_mid) {
-  engine::game_object* obj = button_at(in_mid, "btn_reward_take", TOP_RIGHT, {0.0f, -40.0f}, {300.0f, 80.0f});
+  // Its face is the reward's picture and amount.
+  engine::game_object* obj = ns_popup::build_picture_button(in_mid, "btn_reward_take");
+  ns_ui::pin_in_parent(*obj, TOP_RIGHT, {0.0f, -40.0f}, {300.0f, 80.0f});
   pic_anchor(*obj, "pic_obj_transform", {0.0f, 0.5f}, {8.0f, 0.0f});
   engine::game_object* label = text_at(*obj, "txt_reward", {1.0f, 0.5f}, {-8.0f, 0.0f}, {210.0f, 40.0f});
   obj->add_component<btn_reward_take>()->set_parts(label->get_component<engine::text>());
@@ -132,8 +138,8 @@ void build_select(engine::game_object& in_root) {
   build_stage(*contents);
   button_at(*contents, "btn_party", BOTTOM_RIGHT, {-EDGE, EDGE});
   button_at(*contents, "btn_tactics", BOTTOM_RIGHT, {-EDGE - 200.0f, EDGE});
-  ns_popup::set_caption(*button_at(*contents, "btn_reward_standard", BOTTOM_RIGHT, {-EDGE, EDGE + 70.0f}),
-                        REWARD_STANDARD_CAPTION);
+  button_at(*contents, "btn_reward_standard", BOTTOM_RIGHT, {-EDGE, EDGE + 70.0f}, BUTTON_SIZE,
+            REWARD_STANDARD_CAPTION);
   in_root.add_component<select::dark_eye_select>();
 }
 
@@ -157,14 +163,14 @@ void build_result(engine::game_object& in_root) {
   build_dark_eye_start_face(*face);
   pic_anchor(in_root, "pic_reward_obj_transform", MIDDLE, {160.0f, 0.0f});
   float x = (SIZE.x - 4.0f * ROW_BUTTON.x - 3.0f * GAP) / 2.0f;
-  for (const char* name : {"btn_start", "btn_world_map", "btn_battle_stat", "btn_reward_standard"}) {
-    engine::game_object* button = ns_popup::build_button(in_root, name);
+  for (const auto& [name, key] : {std::pair{"btn_start", "START"}, std::pair{"btn_world_map", "WORLD_MAP"},
+                                  std::pair{"btn_battle_stat", "BATTLE_STAT"},
+                                  std::pair{"btn_reward_standard", REWARD_STANDARD_CAPTION}}) {
+    engine::game_object* button = ns_popup::build_captioned_button(in_root, name, key);
     ns_popup::place_on_panel(*button, x, SIZE.y - EDGE - ROW_BUTTON.y, ROW_BUTTON, SIZE);
     x += ROW_BUTTON.x + GAP;
   }
   in_root.find_child("btn_start")->add_component<map::stage_select::stage::mid::btn_start>();
-  ns_popup::set_caption(*in_root.find_child("btn_world_map"), "WORLD_MAP");
-  ns_popup::set_caption(*in_root.find_child("btn_reward_standard"), REWARD_STANDARD_CAPTION);
   in_root.add_component<result::dark_eye_result>();
 }
 
@@ -188,7 +194,7 @@ void build_reward_standard(engine::game_object& in_root) {
   engine::game_object* view = child(in_root, "list");
   const engine::vec2 view_size{STANDARD_ROW_SIZE.x, SIZE.y - TITLE_BAND - EDGE};
   ns_popup::place_on_panel(*view, (SIZE.x - view_size.x) / 2.0f, TITLE_BAND, view_size, SIZE);
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   view->add_component<reward_standard::list>()->templates = {std::string(reward_standard::list::ITEM_TEMPLATE)};
   in_root.add_component<reward_standard::dark_eye_reward_standard>();
 }
@@ -199,7 +205,7 @@ void build_reward_take_confirm(engine::game_object& in_root) {
   ns_popup::build_close_button(in_root, SIZE);
   pic_anchor(in_root, "pic_reward_obj_transform", MIDDLE, {0.0f, 50.0f});
   text_at(in_root, "txt_reward", MIDDLE, {0.0f, -30.0f}, {420.0f, 40.0f});
-  button_at(in_root, "btn_reward_take", BOTTOM, {0.0f, 30.0f});
+  button_at(in_root, "btn_reward_take", BOTTOM, {0.0f, 30.0f}, BUTTON_SIZE, "REWARD_TAKE");
   in_root.add_component<dark_eye_reward_take_confirm>();
 }
 

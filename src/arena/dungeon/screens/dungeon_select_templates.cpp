@@ -55,7 +55,7 @@ select::arrow build_arrow(engine::game_object& in_parent, const char* in_name, e
 // One dungeon: the plain button, or when selected the level chooser.
 void build_row(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(ROW_SIZE);
-  engine::game_object* normal = ns_popup::build_button(in_root, "btn_normal");
+  engine::game_object* normal = ns_popup::build_picture_button(in_root, "btn_normal");
   ns_ui::stretch_over_parent(*normal);
   ns_ui::pin_in_parent(*ns_popup::build_text(*normal, "txt_name"), BOTTOM_LEFT, {0.0f, 0.0f}, {ROW_SIZE.x, 30.0f});
   build_free_key(*normal);

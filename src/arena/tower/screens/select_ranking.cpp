@@ -177,7 +177,7 @@ void build_row(engine::game_object& in_row, bool in_with_toggle) {
                             label{"txt_stage_lv", 360.0f, 160.0f}})
     ns_ui::pin_in_parent(*ns_popup::build_text(in_row, each.name), {0.0f, 0.5f}, {each.x, 0.0f}, {each.width, 40.0f});
   ns_pvp_basic::pvp_basic_select_ranking::build_party_list(in_row, {0.0f, 0.5f}, {530.0f, 0.0f});
-  engine::game_object* state = in_with_toggle ? ns_popup::build_button(in_row, "btn_party_state")
+  engine::game_object* state = in_with_toggle ? ns_popup::build_label_button(in_row, "btn_party_state")
                                               : ns_popup::build_text(in_row, "txt_party_state");
   ns_ui::pin_in_parent(*state, {1.0f, 0.5f}, {-20.0f, 0.0f}, {200.0f, 40.0f});
 }

@@ -15,6 +15,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/btn_goods.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tab_abstract.h"
@@ -63,12 +64,8 @@ engine::game_object* build_tabs(engine::game_object& in_parent, std::initializer
 void build_mid(engine::game_object& in_stage) {
   engine::game_object* mid = child(in_stage, "mid");
   ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -TAB_BAND}, {CONTENTS_SIZE.x - 2.0f * EDGE, 320.0f});
-  engine::game_object* overview = child(*mid, "overview");
-  ns_ui::pin_in_parent(*overview, TOP_LEFT, {0.0f, 0.0f}, {600.0f, 220.0f});
-  child(*overview, "bg")->add_component<map::stage_select::stage::mid::bg>();
-  child(*overview, "field")->add_component<map::stage_select::stage::mid::field>();
-  child(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
-  overview->add_component<map::stage_select::stage::mid::overview>();
+  map::stage_select::build_overview(*mid);
+  ns_ui::pin_in_parent(*mid->find_child("overview"), TOP_LEFT, {0.0f, 0.0f}, {600.0f, 220.0f});
   engine::game_object* card = child(*mid, "card");
   ns_ui::pin_in_parent(*card, BOTTOM_LEFT, {0.0f, 0.0f}, {600.0f, 90.0f});
   map::stage_select::build_card_list(*card);
@@ -87,15 +84,7 @@ void build_mid(engine::game_object& in_stage) {
 void build_info(engine::game_object& in_btm) {
   engine::game_object* info = child(in_btm, "info");
   ns_ui::pin_in_parent(*info, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
-  engine::game_object* lv = child(*info, "stage_lv");
-  ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, 0.0f}, {PART_SIZE.x, 30.0f});
-  child(*lv, "img_battle_type")->add_component<engine::image>();
-  ns_ui::stretch_over_parent(*ns_popup::build_text(*lv, "txt"));
-  lv->add_component<map::stage_select::stage::stage_lv>();
-  engine::game_object* text = child(*info, "stage_info");
-  ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -36.0f}, {PART_SIZE.x, PART_SIZE.y - 36.0f});
-  ns_ui::stretch_over_parent(*ns_popup::build_text(*text, "txt"));
-  text->add_component<map::stage_select::stage::stage_info_ui>();
+  map::stage_select::build_stage_info_widgets(*info);
   info->add_component<select::part_info>();
 }
 
@@ -104,7 +93,7 @@ void build_enemy(engine::game_object& in_btm) {
   ns_ui::pin_in_parent(*part, BOTTOM_LEFT, {0.0f, 0.0f}, PART_SIZE);
   engine::game_object* view = child(*part, "list");
   view->get_component<engine::rect_transform>()->set_size_delta({720.0f, 160.0f});
-  view->add_component<engine::image>();
+  ns_ui::make_ground(*view->add_component<engine::image>());
   view->add_component<select::enemy::list>()->templates = {std::string(select::enemy::list::ITEM_TEMPLATE)};
   part->add_component<select::enemy::part_enemy>();
 }
@@ -116,7 +105,8 @@ void build_stage(engine::game_object& in_contents) {
   engine::game_object* btm = child(*stage, "btm");
   ns_ui::pin_in_parent(*btm, BOTTOM_LEFT, {EDGE, EDGE}, {PART_SIZE.x, 240.0f});
   engine::game_object* tabs = build_tabs<tab_abstract>(*btm, {"item_info", "item_enemy"});
-  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {2.0f * TAB_STEP, TAB_SIZE.y});
+  // The row is placed after its tabs were pinned in it: they are put back at their anchors.
+  ns_ui::repin_in_parent(*tabs, TOP_LEFT, {0.0f, 0.0f}, {2.0f * TAB_STEP, TAB_SIZE.y});
   build_info(*btm);
   build_enemy(*btm);
   stage->add_component<select::part_stage>();
@@ -135,7 +125,7 @@ void build_select(engine::game_object& in_root) {
   engine::game_object* contents = child(in_root, "contents");
   ns_ui::pin_in_parent(*contents, MIDDLE, {0.0f, 0.0f}, CONTENTS_SIZE);
   engine::game_object* tabs = build_tabs<tab_abstract>(*contents, {"item_stage", "item_party", "item_ranking"});
-  ns_ui::pin_in_parent(*tabs, TOP_LEFT, {EDGE, -EDGE}, {3.0f * TAB_STEP, TAB_SIZE.y});
+  ns_ui::repin_in_parent(*tabs, TOP_LEFT, {EDGE, -EDGE}, {3.0f * TAB_STEP, TAB_SIZE.y});
   build_stage(*contents);
   if (party_part_builder()) {
     engine::game_object* party = child(*contents, "party");
@@ -151,7 +141,7 @@ void build_select(engine::game_object& in_root) {
 
 template <class Goods>
 void build_goods_button(engine::game_object& in_root, const char* in_name) {
-  ns_ui::make_goods_button<Goods>(*ns_popup::build_button(in_root, in_name));
+  ns_ui::make_goods_button<Goods>(*ns_popup::build_picture_button(in_root, in_name));
 }
 
 // The texts stack in the panel and the buttons sit in a row at its bottom
