@@ -52,6 +52,9 @@ unit* unit_list_abstract::make_item(const unit_make_data* in_make_data, bool in_
   if (made == nullptr) return nullptr;
   set_instance_name(made);
   if (engine::game_object* obj = made->get_game_obj()) obj->set_active(true);
+  // A unit from the pool left its last life hidden with its model stopped: stopped, its entrance and
+  // attacks would never end.
+  made->ani_resume();
   made->reset(in_need_reset_detail);
   // The appear state shows the model again.
   if (made->has_appear_ani() && made->view() != nullptr) made->view()->set_model_visible(false);

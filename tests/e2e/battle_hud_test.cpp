@@ -8,7 +8,8 @@
 // of the controls and the joker's tiles. After the
 // win at a fork the result's next-stage button reads as such and asks to
 // choose on the map, and the next-level button opens the stage select for the
-// stage just played; after a loss the retry opens it again.
+// stage just played; after a loss the retry opens it again, and the retried
+// battle is fought to its result.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -60,6 +61,12 @@ engine::game_object* attack_choices() {
 bool is_gray(const engine::color& in_color) {
   return in_color.r == game_enum::GRAY.r && in_color.g == game_enum::GRAY.g && in_color.b == game_enum::GRAY.b;
 }
+// The seconds a "MM:SS" clock shows.
+int seconds_of(const std::string& in_clock) {
+  const size_t colon = in_clock.find(':');
+  return colon == std::string::npos ? -1 : std::stoi(in_clock.substr(0, colon)) * 60 + std::stoi(in_clock.substr(colon + 1));
+}
+
 bool is_white(const engine::color& in_color) { return in_color.r == 1.0f && in_color.g == 1.0f && in_color.b == 1.0f; }
 
 ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
@@ -252,11 +259,36 @@ TEST_F(battle_hud, the_fights_controls_show_what_they_set_and_the_clears_buttons
 }
 
 TEST_F(battle_hud, after_a_loss_the_retry_opens_the_stage_select_for_the_same_stage) {
+  // The last time the battle's clock showed: the HUD clears it at the end.
+  std::string last_clock;
+  const int hook = app_.add_tick_hook(engine::tick_phase::input, [&] {
+    const engine::game_object* root = hud();
+    const engine::game_object* clock = root ? root->find_child("txt_battle_time") : nullptr;
+    if (clock != nullptr && clock->active_in_hierarchy() && !clock->get_component<engine::text>()->get_text().empty())
+      last_clock = clock->get_component<engine::text>()->get_text();
+  });
   ASSERT_TRUE(script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"));  // hero 3 alone loses
   ASSERT_TRUE(play());
   ASSERT_EQ(play_->current_step(), client::stage_play::step::RESULT_FAIL);
+  const std::string first_end = last_clock;
+  ASSERT_GT(seconds_of(first_end), 60);
   ASSERT_TRUE(run_until([] { return settled(index::GAME_RESULT_FAIL) != nullptr; }, 600, 1));
-  EXPECT_TRUE(tap_in(index::GAME_RESULT_FAIL, "btn_retry", [] { return shows_stage_select_of(STAGE); }));
+  ASSERT_TRUE(tap_in(index::GAME_RESULT_FAIL, "btn_retry", [] { return shows_stage_select_of(STAGE); }));
+
+  // The retried battle is fought as the first was: the hero leaves its entrance, the enemy comes and the
+  // fight, not the clock, ends the battle.
+  last_clock.clear();
+  ASSERT_TRUE(tap_in(index::STAGE_SELECT, "btn_start", [&] {
+    return !popups().is_show(index::GAME_RESULT_FAIL) && !last_clock.empty();
+  }));
+  const bool ended = run_until([] {
+    return settled(index::GAME_RESULT_FAIL) != nullptr || settled(index::GAME_RESULT_CLEAR) != nullptr;
+  }, MAX_FRAMES, 1);
+  app_.remove_tick_hook(hook);
+  ASSERT_TRUE(ended) << "the retried battle came to no result";
+  // Both are lost the same way, within a minute of each other; a stuck battle runs the clock out.
+  EXPECT_GT(seconds_of(last_clock), seconds_of(first_end) - 60) << last_clock << " left after the retry, "
+                                                                << first_end << " after the first battle";
 }
 
 }  // namespace
