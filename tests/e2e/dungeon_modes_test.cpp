@@ -168,9 +168,9 @@ TEST_F(dungeon_modes, the_martin_dungeon_reports_its_card_ingredient_drops_befor
   constexpr int32_t MARTIN = ns_scene::scene_enum::DUNGEON_MARTIN;
   e2e_support::remake_dungeons_at_the_lobby(app_);
   ASSERT_TRUE(e2e_support::script_strong_dungeon_player(*server_));
-  // With seed 2 the line-up kills MARTIN units before it falls (with seed 11, since the hero table writes its
-  // defence columns, 0 where the loader's default took 1 a level off, it falls with none killed).
-  const std::string hash = play(MARTIN, 1, 2);
+  // With seed 9 the line-up kills MARTIN units before it falls (with most seeds, since the slime card
+  // summons its slimes, it falls with none killed).
+  const std::string hash = play(MARTIN, 1, 9);
   ASSERT_EQ(play_->current_step(), client::dungeon_play::step::RESULT_FAIL);
   EXPECT_EQ(app_.scene_name(), "dungeon_martin");
   ASSERT_GE(entered_.size(), 4u);

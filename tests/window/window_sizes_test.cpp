@@ -28,7 +28,7 @@ using step = client::stage_play::step;
 
 constexpr int32_t STAGE = 1;
 constexpr uint64_t SEED = 5;
-constexpr const char* STAGE_HASH = "8175ae580c018757";
+constexpr const char* STAGE_HASH = "2ae466991ebd697e";
 constexpr int MAX_FRAMES = 60 * 60 * 8;
 
 struct window_size {
