@@ -41,10 +41,6 @@ bool unit::remove_event() { return ComponentCustomCallback::remove_event(); }
 
 bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {
   if (in_make_data == nullptr || (!in_is_reuse && did_init_)) return false;
-  if (view_) {
-    view_->hide_hp_gauge();
-    view_->hide_curse_gauge();
-  }
   if (!in_is_reuse) {
     init_brain();
     note_gifts();
@@ -52,6 +48,11 @@ bool unit::init(const unit_make_data* in_make_data, bool in_is_reuse) {
     if (!view_ && links.make_view) set_view(links.make_view(*this));
     if (!equipment_sub_list_ && links.make_equipment_sub_list)
       equipment_sub_list_ = links.make_equipment_sub_list(*this);
+  }
+  // After the view is made: a new unit's gauges start hidden too (the lobby's stand at rest).
+  if (view_) {
+    view_->hide_hp_gauge();
+    view_->hide_curse_gauge();
   }
   if (data() == nullptr || !data()->set_make_info(*in_make_data)) return false;
   did_init_ = true;

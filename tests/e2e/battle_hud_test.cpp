@@ -275,20 +275,20 @@ TEST_F(battle_hud, after_a_loss_the_retry_opens_the_stage_select_for_the_same_st
   ASSERT_TRUE(run_until([] { return settled(index::GAME_RESULT_FAIL) != nullptr; }, 600, 1));
   ASSERT_TRUE(tap_in(index::GAME_RESULT_FAIL, "btn_retry", [] { return shows_stage_select_of(STAGE); }));
 
-  // The retried battle is fought as the first was: the hero leaves its entrance, the enemy comes and the
-  // fight, not the clock, ends the battle.
+  // The retried battle is fought: the hero leaves its entrance, the enemy comes and the fight, not the
+  // clock, ends it, lost (its result) or won (the reward cards to flip).
   last_clock.clear();
   ASSERT_TRUE(tap_in(index::STAGE_SELECT, "btn_start", [&] {
     return !popups().is_show(index::GAME_RESULT_FAIL) && !last_clock.empty();
   }));
   const bool ended = run_until([] {
-    return settled(index::GAME_RESULT_FAIL) != nullptr || settled(index::GAME_RESULT_CLEAR) != nullptr;
+    return settled(index::GAME_RESULT_FAIL) != nullptr || popups().is_show(index::REWARD_GACHA);
   }, MAX_FRAMES, 1);
   app_.remove_tick_hook(hook);
-  ASSERT_TRUE(ended) << "the retried battle came to no result";
-  // Both are lost the same way, within a minute of each other; a stuck battle runs the clock out.
-  EXPECT_GT(seconds_of(last_clock), seconds_of(first_end) - 60) << last_clock << " left after the retry, "
-                                                                << first_end << " after the first battle";
+  ASSERT_TRUE(ended) << "the retried battle came to no end; its clock last showed " << last_clock;
+  // A stuck battle runs its clock to the last second.
+  EXPECT_GE(seconds_of(last_clock), 60) << last_clock << " left after the retry, " << first_end
+                                        << " after the first battle";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // returning player lands in the lobby, whose story mode button leads to the
 // map and a stage battle; the result's world map button leads back to the
 // map and the HUD's lobby button to the lobby, where the options, the party
-// management and the quit question open. The stage select's formation editor
+// management and the quit question open; its heroes stand without hp gauges. The stage select's formation editor
 // lists the owned heroes outside the party.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,10 @@
 #include "stage_play.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
+#include "support/drawn_under.h"
+#include "support/offscreen_painter.h"
 #include "units/template_unit_view.h"
+#include "units/unit_gauges.h"
 
 namespace {
 
@@ -120,6 +123,18 @@ TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_an
   const auto* view = dynamic_cast<ns_unit::template_unit_view*>(hero->view());
   ASSERT_TRUE(view != nullptr && view->model_object() != nullptr);
   EXPECT_FLOAT_EQ(view->model_object()->owner()->local_scale().x, 0.8f);
+  // At rest, untouched, the hero draws no hp gauge (a gauge shows only after a change of hp).
+  const auto* gauge = hero->owner()->get_component_in_children<ns_unit::hp_gauge>(true);
+  ASSERT_NE(gauge, nullptr);
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::window::frame_record& drawn = painter.paint(app_);
+  EXPECT_TRUE(std::any_of(drawn.items.begin(), drawn.items.end(), [](const engine::window::drawn& in_item) {
+    return in_item.what == engine::window::drawn::kind::figure;
+  })) << "the hero itself is drawn";
+  for (const auto kind : {engine::window::drawn::kind::patch, engine::window::drawn::kind::text,
+                          engine::window::drawn::kind::picture})
+    EXPECT_TRUE(test_support::drawn_under(drawn, *gauge->owner(), kind).empty());
 
   ASSERT_TRUE(open_from_lobby("btn_option", index::OPTION));
   ASSERT_TRUE(tap_until("btn_close", [] { return !is_show(index::OPTION); }, 120, index::OPTION));
