@@ -34,6 +34,9 @@
 #include "scene_registration.h"
 #include "stage_play.h"
 #include "support/loopback_devserver.h"
+#include "support/offscreen_painter.h"
+#include "support/tap.h"
+#include "engine/ui_screen.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "world_map/stage_select_auto.h"
@@ -498,6 +501,40 @@ TEST_F(stage_battle, a_joker_swapped_in_through_the_hero_bar_enters_the_battle_a
     return l.starts_with("request joker_control_set_req ");
   }));
   game_info_mgr::instance().set_is_joker_control_auto(true);
+}
+
+// A joker picked by hand and then a tap beside it, on the battlefield: the
+// pick is cancelled, the hero bar's arrow is no longer drawn and the game
+// runs at its speed again.
+TEST_F(stage_battle, a_tap_beside_a_joker_pick_cancels_it) {
+  ASSERT_TRUE(script_party_with_joker());
+  using list_state = ns_hero_ui::ingame::ingame_list_abstract::state;
+  constexpr int32_t HERO = 3;
+  game_info_mgr& settings = game_info_mgr::instance();
+  play_ = std::make_unique<client::stage_play>(app_, STAGE, SEED, true);
+  ASSERT_TRUE(run_until([&] {
+    return settings.is_game_ing() && !settings.is_pause() && hero_bar() != nullptr && hero_bar()->item_count() > 0 &&
+           joker_button(0) != nullptr;
+  }, MAX_FRAMES, 1));
+  if (settings.is_joker_control_auto()) {
+    ASSERT_TRUE(tap_until("joker_control", [&] { return !settings.is_joker_control_auto(); }, 120));
+  }
+  ASSERT_TRUE(tap_until(*joker_button(0), [] { return hero_bar()->current_state() == list_state::JOKER_CHANGE; }, 120));
+  settle(2);
+  ASSERT_TRUE(settings.is_slow());
+  const ns_hero_ui::ingame::ingame_item* item = hero_bar()->get_item_using_hero_index(HERO);
+  ASSERT_NE(item, nullptr);
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  EXPECT_FALSE(painter.paint(app_).of(item->img_arrow()).empty()) << "the hero to replace shows its arrow";
+
+  const engine::vec2 screen = engine::screen_size();
+  test_support::press_at({screen.x / 2.0f, screen.y / 2.0f}, tap_step());
+  settle(2);
+  EXPECT_EQ(hero_bar()->current_state(), list_state::SKILL);
+  EXPECT_FALSE(settings.is_slow());
+  EXPECT_TRUE(painter.paint(app_).of(item->img_arrow()).empty()) << "the arrow is still drawn after a tap beside";
+  settings.set_is_joker_control_auto(true);
 }
 
 // Auto-repeat of the same level on a stage cleared up to its top level: the
