@@ -62,7 +62,6 @@ void goods_counter(engine::game_object& in_contents, const char* in_name, int32_
 }  // namespace
 
 void build_goods_bar(engine::game_object& in_canvas) {
-  ns_ui::stretch_over_parent(in_canvas);
   engine::game_object* contents = engine::create_object("contents", &in_canvas);
   ns_ui::stretch_over_parent(*contents);
   goods_counter<goods_gold>(*contents, "goods_gold", goods_enum::GOLD, 2);

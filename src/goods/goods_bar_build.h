@@ -15,7 +15,7 @@ namespace ns_goods {
 inline constexpr engine::vec2 COUNTER_SIZE{180.0f, 44.0f};
 inline constexpr float COUNTER_GAP = 12.0f;
 
-// Stretches the canvas over the screen and builds its goods group with the three counters.
+// Builds the canvas's goods group with the three counters (the canvas already spans the screen).
 void build_goods_bar(engine::game_object& in_canvas);
 
 }  // namespace ns_goods
