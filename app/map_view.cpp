@@ -9,6 +9,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/layer_mgr.h"
+#include "goods/goods_bar_build.h"
 #include "guild/rules/season_end_time.h"
 #include "ui/click_bg.h"
 #include "ui/popup_layers.h"
@@ -139,9 +140,8 @@ void build_map() {
   // The bottom menu stays with the HUD, under the screens it opens: their
   // layouts use the whole screen.
   build_menu(*ns_ui::make_layer(root, "obj_canvas_menu", layer_mgr::HUD, 1));
-  // The goods bar stays under the popups too: their close buttons stand
-  // where it does.
-  ns_scene_map::build_goods_counters(*ns_ui::make_layer(root, "obj_canvas_goods", layer_mgr::HUD, 2));
+  // The goods bar stands over the popups that show it; the others hide it.
+  ns_goods::build_goods_bar(*ns_ui::make_layer(root, "obj_canvas_goods", layer_mgr::GOODS));
   // Over the screens, the popups and the goods bar, under the common popup
   // that asks whether to skip; its mask's hole lets the tap through.
   ns_tutorial::attach_tutorial(*root, *ns_ui::make_layer(root, "obj_canvas_tutorial", layer_mgr::TUTORIAL));

@@ -7,6 +7,7 @@
 #include "engine/ui_button.h"
 #include "frame/game_event_mgr.h"
 #include "goods/counted_stores.h"
+#include "goods/goods_bar_build.h"
 #include "goods/goods_counter.h"
 #include "goods/goods_mgr.h"
 #include "frame/material_mgr.h"
@@ -93,6 +94,32 @@ TEST_F(goods_displays_test, the_goods_group_follows_the_hubs_visibility) {
   EXPECT_FALSE(contents->active_self());
   game_event_mgr::instance().dispatch_goods_visible(true);
   EXPECT_TRUE(contents->active_self());
+}
+
+// The goods bar counts each currency of the wallet in its own counter, and
+// its group hides and shows them all on the hub's event.
+TEST_F(goods_displays_test, the_goods_bar_counts_each_currency_and_its_group_hides_them) {
+  goods_mgr& wallet = goods_mgr::instance();
+  const struct {
+    const char* name;
+    int32_t type;
+    int64_t amount;
+    const char* shown;
+  } rows[] = {{"goods_gold", goods_enum::GOLD, 1200, "1,200"}, {"goods_starstone", goods_enum::STAR_STONE, 35, "35"},
+              {"goods_ruby", goods_enum::RUBY, 7, "7"}};
+  for (const auto& row : rows) ASSERT_TRUE(wallet.set_goods(r::GOODS, row.type, row.amount));
+  engine::game_object* canvas = engine::create_object("obj_canvas_goods");
+  build_goods_bar(*canvas);
+  for (const auto& row : rows) {
+    const engine::game_object* counter = canvas->find_child("contents")->find_child(row.name);
+    ASSERT_NE(counter, nullptr) << row.name;
+    EXPECT_EQ(counter->find_child("txt")->get_component<engine::text>()->get_text(), row.shown) << row.name;
+  }
+  const engine::game_object* gold = canvas->find_child("contents")->find_child("goods_gold");
+  game_event_mgr::instance().dispatch_goods_visible(false);
+  EXPECT_FALSE(gold->active_in_hierarchy());
+  game_event_mgr::instance().dispatch_goods_visible(true);
+  EXPECT_TRUE(gold->active_in_hierarchy());
 }
 
 TEST_F(goods_displays_test, slots_write_amounts_ranges_and_held_pairs) {

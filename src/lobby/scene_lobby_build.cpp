@@ -9,6 +9,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/layer_mgr.h"
+#include "goods/goods_bar_build.h"
 #include "lobby/hud.h"
 #include "lobby/scene_lobby.h"
 #include "ui/camera_mgr.h"
@@ -128,6 +129,9 @@ void build_scene_lobby() {
   engine::box_collider* area = build_area(root);
   engine::create_object(scene_lobby::UNITS_NAME, root);
   build_hud(ns_ui::make_layer(root, "obj_canvas_hud", layer_mgr::HUD));
+  // Over the popups that show it, as on the world map: a hero's management
+  // shows its costs beside the amounts.
+  ns_goods::build_goods_bar(*ns_ui::make_layer(root, "obj_canvas_goods", layer_mgr::GOODS));
   build_popup_canvas(root);
   root->add_component<ns_scroll::scroll>(area, camera);
   root->add_component<scene_lobby>();

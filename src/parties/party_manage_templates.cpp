@@ -8,6 +8,7 @@
 #include "engine/ui_rect_transform.h"
 #include "parties/equipment_tab_templates.h"
 #include "parties/party_manage_mode.h"
+#include "parties/party_set_place.h"
 #include "parties/party_set_templates.h"
 #include "parties/party_tab_templates.h"
 #include "parties/popup_template_nodes.h"
@@ -116,10 +117,12 @@ void build_mode_popup(engine::game_object& in_root, ps::editor_kind in_kind) {
   constexpr engine::vec2 CLOSE_SIZE{90.0f, 36.0f};
   constexpr engine::vec2 START_SIZE{240.0f, 64.0f};
   ns_popup::build_popup_root(in_root);
-  ps::build_party_set_template(in_root, in_kind);
+  // The goods bar holds the top right corner: the editor's scene label and
+  // party count go to its foot, the close button left of the bar.
+  ps::place_labels_in_foot(*ps::build_party_set_template(in_root, in_kind));
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   constexpr float EDITOR_EDGE = 20.0f;
-  ns_ui::pin_in_parent(*close, ns_ui::at::TOP_RIGHT, {-EDITOR_EDGE, 0.0f}, CLOSE_SIZE);
+  ns_ui::pin_in_parent(*close, ns_ui::at::TOP_RIGHT, {-(ns_popup::GOODS_BAR_ROOM.x + EDITOR_EDGE), 0.0f}, CLOSE_SIZE);
   close->find_child("txt")->get_component<engine::text>()->set_text("X");
   ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_start"), ns_ui::at::BOTTOM_RIGHT,
                        {-EDITOR_EDGE, EDITOR_EDGE}, START_SIZE);

@@ -152,6 +152,16 @@ void place_party_set(engine::game_object& io_root) {
   place_bottom(io_root);
 }
 
+void place_labels_in_foot(engine::game_object& io_root) {
+  constexpr int FOOT_BUTTONS = 5;
+  constexpr float LABEL_WIDTH = 300.0f;
+  constexpr float COUNT_WIDTH = 84.0f;
+  const float label_x = EDGE + FOOT_BUTTONS * (BUTTON_SIZE.x + GAP);
+  ns_ui::pin_in_parent(*part(io_root, "setting_scene"), BOTTOM_LEFT, {label_x, EDGE}, {LABEL_WIDTH, BUTTON_SIZE.y});
+  ns_ui::pin_in_parent(*part(io_root, "txt_count"), BOTTOM_RIGHT, {-(EDGE + START_SIZE.x + GAP), EDGE},
+                       {COUNT_WIDTH, BUTTON_SIZE.y});
+}
+
 void place_brief_parts(engine::game_object& io_brief, engine::vec2 in_size) {
   float top = 0.0f;
   const auto row = [&](const char* in_name, float in_height) {

@@ -25,6 +25,10 @@ constexpr engine::color GROUND_COLOR{0.1f, 0.12f, 0.16f, 1.0f};
 
 // Places the parts of the editor root build_party_set_template made.
 void place_party_set(engine::game_object& io_root);
+// For an editor over a whole popup whose top right corner the goods bar
+// holds: the scene label and the party count in the bottom row, between the
+// editor's buttons and its start button.
+void place_labels_in_foot(engine::game_object& io_root);
 // The label that shows a slot's hero name, along the bottom of its box.
 void place_slot_name(engine::game_object& io_name);
 // A slot's remove button in its box's top right corner.

@@ -16,6 +16,9 @@ namespace ns_popup {
 // The panel every popup root holds, behind its parts.
 constexpr engine::vec2 PANEL_SIZE{760.0f, 460.0f};
 constexpr const char* PANEL_NAME = "img_panel";
+// The top right corner the goods bar holds over the popups whose row shows
+// it: their parts stand clear of it.
+constexpr engine::vec2 GOODS_BAR_ROOM{576.0f, 56.0f};
 
 // Whether the object's rectangle is still as a fresh one is.
 bool is_unplaced(const engine::game_object& in_obj);

@@ -57,17 +57,22 @@ void build_exit_confirm(engine::game_object& in_root) {
   in_root.add_component<exit_confirm>();
 }
 
-// A toast is a band near the top of the screen, above where the centred
-// panels of the popups it reports on stand: its background is the root's own
-// image, its text fills the band. It only shows: the controls under it keep
-// their taps.
+// A toast is a band under the screens' top rows (their captions and tab
+// rows, the map's filter and the goods bar hold the top 110 px), over the
+// top edge of the centred panels of the popups it reports on, clear of the
+// action buttons low on the screens. Its background is the root's own image
+// and takes the tap that closes it early; its text fills the band and lets
+// the tap through to it.
 void build_notice(engine::game_object& in_root) {
   constexpr engine::vec2 BAND_SIZE{640.0f, 48.0f};
-  constexpr float TOP_MARGIN = 16.0f;
+  constexpr float TOP_MARGIN = 116.0f;
   ns_ui::pin_in_parent(in_root, ns_ui::at::TOP, {0.0f, -TOP_MARGIN}, BAND_SIZE);
-  in_root.add_component<engine::image>()->set_color(NOTICE_COLOR);
-  ns_ui::stretch_over_parent(*build_text(in_root, "txt"));
-  ns_ui::make_decoration(in_root);
+  auto* bg = in_root.add_component<engine::image>();
+  bg->set_color(NOTICE_COLOR);
+  bg->set_raycast_target(true);
+  engine::game_object* txt = build_text(in_root, "txt");
+  ns_ui::stretch_over_parent(*txt);
+  ns_ui::make_decoration(*txt);
   in_root.add_component<ns_notice::notice>();
 }
 

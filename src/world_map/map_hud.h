@@ -132,8 +132,5 @@ class util_current_stage {
 // The HUDs' trees under the HUD canvas.
 hud* build_hud(engine::game_object& in_canvas);
 hud_guild* build_hud_guild(engine::game_object& in_canvas);
-// The gold, star stone and ruby counters along the top right of the goods
-// canvas, each counting the wallet's amount of its currency.
-void build_goods_counters(engine::game_object& in_canvas);
 
 }  // namespace ns_scene_map

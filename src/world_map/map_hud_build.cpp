@@ -5,11 +5,8 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
-#include "goods/goods_counter.h"
-#include "goods/goods_mgr.h"
 #include "ui/grid_place.h"
 #include "ui/popup_templates.h"
-#include "ui/tween_value.h"
 #include "ui/ui_place.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_menu.h"
@@ -79,62 +76,7 @@ void common_buttons(engine::game_object& in_root, column& io_left) {
   board->add_component<btn_guild_board>();
 }
 
-// The counters: boxes along the top right corner, in pixels.
-constexpr engine::vec2 COUNTER_SIZE{180.0f, 44.0f};
-constexpr float COUNTER_GAP = 12.0f;
-constexpr int COUNTER_FONT_SIZE = 20;
-constexpr float COUNTER_ICON = 36.0f;
-constexpr float COUNTER_EDGE = 4.0f;
-constexpr engine::color COUNTER_COLOR{0.12f, 0.13f, 0.17f, 0.9f};
-
-template <class Counter>
-void goods_counter(engine::game_object& in_canvas, const char* in_name, int32_t in_goods_type, int in_from_right) {
-  engine::game_object* obj = engine::create_object(in_name, &in_canvas);
-  // The counter reads its currency when it wakes.
-  obj->set_active(false);
-  auto* rt = obj->add_component<engine::rect_transform>();
-  rt->set_anchor_min({1.0f, 1.0f});
-  rt->set_anchor_max({1.0f, 1.0f});
-  rt->set_pivot({1.0f, 1.0f});
-  rt->set_size_delta(COUNTER_SIZE);
-  const float x = -COUNTER_GAP - static_cast<float>(in_from_right) * (COUNTER_SIZE.x + COUNTER_GAP);
-  rt->set_anchored_position({x, -COUNTER_GAP});
-  auto* ground = obj->add_component<engine::image>();
-  ground->set_color(COUNTER_COLOR);
-  ground->set_raycast_target(true);
-  obj->add_component<engine::button>();
-  // The currency's icon at the box's left, the amount in the room right of it.
-  engine::game_object* icon = ns_ui::add_pinned(*obj, "img_goods", {0.0f, 0.5f}, {COUNTER_EDGE, 0.0f},
-                                                {COUNTER_ICON, COUNTER_ICON});
-  auto* icon_image = icon->add_component<engine::image>();
-  icon_image->set_sprite(ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type));
-  icon_image->set_raycast_target(false);
-  engine::game_object* txt = ns_ui::add_part(*obj, "txt");
-  auto* room = ns_ui::stretch_over_parent(*txt);
-  const float left = 2.0f * COUNTER_EDGE + COUNTER_ICON;
-  room->set_size_delta({-(left + COUNTER_EDGE), 0.0f});
-  room->set_anchored_position({(left - COUNTER_EDGE) / 2.0f, 0.0f});
-  auto* label = txt->add_component<engine::text>();
-  label->set_font_size(COUNTER_FONT_SIZE);
-  label->set_alignment(engine::text_anchor::middle_right);
-  label->set_raycast_target(false);
-  txt->add_component<tween::tween_value>()->set_use_comma(true);
-  obj->add_component<Counter>()->set_goods_type(in_goods_type);
-  obj->set_active(true);
-}
-
 }  // namespace
-
-void build_goods_counters(engine::game_object& in_canvas) {
-  using goods = ns_goods::goods_enum;
-  auto* rt = in_canvas.get_or_add_component<engine::rect_transform>();
-  rt->set_anchor_min({0.0f, 0.0f});
-  rt->set_anchor_max({1.0f, 1.0f});
-  rt->set_size_delta({0.0f, 0.0f});
-  goods_counter<ns_goods::goods_gold>(in_canvas, "goods_gold", goods::GOLD, 2);
-  goods_counter<ns_goods::goods_starstone>(in_canvas, "goods_starstone", goods::STAR_STONE, 1);
-  goods_counter<ns_goods::goods_ruby>(in_canvas, "goods_ruby", goods::RUBY, 0);
-}
 
 hud* build_hud(engine::game_object& in_canvas) {
   engine::game_object* root = engine::create_object("hud", &in_canvas);

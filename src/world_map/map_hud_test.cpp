@@ -3,8 +3,6 @@
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
-#include "goods/goods_mgr.h"
-#include "ui/pic_enums.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_enum.h"
 #include "frame/lang_mgr.h"
@@ -68,35 +66,6 @@ TEST_F(map_hud_parts, the_cooldown_shows_from_one_second_and_the_board_mark_only
   EXPECT_TRUE(mark->active_self());
   events.event_board_count_refresh.dispatch(-1);
   EXPECT_FALSE(mark->active_self());
-}
-
-}  // namespace
-}  // namespace ns_scene_map
-
-namespace ns_scene_map {
-namespace {
-
-// Each counter of the goods canvas shows its own currency of the wallet.
-TEST_F(map_hud_parts, the_goods_canvas_counts_gold_star_stone_and_ruby_each_its_own) {
-  using goods = ns_goods::goods_enum;
-  ns_goods::goods_mgr& wallet = ns_goods::goods_mgr::instance();
-  wallet.reset_goods();
-  const struct {
-    const char* name;
-    int32_t type;
-    int64_t amount;
-    const char* shown;
-  } rows[] = {{"goods_gold", goods::GOLD, 1200, "1,200"}, {"goods_starstone", goods::STAR_STONE, 35, "35"},
-              {"goods_ruby", goods::RUBY, 7, "7"}};
-  for (const auto& row : rows) ASSERT_TRUE(wallet.set_goods(ns_reward::reward_enum::GOODS, row.type, row.amount));
-  engine::game_object* canvas = engine::create_object("obj_canvas_goods");
-  build_goods_counters(*canvas);
-  for (const auto& row : rows) {
-    const engine::game_object* counter = canvas->find_child(row.name);
-    ASSERT_NE(counter, nullptr) << row.name;
-    EXPECT_EQ(counter->find_child("txt")->get_component<engine::text>()->get_text(), row.shown) << row.name;
-  }
-  wallet.reset_goods();
 }
 
 }  // namespace

@@ -213,6 +213,11 @@ class composed_client_test : public ::testing::Test {
     return tap(in_name, root);
   }
   static bool is_show(ns_popup::popup_enum::index in_popup) { return ns_popup::popup_mgr::instance().is_show(in_popup); }
+  // A toast takes the taps on what it lies over until it goes: the player
+  // waits it out (its 2 s) before tapping there.
+  bool toast_gone() {
+    return run_until([] { return !is_show(ns_popup::popup_enum::index::NOTICE); }, 240, 1);
+  }
   // The shown popup's root; null while it is not shown.
   static engine::game_object* shown_root(ns_popup::popup_enum::index in_popup) {
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();

@@ -413,8 +413,11 @@ const scene_row SCENE_ROWS[] = {
     {"pvp_basic", BATTLE_EVENTS},     {"infinity_tower", BATTLE_EVENTS},       {"dungeon_slime", BATTLE_EVENTS},
     {"dungeon_fire_mountain", BATTLE_EVENTS}, {"dungeon_martin", BATTLE_EVENTS}, {"guild_battle", BATTLE_EVENTS},
     {"guild_battle_monster", BATTLE_EVENTS},
-    // The map's filter list asks for the catcher and closes on its tap.
-    {"map", {scene_event::click_bg_visible, scene_event::click_bg_click}},
+    // The map's filter list asks for the catcher and closes on its tap; its
+    // start and its popups show or hide the goods bar.
+    {"map", {scene_event::click_bg_visible, scene_event::click_bg_click, scene_event::goods_visible}},
+    // The lobby's start hides the goods bar; a hero's management shows it.
+    {"lobby", {scene_event::goods_visible}},
 };
 
 // Each scene, as built, holds a widget that answers every event its parts

@@ -81,6 +81,7 @@ TEST_F(party_manage_screen, its_tabs_slots_and_control_buttons_take_taps_and_an_
   settle(10);
   engine::game_object* equipment = root->find_child("contents/equipment");
   ASSERT_TRUE(equipment && equipment->active_in_hierarchy());
+  ASSERT_TRUE(toast_gone());
   ASSERT_TRUE(open_a_slot("equipment"));
   engine::game_object* worn = root->find_child("contents/equipment/control/contents/equipment");
   ASSERT_NE(worn, nullptr);
@@ -93,6 +94,7 @@ TEST_F(party_manage_screen, its_tabs_slots_and_control_buttons_take_taps_and_an_
   for (const char* step : {"on", "off"}) {
     SCOPED_TRACE(step);
     if (!worn->active_in_hierarchy()) {
+      ASSERT_TRUE(toast_gone());
       ASSERT_TRUE(open_a_slot("equipment"));
     }
     ASSERT_TRUE(tap(entry, worn));

@@ -120,6 +120,7 @@ TEST_F(pick_shop_join, the_map_menu_opens_the_pick_shop_for_a_paid_hero_pick_and
   // The equipment tab's free pick for all equipment.
   shop = open_shop();
   ASSERT_NE(shop, nullptr);
+  ASSERT_TRUE(toast_gone());
   ASSERT_TRUE(tap(index::PICK_SHOP, "item_equipment"));
   EXPECT_EQ(shop->parts().current_type(), ns_pick_shop::pick_shop::EQUIPMENT);
   ASSERT_TRUE(tap_pick(shop, "equipment", ns_pick_shop::pick_equipment::NORMAL_FREE));

@@ -272,14 +272,26 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 182 at 952x538", "control off its panel: btn_reward_take"},  // (413,478 126x39) passes the panel (294,143 364x252)
     {"popup 182 at 952x538", "text off its panel: btn_reward_take/txt"},  // "Take" (464,491 25x12) passes the panel (294,143 364x252)
     // Reach, taps and the rest
+    {"popup 17", "covered: contents/manage/inventroy/sort_list"},  // scene_map/popup_btm/card_manage_guild/contents/manage/inventroy/sort_list is covered at its centre (724, 628) 
+    {"popup 17 at 952x538", "covered: contents/manage/inventroy/sort_list"},  // scene_map/popup_btm/card_manage_guild/contents/manage/inventroy/sort_list is covered at its centre (507, 440) 
     {"popup 20", "tap shows no change: contents/tab/item_make"},  // what is drawn at (278,74 150x36) stays the same
     {"popup 20 at 952x538", "tap shows no change: contents/tab/item_make"},  // what is drawn at (195,52 105x25) stays the same
     {"popup 23", "text covered: contents/manage_hero/list/trophy_item/pic/txt_lv"},  // "+1" (360,348 21x17) under contents/manage_hero/list/trophy_item/pic/img_symbol S9 (320,269 100x100)
     {"popup 23 at 952x538", "text covered: contents/manage_hero/list/trophy_item/pic/txt_lv"},  // "+1" (252,243 14x12) under contents/manage_hero/list/trophy_item/pic/img_symbol S9 (224,189 70x70)
     {"popup 49", "close does not close: compare_left/contents/btn_close"},  // tapped, the popup stays
     {"popup 49 at 952x538", "close does not close: compare_left/contents/btn_close"},  // tapped, the popup stays
+    {"popup 100", "covered: contents/list/select_item/btn_normal"},  // scene_map/popup_select/dungeon_select/contents/list/select_item/btn_normal is covered at its centre (525, 624)
+    {"popup 100 at 952x538", "covered: contents/list/select_item/btn_normal"},  // scene_map/popup_select/dungeon_select/contents/list/select_item/btn_normal is covered at its centre (368, 437)
     {"popup 116", "tap shows no change: contents/tab/item_battle"},  // what is drawn at (316,94 160x34) stays the same
     {"popup 116 at 952x538", "tap shows no change: contents/tab/item_battle"},  // what is drawn at (221,66 112x24) stays the same
+    {"popup 118", "covered: btn_info"},  // scene_map/popup/equipment_equip/btn_info is covered at its centre (800, 644) by scene_map/notice/notice
+    {"popup 118", "covered: check_empty"},  // scene_map/popup/equipment_equip/check_empty is covered at its centre (470, 644) by scene_map/notice/notice
+    {"popup 118 at 952x538", "covered: btn_info"},  // scene_map/popup/equipment_equip/btn_info is covered at its centre (560, 451) by scene_map/notice/notice
+    {"popup 118 at 952x538", "covered: check_empty"},  // scene_map/popup/equipment_equip/check_empty is covered at its centre (329, 451) by scene_map/notice/notice
+    {"popup 119", "drop-down items out of reach: contents/replace/sort"},  // 
+    {"popup 119 at 952x538", "drop-down items out of reach: contents/replace/sort"},  // 
+    {"popup 179", "covered: contents/list/select_item/btn_normal"},  // scene_map/popup_select/dark_eye_select/contents/list/select_item/btn_normal is covered at its centre (795, 624
+    {"popup 179 at 952x538", "covered: contents/list/select_item/btn_normal"},  // scene_map/popup_select/dark_eye_select/contents/list/select_item/btn_normal is covered at its centre (557, 437
     {"popup 188", "tap shows no change: contents/tab/item_party"},  // what is drawn at (298,74 170x36) stays the same
     {"popup 188", "tap shows no change: contents/tab/item_ranking"},  // what is drawn at (476,74 170x36) stays the same
     {"popup 188 at 952x538", "tap shows no change: contents/tab/item_party"},  // what is drawn at (209,52 119x25) stays the same

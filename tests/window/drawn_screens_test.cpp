@@ -86,13 +86,6 @@ TEST_F(drawn_screens, the_options_switches_read_as_their_settings_and_show_when_
 TEST_F(drawn_screens, a_goods_counter_and_a_star_add_show_their_amounts_and_the_shortfall_in_red) {
   ASSERT_TRUE(to_the_map());
   settle(30);
-  const engine::game_object* gold = engine::find("goods_gold");
-  ASSERT_NE(gold, nullptr);
-  const frame_record& map = painted();
-  const auto* gold_text = gold->find_child("txt")->get_component<engine::text>();
-  ASSERT_FALSE(gold_text->get_text().empty());
-  EXPECT_TRUE(shown_beside(map, *gold_text, gold->find_child("img_goods")->get_component<engine::image>()));
-
   constexpr auto HERO = ns_unit::hero::hero_enum::TIRN;
   ns_unit::hero::hero_info* hero = ns_unit::hero::hero_info_mgr_my::instance().get_item(HERO).get();
   ASSERT_NE(hero, nullptr);
@@ -101,6 +94,13 @@ TEST_F(drawn_screens, a_goods_counter_and_a_star_add_show_their_amounts_and_the_
   hero->reset_prev_exp();
   ns_hero_ui::manage::hero_manage* popup = open_hero_manage(static_cast<int32_t>(HERO));
   ASSERT_NE(popup, nullptr);
+  // A hero's management shows the goods bar.
+  const engine::game_object* gold = engine::find("goods_gold");
+  ASSERT_NE(gold, nullptr);
+  const frame_record& manage = painted();
+  const auto* gold_text = gold->find_child("txt")->get_component<engine::text>();
+  ASSERT_FALSE(gold_text->get_text().empty());
+  EXPECT_TRUE(shown_beside(manage, *gold_text, gold->find_child("img_goods")->get_component<engine::image>()));
   ASSERT_TRUE(tap(index::HERO_MANAGE, "item_star_add"));
   settle(10);
   const frame_record& star_add = painted();

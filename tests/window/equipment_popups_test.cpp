@@ -134,6 +134,8 @@ TEST_F(equipment_popups, the_replace_rows_are_laid_out_and_put_an_item_on_and_ta
   // Put on from its row, then taken off from the same row, now the worn one at the top.
   ASSERT_TRUE(tap(*row->find_child("btn_replace")));
   ASSERT_TRUE(closed(index::EQUIPMENT_REPLACE));
+  // Its toast takes the taps on what it lies over: the player waits it out.
+  ASSERT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(index::NOTICE); }, 240, 1));
   settle(10);
   root = open_replace();
   ASSERT_NE(root, nullptr);

@@ -207,15 +207,6 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   for (const char* name : {"btn_lobby", "btn_option", "btn_party", "btn_warehouse", "btn_message"})
     expect_labelled_button(map, *hud->find_child(name));
   ASSERT_TRUE(hud->find_child("btn_message/alarm")->active_in_hierarchy()) << "the fixture's mail shows its count";
-  // Each goods counter's amount stands inside its box.
-  for (const char* name : {"goods_gold", "goods_starstone", "goods_ruby"}) {
-    SCOPED_TRACE(name);
-    engine::game_object* counter = engine::find(name);
-    ASSERT_NE(counter, nullptr);
-    const window_box outer = screen_box(*counter->get_component<engine::rect_transform>());
-    const window_box amount = screen_box(*counter->find_child("txt")->get_component<engine::rect_transform>());
-    EXPECT_TRUE(amount.x0 >= outer.x0 && amount.x1 <= outer.x1 && amount.y0 >= outer.y0 && amount.y1 <= outer.y1);
-  }
   // A stage node's label stands under its picture, not over it.
   const window_box picture = screen_box(*node->find_child("img")->get_component<engine::rect_transform>());
   const window_box label_box = screen_box(*node->find_child("txt_info")->get_component<engine::rect_transform>());
@@ -228,6 +219,15 @@ TEST_F(game_screens, the_map_shows_its_nodes_and_labelled_hud_and_the_stage_sele
   ASSERT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::STAGE_SELECT); }, 600, 1));
   frames(60);
   const frame_pixels select = paint("stage_select.png");
+  // The stage select shows the goods bar: each counter's amount stands inside its box.
+  for (const char* name : {"goods_gold", "goods_starstone", "goods_ruby"}) {
+    SCOPED_TRACE(name);
+    engine::game_object* counter = engine::find(name);
+    ASSERT_NE(counter, nullptr);
+    const window_box outer = screen_box(*counter->get_component<engine::rect_transform>());
+    const window_box amount = screen_box(*counter->find_child("txt")->get_component<engine::rect_transform>());
+    EXPECT_TRUE(amount.x0 >= outer.x0 && amount.x1 <= outer.x1 && amount.y0 >= outer.y0 && amount.y1 <= outer.y1);
+  }
   EXPECT_LT(commonest_colour_share(select), MOST_OF_THE_SCREEN);
   engine::game_object* start = engine::find("btn_start");
   ASSERT_NE(start, nullptr);

@@ -268,7 +268,9 @@ void build_tab_row(engine::game_object& io_right) {
 void build_hero_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::stretch_over_parent(*in_root.find_child(ns_popup::PANEL_NAME));
-  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_close"), TOP_RIGHT, {-MARGIN, -GAP}, CLOSE_SIZE);
+  // The close button and the stat toggle stand in the top bar left of the goods bar.
+  constexpr float CLOSE_RIGHT = ns_popup::GOODS_BAR_ROOM.x + MARGIN;
+  ns_ui::pin_in_parent(*ns_popup::build_button(in_root, "btn_close"), TOP_RIGHT, {-CLOSE_RIGHT, -GAP}, CLOSE_SIZE);
   engine::game_object* label = ns_popup::build_text(in_root, "setting_scene");
   ns_ui::pin_in_parent(*label, TOP_LEFT, {MARGIN, -GAP}, {OVERVIEW_SIZE.x + LIST_SIZE.x, CLOSE_SIZE.y});
   label->add_component<ns_card_ui::setting_scene>();
@@ -289,7 +291,7 @@ void build_hero_manage(engine::game_object& in_root) {
   stat::build_stat_panel(*ns_ui::add_pinned(in_root, "stat", BOTTOM_RIGHT, {-MARGIN, MARGIN}, STAT_SIZE));
   // The toggle of the hero's stat panel, beside the close button.
   engine::game_object* toggle = ns_popup::build_button(in_root, "btn_stat");
-  ns_ui::pin_in_parent(*toggle, TOP_RIGHT, {-MARGIN - CLOSE_SIZE.x - GAP, -GAP}, CLOSE_SIZE);
+  ns_ui::pin_in_parent(*toggle, TOP_RIGHT, {-CLOSE_RIGHT - CLOSE_SIZE.x - GAP, -GAP}, CLOSE_SIZE);
   toggle->add_component<btn_stat>()->set_unit_type(ns_unit::unit_enum::HERO);
   // The root takes background taps, so its parts are quieted one by one.
   for (engine::game_object* each : in_root.children()) ns_ui::make_decoration(*each);

@@ -180,7 +180,9 @@ void build_soldier_manage(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::stretch_over_parent(*in_root.find_child(ns_popup::PANEL_NAME));
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
-  ns_ui::pin_in_parent(*close, ns_ui::at::TOP_RIGHT, {-20.0f, -20.0f}, {60.0f, 60.0f});
+  // The close button and the stat toggle stand left of the goods bar.
+  constexpr float CLOSE_RIGHT = ns_popup::GOODS_BAR_ROOM.x + 20.0f;
+  ns_ui::pin_in_parent(*close, ns_ui::at::TOP_RIGHT, {-CLOSE_RIGHT, -16.0f}, {60.0f, 60.0f});
   engine::game_object* contents = ns_ui::add_pinned(in_root, "contents", ns_ui::at::BOTTOM, {0.0f, 16.0f}, CONTENTS_SIZE);
   engine::game_object* tabs = ns_ui::add_pinned(*contents, "tab", ns_ui::at::TOP_LEFT, {0.0f, TAB_ROW_HEIGHT},
                                                 {CONTENTS_SIZE.x, TAB_SIZE.y});
@@ -197,7 +199,7 @@ void build_soldier_manage(engine::game_object& in_root) {
   ns_hero_ui::manage::stat::build_stat_panel(*stat);
   for (engine::game_object* each : {contents, stat}) ns_ui::make_decoration(*each);
   engine::game_object* toggle = ns_popup::build_button(in_root, "btn_stat");
-  ns_ui::pin_in_parent(*toggle, ns_ui::at::TOP_RIGHT, {-90.0f, -20.0f}, {60.0f, 60.0f});
+  ns_ui::pin_in_parent(*toggle, ns_ui::at::TOP_RIGHT, {-CLOSE_RIGHT - 70.0f, -16.0f}, {60.0f, 60.0f});
   toggle->add_component<ns_hero_ui::manage::btn_stat>()->set_unit_type(ns_unit::unit_enum::SOLDIER);
   in_root.add_component<soldier_manage>();
 }
