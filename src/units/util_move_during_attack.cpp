@@ -111,7 +111,9 @@ const ns_team::team_abstract* side_of(const unit& in_unit) { return battle_mgr::
 // my side asks this every 1 to 3 frames: the side gives the units its cell
 // table holds in those cells (a side without one its whole side: every unit
 // shares the one cell of a field without grid), into storage kept between
-// calls, and the teammates are written in place rather than appended.
+// calls, and the teammates are written in place rather than appended. Only
+// the units of a side without a true table have their places tested (in a
+// crowd the tests cost more than the rest of the gather).
 void gather_teammates(const ns_team::team_abstract* in_side, const unit& in_unit, const grid_cell& in_around,
                       cell_mask in_cells, teammates& out) {
   static std::vector<unit*> units;
@@ -120,16 +122,18 @@ void gather_teammates(const ns_team::team_abstract* in_side, const unit& in_unit
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   cell_list cells{};
   const size_t cell_count = cells_about(in_around, in_cells, cells);
-  in_side->get_units_in_cells(std::span<const int32_t>(cells.data(), cell_count), units);
+  const bool exact = in_side->get_units_in_cells(std::span<const int32_t>(cells.data(), cell_count), units);
   out.resize(units.size());
   teammate* to = out.data();
   for (unit* each : units) {
     if (each == nullptr || each == &in_unit) continue;
     const float x = each->x(), y = each->y();
-    const int32_t row = grid.get_row(y) - in_around.row;
-    if (std::abs(row) > 1) continue;
-    const int32_t col = grid.get_col(x) - in_around.col;
-    if (std::abs(col) > 1 || (in_cells & bit_of(row, col)) == 0) continue;
+    if (!exact) {
+      const int32_t row = grid.get_row(y) - in_around.row;
+      if (std::abs(row) > 1) continue;
+      const int32_t col = grid.get_col(x) - in_around.col;
+      if (std::abs(col) > 1 || (in_cells & bit_of(row, col)) == 0) continue;
+    }
     *to++ = teammate{each, x, y};
   }
   out.resize(static_cast<size_t>(to - out.data()));

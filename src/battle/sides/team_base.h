@@ -54,6 +54,9 @@ class team_base : public team_abstract {
  public:
   static constexpr const char* TAG = "team.team_abstract";
   static constexpr int32_t REMOVE_MAX_PER_FRAME = 10;
+  // From this many units a side's frame asks for its next units' parts
+  // ahead: a smaller side's stay in the cache from one frame to the next.
+  static constexpr size_t PREFETCH_FROM_UNITS = 64;
   static constexpr float BORDER_REFRESH_TIME = 1.0f;
   static constexpr int32_t JOKER_MAX = 2;
   using team_type = team_enum::team_type;
@@ -81,7 +84,7 @@ class team_base : public team_abstract {
   }
   void get_units_in_order(std::vector<unit*>& out_units) const override;
   // Read from the grid occupancy; the whole side when it has none.
-  void get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const override;
+  bool get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const override;
   // Whether the cell table covers the grid, so that cell reads come from it.
   bool has_cell_table() const;
   const std::vector<int32_t>& get_unit_index_list() const override { return unit_ids_; }
@@ -119,6 +122,8 @@ class team_base : public team_abstract {
   // The frame.
   bool update_side(float in_time_elapsed, bool in_need_update_cooltime);
   bool update_units(float in_time_elapsed, bool in_need_update_cooltime);
+  // Asks the processor for the parts of the units after the one at the place.
+  void prefetch_ahead_of(size_t in_place) const;
   bool update_card(float in_time_elapsed);
   bool update_cooltime(float in_time_elapsed);
   bool remove_units(const std::vector<unit*>& in_units);
