@@ -415,16 +415,20 @@ bool util_move_during_attack::reset() {
 }
 
 bool util_move_during_attack::move(unit* in_unit, unit* in_target, float in_time_elapsed) {
-  if (in_unit == nullptr || in_unit->data() == nullptr || in_unit->tower_id() >= 0 || is_cinema_intro()) return false;
-  in_unit->data()->is_moving_overlap_ = false;
+  // Every attacking unit's frame: its record is read once (the stores below
+  // would make the compiler read it again through the unit each time).
+  unit_data* record = in_unit != nullptr ? in_unit->data() : nullptr;
+  if (record == nullptr || record->tower_id_ >= 0 || is_cinema_intro()) return false;
+  record->is_moving_overlap_ = false;
   time_ += in_time_elapsed;
   if (time_ < target_time_) return false;
   time_ = 0.0f;
-  const float step = in_unit->move_vel() * in_time_elapsed;
-  if (in_unit->move_vel() <= 0.0f || step == 0.0f) return false;
+  const float speed = in_unit->move_vel();
+  const float step = speed * in_time_elapsed;
+  if (speed <= 0.0f || step == 0.0f) return false;
   move_when_overlap_target(in_unit, in_target, step);
   const bool spread = move_when_overlap_same_team(in_unit, in_target, step);
-  in_unit->data()->is_moving_overlap_ = spread;
+  record->is_moving_overlap_ = spread;
   if (!spread) prev_move_y_dir_ = move_y_dir::NONE;
   return true;
 }
