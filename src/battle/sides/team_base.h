@@ -54,9 +54,6 @@ class team_base : public team_abstract {
  public:
   static constexpr const char* TAG = "team.team_abstract";
   static constexpr int32_t REMOVE_MAX_PER_FRAME = 10;
-  // From this many units a side's frame asks for its next units' parts
-  // ahead: a smaller side's stay in the cache from one frame to the next.
-  static constexpr size_t PREFETCH_FROM_UNITS = 64;
   static constexpr float BORDER_REFRESH_TIME = 1.0f;
   static constexpr int32_t JOKER_MAX = 2;
   using team_type = team_enum::team_type;
@@ -122,8 +119,6 @@ class team_base : public team_abstract {
   // The frame.
   bool update_side(float in_time_elapsed, bool in_need_update_cooltime);
   bool update_units(float in_time_elapsed, bool in_need_update_cooltime);
-  // Asks the processor for the parts of the units after the one at the place.
-  void prefetch_ahead_of(size_t in_place) const;
   bool update_card(float in_time_elapsed);
   bool update_cooltime(float in_time_elapsed);
   bool remove_units(const std::vector<unit*>& in_units);

@@ -61,9 +61,16 @@ bool team_base::update_units(float in_time_elapsed, bool in_need_update_cooltime
   std::vector<unit*> dead;
   // Units made during the pass (summons) wait for the next frame.
   const size_t count = unit_ids_.size();
-  const bool ask_ahead = count >= PREFETCH_FROM_UNITS;
   for (size_t i = 0; i < count && i < unit_ids_.size(); ++i) {
-    if (ask_ahead) prefetch_ahead_of(i);
+    // A unit's frame reads its brain, then the brain's parts, each an
+    // allocation of its own and, in a large side, out of the cache by the
+    // unit's turn: they are asked for a few units ahead, each step reading
+    // only what the step before asked for.
+    if (i + 3 < unit_refs_.size()) unit_refs_[i + 3].prefetch();
+    if (const unit* ahead = i + 2 < unit_refs_.size() ? unit_refs_[i + 2].get() : nullptr)
+      __builtin_prefetch(ahead->brain());
+    if (const unit* next = i + 1 < unit_refs_.size() ? unit_refs_[i + 1].get() : nullptr)
+      if (const auto* brain = next->brain()) brain->prefetch_parts();
     unit* each = unit_at(i);
     if (each == nullptr || !each->did_init()) continue;
     if (each->is_state(ns_unit::unit_enum::state_type::DEAD)) {
@@ -75,18 +82,6 @@ bool team_base::update_units(float in_time_elapsed, bool in_need_update_cooltime
   }
   if (!dead.empty()) remove_units(dead);
   return true;
-}
-
-void team_base::prefetch_ahead_of(size_t in_place) const {
-  // A unit's frame reads its brain, then the brain's parts, each an
-  // allocation of its own and, in a large side, out of the cache by the
-  // unit's turn: they are asked for a few units ahead, each step reading
-  // only what the step before asked for.
-  if (in_place + 3 < unit_refs_.size()) unit_refs_[in_place + 3].prefetch();
-  if (const unit* ahead = in_place + 2 < unit_refs_.size() ? unit_refs_[in_place + 2].get() : nullptr)
-    __builtin_prefetch(ahead->brain());
-  if (const unit* next = in_place + 1 < unit_refs_.size() ? unit_refs_[in_place + 1].get() : nullptr)
-    if (const auto* brain = next->brain()) brain->prefetch_parts();
 }
 
 bool team_base::update_card(float in_time_elapsed) { return card_list_ && card_list_->update(in_time_elapsed); }
