@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -91,14 +92,14 @@ size_t cells_about(const grid_cell& in_around, cell_mask in_cells, cell_list& ou
     if (inside) out[0] = in_around.col + in_around.row * cols;
     return inside ? 1 : 0;
   }
-  // Only the rows and columns inside the grid are walked, without a bounds
-  // test per cell.
-  const int32_t row_low = std::max(in_around.row - 1, 0), row_high = std::min(in_around.row + 1, grid.max_row() - 1);
-  const int32_t col_low = std::max(in_around.col - 1, 0), col_high = std::min(in_around.col + 1, cols - 1);
+  // Only the asked cells are visited (mostly two or three of the nine), in
+  // the mask's order: rows, then columns.
   size_t count = 0;
-  for (int32_t row = row_low; row <= row_high; ++row)
-    for (int32_t col = col_low; col <= col_high; ++col)
-      if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0) out[count++] = col + row * cols;
+  for (unsigned bits = in_cells & ALL_CELLS; bits != 0; bits &= bits - 1) {
+    const int32_t bit = std::countr_zero(bits);
+    const int32_t row = in_around.row + bit / 3 - 1, col = in_around.col + bit % 3 - 1;
+    if (row >= 0 && row < grid.max_row() && col >= 0 && col < cols) out[count++] = col + row * cols;
+  }
   return count;
 }
 
