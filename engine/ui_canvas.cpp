@@ -72,10 +72,17 @@ int canvas::effective_sorting_order() const {
   return is_root() || override_sorting_ ? sorting_order_ : root_canvas()->sorting_order_;
 }
 
-float canvas::scale_factor() const {
-  const canvas_scaler* s = root_canvas()->get_component<canvas_scaler>();
+namespace {
+
+// The factor of a root's own scaler (1 without one).
+float own_scale_factor(const canvas& in_root) {
+  const canvas_scaler* s = in_root.get_component<canvas_scaler>();
   return s ? s->effective_scale_factor() : 1.0f;
 }
+
+}  // namespace
+
+float canvas::scale_factor() const { return own_scale_factor(*root_canvas()); }
 
 camera* canvas::effective_camera() const {
   const canvas* root = root_canvas();
@@ -94,15 +101,17 @@ vec2 canvas::world_to_screen(vec2 in_world) const {
 
 void canvas::fit_to_screen() {
   if (!is_root()) return;
+  // Every root canvas fits itself each frame: as a root it is its own root,
+  // so its scaler and camera are read without walking its parents again.
   rect_transform* rt = owner()->get_or_add_component<rect_transform>();
   const vec2 screen = screen_size();
-  const float factor = scale_factor();
+  const float factor = own_scale_factor(*this);
   rt->set_anchor_min({0.5f, 0.5f});
   rt->set_anchor_max({0.5f, 0.5f});
   rt->set_pivot({0.5f, 0.5f});
   rt->set_size_delta({screen.x / factor, screen.y / factor});
   const float z = owner()->local_position().z;
-  if (const camera* cam = effective_camera()) {
+  if (const camera* cam = mode_ == render_mode::camera ? camera_.get() : nullptr) {
     const float k = factor * cam->world_per_pixel();
     const vec3 at = cam->owner()->position();
     owner()->set_local_scale({k, k, 1.0f});
@@ -116,15 +125,35 @@ void canvas::fit_to_screen() {
 
 // --- canvas_scaler -----------------------------------------------------------
 
+namespace {
+
+// The screen-fitting factor of a reference resolution (both sides above 0)
+// and a match. Every root canvas asks for it each frame with the same
+// screen: the last answer is kept with everything it was made from.
+float fitted_factor(vec2 in_screen, vec2 in_reference, float in_match) {
+  struct last_fit {
+    vec2 screen, reference;
+    float match = 0.0f, factor = 0.0f;
+    bool made = false;
+  };
+  static last_fit last;
+  if (last.made && last.screen.x == in_screen.x && last.screen.y == in_screen.y &&
+      last.reference.x == in_reference.x && last.reference.y == in_reference.y && last.match == in_match)
+    return last.factor;
+  const float log_w = std::log2(in_screen.x / in_reference.x);
+  const float log_h = std::log2(in_screen.y / in_reference.y);
+  const float m = std::fmin(1.0f, std::fmax(0.0f, in_match));
+  last = {in_screen, in_reference, in_match, std::exp2(log_w + (log_h - log_w) * m), true};
+  return last.factor;
+}
+
+}  // namespace
+
 float canvas_scaler::effective_scale_factor() const {
   float f = scale_factor_;
   if (mode_ == scale_mode::scale_with_screen_size) {
-    const vec2 screen = screen_size();
     if (reference_resolution_.x <= 0.0f || reference_resolution_.y <= 0.0f) return 1.0f;
-    const float log_w = std::log2(screen.x / reference_resolution_.x);
-    const float log_h = std::log2(screen.y / reference_resolution_.y);
-    const float m = std::fmin(1.0f, std::fmax(0.0f, match_));
-    f = std::exp2(log_w + (log_h - log_w) * m);
+    f = fitted_factor(screen_size(), reference_resolution_, match_);
   }
   return std::isfinite(f) && f > 0.0f ? f : 1.0f;
 }

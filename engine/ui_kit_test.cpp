@@ -100,6 +100,10 @@ TEST_F(ui_kit, a_scaled_root_canvas_keeps_covering_the_screen) {
   EXPECT_EQ(root->get_component<rect_transform>()->size(), (vec2{500.0f, 250.0f}));
   EXPECT_EQ(corners[0], (vec3{0.0f, 0.0f, 0.0f}));
   EXPECT_EQ(corners[2], (vec3{1000.0f, 500.0f, 0.0f}));
+  // A new reference refits it: the factor kept from the last fit does not stand.
+  s->set_reference_resolution({250.0f, 125.0f});
+  root->get_component<canvas>()->fit_to_screen();
+  EXPECT_EQ(root->get_component<rect_transform>()->size(), (vec2{250.0f, 125.0f}));
 }
 
 TEST_F(ui_kit, raycast_orders_hits_by_layer_then_order_then_hierarchy) {

@@ -44,12 +44,14 @@ public:
         for (const int32_t id : get_unit_index_list()) out_units.push_back(get_unit(id));
     }
     // At least the side's units standing in those grid cells (indices), in
-    // the side's order, written into storage the caller keeps; the caller
-    // tests their places. Without a grid occupancy of its own a side gives
-    // all its units.
-    virtual void get_units_in_cells(std::span<const int32_t> /*in_cells*/,
+    // the side's order, written into storage the caller keeps. True when
+    // they are exactly those units (a cell table that every position write
+    // keeps true); false when the caller must test their places. Without a
+    // grid occupancy of its own a side gives all its units.
+    virtual bool get_units_in_cells(std::span<const int32_t> /*in_cells*/,
                                     std::vector<ns_unit::unit*>& out_units) const {
         get_units_in_order(out_units);
+        return false;
     }
     // Numbers that grow whenever something a read of those cells sees may
     // have changed: a cell's list, the place or the standing of a unit it

@@ -221,6 +221,25 @@ int32_t unit::calc_atk(const unit* in_target) const {
   return in_target != nullptr && stat() != nullptr ? stat()->attack() : 0;
 }
 
+namespace {
+
+// The look-up of a target the kept one does not answer, kept in `out_seen`
+// (the unit's record of it). Out of line: the kept answer, nearly every
+// unit-frame's, then saves no registers for it.
+template <class Seen>
+[[gnu::noinline]] unit* look_up_target(int32_t in_id, const ns_team::team_abstract* in_own,
+                                       const ns_team::team_abstract* in_opponents, uint64_t in_own_stamp,
+                                       uint64_t in_opponents_stamp, Seen& out_seen) {
+  // The opponents first, and my own side only when the target is not there:
+  // nearly every target is an opponent, so one side look-up answers.
+  unit* found = in_opponents != nullptr ? in_opponents->get_unit(in_id) : nullptr;
+  if (found == nullptr && in_own != nullptr) found = in_own->get_unit(in_id);
+  out_seen = {in_id, in_opponents_stamp, in_own_stamp, engine::ref<engine::component>(found)};
+  return found;
+}
+
+}  // namespace
+
 unit* unit::target_unit() const {
   const int32_t id = target_id();
   if (id < 0) return nullptr;
@@ -233,12 +252,7 @@ unit* unit::target_unit() const {
   if (opponents_stamp != 0 && own_stamp != 0 && seen.id == id && seen.opponents == opponents_stamp &&
       seen.own == own_stamp)
     if (engine::component* kept = seen.found.get()) return static_cast<unit*>(kept);
-  // The opponents first, and my own side only when the target is not there:
-  // nearly every target is an opponent, so one side look-up answers.
-  unit* found = opponents != nullptr ? opponents->get_unit(id) : nullptr;
-  if (found == nullptr && own != nullptr) found = own->get_unit(id);
-  target_seen_ = {id, opponents_stamp, own_stamp, engine::ref<engine::component>(found)};
-  return found;
+  return look_up_target(id, own, opponents, own_stamp, opponents_stamp, target_seen_);
 }
 
 bool unit::is_in_attack_range(const unit& in_target) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -91,14 +92,14 @@ size_t cells_about(const grid_cell& in_around, cell_mask in_cells, cell_list& ou
     if (inside) out[0] = in_around.col + in_around.row * cols;
     return inside ? 1 : 0;
   }
-  // Only the rows and columns inside the grid are walked, without a bounds
-  // test per cell.
-  const int32_t row_low = std::max(in_around.row - 1, 0), row_high = std::min(in_around.row + 1, grid.max_row() - 1);
-  const int32_t col_low = std::max(in_around.col - 1, 0), col_high = std::min(in_around.col + 1, cols - 1);
+  // Only the asked cells are visited (mostly two or three of the nine), in
+  // the mask's order: rows, then columns.
   size_t count = 0;
-  for (int32_t row = row_low; row <= row_high; ++row)
-    for (int32_t col = col_low; col <= col_high; ++col)
-      if ((in_cells & bit_of(row - in_around.row, col - in_around.col)) != 0) out[count++] = col + row * cols;
+  for (unsigned bits = in_cells & ALL_CELLS; bits != 0; bits &= bits - 1) {
+    const int32_t bit = std::countr_zero(bits);
+    const int32_t row = in_around.row + bit / 3 - 1, col = in_around.col + bit % 3 - 1;
+    if (row >= 0 && row < grid.max_row() && col >= 0 && col < cols) out[count++] = col + row * cols;
+  }
   return count;
 }
 
@@ -111,7 +112,9 @@ const ns_team::team_abstract* side_of(const unit& in_unit) { return battle_mgr::
 // my side asks this every 1 to 3 frames: the side gives the units its cell
 // table holds in those cells (a side without one its whole side: every unit
 // shares the one cell of a field without grid), into storage kept between
-// calls, and the teammates are written in place rather than appended.
+// calls, and the teammates are written in place rather than appended. Only
+// the units of a side without a true table have their places tested (in a
+// crowd the tests cost more than the rest of the gather).
 void gather_teammates(const ns_team::team_abstract* in_side, const unit& in_unit, const grid_cell& in_around,
                       cell_mask in_cells, teammates& out) {
   static std::vector<unit*> units;
@@ -120,16 +123,18 @@ void gather_teammates(const ns_team::team_abstract* in_side, const unit& in_unit
   const logic::world_rect_mgr& grid = logic::world_rect_mgr::instance();
   cell_list cells{};
   const size_t cell_count = cells_about(in_around, in_cells, cells);
-  in_side->get_units_in_cells(std::span<const int32_t>(cells.data(), cell_count), units);
+  const bool exact = in_side->get_units_in_cells(std::span<const int32_t>(cells.data(), cell_count), units);
   out.resize(units.size());
   teammate* to = out.data();
   for (unit* each : units) {
     if (each == nullptr || each == &in_unit) continue;
     const float x = each->x(), y = each->y();
-    const int32_t row = grid.get_row(y) - in_around.row;
-    if (std::abs(row) > 1) continue;
-    const int32_t col = grid.get_col(x) - in_around.col;
-    if (std::abs(col) > 1 || (in_cells & bit_of(row, col)) == 0) continue;
+    if (!exact) {
+      const int32_t row = grid.get_row(y) - in_around.row;
+      if (std::abs(row) > 1) continue;
+      const int32_t col = grid.get_col(x) - in_around.col;
+      if (std::abs(col) > 1 || (in_cells & bit_of(row, col)) == 0) continue;
+    }
     *to++ = teammate{each, x, y};
   }
   out.resize(static_cast<size_t>(to - out.data()));
@@ -411,16 +416,20 @@ bool util_move_during_attack::reset() {
 }
 
 bool util_move_during_attack::move(unit* in_unit, unit* in_target, float in_time_elapsed) {
-  if (in_unit == nullptr || in_unit->data() == nullptr || in_unit->tower_id() >= 0 || is_cinema_intro()) return false;
-  in_unit->data()->is_moving_overlap_ = false;
+  // Every attacking unit's frame: its record is read once (the stores below
+  // would make the compiler read it again through the unit each time).
+  unit_data* record = in_unit != nullptr ? in_unit->data() : nullptr;
+  if (record == nullptr || record->tower_id_ >= 0 || is_cinema_intro()) return false;
+  record->is_moving_overlap_ = false;
   time_ += in_time_elapsed;
   if (time_ < target_time_) return false;
   time_ = 0.0f;
-  const float step = in_unit->move_vel() * in_time_elapsed;
-  if (in_unit->move_vel() <= 0.0f || step == 0.0f) return false;
+  const float speed = in_unit->move_vel();
+  const float step = speed * in_time_elapsed;
+  if (speed <= 0.0f || step == 0.0f) return false;
   move_when_overlap_target(in_unit, in_target, step);
   const bool spread = move_when_overlap_same_team(in_unit, in_target, step);
-  in_unit->data()->is_moving_overlap_ = spread;
+  record->is_moving_overlap_ = spread;
   if (!spread) prev_move_y_dir_ = move_y_dir::NONE;
   return true;
 }

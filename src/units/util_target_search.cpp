@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "frame/battle_mgr.h"
 #include "frame/team_abstract.h"
@@ -124,20 +125,52 @@ unit* util_target_search::column_sweep(const unit* in_unit, const ns_team::util_
   return nullptr;
 }
 
+namespace {
+
+// Widens a column span (lowest, highest column) by the attackable opponents
+// within its column reach. Only a unit whose column lies outside the span so
+// far could widen it, so only such a unit is put to the attack test (every
+// unit walks on its first frame, over the whole opposing side).
+class column_span_walker : public ns_team::attack_enable_walker {
+ public:
+  column_span_walker(int32_t in_lowest, int32_t in_highest, int32_t& io_min_col, int32_t& io_max_col)
+      : lowest_(in_lowest), highest_(in_highest), min_col_(io_min_col), max_col_(io_max_col) {}
+  bool may_take(const unit& in_each) override {
+    col_ = column_in_reach(in_each);
+    return col_ && (*col_ < min_col_ || *col_ > max_col_);
+  }
+  bool take(unit&) override {
+    min_col_ = std::min(min_col_, *col_);
+    max_col_ = std::max(max_col_, *col_);
+    return true;
+  }
+
+ private:
+  std::optional<int32_t> column_in_reach(const unit& in_each) const {
+    const auto at = in_each.data() != nullptr ? grid().get_row_col(in_each.data()->pos_rect_index()) : std::nullopt;
+    if (!at || at->row() < 0 || at->row() > grid().max_row() || at->col() < lowest_ || at->col() > highest_)
+      return std::nullopt;
+    return at->col();
+  }
+
+  int32_t lowest_, highest_;
+  int32_t& min_col_;
+  int32_t& max_col_;
+  std::optional<int32_t> col_;
+};
+
+}  // namespace
+
 util_target_search::column_span util_target_search::target_columns(const unit* in_unit,
                                                                      const ns_team::util_team_abstract* in_opponents) {
-  // One query over the whole side instead of one per cell: with empty lists
-  // allowed, the cell form is the same filter over that cell's units.
+  // One walk over the whole side instead of one query per cell: the walk
+  // gives the units get_attack_enable_unit_list(unit, true, 0, true) holds,
+  // whose cell form is the same filter over that cell's units.
   column_span span;
   const int32_t c = in_unit->data()->pos_rect_info()->col();
   const int32_t lowest = std::max(c - DIR_COL_REACH, 0), highest = std::min(c + DIR_COL_REACH, grid().max_col());
-  for (const unit* found : in_opponents->get_attack_enable_unit_list(in_unit, true, 0.0f, true)) {
-    const auto at = found != nullptr && found->data() != nullptr ? grid().get_row_col(found->data()->pos_rect_index())
-                                                                 : std::nullopt;
-    if (!at || at->row() < 0 || at->row() > grid().max_row() || at->col() < lowest || at->col() > highest) continue;
-    span.min_col = std::min(span.min_col, at->col());
-    span.max_col = std::max(span.max_col, at->col());
-  }
+  column_span_walker walker(lowest, highest, span.min_col, span.max_col);
+  in_opponents->walk_attack_enable_units(in_unit, walker);
   return span;
 }
 

@@ -108,10 +108,10 @@ cells_stamp team_base::get_cells_stamp(std::span<const int32_t> in_cells) const 
   return {members_stamp_, util_pos_rect_->stamp_sum(in_cells)};
 }
 
-void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const {
+bool team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const {
   if (!has_cell_table()) {
     get_units_in_order(out_units);
-    return;
+    return false;
   }
   // Every attacking unit asks this every few frames: the units are written
   // in place into storage sized for them, not appended one by one.
@@ -128,7 +128,7 @@ void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vecto
     const std::vector<uint32_t>* places = cell_places(in_cells.front());
     if (places != nullptr) write_units(*places);
     else out_units.clear();
-    return;
+    return true;
   }
   constexpr size_t BITS = 64;
   place_marks_.assign((unit_refs_.size() + BITS - 1) / BITS, 0);
@@ -142,6 +142,7 @@ void team_base::get_units_in_cells(std::span<const int32_t> in_cells, std::vecto
     for (uint64_t bits = place_marks_[word]; bits != 0; bits &= bits - 1)
       merged_places_.push_back(static_cast<uint32_t>(word * BITS + static_cast<size_t>(std::countr_zero(bits))));
   write_units(merged_places_);
+  return true;
 }
 
 const std::vector<uint32_t>* team_base::cell_places(int32_t in_cell) const {

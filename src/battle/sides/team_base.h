@@ -81,7 +81,7 @@ class team_base : public team_abstract {
   }
   void get_units_in_order(std::vector<unit*>& out_units) const override;
   // Read from the grid occupancy; the whole side when it has none.
-  void get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const override;
+  bool get_units_in_cells(std::span<const int32_t> in_cells, std::vector<unit*>& out_units) const override;
   // Whether the cell table covers the grid, so that cell reads come from it.
   bool has_cell_table() const;
   const std::vector<int32_t>& get_unit_index_list() const override { return unit_ids_; }

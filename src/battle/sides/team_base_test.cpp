@@ -230,10 +230,11 @@ void expect_cells_agree(const team_base& in_side, const char* in_when) {
       for (int32_t near_row = row - 1; near_row <= row + 1; ++near_row)
         for (int32_t near_col = col - 1; near_col <= col + 1; ++near_col)
           if (const int32_t cell = grid.get_index(near_row, near_col); cell >= 0) cells.push_back(cell);
-      in_side.get_units_in_cells(cells, found);
+      // Exact answers: the spreading step then tests no teammate's place.
+      EXPECT_TRUE(in_side.get_units_in_cells(cells, found)) << in_when;
       EXPECT_EQ(found, near_by_walk(in_side, row, col)) << in_when << ": cell " << row << ", " << col;
       const int32_t own = grid.get_index(row, col);
-      in_side.get_units_in_cells(std::span(&own, 1), found);
+      EXPECT_TRUE(in_side.get_units_in_cells(std::span(&own, 1), found)) << in_when;
       EXPECT_EQ(found, near_by_walk(in_side, row, col, 0)) << in_when << ": cell " << row << ", " << col << " alone";
     }
 }
