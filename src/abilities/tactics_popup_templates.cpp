@@ -221,7 +221,7 @@ void build_help(engine::game_object& in_parent) {
 }
 
 // A hero entry: a dark face that takes the tap, the hero's picture over it;
-// an empty party slot shows the bare face.
+// an empty party slot shows the picture's empty look.
 void build_party_item(engine::game_object& in_root) {
   constexpr engine::color ENTRY_GROUND{0.24f, 0.3f, 0.42f, 1.0f};
   in_root.add_component<engine::rect_transform>()->set_size_delta(HERO_SIZE);
@@ -230,6 +230,7 @@ void build_party_item(engine::game_object& in_root) {
   face->set_color(ENTRY_GROUND);
   in_root.add_component<engine::button>();
   build_hero_pic(in_root);
+  in_root.find_child("pic")->get_component<ns_pic::pic_hero>()->set_fills_slot(true);
   engine::game_object* mark = ns_ui::add_pinned(in_root, "img_select", BOTTOM, {0.0f, 0.0f}, {HERO_SIZE.x, 6.0f});
   ns_ui::make_check_mark(*mark->add_component<engine::image>());
   ns_ui::make_decoration(*mark);

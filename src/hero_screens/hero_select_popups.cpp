@@ -18,7 +18,9 @@
 #include "heroes/hero_mgr.h"
 #include "ui/part_looks.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui {
 
@@ -188,12 +190,23 @@ void hero_select_overview::onPick(const obj_list&) {
   popups.hide(ns_popup::popup_enum::index::HERO_SELECT_LIST, true);
 }
 
+// The hero overview's panel and places: its contents are laid out for it.
 void build_hero_select_overview(engine::game_object& in_root) {
+  constexpr engine::vec2 PANEL{1000.0f, 600.0f};
+  constexpr engine::vec2 BOTTOM_BUTTON{160.0f, 44.0f};
+  constexpr float PAD = 20.0f;
+  constexpr float TOP = 60.0f;
+  constexpr float FOOT = PANEL.y - 10.0f - BOTTOM_BUTTON.y;
   ns_popup::build_popup_root(in_root);
-  build_with(hero_screen_links::instance().build_contents, *node(in_root, "contents"));
-  build_with(hero_screen_links::instance().build_review, *node(in_root, "btn_review"));
-  button_of(in_root, "btn_pick");
-  button_of(in_root, "btn_close");
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), {0.5f, 0.5f}, {0.0f, 0.0f}, PANEL);
+  engine::game_object* contents = node(in_root, "contents");
+  ns_popup::place_on_panel(*contents, PAD, TOP, {PANEL.x - 2.0f * PAD, FOOT - TOP - 10.0f}, PANEL);
+  build_with(hero_screen_links::instance().build_contents, *contents);
+  engine::game_object* review = node(in_root, "btn_review");
+  ns_popup::place_on_panel(*review, PAD, FOOT, {180.0f, BOTTOM_BUTTON.y}, PANEL);
+  build_with(hero_screen_links::instance().build_review, *review);
+  ns_popup::place_on_panel(*button_of(in_root, "btn_pick"), PANEL.x - PAD - BOTTOM_BUTTON.x, FOOT, BOTTOM_BUTTON, PANEL);
+  ns_popup::place_on_panel(*button_of(in_root, "btn_close"), PANEL.x - 8.0f - 60.0f, 8.0f, {60.0f, 44.0f}, PANEL);
   in_root.add_component<hero_select_overview>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float INSET = 6.0f;
 constexpr float TEXT_HEIGHT = 22.0f;
-constexpr engine::color FRAME_COLOR{0.16f, 0.16f, 0.2f, 1.0f};
 
 }  // namespace
 
@@ -21,8 +21,7 @@ void size_cell(engine::game_object& io_root) {
 }
 
 void add_cell_frame(engine::game_object& io_obj) {
-  auto* frame = io_obj.add_component<engine::image>();
-  frame->set_color(FRAME_COLOR);
+  auto* frame = ns_ui::make_cell(*io_obj.add_component<engine::image>());
   frame->set_raycast_target(true);
   io_obj.add_component<engine::button>();
 }

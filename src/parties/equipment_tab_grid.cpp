@@ -90,6 +90,7 @@ void overview_item::set_info(int32_t in_scene, int32_t in_slot, int32_t in_hero_
   party_tab_grid::dispose_model(hero_.get());
   hero_ = nullptr;
   if (hero_index_ != -1) hero_ = party_tab_grid::make_hero_model(hero_index_, ps::find_obj(this, "hero_area"));
+  party_tab_grid::show_slot_ground(owner(), hero_index_ != -1);
   ps::set_shown(img_arrow(), false);
   make_equipment();
 }

@@ -52,6 +52,8 @@ void slot_button(engine::game_object& in_root, const char* in_name, const char* 
 template <class Item>
 void build_slot_item(engine::game_object& in_root, bool in_has_cancel) {
   build_hero_box(in_root);
+  // An empty slot shows the picture's empty look, so a person sees where a hero may go.
+  in_root.find_child("pic")->get_component<ns_pic::pic_hero>()->set_fills_slot(true);
   slot_button(in_root, "btn_unequip", "X", place_slot_button);
   if (in_has_cancel) slot_button(in_root, "btn_cancel", "<", place_slot_cancel);
   place_slot_arrow(*image_node(&in_root, "img_arrow")->owner());

@@ -3,6 +3,7 @@
 #include <any>
 #include <array>
 
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/logic_enums.h"
 #include "frame/scene_enum.h"
@@ -10,8 +11,10 @@
 #include "heroes/hero_info_mgr.h"
 #include "parties/party_manage.h"
 #include "parties/party_set_widgets.h"
+#include "parties/party_tab_template_kit.h"
 #include "parties/party_total_mgr.h"
 #include "ui/notice_mgr.h"
+#include "ui/part_looks.h"
 #include "units/unit_mgr.h"
 #include "units/unit_ui.h"
 
@@ -60,6 +63,15 @@ void party_tab_grid::place(engine::game_object* in_obj, int32_t in_slot) {
 
 int32_t party_tab_grid::soldier_anchor_preset(int32_t in_pos_type) {
   return is_soldier_pos(in_pos_type) ? SOLDIER_ANCHORS[static_cast<size_t>(in_pos_type)] : preset::NONE;
+}
+
+void party_tab_grid::show_slot_ground(engine::game_object* in_slot, bool in_holds_hero) {
+  engine::image* ground = in_slot ? in_slot->get_component<engine::image>() : nullptr;
+  if (!ground) return;
+  if (in_holds_hero)
+    ground->set_color(tab_template::SLOT_GROUND);
+  else
+    ns_ui::make_cell(*ground);
 }
 
 ns_unit::unit_ui* party_tab_grid::make_hero_model(int32_t in_hero_index, engine::game_object* in_area) {

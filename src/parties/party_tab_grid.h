@@ -41,6 +41,8 @@ class party_tab_grid {
   static int32_t soldier_anchor_preset(int32_t in_pos_type);
   static bool is_soldier_pos(int32_t in_pos_type) { return in_pos_type >= 0 && in_pos_type < 8; }
 
+  // A slot's ground: the slot colour while it holds a hero, the empty cell's look while it holds none.
+  static void show_slot_ground(engine::game_object* in_slot, bool in_holds_hero);
   // The hero's menu model in the area, centred at the bottom, touch off; null when none.
   static ns_unit::unit_ui* make_hero_model(int32_t in_hero_index, engine::game_object* in_area);
   // A soldier kind's model standing by its feet at the preset's point of

@@ -42,6 +42,7 @@ void overview_item::set_info(int32_t in_scene, int32_t in_slot, int32_t in_hero_
   hero_index_ = in_hero_index;
   dispose_hero();
   if (hero_index_ != -1) hero_ = party_tab_grid::make_hero_model(hero_index_, hero_area_.get());
+  party_tab_grid::show_slot_ground(owner(), hero_index_ != -1);
   set_soldier(in_scene);
   set_visible_arrow(false);
   set_chemistry(in_data);

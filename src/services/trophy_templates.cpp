@@ -71,6 +71,9 @@ ns_pic::pic_trophy* build_pic_trophy(engine::game_object& in_parent, bool in_is_
   lv_rect->set_anchored_position({0.0f, LV_HEIGHT / 2.0f});
   engine::text* name = text_of(*obj, "txt_name");
   auto* symbol = child(*obj, "img_symbol")->add_component<engine::image>();
+  // The stat's symbol in the picture's top left corner, clear of the level along its foot.
+  constexpr vec2 SYMBOL_SIZE{28.0f, 28.0f};
+  ns_ui::pin_in_parent(*symbol->owner(), at::TOP_LEFT, {4.0f, -4.0f}, SYMBOL_SIZE);
   obj->set_active(false);
   auto* pic = obj->add_component<ns_pic::pic_trophy>();
   pic->set_img_pic(img);

@@ -120,8 +120,11 @@ void fit_in_entry(engine::game_object& io_text) {
 
 // The display part's common children.
 void build_display_common(engine::game_object& in_display) {
+  constexpr vec2 HELP_SIZE{28.0f, 28.0f};
   ns_ui::stretch_over_parent(in_display);
-  fit_in_entry(*text_at(in_display, "txt_title", at::TOP, {0.0f, -GAP}, ROW_LINE_SIZE));
+  // The title keeps clear of the help button in the top right corner, and stays centred.
+  const vec2 title_size{ROW_LINE_SIZE.x - 2.0f * HELP_SIZE.x, ROW_LINE_SIZE.y};
+  fit_in_entry(*text_at(in_display, "txt_title", at::TOP, {0.0f, -GAP}, title_size));
   engine::game_object* label = ns_ui::add_part(in_display, "obj_event");
   ns_ui::pin_in_parent(*label, at::TOP_LEFT, {0.0f, 0.0f}, {50.0f, 24.0f});
   text_at(*label, "txt", at::MIDDLE, {}, {50.0f, 24.0f});
@@ -129,7 +132,7 @@ void build_display_common(engine::game_object& in_display) {
   ns_ui::add_part(in_display, "obj_bubble")->add_component<object_bubble>();
   fit_in_entry(*text_at(in_display, "txt_desc", at::TOP, {0.0f, DESC_TOP}, ROW_DESC_SIZE));
   text_at(in_display, "txt_help", at::BOTTOM, {0.0f, 48.0f}, ROW_LINE_SIZE);
-  button_at(in_display, "btn_help", at::TOP_RIGHT, {0.0f, 0.0f}, {28.0f, 28.0f});
+  button_at(in_display, "btn_help", at::TOP_RIGHT, {0.0f, 0.0f}, HELP_SIZE);
 }
 
 void build_picture(engine::game_object& in_display, const char* in_name, vec2 in_offset) {

@@ -33,9 +33,10 @@ bool pic_abstract::reset_pic() {
   // Without an empty sprite an image would show a blank white box where no
   // portrait is: a portrait that is only decoration shows nothing instead; one
   // that takes taps stays, so its control can still be reached, and shows the
-  // common empty slot.
+  // common empty slot, as one that fills a tapped slot does.
   engine::sprite_ptr empty = sprite_empty_;
-  if (!empty && img->raycast_target()) empty = ns_ui::common_picture(ns_atlas::sprite_name_common::SLOT_EMPTY);
+  if (!empty && (img->raycast_target() || fills_slot_))
+    empty = ns_ui::common_picture(ns_atlas::sprite_name_common::SLOT_EMPTY);
   img->set_sprite(empty);
   img->set_enabled(empty != nullptr || img->raycast_target());
   return true;

@@ -31,6 +31,9 @@ class pic_abstract : public engine::component, public disposable_game_obj_interf
  public:
   void set_img_pic(engine::image* in_img) { img_pic_ = in_img; }
   void set_sprite_empty(engine::sprite_ptr in_sprite) { sprite_empty_ = std::move(in_sprite); }
+  // The portrait fills a slot a person taps (a party grid's square): while
+  // empty it shows the common empty slot, as a tap target's portrait does.
+  void set_fills_slot(bool in_fills_slot) { fills_slot_ = in_fills_slot; }
   void set_btn(engine::button* in_btn, bool in_use_btn) {
     btn_ = in_btn;
     use_btn_ = in_use_btn;
@@ -87,6 +90,7 @@ class pic_abstract : public engine::component, public disposable_game_obj_interf
 
   engine::ref<engine::image> img_pic_;
   engine::sprite_ptr sprite_empty_;
+  bool fills_slot_ = false;
   engine::ref<engine::button> btn_;
   bool use_btn_ = false;
   engine::ref<engine::text> txt_name_;

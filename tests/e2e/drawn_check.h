@@ -4,7 +4,8 @@
 // a colour of its own) and no opaque white area stands but the flashes that
 // are white by design; its texts stand whole in their rectangles, apart from
 // each other and uncovered, and none shows markup, a button's object name or
-// a language key; a reachable button's face shows a caption or a picture; a
+// a language key; a reachable button's face shows a caption or a picture
+// (an empty cell, a face in the cell look, shows what fills it); a
 // popup's texts and controls lie on its panel (its `img_panel`), and a
 // figure stands in the box it is placed in; a list's items stay in their
 // entries and start at the list's start.
@@ -22,6 +23,7 @@
 #include "battle/frame/blink.h"
 #include "frame/lang_mgr.h"
 #include "ui/canvas_bright.h"
+#include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "units/unit_ui.h"
 #include "screen_check.h"
@@ -238,6 +240,9 @@ class drawn_check {
                                            on->what == drawn::kind::stand_in || on->what == drawn::kind::figure))
         return;
     if (face.what != drawn::kind::patch) return;  // the face is a picture itself
+    // A face in the cell look is an empty cell of a grid or an inventory: it
+    // shows what fills it, and nothing while nothing does.
+    if (face.source->get_color() == ns_ui::CELL_COLOR) return;
     engine::vec2 centre;
     std::string why;
     if (test_support::check_reach(obj, centre, why) != test_support::reach::ok) return;

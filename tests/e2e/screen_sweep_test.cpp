@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui_button.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_screen.h"
 #include "frame/scene_enum.h"
@@ -40,6 +41,8 @@
 #include "sweep_rich_player.h"
 #include "support/tap.h"
 #include "ui/dropdown_list.h"
+#include "ui/list_view_controller_base.h"
+#include "ui/list_view_item.h"
 #include "ui/notice_mgr.h"
 #include "ui/option.h"
 #include "ui/popup.h"
@@ -164,26 +167,95 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
     check_dropdowns(screen + " " + popup_name(in_index), *root, faults);
     look_at_switches(*root, faults);
     look_at_tabs(in_index, *root, faults);
+    look_at_selection(in_index, *root, faults);
     check_close(in_index, *root, faults);
     record(screen + " " + popup_name(in_index), std::move(faults));
   }
   // Each tab a tap reaches shows its part, which is looked at in turn (a
   // part shown only after a tap, such as the stage select's formation
   // editor, is otherwise never seen); a popup a tab opens is closed again.
+  // A tab on the part of another (the stage panel's reward and enemy tabs
+  // under the stage tab) is reached by tapping that one again.
   void look_at_tabs(index in_index, game_object& in_root, std::vector<fault>& io_faults) {
     std::vector<engine::ref<game_object>> tabs;
     for (const tab_abstract* tab : in_root.get_components_in_children<tab_abstract>(true)) tabs.emplace_back(tab->owner());
     for (const engine::ref<game_object>& each : tabs) {
-      engine::vec2 centre;
-      std::string why;
-      if (!each || !ns_popup::popup_mgr::instance().is_show(in_index) ||
-          test_support::check_reach(*each, centre, why) != test_support::reach::ok)
-        continue;
+      if (!each || !ns_popup::popup_mgr::instance().is_show(in_index) || !reach_by_tabs(*each, tabs)) continue;
       const std::vector<index> before = shown_now();
       tap_shows_change(*each, path_under(*each, &in_root), io_faults);
       if (close_opened_since(before)) settle(CLOSE_FRAMES);
       for (fault& f : look_at_screen(in_root)) add_once(io_faults, f.key, f.detail);
     }
+  }
+  // The tab is reached, at once or after a tap on another of the screen's tabs.
+  bool reach_by_tabs(const game_object& in_tab, const std::vector<engine::ref<game_object>>& in_tabs) {
+    engine::vec2 centre;
+    std::string why;
+    const auto reached = [&] { return test_support::check_reach(in_tab, centre, why) == test_support::reach::ok; };
+    if (reached()) return true;
+    for (const engine::ref<game_object>& other : in_tabs) {
+      engine::vec2 at;
+      if (!other || other.get() == &in_tab || test_support::check_reach(*other, at, why) != test_support::reach::ok) continue;
+      const std::vector<index> before = shown_now();
+      test_support::press_at(at, tap_step());
+      settle(5);
+      if (close_opened_since(before)) settle(CLOSE_FRAMES);
+      if (reached()) return true;
+    }
+    return false;
+  }
+  // A screen whose list shows the detail of the item a person taps (the
+  // equipment screen's item, the card screen's card): the second item of
+  // its first list a tap reaches (after a tap on the tab that shows it, if
+  // need be) tapped, the screen looked at again.
+  void look_at_selection(index in_index, game_object& in_root, std::vector<fault>& io_faults) {
+    const char* part = e2e_support::sweep::selection_part(in_index);
+    const game_object* under = part != nullptr ? in_root.find_child(part) : nullptr;
+    if (under == nullptr || !ns_popup::popup_mgr::instance().is_show(in_index)) return;
+    // What a tab opened late (the equipment screen's making tab opens the smithy) is closed first.
+    std::vector<index> others = shown_now();
+    std::erase(others, in_index);
+    if (!others.empty() && ns_popup::popup_mgr::instance().remove_item(others)) settle(CLOSE_FRAMES);
+    engine::vec2 centre;
+    bool reached = second_list_item(*under, centre);
+    for (const tab_abstract* tab : in_root.get_components_in_children<tab_abstract>(true)) {
+      engine::vec2 at;
+      std::string why;
+      if (reached) break;
+      if (test_support::check_reach(*tab->owner(), at, why) != test_support::reach::ok) continue;
+      test_support::press_at(at, tap_step());
+      settle(5);
+      reached = second_list_item(*under, centre);
+    }
+    if (!reached) {
+      ADD_FAILURE() << "popup " << static_cast<int>(in_index) << ": no second item of a list under " << part << " to tap";
+      return;
+    }
+    const std::vector<index> before = shown_now();
+    test_support::press_at(centre, tap_step());
+    settle(5);
+    if (close_opened_since(before)) settle(CLOSE_FRAMES);
+    for (fault& f : look_at_screen(in_root)) add_once(io_faults, f.key, f.detail);
+  }
+  // The centre of the second item a tap reaches of the first list under the
+  // part that has one: the item itself, or the first button on it.
+  static bool second_list_item(const game_object& in_part, engine::vec2& out_centre) {
+    for (const auto* list : in_part.get_components_in_children<ListView::ListViewControllerBase>()) {
+      if (!list->is_active_and_enabled()) continue;
+      int seen = 0;
+      for (const game_object* item : list->owner()->children())
+        if (item->active_in_hierarchy() && item->get_component<ListView::ListViewItemBase>() != nullptr &&
+            reaches_item(*item, out_centre) && ++seen == 2)
+          return true;
+    }
+    return false;
+  }
+  static bool reaches_item(const game_object& in_item, engine::vec2& out_centre) {
+    std::string why;
+    if (test_support::check_reach(in_item, out_centre, why) == test_support::reach::ok) return true;
+    for (const engine::button* each : in_item.get_components_in_children<engine::button>())
+      if (test_support::check_reach(*each->owner(), out_centre, why) == test_support::reach::ok) return true;
+    return false;
   }
   // The popup's objects and what a frame draws of them.
   std::vector<fault> look_at_screen(const game_object& in_root) {

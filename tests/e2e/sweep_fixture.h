@@ -214,11 +214,15 @@ class sweep_fixture : public battle_mode_test {
     for (fault& f : in_faults) found_[key].push_back({std::move(f), in_screen});
   }
   // Faults found against the table's rows for the screens looked at: a new
-  // one fails, a listed one that did not happen fails.
+  // one fails, a listed one that did not happen fails, and so does a listed
+  // one that does not say why it stands.
   void compare_with_known() {
     std::map<std::string, std::set<std::string>> listed;
     for (const known_fault& row : KNOWN_FAULTS)
-      if (*row.screen != '\0' && looked_at_.contains(row.screen)) listed[row.screen].insert(row.fault);
+      if (*row.screen != '\0' && looked_at_.contains(row.screen)) {
+        listed[row.screen].insert(row.fault);
+        if (*row.why == '\0') ADD_FAILURE() << row.screen << ": the listed fault \"" << row.fault << "\" says not why it stands";
+      }
     if (std::getenv("SWEEP_PRINT") != nullptr) print_rows();
     for (const auto& [screen, faults] : found_)
       for (const auto& [f, name] : faults)

@@ -107,6 +107,21 @@ inline bool open_as_in_play(index in_index, bool& out_shown) {
   return false;
 }
 
+// The screens whose list shows the detail of the item tapped, and the part
+// their list stands under: the sweep taps an item there and looks again.
+struct selection {
+  index popup;
+  const char* part;
+};
+constexpr selection SELECTIONS[] = {{index::EQUIPMENT_MANAGE, "contents/manage"}, {index::CARD_MANAGE, "contents/manage"}};
+
+// The part whose list the sweep taps an item of; null for a screen it does not.
+inline const char* selection_part(index in_index) {
+  for (const selection& row : SELECTIONS)
+    if (row.popup == in_index) return row.part;
+  return nullptr;
+}
+
 inline bool is_swept_apart(index in_index) {
   return std::find(std::begin(SWEPT_APART), std::end(SWEPT_APART), static_cast<int>(in_index)) != std::end(SWEPT_APART);
 }

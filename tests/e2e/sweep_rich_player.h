@@ -3,8 +3,8 @@
 // client's own stores as a pick would give them (nothing reported, so the
 // devserver's answers stay those of its fixtures), enough to fill every
 // screen: every hero, at least 30 equipment of each type, 30 soldiers,
-// some standing in the party's slots, more than 20 cards, 30 trophies and
-// 30 boxes, so that every list is long enough to scroll.
+// some standing in the party's slots, more than 20 cards of the catalogue,
+// 30 trophies and 30 boxes, so that every list is long enough to scroll.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -17,6 +17,7 @@
 #include "heroes/soldier_equip_info_mgr.h"
 #include "heroes/soldier_info_mgr.h"
 #include "items/card_info_mgr.h"
+#include "items/card_mgr.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_tables.h"
 #include "services/trophy_info.h"
@@ -41,19 +42,32 @@ inline void add_heroes() {
 inline void add_equipment() {
   ns_equipment::equipment_info_mgr_my& store = ns_equipment::equipment_info_mgr_my::instance();
   std::map<int, int> held;
+  store.inventory_count_set(EACH * 8, false);
   for (const ns_equipment::equipment_info_struct& kind : store.get_all_item())
     held[static_cast<int>(kind.type())] = kind.count();
-  for (int32_t row = 0; row < LAST_ROW; ++row) {
-    const auto made = ns_equipment::local_data::instance().get_data_using_index(row) ? store.make_info(row) : nullptr;
-    if (!made || held[static_cast<int>(made->type())] >= EACH) continue;
-    if (store.add_item(made.get(), false, true, false) >= 0) ++held[static_cast<int>(made->type())];
+  // The table holds a few kinds of each type: copies of them, pass after pass, until each type has enough.
+  for (bool added = true; added;) {
+    added = false;
+    for (int32_t row = 0; row < LAST_ROW; ++row) {
+      const auto made = ns_equipment::local_data::instance().get_data_using_index(row) ? store.make_info(row) : nullptr;
+      if (!made || held[static_cast<int>(made->type())] >= EACH) continue;
+      if (store.add_item(made.get(), false, true, false) >= 0) {
+        ++held[static_cast<int>(made->type())];
+        added = true;
+      }
+    }
   }
 }
 
+// Cards of the catalogue only, copies of them in turn: a card without its
+// record draws an empty face, and no player holds one.
 inline void add_cards() {
   ns_card::card_info_mgr_my& cards = ns_card::card_info_mgr_my::instance();
-  for (int32_t each = 0; each < ns_card::card_enum::END && cards.count() < CARDS; ++each)
-    cards.add_item(static_cast<ns_card::card_enum::index>(each), false, true, false);
+  std::vector<ns_card::card_enum::index> catalogue;
+  for (int32_t each = 0; each < ns_card::card_enum::END; ++each)
+    if (ns_card::card_mgr::get_data(each)) catalogue.push_back(static_cast<ns_card::card_enum::index>(each));
+  for (size_t next = 0; !catalogue.empty() && cards.count() < CARDS && next < CARDS * catalogue.size(); ++next)
+    cards.add_item(catalogue[next % catalogue.size()], false, true, false);
 }
 
 // Soldiers of every kind in turn, then the first ones in the slots of the owned heroes.

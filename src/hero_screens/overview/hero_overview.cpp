@@ -409,6 +409,10 @@ void build_arrow(engine::game_object& in_root, const char* in_name, float in_sid
 
 void build_hero_overview_list(engine::game_object& in_root) {
   build_body(in_root);
+  // The list's panel is wider by the room of its arrows, which stand on it beside the overview.
+  constexpr float ARROW_ROOM = 80.0f;
+  ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f},
+                       {PANEL.x + 2.0f * ARROW_ROOM, PANEL.y});
   build_arrow(in_root, "btn_arrow_left", 0.0f);
   build_arrow(in_root, "btn_arrow_right", 1.0f);
   in_root.add_component<hero_overview_list>();

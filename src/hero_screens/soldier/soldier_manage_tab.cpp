@@ -17,6 +17,7 @@
 #include "heroes/soldier_sort.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 
 namespace ns_soldier_ui::manage::manage {
@@ -269,10 +270,9 @@ void manage::select_default_item() {
 
 namespace {
 
-constexpr engine::color CELL_COLOR{0.13f, 0.16f, 0.22f, 1.0f};
 constexpr engine::color LOCK_COLOR{0.85f, 0.3f, 0.25f, 1.0f};
 
-// A dark face under the portrait, so an empty cell reads as an empty place
+// The empty cell's look under the portrait, so an empty cell reads as an empty place
 // and the frame's outline shows round the chosen one. The portrait carries
 // the level along its foot, the lock mark in its top left corner and, for a
 // soldier a hero holds, that hero's picture in its top right corner.
@@ -283,7 +283,7 @@ void build_cell(engine::game_object& in_root) {
   constexpr engine::vec2 MARK{22.0f, 22.0f};
   constexpr engine::vec2 HERO{36.0f, 36.0f};
   in_root.add_component<engine::rect_transform>()->set_size_delta(CELL);
-  in_root.add_component<engine::image>()->set_color(CELL_COLOR);
+  ns_ui::make_cell(*in_root.add_component<engine::image>())->set_raycast_target(true);
   in_root.add_component<engine::button>();
   engine::game_object* pic = ns_hero_ui::node(in_root, "pic", PIC);
   auto* portrait = pic->add_component<ns_pic::pic_soldier>();

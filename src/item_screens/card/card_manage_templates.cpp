@@ -163,7 +163,8 @@ void build_equip_item(engine::game_object& in_root) {
   empty->add_component<engine::image>()->set_color({0.3f, 0.22f, 0.16f, 1.0f});
   engine::game_object* empty_btn = ns_popup::build_label_button(in_root, "btn_empty");
   ns_ui::pin_in_parent(*empty_btn, TOP, {0.0f, 0.0f}, SLOT_SIZE);
-  empty_btn->get_component<engine::image>()->set_color({0.25f, 0.25f, 0.3f, 1.0f});
+  // An empty slot of the deck is an empty cell: it shows the card put in it.
+  ns_ui::make_cell(*empty_btn->get_component<engine::image>());
   auto* common = empty_btn->add_component<btn_common>();
   const engine::ref<btn_common> self(common);
   empty_btn->get_component<engine::button>()->add_on_click([self] {

@@ -90,10 +90,11 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   image_at(*front, "img_lock", BOTTOM_LEFT, {4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
   image_at(*front, "img_equip", BOTTOM_RIGHT, {-4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
   fit_on_card(text_at(*front, "txt_desc", BOTTOM, {0.0f, 20.0f}, {w, in_size.y * 0.38f}, font - 1));
-  engine::game_object* info = child(*front, "btn_info");
-  ns_ui::pin_in_parent(*info, BOTTOM_RIGHT, {-22.0f, 4.0f}, ICON_SIZE);
-  ns_popup::build_button_face(*info);
-  auto* info_button = info->add_component<engine::button>();
+  // The info button's caption at the card's font, left of the deck mark.
+  engine::game_object* info = ns_popup::build_button(*front, "btn_info");
+  ns_ui::pin_in_parent(*info, BOTTOM_RIGHT, {-22.0f, 4.0f}, {3.0f * font, font + 4.0f});
+  info->find_child("txt")->get_component<engine::text>()->set_font_size(font);
+  auto* info_button = info->get_component<engine::button>();
   auto* face = front->add_component<card_front>();
   face->set_use_equip(in_options.use_equip);
   face->set_use_info(in_options.use_info);

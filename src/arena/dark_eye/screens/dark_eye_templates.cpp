@@ -205,7 +205,9 @@ void build_reward_take_confirm(engine::game_object& in_root) {
   ns_popup::build_close_button(in_root, SIZE);
   pic_anchor(in_root, "pic_reward_obj_transform", MIDDLE, {0.0f, 50.0f});
   text_at(in_root, "txt_reward", MIDDLE, {0.0f, -30.0f}, {420.0f, 40.0f});
-  button_at(in_root, "btn_reward_take", BOTTOM, {0.0f, 30.0f}, BUTTON_SIZE, "REWARD_TAKE");
+  // The take button at the panel's foot, on the panel.
+  engine::game_object* take = button_at(in_root, "btn_reward_take", BOTTOM, {0.0f, 0.0f}, BUTTON_SIZE, "REWARD_TAKE");
+  ns_popup::place_on_panel(*take, (SIZE.x - BUTTON_SIZE.x) / 2.0f, SIZE.y - BUTTON_SIZE.y - EDGE, BUTTON_SIZE, SIZE);
   in_root.add_component<dark_eye_reward_take_confirm>();
 }
 
