@@ -161,6 +161,9 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
   }
   void look_at_shown(index in_index) {
     looked_.insert(in_index);
+    // A toast (an earlier screen's, or this one's own on opening) covers what lies under it for its two
+    // seconds: a person reads the screen once it is gone.
+    if (in_index != index::NOTICE) toast_gone();
     const std::string screen = "popup " + std::to_string(static_cast<int>(in_index));
     game_object* root = ns_popup::popup_mgr::instance().get_item(in_index)->owner();
     std::vector<fault> faults = look_at_screen(*root);
