@@ -16,6 +16,7 @@
 #include "ui/screen_layer.h"
 #include "ui/scroll.h"
 #include "ui/text_common.h"
+#include "ui/tutorial_controller.h"
 #include "ui/ui_place.h"
 
 namespace ns_scene_lobby {
@@ -128,6 +129,8 @@ void build_scene_lobby() {
   engine::box_collider* area = build_area(root);
   engine::create_object(scene_lobby::UNITS_NAME, root);
   build_hud(ns_ui::make_layer(root, "obj_canvas_hud", layer_mgr::HUD));
+  // The guild register popup opened from the HUD plays the direct joining talk over it.
+  ns_tutorial::attach_tutorial(*root, *ns_ui::make_layer(root, "obj_canvas_tutorial", layer_mgr::TUTORIAL));
   build_popup_canvas(root);
   root->add_component<ns_scroll::scroll>(area, camera);
   root->add_component<scene_lobby>();

@@ -7,6 +7,8 @@
 // hole step's frame: the mask's four panels drawn around the hole, at the
 // step's alpha.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,7 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
+#include "engine/ui_event_system.h"
 #include "engine/window/frame_record.h"
 #include "frame/multicast_event.h"
 #include "frame/tag_enum.h"
@@ -59,7 +62,8 @@ class tutorial_player {
           if (in_to_alpha >= 0.0f) mask_alpha_ = std::min(in_to_alpha, 1.0f);
         });
     on_state_ = tutorials.event_state_change.connect([this](tutorial_enum::state::value in_state, const std::any& in_extra) {
-      if (!tutorial_mgr::instance().is_playing({tutorial_enum::NONE})) return;  // the screens' own changes
+      // A find step's own request; a screen's changes (the map showing its HUD) are not the guide's.
+      if (!tutorial_mgr::instance().is_playing({tutorial_enum::NONE}) || kind_now() != ns_tutorial::step_kind::FIND) return;
       const int32_t* number = std::any_cast<int32_t>(&in_extra);
       finds_.push_back({in_state, number ? *number : -1});
     });
@@ -105,6 +109,8 @@ class tutorial_player {
     for (int i = 0; i < in_max_frames; ++i, ++since_tap) {
       if (!tutorial_mgr::instance().is_playing({in_index})) return true;
       const int32_t step = tutorial_mgr::instance().current_step();
+      if (std::getenv("TUTO_DEBUG") && step != last_step_)  // DEBUG
+        fprintf(stderr, "STEP tuto %d step %d kind %d frame %d\n", in_index, step, static_cast<int>(kind_now()), i);
       last_step_ = std::max(last_step_, step);
       // A control still fading in ignores the tap: tap again a little later.
       if (step == done_step && is_show(kind_now()) && since_tap > 30) done_step = -1;
@@ -148,6 +154,15 @@ class tutorial_player {
   void tap_hole() {
     const engine::vec2 screen = engine::screen_size();
     engine::input::feed_pointer({hole_[0] + hole_[2] * 0.5f, screen.y - (hole_[1] + hole_[3] * 0.5f)});
+    if (std::getenv("TUTO_DEBUG")) {  // DEBUG
+      engine::pointer_event_data probe;
+      probe.position = {hole_[0] + hole_[2] * 0.5f, screen.y - (hole_[1] + hole_[3] * 0.5f)};
+      std::vector<engine::raycast_result> hits;
+      if (const engine::event_system* events = engine::event_system::current()) events->raycast_all(probe, hits);
+      fprintf(stderr, "TAP tuto %d step %d hole %.0f,%.0f %.0fx%.0f hit %s\n", tutorial_mgr::instance().current_type(),
+              tutorial_mgr::instance().current_step(), hole_[0], hole_[1], hole_[2], hole_[3],
+              hits.empty() || !hits.front().object ? "-" : test_support::path_of(hits.front().object.get()).c_str());
+    }
     press(engine::key_code::mouse0);
   }
 
