@@ -58,9 +58,7 @@ class reward_guides : public e2e_support::guided_client_test {
   ::testing::AssertionResult clear_and_play(tutorial_enum::index in_index) {
     if (auto won = win_stage_until_playing(stage_, in_index); !won) return won;
     if (!is_show(index::GAME_RESULT_CLEAR)) return ::testing::AssertionFailure() << "no clear result under the guide";
-    auto r = played(in_index);
-    if (!r) for (const auto& q : server_->requests()) fprintf(stderr, "REQ %s\n", q.name.c_str());  // DEBUG
-    return r;
+    return played(in_index);
   }
   bool reported_index(tutorial_enum::index in_index) { return reported(std::to_string(in_index)); }
 

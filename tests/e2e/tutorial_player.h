@@ -7,8 +7,6 @@
 // hole step's frame: the mask's four panels drawn around the hole, at the
 // step's alpha.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -26,7 +24,6 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
-#include "engine/ui_event_system.h"
 #include "engine/window/frame_record.h"
 #include "frame/multicast_event.h"
 #include "frame/tag_enum.h"
@@ -109,11 +106,14 @@ class tutorial_player {
     for (int i = 0; i < in_max_frames; ++i, ++since_tap) {
       if (!tutorial_mgr::instance().is_playing({in_index})) return true;
       const int32_t step = tutorial_mgr::instance().current_step();
-      if (std::getenv("TUTO_DEBUG") && step != last_step_)  // DEBUG
-        fprintf(stderr, "STEP tuto %d step %d kind %d frame %d\n", in_index, step, static_cast<int>(kind_now()), i);
       last_step_ = std::max(last_step_, step);
-      // A control still fading in ignores the tap: tap again a little later.
-      if (step == done_step && is_show(kind_now()) && since_tap > 30) done_step = -1;
+      // A control still fading in ignores the tap: tap again a little later,
+      // twice in a row, as a person told to double-click does.
+      bool twice = false;
+      if (step == done_step && is_show(kind_now()) && since_tap > 30) {
+        done_step = -1;
+        twice = true;
+      }
       if (playing(in_index) && step != done_step) {
         if (kind_now() == ns_tutorial::step_kind::TALK) {
           done_step = step;
@@ -128,6 +128,7 @@ class tutorial_player {
           frames(MASK_SETTLE_FRAMES);
           if (paint_ && tutorial_mgr::instance().current_step() == step) look_at_mask(in_index, step);
           tap_hole();
+          if (twice && tutorial_mgr::instance().current_step() == step) tap_hole();
           continue;
         }
       }
@@ -154,15 +155,6 @@ class tutorial_player {
   void tap_hole() {
     const engine::vec2 screen = engine::screen_size();
     engine::input::feed_pointer({hole_[0] + hole_[2] * 0.5f, screen.y - (hole_[1] + hole_[3] * 0.5f)});
-    if (std::getenv("TUTO_DEBUG")) {  // DEBUG
-      engine::pointer_event_data probe;
-      probe.position = {hole_[0] + hole_[2] * 0.5f, screen.y - (hole_[1] + hole_[3] * 0.5f)};
-      std::vector<engine::raycast_result> hits;
-      if (const engine::event_system* events = engine::event_system::current()) events->raycast_all(probe, hits);
-      fprintf(stderr, "TAP tuto %d step %d hole %.0f,%.0f %.0fx%.0f hit %s\n", tutorial_mgr::instance().current_type(),
-              tutorial_mgr::instance().current_step(), hole_[0], hole_[1], hole_[2], hole_[3],
-              hits.empty() || !hits.front().object ? "-" : test_support::path_of(hits.front().object.get()).c_str());
-    }
     press(engine::key_code::mouse0);
   }
 
