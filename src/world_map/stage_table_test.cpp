@@ -16,11 +16,11 @@
 #include "world_map/holly_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
+#include "world_map/sample_recipes_test_support.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_exp_data.h"
 #include "world_map/stage_info_mgr.h"
 #include "world_map/util_save.h"
-#include "world_map/world_map_links.h"
 
 namespace map {
 namespace {
@@ -57,16 +57,11 @@ class stage_table : public ::testing::Test {
   void SetUp() override {
     lang_mgr::instance().load(lang_enum::ENG);
     stage_data_mgr::instance().reset();
-    // The recipes of the sample recipe table, whose owner is not in this test.
-    world_map_links::instance().has_recipe = [](int32_t in_recipe_index) { return in_recipe_index == 0 || in_recipe_index == 1; };
     engine::set_diagnostic_sink([this](std::string_view in_tag, std::string_view in_text) {
       lines_.push_back("[" + std::string(in_tag) + "] " + std::string(in_text));
     });
   }
-  void TearDown() override {
-    engine::set_diagnostic_sink({});
-    world_map_links::instance().has_recipe = {};
-  }
+  void TearDown() override { engine::set_diagnostic_sink({}); }
 
   // A one-stage table written by the writer.
   static std::vector<uint8_t> one_stage(int32_t in_index) {
@@ -83,6 +78,7 @@ class stage_table : public ::testing::Test {
     return bytes;
   }
 
+  sample_recipes recipes_;
   std::vector<std::string> lines_;
 };
 

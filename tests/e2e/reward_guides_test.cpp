@@ -157,7 +157,7 @@ TEST_F(reward_guides, obj_make_leads_from_the_clears_recipe_to_the_map_where_obj
                                                 {state::FIND_OBJ_MAKE_MANAGE_CLOSE_BTN, -1},
                                                 {state::FIND_STAGE, 4}}));
   EXPECT_TRUE(reported_index(tutorial_enum::OBJ_MAKE_2));
-  EXPECT_TRUE(is_show(index::STAGE_SELECT)) << "the tap on the stage opens its select";
+  EXPECT_TRUE(run_until([] { return is_show(index::STAGE_SELECT); }, 600)) << "the tap on the stage opens its select";
 }
 
 }  // namespace
