@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,12 @@ class tutorial_engine : public ::testing::Test {
     frames(3);
     ASSERT_EQ(tutorial_mgr::instance().current_step(), 2);
   }
+  // The step data of the hole step (step 2): the control's rectangle (x, y, width, height).
+  void expect_hole_step(std::array<float, 4> in_want) {
+    const auto* rect = std::any_cast<ns_rect::rect_xy>(&steps_seen()[2].data);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ((std::array<float, 4>{rect->x(), rect->y(), rect->width(), rect->height()}), in_want);
+  }
   tutorial_mask* mask() const {
     tutorial_ui* ui = controller_->get_tutorial_ui();
     return ui ? ui->mask() : nullptr;
@@ -227,12 +234,7 @@ TEST_F(tutorial_engine, a_tutorial_plays_its_steps_to_the_end_and_is_recorded) {
 
   frames(3);
   ASSERT_EQ(steps_seen().size(), 3u);
-  const auto* rect = std::any_cast<ns_rect::rect_xy>(&steps_seen()[2].data);
-  ASSERT_NE(rect, nullptr);
-  EXPECT_FLOAT_EQ(rect->x(), 110.0f);
-  EXPECT_FLOAT_EQ(rect->y(), 310.0f);
-  EXPECT_FLOAT_EQ(rect->width(), 180.0f);
-  EXPECT_FLOAT_EQ(rect->height(), 60.0f);
+  expect_hole_step({110.0f, 310.0f, 180.0f, 60.0f});
 
   EXPECT_TRUE(mgr.next_step_if_playing({tutorial_enum::NONE}));
   frames(1);
@@ -253,14 +255,9 @@ TEST_F(tutorial_engine, a_tutorial_plays_its_steps_to_the_end_and_is_recorded) {
 TEST_F(tutorial_engine, an_inset_leaves_a_low_button_half_its_height_as_the_hole) {
   button_->get_component<engine::rect_transform>()->set_size_delta({160.0f, 16.0f});
   start_to_hole();
-  const auto* rect = std::any_cast<ns_rect::rect_xy>(&steps_seen()[2].data);
-  ASSERT_NE(rect, nullptr);
-  EXPECT_FLOAT_EQ(rect->x(), 110.0f);
-  EXPECT_FLOAT_EQ(rect->y(), 304.0f);
-  EXPECT_FLOAT_EQ(rect->width(), 140.0f);
-  EXPECT_FLOAT_EQ(rect->height(), 8.0f);
+  expect_hole_step({110.0f, 304.0f, 140.0f, 8.0f});
   frames(10);
-  tap({rect->x() + rect->width() / 2.0f, rect->y() + rect->height() / 2.0f});
+  tap({180.0f, 308.0f});  // the hole's middle
   EXPECT_EQ(clicks_, 1);
 }
 
