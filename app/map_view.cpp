@@ -58,10 +58,11 @@ void build_guild_countdowns(engine::game_object& io_menu) {
   add_countdown<ns_guild::reward_daily_cooltime>(io_menu, "txt_reward_daily_cooltime", -MENU_EDGE - 82.0f);
 }
 
-// The bottom menu: its entries, each with its button "btn", and the marks.
-void build_menu(engine::game_object& in_canvas) {
-  engine::game_object* bar = engine::create_object("menu", &in_canvas);
-  ns_ui::stretch_over_parent(*bar);
+}  // namespace
+
+// The bottom menu's entries, each with its button "btn", and the marks.
+void fill_menu(engine::game_object& io_bar) {
+  engine::game_object* bar = &io_bar;
   using kind = ns_scene_map::menu_alarm_kind;
   struct entry_row {
     const char* name;
@@ -102,6 +103,14 @@ void build_menu(engine::game_object& in_canvas) {
       {"btn_shop/btn", &ns_scene_map::menu::onShopClick}};
   for (const auto& [path, on_click] : clicks)
     bar->find_child(path)->get_component<engine::button>()->add_on_click([menu, click = on_click] { (menu->*click)(); });
+}
+
+namespace {
+
+void build_menu(engine::game_object& in_canvas) {
+  engine::game_object* bar = engine::create_object("menu", &in_canvas);
+  ns_ui::stretch_over_parent(*bar);
+  fill_menu(*bar);
 }
 
 // The intro tutorial's props, hidden until it brings them on; with a step,

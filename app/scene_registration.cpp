@@ -54,6 +54,7 @@
 #include <string>
 
 #include "abilities/stat_detail_links.h"
+#include "battle/stage_battle/battle_scene_build.h"
 #include "battle/stage_battle/scene_game_build.h"
 #include "battle_modes/dungeon_boss/scene_dungeon_boss_build.h"
 #include "battle_modes/dark_eye/scene_dark_eye_build.h"
@@ -280,6 +281,7 @@ void register_scenes(engine::app& in_app) {
   connect_battle_side_links();
   connect_stage_select_links();
   connect_hero_screen_links();
+  ns_scene_game::set_menu_builder(fill_menu);
   connect_story_links();
   connect_services_links();
   connect_chat_links();

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "devserver/accounts.h"
+#include "devserver/kept_equipment.h"
 #include "devserver/answer_writer.h"
 #include "devserver/protocol_table.h"
 
@@ -168,6 +169,7 @@ struct server::impl {
   std::map<std::pair<std::string, std::string>, std::deque<scripted_answer>> scripts;  // (prefix, name)
   std::map<std::string, std::string> state;
   accounts players;
+  kept_equipment equipment;
 
   explicit impl(options o) : opts(std::move(o)) { start_state(); }
 
@@ -175,6 +177,7 @@ struct server::impl {
     state = default_state();
     if (opts.lenient_accounts) state["lenient_accounts"] = "1";
     players.reset(state);
+    equipment.clear();
   }
 
   std::optional<scripted_answer> take_script(const std::string& prefix, const std::string& name) {
@@ -263,6 +266,8 @@ struct server::impl {
       else if (kept) body = std::move(kept);
       else if (auto fixture = load_fixture(opts.fixtures_dir, fixture_name(name, log.back().fields)))
         body = fill_placeholders(*fixture, fill);
+      if (name == "equipment_add2_req") equipment.add(log.back().fields);
+      if (name == "equipment_get4_req" && body && !script) body = equipment.with_kept(*body);
     }
     if (opts.verbose) std::fprintf(stderr, "devserver: %s %s%s\n", kind_name(kind), prefix.c_str(), name.c_str());
     scripted_answer plan = script.value_or(scripted_answer{});

@@ -131,6 +131,34 @@ TEST_F(devserver_http, answers_from_fixtures_and_records_ordered_fields) {
   EXPECT_NE(json->body.find("\"fields\":[[\"uid\",\"55\"],[\"db_idx\",\"-1\"]]"), std::string::npos);
 }
 
+// The client refetches its equipment after reporting a new item: the list
+// keeps the item, its stats and abilities after the fixture's rows, until a reset.
+TEST_F(devserver_http, reported_equipment_is_in_the_next_equipment_lists_until_a_reset) {
+  const auto list = [this] {
+    auto res = post_form("/game1/handler/equipment_get4_req.php", {{"uid", "u1", "", ""}, {"db_idx", "7", "", ""}});
+    return res ? res->body : std::string("<no answer>");
+  };
+  const std::string fixture = list();
+  auto add = post_form("/game1/handler/equipment_add2_req.php",
+                       {{"uid", "u1", "", ""}, {"equipment_list", "9|4|0", "", ""}, {"is_force", "0", "", ""},
+                        {"db_idx", "7", "", ""}, {"stat_list", "9|4|0|12.5/9|4|3|0.02", "", ""},
+                        {"ability_list", "9|4|6|0.1|0.5|2|10", "", ""}});
+  ASSERT_TRUE(add);
+  EXPECT_EQ(add->body, "0|1");
+  const std::string kept = list();
+  const auto end_of = [](const std::string& in_answer, int in_list) {
+    size_t at = 0;
+    for (int i = 0; i <= in_list; ++i) at = in_answer.find("|end", i == 0 ? 0 : at + 4);
+    return at;
+  };
+  EXPECT_TRUE(kept.substr(0, end_of(kept, 0)).ends_with("|9|4|0|0|0|0|1")) << kept;
+  EXPECT_TRUE(kept.substr(0, end_of(kept, 1)).ends_with("|9|0|12.5|9|3|0.02")) << kept;
+  EXPECT_TRUE(kept.substr(0, end_of(kept, 2)).ends_with("|9|6|0.1|0.5|2|10")) << kept;
+  EXPECT_TRUE(server_->violations().empty());
+  server_->reset();
+  EXPECT_EQ(list(), fixture);
+}
+
 TEST_F(devserver_http, a_request_naming_a_scene_gets_that_scenes_answer_where_there_is_one) {
   const auto set_index_of = [this](const char* in_scene) {
     auto res = post_form("/game1/handler/enemy_get2_req.php", {{"uid", "u1", "", ""}, {"scene", in_scene, "", ""},

@@ -8,6 +8,7 @@
 #include "hero_screens/hero_pick_links.h"
 #include "hero_screens/screen_nodes.h"
 #include "heroes/hero_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/tutorial_mgr.h"
 
@@ -123,7 +124,8 @@ namespace {
 void build_hero_pick_free(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   node(in_root, "contents", {900.0f, 520.0f});
-  button_of(in_root, "btn_close");
+  // In the panel's corner: the row along its foot is where the contents' pick button stands.
+  ns_popup::build_close_button(in_root);
   in_root.add_component<hero_pick_free>();
 }
 

@@ -17,6 +17,7 @@
 #include "ui/screen_layer.h"
 #include "ui/scroll.h"
 #include "ui/text_common.h"
+#include "ui/tutorial_controller.h"
 #include "ui/ui_place.h"
 
 namespace ns_scene_lobby {
@@ -132,6 +133,8 @@ void build_scene_lobby() {
   // Over the popups that show it, as on the world map: a hero's management
   // shows its costs beside the amounts.
   ns_goods::build_goods_bar(*ns_ui::make_layer(root, "obj_canvas_goods", layer_mgr::GOODS));
+  // The guild register popup opened from the HUD plays the direct joining talk over it.
+  ns_tutorial::attach_tutorial(*root, *ns_ui::make_layer(root, "obj_canvas_tutorial", layer_mgr::TUTORIAL));
   build_popup_canvas(root);
   root->add_component<ns_scroll::scroll>(area, camera);
   root->add_component<scene_lobby>();

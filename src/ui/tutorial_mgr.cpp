@@ -1,6 +1,7 @@
 #include "ui/tutorial_mgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/analytics.h"
@@ -211,7 +212,15 @@ bool tutorial_mgr::next_step_using_obj(const engine::component* in_obj, float in
 }
 
 bool tutorial_mgr::next_step_using_obj(const engine::game_object* in_obj, float in_offset) {
-  return next_step_using_obj(in_obj, in_offset, in_offset, -2.0f * in_offset, -2.0f * in_offset);
+  // An inset takes at most a quarter of the control's width or height from
+  // each side: on a button lower than twice the inset the hole would close.
+  float inset_x = in_offset, inset_y = in_offset;
+  if (const auto* rect = in_obj ? in_obj->get_component<engine::rect_transform>() : nullptr; rect && in_offset > 0.0f) {
+    const engine::vec3 scale = in_obj->local_scale();
+    inset_x = std::min(in_offset, std::abs(rect->size().x * scale.x) / 4.0f);
+    inset_y = std::min(in_offset, std::abs(rect->size().y * scale.y) / 4.0f);
+  }
+  return next_step_using_obj(in_obj, inset_x, inset_y, -2.0f * inset_x, -2.0f * inset_y);
 }
 
 bool tutorial_mgr::next_step_using_obj(const engine::component* in_obj, float in_offset_x, float in_offset_y,

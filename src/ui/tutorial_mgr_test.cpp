@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/ui_event_system.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_screen_bounds.h"
 #include "engine/ui_screen.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
@@ -194,6 +196,12 @@ class tutorial_engine : public ::testing::Test {
     frames(3);
     ASSERT_EQ(tutorial_mgr::instance().current_step(), 2);
   }
+  // The step data of the hole step (step 2): the control's rectangle (x, y, width, height).
+  void expect_hole_step(std::array<float, 4> in_want) {
+    const auto* rect = std::any_cast<ns_rect::rect_xy>(&steps_seen()[2].data);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ((std::array<float, 4>{rect->x(), rect->y(), rect->width(), rect->height()}), in_want);
+  }
   tutorial_mask* mask() const {
     tutorial_ui* ui = controller_->get_tutorial_ui();
     return ui ? ui->mask() : nullptr;
@@ -226,12 +234,7 @@ TEST_F(tutorial_engine, a_tutorial_plays_its_steps_to_the_end_and_is_recorded) {
 
   frames(3);
   ASSERT_EQ(steps_seen().size(), 3u);
-  const auto* rect = std::any_cast<ns_rect::rect_xy>(&steps_seen()[2].data);
-  ASSERT_NE(rect, nullptr);
-  EXPECT_FLOAT_EQ(rect->x(), 110.0f);
-  EXPECT_FLOAT_EQ(rect->y(), 310.0f);
-  EXPECT_FLOAT_EQ(rect->width(), 180.0f);
-  EXPECT_FLOAT_EQ(rect->height(), 60.0f);
+  expect_hole_step({110.0f, 310.0f, 180.0f, 60.0f});
 
   EXPECT_TRUE(mgr.next_step_if_playing({tutorial_enum::NONE}));
   frames(1);
@@ -245,6 +248,34 @@ TEST_F(tutorial_engine, a_tutorial_plays_its_steps_to_the_end_and_is_recorded) {
   EXPECT_EQ(ended, (std::vector<std::pair<int, bool>>{{tutorial_enum::NEXT_STAGE, false}}));
   EXPECT_EQ(analytics(), (std::vector{event(analytics_kind::tutorial_start), event(analytics_kind::tutorial_complete)}));
   EXPECT_FALSE(mgr.start(tutorial_enum::NEXT_STAGE, false));  // finished now
+}
+
+// The answer's inset (10) takes at most a quarter of a side: a button 16
+// high keeps a hole 8 high, which a tap through it reaches.
+TEST_F(tutorial_engine, an_inset_leaves_a_low_button_half_its_height_as_the_hole) {
+  button_->get_component<engine::rect_transform>()->set_size_delta({160.0f, 16.0f});
+  start_to_hole();
+  expect_hole_step({110.0f, 304.0f, 140.0f, 8.0f});
+  frames(10);
+  tap({180.0f, 308.0f});  // the hole's middle
+  EXPECT_EQ(clicks_, 1);
+}
+
+// A hole that reaches the skip button sends it to the other bottom corner,
+// so the tap through the hole is not a skip.
+TEST_F(tutorial_engine, a_hole_over_the_skip_button_sends_it_to_the_other_bottom_corner) {
+  start_to_hole();
+  const engine::button* skip = controller_->get_tutorial_ui()->btn_skip();
+  ASSERT_NE(skip, nullptr);
+  engine::screen_rect before, after;
+  ASSERT_TRUE(engine::screen_bounds_of(*skip->owner(), before));
+  ASSERT_LT(before.right, SCREEN.x / 2.0f);
+  tutorial_mgr::instance().dispatch_mask_set(before.left + 4.0f, SCREEN.y - before.top + 4.0f, 20.0f, 10.0f, 0.5f, 0.0f,
+                                             0.1f);
+  ASSERT_TRUE(engine::screen_bounds_of(*skip->owner(), after));
+  EXPECT_GT(after.left, SCREEN.x / 2.0f);
+  EXPECT_FLOAT_EQ(after.bottom, before.bottom);
+  EXPECT_FLOAT_EQ(after.right - after.left, before.right - before.left);
 }
 
 TEST_F(tutorial_engine, skipping_ends_as_skipped_and_still_records_a_guide) {

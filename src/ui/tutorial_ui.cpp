@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_screen_bounds.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/util_mgr.h"
@@ -73,6 +74,29 @@ void tutorial_ui::onMaskSet(float in_x, float in_y, float in_width, float in_hei
   current_mask_alpha_ = to;
   util_mgr::instance().set_visible_obj(mask(), true);
   mask_->set_info(in_x, in_y, in_width, in_height, to, from, in_duration);
+  keep_skip_clear_of(in_x, in_y, in_width, in_height);
+}
+
+void tutorial_ui::keep_skip_clear_of(float in_x, float in_y, float in_width, float in_height) {
+  engine::button* skip = btn_skip();
+  auto* rect = skip ? skip->owner()->get_component<engine::rect_transform>() : nullptr;
+  const auto* canvas = mask_->owner()->get_component<engine::rect_transform>();
+  engine::screen_rect at, all;
+  if (!rect || !canvas || in_width <= 0.0f || in_height <= 0.0f || canvas->size().x <= 0.0f ||
+      canvas->size().y <= 0.0f || !engine::screen_bounds_of(*skip->owner(), at) ||
+      !engine::screen_bounds_of(*mask_->owner(), all))
+    return;
+  // The hole is given from the canvas's top left, y down; the screen's y is up.
+  const float sx = (all.right - all.left) / canvas->size().x, sy = (all.top - all.bottom) / canvas->size().y;
+  const float left = all.left + in_x * sx, right = left + in_width * sx;
+  const float top = all.top - in_y * sy, bottom = top - in_height * sy;
+  if (left >= at.right || right <= at.left || bottom >= at.top || top <= at.bottom) return;
+  const engine::vec2 low = rect->anchor_min(), high = rect->anchor_max(), pivot = rect->pivot();
+  const engine::vec2 pos = rect->anchored_position();
+  rect->set_anchor_min({1.0f - high.x, low.y});
+  rect->set_anchor_max({1.0f - low.x, high.y});
+  rect->set_pivot({1.0f - pivot.x, pivot.y});
+  rect->set_anchored_position({-pos.x, pos.y});
 }
 
 void tutorial_ui::onMaskTouchEnable(bool in_is_enable) {

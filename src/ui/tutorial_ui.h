@@ -70,6 +70,9 @@ class tutorial_ui : public ns_custom::callback::ComponentCustomCallback {
   void awake() override;
 
  private:
+  // The skip button moves to the other bottom corner when a hole reaches it:
+  // the tap through the hole would press it instead.
+  void keep_skip_clear_of(float in_x, float in_y, float in_width, float in_height);
   engine::ref<tutorial_mask> mask_;
   engine::ref<engine::image> img_arrow_;
   engine::ref<engine::button> btn_skip_;

@@ -16,6 +16,7 @@
 #include "world_map/holly_mgr.h"
 #include "world_map/map_mgr.h"
 #include "world_map/map_stat_info_mgr.h"
+#include "world_map/sample_recipes_test_support.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/stage_exp_data.h"
 #include "world_map/stage_info_mgr.h"
@@ -77,6 +78,7 @@ class stage_table : public ::testing::Test {
     return bytes;
   }
 
+  sample_recipes recipes_;
   std::vector<std::string> lines_;
 };
 

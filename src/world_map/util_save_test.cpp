@@ -13,6 +13,7 @@
 #include "frame/lang_mgr.h"
 #include "ui/notice.h"
 #include "ui/popup_test_support.h"
+#include "world_map/sample_recipes_test_support.h"
 #include "world_map/stage_data_mgr.h"
 #include "world_map/util_save.h"
 
@@ -52,6 +53,7 @@ class stage_file_save : public popup_test::popup_fixture {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  sample_recipes recipes_;
   fs::path dir_;
   std::vector<std::string> lines_;
 };

@@ -41,17 +41,8 @@ class battle_tutorials : public e2e_support::guided_client_test {
     stage_ = std::make_unique<client::stage_play>(app_, in_stage, in_seed);
     return run_until([this] { return stage_->is_done(); }, MAX_FRAMES, 1);
   }
-  std::vector<std::string> recorded() const {
-    std::vector<std::string> out;
-    for (const test_support::sent_form& form : test_support::sent_forms(*server_, "tuto_add_req"))
-      out.push_back(value(form, "idx"));
-    return out;
-  }
   bool play_tutorial(tutorial_enum::index in_index) {
     return player_.play(in_index, 60 * 60);
-  }
-  bool reported(const std::string& in_index) {
-    return run_until([&] { const auto r = recorded(); return std::count(r.begin(), r.end(), in_index) == 1; }, 600);
   }
 
   // Seed 5, level 2, played as `client --headless --play-dungeon 6 --lv 2` does.

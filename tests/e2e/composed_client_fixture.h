@@ -18,12 +18,14 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/platform_sign_in.h"
+#include "engine/random.h"
 #include "engine/ui_screen.h"
 #include "engine/ui_screen_bounds.h"
 #include "engine/world.h"
 #include "frame/game_info_mgr.h"
 #include "frame/sound_enum.h"
 #include "frame/sound_mgr.h"
+#include "goods/reward_gacha.h"
 #include "network/http_connect.h"
 #include "network/network_settings.h"
 #include "scene_registration.h"
@@ -316,6 +318,12 @@ class composed_client_test : public ::testing::Test {
   // The returning player with these tutorials not finished (and, for the
   // weak party, hero 3 alone in the stage party, which loses).
   bool script_unfinished(const std::vector<int>& in_unfinished, bool in_weak_party = false) {
+    std::vector<std::pair<std::string, std::string>> parts;
+    if (in_weak_party) parts.push_back({STAGE_PARTY, "|2|0|1|3|end|"});
+    return script_unfinished(in_unfinished, std::move(parts));
+  }
+  // The same with other parts of the login answer replaced too.
+  bool script_unfinished(const std::vector<int>& in_unfinished, std::vector<std::pair<std::string, std::string>> in_parts) {
     std::string kept = "|";
     std::string rest = std::string(FINISHED_TUTORIALS).substr(1);
     for (size_t at = rest.find('|'); rest != "end|"; at = rest.find('|')) {
@@ -324,9 +332,50 @@ class composed_client_test : public ::testing::Test {
         kept += number + "|";
       rest = rest.substr(at + 1);
     }
-    std::vector<std::pair<std::string, std::string>> parts{{FINISHED_TUTORIALS, kept + "end|"}};
-    if (in_weak_party) parts.push_back({"|2|0|4|31|2|0|1|3|end|", "|2|0|1|3|end|"});
-    return script_basic_info(parts);
+    in_parts.push_back({FINISHED_TUTORIALS, kept + "end|"});
+    return script_basic_info(in_parts);
+  }
+
+  // Seven owned heroes, set 0 of the stage scene holding them: a party that
+  // wins the road's stages at the levels the tests play.
+  static constexpr const char* SEVEN_HEROES =
+      "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|"
+      "2|30|1|0|0|0|0|0|0|4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|end|";
+  static constexpr const char* TWO_HEROES = "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
+  static constexpr const char* FULL_STAGE_PARTY = "|2|0|4|31|2|0|1|3|2|0|0|0|2|0|2|1|2|0|3|2|2|0|5|4|2|0|7|7|end|";
+  static constexpr const char* STAGE_PARTY = "|2|0|4|31|2|0|1|3|end|";
+  // The returning player's stage progress: 0 (next at level 3) and 1.
+  static constexpr const char* STAGES = "|end|0|3|2|-1|1|1|1|-1|end|";
+  // The battle's logic seed, set at the start tap.
+  static constexpr uint64_t STAGE_SEED = 5;
+
+  // From the map: the stage's node and its select's start tapped, the battle
+  // played and the flip's first card, then the second, tapped, until the
+  // tutorial plays or the battle is lost.
+  ::testing::AssertionResult win_stage_until_playing(int32_t in_stage, ns_tutorial::tutorial_enum::index in_index) {
+    using index = ns_popup::popup_enum::index;
+    if (auto tapped = tap_node(in_stage); !tapped) return tapped;
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    if (!shown_and_settled(index::STAGE_SELECT)) return ::testing::AssertionFailure() << "no stage select";
+    engine::logic_random().seed(STAGE_SEED);
+    if (auto started = tap_until("btn_start", [this] { return app_.scene_name() == "game"; }, 600, index::STAGE_SELECT);
+        !started)
+      return started;
+    const ns_tutorial::tutorial_mgr& tutorials = ns_tutorial::tutorial_mgr::instance();
+    int turned = 0;
+    const bool ended = run_until([&] {
+      const auto* flip = popups.is_show(index::REWARD_GACHA)
+                             ? dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA))
+                             : nullptr;
+      if (const ns_reward::reward_item* card = flip ? flip->card(std::min(turned, 1)) : nullptr)
+        turned += static_cast<bool>(tap("obj_graphic", card->owner()));
+      const bool playing =
+          tutorials.is_playing({in_index}) && tutorials.current_state() == ns_tutorial::tutorial_mgr::PLAYING;
+      return playing || popups.is_show(index::GAME_RESULT_FAIL);
+    }, 60 * 60 * 8, 1);
+    if (!ended) return ::testing::AssertionFailure() << app_.scene_name() << ", cards turned: " << turned;
+    if (popups.is_show(index::GAME_RESULT_FAIL)) return ::testing::AssertionFailure() << "stage " << in_stage << " is lost";
+    return ::testing::AssertionSuccess();
   }
 
   // The wheel over a list, a notch a frame, until its last record has an

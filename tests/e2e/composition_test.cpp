@@ -284,8 +284,11 @@ TEST_F(composition, the_card_flip_records_its_take_on_the_stage_record) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->lv, 6);
   const ns_reward::stage_row row = *gacha.stage(0);
-  const ns_reward::stage_reward_entry sub = row.rewards.back();  // a sub entry of the sample stage
-  ASSERT_EQ(sub.appear_type, ns_reward::stage_reward_entry::APPEAR_SUB);
+  const auto last_sub = std::find_if(row.rewards.rbegin(), row.rewards.rend(), [](const ns_reward::stage_reward_entry& in_entry) {
+    return in_entry.appear_type == ns_reward::stage_reward_entry::APPEAR_SUB;
+  });
+  ASSERT_NE(last_sub, row.rewards.rend()) << "the sample stage has a sub entry";
+  const ns_reward::stage_reward_entry sub = *last_sub;
   EXPECT_TRUE(gacha.add_reward(0, sub, 6));
   EXPECT_TRUE(records.get_item(0, false)->is_exist_reward(sub.list_index));
   ns_reward::stage_reward_entry unknown = sub;

@@ -59,7 +59,8 @@ class tutorial_player {
           if (in_to_alpha >= 0.0f) mask_alpha_ = std::min(in_to_alpha, 1.0f);
         });
     on_state_ = tutorials.event_state_change.connect([this](tutorial_enum::state::value in_state, const std::any& in_extra) {
-      if (!tutorial_mgr::instance().is_playing({tutorial_enum::NONE})) return;  // the screens' own changes
+      // A find step's own request; a screen's changes (the map showing its HUD) are not the guide's.
+      if (!tutorial_mgr::instance().is_playing({tutorial_enum::NONE}) || kind_now() != ns_tutorial::step_kind::FIND) return;
       const int32_t* number = std::any_cast<int32_t>(&in_extra);
       finds_.push_back({in_state, number ? *number : -1});
     });
@@ -106,8 +107,13 @@ class tutorial_player {
       if (!tutorial_mgr::instance().is_playing({in_index})) return true;
       const int32_t step = tutorial_mgr::instance().current_step();
       last_step_ = std::max(last_step_, step);
-      // A control still fading in ignores the tap: tap again a little later.
-      if (step == done_step && is_show(kind_now()) && since_tap > 30) done_step = -1;
+      // A control still fading in ignores the tap: tap again a little later,
+      // twice in a row, as a person told to double-click does.
+      bool twice = false;
+      if (step == done_step && is_show(kind_now()) && since_tap > 30) {
+        done_step = -1;
+        twice = true;
+      }
       if (playing(in_index) && step != done_step) {
         if (kind_now() == ns_tutorial::step_kind::TALK) {
           done_step = step;
@@ -122,6 +128,7 @@ class tutorial_player {
           frames(MASK_SETTLE_FRAMES);
           if (paint_ && tutorial_mgr::instance().current_step() == step) look_at_mask(in_index, step);
           tap_hole();
+          if (twice && tutorial_mgr::instance().current_step() == step) tap_hole();
           continue;
         }
       }

@@ -14,12 +14,10 @@
 #include "e2e/composed_client_fixture.h"
 #include "e2e/tutorial_player.h"
 #include "engine/game_object.h"
-#include "engine/random.h"
 #include "engine/ui_graphic.h"
 #include "frame/multicast_event.h"
 #include "frame/tag_enum.h"
 #include "goods/reward_box_key_info_mgr.h"
-#include "goods/reward_gacha.h"
 #include "stories/comics/story_album_lists.h"
 #include "stories/comics/story_manage.h"
 #include "ui/popup_mgr.h"
@@ -37,15 +35,6 @@ constexpr int WIDTH = 1360;
 constexpr int HEIGHT = 768;
 // A step's mask fades in over 0.1 s: it is looked at once it has.
 constexpr int MASK_FADE_FRAMES = 2;
-// The battle's logic seed, set at the start tap.
-constexpr uint64_t SEED = 5;
-// Seven owned heroes, set 0 of the stage scene holding them: a party that
-// wins stage 0 at any level.
-constexpr const char* SEVEN_HEROES =
-    "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|"
-    "2|30|1|0|0|0|0|0|0|4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|end|";
-constexpr const char* FULL_STAGE_PARTY = "|2|0|4|31|2|0|1|3|2|0|0|0|2|0|2|1|2|0|3|2|2|0|5|4|2|0|7|7|end|";
-
 // The composed client with a window open.
 class windowed_client : public e2e_support::composed_client_test {
  protected:
@@ -149,30 +138,6 @@ class guides_over_popups : public windowed_client {
     }
     return nullptr;
   }
-  // From the map: stage 0's node and its select's start tapped, the battle
-  // played and the flip's first card, then the second, tapped, until the
-  // tutorial plays or the battle is lost.
-  ::testing::AssertionResult win_stage_0_until_playing(tutorial_enum::index in_index) {
-    if (auto tapped = tap_node(0); !tapped) return tapped;
-    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
-    if (!shown_and_settled(index::STAGE_SELECT)) return ::testing::AssertionFailure() << "no stage select";
-    engine::logic_random().seed(SEED);
-    if (auto started = tap_until("btn_start", [this] { return app_.scene_name() == "game"; }, 600, index::STAGE_SELECT);
-        !started)
-      return started;
-    int turned = 0;
-    const bool ended = run_until([&] {
-      const auto* flip = popups.is_show(index::REWARD_GACHA)
-                             ? dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(index::REWARD_GACHA))
-                             : nullptr;
-      if (const ns_reward::reward_item* card = flip ? flip->card(std::min(turned, 1)) : nullptr)
-        turned += static_cast<bool>(tap("obj_graphic", card->owner()));
-      return e2e_support::tutorial_player::playing(in_index) || popups.is_show(index::GAME_RESULT_FAIL);
-    }, 60 * 60 * 8, 1);
-    if (!ended) return ::testing::AssertionFailure() << app_.scene_name() << ", cards turned: " << turned;
-    if (popups.is_show(index::GAME_RESULT_FAIL)) return ::testing::AssertionFailure() << "stage 0 is lost";
-    return ::testing::AssertionSuccess();
-  }
   bool play(tutorial_enum::index in_index) {
     const bool ended = player_.play(in_index, 60 * 90);
     EXPECT_GT(looks_, 0);
@@ -213,7 +178,7 @@ TEST_F(guides_over_popups, the_next_stage_guide_shows_over_the_clear_result_of_s
   unfinished.replace(unfinished.find("|10|"), 4, "|");
   ASSERT_TRUE(script_basic_info({{FINISHED_TUTORIALS, unfinished}, {"|end|0|3|2|-1|", "|end|0|1|1|-1|"}}));
   ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(win_stage_0_until_playing(tutorial_enum::NEXT_STAGE));
+  ASSERT_TRUE(win_stage_until_playing(0, tutorial_enum::NEXT_STAGE));
   EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(index::GAME_RESULT_CLEAR));
   ASSERT_TRUE(play(tutorial_enum::NEXT_STAGE));
   EXPECT_EQ(player_.last_step(), 2);
@@ -228,11 +193,11 @@ TEST_F(guides_over_popups, the_reward_box_guide_goes_from_the_clear_results_box_
   std::string unfinished = FINISHED_TUTORIALS;
   unfinished.replace(unfinished.find("|16|"), 4, "|");
   ASSERT_TRUE(script_basic_info({{FINISHED_TUTORIALS, unfinished},
-                                 {"|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|", SEVEN_HEROES},
-                                 {"|2|0|4|31|2|0|1|3|end|", FULL_STAGE_PARTY}}));
+                                 {TWO_HEROES, SEVEN_HEROES},
+                                 {STAGE_PARTY, FULL_STAGE_PARTY}}));
   ASSERT_TRUE(to_the_map());
   ns_reward_box_key::reward_box_key_info_mgr::instance().set_item(ns_reward_box_key::reward_box_key_enum::D, 1);
-  ASSERT_TRUE(win_stage_0_until_playing(tutorial_enum::REWARD_BOX));
+  ASSERT_TRUE(win_stage_until_playing(0, tutorial_enum::REWARD_BOX));
   ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(index::GAME_RESULT_CLEAR));
   ASSERT_TRUE(play(tutorial_enum::REWARD_BOX)) << "the guide stopped at step " << player_.last_step();
   const auto pointed = [&](tutorial_enum::state::value in_state) {

@@ -238,6 +238,21 @@ std::function<void(engine::game_object&)>& card_hand_builder() {
   return builder;
 }
 
+std::function<void(engine::game_object&)>& menu_builder() {
+  static std::function<void(engine::game_object&)> builder;
+  return builder;
+}
+
+// The menu the results show stands over the result popups and under the
+// screens its buttons open, on a canvas of its own.
+engine::game_object* build_menu(engine::game_object* in_root) {
+  engine::game_object* menu = engine::create_object("menu", ns_ui::make_layer(in_root, "obj_canvas_menu", layer_mgr::MENU));
+  if (!menu_builder()) return menu;
+  ns_ui::stretch_over_parent(*menu);
+  menu_builder()(*menu);
+  return menu;
+}
+
 }  // namespace
 
 void build_battle_lists(engine::game_object* in_root) {
@@ -284,6 +299,10 @@ void set_card_hand_builder(std::function<void(engine::game_object& io_hand)> in_
   card_hand_builder() = std::move(in_builder);
 }
 
+void set_menu_builder(std::function<void(engine::game_object& io_menu)> in_builder) {
+  menu_builder() = std::move(in_builder);
+}
+
 void set_hero_bar_builder(std::function<void(engine::game_object& io_hud)> in_builder) {
   hero_bar_builder() = std::move(in_builder);
 }
@@ -312,7 +331,7 @@ void build_battle_scene(const battle_scene_parts& in_parts) {
   engine::game_object* canvas = ns_ui::make_layer(root, "obj_canvas_hud", layer_mgr::HUD);
   build_hud(canvas, in_parts);
   engine::create_object("ui_top", canvas)->set_tag(ns_scene_ingame::ui_scene::UI_TOP_TAG);
-  engine::game_object* menu = engine::create_object("menu", canvas);
+  engine::game_object* menu = build_menu(root);
   build_tutorial_layer(root);
   // The popups stand in a screen-wide holder of their own, each layer over the HUD's.
   ns_popup::build_popup_layers(ns_ui::make_layer(root, "obj_canvas_popup", layer_mgr::RESULT));

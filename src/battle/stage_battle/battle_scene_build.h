@@ -55,6 +55,9 @@ engine::game_object* placed_hud_button(engine::game_object* in_parent, std::stri
 void set_card_hand_builder(std::function<void(engine::game_object& io_hand)> in_builder);
 // The hero screens build the hero bars on the HUD's root; until then the HUD has none.
 void set_hero_bar_builder(std::function<void(engine::game_object& io_hud)> in_builder);
+// The world map's menu fills the menu the results show (over the whole HUD);
+// until then it is empty.
+void set_menu_builder(std::function<void(engine::game_object& io_menu)> in_builder);
 // The battle lists (bullets, skill objects, effects, particles, damage numbers,
 // kill texts, weather) under the root; the intro cinema builds them too.
 void build_battle_lists(engine::game_object* in_root);
