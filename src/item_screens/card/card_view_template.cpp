@@ -77,7 +77,11 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   const int font = font_for(in_size);
   const float w = in_size.x - 8.0f;
   image_at(*front, "img_bg", MIDDLE, {0.0f, 0.0f}, in_size, FACE_COLOR);
-  image_at(*front, "img_pic", TOP, {0.0f, -font - 8.0f}, {w, in_size.y * 0.4f}, engine::color{1, 1, 1, 1});
+  // The picture's band leaves the description the room of a monster's summon
+  // lines (count, ratios, whose stats) at a size still read on the lists' cards.
+  const float pic_top = font + 8.0f;
+  const float pic_h = in_size.y * 0.25f;
+  image_at(*front, "img_pic", TOP, {0.0f, -pic_top}, {w, pic_h}, engine::color{1, 1, 1, 1});
   // A long name shrinks to stay on its line, clear of the level's line under it.
   fit_on_card(text_at(*front, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 4.0f}, font));
   text_at(*front, "txt_lv", TOP_RIGHT, {-4.0f, -font - 8.0f}, {32.0f, font + 4.0f}, font);
@@ -89,7 +93,9 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   ns_ui::pin_in_parent(*anchor, TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE);
   image_at(*front, "img_lock", BOTTOM_LEFT, {4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
   image_at(*front, "img_equip", BOTTOM_RIGHT, {-4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
-  fit_on_card(text_at(*front, "txt_desc", BOTTOM, {0.0f, 20.0f}, {w, in_size.y * 0.38f}, font - 1));
+  constexpr float DESC_BOTTOM = 19.0f;
+  const float desc_h = in_size.y - DESC_BOTTOM - pic_top - pic_h - 1.0f;
+  fit_on_card(text_at(*front, "txt_desc", BOTTOM, {0.0f, DESC_BOTTOM}, {in_size.x - 4.0f, desc_h}, font - 1));
   engine::game_object* info = child(*front, "btn_info");
   ns_ui::pin_in_parent(*info, BOTTOM_RIGHT, {-22.0f, 4.0f}, ICON_SIZE);
   ns_popup::build_button_face(*info);
