@@ -41,16 +41,16 @@ inline size_t kind_of(std::string_view in_key) {
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
     // Pictures without a look and white areas
-    {"popup 16", "picture without a look: contents/manage/inventroy/list/manage_item/contents/front/img_pic"},  // (239,334 92x54) has no sprite and no colour
-    {"popup 16", "picture without a look: contents/party/inventory/have/list/have_item/contents/front/img_pic"},  // (789,563 92x54) has no sprite and no colour
-    {"popup 16 at 952x538", "picture without a look: contents/manage/inventroy/list/manage_item/contents/front/img_pic"},  // (167,234 64x38) has no sprite and no colour
-    {"popup 16 at 952x538", "picture without a look: contents/party/inventory/have/list/have_item/contents/front/img_pic"},  // (552,394 64x38) has no sprite and no colour
-    {"popup 17", "picture without a look: contents/manage/inventroy/list/manage_item/contents/front/img_pic"},  // (239,334 92x54) has no sprite and no colour
-    {"popup 17 at 952x538", "picture without a look: contents/manage/inventroy/list/manage_item/contents/front/img_pic"},  // (167,234 64x38) has no sprite and no colour
+    {"popup 16", "picture without a look: contents/manage/inventroy/list/manage_item/contents/front/img_pic"},  // (239,334 92x34) has no sprite and no colour
+    {"popup 16", "picture without a look: contents/party/inventory/have/list/have_item/contents/front/img_pic"},  // (789,563 92x34) has no sprite and no colour
+    {"popup 16 at 952x538", "picture without a look: contents/manage/inventroy/list/manage_item/contents/front/img_pic"},  // (167,234 64x24) has no sprite and no colour
+    {"popup 16 at 952x538", "picture without a look: contents/party/inventory/have/list/have_item/contents/front/img_pic"},  // (552,394 64x24) has no sprite and no colour
+    {"popup 17", "picture without a look: contents/manage/inventroy/list/manage_item/contents/front/img_pic"},  // (239,334 92x34) has no sprite and no colour
+    {"popup 17 at 952x538", "picture without a look: contents/manage/inventroy/list/manage_item/contents/front/img_pic"},  // (167,234 64x24) has no sprite and no colour
     {"popup 19", "picture without a look: contents/party/overview/pic"},  // (130,162 110x110) has no sprite and no colour
     {"popup 19 at 952x538", "picture without a look: contents/party/overview/pic"},  // (91,114 77x77) has no sprite and no colour
-    {"popup 56", "picture without a look: list/pick_multi_result_item/contents/front/img_pic"},  // (1019,128 92x54) has no sprite and no colour
-    {"popup 56 at 952x538", "picture without a look: list/pick_multi_result_item/contents/front/img_pic"},  // (713,90 64x38) has no sprite and no colour
+    {"popup 56", "picture without a look: list/pick_multi_result_item/contents/front/img_pic"},  // (1019,128 92x34) has no sprite and no colour
+    {"popup 56 at 952x538", "picture without a look: list/pick_multi_result_item/contents/front/img_pic"},  // (713,90 64x24) has no sprite and no colour
     // Buttons without a caption or with a raw key
     {"hud map", "button shows nothing: obj_canvas_hud/hud/obj_current_stage"},  // (288,48 64x64) draws no caption or picture
     {"hud map at 952x538", "button shows nothing: obj_canvas_hud/hud/obj_current_stage"},  // (202,34 45x45) draws no caption or picture
