@@ -27,10 +27,10 @@ TEST_F(ability_test, full_text_adds_source_and_infinity_lines_and_diff_marks_cha
   ns_ability::ability_stat_data revival = numbers(ability_enum::REVIVAL_DIRECT, 1.0f);
   revival.set_src_stat_index(ns_unit::stat_enum::ATTACK);
   EXPECT_EQ(str.str_ability_using_data(&revival, -1, -1, "", false, true),
-            "Revives once where it fell\nUses the stats of the party hero with the highest ATK.\n"
+            "Revives once where it fell\nUses the top ATK hero's stats.\n"
             "Stays after the unit that granted it is gone.");
   EXPECT_EQ(str.str_ability_using_data(&revival, -1, -1, "", false, false),
-            "Revives once where it fell\nUses the stats of the party hero with the highest ATK.");
+            "Revives once where it fell\nUses the top ATK hero's stats.");
 
   const auto now = numbers(ability_enum::STAT_ATK_ADD, 0.1f);
   const auto next = numbers(ability_enum::STAT_ATK_ADD, 0.15f);

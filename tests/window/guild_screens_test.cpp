@@ -73,6 +73,27 @@ TEST_F(guild_screens, the_region_popup_reads_its_reward_and_sub_tabs_and_its_car
   bool card_drawn = false;
   EXPECT_TRUE(drawn_clear_of(shown, *panel->find_child("mid/card"), box_of(*tabs), card_drawn));
   EXPECT_TRUE(card_drawn) << "the region's defence card is drawn";
+
+  // The card's face: its level read once; its type image and the type icon
+  // over it one square on the card, none standing apart.
+  const engine::game_object* front = panel->find_child("mid/card/card_item/contents/front");
+  ASSERT_NE(front, nullptr);
+  const SDL_FRect card = box_of(*front->find_child("img_bg"));
+  const engine::game_object* icon_anchor = front->find_child("type_transform");
+  int levels = 0;
+  std::vector<SDL_FRect> squares;
+  for (const drawn& d : shown.items) {
+    if (!d.source || !is_under(d.source->owner(), front)) continue;
+    if (d.what == drawn::kind::text) levels += static_cast<int>(d.content.find("+1") != std::string::npos);
+    else if (d.source->owner()->name() == "img_type" || is_under(d.source->owner(), icon_anchor)) squares.push_back(d.box);
+  }
+  EXPECT_EQ(levels, 1) << "the card's level \"+1\" drawn once";
+  ASSERT_EQ(squares.size(), 2u) << "the type image and its icon";
+  for (const SDL_FRect& square : squares) {
+    EXPECT_TRUE(within(square, card)) << "a type square at " << box_text(square) << " off the card at " << box_text(card);
+    EXPECT_TRUE(within(square, squares.front()) && within(squares.front(), square))
+        << "a type square at " << box_text(square) << " beside the one at " << box_text(squares.front());
+  }
 }
 
 // The region's formation tab: the owned list's "empty slots only" box

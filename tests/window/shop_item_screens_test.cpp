@@ -35,6 +35,9 @@ using index = ns_popup::popup_enum::index;
 
 // An owned sword of the devserver's equipment table.
 constexpr int32_t ITEM = 900;
+// The line height the painter gives the 8 px face font: a card description drawn
+// in lines any lower is too small to read.
+constexpr float MIN_LINE = 10.0f;
 
 
 std::string box_text(const SDL_FRect& in_box) {
@@ -299,25 +302,38 @@ TEST_F(shop_item_screens, equipment_popups_show_their_marks_and_pictures_on_thei
 }
 
 // The card screens' card views keep their descriptions on the card, the
-// small ones of the lists too.
-TEST_F(shop_item_screens, card_views_keep_their_descriptions_on_the_card) {
+// small ones of the lists too, clear of the face's picture, marks and level,
+// and large enough to read (a monster's summon line is the longest).
+TEST_F(shop_item_screens, card_views_keep_their_descriptions_on_the_card_legible) {
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(tap_map_menu("btn_card"));
   wait_shown(index::CARD_MANAGE);
   const frame_record& frame = painted("card_manage");
   int checked = 0;
+  bool saw_summon = false;
   for (engine::game_object* front : active_named("front", *shown_root(index::CARD_MANAGE))) {
     const engine::game_object* desc = front->find_child("txt_desc");
     const engine::game_object* face = front->find_child("img_bg");
     if (!desc || !face) continue;
     const SDL_FRect card = box_of(*face);
+    std::vector<const drawn*> others;
+    for (const char* part : {"img_pic", "img_type", "img_lock", "img_equip", "txt_lv", "txt_title"})
+      if (const engine::game_object* obj = front->find_child(part))
+        for (const drawn* d : frame.of(obj->get_component<engine::graphic>())) others.push_back(d);
     for (const drawn* run : frame.of(desc->get_component<engine::text>())) {
       EXPECT_TRUE(within(run->box, card)) << "\"" << run->content << "\" at " << box_text(run->box) << " off the card at "
                                           << box_text(card);
+      EXPECT_GE(run->box.h, MIN_LINE) << "\"" << run->content << "\" drawn in lines of " << run->box.h << " px";
+      for (const drawn* other : others)
+        EXPECT_FALSE(overlap(run->box, other->box)) << "\"" << run->content << "\" at " << box_text(run->box) << " over "
+                                                    << test_support::path_of(other->source->owner()) << " at "
+                                                    << box_text(other->box);
+      saw_summon = saw_summon || run->content.find("Summons") != std::string::npos;
       ++checked;
     }
   }
   EXPECT_GT(checked, 0);
+  EXPECT_TRUE(saw_summon) << "no monster card's summon line among the lists";
 }
 
 }  // namespace

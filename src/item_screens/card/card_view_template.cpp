@@ -77,19 +77,28 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   const int font = font_for(in_size);
   const float w = in_size.x - 8.0f;
   image_at(*front, "img_bg", MIDDLE, {0.0f, 0.0f}, in_size, FACE_COLOR);
-  image_at(*front, "img_pic", TOP, {0.0f, -font - 8.0f}, {w, in_size.y * 0.4f}, engine::color{1, 1, 1, 1});
+  // The picture's band leaves the description the room of a monster's summon
+  // lines (count, ratios, whose stats) at a size still read on the lists' cards.
+  const float pic_top = font + 8.0f;
+  const float pic_h = in_size.y * 0.25f;
+  image_at(*front, "img_pic", TOP, {0.0f, -pic_top}, {w, pic_h}, engine::color{1, 1, 1, 1});
   // A long name shrinks to stay on its line, clear of the level's line under it.
   fit_on_card(text_at(*front, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 4.0f}, font));
-  text_at(*front, "txt_lv", TOP_RIGHT, {-4.0f, -font - 8.0f}, {32.0f, font + 4.0f}, font);
+  if (in_options.use_level) text_at(*front, "txt_lv", TOP_RIGHT, {-4.0f, -font - 8.0f}, {32.0f, font + 4.0f}, font);
   engine::image* type = image_at(*front, "img_type", TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE, MARK_COLOR);
   // Where the card itself takes the tap (the battle hand), the type image takes none.
   type->set_raycast_target(in_options.use_type_tap);
   engine::button* type_button = in_options.use_type_tap ? type->owner()->add_component<engine::button>() : nullptr;
   engine::game_object* anchor = child(*front, "type_transform");
-  ns_ui::pin_in_parent(*anchor, TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE);
+  // The icon stands at its own offset from the anchor: the anchor makes up for
+  // it, so the icon covers the type image rather than standing beside it.
+  const engine::vec2 icon_at{4.0f - card_front::TYPE_ICON_POS.x, -font - 8.0f - card_front::TYPE_ICON_POS.y};
+  ns_ui::pin_in_parent(*anchor, TOP_LEFT, icon_at, ICON_SIZE);
   image_at(*front, "img_lock", BOTTOM_LEFT, {4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
   image_at(*front, "img_equip", BOTTOM_RIGHT, {-4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
-  fit_on_card(text_at(*front, "txt_desc", BOTTOM, {0.0f, 20.0f}, {w, in_size.y * 0.38f}, font - 1));
+  constexpr float DESC_BOTTOM = 19.0f;
+  const float desc_h = in_size.y - DESC_BOTTOM - pic_top - pic_h - 1.0f;
+  fit_on_card(text_at(*front, "txt_desc", BOTTOM, {0.0f, DESC_BOTTOM}, {in_size.x - 4.0f, desc_h}, font - 1));
   // The info button's caption at the card's font, left of the deck mark.
   engine::game_object* info = ns_popup::build_button(*front, "btn_info");
   ns_ui::pin_in_parent(*info, BOTTOM_RIGHT, {-22.0f, 4.0f}, {3.0f * font, font + 4.0f});
@@ -155,7 +164,10 @@ map::stage_select::stage::mid::card_face* stage_face_on(engine::game_object& io_
     engine::game_object* item = io_contents.parent();
     const auto* item_rect = item ? item->get_component<engine::rect_transform>() : nullptr;
     ns_ui::stretch_over_parent(io_contents);
-    view = build_card_view(io_contents, item_rect ? item_rect->size_delta() : engine::vec2{80.0f, 110.0f}, view_options{});
+    // The row's small face reads the level in the card's title only.
+    view_options options;
+    options.use_level = false;
+    view = build_card_view(io_contents, item_rect ? item_rect->size_delta() : engine::vec2{80.0f, 110.0f}, options);
   }
   auto* holder = io_contents.add_component<stage_card_face_holder>();
   holder->face = stage_card_face(view);

@@ -21,6 +21,7 @@ struct view_options {
   bool use_equip = false;    // the front may show the deck mark
   bool use_info = true;      // the front may show the monster info button
   bool use_type_tap = true;  // a tap on the type image names the card's type
+  bool use_level = true;     // the front has its level text (else its title alone reads the level)
 };
 
 // Builds the view on io_root (sized in_size) and answers its component.
