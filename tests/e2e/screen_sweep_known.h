@@ -103,8 +103,6 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 107 at 952x538", "tap shows no change: contents/party/party_set/tab_team_pvp_basic/item_def", "The arena refuses a switch to an empty set, and a set tab changes only when the switch is confirmed"},  // what is drawn at (195,87 105x25) stays the same
     {"popup 116", "tap shows no change: contents/tab/item_battle", "Open: the guild register's battle tab draws nothing new where it is tapped; to look into"},  // what is drawn at (316,94 160x34) stays the same
     {"popup 116 at 952x538", "tap shows no change: contents/tab/item_battle", "Open: the guild register's battle tab draws nothing new where it is tapped; to look into"},  // what is drawn at (221,66 112x24) stays the same
-    {"popup 179", "tap shows no change: contents/stage/btm/tab/item_reward", "Open: the tap lands while the screen still waits for its stage data (its loading notice shows) and the tab does not switch; to look into"},  // what is drawn at (298,468 170x36) stays the same
-    {"popup 179 at 952x538", "tap shows no change: contents/stage/btm/tab/item_reward", "Open: the tap lands while the screen still waits for its stage data (its loading notice shows) and the tab does not switch; to look into"},  // what is drawn at (209,328 119x25) stays the same
 };
 
 }  // namespace e2e_support::sweep
