@@ -51,8 +51,8 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     // Buttons without a caption or with a raw key
     {"hud map", "button shows nothing: obj_canvas_hud/hud/obj_current_stage", "Open: the current-stage marker should hold the unit picture that points to the stage; the HUD builds it as a bare face"},  // (288,48 64x64) draws no caption or picture
     {"hud map at 952x538", "button shows nothing: obj_canvas_hud/hud/obj_current_stage", "Open: the current-stage marker should hold the unit picture that points to the stage; the HUD builds it as a bare face"},  // (202,34 45x45) draws no caption or picture
-    {"popup 26", "button shows nothing: obj_next_stage/btn_next_stage", "Open: the next-stage button draws neither the stage it starts nor a caption; to look into"},  // (870,504 160x40) draws no caption or picture
-    {"popup 26 at 952x538", "button shows nothing: obj_next_stage/btn_next_stage", "Open: the next-stage button draws neither the stage it starts nor a caption; to look into"},  // (609,353 112x28) draws no caption or picture
+    {"popup 26", "button shows nothing: obj_next_stage/btn_next_stage", "At a fork the next stage is chosen on the map: the button names no stage and its title above it says what it leads to"},  // (870,504 160x40) draws no caption or picture
+    {"popup 26 at 952x538", "button shows nothing: obj_next_stage/btn_next_stage", "At a fork the next stage is chosen on the map: the button names no stage and its title above it says what it leads to"},  // (609,353 112x28) draws no caption or picture
     // Parts off their panel, figures out of their boxes
     {"popup 19", "figure outside its box: contents/party/formation/obj_unit_center_mid/unit/model", "A unit stands by its feet at its formation cell's point and is taller than the cell"},  // (965,203 60x100) passes contents/party/formation/obj_unit_center_mid (995,297 110x110)
     {"popup 19 at 952x538", "figure outside its box: contents/party/formation/obj_unit_center_mid/unit/model", "A unit stands by its feet at its formation cell's point and is taller than the cell"},  // (674,141 46x74) passes contents/party/formation/obj_unit_center_mid (697,208 77x77)
@@ -95,14 +95,14 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 113 at 952x538", "control off its panel: contents/manage/inventory/shield/list/item_98", "Open: the making slot's equipment choice lays every owned item in a grid that does not scroll, so a long inventory runs past the panel; it should be a scrolling list"},  // (567,430 70x70) passes the panel (91,52 770x434)
     {"popup 113 at 952x538", "control off its panel: contents/manage/inventory/shield/list/item_99", "Open: the making slot's equipment choice lays every owned item in a grid that does not scroll, so a long inventory runs past the panel; it should be a scrolling list"},  // (643,430 70x70) passes the panel (91,52 770x434)
     // Reach, taps and the rest
-    {"popup 20", "tap shows no change: contents/tab/item_make", "Open: the equipment screen's making tab draws nothing new where it is tapped; to look into"},  // what is drawn at (278,74 150x36) stays the same
-    {"popup 20 at 952x538", "tap shows no change: contents/tab/item_make", "Open: the equipment screen's making tab draws nothing new where it is tapped; to look into"},  // what is drawn at (195,52 105x25) stays the same
-    {"popup 49", "close does not close: compare_left/contents/btn_close", "Open: the comparison's left close button is tapped and the comparison stays open; to look into"},  // tapped, the popup stays
-    {"popup 49 at 952x538", "close does not close: compare_left/contents/btn_close", "Open: the comparison's left close button is tapped and the comparison stays open; to look into"},  // tapped, the popup stays
+    {"popup 20", "tap shows no change: contents/tab/item_make", "The making tab is not open yet: its tap shows the coming-soon popup and the current tab stays"},  // what is drawn at (278,74 150x36) stays the same
+    {"popup 20 at 952x538", "tap shows no change: contents/tab/item_make", "The making tab is not open yet: its tap shows the coming-soon popup and the current tab stays"},  // what is drawn at (195,52 105x25) stays the same
+    {"popup 49", "close does not close: compare_left/contents/btn_close", "A side's own close hides only that side's view, whose list stays to pick another; the popup closes with its own close button"},  // tapped, the popup stays
+    {"popup 49 at 952x538", "close does not close: compare_left/contents/btn_close", "A side's own close hides only that side's view, whose list stays to pick another; the popup closes with its own close button"},  // tapped, the popup stays
     {"popup 107", "tap shows no change: contents/party/party_set/tab_team_pvp_basic/item_def", "The arena refuses a switch to an empty set, and a set tab changes only when the switch is confirmed"},  // what is drawn at (278,124 150x36) stays the same
     {"popup 107 at 952x538", "tap shows no change: contents/party/party_set/tab_team_pvp_basic/item_def", "The arena refuses a switch to an empty set, and a set tab changes only when the switch is confirmed"},  // what is drawn at (195,87 105x25) stays the same
-    {"popup 116", "tap shows no change: contents/tab/item_battle", "Open: the guild register's battle tab draws nothing new where it is tapped; to look into"},  // what is drawn at (316,94 160x34) stays the same
-    {"popup 116 at 952x538", "tap shows no change: contents/tab/item_battle", "Open: the guild register's battle tab draws nothing new where it is tapped; to look into"},  // what is drawn at (221,66 112x24) stays the same
+    {"popup 116", "tap shows no change: contents/tab/item_battle", "The battle tab is not open yet: its tap shows the coming-soon popup and the current tab stays"},  // what is drawn at (316,94 160x34) stays the same
+    {"popup 116 at 952x538", "tap shows no change: contents/tab/item_battle", "The battle tab is not open yet: its tap shows the coming-soon popup and the current tab stays"},  // what is drawn at (221,66 112x24) stays the same
 };
 
 }  // namespace e2e_support::sweep
