@@ -321,7 +321,11 @@ void build_part_package(engine::game_object& in_contents) {
   build_list_part<weekly::part_weekly, weekly::list>(*part, "part_weekly", ROW_2, SUB_PART_SIZE, true);
   build_list_part<monthly::part_monthly, monthly::list>(*part, "part_monthly", ROW_2, SUB_PART_SIZE, true);
   build_list_part<period::part_period, period::list>(*part, "part_period", ROW_2, SUB_PART_SIZE);
-  build_list_part<special::part_special, special::list>(*part, "part_special", ROW_3, SUB_PART_SIZE);
+  // The special packages' rows show a picture each (layout 3).
+  build_list_part<special::part_special, special::list>(*part, "part_special", ROW_3, SUB_PART_SIZE)
+      ->find_child("list")
+      ->get_component<special::list>()
+      ->sprite_list = {"pic-special-1", "pic-special-2", "pic-special-3", "pic-special-4"};
   part->add_component<part_package>();
   part->set_active(true);
 }

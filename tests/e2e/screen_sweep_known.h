@@ -44,8 +44,6 @@ inline size_t kind_of(std::string_view in_key) {
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
     // Pictures without a look and white areas
-    {"popup 4", "picture without a look: contents/part_package/part_special/list/item_inapp_3/contents/contents/img_pic", "Open: a special package's picture is drawn with no sprite and no colour of its own; to look into"},  // (329,336 48x48) has no sprite and no colour
-    {"popup 4 at 952x538", "picture without a look: contents/part_package/part_special/list/item_inapp_3/contents/contents/img_pic", "Open: a special package's picture is drawn with no sprite and no colour of its own; to look into"},  // (230,235 34x34) has no sprite and no colour
     {"popup 19", "picture without a look: contents/party/overview/pic", "Open: the soldier screen's overview portrait is drawn with no sprite and no colour of its own; to look into"},  // (130,162 110x110) has no sprite and no colour
     {"popup 19 at 952x538", "picture without a look: contents/party/overview/pic", "Open: the soldier screen's overview portrait is drawn with no sprite and no colour of its own; to look into"},  // (91,114 77x77) has no sprite and no colour
     // Buttons without a caption or with a raw key
