@@ -43,9 +43,6 @@ inline size_t kind_of(std::string_view in_key) {
 }
 
 inline constexpr known_fault KNOWN_FAULTS[] = {
-    // Pictures without a look and white areas
-    {"popup 19", "picture without a look: contents/party/overview/pic", "Open: the soldier screen's overview portrait is drawn with no sprite and no colour of its own; to look into"},  // (130,162 110x110) has no sprite and no colour
-    {"popup 19 at 952x538", "picture without a look: contents/party/overview/pic", "Open: the soldier screen's overview portrait is drawn with no sprite and no colour of its own; to look into"},  // (91,114 77x77) has no sprite and no colour
     // Buttons without a caption or with a raw key
     {"hud map", "button shows nothing: obj_canvas_hud/hud/obj_current_stage", "Open: the current-stage marker should hold the unit picture that points to the stage; the HUD builds it as a bare face"},  // (288,48 64x64) draws no caption or picture
     {"hud map at 952x538", "button shows nothing: obj_canvas_hud/hud/obj_current_stage", "Open: the current-stage marker should hold the unit picture that points to the stage; the HUD builds it as a bare face"},  // (202,34 45x45) draws no caption or picture

@@ -412,8 +412,8 @@ void build_item(engine::game_object& in_root) {
 
 void build_overview(engine::game_object& io_obj) {
   engine::game_object* pic = ns_hero_ui::build_hero_pic(io_obj, true)->owner();
-  pic->add_component<engine::image>()->set_raycast_target(true);
-  pic->add_component<engine::button>();
+  // The portrait is its child's; the picture itself only takes the tap.
+  ns_ui::make_clear_tap(*pic);
   ns_ui::pin_in_parent(*pic, ns_ui::at::TOP_LEFT, {0.0f, 0.0f}, ITEM_SIZE);
   ns_ui::pin_in_parent(*ns_hero_ui::text_of(io_obj, "txt_name")->owner(), ns_ui::at::TOP_LEFT, {120.0f, 0.0f},
                        {400.0f, 40.0f});
