@@ -28,13 +28,8 @@ void goods_counter(engine::game_object& in_contents, const char* in_name, int32_
   engine::game_object* obj = engine::create_object(in_name, &in_contents);
   // The counter reads its currency when it wakes.
   obj->set_active(false);
-  auto* rt = obj->add_component<engine::rect_transform>();
-  rt->set_anchor_min({1.0f, 1.0f});
-  rt->set_anchor_max({1.0f, 1.0f});
-  rt->set_pivot({1.0f, 1.0f});
-  rt->set_size_delta(COUNTER_SIZE);
   const float x = -COUNTER_GAP - static_cast<float>(in_from_right) * (COUNTER_SIZE.x + COUNTER_GAP);
-  rt->set_anchored_position({x, -COUNTER_GAP});
+  ns_ui::pin_in_parent(*obj, ns_ui::at::TOP_RIGHT, {x, -COUNTER_GAP}, COUNTER_SIZE);
   auto* ground = obj->add_component<engine::image>();
   ground->set_color(COUNTER_COLOR);
   ground->set_raycast_target(true);
