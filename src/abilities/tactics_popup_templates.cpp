@@ -233,7 +233,6 @@ void build_party_item(engine::game_object& in_root) {
   in_root.find_child("pic")->get_component<ns_pic::pic_hero>()->set_fills_slot(true);
   engine::game_object* mark = ns_ui::add_pinned(in_root, "img_select", BOTTOM, {0.0f, 0.0f}, {HERO_SIZE.x, 6.0f});
   ns_ui::make_check_mark(*mark->add_component<engine::image>());
-  ns_ui::make_decoration(*mark);
   in_root.add_component<manage::party_item>();
 }
 

@@ -24,7 +24,7 @@ constexpr float COUNTER_EDGE = 4.0f;
 constexpr engine::color COUNTER_COLOR{0.12f, 0.13f, 0.17f, 0.9f};
 
 template <class Counter>
-void goods_counter(engine::game_object& in_contents, const char* in_name, int32_t in_goods_type, int in_from_right) {
+void build_counter(engine::game_object& in_contents, const char* in_name, int32_t in_goods_type, int in_from_right) {
   engine::game_object* obj = engine::create_object(in_name, &in_contents);
   // The counter reads its currency when it wakes.
   obj->set_active(false);
@@ -59,9 +59,9 @@ void goods_counter(engine::game_object& in_contents, const char* in_name, int32_
 void build_goods_bar(engine::game_object& in_canvas) {
   engine::game_object* contents = engine::create_object("contents", &in_canvas);
   ns_ui::stretch_over_parent(*contents);
-  goods_counter<goods_gold>(*contents, "goods_gold", goods_enum::GOLD, 2);
-  goods_counter<goods_starstone>(*contents, "goods_starstone", goods_enum::STAR_STONE, 1);
-  goods_counter<goods_ruby>(*contents, "goods_ruby", goods_enum::RUBY, 0);
+  build_counter<goods_gold>(*contents, "goods_gold", goods_enum::GOLD, 2);
+  build_counter<goods_starstone>(*contents, "goods_starstone", goods_enum::STAR_STONE, 1);
+  build_counter<goods_ruby>(*contents, "goods_ruby", goods_enum::RUBY, 0);
   in_canvas.add_component<goods_group>();
 }
 

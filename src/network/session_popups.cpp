@@ -120,12 +120,14 @@ void session_popup::onUpdateClick() {
 namespace {
 
 // What the game was doing, by a word of the reason; the first row that
-// matches names it.
+// matches names it, so the guild war's and the arena's requests ("guild_stage_get2_req",
+// "pvp_basic_reward_take2_req") are told by their own word before the words they share.
 struct failure_words {
   std::string_view part;
   std::string_view key;
 };
 constexpr failure_words FAILURE_WORDS[] = {
+    {"guild", "DISCONNECT_WHAT_GUILD"},            {"pvp", "DISCONNECT_WHAT_GUILD"},
     {"basic_info", "DISCONNECT_WHAT_PLAYER_DATA"}, {"login", "DISCONNECT_WHAT_SIGN_IN"},
     {"account", "DISCONNECT_WHAT_SIGN_IN"},         {"register", "DISCONNECT_WHAT_SIGN_IN"},
     {"version", "DISCONNECT_WHAT_SIGN_IN"},         {"ip_us_get", "DISCONNECT_WHAT_SIGN_IN"},
@@ -139,8 +141,7 @@ constexpr failure_words FAILURE_WORDS[] = {
     {"trophy", "DISCONNECT_WHAT_MISSIONS"},         {"hero", "DISCONNECT_WHAT_TEAM"},
     {"soldier", "DISCONNECT_WHAT_TEAM"},            {"card", "DISCONNECT_WHAT_TEAM"},
     {"equipment", "DISCONNECT_WHAT_TEAM"},          {"party", "DISCONNECT_WHAT_TEAM"},
-    {"tactics", "DISCONNECT_WHAT_TEAM"},            {"guild", "DISCONNECT_WHAT_GUILD"},
-    {"pvp", "DISCONNECT_WHAT_GUILD"},
+    {"tactics", "DISCONNECT_WHAT_TEAM"},
 };
 
 }  // namespace

@@ -67,16 +67,8 @@ void build_form(engine::game_object& in_root, std::initializer_list<const char*>
 
 void build_login(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  // The "remember" box takes taps on its own face; its check mark is decoration.
-  engine::game_object* toggle = ns_popup::build_captioned_button(in_root, "toggle_remember", "REMEMBER_ME");
-  engine::game_object* check = ns_ui::add_part(*toggle, "img_check");
-  auto* box = toggle->add_component<check_box>();
-  box->set_refs(ns_ui::make_check_mark(*check->add_component<engine::image>()), nullptr);
-  box->set_select(false);
-  ns_ui::make_decoration(*check);
-  toggle->get_component<engine::button>()->add_on_click([ref = engine::ref<check_box>(box)] {
-    if (check_box* target = ref.get()) target->onClick();
-  });
+  // The "remember" box: its tick at the left, the caption right of it.
+  make_tick_box(*ns_popup::build_captioned_button(in_root, "toggle_remember", "REMEMBER_ME"))->set_select(false);
   build_titled_input(in_root, "input_email", "EMAIL", false, 20.0f);
   build_titled_input(in_root, "input_pw", "PASSWORD", true, 110.0f);
   for (const char* name : {"btn_ok", "btn_close", "btn_register", "btn_pw_find", "btn_email_find"})

@@ -13,7 +13,6 @@
 #include "ui/tutorial_ui.h"
 #include "ui/tween_alpha_ui_image.h"
 #include "ui/tween_move.h"
-#include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
 namespace ns_tutorial {

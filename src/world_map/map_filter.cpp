@@ -9,6 +9,7 @@
 #include "frame/log_mgr.h"
 #include "frame/sound_helper.h"
 #include "ui/part_looks.h"
+#include "ui/popup_templates.h"
 #include "goods/text_fill.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
@@ -42,9 +43,7 @@ bool point_at(const engine::game_object* in_obj) {
 
 void click_sound() { ns_sound::sound_helper::instance().play_effect_btn_click(); }
 
-// The face's ground; an entry's, and the chosen filter's entry lighter.
-constexpr engine::color FACE_COLOR{0.2f, 0.28f, 0.42f, 1.0f};
-constexpr engine::color ENTRY_COLOR{0.14f, 0.18f, 0.28f, 1.0f};
+// The chosen filter's entry, lighter than the others' cells.
 constexpr engine::color ENTRY_CHOSEN_COLOR{0.36f, 0.5f, 0.72f, 1.0f};
 
 }  // namespace
@@ -88,8 +87,10 @@ void map_filter_sub::mark_chosen() {
   const filter chosen = game_info_mgr::instance().map_filter_type();
   for (const engine::ref<map_filter_sub_item>& entry : items())
     if (map_filter_sub_item* made = entry.get())
-      if (auto* ground = made->get_component<engine::image>())
-        ground->set_color(made->type() == chosen ? ENTRY_CHOSEN_COLOR : ENTRY_COLOR);
+      if (auto* ground = made->get_component<engine::image>()) {
+        if (made->type() == chosen) ground->set_color(ENTRY_CHOSEN_COLOR);
+        else ns_ui::make_cell(*ground);
+      }
 }
 
 int map_filter_sub::hide() { return map::drop_down::set_shown(*owner(), false) ? 1 : 0; }
@@ -219,7 +220,7 @@ map_filter* build_map_filter(engine::game_object& in_parent) {
   // At the top of the screen, in the middle: a box with its check mark and caption.
   engine::game_object* root = engine::create_object("map_filter", &in_parent);
   ns_ui::pin_in_parent(*root, {0.5f, 1.0f}, {0.0f, -16.0f}, {240.0f, 44.0f});
-  root->add_component<engine::image>()->set_color(FACE_COLOR);
+  ns_popup::build_button_face(*root);
   root->add_component<engine::button>();
   engine::game_object* check = engine::create_object("img_check", root);
   ns_ui::pin_in_parent(*check, {0.0f, 0.5f}, {6.0f, 0.0f}, {32.0f, 32.0f});

@@ -2,7 +2,6 @@
 // The stage select popup's template and what joins it: the formation
 // editor's part, which the party subsystem builds, comes through a builder
 // registered here ("party" stays empty until one is).
-#include "engine/color.h"
 #include "engine/templates.h"
 
 namespace map::stage_select {
