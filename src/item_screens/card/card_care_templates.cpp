@@ -364,7 +364,7 @@ void build_select_disassemble(engine::game_object& in_root) {
   engine::game_object* inven = part_on_panel(in_root, "inven", PANEL, TOP_LEFT, {20.0f, BELOW_FILTER}, INVEN);
   text_at(*inven, "txt_count", INVEN, TOP_LEFT, {0.0f, 0.0f}, {300.0f, 24.0f});
   engine::game_object* list = part_on_panel(*inven, "list", INVEN, TOP_LEFT, {0.0f, -28.0f}, {560.0f, 270.0f});
-  list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
+  ns_ui::make_ground(*list->add_component<engine::image>());
   auto* cells = list->add_component<select::inven::list>();
   cells->templates = {std::string(select::inven::list::ITEM_TEMPLATE)};
   inven->add_component<select::inven::card_select_inven>();
@@ -403,7 +403,7 @@ void build_equip_state(engine::game_object& in_root) {
   big_card(in_root, "contents", true, PANEL, LEFT, {30.0f, 0.0f});
   text_at(in_root, "txt_name", PANEL, TOP_RIGHT, {-40.0f, -20.0f}, NAME);
   engine::game_object* list = part_on_panel(in_root, "list", PANEL, RIGHT, {-20.0f, 0.0f}, LIST_SIZE);
-  list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
+  ns_ui::make_ground(*list->add_component<engine::image>());
   auto* rows = list->add_component<equip_state::list>();
   rows->templates = {std::string(equip_state::list::ITEM_TEMPLATE)};
   auto* popup = in_root.add_component<equip_state::card_equip_state>();
@@ -446,7 +446,7 @@ void build_manage_tab(engine::game_object& io_part) {
   build_sort_list(*inventory);
   const engine::vec2 view{grid.x, grid.y - 40.0f};
   engine::game_object* list = pinned(*inventory, "list", TOP_LEFT, {0.0f, -40.0f}, view);
-  list->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.14f, 1.0f});
+  ns_ui::make_ground(*list->add_component<engine::image>());
   auto* cells = list->add_component<manage::manage::inventory::list>();
   cells->templates = {std::string(manage::manage::inventory::list::ITEM_TEMPLATE)};
   inventory->add_component<manage::manage::inventory::inventory>();

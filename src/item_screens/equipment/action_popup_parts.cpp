@@ -18,10 +18,6 @@ void set_shown(engine::component* in_widget, bool in_is_shown) {
   if (in_widget) in_widget->owner()->set_active(in_is_shown);
 }
 
-engine::game_object* labelled_button(engine::game_object& in_parent, const char* in_name, const char* in_key) {
-  return ns_popup::build_captioned_button(in_parent, in_name, in_key);
-}
-
 ns_pic::pic_equipment* build_picture(engine::game_object& in_parent, const char* in_name, engine::vec2 in_size) {
   engine::game_object* pic = ns_hero_ui::node(in_parent, in_name, in_size);
   auto* out = pic->add_component<ns_pic::pic_equipment>();
@@ -41,7 +37,7 @@ ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_
 check_box* build_check_box(engine::game_object& in_parent, const char* in_name, const char* in_key, engine::vec2 in_anchor,
                            engine::vec2 in_offset, engine::vec2 in_size) {
   // Placed before its tick box is made: a part pinned to an edge keeps its point when its parent is resized later.
-  engine::game_object* obj = labelled_button(in_parent, in_name, in_key);
+  engine::game_object* obj = ns_popup::build_captioned_button(in_parent, in_name, in_key);
   ns_ui::pin_in_parent(*obj, in_anchor, in_offset, in_size);
   return make_tick_box(*obj);
 }

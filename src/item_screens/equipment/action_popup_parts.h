@@ -34,8 +34,6 @@ void bind_click(engine::game_object& in_root, const char* in_name, T* in_self, v
 }
 
 void set_shown(engine::component* in_widget, bool in_is_shown);
-// A button with the text of the key on its label.
-engine::game_object* labelled_button(engine::game_object& in_parent, const char* in_name, const char* in_key);
 // A node of that size with an equipment picture (its image "img_pic")
 // filling it; a grid cell's picture, which leaves the tap to its cell.
 ns_pic::pic_equipment* build_picture(engine::game_object& in_parent, const char* in_name, engine::vec2 in_size);

@@ -181,7 +181,7 @@ void build_equipment_disassemble(engine::game_object& in_root) {
   ns_popup::place_on_panel(*row, EDGE, 2.0f * EDGE + PIC + 70.0f, {width, SLOT_SIZE.y});
   row->add_component<ingredient_group>();
   for (auto [name, key] : {std::pair{"btn_disassemble", "DISASSEMBLE"}, std::pair{"btn_confirm", "CONFIRM"}})
-    ns_popup::place_on_panel(*action::labelled_button(in_root, name, key), (ns_popup::PANEL_SIZE.x - 160.0f) / 2.0f,
+    ns_popup::place_on_panel(*ns_popup::build_captioned_button(in_root, name, key), (ns_popup::PANEL_SIZE.x - 160.0f) / 2.0f,
                              ns_popup::PANEL_SIZE.y - EDGE - 40.0f, {160.0f, 40.0f});
   auto* popup = in_root.add_component<equipment_disassemble>();
   add_close_button(in_root, *popup);

@@ -164,7 +164,7 @@ void build_equipment_equip_auto_confirm(engine::game_object& in_root) {
   ns_ui::make_decoration(*title->owner());
   float top = TOP + 20.0f;
   for (auto [name, key] : {std::pair{"check_improper", "EQUIP_AUTO_IMPROPER_INCLUDE"}, std::pair{"check_empty", "SLOT_EMPTY_ONLY"}}) {
-    engine::game_object* box = action::labelled_button(in_root, name, key);
+    engine::game_object* box = ns_popup::build_captioned_button(in_root, name, key);
     ns_popup::place_on_panel(*box, (ns_popup::PANEL_SIZE.x - BOX.x) / 2.0f, top, BOX);
     make_tick_box(*box);
     top += BOX.y + 20.0f;

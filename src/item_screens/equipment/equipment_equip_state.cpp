@@ -193,7 +193,7 @@ void build_row(engine::game_object& io_row) {
     ns_ui::make_decoration(*label);
   }
   for (auto [name, key] : {std::pair{"btn_unequip", "UNEQUIP2"}, std::pair{"btn_equip", "EQUIP2"}})
-    ns_ui::pin_in_parent(*action::labelled_button(io_row, name, key), RIGHT, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
+    ns_ui::pin_in_parent(*ns_popup::build_captioned_button(io_row, name, key), RIGHT, {-10.0f, 0.0f}, ROW_BUTTON_SIZE);
   io_row.add_component<item>();
 }
 
@@ -217,8 +217,8 @@ void build_equipment_equip_state(engine::game_object& in_root) {
   ns_popup::place_on_panel(*rows, (ns_popup::PANEL_SIZE.x - ROW_SIZE.x) / 2.0f, 2.0f * EDGE + PIC,
                            {ROW_SIZE.x, SHOWN_ROWS * ROW_SIZE.y});
   rows->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
-  action::labelled_button(in_root, "btn_info", "INFO");
-  action::labelled_button(in_root, "btn_unequip_all", "UNEQUIP_ALL");
+  ns_popup::build_captioned_button(in_root, "btn_info", "INFO");
+  ns_popup::build_captioned_button(in_root, "btn_unequip_all", "UNEQUIP_ALL");
   auto* popup = in_root.add_component<equipment_equip_state>();
   add_close_button(in_root, *popup);
   action::bind_click(in_root, "btn_info", popup, &equipment_equip_state::onInfoClick);

@@ -247,7 +247,7 @@ void build_equipment_manage(engine::game_object& in_root) {
   engine::game_object* close = ns_popup::build_button(in_root, "btn_close");
   ns_ui::pin_in_parent(*close, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 40.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {60.0f, 40.0f});
   // The catalogue of every item, owned or not, opens from here.
-  engine::game_object* album = ns_equipment::action::labelled_button(in_root, "btn_album", "EQUIPMENT_ALBUM");
+  engine::game_object* album = ns_popup::build_captioned_button(in_root, "btn_album", "EQUIPMENT_ALBUM");
   ns_ui::pin_in_parent(*album, MIDDLE, {CONTENTS_SIZE.x * 0.5f - 160.0f, CONTENTS_SIZE.y * 0.5f - 30.0f}, {150.0f, 40.0f});
   album->get_component<engine::button>()->add_on_click([] {
     ns_popup::links::play_click_sound();

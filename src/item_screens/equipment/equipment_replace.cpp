@@ -248,7 +248,7 @@ void build_row(engine::game_object& io_row) {
                     {STAT_COLUMNS * STAT_SIZE.x, 3 * STAT_SIZE.y})
       ->add_component<stat_list>();
   ns_ui::pin_in_parent(*ns_hero_ui::button_of(io_row, "btn_replace"), TOP_RIGHT, {-EDGE, -EDGE}, BUTTON_SIZE);
-  ns_ui::pin_in_parent(*action::labelled_button(io_row, "btn_info", "INFO"), BOTTOM_RIGHT, {-EDGE, EDGE}, BUTTON_SIZE);
+  ns_ui::pin_in_parent(*ns_popup::build_captioned_button(io_row, "btn_info", "INFO"), BOTTOM_RIGHT, {-EDGE, EDGE}, BUTTON_SIZE);
   io_row.add_component<item>();
 }
 
@@ -264,7 +264,7 @@ void build_equipment_replace(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, PANEL);
   ns_popup::place_on_panel(*action::build_pic(in_root, "pic")->owner(), 2.0f * EDGE, EDGE, PIC_SIZE, PANEL);
-  ns_popup::place_on_panel(*action::labelled_button(in_root, "btn_info", "INFO"), 3.0f * EDGE + PIC_SIZE.x,
+  ns_popup::place_on_panel(*ns_popup::build_captioned_button(in_root, "btn_info", "INFO"), 3.0f * EDGE + PIC_SIZE.x,
                            (HEAD_HEIGHT - BUTTON_SIZE.y) / 2.0f, BUTTON_SIZE, PANEL);
   engine::game_object* rows = ns_hero_ui::node(in_root, "list");
   ns_popup::place_on_panel(*rows, 2.0f * EDGE, HEAD_HEIGHT, LIST_SIZE, PANEL);

@@ -80,9 +80,9 @@ void place_parts(engine::game_object& io_root) {
 
 template <class P>
 void bind_buttons(engine::game_object& in_root, P* in_popup, const char* in_action_key) {
-  action::labelled_button(in_root, "btn_action", in_action_key);
-  action::labelled_button(in_root, "btn_select_all", "SELECT_ALL");
-  action::labelled_button(in_root, "btn_select_none", "SELECT_NONE");
+  ns_popup::build_captioned_button(in_root, "btn_action", in_action_key);
+  ns_popup::build_captioned_button(in_root, "btn_select_all", "SELECT_ALL");
+  ns_popup::build_captioned_button(in_root, "btn_select_none", "SELECT_NONE");
   add_close_button(in_root, *in_popup);
   equipment_select_popup* base = in_popup;
   action::bind_click(in_root, "btn_action", base, &equipment_select_popup::onActionClick);

@@ -110,8 +110,8 @@ void build_equipment_sell(engine::game_object& in_root) {
   build_reinforcement_lv(*ns_hero_ui::node(in_root, "lv"));
   for (const char* name : {"txt_name", "txt_help"}) ns_hero_ui::text_of(in_root, name);
   select_sell::build_sell_result(in_root);
-  action::labelled_button(in_root, "btn_sell", "SELL");
-  action::labelled_button(in_root, "btn_confirm", "CONFIRM");
+  ns_popup::build_captioned_button(in_root, "btn_sell", "SELL");
+  ns_popup::build_captioned_button(in_root, "btn_confirm", "CONFIRM");
   auto* popup = in_root.add_component<equipment_sell>();
   add_close_button(in_root, *popup);
   action::bind_click(in_root, "pic", popup, &equipment_sell::onEquipmentClick);

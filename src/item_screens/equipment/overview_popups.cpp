@@ -282,10 +282,6 @@ namespace {
 constexpr engine::vec2 ARROW_SIZE{60.0f, 60.0f};
 constexpr float ARROW_X = ns_popup::PANEL_SIZE.x / 2.0f - 40.0f;
 
-void add_button(engine::game_object& in_root, const char* in_name, const char* in_key) {
-  ns_popup::build_captioned_button(in_root, in_name, in_key);
-}
-
 void build_arrow(engine::game_object& in_root, const char* in_name, float in_x) {
   engine::game_object* obj = ns_ui::add_pinned(in_root, in_name, ns_ui::at::MIDDLE, {in_x, 30.0f}, ARROW_SIZE);
   ns_ui::make_common_picture(*obj->add_component<engine::image>(),
@@ -320,9 +316,9 @@ void build_equipment_overview(engine::game_object& in_root) {
 void build_equipment_overview_have(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   contents_have* view = build_contents<contents_have>(in_root);
-  add_button(in_root, "btn_equip", "EQUIP2");
-  add_button(in_root, "btn_sell", "SELL");
-  add_button(in_root, "btn_disassemble", "DISASSEMBLE");
+  ns_popup::build_captioned_button(in_root, "btn_equip", "EQUIP2");
+  ns_popup::build_captioned_button(in_root, "btn_sell", "SELL");
+  ns_popup::build_captioned_button(in_root, "btn_disassemble", "DISASSEMBLE");
   auto* popup = in_root.add_component<equipment_overview_have>();
   bind(in_root, "btn_equip", popup, &equipment_overview_have::onEquipClick);
   bind(in_root, "btn_sell", popup, &equipment_overview_have::onSellClick);
@@ -357,8 +353,8 @@ void build_equipment_overview_list(engine::game_object& in_root) { build_browser
 void build_equipment_overview_hidden(engine::game_object& in_root) {
   auto* popup = build_browser<equipment_overview_hidden>(in_root);
   build_btn_analyze(*ns_popup::build_captioned_button(in_root, "btn_analyze", "ANALYZE"));
-  add_button(in_root, "btn_sell", "SELL");
-  add_button(in_root, "btn_disassemble", "DISASSEMBLE");
+  ns_popup::build_captioned_button(in_root, "btn_sell", "SELL");
+  ns_popup::build_captioned_button(in_root, "btn_disassemble", "DISASSEMBLE");
   bind(in_root, "btn_analyze", popup, &equipment_overview_hidden::onAnalyzeClick);
   bind(in_root, "btn_sell", popup, &equipment_overview_hidden::onSellClick);
   bind(in_root, "btn_disassemble", popup, &equipment_overview_hidden::onDisassembleClick);
