@@ -58,21 +58,25 @@ int32_t item_data::inventory_index() const { return equipment_info_ ? equipment_
 
 // --- an entry --------------------------------------------------------------------
 
-void item::awake() {
+bool item::init() {
+  if (!ListViewItem::init()) return false;
   pic_ = ps::find_ref<ns_pic::pic_equipment>(this, "pic");
   symbol_new_ = ps::find_ref<engine::image>(this, "symbol_new");
   img_select_ = ps::find_ref<engine::image>(this, "img_select");
   ps::bind_click<item>(this, "", &item::onClick);
+  return true;
 }
 
-void item::refresh() {
-  if (!data_ || !data_->equipment_info_) return;
+bool item::refresh() {
+  if (!data_ || !data_->equipment_info_) return false;
+  owner()->set_name("item_" + std::to_string(inventory_index()));
   if (ns_pic::pic_equipment* pic = pic_.get()) pic->set_info(inventory_index(), ns_team::team_enum::MY_TEAM, -1);
   ps::set_shown(symbol_new_.get(), data_->equipment_info_->is_new());
   if (data_->is_select_)
     select(false);
   else
     set_visible_select(false);
+  return true;
 }
 
 void item::select(bool in_is_change_data) {
@@ -123,16 +127,20 @@ void item::onClickCountReset() { click_count_ = 0; }
 
 // --- the list --------------------------------------------------------------------
 
-void list::clear_items() {
-  for (const auto& entry : items_) ps::discard(entry ? entry->owner() : nullptr);
-  items_.clear();
+item* list::MakeItem(ListView::ListViewItemTemplate& in_template) {
+  item* entry = ListViewControllerUI_VH::MakeItem(in_template);
+  if (!entry) return nullptr;
+  entry->init();
+  entry->event_click.subscribe(this, &list::onItemClick);
+  return entry;
 }
 
 bool list::make_items(int32_t in_type, int32_t in_sub_type, int32_t in_recipe) {
-  if (!engine::has_template(ITEM_TEMPLATE)) return false;
+  if (!data_items_) Init();
+  if (!data_items_ || templates.empty() || !engine::has_template(templates.front())) return false;
   const int32_t remembered = select_item_data_ ? select_item_data_->inventory_index() : -1;
   select_item_data_.reset();
-  clear_items();
+  RecycleAll();
   const auto& store = ns_equipment::equipment_info_mgr_my::instance();
   const auto* group = in_type >= 0 ? store.get_item(static_cast<eq::type>(in_type)) : nullptr;
   if (group) {
@@ -140,24 +148,19 @@ bool list::make_items(int32_t in_type, int32_t in_sub_type, int32_t in_recipe) {
       auto equipment = index >= 0 ? group->get_info_using_inventory_index(index) : nullptr;
       if (!equipment || static_cast<int32_t>(equipment->sub_type()) != in_sub_type || equipment->is_hidden()) continue;
       if (obj_make_info_mgr::instance().is_equipped(in_recipe, REWARD_EQUIPMENT, index)) continue;
-      engine::game_object* obj = engine::instantiate(ITEM_TEMPLATE, owner());
-      item* entry = obj ? obj->get_component<item>() : nullptr;
-      if (!entry) continue;
-      obj->set_name("item_" + std::to_string(index));
-      auto data = std::make_shared<item_data>(item_data{std::move(equipment), index == remembered});
+      auto data = std::make_shared<item_data>(std::move(equipment), index == remembered);
       if (data->is_select_) select_item_data_ = data;
-      entry->set_data(std::move(data));
-      entry->event_click.subscribe(this, &list::onItemClick);
-      items_.emplace_back(entry);
+      AddDataItem(std::move(data));
     }
   }
+  ViewUpdate(true);
   return true;
 }
 
 void list::onItemClick(item* in_item) {
   if (!in_item || game_info_mgr::instance().is_scrolling()) return;
   ps::play_click();
-  if (in_item->data() != select_item_data_.get()) {
+  if (in_item->data() != select_item_data_) {
     select_item(in_item);
     return;
   }
@@ -167,14 +170,13 @@ void list::onItemClick(item* in_item) {
 void list::select_item(item* in_item) {
   unselect_current_item();
   if (!in_item || !in_item->data()) return;
-  select_item_data_ = in_item->shared_data();
+  select_item_data_ = in_item->data();
   in_item->select(true);
   ns_equipment::equipment_mgr::instance().dispatch_select(in_item->equipment_type(), in_item->inventory_index());
 }
 
 void list::unselect_current_item() {
-  for (const auto& entry : items_)
-    if (item* e = entry.get(); e && e->data() == select_item_data_.get()) e->unselect(true);
+  if (item* shown = select_item_data_ ? get_item_using_data(select_item_data_.get()) : nullptr) shown->unselect(true);
   if (select_item_data_) select_item_data_->is_select_ = false;
   select_item_data_.reset();
 }

@@ -3,16 +3,18 @@
 // bow, cane, shield, ring, necklace), each a list of the player's identified
 // items of its type and sub type not yet placed in the recipe. A click
 // selects an item; a second click (or a double click, with that setting on)
-// places it.
+// places it. Each tab's list is a recycled grid of columns scrolled
+// sideways, so any number of items stays inside the panel.
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui_graphic.h"
-#include "parties/record_view.h"
+#include "frame/multicast_event.h"
+#include "ui/list_view_controller_ui.h"
 #include "ui/part_abstract.h"
 #include "ui/part_base.h"
 #include "ui/pic_enums.h"
@@ -24,7 +26,10 @@ class equipment_info;
 
 namespace ns_obj_make::equipment_select {
 
-struct item_data {
+struct item_data : ListView::ListViewItemInspectorData {
+  item_data(std::shared_ptr<ns_equipment::equipment_info> in_info, bool in_is_select)
+      : equipment_info_(std::move(in_info)), is_select_(in_is_select) {}
+
   std::shared_ptr<ns_equipment::equipment_info> equipment_info_;
   bool is_select_ = false;
 
@@ -32,12 +37,17 @@ struct item_data {
   int32_t inventory_index() const;
 };
 
-// One entry: picture ("pic"), "new" mark ("symbol_new"), selection frame ("img_select").
-class item final : public ns_party::record_view<item, item_data> {
+// One entry: picture ("pic"), "new" mark ("symbol_new"), selection frame
+// ("img_select"). A bound entry is named "item_<inventory index>".
+class item final : public ListView::ListViewItem<item_data> {
  public:
   static constexpr float CLICK_COUNT_RESET_SEC = 0.4f;
 
-  void refresh() override;
+  multicast_event<void(item*)> event_click;
+
+  bool init() override;
+  bool refresh() override;
+  void dispose() override { event_click.clear(); }
   void select(bool in_is_change_data);
   void unselect(bool in_is_change_data);
   void set_visible_select(bool in_is_visible);
@@ -51,7 +61,7 @@ class item final : public ns_party::record_view<item, item_data> {
   int32_t click_count() const { return click_count_; }
 
  protected:
-  void awake() override;
+  void awake() override { init(); }
 
  private:
   engine::ref<ns_pic::pic_equipment> pic_;
@@ -60,7 +70,7 @@ class item final : public ns_party::record_view<item, item_data> {
   int32_t click_count_ = 0;
 };
 
-class list final : public engine::component {
+class list final : public ListView::ListViewControllerUI_VH<item_data, item> {
  public:
   static constexpr std::string_view ITEM_TEMPLATE = "prefab/obj_make/equipment_select_item";
 
@@ -69,12 +79,11 @@ class list final : public engine::component {
   void select_item(item* in_item);
   void unselect_current_item();
   const item_data* select_item_data() const { return select_item_data_.get(); }
-  const std::vector<engine::ref<item>>& items() const { return items_; }
+
+ protected:
+  item* MakeItem(ListView::ListViewItemTemplate& in_template) override;
 
  private:
-  void clear_items();
-
-  std::vector<engine::ref<item>> items_;
   std::shared_ptr<item_data> select_item_data_;
 };
 

@@ -1,5 +1,8 @@
 #include "parties/obj_make_equipment_select_templates.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/game_object.h"
 #include "engine/templates.h"
 #include "engine/ui_button.h"
@@ -12,7 +15,6 @@
 #include "ui/pic_items.h"
 #include "parties/party_set_place.h"
 #include "parties/party_tab_template_kit.h"
-#include "ui/grid_place.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -30,13 +32,12 @@ using namespace ns_ui::at;
 
 // The popup's panel: the tab row along the top with the close button at its
 // right end; under it the chosen item's detail at the left and the kinds'
-// tabs with the chosen kind's grid at the right.
+// tabs with the chosen kind's list at the right, a grid scrolled sideways.
 constexpr engine::vec2 PANEL{1100.0f, 620.0f};
 constexpr float EDGE = 20.0f;
 constexpr float GAP = 8.0f;
 constexpr engine::vec2 TAB_SIZE{110.0f, 36.0f};
 constexpr engine::vec2 CELL{100.0f, 100.0f};
-constexpr int GRID_COLUMNS = 6;
 constexpr float MANAGE_TOP = EDGE + TAB_SIZE.y + GAP;
 constexpr engine::vec2 MANAGE_SIZE{PANEL.x - 2.0f * EDGE, PANEL.y - MANAGE_TOP - EDGE};
 constexpr float DETAIL_WIDTH = 320.0f;
@@ -50,7 +51,7 @@ engine::game_object* equipment_pic(engine::game_object* in_parent, bool in_tappa
   return pic;
 }
 
-// A grid entry: it takes the tap; its picture, new mark and selection tint are decoration.
+// A list entry: it takes the tap; its picture, new mark and selection tint are decoration.
 void build_entry(engine::game_object& in_root) {
   in_root.add_component<engine::rect_transform>()->set_size_delta(CELL);
   in_root.add_component<engine::image>()->set_raycast_target(true);
@@ -84,13 +85,19 @@ void build_inventory(engine::game_object* in_parent) {
   for (const char* name : TAB_OBJECTS) ps::build_tab_part(*tabs, name);
   place_tab_row(*tabs);
   const float list_top = TAB_SIZE.y + GAP;
+  const engine::vec2 part_size{INVENTORY_SIZE.x, INVENTORY_SIZE.y - list_top};
+  // The list counts its rows by rounding its height over the pitch: a height
+  // of whole rows leaves none cut at its foot.
+  const float pitch = CELL.y + GAP;
+  const float list_height = std::floor(part_size.y / pitch) * pitch;
   for (const char* name : PARTS) {
     engine::game_object* part = node(inv, name);
-    ns_ui::pin_in_parent(*part, TOP_LEFT, {0.0f, -list_top}, {INVENTORY_SIZE.x, INVENTORY_SIZE.y - list_top});
+    ns_ui::pin_in_parent(*part, TOP_LEFT, {0.0f, -list_top}, part_size);
     engine::game_object* list_obj = node(part, "list");
-    ns_ui::stretch_over_parent(*list_obj);
-    list_obj->add_component<ns_ui::grid_place>()->set_grid(GRID_COLUMNS, CELL, GAP);
-    list_obj->add_component<list>();
+    ns_ui::pin_in_parent(*list_obj, TOP_LEFT, {0.0f, 0.0f}, {part_size.x, list_height});
+    auto* entries = list_obj->add_component<list>();
+    entries->templates = {std::string(list::ITEM_TEMPLATE)};
+    entries->padding = {GAP, GAP, 0.0f};
     part->add_component<part_equipment>();
   }
   inv->add_component<inventory>();

@@ -11,6 +11,10 @@
 #include "parties/obj_make_condition.h"
 #include "parties/obj_make_equipment_select.h"
 #include "parties/party_popups_test_support.h"
+#include "support/drawn_under.h"
+#include "ui/popup_place.h"
+#include "ui/ui_raycast_mgr.h"
+#include "support/offscreen_painter.h"
 #include "support/tap.h"
 
 namespace {
@@ -50,7 +54,9 @@ class obj_make_select : public fixture {
   static std::vector<std::string> swords(const obj_make_equipment_select* in_popup) {
     std::vector<std::string> out;
     engine::game_object* list = in_popup->owner()->find_child("contents/manage/inventory/sword/list");
-    for (int i = 0; i < list->child_count(); ++i) out.push_back(std::string(list->child(i)->name()));
+    // Idle entries wait hidden in the list's pool.
+    for (int i = 0; i < list->child_count(); ++i)
+      if (list->child(i)->active_self()) out.push_back(std::string(list->child(i)->name()));
     return out;
   }
   static item* sword(const obj_make_equipment_select* in_popup, int32_t in_index) {
@@ -129,6 +135,45 @@ TEST_F(obj_make_select, an_item_is_placed_by_taps_on_its_kind_tab_its_entry_and_
   EXPECT_TRUE(active(popup, "contents/manage/inventory/sword/list/item_11/img_select"));
   ASSERT_TRUE(test_support::tap("btn_batch", root, frame));
   EXPECT_EQ(placed(1), 11);
+}
+
+// Forty swords: the list shows what fits its panel, and a drag sideways
+// brings the last one to where a tap selects it.
+TEST_F(obj_make_select, a_long_inventory_stays_on_its_panel_and_scrolls_to_its_last_item) {
+  for (int32_t index = 100; index < 140; ++index)
+    ns_equipment::equipment_info_mgr_my::instance().load_from_server(index, 5, 1, 0, false, -1, false);
+  make_tappable_screen({1280.0f, 720.0f});
+  // The lists' drags read the pointer through the raycast service.
+  ASSERT_TRUE(ns_raycast::ui_raycast_mgr::instance().reset());
+  obj_make_equipment_select* popup = open_select(0, 1);
+  ASSERT_NE(popup, nullptr);
+  const auto frame = [this] { step(); };
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::game_object* panel = popup->owner()->find_child(ns_popup::PANEL_NAME);
+  const engine::game_object* list_obj = popup->owner()->find_child("contents/manage/inventory/sword/list");
+  const auto drawn_panel = painter.paint(app_).of(panel->get_component<engine::image>());
+  ASSERT_FALSE(drawn_panel.empty());
+  const SDL_FRect box = drawn_panel.front()->box;
+  // Each entry's ground and picture.
+  const auto pictures = test_support::drawn_under(painter.record(), *list_obj, engine::window::drawn::kind::patch);
+  ASSERT_GE(pictures.size(), 20u);
+  for (const engine::window::drawn* d : pictures) {
+    if (d->box.w <= 0.0f || d->box.h <= 0.0f) continue;  // wholly masked: not shown
+    EXPECT_GE(d->box.x, box.x) << test_support::path_of(d->source->owner());
+    EXPECT_LE(d->box.x + d->box.w, box.x + box.w) << test_support::path_of(d->source->owner());
+    EXPECT_LE(d->box.y + d->box.h, box.y + box.h) << test_support::path_of(d->source->owner());
+  }
+  EXPECT_EQ(sword(popup, 139), nullptr) << "the last sword is not built before it scrolls into view";
+  test_support::screen_box view;
+  ASSERT_TRUE(test_support::screen_box_of(*list_obj, view));
+  const float y = view.centre().y;
+  for (int drags = 0; drags < 8 && (!sword(popup, 139) || !sword(popup, 139)->owner()->active_in_hierarchy()); ++drags)
+    test_support::drag({view.right - 10.0f, y}, {view.left + 10.0f, y}, frame);
+  step(60);
+  ASSERT_NE(sword(popup, 139), nullptr);
+  ASSERT_TRUE(test_support::tap(*sword(popup, 139)->owner(), frame));
+  EXPECT_EQ(popup->manage()->detail_view()->inventory_index(), 139);
 }
 
 TEST_F(obj_make_select, an_item_a_hero_wears_is_asked_about_first) {

@@ -168,6 +168,14 @@ void hud_abstract::start_mode_change(std::function<void()> in_then) {
         nullptr, true);
 }
 
+// --- the current-stage marker's figure ---------------------------------------------
+
+void current_stage::awake() {
+  engine::game_object* unit = find_ref(owner(), "unit", TAG);
+  unit_ = unit ? unit->get_component<ns_unit::unit_ui>() : nullptr;
+  if (ns_unit::unit_ui* view = unit_.get()) view->set_btn_interactable(false);
+}
+
 // --- the story map's HUD ---------------------------------------------------------------
 
 void hud::init() {

@@ -15,6 +15,7 @@
 #include "frame/component_custom_callback.h"
 #include "frame/rect.h"
 #include "ui/tutorial_enum.h"
+#include "units/unit_ui.h"
 
 namespace ns_scene_map {
 
@@ -104,6 +105,21 @@ class btn_guild_board : public ns_custom::callback::ComponentCustomCallback {
 
  private:
   engine::ref<engine::game_object> obj_alarm_;
+};
+
+// The current-stage marker's content: the hero figure ("unit") that stands
+// for the player on the map, shown as a picture the marker's own tap passes
+// through.
+class current_stage : public engine::component {
+ public:
+  static constexpr std::string_view TAG = "scene_map.current_stage";
+  ns_unit::unit_ui* unit() const { return unit_.get(); }
+
+ protected:
+  void awake() override;
+
+ private:
+  engine::ref<ns_unit::unit_ui> unit_;
 };
 
 // Places the current-stage marker inside the camera's rectangle, or hides

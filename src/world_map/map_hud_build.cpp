@@ -10,6 +10,7 @@
 #include "ui/ui_place.h"
 #include "world_map/map_hud.h"
 #include "world_map/map_menu.h"
+#include "world_map/map_node.h"
 #include "world_map/map_hud_layout.h"
 #include "world_map/map_slot_guild.h"
 #include "world_map/scene_map_links.h"
@@ -24,6 +25,8 @@ using hud_layout::BUTTON_SIZE;
 using hud_layout::BUTTON_STEP;
 using hud_layout::EDGE;
 constexpr engine::vec2 MARKER_SIZE{64.0f, 64.0f};
+// A figure's feet reach a little below the point it stands on.
+constexpr float FIGURE_FOOT = 8.0f;
 
 // The next free place of a column.
 struct column {
@@ -54,7 +57,7 @@ std::string_view caption_key(std::string_view in_name) {
   return {};
 }
 
-// A captioned button; the current-stage marker, which has no caption, shows its picture.
+// A captioned button; the current-stage marker, which has no caption, shows the hero figure put in it.
 engine::game_object* button(engine::game_object& in_parent, const char* in_name, column& io_column) {
   const std::string_view key = caption_key(in_name);
   engine::game_object* obj = key.empty() ? ns_popup::build_picture_button(in_parent, in_name)
@@ -76,6 +79,19 @@ void common_buttons(engine::game_object& in_root, column& io_left) {
   board->add_component<btn_guild_board>();
 }
 
+// The marker shows the hero the stage nodes show for the player, standing
+// on the marker's foot, no taller than the marker.
+void current_stage_figure(engine::game_object& io_marker) {
+  const auto& make = scene_map_links::instance().make_menu_unit;
+  const engine::vec2 feet{0.0f, FIGURE_FOOT - MARKER_SIZE.y};
+  engine::game_object* unit = make ? make(stage::item_abstract::MY_HERO_INDEX, &io_marker, feet) : nullptr;
+  if (unit) {
+    unit->set_name("unit");
+    if (auto* view = unit->get_component<ns_unit::unit_ui>()) view->set_scale_info(MARKER_SIZE.y, 1.0f);
+  }
+  io_marker.add_component<current_stage>();
+}
+
 }  // namespace
 
 hud* build_hud(engine::game_object& in_canvas) {
@@ -91,7 +107,9 @@ hud* build_hud(engine::game_object& in_canvas) {
   for (const char* name : RIGHT_BUTTONS) button(*root, name, right);
   add_menu_alarm(*root->find_child("btn_obj_make"), menu_alarm_kind::OBJ_MAKE);
   // The current stage's marker: the HUD moves it to the screen's edge towards the stage.
-  ns_ui::pin_in_parent(*button(*root, "obj_current_stage", right), {0.5f, 0.5f}, {0.0f, 0.0f}, MARKER_SIZE);
+  engine::game_object* marker = button(*root, "obj_current_stage", right);
+  ns_ui::pin_in_parent(*marker, {0.5f, 0.5f}, {0.0f, 0.0f}, MARKER_SIZE);
+  current_stage_figure(*marker);
   if (const auto& banner = scene_map_links::instance().build_shop_banner) banner(*root);
   return root->add_component<hud>();
 }

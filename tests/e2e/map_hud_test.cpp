@@ -18,6 +18,7 @@
 #include "engine/ui_screen.h"
 #include "engine/window/frame_record.h"
 #include "frame/game_info_mgr.h"
+#include "support/drawn_under.h"
 #include "support/offscreen_painter.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_filter.h"
@@ -228,7 +229,8 @@ TEST_F(map_hud, a_tap_beside_an_open_list_closes_it_and_does_nothing_else) {
 }
 
 // Dragged until the player's stage leaves the view, the map shows the marker
-// at the screen's edge on the stage's side; its tap brings the stage back.
+// at the screen's edge on the stage's side, the hero in it; its tap brings
+// the stage back.
 TEST_F(map_hud, the_current_stage_marker_shows_once_a_drag_takes_the_stage_out_of_view) {
   ASSERT_TRUE(to_the_map());
   settle(30);
@@ -257,6 +259,13 @@ TEST_F(map_hud, the_current_stage_marker_shows_once_a_drag_takes_the_stage_out_o
   const SDL_FRect box = drawn_box(*marker);
   EXPECT_TRUE(box.x >= 0.0f && box.y >= 0.0f && box.x + box.w <= screen.x && box.y + box.h <= screen.y)
       << box.x << "," << box.y;
+  // It holds the player's hero, standing inside it.
+  const auto figures = test_support::drawn_under(painter_->record(), *marker, engine::window::drawn::kind::figure);
+  ASSERT_FALSE(figures.empty()) << "the marker shows no hero";
+  for (const engine::window::drawn* f : figures)
+    EXPECT_TRUE(f->box.x >= box.x - 1.0f && f->box.y >= box.y - 1.0f && f->box.x + f->box.w <= box.x + box.w + 1.0f &&
+                f->box.y + f->box.h <= box.y + box.h + 1.0f)
+        << f->box.x << "," << f->box.y << " " << f->box.w << "x" << f->box.h;
   test_support::screen_box stage_box;
   ASSERT_TRUE(test_support::screen_box_of(*stage, stage_box));
   // On the stage's side of the screen.
