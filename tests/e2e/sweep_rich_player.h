@@ -2,7 +2,7 @@
 // The player the sweep plays: the devserver's returning player given, in the
 // client's own stores as a pick would give them (nothing reported, so the
 // devserver's answers stay those of its fixtures), enough to fill every
-// screen: every hero, at least 30 equipment of each type, 30 soldiers,
+// screen: every hero, at least 30 equipment of each type and 30 to analyse, 30 soldiers,
 // some standing in the party's slots, more than 20 cards of the catalogue,
 // 30 trophies and 30 boxes, so that every list is long enough to scroll.
 #include <algorithm>
@@ -56,6 +56,24 @@ inline void add_equipment() {
         added = true;
       }
     }
+  }
+}
+
+// Unidentified items, so the analysis lists scroll too: each hidden row in
+// turn, loaded as the server lists them (nothing reported).
+inline void add_hidden_equipment() {
+  ns_equipment::equipment_info_mgr_my& store = ns_equipment::equipment_info_mgr_my::instance();
+  std::vector<int32_t> bases;
+  for (int32_t row = 0; row < LAST_ROW; ++row)
+    if (const auto hidden = ns_equipment::local_hidden_data::instance().get_data_using_index(row))
+      bases.push_back(hidden->base_index());
+  int held = 0;
+  for (const ns_equipment::equipment_info_struct& kind : store.get_all_item())
+    for (const int32_t index : kind.index_list())
+      if (const auto item = kind.get_info_using_inventory_index(index); item && item->is_hidden()) ++held;
+  for (size_t next = 0; !bases.empty() && held < EACH && next < EACH * bases.size(); ++next) {
+    const int32_t index = store.new_inventory_index();
+    if (index >= 0 && store.load_from_server(index, -1, 1, 0, false, bases[next % bases.size()], false)) ++held;
   }
 }
 
@@ -114,6 +132,7 @@ inline void add_boxes() {
 inline void fill_the_player() {
   add_heroes();
   add_equipment();
+  add_hidden_equipment();
   add_cards();
   add_soldiers();
   add_trophies();
