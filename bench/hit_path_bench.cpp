@@ -70,7 +70,8 @@ std::string reduction_table() {
   for (int32_t i = 0; i <= ab::HURT_DAMAGE_REDUCE_SKY_UNIT; ++i) {
     const bool used = i == ab::SKILL_HURT_DAMAGE_REDUCE || i == ab::ATTACK_HURT_DAMAGE_REDUCE ||
                       i == ab::HURT_DAMAGE_REDUCE_BOSS || i == ab::HURT_DAMAGE_REDUCE_SKY_UNIT;
-    rows += (i > 0 ? "," : "") + (used ? R"({"i":)" + std::to_string(i) + R"(,"t":4,"e_t":1})" : std::string("null"));
+    if (i > 0) rows += ",";
+    rows += used ? R"({"i":)" + std::to_string(i) + R"(,"t":4,"e_t":1})" : std::string("null");
   }
   return R"({"infos":[)" + rows + "]}";
 }

@@ -29,12 +29,17 @@ std::string fill(std::string_view in_key, std::string_view a, std::string_view b
   return out;
 }
 
-std::string signed_number(int32_t in_value) { return (in_value >= 0 ? "+" : "") + std::to_string(in_value); }
+// Appended, not prefixed: GCC's inliner misreads a string inserted at 0.
+std::string signed_number(int32_t in_value) {
+  std::string out = in_value >= 0 ? "+" : "";
+  return out += std::to_string(in_value);
+}
 
 // A ratio as a signed percentage number: "+" when not negative, one decimal.
 std::string signed_percent(float in_ratio) {
   const float percent = util_mgr::instance().convert_decimal_point(in_ratio * 100.0f, 1);
-  return (percent >= 0.0f ? "+" : "") + ns_ability::util_str::str_float(percent == 0.0f ? 0.0f : percent);
+  std::string out = percent >= 0.0f ? "+" : "";
+  return out += ns_ability::util_str::str_float(percent == 0.0f ? 0.0f : percent);
 }
 
 }  // namespace

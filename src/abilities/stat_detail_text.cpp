@@ -34,7 +34,9 @@ std::string str_percent(float in_ratio) {
 // "+" before a positive value, coloured better or worse.
 std::string str_signed(int32_t in_stat, float in_value, bool in_sec) {
   const auto& color = stat_format_links::instance().str_diff_color;
-  const std::string body = (in_value > 0.0f ? "+" : "") + str_value(in_stat, in_value, in_sec);
+  // Appended, not prefixed: GCC's inliner misreads a string inserted at 0.
+  std::string body = in_value > 0.0f ? "+" : "";
+  body += str_value(in_stat, in_value, in_sec);
   return util_mgr::instance().str_color(body, color ? color(in_stat, in_value, in_sec) : std::string());
 }
 

@@ -27,7 +27,10 @@ class hero_pick : public growth_fixture {
   // Heroes 0 .. count-1, every one pickable.
   void load_pickable(int in_count) {
     std::string rows;
-    for (int i = 0; i < in_count; ++i) rows += (i ? "," : "") + hero_row(i);
+    for (int i = 0; i < in_count; ++i) {
+      if (i > 0) rows += ",";
+      rows += hero_row(i);
+    }
     ASSERT_EQ(load_rows(rows), 1);
   }
   static ns_unit::hero::util_pick& picks() { return *heroes().pick_rule(); }

@@ -44,7 +44,8 @@ class map_texts : public popup_test::popup_fixture {
     stage_info_mgr::instance().reset();
     ns_tutorial::tutorial_info_mgr::instance().reset();
     map_mgr_links::instance().str_story_num = [](int32_t in_n) {
-      return (in_n < 10 ? "0" : "") + std::to_string(in_n);
+      std::string out = in_n < 10 ? "0" : "";
+      return out += std::to_string(in_n);
     };
   }
   void TearDown() override {

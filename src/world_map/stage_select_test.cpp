@@ -41,8 +41,11 @@ struct fake_start {
     e.is_battle_scene = [this] { return in_battle; };
     e.game_reset = [this] { return note("reset", reset_heard); };
     e.change_scene_game = [this] { return note("scene", true); };
-    e.show_fail_notice = [this](R in_result) { log.push_back("notice " + std::to_string(static_cast<int>(in_result))); };
-    e.show_not_clear_prev_popup = [this] { log.push_back("not cleared popup"); };
+    e.show_fail_notice = [this](R in_result) {
+      std::string line = "notice ";
+      log.push_back(line += std::to_string(static_cast<int>(in_result)));
+    };
+    e.show_not_clear_prev_popup = [this] { log.emplace_back("not cleared popup"); };
     e.show_party_empty_popup = [this] { log.push_back("empty popup"); };
     return e;
   }

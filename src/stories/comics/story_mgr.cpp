@@ -81,7 +81,9 @@ std::string story_mgr::get_path_of(story_enum::type in_type, int32_t in_index) c
 }
 
 std::string story_mgr::str_num(int32_t in_num) {
-  return (in_num <= 9 ? "0" : "") + std::to_string(in_num);
+  // Appended, not prefixed: GCC's inliner misreads a string inserted at 0.
+  std::string out = in_num <= 9 ? "0" : "";
+  return out += std::to_string(in_num);
 }
 
 }  // namespace ns_story
