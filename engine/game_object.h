@@ -9,6 +9,7 @@
 // destroy() takes effect at the end of the frame; until then the object is
 // still there (is_destroying() tells), afterwards every ref to it reads null.
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ namespace engine {
 
 namespace detail {
 class world;
+struct tween_counts;
 }
 
 class game_object : public object {
@@ -161,6 +163,7 @@ class game_object : public object {
  private:
   friend class detail::world;
   friend class component;
+  friend struct detail::tween_counts;
   friend void destroy(game_object* in_object);
   friend void destroy(game_object* in_object, float in_delay);
   friend void destroy(component* in_component);
@@ -205,6 +208,9 @@ class game_object : public object {
   vec3 local_position_{};
   vec3 local_scale_{1.0f, 1.0f, 1.0f};
   float local_rotation_ = 0.0f;
+  // Its tweens not yet ended, kept by the tween system: a stop of an object
+  // with none (every shot stops its own at its start and its end) reads no tween.
+  int32_t live_tweens_ = 0;
 };
 
 // --- the current app's scene tree -------------------------------------------

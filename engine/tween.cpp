@@ -15,6 +15,14 @@
 #include "engine/time.h"
 
 namespace engine {
+
+namespace detail {
+// The count each game object keeps of its tweens not yet ended.
+struct tween_counts {
+  static int32_t& of(game_object& io_object) noexcept { return io_object.live_tweens_; }
+};
+}  // namespace detail
+
 namespace {
 
 struct tween_state {
@@ -136,6 +144,7 @@ class tween_system {
   int add(std::unique_ptr<tween_state> in_tween) {
     in_tween->id = ++last_id_;
     in_tween->born_frame = frame_count();
+    ++detail::tween_counts::of(*in_tween->target.get());
     const int id = in_tween->id;
     entries_.push_back(std::move(in_tween));
     return id;
@@ -157,7 +166,8 @@ class tween_system {
     compact();
   }
 
-  int stop_object(const game_object* in_object) {
+  int stop_object(game_object* in_object) {
+    if (detail::tween_counts::of(*in_object) == 0) return 0;
     int count = 0;
     for (auto& t : entries_)
       if (!t->dead && t->target.get() == in_object) {
@@ -211,7 +221,7 @@ class tween_system {
   void step(tween_state& in_t, float in_dt) {
     game_object* object = in_t.target.get();
     if (!object) {
-      in_t.dead = true;
+      in_t.dead = true;  // its object and the object's count are gone
       return;
     }
     bool finished = false;
@@ -219,7 +229,7 @@ class tween_system {
     if (linear < 0.0f) return;  // still waiting out its delay
     apply(in_t, *object, ease_value(in_t.params.ease, linear), finished);
     if (!finished || in_t.dead) return;  // an update callback may have stopped it
-    in_t.dead = true;
+    mark_dead(in_t);
     if (in_t.params.on_complete && in_t.callbacks_allowed()) {
       auto done = std::move(in_t.params.on_complete);
       done();
@@ -237,13 +247,19 @@ class tween_system {
  public:
   // Marks the tween stopped; a shake takes its offset back.
   static void end(tween_state& in_t) {
-    in_t.dead = true;
+    mark_dead(in_t);
     if (in_t.kind != tween_kind::shake) return;
     if (game_object* o = in_t.target.get()) o->set_position(sub(o->position(), in_t.shake_offset));
     in_t.shake_offset = {};
   }
 
  private:
+  static void mark_dead(tween_state& io_t) {
+    if (io_t.dead) return;
+    io_t.dead = true;
+    if (game_object* o = io_t.target.get()) --detail::tween_counts::of(*o);
+  }
+
   void compact() {
     std::erase_if(entries_, [](const std::unique_ptr<tween_state>& t) { return t->dead; });
   }

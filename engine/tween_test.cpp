@@ -167,6 +167,35 @@ TEST(tween_library, stop_tweens_stops_only_that_objects_tweens_without_completio
   EXPECT_EQ(tween_count(), 0);
 }
 
+// A stop of an object reads its tweens only while it has running ones: every
+// way a tween ends (completing, by id, by kind, by its object) must leave the
+// others of the object to be stopped, also from a completion handler.
+TEST(tween_library, an_object_keeps_its_running_tweens_stoppable_whichever_way_others_ended) {
+  app a;
+  game_object* o = create_object("o");
+  int stopped_by_completion = -1;
+  tween_params quick;
+  quick.duration = DT;
+  quick.on_complete = [&] { stopped_by_completion = stop_tweens(o); };
+  tween_value(o, 0.0f, 1.0f, quick, {});
+  tween_move(o, {4, 0, 0}, one_second());
+  a.step(DT);
+  EXPECT_EQ(stopped_by_completion, 1);  // the move, not the tween that completed
+  const int by_id = tween_scale(o, {2, 2, 1}, one_second());
+  tween_shake(o, {1, 1, 0}, one_second());
+  tween_rotate(o, {0, 0, 90}, one_second());
+  a.step(DT);
+  EXPECT_EQ(stop_tween(by_id), 1);
+  EXPECT_EQ(stop_tweens(o, tween_kind::shake, false), 1);
+  EXPECT_EQ(stop_tweens(o), 1);  // the rotation
+  EXPECT_EQ(stop_tweens(o), 0);
+  game_object* gone = create_object("gone");
+  tween_move(gone, {1, 0, 0}, one_second());
+  destroy(gone);
+  a.step(DT);
+  EXPECT_EQ(tween_count(), 0);
+}
+
 TEST(tween_library, move_rotate_scale_and_fade_end_exactly_on_their_targets) {
   app a;
   game_object* parent = create_object("parent");

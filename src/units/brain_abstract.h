@@ -62,12 +62,13 @@ class brain_abstract : public scene_brain<O, unit_state_table::END> {
   unit_attack_abstract* unit_attack() const { return unit_attack_.get(); }
   unit_skill_abstract* unit_skill() const { return unit_skill_.get(); }
 
-  // Asks the processor for the state helper, record and timers a frame of
-  // the unit reads first; for a side's loop a few units ahead.
+  // Asks the processor for the state helper, record, timers and stat values
+  // a frame of the unit reads first; for a side's loop a few units ahead.
   void prefetch_parts() const {
     __builtin_prefetch(base::helper());
     __builtin_prefetch(data_.get());
     __builtin_prefetch(cooltime_.get());
+    __builtin_prefetch(stat_.get());
   }
 
   // Makes the attack and the skill kind, each only once.

@@ -40,7 +40,7 @@ stat_item_abstract::stat_item_abstract(stat_enum::index in_index, float in_min, 
 }
 
 void stat_item_abstract::init() {
-  value_ = origin_value_ = origin_buff_value_ = origin_buff_ratio_ = 0.0f;
+  *value_ = origin_value_ = origin_buff_value_ = origin_buff_ratio_ = 0.0f;
   buff_list_.clear();
   buff_value_list_.clear();
   recount_infinity();
@@ -59,13 +59,13 @@ int stat_item_abstract::reset() {
   return 1;
 }
 
-float stat_item_abstract::value_int() const { return convert_to_int(value_); }
+float stat_item_abstract::value_int() const { return convert_to_int(*value_); }
 float stat_item_abstract::origin_value_int() const { return convert_to_int(origin_value_); }
 float stat_item_abstract::convert_to_int(float in_value) { return round_half_even(in_value); }
 
 void stat_item_abstract::set_origin_value(float in_value) {
   origin_value_ = check_exception(in_value);
-  value_ = origin_value_;
+  *value_ = origin_value_;
 }
 
 float stat_item_abstract::check_exception(float in_value) const {
@@ -76,13 +76,13 @@ float stat_item_abstract::check_exception(float in_value) const {
 }
 
 float stat_item_abstract::store_value(float in_result) {
-  value_ = check_exception(in_result);
-  return value_;
+  *value_ = check_exception(in_result);
+  return *value_;
 }
 
 float stat_item_abstract::store_origin_value(float in_result) {
   origin_value_ = check_exception(in_result);
-  value_ = origin_value_;
+  *value_ = origin_value_;
   return calc_value();
 }
 
@@ -222,7 +222,7 @@ void stat_item_abstract::add_buff_origin_ratio(float in_ratio) {
 
 int stat_item_abstract::clone(const stat_item_abstract* in_src) {
   if (in_src == nullptr) return 0;
-  value_ = in_src->value_;
+  *value_ = *in_src->value_;
   origin_value_ = in_src->origin_value_;
   clone_buff_list(in_src->buff_list_, buff_list_);
   clone_buff_list(in_src->buff_value_list_, buff_value_list_);

@@ -30,8 +30,16 @@ class stat_item_abstract {
   virtual void buff_origin_value(float in_amount);
 
   stat_enum::index stat_index() const { return stat_index_; }
-  float value() const { return value_; }
-  void set_value(float in_value) { value_ = check_exception(in_value); }
+  float value() const { return *value_; }
+  void set_value(float in_value) { *value_ = check_exception(in_value); }
+  // Where the current value lives: the item's own slot, or (null for its
+  // own again) its owner's table of its stats' values, which a unit's frame
+  // reads without a hop to the item. The value moves with it.
+  void set_value_slot(float* io_slot) {
+    const float now = *value_;
+    value_ = io_slot != nullptr ? io_slot : &own_value_;
+    *value_ = now;
+  }
   float value_int() const;
   float origin_value() const { return origin_value_; }
   void set_origin_value(float in_value);
@@ -122,7 +130,8 @@ class stat_item_abstract {
   void recount_infinity();
 
   stat_enum::index stat_index_ = stat_enum::NONE;
-  float value_ = 0.0f;
+  float own_value_ = 0.0f;
+  float* value_ = &own_value_;
   float origin_value_ = 0.0f;
   float origin_buff_value_ = 0.0f;
   float origin_buff_ratio_ = 0.0f;

@@ -28,7 +28,9 @@ unit_stat& unit_stat::operator=(unit_stat&& io_other) noexcept {
   by_index_ = io_other.by_index_;
   normal_attack_type_ = io_other.normal_attack_type_;
   infinity_count_ = io_other.infinity_count_;
+  values_ = io_other.values_;
   for (const auto& item : owned_) {
+    item->set_value_slot(&values_[static_cast<size_t>(item->stat_index())]);
     item->set_infinity_owner(&infinity_count_, &maker_note_);
     item->note_infinity_makers();
   }
@@ -39,6 +41,7 @@ unit_stat& unit_stat::operator=(unit_stat&& io_other) noexcept {
 void unit_stat::add_item(std::unique_ptr<stat_item_abstract> in_item) {
   const stat_enum::index index = in_item->stat_index();
   by_index_[static_cast<size_t>(index)] = in_item.get();
+  in_item->set_value_slot(&values_[static_cast<size_t>(index)]);
   in_item->set_infinity_owner(&infinity_count_, &maker_note_);
   infinity_count_ += in_item->infinity_count();
   items_.add(index, in_item.get());
@@ -73,6 +76,7 @@ void unit_stat::dispose() {
   items_.reset();
   by_index_.fill(nullptr);
   owned_.clear();
+  values_.fill(0.0f);
   infinity_count_ = 0;
 }
 

@@ -94,13 +94,13 @@ class unit_stat {
 
  private:
   // The item's current value, 0 without the item; only for indices of real items.
-  float item_value(stat_enum::index in_index) const {
-    const stat_item_abstract* item = by_index_[static_cast<size_t>(in_index)];
-    return item ? item->value() : 0.0f;
-  }
+  float item_value(stat_enum::index in_index) const { return values_[static_cast<size_t>(in_index)]; }
   int32_t display_int(stat_enum::index in_index) const;
   void add_item(std::unique_ptr<stat_item_abstract> in_item);
 
+  // The items' current values, which live here (0 where no item is): first,
+  // so that one line holds what a unit's frame reads.
+  std::array<float, stat_enum::END> values_{};
   // Owns the items; the map keeps the walk order, the array answers lookups.
   std::vector<std::unique_ptr<stat_item_abstract>> owned_;
   data_struct<stat_enum::index, stat_item_abstract*> items_;

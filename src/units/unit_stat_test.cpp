@@ -133,6 +133,30 @@ TEST(unit_stat_test, permanent_buffs_are_found_after_clone_and_move_and_forgotte
   EXPECT_TRUE(stat.remove_buff_infinity(ns_team::team_enum::NONE, -1));
 }
 
+// The current values live in the owner's table: after a move the items
+// write into the new owner's, and the emptied one reads no stat.
+TEST(unit_stat_test, values_follow_their_items_into_a_moved_stat) {
+  unit_stat stat;
+  stat.set_origin_value(stat_enum::ATTACK_SPEED, 1.0f);
+  stat.set_origin_value(stat_enum::MOVE_SPEED, 1.5f);
+  unit_stat moved(std::move(stat));
+  EXPECT_EQ(moved.attack_speed(), 1.0f);
+  EXPECT_EQ(stat.move_speed(), 0.0f);
+  moved.buff_stat(stat_enum::ATTACK_SPEED, 1.0f, 1, ETC);
+  EXPECT_EQ(moved.attack_speed(), 0.5f);
+  EXPECT_EQ(stat.attack_speed(), 0.0f);
+  unit_stat assigned;
+  assigned.set_origin_value(stat_enum::MOVE_SPEED, 3.0f);
+  assigned = std::move(moved);
+  moved.init();
+  moved.set_origin_value(stat_enum::MOVE_SPEED, 2.0f);
+  assigned.set_origin_value(stat_enum::MOVE_SPEED, 0.5f);
+  EXPECT_EQ(assigned.move_speed(), 0.5f);
+  EXPECT_EQ(assigned.attack_speed(), 0.5f);
+  EXPECT_EQ(assigned.get_stat(stat_enum::MOVE_SPEED)->value(), 0.5f);
+  EXPECT_EQ(moved.move_speed(), 2.0f);
+}
+
 TEST(unit_stat_test, origin_amounts_fold_in_by_formula_type) {
   unit_stat stat;
   stat.set_origin_value(stat_enum::ATTACK, 100.0f);

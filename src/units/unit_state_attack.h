@@ -21,11 +21,14 @@ class state_attack : public unit_state_base<O> {
   void execute(O* s, float in_time_elapsed) override {
     if (s == nullptr) return;
     this->advance_timers(s, in_time_elapsed);
-    if (!is_attack_allowed(*s)) return;
+    // Asked once a frame: nothing before the blow starts or ends the attack
+    // timer or changes the attack speed.
+    const bool ready = s->is_attack_force() || s->is_attack_cooltime_ok();
+    if (!is_attack_allowed(*s, ready)) return;
     O* target = s->target_unit();
     if (target != nullptr && target != s && target->is_hurt_enable() && s->is_in_attack_range(*target)) {
       move_during_attack_.move(s, target, in_time_elapsed);
-      hit(*s, *target);
+      if (ready) hit(*s, *target);
       return;
     }
     // A lost target: the running attack animation ends first.
@@ -40,13 +43,13 @@ class state_attack : public unit_state_base<O> {
   }
 
  private:
-  static bool is_attack_allowed(const O& s) {
+  // `in_ready`: forced, or the attack timer is over.
+  static bool is_attack_allowed(const O& s, bool in_ready) {
     if (s.is_attack_force()) return true;
-    if (!s.is_attack_cooltime_ok() && s.is_attack_ani_ing()) return false;
+    if (!in_ready && s.is_attack_ani_ing()) return false;
     return !s.is_skill_ani_ing() && !s.is_hurt_ani_ing();
   }
   static void hit(O& s, O& in_target) {
-    if (!s.is_attack_force() && !s.is_attack_cooltime_ok()) return;
     if (s.is_attack_ani_ing()) s.attack_during_attack_ing(&in_target);
     s.set_attack_force(false);
     s.add_attack_cooltime();

@@ -424,12 +424,19 @@ bool util_move_during_attack::move(unit* in_unit, unit* in_target, float in_time
   time_ += in_time_elapsed;
   if (time_ < target_time_) return false;
   time_ = 0.0f;
-  const float speed = in_unit->move_vel();
-  const float step = speed * in_time_elapsed;
-  if (speed <= 0.0f || step == 0.0f) return false;
-  move_when_overlap_target(in_unit, in_target, step);
-  const bool spread = move_when_overlap_same_team(in_unit, in_target, step);
-  record->is_moving_overlap_ = spread;
+  return step(*in_unit, *record, in_target, in_time_elapsed);
+}
+
+// Out of line: half the calls end before the step, and its spilled
+// registers would be saved and restored on every call.
+[[gnu::noinline]] bool util_move_during_attack::step(unit& io_unit, unit_data& io_record, unit* in_target,
+                                                     float in_time_elapsed) {
+  const float speed = io_unit.move_vel();
+  const float distance = speed * in_time_elapsed;
+  if (speed <= 0.0f || distance == 0.0f) return false;
+  move_when_overlap_target(&io_unit, in_target, distance);
+  const bool spread = move_when_overlap_same_team(&io_unit, in_target, distance);
+  io_record.is_moving_overlap_ = spread;
   if (!spread) prev_move_y_dir_ = move_y_dir::NONE;
   return true;
 }

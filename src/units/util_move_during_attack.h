@@ -9,6 +9,7 @@
 namespace ns_unit {
 
 class unit;
+class unit_data;
 struct spread_memo;
 
 class util_move_during_attack {
@@ -37,6 +38,9 @@ class util_move_during_attack {
   move_y_dir prev_move_y_dir() const { return prev_move_y_dir_; }
 
  private:
+  // The spreading step `move` takes once its interval is over.
+  bool step(unit& io_unit, unit_data& io_record, unit* in_target, float in_time_elapsed);
+
   float time_ = 0.0f;
   float target_time_ = TARGET_TIME_MIN;
   move_y_dir prev_move_y_dir_ = move_y_dir::NONE;
