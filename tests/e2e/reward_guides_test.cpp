@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/battle_enums.h"
 #include "guided_client_fixture.h"
 #include "tutorial_player.h"
 #include "ui/popup_enum.h"
@@ -26,7 +27,7 @@ using state = tutorial_enum::state;
 using find = e2e_support::tutorial_player::find;
 using index = ns_popup::popup_enum::index;
 
-constexpr int32_t TIRN = 31;
+constexpr int32_t TIRN = ns_unit::hero::hero_enum::TIRN;
 constexpr int32_t NORMAL_PICK = 0;
 constexpr int32_t NORMAL_RING = 3;
 constexpr int32_t HERO_MANAGE_EQUIPMENT_TAB = 1;
