@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "engine/app.h"
 #include "engine/engine_test_support.h"
@@ -40,6 +41,26 @@ TEST(destroy, takes_effect_at_the_end_of_the_frame_and_refs_turn_null) {
   EXPECT_EQ(a.object_count(), 0);
   destroy(watch_parent.get());
   a.step(0.1f);
+}
+
+// Life records are reused once no ref holds them: one still held must not
+// pass to a later object, whose life would then show through the old ref.
+TEST(destroy, a_ref_stays_null_while_later_objects_come_and_go) {
+  app a;
+  ref<game_object> kept(create_object("kept"));
+  destroy(kept.get());
+  a.step(0.1f);
+  for (int round = 0; round < 3; ++round) {
+    std::vector<game_object*> made;
+    for (int i = 0; i < 1500; ++i) made.push_back(create_object("later"));
+    ref<game_object> copy(kept);
+    EXPECT_FALSE(kept) << "round " << round;
+    EXPECT_FALSE(copy);
+    for (game_object* each : made) destroy(each);
+    a.step(0.1f);
+  }
+  ref<game_object> fresh(create_object("fresh"));
+  EXPECT_TRUE(fresh) << "a reused record starts alive";
 }
 
 // Destroys another object from on_destroy; that one goes in the same frame.

@@ -2,6 +2,7 @@
 // Base of everything the engine owns and game code may observe through
 // engine::ref<T>: game objects and components. The engine owns every object;
 // game code never deletes one and never keeps a raw pointer across frames.
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -13,6 +14,11 @@ namespace detail {
 struct life_block {
   uint32_t holders = 1;
   bool alive = true;
+  // From a pool of its own: every ref's read goes through its block, and
+  // blocks spread over the heap among their objects' allocations cost a
+  // frame's loops over many refs a cache line each.
+  static void* operator new(std::size_t in_size);
+  static void operator delete(void* in_block) noexcept;
 };
 void release(life_block* in_block) noexcept;
 }  // namespace detail

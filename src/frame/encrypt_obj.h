@@ -150,15 +150,18 @@ class encrypt_obj_abstract {
   }
   const encrypt_helper_interface* helper_for_type() const;
 
-  mutable std::string str_encrypt_;
-  encrypt_obj_enum::encrypt_type helper_type_;
-  mutable std::string str_backup_encrypt_;
-  mutable const encrypt_helper_interface* enc_helper_ = nullptr;  // stateless, shared
+  // What a read compares first, before the texts: a unit's frame reads the
+  // hp of the units about it, and the value then shares a cache line with
+  // the holder's start.
   T value_{};
   T backup_value_{};
   [[no_unique_address]] std::conditional_t<std::is_floating_point_v<T>, T, std::monostate> text_source_{};
   bool text_unreadable_ = false;
   mutable bool text_stale_ = false;
+  mutable std::string str_encrypt_;
+  encrypt_obj_enum::encrypt_type helper_type_;
+  mutable std::string str_backup_encrypt_;
+  mutable const encrypt_helper_interface* enc_helper_ = nullptr;  // stateless, shared
 };
 
 // `canonical` is the value the text form reads back as.

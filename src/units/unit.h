@@ -414,10 +414,9 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // A new TARGET_RESET timer (1 to 2 s while holding a line or ready, else 1 to 3 s), then no target.
   void restart_target_reset();
 
+  // Every frame of the unit reads these after its brain: declared next to
+  // it, they share its cache lines.
   std::unique_ptr<unit_view> view_;
-  std::unique_ptr<unit_equipment_sub_list> equipment_sub_list_;
-  std::optional<ns_rect::rect> rect_;
-  std::string template_path_;
   bool did_init_ = false;
   uint32_t life_count_ = 0;
   // The target last looked up and the two sides' member stamps then: every
@@ -429,6 +428,9 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
     engine::ref<engine::component> found;
   };
   mutable target_seen target_seen_;
+  std::unique_ptr<unit_equipment_sub_list> equipment_sub_list_;
+  std::optional<ns_rect::rect> rect_;
+  std::string template_path_;
 };
 
 }  // namespace ns_unit

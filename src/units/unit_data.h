@@ -119,32 +119,51 @@ class unit_data {
   int32_t target_id() const { return target_id_; }
   void set_target_id(int32_t in_id) { target_id_ = in_id; }
 
-  // Identity, kept plain.
+  // What every unit's frame reads of its own record and of the records of
+  // the units about it (their place's width, side, target, range, the flags
+  // of its step, their hp), together at the record's start: a frame then
+  // reads about two of the record's cache lines rather than six.
+ private:
+  std::optional<ns_rect::rect_center> rect_;
+
+ public:
   int32_t id_ = -1;
+  ns_team::team_enum::team_type team_ = ns_team::team_enum::NONE;
+  int32_t tower_id_ = -1;
+  unit_enum::dir target_dir_ = unit_enum::dir::NONE;
+
+ private:
+  int32_t target_id_ = -1;
+  unit_enum::pos_type pos_type_ = unit_enum::pos_type::NONE;
+  unit_enum::range_type range_type_ = unit_enum::range_type::SHORT;
+  float range_offset_ = 0.0f;
+  float range_offset_add_ = 0.0f;
+
+ public:
+  bool is_moving_overlap_ = false;
+  bool is_attack_force_ = false;
+  bool did_reset_ = false;
+
+ private:
+  bool need_update_cooltime_ = false;
+  std::optional<encrypt_obj_int> hp_e_;
+
+ public:
+  // Identity, kept plain.
   int32_t squad_id_ = -1;
   int32_t index_ = -1;
   int32_t inventory_index_ = -1;
-  ns_team::team_enum::team_type team_ = ns_team::team_enum::NONE;
   unit_enum::make_type make_type_ = unit_enum::make_type::NORMAL;
   int32_t maker_id_ = -1;
   float live_duration_ = -1.0f;
-  int32_t tower_id_ = -1;
   int32_t tower_floor_ = -1;
   int32_t tower_floor_max_ = -1;
   float tower_pos_y_ = 0.0f;
-  unit_enum::dir target_dir_ = unit_enum::dir::NONE;
   unit_enum::state_type basic_state_ = unit_enum::state_type::NONE;
   bool is_enable_dead_list_ = false;
   int32_t find_target_first_reset_count_ = 0;
   bool is_tuto_ing_ = false;
-  bool is_moving_overlap_ = false;
-  bool is_attack_force_ = false;
-  bool did_reset_ = false;
   bool did_use_skill_ = false;
-
- private:
-  // Written by every unit's frame: beside the fields above, on their cache line.
-  bool need_update_cooltime_ = false;
 
  public:
 
@@ -172,9 +191,6 @@ class unit_data {
   std::unique_ptr<encrypt_obj_int> awakening_lv_e_;
   std::unique_ptr<encrypt_obj_int> transcedence_lv_e_;
   std::unique_ptr<encrypt_obj_int> star_e_;
-  // Kept in the record, not beside it: every unit's frame asks whether
-  // the units about it live.
-  std::optional<encrypt_obj_int> hp_e_;
   std::unique_ptr<encrypt_obj_int> max_hp_e_;
   std::unique_ptr<encrypt_obj_int> curse_e_;
   int32_t prev_hp_ = -1;
@@ -184,7 +200,6 @@ class unit_data {
   float home_pos_x_ = 0.0f;
   float home_pos_y_ = 0.0f;
   bool did_set_home_pos_ = false;
-  std::optional<ns_rect::rect_center> rect_;
   float rect_x_origin_ = 0.0f;
   bool is_flip_ = false;
   std::optional<ns_rect::rect_center> attack_rect_;
@@ -194,14 +209,9 @@ class unit_data {
   int32_t pos_rect_index_big_ = -1;
   std::optional<ns_rect::rect_row_col> pos_rect_info_;
   std::optional<ns_rect::rect_row_col> pos_rect_info_origin_;
-  int32_t target_id_ = -1;
   unit_enum::pos_type pos_type_origin_ = unit_enum::pos_type::NONE;
-  unit_enum::pos_type pos_type_ = unit_enum::pos_type::NONE;
   unit_enum::attack_pos_type attack_pos_type_ = unit_enum::attack_pos_type::NONE;
   unit_enum::dir default_dir_ = unit_enum::dir::NONE;
-  unit_enum::range_type range_type_ = unit_enum::range_type::SHORT;
-  float range_offset_ = 0.0f;
-  float range_offset_add_ = 0.0f;
   float knock_back_distance_ = 0.0f;
   float shake_time_ = 0.0f;
   unit_enum::normal_attack_type normal_attack_type_ = unit_enum::normal_attack_type::NONE;
