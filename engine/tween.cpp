@@ -3,12 +3,15 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/app.h"
+#include "engine/path_curve.h"
 #include "engine/per_app_state.h"
 #include "engine/game_object.h"
+#include "engine/tween_path.h"
 #include "engine/random.h"
 #include "engine/ref.h"
 #include "engine/renderer.h"
@@ -33,6 +36,10 @@ struct tween_state {
   bool has_listener = false;
   tween_params params;
   std::function<void(float)> on_update;
+  // A path tween: a value tween from 0 to 1 that moves its object along the
+  // curve itself, then calls on_step (no closure to reach the curve through).
+  std::optional<detail::path_curve> path;
+  std::function<void()> on_step;
   vec3 from{};
   vec3 to{};
   color from_color{};
@@ -105,14 +112,24 @@ color lerp_color(const color& in_a, const color& in_b, float in_t) noexcept {
           in_a.b + (in_b.b - in_a.b) * in_t, in_a.a + (in_b.a - in_a.a) * in_t};
 }
 
-// Writes the property at eased progress in_e; a value tween hands it on.
+// A value tween hands its value on; a path tween goes to that point of its curve.
+void apply_value(tween_state& in_t, game_object& in_object, float in_e, bool in_finished) {
+  const float v = in_finished ? in_t.to.x : in_t.from.x + (in_t.to.x - in_t.from.x) * in_e;
+  if (!in_t.callbacks_allowed()) return;
+  if (in_t.path) {
+    in_object.set_position(in_t.path->point(v));
+    if (in_t.on_step) in_t.on_step();
+  } else if (in_t.on_update) {
+    in_t.on_update(v);
+  }
+}
+
+// Writes the property at eased progress in_e.
 void apply(tween_state& in_t, game_object& in_object, float in_e, bool in_finished) {
   switch (in_t.kind) {
-    case tween_kind::value: {
-      const float v = in_finished ? in_t.to.x : in_t.from.x + (in_t.to.x - in_t.from.x) * in_e;
-      if (in_t.on_update && in_t.callbacks_allowed()) in_t.on_update(v);
+    case tween_kind::value:
+      apply_value(in_t, in_object, in_e, in_finished);
       break;
-    }
     case tween_kind::move:
       in_object.set_position(in_finished ? in_t.to : lerp(in_t.from, in_t.to, in_e));
       break;
@@ -284,9 +301,11 @@ bool valid_params(const tween_params& in_params) noexcept {
          ease >= 0 && ease < static_cast<int32_t>(tween_ease::END);
 }
 
-// Shared checks and registration of every start.
-int start(tween_kind in_kind, game_object* in_object, vec3 in_from, vec3 in_to, tween_params in_params,
-          std::function<void(float)> in_on_update = {}) {
+// Shared checks and registration of every start; in_fill adds what the kind
+// carries beyond the endpoints.
+template <class Fill>
+int start_with(tween_kind in_kind, game_object* in_object, vec3 in_from, vec3 in_to, tween_params in_params,
+               Fill in_fill) {
   if (!in_object || !finite(in_from) || !finite(in_to) || !valid_params(in_params)) return -1;
   if (in_object->is_destroying()) return 0;
   tween_system* system = current_system(true);
@@ -298,10 +317,16 @@ int start(tween_kind in_kind, game_object* in_object, vec3 in_from, vec3 in_to, 
   t->listener = in_params.listener;
   t->from = in_from;
   t->to = in_to;
-  t->on_update = std::move(in_on_update);
+  in_fill(*t);
   t->params = std::move(in_params);
   t->params.listener = nullptr;  // kept as a ref above, never as a raw pointer
   return system->add(std::move(t));
+}
+
+int start(tween_kind in_kind, game_object* in_object, vec3 in_from, vec3 in_to, tween_params in_params,
+          std::function<void(float)> in_on_update = {}) {
+  return start_with(in_kind, in_object, in_from, in_to, std::move(in_params),
+                    [&](tween_state& io_t) { io_t.on_update = std::move(in_on_update); });
 }
 
 }  // namespace
@@ -313,6 +338,15 @@ int tween_value(game_object* in_owner, float in_from, float in_to, tween_params 
                 std::function<void(float)> in_on_update) {
   return start(tween_kind::value, in_owner, {in_from, 0, 0}, {in_to, 0, 0}, std::move(in_params),
                std::move(in_on_update));
+}
+
+int tween_path(game_object* in_object, const std::vector<vec3>& in_points, tween_params in_params,
+               std::function<void()> in_on_step) {
+  if (in_object == nullptr || in_points.size() < 2) return -1;
+  return start_with(tween_kind::value, in_object, {0, 0, 0}, {1, 0, 0}, std::move(in_params), [&](tween_state& io_t) {
+    io_t.path.emplace(in_points);
+    io_t.on_step = std::move(in_on_step);
+  });
 }
 
 int tween_move(game_object* in_object, vec3 in_position, tween_params in_params) {

@@ -40,6 +40,8 @@ float ease_value(tween_ease in_ease, float in_t) noexcept {
   // The exponential curves stop just short of their ends (2^-10); pinning
   // both ends keeps "a finished tween sits on its target" true for all.
   if (in_t >= 1.0f) return 1.0f;
+  // The identity, and the curve of most tweens (every shot's flight, each frame).
+  if (in_ease == tween_ease::linear) return in_t;
   const auto index = static_cast<int32_t>(in_ease);
   if (index < 0 || index >= static_cast<int32_t>(tween_ease::END)) return in_t;
   return CURVES[static_cast<size_t>(index)](in_t);

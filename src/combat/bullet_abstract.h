@@ -26,6 +26,7 @@ class bullet_abstract : public ns_custom::callback::ComponentCustomCallback, pub
   void dispose() override;
   bool is_same_index(int in_index) const override { return in_index == bullet_index_; }
   engine::game_object* get_game_obj() const override { return owner(); }
+  engine::object* life_object() override { return this; }
   // Stores the record and takes its bullet index; false without record. The
   // views place themselves and start the flight.
   virtual bool init(record_ptr in_record) { return set_bullet_obj_data(std::move(in_record)); }

@@ -56,8 +56,8 @@ bool bullet_move_curve::start_move(engine::game_object* in_object, std::function
   engine::tween_params p;
   p.duration = time_;
   p.on_complete = std::move(in_on_arrived);
-  return engine::tween_path(in_object, {in_object->position(), peak(), pos_to_}, std::move(p),
-                            std::move(in_on_updated)) > 0;
+  points_.assign({in_object->position(), peak(), pos_to_});
+  return engine::tween_path(in_object, points_, std::move(p), std::move(in_on_updated)) > 0;
 }
 
 }  // namespace ns_bullet

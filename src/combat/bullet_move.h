@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/vec.h"
 
@@ -52,6 +53,11 @@ class bullet_move_curve : public bullet_move_abstract {
   engine::vec3 peak() const;
   bool start_move(engine::game_object* in_object, std::function<void()> in_on_arrived,
                   std::function<void()> in_on_updated) override;
+
+ private:
+  // The path of the flight under way; kept so that a pooled shot's next
+  // flight fills it again instead of allocating.
+  std::vector<engine::vec3> points_;
 };
 
 }  // namespace ns_bullet

@@ -48,16 +48,29 @@ void particle_item::on_enable() {
   init();
   engine::particle_system* system = particle_system_.get();
   if (system == nullptr) return;
-  system->play(true);
+  play_systems();
   start_routine(check_alive());
+}
+
+void particle_item::play_systems() {
+  playing_.clear();
+  for (engine::particle_system* p : owner()->get_components_in_children<engine::particle_system>(true)) {
+    p->play(false);
+    playing_.emplace_back(p);
+  }
+}
+
+bool particle_item::any_system_alive() const {
+  for (const auto& p : playing_)
+    if (const engine::particle_system* system = p.get(); system != nullptr && system->is_alive(false)) return true;
+  return false;
 }
 
 engine::routine particle_item::check_alive() {
   for (;;) {
     co_await engine::wait_seconds(ALIVE_CHECK_SECONDS);
-    const engine::particle_system* system = particle_system_.get();
-    if (system == nullptr) co_return;
-    if (system->is_alive(true)) continue;
+    if (particle_system_.get() == nullptr) co_return;
+    if (any_system_alive()) continue;
     if (only_deactivate) {
       owner()->set_active(false);
       dispatch_complete();

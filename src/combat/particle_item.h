@@ -3,8 +3,9 @@
 // particle object carries, and the one on each part of it that follows the
 // placement scale (by its own local scale, or by the start size of its
 // particles). An item plays its system with children each time its object
-// becomes active and checks every 0.5 s of game time whether it died out;
-// then it deactivates and raises event_complete (or destroys its object).
+// becomes active and checks every 0.5 s of game time whether the systems
+// that play started died out; then it deactivates and raises event_complete
+// (or destroys its object).
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,7 @@ class particle_item : public engine::component, public ns_pool::pool_item {
 
   bool is_same_index(int in_index) const override { return in_index == particle_type_; }
   engine::game_object* get_game_obj() const override { return owner(); }
+  engine::object* life_object() override { return this; }
   virtual void dispose() { event_complete.clear(); }
 
   void init();
@@ -72,10 +74,16 @@ class particle_item : public engine::component, public ns_pool::pool_item {
   void on_destroy() override { dispose(); }
 
  private:
+  // Plays every system of the object and its parts, and keeps them for the checks.
+  void play_systems();
+  bool any_system_alive() const;
   engine::routine check_alive();
 
   bool did_init_ = false;
   engine::ref<engine::particle_system> particle_system_;
+  // The systems the current play started: each check asks these instead of
+  // walking the tree again (a cast per component of every part).
+  std::vector<engine::ref<engine::particle_system>> playing_;
   int32_t particle_type_ = -1;
   int32_t unit_id_ = -1;
   std::vector<engine::ref<particle_sub_item>> sub_list_;

@@ -70,8 +70,7 @@ void particle_list::onItemMakeComplete(particle_item* in_item) {
   if (!in_item->is_event_complete_exist()) in_item->event_complete.subscribe(this, &particle_list::onComplete);
   const bool was_asked = in_item->unit_id() < 0 || take_pending(in_item->particle_type(), in_item->unit_id());
   if (!factory_->last_placed() || !was_asked) {
-    in_item->owner()->set_active(false);
-    push_item(in_item);
+    park(in_item);
     return;
   }
   add_item(in_item);
@@ -98,7 +97,7 @@ bool particle_list::remove_item(int32_t in_type, int32_t in_unit_id) {
   particle_item* found = get_item(in_type, in_unit_id);
   if (found == nullptr) return false;
   remove_item(found);
-  reset({found});
+  park(found);
   return true;
 }
 
@@ -116,7 +115,7 @@ void particle_list::push_item(particle_item* in_item) { items_.push(in_item); }
 void particle_list::onComplete(particle_item* in_item) {
   if (in_item == nullptr) return;
   remove_item(in_item);
-  reset({in_item});
+  park(in_item);
 }
 
 void particle_list::onReset(int32_t in_unit_id) {
@@ -141,11 +140,13 @@ bool particle_list::reset_using_unit(int32_t in_unit_id) {
   return !found.empty();
 }
 
+void particle_list::park(particle_item* in_item) {
+  in_item->owner()->set_active(false);
+  push_item(in_item);
+}
+
 void particle_list::reset(const std::vector<particle_item*>& in_list) {
-  for (particle_item* p : in_list) {
-    p->owner()->set_active(false);
-    push_item(p);
-  }
+  for (particle_item* p : in_list) park(p);
 }
 
 }  // namespace ns_particle

@@ -54,6 +54,8 @@ class particle_list : public ns_custom::callback::ComponentCustomCallback {
   void awake() override;
 
  private:
+  // Hidden and pooled.
+  void park(particle_item* in_item);
   void reset(const std::vector<particle_item*>& in_list);
   bool is_pending(int32_t in_type, int32_t in_unit_id) const;
   bool take_pending(int32_t in_type, int32_t in_unit_id);

@@ -37,6 +37,14 @@ void build_scaled(engine::game_object& in_root) {
   item->add_sub_item(spark_part);
 }
 
+// A cloud whose trail outlives its own system: 1.25 s of play and 0.5 s of life.
+void build_trailing(engine::game_object& in_root) {
+  combat_view_test::build_particle(in_root);
+  auto* trail = engine::create_object("trail", &in_root)->add_component<engine::particle_system>();
+  trail->set_duration(1.25f);
+  trail->set_start_lifetime(0.5f);
+}
+
 struct particle_fixture : ::testing::Test, combat_view_test::scene {
   ns_particle::particle_list* list = engine::create_object("particles")->add_component<ns_particle::particle_list>();
   particle_mgr& mgr = particle_mgr::instance();
@@ -46,6 +54,7 @@ struct particle_fixture : ::testing::Test, combat_view_test::scene {
     for (const char* file : {"buff_circle", "debuff_circle", "hit/normal1", "dust1", "explosion/soul1"})
       register_counted(std::string("particle/") + file, combat_view_test::build_particle);
     register_counted("particle/appear_circle", build_scaled);
+    register_counted("particle/blast_cloud", build_trailing);
     engine::register_template("particle/gold_blast", [](engine::game_object&) {});  // no particle system
   }
   static particle_item* item_of(const char* in_name) {
@@ -109,6 +118,20 @@ TEST_F(particle_fixture, a_particle_at_a_point_waits_its_delay_dies_out_and_is_r
   mgr.show_particle(particle_enum::HIT_NORMAL_1, 0.0f, 0.0f, 0.0f, 1.0f);
   EXPECT_TRUE(hit->owner()->active_self());
   EXPECT_EQ(built, 2);
+}
+
+TEST_F(particle_fixture, a_part_that_lives_longer_keeps_the_particle_shown_every_play) {
+  for (int play = 0; play < 2; ++play) {
+    ASSERT_TRUE(mgr.show_particle(particle_enum::BLAST_CLOUD, 1.0f, 1.0f, 0.0f, 1.0f));
+    run(1);
+    particle_item* cloud = item_of("blast_cloud");
+    ASSERT_NE(cloud, nullptr);
+    run(100);  // its own system ended at 1 s; the trail lives until 1.75 s
+    EXPECT_TRUE(cloud->owner()->active_self()) << "play " << play;
+    run(25);
+    EXPECT_FALSE(cloud->owner()->active_self()) << "play " << play;
+  }
+  EXPECT_EQ(built, 1);
 }
 
 TEST_F(particle_fixture, resets_take_back_a_units_particles_or_all_and_scales_follow_the_parts) {

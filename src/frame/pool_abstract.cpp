@@ -8,12 +8,14 @@ void pool_abstract::init() {
     if (!items_) items_.emplace();
 }
 
+// A component item dies with its component; a plain item with its object.
+engine::object* pool_item::life_object() {
+    if (auto* self = dynamic_cast<engine::object*>(this)) return self;
+    return get_game_obj();
+}
+
 int pool_abstract::push(pool_item* in_item) {
-    if (in_item == nullptr) return 0;
-    // A component item dies with its component; a plain item with its object.
-    engine::object* life = dynamic_cast<engine::object*>(in_item);
-    if (life == nullptr) life = in_item->get_game_obj();
-    return push(in_item, life);
+    return in_item != nullptr ? push(in_item, in_item->life_object()) : 0;
 }
 
 int pool_abstract::push(pool_item* in_item, engine::object* in_life) {

@@ -27,6 +27,10 @@ public:
     virtual bool is_same_index(int in_index) const = 0;
     // The engine object the item shows itself with.
     virtual engine::game_object* get_game_obj() const = 0;
+    // The engine object the item lives exactly as long as: itself when it is
+    // a component, else its game object; null when neither. Found by a cast
+    // here; an item that knows it answers at once (it is pooled every use).
+    virtual engine::object* life_object();
 };
 
 class pool_abstract : public disposable_interface {
