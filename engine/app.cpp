@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <deque>
+#include <memory>
 #include <thread>
 
 #include "engine/routine_scheduler.h"
@@ -14,9 +14,9 @@ namespace engine {
 namespace detail {
 
 // Tick hooks per phase, run in the order registered. Removal only clears an
-// entry; the lists are compacted after their phase has run. A deque, because
-// adding keeps the entries where they are: a running hook is called in place
-// even when it adds hooks.
+// entry; the lists are compacted after their phase has run. Each entry has a
+// place of its own, so a running hook stays where it is when it adds hooks,
+// and a frame's walk reads one pointer per hook.
 class hook_list {
  public:
   struct entry {
@@ -26,15 +26,15 @@ class hook_list {
 
   int add(tick_phase in_phase, app::tick_hook in_hook) {
     const int id = ++last_id_;
-    phases_[static_cast<size_t>(in_phase)].push_back({id, std::move(in_hook)});
+    phases_[static_cast<size_t>(in_phase)].push_back(std::make_unique<entry>(entry{id, std::move(in_hook)}));
     return id;
   }
 
   int remove(int in_id) {
     for (auto& phase : phases_)
       for (auto& e : phase)
-        if (e.id == in_id && in_id > 0) {
-          e.id = 0;
+        if (e->id == in_id && in_id > 0) {
+          e->id = 0;
           removed_ = true;
           return 1;
         }
@@ -46,16 +46,17 @@ class hook_list {
     // Hooks added by a hook wait for the next frame.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-      if (list[i].id != 0) list[i].hook();
+      entry& e = *list[i];
+      if (e.id != 0) e.hook();
     }
     if (removed_) {
-      for (auto& phase : phases_) std::erase_if(phase, [](const entry& e) { return e.id == 0; });
+      for (auto& phase : phases_) std::erase_if(phase, [](const std::unique_ptr<entry>& e) { return e->id == 0; });
       removed_ = false;
     }
   }
 
  private:
-  std::deque<entry> phases_[static_cast<size_t>(tick_phase::END)];
+  std::vector<std::unique_ptr<entry>> phases_[static_cast<size_t>(tick_phase::END)];
   int last_id_ = 0;
   bool removed_ = false;
 };

@@ -179,6 +179,8 @@ void game_object::attach(std::unique_ptr<component> in_component) {
   world_->attach(*this, std::move(in_component));
 }
 
+uint64_t game_object::shape_serial() const noexcept { return world_->shape_serial(); }
+
 void game_object::keep_across_loads() noexcept { root()->kept_ = true; }
 
 bool game_object::kept_across_loads() const noexcept {

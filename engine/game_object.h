@@ -155,6 +155,10 @@ class game_object : public object {
     return add_component<T>();
   }
   int component_count() const noexcept { return static_cast<int>(components_.size()); }
+  // A number that changes whenever any object of this tree changes parent,
+  // gains or loses a component, or goes: an answer read from the tree's
+  // shape (a nearest canvas, a component above) holds while it stays.
+  uint64_t shape_serial() const noexcept;
 
   // Keeps the object's root, and everything under it, across scene loads.
   void keep_across_loads() noexcept;

@@ -86,24 +86,7 @@ void routine_handle::stop() noexcept {
 
 void wait_awaiter::await_suspend(routine::handle_type in_self) const noexcept {
   detail::routine_state* s = in_self.promise().state;
-  if (!s || !s->clock) return;
-  s->wait = kind;
-  switch (kind) {
-    case detail::wait_kind::end_of_frame:
-      s->wait_mark = *s->end_of_frame_pass;
-      break;
-    case detail::wait_kind::scaled_seconds:
-      s->wait_mark = s->clock->frame_count;
-      s->wait_until = s->clock->time + static_cast<double>(seconds);
-      break;
-    case detail::wait_kind::realtime_seconds:
-      s->wait_mark = s->clock->frame_count;
-      s->wait_until = s->clock->realtime + static_cast<double>(seconds);
-      break;
-    default:
-      s->wait_mark = s->clock->frame_count;
-      break;
-  }
+  if (s && s->scheduler) s->scheduler->await(*s, kind, seconds);
 }
 
 // --- scheduler ----------------------------------------------------------------
@@ -120,12 +103,45 @@ std::shared_ptr<routine_state> routine_scheduler::start(component& in_owner, rou
   state->root = h;
   state->current = h;
   state->owner = &in_owner;
-  state->clock = &clock_;
-  state->end_of_frame_pass = &end_of_frame_pass_;
+  state->scheduler = this;
   entries_.push_back(state);
   return state;
 }
 
+void routine_scheduler::await(routine_state& io_state, wait_kind in_kind, float in_seconds) noexcept {
+  io_state.wait = in_kind;
+  switch (in_kind) {
+    case wait_kind::end_of_frame:
+      io_state.wait_mark = end_of_frame_pass_;
+      break;
+    case wait_kind::scaled_seconds:
+      io_state.wait_mark = clock_.frame_count;
+      io_state.wait_until = clock_.time + static_cast<double>(in_seconds);
+      break;
+    case wait_kind::realtime_seconds:
+      io_state.wait_mark = clock_.frame_count;
+      io_state.wait_until = clock_.realtime + static_cast<double>(in_seconds);
+      break;
+    default:
+      io_state.wait_mark = clock_.frame_count;
+      break;
+  }
+  bound(io_state);
+}
+
+void routine_scheduler::bound(const routine_state& in_state) noexcept {
+  switch (in_state.wait) {
+    case wait_kind::next_frame: due_.next_frame = true; break;
+    case wait_kind::end_of_frame: due_.end_of_frame = true; break;
+    case wait_kind::scaled_seconds: due_.time = std::min(due_.time, in_state.wait_until); break;
+    case wait_kind::realtime_seconds: due_.realtime = std::min(due_.realtime, in_state.wait_until); break;
+    default: break;
+  }
+}
+
+// The caller has cleared the bounds of the waits it resumes; each routine
+// that still waits afterwards, resumed or not, puts its wait back (a resumed
+// one through its awaiter).
 template <class Due>
 void routine_scheduler::pass(Due in_due) {
   bool any_finished = false;
@@ -133,7 +149,12 @@ void routine_scheduler::pass(Due in_due) {
   const size_t n = entries_.size();
   for (size_t i = 0; i < n; ++i) {
     routine_state* s = entries_[i].get();
-    if (!s->finished && in_due(*s)) resume(*s);
+    if (!s->finished) {
+      if (in_due(*s))
+        resume(*s);
+      else
+        bound(*s);
+    }
     any_finished |= s->finished;
   }
   if (any_finished)
@@ -144,6 +165,9 @@ void routine_scheduler::resume_waits() {
   const int64_t frame = clock_.frame_count;
   const double time = clock_.time;
   const double realtime = clock_.realtime;
+  if (!due_.next_frame && time < due_.time && realtime < due_.realtime) return;
+  due_.next_frame = false;
+  due_.time = due_.realtime = std::numeric_limits<double>::infinity();
   pass([=](const routine_state& s) {
     if (s.wait_mark >= frame) return false;
     switch (s.wait) {
@@ -157,6 +181,8 @@ void routine_scheduler::resume_waits() {
 
 void routine_scheduler::resume_end_of_frame() {
   const int64_t current_pass = ++end_of_frame_pass_;
+  if (!due_.end_of_frame) return;
+  due_.end_of_frame = false;
   pass([=](const routine_state& s) {
     return s.wait == wait_kind::end_of_frame && s.wait_mark < current_pass;
   });

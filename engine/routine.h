@@ -22,9 +22,10 @@
 namespace engine {
 
 class component;
-struct frame_time;
 
 namespace detail {
+
+class routine_scheduler;
 
 enum class wait_kind : uint8_t { none, next_frame, end_of_frame, scaled_seconds, realtime_seconds };
 
@@ -33,8 +34,7 @@ struct routine_state {
   std::coroutine_handle<> root;     // owned: the routine that was started
   std::coroutine_handle<> current;  // the innermost routine of the chain, resumed next
   component* owner = nullptr;       // cleared when the routine ends
-  const frame_time* clock = nullptr;
-  const int64_t* end_of_frame_pass = nullptr;
+  routine_scheduler* scheduler = nullptr;
   wait_kind wait = wait_kind::none;
   int64_t wait_mark = 0;    // the frame (or end-of-frame pass) of the request
   double wait_until = 0.0;  // scaled or real seconds since start

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app.h"
@@ -189,6 +190,30 @@ TEST(routine, resumes_in_the_order_started_and_end_of_frame_after_late_update) {
   f.a.add_tick_hook(tick_phase::tweens, [&] { log.push_back("tweens"); });
   f.a.step(0.1f);
   EXPECT_THAT(log, ElementsAre("b", "a", "tweens", "end"));
+}
+
+TEST(routine, waits_side_by_side_each_resume_in_their_own_frame) {
+  // Frames of 0.25 s at time scale 0.5: scaled time goes 0.125 s a frame.
+  fixture f;
+  f.a.set_time_scale(0.5f);
+  std::vector<std::pair<std::string, int64_t>> log;
+  auto tagged = [&](std::string in_name, wait_awaiter in_wait) -> routine {
+    co_await in_wait;
+    log.emplace_back(in_name, frame_count());
+  };
+  f.h->start_routine(tagged("scaled 1 s", wait_seconds(1.0f)));
+  f.h->start_routine(tagged("real 1 s", wait_seconds_realtime(1.0f)));
+  f.h->start_routine(tagged("scaled 0.25 s", wait_seconds(0.25f)));
+  f.h->start_routine(tagged("end of frame", end_of_frame()));
+  f.h->start_routine(tagged("next frame", next_frame()));
+  for (int frame = 1; frame <= 10; ++frame) {
+    f.a.step(0.25f);
+    // Started at scaled 0.625 s, due before the one second that was waiting.
+    if (frame == 5) f.h->start_routine(tagged("late scaled 0.25 s", wait_seconds(0.25f)));
+  }
+  using entry = std::pair<std::string, int64_t>;
+  EXPECT_THAT(log, ElementsAre(entry{"next frame", 1}, entry{"end of frame", 1}, entry{"scaled 0.25 s", 2},
+                               entry{"real 1 s", 4}, entry{"late scaled 0.25 s", 7}, entry{"scaled 1 s", 8}));
 }
 
 }  // namespace

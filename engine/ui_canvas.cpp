@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/app.h"
 #include "engine/game_object.h"
@@ -50,9 +53,129 @@ const canvas* canvas_above(const game_object* in_object) {
 
 // --- canvas ------------------------------------------------------------------
 
+namespace {
+
+// Compared by their bits: a fit reads bits, and 0 and -0 are two inputs to it.
+template <class T>
+bool same_bits(const T& in_a, const T& in_b) noexcept {
+  static_assert(std::is_trivially_copyable_v<T> && alignof(T) == 4, "four-byte fields only, so no padding");
+  return std::memcmp(&in_a, &in_b, sizeof(T)) == 0;
+}
+
+// An object's own placement: what its children's world placement is made from.
+struct placement {
+  vec3 position;
+  vec3 scale;
+  float rotation;
+};
+
+placement placement_of(const game_object& in_object) {
+  return {in_object.local_position(), in_object.local_scale(), in_object.local_rotation()};
+}
+
+// The placements of the object's parents, nearest first.
+void read_parents(const game_object& in_object, std::vector<placement>& out) {
+  out.clear();
+  for (const game_object* o = in_object.parent(); o; o = o->parent()) out.push_back(placement_of(*o));
+}
+
+bool same_parents(const game_object& in_object, const std::vector<placement>& in_parents) {
+  size_t i = 0;
+  for (const game_object* o = in_object.parent(); o; o = o->parent(), ++i)
+    if (i == in_parents.size() || !same_bits(placement_of(*o), in_parents[i])) return false;
+  return i == in_parents.size();
+}
+
+// Everything of its own a root canvas's fit reads and leaves: its scaler's
+// settings, its camera's size and place, its placement and rectangle.
+struct fit_inputs {
+  vec2 screen;
+  int32_t scaled;
+  int32_t scaler_mode;
+  float scaler_factor;
+  vec2 reference;
+  float match;
+  int32_t by_camera;
+  float camera_size;
+  vec3 camera_at;
+  placement own;
+  vec2 anchor_min, anchor_max, pivot, size_delta;
+};
+
+}  // namespace
+
+// What the last fit in update read and left. The scaler and rectangle found
+// hold while the tree's shape stays; the parents' placements are what the
+// canvas's world position is made from.
+struct canvas::fit_record {
+  uint64_t shape = 0;  // 0: not read yet
+  bool root = false;
+  const canvas_scaler* scaler = nullptr;
+  const rect_transform* rect = nullptr;
+  bool kept = false;  // the inputs below are a fit's fixed point
+  fit_inputs inputs{};
+  std::vector<placement> parents;
+
+  fit_inputs read(const canvas& in_canvas, vec2 in_screen, const camera* in_camera) const {
+    fit_inputs in{};
+    in.screen = in_screen;
+    if (scaler) {
+      in.scaled = 1;
+      in.scaler_mode = static_cast<int32_t>(scaler->mode());
+      in.scaler_factor = scaler->scale_factor();
+      in.reference = scaler->reference_resolution();
+      in.match = scaler->match_width_or_height();
+    }
+    if (in_camera) {
+      in.by_camera = 1;
+      in.camera_size = in_camera->orthographic_size();
+      in.camera_at = in_camera->owner()->position();
+    }
+    in.own = placement_of(*in_canvas.owner());
+    if (rect) {
+      in.anchor_min = rect->anchor_min();
+      in.anchor_max = rect->anchor_max();
+      in.pivot = rect->pivot();
+      in.size_delta = rect->size_delta();
+    }
+    return in;
+  }
+};
+
+canvas::canvas() = default;
+canvas::~canvas() = default;
+
 void canvas::awake() {
   owner()->get_or_add_component<rect_transform>();
   fit_to_screen();
+}
+
+void canvas::update() {
+  if (!last_fit_) last_fit_ = std::make_unique<fit_record>();
+  fit_record& last = *last_fit_;
+  const uint64_t shape = owner()->shape_serial();
+  if (shape != last.shape) {
+    last.shape = shape;
+    last.root = is_root();
+    last.kept = false;
+    if (last.root) {
+      last.scaler = get_component<canvas_scaler>();
+      last.rect = owner()->get_or_add_component<rect_transform>();
+      // Adding the rectangle changes the shape; it is read again next frame.
+      last.shape = owner()->shape_serial();
+    }
+  }
+  if (!last.root) return;
+  const vec2 screen = screen_size();
+  const camera* cam = mode_ == render_mode::camera ? camera_.get() : nullptr;
+  const fit_inputs before = last.read(*this, screen, cam);
+  if (last.kept && same_bits(before, last.inputs) && same_parents(*owner(), last.parents)) return;
+  fit_root(screen);
+  last.inputs = last.read(*this, screen, cam);
+  // A fit that leaves what it read gives the same again; one that moves its
+  // own inputs (its z under a parent that shifts z, say) runs again.
+  last.kept = same_bits(last.inputs, before);
+  read_parents(*owner(), last.parents);
 }
 
 bool canvas::is_root() const { return canvas_above(owner()->parent()) == nullptr; }
@@ -75,14 +198,14 @@ int canvas::effective_sorting_order() const {
 namespace {
 
 // The factor of a root's own scaler (1 without one).
-float own_scale_factor(const canvas& in_root) {
+float own_scale_factor(const canvas& in_root, vec2 in_screen) {
   const canvas_scaler* s = in_root.get_component<canvas_scaler>();
-  return s ? s->effective_scale_factor() : 1.0f;
+  return s ? s->effective_scale_factor(in_screen) : 1.0f;
 }
 
 }  // namespace
 
-float canvas::scale_factor() const { return own_scale_factor(*root_canvas()); }
+float canvas::scale_factor() const { return own_scale_factor(*root_canvas(), screen_size()); }
 
 camera* canvas::effective_camera() const {
   const canvas* root = root_canvas();
@@ -100,16 +223,18 @@ vec2 canvas::world_to_screen(vec2 in_world) const {
 }
 
 void canvas::fit_to_screen() {
-  if (!is_root()) return;
-  // Every root canvas fits itself each frame: as a root it is its own root,
-  // so its scaler and camera are read without walking its parents again.
+  if (is_root()) fit_root(screen_size());
+}
+
+void canvas::fit_root(vec2 in_screen) {
+  // As a root it is its own root, so its scaler and camera are read without
+  // walking its parents again.
   rect_transform* rt = owner()->get_or_add_component<rect_transform>();
-  const vec2 screen = screen_size();
-  const float factor = own_scale_factor(*this);
+  const float factor = own_scale_factor(*this, in_screen);
   rt->set_anchor_min({0.5f, 0.5f});
   rt->set_anchor_max({0.5f, 0.5f});
   rt->set_pivot({0.5f, 0.5f});
-  rt->set_size_delta({screen.x / factor, screen.y / factor});
+  rt->set_size_delta({in_screen.x / factor, in_screen.y / factor});
   const float z = owner()->local_position().z;
   if (const camera* cam = mode_ == render_mode::camera ? camera_.get() : nullptr) {
     const float k = factor * cam->world_per_pixel();
@@ -118,7 +243,7 @@ void canvas::fit_to_screen() {
     owner()->set_position({at.x, at.y, z});
   } else {
     owner()->set_local_scale({factor, factor, 1.0f});
-    owner()->set_position({0.5f * screen.x, 0.5f * screen.y, z});
+    owner()->set_position({0.5f * in_screen.x, 0.5f * in_screen.y, z});
   }
   owner()->set_local_rotation(0.0f);
 }
@@ -149,11 +274,13 @@ float fitted_factor(vec2 in_screen, vec2 in_reference, float in_match) {
 
 }  // namespace
 
-float canvas_scaler::effective_scale_factor() const {
+float canvas_scaler::effective_scale_factor() const { return effective_scale_factor(screen_size()); }
+
+float canvas_scaler::effective_scale_factor(vec2 in_screen) const {
   float f = scale_factor_;
   if (mode_ == scale_mode::scale_with_screen_size) {
     if (reference_resolution_.x <= 0.0f || reference_resolution_.y <= 0.0f) return 1.0f;
-    f = fitted_factor(screen_size(), reference_resolution_, match_);
+    f = fitted_factor(in_screen, reference_resolution_, match_);
   }
   return std::isfinite(f) && f > 0.0f ? f : 1.0f;
 }

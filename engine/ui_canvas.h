@@ -3,8 +3,9 @@
 //
 // A root canvas (one with no canvas above it) covers the screen: an overlay
 // canvas in screen pixels, a camera canvas in its camera's world units. It
-// keeps its own rectangle fitted to the screen (at wake, every frame, and
-// before each raycast or conversion). A nested canvas is laid out like any
+// keeps its own rectangle fitted to the screen (at wake, in every frame in
+// which anything the fit reads has changed, and before each raycast or
+// conversion). A nested canvas is laid out like any
 // rectangle and, unless it overrides sorting, draws and is hit with its root's
 // sorting layer and order.
 //
@@ -12,6 +13,7 @@
 // engine/ui_screen.h), then higher sorting order, then later in the hierarchy
 // (a child is in front of its parent, a later sibling in front of an earlier
 // one, a later root in front of an earlier root).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,9 @@ enum class render_mode { overlay, camera };
 
 class canvas : public component {
  public:
+  canvas();
+  ~canvas() override;
+
   render_mode mode() const noexcept { return mode_; }
   void set_mode(render_mode in_mode) noexcept { mode_ = in_mode; }
   // The camera of a camera canvas; without one the canvas behaves as overlay.
@@ -63,16 +68,21 @@ class canvas : public component {
 
  protected:
   void awake() override;
-  void update() override { fit_to_screen(); }
+  // Fits a root canvas when anything the fit reads differs from what the last one left.
+  void update() override;
 
  private:
+  struct fit_record;
+
   camera* effective_camera() const;
+  void fit_root(vec2 in_screen);
 
   render_mode mode_ = render_mode::overlay;
   ref<camera> camera_;
   std::string sorting_layer_name_ = "Default";
   int sorting_order_ = 0;
   bool override_sorting_ = false;
+  std::unique_ptr<fit_record> last_fit_;
 };
 
 // Scales a root canvas: a fixed factor, or one that fits a reference
@@ -93,6 +103,8 @@ class canvas_scaler : public component {
 
   // The factor in force for the current screen; 1 for unusable settings.
   float effective_scale_factor() const;
+  // The same for a given screen size.
+  float effective_scale_factor(vec2 in_screen) const;
 
  private:
   scale_mode mode_ = scale_mode::constant_pixel_size;

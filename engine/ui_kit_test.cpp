@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/app.h"
@@ -104,6 +106,51 @@ TEST_F(ui_kit, a_scaled_root_canvas_keeps_covering_the_screen) {
   s->set_reference_resolution({250.0f, 125.0f});
   root->get_component<canvas>()->fit_to_screen();
   EXPECT_EQ(root->get_component<rect_transform>()->size(), (vec2{250.0f, 125.0f}));
+}
+
+TEST_F(ui_kit, a_root_canvas_is_fitted_again_after_anything_its_fit_reads_changes) {
+  game_object* holder = create_object("holder");
+  game_object* root = make_canvas("root", "low");
+  root->set_parent(holder, false);
+  canvas* cv = root->get_component<canvas>();
+  rect_transform* rt = root->get_component<rect_transform>();
+  canvas_scaler* scaler = root->add_component<canvas_scaler>();
+  game_object* cam_obj = create_object("camera");
+  camera* cam = cam_obj->add_component<camera>();
+  const auto placement = [&] {
+    return std::tuple(rt->world_corners(), rt->size(), root->local_position(), root->local_scale());
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"the screen", [] { set_screen_size({800.0f, 400.0f}); }},
+      {"the scaler", [&] { scaler->set_scale_factor(2.0f); }},
+      {"its own place", [&] {
+         root->set_local_position({5.0f, 5.0f, 0.0f});
+         root->set_local_scale({3.0f, 3.0f, 1.0f});
+       }},
+      {"its rectangle", [&] { rt->set_size_delta({1.0f, 1.0f}); }},
+      {"its parent's place", [&] { holder->set_position({50.0f, 20.0f, 0.0f}); }},
+      {"its camera", [&] {
+         cv->set_mode(render_mode::camera);
+         cv->set_world_camera(cam);
+       }},
+      {"the camera's place", [&] { cam_obj->set_position({30.0f, 0.0f, -10.0f}); }},
+      {"the camera's size", [&] { cam->set_orthographic_size(8.0f); }},
+      {"its scaler goes", [&] { destroy(scaler); }},
+  };
+  a_.step(0.016f);
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.change);
+    c.make();
+    a_.step(0.016f);
+    a_.step(0.016f);
+    // The frames' fit left it as a fit made now leaves it.
+    const auto fitted = placement();
+    cv->fit_to_screen();
+    EXPECT_EQ(placement(), fitted);
+  }
 }
 
 TEST_F(ui_kit, raycast_orders_hits_by_layer_then_order_then_hierarchy) {

@@ -66,6 +66,7 @@ game_object* world::create(std::string_view in_name, game_object* in_parent) {
   }
   o->parent_ = in_parent;
   (in_parent ? in_parent->children_ : roots_).push_back(o);
+  ++shape_serial_;
   refresh(*o);
   return o;
 }
@@ -75,6 +76,7 @@ void world::attach(game_object& in_object, std::unique_ptr<component> in_compone
   c.owner_ = &in_object;
   in_object.components_.push_back(std::move(in_component));
   in_object.components_changed();
+  ++shape_serial_;
   updates_.add(c);
   late_updates_.add(c);
   if (in_object.dying_) {
@@ -108,6 +110,7 @@ int world::set_parent(game_object& in_object, game_object* in_parent) {
   remove_one(in_object.parent_ ? in_object.parent_->children_ : roots_, &in_object);
   in_object.parent_ = in_parent;
   (in_parent ? in_parent->children_ : roots_).push_back(&in_object);
+  ++shape_serial_;
   // A kept object moved into the scene belongs to the scene from now on.
   if (in_parent) in_object.kept_ = false;
   refresh(in_object);
@@ -121,12 +124,18 @@ bool world::held(const game_object& in_object) const noexcept { return in_object
 // its new state, then the components' calls, parents before children.
 // Callbacks may change the tree meanwhile; each call re-reads the state, and
 // wake/enable/disable are idempotent.
+// The changed objects go on one list kept by the world, so that a frame's
+// many switches allocate nothing: a refresh run by a callback appends its own
+// objects after the outer ones and cuts the list back to where it began, and
+// the outer refresh reads its part by index, which the growth leaves valid.
 void world::refresh(game_object& in_object) {
-  std::vector<game_object*> changed;
-  mark_changes(in_object, changed);
-  if (changed.empty()) return;
-  const bool active = changed.front()->active_in_hierarchy_;
-  for (game_object* o : changed) {
+  const size_t begin = changed_.size();
+  mark_changes(in_object);
+  const size_t end = changed_.size();
+  if (begin == end) return;
+  const bool active = changed_[begin]->active_in_hierarchy_;
+  for (size_t k = begin; k < end; ++k) {
+    game_object* o = changed_[k];
     for (size_t i = 0; i < o->components_.size(); ++i) {
       if (o->active_in_hierarchy_ != active) break;
       component& c = *o->components_[i];
@@ -136,15 +145,16 @@ void world::refresh(game_object& in_object) {
         disable(c);
     }
   }
+  changed_.resize(begin);
 }
 
-void world::mark_changes(game_object& in_object, std::vector<game_object*>& out) {
+void world::mark_changes(game_object& in_object) {
   const bool should = in_object.active_self_ && !held(in_object) && !in_object.dying_ &&
                       (!in_object.parent_ || in_object.parent_->active_in_hierarchy_);
   if (should == in_object.active_in_hierarchy_) return;
   in_object.active_in_hierarchy_ = should;
-  out.push_back(&in_object);
-  for (game_object* c : in_object.children_) mark_changes(*c, out);
+  changed_.push_back(&in_object);
+  for (game_object* c : in_object.children_) mark_changes(*c);
 }
 
 void world::wake(component& in_component) {
@@ -252,6 +262,7 @@ void world::tear_down(game_object& in_object) {
   }
   remove_one(in_object.parent_ ? in_object.parent_->children_ : roots_, &in_object);
   in_object.parent_ = nullptr;
+  ++shape_serial_;
   any_torn_down_ = true;
 }
 
@@ -269,6 +280,7 @@ void world::tear_down(component& in_component) {
 void world::release_torn_down() {
   if (!any_torn_down_) return;
   any_torn_down_ = false;
+  ++shape_serial_;
   const auto torn_down = [](const component& c) { return c.torn_down_; };
   updates_.remove_if(torn_down);
   late_updates_.remove_if(torn_down);

@@ -2,6 +2,7 @@
 // Internal: the scene tree of one app, its component lists and its scene and
 // template registrations. Game code uses engine/game_object.h, engine/scene.h
 // and engine/templates.h instead.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ class world {
   void set_enabled(component& in_component, bool in_enabled);
   int set_parent(game_object& in_object, game_object* in_parent);
   const std::vector<std::unique_ptr<game_object>>& objects() const noexcept { return objects_; }
+  // Changes whenever an object changes parent, gains or loses a component or
+  // goes: what is read from the tree's shape holds while it stays the same.
+  uint64_t shape_serial() const noexcept { return shape_serial_; }
 
   // --- destroy ---
   void destroy(game_object& in_object);
@@ -89,7 +93,7 @@ class world {
 
   bool held(const game_object& in_object) const noexcept;
   void refresh(game_object& in_object);
-  void mark_changes(game_object& in_object, std::vector<game_object*>& out);
+  void mark_changes(game_object& in_object);
   void wake(component& in_component);
   void enable(component& in_component);
   void disable(component& in_component);
@@ -103,6 +107,8 @@ class world {
   routine_scheduler& scheduler_;
   std::vector<std::unique_ptr<game_object>> objects_;  // creation order
   std::vector<game_object*> roots_;
+  uint64_t shape_serial_ = 1;
+  std::vector<game_object*> changed_;  // the refreshes under way, outermost first (see refresh)
   pass_list updates_;
   pass_list late_updates_;
   std::vector<ref<component>> start_queue_;

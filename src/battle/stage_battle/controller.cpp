@@ -101,6 +101,10 @@ void controller::onBossGaugeInit(ns_unit::unit* in_unit) {
 }
 
 bool controller::check_press_key() {
+  // Asked every frame: in the battle itself the brain's own query says so,
+  // without the casts that finding the state's type takes.
+  const ns_scene_ingame::brain_abstract* owner = brain();
+  if (owner != nullptr && owner->is_battle_mode()) return false;
   if (battle_mgr::instance().is_sleep_mode() || current_state_type() != enums::CAMERA_TRIP) return false;
   if (!engine::input::any_key_down()) return false;
   scene_game* scene = scene_concrete();
