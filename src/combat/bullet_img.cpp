@@ -13,21 +13,22 @@ namespace ns_bullet {
 
 namespace {
 
-// The arctangent of a non-negative x, folded into [0, tan(pi/8)] where a
-// short polynomial holds it to about one float step.
-float atan_of_positive(float in_x) {
+// The arctangent of t in [-tan(pi/8), tan(pi/8)], about one float step off.
+float atan_near_zero(float in_t) {
+  const float z = in_t * in_t;
+  return (((8.05374449538e-2f * z - 1.38776856032e-1f) * z + 1.99777106478e-1f) * z - 3.33329491539e-1f) * z * in_t +
+         in_t;
+}
+
+// atan(in_y / in_x) for positive in_x and non-negative in_y, folded into
+// [0, tan(pi/8)] where the short polynomial holds. The range is chosen by
+// products and the folded ratio made with one division: two divisions in a
+// row were most of a flying shot's turn.
+float atan_of_ratio(float in_y, float in_x) {
   constexpr float HALF_PI = 1.5707963267948966f, QUARTER_PI = 0.7853981633974483f;
-  float base = 0.0f;
-  if (in_x > 2.414213562373095f) {
-    base = HALF_PI;
-    in_x = -1.0f / in_x;
-  } else if (in_x > 0.4142135623730950f) {
-    base = QUARTER_PI;
-    in_x = (in_x - 1.0f) / (in_x + 1.0f);
-  }
-  const float z = in_x * in_x;
-  return base + (((8.05374449538e-2f * z - 1.38776856032e-1f) * z + 1.99777106478e-1f) * z - 3.33329491539e-1f) * z * in_x +
-         in_x;
+  if (in_y > 2.414213562373095f * in_x) return HALF_PI + atan_near_zero(-in_x / in_y);
+  if (in_y > 0.4142135623730950f * in_x) return QUARTER_PI + atan_near_zero((in_y - in_x) / (in_y + in_x));
+  return atan_near_zero(in_y / in_x);
 }
 
 // atan2 to within 3e-5 degrees once turned to degrees. Every flying shot
@@ -36,7 +37,7 @@ float atan_of_positive(float in_x) {
 // library's exact answer.
 float angle_of(float in_y, float in_x) {
   if (in_x == 0.0f) return std::atan2(in_y, in_x);
-  const float folded = atan_of_positive(std::fabs(in_y / in_x));
+  const float folded = atan_of_ratio(std::fabs(in_y), std::fabs(in_x));
   const float angle = in_x > 0.0f ? folded : 3.14159265358979f - folded;
   return std::signbit(in_y) ? -angle : angle;
 }
