@@ -105,13 +105,14 @@ struct fit_inputs {
 }  // namespace
 
 // What the last fit in update read and left. The scaler and rectangle found
-// hold while the tree's shape stays; the parents' placements are what the
-// canvas's world position is made from.
+// hold while the tree's shape stays (kept as refs, as everything held across
+// frames); the parents' placements are what the canvas's world position is
+// made from.
 struct canvas::fit_record {
   uint64_t shape = 0;  // 0: not read yet
   bool root = false;
-  const canvas_scaler* scaler = nullptr;
-  const rect_transform* rect = nullptr;
+  ref<canvas_scaler> scaler;
+  ref<rect_transform> rect;
   bool kept = false;  // the inputs below are a fit's fixed point
   fit_inputs inputs{};
   std::vector<placement> parents;
@@ -119,12 +120,12 @@ struct canvas::fit_record {
   fit_inputs read(const canvas& in_canvas, vec2 in_screen, const camera* in_camera) const {
     fit_inputs in{};
     in.screen = in_screen;
-    if (scaler) {
+    if (const canvas_scaler* s = scaler.get()) {
       in.scaled = 1;
-      in.scaler_mode = static_cast<int32_t>(scaler->mode());
-      in.scaler_factor = scaler->scale_factor();
-      in.reference = scaler->reference_resolution();
-      in.match = scaler->match_width_or_height();
+      in.scaler_mode = static_cast<int32_t>(s->mode());
+      in.scaler_factor = s->scale_factor();
+      in.reference = s->reference_resolution();
+      in.match = s->match_width_or_height();
     }
     if (in_camera) {
       in.by_camera = 1;
@@ -132,11 +133,11 @@ struct canvas::fit_record {
       in.camera_at = in_camera->owner()->position();
     }
     in.own = placement_of(*in_canvas.owner());
-    if (rect) {
-      in.anchor_min = rect->anchor_min();
-      in.anchor_max = rect->anchor_max();
-      in.pivot = rect->pivot();
-      in.size_delta = rect->size_delta();
+    if (const rect_transform* r = rect.get()) {
+      in.anchor_min = r->anchor_min();
+      in.anchor_max = r->anchor_max();
+      in.pivot = r->pivot();
+      in.size_delta = r->size_delta();
     }
     return in;
   }
