@@ -135,9 +135,9 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     void (manage::inventory::inventory::*handler)();
   };
   constexpr multi MULTI[] = {
-      {"btn_select_sell", "SELL", &manage::inventory::inventory::onSelectSellClick},
-      {"btn_select_disassemble", "DISASSEMBLE", &manage::inventory::inventory::onSelectDisassembleClick},
-      {"btn_select_analyze", "ANALYZE", &manage::inventory::inventory::onSelectAnalyzeClick},
+      {"btn_select_sell", "SELECT_SELL", &manage::inventory::inventory::onSelectSellClick},
+      {"btn_select_disassemble", "SELECT_DISASSEMBLE", &manage::inventory::inventory::onSelectDisassembleClick},
+      {"btn_select_analyze", "SELECT_ANALYZE", &manage::inventory::inventory::onSelectAnalyzeClick},
   };
   float x = 0.0f;
   for (const multi& m : MULTI) {
