@@ -232,8 +232,8 @@ pic_equipment* build_pic_equipment(engine::game_object& in_node, engine::image* 
   if (portrait == nullptr) {
     engine::game_object* obj = ns_ui::add_part(in_node, "img_pic");
     ns_ui::stretch_over_parent(*obj);
+    // The portrait takes a tap for a picture that is a button of its own.
     portrait = obj->add_component<engine::image>();
-    portrait->set_raycast_target(false);
   }
   auto* pic = in_node.add_component<pic_equipment>();
   pic->set_img_pic(portrait);

@@ -79,7 +79,7 @@ class pic_equipment : public pic_abstract {
 // "img_lock" in the top left corner, the grade symbol "img_symbol" and the
 // unidentified mark "img_hidden" in the top right one and, with
 // in_use_pic_hero, the wearer's face "img_pic_hero" in the bottom right one.
-// None of them takes taps. A picture of the wearer's own slot passes false.
+// No mark takes taps. A picture of the wearer's own slot passes false.
 pic_equipment* build_pic_equipment(engine::game_object& in_node, engine::image* in_portrait = nullptr,
                                    bool in_use_pic_hero = true);
 
