@@ -41,6 +41,26 @@ TEST_F(ability_test, full_text_adds_source_and_infinity_lines_and_diff_marks_cha
   EXPECT_EQ(str.str_ability_diff(&now, &revival, -1, -1, "", "#CC00CC", true), "");  // other index
 }
 
+// The full text as a person reads it: the chance phrase keeps its blank
+// after the duration's unit, and drops out whole when the chance is sure.
+TEST_F(ability_test, full_text_keeps_a_blank_before_the_chance_phrase) {
+  // The chance phrase as the skill texts make it: "ABILITY_PROB" with its percent.
+  ns_ability::ability_links::instance().str_prob = [](float in_prob) {
+    if (in_prob <= 0.0f || in_prob >= 1.0f) return std::string();
+    std::string phrase = lang_mgr::instance().get_text("ABILITY_PROB");
+    return phrase.replace(phrase.find("{0}"), 3, std::to_string(static_cast<int>(in_prob * 100.0f)) + "%");
+  };
+  const ns_ability::util_str& str = ns_ability::ability_mgr::instance().str();
+  const struct {
+    float prob;
+    const char* text;
+  } rows[] = {{0.25f, "Slows by 20% for 2.5s with a 25% chance"}, {1.0f, "Slows by 20% for 2.5s"}};
+  for (const auto& r : rows) {
+    const auto slow = numbers(ability_enum::SLOW, 0.2f, r.prob, 10.0f, 2.5f, -1);
+    EXPECT_EQ(str.str_ability_using_data(&slow, -1, -1, "", false, true), r.text) << r.prob;
+  }
+}
+
 TEST_F(ability_test, range_text_shows_bounds_or_one_value) {
   const ns_ability::util_str& str = ns_ability::ability_mgr::instance().str();
   const ns_ability::ability_stat_minmax_data spread(ability_enum::SLOW, 0.1f, 0.2f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f,

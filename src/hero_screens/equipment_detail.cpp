@@ -20,6 +20,7 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/pic_items.h"
 #include "ui/popup_templates.h"
 
 namespace ns_hero_ui::manage::equipment_ui::detail::stat {
@@ -353,7 +354,7 @@ void detail::onSetEffectClick() {
 void build_detail_panel(engine::game_object& io_obj) {
   engine::game_object* c = node(io_obj, "contents");
   engine::game_object* pic = node(*c, "pic", {100.0f, 100.0f});
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(image_of(*pic, "img_pic"));
+  ns_pic::build_pic_equipment(*pic);
   const hero_screen_links& links = hero_screen_links::instance();
   build_with(links.build_reinforcement_lv, *node(*c, "reinforcement_lv"));
   text_of(*c, "txt_name");

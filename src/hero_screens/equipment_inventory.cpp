@@ -252,8 +252,8 @@ void build_inventory(engine::game_object& io_obj) {
     part->add_component<part_equipment>();
     part->set_active(true);
   }
-  ns_popup::build_captioned_button(io_obj, "btn_select_sell", "SELL");
-  ns_popup::build_captioned_button(io_obj, "btn_select_disassemble", "DISASSEMBLE");
+  ns_popup::build_captioned_button(io_obj, "btn_select_sell", "SELECT_SELL");
+  ns_popup::build_captioned_button(io_obj, "btn_select_disassemble", "SELECT_DISASSEMBLE");
   io_obj.add_component<inventory>();
 }
 

@@ -230,7 +230,7 @@ void ingredient::make(int32_t in_obj_make_index, int32_t in_slot_index, int32_t 
   ns_ui::make_cell(*obj->add_component<engine::image>())->set_raycast_target(true);
   engine::game_object* pic = ns_ui::add_part(*obj, "pic_equipment");
   ns_ui::stretch_over_parent(*pic);
-  pic->add_component<ns_pic::pic_equipment>();
+  ns_pic::build_pic_equipment(*pic);
   engine::game_object* hint = ns_popup::build_text(*obj, "txt_add");
   ns_ui::stretch_over_parent(*hint);
   ns_ui::make_decoration(*hint);

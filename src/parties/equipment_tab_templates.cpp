@@ -5,6 +5,7 @@
 #include "parties/party_tab_template_kit.h"
 #include "ui/grid_place.h"
 #include "ui/part_looks.h"
+#include "ui/pic_items.h"
 #include "ui/ui_place.h"
 
 namespace ns_party::part_equipment {
@@ -24,7 +25,7 @@ constexpr engine::color CELL_GROUND{0.14f, 0.16f, 0.22f, 1.0f};
 // The item's picture over its holder, the holder taking the taps.
 void portrait(engine::game_object* in_parent, engine::vec2 in_size) {
   engine::game_object* obj = node(in_parent, "pic", in_size);
-  obj->add_component<ns_pic::pic_equipment>()->set_img_pic(portrait_image(*obj));
+  ns_pic::build_pic_equipment(*obj, portrait_image(*obj), false);
 }
 
 void build_item(engine::game_object& in_root) {

@@ -46,7 +46,8 @@ constexpr engine::vec2 INVENTORY_SIZE{MANAGE_SIZE.x - INVENTORY_X, MANAGE_SIZE.y
 
 // An equipment picture filling its parent; in_tappable gives it a button of its own.
 engine::game_object* equipment_pic(engine::game_object* in_parent, bool in_tappable) {
-  engine::game_object* pic = ns_party::templates::picture_node<ns_pic::pic_equipment>(in_parent)->owner();
+  engine::game_object* pic = ns_party::templates::node(in_parent, "pic");
+  ns_pic::build_pic_equipment(*pic);
   if (in_tappable) pic->add_component<engine::button>();
   return pic;
 }

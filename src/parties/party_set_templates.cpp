@@ -103,7 +103,7 @@ void build_equipment_item(engine::game_object& in_root) {
   ns_ui::stretch_over_parent(*image_node(&in_root, "img_symbol")->owner());
   engine::game_object* pic = node(&in_root, "pic", SLOT_SIZE);
   ns_ui::stretch_over_parent(*pic);
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(portrait_image(*pic));
+  ns_pic::build_pic_equipment(*pic, portrait_image(*pic), false);
   in_root.add_component<equipment_item>();
 }
 

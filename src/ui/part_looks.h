@@ -30,6 +30,8 @@ inline constexpr engine::color CELL_COLOR{0.17f, 0.2f, 0.27f, 1.0f};
 inline constexpr engine::color BADGE_COLOR{0.9f, 0.25f, 0.2f, 1.0f};
 inline constexpr engine::color CHECK_COLOR{0.95f, 0.8f, 0.3f, 1.0f};
 inline constexpr engine::color VEIL_COLOR{0.0f, 0.0f, 0.0f, 0.5f};
+// A picture's lock mark.
+inline constexpr engine::color LOCK_COLOR{0.85f, 0.3f, 0.25f, 1.0f};
 
 // Names of the common atlas's pictures the templates use for their arrows.
 namespace arrow {

@@ -3,8 +3,11 @@
 #include <array>
 #include <string>
 
+#include "engine/game_object.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/util_mgr.h"
+#include "ui/part_looks.h"
+#include "ui/ui_place.h"
 
 namespace ns_pic {
 namespace {
@@ -28,6 +31,23 @@ const grade_row* find_grade(int32_t in_grade) {
   for (const grade_row& r : GRADES)
     if (r.grade == in_grade) return &r;
   return nullptr;
+}
+
+// The unidentified grade's grey ("#999999").
+constexpr engine::color HIDDEN_COLOR{0.6f, 0.6f, 0.6f, 1.0f};
+constexpr engine::vec2 MARK_SIZE{22.0f, 22.0f};
+constexpr engine::vec2 WEARER_SIZE{32.0f, 32.0f};
+constexpr float MARK_EDGE = 3.0f;
+
+engine::image* corner_mark(engine::game_object& in_node, const char* in_name, engine::vec2 in_corner,
+                           engine::vec2 in_size) {
+  engine::game_object* obj = ns_ui::add_part(in_node, in_name);
+  const engine::vec2 inward{in_corner.x < 0.5f ? MARK_EDGE : -MARK_EDGE, in_corner.y < 0.5f ? MARK_EDGE : -MARK_EDGE};
+  ns_ui::pin_in_parent(*obj, in_corner, inward, in_size);
+  auto* img = obj->add_component<engine::image>();
+  img->set_raycast_target(false);
+  obj->set_active(false);
+  return img;
 }
 
 std::string reinforcement_text(int in_lv) {
@@ -203,6 +223,32 @@ bool pic_equipment::set_info_reserved() {
   base_index_reserved_ = -1;
   grade_reserved_ = grade::NONE;
   return true;
+}
+
+pic_equipment* build_pic_equipment(engine::game_object& in_node, engine::image* in_portrait, bool in_use_pic_hero) {
+  using namespace ns_ui::at;
+  if (in_node.get_component<engine::rect_transform>() == nullptr) in_node.add_component<engine::rect_transform>();
+  engine::image* portrait = in_portrait;
+  if (portrait == nullptr) {
+    engine::game_object* obj = ns_ui::add_part(in_node, "img_pic");
+    ns_ui::stretch_over_parent(*obj);
+    // The portrait takes a tap for a picture that is a button of its own.
+    portrait = obj->add_component<engine::image>();
+  }
+  auto* pic = in_node.add_component<pic_equipment>();
+  pic->set_img_pic(portrait);
+  engine::image* lock = corner_mark(in_node, "img_lock", TOP_LEFT, MARK_SIZE);
+  lock->set_color(ns_ui::LOCK_COLOR);
+  // The grade's own offset (set_symbol) is the symbol's top right corner's
+  // from the picture's: the symbol stays inside the picture at any size.
+  engine::image* symbol = corner_mark(in_node, "img_symbol", TOP_RIGHT, MARK_SIZE);
+  symbol->get_component<engine::rect_transform>()->set_pivot(TOP_RIGHT);
+  engine::image* hidden = corner_mark(in_node, "img_hidden", TOP_RIGHT, MARK_SIZE);
+  hidden->set_color(HIDDEN_COLOR);
+  pic->set_refs(symbol, hidden, lock);
+  engine::image* wearer = in_use_pic_hero ? corner_mark(in_node, "img_pic_hero", BOTTOM_RIGHT, WEARER_SIZE) : nullptr;
+  pic->set_img_pic_hero(wearer, in_use_pic_hero);
+  return pic;
 }
 
 // --- trophy -----------------------------------------------------------------------

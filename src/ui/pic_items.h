@@ -74,6 +74,15 @@ class pic_equipment : public pic_abstract {
   grade grade_reserved_ = grade::NONE;
 };
 
+// The one equipment picture every template builds, on in_node: its portrait
+// (in_portrait, or a child "img_pic" over the node), then over it the lock
+// "img_lock" in the top left corner, the grade symbol "img_symbol" and the
+// unidentified mark "img_hidden" in the top right one and, with
+// in_use_pic_hero, the wearer's face "img_pic_hero" in the bottom right one.
+// No mark takes taps. A picture of the wearer's own slot passes false.
+pic_equipment* build_pic_equipment(engine::game_object& in_node, engine::image* in_portrait = nullptr,
+                                   bool in_use_pic_hero = true);
+
 class pic_trophy : public pic_abstract {
  public:
   void set_img_symbol(engine::image* in_img) { img_symbol_ = in_img; }

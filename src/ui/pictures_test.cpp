@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "frame/atlas_mgr.h"
@@ -12,6 +14,7 @@
 #include "ui/pic_units.h"
 #include "ui/picture_links.h"
 #include "ui/star_list.h"
+#include "support/offscreen_painter.h"
 
 namespace {
 
@@ -192,17 +195,73 @@ TEST_F(pictures_fixture, an_owned_equipment_item_shows_level_colour_and_symbol_b
   EXPECT_NEAR(name->get_color().g, orange.g, 1e-3f);
   EXPECT_NEAR(name->get_color().b, orange.b, 1e-3f);
   EXPECT_EQ(ns_pic::get_symbol_pos(ns_pic::grade::A), (engine::vec2{-5.6f, -7.2f}));
-  EXPECT_FALSE(hidden->owner()->active_self());
   (void)symbol_rect;
-
-  item.is_hidden = true;
-  ASSERT_TRUE(eq->set_info(&item, team_enum::MY_TEAM, -1));
-  EXPECT_TRUE(hidden->owner()->active_self());
-  EXPECT_FALSE(symbol->owner()->active_self());
-  EXPECT_FALSE(eq->set_symbol(ns_pic::grade::D));
   EXPECT_FALSE(eq->set_info(static_cast<const ns_ui::equipment_record*>(nullptr), team_enum::MY_TEAM, -1));
   EXPECT_FALSE(eq->set_info(-1, ns_pic::grade::C));
   EXPECT_EQ(ns_pic::get_grade_color_str(99), "#999999");
+}
+
+// The marks as the templates build them, read from the drawn frame: each
+// shows in its corner of the picture only while the item has it.
+TEST_F(pictures_fixture, the_built_equipment_picture_draws_lock_unidentified_mark_grade_symbol_and_wearer) {
+  ASSERT_NE(ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::COMMON, "general/common", "common"), nullptr);
+  links.equipment_pic = [](int32_t base) { return sprite_named("eq-" + std::to_string(base)); };
+  links.equipment_wearer = [](int32_t, int32_t, int32_t inventory) { return inventory == 3 ? 7 : -1; };
+  engine::game_object* screen = engine::create_object("screen");
+  screen->add_component<engine::canvas>();
+  engine::game_object* node = engine::create_object("pic", screen);
+  node->add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
+  ns_pic::pic_equipment* eq = ns_pic::build_pic_equipment(*node);
+  auto image = [&](const char* in_name) { return node->find_child(in_name)->get_component<engine::image>(); };
+  struct row {
+    const char* what;
+    ns_ui::equipment_record item;
+    bool lock, hidden, symbol, wearer;
+  };
+  const row rows[] = {
+      {"a locked set ring worn by hero 7", {11, ns_pic::grade::SET, "Ring", 3, 3, false, true}, true, false, true, true},
+      {"an unidentified ring", {12, ns_pic::grade::NONE, "Ring", 0, 4, true, false}, false, true, false, false},
+      {"a plain grade D ring", {13, ns_pic::grade::D, "Ring", 0, 5, false, false}, false, false, false, false},
+  };
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  for (const row& r : rows) {
+    ASSERT_TRUE(eq->set_info(&r.item, team_enum::MY_TEAM, -1)) << r.what;
+    const engine::window::frame_record& frame = painter.paint(the_app);
+    const auto portrait = frame.of(image("img_pic"));
+    ASSERT_EQ(portrait.size(), 1u) << r.what;
+    const SDL_FRect box = portrait.front()->box;
+    const auto corner_of = [&](const char* in_name) -> std::optional<SDL_FRect> {
+      const auto drawn = frame.of(image(in_name));
+      if (drawn.empty()) return std::nullopt;
+      EXPECT_GT(frame.index_of(drawn.front()), frame.index_of(portrait.front())) << in_name << " over the portrait";
+      return drawn.front()->box;
+    };
+    const auto lock = corner_of("img_lock");
+    const auto hidden = corner_of("img_hidden");
+    const auto symbol = corner_of("img_symbol");
+    const auto wearer = corner_of("img_pic_hero");
+    EXPECT_EQ(lock.has_value(), r.lock) << r.what;
+    EXPECT_EQ(hidden.has_value(), r.hidden) << r.what;
+    EXPECT_EQ(symbol.has_value(), r.symbol) << r.what;
+    EXPECT_EQ(wearer.has_value(), r.wearer) << r.what;
+    const float mid_x = box.x + box.w / 2.0f, mid_y = box.y + box.h / 2.0f;
+    if (lock) {
+      EXPECT_TRUE(lock->x >= box.x && lock->x + lock->w < mid_x && lock->y >= box.y && lock->y + lock->h < mid_y);
+    }
+    for (const auto& top_right : {hidden, symbol}) {
+      if (!top_right) continue;
+      EXPECT_TRUE(top_right->x > mid_x && top_right->x + top_right->w <= box.x + box.w + 0.5f &&
+                  top_right->y >= box.y - 0.5f && top_right->y + top_right->h < mid_y)
+          << r.what;
+    }
+    if (wearer) {
+      EXPECT_TRUE(wearer->x > mid_x && wearer->x + wearer->w <= box.x + box.w && wearer->y > mid_y &&
+                  wearer->y + wearer->h <= box.y + box.h)
+          << r.what;
+    }
+  }
+  EXPECT_EQ(sprite_of(image("img_pic_hero")), "hero-7");
 }
 
 TEST_F(pictures_fixture, a_trophy_shows_a_stat_symbol_only_for_a_hero_stat_with_a_stat) {

@@ -170,7 +170,7 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
     check_dropdowns(screen + " " + popup_name(in_index), *root, faults);
     look_at_switches(*root, faults);
     look_at_tabs(in_index, *root, faults);
-    look_at_selection(in_index, *root, faults);
+    for (const char* part : e2e_support::sweep::selection_parts(in_index)) look_at_selection(in_index, part, *root, faults);
     check_close(in_index, *root, faults);
     record(screen + " " + popup_name(in_index), std::move(faults));
   }
@@ -211,9 +211,8 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
   // equipment screen's item, the card screen's card): the second item of
   // its first list a tap reaches (after a tap on the tab that shows it, if
   // need be) tapped, the screen looked at again.
-  void look_at_selection(index in_index, game_object& in_root, std::vector<fault>& io_faults) {
-    const char* part = e2e_support::sweep::selection_part(in_index);
-    const game_object* under = part != nullptr ? in_root.find_child(part) : nullptr;
+  void look_at_selection(index in_index, const char* in_part, game_object& in_root, std::vector<fault>& io_faults) {
+    const game_object* under = in_root.find_child(in_part);
     if (under == nullptr || !ns_popup::popup_mgr::instance().is_show(in_index)) return;
     // What a tab opened late (the equipment screen's making tab opens the smithy) is closed first.
     std::vector<index> others = shown_now();
@@ -231,7 +230,7 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
       reached = second_list_item(*under, centre);
     }
     if (!reached) {
-      ADD_FAILURE() << "popup " << static_cast<int>(in_index) << ": no second item of a list under " << part << " to tap";
+      ADD_FAILURE() << "popup " << static_cast<int>(in_index) << ": no second item of a list under " << in_part << " to tap";
       return;
     }
     const std::vector<index> before = shown_now();

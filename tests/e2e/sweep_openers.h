@@ -107,19 +107,24 @@ inline bool open_as_in_play(index in_index, bool& out_shown) {
   return false;
 }
 
-// The screens whose list shows the detail of the item tapped, and the part
-// their list stands under: the sweep taps an item there and looks again.
+// The screens whose list shows the detail of the item tapped (or marks the
+// card touched, or the deck slot chosen), and the part their list stands
+// under: the sweep taps an item there and looks again.
 struct selection {
   index popup;
   const char* part;
 };
-constexpr selection SELECTIONS[] = {{index::EQUIPMENT_MANAGE, "contents/manage"}, {index::CARD_MANAGE, "contents/manage"}};
+constexpr selection SELECTIONS[] = {{index::EQUIPMENT_MANAGE, "contents/manage"},
+                                    {index::CARD_MANAGE, "contents/manage"},
+                                    {index::CARD_MANAGE, "contents/party/equip"},
+                                    {index::CARD_SELECT_DISASSEMBLE, "inven"}};
 
-// The part whose list the sweep taps an item of; null for a screen it does not.
-inline const char* selection_part(index in_index) {
+// The parts whose list the sweep taps an item of, in order; none for a screen it does not.
+inline std::vector<const char*> selection_parts(index in_index) {
+  std::vector<const char*> out;
   for (const selection& row : SELECTIONS)
-    if (row.popup == in_index) return row.part;
-  return nullptr;
+    if (row.popup == in_index) out.push_back(row.part);
+  return out;
 }
 
 inline bool is_swept_apart(index in_index) {

@@ -6,7 +6,9 @@
 // whose parts stand on its panel and whose stat tab shows every line.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "hero_screens/overview/hero_overview.h"
 #include "hero_screens/overview/soldier_overview.h"
@@ -15,6 +17,7 @@
 #include "hero_screens/overview_stat.h"
 #include "hero_screens_fixture.h"
 #include "services/album.h"
+#include "support/offscreen_painter.h"
 #include "ui/popup_mgr.h"
 
 namespace {
@@ -53,6 +56,29 @@ class unit_overviews_screen : public e2e_support::hero_screens_test {
   void settle() {
     for (int i = 0; i < 30; ++i) app_.step(FRAME);
   }
+  // The heroes the album's hero tab lists on its shown pages.
+  static std::vector<int32_t> hero_entries(album_ui::album& in_album) {
+    std::vector<int32_t> out;
+    auto* part = dynamic_cast<part_abstract*>(in_album.parts().get_part(album_ui::album::HERO));
+    for (const char* side : {"page_left", "page_right"})
+      if (engine::game_object* page = part ? part->owner()->find_child(side) : nullptr)
+        for (engine::game_object* child : page->children())
+          if (auto* entry = child->get_component<album_ui::item>(); entry && !child->is_destroying())
+            out.push_back(entry->index());
+    return out;
+  }
+  // From the map, the album's first hero entry tapped: its overview shown.
+  ::testing::AssertionResult open_album_hero(album_ui::album*& out_album, ns_hero_ui::overview::hero_overview*& out_hero) {
+    if (!to_the_map()) return ::testing::AssertionFailure() << "not on the map";
+    if (auto tapped = tap_until("btn_album", [] { return is_show(index::ALBUM); }, 120); !tapped) return tapped;
+    out_album = shown<album_ui::album>(index::ALBUM);
+    if (!out_album) return ::testing::AssertionFailure() << "no album";
+    settle();
+    if (auto tapped = tap_entry(out_album, album_ui::album::HERO, "item_hero"); !tapped) return tapped;
+    if (!run_until([] { return is_show(index::HERO_OVERVIEW); }, 120)) return ::testing::AssertionFailure() << "no overview";
+    out_hero = shown<ns_hero_ui::overview::hero_overview>(index::HERO_OVERVIEW);
+    return out_hero ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no hero overview";
+  }
   // The overview's stat tab (tapped unless shown) shows every stat line on its panel.
   ::testing::AssertionResult stat_lines_on_panel(index in_popup) {
     ns_popup::popup* popup = shown<ns_popup::popup>(in_popup);
@@ -68,17 +94,11 @@ class unit_overviews_screen : public e2e_support::hero_screens_test {
 };
 
 TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_overviews) {
-  ASSERT_TRUE(to_the_map());
-  ASSERT_TRUE(tap_until("btn_album", [] { return is_show(index::ALBUM); }, 120));
-  auto* album = shown<album_ui::album>(index::ALBUM);
-  ASSERT_NE(album, nullptr);
-  settle();
+  album_ui::album* album = nullptr;
+  ns_hero_ui::overview::hero_overview* hero = nullptr;
+  ASSERT_TRUE(open_album_hero(album, hero));
 
   // A hero: the overview with its review score asked for once.
-  ASSERT_TRUE(tap_entry(album, album_ui::album::HERO, "item_hero"));
-  ASSERT_TRUE(run_until([] { return is_show(index::HERO_OVERVIEW); }, 120));
-  auto* hero = shown<ns_hero_ui::overview::hero_overview>(index::HERO_OVERVIEW);
-  ASSERT_NE(hero, nullptr);
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("hero_review_score_get_req").empty(); }, 300));
   EXPECT_EQ(server_->requests_named("hero_review_score_get_req").back().fields,
             (std::vector<devserver::form_field>{{"idx", std::to_string(hero->hero_index())}}));
@@ -135,6 +155,48 @@ TEST_F(unit_overviews_screen, album_entries_open_the_hero_soldier_and_monster_ov
                            "contents/stat/btn_help", "btn_close"})
     EXPECT_TRUE(on_panel(*monster, monster->owner()->find_child(part))) << part;
   EXPECT_TRUE(stat_lines_on_panel(index::MONSTER_OVERVIEW));
+}
+
+// The abilities tab of every hero of the album as a person reads it: each
+// drawn line keeps the spaces between its phrases and a number's unit
+// beside its number, and says no "for 0s" of a time the ability does not have.
+TEST_F(unit_overviews_screen, every_heros_abilities_tab_reads_as_sentences) {
+  album_ui::album* album = nullptr;
+  ns_hero_ui::overview::hero_overview* hero = nullptr;
+  ASSERT_TRUE(open_album_hero(album, hero));
+  settle();
+  ASSERT_TRUE(tap(index::HERO_OVERVIEW, "btn_close"));
+  ASSERT_TRUE(run_until([] { return !is_show(index::HERO_OVERVIEW); }, 120));
+  settle();
+  const std::regex glued(R"(\d(s|%)[A-Za-z])");
+  const std::regex bad_gap(R"(  |\s[.,]|for 0s\b|\{\d\})");
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  int lines = 0;
+  for (int32_t entry : hero_entries(*album)) {
+    ASSERT_TRUE(tap_entry(album, album_ui::album::HERO, "item_hero", entry));
+    ASSERT_TRUE(run_until([] { return is_show(index::HERO_OVERVIEW); }, 120));
+    settle();
+    ASSERT_TRUE(tap(index::HERO_OVERVIEW, "item_ability"));
+    settle();
+    hero = shown<ns_hero_ui::overview::hero_overview>(index::HERO_OVERVIEW);
+    ASSERT_NE(hero, nullptr);
+    const engine::game_object* part = hero->owner()->find_child("contents/ability");
+    ASSERT_TRUE(part != nullptr && part->active_in_hierarchy()) << entry;
+    for (const engine::window::drawn& d : painter.paint(app_).items) {
+      if (d.what != engine::window::drawn::kind::text || d.source == nullptr) continue;
+      bool under_part = false;
+      for (const engine::game_object* o = d.source->owner(); o != nullptr; o = o->parent()) under_part |= o == part;
+      if (!under_part) continue;
+      ++lines;
+      EXPECT_FALSE(std::regex_search(d.content, glued)) << "hero " << entry << ": " << d.content;
+      EXPECT_FALSE(std::regex_search(d.content, bad_gap)) << "hero " << entry << ": " << d.content;
+    }
+    ASSERT_TRUE(tap(index::HERO_OVERVIEW, "btn_close"));
+    ASSERT_TRUE(run_until([] { return !is_show(index::HERO_OVERVIEW); }, 120));
+    settle();
+  }
+  EXPECT_GT(lines, 0) << "the tabs draw their texts";
 }
 
 }  // namespace

@@ -96,6 +96,11 @@ void check_dungeon_result(battle_results& io_test, index in_popup, const char* i
     for (const drawn* run : shown.of(caption))
       for (const drawn* other : shown.of(name)) EXPECT_FALSE(boxes_overlap(run->box, other->box));
   }
+  // The dungeon's picture is drawn whole: no caption or name runs over it.
+  const auto pictures = shown.of(start->find_child("img")->get_component<engine::image>());
+  ASSERT_FALSE(pictures.empty()) << "the dungeon's picture is drawn";
+  for (const engine::text* label : {caption, name})
+    for (const drawn* run : shown.of(label)) EXPECT_FALSE(boxes_overlap(run->box, pictures.front()->box)) << run->content;
   ASSERT_TRUE(io_test.tap(*start));
   EXPECT_TRUE(io_test.shown_and_settled(index::DUNGEON_SELECT));
 }

@@ -70,8 +70,9 @@ TEST_F(button_captions_drawn, the_equipment_details_actions_read_their_texts) {
               {"btn_equip_state", "EQUIP_STATE"},     {"btn_lock", "LOCK"}};
   for (const auto& row : rows) EXPECT_TRUE(reads(shown, *detail, row.path, row.key));
   engine::game_object* inventory = root->find_child("contents/manage/inventory");
-  for (const auto& row : {std::pair{"btn_select_sell", "SELL"}, std::pair{"btn_select_disassemble", "DISASSEMBLE"},
-                          std::pair{"btn_select_analyze", "ANALYZE"}})
+  // The multi-item buttons are told apart from the detail's single-item ones.
+  for (const auto& row : {std::pair{"btn_select_sell", "SELECT_SELL"}, std::pair{"btn_select_disassemble", "SELECT_DISASSEMBLE"},
+                          std::pair{"btn_select_analyze", "SELECT_ANALYZE"}})
     EXPECT_TRUE(reads(shown, *inventory, row.first, row.second));
 }
 

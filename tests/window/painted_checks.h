@@ -56,8 +56,14 @@ inline SDL_FRect window_box_of(const engine::game_object& in_obj, int in_height)
 // The texts drawn inside the box, read in drawing order.
 inline std::string read_in(const engine::window::frame_record& in_frame, const SDL_FRect& in_box) {
   std::string out;
-  for (const engine::window::drawn* d : in_frame.inside(in_box))
-    if (d->what == engine::window::drawn::kind::text) out += d->content;
+  float line_y = 0.0f;
+  for (const engine::window::drawn* d : in_frame.inside(in_box)) {
+    if (d->what != engine::window::drawn::kind::text) continue;
+    // A caption wrapped onto a second line reads with a blank where it broke.
+    if (!out.empty() && d->box.y != line_y) out += ' ';
+    out += d->content;
+    line_y = d->box.y;
+  }
   return out;
 }
 

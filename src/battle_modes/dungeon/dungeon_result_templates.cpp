@@ -4,6 +4,7 @@
 #include "battle/frame/result_list_templates.h"
 #include "battle_modes/dungeon/dungeon_result.h"
 #include "engine/game_object.h"
+#include "engine/ui_rect_transform.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -15,17 +16,25 @@ namespace {
 constexpr ns_scene_ingame::result::item_paths ITEMS{ITEM_REWARD, ITEM_UNIT, ITEM_HERO, ITEM_SOLDIER};
 
 // The start (or retry) button is taller than the row's buttons, at the
-// row's left: its caption over the dungeon's name with its level.
+// row's left: the dungeon's name with its level along its foot, and above
+// it the dungeon's picture in a square at the left with the caption beside
+// it, so neither text covers the picture.
 constexpr engine::vec2 START_SIZE{180.0f, 64.0f};
 constexpr float PANEL_PAD = 20.0f;
-constexpr float CAPTION_HEIGHT = 30.0f;
+// The free entries' mark keeps the caption's top right corner.
+constexpr float FREE_KEY_WIDTH = 60.0f;
 
 void build_start_button(engine::game_object& in_root, const char* in_name) {
+  using namespace ns_ui::at;
   // The dungeon's entry face writes its caption.
   engine::game_object* start = ns_popup::build_label_button(in_root, in_name);
   ns_dungeon::build_dungeon_start_face(*start);
   ns_popup::place_on_panel(*start, PANEL_PAD, ns_popup::PANEL_SIZE.y - PANEL_PAD - START_SIZE.y, START_SIZE);
-  ns_ui::pin_in_parent(*start->find_child("txt"), ns_ui::at::TOP, {0.0f, 0.0f}, {START_SIZE.x, CAPTION_HEIGHT});
+  const float name_height = start->find_child("txt_name")->get_component<engine::rect_transform>()->size_delta().y;
+  const float side = START_SIZE.y - name_height;
+  ns_ui::pin_in_parent(*start->find_child("img"), TOP_LEFT, {0.0f, 0.0f}, {side, side});
+  ns_ui::pin_in_parent(*start->find_child("txt"), TOP_LEFT, {side, 0.0f},
+                       {START_SIZE.x - side - FREE_KEY_WIDTH, side});
 }
 
 // Title, joker note, both lists, the start (or retry) button with the

@@ -11,6 +11,7 @@
 #include "hero_screens/hero_manage/unit_model.h"
 #include "hero_screens/hero_screen_texts.h"
 #include "ui/part_looks.h"
+#include "ui/pic_items.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 #include "heroes/hero_info.h"
@@ -373,7 +374,8 @@ void build_slot(engine::game_object& io_row, const char* in_name, int in_column)
   ns_ui::pin_in_parent(*slot, TOP_LEFT, {in_column * (SLOT_SIZE.x + GAP), 0.0f}, SLOT_SIZE);
   stretched(*slot, "img_symbol")->add_component<engine::image>();
   engine::game_object* pic = stretched(*slot, "pic");
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(stretched(*pic, "img_pic")->add_component<engine::image>());
+  // The slot is its wearer's own: no wearer's face over it.
+  ns_pic::build_pic_equipment(*pic, nullptr, false);
   engine::game_object* mark = ns_ui::add_pinned(*slot, "symbol_new", TOP_RIGHT, {0.0f, 0.0f}, {24.0f, 24.0f});
   ns_ui::make_badge(*mark->add_component<engine::image>());
   mark->set_active(false);

@@ -26,6 +26,7 @@ namespace {
 
 using namespace ns_ui::at;
 constexpr engine::vec2 ITEM_SIZE{64.0f, 64.0f};
+constexpr engine::vec2 PIC_SIZE{52.0f, 52.0f};
 constexpr engine::vec2 ICON_SIZE{14.0f, 14.0f};
 constexpr engine::vec2 GAUGE_SIZE{64.0f, 6.0f};
 constexpr engine::vec2 SKILL_SIZE{26.0f, 26.0f};
@@ -60,8 +61,9 @@ engine::image* gauge(engine::game_object& io_parent, const char* in_name, float 
   return fill;
 }
 
-engine::text* line(engine::game_object& io_parent, const char* in_name, engine::vec2 in_anchor, int in_font) {
-  auto* txt = child(io_parent, in_name, in_anchor, {0.0f, 0.0f}, LINE_SIZE)->add_component<engine::text>();
+engine::text* line(engine::game_object& io_parent, const char* in_name, engine::vec2 in_anchor, int in_font,
+                   engine::vec2 in_offset = {0.0f, 0.0f}, engine::vec2 in_size = LINE_SIZE) {
+  auto* txt = child(io_parent, in_name, in_anchor, in_offset, in_size)->add_component<engine::text>();
   txt->set_font_size(in_font);
   txt->set_raycast_target(false);
   return txt;
@@ -121,15 +123,16 @@ void build_item(engine::game_object& io_root) {
   ns_ui::stretch_over_parent(*btn);
   btn->add_component<engine::image>()->set_color({0.1f, 0.1f, 0.15f, 1.0f});
   parts.btn = btn->add_component<engine::button>();
-  parts.img_pic = picture(*child(*body, "img_pic", MIDDLE, {0.0f, 0.0f}, {52.0f, 52.0f}), {1.0f, 1.0f, 1.0f, 1.0f});
+  parts.img_pic = picture(*child(*body, "img_pic", MIDDLE, {0.0f, 0.0f}, PIC_SIZE), {1.0f, 1.0f, 1.0f, 1.0f});
   const ns_atlas::atlas_mgr& atlas = ns_atlas::atlas_mgr::instance();
   parts.sprite_hp_gauge_normal = atlas.get_sprite(ns_atlas::atlas_enum::COMMON, "ingame-hp_gauge");
   parts.sprite_hp_gauge_poison = atlas.get_sprite(ns_atlas::atlas_enum::COMMON, "ingame-hp_gauge_poison");
   parts.img_hp_gauge = gauge(*body, "img_hp_gauge", 0.0f, {0.3f, 0.85f, 0.3f, 1.0f});
   parts.curse_gauge = child(*body, "curse_gauge", BOTTOM, {0.0f, GAUGE_SIZE.y}, GAUGE_SIZE);
   parts.img_curse_gauge = gauge(*parts.curse_gauge, "img_curse_gauge", 0.0f, {0.6f, 0.2f, 0.8f, 1.0f});
-  parts.txt_lv = line(*body, "txt_lv", BOTTOM_LEFT, 14);
-  parts.txt_lv->owner()->get_component<engine::rect_transform>()->set_anchored_position({0.0f, 2.0f * GAUGE_SIZE.y});
+  // The level stands inside the portrait's foot, above the two gauges.
+  const float pic_edge = (ITEM_SIZE.x - PIC_SIZE.x) / 2.0f;
+  parts.txt_lv = line(*body, "txt_lv", BOTTOM_LEFT, 14, {pic_edge, 2.0f * GAUGE_SIZE.y}, {PIC_SIZE.x, LINE_SIZE.y});
   parts.star = build_stars(*body);
   parts.skill_widget = build_skill(*body);
   engine::game_object* icons = child(*body, "buff_icon", BOTTOM_LEFT, {0.0f, -ICON_SIZE.y}, {ITEM_SIZE.x, ICON_SIZE.y});

@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "frame/atlas_mgr.h"
 #include "engine/ui_button.h"
+#include "engine/ui_canvas.h"
 #include "frame/game_enum.h"
 #include "frame/game_event_mgr.h"
 #include "hero_screens/ingame/buff_icon_list.h"
@@ -23,6 +24,7 @@
 #include "heroes/hero_local_data.h"
 #include "heroes/hero_mgr.h"
 #include "parties/party_info_mgr.h"
+#include "support/offscreen_painter.h"
 #include "support/side_battle.h"
 #include "units/unit.h"
 #include "units/unit_data.h"
@@ -74,6 +76,7 @@ class hero_bar_test : public ns_scene_ingame::controls_test {
     for (int32_t hero : {HERO_A, HERO_B})
       sides_->add(team_enum::MY_TEAM, {.type = ns_unit::unit_enum::HERO, .index = hero, .x = 5.0f});
     engine::game_object* hud = engine::create_object("hud");
+    hud->add_component<engine::canvas>();
     build_hero_bars(*hud);
     bar_ = hud->find_child(MY_LIST_NAME)->get_component<ingame_list>();
     enemy_ = hud->find_child(ENEMY_LIST_NAME)->get_component<ingame_list_enemy>();
@@ -131,6 +134,27 @@ TEST_F(hero_bar_test, the_rebuild_shows_the_party_in_slot_order_without_the_inju
   rebuild();
   EXPECT_EQ(item(INJURED).unit_id(), -1) << "no battle unit: kept with the template's look";
   EXPECT_EQ(item(HERO_A).txt_lv()->get_text(), ns_unit::unit_mgr::str_lv(1));
+}
+
+TEST_F(hero_bar_test, each_level_is_drawn_inside_its_heros_portrait) {
+  set_scene(ns_scene::scene_enum::GAME);
+  rebuild();
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::window::frame_record& frame = painter.paint(sides_->app());
+  for (int32_t hero : {HERO_A, HERO_B}) {
+    const auto portrait = frame.of(item(hero).img_pic());
+    const auto level = frame.of(item(hero).txt_lv());
+    ASSERT_FALSE(portrait.empty()) << hero;
+    ASSERT_FALSE(level.empty()) << hero;
+    const SDL_FRect& pic = portrait.front()->box;
+    const SDL_FRect& lv = level.front()->box;
+    EXPECT_EQ(level.front()->content, ns_unit::unit_mgr::str_lv(1));
+    EXPECT_GE(lv.x, pic.x) << hero;
+    EXPECT_LE(lv.x + lv.w, pic.x + pic.w) << hero;
+    EXPECT_GE(lv.y, pic.y) << hero;
+    EXPECT_LE(lv.y + lv.h, pic.y + pic.h) << hero;
+  }
 }
 
 TEST_F(hero_bar_test, per_hero_events_reach_only_the_item_of_the_lists_side) {

@@ -270,8 +270,6 @@ void manage::select_default_item() {
 
 namespace {
 
-constexpr engine::color LOCK_COLOR{0.85f, 0.3f, 0.25f, 1.0f};
-
 // The empty cell's look under the portrait, so an empty cell reads as an empty place
 // and the frame's outline shows round the chosen one. The portrait carries
 // the level along its foot, the lock mark in its top left corner and, for a
@@ -295,7 +293,7 @@ void build_cell(engine::game_object& in_root) {
   portrait->set_txt_lv(lv, true);
   engine::image* lock = ns_hero_ui::image_of(*pic, "img_lock");
   ns_ui::pin_in_parent(*lock->owner(), TOP_LEFT, {2.0f, -2.0f}, MARK);
-  lock->set_color(LOCK_COLOR);
+  lock->set_color(ns_ui::LOCK_COLOR);
   portrait->set_img_lock(lock);
   engine::image* hero = ns_hero_ui::image_of(*pic, "img_pic_hero");
   ns_ui::pin_in_parent(*hero->owner(), TOP_RIGHT, {-2.0f, -2.0f}, HERO);

@@ -90,10 +90,11 @@ engine::text* text_at(engine::game_object& in_parent, const char* in_name, engin
 // key, or without one written by its popup (a price, a count).
 template <class C>
 engine::game_object* action(engine::game_object& in_parent, const char* in_name, const char* in_key, engine::vec2 in_panel,
-                            engine::vec2 in_anchor, engine::vec2 in_offset, C* in_self, void (C::*in_method)()) {
+                            engine::vec2 in_anchor, engine::vec2 in_offset, C* in_self, void (C::*in_method)(),
+                            engine::vec2 in_size = BUTTON) {
   engine::game_object* btn = *in_key != '\0' ? ns_popup::build_captioned_button(in_parent, in_name, in_key)
                                              : ns_popup::build_label_button(in_parent, in_name);
-  ns_popup::pin_on_panel(*btn, in_anchor, in_offset, BUTTON, in_panel);
+  ns_popup::pin_on_panel(*btn, in_anchor, in_offset, in_size, in_panel);
   bind_click(btn, in_self, in_method);
   return btn;
 }
@@ -188,10 +189,13 @@ void build_detail(engine::game_object& io_part, engine::vec2 in_size) {
       {"btn_deploy", "DEPLOY2", &D::onDeployClick},
       {"btn_equip_state", "EQUIP_STATE", &D::onEquipStateClick},
   };
+  // Two columns over the detail's width: the longest caption ("Disassemble
+  // several") keeps to one line, down to the smallest window.
+  const engine::vec2 button{(in_size.x - 2.0f * 10.0f - 8.0f) / 2.0f, BUTTON.y};
   int i = 0;
   for (const row& r : ROWS) {
-    const engine::vec2 at{(i % 2) * (BUTTON.x + 8.0f) + 10.0f, (i / 2) * (BUTTON.y + 6.0f) + 10.0f};
-    engine::game_object* btn = action(*body, r.name, r.label, in_size, BOTTOM_LEFT, at, detail, r.handler);
+    const engine::vec2 at{(i % 2) * (button.x + 8.0f) + 10.0f, (i / 2) * (button.y + 6.0f) + 10.0f};
+    engine::game_object* btn = action(*body, r.name, r.label, in_size, BOTTOM_LEFT, at, detail, r.handler, button);
     if (i == 2 || i == 4) common(btn);
     ++i;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui_button.h"
@@ -19,17 +20,21 @@
 #include "item_screens/card/card_manage_templates.h"
 #include "item_screens/card/card_overview_popups.h"
 #include "item_screens/card/card_reinforcement_popup.h"
+#include "item_screens/card/card_screens_drawn.h"
 #include "item_screens/card/card_select.h"
 #include "item_screens/card/card_texts.h"
 #include "item_screens/card/card_view_template.h"
 #include "item_screens/card/count_limit_card.h"
+#include "item_screens/equipment/select_disassemble_panel.h"
 #include "item_screens/equipment/select_disassemble_result.h"
 #include "items/blacksmith_data.h"
 #include "items/card_blacksmith_mgr.h"
 #include "items/card_equip_info_mgr.h"
 #include "items/card_links.h"
 #include "items/card_test_support.h"
+#include "support/offscreen_painter.h"
 #include "support/request_session.h"
+#include "support/tap.h"
 #include "ui/popup_test_support.h"
 
 namespace ns_card_ui {
@@ -196,6 +201,28 @@ TEST_F(card_care, the_counter_prices_slots_by_its_formula_so_280_slots_cost_2000
   EXPECT_FALSE(counter->show_add_confirm_popup());
 }
 
+// Read from the frame at both window sizes: each of the detail's buttons
+// reads its whole caption inside its face ("Disassemble several" the longest).
+TEST_F(card_care, the_details_buttons_read_their_captions_whole_at_both_sizes) {
+  add(0, 5);
+  for (const engine::vec2 size : {engine::vec2{1360.0f, 768.0f}, engine::vec2{952.0f, 538.0f}}) {
+    popup_test::popup_fixture::make_tappable_screen(size);
+    manage::card_manage* popup = open_manage();
+    ASSERT_NE(popup, nullptr);
+    step(2);
+    test_support::offscreen_painter painter;
+    ASSERT_TRUE(painter.ready());
+    const engine::window::frame_record& frame = painter.paint(app_);
+    engine::game_object* body = popup->owner()->find_child("contents/manage/detail/obj_contents");
+    ASSERT_NE(body, nullptr);
+    for (const auto& [name, key] : {std::pair{"btn_reinforcement", "REINFORCEMENT"}, std::pair{"btn_disassemble", "DISASSEMBLE"},
+                                    std::pair{"btn_select_disassemble", "SELECT_DISASSEMBLE"}})
+      EXPECT_TRUE(card_test::caption_inside(frame, *body->find_child(name), lang(key))) << name << " at " << size.x;
+    mgr().hide(index::CARD_MANAGE, false);
+    step(4);
+  }
+}
+
 TEST_F(card_care, the_manage_tab_lists_party_order_shows_the_first_held_card_and_follows_choices) {
   const int32_t first = add(0, 5), placed = add(1, 1), third = add(2, 3);
   decks().equip_set(S::GAME, decks().get_current_set_index(S::GAME), 0, placed, false, false);
@@ -266,13 +293,20 @@ TEST_F(card_care, the_held_overview_offers_free_picks_and_holds_taps_back_during
   ns_card::card_links::instance().shop_row = [](int32_t) {
     return std::optional(ns_card::shop_cost_view{ns_goods::goods_enum::STAR_STONE, 300});
   };
+  popup_test::popup_fixture::make_tappable_screen({1360.0f, 768.0f});
   auto* popup = open<overview::card_overview_have>(index::CARD_OVERVIEW_HAVE, {card, true, true, true});
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->is_free());
-  EXPECT_FALSE(popup->btn_pick()->owner()->active_self());
-  ASSERT_TRUE(popup->btn_pick_again()->owner()->active_self());
-  EXPECT_EQ(popup->btn_pick_again()->text(), texts::fill(lang("FREE_USE_AGAIN"), {"3"}));
-  EXPECT_EQ(popup->btn_lock()->text(), lang("LOCK"));
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  {
+    // A free ticket: the pick again button reads its count, the paid pick is not drawn.
+    const engine::window::frame_record& frame = painter.paint(app_);
+    EXPECT_TRUE(frame.of(popup->btn_pick()->owner()->get_component<engine::image>()).empty());
+    EXPECT_TRUE(card_test::caption_inside(frame, *popup->btn_pick_again()->owner(),
+                                          texts::fill(lang("FREE_USE_AGAIN"), {"3"})));
+    EXPECT_TRUE(card_test::caption_inside(frame, *popup->btn_lock()->owner(), lang("LOCK")));
+  }
 
   popup->onPickClick();  // free: no confirmation, the animation starts
   EXPECT_FALSE(mgr().is_show(index::COMMON_CONFIRM_POPUP));
@@ -294,9 +328,13 @@ TEST_F(card_care, the_held_overview_offers_free_picks_and_holds_taps_back_during
   popup = open<overview::card_overview_have>(index::CARD_OVERVIEW_HAVE, {card, true, true, false});
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->is_free());
-  EXPECT_TRUE(popup->btn_pick()->owner()->active_self()) << "no tickets: the cost button";
-  EXPECT_FALSE(popup->btn_pick_again()->owner()->active_self());
-  EXPECT_FALSE(popup->btn_deploy()->active_self());
+  {
+    // No tickets: the cost button is drawn with its price; neither pick again nor deploy is.
+    const engine::window::frame_record& frame = painter.paint(app_);
+    EXPECT_TRUE(card_test::caption_inside(frame, *popup->btn_pick()->owner(), "300"));
+    EXPECT_TRUE(frame.of(popup->btn_pick_again()->owner()->get_component<engine::image>()).empty());
+    EXPECT_TRUE(frame.of(popup->btn_deploy()->get_component<engine::image>()).empty());
+  }
   popup->onPickClick();  // paid, with no confirmation filled: refused, nothing starts
   EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::PICK_DELAY));
 
@@ -381,6 +419,40 @@ TEST_F(card_care, the_multi_disassembly_offers_free_cards_counts_ticks_and_disas
   const auto forms = sent("card_disassemble3_req");
   ASSERT_EQ(forms.size(), 1u);
   EXPECT_EQ(value(forms[0], "inven_list"), std::to_string(free_cards[1]) + "," + std::to_string(free_cards[4]));
+}
+
+// Read from the frame: the expected returns of every ingredient kind stand
+// inside the result panel, none below its bottom.
+TEST_F(card_care, five_expected_returns_stand_inside_the_result_panel) {
+  ns_equipment::select_disassemble::select_disassemble_links::instance().build_result = [](engine::game_object& io) {
+    return static_cast<ns_equipment::select_disassemble::result*>(ns_equipment::select_disassemble::fill_disassemble_result(io));
+  };
+  add(0);
+  auto* popup = open<select_disassemble::card_select_disassemble>(index::CARD_SELECT_DISASSEMBLE, {});
+  ASSERT_NE(popup, nullptr);
+  ns_blacksmith::disassemble_expect_data expect;
+  for (int32_t grade = 0; grade < 5; ++grade) expect.add_item(ns_reward::reward_enum::EQUIPMENT_INGREDIENT, grade, 2);
+  ASSERT_TRUE(popup->result()->set_info_possible(&expect));
+  step(2);
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::window::frame_record& frame = painter.paint(app_);
+  test_support::screen_box panel;
+  ASSERT_TRUE(test_support::screen_box_of(*popup->result()->owner(), panel));
+  const float height = static_cast<float>(painter.height());
+  int entries = 0;
+  for (engine::game_object* entry : popup->result()->owner()->find_child("contents")->children()) {
+    const auto drawn = frame.of(entry->get_component<engine::image>());
+    test_support::screen_box box;
+    ASSERT_TRUE(test_support::screen_box_of(*entry, box));
+    EXPECT_GE(box.bottom, panel.bottom - 0.5f) << "entry " << entries << " passes the panel's bottom";
+    EXPECT_LE(box.right, panel.right + 0.5f) << "entry " << entries;
+    if (!drawn.empty()) {
+      EXPECT_LE(drawn.front()->box.y + drawn.front()->box.h, height - panel.bottom + 0.5f);
+    }
+    ++entries;
+  }
+  EXPECT_EQ(entries, 5);
 }
 
 TEST_F(card_care, a_free_card_disassembles_on_one_press_and_a_placed_one_asks_first) {

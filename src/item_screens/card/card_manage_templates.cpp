@@ -9,6 +9,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_outline.h"
 #include "engine/ui_rect_transform.h"
 #include "item_screens/card/card_care_templates.h"
 #include "item_screens/card/card_manage.h"
@@ -41,6 +42,8 @@ constexpr float EDGE = 20.0f;
 constexpr engine::vec2 SLOT_SIZE{110.0f, 150.0f};
 constexpr engine::vec2 HELD_SIZE{100.0f, 136.0f};
 constexpr engine::vec2 SMALL_BUTTON{36.0f, 24.0f};
+// A small button with a word for its caption ("Remove"), not a mark.
+constexpr engine::vec2 WORD_BUTTON{64.0f, 24.0f};
 // The deck slot's and the held card's whole entries.
 constexpr engine::vec2 EQUIP_ITEM_SIZE{SLOT_SIZE.x + 20.0f, SLOT_SIZE.y + 30.0f};
 constexpr engine::vec2 HAVE_ITEM_SIZE{HELD_SIZE.x + 10.0f, HELD_SIZE.y + 14.0f};
@@ -50,9 +53,9 @@ using tree::pinned;
 
 // A small button captioned by its name (its mark or its shared caption).
 engine::game_object* small_button(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,
-                                  engine::vec2 in_offset) {
+                                  engine::vec2 in_offset, engine::vec2 in_size = SMALL_BUTTON) {
   engine::game_object* btn = ns_popup::build_button(in_parent, in_name);
-  ns_ui::pin_in_parent(*btn, in_anchor, in_offset, SMALL_BUTTON);
+  ns_ui::pin_in_parent(*btn, in_anchor, in_offset, in_size);
   if (engine::game_object* label = btn->find_child("txt")) label->get_component<engine::text>()->set_font_size(12);
   return btn;
 }
@@ -163,8 +166,10 @@ void build_equip_item(engine::game_object& in_root) {
   empty->add_component<engine::image>()->set_color({0.3f, 0.22f, 0.16f, 1.0f});
   engine::game_object* empty_btn = ns_popup::build_label_button(in_root, "btn_empty");
   ns_ui::pin_in_parent(*empty_btn, TOP, {0.0f, 0.0f}, SLOT_SIZE);
-  // An empty slot of the deck is an empty cell: it shows the card put in it.
+  // An empty slot's face is the empty cell's outline, so the slot's back
+  // (a monster card's in the monster slot) shows through it.
   ns_ui::make_cell(*empty_btn->get_component<engine::image>());
+  empty_btn->get_or_add_component<engine::outline>();
   auto* common = empty_btn->add_component<btn_common>();
   const engine::ref<btn_common> self(common);
   empty_btn->get_component<engine::button>()->add_on_click([self] {
@@ -176,7 +181,8 @@ void build_equip_item(engine::game_object& in_root) {
   arrow->add_component<engine::image>()->set_color({0.95f, 0.8f, 0.2f, 1.0f});
   engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {18.0f, 18.0f});
   ns_ui::make_badge(*fresh->add_component<engine::image>());
-  small_button(in_root, "btn_unequip", BOTTOM_LEFT, {0.0f, 0.0f});
+  // A chosen slot shows its "Remove" with its info mark; the cancel mark is the held cards'.
+  small_button(in_root, "btn_unequip", BOTTOM_LEFT, {0.0f, 0.0f}, WORD_BUTTON);
   small_button(in_root, "btn_cancel", BOTTOM, {0.0f, 0.0f});
   small_button(in_root, "btn_info", BOTTOM_RIGHT, {0.0f, 0.0f});
   in_root.add_component<party::equip::item>();

@@ -9,12 +9,15 @@
 #include "item_screens/card/card_manage_templates.h"
 #include "item_screens/card/card_view_template.h"
 #include "item_screens/card/deck_editor.h"
+#include "item_screens/card/card_screens_drawn.h"
 #include "item_screens/card/deck_slots.h"
 #include "item_screens/card/held_cards.h"
 #include "items/card_equip_mgr.h"
 #include "items/card_test_support.h"
 #include "items/card_util_stat_make.h"
+#include "support/offscreen_painter.h"
 #include "support/request_session.h"
+#include "support/tap.h"
 #include "ui/popup_test_support.h"
 
 namespace ns_card_ui::manage {
@@ -102,6 +105,37 @@ TEST_F(deck_editor, a_card_taken_from_a_slot_onto_a_filled_slot_swaps_them_and_s
   EXPECT_EQ(value(forms[0], "set"), "0");
   EXPECT_EQ(value(forms[0], "is_guild"), "0");
   EXPECT_EQ(row->current_state(), slot_list::state::NONE) << "a placement rebuilds and disarms";
+}
+
+// Read from the frame: an empty slot shows its back (the monster slot its
+// monster back) armed or not, and a chosen slot's "Remove" reads whole.
+TEST_F(deck_editor, empty_slots_show_their_backs_and_a_chosen_slot_reads_remove_whole) {
+  popup_test::popup_fixture::make_tappable_screen({1360.0f, 768.0f});
+  const int32_t normal = add(0), monster = add(3);
+  decks().equip_set(S::GAME, 0, 1, normal, false, false);
+  card_manage* popup = open(S::GAME);
+  ASSERT_NE(popup, nullptr);
+  slot_list* row = slots(popup);
+  ASSERT_NE(row, nullptr);
+  step(2);
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  for (const bool armed : {false, true}) {
+    if (armed)
+      ns_card_equip::card_equip_mgr::instance().dispatch_equip_select(monster,
+                                                                      ns_card_equip::card_equip_enum::equip_type::FROM_INVEN);
+    step(2);
+    const engine::window::frame_record& frame = painter.paint(app_);
+    for (int32_t slot : {2, 4}) EXPECT_TRUE(card_test::back_shows(frame, *row->slot_view(slot))) << slot << " " << armed;
+  }
+  ns_card_equip::card_equip_mgr::instance().dispatch_equip_cancel();
+  step(2);
+  const auto step_once = [this] { step(1); };
+  ASSERT_TRUE(test_support::tap("btn_click", row->slot_view(1)->owner(), step_once));
+  step(2);
+  engine::game_object* remove = row->slot_view(1)->owner()->find_child("btn_unequip");
+  ASSERT_TRUE(remove->active_in_hierarchy());
+  EXPECT_TRUE(card_test::caption_inside(painter.paint(app_), *remove, lang_mgr::instance().get_text("UNEQUIP2")));
 }
 
 TEST_F(deck_editor, arming_marks_the_slots_that_take_the_card_and_refusals_keep_it_armed) {

@@ -69,6 +69,7 @@ class item : public ListView::ListViewItem<item_data> {
   bool is_empty() const;
   bool interactable() const { return false; }
   btn_common* btn_empty() const { return btn_empty_.get(); }
+  engine::image* img_empty() const { return img_empty_.get(); }
   overview::contents_have* contents() const { return contents_.get(); }
   engine::game_object* img_arrow() const { return img_arrow_.get(); }
   engine::game_object* btn_unequip() const { return btn_unequip_.get(); }

@@ -15,9 +15,11 @@
 #include "item_screens/card/card_manage_guild.h"
 #include "item_screens/card/card_manage_templates.h"
 #include "item_screens/card/card_view_template.h"
+#include "item_screens/card/card_screens_drawn.h"
 #include "item_screens/card/guild_held_cards.h"
 #include "items/card_equip_mgr.h"
 #include "items/card_test_support.h"
+#include "support/offscreen_painter.h"
 #include "ui/popup_test_support.h"
 
 namespace ns_card_ui::manage_guild {
@@ -110,9 +112,13 @@ TEST_F(guild_deck, a_region_visited_first_gets_five_empty_slots_and_arming_marks
       << "the first visit makes the region's empty deck";
   slot_list* row = slots(popup);
   ASSERT_EQ(row->data_count(), 5);
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::window::frame_record& first = painter.paint(app_);
   for (int32_t slot = 0; slot < 5; ++slot) {
     EXPECT_TRUE(row->slot_view(slot)->is_empty()) << slot;
     EXPECT_TRUE(row->slot_view(slot)->btn_empty()->owner()->active_self()) << slot;
+    EXPECT_TRUE(card_test::back_shows(first, *row->slot_view(slot))) << slot;
   }
   auto& events = ns_card_equip::card_equip_mgr::instance();
   const struct {

@@ -20,12 +20,8 @@ void set_shown(engine::component* in_widget, bool in_is_shown) {
 
 ns_pic::pic_equipment* build_picture(engine::game_object& in_parent, const char* in_name, engine::vec2 in_size) {
   engine::game_object* pic = ns_hero_ui::node(in_parent, in_name, in_size);
-  auto* out = pic->add_component<ns_pic::pic_equipment>();
-  engine::image* img = ns_hero_ui::image_of(*pic, "img_pic");
   // The picture fills its node at whatever size the node is pinned.
-  ns_ui::stretch_over_parent(*img->owner());
-  out->set_img_pic(img);
-  return out;
+  return ns_pic::build_pic_equipment(*pic);
 }
 
 ns_pic::pic_equipment* build_pic(engine::game_object& in_parent, const char* in_name) {

@@ -14,6 +14,7 @@
 #include "hero_screens/screen_nodes.h"
 #include "items/equipment_info.h"
 #include "items/equipment_mgr.h"
+#include "ui/pic_items.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
 
@@ -82,7 +83,7 @@ void build_equipment_analyze_result(engine::game_object& in_root) {
       io_root.add_component<engine::rect_transform>()->set_size_delta({100.0f, 100.0f});
       io_root.add_component<engine::button>();
       engine::game_object* pic = ns_hero_ui::node(io_root, "pic", {90.0f, 90.0f});
-      pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+      ns_pic::build_pic_equipment(*pic);
       io_root.add_component<item>();
     });
   ns_popup::build_popup_root(in_root);

@@ -23,6 +23,7 @@
 #include "items/equipment_mgr.h"
 #include "ui/check_box.h"
 #include "ui/layout_refresh.h"
+#include "ui/pic_items.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_place.h"
@@ -295,7 +296,7 @@ void build_equipment_equip(engine::game_object& in_root) {
   if (!engine::has_template(list::ITEM_TEMPLATE)) engine::register_template(list::ITEM_TEMPLATE, build_row);
   ns_popup::build_popup_root(in_root);
   engine::game_object* pic = ns_ui::add_part(in_root, "pic");
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  ns_pic::build_pic_equipment(*pic);
   auto* rows = ns_ui::add_part(in_root, "list")->add_component<list>();
   rows->templates = {std::string(list::ITEM_TEMPLATE)};
   build_box(in_root, "check_empty", "SLOT_EMPTY_ONLY");

@@ -135,9 +135,9 @@ void build_inventory(engine::game_object& io_manage, engine::vec2 in_size) {
     void (manage::inventory::inventory::*handler)();
   };
   constexpr multi MULTI[] = {
-      {"btn_select_sell", "SELL", &manage::inventory::inventory::onSelectSellClick},
-      {"btn_select_disassemble", "DISASSEMBLE", &manage::inventory::inventory::onSelectDisassembleClick},
-      {"btn_select_analyze", "ANALYZE", &manage::inventory::inventory::onSelectAnalyzeClick},
+      {"btn_select_sell", "SELECT_SELL", &manage::inventory::inventory::onSelectSellClick},
+      {"btn_select_disassemble", "SELECT_DISASSEMBLE", &manage::inventory::inventory::onSelectDisassembleClick},
+      {"btn_select_analyze", "SELECT_ANALYZE", &manage::inventory::inventory::onSelectAnalyzeClick},
   };
   float x = 0.0f;
   for (const multi& m : MULTI) {
@@ -156,7 +156,7 @@ void build_detail(engine::game_object& io_manage, engine::vec2 in_size) {
   engine::game_object* panel = pinned(io_manage, "detail", TOP_RIGHT, {0.0f, 0.0f}, in_size);
   engine::game_object* c = pinned(*panel, "contents", MIDDLE, {0.0f, 0.0f}, in_size);
   engine::game_object* pic = pinned(*c, "pic", TOP_LEFT, {0.0f, 0.0f}, {100.0f, 100.0f});
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  ns_pic::build_pic_equipment(*pic);
   ns_equipment::build_reinforcement_lv(*pinned(*c, "reinforcement_lv", TOP_LEFT, {0.0f, -104.0f}, {100.0f, 24.0f}));
   ns_ui::pin_in_parent(*text_of(*c, "txt_name")->owner(), TOP_LEFT, {110.0f, 0.0f}, {in_size.x - 110.0f, 30.0f});
   ns_ui::pin_in_parent(*text_of(*c, "txt_help")->owner(), TOP_LEFT, {110.0f, -34.0f}, {in_size.x - 110.0f, 24.0f});
@@ -204,7 +204,7 @@ void build_recipe_detail(engine::game_object& io_make, engine::vec2 in_size) {
   engine::game_object* panel = pinned(io_make, "detail", TOP_RIGHT, {0.0f, 0.0f}, in_size);
   engine::game_object* c = pinned(*panel, "contents", MIDDLE, {0.0f, 0.0f}, in_size);
   engine::game_object* pic = pinned(*c, "pic", TOP_LEFT, {0.0f, 0.0f}, {100.0f, 100.0f});
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+  ns_pic::build_pic_equipment(*pic);
   ns_ui::pin_in_parent(*text_of(*c, "txt_name")->owner(), TOP_LEFT, {110.0f, 0.0f}, {in_size.x - 110.0f, 30.0f});
   ns_ui::pin_in_parent(*text_of(*c, "txt_help")->owner(), TOP_LEFT, {110.0f, -34.0f}, {in_size.x - 110.0f, 24.0f});
   pinned(*c, "stat_list", TOP_LEFT, {0.0f, -110.0f}, {in_size.x, 180.0f})

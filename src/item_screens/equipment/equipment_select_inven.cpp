@@ -16,6 +16,7 @@
 #include "items/equipment_analyze_mgr.h"
 #include "items/equipment_info.h"
 #include "items/equipment_mgr.h"
+#include "ui/pic_items.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
@@ -199,9 +200,7 @@ int register_select_inven_item_template() {
     for (const char* name : {"pic", "img_dark", "img_select"})
       ns_ui::stretch_over_parent(*ns_ui::add_part(in_root, name))->set_size_delta({-10.0f, -10.0f});
     engine::game_object* pic = in_root.find_child("pic");
-    engine::game_object* img = ns_ui::add_part(*pic, "img_pic");
-    ns_ui::stretch_over_parent(*img);
-    pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img->add_component<engine::image>());
+    ns_pic::build_pic_equipment(*pic);
     // A selected item's shade dims its picture, under its frame, without hiding it.
     in_root.find_child("img_dark")->add_component<engine::image>()->set_color({0.0f, 0.0f, 0.0f, 0.5f});
     ns_ui::make_selection_frame(*in_root.find_child("img_select")->add_component<engine::image>())

@@ -9,6 +9,7 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
+#include "ui/pic_items.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -71,9 +72,7 @@ engine::game_object* build_select_overview(engine::game_object& in_parent) {
   engine::game_object* root = ns_ui::add_part(in_parent, "overview");
   // The touched item's picture at the top, its name under it, the help button at the bottom.
   engine::game_object* pic = ns_ui::add_pinned(*root, "pic", TOP, {0.0f, 0.0f}, {90.0f, 90.0f});
-  engine::game_object* img = ns_ui::add_part(*pic, "img_pic");
-  ns_ui::stretch_over_parent(*img);
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img->add_component<engine::image>());
+  ns_pic::build_pic_equipment(*pic);
   engine::game_object* name = ns_popup::build_text(*root, "txt_name");
   ns_ui::stretch_over_parent(*name)->set_size_delta({0.0f, -140.0f});
   ns_ui::make_decoration(*name);

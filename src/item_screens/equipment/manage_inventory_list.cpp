@@ -12,6 +12,7 @@
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "ui/part_looks.h"
+#include "ui/pic_items.h"
 #include "ui/popup_links.h"
 #include "ui/ui_place.h"
 
@@ -243,7 +244,7 @@ int register_inventory_item_template() {
     ns_ui::make_cell(*in_root.add_component<engine::image>());
     in_root.add_component<engine::button>();
     engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {90.0f, 90.0f});
-    pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+    ns_pic::build_pic_equipment(*pic);
     ns_ui::add_new_mark(in_root);
     ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"));
     in_root.add_component<item>();

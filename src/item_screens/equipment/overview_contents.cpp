@@ -19,6 +19,7 @@
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_mgr.h"
 #include "ui/layout_refresh.h"
+#include "ui/pic_items.h"
 #include "ui/popup_links.h"
 #include "ui/popup_templates.h"
 #include "ui/popup_widgets.h"
@@ -60,10 +61,23 @@ void stat::clear() {
 engine::game_object* stat::add_row() {
   engine::game_object* obj = engine::instantiate(ITEM_TEMPLATE, owner());
   if (!obj) return nullptr;
-  if (auto* rt = obj->get_component<engine::rect_transform>())
-    rt->set_anchored_position({0.0f, -ROW_HEIGHT * static_cast<float>(items_.size())});
   items_.emplace_back(obj);
   return obj;
+}
+
+void stat::lay_rows() {
+  const auto* box = owner()->get_component<engine::rect_transform>();
+  const float room = box ? box->rect().height : 0.0f;
+  const float count = static_cast<float>(items_.size());
+  const float step = room > 0.0f && count * ROW_HEIGHT > room ? room / count : ROW_HEIGHT;
+  float y = 0.0f;
+  for (const engine::ref<engine::game_object>& obj : items_) {
+    if (auto* rt = obj ? obj->get_component<engine::rect_transform>() : nullptr) {
+      rt->set_anchored_position({0.0f, y});
+      rt->set_size_delta({rt->size_delta().x, step});
+    }
+    y -= step;
+  }
 }
 
 bool stat::set_info(const std::vector<ns_unit::stat_data>* in_stats) {
@@ -73,6 +87,7 @@ bool stat::set_info(const std::vector<ns_unit::stat_data>* in_stats) {
     if (engine::game_object* obj = add_row())
       if (auto* row = obj->get_component<ns_stat::stat_item_minmax>())
         row->set_info(each.index_, each.value_, each.value_, false, false, true);
+  lay_rows();
   return true;
 }
 
@@ -85,6 +100,7 @@ bool stat::set_info(const equipment_data& in_row) {
   fill(in_row.stat(), false);
   for (const ns_unit::stat_minmax_data& extra : in_row.add_stat_list())
     if (extra.index_ != ns_unit::stat_enum::NONE) fill(extra, true);
+  lay_rows();
   return true;
 }
 
@@ -248,11 +264,11 @@ T* build_contents(engine::game_object& in_root) {
   text_at(*c, "txt_grade", {beside, 0.0f}, {300.0f, LINE});
   text_at(*c, "txt_name", {beside, -(LINE + 4.0f)}, {300.0f, LINE});
   engine::game_object* pic = ns_ui::add_pinned(*c, "pic", TOP_LEFT, {0.0f, 0.0f}, {PIC, PIC});
-  engine::image* img = ns_hero_ui::image_of(*pic, "img_pic");
-  ns_ui::stretch_over_parent(*img->owner());
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img);
+  ns_pic::build_pic_equipment(*pic);
   ns_ui::make_decoration(*pic);
-  ns_ui::add_pinned(*c, "stat", TOP_LEFT, {0.0f, -(PIC + GAP)}, {STAT_ROW_SIZE.x, 6 * ROW_HEIGHT})->add_component<stat>();
+  // The stat rows fill the column under the picture down to the view's bottom.
+  ns_ui::add_pinned(*c, "stat", TOP_LEFT, {0.0f, -(PIC + GAP)}, {STAT_ROW_SIZE.x, CONTENTS_SIZE.y - PIC - GAP})
+      ->add_component<stat>();
   // The ability lines and the help lines stand in a column right of the
   // stat rows, down to the view's bottom; their texts can be long, so each
   // also shrinks until it fits its box.

@@ -39,6 +39,9 @@ class stat : public engine::component {
  private:
   void clear();
   engine::game_object* add_row();
+  // The rows share the list's height: a row's height each, less when more
+  // rows than that fit (an unidentified item lists every stat it may roll).
+  void lay_rows();
   std::vector<engine::ref<engine::game_object>> items_;
 };
 

@@ -3,6 +3,8 @@
 // base, 5 not for one hero type).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "item_screens/equipment/equipment_screens_test_fixture.h"
 #include "item_screens/equipment/overview_compare.h"
 #include "item_screens/equipment/overview_popups.h"
@@ -11,6 +13,7 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "items/equipment_tables.h"
+#include "support/offscreen_painter.h"
 #include "ui/btn_labels.h"
 
 namespace {
@@ -93,6 +96,39 @@ TEST_F(overview_popups, an_unidentified_item_opens_on_the_last_grade_and_right_w
   hidden = shown<equipment_overview_hidden>(pindex::EQUIPMENT_OVERVIEW_HIDDEN);
   ASSERT_NE(hidden, nullptr);
   for (const char* button : {"btn_analyze", "btn_sell", "btn_disassemble"}) EXPECT_FALSE(active(hidden, button));
+}
+
+// Read from the frame: every grade's stat list of an unidentified ring,
+// however many stats it may roll, stays above the popup's button row.
+TEST_F(overview_popups, an_unidentified_rings_stat_rows_stay_above_its_buttons) {
+  item(72, RING, 1);
+  equipment_mgr::instance().show_overview_hidden(1, 72);
+  auto* hidden = shown<equipment_overview_hidden>(pindex::EQUIPMENT_OVERVIEW_HIDDEN);
+  ASSERT_NE(hidden, nullptr);
+  const auto grades = ns_equipment::local_data::instance().get_data_list_using_base_index(1);
+  ASSERT_FALSE(grades->empty());
+  const engine::game_object* stat_list = hidden->owner()->find_child("contents/stat");
+  const auto* analyze = part<engine::image>(hidden, "btn_analyze");
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  size_t most_rows = 0;
+  for (size_t page = 0; page < grades->size(); ++page) {
+    const engine::window::frame_record& frame = painter.paint(app_);
+    const auto faces = frame.of(analyze);
+    ASSERT_FALSE(faces.empty());
+    const float buttons_top = faces.front()->box.y;
+    size_t rows = 0;
+    for (const engine::game_object* row : stat_list->children())
+      for (const char* half : {"txt_name", "txt_value"})
+        for (const engine::window::drawn* d : frame.of(row->find_child(half)->get_component<engine::text>())) {
+          EXPECT_LE(d->box.y + d->box.h, buttons_top) << page << " " << d->content;
+          rows += half[4] == 'n' ? 1 : 0;
+        }
+    most_rows = std::max(most_rows, rows);
+    hidden->onArrowRightClick();
+    step(2);
+  }
+  EXPECT_GT(most_rows, 6u) << "a grade lists more stats than the list's first rows";
 }
 
 TEST_F(overview_popups, the_owned_view_has_buttons_and_follows_refreshes_only_for_the_players_own_item) {

@@ -11,6 +11,7 @@
 #include "items/equipment_deck_data.h"
 #include "items/equipment_mgr.h"
 #include "items/equipment_tables.h"
+#include "ui/pic_items.h"
 #include "ui/popup_links.h"
 #include "ui/ui_place.h"
 
@@ -206,7 +207,7 @@ int register_recipe_item_template() {
     in_root.add_component<engine::rect_transform>()->set_size_delta({90.0f, 90.0f});
     in_root.add_component<engine::button>();
     engine::game_object* pic = ns_hero_ui::node(in_root, "pic", {84.0f, 84.0f});
-    pic->add_component<ns_pic::pic_equipment>()->set_img_pic(ns_hero_ui::image_of(*pic, "img_pic"));
+    ns_pic::build_pic_equipment(*pic);
     ns_ui::make_selection_frame(*ns_hero_ui::image_of(in_root, "img_select"));
     in_root.add_component<item>();
   });

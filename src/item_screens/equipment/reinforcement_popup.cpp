@@ -28,6 +28,7 @@
 #include "ui/grid_place.h"
 #include "ui/layout_refresh.h"
 #include "ui/pic_enums.h"
+#include "ui/pic_items.h"
 #include "ui/popup_links.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -277,9 +278,7 @@ void build_equipment_reinforcement(engine::game_object& in_root) {
   ns_ui::pin_in_parent(*in_root.find_child(ns_popup::PANEL_NAME), MIDDLE, {0.0f, 0.0f}, PANEL);
   engine::game_object* pic = ns_hero_ui::node(in_root, "pic");
   ns_popup::place_on_panel(*pic, EDGE, EDGE, PIC_SIZE, PANEL);
-  engine::image* img = ns_hero_ui::image_of(*pic, "img_pic");
-  ns_ui::stretch_over_parent(*img->owner());
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img);
+  ns_pic::build_pic_equipment(*pic);
   text_on_panel(in_root, "lv", EDGE, 2.0f * EDGE + PIC_SIZE.y, {PIC_SIZE.x, 30.0f});
   build_reinforcement_lv(*in_root.find_child("lv"));
   text_on_panel(in_root, "txt_name", RIGHT_LEFT, EDGE, {RIGHT_WIDTH, 36.0f});

@@ -15,8 +15,9 @@
 
 namespace ns_equipment::select_disassemble {
 namespace {
-constexpr engine::vec2 ENTRY_SIZE{70.0f, 60.0f};
-constexpr int ENTRY_COLUMNS = 4;
+// Five entries, every kind a disassembly gives, share one row of the panel.
+constexpr engine::vec2 ENTRY_SIZE{56.0f, 60.0f};
+constexpr int ENTRY_COLUMNS = 5;
 constexpr float ENTRY_GAP = 4.0f;
 }  // namespace
 

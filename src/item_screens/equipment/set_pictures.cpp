@@ -83,9 +83,7 @@ int register_set_pic_item_template() {
     // The picture fills the cell, the cell's button taking its taps.
     engine::game_object* pic = ns_ui::add_part(in_root, "pic");
     ns_ui::stretch_over_parent(*pic)->set_size_delta({-4.0f, -4.0f});
-    engine::game_object* img = ns_ui::add_part(*pic, "img_pic");
-    ns_ui::stretch_over_parent(*img);
-    pic->add_component<ns_pic::pic_equipment>()->set_img_pic(img->add_component<engine::image>());
+    ns_pic::build_pic_equipment(*pic);
     auto* item = in_root.add_component<pic_item>();
     const engine::ref<pic_item> self(item);
     btn->add_on_click([self] {

@@ -103,8 +103,7 @@ void build_card_entry(engine::game_object& in_root, pick_card::TYPE in_type) {
 
 void build_pic(engine::game_object& in_parent, const char* in_name) {
   engine::game_object* pic = ns_ui::add_pinned(in_parent, in_name, at::MIDDLE, {0.0f, 0.0f}, PIC_SIZE);
-  pic->add_component<engine::image>();
-  pic->add_component<ns_pic::pic_equipment>()->set_img_pic(pic->get_component<engine::image>());
+  ns_pic::build_pic_equipment(*pic, pic->add_component<engine::image>());
   pic->add_component<tween_alpha_ui_image>();
 }
 
