@@ -218,8 +218,8 @@ void build_arrow(engine::game_object& in_root, const char* in_name, engine::vec2
   constexpr engine::vec2 ARROW{60.0f, 60.0f};
   const engine::vec2 inset{in_anchor.x < 0.5f ? 40.0f : -40.0f, 0.0f};
   engine::game_object* obj = part_on_panel(in_root, in_name, ns_popup::PANEL_SIZE, in_anchor, inset, ARROW);
-  ns_ui::make_common_picture(*obj->add_component<engine::image>(),
-                             in_anchor.x < 0.5f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
+  ns_ui::make_arrow(*obj->add_component<engine::image>(),
+                    in_anchor.x < 0.5f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
   obj->add_component<engine::button>();
   auto* mesh = tree::child(*obj, "txt")->add_component<engine::text_mesh>();
   obj->add_component<btn_arrow>()->set_txt(mesh);
