@@ -39,7 +39,7 @@ inline void check_keyed_texts(const engine::game_object& in_root, std::vector<fa
 
 // The buttons of the popup's rows as drawn: in each row (one height on the
 // screen) the shown ones stand side by side centred on the panel, evenly
-// apart, so a hidden one leaves no hole.
+// and closely apart, so a hidden one leaves no hole.
 inline void check_button_rows(const engine::window::frame_record& in_record, const engine::game_object& in_root,
                               std::vector<fault>& io_faults) {
   const auto* rows = in_root.get_component<ns_popup::popup_rows>();
@@ -69,7 +69,9 @@ inline void check_button_rows(const engine::window::frame_record& in_record, con
       least_gap = std::min(least_gap, gap);
       most_gap = std::max(most_gap, gap);
     }
-    if (std::fabs(off_middle) > ROW_SLACK || most_gap - least_gap > ROW_SLACK)
+    // A row's buttons stand a small gap apart: one as wide as half a button is a hole.
+    const bool hole = end - start > 1 && (most_gap - least_gap > ROW_SLACK || most_gap > first.w / 2.0f);
+    if (std::fabs(off_middle) > ROW_SLACK || hole)
       add_once(io_faults, "hole in a row of buttons: " + path_under(*faces[start].first, &in_root),
                std::to_string(end - start) + " shown from " + frect_text(first) + " to " + frect_text(last) + ", " +
                    std::to_string(static_cast<int>(std::lround(off_middle))) + " px off the panel's middle");
