@@ -119,7 +119,9 @@ TEST_F(event_system_test, a_tapped_field_takes_the_focus_and_the_typing) {
   input::feed_text("\xc3\xa9");
   EXPECT_EQ(name->text(), "a");
   EXPECT_EQ(code->text(), "7\xc3\xa9");
-  EXPECT_EQ(shown->get_text(), "**") << "one mark a character";
+  EXPECT_EQ(shown->get_text(), "**|") << "one mark a character, the caret after them";
+  code->end_edit();
+  EXPECT_EQ(shown->get_text(), "**") << "no caret once the edit ends";
 }
 
 TEST_F(event_system_test, a_drag_begins_past_the_threshold_follows_and_ends_without_a_click) {

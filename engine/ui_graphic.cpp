@@ -17,6 +17,17 @@ bool graphic::is_raycastable() const {
 
 canvas* graphic::get_canvas() const { return get_component_in_parent<canvas>(true); }
 
+std::string_view shape_name(image_shape in_shape) noexcept {
+  switch (in_shape) {
+    case image_shape::arrow_left: return "arrow-left";
+    case image_shape::arrow_right: return "arrow-right";
+    case image_shape::arrow_up: return "arrow-up";
+    case image_shape::arrow_down: return "arrow-down";
+    case image_shape::none: break;
+  }
+  return {};
+}
+
 std::string_view image::sprite_name() const noexcept {
   return sprite_ ? std::string_view(sprite_->name) : std::string_view();
 }

@@ -74,6 +74,12 @@ struct slice_border {
   friend bool operator==(const slice_border&, const slice_border&) = default;
 };
 
+// A shape an image draws in its colour instead of a sprite: an arrow
+// pointing its way (a guide's, a list's, a choice's).
+enum class image_shape { none, arrow_left, arrow_right, arrow_up, arrow_down };
+// The shape's name as a drawn frame reports it ("arrow-left" ...); empty for none.
+std::string_view shape_name(image_shape in_shape) noexcept;
+
 class image : public graphic {
  public:
   const sprite_ptr& get_sprite() const noexcept { return sprite_; }
@@ -91,9 +97,13 @@ class image : public graphic {
   void set_fill_method(engine::fill_method in_method) noexcept { fill_method_ = in_method; }
   const slice_border& border() const noexcept { return border_; }
   void set_border(const slice_border& in_border) noexcept { border_ = in_border; }
+  // A shape is drawn in place of the sprite; none draws the sprite.
+  image_shape shape() const noexcept { return shape_; }
+  void set_shape(image_shape in_shape) noexcept { shape_ = in_shape; }
 
  private:
   sprite_ptr sprite_;
+  image_shape shape_ = image_shape::none;
   float fill_amount_ = 1.0f;
   image_type type_ = image_type::simple;
   engine::fill_method fill_method_ = engine::fill_method::horizontal;

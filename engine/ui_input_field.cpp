@@ -1,6 +1,7 @@
 #include "engine/ui_input_field.h"
 
 #include "engine/app.h"
+#include "engine/diagnostics.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
@@ -36,15 +37,21 @@ void input_field::set_masked(bool in_masked) {
 void input_field::show_caption() {
   engine::text* caption = caption_.get();
   if (caption == nullptr) return;
-  if (!is_masked_) {
-    caption->set_text(text_);
-    return;
+  std::string shown = text_;
+  if (is_masked_) {
+    // One mark a character: UTF-8 continuation bytes are not counted.
+    size_t count = 0;
+    for (const char c : text_)
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    shown.assign(count, '*');
   }
-  // One mark a character: UTF-8 continuation bytes are not counted.
-  size_t count = 0;
-  for (const char c : text_)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-  caption->set_text(std::string(count, '*'));
+  if (is_focused_) shown += CARET;
+  caption->set_text(shown);
+}
+
+void input_field::start() {
+  if (caption_.get() == nullptr)
+    report("input", "field " + owner()->name() + " shows no typing: it has no caption text");
 }
 
 int input_field::add(std::vector<std::pair<int, listener>>& io_list, int& io_next_id, listener in_listener) {
@@ -64,18 +71,19 @@ void input_field::activate() {
       for (input_field* other : obj->get_components<input_field>())
         if (other != this) other->deactivate();
   is_focused_ = true;
+  show_caption();
 }
 
 void input_field::on_pointer_click(const pointer_event_data&) { activate(); }
 
 void input_field::deactivate() {
   if (!is_focused_) return;
-  is_focused_ = false;
-  raise(end_edit_listeners_, text_);
+  end_edit();
 }
 
 void input_field::end_edit() {
   is_focused_ = false;
+  show_caption();
   raise(end_edit_listeners_, text_);
 }
 

@@ -7,8 +7,10 @@
 // when the focus is lost (`deactivate` while focused): the end-of-editing
 // listeners then run with the text, in the order added, for screens that
 // commit an edit once (number inputs) or take the focus back (chat, board).
-// A caption text, when set, shows what was typed (one '*' a character for a
-// masked field).
+// Its caption text shows what was typed (one '*' a character for a masked
+// field) and, while the field has the focus, the caret after it. A field
+// that starts without a caption would take typing that no one sees: it is
+// reported (one diagnostics line).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,8 +29,12 @@ class input_field : public pointer_click_handler {
   const std::string& text() const noexcept { return text_; }
   // Replaces the text; the listeners run when it differs from the old one.
   void set_text(std::string_view in_text);
+  // The caret drawn after the typing while the field has the focus.
+  static constexpr std::string_view CARET = "|";
+
   // The text that shows the typing; null for none.
   void set_caption_text(engine::text* in_caption);
+  engine::text* caption_text() const noexcept { return caption_.get(); }
   // Whether the caption hides the characters (passwords, codes).
   void set_masked(bool in_masked);
 
@@ -47,9 +53,10 @@ class input_field : public pointer_click_handler {
   void end_edit();
 
  protected:
+  void start() override;
   // The text itself, for a field that must wipe it in place (secrets).
   std::string& text_storage() noexcept { return text_; }
-  // Shows the text (or its marks) in the caption.
+  // Shows the text (or its marks) in the caption, with the caret while focused.
   void show_caption();
 
  private:

@@ -2,7 +2,7 @@
 // What the painter drew in its last frame, in drawing order: every run of
 // text as it reads on the screen (its markup taken out) in its ink, every
 // picture with the sprite it shows (or its stand-in's initials when the
-// sprite has no art), every plain patch, every outline and every animated
+// sprite has no art), every shape (an arrow), every plain patch, every outline and every animated
 // figure (the box around its bones), each with its
 // window rectangle (pixels, origin top left). It is what a person sees,
 // read back without looking at the tree: a flag can hold while nothing shows.
@@ -19,10 +19,10 @@ class graphic;
 namespace engine::window {
 
 struct drawn {
-  enum class kind { text, picture, stand_in, patch, outline, figure };
+  enum class kind { text, picture, stand_in, patch, outline, figure, shape };
   kind what = kind::patch;
   // A text run's text; a picture's sprite name; a stand-in's initials; a
-  // figure's object name.
+  // figure's object name; a shape's name ("arrow-left", engine/ui_graphic.h).
   std::string content;
   SDL_FRect box{};
   // A text run's ink, a patch's or outline's colour, a picture's tint.

@@ -253,14 +253,18 @@ void scene_painter::paint_world(const draw_list& in_list) {
     paint_graphic_at(*g, [cam](vec2 in_world) { return cam->world_to_screen(in_world); });
 }
 
+SDL_Texture* scene_painter::texture_of(const image& in_image) {
+  if (in_image.shape() != image_shape::none) return textures_.shape(in_image.shape());
+  return in_image.get_sprite() ? textures_.get(*in_image.get_sprite()) : textures_.white();
+}
+
 bool scene_painter::hides_view(const graphic& in_graphic) {
   const auto* img = as<image>(in_graphic);
   const canvas* c = img ? img->get_canvas() : nullptr;
   const auto* rt = img ? img->get_component<rect_transform>() : nullptr;
   if (!c || !rt || img->type() != image_type::simple || img->visible_alpha() < 1.0f) return false;
   if (has_mask(*img)) return false;  // a masked image covers only part of the view
-  SDL_Texture* tex = img->get_sprite() ? textures_.get(*img->get_sprite()) : textures_.white();
-  const sprite_textures::source* pixels = textures_.source_of(tex);
+  const sprite_textures::source* pixels = textures_.source_of(texture_of(*img));
   if (!pixels || !pixels->opaque) return false;
   const canvas* root = c->root_canvas();
   const auto corners = rt->world_corners();
@@ -379,7 +383,7 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
     note(drawn::kind::outline, {}, box, tint, &in_image);
     return;
   }
-  SDL_Texture* tex = in_image.get_sprite() ? textures_.get(*in_image.get_sprite()) : textures_.white();
+  SDL_Texture* tex = texture_of(in_image);
   SDL_Color shade = tint;
   if (is_grey_material(in_image.material_name())) {
     tex = textures_.grey(tex);
@@ -424,6 +428,10 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
 }
 
 void scene_painter::note_picture(const image& in_image, SDL_Texture* in_texture, const SDL_FRect& in_box, SDL_Color in_tint) {
+  if (in_image.shape() != image_shape::none) {
+    note(drawn::kind::shape, std::string(shape_name(in_image.shape())), in_box, in_tint, &in_image);
+    return;
+  }
   const sprite_ptr& pic = in_image.get_sprite();
   if (!pic) {
     note(drawn::kind::patch, {}, in_box, in_tint, &in_image);

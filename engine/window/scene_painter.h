@@ -1,6 +1,7 @@
 #pragma once
 // Draws one app's tree into an SDL renderer in the order of draw_list.h:
-// images as their sprite texture (see sprite_textures.h) with colour, the
+// images as their sprite texture (see sprite_textures.h), or their shape
+// (shape_pixels.h), with colour, the
 // alpha of their canvas groups, fill and nine-slice; texts with the font,
 // their size (times the canvas scale), colour, alignment and colour tags;
 // world objects through the main camera (position, scale, rotation, z order,
@@ -79,6 +80,8 @@ class scene_painter {
   void paint_world(const draw_list& in_list);
   // World or canvas point to a screen point (origin bottom left).
   using screen_mapping = std::function<vec2(vec2)>;
+  // What the image shows: its shape's, its sprite's (art or stand-in) or the white texture.
+  SDL_Texture* texture_of(const image& in_image);
   // Whether the graphic is an opaque, upright image over the whole view.
   bool hides_view(const graphic& in_graphic);
   void paint_graphic(const graphic& in_graphic);

@@ -273,6 +273,23 @@ TEST_F(scene_painter_test, an_outlined_image_without_a_sprite_draws_only_its_edg
   EXPECT_EQ(edge[0]->what, drawn::kind::outline);
 }
 
+// An arrow is drawn in the image's colour pointing its way, clear around it,
+// and the record names its shape.
+TEST_F(scene_painter_test, an_image_with_a_shape_draws_an_arrow_pointing_its_way) {
+  image* arrow = make_image({100, 50}, {60, 60}, {1, 1, 0, 1});
+  arrow->set_shape(image_shape::arrow_down);
+  paint();
+  EXPECT_TRUE(is(at(100, 72), 255, 255, 0)) << "the stem along the top middle";
+  EXPECT_TRUE(is(at(100, 35), 255, 255, 0)) << "the head below it";
+  EXPECT_TRUE(is(at(85, 45), 255, 255, 0)) << "the head spreads across";
+  EXPECT_TRUE(is(at(85, 72), 24, 26, 32)) << "clear beside the stem";
+  EXPECT_TRUE(is(at(73, 25), 24, 26, 32)) << "clear beside the tip";
+  const std::vector<const drawn*> shown = painter_->record().of(arrow);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->what, drawn::kind::shape);
+  EXPECT_EQ(shown[0]->content, "arrow-down");
+}
+
 // The record reads as the screen does: texts without their markup, in their
 // inks and places, and each picture as its art or its stand-in.
 TEST_F(scene_painter_test, the_frame_record_holds_texts_as_read_and_pictures_as_shown) {

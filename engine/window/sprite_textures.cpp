@@ -11,6 +11,7 @@
 #include "engine/diagnostics.h"
 #include "engine/text_resource.h"
 #include "engine/window/font_cache.h"
+#include "engine/window/shape_pixels.h"
 
 namespace engine::window {
 
@@ -126,6 +127,13 @@ SDL_Texture* sprite_textures::white() {
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
   white_ = keep("\x01white", s);
   return white_;
+}
+
+SDL_Texture* sprite_textures::shape(image_shape in_shape) {
+  if (in_shape == image_shape::none) return nullptr;
+  const std::string key = "\x01shape/" + std::string(shape_name(in_shape));
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  return keep(key, make_shape_surface(in_shape));
 }
 
 SDL_Surface* sprite_textures::load_png(const std::string& in_path) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/sprite.h"
+#include "engine/ui_graphic.h"
 
 namespace engine::window {
 
@@ -43,6 +44,8 @@ class sprite_textures {
   SDL_Texture* placeholder(std::string_view in_name);
   // A one-pixel white texture, for images without a sprite.
   SDL_Texture* white();
+  // The texture of a shape (shape_pixels.h), made once; null for none.
+  SDL_Texture* shape(image_shape in_shape);
   // A grey copy of a texture made here (each pixel its lightness, its alpha
   // kept), made once; the texture itself for another's and for white.
   SDL_Texture* grey(SDL_Texture* in_texture);

@@ -15,6 +15,7 @@
 #include "frame/scene_enum.h"
 #include "support/offscreen_painter.h"
 #include "support/tap.h"
+#include "ui/part_looks.h"
 #include "ui/picture_links.h"
 #include "ui/popup_test_support.h"
 
@@ -128,7 +129,7 @@ bool drawn(const engine::game_object* in_obj) {
   return graphic && graphic->enabled();
 }
 
-TEST_F(tactics_manage_test, each_entry_shows_its_heros_portrait_and_name_and_an_empty_slot_shows_neither) {
+TEST_F(tactics_manage_test, each_entry_shows_its_heros_portrait_and_name_and_an_empty_slot_the_empty_cell) {
   name_and_picture_heroes();
   tactics_manage* popup = open(scene::GAME, -1);
   ASSERT_TRUE(popup);
@@ -140,9 +141,14 @@ TEST_F(tactics_manage_test, each_entry_shows_its_heros_portrait_and_name_and_an_
     const engine::game_object* name = entry->find_child("pic/txt_name");
     SCOPED_TRACE("hero " + std::to_string(hero));
     EXPECT_TRUE(drawn(entry)) << "the entry's face";
-    EXPECT_EQ(drawn(portrait), hero != -1);
+    EXPECT_TRUE(drawn(portrait));
     EXPECT_EQ(drawn(name), hero != -1);
-    if (hero == -1) continue;
+    if (hero == -1) {
+      const auto* empty = portrait->get_component<engine::image>();
+      EXPECT_EQ(empty->get_sprite(), nullptr) << "no stand-in's initials";
+      EXPECT_EQ(empty->get_color(), ns_ui::CELL_COLOR) << "the empty cell's look";
+      continue;
+    }
     EXPECT_EQ(portrait->get_component<engine::image>()->sprite_name(), "hero-" + std::to_string(hero));
     EXPECT_EQ(name->get_component<engine::text>()->get_text(), "Hero " + std::to_string(hero));
   }

@@ -365,9 +365,8 @@ engine::game_object* build_make_count(engine::game_object& in_parent) {
   // Its background takes the tap that focuses the input.
   root->add_component<engine::image>()->set_raycast_target(true);
   root->add_component<engine::button>();
-  engine::game_object* input = ns_ui::add_pinned(*root, "input", ns_ui::at::LEFT, {0.0f, 0.0f}, {200.0f, 40.0f});
-  input->add_component<engine::image>()->set_raycast_target(true);
-  input->add_component<engine::input_field>();
+  // The count typed shows in the field.
+  ns_ui::pin_in_parent(*ns_popup::build_input(*root, "input")->owner(), ns_ui::at::LEFT, {0.0f, 0.0f}, {200.0f, 40.0f});
   ns_ui::pin_in_parent(*ns_popup::build_button(*root, "btn_max"), ns_ui::at::RIGHT, {0.0f, 0.0f}, {100.0f, 40.0f});
   root->add_component<make_count>();
   return root;

@@ -24,8 +24,8 @@ void build_arrow(engine::game_object& in_root, const char* in_name, float in_sid
   constexpr float MARGIN = 12.0f;
   const float x = in_side * ((ns_popup::PANEL_SIZE.x - ARROW_SIZE.x) / 2.0f - MARGIN);
   engine::game_object* obj = ns_ui::add_pinned(in_root, in_name, ns_ui::at::MIDDLE, {x, 0.0f}, ARROW_SIZE);
-  ns_ui::make_common_picture(*obj->add_component<engine::image>(),
-                             in_side < 0.0f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
+  ns_ui::make_arrow(*obj->add_component<engine::image>(),
+                    in_side < 0.0f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
   obj->add_component<engine::button>();
   engine::game_object* label = ns_ui::add_part(*obj, "txt");
   ns_ui::stretch_over_parent(*label);

@@ -6,6 +6,7 @@
 #include "engine/templates.h"
 #include "engine/ui_input_field.h"
 #include "frame/startup_links.h"
+#include "network/form_fields.h"
 #include "network/nickname_change_popup.h"
 #include "network/nickname_make_popup.h"
 #include "network/platform_mgr.h"
@@ -24,18 +25,19 @@ using ns_platform::platform_mgr;
 
 session& net() { return session::instance(); }
 
+// The nickname under a label that asks for it, the help the popup writes under it.
+constexpr form_field NICKNAME{"input_nickname", "REGISTER_ERROR_NICKNAME_NULL", "txt_nickname_help"};
+
 void build_nickname_make_popup(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_input(in_root, "input_nickname");
-  for (const char* name : {"txt_title", "txt_nickname_help", "txt_connect_help"}) ns_popup::build_text(in_root, name);
+  build_form_fields(in_root, "NICKNAME", {NICKNAME}, {"txt_connect_help"});
   for (const char* name : {"btn_confirm", "btn_connect", "btn_close"}) ns_popup::build_button(in_root, name);
   in_root.add_component<nickname_make_popup>();
 }
 
 void build_nickname_change_popup(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
-  ns_popup::build_input(in_root, "input_nickname");
-  for (const char* name : {"txt_title", "txt_nickname_help"}) ns_popup::build_text(in_root, name);
+  build_form_fields(in_root, "NICKNAME_CHANGE", {NICKNAME});
   ns_popup::build_button(in_root, "btn_close");
   // The confirm button shows its cost: a goods icon and the amount.
   engine::game_object* confirm = ns_popup::build_button(in_root, "btn_confirm");

@@ -38,7 +38,7 @@ void build_item(engine::game_object& in_root) {
   area->add_component<ns_ui::grid_place>()->set_grid(4, PICTURE_SIZE, 4.0f);
   engine::image* arrow = image_node(&in_root, "img_arrow");
   ns_ui::pin_in_parent(*arrow->owner(), ns_ui::at::TOP_RIGHT, {-6.0f, -6.0f}, {24.0f, 24.0f});
-  ns_ui::make_common_picture(*arrow, ns_ui::arrow::DOWN);
+  ns_ui::make_arrow(*arrow, ns_ui::arrow::DOWN);
   ns_ui::make_decoration(*arrow->owner());
   in_root.add_component<overview_item>();
 }

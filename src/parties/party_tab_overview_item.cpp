@@ -1,6 +1,8 @@
 #include "parties/party_tab_overview_item.h"
 
 #include "abilities/chemistry_mgr.h"
+#include "engine/ui_rect_transform.h"
+#include "frame/logic_enums.h"
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "heroes/soldier_equip_info_mgr.h"
@@ -59,8 +61,13 @@ void overview_item::set_soldier(int32_t in_scene) {
     if (!entry || entry->inventory_index() < 0 || !party_tab_grid::is_soldier_pos(entry->pos_type())) continue;
     const auto soldier = soldiers.get_item(entry->inventory_index());
     if (!soldier) continue;
+    // The figure stands on its position's cell's foot, as tall as the cell.
+    engine::game_object* cell =
+        soldier_area_ ? soldier_area_->find_child(soldier_cell_name(entry->pos_type())) : nullptr;
+    const auto* rect = cell ? cell->get_component<engine::rect_transform>() : nullptr;
+    if (!rect) continue;
     ns_unit::unit_ui* model = party_tab_grid::make_soldier_model(
-        soldier->soldier_index(), soldier_area_.get(), party_tab_grid::soldier_anchor_preset(entry->pos_type()));
+        soldier->soldier_index(), cell, logic::enums::ANCHOR_PRESET::CENTER_BOTTOM, rect->size().y);
     if (model) soldier_items_.emplace_back(model);
   }
 }

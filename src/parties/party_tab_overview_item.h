@@ -2,9 +2,10 @@
 // One party slot of the party tab: the hero's model with the soldiers of
 // its soldier slots around it, the selection arrow, and with a chemistry
 // result the slot-buff image and the score text. Children read at
-// creation: hero_area, soldier_area, img_arrow, img_slot_buff, txt_score
+// creation: hero_area, soldier_area (a cell a position, soldier_cell_name), img_arrow, img_slot_buff, txt_score
 // and the hidden sprite holders img_super, img_normal, img_bad.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/ref.h"
@@ -36,6 +37,8 @@ class overview_item : public engine::component, public disposable_game_obj_inter
   bool is_empty() const { return hero_index_ == -1; }
   ns_unit::unit_ui* hero() const { return hero_.get(); }
   size_t soldier_count() const;
+  // The soldier area's cell of a position ("pos0" ... "pos7"), the soldier there stands in.
+  static std::string soldier_cell_name(int32_t in_pos_type) { return "pos" + std::to_string(in_pos_type); }
   engine::game_object* get_game_obj() override { return owner(); }
 
  protected:

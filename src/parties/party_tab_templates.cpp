@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "engine/ui_rect_transform.h"
+#include "frame/logic_enums.h"
 #include "parties/party_set_place.h"
+#include "parties/party_tab_grid.h"
 #include "parties/party_tab.h"
 #include "parties/party_tab_template_kit.h"
 #include "ui/ui_place.h"
@@ -19,13 +21,27 @@ constexpr const char* LINE = "prefab/party_tab/line";
 constexpr engine::vec2 ITEM_SIZE{300.0f, 180.0f};
 constexpr engine::vec2 HERO_AREA_SIZE{100.0f, 120.0f};
 constexpr float HERO_LIFT = 12.0f;
-constexpr engine::vec2 SOLDIER_AREA_SIZE{260.0f, 170.0f};
+// Each soldier stands by its feet in a cell on a ring point of the soldier
+// area, as tall as the cell: the area inset by half a cell and a margin, every
+// figure stays inside its slot, one at a top position too.
+constexpr engine::vec2 SOLDIER_CELL_SIZE{56.0f, 56.0f};
+constexpr float CELL_MARGIN = 4.0f;
+constexpr engine::vec2 SOLDIER_AREA_SIZE{ITEM_SIZE.x - SOLDIER_CELL_SIZE.x - 2.0f * CELL_MARGIN,
+                                         ITEM_SIZE.y - SOLDIER_CELL_SIZE.y - 2.0f * CELL_MARGIN};
 constexpr engine::vec2 LINE_SIZE{100.0f, 8.0f};
 
 void build_item(engine::game_object& in_root) {
   slot_root(in_root, ITEM_SIZE);
   anchor_top_left(in_root);
-  node(&in_root, "soldier_area", SOLDIER_AREA_SIZE);
+  engine::game_object* area = node(&in_root, "soldier_area", SOLDIER_AREA_SIZE);
+  for (int32_t pos = 0; party_tab_grid::is_soldier_pos(pos); ++pos) {
+    // Centred on its ring point.
+    const ns_frame::vec2 point = logic::enums::get_anchor_min(party_tab_grid::soldier_anchor_preset(pos));
+    auto* cell = node(area, overview_item::soldier_cell_name(pos).c_str(), SOLDIER_CELL_SIZE)
+                     ->get_component<engine::rect_transform>();
+    cell->set_anchor_min({point.x, point.y});
+    cell->set_anchor_max({point.x, point.y});
+  }
   // The hero stands a little above the middle, clear of the score lines along the foot.
   ns_ui::pin_in_parent(*node(&in_root, "hero_area"), ns_ui::at::MIDDLE, {0.0f, HERO_LIFT}, HERO_AREA_SIZE);
   // The marks and the slot's score stand clear of the figures' middle: the

@@ -76,8 +76,11 @@ TEST_F(party_tab, slot_items_stand_on_the_grid_with_their_heroes_and_soldiers) {
     EXPECT_EQ(item(c.slot)->hero() != nullptr, c.has_hero) << c.slot;
   }
   EXPECT_EQ(item(0)->soldier_count(), 1u);
-  const auto* soldier = item(0)->owner()->find_child("soldier_area")->child(0)->get_component<engine::rect_transform>();
-  EXPECT_EQ(soldier->anchor_min(), (engine::vec2{0.0f, 1.0f}));
+  // The soldier stands in its position's cell, on the soldier area's top left point.
+  const engine::game_object* cell = item(0)->owner()->find_child("soldier_area/pos0");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->children().size(), 1u);
+  EXPECT_EQ(cell->get_component<engine::rect_transform>()->anchor_min(), (engine::vec2{0.0f, 1.0f}));
 }
 
 TEST_F(party_tab, draws_each_listed_pair_once_with_its_score_and_angle) {

@@ -66,6 +66,8 @@ int party_warning::refresh(bool in_dispatch_if_possible) {
       party_mgr::instance().check_warning(scene_index_, stage_index_) == party_enum::warning_type::PARTY_EMPTY;
   ps::set_shown(btn_start_.get(), !is_empty);
   ps::set_shown(btn_confirm_.get(), is_empty);
+  // The lines and buttons that show close up.
+  place_shown_rows();
   return 1;
 }
 

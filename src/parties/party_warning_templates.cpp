@@ -5,6 +5,7 @@
 #include "parties/party_warning_items.h"
 #include "engine/ui_graphic.h"
 #include "ui/popup_place.h"
+#include "ui/popup_rows.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -13,16 +14,18 @@ namespace ns_party {
 namespace {
 
 constexpr float EDGE = 20.0f;
-constexpr float GAP = 8.0f;
+constexpr float GAP = ns_popup::popup_rows::LINE_GAP;
 constexpr engine::vec2 LINE_SIZE{ns_popup::PANEL_SIZE.x - 2.0f * EDGE, 56.0f};
 constexpr engine::vec2 LINE_BUTTON{120.0f, 40.0f};
 
 // A warning line on the panel, the in_at-th from its top: its text at the
-// left, the manual and auto buttons beside it at the right end.
+// left, the manual and auto buttons beside it at the right end. The lines
+// are the popup's rows: a hidden one leaves no empty row.
 template <class Line>
 void build_line(engine::game_object& in_root, const char* in_name, int in_at) {
   engine::game_object* line = ns_ui::add_part(in_root, in_name);
-  ns_popup::place_on_panel(*line, EDGE, EDGE + static_cast<float>(in_at) * (LINE_SIZE.y + GAP), LINE_SIZE);
+  ns_popup::popup_rows::of(in_root).add_line(*line, EDGE, EDGE + static_cast<float>(in_at) * (LINE_SIZE.y + GAP),
+                                              LINE_SIZE);
   const float text_width = LINE_SIZE.x - 2.0f * (LINE_BUTTON.x + GAP);
   engine::game_object* txt = ns_popup::build_pinned_text(*line, "txt", ns_ui::at::LEFT, {0.0f, 0.0f},
                                                          {text_width - GAP, LINE_SIZE.y});

@@ -174,7 +174,7 @@ void build_trophy_overview_have(engine::game_object& in_root) {
   ns_popup::place_on_panel(*text_of(in_root, "txt_ability_current")->owner(), ARROW_X - GAP - ABILITY_SIZE.x,
                            ABILITY_TOP, ABILITY_SIZE);
   engine::game_object* arrow = child(in_root, "obj_ability_arrow");
-  ns_ui::make_common_picture(*arrow->add_component<engine::image>(), ns_ui::arrow::RIGHT);
+  ns_ui::make_arrow(*arrow->add_component<engine::image>(), ns_ui::arrow::RIGHT);
   ns_popup::place_on_panel(*arrow, ARROW_X, ABILITY_TOP + (ABILITY_SIZE.y - ARROW_SIZE.y) / 2.0f, ARROW_SIZE);
   ns_popup::place_on_panel(*text_of(in_root, "txt_ability_next")->owner(), ARROW_X + ARROW_SIZE.x + GAP, ABILITY_TOP,
                            ABILITY_SIZE);

@@ -277,7 +277,8 @@ TEST_F(trophy, the_owned_overview_draws_its_arrow_between_the_abilities_until_th
   const engine::window::frame_record& frame = painter.paint(app_);
   const auto drawn = frame.of(arrow);
   ASSERT_EQ(drawn.size(), 1u) << "the arrow is drawn once";
-  EXPECT_EQ(drawn[0]->what, engine::window::drawn::kind::stand_in) << "a picture, not a plain patch";
+  EXPECT_EQ(drawn[0]->what, engine::window::drawn::kind::shape) << "an arrow, not a plain patch";
+  EXPECT_EQ(drawn[0]->content, "arrow-right");
   const auto now = frame.of(have->txt_ability_current());
   const auto next = frame.of(have->txt_ability_next());
   ASSERT_FALSE(now.empty());

@@ -6,7 +6,6 @@
 #include "frame/lang_mgr.h"
 #include "frame/util_mgr.h"
 #include "ui/popup_links.h"
-#include "ui/popup_place.h"
 #include "ui/popup_widgets.h"
 
 using ns_popup::find_widget;
@@ -44,29 +43,19 @@ bool common_popup::set_desc(std::string_view in_str) {
   return ns_popup::set_text_if(txt_desc_.get(), in_str);
 }
 
-// The shown answer buttons stand centred in their row: OK alone, or Yes beside No.
-void common_popup::place_answers(bool in_is_two) {
-  engine::game_object* yes = owner()->find_child("btn_yes");
-  engine::game_object* no = btn_no_ ? btn_no_->owner() : nullptr;
-  if (!yes) return;
-  if (in_is_two && no)
-    ns_popup::place_button_rows({yes, no});
-  else
-    ns_popup::place_button_rows({yes});
-}
-
 void common_popup::set_one_btn() {
-  place_answers(false);
   util_mgr::instance().set_visible_obj(btn_no_.get(), false);
   util_mgr::instance().set_visible_obj(btn_close_.get(), false);
+  // OK alone stands centred in its row.
+  place_shown_rows();
   ns_popup::set_text_if(txt_yes_.get(), lang_mgr::instance().get_text("CONFIRM"));
   set_hide_when_click_dark_layer(true);
 }
 
 void common_popup::set_two_btn(bool in_is_use_close_btn) {
-  place_answers(true);
   util_mgr::instance().set_visible_obj(btn_no_.get(), true);
   util_mgr::instance().set_visible_obj(btn_close_.get(), in_is_use_close_btn);
+  place_shown_rows();
   ns_popup::set_text_if(txt_yes_.get(), lang_mgr::instance().get_text("YES"));
   set_hide_when_click_dark_layer(false);
 }

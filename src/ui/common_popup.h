@@ -40,7 +40,6 @@ class common_popup : public ns_popup::popup {
   void update() override;
 
  private:
-  void place_answers(bool in_is_two);
   engine::ref<engine::text> txt_title_;
   engine::ref<engine::text> txt_desc_;
   engine::ref<engine::button> btn_no_;

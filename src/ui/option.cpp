@@ -1,7 +1,5 @@
 #include "ui/option.h"
 
-#include <vector>
-
 #include "engine/app_services.h"
 #include "engine/game_object.h"
 #include "engine/ui_button.h"
@@ -17,7 +15,6 @@
 #include "frame/util_mgr.h"
 #include "ui/option_links.h"
 #include "ui/popup_mgr.h"
-#include "ui/popup_place.h"
 #include "ui/popup_widgets.h"
 
 namespace option {
@@ -148,15 +145,7 @@ void option::set_menu_visible() {
     set_visible(btn_zv_.get(), false);
     set_visible(btn_tirn_.get(), false);
   }
-  place_shown_buttons();
-}
-
-void option::place_shown_buttons() {
-  std::vector<engine::game_object*> shown;
-  for (engine::game_object* part : owner()->children())
-    if (part->active_self() && part->name() != "btn_close" && part->get_component<engine::button>())
-      shown.push_back(part);
-  ns_popup::place_button_rows(shown);
+  place_shown_rows();
 }
 
 void option::set_version() {
@@ -184,7 +173,7 @@ bool option::set_text_help(std::string_view in_str_lang, std::string_view in_str
 
 void option::refresh_coupon_btn() {
   set_visible(btn_coupon_.get(), true);
-  place_shown_buttons();
+  place_shown_rows();
 }
 
 void option::onBgmRefresh() {

@@ -85,8 +85,6 @@ class option : public ns_popup::popup {
   // The confirm question before a store page of another game.
   void show_move_confirm(std::string_view in_key, void (option::*in_ok)(const obj_list&));
   static void open_url(const char* in_url);
-  // The shown buttons in rows again, so the hidden ones leave no holes.
-  void place_shown_buttons();
 
   engine::ref<engine::text> txt_version_;
   engine::ref<engine::text> txt_help_;

@@ -44,6 +44,12 @@ engine::image* make_mark_frame(engine::image& io_mark) {
 
 engine::image* make_veil(engine::image& io_veil) { return plain_decoration(io_veil, VEIL_COLOR); }
 
+engine::image* make_arrow(engine::image& io_arrow, engine::image_shape in_way) {
+  plain(io_arrow, ARROW_COLOR);
+  io_arrow.set_shape(in_way);
+  return &io_arrow;
+}
+
 engine::image* add_new_mark(engine::game_object& in_parent) {
   constexpr engine::vec2 SIZE{20.0f, 20.0f};
   engine::game_object* mark = add_pinned(in_parent, "symbol_new", at::TOP_RIGHT, {-2.0f, -2.0f}, SIZE);

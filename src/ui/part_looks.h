@@ -10,12 +10,14 @@
 //   check      a chosen tab's or a ticked option's mark; over a picture, its outline
 //   veil       a translucent dark cover over an entry that cannot be chosen
 //   badge      a small mark in the badge colour ("new", an alarm)
-//   picture    a named sprite of the common atlas (an arrow, a button's
-//              symbol), drawn by its stand-in while it has no art
+//   arrow      a drawn arrow pointing its way, in the arrow colour
+//   picture    a named sprite of the common atlas (a button's symbol),
+//              drawn by its stand-in while it has no art
 #include <string_view>
 
 #include "engine/color.h"
 #include "engine/sprite.h"
+#include "engine/ui_graphic.h"
 
 namespace engine {
 class game_object;
@@ -33,12 +35,14 @@ inline constexpr engine::color VEIL_COLOR{0.0f, 0.0f, 0.0f, 0.5f};
 // A picture's lock mark.
 inline constexpr engine::color LOCK_COLOR{0.85f, 0.3f, 0.25f, 1.0f};
 
-// Names of the common atlas's pictures the templates use for their arrows.
+inline constexpr engine::color ARROW_COLOR = CHECK_COLOR;
+
+// The ways the templates' arrows point.
 namespace arrow {
-inline constexpr std::string_view LEFT = "arrow-left";
-inline constexpr std::string_view RIGHT = "arrow-right";
-inline constexpr std::string_view UP = "arrow-up";
-inline constexpr std::string_view DOWN = "arrow-down";
+inline constexpr engine::image_shape LEFT = engine::image_shape::arrow_left;
+inline constexpr engine::image_shape RIGHT = engine::image_shape::arrow_right;
+inline constexpr engine::image_shape UP = engine::image_shape::arrow_up;
+inline constexpr engine::image_shape DOWN = engine::image_shape::arrow_down;
 }  // namespace arrow
 
 // The image becomes a panel: no sprite, the panel colour.
@@ -59,6 +63,8 @@ engine::image* make_mark_frame(engine::image& io_mark);
 engine::image* make_veil(engine::image& io_veil);
 // A "new" mark "symbol_new" in the parent's top right corner.
 engine::image* add_new_mark(engine::game_object& in_parent);
+// The image becomes an arrow pointing that way: no sprite, the arrow colour.
+engine::image* make_arrow(engine::image& io_arrow, engine::image_shape in_way);
 // The named picture of the common atlas; null while that atlas is not
 // loaded (a screen built before the start-up loads it, as in a unit test).
 engine::sprite_ptr common_picture(std::string_view in_sprite);

@@ -1,7 +1,6 @@
 #include "ui/pic_abstract.h"
 
 #include "frame/material_mgr.h"
-#include "frame/sprite_name_common.h"
 #include "frame/util_mgr.h"
 #include "ui/part_looks.h"
 
@@ -32,20 +31,30 @@ bool pic_abstract::reset_pic() {
   if (!img) return false;
   // Without an empty sprite an image would show a blank white box where no
   // portrait is: a portrait that is only decoration shows nothing instead; one
-  // that takes taps stays, so its control can still be reached, and shows the
-  // common empty slot, as one that fills a tapped slot does.
-  engine::sprite_ptr empty = sprite_empty_;
-  if (!empty && (img->raycast_target() || fills_slot_))
-    empty = ns_ui::common_picture(ns_atlas::sprite_name_common::SLOT_EMPTY);
-  img->set_sprite(empty);
-  img->set_enabled(empty != nullptr || img->raycast_target());
+  // that takes taps stays, so its control can still be reached, and has the
+  // empty cell's look, as one that fills a tapped slot does.
+  if (!sprite_empty_ && (img->raycast_target() || fills_slot_)) {
+    ns_ui::make_cell(*img);
+    shows_empty_cell_ = true;
+    img->set_enabled(true);
+    return true;
+  }
+  img->set_sprite(sprite_empty_);
+  img->set_enabled(sprite_empty_ != nullptr || img->raycast_target());
   return true;
+}
+
+void pic_abstract::show_sprite(engine::image& io_img, engine::sprite_ptr in_sprite) {
+  // The picture is drawn as it is, no longer in the empty cell's colour.
+  if (shows_empty_cell_) io_img.set_color({1.0f, 1.0f, 1.0f, io_img.get_color().a});
+  shows_empty_cell_ = false;
+  io_img.set_sprite(std::move(in_sprite));
 }
 
 bool pic_abstract::set_pic(engine::sprite_ptr in_sprite) {
   engine::image* img = img_pic_.get();
   if (!img || !in_sprite) return false;
-  img->set_sprite(std::move(in_sprite));
+  show_sprite(*img, std::move(in_sprite));
   img->set_enabled(true);
   return true;
 }
@@ -54,6 +63,7 @@ bool pic_abstract::set_color(const engine::color& in_color) {
   engine::image* img = img_pic_.get();
   if (!img) return false;
   img->set_color(in_color);
+  shows_empty_cell_ = false;
   return true;
 }
 
@@ -134,7 +144,10 @@ bool pic_abstract::show_hero_pic(engine::image* in_portrait, hero_index in_hero)
   const int32_t hero = static_cast<int32_t>(in_hero);
   engine::sprite_ptr pic = in_hero == hero_index::NONE ? nullptr : ask(links().hero_pic, engine::sprite_ptr(), hero);
   if (pic) {
-    in_portrait->set_sprite(std::move(pic));
+    if (in_portrait == img_pic_.get())
+      show_sprite(*in_portrait, std::move(pic));
+    else
+      in_portrait->set_sprite(std::move(pic));
     set_visible(in_portrait, true);
     return true;
   }

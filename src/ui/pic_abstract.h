@@ -32,7 +32,7 @@ class pic_abstract : public engine::component, public disposable_game_obj_interf
   void set_img_pic(engine::image* in_img) { img_pic_ = in_img; }
   void set_sprite_empty(engine::sprite_ptr in_sprite) { sprite_empty_ = std::move(in_sprite); }
   // The portrait fills a slot a person taps (a party grid's square): while
-  // empty it shows the common empty slot, as a tap target's portrait does.
+  // empty it has the empty cell's look, as a tap target's portrait does.
   void set_fills_slot(bool in_fills_slot) { fills_slot_ = in_fills_slot; }
   void set_btn(engine::button* in_btn, bool in_use_btn) {
     btn_ = in_btn;
@@ -88,9 +88,14 @@ class pic_abstract : public engine::component, public disposable_game_obj_interf
   // NONE or one without a sprite. False without a portrait widget.
   bool show_hero_pic(engine::image* in_portrait, hero_index in_hero);
 
+  // The picture on the image, in its own colours again after the empty cell's look.
+  void show_sprite(engine::image& io_img, engine::sprite_ptr in_sprite);
+
   engine::ref<engine::image> img_pic_;
   engine::sprite_ptr sprite_empty_;
   bool fills_slot_ = false;
+  // The image has the empty cell's look (reset_pic), not its own colour.
+  bool shows_empty_cell_ = false;
   engine::ref<engine::button> btn_;
   bool use_btn_ = false;
   engine::ref<engine::text> txt_name_;

@@ -6,6 +6,7 @@
 #include "ui/popup_click_receiver.h"
 #include "ui/popup_links.h"
 #include "ui/popup_mgr.h"
+#include "ui/popup_rows.h"
 
 namespace ns_popup {
 
@@ -51,7 +52,12 @@ void popup::on_pointer_click(const engine::game_object* in_press_obj, const engi
   onCloseClick();
 }
 
+void popup::place_shown_rows() {
+  if (auto* rows = owner()->get_component<popup_rows>()) rows->place_shown();
+}
+
 bool popup::show(bool in_use_tween) {
+  place_shown_rows();
   did_click_ = true;
   is_bg_click_ = false;
   stop_tween();

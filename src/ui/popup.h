@@ -57,8 +57,12 @@ class popup : public ns_custom::callback::ComponentCustomCallback {
   virtual void on_pointer_click(const engine::game_object* in_press_obj, const engine::game_object* in_release_obj);
   // Takes the popup's parameters; false refuses them.
   virtual bool set_info(const obj_list& in_obj_list) = 0;
-  // Sets the guard and fades in (at once without the fade or while paused,
-  // also when no fade can start). True.
+  // Lays the popup's rows (popup_rows.h) again from the parts that show, so
+  // a part hidden since they were laid leaves no hole. A popup that hides or
+  // shows parts after it was shown calls it again.
+  void place_shown_rows();
+  // Lays the rows from what shows, sets the guard and fades in (at once
+  // without the fade or while paused, also when no fade can start). True.
   virtual bool show(bool in_use_tween);
   // Clears the guard and sets the alpha of the whole popup to 1.
   virtual void show_complete();

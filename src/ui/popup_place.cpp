@@ -8,6 +8,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "ui/popup_rows.h"
 #include "ui/popup_templates.h"
 #include "ui/ui_place.h"
 
@@ -66,22 +67,27 @@ bool is_unplaced(const engine::game_object& in_obj) {
 
 void place_popup_parts(engine::game_object& io_root) {
   std::vector<engine::game_object*> buttons;
+  popup_rows* rows = nullptr;
+  const auto rows_of_root = [&]() -> popup_rows& { return rows ? *rows : *(rows = &popup_rows::of(io_root)); };
   float top = PAD;
   const float width = PANEL_SIZE.x - 2.0f * PAD;
   for (engine::game_object* part : io_root.children()) {
     if (part->name() == PANEL_NAME || !is_unplaced(*part)) continue;
     if (part->get_component<engine::button>()) {
       buttons.push_back(part);
+      rows_of_root().add_button(*part);
       continue;
     }
     auto* label = part->get_component<engine::text>();
     const bool title = label && is_title(part->name());
     if (title) label->set_font_size(TITLE_FONT);
     const float height = title ? TITLE_HEIGHT : label ? TEXT_HEIGHT : PART_HEIGHT;
-    place_on_panel(*part, PAD, top, {width, height});
-    top += height + GAP;
+    rows_of_root().add_line(*part, PAD, top, {width, height});
+    top += height + popup_rows::LINE_GAP;
   }
   place_button_rows(buttons);
+  // The rows a builder laid itself count too.
+  if (auto* laid = io_root.get_component<popup_rows>()) laid->keep_places();
 }
 
 engine::game_object* build_close_button(engine::game_object& in_root, engine::vec2 in_panel) {

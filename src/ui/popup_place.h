@@ -37,7 +37,8 @@ void pin_on_panel(engine::game_object& io_obj, engine::vec2 in_anchor, engine::v
 // Lays the buttons in centred rows along the panel's bottom edge, in order
 // (a popup that hides some of them lays the shown ones again).
 void place_button_rows(const std::vector<engine::game_object*>& in_buttons);
-// Places the root's unplaced direct parts inside its panel.
+// Places the root's unplaced direct parts inside its panel, kept in its
+// rows (popup_rows.h) to be laid again from those that show.
 void place_popup_parts(engine::game_object& io_root);
 // A "btn_close" button in the top right corner of the root's centred panel of in_panel's size.
 engine::game_object* build_close_button(engine::game_object& in_root, engine::vec2 in_panel = PANEL_SIZE);

@@ -17,6 +17,7 @@
 #include "ui/part_looks.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_place.h"
+#include "ui/text_common.h"
 #include "ui/ui_place.h"
 
 namespace ns_popup {
@@ -129,6 +130,16 @@ engine::game_object* build_text(engine::game_object& in_parent, const char* in_n
   if (!obj) return nullptr;
   obj->add_component<engine::rect_transform>();
   obj->add_component<engine::text>();
+  return obj;
+}
+
+engine::game_object* build_keyed_text(engine::game_object& in_parent, const char* in_name, std::string_view in_key) {
+  engine::game_object* obj = build_text(in_parent, in_name);
+  if (!obj) return nullptr;
+  const lang_mgr& lang = lang_mgr::instance();
+  if (lang.did_init() && lang.get_text(in_key).empty())
+    log_mgr::instance().log_error("text", "no text for key \"" + std::string(in_key) + "\" on " + in_name);
+  obj->add_component<text_common>()->set_str_lang(in_key);
   return obj;
 }
 
@@ -317,7 +328,10 @@ engine::game_object* build_input_box(engine::game_object& in_parent, const char*
   box->set_color(INPUT_COLOR);
   if (engine::game_object* caption = build_text(*obj, "txt")) {
     ns_ui::stretch_over_parent(*caption);
-    caption->get_component<engine::text>()->set_alignment(engine::text_anchor::middle_left);
+    auto* typed = caption->get_component<engine::text>();
+    typed->set_alignment(engine::text_anchor::middle_left);
+    // What is typed shows as it stands, a tag as its characters.
+    typed->set_rich_text(false);
     ns_ui::make_decoration(*caption);
   }
   return obj;

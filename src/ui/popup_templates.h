@@ -49,6 +49,9 @@ popup_builder get_popup_builder(popup_enum::index in_index);
 void build_popup_root(engine::game_object& in_root);
 // A child text "in_name" under in_parent.
 engine::game_object* build_text(engine::game_object& in_parent, const char* in_name);
+// The same showing the text of a language key (text_common.h), written as
+// it wakes; a key the loaded table gives no text is reported at build.
+engine::game_object* build_keyed_text(engine::game_object& in_parent, const char* in_name, std::string_view in_key);
 // The same pinned to the anchor of in_parent at the offset and size, as
 // decoration (it takes no tap from the controls around it).
 engine::game_object* build_pinned_text(engine::game_object& in_parent, const char* in_name, engine::vec2 in_anchor,

@@ -76,7 +76,7 @@ engine::image* make_arrow(engine::game_object& in_root) {
   at_top_left(*obj, {0.5f, 0.0f}, {60.0f, 80.0f});
   auto* img = obj->add_component<engine::image>();
   // It stands above what it points at.
-  ns_ui::make_common_picture(*img, ns_ui::arrow::DOWN);
+  ns_ui::make_arrow(*img, ns_ui::arrow::DOWN);
   img->set_raycast_target(false);
   auto* bob = obj->add_component<tween_move>();
   bob->set_is_play_auto(false);

@@ -5,7 +5,8 @@
 // are white by design; its texts stand whole in their rectangles, apart from
 // each other and uncovered, and none shows markup, a button's object name or
 // a language key; a reachable button's face shows a caption or a picture
-// (an empty cell, a face in the cell look, shows what fills it); a
+// (an empty cell, a face in the cell look or one holding a portrait in
+// that look, shows what fills it); a
 // popup's texts and controls lie on its panel (its `img_panel`), and a
 // figure stands in the box it is placed in; a list's items stay in their
 // entries and start at the list's start.
@@ -237,16 +238,23 @@ class drawn_check {
     // What is drawn on the face after it: what lay under it before is hidden by it.
     for (const drawn* on : record_.inside(face.box))
       if (record_.index_of(on) > in_at && (on->what == drawn::kind::text || on->what == drawn::kind::picture ||
-                                           on->what == drawn::kind::stand_in || on->what == drawn::kind::figure))
+                                           on->what == drawn::kind::stand_in || on->what == drawn::kind::figure ||
+                                           on->what == drawn::kind::shape || is_empty_cell(*on)))
         return;
     if (face.what != drawn::kind::patch) return;  // the face is a picture itself
     // A face in the cell look is an empty cell of a grid or an inventory: it
     // shows what fills it, and nothing while nothing does.
-    if (face.source->get_color() == ns_ui::CELL_COLOR) return;
+    if (is_empty_cell(face)) return;
     engine::vec2 centre;
     std::string why;
     if (test_support::check_reach(obj, centre, why) != test_support::reach::ok) return;
     add("button shows nothing: " + path(face, in_root), frect_text(face.box) + " draws no caption or picture");
+  }
+  // A patch in the empty cell's look: a grid's or an inventory's cell, or a
+  // portrait with nothing in it (ns_ui::make_cell).
+  static bool is_empty_cell(const drawn& in_item) {
+    return in_item.what == drawn::kind::patch && in_item.source != nullptr &&
+           in_item.source->get_color() == ns_ui::CELL_COLOR;
   }
   // A picture has a look: an image without a sprite draws in a colour of
   // its own (a fresh image's white is none), and no opaque white area

@@ -2,7 +2,8 @@
 // the world map the review button of an owned hero's growth tab shows
 // HERO_REVIEW, which asks the first page and the average; a tap on another
 // hero of its hero list switches the popup to that hero and asks its first
-// page; the score tapped in its chooser is sent with the typed review.
+// page; the score tapped in its chooser is sent with the typed review, which
+// its field shows as it is typed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
 #include "engine/window/frame_record.h"
 #include "frame/lang_mgr.h"
 #include "hero_screens/hero_manage/hero_list.h"
@@ -109,6 +111,13 @@ TEST_F(hero_review_screen, the_score_tapped_in_the_chooser_is_sent_with_the_type
   EXPECT_TRUE(chooser->get_component<ns_ui::dropdown_list>()->rows().empty());
   ASSERT_TRUE(tap("input_review", root));
   ASSERT_TRUE(type_text("Sturdy"));
+  // The field shows the review as it is typed, the caret after it.
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const auto* typed = root->find_child("input_review/txt")->get_component<engine::text>();
+  const std::vector<const engine::window::drawn*> shown = painter.paint(app_).of(typed);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->content, "Sturdy" + std::string(engine::input_field::CARET));
   ASSERT_TRUE(tap("btn_send", root));
   ASSERT_TRUE(run_until([this] { return count_of("hero_review_set_req") == 1; }, 120, 1));
   const fields sent = last_of("hero_review_set_req");

@@ -169,6 +169,8 @@ class screen_sweep_test : public e2e_support::sweep::sweep_fixture {
     std::vector<fault> faults = look_at_screen(*root);
     check_dropdowns(screen + " " + popup_name(in_index), *root, faults);
     look_at_switches(*root, faults);
+    check_inputs(*root, {tap_step(), [this]() -> const engine::window::frame_record& { return painter().paint(app_); }},
+                 faults);
     look_at_tabs(in_index, *root, faults);
     for (const char* part : e2e_support::sweep::selection_parts(in_index)) look_at_selection(in_index, part, *root, faults);
     check_close(in_index, *root, faults);

@@ -28,6 +28,7 @@
 #include "engine/world.h"
 #include "screen_check.h"
 #include "screen_sweep_known.h"
+#include "shown_check.h"
 #include "support/offscreen_painter.h"
 #include "support/tap.h"
 #include "tutorial_overlay_check.h"
@@ -111,7 +112,10 @@ class sweep_fixture : public battle_mode_test {
                                    const std::vector<const game_object*>& in_excluded, bool in_is_popup) {
     const engine::window::frame_record& drawn = painter().paint(app_);
     if (!in_roots.empty()) save_shot(in_roots[0]->name());
-    return drawn_check(drawn, in_roots, in_excluded, static_cast<float>(painter().height()), in_is_popup).run();
+    std::vector<fault> faults =
+        drawn_check(drawn, in_roots, in_excluded, static_cast<float>(painter().height()), in_is_popup).run();
+    for (const game_object* root : in_roots) check_shown(drawn, *root, in_is_popup, faults);
+    return faults;
   }
   // The frame just painted as the next PNG of SWEEP_SHOTS, when set.
   void save_shot(const std::string& in_name) {

@@ -1,7 +1,8 @@
 // Every template of the composed client, built with the player's language
-// loaded: no button is built without its caption (the builders report one
-// whose name or key the language does not know) and no text it shows is a
-// language key standing in for its text.
+// loaded: no button is built without its caption and no keyed text without
+// its text (the builders report one whose name or key the language does not
+// know), no text it shows is a language key standing in for its text, and
+// every input field has the text that shows what is typed.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "engine/templates.h"
 #include "engine/text_resource.h"
 #include "engine/ui_graphic.h"
+#include "engine/ui_input_field.h"
 #include "frame/lang_mgr.h"
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(template_captions_test, every_template_captions_its_buttons_with_texts_no
   std::vector<std::string> faults;
   std::string path_now;
   engine::set_diagnostic_sink([&](std::string_view in_tag, std::string_view in_text) {
-    if (in_tag == "button") faults.push_back(path_now + ": " + std::string(in_text));
+    if (in_tag == "button" || in_tag == "text") faults.push_back(path_now + ": " + std::string(in_text));
   });
   // Built under a sleeping holder: the parts are looked at as built, before any wakes.
   engine::game_object* holder = engine::create_object("holder");
@@ -70,6 +72,8 @@ TEST_F(template_captions_test, every_template_captions_its_buttons_with_texts_no
     std::vector<std::string> raw;
     collect_raw_keys(*built, keys, raw);
     for (const std::string& each : raw) faults.push_back(path + ": draws the key " + each);
+    for (const engine::input_field* field : built->get_components_in_children<engine::input_field>(true))
+      if (field->caption_text() == nullptr) faults.push_back(path + ": " + field->owner()->name() + " shows no typing");
   }
   engine::set_diagnostic_sink({});
   engine::destroy(holder);

@@ -6,8 +6,11 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/app.h"
+#include "engine/game_object.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_screen.h"
 #include "engine/window/scene_painter.h"
 
@@ -50,5 +53,14 @@ class offscreen_painter {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<engine::window::scene_painter> painter_;
 };
+
+// The shape the frame drew for the object's image ("arrow-up" ...); empty
+// when it drew none (hidden, or a sprite or a patch instead).
+inline std::string drawn_shape(const engine::window::frame_record& in_frame, const engine::game_object& in_obj) {
+  const auto* image = in_obj.get_component<engine::image>();
+  for (const engine::window::drawn* d : in_frame.of(image))
+    if (d->what == engine::window::drawn::kind::shape) return d->content;
+  return {};
+}
 
 }  // namespace test_support

@@ -1,5 +1,5 @@
 // The battle result popups read from what the window drew: each reward's
-// text under its picture, and the dungeon results' start and retry buttons
+// text under its picture, a hero's level-up mark, and the dungeon results' start and retry buttons
 // with the dungeon's name and level on their face, which a tap answers by
 // opening the dungeon's select.
 #include <any>
@@ -11,6 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/window/frame_record.h"
+#include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "goods/reward_data.h"
 #include "heroes/hero_info.h"
@@ -125,6 +126,24 @@ TEST_F(battle_results, the_stage_results_read_their_rewards) {
     ns_popup::popup_mgr::instance().remove_item(ns_popup::popup_mgr::instance().index_list());
     settle(5);
   }
+}
+
+// A hero that went up a level in the battle shows the mark that says so on its card.
+TEST_F(battle_results, a_hero_that_went_up_a_level_shows_the_level_up_mark) {
+  ASSERT_TRUE(to_the_map());
+  gain_experience(100000);
+  ASSERT_TRUE(open(index::GAME_RESULT_CLEAR, {int32_t{0}, rewards()}));
+  const frame_record& shown = painted();
+  int marked = 0;
+  for (const auto* card : shown_root(index::GAME_RESULT_CLEAR)->get_components_in_children<ns_scene_ingame::result::unit::hero_item>()) {
+    const engine::game_object* mark = card->owner()->find_child("txt_level_up");
+    if (card->hero_index() == -1 || mark == nullptr || !mark->active_in_hierarchy()) continue;
+    ++marked;
+    const std::vector<const drawn*> runs = shown.of(mark->get_component<engine::text>());
+    ASSERT_EQ(runs.size(), 1u) << "the mark draws its text";
+    EXPECT_EQ(runs[0]->content, lang_mgr::instance().get_text("LEVELUP"));
+  }
+  EXPECT_GT(marked, 0) << "no hero went up a level";
 }
 
 // A tap on a party hero's card, beside its grow button, opens that hero's management.

@@ -11,6 +11,7 @@
 #include "ui/pic_enums.h"
 #include "ui/layout_refresh.h"
 #include "ui/popup_templates.h"
+#include "ui/text_common.h"
 #include "ui/ui_place.h"
 
 namespace ns_scene_ingame::result {
@@ -89,7 +90,9 @@ unit::unit_item_abstract::parts card_parts(engine::game_object& in_root, const c
   const engine::vec2 text_size{in_geometry.card.x, in_geometry.text_height};
   const engine::vec2 gauge_size{in_geometry.card.x * 0.9f, in_geometry.gauge_height};
   unit::unit_item_abstract::parts parts;
+  // The mark a hero that went up a level shows.
   parts.txt_level_up = text_node(in_root, "txt_level_up", in_geometry)->owner();
+  parts.txt_level_up->add_component<text_common>()->set_str_lang("LEVELUP");
   ns_ui::pin_in_parent(*parts.txt_level_up, TOP, {0.0f, 0.0f}, text_size);
   parts.txt_exp = text_node(in_root, "txt_exp", in_geometry);
   ns_ui::pin_in_parent(*parts.txt_exp->owner(), BOTTOM, {0.0f, in_geometry.gauge_height}, text_size);

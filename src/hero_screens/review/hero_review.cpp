@@ -243,10 +243,8 @@ void build_hero_review(engine::game_object& in_root) {
   node(in_root, "list")->add_component<list>()->templates = {std::string(list::ITEM_TEMPLATE)};
   manage::hero_list::build_hero_list(*node(in_root, "hero_list"));
   build_score_chooser(in_root);
-  // The field's box takes the tap that focuses it.
-  engine::game_object* field = node(in_root, "input_review");
-  ns_ui::make_ground(*field->add_component<engine::image>())->set_raycast_target(true);
-  field->add_component<ns_ui::input_field>();
+  // The field's box takes the tap that focuses it; its text shows the typing.
+  ns_popup::build_input<ns_ui::input_field>(in_root, "input_review");
   button_of(in_root, "btn_send");
   button_of(in_root, "btn_close");
   place_hero_review(in_root);

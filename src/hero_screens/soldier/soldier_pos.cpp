@@ -199,7 +199,7 @@ void build_soldier_pos(engine::game_object& in_root) {
     // A cell the soldier can move to shows an arrow at its top, clear of the picture's middle.
     engine::image* arrow = ns_hero_ui::image_of(*cell, "img_arrow");
     ns_ui::pin_in_parent(*arrow->owner(), ns_ui::at::TOP, {0.0f, -4.0f}, ARROW_SIZE);
-    ns_ui::make_common_picture(*arrow, ns_ui::arrow::DOWN);
+    ns_ui::make_arrow(*arrow, ns_ui::arrow::DOWN);
     ns_ui::make_decoration(*arrow->owner());
     cell->add_component<slot>()->set_pos_type(pos);
   }

@@ -33,6 +33,7 @@
 #include "ui/part_looks.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
+#include "ui/text_common.h"
 #include "ui/ui_place.h"
 
 namespace ns_card_ui {
@@ -205,15 +206,19 @@ void build_detail(engine::game_object& io_part, engine::vec2 in_size) {
 
 constexpr engine::vec2 HELP_LINE{600.0f, 24.0f};
 
-// The card in the panel's middle over the help line along its bottom.
-engine::text* card_over_help(engine::game_object& in_root) {
+// The card in the panel's middle over the help line along its bottom,
+// which tells where the abilities shown come from.
+void card_over_help(engine::game_object& in_root) {
   big_card(in_root, "contents", false, ns_popup::PANEL_SIZE, MIDDLE, {0.0f, 20.0f});
-  return text_at(in_root, "txt_help", ns_popup::PANEL_SIZE, BOTTOM, {0.0f, 20.0f}, HELP_LINE);
+  text_at(in_root, "txt_help", ns_popup::PANEL_SIZE, BOTTOM, {0.0f, 20.0f}, HELP_LINE)
+      ->owner()
+      ->add_component<text_common>()
+      ->set_str_lang("CARD_ABILITY_HELP");
 }
 
 void build_overview(engine::game_object& in_root) {
   engine::game_object* close = root_with_close(in_root);
-  card_over_help(in_root)->set_text("");
+  card_over_help(in_root);
   bind_close(close, in_root.add_component<overview::card_overview>());
 }
 
@@ -222,8 +227,8 @@ void build_arrow(engine::game_object& in_root, const char* in_name, engine::vec2
   constexpr engine::vec2 ARROW{60.0f, 60.0f};
   const engine::vec2 inset{in_anchor.x < 0.5f ? 40.0f : -40.0f, 0.0f};
   engine::game_object* obj = part_on_panel(in_root, in_name, ns_popup::PANEL_SIZE, in_anchor, inset, ARROW);
-  ns_ui::make_common_picture(*obj->add_component<engine::image>(),
-                             in_anchor.x < 0.5f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
+  ns_ui::make_arrow(*obj->add_component<engine::image>(),
+                    in_anchor.x < 0.5f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
   obj->add_component<engine::button>();
   auto* mesh = tree::child(*obj, "txt")->add_component<engine::text_mesh>();
   obj->add_component<btn_arrow>()->set_txt(mesh);

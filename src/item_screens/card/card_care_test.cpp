@@ -269,8 +269,21 @@ TEST_F(card_care, the_overview_list_wraps_its_arrows_and_clamps_its_start) {
   auto* popup = open<overview::card_overview_list>(index::CARD_OVERVIEW_LIST, {rows, -3});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->current_index(), 0);
-  EXPECT_EQ(popup->btn_left()->text(), "5");
-  EXPECT_EQ(popup->btn_right()->text(), "2");
+  // Each arrow is drawn pointing its way, the place of the card it leads to on it.
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::window::frame_record& frame = painter.paint(app_);
+  const struct {
+    btn_arrow* arrow;
+    const char* shape;
+    const char* place;
+  } arrows[] = {{popup->btn_left(), "arrow-left", "5"}, {popup->btn_right(), "arrow-right", "2"}};
+  for (const auto& a : arrows) {
+    EXPECT_EQ(test_support::drawn_shape(frame, *a.arrow->owner()), a.shape);
+    const engine::text* place = a.arrow->owner()->find_child("txt")->get_component<engine::text>();
+    ASSERT_EQ(frame.of(place).size(), 1u) << a.shape;
+    EXPECT_EQ(frame.of(place)[0]->content, a.place) << a.shape;
+  }
   popup->onLeftClick();
   EXPECT_EQ(popup->current_index(), 4);
   EXPECT_EQ(popup->btn_right()->text(), "1");

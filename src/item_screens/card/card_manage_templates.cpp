@@ -177,8 +177,9 @@ void build_equip_item(engine::game_object& in_root) {
   });
   engine::game_object* contents = pinned(in_root, "contents_obj", TOP, {0.0f, 0.0f}, SLOT_SIZE);
   overview::build_card_view(*contents, SLOT_SIZE, overview::view_options{.use_click = true, .use_equip = false});
+  // The target's arrow under the slot points up at it.
   engine::game_object* arrow = pinned(in_root, "img_arrow", BOTTOM, {0.0f, 0.0f}, {24.0f, 20.0f});
-  arrow->add_component<engine::image>()->set_color({0.95f, 0.8f, 0.2f, 1.0f});
+  ns_ui::make_arrow(*arrow->add_component<engine::image>(), ns_ui::arrow::UP);
   engine::game_object* fresh = pinned(in_root, "symbol_new", TOP_LEFT, {0.0f, 0.0f}, {18.0f, 18.0f});
   ns_ui::make_badge(*fresh->add_component<engine::image>());
   // A chosen slot shows its "Remove" with its info mark; the cancel mark is the held cards'.

@@ -147,8 +147,12 @@ TEST_F(deck_editor, arming_marks_the_slots_that_take_the_card_and_refusals_keep_
   EXPECT_EQ(held_cards(popup).size(), 2u) << "the placed card is not listed";
 
   ns_card_equip::card_equip_mgr::instance().dispatch_equip_select(monster, ns_card_equip::card_equip_enum::equip_type::FROM_INVEN);
+  // Only the slot that takes the monster card shows its arrow, pointing up at it.
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::window::frame_record& frame = painter.paint(app_);
   for (int32_t slot = 0; slot < 5; ++slot)
-    EXPECT_EQ(row->slot_view(slot)->img_arrow()->active_self(), slot == 4) << slot;
+    EXPECT_EQ(test_support::drawn_shape(frame, *row->slot_view(slot)->img_arrow()), slot == 4 ? "arrow-up" : "") << slot;
   EXPECT_FLOAT_EQ(row->slot_view(4)->btn_empty()->alpha(), 0.5f);
   EXPECT_FLOAT_EQ(row->slot_view(2)->btn_empty()->alpha(), 1.0f);
 

@@ -125,17 +125,21 @@ TEST_F(guild_deck, a_region_visited_first_gets_five_empty_slots_and_arming_marks
     int32_t card;
     bool marks_monster_slot;
   } cases[] = {{monster, true}, {normal, false}};
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
   for (const auto& c : cases) {
     events.dispatch_equip_select(c.card, equip_type::FROM_INVEN);
+    const engine::window::frame_record& frame = painter.paint(app_);
     for (int32_t slot = 0; slot < 5; ++slot) {
       const bool marked = (slot == 4) == c.marks_monster_slot;
-      EXPECT_EQ(row->slot_view(slot)->img_arrow()->active_self(), marked) << c.card << " " << slot;
+      EXPECT_EQ(test_support::drawn_shape(frame, *row->slot_view(slot)->img_arrow()), marked ? "arrow-up" : "")
+          << c.card << " " << slot;
       EXPECT_FLOAT_EQ(row->slot_view(slot)->btn_empty()->alpha(), marked ? 0.5f : 1.0f) << slot;
     }
   }
   events.dispatch_equip_cancel();
   EXPECT_EQ(row->current_state(), slot_list::state::NONE);
-  EXPECT_FALSE(row->slot_view(4)->img_arrow()->active_self());
+  EXPECT_EQ(test_support::drawn_shape(painter.paint(app_), *row->slot_view(4)->img_arrow()), "");
 }
 
 TEST_F(guild_deck, the_inventory_leaves_out_the_edited_deck_and_with_the_filter_every_region_deck) {

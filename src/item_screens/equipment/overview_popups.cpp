@@ -284,8 +284,8 @@ constexpr float ARROW_X = ns_popup::PANEL_SIZE.x / 2.0f - 40.0f;
 
 void build_arrow(engine::game_object& in_root, const char* in_name, float in_x) {
   engine::game_object* obj = ns_ui::add_pinned(in_root, in_name, ns_ui::at::MIDDLE, {in_x, 30.0f}, ARROW_SIZE);
-  ns_ui::make_common_picture(*obj->add_component<engine::image>(),
-                             in_x < 0.0f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
+  ns_ui::make_arrow(*obj->add_component<engine::image>(),
+                    in_x < 0.0f ? ns_ui::arrow::LEFT : ns_ui::arrow::RIGHT);
   obj->add_component<engine::button>();
   auto* mesh = ns_ui::add_part(*obj, "txt")->add_component<engine::text_mesh>();
   ns_ui::stretch_over_parent(*mesh->owner());

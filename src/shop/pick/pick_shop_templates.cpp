@@ -9,6 +9,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/sprite_name_common.h"
 #include "shop/pick/pic_ani.h"
 #include "shop/pick/pick_card.h"
 #include "shop/pick/pick_equipment.h"
@@ -17,6 +18,7 @@
 #include "ui/alarm_count.h"
 #include "ui/btn_goods.h"
 #include "ui/btn_labels.h"
+#include "ui/part_looks.h"
 #include "ui/pic_items.h"
 #include "ui/popup_place.h"
 #include "ui/popup_templates.h"
@@ -95,9 +97,29 @@ void build_hero_entry(engine::game_object& in_root, pick_hero::TYPE in_type) {
   finish_entry<contents>(in_root, in_type);
 }
 
+// The title of a card entry: the pick it offers.
+std::string_view card_title_key(pick_card::TYPE in_type) {
+  using namespace pick_card;
+  switch (in_type) {
+    case SELECT_FREE: return "CARD_PICK_SELECT";
+    case SELECT_NOT_HAVE_FREE: return "CARD_PICK_SELECT_NOT_HAVE";
+    case NORMAL_10: return "CARD_PICK_NORMAL_10";
+    default: return "CARD_PICK_NORMAL";
+  }
+}
+
+// The pick's title at the top, a card's back under it and what the card dealt is like.
 void build_card_entry(engine::game_object& in_root, pick_card::TYPE in_type) {
   using namespace pick_card;
+  constexpr vec2 CARD_BACK{110.0f, 150.0f};
   entry_frame(in_root, in_type != NORMAL && in_type != NORMAL_10);
+  ns_ui::pin_in_parent(*ns_popup::build_keyed_text(in_root, "txt_title", card_title_key(in_type)), at::TOP,
+                       {0.0f, -46.0f}, {210.0f, 30.0f});
+  engine::game_object* back = ns_ui::add_pinned(in_root, "img_pic", at::TOP, {0.0f, -90.0f}, CARD_BACK);
+  ns_ui::make_common_picture(*back->add_component<engine::image>(), ns_atlas::sprite_name_common::CARD_BACK_NORMAL);
+  engine::game_object* desc = ns_popup::build_keyed_text(in_root, "txt_desc", "CARD_PICK_SELECT_HELP");
+  ns_ui::pin_in_parent(*desc, at::TOP, {0.0f, -250.0f}, {210.0f, 90.0f});
+  for (const char* name : {"txt_title", "img_pic", "txt_desc"}) ns_ui::make_decoration(*in_root.find_child(name));
   finish_entry<contents>(in_root, in_type);
 }
 

@@ -98,6 +98,8 @@ void story_viewer::refresh_btn_state() {
   set_shown(btn_next_.get(), next);
   set_shown(btn_start_.get(), start);
   set_shown(btn_skip_.get(), skip);
+  // The one of skip and start that shows stands centred.
+  place_shown_rows();
 }
 
 void story_viewer::refresh_page() {

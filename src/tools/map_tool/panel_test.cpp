@@ -117,10 +117,11 @@ TEST_F(panel_test, filter_box_shows_its_filters_before_one_is_picked_and_find_bo
   find->set_text("2");
   press_key(key_code::d);
   EXPECT_EQ(tool().select_index(), 2);
-  EXPECT_EQ(label("input_find"), "2");
+  EXPECT_EQ(label("input_find"), "2" + std::string(engine::input_field::CARET)) << "the caret while it has the keyboard";
   EXPECT_NE(table().get_item(2), nullptr);
   press_key(key_code::enter);
   EXPECT_FALSE(find->is_focused());
+  EXPECT_EQ(label("input_find"), "2");
   press_key(key_code::d);
   EXPECT_EQ(table().get_item(2), nullptr);
 }

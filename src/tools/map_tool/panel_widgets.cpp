@@ -10,7 +10,6 @@
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
 #include "ui/dropdown_list.h"
-#include "ui/outside_text.h"
 
 namespace ns_map_tool::control {
 
@@ -31,13 +30,12 @@ void field_box::awake() {
   btn->add_on_click([field] {
     if (field) field->activate();
   });
-  // Typed or loaded text is shown as it stands, never as rich-text tags;
-  // a text set before the box woke shows at once.
-  const engine::ref<engine::text> label(label_of(owner()));
-  if (label) ns_ui::set_outside_text(label.get(), field_->text());
-  field_->add_on_value_changed([label](const std::string& in_text) {
-    if (label) ns_ui::set_outside_text(label.get(), in_text);
-  });
+  // The box's label shows the typing and the caret, typed or loaded text as
+  // it stands, never as rich-text tags; a text set before the box woke shows at once.
+  if (engine::text* label = label_of(owner())) {
+    label->set_rich_text(false);
+    field_->set_caption_text(label);
+  }
 }
 
 void field_box::update() {

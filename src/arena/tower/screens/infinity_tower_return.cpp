@@ -157,6 +157,8 @@ void infinity_tower_return::onReturnCooltimeRefresh(int32_t in_sec) {
     set_return_btn_normal();
   else
     set_return_btn_direct();
+  // The return button shown, the plain or the paid one, takes its place in the row.
+  place_shown_rows();
 }
 
 void infinity_tower_return::set_return_btn_normal() {

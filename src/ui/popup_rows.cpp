@@ -1,0 +1,63 @@
+#include "ui/popup_rows.h"
+
+#include "engine/game_object.h"
+#include "engine/ui_rect_transform.h"
+#include "ui/popup_place.h"
+
+namespace ns_popup {
+
+popup_rows& popup_rows::of(engine::game_object& io_root) {
+  if (auto* rows = io_root.get_component<popup_rows>()) return *rows;
+  return *io_root.add_component<popup_rows>();
+}
+
+void popup_rows::add_line(engine::game_object& in_line, float in_x, float in_top, engine::vec2 in_size) {
+  lines_.push_back({engine::ref<engine::game_object>(&in_line), in_x, in_top, in_size});
+  place_on_panel(in_line, in_x, in_top, in_size);
+}
+
+void popup_rows::add_button(engine::game_object& in_button) { buttons_.emplace_back(&in_button); }
+
+popup_rows::place popup_rows::place_of(const engine::game_object& in_obj) {
+  const auto* rect = in_obj.get_component<engine::rect_transform>();
+  return rect ? place{rect->anchored_position(), rect->size_delta()} : place{};
+}
+
+void popup_rows::keep_places() {
+  kept_.clear();
+  for (const line& each : lines_)
+    if (engine::game_object* obj = each.obj.get()) kept_.emplace_back(obj, place_of(*obj));
+  for (const engine::ref<engine::game_object>& each : buttons_)
+    if (engine::game_object* obj = each.get()) kept_.emplace_back(obj, place_of(*obj));
+}
+
+bool popup_rows::in_rows(const engine::game_object& in_obj) const {
+  const place now = place_of(in_obj);
+  for (const auto& [obj, kept] : kept_)
+    if (obj.get() == &in_obj)
+      return now.at.x == kept.at.x && now.at.y == kept.at.y && now.size.x == kept.size.x && now.size.y == kept.size.y;
+  return false;
+}
+
+void popup_rows::place_shown() {
+  float lift = 0.0f;
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const line& each = lines_[i];
+    engine::game_object* obj = each.obj.get();
+    if (obj != nullptr && !in_rows(*obj)) continue;
+    if (obj != nullptr && obj->active_self()) {
+      place_on_panel(*obj, each.x, each.top - lift, each.size);
+    } else if (i + 1 < lines_.size()) {
+      lift += lines_[i + 1].top - each.top;
+    }
+  }
+  std::vector<engine::game_object*> shown;
+  for (const engine::ref<engine::game_object>& each : buttons_) {
+    engine::game_object* obj = each.get();
+    if (obj != nullptr && obj->active_self() && in_rows(*obj)) shown.push_back(obj);
+  }
+  place_button_rows(shown);
+  keep_places();
+}
+
+}  // namespace ns_popup
