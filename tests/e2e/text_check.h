@@ -2,8 +2,9 @@
 // The sweep's rules on what a person reads, from the painter's record: a
 // drawn text is legible (its font size as drawn, after every scale, at
 // least 11 px in the reference window of 1360 x 768 and as much less as the
-// window is lower, rounded up: 8 px at 952 x 538) and whole (not cut short
-// by the painter because its box cannot hold it at that size), and a stand-in's
+// window is lower, rounded up: 8 px at 952 x 538), whole (not cut short by
+// the painter because its box cannot hold it at that size) and inside its
+// box (no line drawn off it), and a stand-in's
 // initials do not show under a text drawn over it (they would read through
 // the label as one word with it).
 #include <cmath>
@@ -54,6 +55,19 @@ inline void check_whole(const drawn& in_run, const std::string& in_where, std::v
   if (!in_run.content.ends_with(CUT_SHORT) || label == nullptr || label->get_text().ends_with(CUT_SHORT)) return;
   add_once(io_faults, "text cut short: " + in_where,
            "\"" + in_run.content + "\" " + box_text(in_run.box) + " of \"" + label->get_text().substr(0, 60) + "\"");
+}
+
+// A line drawn wholly above or below its text's rectangle: the text has more
+// lines than its box holds (a line may stand taller than a short box, but
+// not off it).
+inline void check_line_in_box(const drawn& in_run, const SDL_FRect& in_box, const std::string& in_where,
+                              std::vector<fault>& io_faults) {
+  constexpr float SLACK = 2.0f;
+  // A line a mask cuts to a sliver (a list's entry scrolled to its edge) is no line of its own.
+  if (in_run.box.h < static_cast<float>(in_run.size) / 2.0f) return;
+  if (in_run.box.y + in_run.box.h > in_box.y + SLACK && in_run.box.y < in_box.y + in_box.h - SLACK) return;
+  add_once(io_faults, "text runs out of its box: " + in_where,
+           "\"" + in_run.content + "\" " + box_text(in_run.box) + " off " + box_text(in_box));
 }
 
 // A stand-in that shows its initials where a text is drawn over it.
