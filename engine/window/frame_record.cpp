@@ -14,7 +14,7 @@ bool operator==(const drawn& a, const drawn& b) {
   const auto same_box = [](const SDL_FRect& p, const SDL_FRect& q) { return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h; };
   const auto same_color = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
   return a.what == b.what && a.source == b.source && same_box(a.box, b.box) && same_color(a.color, b.color) &&
-         a.content == b.content;
+         a.size == b.size && a.content == b.content;
 }
 
 std::vector<const drawn*> frame_record::texts_with(std::string_view in_part) const {

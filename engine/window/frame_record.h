@@ -4,7 +4,7 @@
 // picture with the sprite it shows (or its stand-in's initials when the
 // sprite has no art), every shape (an arrow), every plain patch, every outline and every animated
 // figure (the box around its bones), each with its
-// window rectangle (pixels, origin top left). It is what a person sees,
+// window rectangle (pixels, origin top left) and a run its font size. It is what a person sees,
 // read back without looking at the tree: a flag can hold while nothing shows.
 #include <SDL2/SDL.h>
 
@@ -29,6 +29,8 @@ struct drawn {
   SDL_Color color{};
   // The graphic drawn; null for a button's frame and a figure in the world.
   const graphic* source = nullptr;
+  // A text run's font size in pixels as drawn (its em height after every scale); 0 for the rest.
+  int size = 0;
   friend bool operator==(const drawn& a, const drawn& b);
 };
 

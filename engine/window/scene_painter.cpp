@@ -29,6 +29,14 @@ constexpr float BONE_BOX = 6.0f;
 constexpr int LABEL_SIZE = 12;
 constexpr float BODY_FILL_SHARE = 0.35f;
 constexpr int FRAME_WIDTH = 2;
+// A text's rectangle lies over a stand-in when they share more than this on both axes.
+constexpr float LABEL_MARGIN = 3.0f;
+// The smallest font size a person reads in the reference screen, in pixels; a
+// smaller window reads it scaled with its shorter side, rounded up (8 px at
+// 952 x 538). Best fit never shrinks a text below it.
+constexpr float LEGIBLE_FONT_SIZE = 11.0f;
+// Ends a line cut short.
+constexpr const char* ELLIPSIS = "...";
 
 Uint8 to_byte(float in_value) {
   const float v = std::isfinite(in_value) ? std::clamp(in_value, 0.0f, 1.0f) : 0.0f;
@@ -179,6 +187,8 @@ void scene_painter::walk(app& in_app) {
   SDL_GetRendererOutputSize(renderer_, &width, &height_);
   direct_ = direct_target();
   SDL_RenderGetViewport(renderer_, &view_);
+  const float window_scale = std::min(static_cast<float>(width) / REFERENCE_SCREEN.x, static_cast<float>(height_) / REFERENCE_SCREEN.y);
+  legible_ = std::max(1, static_cast<int>(std::ceil(LEGIBLE_FONT_SIZE * window_scale - 0.001f)));
   record_.items.clear();
   key_.clear();
   const draw_list list = collect_draw_list(in_app);
@@ -197,8 +207,18 @@ void scene_painter::walk(app& in_app) {
     set_draw_color(BACKGROUND);
     SDL_RenderClear(renderer_);
   }
+  const size_t ui_start = hidden ? first - 1 : 0;
+  order_.clear();
+  text_boxes_.clear();
+  gathered_ = false;
+  if (!hidden && camera::main())
+    for (const graphic* g : list.world_ui) order_.push_back({g, true});
+  for (size_t i = ui_start; i < list.ui.size(); ++i) order_.push_back({list.ui[i], false});
   if (!hidden) paint_world(list);
-  for (size_t i = hidden ? first - 1 : 0; i < list.ui.size(); ++i) paint_graphic(*list.ui[i]);
+  for (size_t i = ui_start; i < list.ui.size(); ++i) {
+    painting_ = order_.size() - (list.ui.size() - i);
+    paint_graphic(*list.ui[i]);
+  }
   if (dry_) return;
   drawn_.end();
   fonts_.end_frame();
@@ -249,8 +269,10 @@ void scene_painter::paint_world(const draw_list& in_list) {
     build_wrapped_quad(quad, {offset.x, offset.y}, tint_of(c, c.a), vertices_);
     submit(texture);
   }
-  for (const graphic* g : in_list.world_ui)
-    paint_graphic_at(*g, [cam](vec2 in_world) { return cam->world_to_screen(in_world); });
+  for (size_t i = 0; i < in_list.world_ui.size(); ++i) {
+    painting_ = i;
+    paint_graphic_at(*in_list.world_ui[i], [cam](vec2 in_world) { return cam->world_to_screen(in_world); });
+  }
 }
 
 SDL_Texture* scene_painter::texture_of(const image& in_image) {
@@ -333,12 +355,7 @@ void scene_painter::paint_unmasked(const graphic& in_graphic, const screen_mappi
   const auto* rt = in_graphic.get_component<rect_transform>();
   if (!rt) return;
   drawing_ = &in_graphic;
-  const auto corners = rt->world_corners();
-  screen_quad quad;
-  for (size_t i = 0; i < 4; ++i) {
-    const vec2 s = in_to_screen({corners[i].x, corners[i].y});
-    quad[i] = to_window(s.x, s.y);
-  }
+  const screen_quad quad = quad_of(*rt, in_to_screen);
   if (const auto* img = as<image>(in_graphic)) {
     paint_image(*img, quad);
     if (img->get_component<button>()) paint_button_frame(*img, quad);
@@ -357,8 +374,45 @@ void scene_painter::paint_unmasked(const graphic& in_graphic, const screen_mappi
   drawing_ = nullptr;
 }
 
+screen_quad scene_painter::quad_of(const rect_transform& in_rect, const screen_mapping& in_to_screen) const {
+  const auto corners = in_rect.world_corners();
+  screen_quad quad;
+  for (size_t i = 0; i < 4; ++i) {
+    const vec2 s = in_to_screen({corners[i].x, corners[i].y});
+    quad[i] = to_window(s.x, s.y);
+  }
+  return quad;
+}
+
+void scene_painter::gather_text_boxes() {
+  gathered_ = true;
+  const camera* cam = camera::main();
+  for (size_t at = 0; at < order_.size(); ++at) {
+    const auto* txt = as<text>(*order_[at].what);
+    const auto* rt = txt ? txt->get_component<rect_transform>() : nullptr;
+    if (!rt || txt->visible_alpha() <= 0.0f || txt->get_text().empty()) continue;
+    const canvas* c = txt->get_canvas();
+    if (order_[at].world) {
+      text_boxes_.emplace_back(at, bounds(quad_of(*rt, [cam](vec2 in_world) { return cam->world_to_screen(in_world); })));
+    } else if (c) {
+      const canvas* root = c->root_canvas();
+      text_boxes_.emplace_back(at, bounds(quad_of(*rt, [root](vec2 in_world) { return root->world_to_screen(in_world); })));
+    }
+  }
+}
+
+bool scene_painter::label_over(const SDL_FRect& in_box) {
+  if (!gathered_) gather_text_boxes();
+  const auto shared = [](float a0, float a1, float b0, float b1) { return std::min(a1, b1) - std::max(a0, b0); };
+  for (const auto& [at, box] : text_boxes_)
+    if (at > painting_ && shared(in_box.x, in_box.x + in_box.w, box.x, box.x + box.w) > LABEL_MARGIN &&
+        shared(in_box.y, in_box.y + in_box.h, box.y, box.y + box.h) > LABEL_MARGIN)
+      return true;
+  return false;
+}
+
 void scene_painter::note(drawn::kind in_kind, std::string in_content, const SDL_FRect& in_box, SDL_Color in_color,
-                         const graphic* in_source) {
+                         const graphic* in_source, int in_size) {
   // What shows of it: the box cut to the masks it is drawn inside.
   SDL_FRect box = in_box;
   if (clip_) {
@@ -368,7 +422,7 @@ void scene_painter::note(drawn::kind in_kind, std::string in_content, const SDL_
     const float y1 = std::min(box.y + box.h, static_cast<float>(clip.y + clip.h));
     box = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
-  record_.items.push_back({in_kind, std::move(in_content), box, in_color, in_source});
+  record_.items.push_back({in_kind, std::move(in_content), box, in_color, in_source, in_size});
 }
 
 void scene_painter::paint_image(const image& in_image, const screen_quad& in_quad) {
@@ -384,14 +438,22 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
     return;
   }
   SDL_Texture* tex = texture_of(in_image);
-  SDL_Color shade = tint;
+  color c = in_image.get_color();
+  const sprite_textures::source* made = textures_.source_of(tex);
+  const bool plain = made && made->stand_in && label_over(bounds(in_quad));
+  if (plain) {
+    // The stand-in's colour without its initials.
+    const SDL_Color own = placeholder_color(in_image.get_sprite()->name);
+    c = {c.r * own.r / 255.0f, c.g * own.g / 255.0f, c.b * own.b / 255.0f, c.a};
+    tex = textures_.white();
+  }
+  SDL_Color shade = tint_of(c, alpha);
   if (is_grey_material(in_image.material_name())) {
     tex = textures_.grey(tex);
-    const color c = in_image.get_color();
     const float l = luminance(c);
     shade = tint_of({l, l, l, c.a}, alpha);
   }
-  note_picture(in_image, tex, bounds(in_quad), shade);
+  note_picture(in_image, tex, bounds(in_quad), shade, plain);
   quad_style style;
   style.type = in_image.type();
   style.method = in_image.get_fill_method();
@@ -427,7 +489,8 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
   submit(tex);
 }
 
-void scene_painter::note_picture(const image& in_image, SDL_Texture* in_texture, const SDL_FRect& in_box, SDL_Color in_tint) {
+void scene_painter::note_picture(const image& in_image, SDL_Texture* in_texture, const SDL_FRect& in_box, SDL_Color in_tint,
+                                 bool in_plain) {
   if (in_image.shape() != image_shape::none) {
     note(drawn::kind::shape, std::string(shape_name(in_image.shape())), in_box, in_tint, &in_image);
     return;
@@ -438,7 +501,9 @@ void scene_painter::note_picture(const image& in_image, SDL_Texture* in_texture,
     return;
   }
   const sprite_textures::source* pixels = textures_.source_of(in_texture);
-  if (pixels && pixels->stand_in)
+  if (in_plain)
+    note(drawn::kind::stand_in, {}, in_box, in_tint, &in_image);
+  else if (pixels && pixels->stand_in)
     note(drawn::kind::stand_in, initials(pic->name), in_box, in_tint, &in_image);
   else
     note(drawn::kind::picture, pic->name, in_box, in_tint, &in_image);
@@ -508,11 +573,14 @@ void scene_painter::paint_text(const text& in_text, const screen_quad& in_quad) 
   // shrinks, down to its smallest size, until it fits.
   std::vector<text_line> lines = laid;
   if (in_text.best_fit()) {
-    const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(in_text.best_fit_min_size()) * scale)));
+    const int smallest =
+        std::max(legible_, static_cast<int>(std::lround(static_cast<float>(in_text.best_fit_min_size()) * scale)));
     for (;; --size) {
       lines = wrapped(laid, size, box.w);
       if (size <= smallest || block_fits(lines, size, box)) break;
     }
+    // At its smallest a text too long for its box keeps to it: what does not fit is left out.
+    if (!block_fits(lines, size, box)) lines = cut_to_box(std::move(lines), size, box);
   } else if (box.w > 0.0f) {
     lines = wrapped(laid, size, box.w);
   }
@@ -580,18 +648,49 @@ std::vector<text_line> scene_painter::wrapped(const std::vector<text_line>& in_l
   return out;
 }
 
+float scene_painter::line_width(const text_line& in_line, int in_pixel_size) {
+  float width = 0.0f;
+  for (const text_run& run : in_line) {
+    const run_texture tex = fonts_.run(run.text, in_pixel_size, SDL_Color{255, 255, 255, 255});
+    width += tex.texture ? static_cast<float>(tex.width) : placeholder_width(run, in_pixel_size);
+  }
+  return width;
+}
+
+std::vector<text_line> scene_painter::cut_to_box(std::vector<text_line> in_lines, int in_pixel_size, const SDL_FRect& in_box) {
+  TTF_Font* font = fonts_.font(in_pixel_size);
+  const float line_height = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(in_pixel_size);
+  const auto room = static_cast<size_t>(std::max(1.0f, std::floor((in_box.h + 1.0f) / line_height)));
+  const bool cut = in_lines.size() > room;
+  if (cut) in_lines.resize(room);
+  for (text_line& line : in_lines) {
+    const bool last = &line == &in_lines.back();
+    if (!(last && cut) && line_width(line, in_pixel_size) <= in_box.w + 1.0f) continue;
+    // Letters off the line's end (whole characters) until it fits with its ellipsis.
+    const color tint = line.empty() ? color{1.0f, 1.0f, 1.0f, 1.0f} : line.back().tint;
+    for (;;) {
+      text_line ended = line;
+      append_run(ended, {ELLIPSIS, tint});
+      if (line.empty() || line_width(ended, in_pixel_size) <= in_box.w + 1.0f) {
+        line = std::move(ended);
+        break;
+      }
+      std::string& letters = line.back().text;
+      do letters.pop_back();
+      while (!letters.empty() && (static_cast<unsigned char>(letters.back()) & 0xC0) == 0x80);
+      if (!letters.empty() && (static_cast<unsigned char>(letters.back()) & 0x80) != 0) letters.pop_back();
+      if (letters.empty()) line.pop_back();
+    }
+  }
+  return in_lines;
+}
+
 bool scene_painter::block_fits(const std::vector<text_line>& in_lines, int in_pixel_size, const SDL_FRect& in_box) {
   TTF_Font* font = fonts_.font(in_pixel_size);
   const float line_height = font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(in_pixel_size);
   if (line_height * static_cast<float>(in_lines.size()) > in_box.h + 1.0f) return false;
-  for (const text_line& line : in_lines) {
-    float width = 0.0f;
-    for (const text_run& run : line) {
-      const run_texture tex = fonts_.run(run.text, in_pixel_size, SDL_Color{255, 255, 255, 255});
-      width += tex.texture ? static_cast<float>(tex.width) : placeholder_width(run, in_pixel_size);
-    }
-    if (width > in_box.w + 1.0f) return false;
-  }
+  for (const text_line& line : in_lines)
+    if (line_width(line, in_pixel_size) > in_box.w + 1.0f) return false;
   return true;
 }
 
@@ -627,13 +726,14 @@ void scene_painter::paint_text_block(const std::vector<text_line>& in_lines, con
           drawn_.mark({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)});
           SDL_RenderCopy(renderer_, tex.texture, nullptr, &at);
         }
-        note(drawn::kind::text, line[i].text, {x, y, static_cast<float>(tex.width), line_height}, c, drawing_);
+        note(drawn::kind::text, line[i].text, {x, y, static_cast<float>(tex.width), line_height}, c, drawing_,
+             in_pixel_size);
         x += static_cast<float>(tex.width);
       } else {
         // No font: a bar where the run would be, so the text's place still shows.
         const float w = placeholder_width(line[i], in_pixel_size);
         fill_rect({x, y + line_height * 0.4f, w, std::max(1.0f, line_height * 0.2f)}, c);
-        note(drawn::kind::text, line[i].text, {x, y, w, line_height}, c, drawing_);
+        note(drawn::kind::text, line[i].text, {x, y, w, line_height}, c, drawing_, in_pixel_size);
         x += w;
       }
     }

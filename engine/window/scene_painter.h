@@ -11,7 +11,10 @@
 // transform) are world-space ones, drawn through the main camera. A button's
 // image gets a frame; an image without a sprite that carries an outline is
 // drawn as its edge only. An image given the grey material (engine/ui_screen.h)
-// is drawn grey. What a frame drew is kept (frame_record.h). Drawing reads the
+// is drawn grey. A best-fit text shrinks to fit no further than the legible
+// size (11 px in the reference screen), and what still does not fit its box
+// is left out, the line cut short ending in an ellipsis; a stand-in under a text drawn later is its colour
+// without its initials, which would read through the label. What a frame drew is kept (frame_record.h). Drawing reads the
 // tree and never changes it.
 //
 // A frame that would draw just what the last frame drawn did (the same
@@ -25,6 +28,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/vec.h"
@@ -88,6 +92,8 @@ class scene_painter {
   // Draws the graphic inside the masks above it (see engine/ui_rect_mask.h).
   void paint_graphic_at(const graphic& in_graphic, const screen_mapping& in_to_screen);
   void paint_unmasked(const graphic& in_graphic, const screen_mapping& in_to_screen);
+  // The rectangle's corners in the window.
+  screen_quad quad_of(const rect_transform& in_rect, const screen_mapping& in_to_screen) const;
   // Gathers the masks above the graphic into masks_; true when there is one.
   bool has_mask(const graphic& in_graphic);
   // The window rectangle masks_ leave open; false when nothing is left.
@@ -103,6 +109,10 @@ class scene_painter {
   void paint_text(const text& in_text, const screen_quad& in_quad);
   // The lines broken between words where they would run past the width at that size.
   std::vector<text_line> wrapped(const std::vector<text_line>& in_lines, int in_pixel_size, float in_width);
+  float line_width(const text_line& in_line, int in_pixel_size);
+  // The lines that fit the box at that size: those below its foot left out,
+  // and a line cut short (the last kept, or one too wide) ending in an ellipsis.
+  std::vector<text_line> cut_to_box(std::vector<text_line> in_lines, int in_pixel_size, const SDL_FRect& in_box);
   // Whether the lines drawn at that size stay inside the box.
   bool block_fits(const std::vector<text_line>& in_lines, int in_pixel_size, const SDL_FRect& in_box);
   void paint_text_block(const std::vector<text_line>& in_lines, const color& in_tint, int in_pixel_size, int in_anchor,
@@ -110,9 +120,16 @@ class scene_painter {
   void paint_bones(const skeleton_holder& in_holder, const std::vector<SDL_FPoint>& in_points, SDL_FPoint in_label);
   void submit(SDL_Texture* in_texture);
   void note(drawn::kind in_kind, std::string in_content, const SDL_FRect& in_box, SDL_Color in_color,
-            const graphic* in_source);
-  // A picture as drawn: its art, its stand-in, or a plain patch.
-  void note_picture(const image& in_image, SDL_Texture* in_texture, const SDL_FRect& in_box, SDL_Color in_tint);
+            const graphic* in_source, int in_size = 0);
+  // A picture as drawn: its art, its stand-in (its initials unless in_plain), or a plain patch.
+  void note_picture(const image& in_image, SDL_Texture* in_texture, const SDL_FRect& in_box, SDL_Color in_tint,
+                    bool in_plain);
+  // Whether a text drawn after the graphic being painted covers the box:
+  // a stand-in under a label is then its colour alone, its initials would
+  // read through the label's text.
+  bool label_over(const SDL_FRect& in_box);
+  // The window rectangles of the frame's texts, with their place in the order of painting.
+  void gather_text_boxes();
   // The draw colour, blending only when it is translucent (an opaque one is written straight).
   void set_draw_color(SDL_Color in_color);
   void fill_rect(const SDL_FRect& in_rect, SDL_Color in_color);
@@ -135,6 +152,7 @@ class scene_painter {
   dirty_tiles drawn_;              // what the frames drew into the direct target
   bool software_ = false;
   int height_ = 0;
+  int legible_ = 1;  // the window's smallest legible font size in pixels
   frame_record record_;               // of the walk under way
   frame_key key_;
   frame_record shown_;                // of the last frame drawn
@@ -145,6 +163,16 @@ class scene_painter {
   bool record_still_ = false;         // the last frame drawn had the record of the one before
   std::optional<SDL_Rect> clip_;      // the masks' clip of the graphic being painted
   const graphic* drawing_ = nullptr;  // the graphic being painted, for the record
+  // The frame's graphics in the order of painting, each with its mapping to the screen kind (world or canvas).
+  struct painted {
+    const graphic* what;
+    bool world;
+  };
+  std::vector<painted> order_;
+  size_t painting_ = 0;  // the place in order_ of the graphic being painted
+  // The texts' rectangles with their place in order_, gathered on the frame's first stand-in.
+  std::vector<std::pair<size_t, SDL_FRect>> text_boxes_;
+  bool gathered_ = false;
 };
 
 }  // namespace engine::window

@@ -316,6 +316,60 @@ TEST_F(scene_painter_test, the_frame_record_holds_texts_as_read_and_pictures_as_
   EXPECT_GT(drawn_now.index_of(pictured[0]), drawn_now.index_of(red[0]));
 }
 
+// A picture without art under a label shows its stand-in's colour and no
+// initials, which would read through the label; one without a label keeps them.
+TEST_F(scene_painter_test, a_stand_in_under_a_label_draws_its_colour_without_its_initials) {
+  image* under = make_image({50, 50}, {60, 60}, {1, 1, 1, 1});
+  under->set_sprite(std::make_shared<const sprite>(sprite{"arrow_left", "atlas/none"}));
+  game_object* label = create_object("txt", under->owner());
+  label->add_component<rect_transform>()->set_size_delta({20, 20});
+  label->add_component<text>()->set_text("5");
+  image* bare = make_image({150, 50}, {60, 60}, {1, 1, 1, 1});
+  bare->set_sprite(std::make_shared<const sprite>(sprite{"arrow_right", "atlas/none"}));
+  paint();
+  const std::vector<const drawn*> labelled = painter_->record().of(under);
+  ASSERT_EQ(labelled.size(), 1u);
+  EXPECT_EQ(labelled[0]->what, drawn::kind::stand_in);
+  EXPECT_EQ(labelled[0]->content, "");
+  const SDL_Color own = placeholder_color("arrow_left");
+  EXPECT_TRUE(is(at(25, 50), own.r, own.g, own.b)) << "the stand-in's colour shows beside the label";
+  EXPECT_EQ(painter_->record().of(bare)[0]->content, "AR");
+}
+
+// Best fit shrinks a long text no further than the legible size (11 px in
+// the reference window); what still does not fit its box is left out, the
+// last line kept ending in an ellipsis.
+TEST_F(scene_painter_test, best_fit_stops_at_the_legible_size_and_cuts_what_does_not_fit) {
+  SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_SCREEN_WIDTH, REFERENCE_SCREEN_HEIGHT, 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* drawer = SDL_CreateSoftwareRenderer(reference);
+  ASSERT_NE(drawer, nullptr);
+  set_screen_size(REFERENCE_SCREEN);
+  game_object* label = create_object("txt", canvas_);
+  label->add_component<rect_transform>()->set_size_delta({100, 30});
+  auto* words = label->add_component<text>();
+  words->set_text("What the card does, told at far more length than its small box holds");
+  words->set_best_fit(true);
+  words->set_best_fit_min_size(6);
+  app_.step(0.0f);
+  {
+    scene_painter painter(drawer, DEFAULT_FONT_PATH);
+    painter.paint(app_);
+    const std::vector<const drawn*> runs = painter.record().of(words);
+    ASSERT_FALSE(runs.empty());
+    const SDL_FRect box{(REFERENCE_SCREEN.x - 100.0f) / 2.0f, (REFERENCE_SCREEN.y - 30.0f) / 2.0f, 100.0f, 30.0f};
+    for (const drawn* run : runs) {
+      EXPECT_EQ(run->size, 11) << run->content;
+      EXPECT_GE(run->box.y, box.y - 1.0f) << run->content;
+      EXPECT_LE(run->box.y + run->box.h, box.y + box.h + 1.0f) << run->content;
+      EXPECT_LE(run->box.x + run->box.w, box.x + box.w + 1.0f) << run->content;
+    }
+    EXPECT_TRUE(runs.back()->content.ends_with("...")) << runs.back()->content;
+  }
+  SDL_DestroyRenderer(drawer);
+  SDL_FreeSurface(reference);
+}
+
 // A plain label breaks its lines between words at its width (a coloured
 // one: see the test below).
 TEST_F(scene_painter_test, a_label_breaks_its_lines_between_words_inside_its_width) {

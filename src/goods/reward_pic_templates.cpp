@@ -28,6 +28,8 @@ constexpr engine::vec2 QUESTION_SIZE{40.0f, 40.0f};
 constexpr float TEXT_HEIGHT = 22.0f;
 constexpr float INSET = 6.0f;
 constexpr int AMOUNT_MIN_SIZE = 8;
+// The amount's font: legible where a result list shows the picture at two thirds of its size.
+constexpr int AMOUNT_FONT_SIZE = 17;
 
 // The fixed art of a ticket's picture, drawn by its stand-in while it has none.
 void set_art(engine::game_object& io_obj, const char* in_art) {
@@ -66,6 +68,7 @@ void add_image(engine::game_object& in_root, const char* in_name) {
 void add_text(engine::game_object& in_root) {
   engine::game_object* obj = ns_popup::build_text(in_root, "txt");
   auto* amount = obj->get_component<engine::text>();
+  amount->set_font_size(AMOUNT_FONT_SIZE);
   amount->set_best_fit(true);
   // "x1,000,000" stays inside a small frame's width.
   amount->set_best_fit_min_size(AMOUNT_MIN_SIZE);

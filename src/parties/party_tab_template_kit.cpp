@@ -17,7 +17,7 @@ constexpr const char* SPRITE_SHEET = "atlas/general/common/common";
 constexpr engine::color CONTROL_COLOR{0.12f, 0.13f, 0.18f, 0.95f};
 // The info lines are long ("Lv.2 / 2★ / Awakening 0 / Transcendence 0 / Gold
 // awakening 0"): a smaller font keeps them inside the panel's width.
-constexpr int INFO_FONT_SIZE = 10;
+constexpr int INFO_FONT_SIZE = 11;
 constexpr float INFO_LINE = 16.0f;
 }  // namespace
 

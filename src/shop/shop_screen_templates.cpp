@@ -414,8 +414,11 @@ void build_pick_prob(engine::game_object& in_root) {
       ->owner()
       ->add_component<engine::image>();
   text_at(in_root, "txt_title", at::MIDDLE, {0.0f, 190.0f}, {500.0f, 40.0f});
-  // A box's odds run to some thirty lines: they shrink to stay under the title, inside the panel.
-  fit_in_entry(*text_at(in_root, "txt_desc", at::MIDDLE, {40.0f, -30.0f}, {560.0f, 380.0f}));
+  // A box's odds run to some thirty lines: in two columns under the title
+  // they stay legible inside the panel (and shrink, should a box hold more).
+  constexpr engine::vec2 COLUMN{275.0f, 380.0f};
+  fit_in_entry(*text_at(in_root, "txt_desc", at::MIDDLE, {40.0f - (COLUMN.x + 10.0f) / 2.0f, -30.0f}, COLUMN));
+  fit_in_entry(*text_at(in_root, "txt_desc_more", at::MIDDLE, {40.0f + (COLUMN.x + 10.0f) / 2.0f, -30.0f}, COLUMN));
   build_close(in_root);
   in_root.add_component<ns_gacha_box::gacha_box_pick_prob>();
 }

@@ -28,6 +28,9 @@ constexpr int TITLE_FONT = 22;
 constexpr engine::vec2 FRESH_SIZE{100.0f, 100.0f};
 
 bool is_title(std::string_view in_name) { return in_name == "txt_title" || in_name == "txt_name"; }
+// The popup's body text.
+constexpr std::string_view BODY_NAME = "txt_desc";
+
 
 }  // namespace
 
@@ -65,12 +68,37 @@ bool is_unplaced(const engine::game_object& in_obj) {
          s.y == FRESH_SIZE.y && p.x == 0.0f && p.y == 0.0f;
 }
 
+namespace {
+
+// A popup of texts and buttons alone (a question, a notice): its body has the room under them to itself.
+bool only_texts_and_buttons(const engine::game_object& in_root) {
+  for (const engine::game_object* part : in_root.children())
+    if (part->name() != PANEL_NAME && !part->get_component<engine::button>() && !part->get_component<engine::text>())
+      return false;
+  return true;
+}
+
+// A long body wraps in the room between the parts above it and the button
+// rows, and shrinks to fit it no further than best fit's smallest size: it
+// never grows over the title or off the panel.
+void place_body(popup_rows& io_rows, engine::text& io_body, float in_top, size_t in_buttons) {
+  const int rows = (static_cast<int>(in_buttons) + BUTTONS_PER_ROW - 1) / BUTTONS_PER_ROW;
+  const float bottom = PANEL_SIZE.y - PAD - static_cast<float>(rows) * (BUTTON_SIZE.y + GAP);
+  io_rows.resize_line(*io_body.owner(), {PANEL_SIZE.x - 2.0f * PAD, std::max(TEXT_HEIGHT, bottom - in_top)});
+  io_body.set_best_fit(true);
+}
+
+}  // namespace
+
 void place_popup_parts(engine::game_object& io_root) {
   std::vector<engine::game_object*> buttons;
   popup_rows* rows = nullptr;
   const auto rows_of_root = [&]() -> popup_rows& { return rows ? *rows : *(rows = &popup_rows::of(io_root)); };
   float top = PAD;
   const float width = PANEL_SIZE.x - 2.0f * PAD;
+  // The body when it is the last part stacked, and its top.
+  engine::text* body = nullptr;
+  float body_top = 0.0f;
   for (engine::game_object* part : io_root.children()) {
     if (part->name() == PANEL_NAME || !is_unplaced(*part)) continue;
     if (part->get_component<engine::button>()) {
@@ -83,12 +111,16 @@ void place_popup_parts(engine::game_object& io_root) {
     if (title) label->set_font_size(TITLE_FONT);
     const float height = title ? TITLE_HEIGHT : label ? TEXT_HEIGHT : PART_HEIGHT;
     rows_of_root().add_line(*part, PAD, top, {width, height});
+    body = label && part->name() == BODY_NAME ? label : nullptr;
+    body_top = top;
     top += height + popup_rows::LINE_GAP;
   }
   place_button_rows(buttons);
+  if (body && only_texts_and_buttons(io_root)) place_body(rows_of_root(), *body, body_top, buttons.size());
   // The rows a builder laid itself count too.
   if (auto* laid = io_root.get_component<popup_rows>()) laid->keep_places();
 }
+
 
 engine::game_object* build_close_button(engine::game_object& in_root, engine::vec2 in_panel) {
   constexpr engine::vec2 CLOSE_SIZE{90.0f, 40.0f};

@@ -16,6 +16,14 @@ void popup_rows::add_line(engine::game_object& in_line, float in_x, float in_top
   place_on_panel(in_line, in_x, in_top, in_size);
 }
 
+void popup_rows::resize_line(engine::game_object& in_line, engine::vec2 in_size) {
+  for (line& each : lines_)
+    if (each.obj.get() == &in_line) {
+      each.size = in_size;
+      place_on_panel(in_line, each.x, each.top, in_size);
+    }
+}
+
 void popup_rows::add_button(engine::game_object& in_button) { buttons_.emplace_back(&in_button); }
 
 popup_rows::place popup_rows::place_of(const engine::game_object& in_obj) {

@@ -29,6 +29,8 @@ class popup_rows : public engine::component {
   // A line placed at in_x, in_top on the panel at its size (popup_place.h's
   // place_on_panel), below the lines added before it.
   void add_line(engine::game_object& in_line, float in_x, float in_top, engine::vec2 in_size);
+  // A line added before takes a new size (a body given the room above the buttons).
+  void resize_line(engine::game_object& in_line, engine::vec2 in_size);
   // A button of the rows at the panel's foot, in order.
   void add_button(engine::game_object& in_button);
   // Takes the parts' places as the rows' own (once the template is laid).

@@ -308,13 +308,17 @@ void build_stat_item(engine::game_object& in_root) {
 void build_stat_guild_item(engine::game_object& in_root) {
   using namespace ns_ui::at;
   item_root(in_root);
-  const engine::vec2 half{text_width(), ITEM_SIZE.y / 2.0f};
-  // Each of the two texts keeps its own line: a long name or score shrinks to its half.
-  for (auto [name, anchor] : {std::pair{"txt_name", TOP_RIGHT}, std::pair{"txt_value", BOTTOM_RIGHT}}) {
-    auto* txt = graphic_child<engine::text>(in_root, name, anchor, {-ITEM_GAP, 0.0f}, half);
-    txt->set_best_fit(true);
-    txt->set_best_fit_min_size(8);
-  }
+  // The name on its line at the top; the value (a score with its rank) under
+  // it on up to two lines, which it needs at a legible size.
+  constexpr float NAME_HEIGHT = 14.0f;
+  struct part {
+    const char* name;
+    engine::vec2 anchor;
+    float height;
+  };
+  for (const part& each : {part{"txt_name", TOP_RIGHT, NAME_HEIGHT}, part{"txt_value", BOTTOM_RIGHT, ITEM_SIZE.y - NAME_HEIGHT}})
+    graphic_child<engine::text>(in_root, each.name, each.anchor, {-ITEM_GAP, 0.0f}, {text_width(), each.height})
+        ->set_best_fit(true);
   graphic_child<engine::image>(in_root, "img", LEFT, {ITEM_GAP, 0.0f}, PIC_SIZE);
   // It opens nothing: the map under it keeps the pointer.
   ns_ui::make_decoration(in_root);

@@ -9,7 +9,8 @@
 // that look, shows what fills it); a
 // popup's texts and controls lie on its panel (its `img_panel`), and a
 // figure stands in the box it is placed in; a list's items stay in their
-// entries and start at the list's start.
+// entries and start at the list's start; and the rules on what a person
+// reads (text_check.h): every text legible and whole, no stand-in's initials under one.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -28,6 +29,7 @@
 #include "ui/popup_place.h"
 #include "units/unit_ui.h"
 #include "screen_check.h"
+#include "text_check.h"
 #include "support/tap.h"
 #include "ui/list_view_controller_base.h"
 #include "ui/list_view_item.h"
@@ -92,6 +94,9 @@ class drawn_check {
       const game_object* root = root_of(item);
       if (root == nullptr) continue;
       if (item.what == drawn::kind::text) check_text(i, *root);
+      if (item.what == drawn::kind::text) text_rules::check_size(item, path(item, *root), height_, faults_);
+      if (item.what == drawn::kind::text) text_rules::check_whole(item, path(item, *root), faults_);
+      if (item.what == drawn::kind::stand_in) text_rules::check_initials_under_text(record_, i, path(item, *root), faults_);
       if (item.what == drawn::kind::patch) check_look(item, *root);
       if (item.what == drawn::kind::figure) check_figure(item, *root);
       if (popup_ && item.what != drawn::kind::text && item.what != drawn::kind::outline) check_control_on_panel(item, *root);
@@ -137,6 +142,7 @@ class drawn_check {
       // A line may stand taller than a short rectangle; its width may not pass it.
       const float wide = std::max(rect.x - run.box.x, (run.box.x + run.box.w) - (rect.x + rect.w));
       if (wide > DRAWN_SLACK) add("text runs out of its rectangle: " + where, shown + " in " + frect_text(rect));
+      text_rules::check_line_in_box(run, rect, where, faults_);
     }
     if (popup_ && overrun(run.box, panel_of(in_root)) > DRAWN_SLACK)
       add("text off its panel: " + where, shown + " passes the panel " + frect_text(panel_of(in_root)));

@@ -31,6 +31,9 @@ inline const fault_kind FAULT_KINDS[] = {
     {"Parts off their panel, figures out of their boxes",
      {"text off its panel", "control off its panel", "figure outside its box", "list item draws out",
       "list does not start"}},
+    {"Texts too small or drawn over",
+     {"text too small", "text cut short", "stand-in's initials under a text", "drawn texts overlap", "text runs out",
+      "text covered"}},
     {"The guide's overlay",
      {"overlay does not show", "mask ", "arrow ", "skip ", "talk", "message "}},
     {"Reach, taps and the rest", {}},
@@ -49,6 +52,28 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     // Parts off their panel, figures out of their boxes
     {"popup 19", "figure outside its box: contents/party/formation/obj_unit_center_mid/unit/model", "A unit stands by its feet at its formation cell's point and is taller than the cell"},  // (965,203 60x100) passes contents/party/formation/obj_unit_center_mid (995,297 110x110)
     {"popup 19 at 952x538", "figure outside its box: contents/party/formation/obj_unit_center_mid/unit/model", "A unit stands by its feet at its formation cell's point and is taller than the cell"},  // (674,141 46x74) passes contents/party/formation/obj_unit_center_mid (697,208 77x77)
+    // Texts too small or drawn over
+    {"popup 189", "text runs out of its box: txt_desc", "Open: the tower return's body runs to three lines and the popup's stack of parts gives it the height of one; its builder must give it room"},  // "Return from floor 120 to floor 12 (10% of the floor)." (499,193 362x17) off (320,212 720x30)
+    {"popup 189 at 952x538", "text runs out of its box: txt_desc", "Open: the tower return's body runs to three lines and the popup's stack of parts gives it the height of one; its builder must give it room"},  // "Return from floor 120 to floor 12 (10% of the floor)." (349,135 255x12) off (224,149 504x21)
+    {"popup 4", "text cut short: contents/part_package/part_daily/list/item_inapp_2/contents/contents/reward_list/contents_transform/reward_item/pic_obj_transform/pic_normal/txt", "Open: a package's reward amount and its list of contents need more room than their boxes give at a legible size; the package row's layout must make it"},  // "x1,00..." (865,367 44x13) of "x1,000,000"
+    {"popup 4 at 952x538", "text cut short: contents/part_package/part_daily/list/item_inapp_2/contents/contents/reward_list/contents_transform/reward_item/pic_obj_transform/pic_normal/txt", "Open: a package's reward amount and its list of contents need more room than their boxes give at a legible size; the package row's layout must make it"},  // "x1,00..." (605,256 32x10) of "x1,000,000"
+    {"popup 4 at 952x538", "text cut short: contents/part_package/part_daily/list/item_inapp_2/contents/contents/txt_desc", "Open: a package's reward amount and its list of contents need more room than their boxes give at a legible size; the package row's layout must make it"},  // "- Free pick: grade B or..." (483,342 100x10) of "-  100,000 Gold
+    {"popup 4 at 952x538", "text cut short: contents/part_package/part_monthly/list/item_inapp_2/contents/contents/txt_desc", "Open: a package's reward amount and its list of contents need more room than their boxes give at a legible size; the package row's layout must make it"},  // "x2..." (523,342 19x10) of "-  550 Star stones
+    {"popup 4 at 952x538", "text cut short: contents/part_package/part_period/list/item_inapp_2/contents/contents/txt_desc", "Open: a package's reward amount and its list of contents need more room than their boxes give at a legible size; the package row's layout must make it"},  // "- Free pick: grade A or..." (234,342 100x10) of "-  100 Star stones(every day)
+    {"popup 16", "text cut short: contents/manage/inventroy/list/manage_item/contents/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (682,560 86x13) of "Summons Dark Pooding x2
+    {"popup 16", "text cut short: contents/party/equip/list/equip_item/contents_obj/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "34% DEF 46%..." (661,328 89x13) of "Summons Dark Pooding x2
+    {"popup 16 at 952x538", "text cut short: contents/manage/inventroy/list/manage_item/contents/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (477,392 61x10) of "Summons Dark Pooding x2
+    {"popup 16 at 952x538", "text cut short: contents/party/equip/list/equip_item/contents_obj/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "34% DEF 46%..." (460,231 67x10) of "Summons Dark Pooding x2
+    {"popup 17", "text cut short: contents/manage/inventroy/list/manage_item/contents/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (682,560 86x13) of "Summons Dark Pooding x2
+    {"popup 17", "text cut short: contents/party/inventory/have/list/have_item/contents/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (132,643 86x13) of "Summons Dark Pooding x2
+    {"popup 17 at 952x538", "text cut short: contents/manage/inventroy/list/manage_item/contents/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (477,392 61x10) of "Summons Dark Pooding x2
+    {"popup 17 at 952x538", "text cut short: contents/party/inventory/have/list/have_item/contents/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (92,450 61x10) of "Summons Dark Pooding x2
+    {"popup 56", "text cut short: list/pick_multi_result_item/contents/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (472,208 86x13) of "Summons Dark Pooding x2
+    {"popup 56 at 952x538", "text cut short: list/pick_multi_result_item/contents/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (330,146 61x10) of "Summons Dark Pooding x2
+    {"popup 62", "text cut short: inven/list/inven_item/card/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (642,356 86x13) of "Summons Dark Pooding x2
+    {"popup 62 at 952x538", "text cut short: inven/list/inven_item/card/front/txt_desc", "A small card face shows the start of its description at a legible size; the card's overview, a tap away, shows it whole"},  // "(summoner's..." (449,250 61x10) of "Summons Dark Pooding x2
+    {"popup 72", "text cut short: list/select_list_item/contents/front/txt_desc", "Open: the select list's card face leaves its description room for no line at a legible size; the face must change there"},  // "..." (344,258 12x13) of "Changes the target of ''
+    {"popup 72 at 952x538", "text cut short: list/select_list_item/contents/front/txt_desc", "Open: the select list's card face leaves its description room for no line at a legible size; the face must change there"},  // "..." (241,181 9x10) of "Changes the target of ''
     // Reach, taps and the rest
     {"popup 20", "tap shows no change: contents/tab/item_make", "The making tab is not open yet: its tap shows the coming-soon popup and the current tab stays"},  // what is drawn at (278,74 150x36) stays the same
     {"popup 20 at 952x538", "tap shows no change: contents/tab/item_make", "The making tab is not open yet: its tap shows the coming-soon popup and the current tab stays"},  // what is drawn at (195,52 105x25) stays the same
@@ -58,6 +83,8 @@ inline constexpr known_fault KNOWN_FAULTS[] = {
     {"popup 107 at 952x538", "tap shows no change: contents/party/party_set/tab_team_pvp_basic/item_def", "The arena refuses a switch to an empty set, and a set tab changes only when the switch is confirmed"},  // what is drawn at (195,87 105x25) stays the same
     {"popup 116", "tap shows no change: contents/tab/item_battle", "The battle tab is not open yet: its tap shows the coming-soon popup and the current tab stays"},  // what is drawn at (316,94 160x34) stays the same
     {"popup 116 at 952x538", "tap shows no change: contents/tab/item_battle", "The battle tab is not open yet: its tap shows the coming-soon popup and the current tab stays"},  // what is drawn at (221,66 112x24) stays the same
+    {"popup 138", "tap shows no change: contents/tab/item_guild", "A player in no guild is asked to register on the guild tab's tap, and the current tab stays"},  // what is drawn at (536,206 200x44) stays the same
+    {"popup 138 at 952x538", "tap shows no change: contents/tab/item_guild", "A player in no guild is asked to register on the guild tab's tap, and the current tab stays"},  // what is drawn at (375,144 140x31) stays the same
 };
 
 }  // namespace e2e_support::sweep

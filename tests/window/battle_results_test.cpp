@@ -16,6 +16,9 @@
 #include "goods/reward_data.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_info_mgr.h"
+#include "heroes/soldier_info.h"
+#include "heroes/soldier_info_mgr.h"
+#include "e2e/sweep_rich_player.h"
 #include "painted_checks.h"
 #include "ui/pic_enums.h"
 #include "ui/popup_mgr.h"
@@ -69,7 +72,7 @@ void expect_rewards_readable(const frame_record& in_shown, const engine::game_ob
   EXPECT_EQ(cards, 2);
 }
 
-// A battle's gains: every held hero ends it with experience over what it had.
+// A battle's gains: every held hero and soldier ends it with experience over what it had.
 void gain_experience(int32_t in_exp) {
   auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
   for (const auto index : heroes.index_list())
@@ -77,6 +80,34 @@ void gain_experience(int32_t in_exp) {
       hero->reset_prev_exp();
       hero->set_exp(hero->exp() + in_exp);
     }
+  auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+  for (const int32_t at : soldiers.index_list())
+    if (const auto soldier = soldiers.get_item(at)) {
+      soldier->reset_prev_exp();
+      soldier->set_exp(soldier->exp() + in_exp);
+    }
+}
+
+// The smallest legible font size in the reference window, in pixels.
+constexpr int LEGIBLE_PX = 11;
+
+// Each text a unit card draws (its level, its experience) is legible, lies
+// inside the card and clear of the card's other texts.
+int expect_card_texts_readable(const frame_record& in_shown, const engine::game_object& in_card, int in_height) {
+  const SDL_FRect card = window_box_of(in_card, in_height);
+  std::vector<const drawn*> runs;
+  for (const engine::text* txt : in_card.get_components_in_children<engine::text>())
+    for (const drawn* run : in_shown.of(txt)) {
+      EXPECT_GE(run->size, LEGIBLE_PX) << "\"" << run->content << "\" on " << in_card.name();
+      EXPECT_TRUE(within(run->box, card)) << "\"" << run->content << "\" " << box_text(run->box) << " passes its card "
+                                          << box_text(card);
+      for (const drawn* other : runs) {
+        if (other->source == run->source) continue;
+        EXPECT_FALSE(boxes_overlap(run->box, other->box)) << "\"" << run->content << "\" over \"" << other->content << "\"";
+      }
+      runs.push_back(run);
+    }
+  return static_cast<int>(runs.size());
 }
 
 // The dungeon's name with its level and the button's own caption on the
@@ -157,6 +188,26 @@ TEST_F(battle_results, a_result_s_hero_card_opens_its_hero_s_management) {
   ASSERT_NE(card, nullptr) << "no card holds a hero";
   ASSERT_TRUE(tap(*card->owner()));
   EXPECT_TRUE(shown_and_settled(index::HERO_MANAGE));
+}
+
+// The party's cards after a battle that gave every unit experience: the
+// heroes' and their soldiers' levels and gains read whole, none over another.
+TEST_F(battle_results, a_result_s_unit_cards_read_their_levels_and_gains) {
+  using namespace ns_scene_ingame::result::unit;
+  ASSERT_TRUE(to_the_map());
+  e2e_support::sweep::rich::add_soldiers();  // soldiers in the slots of the party's heroes
+  gain_experience(69);
+  ASSERT_TRUE(open(index::GAME_RESULT_CLEAR, {int32_t{0}, rewards()}));
+  const engine::game_object* root = shown_root(index::GAME_RESULT_CLEAR);
+  const frame_record& shown = painted("result_unit_cards");
+  int heroes = 0, soldiers = 0;
+  for (const auto* card : root->get_components_in_children<hero_item>())
+    if (card->hero_index() != -1 && expect_card_texts_readable(shown, *card->owner(), HEIGHT) > 0) ++heroes;
+  for (const auto* card : root->get_components_in_children<soldier_item>())
+    if (card->inventory_index() != -1 && expect_card_texts_readable(shown, *card->owner(), HEIGHT) > 0) ++soldiers;
+  EXPECT_GT(heroes, 0) << "no hero card draws its texts";
+  EXPECT_GT(soldiers, 0) << "no soldier card draws its texts";
+  EXPECT_FALSE(shown.texts_with("+69 exp").empty());
 }
 
 }  // namespace

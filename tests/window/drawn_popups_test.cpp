@@ -75,6 +75,32 @@ TEST_F(drawn_popups, the_first_screens_buttons_show_their_captions) {
   }
 }
 
+// The team tactics help: an eleven-line body lies on the panel under its
+// title "Team tactics", each line legible and none over the title.
+TEST_F(drawn_popups, a_big_popups_long_body_stands_under_its_title_on_the_panel) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  settle(30);
+  const lang_mgr& lang = lang_mgr::instance();
+  std::string body = "Each team tactic gives every hero the same order.";
+  for (int line = 1; line <= 10; ++line) body += "\n[Tactic " + std::to_string(line) + "] what the heroes do under it";
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().show_common_big_popup(lang.get_text("TACTICS_ALL"), body));
+  settle(40);
+  const engine::game_object* root = shown_root(index::COMMON_BIG_POPUP);
+  ASSERT_NE(root, nullptr);
+  const frame_record& shown = painted("tactics_help");
+  const SDL_FRect panel = box_of(*root->find_child("img_panel"));
+  const std::vector<const drawn*> title = shown.of(root->find_child("txt_title")->get_component<engine::graphic>());
+  const std::vector<const drawn*> lines = shown.of(root->find_child("txt_desc")->get_component<engine::graphic>());
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(title[0]->content, "Team tactics");
+  ASSERT_GE(lines.size(), 11u) << "every line of the body is drawn";
+  for (const drawn* line : lines) {
+    EXPECT_GE(line->size, 11) << "\"" << line->content << "\"";
+    EXPECT_TRUE(within(line->box, panel)) << "\"" << line->content << "\" " << box_text(line->box) << " off the panel";
+    EXPECT_GE(line->box.y, title[0]->box.y + title[0]->box.h - 1.0f) << "\"" << line->content << "\" over the title";
+  }
+}
+
 TEST_F(drawn_popups, the_party_editor_shows_its_controls_and_the_soldier_positions_inside_their_slots) {
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(tap_until("btn_party", [] { return is_show(index::PARTY_MANAGE); }, 120));

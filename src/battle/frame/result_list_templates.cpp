@@ -27,18 +27,21 @@ constexpr engine::color GAUGE_COLOR{0.3f, 0.75f, 0.35f, 1.0f};
 
 // One card kind's measures, its parts stacked from the top: the level-up
 // mark, the picture (its level at its foot), the experience text, the gauge.
+// Every text is read at the smallest legible size at least; a soldier's
+// narrow card breaks its experience ("+69 exp") onto two lines.
 struct card_geometry {
   engine::vec2 card;
   engine::vec2 pic;
   float text_height;
+  float exp_height;
   int font_size;
   float gauge_height;
   float grow_size;
 };
-constexpr card_geometry HERO_CARD{{100.0f, 84.0f}, {64.0f, 40.0f}, 14.0f, 12, 6.0f, 24.0f};
+constexpr card_geometry HERO_CARD{{100.0f, 60.0f}, {64.0f, 24.0f}, 14.0f, 14.0f, 12, 4.0f, 24.0f};
 constexpr float SOLDIER_WIDTH = (UNIT_SIZE.x - 2.0f * SOLDIER_GAP) / 3.0f;
 constexpr card_geometry SOLDIER_CARD{
-    {SOLDIER_WIDTH, UNIT_SIZE.y - HERO_CARD.card.y}, {SOLDIER_WIDTH, 16.0f}, 8.0f, 7, 4.0f, 10.0f};
+    {SOLDIER_WIDTH, UNIT_SIZE.y - HERO_CARD.card.y}, {SOLDIER_WIDTH, 14.0f}, 14.0f, 28.0f, 11, 4.0f, 10.0f};
 
 engine::text* text_node(engine::game_object& in_parent, const char* in_name, const card_geometry& in_geometry) {
   auto* txt = ns_popup::build_text(in_parent, in_name)->get_component<engine::text>();
@@ -95,7 +98,8 @@ unit::unit_item_abstract::parts card_parts(engine::game_object& in_root, const c
   parts.txt_level_up->add_component<text_common>()->set_str_lang("LEVELUP");
   ns_ui::pin_in_parent(*parts.txt_level_up, TOP, {0.0f, 0.0f}, text_size);
   parts.txt_exp = text_node(in_root, "txt_exp", in_geometry);
-  ns_ui::pin_in_parent(*parts.txt_exp->owner(), BOTTOM, {0.0f, in_geometry.gauge_height}, text_size);
+  ns_ui::pin_in_parent(*parts.txt_exp->owner(), BOTTOM, {0.0f, in_geometry.gauge_height},
+                       {in_geometry.card.x, in_geometry.exp_height});
   parts.img_gauge_bg = image_node(in_root, "img_gauge_bg");
   ns_ui::pin_in_parent(*parts.img_gauge_bg->owner(), BOTTOM, {0.0f, 0.0f}, gauge_size);
   parts.img_gauge_bg->set_color(GAUGE_BG_COLOR);

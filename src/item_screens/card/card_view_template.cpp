@@ -1,5 +1,6 @@
 #include "item_screens/card/card_view_template.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/game_object.h"
@@ -50,13 +51,19 @@ engine::text* text_at(engine::game_object& in_parent, const char* in_name, engin
   return txt;
 }
 
-// A long description shrinks to stay on the card, small cards' too.
+// The smallest font a person reads on a card at the reference screen.
+constexpr int LEGIBLE_FONT = 11;
+
+// A long description shrinks to stay on the card, no smaller than is read;
+// on a small card what still does not fit is left out (the overview shows it whole).
 void fit_on_card(engine::text* io_text) {
   io_text->set_best_fit(true);
-  io_text->set_best_fit_min_size(6);
+  io_text->set_best_fit_min_size(LEGIBLE_FONT);
 }
 
-int font_for(engine::vec2 in_size) { return in_size.x < 120.0f ? 11 : 16; }
+// The lists' and the hand's cards, under the overview's size.
+bool is_small(engine::vec2 in_size) { return in_size.x < 120.0f; }
+int font_for(engine::vec2 in_size) { return is_small(in_size) ? LEGIBLE_FONT : 16; }
 
 void build_back(engine::game_object& io_view, engine::vec2 in_size) {
   engine::game_object* back = child(io_view, "back");
@@ -67,7 +74,7 @@ void build_back(engine::game_object& io_view, engine::vec2 in_size) {
   text_at(*back, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 6.0f}, font);
   text_at(*back, "txt_type", TOP, {0.0f, -8.0f - font}, {w, font + 6.0f}, font);
   text_at(*back, "txt_ability_title", TOP, {0.0f, -12.0f - 2.0f * font}, {w, font + 6.0f}, font);
-  fit_on_card(text_at(*back, "txt_desc", BOTTOM, {0.0f, 4.0f}, {w, in_size.y * 0.55f}, font - 1));
+  fit_on_card(text_at(*back, "txt_desc", BOTTOM, {0.0f, 4.0f}, {w, in_size.y * 0.55f}, std::max(LEGIBLE_FONT, font - 1)));
   back->add_component<card_back>();
 }
 
@@ -79,26 +86,29 @@ void build_front(engine::game_object& io_view, engine::vec2 in_size, const view_
   image_at(*front, "img_bg", MIDDLE, {0.0f, 0.0f}, in_size, FACE_COLOR);
   // The picture's band leaves the description the room of a monster's summon
   // lines (count, ratios, whose stats) at a size still read on the lists' cards.
-  const float pic_top = font + 8.0f;
+  // A small card's name may take two lines ("Slime Call +2" does at a legible size).
+  const float title_h = is_small(in_size) ? 2.0f * font + 6.0f : font + 4.0f;
+  const float pic_top = title_h + 4.0f;
   const float pic_h = in_size.y * 0.25f;
   image_at(*front, "img_pic", TOP, {0.0f, -pic_top}, {w, pic_h}, engine::color{1, 1, 1, 1});
-  // A long name shrinks to stay on its line, clear of the level's line under it.
-  fit_on_card(text_at(*front, "txt_title", TOP, {0.0f, -4.0f}, {w, font + 4.0f}, font));
-  if (in_options.use_level) text_at(*front, "txt_lv", TOP_RIGHT, {-4.0f, -font - 8.0f}, {32.0f, font + 4.0f}, font);
-  engine::image* type = image_at(*front, "img_type", TOP_LEFT, {4.0f, -font - 8.0f}, ICON_SIZE, MARK_COLOR);
+  // A long name shrinks to stay in its band, clear of the level's line under it.
+  fit_on_card(text_at(*front, "txt_title", TOP, {0.0f, -4.0f}, {w, title_h}, font));
+  if (in_options.use_level) text_at(*front, "txt_lv", TOP_RIGHT, {-4.0f, -pic_top}, {32.0f, font + 4.0f}, font);
+  engine::image* type = image_at(*front, "img_type", TOP_LEFT, {4.0f, -pic_top}, ICON_SIZE, MARK_COLOR);
   // Where the card itself takes the tap (the battle hand), the type image takes none.
   type->set_raycast_target(in_options.use_type_tap);
   engine::button* type_button = in_options.use_type_tap ? type->owner()->add_component<engine::button>() : nullptr;
   engine::game_object* anchor = child(*front, "type_transform");
   // The icon stands at its own offset from the anchor: the anchor makes up for
   // it, so the icon covers the type image rather than standing beside it.
-  const engine::vec2 icon_at{4.0f - card_front::TYPE_ICON_POS.x, -font - 8.0f - card_front::TYPE_ICON_POS.y};
+  const engine::vec2 icon_at{4.0f - card_front::TYPE_ICON_POS.x, -pic_top - card_front::TYPE_ICON_POS.y};
   ns_ui::pin_in_parent(*anchor, TOP_LEFT, icon_at, ICON_SIZE);
   image_at(*front, "img_lock", BOTTOM_LEFT, {4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
   image_at(*front, "img_equip", BOTTOM_RIGHT, {-4.0f, 4.0f}, ICON_SIZE, MARK_COLOR);
   constexpr float DESC_BOTTOM = 19.0f;
   const float desc_h = in_size.y - DESC_BOTTOM - pic_top - pic_h - 1.0f;
-  fit_on_card(text_at(*front, "txt_desc", BOTTOM, {0.0f, DESC_BOTTOM}, {in_size.x - 4.0f, desc_h}, font - 1));
+  fit_on_card(
+      text_at(*front, "txt_desc", BOTTOM, {0.0f, DESC_BOTTOM}, {in_size.x - 4.0f, desc_h}, std::max(LEGIBLE_FONT, font - 1)));
   // The info button's caption at the card's font, left of the deck mark.
   engine::game_object* info = ns_popup::build_button(*front, "btn_info");
   ns_ui::pin_in_parent(*info, BOTTOM_RIGHT, {-22.0f, 4.0f}, {3.0f * font, font + 4.0f});

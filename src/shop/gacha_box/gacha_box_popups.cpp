@@ -1,5 +1,6 @@
 #include "shop/gacha_box/gacha_box_popups.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -41,6 +42,7 @@ void gacha_box_pick_prob::init() {
   img_pic_ = ns_popup::find_widget<engine::image>(root, "img_pic", TAG);
   txt_title_ = ns_popup::find_widget<engine::text>(root, "txt_title", TAG);
   txt_desc_ = ns_popup::find_widget<engine::text>(root, "txt_desc", TAG);
+  txt_desc_more_ = ns_popup::find_widget<engine::text>(root, "txt_desc_more", TAG);
   ns_shop::on_click(owner(), "btn_close", [this] { onCloseClick(); });
 }
 
@@ -53,7 +55,14 @@ bool gacha_box_pick_prob::set_info(const obj_list& in_obj_list) {
   ns_popup::set_text_if(txt_title_.get(),
                         util_mgr::instance().str_bracket_hard(box->name() + " " + text("PICK_PROB")));
   const std::string desc = str_pick_prob(*box);
-  if (!desc.empty()) ns_popup::set_text_if(txt_desc_.get(), desc);
+  if (desc.empty()) return true;
+  // The first half of the lines in the left column, the rest in the right one.
+  const size_t lines = static_cast<size_t>(std::count(desc.begin(), desc.end(), '\n')) + 1;
+  size_t cut = std::string::npos;
+  for (size_t at = 0, line = 0; line < (lines + 1) / 2; ++line) cut = at = desc.find('\n', at) + 1;
+  const bool split = lines > 1 && cut != std::string::npos && cut > 0;
+  ns_popup::set_text_if(txt_desc_.get(), split ? desc.substr(0, cut - 1) : desc);
+  if (engine::text* more = txt_desc_more_.get()) more->set_text(split ? desc.substr(cut) : std::string());
   return true;
 }
 

@@ -35,6 +35,7 @@ class gacha_box_pick_prob final : public ns_popup::popup {
   engine::ref<engine::image> img_pic_;
   engine::ref<engine::text> txt_title_;
   engine::ref<engine::text> txt_desc_;
+  engine::ref<engine::text> txt_desc_more_;  // the odds' second column
 };
 
 class gacha_box_pick_result final : public ns_popup::popup {

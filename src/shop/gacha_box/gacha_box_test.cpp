@@ -185,8 +185,15 @@ TEST_F(gacha_box_open, the_odds_popup_lists_every_prize_with_its_percent) {
   step(3);
   ns_popup::popup* odds = mgr().get_item(index::GACHA_BOX_PICk_PROB);
   ASSERT_NE(odds, nullptr);
-  const std::string desc = odds->owner()->find_child("txt_desc")->get_component<engine::text>()->get_text();
-  EXPECT_EQ(std::count(desc.begin(), desc.end(), '\n'), 30) << desc;
+  // The odds in two columns: the first half of the lines, then the rest.
+  const auto column = [odds](const char* in_name) {
+    return odds->owner()->find_child(in_name)->get_component<engine::text>()->get_text();
+  };
+  const std::string left = column("txt_desc"), right = column("txt_desc_more");
+  EXPECT_EQ(std::count(left.begin(), left.end(), '\n'), 15) << left;
+  EXPECT_EQ(std::count(right.begin(), right.end(), '\n'), 14) << right;
+  const std::string desc = left + "\n" + right;
+  EXPECT_EQ(desc, ns_gacha_box::str_pick_prob(box(gacha_box_enum::SLIME)));
   const std::string first = desc.substr(0, desc.find('\n'));
   EXPECT_EQ(first.substr(first.size() - 8), " : 0.01%") << first;
   const std::string undead = ns_gacha_box::str_pick_prob(box(gacha_box_enum::UNDEAD));
