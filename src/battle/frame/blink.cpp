@@ -65,6 +65,8 @@ blink* build_bright(engine::game_object& in_parent) {
   // Its parts are given before it wakes, which hides it.
   bright->set_active(false);
   auto* img = bright->add_component<engine::image>();
+  // The flash's own white, until a blink gives it its colour.
+  img->set_color({1.0f, 1.0f, 1.0f, 0.0f});
   img->set_raycast_target(false);
   auto* tween = bright->add_component<tween_alpha_ui_image>();
   blink* made = bright->add_component<blink>();
