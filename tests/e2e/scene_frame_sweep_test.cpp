@@ -3,7 +3,8 @@
 // who owns enough to fill it (sweep_rich_player.h), dragged to
 // the first node of each kind that is no stage (a dungeon, a dark eye, a
 // holy place, the tower), and at each step of its introduction, for the
-// whole frame's look (frame_look_check.h); and each scripted story scene once its talk plays, looked at as a HUD is
+// whole frame's look (frame_look_check.h), as are the stage editor and the
+// operator tool; and each scripted story scene once its talk plays, looked at as a HUD is
 // (sweep_fixture.h), the world behind it included. The faults found are
 // compared with the table of those known today.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
 #include "frame/shared_enums.h"
+#include "scene_registration.h"
 #include "sweep_fixture.h"
 #include "sweep_rich_player.h"
 #include "tutorial_player.h"
@@ -44,6 +46,14 @@ class scene_frame_sweep : public sweep_fixture, public ::testing::WithParamInter
           node != nullptr && obj->active_in_hierarchy() && node->data() && node->data()->stage_type() == in_kind)
         return obj.get();
     return nullptr;
+  }
+  // The whole frame's look of the scene as it stands, the world behind its HUD included.
+  void look_at_frame(const std::string& in_name) {
+    const engine::window::frame_record& drawn = painter().paint(app_);
+    save_shot(in_name);
+    record("hud " + in_name, frame_look_check(drawn, scene_roots(), popup_layers(), true, engine::screen_size().x,
+                                              static_cast<float>(painter().height()))
+                                 .run());
   }
   // The scene entered from the map as its story event enters it, looked at once its talk plays.
   void look_at_story(int32_t in_scene, const std::string& in_name) {
@@ -76,11 +86,7 @@ TEST_P(scene_frame_sweep, the_world_map_at_each_kind_of_node) {
     // Its whole frame's look, as the drag leaves it (the map slides on
     // after a drag); the map at rest gets every check in the screen sweep.
     settle(2);
-    const engine::window::frame_record& drawn = painter().paint(app_);
-    save_shot(name);
-    record(std::string("hud ") + name, frame_look_check(drawn, scene_roots(), popup_layers(), true, engine::screen_size().x,
-                                                        static_cast<float>(painter().height()))
-                                           .run());
+    look_at_frame(name);
   }
   compare_with_known();
 }
@@ -93,7 +99,6 @@ TEST_P(scene_frame_sweep, the_map_introduction) {
   ASSERT_TRUE(to_the_map());
   settle(30);
   ASSERT_TRUE(ns_tutorial::tutorial_mgr::instance().start(tutorial_enum::STORY_MAP_INTRO, true));
-  std::vector<e2e_support::sweep::fault> faults;
   int32_t last = -1;
   e2e_support::tutorial_player player([&] {
     lib_network::http_connect::instance().client().wait(1);
@@ -101,15 +106,9 @@ TEST_P(scene_frame_sweep, the_map_introduction) {
     const int32_t step = ns_tutorial::tutorial_mgr::instance().current_step();
     if (step == last || !e2e_support::tutorial_player::playing(tutorial_enum::STORY_MAP_INTRO)) return;
     last = step;
-    const engine::window::frame_record& drawn = painter().paint(app_);
-    save_shot("map_intro");
-    for (auto& f : frame_look_check(drawn, scene_roots(), popup_layers(), true, engine::screen_size().x,
-                                    static_cast<float>(painter().height()))
-                       .run())
-      add_once(faults, f.key, f.detail);
+    look_at_frame("map_intro");
   });
   EXPECT_TRUE(player.play(tutorial_enum::STORY_MAP_INTRO, MAX_FRAMES * 2));
-  record("hud map_intro", std::move(faults));
   compare_with_known();
 }
 
@@ -129,6 +128,18 @@ TEST_P(scene_frame_sweep, every_scripted_story_scene) {
   for (const auto& [scene, name] : STORIES) ASSERT_NO_FATAL_FAILURE(look_at_story(scene, name));
   compare_with_known();
 }
+
+#if CLIENT_TOOLS
+// The stage editor and the operator tool as `client --tool NAME` opens them.
+TEST_P(scene_frame_sweep, both_tools) {
+  for (const char* tool : {"map", "op"}) {
+    ASSERT_EQ(app_.load_scene(client::tool_scene(tool)), 1) << tool;
+    settle(60);  // past the loading screen's fade
+    look_at_frame(app_.scene_name());
+  }
+  compare_with_known();
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(windows, scene_frame_sweep, e2e_support::sweep::WINDOWS, e2e_support::sweep::window_name);
 
