@@ -13,6 +13,7 @@
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_outline.h"
+#include "engine/ui_plain_white.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
@@ -80,6 +81,12 @@ const T* as(const graphic& in_graphic) {
   const T* first = in_graphic.owner()->get_component<T>();
   if (first && static_cast<const graphic*>(first) == &in_graphic) return first;
   return first ? dynamic_cast<const T*>(&in_graphic) : nullptr;
+}
+
+// A plain colour of its own: any but a fresh graphic's opaque white, which
+// is one only where it is marked white by design.
+bool has_own_color(const image& in_image) {
+  return in_image.get_color() != color{} || in_image.get_component<plain_white>() != nullptr;
 }
 
 // The renderer when it is a sprite renderer, else null.
@@ -414,9 +421,9 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
     note(drawn::kind::outline, {}, box, tint, &in_image);
     return;
   }
-  SDL_Texture* tex = in_image.get_sprite()    ? textures_.get(*in_image.get_sprite())
-                     : in_image.get_color() != color{} ? textures_.white()
-                                              : without_look(*in_image.owner());
+  SDL_Texture* tex = in_image.get_sprite() ? textures_.get(*in_image.get_sprite())
+                     : has_own_color(in_image) ? textures_.white()
+                                               : without_look(*in_image.owner());
   if (in_image.type() == image_type::simple) {
     const SDL_FRect box = bounds(in_quad);
     tex = textures_.shaped(tex, box.w, box.h);

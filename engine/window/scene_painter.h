@@ -13,7 +13,8 @@
 // drawn as its edge only. An image or a sprite renderer with neither a
 // sprite nor a colour of its own (a fresh one's opaque white) has no look:
 // it is drawn as the stand-in of its object's name, never as a white
-// block, and reported once. An image given the grey material (engine/ui_screen.h)
+// block, and reported once; one marked white by design (engine/ui_plain_white.h,
+// a flash) is a patch of its white. An image given the grey material (engine/ui_screen.h)
 // is drawn grey. What a frame drew is kept (frame_record.h). Drawing reads the
 // tree and never changes it.
 //

@@ -22,6 +22,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_outline.h"
+#include "engine/ui_plain_white.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
@@ -496,10 +497,13 @@ namespace {
 // A graphic given neither a sprite nor a colour is no white block: the
 // interface's image and the world's sprite renderer both draw their
 // object's stand-in, each reported once however many frames draw it; a
-// sprite renderer with a sprite shows that sprite's stand-in, not its object's.
+// flash marked white by design stays white; a sprite renderer with a
+// sprite shows that sprite's stand-in, not its object's.
 TEST_F(scene_painter_test, a_graphic_without_a_look_draws_its_names_stand_in_and_is_reported_once) {
   image* bare = make_image({40, 50}, {60, 60}, color{});
   bare->owner()->set_name("obj_intro");
+  image* flash = make_image({100, 90}, {20, 10}, color{});
+  flash->owner()->add_component<plain_white>();
   game_object* cam = create_object("camera");
   cam->set_tag(camera::MAIN_TAG);
   cam->add_component<camera>()->set_orthographic_size(5.0f);  // 10 px per unit
@@ -519,6 +523,9 @@ TEST_F(scene_painter_test, a_graphic_without_a_look_draws_its_names_stand_in_and
   ASSERT_EQ(drawn_now.of(bare).size(), 1u);
   EXPECT_EQ(drawn_now.of(bare)[0]->what, drawn::kind::stand_in);
   EXPECT_EQ(drawn_now.of(bare)[0]->content, "OI");
+  ASSERT_EQ(drawn_now.of(flash).size(), 1u);
+  EXPECT_EQ(drawn_now.of(flash)[0]->what, drawn::kind::patch);  // white by design
+  EXPECT_TRUE(is(at(100, 90), 255, 255, 255));
   std::vector<std::string> world;
   for (const drawn& d : drawn_now.items)
     if (d.source == nullptr && d.object != nullptr) world.push_back(d.object->name() + " " + d.content);

@@ -1,6 +1,7 @@
 #include "battle/frame/blink.h"
 
 #include "engine/game_object.h"
+#include "engine/ui_plain_white.h"
 #include "frame/game_event_mgr.h"
 #include "frame/log_mgr.h"
 #include "ui/tween_alpha_ui_image.h"
@@ -10,6 +11,8 @@ namespace ns_scene_ingame {
 
 void blink::awake() {
   const log_mgr& log = log_mgr::instance();
+  // A white flash at its full alpha is white by design, not a picture without a look.
+  if (img_) img_->owner()->get_or_add_component<engine::plain_white>();
   if (!img_) log.log_error(TAG, "img");
   if (!tween_) log.log_error(TAG, "tween");
   hide();
@@ -65,8 +68,6 @@ blink* build_bright(engine::game_object& in_parent) {
   // Its parts are given before it wakes, which hides it.
   bright->set_active(false);
   auto* img = bright->add_component<engine::image>();
-  // The flash's own white, until a blink gives it its colour.
-  img->set_color({1.0f, 1.0f, 1.0f, 0.0f});
   img->set_raycast_target(false);
   auto* tween = bright->add_component<tween_alpha_ui_image>();
   blink* made = bright->add_component<blink>();
