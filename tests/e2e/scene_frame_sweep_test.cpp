@@ -2,7 +2,8 @@
 // the reference window and in the small one: the world map of a player
 // who owns enough to fill it (sweep_rich_player.h), dragged to
 // the first node of each kind that is no stage (a dungeon, a dark eye, a
-// holy place, the tower), and at each step of its introduction, for the
+// holy place, the tower) and to the nodes with the current stage's marker
+// and a cleared stage's flag, and at each step of its introduction, for the
 // whole frame's look (frame_look_check.h), as are the stage editor and the
 // operator tool; and each scripted story scene once its talk plays, looked at as a HUD is
 // (sweep_fixture.h), the world behind it included. The faults found are
@@ -11,8 +12,10 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui_graphic.h"
 #include "engine/world.h"
 #include "frame/scene_enum.h"
 #include "frame/scene_mgr.h"
@@ -47,6 +50,16 @@ class scene_frame_sweep : public sweep_fixture, public ::testing::WithParamInter
         return obj.get();
     return nullptr;
   }
+  // The map's first node that shows the picture of that name (the current
+  // stage's marker, a cleared stage's flag, not the empty place it goes in),
+  // null when none does.
+  const engine::game_object* node_with(const std::string& in_mark) {
+    for (const auto& obj : app_.world().objects())
+      if (obj->name() == in_mark && obj->active_in_hierarchy() && obj->get_component<engine::image>() != nullptr)
+        if (const auto* node = obj->get_component_in_parent<ns_scene_map::stage::item>(); node != nullptr && node->owner() != obj.get())
+          return node->owner();
+    return nullptr;
+  }
   // The whole frame's look of the scene as it stands, the world behind its HUD included.
   void look_at_frame(const std::string& in_name) {
     const engine::window::frame_record& drawn = painter().paint(app_);
@@ -76,8 +89,11 @@ TEST_P(scene_frame_sweep, the_world_map_at_each_kind_of_node) {
                                                  {kind::DARK_EYE, "map_dark_eye"},
                                                  {kind::HOLLY, "map_holly"},
                                                  {kind::INFINITY_TOWER, "map_tower"}};
-  for (const auto& [each, name] : KINDS) {
-    const engine::game_object* node = first_node(each);
+  std::vector<std::pair<const engine::game_object*, const char*>> nodes;
+  for (const auto& [each, name] : KINDS) nodes.emplace_back(first_node(each), name);
+  nodes.emplace_back(node_with("current"), "map_current");
+  nodes.emplace_back(node_with("flag"), "map_flag");
+  for (const auto& [node, name] : nodes) {
     engine::vec2 centre;
     if (node == nullptr || !drag_map_into_reach(*node, centre)) {
       ADD_FAILURE() << "no node of " << name << " is brought into reach";
