@@ -13,8 +13,8 @@ float shared_length(float a0, float a1, float b0, float b1) { return std::min(a1
 bool operator==(const drawn& a, const drawn& b) {
   const auto same_box = [](const SDL_FRect& p, const SDL_FRect& q) { return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h; };
   const auto same_color = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
-  return a.what == b.what && a.source == b.source && same_box(a.box, b.box) && same_color(a.color, b.color) &&
-         a.size == b.size && a.content == b.content;
+  return a.what == b.what && a.source == b.source && a.object == b.object && same_box(a.box, b.box) &&
+         same_color(a.color, b.color) && a.size == b.size && a.content == b.content;
 }
 
 std::vector<const drawn*> frame_record::texts_with(std::string_view in_part) const {

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class game_object;
 class graphic;
 }  // namespace engine
 
@@ -27,10 +28,12 @@ struct drawn {
   SDL_FRect box{};
   // A text run's ink, a patch's or outline's colour, a picture's tint.
   SDL_Color color{};
-  // The graphic drawn; null for a button's frame and a figure in the world.
+  // The graphic drawn; null for a button's frame and for the world's bodies and figures.
   const graphic* source = nullptr;
   // A text run's font size in pixels as drawn (its em height after every scale); 0 for the rest.
   int size = 0;
+  // The object drawn: the graphic's, or the world body's or figure's; null for a button's frame.
+  const game_object* object = nullptr;
   friend bool operator==(const drawn& a, const drawn& b);
 };
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/app.h"
+#include "engine/diagnostics.h"
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/skeleton_animation.h"
@@ -12,6 +13,7 @@
 #include "engine/ui_camera.h"
 #include "engine/ui_canvas.h"
 #include "engine/ui_outline.h"
+#include "engine/ui_plain_white.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
@@ -24,6 +26,7 @@ namespace engine::window {
 
 namespace {
 
+constexpr const char* TAG = "window.painter";
 constexpr SDL_Color BACKGROUND{24, 26, 32, 255};
 constexpr float BONE_BOX = 6.0f;
 constexpr int LABEL_SIZE = 12;
@@ -88,10 +91,16 @@ const T* as(const graphic& in_graphic) {
   return first ? dynamic_cast<const T*>(&in_graphic) : nullptr;
 }
 
-// The renderer when it is a sprite renderer without a sprite, else null.
-const sprite_renderer* as_flat_sprite(const renderer& in_body) {
+// A plain colour of its own: any but a fresh graphic's opaque white, which
+// is one only where it is marked white by design.
+bool has_own_color(const image& in_image) {
+  return in_image.get_color() != color{} || in_image.get_component<plain_white>() != nullptr;
+}
+
+// The renderer when it is a sprite renderer, else null.
+const sprite_renderer* as_sprite_body(const renderer& in_body) {
   const auto* sprite = in_body.owner()->get_component<sprite_renderer>();
-  return sprite != nullptr && static_cast<const renderer*>(sprite) == &in_body && !sprite->get_sprite() ? sprite : nullptr;
+  return sprite != nullptr && static_cast<const renderer*>(sprite) == &in_body ? sprite : nullptr;
 }
 
 }  // namespace
@@ -242,21 +251,19 @@ void scene_painter::paint_world(const draw_list& in_list) {
       std::vector<SDL_FPoint> points;
       if (const auto& sk = item.skeleton->get_skeleton())
         for (const skeleton_bone& b : sk->bones()) points.push_back(corner(b.world_x, b.world_y));
+      world_object_ = item.object;
       paint_bones(*item.skeleton, points, corner(0.0f, 0.0f));
+      world_object_ = nullptr;
       continue;
     }
     const screen_quad quad{corner(-0.5f, -0.5f), corner(-0.5f, 0.5f), corner(0.5f, 0.5f), corner(0.5f, -0.5f)};
     color c = item.body->material_color();
     const vec2 offset = item.body->main_texture_offset();
-    // A sprite renderer without a sprite is a plain patch of its colour (a
-    // placeholder background, a spark); any other body shows its object's placeholder.
-    const auto* flat = as_flat_sprite(*item.body);
-    if (flat != nullptr) {
-      const color& tint = flat->get_color();
-      c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-    }
-    SDL_Texture* texture = flat != nullptr ? textures_.white() : textures_.placeholder(item.object->name());
-    const bool whole_texture = flat != nullptr || (offset.x == 0.0f && offset.y == 0.0f && scale.x > 0.0f && scale.y > 0.0f);
+    world_object_ = item.object;
+    SDL_Texture* texture = world_texture(*item.body, c, bounds(quad));
+    world_object_ = nullptr;
+    const bool flat = texture == textures_.white();
+    const bool whole_texture = flat || (offset.x == 0.0f && offset.y == 0.0f && scale.x > 0.0f && scale.y > 0.0f);
     if (turn == 0.0f && whole_texture) {
       // Upright: one fill or blit, far cheaper than triangles for the software renderer.
       const SDL_FPoint a = quad[1], b = quad[3];
@@ -278,6 +285,40 @@ void scene_painter::paint_world(const draw_list& in_list) {
 SDL_Texture* scene_painter::texture_of(const image& in_image) {
   if (in_image.shape() != image_shape::none) return textures_.shape(in_image.shape());
   return in_image.get_sprite() ? textures_.get(*in_image.get_sprite()) : textures_.white();
+}
+
+SDL_Texture* scene_painter::world_texture(const renderer& in_body, color& io_tint, const SDL_FRect& in_box) {
+  // A sprite renderer shows its sprite in its tint, or without one is a
+  // plain patch of its colour (a placeholder background, a spark); any
+  // other body, and a sprite renderer given no look, shows its object's stand-in.
+  const auto* body = as_sprite_body(in_body);
+  const game_object& obj = *in_body.owner();
+  SDL_Texture* texture = nullptr;
+  if (body != nullptr && (body->get_sprite() || body->get_color() != color{})) {
+    const color& tint = body->get_color();
+    io_tint = {io_tint.r * tint.r, io_tint.g * tint.g, io_tint.b * tint.b, io_tint.a * tint.a};
+    texture = body->get_sprite() ? textures_.get(*body->get_sprite()) : textures_.white();
+  } else {
+    texture = body != nullptr ? without_look(obj) : textures_.placeholder(obj.name());
+  }
+  texture = textures_.shaped(texture, in_box.w, in_box.h);
+  const SDL_Color tint = tint_of(io_tint, io_tint.a);
+  const sprite_textures::source* pixels = textures_.source_of(texture);
+  if (texture == textures_.white())
+    note(drawn::kind::patch, {}, in_box, tint, nullptr);
+  else if (pixels != nullptr && pixels->stand_in)
+    note(drawn::kind::stand_in, initials(pixels->name), in_box, tint, nullptr);
+  else
+    note(drawn::kind::picture, body->get_sprite()->name, in_box, tint, nullptr);
+  return texture;
+}
+
+SDL_Texture* scene_painter::without_look(const game_object& in_obj) {
+  // Once per object: a frame is drawn sixty times a second. (An object made
+  // later at a freed one's address goes unreported; its stand-in still shows.)
+  if (reported_.insert(&in_obj).second)
+    report(TAG, in_obj.name() + " has neither a sprite nor a colour: drawn as its name's stand-in");
+  return textures_.placeholder(in_obj.name());
 }
 
 bool scene_painter::hides_view(const graphic& in_graphic) {
@@ -422,7 +463,8 @@ void scene_painter::note(drawn::kind in_kind, std::string in_content, const SDL_
     const float y1 = std::min(box.y + box.h, static_cast<float>(clip.y + clip.h));
     box = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
-  record_.items.push_back({in_kind, std::move(in_content), box, in_color, in_source, in_size});
+  const game_object* object = in_source != nullptr ? in_source->owner() : world_object_;
+  record_.items.push_back({in_kind, std::move(in_content), box, in_color, in_source, in_size, object});
 }
 
 void scene_painter::paint_image(const image& in_image, const screen_quad& in_quad) {
@@ -437,13 +479,18 @@ void scene_painter::paint_image(const image& in_image, const screen_quad& in_qua
     note(drawn::kind::outline, {}, box, tint, &in_image);
     return;
   }
-  SDL_Texture* tex = texture_of(in_image);
+  const bool looks = in_image.shape() != image_shape::none || in_image.get_sprite() || has_own_color(in_image);
+  SDL_Texture* tex = looks ? texture_of(in_image) : without_look(*in_image.owner());
+  if (in_image.type() == image_type::simple && in_image.shape() == image_shape::none) {
+    const SDL_FRect box = bounds(in_quad);
+    tex = textures_.shaped(tex, box.w, box.h);
+  }
   color c = in_image.get_color();
   const sprite_textures::source* made = textures_.source_of(tex);
   const bool plain = made && made->stand_in && label_over(bounds(in_quad));
   if (plain) {
     // The stand-in's colour without its initials.
-    const SDL_Color own = placeholder_color(in_image.get_sprite()->name);
+    const SDL_Color own = placeholder_color(made->name);
     c = {c.r * own.r / 255.0f, c.g * own.g / 255.0f, c.b * own.b / 255.0f, c.a};
     tex = textures_.white();
   }
@@ -495,18 +542,15 @@ void scene_painter::note_picture(const image& in_image, SDL_Texture* in_texture,
     note(drawn::kind::shape, std::string(shape_name(in_image.shape())), in_box, in_tint, &in_image);
     return;
   }
-  const sprite_ptr& pic = in_image.get_sprite();
-  if (!pic) {
-    note(drawn::kind::patch, {}, in_box, in_tint, &in_image);
-    return;
-  }
   const sprite_textures::source* pixels = textures_.source_of(in_texture);
   if (in_plain)
     note(drawn::kind::stand_in, {}, in_box, in_tint, &in_image);
   else if (pixels && pixels->stand_in)
-    note(drawn::kind::stand_in, initials(pic->name), in_box, in_tint, &in_image);
-  else
+    note(drawn::kind::stand_in, initials(pixels->name), in_box, in_tint, &in_image);
+  else if (const sprite_ptr& pic = in_image.get_sprite())
     note(drawn::kind::picture, pic->name, in_box, in_tint, &in_image);
+  else
+    note(drawn::kind::patch, {}, in_box, in_tint, &in_image);
 }
 
 void scene_painter::paint_rect(SDL_Texture* in_texture, const SDL_FRect& in_destination, const SDL_FRect& in_source,
@@ -751,8 +795,9 @@ void scene_painter::paint_bones(const skeleton_holder& in_holder, const std::vec
     const SDL_FRect body = bounds(in_points, BONE_BOX);
     fill_rect(body, {c.r, c.g, c.b, static_cast<Uint8>(c.a * BODY_FILL_SHARE)});
     outline_rect(body, c, 1);
-    // A figure on a canvas is told by its graphic; one in the world has none.
-    note(drawn::kind::figure, drawing_ ? drawing_->owner()->name() : std::string(), body, c, drawing_);
+    // A figure on a canvas is told by its graphic; one in the world by its object alone.
+    const game_object* figure = drawing_ != nullptr ? drawing_->owner() : world_object_;
+    note(drawn::kind::figure, figure != nullptr ? figure->name() : std::string(), body, c, drawing_);
   }
   const std::string name = animation_name(in_holder);
   if (name.empty()) return;
@@ -764,6 +809,11 @@ void scene_painter::paint_button_frame(const image& in_image, const screen_quad&
   if (in_image.visible_alpha() <= 0.0f) return;
   const SDL_FRect box = bounds(in_quad);
   if (box.w < 2.0f || box.h < 2.0f) return;
+  // A catcher over the whole view (a cover that takes every tap) has no face to frame.
+  const float slack = static_cast<float>(FRAME_WIDTH);
+  if (box.x <= slack && box.y <= slack && box.x + box.w >= static_cast<float>(view_.w) - slack &&
+      box.y + box.h >= static_cast<float>(view_.h) - slack)
+    return;
   // A frame that stands out from the button's own colour, so its edge shows on any ground.
   const color& fill = in_image.get_color();
   const bool light = luminance(fill) > 0.55f;

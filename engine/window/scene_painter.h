@@ -5,12 +5,17 @@
 // alpha of their canvas groups, fill and nine-slice; texts with the font,
 // their size (times the canvas scale), colour, alignment and colour tags;
 // world objects through the main camera (position, scale, rotation, z order,
-// material colour, texture offset; a sprite renderer without a sprite as a
-// plain patch of its colour); skeletons as a box per bone and the
-// current animation's name. Graphics outside every canvas (with a rect
+// material colour, texture offset; a sprite renderer as its sprite, or
+// without one as a plain patch of its colour); skeletons as a box per bone
+// and the current animation's name. Graphics outside every canvas (with a rect
 // transform) are world-space ones, drawn through the main camera. A button's
-// image gets a frame; an image without a sprite that carries an outline is
-// drawn as its edge only. An image given the grey material (engine/ui_screen.h)
+// image gets a frame, unless it covers the whole view (a catcher of taps is
+// no face); an image without a sprite that carries an outline is
+// drawn as its edge only. An image or a sprite renderer with neither a
+// sprite nor a colour of its own (a fresh one's opaque white) has no look:
+// it is drawn as the stand-in of its object's name, never as a white
+// block, and reported once; one marked white by design (engine/ui_plain_white.h,
+// a flash) is a patch of its white. An image given the grey material (engine/ui_screen.h)
 // is drawn grey. A best-fit text shrinks to fit no further than the legible
 // size (11 px in the reference screen), and what still does not fit its box
 // is left out, the line cut short ending in an ellipsis; a stand-in under a text drawn later is its colour
@@ -27,6 +32,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,8 +48,11 @@
 #include "engine/window/sprite_textures.h"
 
 namespace engine {
+class renderer;
 class app;
 class button;
+class game_object;
+class sprite_renderer;
 class graphic;
 class image;
 class text;
@@ -82,6 +91,10 @@ class scene_painter {
   // The key first: where something moves it differs early (the world is drawn first).
   bool same_as_shown() const { return key_ == shown_key_ && record_ == shown_; }
   void paint_world(const draw_list& in_list);
+  // A world body's texture and tint, noted as drawn into the box.
+  SDL_Texture* world_texture(const renderer& in_body, color& io_tint, const SDL_FRect& in_box);
+  // The stand-in texture of a graphic given no look, which is reported the first time.
+  SDL_Texture* without_look(const game_object& in_obj);
   // World or canvas point to a screen point (origin bottom left).
   using screen_mapping = std::function<vec2(vec2)>;
   // What the image shows: its shape's, its sprite's (art or stand-in) or the white texture.
@@ -173,6 +186,8 @@ class scene_painter {
   // The texts' rectangles with their place in order_, gathered on the frame's first stand-in.
   std::vector<std::pair<size_t, SDL_FRect>> text_boxes_;
   bool gathered_ = false;
+  const game_object* world_object_ = nullptr;  // the world body or figure being painted
+  std::set<const game_object*> reported_;     // the objects reported without a look
 };
 
 }  // namespace engine::window

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "engine/ui_canvas.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_outline.h"
+#include "engine/ui_plain_white.h"
 #include "engine/ui_rect_mask.h"
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
@@ -555,6 +557,85 @@ TEST_F(scene_painter_test, a_coloured_text_breaks_between_words_and_keeps_each_w
   EXPECT_GE(lines, 2);
   for (const char* word : {"Level", "3", "gold", "awakening", "ready", "now"})
     EXPECT_NE(read.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+}  // namespace engine::window
+
+namespace engine::window {
+namespace {
+
+// A graphic given neither a sprite nor a colour is no white block: the
+// interface's image and the world's sprite renderer both draw their
+// object's stand-in, each reported once however many frames draw it; a
+// flash marked white by design stays white; a sprite renderer with a
+// sprite shows that sprite's stand-in, not its object's.
+TEST_F(scene_painter_test, a_graphic_without_a_look_draws_its_names_stand_in_and_is_reported_once) {
+  image* bare = make_image({40, 50}, {60, 60}, color{});
+  bare->owner()->set_name("obj_intro");
+  image* flash = make_image({100, 90}, {20, 10}, color{});
+  flash->owner()->add_component<plain_white>();
+  game_object* cam = create_object("camera");
+  cam->set_tag(camera::MAIN_TAG);
+  cam->add_component<camera>()->set_orthographic_size(5.0f);  // 10 px per unit
+  game_object* piece = create_object("field_piece");
+  piece->set_position({5.0f, 0.0f, 0.0f});
+  piece->set_local_scale({4.0f, 4.0f, 1.0f});
+  piece->add_component<sprite_renderer>();
+  game_object* moon = create_object("moon");
+  moon->set_position({-9.0f, 3.0f, 0.0f});
+  moon->add_component<sprite_renderer>()->set_sprite(std::make_shared<const sprite>(sprite{"story-moon", "atlas/none"}));
+  paint();
+  const SDL_Color own = placeholder_color("obj_intro");
+  EXPECT_TRUE(is(at(15, 25), own.r, own.g, own.b));
+  const SDL_Color body = placeholder_color("field_piece");
+  EXPECT_TRUE(is(at(132, 32), body.r, body.g, body.b));
+  const frame_record& drawn_now = painter_->record();
+  ASSERT_EQ(drawn_now.of(bare).size(), 1u);
+  EXPECT_EQ(drawn_now.of(bare)[0]->what, drawn::kind::stand_in);
+  EXPECT_EQ(drawn_now.of(bare)[0]->content, "OI");
+  ASSERT_EQ(drawn_now.of(flash).size(), 1u);
+  EXPECT_EQ(drawn_now.of(flash)[0]->what, drawn::kind::patch);  // white by design
+  EXPECT_TRUE(is(at(100, 90), 255, 255, 255));
+  std::vector<std::string> world;
+  for (const drawn& d : drawn_now.items)
+    if (d.source == nullptr && d.object != nullptr) world.push_back(d.object->name() + " " + d.content);
+  std::sort(world.begin(), world.end());
+  EXPECT_EQ(world, (std::vector<std::string>{"field_piece FP", "moon SM"}));
+  bare->owner()->set_local_scale({1.0f, 1.01f, 1.0f});  // a new frame, drawn
+  paint();
+  std::vector<std::string> reported;
+  for (const std::string& line : lines_)
+    if (line.find("neither a sprite nor a colour") != std::string::npos) reported.push_back(line);
+  EXPECT_EQ(reported.size(), 2u);
+}
+
+// A stand-in stretched across a long box keeps its initials' shape: the
+// letters on its middle row span about their height, not the box's width.
+TEST_F(scene_painter_test, a_stand_in_in_a_long_box_keeps_its_initials_legible) {
+  image* wide = make_image({100, 50}, {190, 20}, {1, 1, 1, 1});
+  wide->set_sprite(std::make_shared<const sprite>(sprite{"result-box_0", "atlas/none"}));
+  paint();
+  int first = -1, last = -1;
+  for (int x = 5; x < 195; ++x) {
+    const SDL_Color p = at(static_cast<float>(x), 50.0f);
+    if (p.r > 200 && p.g > 200 && p.b > 200) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  }
+  ASSERT_GE(first, 0) << "no letters drawn";
+  EXPECT_LT(last - first, 60) << "the initials are stretched across " << last - first << " px";
+}
+
+// The painter frames a button's face; a catcher over the whole view (a
+// cover that takes every tap) is no face and gets no frame.
+TEST_F(scene_painter_test, a_button_over_the_whole_view_gets_no_frame) {
+  image* cover = make_image({W / 2.0f, H / 2.0f}, {W, H}, {0.0f, 0.0f, 0.0f, 0.5f});
+  cover->owner()->add_component<button>();
+  paint();
+  for (const drawn& d : painter_->record().items) EXPECT_NE(d.what, drawn::kind::outline);
+  EXPECT_TRUE(is(at(0, 50), 12, 13, 16));
 }
 
 }  // namespace

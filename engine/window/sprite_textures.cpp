@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +21,10 @@ namespace {
 
 constexpr const char* TAG = "window.sprite";
 constexpr int PLACEHOLDER_SIZE = 64;
+// The longest placeholder is 2^(MAX_SHAPE_STEP / 2) times its short side.
+constexpr int MAX_SHAPE_STEP = 8;
+// The initials fill at most this share of the placeholder's width.
+constexpr float LETTERS_SHARE = 0.85f;
 
 uint32_t name_hash(std::string_view in_name) {
   uint32_t h = 2166136261u;  // FNV-1a
@@ -65,7 +71,7 @@ const sprite_textures::source* sprite_textures::source_of(SDL_Texture* in_textur
   return it != sources_.end() ? &it->second : nullptr;
 }
 
-SDL_Texture* sprite_textures::keep(const std::string& in_key, SDL_Surface* in_surface, bool in_stand_in) {
+SDL_Texture* sprite_textures::keep(const std::string& in_key, SDL_Surface* in_surface, std::string_view in_stand_in) {
   SDL_Texture* tex = in_surface ? SDL_CreateTextureFromSurface(renderer_, in_surface) : nullptr;
   if (tex) {
     bool opaque = true;
@@ -74,7 +80,7 @@ SDL_Texture* sprite_textures::keep(const std::string& in_key, SDL_Surface* in_su
                                                           static_cast<ptrdiff_t>(y) * in_surface->pitch);
       for (int x = 0; x < in_surface->w && opaque; ++x) opaque = (row[x] & in_surface->format->Amask) == in_surface->format->Amask;
     }
-    sources_.emplace(tex, source{in_surface, opaque, in_stand_in});
+    sources_.emplace(tex, source{in_surface, opaque, !in_stand_in.empty(), std::string(in_stand_in)});
   } else {
     SDL_FreeSurface(in_surface);
   }
@@ -89,13 +95,27 @@ SDL_Texture* sprite_textures::get(const sprite& in_sprite) {
   std::error_code ec;
   SDL_Surface* pixels = std::filesystem::is_regular_file(path, ec) ? load_png(path) : nullptr;
   if (pixels) return keep(key, pixels);
-  return keep(key, make_placeholder(in_sprite.name), true);
+  return keep(key, make_placeholder(in_sprite.name, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE), in_sprite.name);
 }
 
 SDL_Texture* sprite_textures::placeholder(std::string_view in_name) {
   const std::string key = "\x01placeholder/" + std::string(in_name);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  return keep(key, make_placeholder(in_name), true);
+  return keep(key, make_placeholder(in_name, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE), in_name);
+}
+
+SDL_Texture* sprite_textures::shaped(SDL_Texture* in_texture, float in_width, float in_height) {
+  const source* from = source_of(in_texture);
+  if (!from || !from->stand_in || !(in_width > 0.0f) || !(in_height > 0.0f)) return in_texture;
+  const int step = std::clamp(static_cast<int>(std::lround(2.0f * std::log2(in_width / in_height))), -MAX_SHAPE_STEP,
+                              MAX_SHAPE_STEP);
+  if (step == 0) return in_texture;
+  const std::string name = from->name;
+  const std::string key = "\x01placeholder/" + name + "#" + std::to_string(step);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  const int longer = static_cast<int>(std::lround(PLACEHOLDER_SIZE * std::exp2(std::abs(step) / 2.0f)));
+  return keep(key, step > 0 ? make_placeholder(name, longer, PLACEHOLDER_SIZE) : make_placeholder(name, PLACEHOLDER_SIZE, longer),
+              name);
 }
 
 SDL_Texture* sprite_textures::grey(SDL_Texture* in_texture) {
@@ -145,15 +165,21 @@ SDL_Surface* sprite_textures::load_png(const std::string& in_path) {
   return s;
 }
 
-SDL_Surface* sprite_textures::make_placeholder(std::string_view in_name) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, PLACEHOLDER_SIZE, PLACEHOLDER_SIZE, 32, SDL_PIXELFORMAT_ARGB8888);
+SDL_Surface* sprite_textures::make_placeholder(std::string_view in_name, int in_width, int in_height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, in_width, in_height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   const SDL_Color c = placeholder_color(in_name);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
   const std::string letters = initials(in_name);
-  if (TTF_Font* f = letters.empty() ? nullptr : fonts_.font(PLACEHOLDER_SIZE / 3)) {
+  // A third of the short side, smaller where the letters would pass the width.
+  int size = std::min(in_width, in_height) / 3;
+  TTF_Font* f = letters.empty() ? nullptr : fonts_.font(size);
+  for (int w = 0, h = 0; f && size > 4 && TTF_SizeUTF8(f, letters.c_str(), &w, &h) == 0 &&
+                         static_cast<float>(w) > LETTERS_SHARE * static_cast<float>(in_width);)
+    f = fonts_.font(--size);
+  if (f) {
     if (SDL_Surface* t = TTF_RenderUTF8_Blended(f, letters.c_str(), SDL_Color{255, 255, 255, 255})) {
-      SDL_Rect at{(PLACEHOLDER_SIZE - t->w) / 2, (PLACEHOLDER_SIZE - t->h) / 2, t->w, t->h};
+      SDL_Rect at{(in_width - t->w) / 2, (in_height - t->h) / 2, t->w, t->h};
       SDL_BlitSurface(t, nullptr, s, &at);
       SDL_FreeSurface(t);
     }

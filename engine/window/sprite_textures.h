@@ -5,7 +5,9 @@
 // otherwise, or when that PNG cannot be decoded (one diagnostics line), a
 // placeholder: a flat colour derived from the sprite name with the name's
 // initials, so every screen is readable without art. World objects without
-// a sprite use the placeholder of their object's name.
+// a sprite, and a graphic given neither a sprite nor a colour, use the
+// placeholder of their object's name. A placeholder drawn into a long box is
+// made in that box's shape, so its initials keep theirs.
 #include <SDL2/SDL.h>
 
 #include <map>
@@ -38,10 +40,16 @@ class sprite_textures {
     bool opaque = false;
     // Made from a name, not from art.
     bool stand_in = false;
+    // The name a stand-in was made from.
+    std::string name;
   };
 
   SDL_Texture* get(const sprite& in_sprite);
   SDL_Texture* placeholder(std::string_view in_name);
+  // The texture to draw into a box of that size: for a stand-in, one of the
+  // box's shape (to half an octave of its aspect), so that its initials,
+  // stretched, are neither blocks nor slivers; any other texture itself.
+  SDL_Texture* shaped(SDL_Texture* in_texture, float in_width, float in_height);
   // A one-pixel white texture, for images without a sprite.
   SDL_Texture* white();
   // The texture of a shape (shape_pixels.h), made once; null for none.
@@ -54,9 +62,10 @@ class sprite_textures {
 
  private:
   SDL_Surface* load_png(const std::string& in_path);
-  SDL_Surface* make_placeholder(std::string_view in_name);
-  // The texture of the surface, which is kept (as its source) when the texture is made.
-  SDL_Texture* keep(const std::string& in_key, SDL_Surface* in_surface, bool in_stand_in = false);
+  SDL_Surface* make_placeholder(std::string_view in_name, int in_width, int in_height);
+  // The texture of the surface, which is kept (as its source) when the
+  // texture is made; a stand-in's with the name it shows.
+  SDL_Texture* keep(const std::string& in_key, SDL_Surface* in_surface, std::string_view in_stand_in = {});
 
   SDL_Renderer* renderer_;
   font_cache& fonts_;

@@ -272,9 +272,10 @@ void build_banner_item(engine::game_object& in_root) {
   in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(BANNER_SIZE);
   in_root.add_component<engine::image>()->set_color(engine::color{0.35f, 0.22f, 0.12f, 1.0f});
   in_root.add_component<engine::button>();
-  ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_pic"), {0.0f, 0.5f}, {GAP, 0.0f}, {80.0f, 80.0f})
-      ->owner()
-      ->add_component<engine::image>();
+  // A ground until the entry's picture is given.
+  ns_ui::make_ground(*ns_ui::pin_in_parent(*ns_ui::add_part(in_root, "img_pic"), {0.0f, 0.5f}, {GAP, 0.0f}, {80.0f, 80.0f})
+                          ->owner()
+                          ->add_component<engine::image>());
   text_at(in_root, "txt_title", at::TOP_RIGHT, {-GAP, -GAP}, {190.0f, 40.0f});
   text_at(in_root, "txt_reward", at::BOTTOM_RIGHT, {-GAP, GAP}, {190.0f, 40.0f});
   auto* tween = in_root.add_component<tween_move>();

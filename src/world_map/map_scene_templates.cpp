@@ -7,6 +7,8 @@
 #include "engine/ui_button.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/sprite_name_common.h"
+#include "ui/picture_template.h"
 #include "ui/ui_place.h"
 #include "world_map/map_filter.h"
 #include "world_map/map_line.h"
@@ -24,6 +26,10 @@ namespace {
 constexpr engine::vec2 NODE_SIZE{120.0f, 120.0f};
 constexpr engine::vec2 LINE_SIZE{100.0f, 12.0f};
 constexpr engine::color LABEL_PLATE_COLOR{0.08f, 0.08f, 0.12f, 0.85f};
+constexpr std::string_view CURRENT_MARK = "map_icon-current";
+constexpr engine::vec2 CURRENT_MARK_SIZE{40.0f, 40.0f};
+constexpr std::string_view INTRO_PICTURE = "map_intro-land";
+constexpr engine::vec2 INTRO_PICTURE_SIZE{60.0f, 60.0f};
 
 template <class G>
 G* graphic_child(engine::game_object& in_parent, std::string_view in_name) {
@@ -85,11 +91,6 @@ void build_icon(engine::game_object& in_root) {
   in_root.add_component<Icon>();
 }
 
-void build_picture(engine::game_object& in_root) {
-  in_root.add_component<engine::rect_transform>();
-  in_root.add_component<engine::image>();
-}
-
 struct template_row {
   std::string_view path;
   engine::template_builder build;
@@ -104,11 +105,13 @@ int register_map_scene_templates() {
       {stage::list::PATH_LINE, build_line},
       {"prefab/map/icon/boss", build_icon<stage::icon_boss>},
       {"prefab/map/icon/big_boss", build_icon<stage::icon_big_boss>},
-      {stage::item_abstract::PATH_CURRENT, build_picture},
-      {stage::item_abstract::PATH_FLAG, build_picture},
-      {"prefab/stage_etc/ui/dark_eye", build_picture},
-      {"prefab/stage_etc/ui/holly", build_picture},
-      {"prefab/tutorial/map_intro", build_picture},
+      // The current stage's marker: a small mark at the node's middle, under the hero standing there.
+      {stage::item_abstract::PATH_CURRENT, ns_ui::picture_template(CURRENT_MARK, CURRENT_MARK_SIZE)},
+      {stage::item_abstract::PATH_FLAG, ns_ui::picture_template(ns_atlas::sprite_name_common::MAP_ICON_FLAG)},
+      // A dark eye's and a holy place's pictures stand for the node's own.
+      {"prefab/stage_etc/ui/dark_eye", ns_ui::picture_template(ns_atlas::sprite_name_common::MAP_ICON_DARK_EYE)},
+      {"prefab/stage_etc/ui/holly", ns_ui::picture_template(ns_atlas::sprite_name_common::MAP_ICON_HOLLY)},
+      {"prefab/tutorial/map_intro", ns_ui::picture_template(INTRO_PICTURE, INTRO_PICTURE_SIZE)},
   };
   int made = (register_map_filter_templates() == 1 ? 1 : 0) + register_map_stat_templates() +
              register_slot_guild_templates();

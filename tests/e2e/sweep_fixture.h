@@ -23,6 +23,7 @@
 
 #include "battle_mode_fixture.h"
 #include "drawn_check.h"
+#include "frame_look_check.h"
 #include "engine/game_object.h"
 #include "engine/ui_canvas.h"
 #include "engine/world.h"
@@ -85,7 +86,7 @@ class sweep_fixture : public battle_mode_test {
       return static_cast<bool>(drag_map_into_reach(in_obj, centre));
     };
     std::vector<fault> faults = screen_check(scene_roots(), popup_layers(), drag).run();
-    for (fault& f : look_at_drawn(scene_roots(), popup_layers(), false)) add_once(faults, f.key, f.detail);
+    for (fault& f : look_at_drawn(scene_roots(), popup_layers(), false, true)) add_once(faults, f.key, f.detail);
     for (const std::string& name : in_switches) {
       const std::vector<const game_object*> roots = scene_roots();
       game_object* control = nullptr;
@@ -107,13 +108,17 @@ class sweep_fixture : public battle_mode_test {
     return test_support::path_of(&in_obj);
   }
 
-  // A frame painted now, checked for the screen's objects.
+  // A frame painted now, checked for the screen's objects (and, for a
+  // scene's HUD, in_with_world, for the world the scene draws behind them).
   std::vector<fault> look_at_drawn(const std::vector<const game_object*>& in_roots,
-                                   const std::vector<const game_object*>& in_excluded, bool in_is_popup) {
+                                   const std::vector<const game_object*>& in_excluded, bool in_is_popup,
+                                   bool in_with_world = false) {
     const engine::window::frame_record& drawn = painter().paint(app_);
     if (!in_roots.empty()) save_shot(in_roots[0]->name());
-    std::vector<fault> faults =
-        drawn_check(drawn, in_roots, in_excluded, static_cast<float>(painter().height()), in_is_popup).run();
+    const float height = static_cast<float>(painter().height());
+    std::vector<fault> faults = drawn_check(drawn, in_roots, in_excluded, height, in_is_popup).run();
+    for (fault& f : frame_look_check(drawn, in_roots, in_excluded, in_with_world, engine::screen_size().x, height).run())
+      add_once(faults, f.key, f.detail);
     for (const game_object* root : in_roots) check_shown(drawn, *root, in_is_popup, faults);
     return faults;
   }

@@ -1,6 +1,7 @@
 #include "battle/frame/blink.h"
 
 #include "engine/game_object.h"
+#include "engine/ui_plain_white.h"
 #include "frame/game_event_mgr.h"
 #include "frame/log_mgr.h"
 #include "ui/tween_alpha_ui_image.h"
@@ -10,6 +11,8 @@ namespace ns_scene_ingame {
 
 void blink::awake() {
   const log_mgr& log = log_mgr::instance();
+  // A white flash at its full alpha is white by design, not a picture without a look.
+  if (img_) img_->owner()->get_or_add_component<engine::plain_white>();
   if (!img_) log.log_error(TAG, "img");
   if (!tween_) log.log_error(TAG, "tween");
   hide();

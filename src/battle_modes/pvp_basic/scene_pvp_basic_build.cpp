@@ -13,6 +13,7 @@
 #include "engine/game_object.h"
 #include "engine/renderer.h"
 #include "engine/ui_graphic.h"
+#include "ui/picture_template.h"
 #include "ui/ui_place.h"
 
 namespace ns_scene_pvp_basic {
@@ -69,7 +70,7 @@ void add_hud_widgets(engine::game_object& io_root, ns_scene_ingame::hud_abstract
 engine::game_object* candle(engine::game_object* in_parent, float in_dx) {
   engine::game_object* obj = engine::create_object("candle", in_parent);
   obj->set_local_position({in_dx, 0.0f, 0.0f});
-  obj->add_component<engine::sprite_renderer>();
+  ns_ui::make_common_prop(*obj->add_component<engine::sprite_renderer>(), "pvp-candle");
   return obj;
 }
 

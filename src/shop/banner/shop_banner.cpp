@@ -8,7 +8,6 @@
 #include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
-#include "frame/atlas_mgr.h"
 #include "frame/lang_mgr.h"
 #include "frame/sound_helper.h"
 #include "frame/timer.h"
@@ -21,6 +20,7 @@
 #include "shop/shop_links.h"
 #include "shop/shop_mgr.h"
 #include "ui/notice_mgr.h"
+#include "ui/part_looks.h"
 #include "ui/popup_enum.h"
 
 namespace ns_shop::banner {
@@ -52,44 +52,48 @@ int32_t sub_tab_of(const std::string& in_product_id) {
 // --- one banner ---------------------------------------------------------------------------
 
 void item::awake() {
-  const engine::game_object* root = owner();
-  img_pic_ = widget<engine::image>(root, "img_pic");
-  txt_title_ = widget<engine::text>(root, "txt_title");
-  txt_reward_ = widget<engine::text>(root, "txt_reward");
+  find_parts();
   tween_move_ = owner()->get_component<tween_move>();
   if (auto* btn = owner()->get_component<engine::button>()) btn->add_on_click([this] { onClick(); });
 }
 
-bool item::set_info(banner_type in_type) {
-  if (in_type == banner_type::AD) {
-    if (!is_ad_ready()) return false;
-    banner_type_ = in_type;
-    set_pic();
-    set_title();
-    const auto& next = shop_links::instance().ad_next_reward;
-    const ns_reward::reward_data_ptr reward = next ? next() : nullptr;
-    if (engine::text* txt = txt_reward_.get(); txt && reward)
-      txt->set_text(ns_reward::util_str().str_reward(reward.get(), true));
-    return true;
-  }
-  if (in_type == banner_type::PACKAGE_FREE) {
-    const iap::iap_data_ptr free = shop_mgr::instance().get_free_item();
-    if (!free) return false;
-    banner_type_ = in_type;
-    set_pic();
-    set_title();
-    if (engine::text* txt = txt_reward_.get()) txt->set_text(free->title());
-    return true;
-  }
-  return false;
+void item::find_parts() {
+  if (img_pic_) return;
+  const engine::game_object* root = owner();
+  img_pic_ = widget<engine::image>(root, "img_pic");
+  txt_title_ = widget<engine::text>(root, "txt_title");
+  txt_reward_ = widget<engine::text>(root, "txt_reward");
 }
 
-void item::set_pic() {
+bool item::set_info(banner_type in_type) {
+  // The container fills an entry as soon as it is made, before it wakes.
+  find_parts();
+  if (!img_pic_ || !txt_title_ || !txt_reward_) return false;
+  std::string reward;
+  if (in_type == banner_type::AD) {
+    if (!is_ad_ready()) return false;
+    const auto& next = shop_links::instance().ad_next_reward;
+    const ns_reward::reward_data_ptr offered = next ? next() : nullptr;
+    if (offered) reward = ns_reward::util_str().str_reward(offered.get(), true);
+  } else if (in_type == banner_type::PACKAGE_FREE) {
+    const iap::iap_data_ptr free = shop_mgr::instance().get_free_item();
+    if (free) reward = free->title();
+  }
+  if (reward.empty()) return false;
+  banner_type_ = in_type;
+  if (!set_pic()) {
+    banner_type_ = banner_type::NONE;
+    return false;
+  }
+  set_title();
+  txt_reward_.get()->set_text(reward);
+  return true;
+}
+
+bool item::set_pic() {
   engine::image* pic = img_pic_.get();
-  if (!pic) return;
-  const char* name = banner_type_ == banner_type::AD ? "shop_banner-type1" : "shop_banner-type2";
-  if (auto sprite = ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, name))
-    pic->set_sprite(sprite);
+  return pic != nullptr && ns_ui::make_common_picture(
+                               *pic, banner_type_ == banner_type::AD ? "shop_banner-type1" : "shop_banner-type2");
 }
 
 void item::set_title() {

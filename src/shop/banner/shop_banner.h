@@ -26,8 +26,9 @@ class item : public engine::component {
   static constexpr std::string_view TAG = "ns_shop.banner.item";
   static constexpr float SLIDE = 300.0f;
 
-  // False for any type but AD and PACKAGE_FREE, and while that kind has
-  // nothing to offer.
+  // False for any type but AD and PACKAGE_FREE, while that kind has nothing
+  // to offer, and when its picture or texts cannot be shown (an entry shows
+  // whole or not at all). It may come before the entry wakes.
   bool set_info(banner_type in_type);
   // AD: the advertisement overview when a watch can be made; PACKAGE_FREE: the
   // shop on the free package's sub tab, layer POPUP_BTM.
@@ -42,7 +43,10 @@ class item : public engine::component {
   void awake() override;
 
  private:
-  void set_pic();
+  // Finds the picture and the texts, once.
+  void find_parts();
+  // The entry's picture; false when its sprite is missing.
+  bool set_pic();
   void set_title();
 
   engine::ref<engine::image> img_pic_;

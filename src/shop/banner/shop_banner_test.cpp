@@ -2,6 +2,8 @@
 
 #include "engine/game_object.h"
 #include "engine/ui_rect_transform.h"
+#include "frame/atlas_mgr.h"
+#include "goods/reward_data.h"
 #include "shop/banner/shop_banner.h"
 #include "shop/iap_info_mgr.h"
 #include "shop/shop_mgr.h"
@@ -23,6 +25,9 @@ class shop_banner : public shop_test::shop_fixture {
     links.ad_event_refresh = [this]() -> multicast_event<void()>* { return &ad_refresh_; };
     links.ad_check_watch_enable = [this] { return ad_ready_; };
     links.ad_show_overview = [this] { return ++overviews_, true; };
+    // An entry shows whole: its picture from the common atlas, the watch's next reward.
+    links.ad_next_reward = [] { return std::make_shared<ns_reward::reward_data>(ns_reward::reward_enum::GOODS, ns_goods::goods_enum::GOLD, 500); };
+    ASSERT_NE(ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::COMMON, "general/common", "common"), nullptr);
     engine::game_object* hud = engine::create_object("hud");
     ns_ui::stretch_over_parent(*hud);
     banner_ = ns_shop::build_shop_banner(*hud)->get_component<ns_shop::banner::shop_banner>();

@@ -1,6 +1,7 @@
 #include "stories/scenes/story_scene_build.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -28,6 +29,7 @@
 #include "stories/scenes/scene_story_peter_as_1.h"
 #include "stories/scenes/scene_story_peter_as_2.h"
 #include "ui/camera_mgr.h"
+#include "ui/picture_template.h"
 #include "ui/popup_layers.h"
 #include "ui/popup_templates.h"
 #include "ui/screen_layer.h"
@@ -41,34 +43,43 @@ namespace ns_scene_story_ingame {
 
 namespace {
 
-// A stand-in figure: a plain sprite at a place of the field.
-engine::game_object* figure(engine::game_object* in_parent, const char* in_name, engine::vec3 in_at) {
+// The skeletons of the scenes' figures.
+constexpr const char* AARON = "story_aaron";
+constexpr const char* NOEL = "story_noel";
+constexpr const char* PETER = "story_peter";
+constexpr const char* AS = "story_as";
+constexpr const char* MEMBER = "story_member";
+
+// A figure: a skeleton at a place of the field.
+engine::game_object* figure(engine::game_object* in_parent, const char* in_name, const char* in_skeleton,
+                            engine::vec3 in_at) {
   engine::game_object* obj = engine::create_object(in_name, in_parent);
   obj->set_position(in_at);
-  obj->add_component<engine::sprite_renderer>();
+  obj->add_component<engine::skeleton_animation>()->set_skeleton_data(in_skeleton);
   return obj;
 }
 
-// A group of three stand-in members side by side, under one object.
+// A prop: a body showing its picture (its stand-in while it has no art), that size, at a place of the field.
+engine::game_object* prop(engine::game_object* in_parent, const char* in_name, std::string_view in_sprite,
+                          engine::vec3 in_at, engine::vec2 in_size = {1.0f, 1.0f}) {
+  engine::game_object* obj = engine::create_object(in_name, in_parent);
+  obj->set_position(in_at);
+  obj->set_local_scale({in_size.x, in_size.y, 1.0f});
+  ns_ui::make_common_prop(*obj->add_component<engine::sprite_renderer>(), in_sprite);
+  return obj;
+}
+
+// A group of three members side by side, under one object.
 engine::game_object* group(engine::game_object* in_root, float in_x,
                            std::vector<engine::ref<engine::game_object>>* out_members = nullptr) {
   engine::game_object* units = engine::create_object("obj_units", in_root);
   units->set_position({in_x, 0.0f, 0.0f});
   int at = 0;
   for (const char* name : {"unit_1", "unit_2", "unit_3"}) {
-    engine::game_object* member = figure(units, name, {(at++ - 1) * 1.2f, 0.0f, 0.0f});
+    engine::game_object* member = figure(units, name, MEMBER, {(at++ - 1) * 1.2f, 0.0f, 0.0f});
     if (out_members) out_members->emplace_back(member);
   }
   return units;
-}
-
-// A figure with its skeleton description.
-engine::game_object* skeleton_figure(engine::game_object* in_parent, const char* in_name, const char* in_skeleton,
-                                     engine::vec3 in_at) {
-  engine::game_object* obj = engine::create_object(in_name, in_parent);
-  obj->set_position(in_at);
-  obj->add_component<engine::skeleton_animation>()->set_skeleton_data(in_skeleton);
-  return obj;
 }
 
 // A line of text across the top of the HUD.
@@ -119,6 +130,8 @@ T* build_frame(const char* in_root_name, float in_field_left = 0.0f) {
 
 // The intro's ground: pieces side by side over the field, the crystal apart.
 constexpr int INTRO_FIELD_PIECES = 4;
+constexpr float INTRO_PIECE_HEIGHT = 1.0f;
+constexpr engine::vec2 INTRO_CRYSTAL_SIZE{0.8f, 1.4f};
 constexpr float BACK_MARGIN = 10.0f;
 constexpr engine::vec2 BACK_SIZE{100.0f, 50.0f};
 
@@ -127,8 +140,9 @@ void build_intro_field(engine::game_object* in_root) {
   std::vector<engine::game_object*> pieces;
   const float width = FIELD_WIDTH / INTRO_FIELD_PIECES;
   for (int i = 0; i < INTRO_FIELD_PIECES; ++i)
-    pieces.push_back(figure(ground, ("piece_" + std::to_string(i)).c_str(), {width * (i + 0.5f), -2.0f, 0.0f}));
-  engine::game_object* crystal = figure(ground, "crystal", {0.0f, 0.0f, 0.0f});
+    pieces.push_back(prop(ground, ("piece_" + std::to_string(i)).c_str(), "story-field_piece",
+                          {width * (i + 0.5f), -2.0f, 0.0f}, {width, INTRO_PIECE_HEIGHT}));
+  engine::game_object* crystal = prop(ground, "crystal", "story-crystal", {0.0f, 0.0f, 0.0f}, INTRO_CRYSTAL_SIZE);
   ground->add_component<ns_scene_story_cinema_intro::field>()->set_parts(std::move(pieces), crystal);
 }
 
@@ -155,7 +169,7 @@ void build_scene_story_cinema_intro() {
 void build_scene_story_morvelane_1() {
   auto* scene = build_frame<ns_scene_story_cinema_morvelane_1::scene_story_morvelane_1>("story_morvelane_1");
   engine::game_object* root = scene->owner();
-  scene->set_obj_aaron(figure(root, "obj_aaron", {4.0f, 0.0f, 0.0f}));
+  scene->set_obj_aaron(figure(root, "obj_aaron", AARON, {4.0f, 0.0f, 0.0f}));
   root->set_active(true);
 }
 
@@ -168,8 +182,8 @@ void build_scene_story_note_1() {
   auto* scene = build_frame<ns_scene_story_note_1::scene_story_note_1>("story_note_1");
   engine::game_object* root = scene->owner();
   engine::game_object* units = engine::create_object("obj_units", root);
-  for (const char* name : {"unit_1", "unit_2", "unit_3"}) figure(units, name, {0.0f, 0.0f, 0.0f});
-  engine::game_object* note = figure(root, "obj_note", {3.5f, -1.0f, 0.0f});
+  for (const char* name : {"unit_1", "unit_2", "unit_3"}) figure(units, name, MEMBER, {0.0f, 0.0f, 0.0f});
+  engine::game_object* note = prop(root, "obj_note", "story-note", {3.5f, -1.0f, 0.0f});
   note->add_component<tween_alpha>()->set_enabled(false);
   scene->set_objects(units, note);
   root->set_active(true);
@@ -179,7 +193,7 @@ void build_scene_story_note_1() {
 void build_scene_story_as_revival_before() {
   auto* scene = build_frame<ns_scene_story_as_revival_before::scene_story_as_revival_before>("story_as_revival_before");
   engine::game_object* root = scene->owner();
-  scene->set_objects(group(root, 0.0f), figure(root, "obj_note", {8.0f, -1.0f, 0.0f}));
+  scene->set_objects(group(root, 0.0f), prop(root, "obj_note", "story-note", {8.0f, -1.0f, 0.0f}));
   root->set_active(true);
 }
 
@@ -192,7 +206,7 @@ void build_scene_story_as_revival_after() {
   engine::game_object* root = scene->owner();
   std::vector<engine::ref<engine::game_object>> members;
   engine::game_object* units = group(root, 0.0f, &members);
-  scene->set_objects(units, figure(root, "obj_noel", {2.5f, 0.0f, 0.0f}), std::move(members));
+  scene->set_objects(units, figure(root, "obj_noel", NOEL, {2.5f, 0.0f, 0.0f}), std::move(members));
   root->set_active(true);
 }
 
@@ -200,14 +214,14 @@ void build_scene_story_moon() {
   auto* scene = build_frame<ns_scene_story_moon::scene_story_moon>("story_moon");
   engine::game_object* root = scene->owner();
   scene->set_obj_units(group(root, 4.0f));
-  figure(root, "moon", {16.0f, 2.0f, 0.0f});
+  prop(root, "moon", "story-moon", {16.0f, 2.0f, 0.0f});
   root->set_active(true);
 }
 
 void build_scene_story_peter_as_1() {
   auto* scene = build_frame<ns_scene_story_peter_as_1::scene_story_peter_as_1>("story_peter_as_1");
   engine::game_object* root = scene->owner();
-  scene->set_objects(figure(root, "obj_peter", {4.0f, -5.0f, 0.0f}), notice_text(root->find_child("obj_canvas_hud")));
+  scene->set_objects(figure(root, "obj_peter", PETER, {4.0f, -5.0f, 0.0f}), notice_text(root->find_child("obj_canvas_hud")));
   root->set_active(true);
 }
 
@@ -222,8 +236,8 @@ void build_scene_story_peter_as_2() {
   add_fade_in(dark);
   engine::text* notice = notice_text(hud);
   add_fade_in(notice->owner());
-  scene->set_objects(skeleton_figure(root, "obj_peter", "story_peter", {3.0f, -1.0f, 0.0f}),
-                     skeleton_figure(root, "obj_as", "story_as", {6.0f, -1.0f, 0.0f}), dark_image, notice);
+  scene->set_objects(figure(root, "obj_peter", PETER, {3.0f, -1.0f, 0.0f}), figure(root, "obj_as", AS, {6.0f, -1.0f, 0.0f}),
+                     dark_image, notice);
   root->set_active(true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The trees of the scripted story scenes: camera with its scroll over a
 // field, the frame's background, field and menu parents, the scene's
-// stand-in figures, the tutorial overlay's canvas and controller (the talks),
-// the popup layers (the skip question, the note viewer) and the scene.
+// figures (skeletons) and props (pictures by their stand-ins), the tutorial
+// overlay's canvas and controller (the talks), the popup layers (the skip
+// question, the note viewer) and the scene.
 namespace ns_scene_story_ingame {
 
 // The field: x from 0 to FIELD_WIDTH.

@@ -20,6 +20,7 @@
 #include "tools/map_tool/stage_item.h"
 #include "tools/map_tool/stage_list.h"
 #include "tools/map_tool/tab_build.h"
+#include "ui/part_looks.h"
 #include "ui/popup_templates.h"
 #include "ui/scroll_ui.h"
 #include "ui/ui_place.h"
@@ -128,7 +129,8 @@ engine::game_object* build_scene_map_tool(bool in_with_event_system) {
   control_rt->set_anchor_max({1.0f, 1.0f});
   control_rt->set_size_delta({CONTROL_WIDTH, 0.0f});
   control_rt->set_anchored_position({-CONTROL_WIDTH / 2.0f, 0.0f});
-  control->add_component<engine::image>();
+  // The editor's panel: a panel's ground, not a fresh image's white.
+  ns_ui::make_panel(*control->add_component<engine::image>());
   engine::game_object* block = control::build_panel(*control);
   control->add_component<control::control>()->set_block(block);
 
