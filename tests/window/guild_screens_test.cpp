@@ -1,13 +1,16 @@
 // The guild war's screens drawn in a window, reached by taps on the guild
 // map of the composed client against the devserver on loopback (the player
 // holds region 0, with its defence and a reward to take): the region
-// popup's reward shows its value beside its icon, its sub-tabs read their
+// popup's preview is filled by its sky and field, its name line stands
+// at the left, its reward shows its value beside its icon, its sub-tabs read their
 // captions with nothing over them and its card row stands clear of them; a
 // row of the my-region list reads its title above its defence heroes; the
 // overview's teams stand on their staircase from the panel's top left.
 // The PNGs stay in the build folder for a look.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,28 @@ TEST_F(guild_screens, the_region_popup_reads_its_reward_and_sub_tabs_and_its_car
     ++captions;
   }
   EXPECT_EQ(captions, 7) << "an owned region shows its defenders' tab, not its enemies'";
+
+  // The preview's sky and field fill it together, as the stage select's do.
+  const SDL_FRect preview = box_of(*panel->find_child("mid/overview"));
+  float left = preview.x + preview.w, top = preview.y + preview.h, right = preview.x, bottom = preview.y;
+  for (const drawn& d : shown.items) {
+    if (!d.source || !(is_under(d.source->owner(), panel->find_child("mid/overview/bg")) ||
+                       is_under(d.source->owner(), panel->find_child("mid/overview/field"))))
+      continue;
+    left = std::min(left, d.box.x);
+    top = std::min(top, d.box.y);
+    right = std::max(right, d.box.x + d.box.w);
+    bottom = std::max(bottom, d.box.y + d.box.h);
+  }
+  EXPECT_TRUE(std::abs(left - preview.x) < 2.0f && std::abs(top - preview.y) < 2.0f &&
+              std::abs(right - (preview.x + preview.w)) < 2.0f && std::abs(bottom - (preview.y + preview.h)) < 2.0f)
+      << "sky and field drawn over " << left << "," << top << " .. " << right << "," << bottom << ", the preview at "
+      << box_text(preview);
+  // The name line starts at the left, beside its battle type icon, as in the stage select.
+  const engine::game_object* name_line = panel->find_child("btm/info/stage_lv");
+  const std::vector<const drawn*> name = shown.of(name_line->find_child("txt")->get_component<engine::text>());
+  ASSERT_EQ(name.size(), 1u) << "the region's name is drawn";
+  EXPECT_LT(name[0]->box.x - box_of(*name_line).x, 80.0f) << "the name at " << box_text(name[0]->box);
 
   bool card_drawn = false;
   EXPECT_TRUE(drawn_clear_of(shown, *panel->find_child("mid/card"), box_of(*tabs), card_drawn));
