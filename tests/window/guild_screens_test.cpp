@@ -5,8 +5,8 @@
 // at the left, its reward shows its value beside its icon, its sub-tabs read their
 // captions with nothing over them and its card row stands clear of them; a
 // row of the my-region list reads its title above its defence heroes; the
-// overview's teams stand on their staircase from the panel's top left.
-// The PNGs stay in the build folder for a look.
+// overview's teams stand on their staircase from the panel's top left; the
+// map's filter stands clear of its goods counters. The PNGs stay in the build folder for a look.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -119,6 +119,31 @@ TEST_F(guild_screens, the_region_popup_reads_its_reward_and_sub_tabs_and_its_car
     EXPECT_TRUE(within(square, squares.front()) && within(squares.front(), square))
         << "a type square at " << box_text(square) << " beside the one at " << box_text(squares.front());
   }
+}
+
+// The goods counters a popup shows over the guild map hold the top right
+// corner; the map's filter box stands clear of them.
+TEST_F(guild_screens, the_maps_filter_stands_clear_of_its_goods_counters) {
+  ASSERT_TRUE(tap_node(MY_REGION));
+  ASSERT_TRUE(shown_and_settled(index::GUILD_SELECT));
+  settle(30);
+  const frame_record& map = painted("guild_map_goods.png");
+  const engine::game_object* face = engine::find("map_filter");
+  ASSERT_TRUE(face != nullptr && face->active_in_hierarchy());
+  const SDL_FRect filter = box_of(*face);
+  const auto in_a_counter = [](const engine::game_object* in_obj) {
+    for (const engine::game_object* o = in_obj; o; o = o->parent())
+      if (o->name().starts_with("goods_")) return true;
+    return false;
+  };
+  int counters = 0;
+  for (const drawn& d : map.items) {
+    if (!d.source || !in_a_counter(d.source->owner())) continue;
+    ++counters;
+    EXPECT_FALSE(overlap(d.box, filter)) << test_support::path_of(d.source->owner()) << " at " << box_text(d.box)
+                                         << " over the filter at " << box_text(filter);
+  }
+  EXPECT_GT(counters, 0) << "no goods counter drawn";
 }
 
 // The region's formation tab: the owned list's "empty slots only" box
