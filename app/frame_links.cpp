@@ -69,10 +69,10 @@ void connect_platform_links() {
   };
   ns_network::session_links::instance().show_plug = [] { game_mgr::instance().show_plug(); };
   option::option_links::instance().show_plug = [] { return game_mgr::instance().show_plug() == 1; };
-  // Headless, the asked size is the screen; a window replaces this link with its own.
+  // Headless, the asked size is the screen; an open window then sets the size it really got.
   option::option_links::instance().set_resolution = [](int in_width, int in_height, bool in_is_full_screen) {
-    engine::services().set_window_mode(in_width, in_height, in_is_full_screen);
     engine::set_screen_size({static_cast<float>(in_width), static_cast<float>(in_height)});
+    engine::services().set_window_mode(in_width, in_height, in_is_full_screen);
   };
 }
 

@@ -20,11 +20,12 @@
 #include "stage_play.h"
 #include "ui_report.h"
 #include "window_frontend.h"
+#include "window_services.h"
 
 namespace {
 
 std::unique_ptr<engine::local_app_services> make_services(const client::command_line& in_cl) {
-  auto services = std::make_unique<engine::local_app_services>();
+  auto services = std::make_unique<client::window_services>();
   // Without a data folder the settings file (and with it the uid) is never kept.
   services->set_data_path(in_cl.data_dir);
   services->set_persistent_data_path(in_cl.data_dir);

@@ -83,6 +83,7 @@ std::string ui_report::report_name(const engine::button& in_button) {
 }
 
 void ui_report::look() {
+  look_screen();
   look_popups();
   if (looks_at_places()) {
     look_buttons();
@@ -128,6 +129,15 @@ void ui_report::look_map_ground() {
                            std::to_string(std::lround(screen.y - grab.y));
   if (text == ground_line_) return;
   ground_line_ = text;
+  print_report_line(text);
+}
+
+void ui_report::look_screen() {
+  const engine::vec2 screen = engine::screen_size();
+  const std::string text =
+      "screen: " + std::to_string(std::lround(screen.x)) + " " + std::to_string(std::lround(screen.y));
+  if (text == screen_line_) return;
+  screen_line_ = text;
   print_report_line(text);
 }
 

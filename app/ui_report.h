@@ -12,6 +12,9 @@
 //                            again whenever it moves or comes back
 //   button gone: NAME        a button printed so is no longer reached (covered,
 //                            hidden, destroyed)
+//   screen: W H              the size the frame is laid out, drawn and tapped
+//                            for (the engine's screen), at the first look and
+//                            whenever it changes
 //   camera pan done          the scene camera's pan ended (a key skips it)
 //   map ground: X Y          on the world map, a point where a press grabs the
 //                            map's ground to drag it (the first hit there), the
@@ -72,6 +75,7 @@ class ui_report {
 
     bool in_look = false;
   };
+  void look_screen();
   void look_popups();
   void look_buttons();
   void look_map_ground();
@@ -84,6 +88,7 @@ class ui_report {
   std::vector<ns_popup::popup_enum::index> shown_;
   std::unordered_map<const engine::button*, seen> buttons_;
   std::string ground_line_;
+  std::string screen_line_;
   int still_frames_ = 0;  // frames not drawn anew since the last one that was
   field_report field_;
 };

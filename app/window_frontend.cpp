@@ -7,7 +7,7 @@
 #include "engine/app.h"
 #include "engine/window/sdl_window.h"
 #include "frame/game_mgr.h"
-#include "ui/option_links.h"
+#include "window_services.h"
 
 namespace client {
 
@@ -64,17 +64,19 @@ int run_client(engine::app& in_app, const command_line& in_cl, std::function<boo
     return 1;
   }
   window->set_close_handler(quit_from_window);
-  // The window takes the window sizes while it is open.
-  auto headless_resolution = option::option_links::instance().set_resolution;
-  option::option_links::instance().set_resolution = [w = window.get()](int in_width, int in_height, bool in_full) {
-    w->resize(in_width, in_height, in_full);
-  };
+  // The window takes the window modes while it is open (the options' sizes, the tools' window).
+  auto* services = dynamic_cast<window_services*>(&in_app.services());
+  if (services) {
+    services->set_mode_target([w = window.get()](int in_width, int in_height, bool in_full) {
+      w->resize(in_width, in_height, in_full);
+    });
+  }
   // A screenshot run steps fixed frames, so the picture is the same each time.
   // The loop is held here (the run gets a call into it) to read its result.
   window_loop loop{in_app, *window, in_cl, std::move(in_keep_going)};
   in_app.run({.frames = in_cl.frames, .fixed_step = !in_cl.screenshot.empty(), .after_frame = [&loop] { return loop(); }});
   frame_changed = true;
-  option::option_links::instance().set_resolution = std::move(headless_resolution);
+  if (services) services->set_mode_target({});
   return in_cl.screenshot.empty() || loop.shot_written ? 0 : 1;
 }
 

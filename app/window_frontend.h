@@ -3,8 +3,8 @@
 // the client opens a window at the engine's screen size and draws every
 // frame that changed; when no window can be opened (no display, no video driver) one line
 // says so and it runs headless, paced as before. In the window, the close
-// button quits through the game's own quit path, the options popup's window
-// sizes resize it, and --screenshot writes the frame after the last one run.
+// button quits through the game's own quit path, the window modes the game
+// asks for (the options' sizes, the tools' window) resize it, and --screenshot writes the frame after the last one run.
 #include <functional>
 
 #include "command_line.h"

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "engine/diagnostics.h"
 #include "engine/ui_screen.h"
 #include "engine/window/event_input.h"
 #include "engine/window/scene_painter.h"
+#include "engine/window/system_window_size.h"
 
 namespace engine::window {
 
@@ -48,12 +50,29 @@ SDL_Point fit_on_display(int in_display, int in_width, int in_height) {
   return {std::max(1, static_cast<int>(in_width * scale)), std::max(1, static_cast<int>(in_height * scale))};
 }
 
+// The largest size of the same proportions that the display's usable area holds.
+SDL_Point largest_on_display(int in_display, int in_width, int in_height) {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(in_display, &area) != 0 || area.w < 1 || area.h < 1) return {in_width, in_height};
+  const double scale = std::min(static_cast<double>(area.w) / in_width, static_cast<double>(area.h) / in_height);
+  return {std::max(1, static_cast<int>(in_width * scale)), std::max(1, static_cast<int>(in_height * scale))};
+}
+
 bool shows_nothing(const char* in_driver) {
   const std::string name = in_driver ? in_driver : "";
   return name == "offscreen" || name == "dummy";
 }
 
 }  // namespace
+
+// What the window really has. SDL keeps the size it asked for (the full
+// screen mode's, say) even when the system gave another; under X the
+// server's own answer counts.
+SDL_Point sdl_window::drawn_size() const {
+  SDL_Point size{};
+  if (!system_window_size(window_, size.x, size.y)) SDL_GetWindowSize(window_, &size.x, &size.y);
+  return size;
+}
 
 std::unique_ptr<sdl_window> sdl_window::open(const window_options& in_options) {
   const vec2 screen = screen_size();
@@ -128,22 +147,58 @@ void sdl_window::invalidate() { painter_->invalidate(); }
 
 int sdl_window::resize(int in_width, int in_height, bool in_full_screen) {
   if (in_width < 1 || in_height < 1) return 0;
-  if (in_full_screen) {
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  } else {
-    SDL_SetWindowFullscreen(window_, 0);
-    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
-    const SDL_Point size = fit_on_display(display, in_width, in_height);
-    SDL_SetWindowSize(window_, size.x, size.y);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  if (!in_full_screen) {
+    show_windowed(fit_on_display(display(), in_width, in_height));
+  } else if (!enter_full_screen(in_width, in_height)) {
+    show_windowed(largest_on_display(display(), in_width, in_height));
+    report(TAG, "the display did not grant full screen at " + std::to_string(in_width) + " x " +
+                    std::to_string(in_height) + "; windowed at " + std::to_string(drawn_size().x) + " x " +
+                    std::to_string(drawn_size().y) + ", the largest that fits");
   }
   take_window_size();
   return 1;
 }
 
+int sdl_window::display() const { return std::max(SDL_GetWindowDisplayIndex(window_), 0); }
+
+void sdl_window::show_windowed(SDL_Point in_size) {
+  SDL_SetWindowFullscreen(window_, 0);
+  const int on = display();
+  SDL_SetWindowSize(window_, in_size.x, in_size.y);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(on), SDL_WINDOWPOS_CENTERED_DISPLAY(on));
+  settle_size({in_size.x, in_size.y});
+}
+
+// Exclusive full screen in the display's mode nearest the size. Granted
+// when the window really covers that mode; an X server without a window
+// manager, for one, never resizes a window for full screen.
+bool sdl_window::enter_full_screen(int in_width, int in_height) {
+  const SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, in_width, in_height, 0, nullptr};
+  SDL_DisplayMode mode{};
+  if (!SDL_GetClosestDisplayMode(display(), &wanted, &mode)) return false;
+  if (SDL_SetWindowDisplayMode(window_, &mode) != 0 || SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0)
+    return false;
+  const SDL_Point got = settle_size({mode.w, mode.h});
+  return got.x == mode.w && got.y == mode.h;
+}
+
+// Waits a moment for the system to give the window the size (a window
+// manager answers in its own time); the size it has then.
+SDL_Point sdl_window::settle_size(SDL_Point in_size) const {
+  constexpr Uint32 SETTLE_MS = 500;
+  const Uint32 start = SDL_GetTicks();
+  SDL_Point got = drawn_size();
+  while ((got.x != in_size.x || got.y != in_size.y) && SDL_GetTicks() - start < SETTLE_MS) {
+    SDL_Delay(10);
+    SDL_PumpEvents();
+    got = drawn_size();
+  }
+  return got;
+}
+
 void sdl_window::take_window_size() {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  const SDL_Point size = drawn_size();
+  const int w = size.x, h = size.y;
   if (w < 1 || h < 1) return;
   width_ = w;
   height_ = h;

@@ -17,6 +17,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Point;
 
 namespace engine {
 class app;
@@ -56,10 +57,12 @@ class sdl_window {
   void present();
   // The next frame is drawn and presented, changed or not.
   void invalidate();
-  // Resizes the window, 0 for a size below 1. Full screen covers the whole
-  // display at its own size; a window larger than the display is made as
-  // large as the display holds, in the same proportions. The engine's
-  // screen is the window's size, whatever the system made of the request.
+  // Resizes the window, 0 for a size below 1. Full screen is exclusive, in
+  // the display's mode nearest the size; where the display does not grant
+  // it, the window stays windowed at the largest size of those proportions
+  // that fits, and one diagnostics line says so. A window larger than the
+  // display is made as large as the display holds, in the same proportions.
+  // The engine's screen is the size the window really got.
   int resize(int in_width, int in_height, bool in_full_screen = false);
   // The painted frame (before present) as a PNG; 0 (one diagnostics line) when it cannot be written.
   int save_png(const std::string& in_path) const;
@@ -74,6 +77,12 @@ class sdl_window {
   // The one place the window's size becomes the engine's screen (after a
   // resize and on the system's size events), so both always agree.
   void take_window_size();
+  // The window's size as the system has it now.
+  SDL_Point drawn_size() const;
+  SDL_Point settle_size(SDL_Point in_size) const;
+  int display() const;
+  void show_windowed(SDL_Point in_size);
+  bool enter_full_screen(int in_width, int in_height);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

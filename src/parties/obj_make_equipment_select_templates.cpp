@@ -41,6 +41,7 @@ constexpr engine::vec2 CELL{100.0f, 100.0f};
 constexpr float MANAGE_TOP = EDGE + TAB_SIZE.y + GAP;
 constexpr engine::vec2 MANAGE_SIZE{PANEL.x - 2.0f * EDGE, PANEL.y - MANAGE_TOP - EDGE};
 constexpr float DETAIL_WIDTH = 320.0f;
+constexpr float LV_HEIGHT = 24.0f;
 constexpr float INVENTORY_X = DETAIL_WIDTH + 2.0f * GAP;
 constexpr engine::vec2 INVENTORY_SIZE{MANAGE_SIZE.x - INVENTORY_X, MANAGE_SIZE.y};
 
@@ -104,9 +105,9 @@ void build_inventory(engine::game_object* in_parent) {
   inv->add_component<inventory>();
 }
 
-// The chosen item: its picture at the top left, the name beside it, the
-// ability text, the reinforcement level and the stats below, the batch
-// button at the foot.
+// The chosen item: its picture at the top left with its reinforcement level
+// at its foot, the name beside it, the ability text and the stats below, the
+// batch button at the foot.
 void build_detail(engine::game_object* in_parent) {
   engine::game_object* view = node(in_parent, "detail");
   ns_ui::pin_in_parent(*view, TOP_LEFT, {0.0f, 0.0f}, {DETAIL_WIDTH, MANAGE_SIZE.y});
@@ -119,8 +120,9 @@ void build_detail(engine::game_object* in_parent) {
   engine::game_object* ability = ns_popup::build_text(*contents, "txt_ability");
   ns_ui::pin_in_parent(*ability, TOP_LEFT, {0.0f, -(CELL.y + GAP)}, {DETAIL_WIDTH, 120.0f});
   ability->get_component<engine::text>()->set_alignment(engine::text_anchor::upper_left);
-  ns_ui::pin_in_parent(*node(contents, "reinforcement_lv"), TOP_LEFT, {0.0f, -(CELL.y + 128.0f + GAP)},
-                       {DETAIL_WIDTH, 30.0f});
+  // The level at the picture's foot, as the item's level, not a number of the detail's.
+  ns_ui::pin_in_parent(*node(contents, "reinforcement_lv"), TOP_LEFT, {0.0f, -(CELL.y - LV_HEIGHT)},
+                       {CELL.x, LV_HEIGHT});
   ns_ui::pin_in_parent(*node(contents, "stat"), TOP_LEFT, {0.0f, -(CELL.y + 166.0f + GAP)}, {DETAIL_WIDTH, 180.0f});
   ns_ui::pin_in_parent(*ns_popup::build_label_button(*contents, "btn_batch"), BOTTOM, {0.0f, 0.0f},
                        {DETAIL_WIDTH, 48.0f});

@@ -18,7 +18,8 @@ namespace {
 namespace ps = map::stage_select::party_set;
 using namespace ns_ui::at;
 
-constexpr engine::vec2 PANEL{1200.0f, 650.0f};
+// Tall enough for the source view's card row under its slots.
+constexpr engine::vec2 PANEL{1200.0f, 674.0f};
 constexpr float EDGE = 20.0f;
 constexpr float GAP = 8.0f;
 constexpr float ROW_HEIGHT = 40.0f;
@@ -40,6 +41,10 @@ constexpr float SIDE_X = GRID_SIDE + 2.0f * GAP;
 constexpr engine::vec2 SIDE_SIZE{VIEW_SIZE.x - SIDE_X, GRID_SIDE};
 constexpr float CARDS_TOP = JOKER_TOP + ps::SLOT_BOX.y + GAP;
 constexpr engine::vec2 CHOOSER_SIZE{140.0f, 36.0f};
+// The stage select's card items' height: the row centres them, so a lower
+// row would let them reach out of the view below and over the jokers above.
+constexpr float CARD_ITEM_HEIGHT = 110.0f;
+static_assert(VIEW_SIZE.y - CARDS_TOP >= CARD_ITEM_HEIGHT);
 // The options' column.
 constexpr float OPTIONS_X = VIEW_X + VIEW_SIZE.x + 2.0f * GAP;
 constexpr engine::vec2 OPTION_SIZE{PANEL.x - OPTIONS_X - EDGE, ROW_HEIGHT};

@@ -73,13 +73,25 @@ void build_lang_select(engine::game_object& in_root) {
   in_root.add_component<ns_lang_select::lang_select>();
 }
 
+// The sizes in two rows of two, each button wide enough for its caption
+// ("Large window 2040 x 1152") on one line at every window size.
+constexpr engine::vec2 SIZE_BUTTON{320.0f, 64.0f};
+constexpr float SIZE_GAP = 24.0f;
+
 void build_resolution_select(engine::game_object& in_root) {
   ns_popup::build_popup_root(in_root);
   ns_popup::build_close_button(in_root);
+  const float left = (ns_popup::PANEL_SIZE.x - 2.0f * SIZE_BUTTON.x - SIZE_GAP) / 2.0f;
+  const float top = (ns_popup::PANEL_SIZE.y - 2.0f * SIZE_BUTTON.y - SIZE_GAP) / 2.0f;
+  int at = 0;
   for (const captioned& c : {captioned{"btn_full_screen", "RESOLUTION_FULL_SCREEN"},
                              {"btn_windowed", "RESOLUTION_WINDOWED"}, {"btn_windowed_small", "RESOLUTION_WINDOWED_SMALL"},
-                             {"btn_windowed_big", "RESOLUTION_WINDOWED_BIG"}})
-    ns_popup::build_captioned_button(in_root, c.name, c.key);
+                             {"btn_windowed_big", "RESOLUTION_WINDOWED_BIG"}}) {
+    ns_popup::place_on_panel(*ns_popup::build_captioned_button(in_root, c.name, c.key),
+                             left + static_cast<float>(at % 2) * (SIZE_BUTTON.x + SIZE_GAP),
+                             top + static_cast<float>(at / 2) * (SIZE_BUTTON.y + SIZE_GAP), SIZE_BUTTON);
+    ++at;
+  }
   in_root.add_component<resolution_select>();
 }
 

@@ -13,6 +13,7 @@
 #include "goods/text_fill.h"
 #include "ui/popup_mgr.h"
 #include "ui/tutorial_mgr.h"
+#include "ui/popup_place.h"
 #include "ui/ui_place.h"
 #include "world_map/map_mgr.h"
 
@@ -217,9 +218,11 @@ void build_sub_item(engine::game_object& in_root) {
 }  // namespace
 
 map_filter* build_map_filter(engine::game_object& in_parent) {
-  // At the top of the screen, in the middle: a box with its check mark and caption.
+  // At the top of the screen, left of the goods counters (which hold the top
+  // right corner): a box with its check mark and caption.
+  constexpr float GAP = 16.0f;
   engine::game_object* root = engine::create_object("map_filter", &in_parent);
-  ns_ui::pin_in_parent(*root, {0.5f, 1.0f}, {0.0f, -16.0f}, {240.0f, 44.0f});
+  ns_ui::pin_in_parent(*root, {1.0f, 1.0f}, {-(ns_popup::GOODS_BAR_ROOM.x + GAP), -GAP}, {240.0f, 44.0f});
   ns_popup::build_button_face(*root);
   root->add_component<engine::button>();
   engine::game_object* check = engine::create_object("img_check", root);

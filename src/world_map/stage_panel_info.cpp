@@ -7,7 +7,6 @@
 #include "frame/lang_mgr.h"
 #include "frame/scene_enum.h"
 #include "frame/util_mgr.h"
-#include "goods/reward_util_str.h"
 #include "goods/text_fill.h"
 #include "ui/popup_widgets.h"
 #include "world_map/map_mgr.h"
@@ -40,10 +39,10 @@ std::string replaced(std::string_view in_key, std::string_view in_0, std::string
   return text;
 }
 
-// "{TAKE_OBJ with the name} : {amount}", empty for no amount.
-std::string str_take(std::string_view in_name, int32_t in_amount) {
+// "{what is earned} : {amount}", empty for no amount.
+std::string str_take(const std::string& in_what, int32_t in_amount) {
   if (in_amount <= 0) return {};
-  return replaced("TAKE_OBJ", in_name) + " : " + util_mgr::instance().str_num(in_amount);
+  return in_what + " : " + util_mgr::instance().str_num(in_amount);
 }
 
 }  // namespace
@@ -149,12 +148,14 @@ std::string stage_info_ui::str_battle_type(int32_t in_battle_type) {
 
 std::string stage_info_ui::str_gold_take(const stage_data* in_stage, int32_t in_lv) {
   if (!in_stage || in_lv <= 0) return {};
-  return str_take(ns_reward::util_str().str_reward(0), map_mgr::instance().get_gold(in_stage->index(), in_lv));
+  // Worded as the map's gold filter: the name of gold, not of the goods type.
+  const map_mgr& maps = map_mgr::instance();
+  return str_take(maps.str_filter_name(map_enum::GOLD), maps.get_gold(in_stage->index(), in_lv));
 }
 
 std::string stage_info_ui::str_exp_take(const stage_data* in_stage, int32_t in_lv) {
   if (!in_stage || in_lv <= 0) return {};
-  return str_take(text_of("EXP"), map_mgr::instance().get_exp(in_stage->index(), in_lv));
+  return str_take(replaced("TAKE_OBJ", text_of("EXP")), map_mgr::instance().get_exp(in_stage->index(), in_lv));
 }
 
 // --- the part ---

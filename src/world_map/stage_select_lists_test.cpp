@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
+#include "engine/templates.h"
+#include "frame/scene_enum.h"
+#include "frame/template_loader.h"
 #include "engine/ui_rect_transform.h"
 #include "parties/party_mgr.h"
 #include "parties/party_set_test_kit.h"
 #include "units/unit_view_links.h"
 #include "world_map/team_overview.h"
 #include "frame/lang_mgr.h"
+#include "frame/util_mgr.h"
+#include "world_map/map_mgr.h"
 #include "units/monster_catalogue.h"
 #include "units/monster_local_data.h"
 #include "units/unit_mgr.h"
@@ -182,7 +189,10 @@ TEST_F(stage_select_lists, the_information_reads_the_capped_level) {
   const std::string lv1 = stage_info_ui::str_lv(1, 20);
   EXPECT_NE(lv1.find('1'), std::string::npos);
   EXPECT_EQ(stage_info_ui::str_lv(0, 20), "");
-  EXPECT_NE(stage_info_ui::str_gold_take(stage_, 1), "");
+  // Gold by its own name, worded as the map's gold filter.
+  const std::string gold = util_mgr::instance().str_num(map_mgr::instance().get_gold(stage_->index(), 1));
+  ASSERT_NE(gold, "0");
+  EXPECT_EQ(stage_info_ui::str_gold_take(stage_, 1), "Gold earned : " + gold);
   EXPECT_EQ(stage_info_ui::str_gold_take(stage_, 0), "");
 }
 
@@ -199,6 +209,59 @@ TEST_F(stage_select_lists, a_backdrop_reloads_only_for_another_picture) {
   EXPECT_FALSE(picture->set_info(7));
   EXPECT_EQ(picture->index(), -1);
   EXPECT_EQ(mid::backdrop::path_of_index(mid::backdrop::kind::FIELD, 3), "prefab/background/game/overview/field/3");
+}
+
+// Answers the loads when told, so a late answer can come after the scene changed.
+class held_loader : public ns_factory::template_loader {
+ public:
+  held_loader() { set_current(this); }
+  ~held_loader() override { set_current(nullptr); }
+  held_loader(const held_loader&) = delete;
+  held_loader& operator=(const held_loader&) = delete;
+  int load(const std::string& in_path, complete_callback in_done, fail_callback,
+           const logic::enums::obj_list& in_list) override {
+    return load_direct(in_path, std::move(in_done), in_list);
+  }
+  int load_direct(const std::string& in_path, complete_callback in_done, const logic::enums::obj_list&) override {
+    held_.emplace_back(in_path, std::move(in_done));
+    return 1;
+  }
+  void answer_all() {
+    auto held = std::move(held_);
+    for (auto& [path, done] : held) done(path, {path}, nullptr);
+  }
+
+ private:
+  std::vector<std::pair<std::string, complete_callback>> held_;
+};
+
+// The shown picture of the field, null for none (a destroyed one counts as none).
+const engine::game_object* shown(const mid::backdrop& in_backdrop) {
+  const engine::game_object* obj = in_backdrop.obj();
+  return obj && !obj->is_destroying() ? obj : nullptr;
+}
+
+TEST_F(stage_select_lists, a_scene_without_a_field_shows_none_not_the_last_scenes) {
+  engine::app app;
+  held_loader loader;
+  constexpr int32_t PVP = ns_scene::scene_enum::PVP_BASIC;
+  constexpr int32_t NO_PICTURE = 5;
+  ASSERT_EQ(mid::backdrop::path_of_scene(mid::backdrop::kind::FIELD, NO_PICTURE), "");
+  engine::register_template(mid::backdrop::path_of_scene(mid::backdrop::kind::FIELD, PVP), [](engine::game_object&) {});
+  auto* field = engine::create_object("field")->add_component<mid::field>();
+
+  ASSERT_TRUE(field->set_info(PVP));
+  loader.answer_all();
+  ASSERT_NE(shown(*field), nullptr);
+  EXPECT_FALSE(field->set_info(NO_PICTURE));
+  EXPECT_EQ(shown(*field), nullptr);
+  EXPECT_EQ(field->scene_index(), NO_PICTURE);
+
+  // A picture still loading when the scene changes to one without a field stays away.
+  ASSERT_TRUE(field->set_info(PVP));
+  EXPECT_FALSE(field->set_info(NO_PICTURE));
+  loader.answer_all();
+  EXPECT_EQ(shown(*field), nullptr);
 }
 
 TEST_F(stage_select_lists, the_party_stands_by_slot_and_defends_unless_a_guild_holds_the_region) {

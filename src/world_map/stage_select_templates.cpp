@@ -225,15 +225,17 @@ constexpr ns_popup::popup_builder_row BUILDERS[] = {
 
 }  // namespace
 
-void build_overview(engine::game_object& in_mid) {
+engine::game_object* build_overview_parts(engine::game_object& in_mid) {
   engine::game_object* overview = child(in_mid, "overview");
   // The backdrop and the field fill the preview, behind the teams on the land.
   for (const char* name : {"bg", "field"}) ns_ui::stretch_over_parent(*child(*overview, name));
   overview->find_child("bg")->add_component<stage::mid::bg>();
   overview->find_child("field")->add_component<stage::mid::field>();
   child(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
-  overview->add_component<stage::mid::overview>();
+  return overview;
 }
+
+void build_overview(engine::game_object& in_mid) { build_overview_parts(in_mid)->add_component<stage::mid::overview>(); }
 
 namespace {
 
@@ -246,14 +248,14 @@ void inset_in_parent(engine::game_object& io_obj, float in_left, float in_right,
 
 }  // namespace
 
-void build_stage_info_widgets(engine::game_object& io_info) {
+engine::game_object* build_stage_info_parts(engine::game_object& io_info, float in_right_inset) {
   constexpr float LINE = 30.0f;
   constexpr float GAP = 6.0f;
   engine::game_object* lv = child(io_info, "stage_lv");
   auto* line = ns_ui::stretch_over_parent(*lv);
   line->set_anchor_min({0.0f, 1.0f});
-  line->set_size_delta({0.0f, LINE});
-  line->set_anchored_position({0.0f, -LINE / 2.0f});
+  line->set_size_delta({-in_right_inset, LINE});
+  line->set_anchored_position({-in_right_inset / 2.0f, -LINE / 2.0f});
   ns_ui::add_pinned(*lv, "img_battle_type", LEFT, {0.0f, 0.0f}, {LINE, LINE})->add_component<engine::image>();
   // The name and level right of the battle type icon, beside it and never over it.
   engine::game_object* name = ns_popup::build_text(*lv, "txt");
@@ -261,9 +263,13 @@ void build_stage_info_widgets(engine::game_object& io_info) {
   name->get_component<engine::text>()->set_alignment(engine::text_anchor::middle_left);
   lv->add_component<stage::stage_lv>();
   engine::game_object* text = child(io_info, "stage_info");
-  inset_in_parent(*text, 0.0f, 0.0f, LINE + GAP, 0.0f);
+  inset_in_parent(*text, 0.0f, in_right_inset, LINE + GAP, 0.0f);
   ns_ui::stretch_over_parent(*ns_popup::build_text(*text, "txt"));
-  text->add_component<stage::stage_info_ui>();
+  return text;
+}
+
+void build_stage_info_widgets(engine::game_object& io_info) {
+  build_stage_info_parts(io_info, 0.0f)->add_component<stage::stage_info_ui>();
 }
 
 void build_card_item_parts(engine::game_object& io_root) {

@@ -2,6 +2,7 @@
 // The stage select popup's template and what joins it: the formation
 // editor's part, which the party subsystem builds, comes through a builder
 // registered here ("party" stays empty until one is).
+#include "engine/game_object.h"
 #include "engine/templates.h"
 
 namespace map::stage_select {
@@ -12,10 +13,16 @@ void set_party_part_builder(engine::template_builder in_builder);
 
 // The preview "overview" (backdrop, field, the units' land) under in_mid.
 void build_overview(engine::game_object& in_mid);
+// The same parts for a select whose preview is of its own kind: the
+// overview object, its component the caller's.
+engine::game_object* build_overview_parts(engine::game_object& in_mid);
 // The name with battle type ("stage_lv": the type's icon, the name and
 // level right of it) on a line across io_info's top, and the information
 // text ("stage_info") below it.
 void build_stage_info_widgets(engine::game_object& io_info);
+// The same parts, in_right_inset clear of io_info's right edge, for a select
+// whose information text is of its own kind: "stage_info", its component the caller's.
+engine::game_object* build_stage_info_parts(engine::game_object& io_info, float in_right_inset);
 
 // Makes the object the card row of the player's deck (items of the card
 // item template, which register_stage_select_templates registers).

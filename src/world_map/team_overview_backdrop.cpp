@@ -47,25 +47,32 @@ bool backdrop::set_info(const stage_data* in_stage) {
   return true;
 }
 
+// A scene without a picture of this kind (a dungeon without a field) shows
+// none: the previous scene's picture goes first.
 bool backdrop::set_info(int32_t in_scene_index) {
   if (in_scene_index == scene_index_) return false;
-  const std::string path = path_of_scene(kind_, in_scene_index);
-  if (path.empty()) return false;
   engine::destroy(obj_.get());
   index_ = -1;
   scene_index_ = in_scene_index;
+  const std::string path = path_of_scene(kind_, in_scene_index);
+  if (path.empty()) {
+    ++load_serial_;  // a picture still loading for the previous scene is not shown
+    return false;
+  }
   load(path);
   return true;
 }
 
 void backdrop::load(const std::string& in_path) {
+  const int32_t serial = ++load_serial_;
   ns_factory::template_loader* loader = ns_factory::template_loader::current();
   if (!loader) return;
   loader->load(
       in_path,
-      [alive = alive_, self = this](const std::string&, const ns_factory::object_template& in_template,
-                                    const logic::enums::obj_list&) {
-        if (!*alive) return;
+      [alive = alive_, self = this, serial](const std::string&, const ns_factory::object_template& in_template,
+                                            const logic::enums::obj_list&) {
+        // Only the picture asked for last is shown.
+        if (!*alive || serial != self->load_serial_) return;
         engine::destroy(self->obj_.get());
         self->obj_ = engine::instantiate(in_template.path, self->owner());
       },

@@ -23,7 +23,7 @@ class backdrop : public engine::component {
 
   // False for a negative index or the one already loaded.
   bool set_info(const stage_data* in_stage);
-  // False for the scene already shown or a scene without a picture.
+  // False for the scene already shown or a scene without a picture (then none shows).
   bool set_info(int32_t in_scene_index);
   int32_t index() const { return index_; }
   int32_t scene_index() const { return scene_index_; }
@@ -44,6 +44,7 @@ class backdrop : public engine::component {
   engine::ref<engine::game_object> obj_;
   int32_t index_ = -1;
   int32_t scene_index_ = -1;
+  int32_t load_serial_ = 0;  // the last load asked for
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -3,7 +3,7 @@
 // trophies, equipment, boss ingredients) and each gacha box finds its sprite
 // through the lookup the screens use, and so does every pack picture the
 // shop's template names. A name its atlas lacks draws nothing at all where
-// a screen puts that picture.
+// a screen puts that picture. And each reward reads as its item.
 #include <gtest/gtest.h>
 
 #include <rapidjson/document.h>
@@ -18,16 +18,24 @@
 #include "engine/game_object.h"
 #include "engine/json_read.h"
 #include "engine/text_resource.h"
+#include "ui/pic_enums.h"
+#include "goods/reward_util_pic.h"
+#include "goods/reward_util_str.h"
+#include "goods/upgrade_ingredient_mgr.h"
 #include "heroes/hero_mgr.h"
 #include "heroes/soldier_mgr.h"
 #include "items/boss_ingredient_mgr.h"
+#include "items/card_ingredient_mgr.h"
 #include "items/card_mgr.h"
+#include "items/equipment_ingredient_mgr.h"
 #include "items/equipment_mgr.h"
+#include "items/soul_stone_mgr.h"
 #include "services/trophy_mgr.h"
 #include "shop/gacha_box/gacha_box_mgr.h"
 #include "shop/popup/shop_lists.h"
 #include "ui/popup.h"
 #include "ui/popup_enum.h"
+#include "ui/picture_links.h"
 #include "ui/popup_mgr.h"
 #include "units/monster_mgr.h"
 
@@ -99,6 +107,59 @@ TEST_F(content_sprites, every_picture_the_tables_and_the_shop_name_is_in_its_atl
   for (const std::string& each : missing)
     if (!each.empty()) all += "\n  " + each;
   EXPECT_TRUE(all.empty()) << "no sprite for:" << all;
+}
+
+// Through the links the client is composed with, each reward a player is
+// given reads as the item itself: its own name (not its type's) and its own
+// picture (not the common reward sprite), every key of every material kind among them.
+TEST_F(content_sprites, every_reward_type_and_material_kind_has_its_own_name_and_picture) {
+  using r = ns_reward::reward_enum;
+  ASSERT_TRUE(reached_scene("lobby"));
+  const auto first_row = [](const char* in_table) {
+    const std::vector<int32_t> rows = table_indexes(in_table);
+    return rows.empty() ? -1 : rows.front();
+  };
+  const auto keys = [](int32_t in_count) {
+    std::vector<int32_t> out(static_cast<size_t>(in_count));
+    for (int32_t i = 0; i < in_count; ++i) out[static_cast<size_t>(i)] = i;
+    return out;
+  };
+  struct kind {
+    int32_t type;
+    std::vector<int32_t> indexes;
+    bool sprite = true;  // a card's reward shows the card's face, no sprite
+  };
+  const std::vector<kind> kinds{
+      {r::GOODS, {ns_goods::goods_enum::GOLD}},
+      {r::HERO, {first_row("hero")}},
+      {r::SOLDIER, {first_row("soldier")}},
+      {r::CARD, {first_row("card")}, false},
+      {r::TROPHY, {first_row("trophy")}},
+      {r::BOSS_INGREDIENT, table_indexes("boss_ingredient")},
+      {r::EQUIPMENT_INGREDIENT, keys(ns_equipment_ingredient::equipment_ingredient_enum::END)},
+      {r::CARD_INGREDIENT, keys(ns_card_ingredient::card_ingredient_enum::END)},
+      {r::UPGRADE_INGREDIENT, keys(ns_upgrade_ingredient::upgrade_ingredient_enum::END)},
+      {r::SOUL_STONE, keys(ns_soul_stone::soul_stone_enum::END)},
+  };
+  const ns_reward::util_str names;
+  const ns_reward::util_pic pictures;
+  const engine::sprite_ptr common = ns_ui::common_sprite(ns_reward::util_pic::COMMON_SPRITE);
+  std::string faults;
+  for (const kind& each : kinds) {
+    ASSERT_FALSE(each.indexes.empty()) << each.type;
+    const std::string type_name = names.str_reward(each.type);
+    for (const int32_t i : each.indexes) {
+      const std::string at = "\n  type " + std::to_string(each.type) + " index " + std::to_string(i) + ": ";
+      const std::string name = names.str_reward(each.type, i, false);
+      if (name.empty() || name == type_name) faults += at + "named \"" + name + "\"";
+      const engine::sprite_ptr pic = pictures.get_pic(each.type, i);
+      if (each.sprite && (!pic || pic == common)) faults += at + (pic ? "the common reward sprite" : "no picture");
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << faults;
+  // The upgrade stones, as the box summary and the rewards write them.
+  EXPECT_EQ(names.str_reward(r::UPGRADE_INGREDIENT, ns_upgrade_ingredient::upgrade_ingredient_enum::A, 3, false, true),
+            "Upgrade stone A x3");
 }
 
 }  // namespace

@@ -327,6 +327,10 @@ TEST_P(recorded_version, login_compares_the_client_with_the_account_version) {
   } else {
     ASSERT_TRUE(run_until([&] { return is_show(index::UPDATE); }, 1200));
     settle(40);
+    // It names the client's version and the one asked for.
+    const std::string desc = text_of(index::UPDATE, "txt_desc");
+    EXPECT_NE(desc.find("1.2.3"), std::string::npos) << desc;
+    EXPECT_NE(desc.find(c.recorded), std::string::npos) << desc;
     EXPECT_EQ(current_state(), login::LOGIN);
     EXPECT_EQ(count_of("basic_info_get15_req"), 0u);
   }

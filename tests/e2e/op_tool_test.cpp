@@ -31,6 +31,7 @@
 #include "ui/popup_mgr.h"
 
 #if CLIENT_TOOLS
+#include "support/offscreen_painter.h"
 #include "tools/op_tool/controller.h"
 #include "tools/op_tool/coupon_generate.h"
 #include "tools/op_tool/coupon_reward.h"
@@ -144,6 +145,14 @@ TEST_F(op_tool_client, saves_a_coupon_type_generates_codes_and_moves_a_grade) {
   ASSERT_NE(start, nullptr);
   EXPECT_EQ(start->step(), ns_op_tool::controller::DONE);
   EXPECT_TRUE(server_->requests().empty()) << "nothing is sent at start";
+  {
+    // Its loading over, the frame shows the tool, no loading screen.
+    test_support::offscreen_painter painter;
+    ASSERT_TRUE(painter.ready());
+    const engine::window::frame_record& frame = painter.paint(app_);
+    EXPECT_TRUE(frame.texts_with("Loading").empty());
+    EXPECT_FALSE(frame.texts_with("유저").empty()) << "the user tab is drawn";
+  }
 
   // Coupon: the stored types, then a new one saved and listed.
   ASSERT_TRUE(tap("tab/item_coupon"));

@@ -190,7 +190,7 @@ TEST_F(options, window_sizes) {
     EXPECT_EQ(engine::screen_size().x, static_cast<float>(c.width)) << c.button;
     EXPECT_EQ(engine::screen_size().y, static_cast<float>(c.height)) << c.button;
     EXPECT_EQ(toast(), lang("RESOLUTION_SUCC_NOTICE")) << c.button;
-    // The frame at the new size shows every size's button whole on the screen.
+    // The frame at the new size shows every size's button whole on the screen, its caption on one line.
     test_support::offscreen_painter painter;
     ASSERT_TRUE(painter.ready());
     settle(2);
@@ -204,6 +204,11 @@ TEST_F(options, window_sizes) {
       EXPECT_TRUE(box.x >= 0.0f && box.y >= 0.0f && box.x + box.w <= static_cast<float>(c.width) &&
                   box.y + box.h <= static_cast<float>(c.height))
           << shown.button << " at " << c.button;
+      // Its caption on one line.
+      const auto caption = frame.of(button->find_child("txt")->get_component<engine::graphic>());
+      ASSERT_FALSE(caption.empty()) << shown.button << "'s caption is not drawn at " << c.button;
+      for (const auto* run : caption)
+        EXPECT_EQ(run->box.y, caption.front()->box.y) << shown.button << "'s caption wraps at " << c.button;
     }
   }
   EXPECT_TRUE(is_show(index::RESOLUTION_SELECT));

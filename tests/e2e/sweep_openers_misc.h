@@ -23,6 +23,8 @@ using index = ns_popup::popup_enum::index;
 
 // The account's address, as the register and password answers pass it.
 constexpr const char* EMAIL = "player@example.com";
+// The version the server asks for when it sends the player to the update.
+constexpr const char* RECENT_VERSION = "9.0.0";
 
 inline bool show_with(index in_index, std::vector<std::any> in_params) {
   return ns_popup::popup_mgr::instance().show(in_index, std::make_shared<std::vector<std::any>>(std::move(in_params)));
@@ -47,6 +49,8 @@ inline std::optional<bool> open_session(index in_index) {
     case index::PW_CHANGE:
     case index::PW_FIND_VERIFY: return show_with(in_index, {std::string(EMAIL)});
     case index::CONNECT: return ns_network::session::instance().show_connect_popup(true) == 1;
+    // The login answer's recorded version, newer than the client's.
+    case index::UPDATE: return show_with(in_index, {std::string(RECENT_VERSION)});
     case index::SERVER_EXCEPTION:
       return show_with(in_index, {int32_t{logic::enums::SERVER_EXCEPTION_TYPE::MAINTENANCE},
                                   std::string("The server is being looked after until 10:00.")});

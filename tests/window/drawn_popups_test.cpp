@@ -14,6 +14,8 @@
 #include "engine/ui_button.h"
 #include "engine/window/frame_record.h"
 #include "frame/lang_mgr.h"
+#include "frame/scene_enum.h"
+#include "parties/party_mgr.h"
 #include "ui/popup.h"
 #include "ui/popup_mgr.h"
 #include "painted_checks.h"
@@ -99,6 +101,26 @@ TEST_F(drawn_popups, a_big_popups_long_body_stands_under_its_title_on_the_panel)
     EXPECT_TRUE(within(line->box, panel)) << "\"" << line->content << "\" " << box_text(line->box) << " off the panel";
     EXPECT_GE(line->box.y, title[0]->box.y + title[0]->box.h - 1.0f) << "\"" << line->content << "\" over the title";
   }
+}
+
+// The party load's source view holds its card row: the cards drawn inside it.
+TEST_F(drawn_popups, the_party_loads_card_row_stays_inside_its_source_view) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  settle(30);
+  ASSERT_TRUE(ns_party::party_mgr::instance().show_load(ns_scene::scene_enum::GAME, 0));
+  settle(40);
+  ASSERT_TRUE(is_show(index::PARTY_LOAD));
+  const engine::game_object* view = shown_root(index::PARTY_LOAD)->find_child("party_set");
+  const engine::game_object* cards = view->find_child("card_control/card");
+  const SDL_FRect inside = box_of(*view);
+  int drawn_cards = 0;
+  for (const drawn& d : painted().items) {
+    if (!d.source || !is_under(d.source->owner(), cards)) continue;
+    ++drawn_cards;
+    EXPECT_TRUE(within(d.box, inside)) << test_support::path_of(d.source->owner()) << " at " << box_text(d.box)
+                                       << " outside the view at " << box_text(inside);
+  }
+  EXPECT_GT(drawn_cards, 0) << "no card drawn";
 }
 
 TEST_F(drawn_popups, the_party_editor_shows_its_controls_and_the_soldier_positions_inside_their_slots) {

@@ -180,6 +180,28 @@ TEST_F(equipment_popups, the_reinforcement_shows_its_parts_apart_and_its_price_b
   EXPECT_FALSE(painted().of(shortage->get_component<engine::text>()).empty()) << "the shortage is not drawn";
 }
 
+// The sale reads the item's reinforcement level under its picture, not as a
+// number alone at the panel's top.
+TEST_F(equipment_popups, the_sale_shows_the_items_level_under_its_picture) {
+  ASSERT_TRUE(reached_scene("lobby"));
+  settle(30);
+  const auto* weapons = ns_equipment::equipment_info_mgr_my::instance().get_item(ns_equipment::equipment_enum::type::WEAPON);
+  ASSERT_TRUE(weapons && !weapons->index_list().empty());
+  ASSERT_TRUE(ns_equipment::equipment_mgr::instance().show_sell(weapons->index_list().back()));
+  ns_popup::popup* popup = settled(index::EQUIPMENT_SELL);
+  ASSERT_NE(popup, nullptr);
+  const engine::game_object* root = popup->owner();
+  const frame_record& frame = painted("equipment_sell");
+  const std::vector<const drawn*> lv = frame.of(root->find_child("lv")->get_component<engine::text>());
+  ASSERT_EQ(lv.size(), 1u) << "the level is drawn";
+  const SDL_FRect pic = box_of(*root->find_child("pic"));
+  const SDL_FRect at = lv[0]->box;
+  EXPECT_GE(at.x, pic.x) << text_of_box(at) << " beside the picture at " << text_of_box(pic);
+  EXPECT_LE(at.x + at.w, pic.x + pic.w) << text_of_box(at) << " beside the picture at " << text_of_box(pic);
+  EXPECT_GE(at.y, pic.y + pic.h - 1.0f) << text_of_box(at) << " not under the picture at " << text_of_box(pic);
+  EXPECT_LE(at.y, pic.y + pic.h + 30.0f) << text_of_box(at) << " not under the picture at " << text_of_box(pic);
+}
+
 TEST_F(equipment_popups, the_card_reinforcement_and_multi_disassembly_place_their_parts_on_their_panel) {
   ASSERT_TRUE(to_the_map());
   ns_card::card_info_mgr& store = ns_card::card_info_mgr_my::instance();

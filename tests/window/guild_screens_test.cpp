@@ -1,13 +1,16 @@
 // The guild war's screens drawn in a window, reached by taps on the guild
 // map of the composed client against the devserver on loopback (the player
 // holds region 0, with its defence and a reward to take): the region
-// popup's reward shows its value beside its icon, its sub-tabs read their
+// popup's preview is filled by its sky and field, its name line stands
+// at the left, its reward shows its value beside its icon, its sub-tabs read their
 // captions with nothing over them and its card row stands clear of them; a
 // row of the my-region list reads its title above its defence heroes; the
-// overview's teams stand on their staircase from the panel's top left.
-// The PNGs stay in the build folder for a look.
+// overview's teams stand on their staircase from the panel's top left; the
+// map's filter stands clear of its goods counters. The PNGs stay in the build folder for a look.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,28 @@ TEST_F(guild_screens, the_region_popup_reads_its_reward_and_sub_tabs_and_its_car
   }
   EXPECT_EQ(captions, 7) << "an owned region shows its defenders' tab, not its enemies'";
 
+  // The preview's sky and field fill it together, as the stage select's do.
+  const SDL_FRect preview = box_of(*panel->find_child("mid/overview"));
+  float left = preview.x + preview.w, top = preview.y + preview.h, right = preview.x, bottom = preview.y;
+  for (const drawn& d : shown.items) {
+    if (!d.source || !(is_under(d.source->owner(), panel->find_child("mid/overview/bg")) ||
+                       is_under(d.source->owner(), panel->find_child("mid/overview/field"))))
+      continue;
+    left = std::min(left, d.box.x);
+    top = std::min(top, d.box.y);
+    right = std::max(right, d.box.x + d.box.w);
+    bottom = std::max(bottom, d.box.y + d.box.h);
+  }
+  EXPECT_TRUE(std::abs(left - preview.x) < 2.0f && std::abs(top - preview.y) < 2.0f &&
+              std::abs(right - (preview.x + preview.w)) < 2.0f && std::abs(bottom - (preview.y + preview.h)) < 2.0f)
+      << "sky and field drawn over " << left << "," << top << " .. " << right << "," << bottom << ", the preview at "
+      << box_text(preview);
+  // The name line starts at the left, beside its battle type icon, as in the stage select.
+  const engine::game_object* name_line = panel->find_child("btm/info/stage_lv");
+  const std::vector<const drawn*> name = shown.of(name_line->find_child("txt")->get_component<engine::text>());
+  ASSERT_EQ(name.size(), 1u) << "the region's name is drawn";
+  EXPECT_LT(name[0]->box.x - box_of(*name_line).x, 80.0f) << "the name at " << box_text(name[0]->box);
+
   bool card_drawn = false;
   EXPECT_TRUE(drawn_clear_of(shown, *panel->find_child("mid/card"), box_of(*tabs), card_drawn));
   EXPECT_TRUE(card_drawn) << "the region's defence card is drawn";
@@ -94,6 +119,31 @@ TEST_F(guild_screens, the_region_popup_reads_its_reward_and_sub_tabs_and_its_car
     EXPECT_TRUE(within(square, squares.front()) && within(squares.front(), square))
         << "a type square at " << box_text(square) << " beside the one at " << box_text(squares.front());
   }
+}
+
+// The goods counters a popup shows over the guild map hold the top right
+// corner; the map's filter box stands clear of them.
+TEST_F(guild_screens, the_maps_filter_stands_clear_of_its_goods_counters) {
+  ASSERT_TRUE(tap_node(MY_REGION));
+  ASSERT_TRUE(shown_and_settled(index::GUILD_SELECT));
+  settle(30);
+  const frame_record& map = painted("guild_map_goods.png");
+  const engine::game_object* face = engine::find("map_filter");
+  ASSERT_TRUE(face != nullptr && face->active_in_hierarchy());
+  const SDL_FRect filter = box_of(*face);
+  const auto in_a_counter = [](const engine::game_object* in_obj) {
+    for (const engine::game_object* o = in_obj; o; o = o->parent())
+      if (o->name().starts_with("goods_")) return true;
+    return false;
+  };
+  int counters = 0;
+  for (const drawn& d : map.items) {
+    if (!d.source || !in_a_counter(d.source->owner())) continue;
+    ++counters;
+    EXPECT_FALSE(overlap(d.box, filter)) << test_support::path_of(d.source->owner()) << " at " << box_text(d.box)
+                                         << " over the filter at " << box_text(filter);
+  }
+  EXPECT_GT(counters, 0) << "no goods counter drawn";
 }
 
 // The region's formation tab: the owned list's "empty slots only" box

@@ -53,8 +53,8 @@ TEST_F(ui_report_test, a_button_is_reported_where_a_click_reaches_it_once_it_hol
   auto* btn = obj->add_component<engine::button>();
   client::ui_report report(app_);
 
-  // Centred on the 640 x 480 screen; y counted from the top.
-  EXPECT_EQ(run(3), "button: btn_go 260 220 120 40\n");
+  // The screen's size first; the button centred on it, y counted from the top.
+  EXPECT_EQ(run(3), "screen: 640 480\nbutton: btn_go 260 220 120 40\n");
   EXPECT_EQ(run(3), "");
   // Sliding in over a few frames: reported once, where it stopped.
   std::string slid;
@@ -79,6 +79,9 @@ TEST_F(ui_report_test, a_button_is_reported_where_a_click_reaches_it_once_it_hol
   EXPECT_EQ(run(3), "button: btn_go 260 220 120 40\n");
   engine::destroy(obj);
   EXPECT_EQ(run(2), "button gone: btn_go\n");
+  // A new size of the screen is told once.
+  engine::set_screen_size({800, 600});
+  EXPECT_EQ(run(3), "screen: 800 600\n");
 }
 
 TEST_F(ui_report_test, when_one_of_two_buttons_of_a_name_goes_the_other_is_reported_again) {
@@ -89,7 +92,7 @@ TEST_F(ui_report_test, when_one_of_two_buttons_of_a_name_goes_the_other_is_repor
   back->add_component<engine::button>();
   back->get_component<engine::rect_transform>()->set_anchored_position({-200, 0});
   client::ui_report report(app_);
-  EXPECT_EQ(run(3), "button: btn_close 270 190 100 100\nbutton: btn_close 70 190 100 100\n");
+  EXPECT_EQ(run(3), "screen: 640 480\nbutton: btn_close 270 190 100 100\nbutton: btn_close 70 190 100 100\n");
   engine::destroy(front);
   // The last line of the name is the one still reached.
   EXPECT_EQ(run(3), "button gone: btn_close\nbutton: btn_close 70 190 100 100\n");
@@ -109,7 +112,7 @@ TEST_F(ui_report_test, the_map_ground_is_reported_where_a_press_grabs_it_nearest
   node->add_component<engine::button>();
   client::ui_report report(app_);
   // The middle (320, 240) lies under the node; the nearest free point is 30 below it on the grid.
-  EXPECT_EQ(run(2), "map ground: 320 270\nbutton: node 260 220 120 40\n");
+  EXPECT_EQ(run(2), "screen: 640 480\nmap ground: 320 270\nbutton: node 260 220 120 40\n");
   EXPECT_EQ(run(2), "");
   node->get_component<engine::rect_transform>()->set_anchored_position({200, 0});
   EXPECT_EQ(run(2), "map ground: 320 240\nbutton: node 460 220 120 40\n");

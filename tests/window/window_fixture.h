@@ -1,7 +1,8 @@
 #pragma once
 // A window on SDL's dummy driver with the software renderer, so the
-// window tests run on any machine, with or without a display; events are
-// pushed into SDL's own queue as a player's would arrive.
+// window tests run on any machine, with or without a display (or, for a
+// test of its own, on a real X server); events are pushed into SDL's own
+// queue as a player's would arrive.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -24,8 +25,10 @@
 
 namespace window_test {
 
-inline std::unique_ptr<engine::window::sdl_window> open_test_window(int in_width, int in_height) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+// in_driver "x11" opens it on the X server of DISPLAY instead.
+inline std::unique_ptr<engine::window::sdl_window> open_test_window(int in_width, int in_height,
+                                                                   const char* in_driver = "dummy") {
+  setenv("SDL_VIDEODRIVER", in_driver, 1);
   engine::window::window_options options;
   options.width = in_width;
   options.height = in_height;

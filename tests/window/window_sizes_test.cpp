@@ -4,11 +4,14 @@
 // window's events, the map's HUD is drawn inside the window, and the first
 // stage's battle starts and traces as at any other size. And the options'
 // window sizes chosen in the lobby leave its buttons drawn and tapped:
-// "windowed small", full screen from each size, and a window larger than
-// the display, which stays on it.
+// "windowed small", a window larger than the display, which stays on it,
+// and, on a real X server, full screen from each size.
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "e2e/composed_client_fixture.h"
 #include "battle/trace/battle_trace.h"
@@ -17,8 +20,17 @@
 #include "stage_play.h"
 #include "ui/option_links.h"
 #include "ui/popup_mgr.h"
+#include "engine/diagnostics.h"
+#include "engine/window/system_window_size.h"
 #include "window_fixture.h"
+#include "xvfb_server.h"
 #include "support/build_paths.h"
+
+// The X libraries SDL loads for the real X server keep blocks the leak
+// tracer cannot see the roots of; they are the libraries', not the game's.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\n";
+}
 
 namespace window_test {
 namespace {
@@ -56,10 +68,11 @@ constexpr float CORNER_SHARE = 0.06f;
 
 class window_sizes_base : public e2e_support::composed_client_test {
  protected:
-  void open(int in_width, int in_height) {
+  void open(int in_width, int in_height) { open_on(in_width, in_height, "dummy"); }
+  void open_on(int in_width, int in_height, const char* in_driver) {
     width_ = in_width;
     height_ = in_height;
-    window_ = open_test_window(in_width, in_height);
+    window_ = open_test_window(in_width, in_height, in_driver);
     ASSERT_NE(window_, nullptr);
   }
   void TearDown() override {
@@ -179,6 +192,9 @@ class window_resize : public window_sizes_base {
  protected:
   void SetUp() override {
     open(1360, 768);
+    connect_and_start();
+  }
+  void connect_and_start() {
     composed_client_test::SetUp();
     // The window takes the options' window sizes, as the client's window loop has it.
     option::option_links::instance().set_resolution = [this](int in_width, int in_height, bool in_full) {
@@ -234,29 +250,6 @@ TEST_F(window_resize, windowed_small_chosen_in_the_lobby_keeps_its_buttons_drawn
   EXPECT_TRUE(reached_scene("map"));
 }
 
-// Full screen from each size: the window covers the display and the frame
-// is laid out at the display's size (the test display is 4:3, narrower than
-// the layouts), so the lobby's buttons show whole and answer.
-TEST_F(window_resize, full_screen_from_any_size_shows_the_whole_lobby) {
-  ASSERT_TRUE(reached_scene("lobby"));
-  frames(30);
-  const SDL_Rect area = display_area();
-  for (const char* from : {"btn_windowed", "btn_windowed_small", "btn_windowed_big"}) {
-    SCOPED_TRACE(from);
-    ASSERT_NO_FATAL_FAILURE(choose_window_size(from));
-    ASSERT_NO_FATAL_FAILURE(choose_window_size("btn_full_screen"));
-    ASSERT_EQ(width_, area.w);
-    ASSERT_EQ(height_, area.h);
-    EXPECT_EQ(engine::screen_size().x, static_cast<float>(area.w));
-    EXPECT_EQ(engine::screen_size().y, static_cast<float>(area.h));
-    engine::game_object* hud = engine::find("hud");
-    ASSERT_NE(hud, nullptr);
-    expect_drawn_inside(*hud, LOBBY_BUTTONS);
-    expect_tap_opens_a_popup("btn_party");
-    EXPECT_TRUE(window_->save_png(std::string(build_paths::window_artefact_dir()) + "/lobby_full_screen.png"));
-  }
-}
-
 // A window size larger than the display is made as large as the display
 // holds, in the window size's proportions.
 TEST_F(window_resize, a_window_larger_than_the_display_stays_on_it) {
@@ -269,6 +262,81 @@ TEST_F(window_resize, a_window_larger_than_the_display_stays_on_it) {
   EXPECT_LE(height_, area.h);
   EXPECT_NEAR(static_cast<float>(width_) / static_cast<float>(height_), 2040.0f / 1152.0f, 0.01f);
   expect_lobby_drawn_and_tapped();
+}
+
+// The window's own size, as the X server has it.
+SDL_Point x_window_size(const engine::window::sdl_window& in_window) {
+  SDL_Point size{};
+  EXPECT_TRUE(engine::window::system_window_size(SDL_RenderGetWindow(in_window.renderer()), size.x, size.y));
+  return size;
+}
+
+// On a real X server without a window manager (Xvfb), which resizes no
+// window for full screen: full screen chosen from each size leaves the
+// window at the largest size that fits, says so, and the frame is laid out,
+// drawn and tapped at the size the window really has.
+class window_resize_on_x : public window_resize {
+ protected:
+  static constexpr int DISPLAY_WIDTH = 1600;
+  static constexpr int DISPLAY_HEIGHT = 900;
+  void SetUp() override {
+    // SDL's video driver is chosen once a process; ctest runs each test in one of its own.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "the video driver is chosen already: run this test alone";
+    x_ = xvfb_server::start(DISPLAY_WIDTH, DISPLAY_HEIGHT);
+    if (!x_) GTEST_SKIP() << "Xvfb cannot start";
+    // The software renderer's window surface drawn by X itself: asked to
+    // speed it up, SDL would load a GL driver, which it unloads again when
+    // its video ends, and whose blocks the leak tracer then cannot name.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    open_on(1360, 768, "x11");
+    window_resize::connect_and_start();
+  }
+  // The window and SDL's connection go before the server does.
+  void TearDown() override {
+    engine::set_diagnostic_sink({});
+    if (!x_) return;
+    window_resize::TearDown();
+    window_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    x_.reset();
+  }
+
+  std::unique_ptr<xvfb_server> x_;
+};
+
+TEST_F(window_resize_on_x, full_screen_from_any_size_shows_the_whole_lobby) {
+  std::vector<std::string> lines;
+  engine::set_diagnostic_sink([&lines](std::string_view in_tag, std::string_view in_text) {
+    lines.push_back(std::string(in_tag) + " " + std::string(in_text));
+  });
+  ASSERT_TRUE(reached_scene("lobby"));
+  frames(30);
+  // The largest window of the asked proportions (1360 x 768) the display holds.
+  constexpr int LARGEST_WIDTH = 1593;
+  for (const char* from : {"btn_windowed", "btn_windowed_small", "btn_windowed_big"}) {
+    SCOPED_TRACE(from);
+    ASSERT_NO_FATAL_FAILURE(choose_window_size(from));
+    SDL_Point got = x_window_size(*window_);
+    EXPECT_EQ(engine::screen_size().x, static_cast<float>(got.x));
+    EXPECT_EQ(engine::screen_size().y, static_cast<float>(got.y));
+    lines.clear();
+    ASSERT_NO_FATAL_FAILURE(choose_window_size("btn_full_screen"));
+    got = x_window_size(*window_);
+    EXPECT_EQ(got.x, LARGEST_WIDTH);
+    EXPECT_EQ(got.y, DISPLAY_HEIGHT);
+    EXPECT_EQ(engine::screen_size().x, static_cast<float>(got.x));
+    EXPECT_EQ(engine::screen_size().y, static_cast<float>(got.y));
+    const bool said = std::any_of(lines.begin(), lines.end(), [](const std::string& in_line) {
+      return in_line.find("did not grant full screen") != std::string::npos;
+    });
+    EXPECT_TRUE(said) << ::testing::PrintToString(lines);
+    engine::game_object* hud = engine::find("hud");
+    ASSERT_NE(hud, nullptr);
+    expect_drawn_inside(*hud, LOBBY_BUTTONS);
+    expect_at_corner(*hud, LOBBY_CORNER);
+    expect_tap_opens_a_popup("btn_party");
+    EXPECT_TRUE(window_->save_png(std::string(build_paths::window_artefact_dir()) + "/lobby_full_screen_x.png"));
+  }
 }
 
 }  // namespace

@@ -22,9 +22,7 @@
 #include "ui/tab_abstract.h"
 #include "ui/ui_place.h"
 #include "world_map/enemy_list_view.h"
-#include "world_map/stage_panel_info.h"
 #include "world_map/stage_select_templates.h"
-#include "world_map/team_overview_backdrop.h"
 
 namespace ns_guild::select {
 namespace {
@@ -41,6 +39,8 @@ constexpr engine::vec2 SUB_SIZE{1120.0f, 200.0f};
 constexpr float OVERVIEW_HEIGHT = 220.0f;
 constexpr float MID_HEIGHT = OVERVIEW_HEIGHT + map::stage_select::CARD_ROW_HEIGHT;
 constexpr float BTM_EDGE = 10.0f;
+// The mining buttons' column at a sub-part's right edge, and a gap before it.
+constexpr float MINING_COLUMN = 240.0f;
 
 void place_below_tabs(engine::game_object& io_panel) {
   auto* rect = ns_ui::stretch_over_parent(io_panel);
@@ -88,7 +88,7 @@ engine::game_object* build_goods_button(engine::game_object& in_parent, const ch
 // take show their goods, start and cancel their captions.
 void build_mining_buttons(engine::game_object& in_part) {
   auto place = [y = -10.0f](engine::game_object* io_btn) mutable {
-    ns_ui::pin_in_parent(*io_btn, TOP_RIGHT, {0.0f, y}, {200.0f, 40.0f});
+    ns_ui::pin_in_parent(*io_btn, TOP_RIGHT, {0.0f, y}, {MINING_COLUMN - 40.0f, 40.0f});
     y -= 46.0f;
   };
   place(build_goods_button(in_part, "btn_mining_scan"));
@@ -110,11 +110,8 @@ void build_symbol(engine::game_object& in_overview, const char* in_name, engine:
 void build_mid(engine::game_object& in_panel) {
   engine::game_object* mid = ns_ui::add_part(in_panel, "mid");
   ns_ui::pin_in_parent(*mid, TOP_LEFT, {EDGE, -EDGE}, {CONTENTS_SIZE.x - 2.0f * EDGE, MID_HEIGHT});
-  engine::game_object* overview = ns_ui::add_part(*mid, "overview");
+  engine::game_object* overview = map::stage_select::build_overview_parts(*mid);
   ns_ui::pin_in_parent(*overview, TOP_LEFT, {0.0f, 0.0f}, {600.0f, OVERVIEW_HEIGHT});
-  ns_ui::add_part(*overview, "bg")->add_component<map::stage_select::stage::mid::bg>();
-  ns_ui::add_part(*overview, "field")->add_component<map::stage_select::stage::mid::field>();
-  ns_ui::add_part(*overview, "land")->get_component<engine::rect_transform>()->set_size_delta({600.0f, 240.0f});
   build_symbol(*overview, "symbol_left", TOP_LEFT);
   build_symbol(*overview, "symbol_right", TOP_RIGHT);
   overview->add_component<stage::overview>();
@@ -165,19 +162,8 @@ void build_btm(engine::game_object& in_panel) {
   build_sub_tab_row(*tabs);
 
   engine::game_object* info = build_sub_part(*btm, "info");
-  engine::game_object* lv = ns_ui::add_part(*info, "stage_lv");
-  ns_ui::pin_in_parent(*ns_ui::add_part(*lv, "img_battle_type"), {0.0f, 0.5f}, {0.0f, 0.0f}, {30.0f, 30.0f});
-  lv->find_child("img_battle_type")->add_component<engine::image>();
-  ns_popup::build_text(*lv, "txt");
-  lv->add_component<map::stage_select::stage::stage_lv>();
-  engine::game_object* text = ns_ui::add_part(*info, "stage_info");
-  ns_popup::build_text(*text, "txt");
-  text->add_component<stage::stage_info_ui>();
-  ns_ui::pin_in_parent(*lv, TOP_LEFT, {0.0f, 0.0f}, {880.0f, 30.0f});
-  ns_ui::pin_in_parent(*text, TOP_LEFT, {0.0f, -36.0f}, {880.0f, SUB_SIZE.y - 36.0f});
-  ns_ui::stretch_over_parent(*text->find_child("txt"));
-  // The name right of the battle type icon, never over it.
-  ns_ui::pin_in_parent(*lv->find_child("txt"), {0.0f, 0.5f}, {36.0f, 0.0f}, {880.0f - 36.0f, 30.0f});
+  // The name line and the text as the stage select has them, clear of the mining buttons.
+  map::stage_select::build_stage_info_parts(*info, MINING_COLUMN)->add_component<stage::stage_info_ui>();
   build_mining_buttons(*info);
   info->add_component<stage::part_info>();
 

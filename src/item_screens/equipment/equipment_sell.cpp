@@ -26,6 +26,7 @@ namespace {
 constexpr engine::vec2 PIC_SIZE{100.0f, 100.0f};
 constexpr float PIC_LEFT = 40.0f;
 constexpr float PIC_TOP = 180.0f;
+constexpr float LV_HEIGHT = 24.0f;
 
 std::shared_ptr<equipment_info> held(int32_t in_inventory_index) {
   return in_inventory_index < 0 ? nullptr : equipment_info_mgr_my::instance().get_info_using_inventory_index(in_inventory_index);
@@ -107,7 +108,10 @@ void build_equipment_sell(engine::game_object& in_root) {
   // The item's picture on the panel's left, beside what the sale returns
   // (left to the button row, its frame would hang below the panel).
   ns_popup::place_on_panel(*action::build_pic(in_root, "pic")->owner(), PIC_LEFT, PIC_TOP, PIC_SIZE);
-  build_reinforcement_lv(*ns_hero_ui::node(in_root, "lv"));
+  // The item's level under its picture, as the other equipment screens show it.
+  engine::game_object* lv = ns_hero_ui::node(in_root, "lv");
+  build_reinforcement_lv(*lv);
+  ns_popup::place_on_panel(*lv, PIC_LEFT, PIC_TOP + PIC_SIZE.y, {PIC_SIZE.x, LV_HEIGHT});
   for (const char* name : {"txt_name", "txt_help"}) ns_hero_ui::text_of(in_root, name);
   select_sell::build_sell_result(in_root);
   ns_popup::build_captioned_button(in_root, "btn_sell", "SELL");

@@ -6,6 +6,7 @@
 #include "engine/ui_input_field.h"
 #include "frame/util_mgr.h"
 #include "tools/map_tool/map_tool_mgr.h"
+#include "tools/map_tool/normal_selectors.h"
 
 namespace ns_map_tool::control {
 
@@ -41,6 +42,7 @@ bool normal::refresh(const logic::enums::obj_list& in_obj_list) {
   if (w_.input_stage) w_.input_stage->set_text(s.str_stage());
   set_full_name(s.name());
   if (w_.input_max_lv) w_.input_max_lv->set_text(std::to_string(s.max_lv()));
+  refresh_name_list();
   show(w_.txt_exp_start, std::to_string(map_tool_mgr::get_exp_start(&s)));
   show(w_.txt_exp_add, std::to_string(map_tool_mgr::get_exp_add(&s)));
   show(w_.txt_gold_start, std::to_string(map_tool_mgr::get_gold_start(&s)));
@@ -63,6 +65,10 @@ bool normal::reset() {
 void normal::set_full_name(const std::string& in_text) {
   show(w_.txt_full_name, in_text);
   if (tool().select_index() >= 0) tool().dispatch_filter_refresh(tool().select_index());
+}
+
+void normal::refresh_name_list() {
+  if (names_) names_->refresh_list();
 }
 
 void normal::onStageInput(const std::string& in_text) {

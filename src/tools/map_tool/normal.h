@@ -16,6 +16,8 @@ class text;
 
 namespace ns_map_tool::control {
 
+class name_type;
+
 class normal : public part_abstract {
  public:
   static constexpr std::string_view TAG = "ns_map_tool.control.normal";
@@ -32,6 +34,8 @@ class normal : public part_abstract {
   };
   // Takes the widgets and binds the two inputs.
   void set_widgets(const widgets& in_widgets);
+  // The name key selector whose entries count the stages using each key.
+  void set_name_list(name_type* in_names) { names_ = in_names; }
 
   bool add_event() override;
   void init() override {}
@@ -44,9 +48,12 @@ class normal : public part_abstract {
   void onNameRefresh();
   // Shows the name; the selected stage's map caption follows.
   void set_full_name(const std::string& in_text);
+  // Recounts the name keys' entries.
+  void refresh_name_list();
 
  private:
   widgets w_;
+  name_type* names_ = nullptr;
   // While refresh fills the inputs, their change reports write nothing.
   bool is_setting_using_data_ = false;
 };

@@ -61,9 +61,14 @@ TEST_F(normal_tab_test, name_keys_show_their_use_and_a_stage_without_one_takes_t
   EXPECT_EQ(control::name_type::keys().size(), 19u);
   const std::string chapter = lang_mgr::instance().get_text("CHAPTER12");
   ASSERT_FALSE(chapter.empty());
-  for (int32_t i : {1, 2, 3}) table().get_item(i)->set_name_lang("CHAPTER12");
-  names_->refresh_list();
+  // Keys given after the list was filled are counted once a stage is shown,
+  // also when the entry shown stays the same.
+  table().get_item(1)->set_name_lang("CHAPTER12");
+  tool().set_select_index(1);
+  for (int32_t i : {2, 3}) table().get_item(i)->set_name_lang("CHAPTER12");
+  tool().set_select_index(2);
   EXPECT_EQ(name_entry("CHAPTER12"), chapter + "(3)");
+  EXPECT_EQ(text_of("name_type/list/txt"), chapter + "(3)");
 
   table().get_item(4)->set_name_lang("NOT_A_KEY");
   tool().set_select_index(4);

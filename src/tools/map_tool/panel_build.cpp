@@ -50,7 +50,7 @@ struct rows {
   }
   // A box that takes the keyboard focus on a click and shows what is typed.
   engine::input_field* field(const char* in_name) {
-    return layout::field_in(*place(ns_popup::build_button(parent, in_name)));
+    return layout::field_in(*place(ns_popup::build_input_box(parent, in_name)));
   }
 };
 
@@ -83,8 +83,9 @@ void build_normal_tab(engine::game_object& io_control) {
   w.txt_exp_add = r.text("txt_exp_add");
   w.txt_gold_start = r.text("txt_gold_start");
   w.txt_gold_add = r.text("txt_gold_add");
-  r.parent.add_component<normal>()->set_widgets(w);
-  selector<name_type>(r, "name_type");
+  auto* tab = r.parent.add_component<normal>();
+  tab->set_widgets(w);
+  tab->set_name_list(selector<name_type>(r, "name_type"));
   auto* kind = selector<stage_type>(r, "stage_type");
   stage_sub_type* sub_type = selector<stage_sub_type>(r, "stage_sub_type");
   sub_type->hide();
@@ -140,8 +141,7 @@ void build_buttons(engine::game_object& io_control) {
   const float half = 2 * BUTTON_SIZE.x + EDGE;
   dropdown_in(*place(ns_popup::build_button(io_control, std::string(control::FILTER).c_str()), half));
   at_index += BUTTONS_PER_ROW / 2;
-  engine::game_object* find = place(ns_popup::build_button(io_control, std::string(control::FIND).c_str()), half);
-  layout::field_in(*find);
+  layout::field_in(*place(ns_popup::build_input_box(io_control, std::string(control::FIND).c_str()), half));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ engine::text* text_at(engine::game_object& in_parent, const char* in_name, engin
 
 engine::input_field* field_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_pos,
                               engine::vec2 in_size) {
-  return field_in(*button_at(in_parent, in_name, in_pos, in_size));
+  return field_in(*pin(ns_popup::build_input_box(in_parent, in_name), in_pos, in_size));
 }
 
 engine::input_field* field_in(engine::game_object& in_obj) {

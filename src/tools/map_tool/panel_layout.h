@@ -24,6 +24,7 @@ engine::game_object* button_at(engine::game_object& in_parent, const char* in_na
                                engine::vec2 in_size, const char* in_caption = nullptr);
 engine::text* text_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_pos, engine::vec2 in_size,
                       const char* in_caption = nullptr);
+// An input box (not a button) with its field, pinned as pin() does.
 engine::input_field* field_at(engine::game_object& in_parent, const char* in_name, engine::vec2 in_pos,
                               engine::vec2 in_size);
 // The input field and its typing box on the object. The field is returned

@@ -22,14 +22,10 @@ engine::text* label_of(engine::game_object* in_box) {
 
 }  // namespace
 
+// The field takes the focus from a tap itself.
 void field_box::awake() {
   field_ = owner()->get_component<engine::input_field>();
-  engine::button* btn = owner()->get_component<engine::button>();
-  if (!field_ || !btn) return;
-  const engine::ref<engine::input_field> field(field_);
-  btn->add_on_click([field] {
-    if (field) field->activate();
-  });
+  if (!field_) return;
   // The box's label shows the typing and the caret, typed or loaded text as
   // it stands, never as rich-text tags; a text set before the box woke shows at once.
   if (engine::text* label = label_of(owner())) {

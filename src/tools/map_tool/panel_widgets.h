@@ -1,8 +1,8 @@
 #pragma once
 // The panel's own widget behaviour in the window, where the engine draws
 // neither an input field's text nor a dropdown's option list:
-// - field_box: a click on the box gives its input field the keyboard focus,
-//   Enter gives it up (an end of editing), and the box's label "txt" shows the field's text as
+// - field_box: on an input box (a click on it gives its field the focus),
+//   Enter gives the focus up (an end of editing), and the box's label "txt" shows the field's text as
 //   plain text (an outside text's "<" opens no tag).
 // - dropdown_box: a click on the box opens its options below it (a click
 //   on the box again closes them), a click on one picks it; the box's label

@@ -22,6 +22,8 @@ void controller::update() {
       break;
     case 3:
       game_mgr::instance().load_json_data();
+      // The scene's loading is over: its loading screen goes.
+      loading_mgr::instance().hide_loading(false);
       break;
     default:
       return;

@@ -2,7 +2,7 @@
 // ns_op_tool::controller: the operator scene's start routine, one step a
 // frame: a frame's wait, the desktop window (1860 x 900, windowed) and
 // 60 fps with the loading canvas's camera, the language table (not forced),
-// then the static data tables. Nothing is sent.
+// then the static data tables, and the loading screen hidden. Nothing is sent.
 #include <string_view>
 
 #include "frame/component_custom_callback.h"

@@ -6,6 +6,7 @@
 #include "engine/ui_dropdown.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_input_field.h"
+#include "tools/map_tool/panel_layout.h"
 #include "engine/ui_rect_transform.h"
 #include "tools/map_tool/panel_widgets.h"
 #include "ui/popup_templates.h"
@@ -37,10 +38,7 @@ engine::text* column::text(const char* in_name, float in_width) {
 }
 
 engine::input_field* column::field(const char* in_name, float in_width) {
-  engine::game_object* obj = place(ns_popup::build_button(parent, in_name), in_width);
-  engine::input_field* field = obj->add_component<engine::input_field>();
-  obj->add_component<ns_map_tool::control::field_box>();
-  return field;
+  return ns_map_tool::control::layout::field_in(*place(ns_popup::build_input_box(parent, in_name), in_width));
 }
 
 engine::dropdown* column::dropdown(const char* in_name, float in_width) {
