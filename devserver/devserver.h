@@ -63,6 +63,10 @@ const char* default_fixtures_dir();
 
 struct options {
   std::string fixtures_dir;
+  // The server's data folder: the player database lives there as
+  // PLAYER_DB_FILE, kept across restarts. Empty: a private in-memory
+  // database, seeded afresh for each server.
+  std::string data_dir;
   int port = 18080;  // 0 picks a free port
   bool verbose = false;  // print each request's kind and name (never values)
   // Off only for tests of the transport itself, which post made-up forms.
@@ -70,6 +74,9 @@ struct options {
   // The state's "lenient_accounts" at start and after every reset.
   bool lenient_accounts = false;
 };
+
+// The player database's file name in the data folder.
+inline constexpr const char* PLAYER_DB_FILE = "devserver.sqlite";
 
 // Result code of the answer to a name that has neither fixture nor script.
 inline constexpr int UNKNOWN_RESULT = -404;
