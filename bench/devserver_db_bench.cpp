@@ -21,12 +21,23 @@ std::vector<devserver::form_field> player_form() { return {{"uid", PLAYER}, {"db
 
 void bm_db_get_in_process(benchmark::State& state, const char* in_name) {
   devserver::player_db db("", devserver::default_fixtures_dir());
-  const std::string fixture = devserver::load_fixture(devserver::default_fixtures_dir(), in_name).value_or("");
+  const std::function<std::string()> fixture = [in_name] {
+    return devserver::load_fixture(devserver::default_fixtures_dir(), in_name).value_or("");
+  };
   for (auto _ : state) benchmark::DoNotOptimize(devserver::answer_from_db(db, in_name, player_form(), fixture));
 }
 BENCHMARK_CAPTURE(bm_db_get_in_process, equipment_get4, "equipment_get4_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, goods_get2, "goods_get2_req")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(bm_db_get_in_process, basic_info_get15, "basic_info_get15_req")->Unit(benchmark::kMicrosecond);
+
+// What the fixture path does for the same answer: the file read and filled.
+void bm_fixture_answer_in_process(benchmark::State& state) {
+  const std::map<std::string, std::string> fill = devserver::default_state();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(devserver::fill_placeholders(
+        devserver::load_fixture(devserver::default_fixtures_dir(), "basic_info_get15_req").value_or(""), fill));
+}
+BENCHMARK(bm_fixture_answer_in_process)->Unit(benchmark::kMicrosecond);
 
 // A request answered whole over loopback, from the database (the player's
 // uid) or from the fixture (a uid the database does not play).
@@ -41,6 +52,7 @@ void bm_http_answer(benchmark::State& state, const char* in_name, bool in_from_d
   }
   httplib::Client client("127.0.0.1", server.port());
   client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
   const httplib::MultipartFormDataItems form = {{"uid", in_from_db ? PLAYER : STRANGER, "", ""},
                                                 {"db_idx", "1", "", ""}};
   const std::string path = std::string("/game1/handler/") + in_name + ".php";

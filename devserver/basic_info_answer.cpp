@@ -1,29 +1,55 @@
 #include "devserver/basic_info_answer.h"
 
-#include "devserver/answer_lists.h"
+#include <optional>
 
 namespace devserver {
+namespace {
+
+// The answer's lists as texts, each with its closing "end" ("a|b|end",
+// "end"), after the two leading fields; nothing when the answer is not a
+// success of exactly that many lists.
+std::optional<std::array<std::string_view, BASIC_INFO_LIST_COUNT>> list_texts(std::string_view in_answer) {
+  if (!in_answer.starts_with("0|1|")) return std::nullopt;
+  std::array<std::string_view, BASIC_INFO_LIST_COUNT> out;
+  size_t list = 0, list_start = 4, at = 4;
+  while (at <= in_answer.size()) {
+    const size_t bar = std::min(in_answer.find('|', at), in_answer.size());
+    if (in_answer.substr(at, bar - at) == "end") {
+      if (list == BASIC_INFO_LIST_COUNT) return std::nullopt;
+      out[list++] = in_answer.substr(list_start, bar - list_start);
+      list_start = bar + 1;
+    }
+    at = bar + 1;
+  }
+  if (list != BASIC_INFO_LIST_COUNT || list_start <= in_answer.size()) return std::nullopt;
+  return out;
+}
+
+}  // namespace
 
 std::string mail_count_rows(player_db& in_db) {
-  sqlite_statement count = in_db.db().prepare("SELECT count(*) FROM mail");
+  sqlite_statement& count = in_db.db().prepare("SELECT count(*) FROM mail");
   count.step();
   return std::to_string(count.int_at(0)) + "|end";
 }
 
 std::string basic_info_answer(std::string_view in_fixture, player_db& in_db) {
-  const answer_lists fixture = split_answer(in_fixture, 2);
-  if (fixture.head.size() != 2 || fixture.head[1] != "1" || fixture.lists.size() != BASIC_INFO_LIST_COUNT)
-    return std::string(in_fixture);
-  std::array<std::string, BASIC_INFO_LIST_COUNT> texts;
-  for (size_t at = 0; at < BASIC_INFO_LIST_COUNT; ++at) {
-    for (const std::string& field : fixture.lists[at]) texts[at] += field + "|";
-    texts[at] += "end";
+  const std::optional<std::array<std::string_view, BASIC_INFO_LIST_COUNT>> fixture = list_texts(in_fixture);
+  if (!fixture) return std::string(in_fixture);
+  player_db::list_cache& cache = in_db.basic_info_cache();
+  if (const uint64_t version = in_db.version(); cache.version != version) {
+    cache.texts.assign(BASIC_INFO_LIST_COUNT, std::string());
+    for (const basic_info_list& list : BASIC_INFO_OWNED) cache.texts[list.position] = in_db.rows(*list.list);
+    cache.texts[BASIC_INFO_MAIL_COUNT] = mail_count_rows(in_db);
+    cache.version = version;
   }
-  for (const basic_info_list& owned : BASIC_INFO_OWNED) texts[owned.position] = in_db.rows(*owned.list);
-  texts[BASIC_INFO_MAIL_COUNT] = mail_count_rows(in_db);
-  std::string out = fixture.head[0] + "|" + fixture.head[1];
-  for (const std::string& text : texts) out += "|" + text;
-  for (const std::string& field : fixture.tail) out += "|" + field;
+  const std::vector<std::string>& owned = cache.texts;
+  std::string out = "0|1";
+  out.reserve(in_fixture.size() + 256);
+  for (size_t at = 0; at < BASIC_INFO_LIST_COUNT; ++at) {
+    out += '|';
+    out += owned[at].empty() ? (*fixture)[at] : std::string_view(owned[at]);
+  }
   return out;
 }
 

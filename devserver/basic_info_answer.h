@@ -36,7 +36,7 @@ inline constexpr std::array<basic_info_list, 11> BASIC_INFO_OWNED = {{
 inline constexpr size_t BASIC_INFO_MAIL_COUNT = 35;
 
 // The basic-info answer built from the fixture's answer and the database.
-// An answer that is not a success with the 41 lists is given back as it is.
+// An answer that is not a success of exactly the 41 lists is given back as it is.
 std::string basic_info_answer(std::string_view in_fixture, player_db& in_db);
 
 // The mail count list: the number of letters held, then "end".

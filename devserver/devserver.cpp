@@ -192,7 +192,7 @@ struct server::impl {
   // registered here); an account made here starts from the fixtures.
   bool plays_from_db(const std::vector<form_field>& in_fields) const {
     const std::string uid = field_value(in_fields, "uid").value_or("");
-    if (uid.empty()) return false;
+    if (!opts.player_db || uid.empty()) return false;
     if (uid == state.at("uid")) return true;
     return state.at("lenient_accounts") == "1" && !players.is_made_here(uid);
   }
@@ -202,8 +202,9 @@ struct server::impl {
   std::optional<std::string> answer_from_player(const recorded_request& in_request,
                                                 const std::map<std::string, std::string>& in_fill) {
     if (!plays_from_db(in_request.fields)) return std::nullopt;
-    const std::string fixture = fill_placeholders(
-        load_fixture(opts.fixtures_dir, in_request.name).value_or(""), in_fill);
+    const std::function<std::string()> fixture = [&] {
+      return fill_placeholders(load_fixture(opts.fixtures_dir, in_request.name).value_or(""), in_fill);
+    };
     std::optional<db_answer> answer = answer_from_db(player, in_request.name, in_request.fields, fixture);
     if (!answer) return std::nullopt;
     if (!answer->refusal.empty()) {
@@ -466,6 +467,13 @@ std::vector<recorded_request> server::requests_named(const std::string& name) co
   for (auto& r : requests())
     if (r.name == name) out.push_back(r);
   return out;
+}
+
+std::optional<std::string> server::apply(const std::string& name, const std::vector<form_field>& fields) {
+  std::lock_guard lock(impl_->mutex);
+  recorded_request request{request_kind::game, "", name, {{"uid", impl_->state.at("uid")}}, ""};
+  request.fields.insert(request.fields.end(), fields.begin(), fields.end());
+  return impl_->answer_from_player(request, impl_->state);
 }
 
 void server::reset() {

@@ -16,7 +16,7 @@ struct held_item {
 };
 
 held_item find_item(player_db& in_db, int64_t in_inventory) {
-  sqlite_statement select = in_db.db().prepare("SELECT locked FROM equipment WHERE inven = ?");
+  sqlite_statement& select = in_db.db().prepare("SELECT locked FROM equipment WHERE inven = ?");
   select.bind(in_inventory);
   if (!select.step()) return {};
   return {true, select.int_at(0) == 1};
@@ -51,7 +51,8 @@ void add_items(request_context& in_context, const std::string& in_items) {
   std::vector<int64_t> added;
   for (const std::string& item : split_text(in_items, ',')) {
     const std::optional<std::vector<int64_t>> parts = row_numbers(split_text(item, '|'), 3);
-    if (!parts || (*parts)[0] < 0 || (*parts)[0] > MAX_INVENTORY || (*parts)[1] < 0 || (*parts)[2] < -1)
+    // An unanalysed item has no equipment index yet, only its hidden base.
+    if (!parts || (*parts)[0] < 0 || (*parts)[0] > MAX_INVENTORY || (*parts)[1] < -1 || (*parts)[2] < -1)
       return form.refuse("field \"equipment_list\" malformed: " + in_items);
     if (find_item(in_context.db, (*parts)[0]).held)
       return form.refuse("equipment " + std::to_string((*parts)[0]) + " already held");
@@ -161,7 +162,7 @@ std::string equipment_reinforcement(request_context& in_context) {
       .prepare("UPDATE equipment SET level = level + ?, fails = fails + ? WHERE inven = ?")
       .bind(success, 1 - success, inventory)
       .run();
-  sqlite_statement item = in_context.db.db().prepare("SELECT level, fails FROM equipment WHERE inven = ?");
+  sqlite_statement& item = in_context.db.db().prepare("SELECT level, fails FROM equipment WHERE inven = ?");
   item.bind(inventory);
   item.step();
   return "0|1|" + std::to_string(inventory) + "|" + item.text_at(0) + "|" + item.text_at(1);

@@ -75,6 +75,7 @@ void player_db::reseed() {
   db_.exec("DELETE FROM meta");
   seed();
   transaction.commit();
+  note_write();
 }
 
 void player_db::seed() {
@@ -88,6 +89,14 @@ void player_db::seed() {
   const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   set_meta("attendance_granted_on", std::to_string(today.time_since_epoch().count()));
   set_meta("seeded", "1");
+}
+
+uint64_t player_db::version() {
+  sqlite_statement& data_version = db_.prepare("PRAGMA data_version");
+  data_version.step();
+  const auto others = static_cast<uint64_t>(data_version.int_at(0));
+  data_version.reset();
+  return (own_writes_ << 32) + others;
 }
 
 std::string player_db::select_sql(const owned_list& in_list, std::string_view in_where) {
@@ -104,7 +113,7 @@ std::string player_db::joined_rows(sqlite_statement& in_select, int in_width) {
 }
 
 void player_db::put(const owned_list& in_list, const std::vector<std::string>& in_fields) {
-  sqlite_statement insert = db_.prepare("INSERT OR REPLACE INTO " + std::string(in_list.table) + "(" +
+  sqlite_statement& insert = db_.prepare("INSERT OR REPLACE INTO " + std::string(in_list.table) + "(" +
                                         std::string(in_list.columns) + ") VALUES(" + placeholders(in_list.width) +
                                         ")");
   for (size_t at = 0; at < in_fields.size() && at < static_cast<size_t>(in_list.width); ++at)
@@ -113,9 +122,11 @@ void player_db::put(const owned_list& in_list, const std::vector<std::string>& i
 }
 
 std::string player_db::meta(std::string_view in_key) {
-  sqlite_statement select = db_.prepare("SELECT value FROM meta WHERE key = ?");
+  sqlite_statement& select = db_.prepare("SELECT value FROM meta WHERE key = ?");
   select.bind(in_key);
-  return select.step() ? select.text_at(0) : std::string();
+  std::string value = select.step() ? select.text_at(0) : std::string();
+  select.reset();
+  return value;
 }
 
 void player_db::set_meta(std::string_view in_key, std::string_view in_value) {

@@ -57,7 +57,7 @@ class player_db {
   // with `?` bound to `in_values`).
   template <class... Values>
   std::string rows(const owned_list& in_list, std::string_view in_where = {}, const Values&... in_values) {
-    sqlite_statement select = db_.prepare(select_sql(in_list, in_where));
+    sqlite_statement& select = db_.prepare(select_sql(in_list, in_where));
     select.bind(in_values...);
     return joined_rows(select, in_list.width);
   }
@@ -67,6 +67,19 @@ class player_db {
   // The player's value of a kept setting (nickname, attendance, ...), or "".
   std::string meta(std::string_view in_key);
   void set_meta(std::string_view in_key, std::string_view in_value);
+
+  // Changes whenever the database changed, by this connection's writes
+  // (`note_write` after each commit) or another connection's.
+  uint64_t version();
+  void note_write() { ++own_writes_; }
+
+  // The owned lists of the basic-info download as of `version`: a download
+  // between two writes does not select them again.
+  struct list_cache {
+    uint64_t version = UINT64_MAX;
+    std::vector<std::string> texts;
+  };
+  list_cache& basic_info_cache() { return basic_info_cache_; }
 
   sqlite_db& db() { return db_; }
   const std::string& fixtures_dir() const { return fixtures_dir_; }
@@ -79,6 +92,8 @@ class player_db {
 
   sqlite_db db_;
   std::string fixtures_dir_;
+  uint64_t own_writes_ = 0;
+  list_cache basic_info_cache_;
 };
 
 }  // namespace devserver

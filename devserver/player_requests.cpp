@@ -26,20 +26,24 @@ const db_request* find_db_request(std::string_view in_name) {
 }  // namespace
 
 std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_name,
-                                        const std::vector<form_field>& in_fields, std::string_view in_fixture) {
+                                        const std::vector<form_field>& in_fields,
+                                        const std::function<std::string()>& in_fixture) {
   const db_request* request = find_db_request(in_name);
   if (!request) return std::nullopt;
   form_reader form(in_fields);
   request_context context{request->name, in_db, form, in_fixture};
   if (!request->writes) {
     std::string body = request->answer(context);
+    in_db.db().reset_all();
     if (form.ok()) return db_answer{std::move(body), {}};
     return db_answer{std::string(request->failure), form.problem()};
   }
   sqlite_transaction transaction(in_db.db());
   std::string body = request->answer(context);
+  in_db.db().reset_all();
   if (!form.ok()) return db_answer{std::string(request->failure), form.problem()};
   transaction.commit();
+  in_db.note_write();
   return db_answer{std::move(body), {}};
 }
 
@@ -59,7 +63,7 @@ bool is_counted_reward(int64_t in_type) {
 }
 
 int64_t goods_amount(player_db& in_db, int64_t in_type, int64_t in_index) {
-  sqlite_statement select = in_db.db().prepare("SELECT value FROM goods WHERE type = ? AND idx = ?");
+  sqlite_statement& select = in_db.db().prepare("SELECT value FROM goods WHERE type = ? AND idx = ?");
   select.bind(in_type, in_index);
   return select.step() ? select.int_at(0) : 0;
 }

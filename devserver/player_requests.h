@@ -3,6 +3,7 @@
 // against the player's rows and, when it is sound, applies its effect in one
 // transaction and answers from the database. A refused request writes
 // nothing and answers its failure form; the refusal names the problem.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,9 @@ struct request_context {
   std::string_view name;
   player_db& db;
   form_reader& form;
-  std::string_view fixture;  // the request's fixture answer ("" without one)
+  // The request's fixture answer, filled ("" without one); read only by the
+  // handlers that build on it.
+  const std::function<std::string()>& fixture;
 };
 
 struct db_request {
@@ -39,7 +42,8 @@ struct db_answer {
 
 // The answer of a request the database owns; nothing for any other.
 std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_name,
-                                        const std::vector<form_field>& in_fields, std::string_view in_fixture);
+                                        const std::vector<form_field>& in_fields,
+                                        const std::function<std::string()>& in_fixture);
 
 // The names of the owned requests, in table order (for the docs' check).
 std::vector<std::string_view> db_request_names();

@@ -34,7 +34,7 @@ std::string goods_changed(request_context& in_context, const goods_fields& in_go
 
 std::string basic_info_get(request_context& in_context) {
   in_context.form.text("uid");
-  return basic_info_answer(in_context.fixture, in_context.db);
+  return basic_info_answer(in_context.fixture(), in_context.db);
 }
 
 std::string goods_get(request_context& in_context) { return "0|1|-1|" + in_context.db.rows(lists::GOODS); }
@@ -57,6 +57,14 @@ std::string goods_sub(request_context& in_context) {
   return goods_changed(in_context, goods);
 }
 
+// The soldiers are the fixtures', but the gold of a sale is the player's.
+std::string soldier_sell(request_context& in_context) {
+  in_context.form.text("inven_list");
+  const goods_fields gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", 1);
+  if (in_context.form.ok()) add_goods(in_context.db, gold.type, gold.index, gold.value);
+  return "0|1|" + std::to_string(gold.type) + "|" + std::to_string(gold.index);
+}
+
 std::string stage_get(request_context& in_context) {
   return "0|1|" + in_context.db.rows(lists::STAGES) + "|" + in_context.db.rows(lists::STAGE_REWARDS);
 }
@@ -68,7 +76,7 @@ std::string stage_clear(request_context& in_context) {
   const int64_t level = form.number("lv", 1, MAX_INDEX);
   const int64_t reward_level = form.number("lv_reward", -1, MAX_INDEX);
   const goods_fields gold = read_goods(form, "goods_type", "goods_index", "goods_value", 0);
-  const int64_t clear_time = form.number("clear_time", 0, MAX_AMOUNT);
+  const int64_t clear_time = form.number("clear_time", -1, MAX_AMOUNT);  // -1: not timed
   if (!form.ok()) return {};
   in_context.db.db()
       .prepare(
@@ -82,13 +90,13 @@ std::string stage_clear(request_context& in_context) {
 
 std::string stage_fail(request_context& in_context) {
   in_context.form.number("idx", 0, MAX_INDEX);
-  const goods_fields gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", 0);
+  const goods_fields gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", -1);  // -1: none
   if (in_context.form.ok() && gold.value > 0) add_goods(in_context.db, gold.type, gold.index, gold.value);
   return "0|1";
 }
 
 bool has_stage(player_db& in_db, int64_t in_stage) {
-  sqlite_statement select = in_db.db().prepare("SELECT 1 FROM stage WHERE idx = ?");
+  sqlite_statement& select = in_db.db().prepare("SELECT 1 FROM stage WHERE idx = ?");
   select.bind(in_stage);
   return select.step();
 }
@@ -124,7 +132,7 @@ std::string mail_count_get(request_context& in_context) { return "0|1|" + mail_c
 std::string mail_take(request_context& in_context) {
   const std::vector<int64_t> letters = in_context.form.numbers("msg_list", 0, MAX_AMOUNT);
   for (int64_t letter : letters) {
-    sqlite_statement select =
+    sqlite_statement& select =
         in_context.db.db().prepare("SELECT reward_type, reward_idx, reward_value FROM mail WHERE no = ?");
     select.bind(letter);
     if (!select.step()) {
@@ -185,7 +193,7 @@ int64_t seconds_to_tomorrow() {
 
 // The day's row "type|index|value"; nothing when the day has none.
 std::optional<std::string> attendance_reward(player_db& in_db, int64_t in_day) {
-  sqlite_statement select =
+  sqlite_statement& select =
       in_db.db().prepare("SELECT reward_type, reward_idx, reward_value FROM attendance WHERE day = ?");
   select.bind(in_day);
   if (!select.step()) return std::nullopt;
@@ -211,7 +219,7 @@ std::string attendance_refresh(request_context& in_context) {
         .run();
   }
   const std::optional<std::string> reward = attendance_reward(db, day);
-  if (!reward) return std::string(in_context.fixture);  // a table without days: the fixture's answer
+  if (!reward) return in_context.fixture();  // a table without days: the fixture's answer
   return std::string(grant ? "0|1|" : "0|2|") + std::to_string(day) + "|" + *reward + "|" +
          std::to_string(seconds_to_tomorrow());
 }
@@ -226,6 +234,7 @@ const std::vector<db_request>& progress_db_requests() {
         {"goods_each_get2_req", &goods_each_get, false},
         {"goods_add2_req", &goods_add, true},
         {"goods_sub_req", &goods_sub, true},
+        {"soldier_sell_req", &soldier_sell, true},
         {"stage_get3_req", &stage_get, false},
         {"stage_clear3_req", &stage_clear, true},
         {"stage_fail_req", &stage_fail, true},

@@ -32,6 +32,11 @@ void sqlite_statement::run() {
   }
 }
 
+void sqlite_statement::reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
 int64_t sqlite_statement::int_at(int in_column) const { return sqlite3_column_int64(statement_, in_column); }
 
 std::string sqlite_statement::text_at(int in_column) const {
@@ -64,7 +69,22 @@ sqlite_db::sqlite_db(const std::string& in_path) {
   exec("PRAGMA foreign_keys=ON;");
 }
 
-sqlite_db::~sqlite_db() { sqlite3_close(db_); }
+sqlite_db::~sqlite_db() {
+  statements_.clear();
+  sqlite3_close(db_);
+}
+
+sqlite_statement& sqlite_db::prepare(std::string_view in_sql) {
+  auto it = statements_.find(std::string(in_sql));
+  if (it == statements_.end())
+    it = statements_.emplace(std::string(in_sql), std::make_unique<sqlite_statement>(db_, in_sql)).first;
+  it->second->reset();
+  return *it->second;
+}
+
+void sqlite_db::reset_all() {
+  for (auto& [sql, statement] : statements_) statement->reset();
+}
 
 void sqlite_db::exec(std::string_view in_sql) {
   char* message = nullptr;

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace devserver {
 
@@ -42,6 +44,8 @@ class sqlite_statement {
   void run();
   int64_t int_at(int in_column) const;
   std::string text_at(int in_column) const;
+  // Ready to run again, its values unbound.
+  void reset();
 
  private:
   sqlite3* db_;
@@ -60,12 +64,16 @@ class sqlite_db {
 
   // Runs one or more statements that take no values.
   void exec(std::string_view in_sql);
-  sqlite_statement prepare(std::string_view in_sql) { return sqlite_statement(db_, in_sql); }
+  // The statement of that text, prepared once and kept, reset for a new run.
+  sqlite_statement& prepare(std::string_view in_sql);
+  // Ends every kept statement's run, so none holds a read open between requests.
+  void reset_all();
   // The journal mode in force ("wal" for a file, "memory" in memory).
   std::string journal_mode();
 
  private:
   sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, std::unique_ptr<sqlite_statement>> statements_;
 };
 
 // A write transaction (taken at once, so two writers never deadlock on an

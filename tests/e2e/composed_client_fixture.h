@@ -46,7 +46,7 @@ class composed_client_test : public ::testing::Test {
   static constexpr const char* KNOWN_UID = "1000000000000001";  // the devserver's player
 
   void SetUp() override {
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+    server_ = test_support::start_loopback_devserver(test_support::PLAYER_MODE);
     ASSERT_TRUE(server_);
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
     // A fresh device: with no data folder the settings record stays in memory, so an earlier client's
