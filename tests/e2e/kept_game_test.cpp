@@ -1,7 +1,8 @@
 // The returning player's game kept by the devserver's database: what a
 // person does by taps (the language switched, an item sold, another
-// disassembled) is still there after the devserver restarts on its data
-// folder and the client signs in again as a fresh device.
+// disassembled, a third unlocked, a letter taken) is still there after the
+// devserver restarts on its data folder and the client signs in again as a
+// fresh device.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "items/equipment_info.h"
 #include "items/equipment_info_mgr.h"
 #include "network/network_settings.h"
+#include "services/message_box_info_mgr.h"
 #include "support/offscreen_painter.h"
 #include "ui/lang_select.h"
 
@@ -82,36 +84,57 @@ class kept_game : public e2e_support::account_join {
     settle(10);
     return dynamic_cast<equipment_manage*>(ns_popup::popup_mgr::instance().get_item(index::EQUIPMENT_MANAGE));
   }
-  // The kind's tab, the grid cell of the item, then the detail's button and
-  // the popup it opens with its own button of the same name, all tapped.
-  ::testing::AssertionResult act_on(const char* in_kind_tab, int32_t in_inventory, const char* in_button,
-                                    index in_popup) {
+  // The equipment popup with the item in its detail: its kind's tab and
+  // its grid cell tapped. Null (with the reason reported) when it cannot be.
+  ns_equipment::manage::manage::detail::detail* select(const char* in_kind_tab, int32_t in_inventory) {
     equipment_manage* manage = open_equipment();
-    if (!manage) return ::testing::AssertionFailure() << "the equipment popup does not open";
+    if (!manage) return ADD_FAILURE() << "the equipment popup does not open", nullptr;
     // The kind shown already takes no tap on its own tab.
     if (tap(in_kind_tab, manage->owner())) settle(10);
     engine::game_object* sort = nullptr;
     engine::vec2 centre;
-    if (!test_support::find_reachable("sort", manage->owner(), sort, centre))
-      return ::testing::AssertionFailure() << "no grid";
+    if (!test_support::find_reachable("sort", manage->owner(), sort, centre)) return ADD_FAILURE() << "no grid", nullptr;
     auto* grid = sort->parent()->get_component<ns_equipment::manage::manage::inventory::part_equipment>()->get_list();
-    for (int i = 0; i < grid->data_count(); ++i)
-      if (grid->GetDataType(i)->inventory_index() == in_inventory && grid->GetItemType(i)) {
-        if (auto tapped = tap(*grid->GetItemType(i)->owner()); !tapped) return tapped;
-        settle(5);
-        auto* detail = manage->owner()->find_child("contents/manage/detail")
-                           ->get_component<ns_equipment::manage::manage::detail::detail>();
-        if (detail->inventory_index() != in_inventory)
-          return ::testing::AssertionFailure() << "the detail shows " << detail->inventory_index();
-        if (auto tapped = tap(in_button, detail->owner()); !tapped) return tapped;
-        if (!shown_and_settled(in_popup)) return ::testing::AssertionFailure() << in_button << " opens nothing";
-        if (auto tapped = tap(in_popup, in_button); !tapped) return tapped;
-        run_until([] { return false; }, 60, 5);  // the request and the refetches
-        ns_popup::popup_mgr::instance().hide_all(true);
-        settle(30);
-        return ::testing::AssertionSuccess();
-      }
-    return ::testing::AssertionFailure() << "the grid shows no item " << in_inventory;
+    for (int i = 0; i < grid->data_count(); ++i) {
+      if (grid->GetDataType(i)->inventory_index() != in_inventory || !grid->GetItemType(i)) continue;
+      if (auto tapped = tap(*grid->GetItemType(i)->owner()); !tapped) return ADD_FAILURE() << tapped.message(), nullptr;
+      settle(5);
+      auto* detail = manage->owner()->find_child("contents/manage/detail")
+                         ->get_component<ns_equipment::manage::manage::detail::detail>();
+      if (detail->inventory_index() == in_inventory) return detail;
+      return ADD_FAILURE() << "the detail shows " << detail->inventory_index(), nullptr;
+    }
+    return ADD_FAILURE() << "the grid shows no item " << in_inventory, nullptr;
+  }
+  // The item's detail button and the popup it opens, with its own button of the same name.
+  ::testing::AssertionResult act_on(const char* in_kind_tab, int32_t in_inventory, const char* in_button,
+                                    index in_popup) {
+    auto* detail = select(in_kind_tab, in_inventory);
+    if (!detail) return ::testing::AssertionFailure() << "item " << in_inventory << " cannot be chosen";
+    if (auto tapped = tap(in_button, detail->owner()); !tapped) return tapped;
+    if (!shown_and_settled(in_popup)) return ::testing::AssertionFailure() << in_button << " opens nothing";
+    if (auto tapped = tap(in_popup, in_button); !tapped) return tapped;
+    run_until([] { return false; }, 60, 5);  // the request and the refetches
+    close_popups();
+    return ::testing::AssertionSuccess();
+  }
+  void close_popups() {
+    ns_popup::popup_mgr::instance().hide_all(true);
+    settle(30);
+  }
+  // The map HUD's mail button; true once the letters are listed.
+  bool open_mail(int in_letters) {
+    return tap_until("btn_message", [] { return is_show(index::MESSAGE_BOX); }) &&
+           run_until([in_letters] { return ns_message_box::message_box_info_mgr::instance().count() == in_letters; },
+                     600) &&
+           shown_and_settled(index::MESSAGE_BOX);
+  }
+  // What the text's graphic drew in this frame; "" when nothing.
+  std::string drawn_text(const engine::game_object& in_text) {
+    test_support::offscreen_painter painter;
+    if (!painter.ready()) return {};
+    const auto drawn = painter.paint(app_).of(in_text.get_component<engine::graphic>());
+    return drawn.empty() ? std::string() : drawn.front()->content;
   }
   // Whether a text run of the frame holds `in_part`.
   bool draws(std::string_view in_part) {
@@ -132,18 +155,25 @@ class kept_game : public e2e_support::account_join {
   std::string data_dir_;
 };
 
-TEST_F(kept_game, the_language_a_sale_and_a_disassembly_stay_after_the_server_restarts) {
+TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_TRUE(switch_to_korean());
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(open_equipment());
   EXPECT_TRUE(draws("4/120")) << "the fixtures' four items";
-  ns_popup::popup_mgr::instance().hide_all(true);
-  settle(30);
+  close_popups();
   ASSERT_TRUE(act_on("item_shield", 3, "btn_sell", index::EQUIPMENT_SELL));             // the shield D
   ASSERT_TRUE(act_on("item_cane", 0, "btn_disassemble", index::EQUIPMENT_DISASSEMBLE));  // the cane A
-  ASSERT_EQ(server_->requests_named("equipment_sell_req").size(), 1u);
-  ASSERT_EQ(server_->requests_named("equipment_disassemble2_req").size(), 1u);
+  auto* ring = select("item_ring", 1);  // the set ring, locked
+  ASSERT_NE(ring, nullptr);
+  ASSERT_TRUE(tap("btn_lock", ring->owner()));
+  ASSERT_TRUE(run_until([this] { return !server_->requests_named("equipment_lock_set_req").empty(); }, 120));
+  close_popups();
+  ASSERT_TRUE(open_mail(3));
+  ASSERT_TRUE(tap("btn_take", shown_root(index::MESSAGE_BOX)));
+  ASSERT_TRUE(run_until([this] { return !server_->requests_named("message_box_take2_req").empty(); }, 120));
+  run_until([] { return false; }, 60, 5);
+  close_popups();
 
   restart_server();
   sign_in_again();
@@ -153,10 +183,13 @@ TEST_F(kept_game, the_language_a_sale_and_a_disassembly_stay_after_the_server_re
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(open_equipment());
   EXPECT_TRUE(draws("2/120")) << "the sold and the disassembled item are gone";
-  auto& store = ns_equipment::equipment_info_mgr_my::instance();
-  EXPECT_EQ(store.get_info_using_inventory_index(3), nullptr);
-  EXPECT_EQ(store.get_info_using_inventory_index(0), nullptr);
-  EXPECT_NE(store.get_info_using_inventory_index(1), nullptr);
+  close_popups();
+  ring = select("item_ring", 1);
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(drawn_text(*ring->owner()->find_child("contents/btn_lock/txt")), lang_mgr::instance().get_text("LOCK"))
+      << "the ring stays unlocked: its button offers to lock it";
+  close_popups();
+  EXPECT_TRUE(open_mail(2)) << "the letter taken stays taken";
 }
 
 }  // namespace
