@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "devserver/answer_lists.h"
@@ -243,6 +244,45 @@ TEST_F(player_db_http, concurrent_writers_on_one_file_lose_nothing) {
   EXPECT_EQ(pragma(file, "PRAGMA journal_mode"), "wal");
   EXPECT_EQ(pragma(file, "PRAGMA integrity_check"), "ok");
   EXPECT_EQ(violations_text(), "");
+}
+
+// The first refresh of a new day grants the next day's reward by mail;
+// the rest of that day only tell the day reached.
+TEST_F(player_db_http, attendance_grants_one_day_a_day_by_mail) {
+  stop();
+  const std::filesystem::path fixtures =
+      std::filesystem::temp_directory_path() / ("devserver_fixtures_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(fixtures);
+  std::filesystem::copy(default_fixtures_dir(), fixtures);
+  answer_lists basic = split_answer(*load_fixture(fixtures.string(), "basic_info_get15_req"), 2);
+  basic.lists[38] = {"1", "0", "1", "100", "2", "0", "0", "1000"};  // day 1: 100 stones, day 2: 1000 gold
+  std::string text = basic.head[0] + "|" + basic.head[1];
+  for (const auto& list : basic.lists) {
+    for (const std::string& field : list) text += "|" + field;
+    text += "|end";
+  }
+  std::ofstream(fixtures / "basic_info_get15_req.txt") << text;
+  data_dir_ = (fixtures / "data").string();
+  options opts;
+  opts.fixtures_dir = fixtures.string();
+  opts.port = 0;
+  opts.data_dir = data_dir_;
+  server_ = std::make_unique<server>(opts);
+  ASSERT_TRUE(server_->start());
+  client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
+  const auto day_part = [](const std::string& in_answer) { return in_answer.substr(0, in_answer.rfind('|')); };
+
+  EXPECT_EQ(day_part(post("attendance_refresh2_req", {{"db_idx", "1"}})), "0|2|1|0|1|100") << "granted today";
+  EXPECT_EQ(pragma(data_dir_ + "/" + PLAYER_DB_FILE, "UPDATE meta SET value = '0' WHERE key = 'attendance_granted_on'"),
+            "");  // as if the last grant were long ago
+  EXPECT_EQ(day_part(post("attendance_refresh2_req", {{"db_idx", "1"}})), "0|1|2|0|0|1000");
+  EXPECT_EQ(day_part(post("attendance_refresh2_req", {{"db_idx", "1"}})), "0|2|2|0|0|1000");
+  EXPECT_EQ(post("message_box_count_get_req", {{"db_idx", "1"}}), "0|1|4|end");
+  EXPECT_NE(post("message_box_get_req", {{"db_idx", "1"}}).find("|14|0|0|0|1000|"), std::string::npos);
+  EXPECT_EQ(violations_text(), "");
+  stop();
+  std::filesystem::remove_all(fixtures);
+  data_dir_.clear();
 }
 
 // The devserver executable beside this test program, on the folder and a free port.

@@ -25,11 +25,33 @@ const db_request* find_db_request(std::string_view in_name) {
 
 }  // namespace
 
+namespace {
+
+db_answer run(const db_request& in_request, player_db& in_db, const std::vector<form_field>& in_fields,
+              const std::function<std::string()>& in_fixture);
+
+}  // namespace
+
 std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_name,
                                         const std::vector<form_field>& in_fields,
                                         const std::function<std::string()>& in_fixture) {
   const db_request* request = find_db_request(in_name);
   if (!request) return std::nullopt;
+  try {
+    return run(*request, in_db, in_fields, in_fixture);
+  } catch (const sqlite_error& error) {
+    // The transaction rolled back as it was left: nothing written.
+    in_db.db().reset_all();
+    return db_answer{std::string(request->failure), std::string("database error: ") + error.what()};
+  }
+}
+
+namespace {
+
+// Runs the handler, in a write transaction for an effect.
+db_answer run(const db_request& in_request, player_db& in_db, const std::vector<form_field>& in_fields,
+              const std::function<std::string()>& in_fixture) {
+  const db_request* request = &in_request;
   form_reader form(in_fields);
   request_context context{request->name, in_db, form, in_fixture};
   if (!request->writes) {
@@ -46,6 +68,8 @@ std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_na
   in_db.note_write();
   return db_answer{std::move(body), {}};
 }
+
+}  // namespace
 
 std::vector<std::string_view> db_request_names() {
   std::vector<std::string_view> out;

@@ -213,8 +213,8 @@ std::string attendance_refresh(request_context& in_context) {
     db.set_meta("attendance_granted_on", std::to_string(today()));
     db.db()
         .prepare(
-            "INSERT INTO mail(no, type, reward_type, reward_idx, reward_value) SELECT coalesce(max(no), 0) + 1, 0, "
-            "reward_type, reward_idx, reward_value FROM mail, attendance WHERE day = ?")
+            "INSERT INTO mail(no, type, reward_type, reward_idx, reward_value) SELECT (SELECT coalesce(max(no), 0) + 1 "
+            "FROM mail), 0, reward_type, reward_idx, reward_value FROM attendance WHERE day = ?")
         .bind(day)
         .run();
   }
