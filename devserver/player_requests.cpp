@@ -23,12 +23,25 @@ const db_request* find_db_request(std::string_view in_name) {
   return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
+// Runs the handler, in a write transaction for an effect.
 db_answer run(const db_request& in_request, player_db& in_db, const std::vector<form_field>& in_fields,
-              const std::function<std::string()>& in_fixture);
+              const std::function<std::string()>& in_fixture) {
+  form_reader form(in_fields);
+  request_context context{in_request.name, in_db, form, in_fixture};
+  if (!in_request.writes) {
+    std::string body = in_request.answer(context);
+    in_db.db().reset_all();
+    if (form.ok()) return db_answer{std::move(body), {}};
+    return db_answer{std::string(in_request.failure), form.problem()};
+  }
+  sqlite_transaction transaction(in_db.db());
+  std::string body = in_request.answer(context);
+  in_db.db().reset_all();
+  if (!form.ok()) return db_answer{std::string(in_request.failure), form.problem()};
+  transaction.commit();
+  in_db.note_write();
+  return db_answer{std::move(body), {}};
+}
 
 }  // namespace
 
@@ -44,37 +57,6 @@ std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_na
     in_db.db().reset_all();
     return db_answer{std::string(request->failure), std::string("database error: ") + error.what()};
   }
-}
-
-namespace {
-
-// Runs the handler, in a write transaction for an effect.
-db_answer run(const db_request& in_request, player_db& in_db, const std::vector<form_field>& in_fields,
-              const std::function<std::string()>& in_fixture) {
-  const db_request* request = &in_request;
-  form_reader form(in_fields);
-  request_context context{request->name, in_db, form, in_fixture};
-  if (!request->writes) {
-    std::string body = request->answer(context);
-    in_db.db().reset_all();
-    if (form.ok()) return db_answer{std::move(body), {}};
-    return db_answer{std::string(request->failure), form.problem()};
-  }
-  sqlite_transaction transaction(in_db.db());
-  std::string body = request->answer(context);
-  in_db.db().reset_all();
-  if (!form.ok()) return db_answer{std::string(request->failure), form.problem()};
-  transaction.commit();
-  in_db.note_write();
-  return db_answer{std::move(body), {}};
-}
-
-}  // namespace
-
-std::vector<std::string_view> db_request_names() {
-  std::vector<std::string_view> out;
-  for (const db_request* request : all_requests()) out.push_back(request->name);
-  return out;
 }
 
 bool is_counted_reward(int64_t in_type) {

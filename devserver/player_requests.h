@@ -45,9 +45,6 @@ std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_na
                                         const std::vector<form_field>& in_fields,
                                         const std::function<std::string()>& in_fixture);
 
-// The names of the owned requests, in table order (for the docs' check).
-std::vector<std::string_view> db_request_names();
-
 // Goods rows: reward types whose value is an amount the goods list holds.
 bool is_counted_reward(int64_t in_type);
 int64_t goods_amount(player_db& in_db, int64_t in_type, int64_t in_index);
