@@ -8,13 +8,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <regex>
 #include <thread>
 
 #include "devserver/accounts.h"
-#include "devserver/kept_equipment.h"
 #include "devserver/answer_writer.h"
+#include "devserver/player_requests.h"
 #include "devserver/protocol_table.h"
 
 namespace devserver {
@@ -169,15 +170,55 @@ struct server::impl {
   std::map<std::pair<std::string, std::string>, std::deque<scripted_answer>> scripts;  // (prefix, name)
   std::map<std::string, std::string> state;
   accounts players;
-  kept_equipment equipment;
+  player_db player;
 
-  explicit impl(options o) : opts(std::move(o)) { start_state(); }
+  explicit impl(options o) : opts(std::move(o)), player(db_path(opts), opts.fixtures_dir) { start_state(); }
+
+  static std::string db_path(const options& in_options) {
+    if (in_options.data_dir.empty()) return {};
+    std::filesystem::create_directories(in_options.data_dir);
+    return in_options.data_dir + "/" + PLAYER_DB_FILE;
+  }
 
   void start_state() {
     state = default_state();
     if (opts.lenient_accounts) state["lenient_accounts"] = "1";
+    // A nickname the player chose survives the server.
+    if (std::string nickname = player.meta("nickname"); !nickname.empty()) state["nickname"] = nickname;
     players.reset(state);
-    equipment.clear();
+  }
+
+  // The database plays the state's player (in lenient mode, any uid not
+  // registered here); an account made here starts from the fixtures.
+  bool plays_from_db(const std::vector<form_field>& in_fields) const {
+    const std::string uid = field_value(in_fields, "uid").value_or("");
+    if (!opts.player_db || uid.empty()) return false;
+    if (uid == state.at("uid")) return true;
+    return state.at("lenient_accounts") == "1" && !players.is_made_here(uid);
+  }
+
+  // The database's answer, or nothing for a request it does not own; a
+  // refusal is recorded as a violation. Under the lock.
+  std::optional<std::string> answer_from_player(const recorded_request& in_request,
+                                                const std::map<std::string, std::string>& in_fill) {
+    if (!plays_from_db(in_request.fields)) return std::nullopt;
+    const std::function<std::string()> fixture = [&] {
+      return fill_placeholders(load_fixture(opts.fixtures_dir, in_request.name).value_or(""), in_fill);
+    };
+    std::optional<db_answer> answer = answer_from_db(player, in_request.name, in_request.fields, fixture);
+    if (!answer) return std::nullopt;
+    if (!answer->refusal.empty()) {
+      broken.push_back({in_request.kind, in_request.prefix, in_request.name, "refused: " + answer->refusal});
+      std::fprintf(stderr, "devserver: refused: %s: %s\n", in_request.name.c_str(), answer->refusal.c_str());
+    }
+    return std::move(answer->body);
+  }
+
+  // Keeps the state player's new nickname in the database.
+  void keep_nickname(const recorded_request& in_request, const std::string& in_answer) {
+    if (in_request.name != "nickname_set_req" && in_request.name != "nickname_change_req") return;
+    if (field_value(in_request.fields, "uid").value_or("") != state.at("uid")) return;
+    if (in_answer.rfind("0|1|", 0) == 0) player.set_meta("nickname", in_answer.substr(4));
   }
 
   std::optional<scripted_answer> take_script(const std::string& prefix, const std::string& name) {
@@ -262,12 +303,12 @@ struct server::impl {
       fill["port"] = std::to_string(bound_port);
       // An answer may echo what the request sent: {field.NAME}.
       for (const form_field& f : log.back().fields) fill.emplace("field." + f.name, f.value);
+      if (kept) keep_nickname(log.back(), *kept);
       if (script && script->body) body = fill_placeholders(*script->body, fill);
       else if (kept) body = std::move(kept);
+      else if (auto from_db = script ? std::optional<std::string>() : answer_from_player(log.back(), fill)) body = std::move(from_db);
       else if (auto fixture = load_fixture(opts.fixtures_dir, fixture_name(name, log.back().fields)))
         body = fill_placeholders(*fixture, fill);
-      if (name == "equipment_add2_req") equipment.add(log.back().fields);
-      if (name == "equipment_get4_req" && body && !script) body = equipment.with_kept(*body);
     }
     if (opts.verbose) std::fprintf(stderr, "devserver: %s %s%s\n", kind_name(kind), prefix.c_str(), name.c_str());
     scripted_answer plan = script.value_or(scripted_answer{});
@@ -428,11 +469,19 @@ std::vector<recorded_request> server::requests_named(const std::string& name) co
   return out;
 }
 
+std::optional<std::string> server::apply(const std::string& name, const std::vector<form_field>& fields) {
+  std::lock_guard lock(impl_->mutex);
+  recorded_request request{request_kind::game, "", name, {{"uid", impl_->state.at("uid")}}, ""};
+  request.fields.insert(request.fields.end(), fields.begin(), fields.end());
+  return impl_->answer_from_player(request, impl_->state);
+}
+
 void server::reset() {
   std::lock_guard lock(impl_->mutex);
   impl_->log.clear();
   impl_->broken.clear();
   impl_->scripts.clear();
+  impl_->player.reseed();
   impl_->start_state();
 }
 

@@ -63,6 +63,13 @@ const char* default_fixtures_dir();
 
 struct options {
   std::string fixtures_dir;
+  // The server's data folder: the player database lives there as
+  // PLAYER_DB_FILE, kept across restarts. Empty: a private in-memory
+  // database, seeded afresh for each server.
+  std::string data_dir;
+  // Off: every request is answered from the fixtures, nothing is kept (for
+  // tests of the client's requests that set up its stores themselves).
+  bool player_db = true;
   int port = 18080;  // 0 picks a free port
   bool verbose = false;  // print each request's kind and name (never values)
   // Off only for tests of the transport itself, which post made-up forms.
@@ -70,6 +77,9 @@ struct options {
   // The state's "lenient_accounts" at start and after every reset.
   bool lenient_accounts = false;
 };
+
+// The player database's file name in the data folder.
+inline constexpr const char* PLAYER_DB_FILE = "devserver.sqlite";
 
 // Result code of the answer to a name that has neither fixture nor script.
 inline constexpr int UNKNOWN_RESULT = -404;
@@ -105,6 +115,11 @@ class server {
   std::vector<violation> violations() const;
   // Forgets requests, violations and scripts; the state back to defaults.
   void reset();
+  // Applies a request the player database owns as the state's player (its
+  // uid put first), unrecorded: a test gives the server what it gives the
+  // client's stores. The answer, or nothing for a request it does not own;
+  // a refusal is recorded as a violation.
+  std::optional<std::string> apply(const std::string& name, const std::vector<form_field>& fields);
 
   struct impl;
 

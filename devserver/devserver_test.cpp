@@ -131,16 +131,17 @@ TEST_F(devserver_http, answers_from_fixtures_and_records_ordered_fields) {
   EXPECT_NE(json->body.find("\"fields\":[[\"uid\",\"55\"],[\"db_idx\",\"-1\"]]"), std::string::npos);
 }
 
-// The client refetches its equipment after reporting a new item: the list
-// keeps the item, its stats and abilities after the fixture's rows, until a reset.
+// The client refetches its equipment after reporting a new item: the
+// player's list keeps the item, its stats and abilities, until a reset.
 TEST_F(devserver_http, reported_equipment_is_in_the_next_equipment_lists_until_a_reset) {
-  const auto list = [this] {
-    auto res = post_form("/game1/handler/equipment_get4_req.php", {{"uid", "u1", "", ""}, {"db_idx", "7", "", ""}});
+  const std::string player = default_state()["uid"];
+  const auto list = [this, player] {
+    auto res = post_form("/game1/handler/equipment_get4_req.php", {{"uid", player, "", ""}, {"db_idx", "7", "", ""}});
     return res ? res->body : std::string("<no answer>");
   };
   const std::string fixture = list();
   auto add = post_form("/game1/handler/equipment_add2_req.php",
-                       {{"uid", "u1", "", ""}, {"equipment_list", "9|4|0", "", ""}, {"is_force", "0", "", ""},
+                       {{"uid", player, "", ""}, {"equipment_list", "9|4|0", "", ""}, {"is_force", "0", "", ""},
                         {"db_idx", "7", "", ""}, {"stat_list", "9|4|0|12.5/9|4|3|0.02", "", ""},
                         {"ability_list", "9|4|6|0.1|0.5|2|10", "", ""}});
   ASSERT_TRUE(add);

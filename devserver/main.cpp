@@ -1,5 +1,7 @@
 // The devserver executable: serves the fixtures on loopback until SIGINT or
-// SIGTERM. Usage: devserver [--port N] [--fixtures DIR] [--verbose]
+// SIGTERM. Usage: devserver [--port N] [--fixtures DIR] [--data DIR] [--verbose]
+// --data keeps the player's database in DIR across runs; without it the
+// player starts from the fixtures each time.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +21,7 @@ bool parse_port(const char* text, int& port) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: devserver [--port N (0 = any free port)] [--fixtures DIR] [--verbose]\n");
+  std::fprintf(stderr, "usage: devserver [--port N (0 = any free port)] [--fixtures DIR] [--data DIR] [--verbose]\n");
   return 2;
 }
 
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
       if (!parse_port(argv[++i], opts.port)) return usage();
     } else if (std::strcmp(argv[i], "--fixtures") == 0 && has_value) {
       opts.fixtures_dir = argv[++i];
+    } else if (std::strcmp(argv[i], "--data") == 0 && has_value) {
+      opts.data_dir = argv[++i];
     } else if (std::strcmp(argv[i], "--verbose") == 0) {
       opts.verbose = true;
     } else {

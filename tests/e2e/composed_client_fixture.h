@@ -45,8 +45,12 @@ class composed_client_test : public ::testing::Test {
   static constexpr float FRAME = 1.0f / 60.0f;
   static constexpr const char* KNOWN_UID = "1000000000000001";  // the devserver's player
 
+  // The devserver keeps the player's game; a test that makes up a player
+  // of its own in the client's stores answers from the fixtures instead.
+  virtual test_support::loopback_mode server_mode() const { return test_support::PLAYER_MODE; }
+
   void SetUp() override {
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+    server_ = test_support::start_loopback_devserver(server_mode());
     ASSERT_TRUE(server_);
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
     // A fresh device: with no data folder the settings record stays in memory, so an earlier client's

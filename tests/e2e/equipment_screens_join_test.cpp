@@ -198,6 +198,7 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
                                                                0, 0, 0, 0, 0, false);
   auto& store = ns_equipment::equipment_info_mgr_my::instance();
   store.load_from_server(902, 5, 0, 0, false, -1, false);  // a sword
+  ASSERT_TRUE(server_->apply("equipment_add2_req", {{"equipment_list", "902|5|-1"}, {"is_force", "0"}}));
   equipment_manage* manage = open_from_the_map();
   ASSERT_NE(manage, nullptr);
   auto* detail = manage->owner()->find_child("contents/manage/detail")->get_component<ns_equipment::manage::manage::detail::detail>();
@@ -301,6 +302,7 @@ TEST_F(equipment_screens_join, the_details_sell_and_disassemble_buttons_send_the
   for (const action& a : {action{index::EQUIPMENT_SELL, "equipment_sell_req"},
                           action{index::EQUIPMENT_DISASSEMBLE, "equipment_disassemble2_req"}}) {
     store.load_from_server(903, 5, 0, 0, false, -1, false);  // a D sword, the first sword
+    ASSERT_TRUE(server_->apply("equipment_add2_req", {{"equipment_list", "903|5|-1"}, {"is_force", "0"}}));
     equipment_manage* manage = open_from_the_map();
     ASSERT_NE(manage, nullptr) << a.request;
     auto* detail = manage->owner()->find_child("contents/manage/detail")->get_component<ns_equipment::manage::manage::detail::detail>();

@@ -52,7 +52,7 @@ std::string field_of(const devserver::recorded_request& in_request, const std::s
 play_result play(int in_delay_ms, const std::vector<std::pair<std::string, devserver::scripted_answer>>& in_scripts,
                  const std::string& in_name, const std::string& in_uid = PLAYER_UID) {
   play_result result;
-  auto server = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+  auto server = test_support::start_loopback_devserver(test_support::PLAYER_MODE);
   if (!server) return result;
   for (const auto& [name, answer] : in_scripts) server->script(name, answer);
   std::unique_ptr<test_support::delay_proxy> proxy;

@@ -25,7 +25,7 @@ inline std::string line_after(const std::string& in_output, const std::string& i
 inline std::pair<std::string, std::string> headless_trace_play(const std::string& in_play, const std::string& in_run,
                                                                const std::string& in_basic_info = "") {
   constexpr const char* PLAYER_UID = "1000000000000001";  // the devserver's player
-  auto server = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+  auto server = test_support::start_loopback_devserver(test_support::PLAYER_MODE);
   if (!server) return {};
   if (!in_basic_info.empty()) {
     devserver::scripted_answer basic_info;

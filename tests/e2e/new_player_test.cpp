@@ -197,7 +197,7 @@ class road_trace {
 class new_player : public e2e_support::composed_client_test {
  protected:
   void SetUp() override {
-    server_ = test_support::start_loopback_devserver(test_support::PROTOCOL_MODE);
+    server_ = test_support::start_loopback_devserver(test_support::PLAYER_MODE);
     ASSERT_TRUE(server_);
     ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
     game_info_mgr::instance().set_uid("");

@@ -93,6 +93,7 @@ class pick_shop_join : public e2e_support::composed_client_test {
 TEST_F(pick_shop_join, the_map_menu_opens_the_pick_shop_for_a_paid_hero_pick_and_a_free_equipment_pick) {
   ASSERT_TRUE(to_the_map());
   ns_equipment::equipment_free_info_mgr::instance().add_item(0, 3, false, false, "");
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "4"}, {"idx", "0"}, {"value", "3"}}));
   EXPECT_EQ(ns_scene_map::scene_map_links::instance().free_pick_count(), 3);
   ns_pick_shop::pick_shop* shop = open_shop();
   ASSERT_NE(shop, nullptr);
@@ -144,6 +145,8 @@ TEST_F(pick_shop_join, the_paid_equipment_ten_pick_makes_and_reports_ten_items) 
   const int held = ns_equipment::equipment_info_mgr_my::instance().total_size();
   game_mgr::instance().reset_action_time();
   ns_goods::goods_mgr::instance().set_goods(R::GOODS, G::STAR_STONE, 100000);
+  // The server's 1,500 to the same 100,000.
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "0"}, {"idx", "1"}, {"value", "98500"}}));
   ASSERT_TRUE(tap_pick(shop, "equipment", ns_pick_shop::pick_equipment::NORMAL_10));
   ASSERT_TRUE(confirm());
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("equipment_pick3_req").empty(); }, 600));

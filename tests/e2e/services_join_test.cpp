@@ -42,8 +42,8 @@ class services_join : public e2e_support::composed_client_test {
 
 TEST_F(services_join, the_map_huds_mission_and_mail_buttons_open_their_popups) {
   ASSERT_TRUE(reached_scene("lobby"));
-  // The login's rows: two letters counted, a daily and a leveled mission.
-  EXPECT_EQ(ns_message_box::message_box_info_mgr::instance().alarm_count(), 2);
+  // The login's rows: the three letters counted, a daily and a leveled mission.
+  EXPECT_EQ(ns_message_box::message_box_info_mgr::instance().alarm_count(), 3);
   EXPECT_EQ(ns_mission::daily::mission_daily_info_mgr::instance().get_item(0)->progress_value_, 3);
   EXPECT_EQ(missions().get_item(mission_enum::HERO_PICK, false)->level_, 1);
   ASSERT_TRUE(to_the_map());

@@ -50,6 +50,8 @@ inline std::string window_name(const ::testing::TestParamInfo<engine::vec2>& in_
 // On the battle modes' fixture, so that a sweep can also enter their scenes.
 class sweep_fixture : public battle_mode_test {
  protected:
+  // The sweep's rich player is made up in the client's stores, not held by the server.
+  test_support::loopback_mode server_mode() const override { return test_support::PROTOCOL_MODE; }
   // The window the sweep looks through from now on; screens looked at in
   // another than the reference window are told by its size in their keys.
   void use_window(engine::vec2 in_size) {

@@ -18,12 +18,17 @@ namespace test_support {
 struct loopback_mode {
   bool check_protocol;    // requests are checked against the protocol table
   bool lenient_accounts;  // any uid a request names plays as the devserver's player
+  bool keeps_player;      // the player database keeps the player's game; off: fixtures only
 };
-// What the game server would accept: tests of the client's requests and
-// every end-to-end test, which end with `expect_no_violations`.
-inline constexpr loopback_mode PROTOCOL_MODE{true, false};
+// What the game server would accept, answered from the fixtures: tests of
+// the client's requests, which set up the client's stores themselves and end
+// with `expect_no_violations`.
+inline constexpr loopback_mode PROTOCOL_MODE{true, false, false};
+// The same with the player's game kept in the devserver's database, as the
+// game server keeps it: the end-to-end tests, which play what the server holds.
+inline constexpr loopback_mode PLAYER_MODE{true, false, true};
 // For the transport's own tests, which post made-up forms and uids.
-inline constexpr loopback_mode TRANSPORT_MODE{false, true};
+inline constexpr loopback_mode TRANSPORT_MODE{false, true, false};
 
 inline std::unique_ptr<devserver::server> start_loopback_devserver(loopback_mode in_mode = TRANSPORT_MODE) {
   devserver::options opts;
@@ -31,6 +36,7 @@ inline std::unique_ptr<devserver::server> start_loopback_devserver(loopback_mode
   opts.port = 0;
   opts.check_protocol = in_mode.check_protocol;
   opts.lenient_accounts = in_mode.lenient_accounts;
+  opts.player_db = in_mode.keeps_player;
   auto server = std::make_unique<devserver::server>(opts);
   if (!server->start()) return nullptr;
   return server;

@@ -1,0 +1,75 @@
+// The devserver's answers from its player database against the same answers
+// from the fixture files: a get and the basic-info download, in-process and
+// over loopback HTTP.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <memory>
+#include <string>
+
+#include "devserver/answer_writer.h"
+#include "devserver/devserver.h"
+#include "devserver/player_requests.h"
+
+namespace {
+
+const std::string PLAYER = "1000000000000001";
+// Not the state's player and not registered here: answered from the fixtures.
+const std::string STRANGER = "2000000000000002";
+
+std::vector<devserver::form_field> player_form() { return {{"uid", PLAYER}, {"db_idx", "1"}}; }
+
+void bm_db_get_in_process(benchmark::State& state, const char* in_name) {
+  devserver::player_db db("", devserver::default_fixtures_dir());
+  const std::function<std::string()> fixture = [in_name] {
+    return devserver::load_fixture(devserver::default_fixtures_dir(), in_name).value_or("");
+  };
+  for (auto _ : state) benchmark::DoNotOptimize(devserver::answer_from_db(db, in_name, player_form(), fixture));
+}
+BENCHMARK_CAPTURE(bm_db_get_in_process, equipment_get4, "equipment_get4_req")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_db_get_in_process, goods_get2, "goods_get2_req")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_db_get_in_process, basic_info_get15, "basic_info_get15_req")->Unit(benchmark::kMicrosecond);
+
+// What the fixture path does for the same answer: the file read and filled.
+void bm_fixture_answer_in_process(benchmark::State& state) {
+  const std::map<std::string, std::string> fill = devserver::default_state();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(devserver::fill_placeholders(
+        devserver::load_fixture(devserver::default_fixtures_dir(), "basic_info_get15_req").value_or(""), fill));
+}
+BENCHMARK(bm_fixture_answer_in_process)->Unit(benchmark::kMicrosecond);
+
+// A request answered whole over loopback, from the database (the player's
+// uid) or from the fixture (a uid the database does not play).
+void bm_http_answer(benchmark::State& state, const char* in_name, bool in_from_db) {
+  devserver::options opts;
+  opts.fixtures_dir = devserver::default_fixtures_dir();
+  opts.port = 0;
+  devserver::server server(opts);
+  if (!server.start()) {
+    state.SkipWithError("devserver did not start");
+    return;
+  }
+  httplib::Client client("127.0.0.1", server.port());
+  client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
+  const httplib::MultipartFormDataItems form = {{"uid", in_from_db ? PLAYER : STRANGER, "", ""},
+                                                {"db_idx", "1", "", ""}};
+  const std::string path = std::string("/game1/handler/") + in_name + ".php";
+  for (auto _ : state) {
+    auto res = client.Post(path.c_str(), form);
+    if (!res || res->body.rfind("0|1", 0) != 0) {
+      state.SkipWithError("no answer");
+      return;
+    }
+    benchmark::DoNotOptimize(res->body);
+  }
+}
+BENCHMARK_CAPTURE(bm_http_answer, equipment_get4_db, "equipment_get4_req", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_http_answer, equipment_get4_fixture, "equipment_get4_req", false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_db, "basic_info_get15_req", true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(bm_http_answer, basic_info_get15_fixture, "basic_info_get15_req", false)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

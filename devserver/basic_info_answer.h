@@ -1,0 +1,45 @@
+#pragma once
+// The basic-info download of the returning player: the fixture's 41 lists,
+// with each list the database owns answered from the database instead.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "devserver/player_db.h"
+
+namespace devserver {
+
+// The number of row lists in the basic-info answer, after "0|result".
+inline constexpr size_t BASIC_INFO_LIST_COUNT = 41;
+
+// A list of the basic-info answer (0-based, in answer order) and its table.
+struct basic_info_list {
+  size_t position;
+  const owned_list* list;
+};
+
+// The owned lists at their positions; the mail count (position 35) is
+// counted from the mail table.
+inline constexpr std::array<basic_info_list, 11> BASIC_INFO_OWNED = {{
+    {0, &lists::GOODS},
+    {4, &lists::STAGES},
+    {5, &lists::STAGE_REWARDS},
+    {20, &lists::EQUIPMENT_SLOTS},
+    {21, &lists::EQUIPMENT},
+    {22, &lists::EQUIPMENT_STATS},
+    {23, &lists::EQUIPMENT_ABILITIES},
+    {24, &lists::WEAR},
+    {33, &lists::SETTINGS},
+    {38, &lists::ATTENDANCE},
+    {40, &lists::CATCH_UP},
+}};
+inline constexpr size_t BASIC_INFO_MAIL_COUNT = 35;
+
+// The basic-info answer built from the fixture's answer and the database.
+// An answer that is not a success of exactly the 41 lists is given back as it is.
+std::string basic_info_answer(std::string_view in_fixture, player_db& in_db);
+
+// The mail count list: the number of letters held, then "end".
+std::string mail_count_rows(player_db& in_db);
+
+}  // namespace devserver

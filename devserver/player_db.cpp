@@ -1,0 +1,136 @@
+#include "devserver/player_db.h"
+
+#include <chrono>
+
+#include "devserver/answer_lists.h"
+#include "devserver/answer_writer.h"
+#include "devserver/basic_info_answer.h"
+
+namespace devserver {
+namespace {
+
+// Sold, disassembled items take their stats, abilities and wear rows along.
+constexpr std::string_view SCHEMA = R"(
+CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS goods(type INTEGER, idx INTEGER, value INTEGER NOT NULL, PRIMARY KEY(type, idx));
+CREATE TABLE IF NOT EXISTS stage(idx INTEGER PRIMARY KEY, lv INTEGER, lv_reward INTEGER, clear_time INTEGER);
+CREATE TABLE IF NOT EXISTS stage_reward(idx INTEGER, list_idx INTEGER, PRIMARY KEY(idx, list_idx));
+CREATE TABLE IF NOT EXISTS equipment_slots(count INTEGER);
+CREATE TABLE IF NOT EXISTS equipment(inven INTEGER PRIMARY KEY, equip INTEGER, level INTEGER, fails INTEGER,
+  locked INTEGER, hidden INTEGER, is_new INTEGER);
+CREATE TABLE IF NOT EXISTS equipment_stat(inven INTEGER REFERENCES equipment(inven) ON DELETE CASCADE,
+  stat INTEGER, value TEXT);
+CREATE TABLE IF NOT EXISTS equipment_ability(inven INTEGER REFERENCES equipment(inven) ON DELETE CASCADE,
+  ability INTEGER, ratio TEXT, probability TEXT, duration TEXT, cooltime TEXT);
+CREATE TABLE IF NOT EXISTS equipment_wear(scene INTEGER, hero INTEGER, type INTEGER,
+  inven INTEGER REFERENCES equipment(inven) ON DELETE CASCADE, PRIMARY KEY(scene, hero, type));
+CREATE TABLE IF NOT EXISTS settings(last_stage INTEGER, skill_auto INTEGER, joker_auto INTEGER, camera_auto INTEGER,
+  speed INTEGER, map_filter INTEGER, zoom INTEGER, bgm INTEGER, fx INTEGER, lang INTEGER, last_guild_stage INTEGER,
+  review_shown INTEGER, effect_on INTEGER);
+CREATE TABLE IF NOT EXISTS mail(no INTEGER PRIMARY KEY, type INTEGER, reward_type INTEGER, reward_idx INTEGER,
+  reward_value INTEGER);
+CREATE TABLE IF NOT EXISTS attendance(day INTEGER PRIMARY KEY, reward_type INTEGER, reward_idx INTEGER,
+  reward_value INTEGER);
+CREATE TABLE IF NOT EXISTS catch_up(received INTEGER);
+)";
+
+constexpr std::array<const owned_list*, 12> ALL_LISTS = {
+    &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
+    &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
+    &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP};
+
+std::string placeholders(int in_count) {
+  std::string out;
+  for (int i = 0; i < in_count; ++i) out += i ? ",?" : "?";
+  return out;
+}
+
+// The fixture's rows of a list into its table.
+void seed_rows(player_db& in_db, const owned_list& in_list, const std::vector<std::string>& in_fields) {
+  for (const std::vector<std::string>& row : rows_of(in_fields, static_cast<size_t>(in_list.width)))
+    in_db.put(in_list, row);
+}
+
+// The first list of a fixture answer "0|1|...|end"; none when it has none.
+std::vector<std::string> first_list(const std::string& in_dir, std::string_view in_name) {
+  const answer_lists answer = split_answer(load_fixture(in_dir, in_name).value_or(""), 2);
+  return answer.lists.empty() ? std::vector<std::string>{} : answer.lists.front();
+}
+
+}  // namespace
+
+player_db::player_db(const std::string& in_path, std::string in_fixtures_dir)
+    : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)) {
+  create_tables();
+  if (meta("seeded").empty()) reseed();
+}
+
+void player_db::create_tables() { db_.exec(SCHEMA); }
+
+void player_db::reseed() {
+  sqlite_transaction transaction(db_);
+  // Children first: the foreign keys refuse an item deleted under its rows.
+  for (auto it = ALL_LISTS.rbegin(); it != ALL_LISTS.rend(); ++it)
+    db_.exec("DELETE FROM " + std::string((*it)->table));
+  db_.exec("DELETE FROM meta");
+  seed();
+  transaction.commit();
+  note_write();
+}
+
+void player_db::seed() {
+  const answer_lists basic = split_answer(load_fixture(fixtures_dir_, "basic_info_get15_req").value_or(""), 2);
+  if (basic.lists.size() == BASIC_INFO_LIST_COUNT)
+    for (const basic_info_list& owned : BASIC_INFO_OWNED) seed_rows(*this, *owned.list, basic.lists[owned.position]);
+  seed_rows(*this, lists::MAIL, first_list(fixtures_dir_, "message_box_get_req"));
+  // The attendance day the fixtures' player has reached, granted today.
+  const answer_lists attendance = split_answer(load_fixture(fixtures_dir_, "attendance_refresh2_req").value_or(""), 3);
+  set_meta("attendance_day", attendance.head.size() == 3 ? attendance.head[2] : "0");
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  set_meta("attendance_granted_on", std::to_string(today.time_since_epoch().count()));
+  set_meta("seeded", "1");
+}
+
+uint64_t player_db::version() {
+  sqlite_statement& data_version = db_.prepare("PRAGMA data_version");
+  data_version.step();
+  const auto others = static_cast<uint64_t>(data_version.int_at(0));
+  data_version.reset();
+  return (own_writes_ << 32) + others;
+}
+
+std::string player_db::select_sql(const owned_list& in_list, std::string_view in_where) {
+  std::string sql = "SELECT " + std::string(in_list.columns) + " FROM " + std::string(in_list.table);
+  if (!in_where.empty()) sql += " WHERE " + std::string(in_where);
+  return sql + " ORDER BY " + std::string(in_list.order);
+}
+
+std::string player_db::joined_rows(sqlite_statement& in_select, int in_width) {
+  std::string out;
+  while (in_select.step())
+    for (int column = 0; column < in_width; ++column) out += in_select.text_at(column) + "|";
+  return out + "end";
+}
+
+void player_db::put(const owned_list& in_list, const std::vector<std::string>& in_fields) {
+  sqlite_statement& insert = db_.prepare("INSERT OR REPLACE INTO " + std::string(in_list.table) + "(" +
+                                        std::string(in_list.columns) + ") VALUES(" + placeholders(in_list.width) +
+                                        ")");
+  for (size_t at = 0; at < in_fields.size() && at < static_cast<size_t>(in_list.width); ++at)
+    insert.bind_at(static_cast<int>(at) + 1, in_fields[at]);
+  insert.run();
+}
+
+std::string player_db::meta(std::string_view in_key) {
+  sqlite_statement& select = db_.prepare("SELECT value FROM meta WHERE key = ?");
+  select.bind(in_key);
+  std::string value = select.step() ? select.text_at(0) : std::string();
+  select.reset();
+  return value;
+}
+
+void player_db::set_meta(std::string_view in_key, std::string_view in_value) {
+  db_.prepare("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)").bind(in_key, in_value).run();
+}
+
+}  // namespace devserver

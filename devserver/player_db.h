@@ -1,0 +1,99 @@
+#pragma once
+// The returning player's game in SQLite: one database file per server data
+// folder (or a private in-memory one), seeded from the fixtures the first
+// time and again on reset. Each list the database owns is one table whose
+// columns are the fields of the list's rows, in wire order, so a list is
+// answered by selecting its table and seeded by inserting the fixture's rows.
+// Not thread-safe: the server calls it under its lock.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/sqlite_db.h"
+
+namespace devserver {
+
+// One list of rows the database owns.
+struct owned_list {
+  std::string_view table;
+  std::string_view columns;  // the row's fields in wire order
+  std::string_view order;    // the rows' order in an answer
+  int width;                 // number of columns
+};
+
+// The owned lists, by name.
+namespace lists {
+inline constexpr owned_list GOODS{"goods", "type, idx, value", "type, idx", 3};
+inline constexpr owned_list STAGES{"stage", "idx, lv, lv_reward, clear_time", "idx", 4};
+inline constexpr owned_list STAGE_REWARDS{"stage_reward", "idx, list_idx", "idx, list_idx", 2};
+inline constexpr owned_list EQUIPMENT_SLOTS{"equipment_slots", "count", "count", 1};
+inline constexpr owned_list EQUIPMENT{"equipment", "inven, equip, level, fails, locked, hidden, is_new", "inven", 7};
+inline constexpr owned_list EQUIPMENT_STATS{"equipment_stat", "inven, stat, value", "rowid", 3};
+inline constexpr owned_list EQUIPMENT_ABILITIES{
+    "equipment_ability", "inven, ability, ratio, probability, duration, cooltime", "rowid", 6};
+inline constexpr owned_list WEAR{"equipment_wear", "scene, hero, type, inven", "scene, hero, type", 4};
+inline constexpr owned_list SETTINGS{"settings",
+                                     "last_stage, skill_auto, joker_auto, camera_auto, speed, map_filter, zoom, "
+                                     "bgm, fx, lang, last_guild_stage, review_shown, effect_on",
+                                     "rowid", 13};
+inline constexpr owned_list MAIL{"mail", "no, type, reward_type, reward_idx, reward_value", "no", 5};
+inline constexpr owned_list ATTENDANCE{"attendance", "day, reward_type, reward_idx, reward_value", "day", 4};
+inline constexpr owned_list CATCH_UP{"catch_up", "received", "rowid", 1};
+}  // namespace lists
+
+class player_db {
+ public:
+  // Opens the database at `in_path` (empty: in memory) and seeds it from
+  // `in_fixtures_dir` unless it already holds a game.
+  player_db(const std::string& in_path, std::string in_fixtures_dir);
+
+  // Back to the fixtures' player: every table emptied and seeded again.
+  void reseed();
+
+  // The list's rows as answer fields, each row's fields and the closing
+  // "end", '|'-joined ("end" alone for no rows); `in_where` filters (SQL,
+  // with `?` bound to `in_values`).
+  template <class... Values>
+  std::string rows(const owned_list& in_list, std::string_view in_where = {}, const Values&... in_values) {
+    sqlite_statement& select = db_.prepare(select_sql(in_list, in_where));
+    select.bind(in_values...);
+    return joined_rows(select, in_list.width);
+  }
+  // Adds one row (its fields in wire order), replacing a row of the same key.
+  void put(const owned_list& in_list, const std::vector<std::string>& in_fields);
+
+  // The player's value of a kept setting (nickname, attendance, ...), or "".
+  std::string meta(std::string_view in_key);
+  void set_meta(std::string_view in_key, std::string_view in_value);
+
+  // Changes whenever the database changed, by this connection's writes
+  // (`note_write` after each commit) or another connection's.
+  uint64_t version();
+  void note_write() { ++own_writes_; }
+
+  // The owned lists of the basic-info download as of `version`: a download
+  // between two writes does not select them again.
+  struct list_cache {
+    uint64_t version = UINT64_MAX;
+    std::vector<std::string> texts;
+  };
+  list_cache& basic_info_cache() { return basic_info_cache_; }
+
+  sqlite_db& db() { return db_; }
+  const std::string& fixtures_dir() const { return fixtures_dir_; }
+
+ private:
+  static std::string select_sql(const owned_list& in_list, std::string_view in_where);
+  static std::string joined_rows(sqlite_statement& in_select, int in_width);
+  void create_tables();
+  void seed();
+
+  sqlite_db db_;
+  std::string fixtures_dir_;
+  uint64_t own_writes_ = 0;
+  list_cache basic_info_cache_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,345 @@
+// The player database behind the devserver: effects kept and answered by the
+// gets, refusals that write nothing, restarts, reset and two writers at once.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "devserver/answer_lists.h"
+#include "devserver/answer_writer.h"
+#include "devserver/devserver.h"
+
+namespace devserver {
+namespace {
+
+const std::string PLAYER = "1000000000000001";
+
+using form = std::vector<std::pair<std::string, std::string>>;
+
+class player_db_http : public ::testing::Test {
+ protected:
+  void SetUp() override { start(); }
+  void TearDown() override {
+    stop();
+    if (!data_dir_.empty()) std::filesystem::remove_all(data_dir_);
+  }
+
+  // A server on the test's data folder when it has one (kept across restarts).
+  void start(bool in_check_protocol = true) {
+    options opts;
+    opts.fixtures_dir = default_fixtures_dir();
+    opts.port = 0;
+    opts.data_dir = data_dir_;
+    opts.check_protocol = in_check_protocol;
+    server_ = std::make_unique<server>(opts);
+    ASSERT_TRUE(server_->start());
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
+  }
+  void stop() {
+    client_.reset();
+    server_.reset();
+  }
+  void use_data_dir() {
+    stop();
+    data_dir_ = (std::filesystem::temp_directory_path() /
+                 ("devserver_db_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                    .string();
+    std::filesystem::remove_all(data_dir_);
+    start();
+  }
+
+  // The player's request: uid first, then the fields, then db_idx where the protocol puts it.
+  std::string post(const std::string& in_name, const form& in_fields = {}, httplib::Client* in_client = nullptr) {
+    httplib::MultipartFormDataItems items = {{"uid", PLAYER, "", ""}};
+    for (const auto& [name, value] : in_fields) items.push_back({name, value, "", ""});
+    auto res = (in_client ? in_client : client_.get())->Post(("/game1/handler/" + in_name + ".php").c_str(), items);
+    return res ? res->body : std::string("<no answer>");
+  }
+  // One list of the basic-info download (0-based), '|'-joined without its "end".
+  std::string basic_list(size_t in_position) {
+    const answer_lists answer = split_answer(post("basic_info_get15_req", {{"db_idx", "1"}}), 2);
+    if (answer.lists.size() <= in_position) return "<no list>";
+    std::string out;
+    for (const std::string& field : answer.lists[in_position]) out += (out.empty() ? "" : "|") + field;
+    return out;
+  }
+  std::string violations_text() const {
+    std::string out;
+    for (const violation& v : server_->violations()) out += v.name + ": " + v.problem + "\n";
+    return out;
+  }
+
+  std::string data_dir_;
+  std::unique_ptr<server> server_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+// Positions of the basic-info lists the tests read.
+constexpr size_t GOODS = 0, STAGES = 4, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35;
+
+TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
+  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
+  EXPECT_EQ(post("equipment_get4_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "equipment_get4_req"));
+  EXPECT_EQ(post("message_box_get_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "message_box_get_req"));
+  EXPECT_EQ(post("stage_get3_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "stage_get3_req"));
+  EXPECT_EQ(violations_text(), "");
+}
+
+TEST_F(player_db_http, each_effect_is_kept_and_answered_by_the_gets) {
+  // Sell the shield D (inventory 3) for 250 gold.
+  EXPECT_EQ(post("equipment_sell_req", {{"inven_list", "3"}, {"goods_type", "0"}, {"goods_index", "0"},
+                                        {"goods_value", "250"}, {"db_idx", "1"}}),
+            "0|1|0|0");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}), "0|1|0|0|0|15250|end");
+  EXPECT_EQ(basic_list(EQUIPMENT).find("3|3|"), std::string::npos) << basic_list(EQUIPMENT);
+  EXPECT_EQ(basic_list(STATS).find("3|1|12"), std::string::npos) << "its stats go with it";
+  // Unlock the set ring (1), then wear it on hero 31's ring slot of the stage scene.
+  EXPECT_EQ(post("equipment_lock_set_req", {{"inven", "1"}, {"lock", "0"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(post("equipment_equip_set_req",
+                 {{"dungeon", "2"}, {"hero", "31"}, {"type", "2"}, {"inven", "1"}, {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(post("equipment_equip_get_req", {{"db_idx", "1"}}), "0|1|2|31|2|1|end");
+  EXPECT_NE(basic_list(EQUIPMENT).find("1|1|0|0|0|-1|0"), std::string::npos) << basic_list(EQUIPMENT);
+  // A 200-stone pick of one item costs the stones and adds the item.
+  EXPECT_EQ(post("equipment_pick3_req", {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "200"},
+                                         {"equipment_list", "7|5|-1"}, {"db_idx", "1"}, {"stat_list", "7|5|0|40"}}),
+            "0|1|0|1");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "1"}, {"db_idx", "1"}}), "0|1|0|0|1|1300|end");
+  EXPECT_NE(basic_list(EQUIPMENT).find("7|5|0|0|0|-1|1"), std::string::npos);
+  // Disassemble it into two equipment materials of grade D.
+  EXPECT_EQ(post("equipment_disassemble2_req", {{"inven_list", "7"}, {"ingredient_list", "14|0|2"}, {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_NE(basic_list(GOODS).find("14|0|2"), std::string::npos) << basic_list(GOODS);
+  // Clear stage 1 at level 1 for 30 gold; take letter 11 (100 gold).
+  EXPECT_EQ(post("stage_clear3_req", {{"idx", "1"}, {"lv", "2"}, {"lv_reward", "1"}, {"goods_type", "0"},
+                                      {"goods_index", "0"}, {"goods_value", "30"}, {"clear_time", "40"},
+                                      {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(basic_list(STAGES), "0|3|2|-1|1|2|1|40");
+  EXPECT_EQ(post("message_box_take2_req", {{"msg_list", "11"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(post("message_box_get_req", {{"db_idx", "1"}}), "0|1|12|0|0|0|200|13|1|0|0|300|end");
+  EXPECT_EQ(basic_list(MAIL_COUNT), "2");
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}), "0|1|0|0|0|15380|end");
+  // Korean, and the sound at 40 and 70.
+  EXPECT_EQ(post("lang_set_req", {{"lang", "1"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(post("sound_set_req", {{"bgm", "40"}, {"fx", "70"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(basic_list(SETTINGS), "1|1|0|1|150|2|125|40|70|1|-1|0|1");
+  EXPECT_EQ(violations_text(), "");
+}
+
+struct refusal_case {
+  const char* name;
+  form fields;
+  const char* problem;
+};
+
+// Without the protocol check, so the database's own checks meet the bad input.
+TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_is_listed) {
+  stop();
+  start(false);
+  const std::vector<refusal_case> cases = {
+      {"equipment_sell_req",
+       {{"inven_list", "3,9"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "9"}},
+       "equipment 9 not held"},
+      {"equipment_sell_req",
+       {{"inven_list", "1"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "9"}},
+       "equipment 1 locked"},
+      {"equipment_lock_set_req", {{"inven", "0"}, {"lock", "2"}}, "field \"lock\" out of range: 2"},
+      {"equipment_lock_set_req", {{"lock", "1"}}, "missing field \"inven\""},
+      {"equipment_equip_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"type", "0"}, {"inven", "12"}},
+       "equipment 12 not held"},
+      {"equipment_equip_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"type", "4"}, {"inven", "0"}},
+       "field \"type\" out of range: 4"},
+      {"equipment_pick3_req",
+       {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "1501"}, {"equipment_list", "7|5|-1"}},
+       "goods 0/1: holds 1500, needs 1501"},
+      {"equipment_add2_req", {{"equipment_list", "0|5|-1"}, {"is_force", "0"}}, "equipment 0 already held"},
+      {"equipment_disassemble2_req", {{"inven_list", "3"}, {"ingredient_list", "14|0"}},
+       "field \"ingredient_list\" malformed: 14|0"},
+      {"goods_sub_req", {{"type", "0"}, {"idx", "0"}, {"value", "15001"}, {"detail", "x"}},
+       "goods 0/0: holds 15000, needs 15001"},
+      {"goods_add2_req", {{"type", "0"}, {"idx", "0"}, {"value", "0"}}, "field \"value\" out of range: 0"},
+      {"message_box_take2_req", {{"msg_list", "11,99"}}, "letter 99 not held"},
+      {"stage_reward_receive2_req",
+       {{"idx", "5"}, {"list_idx", "0"}, {"stage_lv", "1"}, {"reward_type", "0"}, {"reward_idx", "0"},
+        {"reward_value", "10"}, {"appear_type", "0"}, {"is_received", "1"}},
+       "stage 5 not played"},
+      {"lang_set_req", {{"lang", "x"}}, "field \"lang\" out of range: x"},
+  };
+  const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
+  for (const refusal_case& c : cases) {
+    EXPECT_EQ(post(c.name, c.fields), "0|0") << c.name;
+    ASSERT_FALSE(server_->violations().empty()) << c.name;
+    EXPECT_EQ(server_->violations().back().problem, std::string("refused: ") + c.problem) << c.name;
+  }
+  EXPECT_EQ(server_->violations().size(), cases.size());
+  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), before);
+  EXPECT_EQ(post("message_box_count_get_req", {{"db_idx", "1"}}), "0|1|3|end") << "letter 11 stays";
+}
+
+TEST_F(player_db_http, progress_survives_a_restart_and_reset_returns_to_the_seed) {
+  use_data_dir();
+  const std::string seed = post("basic_info_get15_req", {{"db_idx", "1"}});
+  ASSERT_EQ(post("equipment_lock_set_req", {{"inven", "0"}, {"lock", "1"}, {"db_idx", "1"}}), "0|1");
+  ASSERT_EQ(post("nickname_set_req", {{"nickname", "Aria"}}), "0|1|Aria");
+  stop();
+  start();
+  EXPECT_NE(basic_list(EQUIPMENT).find("0|0|3|0|1|-1|0"), std::string::npos) << basic_list(EQUIPMENT);
+  EXPECT_EQ(server_->state("nickname"), "Aria");
+  ASSERT_TRUE(client_->Post("/__reset"));
+  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), seed);
+  EXPECT_EQ(server_->state("nickname"), "tester");
+}
+
+std::string pragma(const std::string& in_file, const char* in_sql) {
+  sqlite3* db = nullptr;
+  std::string out;
+  if (sqlite3_open(in_file.c_str(), &db) == SQLITE_OK) {
+    sqlite3_exec(
+        db, in_sql,
+        [](void* in_out, int, char** in_values, char**) {
+          *static_cast<std::string*>(in_out) += in_values[0] ? in_values[0] : "";
+          return 0;
+        },
+        &out, nullptr);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+// Two servers on one data folder (two connections) and two clients on each,
+// all adding gold at once: every add counts and the file stays whole.
+TEST_F(player_db_http, concurrent_writers_on_one_file_lose_nothing) {
+  use_data_dir();
+  options second_opts;
+  second_opts.fixtures_dir = default_fixtures_dir();
+  second_opts.port = 0;
+  second_opts.data_dir = data_dir_;
+  server second(second_opts);
+  ASSERT_TRUE(second.start());
+  constexpr int ADDS = 40;
+  std::vector<std::thread> writers;
+  for (int port : {server_->port(), second.port(), server_->port(), second.port()})
+    writers.emplace_back([this, port] {
+      httplib::Client client("127.0.0.1", port);
+      for (int i = 0; i < ADDS; ++i)
+        post("goods_add2_req",
+             {{"type", "0"}, {"idx", "0"}, {"value", "1"}, {"detail", "x"}, {"access_token", "t"}, {"db_idx", "1"}},
+             &client);
+    });
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}),
+            "0|1|0|0|0|" + std::to_string(15000 + 4 * ADDS) + "|end");
+  const std::string file = data_dir_ + "/" + PLAYER_DB_FILE;
+  EXPECT_EQ(pragma(file, "PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(pragma(file, "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// The first refresh of a new day grants the next day's reward by mail;
+// the rest of that day only tell the day reached.
+TEST_F(player_db_http, attendance_grants_one_day_a_day_by_mail) {
+  stop();
+  const std::filesystem::path fixtures =
+      std::filesystem::temp_directory_path() / ("devserver_fixtures_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(fixtures);
+  std::filesystem::copy(default_fixtures_dir(), fixtures);
+  answer_lists basic = split_answer(*load_fixture(fixtures.string(), "basic_info_get15_req"), 2);
+  basic.lists[38] = {"1", "0", "1", "100", "2", "0", "0", "1000"};  // day 1: 100 stones, day 2: 1000 gold
+  std::string text = basic.head[0] + "|" + basic.head[1];
+  for (const auto& list : basic.lists) {
+    for (const std::string& field : list) text += "|" + field;
+    text += "|end";
+  }
+  std::ofstream(fixtures / "basic_info_get15_req.txt") << text;
+  data_dir_ = (fixtures / "data").string();
+  options opts;
+  opts.fixtures_dir = fixtures.string();
+  opts.port = 0;
+  opts.data_dir = data_dir_;
+  server_ = std::make_unique<server>(opts);
+  ASSERT_TRUE(server_->start());
+  client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
+  const auto day_part = [](const std::string& in_answer) { return in_answer.substr(0, in_answer.rfind('|')); };
+
+  EXPECT_EQ(day_part(post("attendance_refresh2_req", {{"db_idx", "1"}})), "0|2|1|0|1|100") << "granted today";
+  EXPECT_EQ(pragma(data_dir_ + "/" + PLAYER_DB_FILE, "UPDATE meta SET value = '0' WHERE key = 'attendance_granted_on'"),
+            "");  // as if the last grant were long ago
+  EXPECT_EQ(day_part(post("attendance_refresh2_req", {{"db_idx", "1"}})), "0|1|2|0|0|1000");
+  EXPECT_EQ(day_part(post("attendance_refresh2_req", {{"db_idx", "1"}})), "0|2|2|0|0|1000");
+  EXPECT_EQ(post("message_box_count_get_req", {{"db_idx", "1"}}), "0|1|4|end");
+  EXPECT_NE(post("message_box_get_req", {{"db_idx", "1"}}).find("|14|0|0|0|1000|"), std::string::npos);
+  EXPECT_EQ(violations_text(), "");
+  stop();
+  std::filesystem::remove_all(fixtures);
+  data_dir_.clear();
+}
+
+// The devserver executable beside this test program, on the folder and a free port.
+pid_t spawn_devserver(const std::string& in_data_dir, int in_port) {
+  const std::string exe = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "devserver").string();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const std::string port = std::to_string(in_port);
+    ::execl(exe.c_str(), exe.c_str(), "--port", port.c_str(), "--data", in_data_dir.c_str(), nullptr);
+    ::_exit(127);
+  }
+  return pid;
+}
+
+// A port nothing listens on: bound to port 0, read, closed.
+int free_port() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof at;
+  const bool bound = ::bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
+                     ::getsockname(s, reinterpret_cast<sockaddr*>(&at), &size) == 0;
+  ::close(s);
+  return bound ? ntohs(at.sin_port) : 0;
+}
+
+// Answered means kept: a server killed outright right after its answer
+// still holds the sale when it comes back.
+TEST_F(player_db_http, a_killed_server_keeps_every_request_it_answered) {
+  use_data_dir();
+  stop();
+  const int port = free_port();
+  auto answered = [&](const std::string& in_name, const form& in_fields) {
+    httplib::Client client("127.0.0.1", port);
+    for (int tries = 0; tries < 200; ++tries) {
+      const std::string body = post(in_name, in_fields, &client);
+      if (body != "<no answer>") return body;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::string("<no answer>");
+  };
+  pid_t pid = spawn_devserver(data_dir_, port);
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(answered("equipment_sell_req", {{"inven_list", "3"}, {"goods_type", "0"}, {"goods_index", "0"},
+                                            {"goods_value", "250"}, {"db_idx", "1"}}),
+            "0|1|0|0");
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  pid = spawn_devserver(data_dir_, port);
+  ASSERT_GT(pid, 0);
+  const std::string equipment = answered("equipment_get4_req", {{"db_idx", "1"}});
+  EXPECT_EQ(equipment.find("|3|3|"), std::string::npos) << equipment;
+  EXPECT_EQ(answered("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}), "0|1|0|0|0|15250|end");
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+}  // namespace devserver

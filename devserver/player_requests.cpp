@@ -1,0 +1,113 @@
+#include "devserver/player_requests.h"
+
+#include <array>
+
+namespace devserver {
+namespace {
+
+constexpr int64_t MAX_AMOUNT = 1'000'000'000'000'000;
+
+const std::vector<const db_request*>& all_requests() {
+  static const std::vector<const db_request*> table = [] {
+    std::vector<const db_request*> out;
+    for (const auto* area : {&equipment_db_requests(), &progress_db_requests()})
+      for (const db_request& request : *area) out.push_back(&request);
+    return out;
+  }();
+  return table;
+}
+
+const db_request* find_db_request(std::string_view in_name) {
+  for (const db_request* request : all_requests())
+    if (request->name == in_name) return request;
+  return nullptr;
+}
+
+// Runs the handler, in a write transaction for an effect.
+db_answer run(const db_request& in_request, player_db& in_db, const std::vector<form_field>& in_fields,
+              const std::function<std::string()>& in_fixture) {
+  form_reader form(in_fields);
+  request_context context{in_request.name, in_db, form, in_fixture};
+  if (!in_request.writes) {
+    std::string body = in_request.answer(context);
+    in_db.db().reset_all();
+    if (form.ok()) return db_answer{std::move(body), {}};
+    return db_answer{std::string(in_request.failure), form.problem()};
+  }
+  sqlite_transaction transaction(in_db.db());
+  std::string body = in_request.answer(context);
+  in_db.db().reset_all();
+  if (!form.ok()) return db_answer{std::string(in_request.failure), form.problem()};
+  transaction.commit();
+  in_db.note_write();
+  return db_answer{std::move(body), {}};
+}
+
+}  // namespace
+
+std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_name,
+                                        const std::vector<form_field>& in_fields,
+                                        const std::function<std::string()>& in_fixture) {
+  const db_request* request = find_db_request(in_name);
+  if (!request) return std::nullopt;
+  try {
+    return run(*request, in_db, in_fields, in_fixture);
+  } catch (const sqlite_error& error) {
+    // The transaction rolled back as it was left: nothing written.
+    in_db.db().reset_all();
+    return db_answer{std::string(request->failure), std::string("database error: ") + error.what()};
+  }
+}
+
+bool is_counted_reward(int64_t in_type) {
+  // Goods, free tickets, analysis, keys, materials, flags, the one-more pick,
+  // soul stones and dungeon keys.
+  static constexpr std::array<int64_t, 14> COUNTED = {0, 2, 4, 6, 10, 12, 13, 14, 15, 16, 18, 21, 24, 25};
+  for (int64_t type : COUNTED)
+    if (type == in_type) return true;
+  return false;
+}
+
+int64_t goods_amount(player_db& in_db, int64_t in_type, int64_t in_index) {
+  sqlite_statement& select = in_db.db().prepare("SELECT value FROM goods WHERE type = ? AND idx = ?");
+  select.bind(in_type, in_index);
+  return select.step() ? select.int_at(0) : 0;
+}
+
+void add_goods(player_db& in_db, int64_t in_type, int64_t in_index, int64_t in_amount) {
+  in_db.db()
+      .prepare(
+          "INSERT INTO goods(type, idx, value) VALUES(?, ?, ?) "
+          "ON CONFLICT(type, idx) DO UPDATE SET value = value + excluded.value")
+      .bind(in_type, in_index, in_amount)
+      .run();
+}
+
+void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, int64_t in_amount) {
+  const int64_t held = goods_amount(in_context.db, in_type, in_index);
+  if (held < in_amount) {
+    in_context.form.refuse("goods " + std::to_string(in_type) + "/" + std::to_string(in_index) + ": holds " +
+                           std::to_string(held) + ", needs " + std::to_string(in_amount));
+    return;
+  }
+  add_goods(in_context.db, in_type, in_index, -in_amount);
+}
+
+void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text) {
+  for (const std::string& reward : split_text(in_text, ',')) {
+    const std::vector<std::string> parts = split_text(reward, '|');
+    std::optional<int64_t> type, index, value;
+    if (parts.size() == 3) {
+      type = parse_number(parts[0]);
+      index = parse_number(parts[1]);
+      value = parse_number(parts[2]);
+    }
+    if (!type || !index || !value || *type < 0 || *index < 0 || *value < 1 || *value > MAX_AMOUNT) {
+      in_context.form.refuse("field \"" + std::string(in_field) + "\" malformed: " + in_text);
+      return;
+    }
+    if (is_counted_reward(*type)) add_goods(in_context.db, *type, *index, *value);
+  }
+}
+
+}  // namespace devserver

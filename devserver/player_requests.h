@@ -1,0 +1,57 @@
+#pragma once
+// The requests the player database owns: each reads its form, checks it
+// against the player's rows and, when it is sound, applies its effect in one
+// transaction and answers from the database. A refused request writes
+// nothing and answers its failure form; the refusal names the problem.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/form_reader.h"
+#include "devserver/player_db.h"
+
+namespace devserver {
+
+// What a handler has while it runs.
+struct request_context {
+  std::string_view name;
+  player_db& db;
+  form_reader& form;
+  // The request's fixture answer, filled ("" without one); read only by the
+  // handlers that build on it.
+  const std::function<std::string()>& fixture;
+};
+
+struct db_request {
+  std::string_view name;
+  std::string (*answer)(request_context& in_context);
+  bool writes;                   // runs in a write transaction
+  std::string_view failure = "0|0";  // the answer of a refused request
+};
+
+// The owned requests of one area; player_requests.cpp joins them.
+const std::vector<db_request>& equipment_db_requests();
+const std::vector<db_request>& progress_db_requests();
+
+struct db_answer {
+  std::string body;
+  std::string refusal;  // empty when the request was applied
+};
+
+// The answer of a request the database owns; nothing for any other.
+std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_name,
+                                        const std::vector<form_field>& in_fields,
+                                        const std::function<std::string()>& in_fixture);
+
+// Goods rows: reward types whose value is an amount the goods list holds.
+bool is_counted_reward(int64_t in_type);
+int64_t goods_amount(player_db& in_db, int64_t in_type, int64_t in_index);
+void add_goods(player_db& in_db, int64_t in_type, int64_t in_index, int64_t in_amount);
+// Takes the amount, or refuses (through the form) when the player has less.
+void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, int64_t in_amount);
+// Adds every counted reward of a "type|index|value,..." text; refuses a malformed one.
+void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
+
+}  // namespace devserver

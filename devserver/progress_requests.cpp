@@ -1,0 +1,255 @@
+// The goods, stage, mail, settings and attendance requests of the player database.
+#include <array>
+#include <chrono>
+
+#include "devserver/basic_info_answer.h"
+#include "devserver/player_requests.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t MAX_INDEX = 1'000'000;
+constexpr int64_t MAX_AMOUNT = 1'000'000'000'000'000;
+constexpr int64_t REWARD_TYPE_MAX = 25;
+
+// A goods row's key and amount as the goods requests send them.
+struct goods_fields {
+  int64_t type, index, value;
+};
+
+goods_fields read_goods(form_reader& in_form, std::string_view in_type, std::string_view in_index,
+                        std::string_view in_value, int64_t in_min_value) {
+  goods_fields out{};
+  out.type = in_form.number(in_type, 0, REWARD_TYPE_MAX);
+  out.index = in_form.number(in_index, 0, MAX_INDEX);
+  out.value = in_form.number(in_value, in_min_value, MAX_AMOUNT);
+  return out;
+}
+
+// "0|1|amount|type|index": the add and subtract answers.
+std::string goods_changed(request_context& in_context, const goods_fields& in_goods) {
+  return "0|1|" + std::to_string(goods_amount(in_context.db, in_goods.type, in_goods.index)) + "|" +
+         std::to_string(in_goods.type) + "|" + std::to_string(in_goods.index);
+}
+
+std::string basic_info_get(request_context& in_context) {
+  in_context.form.text("uid");
+  return basic_info_answer(in_context.fixture(), in_context.db);
+}
+
+std::string goods_get(request_context& in_context) { return "0|1|-1|" + in_context.db.rows(lists::GOODS); }
+
+std::string goods_each_get(request_context& in_context) {
+  const int64_t type = in_context.form.number("type", 0, REWARD_TYPE_MAX);
+  const int64_t index = in_context.form.number("index", -1, MAX_INDEX);
+  return "0|1|0|" + in_context.db.rows(lists::GOODS, "type = ? AND (? < 0 OR idx = ?)", type, index, index);
+}
+
+std::string goods_add(request_context& in_context) {
+  const goods_fields goods = read_goods(in_context.form, "type", "idx", "value", 1);
+  if (in_context.form.ok()) add_goods(in_context.db, goods.type, goods.index, goods.value);
+  return goods_changed(in_context, goods);
+}
+
+std::string goods_sub(request_context& in_context) {
+  const goods_fields goods = read_goods(in_context.form, "type", "idx", "value", 1);
+  if (in_context.form.ok()) take_goods(in_context, goods.type, goods.index, goods.value);
+  return goods_changed(in_context, goods);
+}
+
+// The soldiers are the fixtures', but the gold of a sale is the player's.
+std::string soldier_sell(request_context& in_context) {
+  in_context.form.text("inven_list");
+  const goods_fields gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", 1);
+  if (in_context.form.ok()) add_goods(in_context.db, gold.type, gold.index, gold.value);
+  return "0|1|" + std::to_string(gold.type) + "|" + std::to_string(gold.index);
+}
+
+std::string stage_get(request_context& in_context) {
+  return "0|1|" + in_context.db.rows(lists::STAGES) + "|" + in_context.db.rows(lists::STAGE_REWARDS);
+}
+
+// The stage's progress: its level only rises, the last clear time stands.
+std::string stage_clear(request_context& in_context) {
+  form_reader& form = in_context.form;
+  const int64_t stage = form.number("idx", 0, MAX_INDEX);
+  const int64_t level = form.number("lv", 1, MAX_INDEX);
+  const int64_t reward_level = form.number("lv_reward", -1, MAX_INDEX);
+  const goods_fields gold = read_goods(form, "goods_type", "goods_index", "goods_value", 0);
+  const int64_t clear_time = form.number("clear_time", -1, MAX_AMOUNT);  // -1: not timed
+  if (!form.ok()) return {};
+  in_context.db.db()
+      .prepare(
+          "INSERT INTO stage(idx, lv, lv_reward, clear_time) VALUES(?, ?, ?, ?) ON CONFLICT(idx) DO UPDATE SET "
+          "lv = max(lv, excluded.lv), lv_reward = excluded.lv_reward, clear_time = excluded.clear_time")
+      .bind(stage, level, reward_level, clear_time)
+      .run();
+  if (gold.value > 0) add_goods(in_context.db, gold.type, gold.index, gold.value);
+  return "0|1";
+}
+
+std::string stage_fail(request_context& in_context) {
+  in_context.form.number("idx", 0, MAX_INDEX);
+  const goods_fields gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", -1);  // -1: none
+  if (in_context.form.ok() && gold.value > 0) add_goods(in_context.db, gold.type, gold.index, gold.value);
+  return "0|1";
+}
+
+bool has_stage(player_db& in_db, int64_t in_stage) {
+  sqlite_statement& select = in_db.db().prepare("SELECT 1 FROM stage WHERE idx = ?");
+  select.bind(in_stage);
+  return select.step();
+}
+
+// Records the taken reward; the reward itself comes through the take's own
+// goods request.
+std::string stage_reward_receive(request_context& in_context) {
+  form_reader& form = in_context.form;
+  const int64_t stage = form.number("idx", 0, MAX_INDEX);
+  const int64_t list_index = form.number("list_idx", 0, MAX_INDEX);
+  form.number("stage_lv", 1, MAX_INDEX);
+  read_goods(form, "reward_type", "reward_idx", "reward_value", 1);
+  const int64_t received = form.number("is_received", 0, 1);
+  if (form.ok() && !has_stage(in_context.db, stage)) form.refuse("stage " + std::to_string(stage) + " not played");
+  if (!form.ok()) return {};
+  in_context.db.put(lists::STAGE_REWARDS, {std::to_string(stage), std::to_string(list_index)});
+  if (received) in_context.db.db().prepare("UPDATE stage SET lv_reward = -1 WHERE idx = ?").bind(stage).run();
+  return "0|1";
+}
+
+std::string stage_reward11_receive(request_context& in_context) {
+  in_context.form.text("reward_list");
+  if (!in_context.form.ok()) return {};
+  in_context.db.db().exec("DELETE FROM catch_up; INSERT INTO catch_up(received) VALUES(1)");
+  return "0|1";
+}
+
+std::string mail_get(request_context& in_context) { return "0|1|" + in_context.db.rows(lists::MAIL); }
+
+std::string mail_count_get(request_context& in_context) { return "0|1|" + mail_count_rows(in_context.db); }
+
+// Every letter of the list must be held; their counted rewards go to the goods.
+std::string mail_take(request_context& in_context) {
+  const std::vector<int64_t> letters = in_context.form.numbers("msg_list", 0, MAX_AMOUNT);
+  for (int64_t letter : letters) {
+    sqlite_statement& select =
+        in_context.db.db().prepare("SELECT reward_type, reward_idx, reward_value FROM mail WHERE no = ?");
+    select.bind(letter);
+    if (!select.step()) {
+      in_context.form.refuse("letter " + std::to_string(letter) + " not held");
+      return {};
+    }
+    if (is_counted_reward(select.int_at(0)))
+      add_goods(in_context.db, select.int_at(0), select.int_at(1), select.int_at(2));
+    in_context.db.db().prepare("DELETE FROM mail WHERE no = ?").bind(letter).run();
+  }
+  return "0|1";
+}
+
+// One settings write: the request, its value field, the settings column and
+// the value's range.
+struct setting_write {
+  std::string_view request, field, column;
+  int64_t min, max;
+};
+
+constexpr std::array<setting_write, 13> SETTING_WRITES = {{
+    {"stage_current_set_req", "value", "last_stage", 0, MAX_INDEX},
+    {"guild_stage_current_set_req", "value", "last_guild_stage", 0, MAX_INDEX},
+    {"skill_control_set_req", "value", "skill_auto", 0, 1},
+    {"joker_control_set_req", "value", "joker_auto", 0, 1},
+    {"camera_control_set_req", "value", "camera_auto", 0, 1},
+    {"review_set_req", "value", "review_shown", 0, 1},
+    {"effect_set_req", "value", "effect_on", 0, 1},
+    {"speed_set_req", "value", "speed", 0, 1000},
+    {"map_filter_set_req", "value", "map_filter", 0, 100},
+    {"zoom_set_req", "value", "zoom", 0, 1000},
+    {"sound_set_req", "bgm", "bgm", 0, 100},
+    {"sound_set_req", "fx", "fx", 0, 100},
+    {"lang_set_req", "lang", "lang", 0, 100},
+}};
+
+// Applies every write of the request (the sound request sets two columns).
+std::string write_settings(request_context& in_context) {
+  std::vector<std::pair<std::string_view, int64_t>> values;
+  for (const setting_write& write : SETTING_WRITES)
+    if (write.request == in_context.name)
+      values.emplace_back(write.column, in_context.form.number(write.field, write.min, write.max));
+  if (!in_context.form.ok()) return {};
+  for (const auto& [column, value] : values)
+    in_context.db.db().prepare("UPDATE settings SET " + std::string(column) + " = ?").bind(value).run();
+  return "0|1";
+}
+
+int64_t today() {
+  return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()).time_since_epoch().count();
+}
+
+int64_t seconds_to_tomorrow() {
+  const auto now = std::chrono::system_clock::now();
+  const auto next = std::chrono::floor<std::chrono::days>(now) + std::chrono::days(1);
+  return std::chrono::duration_cast<std::chrono::seconds>(next - now).count();
+}
+
+// The day's row "type|index|value"; nothing when the day has none.
+std::optional<std::string> attendance_reward(player_db& in_db, int64_t in_day) {
+  sqlite_statement& select =
+      in_db.db().prepare("SELECT reward_type, reward_idx, reward_value FROM attendance WHERE day = ?");
+  select.bind(in_day);
+  if (!select.step()) return std::nullopt;
+  return select.text_at(0) + "|" + select.text_at(1) + "|" + select.text_at(2);
+}
+
+// The first refresh of a new day grants the next day's reward, by mail.
+std::string attendance_refresh(request_context& in_context) {
+  player_db& db = in_context.db;
+  int64_t day = parse_number(db.meta("attendance_day")).value_or(0);
+  const bool new_day = parse_number(db.meta("attendance_granted_on")).value_or(0) < today();
+  const std::optional<std::string> next = attendance_reward(db, day + 1);
+  const bool grant = new_day && next;
+  if (grant) {
+    ++day;
+    db.set_meta("attendance_day", std::to_string(day));
+    db.set_meta("attendance_granted_on", std::to_string(today()));
+    db.db()
+        .prepare(
+            "INSERT INTO mail(no, type, reward_type, reward_idx, reward_value) SELECT (SELECT coalesce(max(no), 0) + 1 "
+            "FROM mail), 0, reward_type, reward_idx, reward_value FROM attendance WHERE day = ?")
+        .bind(day)
+        .run();
+  }
+  const std::optional<std::string> reward = attendance_reward(db, day);
+  if (!reward) return in_context.fixture();  // a table without days: the fixture's answer
+  return std::string(grant ? "0|1|" : "0|2|") + std::to_string(day) + "|" + *reward + "|" +
+         std::to_string(seconds_to_tomorrow());
+}
+
+}  // namespace
+
+const std::vector<db_request>& progress_db_requests() {
+  static const std::vector<db_request> table = [] {
+    std::vector<db_request> out = {
+        {"basic_info_get15_req", &basic_info_get, false},
+        {"goods_get2_req", &goods_get, false},
+        {"goods_each_get2_req", &goods_each_get, false},
+        {"goods_add2_req", &goods_add, true},
+        {"goods_sub_req", &goods_sub, true},
+        {"soldier_sell_req", &soldier_sell, true},
+        {"stage_get3_req", &stage_get, false},
+        {"stage_clear3_req", &stage_clear, true},
+        {"stage_fail_req", &stage_fail, true},
+        {"stage_reward_receive2_req", &stage_reward_receive, true},
+        {"stage_reward11_receive_req", &stage_reward11_receive, true},
+        {"message_box_get_req", &mail_get, false},
+        {"message_box_count_get_req", &mail_count_get, false},
+        {"message_box_take2_req", &mail_take, true},
+        {"attendance_refresh2_req", &attendance_refresh, true, "0|0|-1|-1|-1|-1|-1"},
+    };
+    for (const setting_write& write : SETTING_WRITES)
+      if (out.back().name != write.request) out.push_back({write.request, &write_settings, true});
+    return out;
+  }();
+  return table;
+}
+
+}  // namespace devserver

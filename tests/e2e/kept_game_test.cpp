@@ -1,0 +1,195 @@
+// The returning player's game kept by the devserver's database: what a
+// person does by taps (the language switched, an item sold, another
+// disassembled, a third unlocked, a letter taken) is still there after the
+// devserver restarts on its data folder and the client signs in again as a
+// fresh device.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "account_join_fixture.h"
+#include "frame/game_mgr.h"
+#include "item_screens/equipment/equipment_detail.h"
+#include "item_screens/equipment/equipment_manage.h"
+#include "item_screens/equipment/manage_inventory_list.h"
+#include "items/equipment_info.h"
+#include "items/equipment_info_mgr.h"
+#include "network/network_settings.h"
+#include "services/message_box_info_mgr.h"
+#include "support/offscreen_painter.h"
+#include "ui/lang_select.h"
+
+namespace {
+
+using index = ns_popup::popup_enum::index;
+using ns_equipment::manage::equipment_manage;
+
+class kept_game : public e2e_support::account_join {
+ protected:
+  void SetUp() override {
+    account_join::SetUp();
+    data_dir_ = (std::filesystem::temp_directory_path() / ("kept_game_" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(data_dir_);
+    restart_server();
+  }
+  void TearDown() override {
+    game_info_mgr::instance().load_lang_type(lang_enum::ENG, true, false);
+    account_join::TearDown();
+    server_.reset();
+    std::filesystem::remove_all(data_dir_);
+  }
+  // A devserver on the test's data folder, on the port of the one before it
+  // (the client keeps the game addresses it was given).
+  void restart_server() {
+    const int port = server_->port();
+    server_.reset();
+    devserver::options opts;
+    opts.fixtures_dir = devserver::default_fixtures_dir();
+    opts.port = port;
+    opts.data_dir = data_dir_;
+    server_ = std::make_unique<devserver::server>(opts);
+    ASSERT_TRUE(server_->start());
+    ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
+  }
+  // The client as a fresh device signing in again: nothing of the session
+  // before it is held on the device, so what it shows comes from the server.
+  void sign_in_again() {
+    ns_popup::popup_mgr::instance().hide_all(true);
+    game_info_mgr::instance().reset();
+    game_info_mgr::instance().set_uid(KNOWN_UID);
+    ASSERT_EQ(game_mgr::instance().relogin(), 1);
+  }
+
+  ::testing::AssertionResult switch_to_korean() {
+    if (auto opened = open_options(); !opened) return opened;
+    if (!shown_and_settled(index::OPTION)) return ::testing::AssertionFailure() << "the options do not settle";
+    if (auto tapped = tap(index::OPTION, "btn_lang_select"); !tapped) return tapped;
+    if (!shown_and_settled(index::LANG_SELECT)) return ::testing::AssertionFailure() << "no language list";
+    auto* list = shown_root(index::LANG_SELECT)->find_child("menu")->get_component<ns_lang_select::menu>();
+    for (const auto& it : list->items())
+      if (it.get() && it.get()->lang_type() == lang_enum::KR) {
+        if (auto tapped = tap(*it.get()->owner()); !tapped) return tapped;
+        settle(3);
+        if (!shown_and_settled(index::COMMON_CONFIRM_POPUP)) return ::testing::AssertionFailure() << "no confirmation";
+        return tap_and_settle(index::COMMON_CONFIRM_POPUP, "btn_confirm");
+      }
+    return ::testing::AssertionFailure() << "the language list has no Korean";
+  }
+
+  equipment_manage* open_equipment() {
+    if (!tap_map_menu("btn_equipment")) return nullptr;
+    if (!shown_and_settled(index::EQUIPMENT_MANAGE)) return nullptr;
+    settle(10);
+    return dynamic_cast<equipment_manage*>(ns_popup::popup_mgr::instance().get_item(index::EQUIPMENT_MANAGE));
+  }
+  // The equipment popup with the item in its detail: its kind's tab and
+  // its grid cell tapped. Null (with the reason reported) when it cannot be.
+  ns_equipment::manage::manage::detail::detail* select(const char* in_kind_tab, int32_t in_inventory) {
+    equipment_manage* manage = open_equipment();
+    if (!manage) return ADD_FAILURE() << "the equipment popup does not open", nullptr;
+    // The kind shown already takes no tap on its own tab.
+    if (tap(in_kind_tab, manage->owner())) settle(10);
+    engine::game_object* sort = nullptr;
+    engine::vec2 centre;
+    if (!test_support::find_reachable("sort", manage->owner(), sort, centre)) return ADD_FAILURE() << "no grid", nullptr;
+    auto* grid = sort->parent()->get_component<ns_equipment::manage::manage::inventory::part_equipment>()->get_list();
+    for (int i = 0; i < grid->data_count(); ++i) {
+      if (grid->GetDataType(i)->inventory_index() != in_inventory || !grid->GetItemType(i)) continue;
+      if (auto tapped = tap(*grid->GetItemType(i)->owner()); !tapped) return ADD_FAILURE() << tapped.message(), nullptr;
+      settle(5);
+      auto* detail = manage->owner()->find_child("contents/manage/detail")
+                         ->get_component<ns_equipment::manage::manage::detail::detail>();
+      if (detail->inventory_index() == in_inventory) return detail;
+      return ADD_FAILURE() << "the detail shows " << detail->inventory_index(), nullptr;
+    }
+    return ADD_FAILURE() << "the grid shows no item " << in_inventory, nullptr;
+  }
+  // The item's detail button and the popup it opens, with its own button of the same name.
+  ::testing::AssertionResult act_on(const char* in_kind_tab, int32_t in_inventory, const char* in_button,
+                                    index in_popup) {
+    auto* detail = select(in_kind_tab, in_inventory);
+    if (!detail) return ::testing::AssertionFailure() << "item " << in_inventory << " cannot be chosen";
+    if (auto tapped = tap(in_button, detail->owner()); !tapped) return tapped;
+    if (!shown_and_settled(in_popup)) return ::testing::AssertionFailure() << in_button << " opens nothing";
+    if (auto tapped = tap(in_popup, in_button); !tapped) return tapped;
+    run_until([] { return false; }, 60, 5);  // the request and the refetches
+    close_popups();
+    return ::testing::AssertionSuccess();
+  }
+  void close_popups() {
+    ns_popup::popup_mgr::instance().hide_all(true);
+    settle(30);
+  }
+  // The map HUD's mail button; true once the letters are listed.
+  bool open_mail(int in_letters) {
+    return tap_until("btn_message", [] { return is_show(index::MESSAGE_BOX); }) &&
+           run_until([in_letters] { return ns_message_box::message_box_info_mgr::instance().count() == in_letters; },
+                     600) &&
+           shown_and_settled(index::MESSAGE_BOX);
+  }
+  // What the text's graphic drew in this frame; "" when nothing.
+  std::string drawn_text(const engine::game_object& in_text) {
+    test_support::offscreen_painter painter;
+    if (!painter.ready()) return {};
+    const auto drawn = painter.paint(app_).of(in_text.get_component<engine::graphic>());
+    return drawn.empty() ? std::string() : drawn.front()->content;
+  }
+  // Whether a text run of the frame holds `in_part`.
+  bool draws(std::string_view in_part) {
+    test_support::offscreen_painter painter;
+    return painter.ready() && !painter.paint(app_).texts_with(in_part).empty();
+  }
+  // Whether a text run of the frame is Korean (a Hangul syllable's lead byte).
+  bool draws_korean() {
+    test_support::offscreen_painter painter;
+    if (!painter.ready()) return false;
+    for (const auto& item : painter.paint(app_).items)
+      if (item.what == engine::window::drawn::kind::text)
+        for (unsigned char c : item.content)
+          if (c >= 0xEA && c <= 0xED) return true;
+    return false;
+  }
+
+  std::string data_dir_;
+};
+
+TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
+  ASSERT_TRUE(switch_to_korean());
+  ASSERT_TRUE(reached_scene("lobby"));
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(open_equipment());
+  EXPECT_TRUE(draws("4/120")) << "the fixtures' four items";
+  close_popups();
+  ASSERT_TRUE(act_on("item_shield", 3, "btn_sell", index::EQUIPMENT_SELL));             // the shield D
+  ASSERT_TRUE(act_on("item_cane", 0, "btn_disassemble", index::EQUIPMENT_DISASSEMBLE));  // the cane A
+  auto* ring = select("item_ring", 1);  // the set ring, locked
+  ASSERT_NE(ring, nullptr);
+  ASSERT_TRUE(tap("btn_lock", ring->owner()));
+  ASSERT_TRUE(run_until([this] { return !server_->requests_named("equipment_lock_set_req").empty(); }, 120));
+  close_popups();
+  ASSERT_TRUE(open_mail(3));
+  ASSERT_TRUE(tap("btn_take", shown_root(index::MESSAGE_BOX)));
+  ASSERT_TRUE(run_until([this] { return !server_->requests_named("message_box_take2_req").empty(); }, 120));
+  run_until([] { return false; }, 60, 5);
+  close_popups();
+
+  restart_server();
+  sign_in_again();
+  ASSERT_TRUE(reached_scene("lobby"));
+  EXPECT_EQ(game_info_mgr::instance().lang_type(), lang_enum::KR);
+  EXPECT_TRUE(draws_korean()) << "the lobby in the language chosen before";
+  ASSERT_TRUE(to_the_map());
+  ASSERT_TRUE(open_equipment());
+  EXPECT_TRUE(draws("2/120")) << "the sold and the disassembled item are gone";
+  close_popups();
+  ring = select("item_ring", 1);
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(drawn_text(*ring->owner()->find_child("contents/btn_lock/txt")), lang_mgr::instance().get_text("LOCK"))
+      << "the ring stays unlocked: its button offers to lock it";
+  close_popups();
+  EXPECT_TRUE(open_mail(2)) << "the letter taken stays taken";
+}
+
+}  // namespace
