@@ -87,7 +87,7 @@ void ui_report::look() {
   look_popups();
   if (looks_at_places()) {
     look_buttons();
-    look_map_ground();
+    if (still_frames_ <= 1 || still_frames_ % REST_GROUND_LOOK_FRAMES == 0) look_map_ground();
   }
   field_.tick();
 }

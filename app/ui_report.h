@@ -26,11 +26,12 @@
 // nodes share their template's name), a hero bar item's "hero_item_N" after
 // its hero, a menu entry's button "btn" after its entry ("btn_hero"). It
 // looks once a frame, in the input phase: the previous frame is drawn and
-// shown by then. While the window's frames stand still the buttons and the
-// map's ground are looked at only every REST_LOOK_FRAMES frames (a look
-// raycasts each button, and at rest it was nearly all the client did); what
-// changes without a pixel changing (a hit area's flag) is then told that much
-// later.
+// shown by then. While the window's frames stand still the buttons are
+// looked at only every REST_LOOK_FRAMES frames (a look raycasts each button,
+// and at rest it was nearly all the client did), and the map's ground (up to
+// 225 raycasts, all of them under a popup) every REST_GROUND_LOOK_FRAMES;
+// what changes without a pixel changing (a hit area's flag) is then told
+// that much later.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +52,7 @@ namespace client {
 class ui_report {
  public:
   static constexpr int REST_LOOK_FRAMES = 60;
+  static constexpr int REST_GROUND_LOOK_FRAMES = 300;
 
   explicit ui_report(engine::app& io_app);
   ~ui_report();

@@ -127,6 +127,8 @@ int game_object::set_sibling_index(int in_index) {
   const int to = in_index < 0 || in_index > last ? last : in_index;
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, this);
+  // The order of siblings is the order of drawing and of hits.
+  world_->note_shape_change();
   return 1;
 }
 

@@ -155,8 +155,8 @@ class game_object : public object {
     return add_component<T>();
   }
   int component_count() const noexcept { return static_cast<int>(components_.size()); }
-  // A number that changes whenever any object of this tree changes parent,
-  // gains or loses a component, or goes: an answer read from the tree's
+  // A number that changes whenever any object of this tree changes parent or
+  // place among its siblings, gains or loses a component, or goes: an answer read from the tree's
   // shape (a nearest canvas, a component above) holds while it stays.
   uint64_t shape_serial() const noexcept;
 

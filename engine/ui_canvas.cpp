@@ -346,9 +346,17 @@ int graphic_raycaster::raycast(vec2 in_screen, std::vector<raycast_result>& out_
   own->root_canvas()->fit_to_screen();
   const vec2 world = own->screen_to_world(in_screen);
   const int root = root_index(owner()->root());
+  const uint64_t serial = owner()->shape_serial();
+  if (serial != graphics_serial_ || graphics_canvas_ != own) {
+    graphics_.clear();
+    for (graphic* g : owner()->get_components_in_children<graphic>(true))
+      if (g->get_canvas() == own) graphics_.push_back(g);
+    graphics_serial_ = serial;
+    graphics_canvas_ = own;
+  }
   std::vector<raycast_result> hits;
-  for (graphic* g : owner()->get_components_in_children<graphic>()) {
-    if (g->get_canvas() != own || !g->is_raycastable()) continue;
+  for (graphic* g : graphics_) {
+    if (!g->is_raycastable()) continue;
     if (!g->get_component<rect_transform>()->contains_world_point(world)) continue;
     if (!rect_mask::contains_at(g->owner(), world)) continue;
     hits.push_back({g->owner(), g, in_screen, world, own->effective_sorting_rank(), own->effective_sorting_order(),

@@ -13,6 +13,7 @@
 // engine/ui_screen.h), then higher sorting order, then later in the hierarchy
 // (a child is in front of its parent, a later sibling in front of an earlier
 // one, a later root in front of an earlier root).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -160,6 +161,15 @@ class graphic_raycaster : public component {
   // Appends the hits under the screen point, front to back, and returns how
   // many; 0 without a canvas on the object or when it is not active and enabled.
   int raycast(vec2 in_screen, std::vector<raycast_result>& out_hits) const;
+
+ private:
+  // The graphics whose nearest canvas is this one, active or not, read from
+  // the tree's shape and kept while it stays (the shape changes before any
+  // of them is freed): a hit test walks no tree while nothing was added,
+  // moved or removed.
+  mutable std::vector<graphic*> graphics_;
+  mutable const canvas* graphics_canvas_ = nullptr;
+  mutable uint64_t graphics_serial_ = 0;
 };
 
 }  // namespace engine

@@ -44,13 +44,18 @@ void event_system::raycast_all(const pointer_event_data& in_data, std::vector<ra
   out_hits.clear();
   app* a = app::current();
   if (!a) return;
-  // Collect first: a raycast may not change the tree, but keep the walk simple.
-  std::vector<const graphic_raycaster*> casters;
-  for (const auto& o : a->world().objects()) {
-    if (!o->active_in_hierarchy() || o->is_destroying()) continue;
-    for (const graphic_raycaster* r : o->get_components<graphic_raycaster>()) casters.push_back(r);
+  const detail::world& w = a->world();
+  if (casters_world_ != &w || casters_serial_ != w.shape_serial()) {
+    casters_.clear();
+    for (const auto& o : w.objects())
+      for (const graphic_raycaster* r : o->get_components<graphic_raycaster>()) casters_.push_back(r);
+    casters_world_ = &w;
+    casters_serial_ = w.shape_serial();
   }
-  for (const graphic_raycaster* r : casters) r->raycast(in_data.position, out_hits);
+  for (const graphic_raycaster* r : casters_) {
+    const game_object* o = r->owner();
+    if (o->active_in_hierarchy() && !o->is_destroying()) r->raycast(in_data.position, out_hits);
+  }
   sort_front_to_back(out_hits);
 }
 

@@ -19,6 +19,7 @@
 // on_end_drag at the release (before the click test). A drag that began
 // is no click.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/component.h"
@@ -87,6 +88,12 @@ class event_system : public component {
 
   std::array<pointer_event_data, 2> pointers_{};
   std::vector<raycast_result> hits_;
+  // Every raycaster of the world, active or not, in the world's order: read
+  // from the tree's shape and kept while it stays (the shape changes before
+  // any of them is freed).
+  mutable std::vector<const graphic_raycaster*> casters_;
+  mutable const void* casters_world_ = nullptr;
+  mutable uint64_t casters_serial_ = 0;
 };
 
 }  // namespace engine

@@ -35,9 +35,12 @@ class world {
   void set_enabled(component& in_component, bool in_enabled);
   int set_parent(game_object& in_object, game_object* in_parent);
   const std::vector<std::unique_ptr<game_object>>& objects() const noexcept { return objects_; }
-  // Changes whenever an object changes parent, gains or loses a component or
-  // goes: what is read from the tree's shape holds while it stays the same.
+  // Changes whenever an object is made, changes parent or place among its
+  // siblings, gains or loses a component or goes: what is read from the
+  // tree's shape holds while it stays the same.
   uint64_t shape_serial() const noexcept { return shape_serial_; }
+  // A change of shape made outside the world's own calls (a sibling moved).
+  void note_shape_change() noexcept { ++shape_serial_; }
 
   // --- destroy ---
   void destroy(game_object& in_object);

@@ -37,33 +37,51 @@ struct lists {
   std::vector<world_graphic_entry> world_ui;
 };
 
-void visit(const game_object& in_object, lists& io) {
-  if (!in_object.active_in_hierarchy() || in_object.is_destroying()) return;
+void gather(const game_object& in_object, std::vector<draw_candidates::entry>& out) {
+  draw_candidates::entry e;
+  e.object = &in_object;
   // The kept first look-up skips listing the components of objects without a graphic.
-  const auto graphics = in_object.get_component<graphic>() ? in_object.get_components<graphic>() : std::vector<graphic*>();
-  for (const graphic* g : graphics) {
+  if (in_object.get_component<graphic>())
+    for (const graphic* g : in_object.get_components<graphic>()) e.graphics.push_back(g);
+  e.has_rect = in_object.get_component<rect_transform>() != nullptr;
+  e.body = in_object.get_component<renderer>();
+  e.skeleton = in_object.get_component<skeleton_animation>();
+  if (!e.graphics.empty() || e.body || e.skeleton) out.push_back(std::move(e));
+  for (const game_object* child : in_object.children()) gather(*child, out);
+}
+
+void visit(const draw_candidates::entry& in_entry, lists& io) {
+  const game_object& object = *in_entry.object;
+  if (!object.active_in_hierarchy() || object.is_destroying()) return;
+  for (const graphic* g : in_entry.graphics) {
     if (!g->is_active_and_enabled()) continue;
     if (const canvas* c = g->get_canvas())
       io.ui.push_back({g, c->effective_sorting_rank(), c->effective_sorting_order()});
-    else if (in_object.get_component<rect_transform>())
-      io.world_ui.push_back({g, in_object.position().z});
+    else if (in_entry.has_rect)
+      io.world_ui.push_back({g, object.position().z});
   }
-  const auto* body = in_object.get_component<renderer>();
-  const auto* skeleton = in_object.get_component<skeleton_animation>();
-  if (body && !body->is_active_and_enabled()) body = nullptr;
-  if (skeleton && !skeleton->is_active_and_enabled()) skeleton = nullptr;
-  if (body || skeleton) {
-    io.world.push_back({{&in_object, body, skeleton}, body ? body->sorting_order() : 0, in_object.position().z});
-  }
-  for (const game_object* child : in_object.children()) visit(*child, io);
+  const renderer* body = in_entry.body && in_entry.body->is_active_and_enabled() ? in_entry.body : nullptr;
+  const skeleton_animation* skeleton =
+      in_entry.skeleton && in_entry.skeleton->is_active_and_enabled() ? in_entry.skeleton : nullptr;
+  if (body || skeleton) io.world.push_back({{&object, body, skeleton}, body ? body->sorting_order() : 0, object.position().z});
 }
 
 }  // namespace
 
-draw_list collect_draw_list(app& in_app) {
+const std::vector<draw_candidates::entry>& draw_candidates::of(app& in_app) {
+  const detail::world& w = in_app.world();
+  if (world_ == &w && serial_ == w.shape_serial()) return entries_;
+  entries_.clear();
+  for (const auto& o : w.objects())
+    if (!o->parent()) gather(*o, entries_);
+  world_ = &w;
+  serial_ = w.shape_serial();
+  return entries_;
+}
+
+draw_list collect_draw_list(app& in_app, draw_candidates& io_candidates) {
   lists found;
-  for (const auto& o : in_app.world().objects())
-    if (!o->parent()) visit(*o, found);
+  for (const draw_candidates::entry& e : io_candidates.of(in_app)) visit(e, found);
   std::stable_sort(found.ui.begin(), found.ui.end(), [](const ui_entry& a, const ui_entry& b) {
     return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
   });

@@ -173,18 +173,24 @@ void scene_painter::submit(SDL_Texture* in_texture) {
 }
 
 bool scene_painter::paint(app& in_app) {
-  if (resting_ && !stale_) {
+  // A frame drawn with its key may be the one that stays: the next is walked
+  // without drawing first, and not drawn when it holds just what shows. So
+  // a screen that changes once (a countdown's second) is drawn once.
+  if (try_dry_ && !stale_) {
     dry_ = true;
     key_.set_on(true);
     walk(in_app);
     dry_ = false;
-    if (same_as_shown()) return false;
+    if (same_as_shown()) {
+      record_still_ = true;
+      return false;
+    }
   }
   // The key is a few per cent of a battle's frame: made once the record stands still.
   key_.set_on(record_still_);
   walk(in_app);
+  try_dry_ = record_still_;
   record_still_ = !stale_ && record_ == shown_;
-  resting_ = record_still_ && same_as_shown();
   stale_ = false;
   std::swap(record_, shown_);
   std::swap(key_, shown_key_);
@@ -200,7 +206,7 @@ void scene_painter::walk(app& in_app) {
   legible_ = std::max(1, static_cast<int>(std::ceil(LEGIBLE_FONT_SIZE * window_scale - 0.001f)));
   record_.items.clear();
   key_.clear();
-  const draw_list list = collect_draw_list(in_app);
+  const draw_list list = collect_draw_list(in_app, candidates_);
   // Under a UI image that hides the whole view nothing shows: neither the
   // background, the world nor the graphics before it are drawn.
   size_t first = list.ui.size();

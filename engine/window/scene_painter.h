@@ -39,6 +39,7 @@
 
 #include "engine/vec.h"
 #include "engine/window/dirty_tiles.h"
+#include "engine/window/draw_list.h"
 #include "engine/window/font_cache.h"
 #include "engine/window/frame_key.h"
 #include "engine/window/frame_record.h"
@@ -62,8 +63,6 @@ struct color;
 }  // namespace engine
 
 namespace engine::window {
-
-struct draw_list;
 
 class scene_painter {
  public:
@@ -166,14 +165,15 @@ class scene_painter {
   bool software_ = false;
   int height_ = 0;
   int legible_ = 1;  // the window's smallest legible font size in pixels
+  draw_candidates candidates_;
   frame_record record_;               // of the walk under way
   frame_key key_;
   frame_record shown_;                // of the last frame drawn
   frame_key shown_key_;
   bool dry_ = false;                  // the walk only makes the record and the key
   bool stale_ = true;                 // the next frame is drawn whatever it holds
-  bool resting_ = false;              // the last frame drawn equalled the one before
-  bool record_still_ = false;         // the last frame drawn had the record of the one before
+  bool try_dry_ = false;              // the frame shown was drawn with its key: walk the next dry first
+  bool record_still_ = false;         // the last frame walked had the record of the one before
   std::optional<SDL_Rect> clip_;      // the masks' clip of the graphic being painted
   const graphic* drawing_ = nullptr;  // the graphic being painted, for the record
   // The frame's graphics in the order of painting, each with its mapping to the screen kind (world or canvas).

@@ -436,6 +436,28 @@ TEST_F(scene_painter_test, an_opaque_image_over_the_whole_view_hides_what_lies_u
   EXPECT_TRUE(is(at(100, 10), 24, 26, 32));
 }
 
+// What the frame draws and what a tap hits are read from the tree's shape
+// and kept: a sibling moved in front draws in front and takes the tap.
+TEST_F(scene_painter_test, a_sibling_moved_in_front_draws_and_hits_in_front) {
+  const vec2 middle{W / 2.0f, H / 2.0f};
+  image* red = make_image(middle, {40, 40}, {1, 0, 0, 1});
+  image* blue = make_image(middle, {40, 40}, {0, 0, 1, 1});
+  const auto* caster = canvas_->add_component<graphic_raycaster>();
+  std::vector<raycast_result> hits;
+  paint();
+  EXPECT_TRUE(is(at(W / 2, H / 2), 0, 0, 255));
+  caster->raycast(middle, hits);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().object.get(), blue->owner());
+  red->owner()->set_sibling_index(-1);
+  paint();
+  EXPECT_TRUE(is(at(W / 2, H / 2), 255, 0, 0));
+  hits.clear();
+  caster->raycast(middle, hits);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().object.get(), red->owner());
+}
+
 // At rest nothing is drawn again: after a few frames drawn alike, a frame
 // that would draw the same leaves the surface as it is (a scribble on it
 // stays), and any change that moves a pixel (a colour, a fill, a place, a
@@ -471,9 +493,9 @@ TEST_F(scene_painter_test, a_still_frame_is_not_drawn_again_and_every_change_is_
     return drawn;
   };
   EXPECT_TRUE(paint());
+  EXPECT_LE(draws_until_rest(), 3);
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
-    EXPECT_LE(draws_until_rest(), 3);
     SDL_FillRect(surface_, nullptr, scribble);
     EXPECT_FALSE(paint());
     EXPECT_TRUE(is(at(65, 30), 255, 0, 255));
@@ -481,6 +503,8 @@ TEST_F(scene_painter_test, a_still_frame_is_not_drawn_again_and_every_change_is_
     change();
     EXPECT_TRUE(paint());
     EXPECT_TRUE(is(at(65, 30), 0, 255, 0) || is(at(65, 30), 0, 255, 51));
+    // A change at rest (a countdown's second) is drawn once, not again until it rests.
+    EXPECT_EQ(draws_until_rest(), 0);
   }
   // A frame whose pixels were lost is drawn though nothing changed.
   EXPECT_LE(draws_until_rest(), 3);

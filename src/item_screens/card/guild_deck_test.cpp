@@ -125,8 +125,6 @@ TEST_F(guild_deck, a_region_visited_first_gets_five_empty_slots_and_arming_marks
     int32_t card;
     bool marks_monster_slot;
   } cases[] = {{monster, true}, {normal, false}};
-  test_support::offscreen_painter painter;
-  ASSERT_TRUE(painter.ready());
   for (const auto& c : cases) {
     events.dispatch_equip_select(c.card, equip_type::FROM_INVEN);
     const engine::window::frame_record& frame = painter.paint(app_);
