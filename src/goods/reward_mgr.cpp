@@ -137,7 +137,8 @@ bool reward_mgr::show_gacha(int32_t in_stage_index) const {
 }
 
 bool reward_mgr::show_take_result_popup(const std::shared_ptr<reward_data_list>& in_list, bool in_is_mail) const {
-  if (!in_list) return false;
+  // Nothing taken and nothing sent to the mailbox: a bare panel would only ask to be closed.
+  if (!in_list || (in_list->count() == 0 && !in_is_mail)) return false;
   if (in_list->count() == 1) return show_take_result_popup(in_list->get_item(0), in_is_mail);
   return show_popup(popup_index::REWARD_TAKE_RESULT, {in_list, in_is_mail});
 }

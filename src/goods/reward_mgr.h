@@ -45,7 +45,8 @@ class reward_mgr {
   static bool is_map_appear_reward_without_flag(int32_t in_type);
   // The stage-clear card flip with the stage index; false below 0.
   bool show_gacha(int32_t in_stage_index) const;
-  // One row: the single form; any other list: the list popup. False for none.
+  // One row: the single form; any other list: the list popup (an empty one
+  // only by mail, where it says so). False for none.
   bool show_take_result_popup(const std::shared_ptr<reward_data_list>& in_list, bool in_is_mail) const;
   bool show_take_result_popup(const reward_data_ptr& in_data, bool in_is_mail) const;
 

@@ -158,6 +158,10 @@ TEST_F(reward_overview_test, take_results_pick_the_single_or_the_list_popup) {
   mgr().hide(index::REWARD_TAKE_RESULT_SINGLE, false);
   step(3);
 
+  // An empty take shows nothing, unless it went to the mailbox, which the list says.
+  EXPECT_FALSE(reward_mgr::instance().show_take_result_popup(std::make_shared<reward_data_list>(), false));
+  step(3);
+  EXPECT_FALSE(mgr().is_show(index::REWARD_TAKE_RESULT));
   ASSERT_TRUE(reward_mgr::instance().show_take_result_popup(std::make_shared<reward_data_list>(), true));
   auto* list = shown<take_result::reward_take_result>(index::REWARD_TAKE_RESULT);
   ASSERT_NE(list, nullptr);

@@ -285,6 +285,11 @@ bool popup_mgr::is_show_anything() const {
                      [this](index i) { return util_popup_info_.is_real_popup(i); });
 }
 
+bool popup_mgr::is_show_real_popup() const {
+  return std::any_of(items_.index_list().begin(), items_.index_list().end(),
+                     [this](index i) { return util_popup_info_.is_real_popup(i) && is_show(i); });
+}
+
 bool popup_mgr::is_show_anything_except(index in_except_index) const {
   return std::any_of(showing_index_list_.begin(), showing_index_list_.end(), [&](index i) {
     return i != in_except_index && util_popup_info_.is_real_popup(i);

@@ -83,6 +83,8 @@ class popup_mgr {
   bool is_show(index in_index) const;
   // Some registered entry's row is real (dead entries count until `reset`).
   bool is_show_anything() const;
+  // A live instance of a real popup exists (also while it fades out).
+  bool is_show_real_popup() const;
   // The back list holds a real popup other than the given one.
   bool is_show_anything_except(index in_except_index) const;
   bool is_real_popup(index in_index) const;

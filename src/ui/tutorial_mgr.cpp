@@ -105,6 +105,7 @@ bool tutorial_mgr::init_tutorial_ui_complete(index in_index, bool in_is_force) {
 
 bool tutorial_mgr::end(bool in_is_skip) {
   if (current_state_ == END) return false;
+  pointed_ = nullptr;
   remove_talk_icons();
   if (ns_timer::timer* timers = ns_timer::timer::instance()) timers->remove_items(TIMER_TYPE);
   game_info_mgr::instance().set_is_pause_but_time_passed(false);
@@ -243,6 +244,7 @@ bool tutorial_mgr::next_step_using_obj(const engine::rect_transform* in_rect, fl
   const engine::vec3 scale = in_rect->owner()->local_scale();
   const ns_rect::rect_xy rect(p.x + in_offset_x, in_offset_y - p.y, size.x * scale.x + in_offset_width,
                               size.y * scale.y + in_offset_height);
+  pointed_ = in_rect->owner();
   return next_step(NEXT_STEP_DELAY, rect);
 }
 
@@ -315,6 +317,7 @@ void tutorial_mgr::reset_for_test() {
   prev_index_ = tutorial_enum::NONE;
   current_step_ = -1;
   cinema_intro_camera_pos_x_ = 0.0f;
+  pointed_ = nullptr;
 }
 
 }  // namespace ns_tutorial

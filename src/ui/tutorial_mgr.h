@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "frame/logic_enums.h"
+#include "engine/game_object.h"
+#include "engine/ref.h"
 #include "engine/sprite.h"
 #include "frame/multicast_event.h"
 #include "ui/tutorial_enum.h"
@@ -121,6 +123,9 @@ class tutorial_mgr {
   // already, closes it like a "no"; else pauses and asks.
   bool skip_confirm();
 
+  // The control the latest screen answer pointed at (what a hole step's tap
+  // must reach); null before any answer or once it is gone.
+  const engine::game_object* pointed_control() const { return pointed_.get(); }
   index current_type() const { return current_index_; }
   int32_t current_step() const { return current_step_; }
   index prev_index() const { return prev_index_; }
@@ -208,6 +213,7 @@ class tutorial_mgr {
   index prev_index_ = tutorial_enum::NONE;
   int32_t current_step_ = -1;
   float cinema_intro_camera_pos_x_ = 0.0f;
+  engine::ref<engine::game_object> pointed_;
   logic::enums::callback_with_obj skip_ok_;
   logic::enums::callback_with_obj skip_cancel_;
   // Ended scripts whose own call may still be running (see script_call).

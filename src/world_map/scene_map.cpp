@@ -1,5 +1,7 @@
 #include "world_map/scene_map.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "frame/game_event_mgr.h"
@@ -16,6 +18,7 @@
 #include "goods/reward_connect_mgr.h"
 #include "network/session.h"
 #include "ui/exit_confirm.h"
+#include "ui/popup_mgr.h"
 #include "ui/notice_mgr.h"
 #include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_mgr.h"
@@ -56,6 +59,9 @@ constexpr follow_up FOLLOW_UPS[] = {
     {tuto::OBJ_MAKE, tuto::OBJ_MAKE_2},          {tuto::GUILD_REGISTER, tuto::GUILD_REGISTER_2},
 };
 constexpr tuto::index NORMAL_ORDER[] = {tuto::STORY_MAP_INTRO, tuto::HERO_PICK, tuto::SOLDIER_BUY, tuto::STAGE_FIRST};
+// The map's guides whose first step closes every open popup; the others
+// would point at the map under one.
+constexpr tuto::index CLOSING_POPUPS[] = {tuto::HERO_PICK, tuto::SOLDIER_BUY, tuto::STAGE_FIRST, tuto::NEXT_LV_2};
 
 bool is_any_tuto_playing() { return ns_tutorial::tutorial_mgr::instance().is_playing({tuto::NONE}); }
 
@@ -197,7 +203,7 @@ void scene_map::init_step_5() {
 void scene_map::init_step_6() {
   call(links().guild_start_battle_result_get_timer);
   if (prev_scene_index_ == scene::LOBBY)
-    ns_reward::reward_connect_mgr::instance().reserve_get();
+    reserve_get_after_guide();
   else
     call(links().message_box_count_get);
 }
@@ -237,17 +243,28 @@ void scene_map::send_refresh_requests() {
 
 int scene_map::check_tuto() {
   if (game_info_mgr::instance().is_guild_mode() || is_any_tuto_playing()) return 0;
-  if (try_follow_up_tuto()) return 1;
-  for (tuto::index index : NORMAL_ORDER)
-    if (check_tuto(index) == 1) return 1;
-  return check_tuto_dungeon(scene::DUNGEON_SLIME, tuto::DUNGEON_SLIME);
+  const tuto::index next = next_tuto();
+  if (next == tuto::NONE) return 0;
+  // A guide that would point under an open popup waits until it closes.
+  if (ns_popup::popup_mgr::instance().is_show_real_popup() && !closes_popups_first(next)) {
+    start_tuto_check_timer(tuto::NONE);
+    return 0;
+  }
+  return check_tuto(next);
 }
 
-bool scene_map::try_follow_up_tuto() {
+tuto::index scene_map::next_tuto() const {
+  const ns_tutorial::tutorial_info_mgr& finished = ns_tutorial::tutorial_info_mgr::instance();
   const tuto::index last = ns_tutorial::tutorial_mgr::instance().prev_index();
   for (const follow_up& row : FOLLOW_UPS)
-    if (row.last == last) return check_tuto(row.next) == 1;
-  return false;
+    if (row.last == last && !finished.is_exist(row.next)) return row.next;
+  for (tuto::index index : NORMAL_ORDER)
+    if (!finished.is_exist(index)) return index;
+  return is_dungeon_tuto_due(scene::DUNGEON_SLIME, tuto::DUNGEON_SLIME) ? tuto::DUNGEON_SLIME : tuto::NONE;
+}
+
+bool scene_map::closes_popups_first(tuto::index in_index) {
+  return std::find(std::begin(CLOSING_POPUPS), std::end(CLOSING_POPUPS), in_index) != std::end(CLOSING_POPUPS);
 }
 
 int scene_map::check_tuto(tuto::index in_index) {
@@ -255,15 +272,18 @@ int scene_map::check_tuto(tuto::index in_index) {
 }
 
 int scene_map::check_tuto_dungeon(int32_t in_scene_index, tuto::index in_index) {
-  if (in_index == tuto::NONE || ns_tutorial::tutorial_info_mgr::instance().is_exist(in_index)) return 0;
-  if (!links().dungeon_stage_index) return 0;
+  return is_dungeon_tuto_due(in_scene_index, in_index) ? check_tuto(in_index) : 0;
+}
+
+bool scene_map::is_dungeon_tuto_due(int32_t in_scene_index, tuto::index in_index) const {
+  if (in_index == tuto::NONE || ns_tutorial::tutorial_info_mgr::instance().is_exist(in_index)) return false;
+  if (!links().dungeon_stage_index) return false;
   const int32_t stage_index = links().dungeon_stage_index(in_scene_index);
-  if (stage_index < 0) return 0;
+  if (stage_index < 0) return false;
   const map::stage_data_ptr stage = map::stage_data_mgr::instance().get_item(stage_index);
-  if (!stage) return 0;
+  if (!stage) return false;
   const int32_t prev = stage->get_stage_prev(0);
-  if (prev < 0 || map::stage_info_mgr::instance().get_lv(prev, true, false) <= 1) return 0;
-  return check_tuto(in_index);
+  return prev >= 0 && map::stage_info_mgr::instance().get_lv(prev, true, false) > 1;
 }
 
 int scene_map::start_tuto_check_timer(tuto::index in_index) {
@@ -285,7 +305,17 @@ void scene_map::onTutoCheck(const logic::enums::obj_list& in_list) {
   check_tuto();
 }
 
-void scene_map::onTutoEnd(tuto::index in_index, bool) { start_tuto_check_timer(in_index); }
+// The rewards kept for the player open their take result: a guide that
+// plays would have it over the control it points at, so they wait for its end.
+void scene_map::reserve_get_after_guide() {
+  is_reserve_get_waiting_ = is_any_tuto_playing();
+  if (!is_reserve_get_waiting_) ns_reward::reward_connect_mgr::instance().reserve_get();
+}
+
+void scene_map::onTutoEnd(tuto::index in_index, bool) {
+  if (is_reserve_get_waiting_) reserve_get_after_guide();
+  start_tuto_check_timer(in_index);
+}
 
 void scene_map::onTutoStartCheck() { start_tuto_check_timer(tuto::NONE); }
 

@@ -66,8 +66,13 @@ class scene_map : public ns_scene::scene_abstract {
   void init_step_6();
   void send_lobby_requests();
   void send_refresh_requests();
-  bool try_follow_up_tuto();
+  // The guide the map would start now: the follow-up of the one that ended
+  // last, the first road's next, the slime dungeon's; NONE when none is due.
+  ns_tutorial::tutorial_enum::index next_tuto() const;
+  static bool closes_popups_first(ns_tutorial::tutorial_enum::index in_index);
+  bool is_dungeon_tuto_due(int32_t in_scene_index, ns_tutorial::tutorial_enum::index in_index) const;
   void set_canvases_visible(bool in_visible);
+  void reserve_get_after_guide();
   bool from_login_or_lobby() const;
 
   engine::ref<engine::game_object> obj_canvas_hud_;
@@ -76,6 +81,7 @@ class scene_map : public ns_scene::scene_abstract {
   engine::ref<engine::game_object> hud_;
   engine::ref<engine::game_object> hud_guild_;
   bool did_map_loaded_ = false;
+  bool is_reserve_get_waiting_ = false;
   int prev_scene_index_ = -1;
 };
 

@@ -18,6 +18,7 @@
 #include "ui/popup_layers.h"
 #include "ui/popup_mgr.h"
 #include "ui/popup_templates.h"
+#include "ui/tutorial_info_mgr.h"
 #include "ui/tutorial_mgr.h"
 #include "network/session_popup_templates.h"
 #include "world_map/map_hud.h"
@@ -152,28 +153,73 @@ TEST_F(map_scene, the_story_hud_shows_on_the_story_map_and_a_reload_completes_a_
   EXPECT_EQ(slides, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}}));
 }
 
-TEST_F(map_scene, tutorials_are_tried_in_their_order_and_none_on_the_guild_map) {
+// A controller that never makes its overlay: every start is refused, and
+// the attempts tell which tutorial the map chose.
+class map_scene_tutorials : public map_scene {
+ protected:
   using tuto = ns_tutorial::tutorial_enum;
-  std::vector<int> tried;
-  // A controller that never makes its overlay: every start is refused, and
-  // the attempts tell the order.
-  subscription controller = ns_tutorial::tutorial_mgr::instance().event_tutorial_ui_init.connect(
-      [&tried](tuto::index in_index, bool) { tried.push_back(in_index); });
+  void SetUp() override {
+    map_scene::SetUp();
+    ns_tutorial::tutorial_info_mgr::instance().reset();
+  }
+  void TearDown() override {
+    ns_tutorial::tutorial_info_mgr::instance().reset();
+    map_scene::TearDown();
+  }
+  static void finish(tuto::index in_index) { ns_tutorial::tutorial_info_mgr::instance().push_data(in_index, false, false); }
+
+  std::vector<int> tried_;
+  subscription controller_ = ns_tutorial::tutorial_mgr::instance().event_tutorial_ui_init.connect(
+      [this](tuto::index in_index, bool) { tried_.push_back(in_index); });
+};
+
+TEST_F(map_scene_tutorials, the_first_unfinished_of_the_first_road_is_tried_and_none_on_the_guild_map) {
   scene_map* root = enter_from(scene::GAME);
   ASSERT_NE(root, nullptr);
-  const std::vector<int> normal{tuto::STORY_MAP_INTRO, tuto::HERO_PICK, tuto::SOLDIER_BUY, tuto::STAGE_FIRST};
-  EXPECT_EQ(tried, normal);
-  tried.clear();
+  const std::vector<tuto::index> road{tuto::STORY_MAP_INTRO, tuto::HERO_PICK, tuto::SOLDIER_BUY, tuto::STAGE_FIRST};
+  EXPECT_EQ(tried_, std::vector<int>{road[0]});
+  for (size_t i = 1; i < road.size(); ++i) {
+    finish(road[i - 1]);
+    tried_.clear();
+    EXPECT_EQ(root->check_tuto(), 0);
+    EXPECT_EQ(tried_, std::vector<int>{road[i]});
+  }
+  tried_.clear();
   root->onTutoEnd(tuto::STAGE_FIRST, false);  // checked 0.1 s later, BATTLE_START first
-  EXPECT_TRUE(tried.empty());
+  EXPECT_TRUE(tried_.empty());
   step(10);
-  std::vector<int> after_first{tuto::BATTLE_START};
-  after_first.insert(after_first.end(), normal.begin(), normal.end());
-  EXPECT_EQ(tried, after_first);
-  tried.clear();
+  EXPECT_EQ(tried_, (std::vector<int>{tuto::BATTLE_START, tuto::STAGE_FIRST}));
+  tried_.clear();
   game_info_mgr::instance().set_is_guild_mode(true);
   EXPECT_EQ(root->check_tuto(), 0);
-  EXPECT_TRUE(tried.empty());
+  EXPECT_TRUE(tried_.empty());
+}
+
+// A guide that would point at the map waits while a popup shows and is
+// tried once it closed; one whose first step closes the popups is not held.
+TEST_F(map_scene_tutorials, a_guide_waits_for_an_open_popup_unless_its_first_step_closes_it) {
+  ns_network::register_session_popup_templates();
+  scene_map* root = enter_from(scene::GAME);
+  ASSERT_NE(root, nullptr);
+  const auto exit_confirm = ns_popup::popup_enum::index::EXIT_CONFIRM;
+  tried_.clear();
+  game_event_mgr::instance().dispatch_touch_back_btn();
+  step(5);
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(exit_confirm));
+  EXPECT_EQ(root->check_tuto(), 0);
+  step(30);
+  EXPECT_TRUE(tried_.empty());
+  game_event_mgr::instance().dispatch_touch_back_btn();
+  step(60);
+  ASSERT_FALSE(ns_popup::popup_mgr::instance().is_show(exit_confirm));
+  EXPECT_EQ(tried_, std::vector<int>{tuto::STORY_MAP_INTRO});
+  finish(tuto::STORY_MAP_INTRO);
+  tried_.clear();
+  game_event_mgr::instance().dispatch_touch_back_btn();
+  step(5);
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().is_show(exit_confirm));
+  EXPECT_EQ(root->check_tuto(), 0);
+  EXPECT_EQ(tried_, std::vector<int>{tuto::HERO_PICK});
 }
 
 TEST_F(map_scene, the_back_key_opens_the_exit_confirmation_and_a_second_press_closes_it) {

@@ -86,13 +86,13 @@ TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_byte
   ASSERT_TRUE(util_save::load(false));
   stage_data_mgr& mgr = stage_data_mgr::instance();
   EXPECT_EQ(mgr.index_list(),
-            (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 37, 42, 48, 52, 58, 199}));
+            (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 37, 42, 48, 52, 58, 199, 201, 202, 203, 204, 205}));
   const auto first = mgr.get_item(0);
   ASSERT_TRUE(first);
   EXPECT_EQ(first->name(), "Chapter 1-0");
   EXPECT_EQ(first->max_lv(), 15);
   EXPECT_EQ(first->scaling(), (stage_data::enemy_scaling{3, 2, 10, 5, 2, 40, 3}));
-  EXPECT_EQ(first->stage_index_next_list(), (std::vector<int32_t>{1, 5, 10, 52}));
+  EXPECT_EQ(first->stage_index_next_list(), (std::vector<int32_t>{1, 5, 10, 52, 201}));
   EXPECT_EQ(first->guild_data()->reward_value(), 4000);
   EXPECT_FLOAT_EQ(first->guild_data()->buff_stat_value(), 0.05f);
   EXPECT_TRUE(first->has_flag());
@@ -106,7 +106,7 @@ TEST_F(stage_table, the_packaged_table_reads_whole_and_writes_back_the_same_byte
   EXPECT_EQ(place->stage_index_prev_list(), std::vector<int32_t>{4});
   EXPECT_EQ(mgr.get_item(8)->get_enemy_item(0)->tower_floor_, 3);
   EXPECT_EQ(ns_holly::holly_mgr::instance().get_stage_index(ns_scene::scene_enum::PVP_BASIC), 7);
-  EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::STAGE), 11);
+  EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::STAGE), 16);
   EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::FLAG), 1);
   EXPECT_EQ(map_stat_info_mgr::instance().get_total_count(stat_type::TROPHY), 2);
   EXPECT_TRUE(lines_.empty()) << lines_.front();  // the content obeys every content rule

@@ -150,12 +150,7 @@ TEST_P(hud_sweep_test, the_guide_over_the_stage_battle) {
   ASSERT_TRUE(script_unfinished({tutorial_enum::HERO_SKILL}));
   client::stage_play stage(app_, 1, SEED);
   ASSERT_TRUE(run_until([] { return e2e_support::tutorial_player::playing(tutorial_enum::HERO_SKILL); }, MAX_FRAMES, 1));
-  const bool ended = play_looking_at_each_step_kind(tutorial_enum::HERO_SKILL, 60 * 60);
-  // The guide player taps the hole at its canvas units as pixels, which
-  // hits the button only in the reference window.
-  if (GetParam() == engine::REFERENCE_SCREEN) {
-    EXPECT_TRUE(ended);
-  }
+  EXPECT_TRUE(play_looking_at_each_step_kind(tutorial_enum::HERO_SKILL, 60 * 60));
   compare_with_known();
 }
 

@@ -12,7 +12,10 @@
 // start's guide (its talk over the stage select, the start, no party
 // warning with the soldier placed), the stage 0 battle won and its clear
 // result's next-stage guide; each guide's steps (what they ask of the screens and the map, and how long the
-// timed ones last) are compared with their tables. A second test replays the
+// timed ones last) are compared with their tables. The road goes on as the
+// guides lead it: the map's slime dungeon guide, then the five stages off
+// stage 0 whose clears start the card, hero, ring, hidden piece and recipe
+// guides, each played by taps to its end. A second test replays the
 // intro from the world map for a player who owns twenty heroes and thirty
 // cards, twice, to the same trace hash; others ask the intro's leave and
 // skip questions.
@@ -64,6 +67,7 @@
 #include "units/monster_enum.h"
 #include "units/unit.h"
 #include "world_map/map_mgr.h"
+#include "world_map/stage_info_mgr.h"
 #include "support/loopback_devserver.h"
 #include "support/loopback_transport.h"
 #include "ui/popup_mgr.h"
@@ -306,6 +310,126 @@ class new_player : public e2e_support::composed_client_test {
     ASSERT_TRUE(tap("btn_start", viewer->owner()));
   }
 
+  // The battle that runs played on: any other guide that plays meanwhile
+  // (the battle's own) played to its end and the flip's two cards tapped,
+  // until that guide plays over the clear result.
+  ::testing::AssertionResult battle_until_playing(tutorial_enum::index in_index) {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    int turned = 0;
+    const bool ended = run_until([&] {
+      const tutorial_mgr& tutorials = tutorial_mgr::instance();
+      if (tutorials.current_state() == tutorial_mgr::PLAYING && tutorials.current_type() != in_index) {
+        EXPECT_TRUE(play(tutorials.current_type(), 60 * 60)) << tutorials.current_type();
+      }
+      const auto* flip = popups.is_show(popup_index::REWARD_GACHA)
+                             ? dynamic_cast<ns_reward::reward_gacha*>(popups.get_item(popup_index::REWARD_GACHA))
+                             : nullptr;
+      if (const ns_reward::reward_item* card = flip ? flip->card(std::min(turned, 1)) : nullptr)
+        turned += static_cast<bool>(tap("obj_graphic", card->owner()));
+      return playing(in_index) || popups.is_show(popup_index::GAME_RESULT_FAIL);
+    }, 60 * 60 * 8, 1);
+    if (!ended)
+      return ::testing::AssertionFailure() << "guide " << in_index << " never plays in " << app_.scene_name()
+                                           << " (clear result " << popups.is_show(popup_index::GAME_RESULT_CLEAR)
+                                           << ", guide " << tutorial_mgr::instance().current_type() << " in state "
+                                           << tutorial_mgr::instance().current_state() << ", cards turned " << turned << "))";
+    if (popups.is_show(popup_index::GAME_RESULT_FAIL)) return ::testing::AssertionFailure() << "the stage is lost";
+    if (!popups.is_show(popup_index::GAME_RESULT_CLEAR)) return ::testing::AssertionFailure() << "no clear result under it";
+    return ::testing::AssertionSuccess();
+  }
+  // The open stage select's start tapped: its battle begins.
+  ::testing::AssertionResult start_from_the_select() {
+    if (!shown_and_settled(popup_index::STAGE_SELECT)) return ::testing::AssertionFailure() << "no stage select";
+    if (auto tapped = tap(popup_index::STAGE_SELECT, "btn_start"); !tapped) return tapped;
+    return battle_begun();
+  }
+  // The battle a select's start asked for begins (over a clear result, in
+  // the same scene); a party warning that asks first is answered with its
+  // own start, as a player who goes on anyway does.
+  ::testing::AssertionResult battle_begun() {
+    ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+    const auto begun = [&] {
+      return app_.scene_name() == "game" && !popups.is_show(popup_index::STAGE_SELECT) &&
+             !popups.is_show(popup_index::GAME_RESULT_CLEAR);
+    };
+    if (!run_until([&] { return begun() || popups.is_show(popup_index::PARTY_WARNING); }, 600))
+      return ::testing::AssertionFailure() << "the battle does not begin";
+    if (popups.is_show(popup_index::PARTY_WARNING)) {
+      if (!shown_and_settled(popup_index::PARTY_WARNING)) return ::testing::AssertionFailure() << "the warning stays busy";
+      if (auto tapped = tap(popup_index::PARTY_WARNING, "btn_start"); !tapped) return tapped;
+    }
+    if (!run_until(begun, 600)) return ::testing::AssertionFailure() << "the battle does not begin after the warning";
+    return ::testing::AssertionSuccess();
+  }
+  // The guide plays (within a few seconds) and is played to its last step.
+  void play_guide(tutorial_enum::index in_index, int32_t in_last_step) {
+    ASSERT_TRUE(run_until([&] { return playing(in_index); }, 600)) << in_index;
+    ASSERT_TRUE(play(in_index, 60 * 120)) << in_index << " stays at step " << player_.last_step();
+    EXPECT_EQ(player_.last_step(), in_last_step) << in_index;
+  }
+  // The road the guides lead on from stage 0's first clear: the map, whose
+  // slime dungeon guide opens that dungeon's select; then the stages off
+  // stage 0 whose clears' rewards start the reward guides, each guide's
+  // next-stage button opening the next one's select, the last one's recipe
+  // leading back to the map.
+  void play_the_reward_guides_road() {
+    ASSERT_TRUE(shown_and_settled(popup_index::COMMON_CONFIRM_POPUP)) << "stage 0 branches: the question leads to the map";
+    ASSERT_TRUE(tap(popup_index::COMMON_CONFIRM_POPUP, "btn_confirm"));
+    ASSERT_TRUE(reached_scene("map")) << app_.scene_name();
+    play_guide(tutorial_enum::DUNGEON_SLIME, 5);
+    ASSERT_TRUE(shown_and_settled(popup_index::DUNGEON_SELECT));
+    press_key(engine::key_code::escape);  // the select has no close button of its own
+    ASSERT_TRUE(run_until([] { return !ns_popup::popup_mgr::instance().is_show(popup_index::DUNGEON_SELECT); }, 120));
+    // The cards: the deck is empty, so the guide goes into the card screen
+    // from the next stage's select and starts its battle.
+    ASSERT_TRUE(tap_node(ROAD[0]));
+    ASSERT_TRUE(start_from_the_select());
+    ASSERT_TRUE(battle_until_playing(tutorial_enum::CARD_FREE));
+    play_guide(tutorial_enum::CARD_FREE, 34);
+    ASSERT_TRUE(battle_begun());
+    EXPECT_EQ(ns_card::card_info_mgr_my::instance().count(), 2);
+    for (const auto& [guide, last_step] : {std::pair{tutorial_enum::HERO_FREE, 13}, std::pair{tutorial_enum::EQUIPMENT_FREE, 31}}) {
+      ASSERT_TRUE(battle_until_playing(guide));
+      play_guide(guide, last_step);
+      ASSERT_TRUE(start_from_the_select()) << "after guide " << guide;
+    }
+    // The hidden piece's guide is met over 204's clear and skipped: the
+    // devserver answers a new account's equipment list with the returning
+    // player's rows, so the piece it points at is not the one analysed (the
+    // guide is played whole in reward_guides_test). The result's own
+    // next-stage button goes on.
+    ASSERT_TRUE(battle_until_playing(tutorial_enum::EQUIPMENT_HIDDEN));
+    ASSERT_TRUE(run_until([] { return playing(tutorial_enum::EQUIPMENT_HIDDEN); }, 600));
+    ASSERT_TRUE(tap("btn_skip"));
+    ASSERT_TRUE(shown_and_settled(popup_index::COMMON_POPUP));
+    ASSERT_TRUE(tap(popup_index::COMMON_POPUP, "btn_yes"));
+    ASSERT_TRUE(run_until([] {
+      return !tutorial_mgr::instance().is_playing({tutorial_enum::EQUIPMENT_HIDDEN}) &&
+             !ns_popup::popup_mgr::instance().is_show(popup_index::COMMON_POPUP);
+    }, 120));
+    ASSERT_TRUE(tap(popup_index::GAME_RESULT_CLEAR, "btn_next_stage"));
+    ASSERT_TRUE(start_from_the_select());
+    ASSERT_TRUE(battle_until_playing(tutorial_enum::OBJ_MAKE));
+    play_guide(tutorial_enum::OBJ_MAKE, 3);
+    ASSERT_TRUE(reached_scene("map"));
+    play_guide(tutorial_enum::OBJ_MAKE_2, 11);
+    EXPECT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(popup_index::STAGE_SELECT); }, 600));
+    // Each stage of the road cleared once, each guide reported finished once.
+    for (int32_t stage : ROAD) EXPECT_EQ(map::stage_info_mgr::instance().get_lv(stage, true, false), 2) << stage;
+    EXPECT_TRUE(run_until([this] {
+      std::vector<std::string> recorded;
+      for (const fields& each : sent("tuto_add_req")) recorded.push_back(value_of(each, "idx"));
+      return std::all_of(std::begin(ROAD_GUIDES), std::end(ROAD_GUIDES), [&](tutorial_enum::index in_guide) {
+        return std::count(recorded.begin(), recorded.end(), std::to_string(in_guide)) == 1;
+      });
+    }, 600));
+  }
+  // The stages off stage 0 that the reward guides lead along.
+  static constexpr int32_t ROAD[] = {201, 202, 203, 204, 205};
+  static constexpr tutorial_enum::index ROAD_GUIDES[] = {
+      tutorial_enum::DUNGEON_SLIME, tutorial_enum::CARD_FREE, tutorial_enum::HERO_FREE, tutorial_enum::EQUIPMENT_FREE,
+      tutorial_enum::EQUIPMENT_HIDDEN, tutorial_enum::OBJ_MAKE, tutorial_enum::OBJ_MAKE_2};
+
   e2e_support::tutorial_player player_{[this] { frames(1); }};
 };
 
@@ -342,7 +466,7 @@ std::vector<std::pair<int32_t, double>> map_intro_timed_steps() {
   return out;
 }
 
-TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_the_login) {
+TEST_F(new_player, plays_the_intro_the_first_road_and_every_reward_guide_on_it) {
   const road_trace road;
   start();
   ASSERT_TRUE(reached_scene("story_cinema_intro"));
@@ -513,6 +637,7 @@ TEST_F(new_player, plays_the_intro_cinema_then_the_first_comic_and_returns_to_th
     const std::vector<fields> records = sent("tuto_add_req");
     return std::any_of(records.begin(), records.end(), [](const fields& in_form) { return value_of(in_form, "idx") == "10"; });
   }, 600));
+  play_the_reward_guides_road();
 }
 
 // What the four stores the intro borrows hold, to compare a replay's before and after.

@@ -39,11 +39,11 @@ constexpr const char* EMPTY_DECK_TO = "|end|end|2|0|end|";
 class reward_guides : public e2e_support::guided_client_test {
  protected:
   // The returning player with the guides not finished, the stage next at
-  // `in_lv` with the road to it (0, 1, 2, 4, 37, 48, 58, 42) cleared once,
+  // `in_lv` with the road to it (0, then 201 to 205 off it) cleared once,
   // seven heroes in the stage party, and the other parts given.
   bool script(const std::vector<int>& in_unfinished, int32_t in_stage, int32_t in_lv,
               std::vector<std::pair<std::string, std::string>> in_parts = {}) {
-    constexpr int32_t ROAD[] = {0, 1, 2, 4, 37, 48, 58, 42};
+    constexpr int32_t ROAD[] = {0, 201, 202, 203, 204, 205};
     std::string rows = "|end|";
     for (int32_t each : ROAD) {
       if (each == in_stage) break;
@@ -67,7 +67,7 @@ class reward_guides : public e2e_support::guided_client_test {
 };
 
 TEST_F(reward_guides, hero_free_goes_from_the_clears_free_pick_to_the_next_stage_button) {
-  ASSERT_TRUE(script({tutorial_enum::HERO_FREE}, 0, 2));
+  ASSERT_TRUE(script({tutorial_enum::HERO_FREE}, 202, 1));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(clear_and_play(tutorial_enum::HERO_FREE));
   EXPECT_EQ(player_.last_step(), 13);
@@ -79,7 +79,7 @@ TEST_F(reward_guides, hero_free_goes_from_the_clears_free_pick_to_the_next_stage
 }
 
 TEST_F(reward_guides, equipment_free_picks_a_ring_and_puts_it_on_tirn_then_points_at_the_next_stage_button) {
-  ASSERT_TRUE(script({tutorial_enum::EQUIPMENT_FREE}, 0, 4));
+  ASSERT_TRUE(script({tutorial_enum::EQUIPMENT_FREE}, 203, 1));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(clear_and_play(tutorial_enum::EQUIPMENT_FREE));
   EXPECT_EQ(player_.last_step(), 31);
@@ -100,7 +100,7 @@ TEST_F(reward_guides, equipment_free_picks_a_ring_and_puts_it_on_tirn_then_point
 }
 
 TEST_F(reward_guides, equipment_hidden_analyses_the_clears_hidden_piece_then_points_at_the_next_stage_button) {
-  ASSERT_TRUE(script({tutorial_enum::EQUIPMENT_HIDDEN}, 4, 1));
+  ASSERT_TRUE(script({tutorial_enum::EQUIPMENT_HIDDEN}, 204, 1));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(clear_and_play(tutorial_enum::EQUIPMENT_HIDDEN));
   EXPECT_EQ(player_.last_step(), 13);
@@ -112,11 +112,11 @@ TEST_F(reward_guides, equipment_hidden_analyses_the_clears_hidden_piece_then_poi
   EXPECT_TRUE(reported_index(tutorial_enum::EQUIPMENT_HIDDEN));
 }
 
-// Stage 42, whose clear leads on to one next stage; the deck of the stage
+// Stage 201, whose clear leads on to one next stage; the deck of the stage
 // party holds no card, so the guide goes on from that stage's select into
 // the card screen and places both new cards.
 TEST_F(reward_guides, card_free_picks_two_cards_and_places_them_in_the_deck_from_the_next_stages_select) {
-  ASSERT_TRUE(script({tutorial_enum::CARD_FREE}, 42, 1, {{EMPTY_DECK_FROM, EMPTY_DECK_TO}}));
+  ASSERT_TRUE(script({tutorial_enum::CARD_FREE}, 201, 1, {{EMPTY_DECK_FROM, EMPTY_DECK_TO}}));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(clear_and_play(tutorial_enum::CARD_FREE));
   EXPECT_EQ(player_.last_step(), 34);
@@ -142,7 +142,7 @@ TEST_F(reward_guides, card_free_picks_two_cards_and_places_them_in_the_deck_from
 // The recipe's guide over the clear result leads to the world map, where
 // the second part points at the warehouse's recipe and back at the stage.
 TEST_F(reward_guides, obj_make_leads_from_the_clears_recipe_to_the_map_where_obj_make_2_ends_at_the_stage_played) {
-  ASSERT_TRUE(script({tutorial_enum::OBJ_MAKE, tutorial_enum::OBJ_MAKE_2}, 4, 2));
+  ASSERT_TRUE(script({tutorial_enum::OBJ_MAKE, tutorial_enum::OBJ_MAKE_2}, 205, 1));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(clear_and_play(tutorial_enum::OBJ_MAKE));
   EXPECT_EQ(player_.last_step(), 3);
@@ -156,7 +156,7 @@ TEST_F(reward_guides, obj_make_leads_from_the_clears_recipe_to_the_map_where_obj
                                                 {state::FIND_OBJ_MAKE_BTN, -1},
                                                 {state::FIND_OBJ_MAKE_MANAGE, -1},
                                                 {state::FIND_OBJ_MAKE_MANAGE_CLOSE_BTN, -1},
-                                                {state::FIND_STAGE, 4}}));
+                                                {state::FIND_STAGE, 205}}));
   EXPECT_TRUE(reported_index(tutorial_enum::OBJ_MAKE_2));
   EXPECT_TRUE(run_until([] { return is_show(index::STAGE_SELECT); }, 600)) << "the tap on the stage opens its select";
 }

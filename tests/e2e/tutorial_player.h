@@ -1,7 +1,9 @@
 #pragma once
 // Tests only: plays a guide tutorial in the composed client as a player
-// would: the enter key on a talk line once it has been read, a real tap in
-// the middle of the mask's hole on a step that points at a control. It keeps
+// would: the enter key on a talk line once it has been read, one real tap in
+// the middle of the mask's hole on a step that points at a control (two for
+// the ring the PC build equips by a double click), after checking that the
+// raycast there reaches the control the screen pointed at. It keeps
 // the find requests the tutorial raised (state and number), so a test can
 // say which controls were pointed at; given a painter, it looks at each
 // hole step's frame: the mask's four panels drawn around the hole, at the
@@ -25,6 +27,7 @@
 #include "engine/ui_rect_transform.h"
 #include "engine/ui_screen.h"
 #include "engine/window/frame_record.h"
+#include "frame/game_info_mgr.h"
 #include "frame/multicast_event.h"
 #include "frame/tag_enum.h"
 #include "stories/tutorials/script_step.h"
@@ -101,34 +104,27 @@ class tutorial_player {
   // Plays the tutorial until it ended or the frames ran out; true when it ended.
   bool play(tutorial_enum::index in_index, int in_max_frames) {
     int32_t done_step = -1;
-    int since_tap = 0;
     last_step_ = -1;
-    for (int i = 0; i < in_max_frames; ++i, ++since_tap) {
+    for (int i = 0; i < in_max_frames; ++i) {
       if (!tutorial_mgr::instance().is_playing({in_index})) return true;
       const int32_t step = tutorial_mgr::instance().current_step();
       last_step_ = std::max(last_step_, step);
-      // A control still fading in ignores the tap: tap again a little later,
-      // twice in a row, as a person told to double-click does.
-      bool twice = false;
-      if (step == done_step && is_show(kind_now()) && since_tap > 30) {
-        done_step = -1;
-        twice = true;
-      }
       if (playing(in_index) && step != done_step) {
         if (kind_now() == ns_tutorial::step_kind::TALK) {
           done_step = step;
-          since_tap = 0;
           frames(READING_FRAMES);
           if (tutorial_mgr::instance().current_step() == step) press(engine::key_code::enter);
           continue;
         }
         if (is_show(kind_now())) {
           done_step = step;
-          since_tap = 0;
           frames(MASK_SETTLE_FRAMES);
-          if (paint_ && tutorial_mgr::instance().current_step() == step) look_at_mask(in_index, step);
+          if (tutorial_mgr::instance().current_step() != step) continue;
+          if (paint_) look_at_mask(in_index, step);
+          expect_hole_reaches_control(in_index, step);
           tap_hole();
-          if (twice && tutorial_mgr::instance().current_step() == step) tap_hole();
+          // The PC build equips the ring by a double click, as the guide's line says.
+          if (is_double_click(in_index, step) && tutorial_mgr::instance().current_step() == step) tap_hole();
           continue;
         }
       }
@@ -142,6 +138,11 @@ class tutorial_player {
   static bool is_show(ns_tutorial::step_kind in_kind) {
     return in_kind == ns_tutorial::step_kind::SHOW || in_kind == ns_tutorial::step_kind::SHOW_GOODS_HIDDEN;
   }
+  static bool is_double_click(tutorial_enum::index in_index, int32_t in_step) {
+    constexpr int32_t RING_EQUIP_STEP = 26;
+    return in_index == tutorial_enum::EQUIPMENT_FREE && in_step == RING_EQUIP_STEP &&
+           game_info_mgr::instance().use_double_click();
+  }
   void frames(int in_count) {
     for (int i = 0; i < in_count; ++i) frame_();
   }
@@ -151,11 +152,36 @@ class tutorial_player {
     engine::input::feed_key(in_key, false);
     frames(1);
   }
-  // The hole is given from the screen's top left, y down; the pointer y up.
+  // The hole is given in the mask's frame, from its top left, y down; the
+  // pointer is in screen pixels, y up (the canvas scales at other sizes).
+  engine::vec2 hole_centre() const {
+    const engine::game_object* overlay = engine::find_with_tag(tag_enum::TUTORIAL);
+    const auto* mask = overlay ? overlay->get_component_in_children<ns_tutorial::tutorial_mask>() : nullptr;
+    const auto* rect = mask ? mask->get_component<engine::rect_transform>() : nullptr;
+    test_support::screen_box on_screen{};
+    const float x = hole_[0] + hole_[2] * 0.5f, y = hole_[1] + hole_[3] * 0.5f;
+    if (!rect || rect->size().x <= 0.0f || rect->size().y <= 0.0f || !test_support::screen_box_of(*mask->owner(), on_screen))
+      return {x, engine::screen_size().y - y};
+    const float sx = (on_screen.right - on_screen.left) / rect->size().x;
+    const float sy = (on_screen.top - on_screen.bottom) / rect->size().y;
+    return {on_screen.left + x * sx, on_screen.top - y * sy};
+  }
   void tap_hole() {
-    const engine::vec2 screen = engine::screen_size();
-    engine::input::feed_pointer({hole_[0] + hole_[2] * 0.5f, screen.y - (hole_[1] + hole_[3] * 0.5f)});
+    engine::input::feed_pointer(hole_centre());
     press(engine::key_code::mouse0);
+  }
+  // The first raycast hit at the hole's centre is the control the screen
+  // pointed at or a part of that control's own item (a hero bar's portrait
+  // lies under its item's button): nothing over the hole takes the tap.
+  void expect_hole_reaches_control(tutorial_enum::index in_index, int32_t in_step) const {
+    const engine::game_object* control = tutorial_mgr::instance().pointed_control();
+    const engine::game_object* item = control != nullptr && control->parent() != nullptr ? control->parent() : control;
+    const engine::game_object* hit = test_support::first_hit_at(hole_centre());
+    bool within = false;
+    for (const engine::game_object* at = hit; at != nullptr && item != nullptr && !within; at = at->parent())
+      within = at == item;
+    EXPECT_TRUE(within) << "tutorial " << in_index << " step " << in_step << ": the tap at the hole's centre hits "
+                        << test_support::path_of(hit) << ", not " << test_support::path_of(control);
   }
 
   // The frame's mask panels: each one the hole leaves room for drawn once,

@@ -76,22 +76,28 @@ void feed_primary(engine::vec2 in_screen, bool in_down) {
 std::vector<engine::vec2> free_points_on(const engine::game_object& in_surface) {
   constexpr int CELLS = 16;
   std::vector<engine::vec2> points;
-  const engine::event_system* events = engine::event_system::current();
-  if (events == nullptr) return points;
   const engine::vec2 screen = engine::screen_size();
-  std::vector<engine::raycast_result> hits;
   for (int row = 1; row < CELLS; ++row)
     for (int col = 1; col < CELLS; ++col) {
-      engine::pointer_event_data probe;
-      probe.position = {screen.x * static_cast<float>(col) / CELLS, screen.y * static_cast<float>(row) / CELLS};
-      hits.clear();
-      events->raycast_all(probe, hits);
-      if (!hits.empty() && hits.front().object.get() == &in_surface) points.push_back(probe.position);
+      const engine::vec2 at{screen.x * static_cast<float>(col) / CELLS, screen.y * static_cast<float>(row) / CELLS};
+      if (first_hit_at(at) == &in_surface) points.push_back(at);
     }
   return points;
 }
 
 }  // namespace
+
+const engine::game_object* first_hit_at(engine::vec2 in_screen) {
+  const engine::event_system* events = engine::event_system::current();
+  if (events == nullptr) return nullptr;
+  engine::pointer_event_data probe;
+  probe.position = in_screen;
+  std::vector<engine::raycast_result> hits;
+  events->raycast_all(probe, hits);
+  for (const engine::raycast_result& each : hits)
+    if (const engine::game_object* hit = each.object.get()) return hit;
+  return nullptr;
+}
 
 std::string box_text(const screen_box& in_box) {
   std::ostringstream out;
@@ -168,13 +174,7 @@ reach check_reach(const engine::game_object& in_control, engine::vec2& out_centr
     return fail(reach::off_screen);
   }
   const engine::vec2 centre{(box.left + box.right) / 2.0f, (box.bottom + box.top) / 2.0f};
-  engine::pointer_event_data probe;
-  probe.position = centre;
-  std::vector<engine::raycast_result> hits;
-  events->raycast_all(probe, hits);
-  const engine::game_object* hit = nullptr;
-  for (const engine::raycast_result& each : hits)
-    if ((hit = each.object.get()) != nullptr) break;
+  const engine::game_object* hit = first_hit_at(centre);
   if (hit == nullptr) {
     why << who << " is no raycast target: nothing is hit at its centre " << point_text(centre);
     return fail(reach::no_target);

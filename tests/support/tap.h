@@ -63,6 +63,10 @@ reach check_reach(const engine::game_object& in_control, engine::vec2& out_centr
 ::testing::AssertionResult find_reachable(std::string_view in_name, const engine::game_object* in_root,
                                           engine::game_object*& out_control, engine::vec2& out_centre);
 
+// The first object the raycast hits at the screen point (pixels, origin
+// bottom left); null when nothing is hit or the scene has no event system.
+const engine::game_object* first_hit_at(engine::vec2 in_screen);
+
 // A press and release of the primary button at the screen point, a frame after each.
 void press_at(engine::vec2 in_screen, const frame_step& in_step);
 
