@@ -59,15 +59,18 @@ bool report_cut_short(client::scripted_play& io_play) {
   return true;
 }
 
-// A play that ends short of its result says why, in one line: a tutorial
-// that holds the map (the player's tutorial is not finished), else the frame
-// limit that came first.
+// A play that ends short of its result says why, in one line: the frame
+// limit that came first, with what held the play: a tutorial on the screen
+// (the player's tutorial is not finished), a damaged settings file (the
+// play began from the defaults).
 void report_unfinished(const char* in_step, int64_t in_frame_limit) {
   const ns_tutorial::tutorial_mgr& tutorials = ns_tutorial::tutorial_mgr::instance();
   std::string why = "the frame limit of " + std::to_string(in_frame_limit) + " frames came before the result";
   if (tutorials.is_playing({ns_tutorial::tutorial_enum::NONE}))
     why += "; the tutorial " + std::string(ns_tutorial::tutorial_enum::str_index(tutorials.current_type())) +
            " holds the screen (the player's tutorial is not finished)";
+  if (ns_save_data::save_data_mgr::instance().file_utility().was_damaged())
+    why += "; the settings file was damaged, so the play began from the defaults";
   std::fprintf(stderr, "client: the play stopped at %s: %s\n", in_step, why.c_str());
 }
 
