@@ -3,12 +3,20 @@
 // counters, and a tap on it closes it long before its time is up, leaving
 // the popup under it open.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "engine/app_services.h"
 #include "engine/game_object.h"
 #include "engine/ui_graphic.h"
 #include "engine/window/frame_record.h"
+#include "frame/game_info_mgr.h"
+#include "frame/lang_mgr.h"
+#include "frame/save_data_enum.h"
+#include "frame/save_data_mgr.h"
 #include "hero_screens_fixture.h"
 #include "heroes/hero_info_mgr.h"
 #include "support/offscreen_painter.h"
@@ -59,6 +67,34 @@ TEST_F(toast, stands_clear_of_the_filter_and_the_goods_and_closes_on_a_tap) {
   settle(2);
   EXPECT_TRUE(paint().texts_with("A toast").empty()) << "the toast is gone";
   EXPECT_NE(shown(index::HERO_MANAGE), nullptr) << "the tap closed only the toast";
+}
+
+// A settings file that cannot be written is told until it is read: the
+// change to the lobby hides the map's toasts, and the lobby shows it again;
+// the write that succeeds later is told too.
+TEST_F(toast, a_failed_settings_write_is_told_again_after_the_scene_change_and_so_is_the_later_success) {
+  ASSERT_TRUE(to_the_map());
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("toast_e2e_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(data);
+  static_cast<engine::local_app_services&>(app_.services()).set_data_path(data.string());
+  const std::string path =
+      ns_save_data::save_data_mgr::instance().file_utility().get_path(ns_save_data::save_data_enum::GAME);
+  ASSERT_FALSE(path.empty());
+  const std::string blocker = path + ".tmp";  // a folder where the new file is made fails the write
+  std::filesystem::create_directories(blocker + "/x");
+  const std::string failed = lang_mgr::instance().get_text("SETTINGS_SAVE_FAIL").substr(0, 14);
+  const std::string saved = lang_mgr::instance().get_text("SETTINGS_SAVE_OK").substr(0, 14);
+  const auto shows = [this](const std::string& in_part) { return !paint().texts_with(in_part).empty(); };
+
+  game_info_mgr::instance().set_nickname("kept in memory");
+  ASSERT_TRUE(run_until([&] { return ns_popup::popup_mgr::instance().is_show(index::NOTICE) && shows(failed); }, 300, 1));
+  ASSERT_TRUE(tap_until("btn_lobby", [this] { return app_.scene_name() == "lobby"; }));
+  EXPECT_TRUE(run_until([&] { return shows(failed); }, 300, 1)) << "the lobby tells it again";
+
+  std::filesystem::remove_all(blocker);
+  EXPECT_TRUE(run_until([&] { return shows(saved); }, 60 * 8, 1)) << "the retry's success is told";
+  static_cast<engine::local_app_services&>(app_.services()).set_data_path("");
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace
