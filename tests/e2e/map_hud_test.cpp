@@ -21,6 +21,7 @@
 #include "engine/window/frame_record.h"
 #include "frame/game_info_mgr.h"
 #include "support/drawn_under.h"
+#include "text_check.h"
 #include "support/offscreen_painter.h"
 #include "ui/popup_mgr.h"
 #include "world_map/map_filter.h"
@@ -223,6 +224,14 @@ TEST_F(map_hud, a_tap_beside_an_open_list_closes_it_and_does_nothing_else) {
   const engine::game_object* entry = selector->find_child("sub/contents")->children().front();
   paint();
   ASSERT_TRUE(drawn(*entry)) << "the auto-repeat list shows";
+  // Each choice's caption keeps to its row (the longest runs to two lines at its first size).
+  for (const engine::game_object* choice : selector->find_child("sub/contents")->children()) {
+    std::vector<e2e_support::sweep::fault> faults;
+    e2e_support::sweep::text_rules::check_block_in_box(
+        test_support::drawn_under(painter_->record(), *choice, engine::window::drawn::kind::text), drawn_box(*choice),
+        choice->name(), faults);
+    for (const auto& f : faults) ADD_FAILURE() << f.key << ": " << f.detail;
+  }
   test_support::press_at(beside, tap_step());
   settle(30);
   paint();
