@@ -28,14 +28,15 @@ int layer_rank(const ns_popup::popup_mgr& in_mgr, const engine::game_object& in_
   return -1;
 }
 
-// The real popup drawn last: the one a person looks at and taps.
-const engine::game_object* top_popup() {
+}  // namespace
+
+engine::game_object* top_popup() {
   const ns_popup::popup_mgr& mgr = ns_popup::popup_mgr::instance();
-  const engine::game_object* top = nullptr;
+  engine::game_object* top = nullptr;
   std::pair<int, int> top_rank{-1, -1};
   for (popup_enum::index i : mgr.index_list()) {
     const ns_popup::popup* shown = mgr.is_real_popup(i) ? mgr.get_item(i) : nullptr;
-    const engine::game_object* obj = shown ? shown->owner() : nullptr;
+    engine::game_object* obj = shown ? shown->owner() : nullptr;
     if (!obj || !obj->active_in_hierarchy() || obj->is_destroying()) continue;
     const std::pair<int, int> rank{layer_rank(mgr, *obj), obj->sibling_index()};
     if (rank > top_rank) top = obj, top_rank = rank;
@@ -43,15 +44,25 @@ const engine::game_object* top_popup() {
   return top;
 }
 
-// The screen boxes of the controls the popup shows (its own background, which a tap closes it by, aside).
+namespace {
+
+void add_boxes_of(const engine::game_object& in_obj, std::vector<engine::screen_rect>& io_boxes) {
+  engine::screen_rect box;
+  if (engine::screen_bounds_of(in_obj, box) && box.width() > 0.0f && box.height() > 0.0f) io_boxes.push_back(box);
+}
+
+// The screen boxes of the controls the popup shows: what takes a tap and
+// what scrolls (a list's view, whose entries pass under a band that stays),
+// its own background, which a tap closes it by, aside.
 std::vector<engine::screen_rect> control_boxes(const engine::game_object& in_popup) {
   std::vector<engine::screen_rect> boxes;
   for (const engine::pointer_click_handler* h : in_popup.get_components_in_children<engine::pointer_click_handler>()) {
     if (h->owner() == &in_popup || !h->enabled()) continue;
     if (const auto* b = dynamic_cast<const engine::button*>(h); b && !b->is_interactable()) continue;
-    engine::screen_rect box;
-    if (engine::screen_bounds_of(*h->owner(), box) && box.width() > 0.0f && box.height() > 0.0f) boxes.push_back(box);
+    add_boxes_of(*h->owner(), boxes);
   }
+  for (const engine::drag_handler* h : in_popup.get_components_in_children<engine::drag_handler>())
+    if (h->owner() != &in_popup && h->enabled()) add_boxes_of(*h->owner(), boxes);
   return boxes;
 }
 
@@ -91,11 +102,10 @@ float free_shift(const engine::game_object& io_band, const std::vector<engine::s
 
 }  // namespace
 
-void place_band(engine::game_object& io_band) {
+void place_band(engine::game_object& io_band, const engine::game_object* in_popup) {
   ns_ui::pin_in_parent(io_band, ns_ui::at::TOP, {0.0f, -BAND_TOP}, BAND_SIZE);
-  const engine::game_object* popup = top_popup();
-  if (!popup) return;
-  const float down = free_shift(io_band, control_boxes(*popup));
+  if (!in_popup) return;
+  const float down = free_shift(io_band, control_boxes(*in_popup));
   if (down != 0.0f) ns_ui::pin_in_parent(io_band, ns_ui::at::TOP, {0.0f, -BAND_TOP - down}, BAND_SIZE);
 }
 

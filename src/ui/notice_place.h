@@ -5,7 +5,8 @@
 // of the action buttons low on the screens. When that place would cover a
 // control of the popup on top (a panel's close button in its top right
 // corner, a screen's tab row), the band moves to the nearest height where it
-// covers none, never into the top rows; with no such height it stays.
+// covers none, never into the top rows; with no such height it stays. A
+// popup that opens over the toast places it again.
 #include "engine/vec.h"
 
 namespace engine {
@@ -20,7 +21,9 @@ constexpr float BAND_TOP = 116.0f;
 // The screens' top rows, which the band never enters.
 constexpr float TOP_ROWS = 110.0f;
 
-// Pins the band (the toast's root) at its place for the popups shown now.
-void place_band(engine::game_object& io_band);
+// The real popup drawn on top now (null: none): the one a person looks at and taps.
+engine::game_object* top_popup();
+// Pins the band (the toast's root) at its place over that popup (null: none).
+void place_band(engine::game_object& io_band, const engine::game_object* in_popup);
 
 }  // namespace ns_notice

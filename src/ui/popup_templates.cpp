@@ -63,7 +63,7 @@ void build_exit_confirm(engine::game_object& in_root) {
 // image and takes the tap that closes it early; its text fills the band and
 // lets the tap through to it.
 void build_notice(engine::game_object& in_root) {
-  ns_notice::place_band(in_root);
+  ns_notice::place_band(in_root, nullptr);
   auto* bg = in_root.add_component<engine::image>();
   bg->set_color(NOTICE_COLOR);
   bg->set_raycast_target(true);
