@@ -35,6 +35,7 @@ void notice_until_read::reset() {
   hooked_app_ = nullptr;
   text_.clear();
   seconds_left_ = 0.0f;
+  watched_frame_ = -1;
 }
 
 namespace {
@@ -54,6 +55,9 @@ bool notice_until_read::show_now() {
 }
 
 void notice_until_read::watch() {
+  const int64_t frame = engine::frame_count();
+  if (frame == watched_frame_) return;
+  watched_frame_ = frame;
   const double now = engine::realtime_since_startup();
   const float passed = static_cast<float>(now - last_time_);
   last_time_ = now;

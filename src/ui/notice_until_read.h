@@ -5,6 +5,7 @@
 // for READ_SECONDS of real time in all. Hidden otherwise (a tap on it, its
 // time up, another toast) it counts as read. A second one takes the place of
 // the first.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ class notice_until_read {
   // Frames since it was asked for and not yet on screen (its template loads).
   int frames_unseen_ = -1;
   engine::app* hooked_app_ = nullptr;
+  // A second compose of one app hooks it twice: the watch counts each frame once.
+  int64_t watched_frame_ = -1;
 };
 
 }  // namespace ns_notice

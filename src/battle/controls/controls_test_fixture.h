@@ -17,6 +17,8 @@
 #include "battle/controls/battle_controls_templates.h"
 #include "engine/app.h"
 #include "engine/game_object.h"
+#include "engine/ui_canvas.h"
+#include "engine/ui_rect_transform.h"
 #include "frame/battle_mgr.h"
 #include "frame/game_info_mgr.h"
 #include "frame/lang_mgr.h"
@@ -115,7 +117,10 @@ class controls_test : public ::testing::Test {
 
   // The controls on a fresh HUD object.
   battle_controls make_controls(const battle_controls_options& in_options = {}) {
+    // A canvas of its own, as the battle scene's HUD, so a frame can be painted.
     hud_ = engine::create_object("hud");
+    hud_->add_component<engine::rect_transform>();
+    hud_->add_component<engine::canvas>();
     return build_battle_controls(*hud_, in_options);
   }
 

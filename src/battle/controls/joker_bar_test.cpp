@@ -18,7 +18,9 @@
 #include "heroes/hero_mgr.h"
 #include "heroes/hero_local_data.h"
 #include "parties/party_info_mgr.h"
+#include "support/offscreen_painter.h"
 #include "support/side_battle.h"
+#include "ui/part_looks.h"
 #include "ui/ui_place.h"
 
 namespace ns_scene_ingame {
@@ -93,6 +95,16 @@ TEST_F(joker_bar_test, each_slot_shows_its_owned_joker_and_an_injured_one_stays_
       EXPECT_EQ(item(slot).hero_index(), r.shown[slot]) << r.scene << " slot " << slot;
       EXPECT_EQ(item(slot).interactable(), r.shown[slot] != -1) << r.scene << " slot " << slot;
     }
+  }
+  // An empty slot is drawn as an empty cell: no stand-in initials, no picture.
+  test_support::offscreen_painter painter;
+  ASSERT_TRUE(painter.ready());
+  const engine::window::frame_record& frame = painter.paint(*engine::app::current());  // the sides' app
+  for (int32_t slot = 0; slot < 5; ++slot) {
+    const auto drawn = frame.of(item(slot).owner()->get_component<engine::image>());
+    const bool cell = drawn.size() == 1 && drawn[0]->what == engine::window::drawn::kind::patch &&
+                      drawn[0]->source->get_color() == ns_ui::CELL_COLOR;
+    EXPECT_EQ(cell, item(slot).hero_index() == -1) << "slot " << slot;
   }
 }
 

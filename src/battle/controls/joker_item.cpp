@@ -1,9 +1,9 @@
 #include "battle/controls/joker_item.h"
 
 #include "battle/controls/control_helpers.h"
-#include "frame/atlas_mgr.h"
 #include "heroes/hero_info.h"
 #include "heroes/hero_mgr.h"
+#include "ui/part_looks.h"
 #include "units/unit_mgr.h"
 
 namespace ns_scene_ingame {
@@ -89,8 +89,8 @@ void joker_item::set_star(int32_t in_star, int32_t in_awakening) {
 }
 
 void joker_item::reset_pic() {
-  if (engine::image* pic = img_pic_.get())
-    pic->set_sprite(ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::COMMON, SPRITE_EMPTY));
+  // A slot without a joker looks like every empty cell, not like a picture of one.
+  if (engine::image* pic = img_pic_.get()) ns_ui::make_cell(*pic);
 }
 
 void joker_item::reset_lv() {

@@ -1,7 +1,7 @@
 #pragma once
 // One joker slot on the battle HUD's joker bar: the joker's portrait, level
 // and stars, a cancel mark while the joker is picked, and a "used" label once
-// it came in. An empty slot shows the empty-slot picture and cannot be tapped.
+// it came in. An empty slot has the empty cell's look and cannot be tapped.
 #include <functional>
 #include <string_view>
 
@@ -19,7 +19,6 @@ namespace ns_scene_ingame {
 class joker_item : public engine::component {
  public:
   static constexpr std::string_view TAG = "ns_scene_ingame.joker_item";
-  static constexpr std::string_view SPRITE_EMPTY = "slot-empty";
 
   struct parts {
     engine::button* btn = nullptr;
@@ -36,7 +35,7 @@ class joker_item : public engine::component {
   void init();
   // Attaches the action to the item's button and its cancel mark, once.
   void add_click_listener(std::function<void()> in_action);
-  // Empty slot: no hero, plain look, no cancel mark, empty picture, no level
+  // Empty slot: no hero, the empty cell's look, no cancel mark, no level
   // or stars, not interactable.
   void reset();
   // Shows the owned hero, plain look, interactable.
