@@ -20,7 +20,10 @@ endif()
 if(CLIENT_SANITIZE)
   target_compile_options(project_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+  # The undefined-behaviour checks leave some twelve million pointers in a
+  # test executable's data; a position-independent one has the loader fix
+  # each up at every start, a fifth of a second for each test process.
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 # The fuzz build: every library gets the fuzzer's coverage instrumentation
 # (without its main, which only the fuzz targets link) and both sanitizers.

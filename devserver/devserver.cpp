@@ -402,6 +402,10 @@ bool server::start() {
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
+  // The client opens a connection for each request (it never reuses one),
+  // so a connection ends with its answer: a stop does not wait out the
+  // keep-alive of a connection whose answer the client has yet to read.
+  impl_->http.set_keep_alive_max_count(1);
   // Loopback only: this server answers anyone who reaches it.
   if (impl_->opts.port == 0) {
     impl_->bound_port = impl_->http.bind_to_any_port("127.0.0.1");

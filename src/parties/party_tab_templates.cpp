@@ -99,8 +99,10 @@ void build_control(engine::game_object* in_parent) {
   engine::game_object* contents = control_contents(obj);
   hero_picture(contents);
   place_control_heading(*contents, {"txt_name"});
-  // The type detail, the level line and the card count.
-  const float info_bottom = place_control_info(*contents, "txt_info", 3);
+  // The type detail, the level line and the card count: the first two
+  // break at the panel's width ("Ground / Short range / Support / From the
+  // North", the level with its four growth counts), so five lines' room.
+  const float info_bottom = place_control_info(*contents, "txt_info", 5);
   place_control_buttons(*contents, {"btn_replace", "btn_detail", "btn_manage", "btn_unequip", "btn_move"},
                         info_bottom + 10.0f);
   // Shown instead of the move button while a move is picked, in its place.

@@ -286,6 +286,10 @@ namespace at = ns_ui::at;
 constexpr vec2 PAGE_SIZE{340.0f, 300.0f};
 // Nine entries a page in three rows of three; four cards in two rows of two.
 constexpr vec2 ENTRY_SIZE{100.0f, 90.0f};
+// An entry's name band holds two lines ("Bone necklace" breaks at the
+// entry's width); the picture takes the room above it.
+constexpr vec2 NAME_BAND{ENTRY_SIZE.x, 38.0f};
+constexpr float ENTRY_PIC = ENTRY_SIZE.y - NAME_BAND.y;
 constexpr vec2 CARD_SIZE{160.0f, 145.0f};
 constexpr float ENTRY_GAP = 10.0f;
 
@@ -344,9 +348,9 @@ void build_album(engine::game_object& in_root) {
 void build_entry(engine::game_object& in_root) {
   in_root.get_or_add_component<engine::rect_transform>()->set_size_delta(ENTRY_SIZE);
   in_root.add_component<engine::button>();
-  ns_ui::pin_in_parent(*child(in_root, "img_pic"), at::TOP, {0.0f, 0.0f}, {64.0f, 64.0f});
+  ns_ui::pin_in_parent(*child(in_root, "img_pic"), at::TOP, {0.0f, 0.0f}, {ENTRY_PIC, ENTRY_PIC});
   in_root.find_child("img_pic")->add_component<engine::image>();
-  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_name"), at::BOTTOM, {0.0f, 0.0f}, {100.0f, 24.0f});
+  ns_ui::pin_in_parent(*ns_popup::build_text(in_root, "txt_name"), at::BOTTOM, {0.0f, 0.0f}, NAME_BAND);
   in_root.add_component<item>();
 }
 

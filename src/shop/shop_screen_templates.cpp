@@ -1,6 +1,7 @@
 #include "shop/shop_screen_templates.h"
 
 #include <string>
+#include <type_traits>
 
 #include "battle/frame/blink.h"
 #include "engine/game_object.h"
@@ -67,14 +68,33 @@ constexpr const char* ROW_3 = "prefab/ui/shop/item_inapp_3";
 constexpr const char* ROW_GOLD = "prefab/ui/shop/item_gold";
 constexpr const char* ROW_BOX = "prefab/ui/shop/item_box";
 constexpr const char* REWARD_ITEM = "prefab/ui/shop/reward_item";
-constexpr vec2 REWARD_SIZE{48.0f, 48.0f};
-constexpr float REWARD_SPACING = 4.0f;
-constexpr int REWARD_COLUMNS = 3;
-// The rewards' left and right margin inside a row of three.
-constexpr float REWARD_INSET = (ROW_SIZE.x - REWARD_COLUMNS * (REWARD_SIZE.x + REWARD_SPACING) + REWARD_SPACING) / 2.0f;
-// Where the rewards start under the title, and the description under two rows of them.
-constexpr float REWARD_TOP = -40.0f;
+// Where the description starts on a card of one product.
 constexpr float DESC_TOP = -146.0f;
+// A package's card, two to a view: its rewards in one row of boxes wide
+// enough for an amount such as "x1,000,000" at a legible size, its contents'
+// lines across the card under them, down to the buy button.
+constexpr vec2 PACKAGE_ROW_SIZE{(LIST_SIZE.x - GAP) / 2.0f, ROW_SIZE.y};
+constexpr vec2 REWARD_SIZE{72.0f, 72.0f};
+constexpr float REWARD_SPACING = 4.0f;
+// The most rewards a package holds.
+constexpr int REWARD_COLUMNS = 4;
+// The rewards' left and right margin inside their row.
+constexpr float REWARD_INSET =
+    (PACKAGE_ROW_SIZE.x - REWARD_COLUMNS * (REWARD_SIZE.x + REWARD_SPACING) + REWARD_SPACING) / 2.0f;
+// Where the rewards start under the title, and the contents' lines under them.
+constexpr float REWARD_TOP = -40.0f;
+constexpr float PACKAGE_DESC_TOP = REWARD_TOP - REWARD_SIZE.y - GAP;
+constexpr vec2 PACKAGE_DESC_SIZE{PACKAGE_ROW_SIZE.x - 2.0f * GAP,
+                                 PACKAGE_ROW_SIZE.y + PACKAGE_DESC_TOP - ROW_BUTTON_SIZE.y - 2.0f * GAP};
+
+// A card's size and where its description stands.
+struct card_look {
+  vec2 size;
+  float desc_top;
+  vec2 desc_size;
+};
+constexpr card_look PRODUCT_CARD{ROW_SIZE, DESC_TOP, ROW_DESC_SIZE};
+constexpr card_look PACKAGE_CARD{PACKAGE_ROW_SIZE, PACKAGE_DESC_TOP, PACKAGE_DESC_SIZE};
 constexpr const char* BANNER_ITEM = "prefab/ui/shop/banner_item";
 
 engine::game_object* text_at(engine::game_object& in_parent, const char* in_name, vec2 in_anchor, vec2 in_offset,
@@ -118,19 +138,20 @@ void fit_in_entry(engine::game_object& io_text) {
   txt->set_best_fit_min_size(FIT_MIN_SIZE);
 }
 
-// The display part's common children.
-void build_display_common(engine::game_object& in_display) {
+// The display part's common children, on a card of in_card's look.
+void build_display_common(engine::game_object& in_display, const card_look& in_card = PRODUCT_CARD) {
   constexpr vec2 HELP_SIZE{28.0f, 28.0f};
   ns_ui::stretch_over_parent(in_display);
   // The title keeps clear of the help button in the top right corner, and stays centred.
-  const vec2 title_size{ROW_LINE_SIZE.x - 2.0f * HELP_SIZE.x, ROW_LINE_SIZE.y};
+  constexpr float LINE_MARGIN = ROW_SIZE.x - ROW_LINE_SIZE.x;
+  const vec2 title_size{in_card.size.x - LINE_MARGIN - 2.0f * HELP_SIZE.x, ROW_LINE_SIZE.y};
   fit_in_entry(*text_at(in_display, "txt_title", at::TOP, {0.0f, -GAP}, title_size));
   engine::game_object* label = ns_ui::add_part(in_display, "obj_event");
   ns_ui::pin_in_parent(*label, at::TOP_LEFT, {0.0f, 0.0f}, {50.0f, 24.0f});
   text_at(*label, "txt", at::MIDDLE, {}, {50.0f, 24.0f});
   label->add_component<object_event>();
   ns_ui::add_part(in_display, "obj_bubble")->add_component<object_bubble>();
-  fit_in_entry(*text_at(in_display, "txt_desc", at::TOP, {0.0f, DESC_TOP}, ROW_DESC_SIZE));
+  fit_in_entry(*text_at(in_display, "txt_desc", at::TOP, {0.0f, in_card.desc_top}, in_card.desc_size));
   text_at(in_display, "txt_help", at::BOTTOM, {0.0f, 48.0f}, ROW_LINE_SIZE);
   button_at(in_display, "btn_help", at::TOP_RIGHT, {0.0f, 0.0f}, HELP_SIZE);
 }
@@ -139,13 +160,12 @@ void build_picture(engine::game_object& in_display, const char* in_name, vec2 in
   ns_ui::pin_in_parent(*ns_ui::add_part(in_display, in_name), at::TOP, in_offset, ROW_PIC_SIZE);
 }
 
-// The rewards in rows from the list's top left, each picture in its own
-// box inside the entry (so each takes its own tap), at most two rows of
-// them above the description.
+// The rewards in a row from the list's left, each picture in its own box
+// inside the entry (so each takes its own tap), above the description.
 void build_reward_list(engine::game_object& in_display, vec2 in_anchor, vec2 in_offset, int in_columns) {
   const float width = static_cast<float>(in_columns) * (REWARD_SIZE.x + REWARD_SPACING) - REWARD_SPACING;
   engine::game_object* list = ns_ui::add_part(in_display, "reward_list");
-  ns_ui::pin_in_parent(*list, in_anchor, in_offset, {width, 2.0f * REWARD_SIZE.y + REWARD_SPACING});
+  ns_ui::pin_in_parent(*list, in_anchor, in_offset, {width, REWARD_SIZE.y});
   engine::game_object* rows = ns_ui::add_part(*list, "contents_transform");
   ns_ui::stretch_over_parent(*rows);
   rows->add_component<ns_ui::grid_place>()->set_grid(in_columns, REWARD_SIZE, REWARD_SPACING);
@@ -167,14 +187,14 @@ void build_display<contents_item_1>(engine::game_object& in_display) {
 
 template <>
 void build_display<contents_item_2>(engine::game_object& in_display) {
-  build_display_common(in_display);
+  build_display_common(in_display, PACKAGE_CARD);
   build_reward_list(in_display, at::TOP, {0.0f, REWARD_TOP}, REWARD_COLUMNS);
   in_display.add_component<contents_item_2>();
 }
 
 template <>
 void build_display<contents_item_3>(engine::game_object& in_display) {
-  build_display_common(in_display);
+  build_display_common(in_display, PACKAGE_CARD);
   // The package's picture in the first box, its rewards beside it.
   ns_ui::pin_in_parent(*ns_ui::add_part(in_display, "img_pic"), at::TOP_LEFT, {REWARD_INSET, REWARD_TOP}, REWARD_SIZE)
       ->owner()
@@ -211,9 +231,15 @@ void row_root(engine::game_object& in_root, vec2 in_size = ROW_SIZE) {
   in_root.add_component<engine::image>()->set_color(engine::color{0.18f, 0.2f, 0.3f, 1.0f});
 }
 
+// The package layouts' cards are wider than a single product's.
+template <class Layout>
+constexpr vec2 ROW_SIZE_OF = std::is_same_v<Layout, contents_item_2> || std::is_same_v<Layout, contents_item_3>
+                                 ? PACKAGE_ROW_SIZE
+                                 : ROW_SIZE;
+
 template <class Layout>
 void build_inapp_row(engine::game_object& in_root) {
-  row_root(in_root);
+  row_root(in_root, ROW_SIZE_OF<Layout>);
   build_buy<Layout>(*ns_ui::add_part(in_root, "contents"));
   in_root.add_component<item_inapp>();
 }

@@ -77,4 +77,44 @@ TEST(popup_place, hidden_parts_leave_no_hole_in_the_rows) {
   EXPECT_FLOAT_EQ(y(ok), y(close));
 }
 
+// A text whose parameters give it more lines than its row holds grows to
+// hold them as the popup shows, and the line under it moves down as much;
+// a one-line text keeps its row.
+TEST(popup_place, a_text_of_several_lines_gets_the_rows_it_needs) {
+  engine::app app;
+  engine::game_object* root = engine::create_object("popup");
+  ns_ui::stretch_over_parent(*root);
+  const auto text = [root](const char* in_name) {
+    engine::game_object* obj = engine::create_object(in_name, root);
+    obj->add_component<engine::rect_transform>();
+    return obj->add_component<engine::text>();
+  };
+  engine::text* name = text("txt_name");
+  engine::text* count = text("txt_count");
+  engine::text* help = text("txt_help");
+  engine::game_object* close = engine::create_object("btn_close", root);
+  close->add_component<engine::rect_transform>();
+  close->add_component<engine::button>();
+  ns_popup::place_popup_parts(*root);
+  const auto rect = [](const engine::text* in_text) { return in_text->get_component<engine::rect_transform>(); };
+  const auto foot = [&](const engine::text* in_text) { return in_text->owner()->local_position().y + rect(in_text)->rect().y; };
+  const auto top = [&](const engine::text* in_text) { return in_text->owner()->local_position().y + rect(in_text)->rect().y_max(); };
+  const float row = rect(count)->size().y;
+  const float gap = foot(count) - top(help);
+
+  name->set_text("Gold");
+  count->set_text("Taken : 3\nHave 1,500\nKept 2");
+  help->set_text("Tap to close");
+  root->get_component<ns_popup::popup_rows>()->place_shown();
+
+  EXPECT_GE(rect(count)->size().y, 3.0f * static_cast<float>(count->font_size()) * 1.2f) << "three lines' room";
+  EXPECT_FLOAT_EQ(rect(name)->size().y, 40.0f) << "the title keeps its row";
+  EXPECT_FLOAT_EQ(foot(count) - top(help), gap) << "the line under it keeps its gap";
+  EXPECT_GT(rect(count)->size().y, row);
+
+  count->set_text("Taken : 3");
+  root->get_component<ns_popup::popup_rows>()->place_shown();
+  EXPECT_FLOAT_EQ(rect(count)->size().y, row) << "shown again with one line, it takes its own row again";
+}
+
 }  // namespace

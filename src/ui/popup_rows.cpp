@@ -1,10 +1,32 @@
 #include "ui/popup_rows.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/game_object.h"
+#include "engine/ui_graphic.h"
 #include "engine/ui_rect_transform.h"
 #include "ui/popup_place.h"
 
 namespace ns_popup {
+
+namespace {
+
+// A line's pitch in font sizes, a little over the painter's line skip so
+// that a block of lines still fits where the window's scale rounds it up.
+constexpr float LINE_PITCH = 1.3f;
+
+// The height a text's lines take at its font size: one line per line break
+// its content holds (set by the popup's parameters before it shows).
+float height_of_lines(const engine::game_object& in_line) {
+  const auto* label = in_line.get_component<engine::text>();
+  if (label == nullptr) return 0.0f;
+  const auto lines = 1 + std::count(label->get_text().begin(), label->get_text().end(), '\n');
+  return static_cast<float>(lines) * static_cast<float>(label->font_size()) * LINE_PITCH;
+}
+
+}  // namespace
 
 popup_rows& popup_rows::of(engine::game_object& io_root) {
   if (auto* rows = io_root.get_component<popup_rows>()) return *rows;
@@ -49,12 +71,19 @@ bool popup_rows::in_rows(const engine::game_object& in_obj) const {
 
 void popup_rows::place_shown() {
   float lift = 0.0f;
+  // The shown lines grown so far: each one's foot as laid and how much taller it stands.
+  std::vector<std::pair<float, float>> grown;
   for (size_t i = 0; i < lines_.size(); ++i) {
     const line& each = lines_[i];
     engine::game_object* obj = each.obj.get();
     if (obj != nullptr && !in_rows(*obj)) continue;
     if (obj != nullptr && obj->active_self()) {
-      place_on_panel(*obj, each.x, each.top - lift, each.size);
+      float drop = 0.0f;
+      for (const auto& [foot, more] : grown)
+        if (each.top >= foot) drop += more;
+      const engine::vec2 size{each.size.x, std::max(each.size.y, height_of_lines(*obj))};
+      place_on_panel(*obj, each.x, each.top - lift + drop, size);
+      if (size.y > each.size.y) grown.emplace_back(each.top + each.size.y, size.y - each.size.y);
     } else if (i + 1 < lines_.size()) {
       lift += lines_[i + 1].top - each.top;
     }

@@ -37,8 +37,10 @@ class popup_rows : public engine::component {
   void keep_places();
 
   // Lays the shown lines up into the room of the hidden ones before them
-  // (a hidden line's room: its top down to the next line's), and the shown
-  // buttons in centred rows. Hidden parts keep their places.
+  // (a hidden line's room: its top down to the next line's), a text of more
+  // lines than its row holds grown to hold them (the lines under it moved
+  // down as much), and the shown buttons in centred rows. Hidden parts keep
+  // their places.
   void place_shown();
   // The buttons of the rows, in order.
   const std::vector<engine::ref<engine::game_object>>& buttons() const noexcept { return buttons_; }

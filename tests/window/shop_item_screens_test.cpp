@@ -121,7 +121,10 @@ TEST_F(shop_item_screens, shop_entries_keep_their_pictures_amounts_and_descripti
     }
     settle(20);
     const frame_record& frame = painted(tab);
-    const std::vector<engine::game_object*> entries = active_named("item_inapp_2", *shown_root(index::SHOP));
+    // The entries in the list's view (the list keeps the next one ready beyond its edge, masked).
+    std::vector<engine::game_object*> entries;
+    for (engine::game_object* entry : active_named("item_inapp_2", *shown_root(index::SHOP)))
+      if (within(box_of(*entry), box_of(*entry->parent()))) entries.push_back(entry);
     ASSERT_GE(entries.size(), 2u) << tab;
     for (const engine::game_object* entry : entries) {
       const SDL_FRect box = box_of(*entry);
