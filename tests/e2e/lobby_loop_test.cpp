@@ -92,10 +92,20 @@ TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_an
       case look::DONE: break;
     }
   });
+  // Before its result the battle scene offers none of the menu's screens to a tap.
+  int menu_reached = 0;
+  const int menu_reader = app_.add_tick_hook(engine::tick_phase::input, [this, &menu_reached] {
+    if (app_.scene_name() != "game" || is_show(index::GAME_RESULT_CLEAR) || is_show(index::GAME_RESULT_FAIL)) return;
+    engine::game_object* hero = nullptr;
+    engine::vec2 centre;
+    if (test_support::find_reachable("btn_hero", nullptr, hero, centre)) ++menu_reached;
+  });
   auto play = std::make_unique<client::stage_play>(app_, STAGE, SEED, false);
   ASSERT_TRUE(run_until([&] { return play->is_done(); }, MAX_FRAMES, 1))
       << "stuck at " << client::stage_play::step_name(play->current_step());
   app_.remove_tick_hook(reader);
+  app_.remove_tick_hook(menu_reader);
+  EXPECT_EQ(menu_reached, 0) << "frames in which a tap reached the menu's Hero button during the battle";
   // TIRN is owned and outside the party of hero 3.
   EXPECT_EQ(owned, (std::vector<int32_t>{31}));
   play.reset();

@@ -247,6 +247,8 @@ std::function<void(engine::game_object&)>& menu_builder() {
 // screens its buttons open, on a canvas of its own.
 engine::game_object* build_menu(engine::game_object* in_root) {
   engine::game_object* menu = engine::create_object("menu", ns_ui::make_layer(in_root, "obj_canvas_menu", layer_mgr::MENU));
+  // Hidden until a result shows it: under the loading screen a tap would open its screens mid-battle.
+  menu->set_active(false);
   if (!menu_builder()) return menu;
   ns_ui::stretch_over_parent(*menu);
   menu_builder()(*menu);
