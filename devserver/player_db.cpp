@@ -52,15 +52,15 @@ void seed_rows(player_db& in_db, const owned_list& in_list, const std::vector<st
 }
 
 // The first list of a fixture answer "0|1|...|end"; none when it has none.
-std::vector<std::string> first_list(const std::string& in_dir, std::string_view in_name) {
-  const answer_lists answer = split_answer(load_fixture(in_dir, in_name).value_or(""), 2);
+std::vector<std::string> first_list(const std::string& in_answer) {
+  const answer_lists answer = split_answer(in_answer, 2);
   return answer.lists.empty() ? std::vector<std::string>{} : answer.lists.front();
 }
 
 }  // namespace
 
-player_db::player_db(const std::string& in_path, std::string in_fixtures_dir)
-    : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)) {
+player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, player_seed in_seed)
+    : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)), seed_(in_seed) {
   create_tables();
   if (meta("seeded").empty()) reseed();
 }
@@ -78,13 +78,18 @@ void player_db::reseed() {
   note_write();
 }
 
+std::string player_db::seed_fixture(std::string_view in_name) const {
+  if (seed_ == player_seed::returning_player) return load_fixture(fixtures_dir_, in_name).value_or("");
+  return load_fixture(fixtures_dir_, std::string(in_name) + "_new_player").value_or("");
+}
+
 void player_db::seed() {
-  const answer_lists basic = split_answer(load_fixture(fixtures_dir_, "basic_info_get15_req").value_or(""), 2);
+  const answer_lists basic = split_answer(seed_fixture("basic_info_get15_req"), 2);
   if (basic.lists.size() == BASIC_INFO_LIST_COUNT)
     for (const basic_info_list& owned : BASIC_INFO_OWNED) seed_rows(*this, *owned.list, basic.lists[owned.position]);
-  seed_rows(*this, lists::MAIL, first_list(fixtures_dir_, "message_box_get_req"));
+  seed_rows(*this, lists::MAIL, first_list(seed_fixture("message_box_get_req")));
   // The attendance day the fixtures' player has reached, granted today.
-  const answer_lists attendance = split_answer(load_fixture(fixtures_dir_, "attendance_refresh2_req").value_or(""), 3);
+  const answer_lists attendance = split_answer(seed_fixture("attendance_refresh2_req"), 3);
   set_meta("attendance_day", attendance.head.size() == 3 ? attendance.head[2] : "0");
   const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   set_meta("attendance_granted_on", std::to_string(today.time_since_epoch().count()));

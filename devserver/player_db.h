@@ -43,11 +43,17 @@ inline constexpr owned_list ATTENDANCE{"attendance", "day, reward_type, reward_i
 inline constexpr owned_list CATCH_UP{"catch_up", "received", "rowid", 1};
 }  // namespace lists
 
+// Whose game a new database starts with: the fixtures' returning player, or
+// a player who has just made an account (the "_new_player" fixtures where
+// they exist, otherwise nothing owned).
+enum class player_seed { returning_player, new_player };
+
 class player_db {
  public:
   // Opens the database at `in_path` (empty: in memory) and seeds it from
   // `in_fixtures_dir` unless it already holds a game.
-  player_db(const std::string& in_path, std::string in_fixtures_dir);
+  player_db(const std::string& in_path, std::string in_fixtures_dir,
+            player_seed in_seed = player_seed::returning_player);
 
   // Back to the fixtures' player: every table emptied and seeded again.
   void reseed();
@@ -89,9 +95,12 @@ class player_db {
   static std::string joined_rows(sqlite_statement& in_select, int in_width);
   void create_tables();
   void seed();
+  // The fixture this player's seed reads for a request ("" when it has none).
+  std::string seed_fixture(std::string_view in_name) const;
 
   sqlite_db db_;
   std::string fixtures_dir_;
+  player_seed seed_;
   uint64_t own_writes_ = 0;
   list_cache basic_info_cache_;
 };

@@ -60,14 +60,18 @@ class player_db_http : public ::testing::Test {
 
   // The player's request: uid first, then the fields, then db_idx where the protocol puts it.
   std::string post(const std::string& in_name, const form& in_fields = {}, httplib::Client* in_client = nullptr) {
-    httplib::MultipartFormDataItems items = {{"uid", PLAYER, "", ""}};
+    return post_as(PLAYER, in_name, in_fields, in_client);
+  }
+  std::string post_as(const std::string& in_uid, const std::string& in_name, const form& in_fields = {},
+                      httplib::Client* in_client = nullptr) {
+    httplib::MultipartFormDataItems items = {{"uid", in_uid, "", ""}};
     for (const auto& [name, value] : in_fields) items.push_back({name, value, "", ""});
     auto res = (in_client ? in_client : client_.get())->Post(("/game1/handler/" + in_name + ".php").c_str(), items);
     return res ? res->body : std::string("<no answer>");
   }
   // One list of the basic-info download (0-based), '|'-joined without its "end".
-  std::string basic_list(size_t in_position) {
-    const answer_lists answer = split_answer(post("basic_info_get15_req", {{"db_idx", "1"}}), 2);
+  std::string basic_list(size_t in_position, const std::string& in_uid = PLAYER) {
+    const answer_lists answer = split_answer(post_as(in_uid, "basic_info_get15_req", {{"db_idx", "1"}}), 2);
     if (answer.lists.size() <= in_position) return "<no list>";
     std::string out;
     for (const std::string& field : answer.lists[in_position]) out += (out.empty() ? "" : "|") + field;
@@ -134,6 +138,35 @@ TEST_F(player_db_http, each_effect_is_kept_and_answered_by_the_gets) {
   EXPECT_EQ(post("lang_set_req", {{"lang", "1"}, {"db_idx", "1"}}), "0|1");
   EXPECT_EQ(post("sound_set_req", {{"bgm", "40"}, {"fx", "70"}, {"db_idx", "1"}}), "0|1");
   EXPECT_EQ(basic_list(SETTINGS), "1|1|0|1|150|2|125|40|70|1|-1|0|1");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// An account made and registered here plays a game of its own, seeded as a
+// new player's: nothing of the returning player's is his, and what he does
+// is not the returning player's. A reset forgets the account and its game.
+TEST_F(player_db_http, an_account_made_here_plays_a_new_game_of_its_own) {
+  const std::string NEWCOMER = "7";
+  const auto make_account = [&] {
+    post_as(NEWCOMER, "account_register_req");
+    post_as(NEWCOMER, "register4_req", {{"version", "1.0.0"}, {"server_type", "0"}});
+  };
+  make_account();
+  EXPECT_EQ(post_as(NEWCOMER, "basic_info_get15_req", {{"db_idx", "1"}}),
+            *load_fixture(default_fixtures_dir(), "basic_info_get15_req_new_player"));
+  EXPECT_EQ(post_as(NEWCOMER, "goods_add2_req",
+                    {{"type", "0"}, {"idx", "0"}, {"value", "500"}, {"detail", "x"}, {"access_token", "t"},
+                     {"db_idx", "1"}}),
+            "0|1|500|0|0");
+  EXPECT_EQ(post_as(NEWCOMER, "equipment_lock_set_req", {{"inven", "0"}, {"lock", "1"}, {"db_idx", "1"}}), "0|0")
+      << "the returning player's shield is not his";
+  EXPECT_EQ(basic_list(GOODS, NEWCOMER), "0|0|500");
+  EXPECT_EQ(basic_list(EQUIPMENT, NEWCOMER), "");
+  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
+  EXPECT_EQ(violations_text(), "equipment_lock_set_req: refused: equipment 0 not held\n");
+
+  ASSERT_TRUE(client_->Post("/__reset"));
+  make_account();
+  EXPECT_EQ(basic_list(GOODS, NEWCOMER), "") << "a new account starts afresh";
   EXPECT_EQ(violations_text(), "");
 }
 
