@@ -201,9 +201,11 @@ struct server::impl {
   // The database of the player a request plays: the state's player (in
   // lenient mode, any uid not registered here) or an account made here,
   // whose game starts as a new player's. Nothing: answered from the fixtures.
-  player_db* db_player_of(const std::vector<form_field>& in_fields) {
-    const std::string uid = field_value(in_fields, "uid").value_or("");
-    if (!opts.player_db || uid.empty()) return nullptr;
+  // A read that names no player (a hero's review score) reads the state's.
+  player_db* db_player_of(const recorded_request& in_request) {
+    if (!opts.player_db) return nullptr;
+    const std::string uid = field_value(in_request.fields, "uid").value_or("");
+    if (uid.empty()) return is_db_read(in_request.name) ? &player : nullptr;
     if (players.is_made_here(uid)) {
       std::unique_ptr<player_db>& game = new_players[uid];
       if (!game) game = std::make_unique<player_db>("", opts.fixtures_dir, player_seed::new_player);
@@ -217,13 +219,15 @@ struct server::impl {
   // refusal is recorded as a violation. Under the lock.
   std::optional<std::string> answer_from_player(const recorded_request& in_request,
                                                 const std::map<std::string, std::string>& in_fill) {
-    player_db* game = db_player_of(in_request.fields);
+    player_db* game = db_player_of(in_request);
     if (!game) return std::nullopt;
+    const std::string uid = field_value(in_request.fields, "uid").value_or("");
+    const std::string nickname = game == &player ? state.at("nickname") : players.nickname_of(uid);
     const std::function<std::string()> fixture = [&] {
       const std::string name = fixture_name(in_request.name, in_request.fields);
       return fill_placeholders(load_fixture(opts.fixtures_dir, name).value_or(""), in_fill);
     };
-    std::optional<db_answer> answer = answer_from_db(*game, in_request.name, in_request.fields, fixture);
+    std::optional<db_answer> answer = answer_from_db(*game, in_request.name, in_request.fields, fixture, nickname);
     if (!answer) return std::nullopt;
     if (!answer->refusal.empty()) {
       broken.push_back({in_request.kind, in_request.prefix, in_request.name, "refused: " + answer->refusal});

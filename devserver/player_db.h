@@ -41,6 +41,13 @@ inline constexpr owned_list SETTINGS{"settings",
 inline constexpr owned_list MAIL{"mail", "no, type, reward_type, reward_idx, reward_value", "no", 5};
 inline constexpr owned_list ATTENDANCE{"attendance", "day, reward_type, reward_idx, reward_value", "day", 4};
 inline constexpr owned_list CATCH_UP{"catch_up", "received", "rowid", 1};
+// Heroes in the order they were added, as the client's store keeps them.
+inline constexpr owned_list HEROES{
+    "hero", "idx, exp, star, awakening, transcendence, gold_awakening, card, injury, is_new", "rowid", 9};
+inline constexpr owned_list HERO_REVIEWS{"hero_review", "hero, uid, name, score, likes, unlikes, text, time",
+                                         "hero, time DESC", 8};
+// The player's own like or unlike of a review, by its author.
+inline constexpr owned_list HERO_REVIEW_LIKES{"hero_review_like", "hero, review_uid, type", "hero, review_uid", 3};
 }  // namespace lists
 
 // Whose game a new database starts with: the fixtures' returning player, or
@@ -63,9 +70,14 @@ class player_db {
   // with `?` bound to `in_values`).
   template <class... Values>
   std::string rows(const owned_list& in_list, std::string_view in_where = {}, const Values&... in_values) {
-    sqlite_statement& select = db_.prepare(select_sql(in_list, in_where));
+    return selected_rows(select_sql(in_list, in_where), in_list.width, in_values...);
+  }
+  // The rows of any select of `in_width` columns, joined the same way.
+  template <class... Values>
+  std::string selected_rows(const std::string& in_sql, int in_width, const Values&... in_values) {
+    sqlite_statement& select = db_.prepare(in_sql);
     select.bind(in_values...);
-    return joined_rows(select, in_list.width);
+    return joined_rows(select, in_width);
   }
   // Adds one row (its fields in wire order), replacing a row of the same key.
   void put(const owned_list& in_list, const std::vector<std::string>& in_fields);
