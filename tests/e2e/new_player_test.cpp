@@ -396,21 +396,16 @@ class new_player : public e2e_support::composed_client_test {
       play_guide(guide, last_step);
       ASSERT_TRUE(start_from_the_select()) << "after guide " << guide;
     }
-    // The hidden piece's guide is met over 204's clear and skipped: the
-    // devserver answers a new account's equipment list with the returning
-    // player's rows, so the piece it points at is not the one analysed (the
-    // guide is played whole in reward_guides_test). The result's own
-    // next-stage button goes on.
+    // The hidden piece is 204's clear reward, the new player's own: the
+    // guide analyses it from the result and points at its next-stage button.
     ASSERT_TRUE(battle_until_playing(tutorial_enum::EQUIPMENT_HIDDEN));
-    ASSERT_TRUE(run_until([] { return playing(tutorial_enum::EQUIPMENT_HIDDEN); }, 600));
-    ASSERT_TRUE(tap("btn_skip"));
-    ASSERT_TRUE(shown_and_settled(popup_index::COMMON_POPUP));
-    ASSERT_TRUE(tap(popup_index::COMMON_POPUP, "btn_yes"));
-    ASSERT_TRUE(run_until([] {
-      return !tutorial_mgr::instance().is_playing({tutorial_enum::EQUIPMENT_HIDDEN}) &&
-             !ns_popup::popup_mgr::instance().is_show(popup_index::COMMON_POPUP);
-    }, 120));
-    ASSERT_TRUE(tap(popup_index::GAME_RESULT_CLEAR, "btn_next_stage"));
+    play_guide(tutorial_enum::EQUIPMENT_HIDDEN, 13);
+    // The piece analysed is the one the clear added (its inventory index leads both lists).
+    const std::vector<fields> added = sent("equipment_add2_req"), analysed = sent("equipment_analyze2_req");
+    ASSERT_EQ(added.size(), 1u);
+    ASSERT_EQ(analysed.size(), 1u);
+    const std::string piece = value_of(added[0], "equipment_list");
+    EXPECT_EQ(value_of(analysed[0], "equipment_list").substr(0, piece.find('|') + 1), piece.substr(0, piece.find('|') + 1));
     ASSERT_TRUE(start_from_the_select());
     ASSERT_TRUE(battle_until_playing(tutorial_enum::OBJ_MAKE));
     play_guide(tutorial_enum::OBJ_MAKE, 3);
