@@ -165,6 +165,12 @@ class kept_game : public e2e_support::account_join {
         return drawn_text(*client::stage_play::find_descendant(rows->GetItemType(i)->owner(), "txt_hero"));
     return {};
   }
+  // The goods bar's gold once its count has run up; "" while the bar is not drawn.
+  std::string gold_drawn() {
+    settle(90);
+    const engine::game_object* counter = engine::find("goods_gold");
+    return counter ? drawn_text(*counter->find_child("txt")) : std::string();
+  }
   // The stage's node on the map as drawn: the sprite of its picture ("" when not drawn).
   std::string node_drawn(int32_t in_stage) {
     const auto* node = client::stage_play::find_node(in_stage);
@@ -247,6 +253,11 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("message_box_take2_req").empty(); }, 120));
   run_until([] { return false; }, 60, 5);
   close_popups();
+  // The gold as the goods bar over the equipment popup draws it: the clear's, the reward's, the sale's and the letter's.
+  ASSERT_TRUE(open_equipment());
+  const std::string gold = gold_drawn();
+  ASSERT_FALSE(gold.empty());
+  close_popups();
 
   restart_server();
   sign_in_again();
@@ -256,6 +267,7 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(open_equipment());
   EXPECT_TRUE(draws("2/120")) << "the sold and the disassembled item are gone";
+  EXPECT_EQ(gold_drawn(), gold) << "the gold got is kept";
   close_popups();
   ring = select("item_ring", 1);
   ASSERT_NE(ring, nullptr);
