@@ -171,6 +171,9 @@ struct server::impl {
   std::map<std::string, std::string> state;
   accounts players;
   player_db player;
+  // The game of each account made here, by uid: kept as long as the account
+  // (the kept accounts live in memory, so their games do too).
+  std::map<std::string, std::unique_ptr<player_db>> new_players;
 
   explicit impl(options o) : opts(std::move(o)), player(db_path(opts), opts.fixtures_dir) { start_state(); }
 
@@ -185,27 +188,46 @@ struct server::impl {
     if (opts.lenient_accounts) state["lenient_accounts"] = "1";
     // A nickname the player chose survives the server.
     if (std::string nickname = player.meta("nickname"); !nickname.empty()) state["nickname"] = nickname;
-    players.reset(state);
+    restart_accounts();
   }
 
-  // The database plays the state's player (in lenient mode, any uid not
-  // registered here); an account made here starts from the fixtures.
-  bool plays_from_db(const std::vector<form_field>& in_fields) const {
-    const std::string uid = field_value(in_fields, "uid").value_or("");
-    if (!opts.player_db || uid.empty()) return false;
-    if (uid == state.at("uid")) return true;
-    return state.at("lenient_accounts") == "1" && !players.is_made_here(uid);
+  // The kept accounts start again from the state's player; the accounts
+  // made here, and their games, are gone.
+  void restart_accounts() {
+    players.reset(state);
+    new_players.clear();
+  }
+
+  // The database of the player a request plays: the state's player (in
+  // lenient mode, any uid not registered here) or an account made here,
+  // whose game starts as a new player's. Nothing: answered from the fixtures.
+  // A read that names no player (a hero's review score) reads the state's.
+  player_db* db_player_of(const recorded_request& in_request) {
+    if (!opts.player_db) return nullptr;
+    const std::string uid = field_value(in_request.fields, "uid").value_or("");
+    if (uid.empty()) return is_db_read(in_request.name) ? &player : nullptr;
+    if (players.is_made_here(uid)) {
+      std::unique_ptr<player_db>& game = new_players[uid];
+      if (!game) game = std::make_unique<player_db>("", opts.fixtures_dir, player_seed::new_player);
+      return game.get();
+    }
+    if (uid == state.at("uid") || state.at("lenient_accounts") == "1") return &player;
+    return nullptr;
   }
 
   // The database's answer, or nothing for a request it does not own; a
   // refusal is recorded as a violation. Under the lock.
   std::optional<std::string> answer_from_player(const recorded_request& in_request,
                                                 const std::map<std::string, std::string>& in_fill) {
-    if (!plays_from_db(in_request.fields)) return std::nullopt;
+    player_db* game = db_player_of(in_request);
+    if (!game) return std::nullopt;
+    const std::string uid = field_value(in_request.fields, "uid").value_or("");
+    const std::string nickname = game == &player ? state.at("nickname") : players.nickname_of(uid);
     const std::function<std::string()> fixture = [&] {
-      return fill_placeholders(load_fixture(opts.fixtures_dir, in_request.name).value_or(""), in_fill);
+      const std::string name = fixture_name(in_request.name, in_request.fields);
+      return fill_placeholders(load_fixture(opts.fixtures_dir, name).value_or(""), in_fill);
     };
-    std::optional<db_answer> answer = answer_from_db(player, in_request.name, in_request.fields, fixture);
+    std::optional<db_answer> answer = answer_from_db(*game, in_request.name, in_request.fields, fixture, nickname);
     if (!answer) return std::nullopt;
     if (!answer->refusal.empty()) {
       broken.push_back({in_request.kind, in_request.prefix, in_request.name, "refused: " + answer->refusal});
@@ -446,8 +468,7 @@ void server::set_state(const std::string& key, const std::string& value) {
   std::lock_guard lock(impl_->mutex);
   impl_->state[key] = value;
   // The kept accounts start again from the state's player.
-  if (key == "uid" || key == "nickname" || key == "recorded_version" || key == "email")
-    impl_->players.reset(impl_->state);
+  if (key == "uid" || key == "nickname" || key == "recorded_version" || key == "email") impl_->restart_accounts();
 }
 
 std::string server::state(const std::string& key) const {

@@ -5,10 +5,7 @@ namespace devserver {
 namespace {
 
 constexpr int64_t MAX_INVENTORY = 100'000;
-constexpr int64_t MAX_INDEX = 1'000'000;
-constexpr int64_t MAX_AMOUNT = 1'000'000'000'000'000;
 constexpr int64_t LAST_EQUIPMENT_TYPE = 3;  // weapon, shield, ring, necklace
-constexpr int64_t REWARD_TYPE_MAX = 25;
 
 struct held_item {
   bool held = false;
@@ -92,13 +89,11 @@ std::string equipment_add(request_context& in_context) {
 // The pick's price comes off the goods the player holds.
 std::string equipment_pick(request_context& in_context) {
   form_reader& form = in_context.form;
-  const int64_t type = form.number("goods_type", 0, REWARD_TYPE_MAX);
-  const int64_t index = form.number("goods_index", 0, MAX_INDEX);
-  const int64_t price = form.number("goods_value", 1, MAX_AMOUNT);
+  const goods_row price = read_price(form);
   const std::string items = form.text("equipment_list");
-  if (form.ok()) take_goods(in_context, type, index, price);
+  if (form.ok()) take_goods(in_context, price.type, price.index, price.value);
   if (form.ok()) add_items(in_context, items);
-  return "0|1|" + std::to_string(type) + "|" + std::to_string(index);
+  return goods_kind_answer(price);
 }
 
 std::string equipment_lock(request_context& in_context) {
@@ -129,13 +124,10 @@ void remove_items(request_context& in_context) {
 }
 
 std::string equipment_sell(request_context& in_context) {
-  form_reader& form = in_context.form;
   remove_items(in_context);
-  const int64_t type = form.number("goods_type", 0, REWARD_TYPE_MAX);
-  const int64_t index = form.number("goods_index", 0, MAX_INDEX);
-  const int64_t gold = form.number("goods_value", 1, MAX_AMOUNT);
-  if (form.ok()) add_goods(in_context.db, type, index, gold);
-  return "0|1|" + std::to_string(type) + "|" + std::to_string(index);
+  const goods_row gold = read_price(in_context.form);
+  if (in_context.form.ok()) add_goods(in_context.db, gold.type, gold.index, gold.value);
+  return goods_kind_answer(gold);
 }
 
 std::string equipment_disassemble(request_context& in_context) {
@@ -152,11 +144,7 @@ std::string equipment_reinforcement(request_context& in_context) {
   const int64_t success = form.number("succ", 0, 1);
   const std::string cost = form.text("goods_list");
   if (form.ok()) require_item(in_context, inventory, false);
-  for (const std::string& part : split_text(cost, ',')) {
-    const std::optional<std::vector<int64_t>> row = row_numbers(split_text(part, '|'), 3);
-    if (!row || (*row)[0] < 0 || (*row)[1] < 0 || (*row)[2] < 0) form.refuse("field \"goods_list\" malformed: " + cost);
-    if (form.ok()) take_goods(in_context, (*row)[0], (*row)[1], (*row)[2]);
-  }
+  if (form.ok()) take_goods_text(in_context, "goods_list", cost);
   if (!form.ok()) return {};
   in_context.db.db()
       .prepare("UPDATE equipment SET level = level + ?, fails = fails + ? WHERE inven = ?")

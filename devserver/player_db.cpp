@@ -32,12 +32,18 @@ CREATE TABLE IF NOT EXISTS mail(no INTEGER PRIMARY KEY, type INTEGER, reward_typ
 CREATE TABLE IF NOT EXISTS attendance(day INTEGER PRIMARY KEY, reward_type INTEGER, reward_idx INTEGER,
   reward_value INTEGER);
 CREATE TABLE IF NOT EXISTS catch_up(received INTEGER);
+CREATE TABLE IF NOT EXISTS hero(idx INTEGER NOT NULL UNIQUE, exp INTEGER, star INTEGER, awakening INTEGER,
+  transcendence INTEGER, gold_awakening INTEGER, card INTEGER, injury INTEGER, is_new INTEGER);
+CREATE TABLE IF NOT EXISTS hero_review(hero INTEGER, uid TEXT, name TEXT, score INTEGER, likes INTEGER,
+  unlikes INTEGER, text TEXT, time TEXT, PRIMARY KEY(hero, uid));
+CREATE TABLE IF NOT EXISTS hero_review_like(hero INTEGER, review_uid TEXT, type INTEGER, PRIMARY KEY(hero, review_uid));
 )";
 
-constexpr std::array<const owned_list*, 12> ALL_LISTS = {
+constexpr std::array<const owned_list*, 15> ALL_LISTS = {
     &lists::GOODS,           &lists::STAGES,          &lists::STAGE_REWARDS,       &lists::EQUIPMENT_SLOTS,
     &lists::EQUIPMENT,       &lists::EQUIPMENT_STATS, &lists::EQUIPMENT_ABILITIES, &lists::WEAR,
-    &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP};
+    &lists::SETTINGS,        &lists::MAIL,            &lists::ATTENDANCE,          &lists::CATCH_UP,
+    &lists::HEROES,          &lists::HERO_REVIEWS,    &lists::HERO_REVIEW_LIKES};
 
 std::string placeholders(int in_count) {
   std::string out;
@@ -51,16 +57,25 @@ void seed_rows(player_db& in_db, const owned_list& in_list, const std::vector<st
     in_db.put(in_list, row);
 }
 
+// The rows of a list that belong to one hero: his index put first.
+void seed_hero_rows(player_db& in_db, const owned_list& in_list, const std::string& in_hero,
+                    const std::vector<std::string>& in_fields) {
+  for (std::vector<std::string>& row : rows_of(in_fields, static_cast<size_t>(in_list.width) - 1)) {
+    row.insert(row.begin(), in_hero);
+    in_db.put(in_list, row);
+  }
+}
+
 // The first list of a fixture answer "0|1|...|end"; none when it has none.
-std::vector<std::string> first_list(const std::string& in_dir, std::string_view in_name) {
-  const answer_lists answer = split_answer(load_fixture(in_dir, in_name).value_or(""), 2);
+std::vector<std::string> first_list(const std::string& in_answer) {
+  const answer_lists answer = split_answer(in_answer, 2);
   return answer.lists.empty() ? std::vector<std::string>{} : answer.lists.front();
 }
 
 }  // namespace
 
-player_db::player_db(const std::string& in_path, std::string in_fixtures_dir)
-    : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)) {
+player_db::player_db(const std::string& in_path, std::string in_fixtures_dir, player_seed in_seed)
+    : db_(in_path), fixtures_dir_(std::move(in_fixtures_dir)), seed_(in_seed) {
   create_tables();
   if (meta("seeded").empty()) reseed();
 }
@@ -78,13 +93,24 @@ void player_db::reseed() {
   note_write();
 }
 
+std::string player_db::seed_fixture(std::string_view in_name) const {
+  if (seed_ == player_seed::returning_player) return load_fixture(fixtures_dir_, in_name).value_or("");
+  return load_fixture(fixtures_dir_, std::string(in_name) + "_new_player").value_or("");
+}
+
 void player_db::seed() {
-  const answer_lists basic = split_answer(load_fixture(fixtures_dir_, "basic_info_get15_req").value_or(""), 2);
+  const answer_lists basic = split_answer(seed_fixture("basic_info_get15_req"), 2);
   if (basic.lists.size() == BASIC_INFO_LIST_COUNT)
     for (const basic_info_list& owned : BASIC_INFO_OWNED) seed_rows(*this, *owned.list, basic.lists[owned.position]);
-  seed_rows(*this, lists::MAIL, first_list(fixtures_dir_, "message_box_get_req"));
+  seed_rows(*this, lists::MAIL, first_list(seed_fixture("message_box_get_req")));
+  // One hero's review page: "0|1|hero|reviews...|end|likes...|end".
+  const answer_lists reviews = split_answer(seed_fixture("hero_review_get_req"), 3);
+  if (reviews.head.size() == 3 && reviews.lists.size() == 2) {
+    seed_hero_rows(*this, lists::HERO_REVIEWS, reviews.head[2], reviews.lists[0]);
+    seed_hero_rows(*this, lists::HERO_REVIEW_LIKES, reviews.head[2], reviews.lists[1]);
+  }
   // The attendance day the fixtures' player has reached, granted today.
-  const answer_lists attendance = split_answer(load_fixture(fixtures_dir_, "attendance_refresh2_req").value_or(""), 3);
+  const answer_lists attendance = split_answer(seed_fixture("attendance_refresh2_req"), 3);
   set_meta("attendance_day", attendance.head.size() == 3 ? attendance.head[2] : "0");
   const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   set_meta("attendance_granted_on", std::to_string(today.time_since_epoch().count()));

@@ -41,13 +41,26 @@ inline constexpr owned_list SETTINGS{"settings",
 inline constexpr owned_list MAIL{"mail", "no, type, reward_type, reward_idx, reward_value", "no", 5};
 inline constexpr owned_list ATTENDANCE{"attendance", "day, reward_type, reward_idx, reward_value", "day", 4};
 inline constexpr owned_list CATCH_UP{"catch_up", "received", "rowid", 1};
+// Heroes in the order they were added, as the client's store keeps them.
+inline constexpr owned_list HEROES{
+    "hero", "idx, exp, star, awakening, transcendence, gold_awakening, card, injury, is_new", "rowid", 9};
+inline constexpr owned_list HERO_REVIEWS{"hero_review", "hero, uid, name, score, likes, unlikes, text, time",
+                                         "hero, time DESC", 8};
+// The player's own like or unlike of a review, by its author.
+inline constexpr owned_list HERO_REVIEW_LIKES{"hero_review_like", "hero, review_uid, type", "hero, review_uid", 3};
 }  // namespace lists
+
+// Whose game a new database starts with: the fixtures' returning player, or
+// a player who has just made an account (the "_new_player" fixtures where
+// they exist, otherwise nothing owned).
+enum class player_seed { returning_player, new_player };
 
 class player_db {
  public:
   // Opens the database at `in_path` (empty: in memory) and seeds it from
   // `in_fixtures_dir` unless it already holds a game.
-  player_db(const std::string& in_path, std::string in_fixtures_dir);
+  player_db(const std::string& in_path, std::string in_fixtures_dir,
+            player_seed in_seed = player_seed::returning_player);
 
   // Back to the fixtures' player: every table emptied and seeded again.
   void reseed();
@@ -57,9 +70,14 @@ class player_db {
   // with `?` bound to `in_values`).
   template <class... Values>
   std::string rows(const owned_list& in_list, std::string_view in_where = {}, const Values&... in_values) {
-    sqlite_statement& select = db_.prepare(select_sql(in_list, in_where));
+    return selected_rows(select_sql(in_list, in_where), in_list.width, in_values...);
+  }
+  // The rows of any select of `in_width` columns, joined the same way.
+  template <class... Values>
+  std::string selected_rows(const std::string& in_sql, int in_width, const Values&... in_values) {
+    sqlite_statement& select = db_.prepare(in_sql);
     select.bind(in_values...);
-    return joined_rows(select, in_list.width);
+    return joined_rows(select, in_width);
   }
   // Adds one row (its fields in wire order), replacing a row of the same key.
   void put(const owned_list& in_list, const std::vector<std::string>& in_fields);
@@ -89,9 +107,12 @@ class player_db {
   static std::string joined_rows(sqlite_statement& in_select, int in_width);
   void create_tables();
   void seed();
+  // The fixture this player's seed reads for a request ("" when it has none).
+  std::string seed_fixture(std::string_view in_name) const;
 
   sqlite_db db_;
   std::string fixtures_dir_;
+  player_seed seed_;
   uint64_t own_writes_ = 0;
   list_cache basic_info_cache_;
 };

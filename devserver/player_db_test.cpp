@@ -17,6 +17,7 @@
 #include "devserver/answer_lists.h"
 #include "devserver/answer_writer.h"
 #include "devserver/devserver.h"
+#include "devserver/form_reader.h"
 
 namespace devserver {
 namespace {
@@ -60,14 +61,18 @@ class player_db_http : public ::testing::Test {
 
   // The player's request: uid first, then the fields, then db_idx where the protocol puts it.
   std::string post(const std::string& in_name, const form& in_fields = {}, httplib::Client* in_client = nullptr) {
-    httplib::MultipartFormDataItems items = {{"uid", PLAYER, "", ""}};
+    return post_as(PLAYER, in_name, in_fields, in_client);
+  }
+  std::string post_as(const std::string& in_uid, const std::string& in_name, const form& in_fields = {},
+                      httplib::Client* in_client = nullptr) {
+    httplib::MultipartFormDataItems items = {{"uid", in_uid, "", ""}};
     for (const auto& [name, value] : in_fields) items.push_back({name, value, "", ""});
     auto res = (in_client ? in_client : client_.get())->Post(("/game1/handler/" + in_name + ".php").c_str(), items);
     return res ? res->body : std::string("<no answer>");
   }
   // One list of the basic-info download (0-based), '|'-joined without its "end".
-  std::string basic_list(size_t in_position) {
-    const answer_lists answer = split_answer(post("basic_info_get15_req", {{"db_idx", "1"}}), 2);
+  std::string basic_list(size_t in_position, const std::string& in_uid = PLAYER) {
+    const answer_lists answer = split_answer(post_as(in_uid, "basic_info_get15_req", {{"db_idx", "1"}}), 2);
     if (answer.lists.size() <= in_position) return "<no list>";
     std::string out;
     for (const std::string& field : answer.lists[in_position]) out += (out.empty() ? "" : "|") + field;
@@ -85,13 +90,71 @@ class player_db_http : public ::testing::Test {
 };
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t GOODS = 0, STAGES = 4, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35;
+constexpr size_t GOODS = 0, STAGES = 4, HEROES = 10, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
   EXPECT_EQ(post("equipment_get4_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "equipment_get4_req"));
   EXPECT_EQ(post("message_box_get_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "message_box_get_req"));
   EXPECT_EQ(post("stage_get3_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "stage_get3_req"));
+  EXPECT_EQ(post("hero_get4_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "hero_get4_req"));
+  EXPECT_EQ(post("hero_review_get_req", {{"idx", "31"}, {"str_time", "9999-12-31"}, {"limit", "20"}}),
+            *load_fixture(default_fixtures_dir(), "hero_review_get_req"));
+  EXPECT_EQ(violations_text(), "");
+}
+
+// Picks, growth and experience change the heroes and take their price off
+// the goods; the hero refetch and the basic-info download both say so.
+TEST_F(player_db_http, hero_growth_is_kept_and_paid_for) {
+  const auto goods = [&](const char* in_type, const char* in_index) {
+    return post("goods_each_get2_req", {{"type", in_type}, {"index", in_index}, {"db_idx", "1"}});
+  };
+  // 200 star stones for hero 3 (owned: one card more) and hero 9 (new).
+  EXPECT_EQ(post("hero_pick2_req", {{"goods_type", "0"}, {"goods_index", "1"}, {"goods_value", "200"},
+                                    {"hero_list", "3,9"}, {"db_idx", "1"}}),
+            "0|1|0|1");
+  EXPECT_EQ(goods("0", "1"), "0|1|0|0|1|1300|end");
+  EXPECT_EQ(post("hero_get4_req", {{"db_idx", "1"}}),
+            "0|1|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|1|0|1|9|0|1|0|0|0|0|0|1|end");
+  // A star for 1000 gold, an awakening on hero 3's card for 100 star stones.
+  EXPECT_EQ(post("hero_star_add_req", {{"idx", "31"}, {"goods_list", "0|0|1000,16|0|0"}, {"db_idx", "1"}}),
+            "0|1|31|2");
+  EXPECT_EQ(post("hero_awakening_add_req",
+                 {{"idx", "3"}, {"need_card", "1"}, {"goods_list", "0|1|100,16|1|0"}, {"db_idx", "1"}}),
+            "0|1|3|1|0");
+  EXPECT_EQ(post("hero_exp_add_req", {{"idx", "31"}, {"exp", "50"}, {"cost", "500"}, {"goods_type", "0"},
+                                      {"goods_index", "0"}, {"db_idx", "1"}}),
+            "0|1|31|170|0|0");
+  EXPECT_EQ(post("hero_new_set_req", {{"idx", "9"}, {"db_idx", "1"}}), "0|1");
+  EXPECT_EQ(goods("0", "0"), "0|1|0|0|0|13500|end");
+  EXPECT_EQ(goods("0", "1"), "0|1|0|0|1|1200|end");
+  EXPECT_EQ(basic_list(HEROES), "31|170|2|0|0|0|0|0|0|3|40|2|1|0|0|0|0|1|9|0|1|0|0|0|0|0|0");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// A review is the player's under his nickname; his likes move its counts
+// and the average score is the reviews'.
+TEST_F(player_db_http, reviews_likes_and_the_score_are_kept) {
+  const auto page = [&] { return post("hero_review_get_req", {{"idx", "31"}, {"str_time", "9999-12-31"}, {"limit", "20"}}); };
+  const auto fields = [](const std::string& in_answer) { return split_text(in_answer, '|'); };
+  EXPECT_EQ(post("hero_review_set_req", {{"idx", "31"}, {"score", "4"}, {"str", "Holds the line"}}), "0|1");
+  std::vector<std::string> review = fields(page());
+  ASSERT_EQ(review.size(), 12u) << page();
+  EXPECT_EQ(std::vector<std::string>(review.begin(), review.begin() + 9),
+            (std::vector<std::string>{"0", "1", "31", PLAYER, "tester", "4", "0", "0", "Holds the line"}));
+  EXPECT_EQ(post("hero_review_like_set_req", {{"review_uid", PLAYER}, {"idx", "31"}, {"type", "1"}}), "0|1");
+  EXPECT_EQ(post("hero_review_like_set_req", {{"review_uid", PLAYER}, {"idx", "31"}, {"type", "2"}}), "0|1");
+  review = fields(page());
+  EXPECT_EQ(review[6] + "/" + review[7], "0/1") << "the like turned into an unlike";
+  EXPECT_EQ(std::vector<std::string>(review.end() - 3, review.end()), (std::vector<std::string>{PLAYER, "2", "end"}));
+  EXPECT_EQ(review[9].size(), std::string("2027-01-01 12:00:00").size()) << review[9];
+  EXPECT_EQ(fields(post("hero_review_get_req", {{"idx", "31"}, {"str_time", review[9]}, {"limit", "20"}})).size(), 7u)
+      << "nothing older than the last listed";
+  // The score request names no player.
+  httplib::MultipartFormDataItems score = {{"idx", "31", "", ""}};
+  auto res = client_->Post("/game1/handler/hero_review_score_get_req.php", score);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->body, "0|1|31|4");
   EXPECT_EQ(violations_text(), "");
 }
 
@@ -137,6 +200,35 @@ TEST_F(player_db_http, each_effect_is_kept_and_answered_by_the_gets) {
   EXPECT_EQ(violations_text(), "");
 }
 
+// An account made and registered here plays a game of its own, seeded as a
+// new player's: nothing of the returning player's is his, and what he does
+// is not the returning player's. A reset forgets the account and its game.
+TEST_F(player_db_http, an_account_made_here_plays_a_new_game_of_its_own) {
+  const std::string NEWCOMER = "7";
+  const auto make_account = [&] {
+    post_as(NEWCOMER, "account_register_req");
+    post_as(NEWCOMER, "register4_req", {{"version", "1.0.0"}, {"server_type", "0"}});
+  };
+  make_account();
+  EXPECT_EQ(post_as(NEWCOMER, "basic_info_get15_req", {{"db_idx", "1"}}),
+            *load_fixture(default_fixtures_dir(), "basic_info_get15_req_new_player"));
+  EXPECT_EQ(post_as(NEWCOMER, "goods_add2_req",
+                    {{"type", "0"}, {"idx", "0"}, {"value", "500"}, {"detail", "x"}, {"access_token", "t"},
+                     {"db_idx", "1"}}),
+            "0|1|500|0|0");
+  EXPECT_EQ(post_as(NEWCOMER, "equipment_lock_set_req", {{"inven", "0"}, {"lock", "1"}, {"db_idx", "1"}}), "0|0")
+      << "the returning player's shield is not his";
+  EXPECT_EQ(basic_list(GOODS, NEWCOMER), "0|0|500");
+  EXPECT_EQ(basic_list(EQUIPMENT, NEWCOMER), "");
+  EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
+  EXPECT_EQ(violations_text(), "equipment_lock_set_req: refused: equipment 0 not held\n");
+
+  ASSERT_TRUE(client_->Post("/__reset"));
+  make_account();
+  EXPECT_EQ(basic_list(GOODS, NEWCOMER), "") << "a new account starts afresh";
+  EXPECT_EQ(violations_text(), "");
+}
+
 struct refusal_case {
   const char* name;
   form fields;
@@ -175,6 +267,20 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
         {"reward_value", "10"}, {"appear_type", "0"}, {"is_received", "1"}},
        "stage 5 not played"},
       {"lang_set_req", {{"lang", "x"}}, "field \"lang\" out of range: x"},
+      {"hero_star_add_req", {{"idx", "5"}, {"goods_list", "0|0|10,16|0|0"}}, "hero 5 not owned"},
+      {"hero_awakening_add_req", {{"idx", "31"}, {"need_card", "1"}, {"goods_list", "0|1|10,16|1|0"}},
+       "hero 31: holds 0 cards, needs 1"},
+      {"hero_transcedence_add_req", {{"idx", "31"}, {"need_card", "0"}, {"goods_list", "0|3|121,16|2|0"}},
+       "goods 0/3: holds 120, needs 121"},
+      {"hero_pick2_req", {{"goods_type", "2"}, {"goods_index", "0"}, {"goods_value", "1"}, {"hero_list", "9"}},
+       "goods 2/0: holds 0, needs 1"},
+      {"hero_sync2_req",
+       {{"idx", "31"}, {"exp", "0"}, {"star", "6"}, {"awake", "0"}, {"trans", "0"}, {"g_awake", "0"}, {"card", "0"}},
+       "field \"star\" out of range: 6"},
+      {"hero_compose_req", {{"goods_type", "0"}, {"goods_index", "3"}, {"goods_value", "100"}, {"card_list", "3|50"}},
+       "hero 3: holds 0 cards, needs 50"},
+      {"hero_review_like_set_req", {{"review_uid", "x"}, {"idx", "31"}, {"type", "1"}},
+       "review of hero 31 by x not found"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {

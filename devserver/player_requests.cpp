@@ -5,12 +5,10 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t MAX_AMOUNT = 1'000'000'000'000'000;
-
 const std::vector<const db_request*>& all_requests() {
   static const std::vector<const db_request*> table = [] {
     std::vector<const db_request*> out;
-    for (const auto* area : {&equipment_db_requests(), &progress_db_requests()})
+    for (const auto* area : {&equipment_db_requests(), &progress_db_requests(), &hero_db_requests()})
       for (const db_request& request : *area) out.push_back(&request);
     return out;
   }();
@@ -25,9 +23,9 @@ const db_request* find_db_request(std::string_view in_name) {
 
 // Runs the handler, in a write transaction for an effect.
 db_answer run(const db_request& in_request, player_db& in_db, const std::vector<form_field>& in_fields,
-              const std::function<std::string()>& in_fixture) {
+              const std::function<std::string()>& in_fixture, std::string_view in_nickname) {
   form_reader form(in_fields);
-  request_context context{in_request.name, in_db, form, in_fixture};
+  request_context context{in_request.name, in_db, form, in_fixture, in_nickname};
   if (!in_request.writes) {
     std::string body = in_request.answer(context);
     in_db.db().reset_all();
@@ -47,16 +45,22 @@ db_answer run(const db_request& in_request, player_db& in_db, const std::vector<
 
 std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_name,
                                         const std::vector<form_field>& in_fields,
-                                        const std::function<std::string()>& in_fixture) {
+                                        const std::function<std::string()>& in_fixture,
+                                        std::string_view in_nickname) {
   const db_request* request = find_db_request(in_name);
   if (!request) return std::nullopt;
   try {
-    return run(*request, in_db, in_fields, in_fixture);
+    return run(*request, in_db, in_fields, in_fixture, in_nickname);
   } catch (const sqlite_error& error) {
     // The transaction rolled back as it was left: nothing written.
     in_db.db().reset_all();
     return db_answer{std::string(request->failure), std::string("database error: ") + error.what()};
   }
+}
+
+bool is_db_read(std::string_view in_name) {
+  const db_request* request = find_db_request(in_name);
+  return request && !request->writes;
 }
 
 bool is_counted_reward(int64_t in_type) {
@@ -93,7 +97,24 @@ void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, 
   add_goods(in_context.db, in_type, in_index, -in_amount);
 }
 
-void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text) {
+goods_row read_goods(form_reader& in_form, std::string_view in_type, std::string_view in_index,
+                     std::string_view in_value, int64_t in_min_value) {
+  goods_row out{};
+  out.type = in_form.number(in_type, 0, REWARD_TYPE_MAX);
+  out.index = in_form.number(in_index, 0, MAX_INDEX);
+  out.value = in_form.number(in_value, in_min_value, MAX_AMOUNT);
+  return out;
+}
+
+goods_row read_price(form_reader& in_form) { return read_goods(in_form, "goods_type", "goods_index", "goods_value", 1); }
+
+std::string goods_kind_answer(const goods_row& in_goods) {
+  return "0|1|" + std::to_string(in_goods.type) + "|" + std::to_string(in_goods.index);
+}
+
+std::vector<goods_row> read_goods_rows(request_context& in_context, std::string_view in_field,
+                                       const std::string& in_text, int64_t in_min_value) {
+  std::vector<goods_row> out;
   for (const std::string& reward : split_text(in_text, ',')) {
     const std::vector<std::string> parts = split_text(reward, '|');
     std::optional<int64_t> type, index, value;
@@ -102,12 +123,23 @@ void add_reward_text(request_context& in_context, std::string_view in_field, con
       index = parse_number(parts[1]);
       value = parse_number(parts[2]);
     }
-    if (!type || !index || !value || *type < 0 || *index < 0 || *value < 1 || *value > MAX_AMOUNT) {
+    if (!type || !index || !value || *type < 0 || *index < 0 || *value < in_min_value || *value > MAX_AMOUNT) {
       in_context.form.refuse("field \"" + std::string(in_field) + "\" malformed: " + in_text);
-      return;
+      return {};
     }
-    if (is_counted_reward(*type)) add_goods(in_context.db, *type, *index, *value);
+    out.push_back({*type, *index, *value});
   }
+  return out;
+}
+
+void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text) {
+  for (const goods_row& row : read_goods_rows(in_context, in_field, in_text, 1))
+    if (is_counted_reward(row.type)) add_goods(in_context.db, row.type, row.index, row.value);
+}
+
+void take_goods_text(request_context& in_context, std::string_view in_field, const std::string& in_text) {
+  for (const goods_row& row : read_goods_rows(in_context, in_field, in_text, 0))
+    if (in_context.form.ok()) take_goods(in_context, row.type, row.index, row.value);
 }
 
 }  // namespace devserver

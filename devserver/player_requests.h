@@ -14,6 +14,11 @@
 
 namespace devserver {
 
+// The ranges the requests' numbers are held to.
+inline constexpr int64_t MAX_INDEX = 1'000'000;
+inline constexpr int64_t MAX_AMOUNT = 1'000'000'000'000'000;
+inline constexpr int64_t REWARD_TYPE_MAX = 25;
+
 // What a handler has while it runs.
 struct request_context {
   std::string_view name;
@@ -22,6 +27,7 @@ struct request_context {
   // The request's fixture answer, filled ("" without one); read only by the
   // handlers that build on it.
   const std::function<std::string()>& fixture;
+  std::string_view nickname;  // the player's, as others see him
 };
 
 struct db_request {
@@ -34,6 +40,7 @@ struct db_request {
 // The owned requests of one area; player_requests.cpp joins them.
 const std::vector<db_request>& equipment_db_requests();
 const std::vector<db_request>& progress_db_requests();
+const std::vector<db_request>& hero_db_requests();
 
 struct db_answer {
   std::string body;
@@ -43,7 +50,11 @@ struct db_answer {
 // The answer of a request the database owns; nothing for any other.
 std::optional<db_answer> answer_from_db(player_db& in_db, std::string_view in_name,
                                         const std::vector<form_field>& in_fields,
-                                        const std::function<std::string()>& in_fixture);
+                                        const std::function<std::string()>& in_fixture,
+                                        std::string_view in_nickname = {});
+
+// A request the database owns that changes nothing (it may name no player).
+bool is_db_read(std::string_view in_name);
 
 // Goods rows: reward types whose value is an amount the goods list holds.
 bool is_counted_reward(int64_t in_type);
@@ -51,7 +62,25 @@ int64_t goods_amount(player_db& in_db, int64_t in_type, int64_t in_index);
 void add_goods(player_db& in_db, int64_t in_type, int64_t in_index, int64_t in_amount);
 // Takes the amount, or refuses (through the form) when the player has less.
 void take_goods(request_context& in_context, int64_t in_type, int64_t in_index, int64_t in_amount);
+// Goods of one kind and an amount: a price, a gain, one row of a list.
+struct goods_row {
+  int64_t type, index, value;
+};
+// The goods a request names in three fields, each in its range, the value
+// at least `in_min_value`.
+goods_row read_goods(form_reader& in_form, std::string_view in_type, std::string_view in_index,
+                     std::string_view in_value, int64_t in_min_value);
+// The price (or gain) of "goods_type", "goods_index" and "goods_value", at least 1.
+goods_row read_price(form_reader& in_form);
+// "0|1|type|index": the success of a request that paid or gained those goods.
+std::string goods_kind_answer(const goods_row& in_goods);
+// The rows of a "type|index|value,..." text, each value at least
+// `in_min_value`; a malformed text is refused (through the form) and gives none.
+std::vector<goods_row> read_goods_rows(request_context& in_context, std::string_view in_field,
+                                       const std::string& in_text, int64_t in_min_value);
 // Adds every counted reward of a "type|index|value,..." text; refuses a malformed one.
 void add_reward_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
+// Takes every cost of a "type|index|amount,..." text off the goods.
+void take_goods_text(request_context& in_context, std::string_view in_field, const std::string& in_text);
 
 }  // namespace devserver

@@ -8,26 +8,8 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t MAX_INDEX = 1'000'000;
-constexpr int64_t MAX_AMOUNT = 1'000'000'000'000'000;
-constexpr int64_t REWARD_TYPE_MAX = 25;
-
-// A goods row's key and amount as the goods requests send them.
-struct goods_fields {
-  int64_t type, index, value;
-};
-
-goods_fields read_goods(form_reader& in_form, std::string_view in_type, std::string_view in_index,
-                        std::string_view in_value, int64_t in_min_value) {
-  goods_fields out{};
-  out.type = in_form.number(in_type, 0, REWARD_TYPE_MAX);
-  out.index = in_form.number(in_index, 0, MAX_INDEX);
-  out.value = in_form.number(in_value, in_min_value, MAX_AMOUNT);
-  return out;
-}
-
 // "0|1|amount|type|index": the add and subtract answers.
-std::string goods_changed(request_context& in_context, const goods_fields& in_goods) {
+std::string goods_changed(request_context& in_context, const goods_row& in_goods) {
   return "0|1|" + std::to_string(goods_amount(in_context.db, in_goods.type, in_goods.index)) + "|" +
          std::to_string(in_goods.type) + "|" + std::to_string(in_goods.index);
 }
@@ -46,13 +28,13 @@ std::string goods_each_get(request_context& in_context) {
 }
 
 std::string goods_add(request_context& in_context) {
-  const goods_fields goods = read_goods(in_context.form, "type", "idx", "value", 1);
+  const goods_row goods = read_goods(in_context.form, "type", "idx", "value", 1);
   if (in_context.form.ok()) add_goods(in_context.db, goods.type, goods.index, goods.value);
   return goods_changed(in_context, goods);
 }
 
 std::string goods_sub(request_context& in_context) {
-  const goods_fields goods = read_goods(in_context.form, "type", "idx", "value", 1);
+  const goods_row goods = read_goods(in_context.form, "type", "idx", "value", 1);
   if (in_context.form.ok()) take_goods(in_context, goods.type, goods.index, goods.value);
   return goods_changed(in_context, goods);
 }
@@ -60,9 +42,9 @@ std::string goods_sub(request_context& in_context) {
 // The soldiers are the fixtures', but the gold of a sale is the player's.
 std::string soldier_sell(request_context& in_context) {
   in_context.form.text("inven_list");
-  const goods_fields gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", 1);
+  const goods_row gold = read_price(in_context.form);
   if (in_context.form.ok()) add_goods(in_context.db, gold.type, gold.index, gold.value);
-  return "0|1|" + std::to_string(gold.type) + "|" + std::to_string(gold.index);
+  return goods_kind_answer(gold);
 }
 
 std::string stage_get(request_context& in_context) {
@@ -75,7 +57,7 @@ std::string stage_clear(request_context& in_context) {
   const int64_t stage = form.number("idx", 0, MAX_INDEX);
   const int64_t level = form.number("lv", 1, MAX_INDEX);
   const int64_t reward_level = form.number("lv_reward", -1, MAX_INDEX);
-  const goods_fields gold = read_goods(form, "goods_type", "goods_index", "goods_value", 0);
+  const goods_row gold = read_goods(form, "goods_type", "goods_index", "goods_value", 0);
   const int64_t clear_time = form.number("clear_time", -1, MAX_AMOUNT);  // -1: not timed
   if (!form.ok()) return {};
   in_context.db.db()
@@ -90,7 +72,7 @@ std::string stage_clear(request_context& in_context) {
 
 std::string stage_fail(request_context& in_context) {
   in_context.form.number("idx", 0, MAX_INDEX);
-  const goods_fields gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", -1);  // -1: none
+  const goods_row gold = read_goods(in_context.form, "goods_type", "goods_index", "goods_value", -1);  // -1: none
   if (in_context.form.ok() && gold.value > 0) add_goods(in_context.db, gold.type, gold.index, gold.value);
   return "0|1";
 }

@@ -357,6 +357,18 @@ class composed_client_test : public ::testing::Test {
   // played and the flip's first card, then the second, tapped, until the
   // tutorial plays or the battle is lost.
   ::testing::AssertionResult win_stage_until_playing(int32_t in_stage, ns_tutorial::tutorial_enum::index in_index) {
+    const ns_tutorial::tutorial_mgr& tutorials = ns_tutorial::tutorial_mgr::instance();
+    return win_stage_until(in_stage, [&] {
+      return tutorials.is_playing({in_index}) && tutorials.current_state() == ns_tutorial::tutorial_mgr::PLAYING;
+    });
+  }
+  // The same until the clear result shows, the flip over it closed.
+  ::testing::AssertionResult win_stage(int32_t in_stage) {
+    using index = ns_popup::popup_enum::index;
+    return win_stage_until(in_stage, [] { return is_show(index::GAME_RESULT_CLEAR) && !is_show(index::REWARD_GACHA); });
+  }
+  template <class F>
+  ::testing::AssertionResult win_stage_until(int32_t in_stage, F in_done) {
     using index = ns_popup::popup_enum::index;
     if (auto tapped = tap_node(in_stage); !tapped) return tapped;
     ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
@@ -365,7 +377,6 @@ class composed_client_test : public ::testing::Test {
     if (auto started = tap_until("btn_start", [this] { return app_.scene_name() == "game"; }, 600, index::STAGE_SELECT);
         !started)
       return started;
-    const ns_tutorial::tutorial_mgr& tutorials = ns_tutorial::tutorial_mgr::instance();
     int turned = 0;
     const bool ended = run_until([&] {
       const auto* flip = popups.is_show(index::REWARD_GACHA)
@@ -373,9 +384,7 @@ class composed_client_test : public ::testing::Test {
                              : nullptr;
       if (const ns_reward::reward_item* card = flip ? flip->card(std::min(turned, 1)) : nullptr)
         turned += static_cast<bool>(tap("obj_graphic", card->owner()));
-      const bool playing =
-          tutorials.is_playing({in_index}) && tutorials.current_state() == ns_tutorial::tutorial_mgr::PLAYING;
-      return playing || popups.is_show(index::GAME_RESULT_FAIL);
+      return in_done() || popups.is_show(index::GAME_RESULT_FAIL);
     }, 60 * 60 * 8, 1);
     if (!ended) return ::testing::AssertionFailure() << app_.scene_name() << ", cards turned: " << turned;
     if (popups.is_show(index::GAME_RESULT_FAIL)) return ::testing::AssertionFailure() << "stage " << in_stage << " is lost";

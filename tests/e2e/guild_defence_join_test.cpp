@@ -105,10 +105,13 @@ class guild_defence_join : public e2e_support::composed_client_test {
     return txt ? txt->get_text() : std::string();
   }
   static std::string lang(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-  static void own_heroes(std::initializer_list<int32_t> in_heroes) {
-    for (int32_t hero : in_heroes)
+  // Given to the client's store and to the server alike.
+  void own_heroes(std::initializer_list<int32_t> in_heroes) {
+    for (int32_t hero : in_heroes) {
       ns_unit::hero::hero_info_mgr_my::instance().add_item(static_cast<ns_unit::hero::hero_enum::index>(hero), false,
                                                           false);
+      ASSERT_TRUE(server_->apply("hero_add_req", {{"idx", std::to_string(hero)}}));
+    }
   }
 };
 

@@ -42,6 +42,7 @@ TEST_F(hero_growth_screen, a_gold_button_held_two_seconds_sends_one_batch_a_seco
   hero->set_exp(exp_at(1));
   hero->reset_prev_exp();
   ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::GOLD, 100000000);
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "0"}, {"idx", "0"}, {"value", "100000000"}}));
   ns_hero_ui::manage::hero_manage* popup = open_hero_manage(static_cast<int32_t>(HERO));
   ASSERT_NE(popup, nullptr);
   engine::game_object* panel = popup->owner()->find_child("contents/right/ability/btm/level_up");

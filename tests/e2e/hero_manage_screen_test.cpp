@@ -130,6 +130,8 @@ TEST_F(hero_manage_screen, an_owned_hero_of_the_hero_grid_opens_its_management_a
   ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::GOLD, 10000000);
   ns_upgrade_ingredient::upgrade_ingredient_info_mgr::instance().set_item(
       ns_upgrade_ingredient::upgrade_ingredient_enum::C, 100);
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "0"}, {"idx", "0"}, {"value", "10000000"}}));
+  ASSERT_TRUE(server_->apply("goods_add2_req", {{"type", "16"}, {"idx", "0"}, {"value", "100"}}));
   ASSERT_TRUE(tap(index::HERO_MANAGE, "item_star_add"));
   settle(5);
   ASSERT_TRUE(popup->owner()->find_child("contents/right/ability/btm/star_add")->active_self());

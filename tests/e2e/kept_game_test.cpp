@@ -1,17 +1,25 @@
 // The returning player's game kept by the devserver's database: what a
-// person does by taps (the language switched, an item sold, another
-// disassembled, a third unlocked, a letter taken) is still there after the
-// devserver restarts on its data folder and the client signs in again as a
-// fresh device.
+// person does by taps (the language switched, a stage cleared and its
+// reward taken, an item sold, another disassembled, a third unlocked and
+// placed on a hero, a letter taken) is still there after the devserver
+// restarts on its data folder and the client signs in again as a fresh
+// device. And the equip chooser's comparison, whose sides close one by one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+
 #include <string>
 
 #include "account_join_fixture.h"
 #include "frame/game_mgr.h"
+#include "stage_play.h"
+#include "world_map/map_node.h"
 #include "item_screens/equipment/equipment_detail.h"
+#include "item_screens/equipment/equipment_equip.h"
+#include "item_screens/equipment/equipment_equip_state.h"
+#include "frame/scene_enum.h"
+#include "heroes/hero_mgr.h"
 #include "item_screens/equipment/equipment_manage.h"
 #include "item_screens/equipment/manage_inventory_list.h"
 #include "items/equipment_info.h"
@@ -118,6 +126,67 @@ class kept_game : public e2e_support::account_join {
     close_popups();
     return ::testing::AssertionSuccess();
   }
+  // The item's detail, then its equip button: the chooser of the heroes who may wear it.
+  ns_equipment::equipment_equip::equipment_equip* open_chooser(const char* in_kind_tab, int32_t in_inventory) {
+    auto* detail = select(in_kind_tab, in_inventory);
+    if (!detail) return nullptr;
+    if (auto tapped = tap("btn_equip", detail->owner()); !tapped) return ADD_FAILURE() << tapped.message(), nullptr;
+    if (!shown_and_settled(index::EQUIPMENT_EQUIP)) return ADD_FAILURE() << "the chooser does not open", nullptr;
+    return dynamic_cast<ns_equipment::equipment_equip::equipment_equip*>(
+        ns_popup::popup_mgr::instance().get_item(index::EQUIPMENT_EQUIP));
+  }
+  // The chooser's row of that hero; null when it lists none.
+  static engine::game_object* row_of(const ns_equipment::equipment_equip::equipment_equip& in_chooser, int32_t in_hero) {
+    auto* rows = in_chooser.get_list();
+    for (int i = 0; i < rows->data_count(); ++i)
+      if (rows->GetDataType(i)->hero_index() == in_hero && rows->GetItemType(i)) return rows->GetItemType(i)->owner();
+    return nullptr;
+  }
+  // The item placed on the hero through that hero's row of the chooser.
+  ::testing::AssertionResult wear(const char* in_kind_tab, int32_t in_inventory, int32_t in_hero) {
+    auto* chooser = open_chooser(in_kind_tab, in_inventory);
+    if (!chooser) return ::testing::AssertionFailure() << "no chooser for item " << in_inventory;
+    engine::game_object* row = row_of(*chooser, in_hero);
+    if (!row) return ::testing::AssertionFailure() << "the chooser lists no hero " << in_hero;
+    const size_t sent = server_->requests_named("equipment_equip_set_req").size();
+    if (auto tapped = tap("btn_equip", row); !tapped) return tapped;
+    if (!run_until([&] { return server_->requests_named("equipment_equip_set_req").size() > sent; }, 120))
+      return ::testing::AssertionFailure() << "the server is not told";
+    run_until([] { return false; }, 30, 5);
+    close_popups();
+    return ::testing::AssertionSuccess();
+  }
+  // The wearer's name the equip state popup draws on that scene's row; "" without the row.
+  std::string wearer_drawn(int32_t in_scene) {
+    auto* state = shown_root(index::EQUIPMENT_EQUIP_STATE);
+    auto* rows = state ? state->find_child("list")->get_component<ns_equipment::equipment_equip_state::list>() : nullptr;
+    for (int i = 0; rows && i < rows->data_count(); ++i)
+      if (rows->GetDataType(i)->scene_index() == in_scene && rows->GetItemType(i))
+        return drawn_text(*client::stage_play::find_descendant(rows->GetItemType(i)->owner(), "txt_hero"));
+    return {};
+  }
+  // The goods bar's gold once its count has run up; "" while the bar is not drawn.
+  std::string gold_drawn() {
+    settle(90);
+    const engine::game_object* counter = engine::find("goods_gold");
+    return counter ? drawn_text(*counter->find_child("txt")) : std::string();
+  }
+  // The stage's node on the map as drawn: the sprite of its picture ("" when not drawn).
+  std::string node_drawn(int32_t in_stage) {
+    const auto* node = client::stage_play::find_node(in_stage);
+    engine::vec2 centre;
+    if (node == nullptr || node->img() == nullptr || !drag_map_into_reach(*node->owner(), centre)) return {};
+    return drawn_text(*node->img()->owner());
+  }
+  // The stage won by taps and the clear result's world map button tapped: back on the map.
+  ::testing::AssertionResult clear_stage(int32_t in_stage) {
+    if (auto won = win_stage(in_stage); !won) return won;
+    if (auto back = tap_until("btn_world", [this] { return app_.scene_name() == "map"; }, 600, index::GAME_RESULT_CLEAR);
+        !back)
+      return back;
+    run_until([] { return false; }, 120, 5);  // the map's start-up requests
+    return tap_away_arrival_results();
+  }
   void close_popups() {
     ns_popup::popup_mgr::instance().hide_all(true);
     settle(30);
@@ -152,6 +221,8 @@ class kept_game : public e2e_support::account_join {
     return false;
   }
 
+  // The hero the ring is placed on: the returning player's second hero, who wears nothing.
+  static constexpr int32_t WEARER = 3;
   std::string data_dir_;
 };
 
@@ -159,6 +230,13 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_TRUE(switch_to_korean());
   ASSERT_TRUE(reached_scene("lobby"));
   ASSERT_TRUE(to_the_map());
+  // Stage 1, never cleared, won; its level 1 gold taken at the clear.
+  const std::string before = node_drawn(1);
+  ASSERT_TRUE(clear_stage(1));
+  const std::string cleared = node_drawn(1);
+  EXPECT_NE(cleared, before) << "the node is drawn cleared";
+  ASSERT_EQ(server_->requests_named("stage_clear3_req").size(), 1u);
+  ASSERT_EQ(server_->requests_named("stage_reward_receive2_req").size(), 1u);
   ASSERT_TRUE(open_equipment());
   EXPECT_TRUE(draws("4/120")) << "the fixtures' four items";
   close_popups();
@@ -169,10 +247,16 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_TRUE(tap("btn_lock", ring->owner()));
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("equipment_lock_set_req").empty(); }, 120));
   close_popups();
+  ASSERT_TRUE(wear("item_ring", 1, WEARER));
   ASSERT_TRUE(open_mail(3));
   ASSERT_TRUE(tap("btn_take", shown_root(index::MESSAGE_BOX)));
   ASSERT_TRUE(run_until([this] { return !server_->requests_named("message_box_take2_req").empty(); }, 120));
   run_until([] { return false; }, 60, 5);
+  close_popups();
+  // The gold as the goods bar over the equipment popup draws it: the clear's, the reward's, the sale's and the letter's.
+  ASSERT_TRUE(open_equipment());
+  const std::string gold = gold_drawn();
+  ASSERT_FALSE(gold.empty());
   close_popups();
 
   restart_server();
@@ -183,13 +267,72 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(open_equipment());
   EXPECT_TRUE(draws("2/120")) << "the sold and the disassembled item are gone";
+  EXPECT_EQ(gold_drawn(), gold) << "the gold got is kept";
   close_popups();
   ring = select("item_ring", 1);
   ASSERT_NE(ring, nullptr);
   EXPECT_EQ(drawn_text(*ring->owner()->find_child("contents/btn_lock/txt")), lang_mgr::instance().get_text("LOCK"))
       << "the ring stays unlocked: its button offers to lock it";
   close_popups();
+  // Where the ring is worn: the stage battles' row names the hero it was placed on.
+  ring = select("item_ring", 1);
+  ASSERT_NE(ring, nullptr);
+  ASSERT_TRUE(tap("btn_equip_state", ring->owner()));
+  ASSERT_TRUE(shown_and_settled(index::EQUIPMENT_EQUIP_STATE));
+  EXPECT_EQ(wearer_drawn(ns_scene::scene_enum::GAME), ns_unit::hero::hero_mgr::instance().str_name(WEARER));
+  close_popups();
+  // The stage drawn cleared, its reward listed as taken in its select.
+  EXPECT_EQ(node_drawn(1), cleared);
+  ASSERT_TRUE(tap_node(1));
+  ASSERT_TRUE(shown_and_settled(index::STAGE_SELECT));
+  ASSERT_TRUE(tap(index::STAGE_SELECT, "item_reward"));
+  settle(10);
+  EXPECT_TRUE(draws(lang_mgr::instance().get_text("TAKEN")));
+  close_popups();
   EXPECT_TRUE(open_mail(2)) << "the letter taken stays taken";
+}
+
+}  // namespace
+
+namespace {
+
+// The comparison a hero's row of the equip chooser opens (the item chosen
+// beside the one that hero wears): each side's close button takes that
+// side's view off the frame and leaves the other.
+TEST_F(kept_game, each_close_button_of_the_comparison_takes_its_own_side_away) {
+  ASSERT_TRUE(to_the_map());
+  // A second set ring, given to the client and the server alike.
+  constexpr int32_t SECOND = 900;
+  auto& store = ns_equipment::equipment_info_mgr_my::instance();
+  const int32_t kind = store.get_info_using_inventory_index(1)->equipment_index();
+  ASSERT_TRUE(store.load_from_server(SECOND, kind, 0, 0, false, -1, false));
+  ASSERT_TRUE(server_->apply("equipment_add2_req",
+                             {{"equipment_list", std::to_string(SECOND) + "|" + std::to_string(kind) + "|-1"}, {"is_force", "0"}}));
+  constexpr int32_t TIRN = ns_unit::hero::hero_enum::TIRN;
+  ASSERT_TRUE(wear("item_ring", 1, TIRN));
+  auto* chooser = open_chooser("item_ring", SECOND);
+  ASSERT_NE(chooser, nullptr);
+  // The chooser lists the heroes with the slot free until its box is ticked off.
+  ASSERT_EQ(row_of(*chooser, TIRN), nullptr);
+  ASSERT_TRUE(tap("check_empty", chooser->owner()));
+  settle(5);
+  engine::game_object* tirn = row_of(*chooser, TIRN);
+  ASSERT_NE(tirn, nullptr);
+  ASSERT_TRUE(tap("btn_info", tirn));
+  ASSERT_TRUE(shown_and_settled(index::EQUIPMENT_OVERVIEW_HAVE_COMPARE));
+  engine::game_object* compare = shown_root(index::EQUIPMENT_OVERVIEW_HAVE_COMPARE);
+  const auto side_drawn = [&](const char* in_side) {
+    return !drawn_text(*compare->find_child(std::string(in_side) + "/contents/txt_name")).empty();
+  };
+  ASSERT_TRUE(side_drawn("compare_left"));
+  ASSERT_TRUE(side_drawn("compare_right"));
+  ASSERT_TRUE(tap("btn_close", compare->find_child("compare_left")));
+  settle(5);
+  EXPECT_FALSE(side_drawn("compare_left"));
+  EXPECT_TRUE(side_drawn("compare_right"));
+  ASSERT_TRUE(tap("btn_close", compare->find_child("compare_right")));
+  settle(5);
+  EXPECT_FALSE(side_drawn("compare_right"));
 }
 
 }  // namespace

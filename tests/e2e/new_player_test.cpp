@@ -15,7 +15,8 @@
 // timed ones last) are compared with their tables. The road goes on as the
 // guides lead it: the map's slime dungeon guide, then the five stages off
 // stage 0 whose clears start the card, hero, ring, hidden piece and recipe
-// guides, each played by taps to its end. A second test replays the
+// guides, each played by taps to its end; the road is played in the large
+// and in the small window. A second test replays the
 // intro from the world map for a player who owns twenty heroes and thirty
 // cards, twice, to the same trace hash; others ask the intro's leave and
 // skip questions.
@@ -39,6 +40,7 @@
 #include "engine/time.h"
 #include "engine/ui_button.h"
 #include "engine/ui_rect_transform.h"
+#include "engine/ui_screen.h"
 #include "engine/vec.h"
 #include "frame/battle_enums.h"
 #include "frame/battle_mgr.h"
@@ -59,6 +61,7 @@
 #include "network/network_settings.h"
 #include "parties/party_info_mgr.h"
 #include "scene_registration.h"
+#include "sweep_fixture.h"
 #include "stories/comics/story_info_mgr.h"
 #include "stories/comics/story_viewer.h"
 #include "stories/scenes/cinema_intro/cinema_intro_states.h"
@@ -393,21 +396,16 @@ class new_player : public e2e_support::composed_client_test {
       play_guide(guide, last_step);
       ASSERT_TRUE(start_from_the_select()) << "after guide " << guide;
     }
-    // The hidden piece's guide is met over 204's clear and skipped: the
-    // devserver answers a new account's equipment list with the returning
-    // player's rows, so the piece it points at is not the one analysed (the
-    // guide is played whole in reward_guides_test). The result's own
-    // next-stage button goes on.
+    // The hidden piece is 204's clear reward, the new player's own: the
+    // guide analyses it from the result and points at its next-stage button.
     ASSERT_TRUE(battle_until_playing(tutorial_enum::EQUIPMENT_HIDDEN));
-    ASSERT_TRUE(run_until([] { return playing(tutorial_enum::EQUIPMENT_HIDDEN); }, 600));
-    ASSERT_TRUE(tap("btn_skip"));
-    ASSERT_TRUE(shown_and_settled(popup_index::COMMON_POPUP));
-    ASSERT_TRUE(tap(popup_index::COMMON_POPUP, "btn_yes"));
-    ASSERT_TRUE(run_until([] {
-      return !tutorial_mgr::instance().is_playing({tutorial_enum::EQUIPMENT_HIDDEN}) &&
-             !ns_popup::popup_mgr::instance().is_show(popup_index::COMMON_POPUP);
-    }, 120));
-    ASSERT_TRUE(tap(popup_index::GAME_RESULT_CLEAR, "btn_next_stage"));
+    play_guide(tutorial_enum::EQUIPMENT_HIDDEN, 13);
+    // The piece analysed is the one the clear added (its inventory index leads both lists).
+    const std::vector<fields> added = sent("equipment_add2_req"), analysed = sent("equipment_analyze2_req");
+    ASSERT_EQ(added.size(), 1u);
+    ASSERT_EQ(analysed.size(), 1u);
+    const std::string piece = value_of(added[0], "equipment_list");
+    EXPECT_EQ(value_of(analysed[0], "equipment_list").substr(0, piece.find('|') + 1), piece.substr(0, piece.find('|') + 1));
     ASSERT_TRUE(start_from_the_select());
     ASSERT_TRUE(battle_until_playing(tutorial_enum::OBJ_MAKE));
     play_guide(tutorial_enum::OBJ_MAKE, 3);
@@ -466,7 +464,21 @@ std::vector<std::pair<int32_t, double>> map_intro_timed_steps() {
   return out;
 }
 
-TEST_F(new_player, plays_the_intro_the_first_road_and_every_reward_guide_on_it) {
+// The same road through each window a player may choose: at the small one
+// too no control of the guide's own (its skip button) lies over a hole the
+// step asks to tap (the hand's first card in the intro, the select's party
+// tab), which the player's raycast at each hole's centre would hit first.
+class new_player_in_window : public new_player, public ::testing::WithParamInterface<engine::vec2> {
+ protected:
+  void SetUp() override {
+    new_player::SetUp();
+    ASSERT_EQ(engine::set_screen_size(GetParam()), 1);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(windows, new_player_in_window, e2e_support::sweep::WINDOWS, e2e_support::sweep::window_name);
+
+TEST_P(new_player_in_window, plays_the_intro_the_first_road_and_every_reward_guide_on_it) {
   const road_trace road;
   start();
   ASSERT_TRUE(reached_scene("story_cinema_intro"));

@@ -84,7 +84,10 @@ void compare::awake() {
   overview_ = ns_popup::find_widget<contents_have>(owner(), "contents", TAG);
   list_ = ns_popup::find_widget<list>(owner(), "list", TAG);
   if (list_) list_->event_click.subscribe(this, &compare::onItemClick);
-  if (engine::button* close = overview_ ? overview_->btn_close() : nullptr)
+  // Found here, not through the view: the view wakes after this side and
+  // would answer no button yet.
+  engine::game_object* close_obj = owner()->find_child("contents/btn_close");
+  if (engine::button* close = close_obj ? close_obj->get_component<engine::button>() : nullptr)
     close->add_on_click([self = engine::ref<compare>(this)] {
       if (self && self->overview_) self->overview_->owner()->set_active(false);
     });
