@@ -96,8 +96,8 @@ TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_an
   ASSERT_TRUE(run_until([&] { return play->is_done(); }, MAX_FRAMES, 1))
       << "stuck at " << client::stage_play::step_name(play->current_step());
   app_.remove_tick_hook(reader);
-  // TIRN is owned and outside the party of hero 3.
-  EXPECT_EQ(owned, (std::vector<int32_t>{31}));
+  // Every owned hero outside the party of hero 3, TIRN first, as the login lists them.
+  EXPECT_EQ(owned, (std::vector<int32_t>{31, 0, 1, 2, 4, 7}));
   play.reset();
   const auto map_at = std::find(loads_.begin(), loads_.end(), "map");
   ASSERT_NE(map_at, loads_.end());
