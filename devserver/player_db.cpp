@@ -98,17 +98,28 @@ std::string player_db::seed_fixture(std::string_view in_name) const {
   return load_fixture(fixtures_dir_, std::string(in_name) + "_new_player").value_or("");
 }
 
+std::vector<std::string> player_db::review_page_heroes(const std::string& in_named) {
+  if (in_named != "{field.idx}") return {in_named};
+  std::vector<std::string> heroes;
+  sqlite_statement& owned = db_.prepare("SELECT idx FROM hero ORDER BY rowid");
+  while (owned.step()) heroes.push_back(std::to_string(owned.int_at(0)));
+  owned.reset();
+  return heroes;
+}
+
 void player_db::seed() {
   const answer_lists basic = split_answer(seed_fixture("basic_info_get15_req"), 2);
   if (basic.lists.size() == BASIC_INFO_LIST_COUNT)
     for (const basic_info_list& owned : BASIC_INFO_OWNED) seed_rows(*this, *owned.list, basic.lists[owned.position]);
   seed_rows(*this, lists::MAIL, first_list(seed_fixture("message_box_get_req")));
-  // One hero's review page: "0|1|hero|reviews...|end|likes...|end".
+  // One hero's review page: "0|1|hero|reviews...|end|likes...|end"; a page
+  // for the hero asked ("{field.idx}") is every owned hero's.
   const answer_lists reviews = split_answer(seed_fixture("hero_review_get_req"), 3);
-  if (reviews.head.size() == 3 && reviews.lists.size() == 2) {
-    seed_hero_rows(*this, lists::HERO_REVIEWS, reviews.head[2], reviews.lists[0]);
-    seed_hero_rows(*this, lists::HERO_REVIEW_LIKES, reviews.head[2], reviews.lists[1]);
-  }
+  if (reviews.head.size() == 3 && reviews.lists.size() == 2)
+    for (const std::string& hero : review_page_heroes(reviews.head[2])) {
+      seed_hero_rows(*this, lists::HERO_REVIEWS, hero, reviews.lists[0]);
+      seed_hero_rows(*this, lists::HERO_REVIEW_LIKES, hero, reviews.lists[1]);
+    }
   // The attendance day the fixtures' player has reached, granted today.
   const answer_lists attendance = split_answer(seed_fixture("attendance_refresh2_req"), 3);
   set_meta("attendance_day", attendance.head.size() == 3 ? attendance.head[2] : "0");

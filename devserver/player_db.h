@@ -107,6 +107,8 @@ class player_db {
   static std::string joined_rows(sqlite_statement& in_select, int in_width);
   void create_tables();
   void seed();
+  // The heroes a seeded review page belongs to: the one it names, or every owned hero for a page of the hero asked.
+  std::vector<std::string> review_page_heroes(const std::string& in_named);
   // The fixture this player's seed reads for a request ("" when it has none).
   std::string seed_fixture(std::string_view in_name) const;
 

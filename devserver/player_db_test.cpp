@@ -1,6 +1,8 @@
 // The player database behind the devserver: effects kept and answered by the
 // gets, refusals that write nothing, restarts, reset and two writers at once.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <httplib.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -98,8 +100,10 @@ TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("message_box_get_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "message_box_get_req"));
   EXPECT_EQ(post("stage_get3_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "stage_get3_req"));
   EXPECT_EQ(post("hero_get4_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "hero_get4_req"));
-  EXPECT_EQ(post("hero_review_get_req", {{"idx", "31"}, {"str_time", "9999-12-31"}, {"limit", "20"}}),
-            *load_fixture(default_fixtures_dir(), "hero_review_get_req"));
+  // The fixture's page is the hero asked's: each owned hero's in the database.
+  std::string page = *load_fixture(default_fixtures_dir(), "hero_review_get_req");
+  page.replace(page.find("{field.idx}"), 11, "31");
+  EXPECT_EQ(post("hero_review_get_req", {{"idx", "31"}, {"str_time", "9999-12-31"}, {"limit", "20"}}), page);
   EXPECT_EQ(violations_text(), "");
 }
 
@@ -115,7 +119,8 @@ TEST_F(player_db_http, hero_growth_is_kept_and_paid_for) {
             "0|1|0|1");
   EXPECT_EQ(goods("0", "1"), "0|1|0|0|1|1300|end");
   EXPECT_EQ(post("hero_get4_req", {{"db_idx", "1"}}),
-            "0|1|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|1|0|1|9|0|1|0|0|0|0|0|1|end");
+            "0|1|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|1|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|2|30|1|0|0|0|0|0|0|"
+            "4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|9|0|1|0|0|0|0|0|1|end");
   // A star for 1000 gold, an awakening on hero 3's card for 100 star stones.
   EXPECT_EQ(post("hero_star_add_req", {{"idx", "31"}, {"goods_list", "0|0|1000,16|0|0"}, {"db_idx", "1"}}),
             "0|1|31|2");
@@ -128,7 +133,9 @@ TEST_F(player_db_http, hero_growth_is_kept_and_paid_for) {
   EXPECT_EQ(post("hero_new_set_req", {{"idx", "9"}, {"db_idx", "1"}}), "0|1");
   EXPECT_EQ(goods("0", "0"), "0|1|0|0|0|13500|end");
   EXPECT_EQ(goods("0", "1"), "0|1|0|0|1|1200|end");
-  EXPECT_EQ(basic_list(HEROES), "31|170|2|0|0|0|0|0|0|3|40|2|1|0|0|0|0|1|9|0|1|0|0|0|0|0|0");
+  EXPECT_EQ(basic_list(HEROES),
+            "31|170|2|0|0|0|0|0|0|3|40|2|1|0|0|0|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|2|30|1|0|0|0|0|0|0|"
+            "4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|9|0|1|0|0|0|0|0|0");
   EXPECT_EQ(violations_text(), "");
 }
 
@@ -138,8 +145,9 @@ TEST_F(player_db_http, reviews_likes_and_the_score_are_kept) {
   const auto page = [&] { return post("hero_review_get_req", {{"idx", "31"}, {"str_time", "9999-12-31"}, {"limit", "20"}}); };
   const auto fields = [](const std::string& in_answer) { return split_text(in_answer, '|'); };
   EXPECT_EQ(post("hero_review_set_req", {{"idx", "31"}, {"score", "4"}, {"str", "Holds the line"}}), "0|1");
+  // The player's own review first (the newest), then the fixture's three, then the likes.
   std::vector<std::string> review = fields(page());
-  ASSERT_EQ(review.size(), 12u) << page();
+  ASSERT_EQ(review.size(), 35u) << page();
   EXPECT_EQ(std::vector<std::string>(review.begin(), review.begin() + 9),
             (std::vector<std::string>{"0", "1", "31", PLAYER, "tester", "4", "0", "0", "Holds the line"}));
   EXPECT_EQ(post("hero_review_like_set_req", {{"review_uid", PLAYER}, {"idx", "31"}, {"type", "1"}}), "0|1");
@@ -148,13 +156,14 @@ TEST_F(player_db_http, reviews_likes_and_the_score_are_kept) {
   EXPECT_EQ(review[6] + "/" + review[7], "0/1") << "the like turned into an unlike";
   EXPECT_EQ(std::vector<std::string>(review.end() - 3, review.end()), (std::vector<std::string>{PLAYER, "2", "end"}));
   EXPECT_EQ(review[9].size(), std::string("2027-01-01 12:00:00").size()) << review[9];
-  EXPECT_EQ(fields(post("hero_review_get_req", {{"idx", "31"}, {"str_time", review[9]}, {"limit", "20"}})).size(), 7u)
-      << "nothing older than the last listed";
+  const std::string oldest = review[std::find(review.begin(), review.end(), "end") - review.begin() - 1];
+  EXPECT_EQ(fields(post("hero_review_get_req", {{"idx", "31"}, {"str_time", oldest}, {"limit", "20"}})).size(), 9u)
+      << "nothing older than the last listed: no review, the two likes";
   // The score request names no player.
   httplib::MultipartFormDataItems score = {{"idx", "31", "", ""}};
   auto res = client_->Post("/game1/handler/hero_review_score_get_req.php", score);
   ASSERT_TRUE(res);
-  EXPECT_EQ(res->body, "0|1|31|4");
+  EXPECT_EQ(res->body, "0|1|31|3.75") << "the average of 4 and the fixture's 5, 4 and 2";
   EXPECT_EQ(violations_text(), "");
 }
 

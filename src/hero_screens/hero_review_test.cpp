@@ -123,7 +123,8 @@ TEST_F(hero_review_popup, opens_on_the_first_page_and_pages_by_the_last_time_unt
   EXPECT_EQ(row_label(popup, 0, "txt_desc"), "Text 1");
 
   // Near the end of the twenty the next page starts at the twentieth's time;
-  // the fixture's empty page ends the paging.
+  // an empty page ends the paging.
+  script_page(3, 0);
   popup->reviews()->ScrollTo(19);
   step(2);
   drain();
@@ -252,13 +253,13 @@ TEST_F(hero_review_popup, the_hero_list_switches_the_hero_and_pages_of_another_h
   drain();
   EXPECT_EQ(popup->hero_index(), 7);
   EXPECT_EQ(label(popup->owner(), "txt_name"), "Rose");
-  EXPECT_EQ(popup->reviews()->data_count(), 0);
+  EXPECT_EQ(popup->reviews()->data_count(), 3) << "the fixture's page of the hero asked";
   EXPECT_EQ(heroes_list->rows()->selected_hero_index(), 7);
   EXPECT_EQ(link_.value(link_.sent("hero_review_get_req").back(), "idx"), "7");
 
   const ns_unit::hero::hero_review_list other{{hero_enum::MATILDA, "u9", "Zed", 3, 0, 0, "Late", time_of(1)}};
   heroes().dispatch_review_refresh(hero_enum::MATILDA, &other);
-  EXPECT_EQ(popup->reviews()->data_count(), 0);
+  EXPECT_EQ(popup->reviews()->data_count(), 3);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(wear_requests, the_refetch_replaces_every_scene_and_a_refused_change_asks
   ASSERT_TRUE(connect().equip_get());
   drain();
   EXPECT_FALSE(wear().is_equipped(4));
-  EXPECT_EQ(wear().get_hero_index(scene::GAME, 9), 3);  // the fixture: hero 3's ring 9 in the stage,
+  EXPECT_EQ(wear().get_hero_index(scene::GAME, 1), 3);  // the fixture: hero 3's ring 1 in the stage,
   EXPECT_EQ(wear().get_hero_index(scene::PVP_BASIC, 0), 1);  // hero 1's weapon 0 in the arena
   EXPECT_EQ(refreshed, 1);
 

@@ -54,9 +54,11 @@ TEST_F(party_requests, a_failed_set_answer_fetches_every_party_again) {
   const auto gets = sent("party_get3_req");
   ASSERT_EQ(gets.size(), 1u);
   EXPECT_EQ(value(gets[0], "scene"), "-1");
-  // The fixture's answer rebuilds every scene: hero 31 in slot 4 of the stage scene.
-  EXPECT_EQ(store().get_party_hero_index(S::GAME, 0, 1), -1);
+  // The fixture's answer rebuilds every scene: heroes 31 in slot 4 and 3 in
+  // slot 1 of the stage scene's set 0, where the client had placed 31 in 1.
+  EXPECT_EQ(store().get_party_hero_index(S::GAME, 0, 1), 3);
   EXPECT_EQ(store().get_party_hero_index(S::GAME, 0, 4), 31);
+  EXPECT_EQ(store().get_party_hero_index(S::GAME, 1, 7), 7);
 }
 
 TEST_F(party_requests, a_load_carries_its_lists_and_the_answer_rebuilds_the_target) {

@@ -57,12 +57,7 @@ void build_ad_overview(engine::game_object& in_root) {
   engine::game_object* btn = ns_popup::build_captioned_button(in_root, "btn_ad", "AD_WATCH");
   place_on_panel(*btn, (WIDTH - BUTTON_SIZE.x) / 2.0f, top, BUTTON_SIZE);
   top += BUTTON_SIZE.y + GAP;
-  auto* common = btn->add_component<btn_common>();
-  common->set_txt(btn->find_child("txt")->get_component<engine::text>());
-  const engine::ref<btn_common> self(common);
-  btn->get_component<engine::button>()->add_on_click([self] {
-    if (self) self->onClick();
-  });
+  btn_common::add_bound(*btn)->set_txt(btn->find_child("txt")->get_component<engine::text>());
   place_on_panel(*ns_popup::build_text(in_root, "txt_help"), (WIDTH - HELP_SIZE.x) / 2.0f, top, HELP_SIZE);
   in_root.add_component<overview::ad_overview>();
 }

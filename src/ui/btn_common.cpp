@@ -31,6 +31,16 @@ void btn_common::set_text_after_init() {
   if (has_reserved_text_color_) label->set_color(reserved_text_color_);
 }
 
+btn_common* btn_common::add_bound(engine::game_object& io_button) {
+  auto* common = io_button.add_component<btn_common>();
+  const engine::ref<btn_common> self(common);
+  if (auto* button = io_button.get_component<engine::button>())
+    button->add_on_click([self] {
+      if (self) self->onClick();
+    });
+  return common;
+}
+
 void btn_common::onClick() {
   if (!event_click.empty()) event_click.dispatch();
 }

@@ -32,6 +32,9 @@ class btn_common : public engine::component, public disposable_interface {
   void init();
   // Raises event_click when anybody subscribed.
   void onClick();
+  // Adds one to a template's button and binds the engine button's click
+  // (when it has one) to onClick, as a layout does.
+  static btn_common* add_bound(engine::game_object& io_button);
 
   // The label text; empty without a label.
   std::string text() const;

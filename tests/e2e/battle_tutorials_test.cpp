@@ -46,6 +46,9 @@ class battle_tutorials : public e2e_support::guided_client_test {
   }
 
   // Seed 5, level 2, played as `client --headless --play-dungeon 6 --lv 2` does.
+  // Heroes 31 and 3 alone: the boss dungeon's party warning fills the empty
+  // party, its items and soldiers from what the player owns.
+  static constexpr const char* TWO_HEROES = "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
   std::string boss_dungeon_hash() {
     client::dungeon_play dungeon(app_, ns_scene::scene_enum::DUNGEON_BOSS, 2, 5);
     dungeon.run_unpaced(MAX_FRAMES);
@@ -164,20 +167,23 @@ TEST_F(battle_tutorials, a_second_lost_stage_battle_in_one_process_traces_as_the
 }
 
 TEST_F(battle_tutorials, a_second_boss_dungeon_in_one_process_traces_as_the_first) {
-  EXPECT_EQ(boss_dungeon_hash(), "bdbe3157eeb99b14");
-  EXPECT_EQ(boss_dungeon_hash(), "bdbe3157eeb99b14");
+  ASSERT_TRUE(script_basic_info(SEVEN_HEROES, TWO_HEROES));
+  EXPECT_EQ(boss_dungeon_hash(), "ba6d1b165ef15f0f");
+  EXPECT_EQ(boss_dungeon_hash(), "ba6d1b165ef15f0f");
 }
 
 // The boss dungeon shows none of the battle tutorials, finished or not.
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_finished) {
-  EXPECT_EQ(boss_dungeon_hash(), "bdbe3157eeb99b14");
+  ASSERT_TRUE(script_basic_info(SEVEN_HEROES, TWO_HEROES));
+  EXPECT_EQ(boss_dungeon_hash(), "ba6d1b165ef15f0f");
 }
 
 TEST_F(battle_tutorials, the_boss_dungeon_traces_as_before_with_the_battle_tutorials_not_finished) {
   ASSERT_TRUE(script_unfinished({tutorial_enum::HERO_SKILL, tutorial_enum::SKILL_AUTO, tutorial_enum::GAME_SPEED_NEW,
                                  tutorial_enum::DEFENSE_MODE, tutorial_enum::OFFENSE_MODE,
-                                 tutorial_enum::TACTICS_ALL_MOVE, tutorial_enum::TACTICS_ALL_ATTACK}));
-  EXPECT_EQ(boss_dungeon_hash(), "bdbe3157eeb99b14");
+                                 tutorial_enum::TACTICS_ALL_MOVE, tutorial_enum::TACTICS_ALL_ATTACK},
+                                {{SEVEN_HEROES, TWO_HEROES}}));
+  EXPECT_EQ(boss_dungeon_hash(), "ba6d1b165ef15f0f");
 }
 
 }  // namespace

@@ -71,6 +71,20 @@ class composed_client_test : public ::testing::Test {
     game_info_mgr::instance().set_uid("");
   }
 
+  // A devserver keeping the player's game in that data folder, on the port
+  // of the one before it (the client keeps the game addresses it was given).
+  bool restart_server_on(const std::string& in_data_dir) {
+    const int port = server_->port();
+    server_.reset();
+    devserver::options opts;
+    opts.fixtures_dir = devserver::default_fixtures_dir();
+    opts.port = port;
+    opts.data_dir = in_data_dir;
+    server_ = std::make_unique<devserver::server>(opts);
+    return server_->start() &&
+           lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo") == 1;
+  }
+
   // Frames until the condition holds; a short socket wait before each lets
   // loopback answers arrive between frames.
   template <class F>
@@ -340,12 +354,12 @@ class composed_client_test : public ::testing::Test {
     return script_basic_info(in_parts);
   }
 
-  // Seven owned heroes, set 0 of the stage scene holding them: a party that
-  // wins the road's stages at the levels the tests play.
+  // The returning player's seven heroes, as its login answer lists them.
   static constexpr const char* SEVEN_HEROES =
       "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|"
       "2|30|1|0|0|0|0|0|0|4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|end|";
-  static constexpr const char* TWO_HEROES = "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
+  // Set 0 of the stage scene holding the seven: a party that wins the road's
+  // stages at the levels the tests play (the player's own holds 31 and 3).
   static constexpr const char* FULL_STAGE_PARTY = "|2|0|4|31|2|0|1|3|2|0|0|0|2|0|2|1|2|0|3|2|2|0|5|4|2|0|7|7|end|";
   static constexpr const char* STAGE_PARTY = "|2|0|4|31|2|0|1|3|end|";
   // The returning player's stage progress: 0 (next at level 3) and 1.
@@ -396,21 +410,32 @@ class composed_client_test : public ::testing::Test {
   // failure when the last record shows before any scrolling).
   template <class List>
   engine::game_object* wheel_to_last(const List& in_list) {
-    engine::screen_rect view, box;
-    if (in_list.data_count() == 0 || !engine::screen_bounds_of(*in_list.owner(), view)) return nullptr;
-    const auto last_item = [&]() -> engine::game_object* {
-      auto* item = in_list.GetItemType(in_list.data_count() - 1);
-      if (item == nullptr || !engine::screen_bounds_of(*item->owner(), box)) return nullptr;
-      return box.bottom >= view.bottom - 1.0f && box.top <= view.top + 1.0f ? item->owner() : nullptr;
-    };
-    if (last_item() != nullptr) ADD_FAILURE() << "the last entry shows before any scrolling";
+    if (in_list.data_count() > 0 && shown_item(in_list, in_list.data_count() - 1) != nullptr)
+      ADD_FAILURE() << "the last entry shows before any scrolling";
+    return wheel_to(in_list, in_list.data_count() - 1);
+  }
+  // The same for the record at in_at, wherever it stands (no wheel when it shows already).
+  template <class List>
+  engine::game_object* wheel_to(const List& in_list, int in_at) {
+    engine::screen_rect view;
+    if (in_at < 0 || in_at >= in_list.data_count() || !engine::screen_bounds_of(*in_list.owner(), view)) return nullptr;
     engine::input::feed_pointer(view.centre());
-    for (int notch = 0; notch < 60 && last_item() == nullptr; ++notch) {
+    for (int notch = 0; notch < 60 && shown_item(in_list, in_at) == nullptr; ++notch) {
       engine::input::feed_wheel(-1.0f);  // toward the player: later rows
       settle(1);
     }
     settle(10);
-    return last_item();
+    return shown_item(in_list, in_at);
+  }
+  // The object of the record's item when it stands wholly inside the list's view; null otherwise.
+  template <class List>
+  static engine::game_object* shown_item(const List& in_list, int in_at) {
+    engine::screen_rect view, box;
+    auto* item = in_list.GetItemType(in_at);
+    if (item == nullptr || !engine::screen_bounds_of(*in_list.owner(), view) ||
+        !engine::screen_bounds_of(*item->owner(), box))
+      return nullptr;
+    return box.bottom >= view.bottom - 1.0f && box.top <= view.top + 1.0f ? item->owner() : nullptr;
   }
 
   engine::app app_;

@@ -110,7 +110,7 @@ TEST_F(composed_client, a_disconnect_during_a_tutorial_ends_it_as_skipped_and_re
 TEST_F(composed_client, the_login_fills_the_hero_store_from_its_rows) {
   ASSERT_TRUE(reached_scene("lobby"));
   const ns_unit::hero::hero_info_mgr_my& heroes = ns_unit::hero::hero_info_mgr_my::instance();
-  ASSERT_EQ(heroes.count(), 2);
+  ASSERT_EQ(heroes.count(), 7);
   const auto tirn = heroes.get_item(ns_unit::hero::hero_enum::TIRN);
   ASSERT_TRUE(tirn);
   EXPECT_EQ(tirn->exp(), 120);

@@ -70,7 +70,7 @@ class dungeon_boss : public e2e_support::composed_client_test {
     std::string heroes;
     for (const int hero : {31, 3, 4, 5, 6, 7, 8}) heroes += "|" + std::to_string(hero) + "|9999999|5|2|4|10|0|0|0";
     return script_basic_info({{"|6|2|2|3|", "|6|3|2|3|"},
-                              {"|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|", heroes + "|end|"}});
+                              {std::string(SEVEN_HEROES).substr(4), heroes + "|end|"}});
   }
   bool play(int32_t in_lv) {
     play_ = std::make_unique<client::dungeon_play>(app_, BOSS, in_lv, SEED);

@@ -1,6 +1,6 @@
 #pragma once
-// Tests only: the devserver's returning player with a stronger line-up (its
-// two heroes at five stars near the top level) and stages 2 and 3 cleared,
+// Tests only: the devserver's returning player with a stronger line-up (heroes
+// 31 and 3 alone, at five stars near the top level) and stages 2 and 3 cleared,
 // which open the fire mountain and martin nodes: the login's basic-info
 // answer, empty when the fixture lacks the parts replaced, scripted for the
 // login; the dungeons made again at the lobby; and the player's charge
@@ -23,7 +23,7 @@ inline std::string strong_dungeon_player_basic_info() {
   std::stringstream body;
   body << file.rdbuf();
   std::string answer = body.str();
-  const std::string heroes = "|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
+  const std::string heroes = "|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|2|30|1|0|0|0|0|0|0|4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|end|";
   const std::string stages = "|0|3|2|-1|1|1|1|-1|end|";
   if (answer.find(heroes) == std::string::npos || answer.find(stages) == std::string::npos) return "";
   std::string strong = "|";

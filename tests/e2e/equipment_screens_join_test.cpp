@@ -210,10 +210,10 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
   settle(30);  // past the fade-in
   auto* chooser = dynamic_cast<ns_equipment::equipment_equip::equipment_equip*>(popups.get_item(index::EQUIPMENT_EQUIP));
   ASSERT_NE(chooser, nullptr);
-  ns_equipment::equipment_equip::item* row = nullptr;
+  int at = -1;
   for (int i = 0; i < chooser->get_list()->data_count(); ++i)
-    if (chooser->get_list()->GetDataType(i)->hero_index() == hero) row = chooser->get_list()->GetItemType(i);
-  ASSERT_NE(row, nullptr);
+    if (chooser->get_list()->GetDataType(i)->hero_index() == hero) at = i;
+  ASSERT_GE(at, 0);
 
   // the item's own overview over the chooser
   ASSERT_TRUE(tap(*chooser->owner()->find_child("btn_info")));
@@ -222,8 +222,10 @@ TEST_F(equipment_screens_join, the_details_equip_button_chooses_a_hero_and_confi
                         index::EQUIPMENT_OVERVIEW_HAVE_EQUIP));
   settle(10);
 
-  // The hero's own row, among the three the chooser shows.
-  engine::game_object* equip = row->owner()->find_child("btn_equip");
+  // The hero's own row, brought into the chooser's view by the wheel.
+  engine::game_object* row = wheel_to(*chooser->get_list(), at);
+  ASSERT_NE(row, nullptr);
+  engine::game_object* equip = row->find_child("btn_equip");
   ASSERT_NE(equip, nullptr);
   ASSERT_TRUE(tap(*equip));
   settle(40);

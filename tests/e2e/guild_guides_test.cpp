@@ -41,8 +41,7 @@ class guild_guides : public e2e_support::guided_client_test {
 
 TEST_F(guild_guides, stage_37_cleared_plays_the_joining_talk_then_the_map_points_at_the_guild_button) {
   ASSERT_TRUE(script_unfinished({tutorial_enum::GUILD_REGISTER, tutorial_enum::GUILD_REGISTER_2},
-                     {{STAGES, STAGES_TO_37}, {TWO_HEROES, SEVEN_HEROES},
-                      {STAGE_PARTY, FULL_STAGE_PARTY}}));
+                     {{STAGES, STAGES_TO_37}, {STAGE_PARTY, FULL_STAGE_PARTY}}));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(win_stage_until_playing(37, tutorial_enum::GUILD_REGISTER));
   ASSERT_TRUE(is_show(index::GAME_RESULT_CLEAR));

@@ -116,8 +116,8 @@ TEST_F(hero_requests, a_disagreeing_star_answer_pushes_the_clients_record_then_r
                                                  {"awake", "0"}, {"trans", "0"}, {"g_awake", "0"}, {"card", "1"},
                                                  {"db_idx", "7"}}));
   EXPECT_EQ(fields_of("hero_get4_req"), (fields{{"uid", UID}, {"db_idx", "7"}}));
-  // The refetch's rows replace the store: hero 31 at 120 and hero 3 new.
-  EXPECT_EQ(store().count(), 2);
+  // The refetch's rows replace the store: seven heroes, 31 at 120 and 3 new.
+  EXPECT_EQ(store().count(), 7);
   EXPECT_EQ(store().get_exp(TIRN), 120);
   EXPECT_TRUE(store().get_item(hero_enum::MATILDA)->is_new());
 }
@@ -172,7 +172,8 @@ TEST_F(hero_requests, damaged_lists_change_nothing_and_an_empty_review_page_ends
   EXPECT_EQ(got[0].my_like_type(), logic::enums::LIKE_TYPE::LIKE);  // only the first review of u1
   EXPECT_EQ(got[1].my_like_type(), logic::enums::LIKE_TYPE::NONE);
 
-  // The fixture's page is empty: the paging ends until a request with reset.
+  // An empty page ends the paging until a request with reset.
+  answer("hero_review_get_req", "0|1|31|end|end");
   ASSERT_TRUE(connect().review_get(TIRN, true, ns_unit::hero::hero_connect_mgr::REVIEW_FIRST_PAGE));
   settle();
   EXPECT_EQ(fields_of("hero_review_get_req"),

@@ -70,7 +70,7 @@ TEST_F(hero_review_screen, the_review_opener_asks_the_first_page_and_the_hero_li
                                                     {"str_time", "9999-12-31"},
                                                     {"limit", "20"}}));
   EXPECT_EQ(last_of("hero_review_score_get_req"), (fields{{"idx", std::to_string(first)}}));
-  // The devserver's average for hero 31, 4.25, is drawn at the score label to one decimal.
+  // The devserver's average for hero 31, of its three reviews 3.67, is drawn at the score label to one decimal.
   ASSERT_EQ(static_cast<int32_t>(first), 31);
   run_until([] { return false; }, 10, 1);
   test_support::offscreen_painter painter;
@@ -79,7 +79,7 @@ TEST_F(hero_review_screen, the_review_opener_asks_the_first_page_and_the_hero_li
   ASSERT_EQ(score.size(), 1u) << "the score is not drawn";
   std::string average = lang_mgr::instance().get_text("REVIEW_SCORE_AVG");
   ASSERT_NE(average.find("{0}"), std::string::npos) << "no average text";
-  EXPECT_EQ(score[0]->content, average.replace(average.find("{0}"), 3, "4.2"));
+  EXPECT_EQ(score[0]->content, average.replace(average.find("{0}"), 3, "3.7"));
 
   auto* heroes = popup->owner()->find_child("hero_list")->get_component<ns_hero_ui::manage::hero_list::hero_list>();
   ASSERT_TRUE(run_until([&] { return heroes->rows()->selected_hero_index() == static_cast<int32_t>(first); }, 120, 1));

@@ -147,9 +147,14 @@ TEST_F(hero_soldier_screens, soldier_shop_rows_draw_their_kinds_portrait) {
   ASSERT_TRUE(tap_until(*offer, [] { return shown(index::SOLDIER_REPLACE) != nullptr; }, 60));
   auto* popup = settled<ns_soldier_ui::soldier_replace::soldier_replace>(index::SOLDIER_REPLACE);
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(tap(index::SOLDIER_REPLACE, "item_shop_normal"));
+  // With every soldier deployed the list opens on the shop already.
+  engine::game_object* shop = popup->owner()->find_child("contents/shop_normal");
+  ASSERT_NE(shop, nullptr);
+  if (!shop->active_in_hierarchy()) {
+    ASSERT_TRUE(tap(index::SOLDIER_REPLACE, "item_shop_normal"));
+  }
   settle(5);
-  const engine::game_object* row = first_shop_row(popup->owner()->find_child("contents/shop_normal"));
+  const engine::game_object* row = first_shop_row(shop);
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(draws_a_picture(row, "pic/img_pic"));
 }

@@ -48,19 +48,7 @@ class kept_game : public e2e_support::account_join {
     server_.reset();
     std::filesystem::remove_all(data_dir_);
   }
-  // A devserver on the test's data folder, on the port of the one before it
-  // (the client keeps the game addresses it was given).
-  void restart_server() {
-    const int port = server_->port();
-    server_.reset();
-    devserver::options opts;
-    opts.fixtures_dir = devserver::default_fixtures_dir();
-    opts.port = port;
-    opts.data_dir = data_dir_;
-    server_ = std::make_unique<devserver::server>(opts);
-    ASSERT_TRUE(server_->start());
-    ASSERT_EQ(lib_network::network_settings::instance().set_account_base(server_->base_url() + "/varo"), 1);
-  }
+  void restart_server() { ASSERT_TRUE(restart_server_on(data_dir_)); }
   // The client as a fresh device signing in again: nothing of the session
   // before it is held on the device, so what it shows comes from the server.
   void sign_in_again() {
@@ -238,7 +226,7 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   ASSERT_EQ(server_->requests_named("stage_clear3_req").size(), 1u);
   ASSERT_EQ(server_->requests_named("stage_reward_receive2_req").size(), 1u);
   ASSERT_TRUE(open_equipment());
-  EXPECT_TRUE(draws("4/120")) << "the fixtures' four items";
+  EXPECT_TRUE(draws("5/120")) << "the fixtures' five items";
   close_popups();
   ASSERT_TRUE(act_on("item_shield", 3, "btn_sell", index::EQUIPMENT_SELL));             // the shield D
   ASSERT_TRUE(act_on("item_cane", 0, "btn_disassemble", index::EQUIPMENT_DISASSEMBLE));  // the cane A
@@ -266,7 +254,7 @@ TEST_F(kept_game, what_the_player_did_by_taps_stays_after_the_server_restarts) {
   EXPECT_TRUE(draws_korean()) << "the lobby in the language chosen before";
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(open_equipment());
-  EXPECT_TRUE(draws("2/120")) << "the sold and the disassembled item are gone";
+  EXPECT_TRUE(draws("3/120")) << "the sold and the disassembled item are gone";
   EXPECT_EQ(gold_drawn(), gold) << "the gold got is kept";
   close_popups();
   ring = select("item_ring", 1);

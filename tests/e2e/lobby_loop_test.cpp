@@ -106,8 +106,8 @@ TEST_F(lobby_loop, from_the_lobby_to_a_stage_battle_and_back_then_its_buttons_an
   app_.remove_tick_hook(reader);
   app_.remove_tick_hook(menu_reader);
   EXPECT_EQ(menu_reached, 0) << "frames in which a tap reached the menu's Hero button during the battle";
-  // TIRN is owned and outside the party of hero 3.
-  EXPECT_EQ(owned, (std::vector<int32_t>{31}));
+  // Every owned hero outside the party of hero 3, TIRN first, as the login lists them.
+  EXPECT_EQ(owned, (std::vector<int32_t>{31, 0, 1, 2, 4, 7}));
   play.reset();
   const auto map_at = std::find(loads_.begin(), loads_.end(), "map");
   ASSERT_NE(map_at, loads_.end());

@@ -204,14 +204,15 @@ TEST_F(party_manage_screen, its_help_line_and_the_heros_info_stand_clear_of_the_
 
 }  // namespace
 
-// The returning player's heroes and 28 more: the formation editor's unequip
-// grid holds more rows than it shows; the wheel brings the last hero into
-// view, and a tap on it ticks it.
+// The returning player's seven heroes and 23 more: the formation editor's
+// unequip grid holds more rows than it shows; the wheel brings the last hero
+// into view, and a tap on it ticks it.
 TEST_F(party_manage_screen, the_unequip_grid_scrolls_to_its_last_hero_which_a_tap_ticks) {
-  const std::string owned = "|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
+  const std::string owned = SEVEN_HEROES;
   std::string more = owned.substr(0, owned.size() - 4);
-  for (int hero = 4; hero <= 30; ++hero) more += std::to_string(hero) + "|1|1|0|0|0|0|0|0|";
-  ASSERT_TRUE(script_basic_info(owned, more + "1|1|1|0|0|0|0|0|0|end|"));
+  for (int hero = 5; hero <= 28; ++hero)
+    if (hero != 7) more += std::to_string(hero) + "|1|1|0|0|0|0|0|0|";
+  ASSERT_TRUE(script_basic_info(owned, more + "end|"));
   ASSERT_TRUE(to_the_map());
   ASSERT_TRUE(tap_node(1));
   ASSERT_TRUE(run_until([] { return is_show(index::STAGE_SELECT); }, 120, 1));

@@ -58,18 +58,9 @@ TEST_F(ranged_attack, every_bullet_row_has_a_template_with_its_view) {
 }
 
 TEST_F(ranged_attack, fired_projectiles_hurt_their_targets_in_a_played_battle) {
-  // Hero 0, a kind that fires bullets, owned and in the stage party beside
+  // Hero 0, a kind that fires bullets, owned, put in the stage party beside
   // heroes 31 and 3, who hit without projectiles.
-  const std::string hero_row = "|3|40|2|0|0|0|0|0|1|end";
-  const std::string with_archer = "|3|40|2|0|0|0|0|0|1|0|40|2|0|0|0|0|0|0|end";
-  ASSERT_TRUE(script_basic_info({{hero_row + "|", with_archer + "|"},
-                                 {"|2|0|4|31|2|0|1|3|end|", "|2|0|4|31|2|0|1|3|2|0|2|0|end|"}}));
-  std::string heroes = fixture_text("hero_get4_req");
-  ASSERT_NE(heroes.find(hero_row), std::string::npos);
-  heroes.replace(heroes.find(hero_row), hero_row.size(), with_archer);
-  devserver::scripted_answer scripted;
-  scripted.body = heroes;
-  server_->script("hero_get4_req", scripted, "", 2);
+  ASSERT_TRUE(script_basic_info("|2|0|4|31|2|0|1|3|end|", "|2|0|4|31|2|0|1|3|2|0|2|0|end|"));
 
   // Every arrival goes through the hit path's bullet form; a projectile's
   // (bullet index other than none) is counted when it took hp off its target.

@@ -50,7 +50,6 @@ class reward_guides : public e2e_support::guided_client_test {
       rows += std::to_string(each) + (each == 0 ? "|3|2|-1|" : "|2|1|-1|");
     }
     in_parts.push_back({STAGES, rows + std::to_string(in_stage) + "|" + std::to_string(in_lv) + "|-1|-1|end|"});
-    in_parts.push_back({TWO_HEROES, SEVEN_HEROES});
     in_parts.push_back({STAGE_PARTY, FULL_STAGE_PARTY});
     stage_ = in_stage;
     return script_unfinished(in_unfinished, std::move(in_parts));

@@ -225,7 +225,8 @@ TEST_F(soldier_requests, a_sale_reports_the_gold_and_its_answer_refetches_soldie
   // The fixture's soldiers replace the client's; the inventory size stays.
   EXPECT_EQ(store().index_list(), (std::vector<int32_t>{0, 1}));
   EXPECT_TRUE(store().get_item(1)->is_lock());
-  ASSERT_TRUE(run_until([&] { return slots().get_inventory_index(scene::GAME, 31, 0) == 0; }));
+  ASSERT_TRUE(run_until([&] { return slots().get_inventory_index(scene::GAME, 0, 0) == 0; }));
+  EXPECT_EQ(slots().get_inventory_index(scene::GAME, 1, 0), 1);
 }
 
 TEST_F(soldier_requests, a_sale_the_transport_refuses_keeps_the_soldiers_their_slots_and_the_gold) {

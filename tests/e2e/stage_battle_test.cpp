@@ -127,7 +127,7 @@ class stage_battle : public e2e_support::composed_client_test {
   bool script_party_with_joker() {
     std::string answer = fixture_text("basic_info_get15_req");
     const std::pair<std::string, std::string> edits[] = {
-        {"|3|40|2|0|0|0|0|0|1|end|", "|3|40|2|0|0|0|0|0|1|5|40|2|0|0|0|0|0|0|end|"},
+        {"|7|30|1|0|0|0|0|0|0|end|", "|7|30|1|0|0|0|0|0|0|5|40|2|0|0|0|0|0|0|end|"},
         {"|2|0|4|31|2|0|1|3|end|end|", "|2|0|1|3|end|2|0|0|5|end|"}};
     for (const auto& [from, to] : edits) {
       if (answer.find(from) == std::string::npos) return false;
@@ -137,9 +137,9 @@ class stage_battle : public e2e_support::composed_client_test {
     scripted.body = answer;
     server_->script("basic_info_get15_req", scripted, "", 1);
     std::string heroes = fixture_text("hero_get4_req");
-    const std::string last = "|3|40|2|0|0|0|0|0|1|end";
+    const std::string last = "|7|30|1|0|0|0|0|0|0|end";
     if (heroes.find(last) == std::string::npos) return false;
-    heroes.replace(heroes.find(last), last.size(), "|3|40|2|0|0|0|0|0|1|5|40|2|0|0|0|0|0|0|end");
+    heroes.replace(heroes.find(last), last.size(), "|7|30|1|0|0|0|0|0|0|5|40|2|0|0|0|0|0|0|end");
     scripted.body = heroes;
     server_->script("hero_get4_req", scripted, "", 2);
     return true;

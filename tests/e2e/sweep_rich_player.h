@@ -103,13 +103,16 @@ inline void add_soldiers() {
   ns_soldier_equip::soldier_equip_info_mgr& slots =
       ns_soldier_equip::soldier_equip_info_mgr::get_info_mgr(ns_team::team_enum::MY_TEAM);
   constexpr int32_t GAME = ns_scene::scene_enum::GAME;
+  // The soldiers no hero holds yet, in turn.
+  std::vector<int32_t> free;
+  for (const int32_t held : soldiers.index_list())
+    if (slots.get_hero_index(GAME, held) < 0) free.push_back(held);
   size_t next = 0;
-  const std::vector<int32_t> owned = soldiers.index_list();
   for (const auto hero : ns_unit::hero::hero_info_mgr_my::instance().index_list())
-    for (int32_t slot = 0; slot < SLOTS && next < owned.size(); ++slot)
-      if (slots.get_hero_index(GAME, owned[next]) < 0 &&
-          slots.is_enable_equip(GAME, static_cast<int32_t>(hero), slot, owned[next]))
-        slots.equip_set(GAME, static_cast<int32_t>(hero), slot, owned[next++], false, false, false);
+    for (int32_t slot = 0; slot < SLOTS && next < free.size(); ++slot)
+      if (slots.get_inventory_index(GAME, static_cast<int32_t>(hero), slot) < 0 &&
+          slots.is_enable_equip(GAME, static_cast<int32_t>(hero), slot, free[next]))
+        slots.equip_set(GAME, static_cast<int32_t>(hero), slot, free[next++], false, false, false);
 }
 
 inline void add_trophies() {

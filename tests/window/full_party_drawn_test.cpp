@@ -34,12 +34,7 @@ using engine::window::drawn;
 using engine::window::frame_record;
 using index = ns_popup::popup_enum::index;
 
-// Seven owned heroes (index, level, star and the rest as the login lists
-// them), set 0 of the stage scene holding them with hero 31 in the centre.
-constexpr const char* OWNED_HEROES = "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|end|";
-constexpr const char* SEVEN_HEROES =
-    "|end|31|120|1|0|0|0|0|0|0|3|40|2|0|0|0|0|0|1|0|30|1|0|0|0|0|0|0|1|30|1|0|0|0|0|0|0|"
-    "2|30|1|0|0|0|0|0|0|4|30|1|0|0|0|0|0|0|7|30|1|0|0|0|0|0|0|end|";
+// Set 0 of the stage scene holding the returning player's seven heroes, hero 31 in the centre.
 constexpr const char* STAGE_PARTY = "|2|0|4|31|2|0|1|3|end|";
 constexpr const char* FULL_STAGE_PARTY = "|2|0|4|31|2|0|1|3|2|0|0|0|2|0|2|1|2|0|3|2|2|0|5|4|2|0|7|7|end|";
 
@@ -77,7 +72,7 @@ class full_party_drawn : public painted_client_test {
 };
 
 TEST_F(full_party_drawn, a_full_partys_lines_slot_scores_and_team_chemistry_are_drawn_in_their_places) {
-  ASSERT_TRUE(script_basic_info({{OWNED_HEROES, SEVEN_HEROES}, {STAGE_PARTY, FULL_STAGE_PARTY}}));
+  ASSERT_TRUE(script_basic_info(STAGE_PARTY, FULL_STAGE_PARTY));
   ASSERT_TRUE(open_party_tab());
   const engine::game_object* tab = shown_root(index::PARTY_MANAGE)->find_child("contents/party");
   ASSERT_TRUE(tab != nullptr && tab->active_in_hierarchy()) << "the popup opens on its party tab";
@@ -166,7 +161,7 @@ TEST_F(full_party_drawn, a_full_partys_lines_slot_scores_and_team_chemistry_are_
 // in the grid, every figure inside the preview and clear of the others and
 // of the parts around it; the picked hero's brief reads each stat on its own.
 TEST_F(full_party_drawn, the_editors_preview_stands_every_hero_apart_where_its_slot_stands) {
-  ASSERT_TRUE(script_basic_info({{OWNED_HEROES, SEVEN_HEROES}, {STAGE_PARTY, FULL_STAGE_PARTY}}));
+  ASSERT_TRUE(script_basic_info(STAGE_PARTY, FULL_STAGE_PARTY));
   ASSERT_TRUE(open_editor());
   const engine::game_object* editor = shown_root(index::STAGE_SELECT)->find_child("contents/party/party_set");
   ASSERT_NE(editor, nullptr);

@@ -193,7 +193,6 @@ TEST_F(guides_over_popups, the_reward_box_guide_goes_from_the_clear_results_box_
   std::string unfinished = FINISHED_TUTORIALS;
   unfinished.replace(unfinished.find("|16|"), 4, "|");
   ASSERT_TRUE(script_basic_info({{FINISHED_TUTORIALS, unfinished},
-                                 {TWO_HEROES, SEVEN_HEROES},
                                  {STAGE_PARTY, FULL_STAGE_PARTY}}));
   ASSERT_TRUE(to_the_map());
   ns_reward_box_key::reward_box_key_info_mgr::instance().set_item(ns_reward_box_key::reward_box_key_enum::D, 1);

@@ -171,15 +171,19 @@ TEST_F(hero_manage_drawn, the_review_popups_hero_list_stands_clear_of_the_heros_
   int rows = 0;
   for (const drawn& d : frame.items) {
     if (d.source == nullptr || test_support::path_of(d.source->owner()).rfind(under, 0) != 0) continue;
+    if (d.box.w <= 0.0f || d.box.h <= 0.0f) continue;  // a row scrolled out of the list's view, clipped away
     rows += d.what == drawn::kind::text;
     EXPECT_FALSE(overlap(d.box, named[0]->box)) << test_support::path_of(d.source->owner()) << " covers the name";
     EXPECT_TRUE(within(d.box, panel)) << test_support::path_of(d.source->owner()) << " at " << box_text(d.box);
   }
   EXPECT_GT(rows, 0) << "the hero list draws its rows";
-  // A row of another hero switches the popup to that hero.
+  // A row of another hero, in the list's view, switches the popup to that hero.
+  const SDL_FRect view = box_of(*list->find_child("list"));
   const engine::game_object* row = nullptr;
   for (const engine::game_object* item : list->find_child("list")->children())
-    if (item->active_in_hierarchy() && !item->find_child("img_select")->active_self()) row = item;
+    if (!row && item->active_in_hierarchy() && !item->find_child("img_select")->active_self() &&
+        within(box_of(*item), view))
+      row = item;
   ASSERT_NE(row, nullptr);
   ASSERT_TRUE(tap(*row));
   settle(5);

@@ -171,6 +171,9 @@ TEST_F(review_score, asks_once_for_an_unfetched_score_and_draws_stars_by_the_fra
   heroes().set_score(3, -1.0f);
   ASSERT_TRUE(review_->set_info(3, false));
   EXPECT_EQ(asked(), 0u);
+  devserver::scripted_answer none_yet;  // the hero has no score yet
+  none_yet.body = "0|1|3|0";
+  link_.server->script("hero_review_score_get_req", none_yet);
   ASSERT_TRUE(review_->set_info(3, true));
   EXPECT_EQ(asked(), 1u);
   EXPECT_TRUE(shown(review_->owner(), "txt_review"));

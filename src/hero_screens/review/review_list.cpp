@@ -14,6 +14,7 @@
 #include "heroes/hero_connect_mgr.h"
 #include "ui/outside_text.h"
 #include "ui/popup_templates.h"
+#include "ui/ui_place.h"
 
 namespace ns_hero_ui::review {
 
@@ -123,21 +124,38 @@ std::string list::last_item_time() const {
 
 namespace {
 
-void build_vote_button(engine::game_object& in_row, const char* in_name) {
+constexpr float MARGIN = 12.0f;
+constexpr engine::vec2 VOTE_SIZE{60.0f, 36.0f};
+
+// The vote buttons side by side in the row's bottom right corner, the
+// unlike one outermost.
+void build_vote_button(engine::game_object& in_row, const char* in_name, int in_from_right) {
   engine::game_object* btn = ns_popup::build_label_button(in_row, in_name);
-  btn->add_component<btn_common>()->set_txt(btn->find_child("txt")->get_component<engine::text>());
+  btn_common::add_bound(*btn)->set_txt(btn->find_child("txt")->get_component<engine::text>());
+  const float right = MARGIN + static_cast<float>(in_from_right) * (VOTE_SIZE.x + MARGIN);
+  ns_ui::pin_in_parent(*btn, ns_ui::at::BOTTOM_RIGHT, {-right, MARGIN}, VOTE_SIZE);
+}
+
+// A text of the row, pinned; a decoration, so it takes no tap from a button.
+void place_text(engine::game_object& in_row, const char* in_name, engine::vec2 in_anchor, engine::vec2 in_offset,
+                engine::vec2 in_size) {
+  engine::game_object* label = text_of(in_row, in_name)->owner();
+  ns_ui::pin_in_parent(*label, in_anchor, in_offset, in_size);
+  ns_ui::make_decoration(*label);
 }
 
 }  // namespace
 
+// The name over the text at the left, the time at the top right, the votes
+// under it, clear of the text.
 int register_review_item_template() {
   return engine::register_template(list::ITEM_TEMPLATE, [](engine::game_object& in_root) {
     in_root.add_component<engine::rect_transform>()->set_size_delta({560.0f, 120.0f});
-    text_of(in_root, "txt_name");
-    text_of(in_root, "txt_date");
-    text_of(in_root, "txt_desc");
-    build_vote_button(in_root, "btn_like");
-    build_vote_button(in_root, "btn_unlike");
+    place_text(in_root, "txt_name", ns_ui::at::TOP_LEFT, {MARGIN, -8.0f}, {340.0f, 30.0f});
+    place_text(in_root, "txt_date", ns_ui::at::TOP_RIGHT, {-MARGIN, -8.0f}, {190.0f, 30.0f});
+    place_text(in_root, "txt_desc", ns_ui::at::TOP_LEFT, {MARGIN, -42.0f}, {400.0f, 70.0f});
+    build_vote_button(in_root, "btn_like", 1);
+    build_vote_button(in_root, "btn_unlike", 0);
     in_root.add_component<item>();
   });
 }

@@ -170,11 +170,7 @@ void build_equip_item(engine::game_object& in_root) {
   // (a monster card's in the monster slot) shows through it.
   ns_ui::make_cell(*empty_btn->get_component<engine::image>());
   empty_btn->get_or_add_component<engine::outline>();
-  auto* common = empty_btn->add_component<btn_common>();
-  const engine::ref<btn_common> self(common);
-  empty_btn->get_component<engine::button>()->add_on_click([self] {
-    if (self) self->onClick();
-  });
+  btn_common::add_bound(*empty_btn);
   engine::game_object* contents = pinned(in_root, "contents_obj", TOP, {0.0f, 0.0f}, SLOT_SIZE);
   overview::build_card_view(*contents, SLOT_SIZE, overview::view_options{.use_click = true, .use_equip = false});
   // The target's arrow under the slot points up at it.
