@@ -20,11 +20,14 @@ struct basic_info_list {
 
 // The owned lists at their positions; the mail count (position 35) is
 // counted from the mail table.
-inline constexpr std::array<basic_info_list, 12> BASIC_INFO_OWNED = {{
+inline constexpr std::array<basic_info_list, 15> BASIC_INFO_OWNED = {{
     {0, &lists::GOODS},
     {4, &lists::STAGES},
     {5, &lists::STAGE_REWARDS},
     {10, &lists::HEROES},
+    {11, &lists::SOLDIER_INVENTORY},
+    {12, &lists::SOLDIERS},
+    {13, &lists::SOLDIER_SLOTS},
     {20, &lists::EQUIPMENT_SLOTS},
     {21, &lists::EQUIPMENT},
     {22, &lists::EQUIPMENT_STATS},

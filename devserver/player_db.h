@@ -46,6 +46,13 @@ inline constexpr owned_list HEROES{
     "hero", "idx, exp, star, awakening, transcendence, gold_awakening, card, injury, is_new", "rowid", 9};
 inline constexpr owned_list HERO_REVIEWS{"hero_review", "hero, uid, name, score, likes, unlikes, text, time",
                                          "hero, time DESC", 8};
+inline constexpr owned_list SOLDIER_INVENTORY{"soldier_inventory", "count", "rowid", 1};
+inline constexpr owned_list SOLDIERS{"soldier",
+                                     "inven, kind, exp, cost, locked, atk, atk_inc, def, def_inc, s_atk, s_atk_inc, "
+                                     "s_def, s_def_inc, hp, hp_inc, transcendence",
+                                     "inven", 16};
+// A hero's soldier slots in a scene: the soldier (-1 none) and its cell.
+inline constexpr owned_list SOLDIER_SLOTS{"soldier_slot", "scene, hero, slot, inven, pos", "scene, hero, slot", 5};
 // The player's own like or unlike of a review, by its author.
 inline constexpr owned_list HERO_REVIEW_LIKES{"hero_review_like", "hero, review_uid, type", "hero, review_uid", 3};
 }  // namespace lists

@@ -90,7 +90,7 @@ class player_db_http : public ::testing::Test {
 };
 
 // Positions of the basic-info lists the tests read.
-constexpr size_t GOODS = 0, STAGES = 4, HEROES = 10, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35;
+constexpr size_t GOODS = 0, STAGES = 4, HEROES = 10, SOLDIERS = 12, SOLDIER_SLOTS = 13, EQUIPMENT = 21, STATS = 22, WEAR = 24, SETTINGS = 33, MAIL_COUNT = 35;
 
 TEST_F(player_db_http, a_new_database_answers_the_fixtures_returning_player) {
   EXPECT_EQ(post("basic_info_get15_req", {{"db_idx", "1"}}), *load_fixture(default_fixtures_dir(), "basic_info_get15_req"));
@@ -129,6 +129,54 @@ TEST_F(player_db_http, hero_growth_is_kept_and_paid_for) {
   EXPECT_EQ(goods("0", "0"), "0|1|0|0|0|13500|end");
   EXPECT_EQ(goods("0", "1"), "0|1|0|0|1|1200|end");
   EXPECT_EQ(basic_list(HEROES), "31|170|2|0|0|0|0|0|0|3|40|2|1|0|0|0|0|1|9|0|1|0|0|0|0|0|0");
+  EXPECT_EQ(violations_text(), "");
+}
+
+// The ten random additions of a soldier form, all zero.
+form no_additions() {
+  form out;
+  for (const char* name : {"atk", "atk_inc", "def", "def_inc", "s_atk", "s_atk_inc", "s_def", "s_def_inc", "hp", "hp_inc"})
+    out.push_back({name, "0"});
+  return out;
+}
+
+// A soldier bought, grown, changed and placed, then sold: his price and
+// costs come off the goods, the sale's gold comes in and his slot empties.
+TEST_F(player_db_http, a_soldiers_life_is_kept_and_paid_for) {
+  const auto gold = [&] { return post("goods_each_get2_req", {{"type", "0"}, {"index", "0"}, {"db_idx", "1"}}); };
+  form buy = {{"type", "0"}, {"inven", "5"}, {"idx", "0"}, {"cost", "1000"}};
+  for (const auto& field : no_additions()) buy.push_back(field);
+  buy.insert(buy.end(),
+             {{"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "1000"}, {"is_force", "0"}, {"db_idx", "1"}});
+  buy[4].second = "12";  // the attack it rolled
+  EXPECT_EQ(post("soldier_add2_req", buy), "0|1|0|0");
+  EXPECT_EQ(post("soldier_exp_add_req", {{"inven", "5"}, {"exp", "30"}, {"cost", "1050"}, {"goods_type", "0"},
+                                         {"goods_index", "0"}, {"db_idx", "1"}}),
+            "0|1|5|30|0|0");
+  form change = {{"inven", "5"}, {"idx_from", "0"}, {"idx_to", "1"}};
+  for (const auto& field : no_additions()) change.push_back(field);
+  change.insert(change.end(), {{"goods1_type", "0"}, {"goods1_index", "0"}, {"goods1_value", "3500"},
+                               {"goods2_type", "16"}, {"goods2_index", "0"}, {"goods2_value", "0"}, {"db_idx", "1"}});
+  EXPECT_EQ(post("soldier_job_change_req", change), "0|1|1");
+  EXPECT_EQ(post("soldier_transcedence_add_req", {{"inven", "5"}, {"goods_list", "0|3|100,16|2|0"}, {"db_idx", "1"}}),
+            "0|1|5|1");
+  EXPECT_EQ(gold(), "0|1|0|0|0|9450|end");
+  std::string soldiers = basic_list(SOLDIERS);
+  EXPECT_NE(soldiers.find("5|1|30|1000|0|0|0|0|0|0|0|0|0|0|0|1"), std::string::npos) << soldiers;
+  EXPECT_EQ(post("soldier_get2_req", {{"db_idx", "1"}}), "0|1|" + soldiers + "|end");
+  // In hero 31's first slot of the stage scene, then moved to cell 4.
+  EXPECT_EQ(post("soldier_equip_set_req",
+                 {{"dungeon", "2"}, {"hero", "31"}, {"slot", "0"}, {"inven", "5"}, {"pos", "2"}, {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(post("soldier_pos_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"slot", "0"}, {"pos", "4"}, {"db_idx", "1"}}),
+            "0|1");
+  EXPECT_EQ(post("soldier_equip_get_req", {{"db_idx", "1"}}), "0|1|2|31|0|5|4|end");
+  EXPECT_EQ(post("soldier_sell_req", {{"inven_list", "5"}, {"goods_type", "0"}, {"goods_index", "0"},
+                                      {"goods_value", "600"}, {"db_idx", "1"}}),
+            "0|1|0|0");
+  EXPECT_EQ(basic_list(SOLDIER_SLOTS), "2|31|0|-1|4") << "the slot empty, its cell kept";
+  EXPECT_EQ(basic_list(SOLDIERS).find("5|1|"), std::string::npos);
+  EXPECT_EQ(gold(), "0|1|0|0|0|10050|end");
   EXPECT_EQ(violations_text(), "");
 }
 
@@ -281,6 +329,14 @@ TEST_F(player_db_http, a_refused_request_answers_its_failure_writes_nothing_and_
        "hero 3: holds 0 cards, needs 50"},
       {"hero_review_like_set_req", {{"review_uid", "x"}, {"idx", "31"}, {"type", "1"}},
        "review of hero 31 by x not found"},
+      {"soldier_lock_set_req", {{"inven", "9"}, {"lock", "1"}}, "soldier 9 not held"},
+      {"soldier_equip_set_req", {{"dungeon", "2"}, {"hero", "31"}, {"slot", "0"}, {"inven", "9"}, {"pos", "2"}},
+       "soldier 9 not held"},
+      {"soldier_sell_req", {{"inven_list", "0,9"}, {"goods_type", "0"}, {"goods_index", "0"}, {"goods_value", "6"}},
+       "soldier 9 not held"},
+      {"soldier_transcedence_add_req", {{"inven", "0"}, {"goods_list", "0|3|121,16|2|0"}},
+       "goods 0/3: holds 120, needs 121"},
+      {"soldier_equip_set_auto_req", {{"dungeon", "2"}, {"slot_list", "31|0|0"}}, "field \"slot_list\" malformed: 31|0|0"},
   };
   const std::string before = post("basic_info_get15_req", {{"db_idx", "1"}});
   for (const refusal_case& c : cases) {

@@ -39,14 +39,6 @@ std::string goods_sub(request_context& in_context) {
   return goods_changed(in_context, goods);
 }
 
-// The soldiers are the fixtures', but the gold of a sale is the player's.
-std::string soldier_sell(request_context& in_context) {
-  in_context.form.text("inven_list");
-  const goods_row gold = read_price(in_context.form);
-  if (in_context.form.ok()) add_goods(in_context.db, gold.type, gold.index, gold.value);
-  return goods_kind_answer(gold);
-}
-
 std::string stage_get(request_context& in_context) {
   return "0|1|" + in_context.db.rows(lists::STAGES) + "|" + in_context.db.rows(lists::STAGE_REWARDS);
 }
@@ -216,7 +208,6 @@ const std::vector<db_request>& progress_db_requests() {
         {"goods_each_get2_req", &goods_each_get, false},
         {"goods_add2_req", &goods_add, true},
         {"goods_sub_req", &goods_sub, true},
-        {"soldier_sell_req", &soldier_sell, true},
         {"stage_get3_req", &stage_get, false},
         {"stage_clear3_req", &stage_clear, true},
         {"stage_fail_req", &stage_fail, true},
